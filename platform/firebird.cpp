@@ -1,0 +1,188 @@
+#include "platform/firebird.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <ibase.h>
+
+namespace platform {
+
+namespace {
+
+const char *const kSystemConf = "/etc/firebird/3.0/firebird.conf";
+const char *const kSystemPlugins = "/etc/firebird/3.0/plugins.conf";
+const char *const kSystemLibDir = "/usr/lib/x86_64-linux-gnu/firebird/3.0";
+
+QString statusText(const ISC_STATUS *status)
+{
+    QString text;
+    char buffer[512];
+    const ISC_STATUS *vector = status;
+    while (fb_interpret(buffer, sizeof buffer, &vector) > 0) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += QString::fromLocal8Bit(buffer);
+    }
+    return text;
+}
+
+bool linkInto(const QString &target, const QString &linkPath)
+{
+    if (QFileInfo(linkPath).isSymLink() || QFileInfo::exists(linkPath))
+        QFile::remove(linkPath);
+    return QFile::link(target, linkPath);
+}
+
+} // namespace
+
+QString defaultFirebirdRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+           + QStringLiteral("/tulvermark/firebird");
+}
+
+bool prepareFirebirdRoot(const QString &rootFolder, QString *error)
+{
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    QDir root(rootFolder);
+    if (!root.mkpath(QStringLiteral("lock")))
+        return fail(QStringLiteral("Kan de map %1 niet aanmaken").arg(rootFolder));
+
+    QFile systemConf(QString::fromLatin1(kSystemConf));
+    if (!systemConf.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Firebird is niet geïnstalleerd (%1 ontbreekt)").arg(systemConf.fileName()));
+    QByteArray conf = systemConf.readAll();
+    conf += "\n# One engine per process that shares the file with the others.\nServerMode = SuperClassic\n";
+    QFile ownConf(root.filePath(QStringLiteral("firebird.conf")));
+    if (!ownConf.open(QIODevice::WriteOnly | QIODevice::Truncate) || ownConf.write(conf) != conf.size())
+        return fail(QStringLiteral("Kan %1 niet schrijven").arg(ownConf.fileName()));
+    ownConf.close();
+
+    const QString libDir = QString::fromLatin1(kSystemLibDir);
+    const bool linked = linkInto(QString::fromLatin1(kSystemPlugins), root.filePath(QStringLiteral("plugins.conf")))
+                        && linkInto(libDir + QStringLiteral("/intl"), root.filePath(QStringLiteral("intl")))
+                        && linkInto(libDir + QStringLiteral("/plugins"), root.filePath(QStringLiteral("plugins")))
+                        && linkInto(libDir + QStringLiteral("/firebird.msg"), root.filePath(QStringLiteral("firebird.msg")));
+    if (!linked)
+        return fail(QStringLiteral("Kan de Firebird-map %1 niet inrichten").arg(rootFolder));
+
+    qputenv("FIREBIRD", QFile::encodeName(root.absolutePath()));
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(root.filePath(QStringLiteral("lock"))));
+    return true;
+}
+
+bool createDatabase(const QString &path, const DatabaseLogin &login, QString *error)
+{
+    if (!isServerPath(path) && QFileInfo::exists(path)) {
+        if (error)
+            *error = QStringLiteral("Het bestand %1 bestaat al").arg(path);
+        return false;
+    }
+    auto quoted = [](QString s) { return s.replace(QLatin1Char('\''), QStringLiteral("''")); };
+    const QByteArray statement =
+        QStringLiteral("CREATE DATABASE '%1' USER '%2' PASSWORD '%3' PAGE_SIZE 16384 DEFAULT CHARACTER SET UTF8")
+            .arg(quoted(isServerPath(path) ? path : QFileInfo(path).absoluteFilePath()),
+                 quoted(login.user), quoted(login.password))
+            .toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    isc_tr_handle tr = 0;
+    if (isc_dsql_execute_immediate(status, &db, &tr, 0, statement.constData(), 3, nullptr)) {
+        if (error)
+            *error = statusText(status);
+        return false;
+    }
+    isc_detach_database(status, &db);
+    return true;
+}
+
+bool isServerPath(const QString &databaseName)
+{
+    // "C:\x" never reaches us on this platform; a colon after something that is
+    // not an absolute path names a host.
+    const qsizetype colon = databaseName.indexOf(QLatin1Char(':'));
+    return colon > 0 && !databaseName.startsWith(QLatin1Char('/'));
+}
+
+QSqlDatabase addConnection(const QString &connectionName, const QString &databaseName,
+                           const DatabaseLogin &login)
+{
+    if (QSqlDatabase::contains(connectionName))
+        QSqlDatabase::removeDatabase(connectionName);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
+    QString name = databaseName;
+    if (isServerPath(name)) {
+        const qsizetype colon = name.indexOf(QLatin1Char(':'));
+        db.setHostName(name.left(colon));
+        name = name.mid(colon + 1);
+        const qsizetype slash = db.hostName().indexOf(QLatin1Char('/'));
+        if (slash > 0) {
+            db.setPort(db.hostName().mid(slash + 1).toInt());
+            db.setHostName(db.hostName().left(slash));
+        }
+    }
+    db.setDatabaseName(name);
+    db.setUserName(login.user);
+    db.setPassword(login.password);
+    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    return db;
+}
+
+QString isqlTool(const QString &programFolder)
+{
+    return findTool(QStringLiteral("isql-fb"), {programFolder});
+}
+
+QString gbakTool(const QString &programFolder)
+{
+    return findTool(QStringLiteral("gbak"), {programFolder});
+}
+
+QProcessEnvironment loginEnvironment(const DatabaseLogin &login)
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("ISC_USER"), login.user);
+    env.insert(QStringLiteral("ISC_PASSWORD"), login.password);
+    return env;
+}
+
+ProcessResult runIsqlScript(const QString &databaseName, const QString &scriptPath,
+                            const DatabaseLogin &login, bool bail, const QString &programFolder)
+{
+    ProcessRequest request;
+    request.program = isqlTool(programFolder);
+    if (request.program.isEmpty()) {
+        ProcessResult notFound;
+        notFound.output = "isql-fb niet gevonden";
+        return notFound;
+    }
+    request.arguments = {QStringLiteral("-q")};
+    if (bail)
+        request.arguments << QStringLiteral("-bail");
+    request.arguments << QStringLiteral("-i") << scriptPath << databaseName;
+    request.extraEnvironment = loginEnvironment(login);
+    return runProcess(request);
+}
+
+bool createDatabaseFromScript(const QString &path, const QString &scriptPath,
+                              const DatabaseLogin &login, QString *error)
+{
+    if (!createDatabase(path, login, error))
+        return false;
+    const ProcessResult run = runIsqlScript(path, scriptPath, login);
+    if (run.ok())
+        return true;
+    if (error)
+        *error = QString::fromUtf8(run.output).trimmed();
+    if (!isServerPath(path))
+        QFile::remove(path);
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// Firebird access below the dataset layer: the private engine root that lets
+// the program and the Firebird tools share one database file, creating new
+// database files (the Qt driver can open but not create them), and opening a
+// Qt SQL connection on a file (embedded engine) or on "host:path" (a server).
+#include "platform/processrunner.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace platform {
+
+struct DatabaseLogin {
+    QString user = QStringLiteral("SYSDBA");
+    QString password;
+};
+
+// Gives this process (and the tools it starts, which inherit the environment)
+// a private Firebird root in SuperClassic mode under `rootFolder`, so that
+// isql-fb and gbak can open a file while the program holds it. Call before the
+// first connection. Returns false with a reason when the root cannot be made.
+bool prepareFirebirdRoot(const QString &rootFolder, QString *error = nullptr);
+
+// The per-user folder that prepareFirebirdRoot uses by default.
+QString defaultFirebirdRoot();
+
+// Creates an empty dialect-3 UTF8 database file through the client API.
+// Fails (with the engine's text) when the file exists or cannot be written.
+bool createDatabase(const QString &path, const DatabaseLogin &login, QString *error = nullptr);
+
+// True for "host:path" and "host/port:path" names, which go to a server.
+bool isServerPath(const QString &databaseName);
+
+// Adds (or replaces) a QIBASE connection named `connectionName` on the database.
+// The returned connection is not yet open.
+QSqlDatabase addConnection(const QString &connectionName, const QString &databaseName,
+                           const DatabaseLogin &login);
+
+// The Firebird tools: isql-fb and gbak, found in `programFolder` or on the PATH.
+QString isqlTool(const QString &programFolder = {});
+QString gbakTool(const QString &programFolder = {});
+
+// The environment through which the tools receive the login, so that the
+// password never appears on a command line or in a script file.
+QProcessEnvironment loginEnvironment(const DatabaseLogin &login);
+
+// Runs an SQL script file with isql-fb on `databaseName`. With `bail` isql
+// stops at the first failing statement; a failure shows as a non-zero exit.
+ProcessResult runIsqlScript(const QString &databaseName, const QString &scriptPath,
+                            const DatabaseLogin &login, bool bail = true,
+                            const QString &programFolder = {});
+
+// A new database file with the schema of `scriptPath` (run by isql-fb). On
+// failure the half-made file is removed, so nothing half-created stays behind.
+bool createDatabaseFromScript(const QString &path, const QString &scriptPath,
+                              const DatabaseLogin &login, QString *error = nullptr);
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+// Runs external programs (the Firebird tools, mostly) with an argument list,
+// never through a shell, and reports how they ended. Secrets travel in the
+// child's environment, never on its command line.
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+struct ProcessResult {
+    bool started = false;   // false: the program could not be started at all
+    bool timedOut = false;  // killed after the time-out
+    int exitCode = -1;      // valid when started, not timed out and not crashed
+    bool crashed = false;
+    QByteArray output;      // standard output and standard error, merged
+
+    bool ok() const { return started && !timedOut && !crashed && exitCode == 0; }
+};
+
+struct ProcessRequest {
+    QString program;
+    QStringList arguments;
+    QProcessEnvironment extraEnvironment; // added to the inherited environment
+    QString workingDirectory;
+    int timeoutMs = 120000;
+};
+
+ProcessResult runProcess(const ProcessRequest &request);
+
+// Finds a tool by name in the given folders first, then on the PATH.
+// Returns an empty text when it is nowhere.
+QString findTool(const QString &name, const QStringList &firstFolders = {});
+
+} // namespace platform

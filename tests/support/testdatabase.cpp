@@ -1,0 +1,81 @@
+#include "tests/support/testdatabase.h"
+
+#include "platform/firebird.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QUuid>
+
+#include <mutex>
+#include <stdexcept>
+
+namespace testsupport {
+
+namespace {
+
+QTemporaryDir &processFolder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString templateDatabase()
+{
+    static QString path;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        ensureFirebirdRoot();
+        path = processFolder().filePath(QStringLiteral("template.fdb"));
+        QString error;
+        if (!platform::createDatabaseFromScript(path, schemaScript(QStringLiteral("baseline.sql")), {}, &error))
+            throw std::runtime_error("cannot build the template database: " + error.toStdString());
+    });
+    return path;
+}
+
+} // namespace
+
+void ensureFirebirdRoot()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QString error;
+        if (!platform::prepareFirebirdRoot(processFolder().filePath(QStringLiteral("firebird")), &error))
+            throw std::runtime_error(error.toStdString());
+    });
+}
+
+QString schemaScript(const QString &name)
+{
+    return QStringLiteral(TULVERMARK_SOURCE_DIR "/schema/") + name;
+}
+
+TestDatabase::TestDatabase()
+    : m_path(m_dir.filePath(QStringLiteral("QXData.fdb")))
+    , m_connectionName(QUuid::createUuid().toString())
+{
+    if (!QFile::copy(templateDatabase(), m_path))
+        throw std::runtime_error("cannot copy the template database");
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TestDatabase::~TestDatabase()
+{
+    if (QSqlDatabase::contains(m_connectionName)) {
+        QSqlDatabase::database(m_connectionName, false).close();
+        QSqlDatabase::removeDatabase(m_connectionName);
+    }
+}
+
+QSqlDatabase TestDatabase::connection()
+{
+    if (QSqlDatabase::contains(m_connectionName))
+        return QSqlDatabase::database(m_connectionName);
+    QSqlDatabase db = platform::addConnection(m_connectionName, m_path, {});
+    if (!db.open())
+        throw std::runtime_error("cannot open test database: " + db.lastError().text().toStdString());
+    return db;
+}
+
+} // namespace testsupport

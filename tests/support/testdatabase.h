@@ -1,0 +1,35 @@
+#pragma once
+// Fresh main-database files for tests: the baseline schema is built once per
+// test process into a template file, and every TestDatabase gets its own copy
+// in its own temporary folder.
+#include <QSqlDatabase>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// Gives the test process its private Firebird root (once).
+void ensureFirebirdRoot();
+
+class TestDatabase {
+public:
+    TestDatabase();
+    ~TestDatabase();
+    TestDatabase(const TestDatabase &) = delete;
+    TestDatabase &operator=(const TestDatabase &) = delete;
+
+    QString path() const { return m_path; }
+    QString folder() const { return m_dir.path(); }
+    // An open QIBASE connection on the file, removed again with the fixture.
+    QSqlDatabase connection();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    QString m_connectionName;
+};
+
+// Path of a schema script in the source tree.
+QString schemaScript(const QString &name);
+
+} // namespace testsupport
