@@ -1,0 +1,37 @@
+// Makes a new, empty main database with the full schema:
+//   tulvermark-nieuwedatabase <path of QXData.fdb>
+// Used by the run command on a fresh installation; the program itself never
+// creates a database (without one it stops with its message).
+#include "core/databaselogin.h"
+#include "core/datafolders.h"
+#include "platform/firebird.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        err << "Gebruik: tulvermark-nieuwedatabase <pad naar QXData.fdb>\n";
+        return 2;
+    }
+    const QString programmaMap = QCoreApplication::applicationDirPath();
+    core::ProgrammaMap = core::metSlash(programmaMap);
+    QString fout;
+    if (!platform::prepareFirebirdRoot(platform::defaultFirebirdRoot(), &fout)) {
+        err << fout << '\n';
+        return 1;
+    }
+    const QString pad = QDir(args.at(1)).absolutePath();
+    const QString script = core::ProgrammaMap + QStringLiteral("schema/baseline.sql");
+    if (!platform::createDatabaseFromScript(pad, script, core::DatabaseLogin(), &fout)) {
+        err << "Kan de database " << pad << " niet aanmaken: " << fout << '\n';
+        return 1;
+    }
+    QTextStream(stdout) << "Nieuwe database aangemaakt: " << pad << '\n';
+    return 0;
+}

@@ -1,0 +1,90 @@
+#include "core/datafolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace core {
+
+QString ProgrammaMap;
+QString DataMap;
+QString VBNDataMap;
+bool DataMapUitIni = false;
+
+QString metSlash(const QString &map)
+{
+    return map.endsWith(QLatin1Char('/')) ? map : map + QLatin1Char('/');
+}
+
+QStringList iniRegels(const QByteArray &content)
+{
+    QStringList regels;
+    QString text = QString::fromUtf8(content);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            continue;
+        regels << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        regels << text.mid(start);
+    return regels;
+}
+
+DataFolders dataMappenUitRegels(const QString &programmaMap, const QStringList &regels)
+{
+    DataFolders mappen;
+    if (regels.isEmpty() || regels.first().isEmpty()) {
+        // Without a usable first line the file counts as absent: an empty
+        // folder name would put the database at the root of the file system.
+        mappen.dataMap = metSlash(programmaMap) + QStringLiteral("Data/");
+        mappen.vbnDataMap = mappen.dataMap;
+        return mappen;
+    }
+    mappen.uitIni = true;
+    mappen.dataMap = metSlash(regels.at(0));
+    mappen.vbnDataMap = regels.size() == 2 && !regels.at(1).isEmpty() ? metSlash(regels.at(1)) : mappen.dataMap;
+    return mappen;
+}
+
+void BepaalDataMappen(const QString &programmaMap)
+{
+    ProgrammaMap = metSlash(programmaMap);
+    QStringList regels;
+    QFile ini(ProgrammaMap + QStringLiteral("Tulvermark_DB.ini"));
+    if (ini.open(QIODevice::ReadOnly))
+        regels = iniRegels(ini.readAll());
+    const DataFolders mappen = dataMappenUitRegels(ProgrammaMap, regels);
+    DataMap = mappen.dataMap;
+    VBNDataMap = mappen.vbnDataMap;
+    DataMapUitIni = mappen.uitIni;
+}
+
+QString databasePadIn(const QString &map, const QString &naam, const QString &oudeNaam, bool uitIni)
+{
+    const QString pad = map + naam;
+    if (uitIni || QFileInfo::exists(pad))
+        return pad;
+    const QString oudPad = map + oudeNaam;
+    if (!QFileInfo::exists(oudPad))
+        return {};
+    if (!QFile::rename(oudPad, pad))
+        return oudPad;
+    return QFileInfo::exists(pad) ? pad : oudPad;
+}
+
+QString Get_DatabasePad()
+{
+    return databasePadIn(DataMap, QStringLiteral("QXData.fdb"), QStringLiteral("QXData.gdb"), DataMapUitIni);
+}
+
+QString Get_VBNDatabasePad()
+{
+    return databasePadIn(VBNDataMap, QStringLiteral("QX_VBN.fdb"), QStringLiteral("QX_VBN.gdb"), DataMapUitIni);
+}
+
+} // namespace core

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, and starts Tulvermark on its embedded
+# database: build/bin/Data/QXData.fdb, made with the full schema when absent.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh
+BIN=build/bin
+mkdir -p "$BIN/Data"
+if [ ! -e "$BIN/Data/QXData.fdb" ] && [ ! -e "$BIN/Data/QXData.gdb" ] && [ ! -e "$BIN/Tulvermark_DB.ini" ]; then
+  "$BIN/tulvermark-nieuwedatabase" "$BIN/Data/QXData.fdb"
+fi
+exec "$BIN/tulvermark" "$@"

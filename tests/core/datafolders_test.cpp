@@ -1,0 +1,78 @@
+#include "core/datafolders.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace core;
+
+namespace {
+
+struct IniCase {
+    const char *content; // nullptr: no data-folder file
+    const char *dataMap;
+    const char *vbnDataMap;
+    bool uitIni;
+};
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+} // namespace
+
+TEST(DataFolders, IniFileLines)
+{
+    const IniCase cases[] = {
+        {nullptr, "/prog/Data/", "/prog/Data/", false},
+        {"", "/prog/Data/", "/prog/Data/", false},               // empty file counts as absent
+        {"\n/vbn\n", "/prog/Data/", "/prog/Data/", false},       // so does an empty first line
+        {"/data", "/data/", "/data/", true},
+        {"/data/\n", "/data/", "/data/", true},
+        {"/data\r\n/vbn\r\n", "/data/", "/vbn/", true},           // CR is not part of the path
+        {"/data\r/vbn", "/data/", "/vbn/", true},
+        {"/data\n/vbn\n/other\n", "/data/", "/data/", true},      // three lines: VBN folder is line 1
+        {"/data\n\n", "/data/", "/data/", true},                  // an empty second line names no folder
+        {" /data \n", " /data /", " /data /", true},              // lines are taken as they stand
+    };
+    for (const IniCase &c : cases) {
+        QTemporaryDir prog;
+        if (c.content)
+            writeFile(prog.filePath(QStringLiteral("Tulvermark_DB.ini")), c.content);
+        BepaalDataMappen(prog.path());
+        const QString expectedData = QString::fromUtf8(c.dataMap).replace(QStringLiteral("/prog/"), prog.path() + QLatin1Char('/'));
+        const QString expectedVbn = QString::fromUtf8(c.vbnDataMap).replace(QStringLiteral("/prog/"), prog.path() + QLatin1Char('/'));
+        SCOPED_TRACE(c.content ? c.content : "(no file)");
+        EXPECT_EQ(ProgrammaMap, prog.path() + QLatin1Char('/'));
+        EXPECT_EQ(DataMap, expectedData);
+        EXPECT_EQ(VBNDataMap, expectedVbn);
+        EXPECT_EQ(DataMapUitIni, c.uitIni);
+    }
+}
+
+TEST(DataFolders, LegacyDatabaseIsRenamedOnlyWithoutIniFile)
+{
+    QTemporaryDir dir;
+    const QString map = dir.path() + QLatin1Char('/');
+    writeFile(map + QStringLiteral("QXData.gdb"), "old");
+
+    // From the ini file: the current name, nothing moved.
+    EXPECT_EQ(databasePadIn(map, QStringLiteral("QXData.fdb"), QStringLiteral("QXData.gdb"), true),
+              map + QStringLiteral("QXData.fdb"));
+    EXPECT_TRUE(QFile::exists(map + QStringLiteral("QXData.gdb")));
+
+    // Without it: moved once, found under the new name afterwards.
+    EXPECT_EQ(databasePadIn(map, QStringLiteral("QXData.fdb"), QStringLiteral("QXData.gdb"), false),
+              map + QStringLiteral("QXData.fdb"));
+    EXPECT_FALSE(QFile::exists(map + QStringLiteral("QXData.gdb")));
+    EXPECT_TRUE(QFile::exists(map + QStringLiteral("QXData.fdb")));
+    EXPECT_EQ(databasePadIn(map, QStringLiteral("QXData.fdb"), QStringLiteral("QXData.gdb"), false),
+              map + QStringLiteral("QXData.fdb"));
+
+    // Neither file: no path.
+    EXPECT_EQ(databasePadIn(map, QStringLiteral("QX_VBN.fdb"), QStringLiteral("QX_VBN.gdb"), false), QString());
+}
