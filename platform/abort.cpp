@@ -1,0 +1,11 @@
+// The silent abort of the current action.
+#include "platform/abort.h"
+
+namespace platform {
+
+void abortSilently()
+{
+    throw SilentAbort();
+}
+
+} // namespace platform

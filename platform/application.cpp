@@ -1,0 +1,76 @@
+// Event dispatch under the action guard: silent abort, error dialog, rollback.
+#include "platform/application.h"
+
+#include "platform/abort.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+#include "platform/transactions.h"
+
+#include <exception>
+
+namespace platform {
+
+namespace {
+
+QStringList &connections()
+{
+    static QStringList names;
+    return names;
+}
+
+void rollBackRegistered()
+{
+    const int n = Transactions::rollbackOpen(connections());
+    if (n > 0)
+        Log::warning(LogChannel::Sql, QStringLiteral("Actie afgebroken: %1 open transactie(s) teruggedraaid").arg(n));
+}
+
+} // namespace
+
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    return runGuarded([&] { return QApplication::notify(receiver, event); });
+}
+
+void Application::registerConnection(const QString &connectionName)
+{
+    if (!connections().contains(connectionName))
+        connections().append(connectionName);
+}
+
+void Application::unregisterConnection(const QString &connectionName)
+{
+    connections().removeAll(connectionName);
+}
+
+QStringList Application::registeredConnections()
+{
+    return connections();
+}
+
+bool Application::runGuarded(const std::function<bool()> &dispatch)
+{
+    QString message; // shown after the handler, outside the catch
+    try {
+        return dispatch();
+    } catch (const SilentAbort &) {
+        rollBackRegistered();
+        Log::note(LogChannel::General, QStringLiteral("Actie stil afgebroken"));
+        return false;
+    } catch (const std::exception &e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        message = QStringLiteral("Onbekende fout");
+    }
+    rollBackRegistered();
+    Log::error(LogChannel::General, message);
+    dialogs().error(message);
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+// The one way logic code talks to the user: messages, confirmations and input
+// boxes, with the Dutch texts as the program gives them. The window build
+// installs QtDialogs at start; tests install a scripted answerer. Logic code
+// includes this header only, never QMessageBox.
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+enum class DialogIcon { Information, Warning, Error, Confirmation };
+enum class Answer { None, Yes, No, Cancel, Ok };
+// The button sets the program uses; the first button is the default unless
+// the caller names another.
+enum class Buttons { Ok, OkCancel, YesNo, YesCancel, YesNoCancel };
+
+bool offers(Buttons buttons, Answer answer);
+// "Ja", "Nee", "Annuleren", "OK" (empty for None).
+QString buttonText(Answer answer);
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Information, warning and error messages with an OK button.
+    virtual void showMessage(const QString &text) = 0;
+    virtual void warning(const QString &text) = 0;
+    virtual void error(const QString &text) = 0;
+    // Confirmation with Ja/Nee (Ja is the default); true on Ja.
+    virtual bool confirm(const QString &text) = 0;
+    // A question with the given buttons; the answer is one of them (Escape:
+    // Annuleren, else Nee, else OK).
+    virtual Answer ask(const QString &text, Buttons buttons = Buttons::YesNoCancel,
+                       DialogIcon icon = DialogIcon::Confirmation, Answer defaultAnswer = Answer::None) = 0;
+    // An input box; nullopt when the user cancels. With `password` the typed
+    // text shows as stars.
+    virtual std::optional<QString> inputText(const QString &caption, const QString &prompt,
+                                             const QString &defaultValue = {}, bool password = false) = 0;
+};
+
+// The installed dialogs. Until one is installed, a headless stand-in answers:
+// it logs every question (warning, general channel) and declines it (No,
+// Cancel, no input), so that nothing ever waits for a window that is not there.
+Dialogs &dialogs();
+// Installs `dialogs` and returns the previous one; nullptr restores the stand-in.
+std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> dialogs);
+
+} // namespace platform

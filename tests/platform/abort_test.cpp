@@ -1,0 +1,155 @@
+// Aborting an action: a silent abort or an error thrown by an event handler
+// ends only that action, rolls back its open transaction (on a real Firebird
+// file) and leaves the program running; errors reach the user as a dialog.
+#include "platform/abort.h"
+#include "platform/application.h"
+#include "platform/firebird.h"
+#include "platform/transactions.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/testdatabase.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testsupport::ScriptedDialogs;
+
+namespace {
+
+const QString connectionName = QStringLiteral("abort_test");
+
+// A window's action, reached the way the event loop reaches it: as an event.
+class ActionTarget : public QObject {
+public:
+    std::function<void()> action;
+    int handled = 0;
+
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        action();
+        ++handled;
+        return true;
+    }
+};
+
+class AbortTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::ensureFirebirdRoot();
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("abort.fdb"));
+        QString error;
+        ASSERT_TRUE(createDatabase(path, {}, &error)) << error.toStdString();
+        db = addConnection(connectionName, path, {});
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("create table PARTIJ (NUMMER integer not null)")));
+        Application::registerConnection(connectionName);
+        dialogs = &ScriptedDialogs::install();
+    }
+    void TearDown() override
+    {
+        setDialogs(nullptr);
+        Application::unregisterConnection(connectionName);
+        Transactions::rollback(connectionName);
+        db.close();
+        db = {};
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+
+    void insertRow(int nummer)
+    {
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("insert into PARTIJ (NUMMER) values (%1)").arg(nummer)));
+    }
+    int rows()
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("select count(*) from PARTIJ")) || !q.next())
+            return -1;
+        return q.value(0).toInt();
+    }
+    // Dispatches one event to the target under the action guard.
+    bool dispatch()
+    {
+        QEvent e(QEvent::User);
+        return Application::runGuarded([&] { return QCoreApplication::sendEvent(&target, &e); });
+    }
+
+    QTemporaryDir dir;
+    QSqlDatabase db;
+    ActionTarget target;
+    ScriptedDialogs *dialogs = nullptr;
+};
+
+} // namespace
+
+TEST_F(AbortTest, SilentAbortRollsBackTheOpenTransactionWithoutADialog)
+{
+    target.action = [&] {
+        ASSERT_TRUE(Transactions::begin(connectionName));
+        insertRow(1);
+        abortSilently();
+    };
+    EXPECT_FALSE(dispatch());
+    EXPECT_EQ(target.handled, 0);
+    EXPECT_FALSE(Transactions::inTransaction(connectionName));
+    EXPECT_EQ(rows(), 0);
+    EXPECT_TRUE(dialogs->questions().empty());
+
+    // The program goes on: the next action runs and commits, and posted
+    // events are still delivered.
+    target.action = [&] {
+        ASSERT_TRUE(Transactions::begin(connectionName));
+        insertRow(2);
+        ASSERT_TRUE(Transactions::commit(connectionName));
+    };
+    EXPECT_TRUE(dispatch());
+    QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+    QCoreApplication::sendPostedEvents(&target, QEvent::User);
+    EXPECT_EQ(target.handled, 2);
+    EXPECT_EQ(rows(), 2);
+}
+
+TEST_F(AbortTest, AnErrorIsShownAndItsTransactionRolledBack)
+{
+    target.action = [&] {
+        ASSERT_TRUE(Transactions::begin(connectionName));
+        insertRow(1);
+        throw std::runtime_error("Kan tabel PARTIJ niet bijwerken");
+    };
+    EXPECT_FALSE(dispatch());
+    EXPECT_FALSE(Transactions::inTransaction(connectionName));
+    EXPECT_EQ(rows(), 0);
+    ASSERT_EQ(dialogs->questions().size(), 1u);
+    EXPECT_EQ(dialogs->questions()[0].kind, ScriptedDialogs::Kind::Error);
+    EXPECT_EQ(dialogs->questions()[0].text, QStringLiteral("Kan tabel PARTIJ niet bijwerken"));
+}
+
+TEST_F(AbortTest, TransactionsKnowTheirState)
+{
+    EXPECT_FALSE(Transactions::inTransaction(connectionName));
+    EXPECT_FALSE(Transactions::commit(connectionName));
+    EXPECT_FALSE(Transactions::begin(QStringLiteral("no such connection")));
+    ASSERT_TRUE(Transactions::begin(connectionName));
+    EXPECT_FALSE(Transactions::begin(connectionName)); // no nesting
+    EXPECT_TRUE(Transactions::inTransaction(connectionName));
+    insertRow(7);
+    EXPECT_TRUE(Transactions::commit(connectionName));
+    EXPECT_FALSE(Transactions::inTransaction(connectionName));
+    EXPECT_EQ(rows(), 1);
+
+    ASSERT_TRUE(Transactions::begin(connectionName));
+    db.close(); // a closed connection has lost its transaction
+    EXPECT_FALSE(Transactions::inTransaction(connectionName));
+}

@@ -1,0 +1,162 @@
+// The dialogs interface: the scripted answerer records every question and
+// answers from its queue; the Qt dialogs show Dutch buttons and return the
+// answer of the button pressed; without dialogs installed nothing waits.
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+#include "platform/qtdialogs.h"
+#include "tests/support/scripteddialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testsupport::ScriptedDialogs;
+
+namespace {
+
+// Logic as the program writes it: only dialogs() is known.
+QString deleteNote(int number)
+{
+    if (!dialogs().confirm(QStringLiteral("Verwijderingsbericht versturen voor EAB %1 ?").arg(number)))
+        return QStringLiteral("niet");
+    switch (dialogs().ask(QStringLiteral("Doorgaan ?"), Buttons::YesNoCancel, DialogIcon::Warning)) {
+    case Answer::Yes: break;
+    case Answer::No: return QStringLiteral("nee");
+    default: return QStringLiteral("annuleren");
+    }
+    const auto reason = dialogs().inputText(QStringLiteral("Reden"), QStringLiteral("Waarom?"), QStringLiteral("fout"));
+    if (!reason)
+        return QStringLiteral("geen reden");
+    dialogs().showMessage(QStringLiteral("Verwijderd: ") + *reason);
+    return *reason;
+}
+
+class DialogsTest : public ::testing::Test {
+protected:
+    void TearDown() override { setDialogs(nullptr); }
+};
+
+// Runs `act` on the modal dialog once its event loop runs.
+template <typename Act>
+void whenModal(Act act)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [act] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal) {
+                ADD_FAILURE() << "no modal dialog";
+                return;
+            }
+            act(modal);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+TEST_F(DialogsTest, ScriptedDialogsRecordTheQuestionsAndAnswerFromTheQueue)
+{
+    ScriptedDialogs &d = ScriptedDialogs::install();
+    d.answerYes().answerYes().answerText(QStringLiteral("dubbel"));
+    EXPECT_EQ(deleteNote(12), QStringLiteral("dubbel"));
+    EXPECT_EQ(d.texts(), QStringList({"Verwijderingsbericht versturen voor EAB 12 ?", "Doorgaan ?", "Waarom?",
+                                      "Verwijderd: dubbel"}));
+    ASSERT_EQ(d.questions().size(), 4u);
+    EXPECT_EQ(d.questions()[0].kind, ScriptedDialogs::Kind::Confirm);
+    EXPECT_EQ(d.questions()[1].kind, ScriptedDialogs::Kind::Ask);
+    EXPECT_EQ(d.questions()[1].buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(d.questions()[1].icon, DialogIcon::Warning);
+    EXPECT_EQ(d.questions()[2].kind, ScriptedDialogs::Kind::Input);
+    EXPECT_EQ(d.questions()[2].caption, QStringLiteral("Reden"));
+    EXPECT_EQ(d.questions()[2].defaultValue, QStringLiteral("fout"));
+    EXPECT_EQ(d.questions()[3].kind, ScriptedDialogs::Kind::Message);
+    EXPECT_EQ(d.remainingAnswers(), 0);
+
+    d.clear();
+    d.answerYes().answerNo();
+    EXPECT_EQ(deleteNote(1), QStringLiteral("nee"));
+    d.answerYes().answerYes().answerCancel();
+    EXPECT_EQ(deleteNote(1), QStringLiteral("geen reden"));
+    d.answerNo();
+    EXPECT_EQ(deleteNote(1), QStringLiteral("niet"));
+}
+
+TEST_F(DialogsTest, ScriptedDialogsFallBackOnTheDefaultAnswer)
+{
+    ScriptedDialogs &d = ScriptedDialogs::install();
+    EXPECT_EQ(deleteNote(3), QStringLiteral("fout")); // Ja, Ja, the input box's own value
+    EXPECT_EQ(dialogs().ask(QStringLiteral("Herbepalen"), Buttons::OkCancel), Answer::Ok);
+    d.setDefaultAnswer(Answer::No);
+    EXPECT_EQ(dialogs().ask(QStringLiteral("Alles ?"), Buttons::YesCancel), Answer::Cancel);
+    EXPECT_EQ(deleteNote(3), QStringLiteral("niet"));
+}
+
+TEST_F(DialogsTest, WithoutDialogsNothingWaitsAndEverythingIsDeclined)
+{
+    setDialogs(nullptr);
+    LogRecorder log;
+    EXPECT_FALSE(dialogs().confirm(QStringLiteral("Programma afsluiten ?")));
+    EXPECT_EQ(dialogs().ask(QStringLiteral("Doorgaan ?"), Buttons::YesNo), Answer::No);
+    EXPECT_EQ(dialogs().ask(QStringLiteral("Melding"), Buttons::Ok), Answer::Ok);
+    EXPECT_FALSE(dialogs().inputText(QStringLiteral("Versie"), QStringLiteral("nummer")).has_value());
+    ASSERT_EQ(log.entries().size(), 4u);
+    EXPECT_TRUE(log.texts().first().contains(QStringLiteral("Programma afsluiten ?")));
+}
+
+TEST_F(DialogsTest, SetDialogsHandsBackThePreviousOne)
+{
+    ScriptedDialogs &first = ScriptedDialogs::install();
+    std::unique_ptr<Dialogs> previous = setDialogs(std::make_unique<ScriptedDialogs>());
+    EXPECT_EQ(previous.get(), &first);
+}
+
+TEST(QtDialogs, MessageBoxesHaveDutchButtonsAndTheApplicationName)
+{
+    const auto box = QtDialogs::messageBox(QStringLiteral("Bestand inlezen ?\r/tmp/a.edi"), Buttons::YesNoCancel,
+                                           DialogIcon::Warning, Answer::No);
+    EXPECT_EQ(box->windowTitle(), QGuiApplication::applicationDisplayName());
+    EXPECT_EQ(box->text(), QStringLiteral("Bestand inlezen ?\n/tmp/a.edi"));
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    QStringList texts;
+    for (QAbstractButton *b : box->buttons())
+        texts << b->text();
+    texts.sort();
+    EXPECT_EQ(texts, QStringList({"Annuleren", "Ja", "Nee"}));
+    EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Nee"));
+    EXPECT_EQ(box->escapeButton()->text(), QStringLiteral("Annuleren"));
+
+    const auto yesNo = QtDialogs::messageBox(QStringLiteral("?"), Buttons::YesNo, DialogIcon::Confirmation);
+    EXPECT_EQ(yesNo->defaultButton()->text(), QStringLiteral("Ja"));
+    EXPECT_EQ(yesNo->escapeButton()->text(), QStringLiteral("Nee"));
+
+    const auto input = QtDialogs::inputDialog(QStringLiteral("Wachtwoord"), QStringLiteral("Geef het wachtwoord"),
+                                              QString(), true);
+    EXPECT_EQ(input->textEchoMode(), QLineEdit::Password);
+    EXPECT_EQ(input->okButtonText(), QStringLiteral("OK"));
+    EXPECT_EQ(input->cancelButtonText(), QStringLiteral("Annuleren"));
+}
+
+TEST(QtDialogs, ReturnTheAnswerOfThePressedButton)
+{
+    QtDialogs d;
+    whenModal([](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(d.confirm(QStringLiteral("Programma afsluiten ?")));
+
+    whenModal([](QWidget *w) {
+        auto *input = qobject_cast<QInputDialog *>(w);
+        ASSERT_NE(input, nullptr);
+        input->setTextValue(QStringLiteral("2026.12.14.200"));
+        input->accept();
+    });
+    EXPECT_EQ(d.inputText(QStringLiteral("Versienummer"), QStringLiteral("nummer"), QStringLiteral("1"), false),
+              std::optional<QString>(QStringLiteral("2026.12.14.200")));
+}
