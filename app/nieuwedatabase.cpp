@@ -1,7 +1,8 @@
-// Makes a new, empty main database with the full schema:
-//   tulvermark-nieuwedatabase <path of QXData.fdb>
-// Used by the run command on a fresh installation; the program itself never
-// creates a database (without one it stops with its message).
+// Makes a new database file from a schema script next to the program:
+//   tulvermark-nieuwedatabase <path of QXData.fdb> [script, default schema/baseline.sql]
+// Used by the run command on a fresh installation (the main database, and the
+// sample code-list database from schema/vbn_sample.sql); the program itself
+// never creates a database (without one it stops with its message).
 #include "core/databaselogin.h"
 #include "core/datafolders.h"
 #include "platform/firebird.h"
@@ -15,8 +16,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        err << "Gebruik: tulvermark-nieuwedatabase <pad naar QXData.fdb>\n";
+    if (args.size() != 2 && args.size() != 3) {
+        err << "Gebruik: tulvermark-nieuwedatabase <pad naar database> [script]\n";
         return 2;
     }
     const QString programmaMap = QCoreApplication::applicationDirPath();
@@ -27,7 +28,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString pad = QDir(args.at(1)).absolutePath();
-    const QString script = core::ProgrammaMap + QStringLiteral("schema/baseline.sql");
+    const QString script = args.size() == 3 ? QDir(args.at(2)).absolutePath()
+                                            : core::ProgrammaMap + QStringLiteral("schema/baseline.sql");
     if (!platform::createDatabaseFromScript(pad, script, core::DatabaseLogin(), &fout)) {
         err << "Kan de database " << pad << " niet aanmaken: " << fout << '\n';
         return 1;
