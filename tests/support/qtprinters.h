@@ -1,6 +1,6 @@
 #pragma once
-// Readable GoogleTest failure output for Qt texts: found by argument-dependent
-// lookup, so a test file only includes this header.
+// Readable GoogleTest failure output for Qt texts, found by argument-dependent
+// lookup. The build puts it in front of every test file, so all agree.
 #include <QString>
 #include <QStringList>
 
