@@ -1,1 +1,91 @@
-int main() { return 0; }
+// Tulvermark's start-up: splash, data folders, the data modules in their fixed
+// order (each finishes its creation before the next is made), the main window,
+// then the event loop. Without a main database the program stops after saying so.
+#include "core/datafolders.h"
+#include "core/dm.h"
+#include "core/dmcodesite.h"
+#include "core/forms/frmsplash.h"
+#include "platform/abort.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/firebird.h"
+#include "platform/qtdialogs.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A failure inside a module's creation is shown (a silent abort is not) and
+// start-up goes on with the next module.
+void maakModule(const std::function<void()> &creatie)
+{
+    try {
+        creatie();
+    } catch (const platform::SilentAbort &) {
+    } catch (const std::exception &fout) {
+        platform::dialogs().error(QString::fromUtf8(fout.what()));
+    }
+}
+
+void zetNederlands(QApplication &app)
+{
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    auto *vertaling = new QTranslator(&app);
+    if (vertaling->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(vertaling);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    platform::Application app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tulvermark"));
+    QApplication::setOrganizationName(QStringLiteral("Tulvermark"));
+    QApplication::setApplicationVersion(QStringLiteral(TULVERMARK_VERSION));
+    zetNederlands(app);
+    platform::setDialogs(std::make_unique<platform::QtDialogs>());
+
+    auto *splash = new core::TfrmSplash;
+    splash->show();
+    splash->Infaden();
+    splash->repaint();
+
+    QApplication::setApplicationDisplayName(QStringLiteral("Tulvermark Proffessional"));
+    core::BepaalDataMappen(QApplication::applicationDirPath());
+    splash->setDatabaseRegel(QStringLiteral("data: ") + core::Get_DatabasePad().trimmed());
+    QApplication::processEvents();
+
+    core::TDMCodesite logging(core::ProgrammaMap);
+
+    QString fout;
+    if (!platform::prepareFirebirdRoot(platform::defaultFirebirdRoot(), &fout)) {
+        platform::dialogs().warning(fout);
+        return 1;
+    }
+    auto *dm = new core::TDM(&app);
+    bool verbonden = false;
+    maakModule([&] { verbonden = dm->DataModuleCreate(core::Get_DatabasePad()); });
+    if (!verbonden)
+        return 1;
+    platform::Application::registerConnection(core::TDM::conQX);
+
+    // The main window takes over the splash when it is first shown.
+    QMainWindow hoofdvenster;
+    hoofdvenster.setObjectName(QStringLiteral("frmMain"));
+    hoofdvenster.setWindowTitle(QStringLiteral("Tulvermark Proffessional"));
+    hoofdvenster.statusBar()->showMessage(QStringLiteral("data: ") + core::Get_DatabasePad());
+    hoofdvenster.resize(1024, 700);
+    hoofdvenster.show();
+    delete splash;
+
+    return QApplication::exec();
+}

@@ -1,0 +1,550 @@
+#include "core/dm.h"
+
+#include "core/databaselogin.h"
+#include "platform/abort.h"
+#include "platform/dialogs.h"
+#include "platform/firebird.h"
+#include "platform/logging.h"
+#include "platform/registrystate.h"
+#include "platform/transactions.h"
+
+#include <QLocale>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTime>
+
+#include "core/datafolders.h"
+
+namespace core {
+
+using platform::Dataset;
+using platform::Log;
+using platform::LogChannel;
+
+TDM *DM = nullptr;
+
+namespace {
+
+QString veld(Dataset *ds, const char *naam)
+{
+    return ds->fieldByName(QString::fromLatin1(naam)).asString();
+}
+
+bool isLeeg(Dataset *ds, const char *naam)
+{
+    return ds->fieldByName(QString::fromLatin1(naam)).isNull();
+}
+
+// The EDI mailbox of the FloraHolland Naaldwijk clock, shipped as a default in
+// the program folder's "Standaardinstellingen.ini".
+QString standaardEdiAdresNaaldwijk()
+{
+    const QSettings standaard(ProgrammaMap + QStringLiteral("Standaardinstellingen.ini"), QSettings::IniFormat);
+    return standaard.value(QStringLiteral("Veiling/EdiAdresNaaldwijk")).toString();
+}
+
+bool isGeldigeTijd(const QString &tekst)
+{
+    for (const char *formaat : {"H:m", "H:m:s"}) {
+        if (QTime::fromString(tekst.trimmed(), QString::fromLatin1(formaat)).isValid())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TDM::TDM(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("DM"));
+    DM = this;
+    cdsAlginst = maak("cdsAlginst", QStringLiteral("select * from alginst"), WriteBack::None);
+    cdsBriefnummers = maak("cdsBriefnummers", QStringLiteral("select * from Briefnummers"), WriteBack::Both);
+    cdsEABProdukt_Sorteerkode = maak("cdsEABProdukt_Sorteerkode", QStringLiteral("select * from EAB_PRODUKT_SORTEERKODE "), WriteBack::Both);
+    cdsProdukt = maak("cdsProdukt", {}, WriteBack::Both);
+    cdsFusten = maak("cdsFusten", QStringLiteral("select * from fusten"), WriteBack::Both);
+    cdsOpstelblok = maak("cdsOpstelblok", QStringLiteral("select * from opstelblok"), WriteBack::Both);
+    cdsKeurkode = maak("cdsKeurkode", QStringLiteral("select * from keurkode"), WriteBack::Both);
+    cdsKopers = maak("cdsKopers", QStringLiteral("select * from kopers"), WriteBack::Both);
+    cdsKwaliteitskode = maak("cdsKwaliteitskode", QStringLiteral("select * from kwaliteitskode"), WriteBack::Both);
+    cdsLocaties = maak("cdsLocaties", QStringLiteral("select * from locaties"), WriteBack::Both);
+    cdsNAW = maak("cdsNAW", QStringLiteral("select * from naw"), WriteBack::Both);
+    cdsInfokode = maak("cdsInfokode", QStringLiteral("select * from infokode"), WriteBack::Both);
+    cdsEindvestiging = maak("cdsEindvestiging", QStringLiteral("select * from eindvestiging"), WriteBack::Both);
+    cdsTRansport = maak("cdsTRansport", QStringLiteral("select * from transport"), WriteBack::Both);
+    cdsBeladingsdichtheid = maak("cdsBeladingsdichtheid", QStringLiteral("select * from beladingsdichtheid"), WriteBack::Both);
+    cdsBeelden = maak("cdsBeelden", QStringLiteral("select * from beelden"), WriteBack::Both);
+    cdsProduct_Beelden = maak("cdsProduct_Beelden",
+        QStringLiteral("select pb.PRODUCT, pb.VOLGNR, pb.BEELD, pb.STANDAARD, b.BEELDID, b.BESCHRIJVING, b.BESTAND, "
+                       "b.HERGEBRUIKEN, b.BEELDBANK, a.OMSCHRIJVING as ACCOUNT "
+                       "from PRODUCT_BEELDEN pb join BEELDEN b on b.NUMMER = pb.BEELD "
+                       "left join BEELDBANK_ACCOUNTS a on a.NUMMER = b.ACCOUNT "
+                       "where pb.PRODUCT = :product order by pb.VOLGNR"),
+        WriteBack::None);
+    cdsPOS3 = maak("cdsPOS3", QStringLiteral("select * from POS3"), WriteBack::Both);
+    cdsIncoterms = maak("cdsIncoterms", QStringLiteral("select * from IncoTerms"), WriteBack::Both);
+    cdsISO_Countrycodes = maak("cdsISO_Countrycodes", QStringLiteral("select * from ISO_Countrycodes"), WriteBack::Both);
+    cdsBBAccounts = maak("cdsBBAccounts", QStringLiteral("select * from BEELDBANK_ACCOUNTS"), WriteBack::Both);
+    cdsproductlijst = maak("cdsproductlijst", {}, WriteBack::None);
+    cdsVeilkalender = maak("cdsVeilkalender", QStringLiteral("select * from VEILKALENDER where dag > CURRENT_DATE"), WriteBack::Both);
+    cdsFD_Belading = maak("cdsFD_Belading", QStringLiteral("select * from FD_Belading"), WriteBack::Both);
+    cdsTmp = maak("cdsTmp", {}, WriteBack::None, 1);
+    cdsTmp2 = maak("cdsTmp2", {}, WriteBack::None, 1);
+
+    cdsProdukt->setParam(QStringLiteral("nummer"), 0);
+    cdsProduct_Beelden->setParam(QStringLiteral("product"), 0);
+    cdsProdukt->setIndexFieldNames(QStringLiteral("KODE"));
+    cdsKopers->setIndexFieldNames(QStringLiteral("NAAM"));
+    cdsPOS3->setIndexFieldNames(QStringLiteral("SORTEERKOD"));
+    cdsIncoterms->setIndexFieldNames(QStringLiteral("nummer"));
+    cdsISO_Countrycodes->setIndexFieldNames(QStringLiteral("Code"));
+    cdsproductlijst->setIndexFieldNames(QStringLiteral("KODE"));
+    cdsVeilkalender->addIndex(QStringLiteral("ixDag"), QStringLiteral("dag"));
+    cdsVeilkalender->setIndexName(QStringLiteral("ixDag"));
+    cdsFD_Belading->setIndexFieldNames(QStringLiteral("OMSCHRIJVING"));
+    bindAlginstEvents();
+}
+
+TDM::~TDM()
+{
+    for (Dataset *ds : m_datasets)
+        ds->close();
+    if (QSqlDatabase::contains(conQX)) {
+        QSqlDatabase::database(conQX, false).close();
+        QSqlDatabase::removeDatabase(conQX);
+    }
+    if (DM == this)
+        DM = nullptr;
+}
+
+Dataset *TDM::maak(const char *naam, const QString &sql, WriteBack writeBack, int tag)
+{
+    auto *ds = new Dataset(this);
+    ds->setObjectName(QString::fromLatin1(naam));
+    ds->setConnectionName(conQX);
+    ds->setCommandText(sql);
+    ds->setTag(tag);
+    if (writeBack == WriteBack::Both) {
+        ds->afterPost = [this](Dataset &d) { ApplyUpdates(&d); };
+        ds->afterDelete = [this](Dataset &d) { ApplyUpdates(&d); };
+    }
+    if (tag != 1) {
+        ds->afterOpen = [](Dataset &d) { Log::note(LogChannel::General, d.objectName() + QStringLiteral(" opened")); };
+        ds->afterClose = [](Dataset &d) { Log::note(LogChannel::General, d.objectName() + QStringLiteral(" closed")); };
+    }
+    m_datasets.push_back(ds);
+    return ds;
+}
+
+QSqlDatabase TDM::sqlConn() const
+{
+    return QSqlDatabase::database(conQX, false);
+}
+
+QStringList TDM::connectieParameters() const
+{
+    const QSqlDatabase db = sqlConn();
+    QString database = db.databaseName();
+    if (!db.hostName().isEmpty())
+        database = db.hostName() + (db.port() > 0 ? QStringLiteral("/%1").arg(db.port()) : QString()) + QLatin1Char(':') + database;
+    return {QStringLiteral("database=") + database, QStringLiteral("user_name=") + db.userName(),
+            QStringLiteral("password=") + platform::maskSecret(db.password())};
+}
+
+bool TDM::DataModuleCreate(const QString &databasePad)
+{
+    platform::addConnection(conQX, databasePad, DatabaseLogin());
+    const QStringList parameters = connectieParameters();
+    for (int i = 0; i < parameters.size(); ++i)
+        Log::note(LogChannel::General, QStringLiteral("Param[%1] = %2").arg(i).arg(parameters.at(i)));
+
+    QSqlDatabase db = sqlConn();
+    if (databasePad.isEmpty() || !db.open()) {
+        Log::error(LogChannel::General, db.lastError().text());
+        platform::dialogs().warning(QStringLiteral("Kan de database niet openen. ") + parameters.first()
+                                    + QStringLiteral("\nControleer of Tulvermark niet al geopend is"));
+        return false;
+    }
+
+    cdsProdukt->setCommandText(QStringLiteral("select %1 from PRODUKT where NUMMER = :nummer")
+                                   .arg(kolommenBehalve(QStringLiteral("PRODUKT"), {QStringLiteral("OVERIGESORTEERKODEN"), QStringLiteral("FOTOCODES")})));
+    QString afgeleid;
+    for (int pos = 1; pos <= 4; ++pos) {
+        const QString rij = QStringLiteral("from EAB_PRODUKT_SORTEERKODE s where s.PRODUKT = p.NUMMER and s.BRIEFPOS = %1").arg(pos);
+        afgeleid += QStringLiteral(", (select first 1 cast(s.WAARDE as varchar(3)) %1) as SK%2_WAARDE").arg(rij).arg(pos);
+        afgeleid += QStringLiteral(", (select first 1 s.SORTEERKOD %1) as SORTEERKD%2").arg(rij).arg(pos);
+    }
+    QStringList lijstKolommen = kolommenBehalve(QStringLiteral("PRODUKT"), {QStringLiteral("BELADING")}).split(QStringLiteral(", "));
+    for (QString &kolom : lijstKolommen)
+        kolom.prepend(QStringLiteral("p."));
+    cdsproductlijst->setCommandText(QStringLiteral("select %1%2 from PRODUKT p order by p.NUMMER").arg(lijstKolommen.join(QStringLiteral(", ")), afgeleid));
+
+    OpenAlleDatasets();
+
+    if (cdsAlginst->active() && !cdsAlginst->isEmpty()) {
+        const int layout = cdsAlginst->fieldByName(QStringLiteral("FH_LAYOUT")).asInteger();
+        if (layout != 0 && layout != 99)
+            SetFieldValue(cdsAlginst->fieldByName(QStringLiteral("FH_LAYOUT")), 0, true);
+    }
+    cdsKopers->setFilter(QStringLiteral("ZICHTBAAR='J' "));
+    cdsKopers->setFiltered(true);
+    cdsOpstelblok->setFilter(QStringLiteral("( VESTIGING = 0) OR (VESTIGING=4) "));
+    cdsOpstelblok->setFiltered(true);
+    return true;
+}
+
+QString TDM::kolommenBehalve(const QString &tabel, const QStringList &weglaten)
+{
+    QSqlQuery q(sqlConn());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("select trim(rdb$field_name) from rdb$relation_fields where rdb$relation_name = ? order by rdb$field_position"));
+    q.addBindValue(tabel);
+    QStringList kolommen;
+    if (q.exec()) {
+        while (q.next()) {
+            const QString kolom = q.value(0).toString();
+            if (!weglaten.contains(kolom))
+                kolommen << kolom;
+        }
+    }
+    return kolommen.join(QStringLiteral(", "));
+}
+
+void TDM::OpenAlleDatasets()
+{
+    for (Dataset *eerst : {cdsAlginst, cdsBriefnummers}) {
+        try {
+            eerst->open();
+        } catch (const std::exception &) {
+            Log::error(LogChannel::General, QStringLiteral("Fout bij openen :") + eerst->objectName());
+        }
+    }
+    for (Dataset *ds : m_datasets) {
+        if (ds->tag() == 1 || ds->active())
+            continue;
+        try {
+            ds->open();
+            Log::info(LogChannel::General, QStringLiteral("Geopend :") + ds->objectName());
+        } catch (const std::exception &) {
+            Log::error(LogChannel::General, QStringLiteral("Fout bij openen :") + ds->objectName());
+        }
+    }
+}
+
+bool TDM::zorgVoorVerbinding(const QString &melding)
+{
+    QSqlDatabase db = sqlConn();
+    if (db.isOpen())
+        return true;
+    if (db.isValid() && db.open())
+        return true;
+    platform::dialogs().showMessage(melding);
+    return false;
+}
+
+int TDM::ExecSQL(const QString &sql)
+{
+    platform::LogScope scope(LogChannel::Sql, "TDM.ExecSQL");
+    QSqlQuery q(sqlConn());
+    if (!q.exec(sql)) {
+        Log::error(LogChannel::Sql, sql);
+        platform::abortSilently();
+    }
+    const int rijen = q.numRowsAffected();
+    Log::info(LogChannel::Sql, sql + QStringLiteral(" : ") + QString::number(rijen));
+    return rijen;
+}
+
+namespace {
+
+// First column of the first row; a null QVariant for no row or NULL. A failing
+// SELECT reaches the caller with the database's text.
+QVariant eersteWaarde(TDM &dm, const QString &sql)
+{
+    QSqlQuery q(dm.sqlConn());
+    q.setForwardOnly(true);
+    if (!q.exec(sql))
+        throw DatabaseError(q.lastError().text().toStdString());
+    if (!q.next())
+        return {};
+    return q.value(0);
+}
+
+} // namespace
+
+int TDM::Get_IntValue(const QString &sql)
+{
+    Log::info(LogChannel::Sql, QStringLiteral("TDM.Get_IntValue ") + sql);
+    zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
+    const QVariant waarde = eersteWaarde(*this, sql);
+    int getal = 0;
+    if (!waarde.isNull()) {
+        bool ok = false;
+        if (waarde.typeId() == QMetaType::QString) {
+            getal = waarde.toString().trimmed().toInt(&ok);
+            if (!ok)
+                throw DatabaseError(QStringLiteral("'%1' is geen geldig geheel getal").arg(waarde.toString()).toStdString());
+        } else if (waarde.typeId() == QMetaType::Double) {
+            getal = qRound(waarde.toDouble());
+        } else {
+            getal = waarde.toInt();
+        }
+    }
+    Log::info(LogChannel::Sql, QStringLiteral(" => Result : ") + QString::number(getal));
+    return getal;
+}
+
+QString TDM::Get_StrValue(const QString &sql)
+{
+    Log::info(LogChannel::Sql, QStringLiteral("TDM.Get_StrValue : ") + sql);
+    zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
+    const QVariant waarde = eersteWaarde(*this, sql);
+    const QString tekst = waarde.isNull() ? QString() : waarde.toString();
+    Log::info(LogChannel::Sql, QStringLiteral(" => Result : ") + tekst);
+    return tekst;
+}
+
+double TDM::Get_FloatValue(const QString &sql)
+{
+    Log::info(LogChannel::Sql, QStringLiteral("TDM.Get_FloatValue : ") + sql);
+    zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
+    const QVariant waarde = eersteWaarde(*this, sql);
+    double getal = 0.0;
+    if (!waarde.isNull()) {
+        bool ok = false;
+        getal = waarde.toDouble(&ok);
+        if (!ok)
+            throw DatabaseError(QStringLiteral("'%1' is geen geldig getal").arg(waarde.toString()).toStdString());
+    }
+    Log::info(LogChannel::Sql, QStringLiteral(" => Result : ") + QLocale().toString(getal));
+    return getal;
+}
+
+QDateTime TDM::Get_DateValue(const QString &sql)
+{
+    Log::info(LogChannel::Sql, QStringLiteral("TDM.Get_DateValue : ") + sql);
+    zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
+    const QVariant waarde = eersteWaarde(*this, sql);
+    QDateTime moment;
+    if (waarde.typeId() == QMetaType::QDate)
+        moment = waarde.toDate().startOfDay();
+    else if (!waarde.isNull())
+        moment = waarde.toDateTime();
+    Log::info(LogChannel::Sql, QStringLiteral(" => Result : ") + QLocale().toString(moment.date(), QLocale::ShortFormat));
+    return moment;
+}
+
+void TDM::openScratch(Dataset *scratch, const QString &sql, const QString &label)
+{
+    Log::info(LogChannel::Sql, label + QStringLiteral(" : ") + sql);
+    if (scratch->active()) {
+        Log::warning(LogChannel::Sql, label + QStringLiteral(" staat nog open! Laatste query: ") + scratch->commandText());
+        scratch->close();
+    }
+    scratch->setIndexFieldNames(QString());
+    zorgVoorVerbinding(QStringLiteral("qTmp niet verbonden !?"));
+    scratch->setCommandText(sql);
+    try {
+        scratch->open();
+    } catch (const std::exception &) {
+        Log::error(LogChannel::Sql, sql);
+        return;
+    }
+    QString namen;
+    for (const platform::Field *field : scratch->fields())
+        namen += field->fieldName();
+    Log::info(LogChannel::Sql, scratch->objectName() + QStringLiteral(" OPEN  : ") + namen);
+}
+
+void TDM::OpenTmp(const QString &sql)
+{
+    openScratch(cdsTmp, sql, QStringLiteral("cdsTmp1"));
+}
+
+void TDM::OpenTmp2(const QString &sql)
+{
+    openScratch(cdsTmp2, sql, QStringLiteral("cdsTmp2"));
+}
+
+void TDM::OpenInto(const QString &sql, Dataset *target)
+{
+    OpenTmp(sql);
+    target->cloneCursor(*cdsTmp, false, false);
+    cdsTmp->close();
+}
+
+void TDM::OpenInto2(const QString &sql, Dataset *target)
+{
+    OpenTmp2(sql);
+    target->cloneCursor(*cdsTmp2, false, false);
+    cdsTmp2->close();
+}
+
+int TDM::NextNumber(const QString &tabel)
+{
+    return Get_IntValue(QStringLiteral("select coalesce(max(nummer)+1,1) from ") + tabel);
+}
+
+void TDM::EmptyTable(Dataset *dataset)
+{
+    const QString tabel = dataset->objectName().mid(3);
+    if (!platform::dialogs().confirm(
+            QStringLiteral("Tabel %1 leegmaken? (Alle gegevens worden definitief verwijderd (!)) ").arg(tabel)))
+        return;
+    ExecSQL(QStringLiteral("Delete from ") + tabel);
+    dataset->refresh();
+}
+
+void TDM::SetFieldValue(platform::Field &field, const QVariant &waarde, bool post, bool wissen)
+{
+    Dataset &ds = field.dataset();
+    if (!ds.editing())
+        ds.edit();
+    if (wissen)
+        field.clear();
+    else
+        field.setValue(waarde);
+    if (post)
+        ds.post();
+}
+
+void TDM::ApplyUpdates(Dataset *dataset)
+{
+    if (dataset->applyUpdates(0) > 0) {
+        platform::dialogs().warning(QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... ")
+                                    + dataset->objectName());
+        dataset->cancelUpdates();
+    }
+}
+
+void TDM::DatasetVerversen(Dataset *dataset)
+{
+    if (!dataset->active())
+        return;
+    const int recNo = dataset->recNo();
+    dataset->close();
+    dataset->open();
+    try {
+        dataset->setRecNo(recNo);
+    } catch (const std::exception &) {
+        // The row is gone: the dataset stays on its first record.
+    }
+}
+
+void TDM::StartTransactie()
+{
+    if (!platform::Transactions::inTransaction(conQX))
+        platform::Transactions::begin(conQX);
+}
+
+void TDM::CommitTransactie()
+{
+    if (platform::Transactions::inTransaction(conQX))
+        platform::Transactions::commit(conQX);
+}
+
+void TDM::SluitAlleDatasets()
+{
+    for (Dataset *ds : m_datasets) {
+        if (!ds->active())
+            continue;
+        try {
+            ds->applyUpdates(0);
+        } catch (const std::exception &) {
+            // Closed anyway: the upgrade that asks for this needs them closed.
+        }
+        ds->close();
+    }
+}
+
+int TDM::Get_VolgendeTeller()
+{
+    if (++m_teller > 9999)
+        m_teller = 1;
+    platform::RegistryState::writeInteger(QStringLiteral("Software\\Tulvermark\\"), QStringLiteral("Teller"), m_teller);
+    return m_teller;
+}
+
+bool TDM::POP3MetSSL()
+{
+    return veld(cdsAlginst, "MAIL_SSL") == QStringLiteral("J");
+}
+
+bool TDM::SMTPMetSSL()
+{
+    if (isLeeg(cdsAlginst, "SMTP_SSL"))
+        return veld(cdsAlginst, "SNMTP_PORT") == QStringLiteral("587");
+    return veld(cdsAlginst, "SMTP_SSL") == QStringLiteral("J");
+}
+
+void TDM::bindAlginstEvents()
+{
+    cdsAlginst->beforePost = [](Dataset &ds) {
+        if (veld(&ds, "FH_A4") == QStringLiteral("J") && veld(&ds, "NAW_PRINTE") == QStringLiteral("N"))
+            ds.fieldByName(QStringLiteral("NAW_PRINTE")).setAsString(QStringLiteral("J"));
+    };
+    cdsAlginst->afterPost = [this](Dataset &) { StandaardwaardenInstellingen(); };
+    const auto logOpen = cdsAlginst->afterOpen;
+    cdsAlginst->afterOpen = [logOpen](Dataset &ds) {
+        logOpen(ds);
+        const auto tijdControle = [](platform::Field &field) {
+            const QString tekst = field.asString();
+            if (!tekst.trimmed().isEmpty() && !isGeldigeTijd(tekst))
+                platform::dialogs().showMessage(QStringLiteral("Ongeldige tijd. Voer in hh:mm (bv 17:00) "));
+        };
+        ds.fieldByName(QStringLiteral("LEVERTIJD_FH")).onChange = tijdControle;
+        ds.fieldByName(QStringLiteral("LEVERTIJD_VBA")).onChange = tijdControle;
+    };
+}
+
+void TDM::StandaardwaardenInstellingen()
+{
+    Dataset *ds = cdsAlginst;
+    int fouten = 0;
+    try {
+        fouten += ds->applyUpdates(0);
+    } catch (const std::exception &) {
+    }
+    // The posts below must not run this routine again.
+    const auto afterPost = std::exchange(ds->afterPost, nullptr);
+    struct Herstel {
+        Dataset *ds;
+        std::function<void(Dataset &)> handler;
+        ~Herstel() { ds->afterPost = handler; }
+    } herstel{ds, afterPost};
+
+    const auto regel = [&](bool geldt, const std::function<void()> &zet) {
+        if (!geldt)
+            return;
+        if (!ds->editing())
+            ds->edit();
+        zet();
+        ds->post();
+        fouten += ds->applyUpdates(0);
+    };
+    const auto zet = [ds](const char *naam, const QVariant &waarde) {
+        ds->fieldByName(QString::fromLatin1(naam)).setValue(waarde);
+    };
+    const QString naaldwijk = standaardEdiAdresNaaldwijk();
+    regel(isLeeg(ds, "EM_BVH_BW"), [&] { zet("EM_BVH_BW", naaldwijk); });
+    regel(isLeeg(ds, "EM_BVH_NW"), [&] { zet("EM_BVH_NW", naaldwijk); });
+    regel(isLeeg(ds, "SCHONELEI"), [&] { zet("SCHONELEI", QStringLiteral("J")); });
+    regel(veld(ds, "DC").trimmed().isEmpty(), [&] { zet("DC", QStringLiteral("S")); });
+    for (const char *vestiging : {"VES_BW", "VES_EEL", "VES_NW", "VES_RBG"})
+        regel(isLeeg(ds, vestiging), [&] { zet(vestiging, QStringLiteral("J")); });
+    regel(isLeeg(ds, "BB_LEN_SK"), [&] {
+        zet("BB_LEN_SK", 2);
+        zet("BVH_LEN_SK", 2);
+    });
+    regel(isLeeg(ds, "SNMTP_PORT"), [&] { zet("SNMTP_PORT", QStringLiteral("25")); });
+    regel(isLeeg(ds, "POP3_PORT"), [&] { zet("POP3_PORT", QStringLiteral("110")); });
+    regel(veld(ds, "EM_ID_HAAL") == QStringLiteral("ONBEPAALD"), [&] { zet("EM_ID_HAAL", ds->fieldByName(QStringLiteral("EM_ID")).value()); });
+
+    if (fouten > 0)
+        platform::dialogs().showMessage(QStringLiteral("Aantal fouten bij bewaren van Algemene Instellingen : ") + QString::number(fouten));
+}
+
+} // namespace core

@@ -1,0 +1,303 @@
+// Writing a dataset's pending changes back to its table: which table and which
+// columns (the update table's own, non-computed columns), how rows are found
+// (the primary key, or all original values), and the statements themselves,
+// always with bound parameters.
+#include "platform/dataset.h"
+
+#include "platform/rowstore.h"
+
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlIndex>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+bool isIdentifierChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
+
+// The first table after a FROM outside parentheses, strings and comments.
+QString firstTableOf(const QString &sql)
+{
+    const qsizetype n = sql.size();
+    int depth = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            const qsizetype end = sql.indexOf(c, i + 1);
+            i = end < 0 ? n : end + 1;
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            const qsizetype end = sql.indexOf(u'\n', i);
+            i = end < 0 ? n : end;
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+        } else if (c == u'(') {
+            ++depth;
+            ++i;
+        } else if (c == u')') {
+            --depth;
+            ++i;
+        } else if (depth == 0 && (i == 0 || !isIdentifierChar(sql[i - 1]))
+                   && QStringView(sql).mid(i, 4).compare(QLatin1String("from"), Qt::CaseInsensitive) == 0
+                   && (i + 4 >= n || !isIdentifierChar(sql[i + 4]))) {
+            qsizetype j = i + 4;
+            while (j < n && sql[j].isSpace())
+                ++j;
+            if (j < n && sql[j] == u'"') {
+                const qsizetype end = sql.indexOf(u'"', j + 1);
+                return end < 0 ? QString() : sql.mid(j + 1, end - j - 1);
+            }
+            qsizetype k = j;
+            while (k < n && isIdentifierChar(sql[k]))
+                ++k;
+            return sql.mid(j, k - j).toUpper();
+        } else {
+            ++i;
+        }
+    }
+    return QString();
+}
+
+QString quoted(const QString &name)
+{
+    QString q = name;
+    q.replace(u'"', QLatin1String("\"\""));
+    return u'"' + q + u'"';
+}
+
+} // namespace
+
+QString Dataset::updateTableName() const
+{
+    return m_updateTable.isEmpty() ? firstTableOf(m_commandText) : m_updateTable;
+}
+
+const Dataset::TableInfo &Dataset::tableInfo(const QSqlDatabase &db)
+{
+    const QString table = updateTableName();
+    if (table.isEmpty())
+        fail(QStringLiteral("Geen tabel om bij te werken"));
+    if (m_tableInfo.table == table)
+        return m_tableInfo;
+    TableInfo info;
+    info.table = table;
+    if (db.driverName() == QLatin1String("QIBASE")) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "select trim(rf.rdb$field_name), iif(f.rdb$computed_blr is null, 0, 1) "
+            "from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
+            "where rf.rdb$relation_name = ?"));
+        q.bindValue(0, table);
+        if (!q.exec())
+            fail(q.lastError().text());
+        while (q.next())
+            info.columns.insert(q.value(0).toString(), q.value(1).toInt() != 0);
+        q.prepare(QStringLiteral(
+            "select trim(s.rdb$field_name) from rdb$relation_constraints c "
+            "join rdb$index_segments s on s.rdb$index_name = c.rdb$index_name "
+            "where c.rdb$relation_name = ? and c.rdb$constraint_type = 'PRIMARY KEY' "
+            "order by s.rdb$field_position"));
+        q.bindValue(0, table);
+        if (!q.exec())
+            fail(q.lastError().text());
+        while (q.next())
+            info.primaryKey.append(q.value(0).toString());
+    } else {
+        const QSqlRecord record = db.record(table);
+        for (int i = 0; i < record.count(); ++i)
+            info.columns.insert(record.fieldName(i), record.field(i).isAutoValue());
+        const QSqlIndex key = db.primaryIndex(table);
+        for (int i = 0; i < key.count(); ++i)
+            info.primaryKey.append(key.fieldName(i));
+    }
+    if (info.columns.isEmpty())
+        fail(QStringLiteral("Tabel '%1' niet gevonden").arg(table));
+    m_tableInfo = info;
+    return m_tableInfo;
+}
+
+QStringList Dataset::effectiveKeyFields(const QSqlDatabase &db)
+{
+    if (!m_keyFields.isEmpty()) {
+        QStringList keys;
+        for (const QString &k : m_keyFields.split(u';', Qt::SkipEmptyParts))
+            keys.append(k.trimmed());
+        return keys;
+    }
+    return tableInfo(db).primaryKey;
+}
+
+int Dataset::applyUpdates(int maxErrors)
+{
+    checkActive();
+    checkBrowseMode();
+    m_lastApplyError.clear();
+    if (m_store->changes.empty())
+        return 0;
+
+    QSqlDatabase db = connection();
+    const TableInfo &info = tableInfo(db);
+    const std::vector<FieldDef> &columns = m_store->columns;
+
+    // The columns this dataset may write: its data fields that are columns of
+    // the update table itself and not computed there.
+    std::vector<int> writable;
+    for (int i = 0; i < m_dataFieldCount; ++i) {
+        const Field &f = *m_fields[std::size_t(i)];
+        const FieldDef &def = columns[std::size_t(f.m_column)];
+        if (!f.inUpdate())
+            continue;
+        if (!def.originTable.isEmpty() && def.originTable.compare(info.table, Qt::CaseInsensitive) != 0)
+            continue;
+        const auto it = info.columns.constFind(def.name);
+        if (it == info.columns.constEnd() || it.value())
+            continue;
+        writable.push_back(f.m_column);
+    }
+    std::vector<int> whereColumns;
+    for (const QString &key : effectiveKeyFields(db)) {
+        const auto it = std::find_if(columns.begin(), columns.end(), [&key](const FieldDef &c) {
+            return c.name.compare(key, Qt::CaseInsensitive) == 0;
+        });
+        if (it == columns.end()) {
+            whereColumns.clear();
+            break;
+        }
+        whereColumns.push_back(int(it - columns.begin()));
+    }
+    if (whereColumns.empty()) {
+        for (int c : writable) {
+            const rowcodec::CellKind kind = m_store->layout.kinds[std::size_t(c)];
+            if (kind != rowcodec::CellKind::Bytes && kind != rowcodec::CellKind::Variant)
+                whereColumns.push_back(c);
+        }
+    }
+
+    std::vector<std::pair<quint64, int>> order;
+    for (const auto &[id, change] : m_store->changes)
+        order.emplace_back(change.sequence, id);
+    std::sort(order.begin(), order.end());
+
+    const auto cellOf = [this](const char *row, int column) {
+        const char *cell = rowcodec::cellPointer(m_store->layout, row, column);
+        return cell ? rowcodec::decodeCell(m_store->layout.kinds[std::size_t(column)], cell)
+                    : rowcodec::nullOf(m_store->metaTypes[std::size_t(column)]);
+    };
+    const QString table = quoted(info.table);
+
+    const bool ownTransaction = db.transaction();
+    QHash<QString, std::shared_ptr<QSqlQuery>> prepared;
+    int errors = 0;
+    std::vector<int> done;
+    for (const auto &[sequence, id] : order) {
+        const RowChange &change = m_store->changes.at(id);
+        const char *now = m_store->row(id);
+        const char *original = m_store->originalRow(id);
+        QString sql;
+        QVariantList binds;
+        QString failure;
+
+        const auto whereOf = [&](const char *row) {
+            QStringList conditions;
+            for (int c : whereColumns) {
+                if (!rowcodec::cellPointer(m_store->layout, row, c)) {
+                    conditions.append(quoted(columns[std::size_t(c)].name) + QStringLiteral(" is null"));
+                } else {
+                    conditions.append(quoted(columns[std::size_t(c)].name) + QStringLiteral(" = ?"));
+                    binds.append(cellOf(row, c));
+                }
+            }
+            return conditions.join(QStringLiteral(" and "));
+        };
+
+        if (change.kind == RowChange::Inserted) {
+            QStringList names;
+            QStringList marks;
+            for (int c : writable) {
+                if (!rowcodec::cellPointer(m_store->layout, now, c))
+                    continue;
+                names.append(quoted(columns[std::size_t(c)].name));
+                marks.append(QStringLiteral("?"));
+                binds.append(cellOf(now, c));
+            }
+            sql = names.isEmpty() ? QStringLiteral("insert into %1 default values").arg(table)
+                                  : QStringLiteral("insert into %1 (%2) values (%3)")
+                                        .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        } else if (change.kind == RowChange::Modified) {
+            QStringList sets;
+            for (int c : writable) {
+                const rowcodec::CellKind kind = m_store->layout.kinds[std::size_t(c)];
+                if (rowcodec::cellsEqual(kind, rowcodec::cellPointer(m_store->layout, original, c),
+                                         rowcodec::cellPointer(m_store->layout, now, c)))
+                    continue;
+                sets.append(quoted(columns[std::size_t(c)].name) + QStringLiteral(" = ?"));
+                binds.append(cellOf(now, c));
+            }
+            if (sets.isEmpty()) {
+                done.push_back(id);
+                continue;
+            }
+            if (whereColumns.empty())
+                failure = QStringLiteral("Geen sleutel om het record in %1 te vinden").arg(info.table);
+            else
+                sql = QStringLiteral("update %1 set %2 where %3").arg(table, sets.join(QStringLiteral(", ")), whereOf(original));
+        } else {
+            if (whereColumns.empty())
+                failure = QStringLiteral("Geen sleutel om het record in %1 te vinden").arg(info.table);
+            else
+                sql = QStringLiteral("delete from %1 where %2").arg(table, whereOf(original));
+        }
+
+        if (failure.isEmpty()) {
+            std::shared_ptr<QSqlQuery> &query = prepared[sql];
+            if (!query) {
+                query = std::make_shared<QSqlQuery>(db);
+                if (!query->prepare(sql))
+                    failure = query->lastError().text();
+            }
+            if (failure.isEmpty()) {
+                for (int i = 0; i < binds.size(); ++i)
+                    query->bindValue(i, binds[i]);
+                if (!query->exec())
+                    failure = query->lastError().text();
+                else if (change.kind != RowChange::Inserted && query->numRowsAffected() == 0)
+                    failure = QStringLiteral("Record niet gevonden of gewijzigd door een andere gebruiker");
+            }
+            if (!failure.isEmpty())
+                prepared.remove(sql);
+        }
+
+        if (failure.isEmpty()) {
+            done.push_back(id);
+            continue;
+        }
+        ++errors;
+        m_lastApplyError = failure;
+        if (maxErrors >= 0 && errors > maxErrors) {
+            prepared.clear();
+            if (ownTransaction)
+                db.rollback();
+            return errors;
+        }
+    }
+    prepared.clear();
+    if (ownTransaction && !db.commit()) {
+        m_lastApplyError = db.lastError().text();
+        db.rollback();
+        return errors + 1;
+    }
+    m_store->mergeChanges(done);
+    return errors;
+}
+
+} // namespace platform

@@ -1,0 +1,269 @@
+#include "core/dm.h"
+#include "platform/abort.h"
+#include "platform/logging.h"
+#include "platform/registrystate.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/testdm.h"
+
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace core;
+using testsupport::ScriptedDialogs;
+
+namespace {
+
+QVariant waardeUit(QSqlDatabase db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql) || !q.next())
+        return {};
+    return q.value(0);
+}
+
+} // namespace
+
+TEST(TDM, NextNumberIsHighestPlusOne)
+{
+    testsupport::TestDM fx;
+    EXPECT_EQ(fx.dm.NextNumber(QStringLiteral("KOPERS")), 1);
+    fx.dm.ExecSQL(QStringLiteral("insert into KOPERS (NUMMER, NAAM) values (41, 'Bloemenhandel De Roos')"));
+    EXPECT_EQ(fx.dm.NextNumber(QStringLiteral("KOPERS")), 42);
+}
+
+TEST(TDM, InterchangeCounterRunsToNineThousandNineHundredNinetyNineThenWraps)
+{
+    testsupport::TestDM fx;
+    for (int verwacht = 1; verwacht <= 9999; ++verwacht)
+        ASSERT_EQ(fx.dm.Get_VolgendeTeller(), verwacht);
+    EXPECT_EQ(fx.dm.Get_VolgendeTeller(), 1);
+    EXPECT_EQ(platform::RegistryState::readInteger(QStringLiteral("Software\\Tulvermark\\"), QStringLiteral("Teller"), 0), 1);
+
+    // A new run starts again at 1, whatever the registry holds.
+    platform::RegistryState::writeInteger(QStringLiteral("Software\\Tulvermark\\"), QStringLiteral("Teller"), 500);
+    TDM nieuw;
+    EXPECT_EQ(nieuw.Get_VolgendeTeller(), 1);
+}
+
+TEST(TDM, ValueRoutinesOnNoRowAndNull)
+{
+    testsupport::TestDM fx;
+    const QString geenRij = QStringLiteral("select NAAM from KOPERS where NUMMER = -1");
+    EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select NUMMER from KOPERS where NUMMER = -1")), 0);
+    EXPECT_EQ(fx.dm.Get_StrValue(geenRij), QString());
+    EXPECT_EQ(fx.dm.Get_FloatValue(QStringLiteral("select cast(null as double precision) from rdb$database")), 0.0);
+    EXPECT_FALSE(fx.dm.Get_DateValue(QStringLiteral("select cast(null as date) from rdb$database")).isValid());
+    EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select cast(null as integer) from rdb$database")), 0);
+    EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select '17' from rdb$database")), 17);
+    EXPECT_EQ(fx.dm.Get_DateValue(QStringLiteral("select cast('2026-12-14' as date) from rdb$database")).date(), QDate(2026, 12, 14));
+    EXPECT_DOUBLE_EQ(fx.dm.Get_FloatValue(QStringLiteral("select 12.5 from rdb$database")), 12.5);
+}
+
+TEST(TDM, ValueRoutineErrorsReachTheCaller)
+{
+    testsupport::TestDM fx;
+    EXPECT_THROW(fx.dm.Get_IntValue(QStringLiteral("select 'abc' from rdb$database")), DatabaseError);
+    EXPECT_THROW(fx.dm.Get_StrValue(QStringLiteral("select x from no_such_table")), DatabaseError);
+}
+
+TEST(TDM, FailingStatementAbortsSilentlyAndIsLogged)
+{
+    testsupport::TestDM fx;
+    platform::LogRecorder log;
+    const QString fout = QStringLiteral("update NO_SUCH_TABLE set A = 1");
+    EXPECT_THROW(fx.dm.ExecSQL(fout), platform::SilentAbort);
+    EXPECT_TRUE(fx.dialogs.questions().empty());
+    bool gelogd = false;
+    for (const platform::LogEntry &e : log.entries())
+        gelogd |= e.level == platform::LogLevel::Error && e.channel == platform::LogChannel::Sql && e.text == fout;
+    EXPECT_TRUE(gelogd);
+
+    // A caller that catches the abort goes on with its next step.
+    int volgende = 0;
+    try {
+        fx.dm.ExecSQL(fout);
+    } catch (const platform::SilentAbort &) {
+    }
+    volgende = fx.dm.ExecSQL(QStringLiteral("update ALGINST set SCHONELEI = 'J'"));
+    EXPECT_EQ(volgende, 1);
+}
+
+TEST(TDM, ScratchDatasetReopenedWhileOpenLogsThePreviousStatement)
+{
+    testsupport::TestDM fx;
+    platform::LogRecorder log;
+    fx.dm.OpenTmp(QStringLiteral("select NUMMER from ALGINST"));
+    ASSERT_TRUE(fx.dm.cdsTmp->active());
+    fx.dm.OpenTmp(QStringLiteral("select VERSIENUMM from ALGINST"));
+    EXPECT_TRUE(log.texts(platform::LogChannel::Sql).contains(QStringLiteral("cdsTmp1 staat nog open! Laatste query: select NUMMER from ALGINST")));
+    EXPECT_EQ(fx.dm.cdsTmp->fieldByName(QStringLiteral("VERSIENUMM")).asString(), QStringLiteral("200"));
+
+    // A failing SELECT leaves the scratch dataset closed, without raising.
+    fx.dm.OpenTmp(QStringLiteral("select nothing from nowhere"));
+    EXPECT_FALSE(fx.dm.cdsTmp->active());
+}
+
+TEST(TDM, OpenIntoKeepsTheRowsAfterTheScratchCloses)
+{
+    testsupport::TestDM fx;
+    platform::Dataset doel;
+    fx.dm.OpenInto(QStringLiteral("select NUMMER, OMSCHRIJVING from BEELDBANK_ACCOUNTS order by NUMMER"), &doel);
+    EXPECT_FALSE(fx.dm.cdsTmp->active());
+    ASSERT_TRUE(doel.active());
+    EXPECT_EQ(doel.recordCount(), 2);
+    doel.last();
+    EXPECT_EQ(doel.fieldByName(QStringLiteral("OMSCHRIJVING")).asString(), QStringLiteral("Plantion"));
+}
+
+TEST(TDM, EmptyTableAsksFirst)
+{
+    testsupport::TestDM fx;
+    fx.dm.ExecSQL(QStringLiteral("insert into KWALITEITSKODE (NUMMER, KODE) values (1, 'A1')"));
+    fx.dialogs.answerNo();
+    fx.dm.EmptyTable(fx.dm.cdsKwaliteitskode);
+    EXPECT_EQ(fx.dialogs.texts().value(0),
+              QStringLiteral("Tabel Kwaliteitskode leegmaken? (Alle gegevens worden definitief verwijderd (!)) "));
+    EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from KWALITEITSKODE")), 1);
+    fx.dialogs.answerYes();
+    fx.dm.EmptyTable(fx.dm.cdsKwaliteitskode);
+    EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from KWALITEITSKODE")), 0);
+}
+
+TEST(TDM, WriteBackErrorNamesTheDatasetAndRestoresTheRow)
+{
+    testsupport::TestDM fx;
+    fx.dm.ExecSQL(QStringLiteral("insert into KOPERS (NUMMER, NAAM, ZICHTBAAR) values (1, 'Jansen', 'J')"));
+    fx.dm.ExecSQL(QStringLiteral("insert into KOPERS (NUMMER, NAAM, ZICHTBAAR) values (2, 'Pietersen', 'J')"));
+    fx.dm.DatasetVerversen(fx.dm.cdsKopers);
+    platform::Dataset *kopers = fx.dm.cdsKopers;
+    ASSERT_TRUE(kopers->locate(QStringLiteral("NUMMER"), 1));
+    kopers->edit();
+    kopers->fieldByName(QStringLiteral("NAAM")).setAsString(QStringLiteral("Jansen & Zn"));
+    kopers->fieldByName(QStringLiteral("NUMMER")).setAsInteger(2); // the key of another buyer
+    kopers->post();
+    EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning).value(0),
+              QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... cdsKopers"));
+    ASSERT_TRUE(kopers->locate(QStringLiteral("NUMMER"), 1));
+    EXPECT_EQ(kopers->fieldByName(QStringLiteral("NAAM")).asString(), QStringLiteral("Jansen"));
+    EXPECT_EQ(waardeUit(fx.db.connection(), QStringLiteral("select NAAM from KOPERS where NUMMER = 1")).toString(), QStringLiteral("Jansen"));
+}
+
+TEST(TDM, EditedRowsAreWrittenBackAfterPost)
+{
+    testsupport::TestDM fx;
+    platform::Dataset *kopers = fx.dm.cdsKopers;
+    kopers->insert();
+    kopers->fieldByName(QStringLiteral("NUMMER")).setAsInteger(fx.dm.NextNumber(QStringLiteral("KOPERS")));
+    kopers->fieldByName(QStringLiteral("NAAM")).setAsString(QStringLiteral("Kwekerij Hoëk"));
+    kopers->fieldByName(QStringLiteral("ZICHTBAAR")).setAsString(QStringLiteral("J"));
+    kopers->post();
+    EXPECT_EQ(waardeUit(fx.db.connection(), QStringLiteral("select NAAM from KOPERS where NUMMER = 1")).toString(), QStringLiteral("Kwekerij Hoëk"));
+    kopers->del();
+    EXPECT_FALSE(waardeUit(fx.db.connection(), QStringLiteral("select NAAM from KOPERS where NUMMER = 1")).isValid());
+}
+
+TEST(TDM, SettingsRowDefaultsAfterPost)
+{
+    testsupport::TestDM fx;
+    platform::Dataset *alg = fx.dm.cdsAlginst;
+    alg->edit();
+    alg->fieldByName(QStringLiteral("DC")).setAsString(QStringLiteral("  "));
+    alg->fieldByName(QStringLiteral("EM_ID")).setAsString(QStringLiteral("kweker@example.nl"));
+    alg->fieldByName(QStringLiteral("EM_ID_HAAL")).setAsString(QStringLiteral("ONBEPAALD"));
+    alg->fieldByName(QStringLiteral("FH_A4")).setAsString(QStringLiteral("J"));
+    alg->fieldByName(QStringLiteral("NAW_PRINTE")).setAsString(QStringLiteral("N"));
+    alg->post();
+
+    const QSqlDatabase db = fx.db.connection();
+    const auto opgeslagen = [&](const char *kolom) {
+        return waardeUit(db, QStringLiteral("select %1 from ALGINST").arg(QString::fromLatin1(kolom))).toString().trimmed();
+    };
+    EXPECT_EQ(opgeslagen("DC"), QStringLiteral("S"));
+    EXPECT_EQ(opgeslagen("EM_ID_HAAL"), QStringLiteral("kweker@example.nl"));
+    EXPECT_EQ(opgeslagen("NAW_PRINTE"), QStringLiteral("J"));
+    EXPECT_EQ(opgeslagen("SCHONELEI"), QStringLiteral("J"));
+    EXPECT_EQ(opgeslagen("VES_EEL"), QStringLiteral("J"));
+    EXPECT_EQ(opgeslagen("BB_LEN_SK"), QStringLiteral("2"));
+    EXPECT_EQ(opgeslagen("BVH_LEN_SK"), QStringLiteral("2"));
+    EXPECT_EQ(opgeslagen("SNMTP_PORT"), QStringLiteral("25"));
+    EXPECT_EQ(opgeslagen("POP3_PORT"), QStringLiteral("110"));
+    EXPECT_TRUE(fx.dialogs.questions().empty());
+}
+
+TEST(TDM, InvalidDeliveryTimeIsReportedAndKept)
+{
+    testsupport::TestDM fx;
+    platform::Dataset *alg = fx.dm.cdsAlginst;
+    alg->edit();
+    alg->fieldByName(QStringLiteral("LEVERTIJD_FH")).setAsString(QStringLiteral("17:00"));
+    EXPECT_TRUE(fx.dialogs.questions().empty());
+    alg->fieldByName(QStringLiteral("LEVERTIJD_FH")).setAsString(QStringLiteral("25:99"));
+    EXPECT_EQ(fx.dialogs.texts().value(0), QStringLiteral("Ongeldige tijd. Voer in hh:mm (bv 17:00) "));
+    EXPECT_EQ(alg->fieldByName(QStringLiteral("LEVERTIJD_FH")).asString(), QStringLiteral("25:99"));
+    alg->cancel();
+}
+
+TEST(TDM, FhLayoutOnlyZeroOrNinetyNine)
+{
+    for (const auto &[opgeslagen, verwacht] : {std::pair{5, 0}, std::pair{99, 99}, std::pair{0, 0}}) {
+        testsupport::TestDatabase db;
+        QSqlQuery(db.connection()).exec(QStringLiteral("update ALGINST set FH_LAYOUT = %1").arg(opgeslagen));
+        testsupport::TestDM fx(db);
+        EXPECT_EQ(fx.dm.cdsAlginst->fieldByName(QStringLiteral("FH_LAYOUT")).asInteger(), verwacht) << opgeslagen;
+        EXPECT_EQ(waardeUit(db.connection(), QStringLiteral("select FH_LAYOUT from ALGINST")).toInt(), verwacht);
+    }
+}
+
+TEST(TDM, MailTlsSwitches)
+{
+    struct Geval {
+        const char *mailSsl, *smtpSsl, *poort;
+        bool pop3, smtp;
+    };
+    const Geval gevallen[] = {
+        {"J", nullptr, "587", true, true},
+        {"N", nullptr, "25", false, false},
+        {nullptr, "J", "25", false, true},
+        {nullptr, "N", "587", false, false},
+    };
+    testsupport::TestDM fx;
+    for (const Geval &g : gevallen) {
+        platform::Dataset *alg = fx.dm.cdsAlginst;
+        alg->edit();
+        const auto zet = [alg](const char *kolom, const char *waarde) {
+            if (waarde)
+                alg->fieldByName(QString::fromLatin1(kolom)).setAsString(QString::fromLatin1(waarde));
+            else
+                alg->fieldByName(QString::fromLatin1(kolom)).clear();
+        };
+        zet("MAIL_SSL", g.mailSsl);
+        zet("SMTP_SSL", g.smtpSsl);
+        zet("SNMTP_PORT", g.poort);
+        EXPECT_EQ(fx.dm.POP3MetSSL(), g.pop3);
+        EXPECT_EQ(fx.dm.SMTPMetSSL(), g.smtp);
+        alg->cancel();
+    }
+}
+
+TEST(TDM, DatabaseThatCannotBeOpenedStopsWithTheMessage)
+{
+    testsupport::ensureFirebirdRoot();
+    auto &dialogs = ScriptedDialogs::install();
+    TDM dm;
+    EXPECT_FALSE(dm.DataModuleCreate(QStringLiteral("/no/such/folder/QXData.fdb")));
+    EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Warning).value(0),
+              QStringLiteral("Kan de database niet openen. database=/no/such/folder/QXData.fdb\nControleer of Tulvermark niet al geopend is"));
+    EXPECT_FALSE(dm.DataModuleCreate(QString()));
+}
+
+TEST(TDM, PasswordIsMaskedInTheLog)
+{
+    testsupport::TestDatabase db;
+    platform::LogRecorder log;
+    testsupport::TestDM fx(db, QStringLiteral("geheim123"));
+    const QStringList regels = log.texts(platform::LogChannel::General);
+    EXPECT_TRUE(regels.contains(QStringLiteral("Param[2] = password=*****")));
+    for (const platform::LogEntry &e : log.entries())
+        EXPECT_FALSE(e.text.contains(QStringLiteral("geheim123")));
+}

@@ -1,0 +1,228 @@
+// The dataset in windows: the item model under a QTableView (rows, Dutch text,
+// calculated values of other rows, editing a cell, selection following the
+// record) and the binder between form controls and fields.
+#include "platform/databinder.h"
+#include "platform/datasetmodel.h"
+#include "tests/platform/datasetfixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using datasettest::DatasetDatabase;
+
+namespace {
+
+class DatasetModelTest : public ::testing::Test {
+protected:
+    DatasetModelTest()
+    {
+        fixture.createKopers();
+        cds.setConnectionName(fixture.name());
+        cds.setCommandText(QStringLiteral("select * from KOPERS order by NUMMER"));
+    }
+
+    DatasetDatabase fixture;
+    Dataset cds{QStringLiteral("cdsKopers")};
+};
+
+} // namespace
+
+TEST_F(DatasetModelTest, ShowsTheVisibleFieldsAndRowsAsText)
+{
+    DatasetModel model(&cds);
+    EXPECT_EQ(model.rowCount(), 0);
+    cds.open();
+    EXPECT_EQ(model.rowCount(), 5);
+    EXPECT_EQ(model.columnCount(), 7);
+    cds.fieldByName(QStringLiteral("NUMMER")).setVisible(false);
+    cds.fieldByName(QStringLiteral("NAAM")).setDisplayLabel(QStringLiteral("Naam koper"));
+    model.refresh();
+    ASSERT_EQ(model.columnCount(), 6);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Naam koper"));
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("ZICHTBAAR"));
+    const int bedrag = model.columnOf(QStringLiteral("BEDRAG"));
+    const int datum = model.columnOf(QStringLiteral("DATUM"));
+    EXPECT_EQ(model.data(model.index(2, 0)).toString(), QStringLiteral("Café Ëlla"));
+    EXPECT_EQ(model.data(model.index(2, bedrag)).toString(), QStringLiteral("3,25"));
+    EXPECT_EQ(model.data(model.index(2, bedrag), Qt::EditRole).toDouble(), 3.25);
+    EXPECT_EQ(model.data(model.index(2, datum)).toString(), QStringLiteral("01-02-2024"));
+    EXPECT_EQ(model.data(model.index(1, bedrag)).toString(), QString());
+
+    model.setColumns({QStringLiteral("NUMMER"), QStringLiteral("NAAM")});
+    EXPECT_EQ(model.columnCount(), 2);
+
+    cds.setFilter(QStringLiteral("ZICHTBAAR = 'N'"));
+    cds.setFiltered(true);
+    EXPECT_EQ(model.rowCount(), 2);
+    cds.setIndexFieldNames(QStringLiteral("NAAM"));
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), QStringLiteral("Anemoon"));
+    cds.append(); // the new record shows as a row
+    EXPECT_EQ(model.rowCount(), 3);
+    cds.cancel();
+    EXPECT_EQ(model.rowCount(), 2);
+
+    // Quiet while the controls are disabled, one reset at the end.
+    cds.disableControls();
+    cds.appendRecord({20, QStringLiteral("Stil"), QStringLiteral("N")});
+    EXPECT_EQ(model.rowCount(), 2);
+    cds.enableControls();
+    EXPECT_EQ(model.rowCount(), 3);
+    cds.close();
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST_F(DatasetModelTest, ShowsCalculatedAndLookupValuesOfRowsThatAreNotCurrent)
+{
+    Dataset produkten;
+    produkten.setConnectionName(fixture.name());
+    produkten.setCommandText(QStringLiteral("select * from PRODUKTEN"));
+    produkten.open();
+    cds.addLookupField(QStringLiteral("PRODUKTNAAM"), QMetaType::QString, 30, QStringLiteral("PRODUKT"), &produkten,
+                       QStringLiteral("PRODUKT"), QStringLiteral("OMSCHRIJVING"));
+    cds.addCalculatedField(QStringLiteral("OMSCHRIJVING"), QMetaType::QString, 60);
+    cds.onCalcFields = [](Dataset &d) {
+        d.fieldByName(QStringLiteral("OMSCHRIJVING"))
+            .setAsString(d.fieldByName(QStringLiteral("NAAM")).asString() + QStringLiteral(" / ")
+                         + d.fieldByName(QStringLiteral("PRODUKTNAAM")).asString());
+    };
+    cds.open();
+    DatasetModel model(&cds);
+    model.setColumns({QStringLiteral("NUMMER"), QStringLiteral("PRODUKTNAAM"), QStringLiteral("OMSCHRIJVING")});
+    EXPECT_EQ(cds.recNo(), 1);
+    EXPECT_EQ(model.data(model.index(2, 1)).toString(), QStringLiteral("Tulp"));
+    EXPECT_EQ(model.data(model.index(2, 2)).toString(), QStringLiteral("Café Ëlla / Tulp"));
+    EXPECT_EQ(model.data(model.index(1, 2)).toString(), QStringLiteral("Anemoon / Roos"));
+    EXPECT_EQ(cds.recNo(), 1);
+    EXPECT_EQ(cds.fieldByName(QStringLiteral("OMSCHRIJVING")).asString(), QStringLiteral("Bloemen BV / Roos"));
+    EXPECT_FALSE(model.flags(model.index(0, 1)).testFlag(Qt::ItemIsEditable));
+    EXPECT_TRUE(model.flags(model.index(0, 0)).testFlag(Qt::ItemIsEditable));
+}
+
+TEST_F(DatasetModelTest, TableViewFollowsTheRecordAndWritesAnEditedCell)
+{
+    cds.open();
+    DatasetModel model(&cds);
+    QTableView view;
+    DataBinder::attachTable(&view, &model);
+    view.resize(600, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(view.model()->rowCount(), 5);
+    EXPECT_EQ(view.currentIndex().row(), 0);
+
+    cds.setRecNo(4);
+    EXPECT_EQ(view.currentIndex().row(), 3);
+    view.selectionModel()->setCurrentIndex(model.index(1, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(cds.recNo(), 2);
+
+    // Type into the cell editor the view opens, as a user would.
+    const QModelIndex cell = model.index(2, model.columnOf(QStringLiteral("NAAM")));
+    view.setCurrentIndex(cell);
+    view.edit(cell);
+    auto *editor = view.viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("Café Ëlla"));
+    editor->setText(QStringLiteral("Café Ëlla & Zonen"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the view commits the editor queued
+    EXPECT_EQ(cds.state(), DatasetState::Browse);
+    EXPECT_EQ(cds.recNo(), 3);
+    EXPECT_EQ(cds.changeCount(), 1);
+    EXPECT_EQ(model.data(cell).toString(), QStringLiteral("Café Ëlla & Zonen"));
+    ASSERT_EQ(cds.applyUpdates(0), 0) << cds.lastApplyError().toStdString();
+    EXPECT_EQ(fixture.rows(QStringLiteral("select NAAM from KOPERS where NUMMER = 3")),
+              QStringList{QStringLiteral("Café Ëlla & Zonen")});
+
+    // A refused value is reported and leaves the row as it was.
+    QStringList failures;
+    QObject::connect(&model, &DatasetModel::editFailed, [&failures](const QString &m) { failures.append(m); });
+    EXPECT_FALSE(model.setData(model.index(0, 0), QStringLiteral("geen getal")));
+    EXPECT_EQ(failures.size(), 1);
+    EXPECT_EQ(cds.state(), DatasetState::Browse);
+    EXPECT_EQ(cds.changeCount(), 0);
+
+    // A new record shows as a row; leaving it through the grid posts it.
+    cds.append();
+    EXPECT_EQ(model.rowCount(), 6);
+    EXPECT_EQ(view.currentIndex().row(), 5);
+    cds.fieldByName(QStringLiteral("NUMMER")).setAsInteger(7);
+    EXPECT_EQ(model.data(model.index(5, 0)).toString(), QStringLiteral("7"));
+    view.selectionModel()->setCurrentIndex(model.index(0, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(cds.state(), DatasetState::Browse);
+    EXPECT_EQ(cds.recNo(), 1);
+    EXPECT_EQ(cds.changeCount(), 1);
+    EXPECT_EQ(model.rowCount(), 6);
+    EXPECT_EQ(view.currentIndex().row(), 0);
+}
+
+TEST_F(DatasetModelTest, BinderShowsAndEditsControls)
+{
+    cds.open();
+    DataBinder binder(&cds);
+    QLineEdit naam;
+    QCheckBox zichtbaar;
+    QComboBox keuze;
+    keuze.addItems({QStringLiteral("Zichtbaar\tJ"), QStringLiteral("Verborgen\tN")});
+    QDateEdit datum;
+    QSpinBox vestiging;
+    vestiging.setRange(0, 99);
+    binder.bind(&naam, QStringLiteral("NAAM"));
+    binder.bind(&zichtbaar, QStringLiteral("ZICHTBAAR"));
+    binder.bind(&keuze, QStringLiteral("ZICHTBAAR"));
+    binder.bind(&datum, QStringLiteral("DATUM"));
+    binder.bind(&vestiging, QStringLiteral("VESTIGING"));
+
+    EXPECT_EQ(naam.text(), QStringLiteral("Bloemen BV"));
+    EXPECT_EQ(naam.maxLength(), 40);
+    EXPECT_TRUE(zichtbaar.isChecked());
+    EXPECT_EQ(keuze.currentText(), QStringLiteral("Zichtbaar"));
+    EXPECT_EQ(datum.date(), QDate(2024, 1, 15));
+    cds.next();
+    EXPECT_EQ(naam.text(), QStringLiteral("Anemoon"));
+    EXPECT_FALSE(zichtbaar.isChecked());
+    EXPECT_EQ(keuze.currentText(), QStringLiteral("Verborgen"));
+    EXPECT_EQ(datum.date(), datum.minimumDate()); // empty date
+    EXPECT_EQ(vestiging.value(), 4);
+
+    // Typing puts the dataset in edit mode; the text is written at post.
+    naam.setCursorPosition(naam.text().size());
+    QTest::keyClicks(&naam, QStringLiteral(" & Co"));
+    EXPECT_EQ(cds.state(), DatasetState::Edit);
+    EXPECT_EQ(naam.text(), QStringLiteral("Anemoon & Co"));
+    zichtbaar.click(); // choices are written at once
+    EXPECT_EQ(cds.fieldByName(QStringLiteral("ZICHTBAAR")).asString(), QStringLiteral("J"));
+    EXPECT_EQ(keuze.currentText(), QStringLiteral("Zichtbaar"));
+    vestiging.setValue(7);
+    EXPECT_EQ(cds.fieldByName(QStringLiteral("VESTIGING")).asInteger(), 7);
+    datum.setDate(QDate(2025, 5, 6));
+    cds.post();
+    EXPECT_EQ(cds.fieldByName(QStringLiteral("NAAM")).asString(), QStringLiteral("Anemoon & Co"));
+    ASSERT_EQ(cds.applyUpdates(0), 0) << cds.lastApplyError().toStdString();
+    EXPECT_EQ(fixture.rows(QStringLiteral("select NAAM, ZICHTBAAR, DATUM, VESTIGING from KOPERS where NUMMER = 2")),
+              QStringList{QStringLiteral("Anemoon & Co|J|2025-05-06|7")});
+
+    // The combo stores the value after the tab; cancel shows the record again.
+    keuze.setFocus();
+    QTest::keyClick(&keuze, Qt::Key_Down);
+    EXPECT_EQ(cds.state(), DatasetState::Edit);
+    EXPECT_EQ(cds.fieldByName(QStringLiteral("ZICHTBAAR")).asString(), QStringLiteral("N"));
+    EXPECT_FALSE(zichtbaar.isChecked());
+    QTest::keyClicks(&naam, QStringLiteral("!!"));
+    cds.cancel();
+    EXPECT_EQ(naam.text(), QStringLiteral("Anemoon & Co"));
+    EXPECT_TRUE(zichtbaar.isChecked());
+
+    // Read-only fields make read-only controls.
+    cds.fieldByName(QStringLiteral("NAAM")).setReadOnly(true);
+    cds.next();
+    EXPECT_TRUE(naam.isReadOnly());
+    EXPECT_FALSE(vestiging.isReadOnly());
+}
