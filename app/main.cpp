@@ -72,10 +72,10 @@ int main(int argc, char **argv)
         return 1;
     }
     auto *dm = new core::TDM(&app);
-    bool verbonden = false;
-    maakModule([&] { verbonden = dm->DataModuleCreate(core::Get_DatabasePad()); });
-    if (!verbonden)
-        return 1;
+    maakModule([&] { dm->DataModuleCreate(core::Get_DatabasePad()); });
+    if (!dm->sqlConn().isOpen())
+        return 1; // the module has said why
+
     platform::Application::registerConnection(core::TDM::conQX);
 
     // The main window takes over the splash when it is first shown.
