@@ -1,0 +1,47 @@
+// The main database on a Firebird server ("host/port:path") instead of the
+// embedded file: the same module opens it with the database password setting,
+// and a wrong password gets the message that stops the program.
+#include "core/databaselogin.h"
+#include "core/dm.h"
+#include "platform/firebird.h"
+#include "platform/registrystate.h"
+#include "tests/support/firebirdserver.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/testdatabase.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using testsupport::ScriptedDialogs;
+
+TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
+{
+    testsupport::FirebirdServer server(QStringLiteral("bloesem42"));
+    QTemporaryDir instellingen;
+    platform::RegistryState::setFilePath(instellingen.filePath(QStringLiteral("registry.ini")));
+    core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
+
+    const QString naam = server.databaseNaam(QStringLiteral("QXData.fdb"));
+    QString fout;
+    ASSERT_TRUE(platform::createDatabaseFromScript(naam, testsupport::schemaScript(QStringLiteral("baseline.sql")),
+                                                   {QStringLiteral("SYSDBA"), QStringLiteral("bloesem42")}, &fout))
+        << fout.toStdString();
+
+    auto &dialogs = ScriptedDialogs::install();
+    core::SetDatabaseWachtwoord(QStringLiteral("bloesem42"));
+    {
+        core::TDM dm;
+        ASSERT_TRUE(dm.DataModuleCreate(naam));
+        EXPECT_EQ(dm.Get_StrValue(QStringLiteral("select VERSIENUMM from ALGINST")), QStringLiteral("200"));
+        EXPECT_TRUE(dm.cdsAlginst->active());
+    }
+    EXPECT_TRUE(dialogs.questions().empty());
+
+    core::SetDatabaseWachtwoord(QStringLiteral("verkeerd"));
+    core::TDM dm;
+    EXPECT_FALSE(dm.DataModuleCreate(naam));
+    EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Warning).value(0),
+              QStringLiteral("Kan de database niet openen. database=") + naam
+                  + QStringLiteral("\nControleer of Tulvermark niet al geopend is"));
+}

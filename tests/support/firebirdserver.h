@@ -1,0 +1,29 @@
+#pragma once
+// A real Firebird server on 127.0.0.1 for tests of the server mode: its own
+// root folder, security database and SYSDBA password, started on a free port
+// and stopped with the fixture.
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+class FirebirdServer {
+public:
+    explicit FirebirdServer(const QString &sysdbaWachtwoord);
+    ~FirebirdServer();
+    FirebirdServer(const FirebirdServer &) = delete;
+    FirebirdServer &operator=(const FirebirdServer &) = delete;
+
+    // "localhost/<port>:<folder>/<name>": a database name the server resolves.
+    QString databaseNaam(const QString &bestandsnaam) const;
+    int port() const { return m_port; }
+
+private:
+    QTemporaryDir m_root;
+    QTemporaryDir m_data;
+    QProcess m_server;
+    int m_port = 0;
+};
+
+} // namespace testsupport
