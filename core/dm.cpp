@@ -1,6 +1,7 @@
 #include "core/dm.h"
 
 #include "core/databaselogin.h"
+#include "core/programmaversie.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/firebird.h"
@@ -9,13 +10,10 @@
 #include "platform/transactions.h"
 
 #include <QLocale>
-#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTime>
-
-#include "core/datafolders.h"
 
 namespace core {
 
@@ -35,14 +33,6 @@ QString veld(Dataset *ds, const char *naam)
 bool isLeeg(Dataset *ds, const char *naam)
 {
     return ds->fieldByName(QString::fromLatin1(naam)).isNull();
-}
-
-// The EDI mailbox of the FloraHolland Naaldwijk clock, shipped as a default in
-// the program folder's "Standaardinstellingen.ini".
-QString standaardEdiAdresNaaldwijk()
-{
-    const QSettings standaard(ProgrammaMap + QStringLiteral("Standaardinstellingen.ini"), QSettings::IniFormat);
-    return standaard.value(QStringLiteral("Veiling/EdiAdresNaaldwijk")).toString();
 }
 
 bool isGeldigeTijd(const QString &tekst)
@@ -77,13 +67,7 @@ TDM::TDM(QObject *parent)
     cdsTRansport = maak("cdsTRansport", QStringLiteral("select * from transport"), WriteBack::Both);
     cdsBeladingsdichtheid = maak("cdsBeladingsdichtheid", QStringLiteral("select * from beladingsdichtheid"), WriteBack::Both);
     cdsBeelden = maak("cdsBeelden", QStringLiteral("select * from beelden"), WriteBack::Both);
-    cdsProduct_Beelden = maak("cdsProduct_Beelden",
-        QStringLiteral("select pb.PRODUCT, pb.VOLGNR, pb.BEELD, pb.STANDAARD, b.BEELDID, b.BESCHRIJVING, b.BESTAND, "
-                       "b.HERGEBRUIKEN, b.BEELDBANK, a.OMSCHRIJVING as ACCOUNT "
-                       "from PRODUCT_BEELDEN pb join BEELDEN b on b.NUMMER = pb.BEELD "
-                       "left join BEELDBANK_ACCOUNTS a on a.NUMMER = b.ACCOUNT "
-                       "where pb.PRODUCT = :product order by pb.VOLGNR"),
-        WriteBack::None);
+    cdsProduct_Beelden = maak("cdsProduct_Beelden", {}, WriteBack::None);
     cdsPOS3 = maak("cdsPOS3", QStringLiteral("select * from POS3"), WriteBack::Both);
     cdsIncoterms = maak("cdsIncoterms", QStringLiteral("select * from IncoTerms"), WriteBack::Both);
     cdsISO_Countrycodes = maak("cdsISO_Countrycodes", QStringLiteral("select * from ISO_Countrycodes"), WriteBack::Both);
@@ -95,7 +79,6 @@ TDM::TDM(QObject *parent)
     cdsTmp2 = maak("cdsTmp2", {}, WriteBack::None, 1);
 
     cdsProdukt->setParam(QStringLiteral("nummer"), 0);
-    cdsProduct_Beelden->setParam(QStringLiteral("product"), 0);
     cdsProdukt->setIndexFieldNames(QStringLiteral("KODE"));
     cdsKopers->setIndexFieldNames(QStringLiteral("NAAM"));
     cdsPOS3->setIndexFieldNames(QStringLiteral("SORTEERKOD"));
@@ -106,6 +89,7 @@ TDM::TDM(QObject *parent)
     cdsVeilkalender->setIndexName(QStringLiteral("ixDag"));
     cdsFD_Belading->setIndexFieldNames(QStringLiteral("OMSCHRIJVING"));
     bindAlginstEvents();
+    bindBeeldbankEvents();
 }
 
 TDM::~TDM()
@@ -168,6 +152,9 @@ bool TDM::DataModuleCreate(const QString &databasePad)
                                     + QStringLiteral("\nControleer of Tulvermark niet al geopend is"));
         return false;
     }
+
+    // Before the product statements read the columns: an upgrade may change them.
+    ControleerDatabaseVersie(Get_BuildNummer());
 
     cdsProdukt->setCommandText(QStringLiteral("select %1 from PRODUKT where NUMMER = :nummer")
                                    .arg(kolommenBehalve(QStringLiteral("PRODUKT"), {QStringLiteral("OVERIGESORTEERKODEN"), QStringLiteral("FOTOCODES")})));
@@ -232,6 +219,7 @@ void TDM::OpenAlleDatasets()
             Log::error(LogChannel::General, QStringLiteral("Fout bij openen :") + ds->objectName());
         }
     }
+    BeeldbankAccountsAanvullenAlsLeeg();
 }
 
 bool TDM::zorgVoorVerbinding(const QString &melding)
@@ -488,8 +476,10 @@ void TDM::bindAlginstEvents()
     };
     cdsAlginst->afterPost = [this](Dataset &) { StandaardwaardenInstellingen(); };
     const auto logOpen = cdsAlginst->afterOpen;
-    cdsAlginst->afterOpen = [logOpen](Dataset &ds) {
+    cdsAlginst->afterOpen = [this, logOpen](Dataset &ds) {
         logOpen(ds);
+        ControleerBerichtenMappen();
+        EdiAdresBleiswijkBijwerken();
         const auto tijdControle = [](platform::Field &field) {
             const QString tekst = field.asString();
             if (!tekst.trimmed().isEmpty() && !isGeldigeTijd(tekst))
@@ -528,7 +518,7 @@ void TDM::StandaardwaardenInstellingen()
     const auto zet = [ds](const char *naam, const QVariant &waarde) {
         ds->fieldByName(QString::fromLatin1(naam)).setValue(waarde);
     };
-    const QString naaldwijk = standaardEdiAdresNaaldwijk();
+    const QString naaldwijk = StandaardEdiAdresNaaldwijk();
     regel(isLeeg(ds, "EM_BVH_BW"), [&] { zet("EM_BVH_BW", naaldwijk); });
     regel(isLeeg(ds, "EM_BVH_NW"), [&] { zet("EM_BVH_NW", naaldwijk); });
     regel(isLeeg(ds, "SCHONELEI"), [&] { zet("SCHONELEI", QStringLiteral("J")); });

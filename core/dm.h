@@ -3,6 +3,7 @@
 // datasets the windows bind to (one per table they edit, written back after
 // every post and delete), two scratch datasets, and the SQL, value, key and
 // counter routines that every part of the program calls.
+#include "core/utype.h"
 #include "platform/dataset.h"
 
 #include <QDateTime>
@@ -69,10 +70,100 @@ public:
 
     int Get_VolgendeTeller();
     int Get_TestIndicator() const { return 0; }
+
+    // Image-bank accounts (cdsBBAccounts). The account getters first make the
+    // account the current row: an unknown account is told and stops the action;
+    // 0 and below leave the current row as it is.
+    void ZoekBeeldbankAccount(int account);
+    TBeeldbank Get_BeeldbankVanAccount(int account);
+    QString Get_BeeldbankAccountOmschrijving(int account);
+    QString Get_BeeldbankAccountLogin(int account);
+    QString Get_BeeldbankAccountWachtwoord(int account); // a credential: never logged
+    // Filled from the settings when empty; warns when it is not 13 characters.
+    QString Get_BeeldbankAccountEAN(int account);
+    bool MeerdereBeeldbanken() const { return true; }
+    bool BeeldbankAccountInGebruik() const;
+    // After confirmation: accounts 1 (FloraHolland) and 2 (Plantion) anew from
+    // the settings; other accounts that pictures use come back without data.
+    void BeeldbankAccountsResetten();
+
+    // The photo book (cdsBeelden) and the pictures of one product.
+    void BeeldenOpenen(bool alleenHergebruiken, int account);
+    bool BeeldenHergebruikFilter = false; // the choice of the last BeeldenOpenen
+    void ProductBeeldenOpenen(int product, int account);
+    void ProductBeeldenVerversen();
+    bool BeeldGekoppeldAanProduct(int beeld, int product);
+    QString Get_BeeldBestand(int beeld); // -1: the photo book's current picture
+    QString Get_BeeldBestandVanBeeldID(const QString &beeldId);
+    int AantalBeeldenNietGeupload();
+
+    // Sale results (PTYVWD) and their delivery notes; acknowledgements.
+    // The delivery note of a letter barcode: 0 none, -1 not a barcode of that auction.
+    int Get_EABVanBarcode(const QString &barcode, TVeiling veiling);
+    // Links the rows since the first delivery note (`alle`), else those of note
+    // `eabNummer`, else those not linked yet; then totals FUSTEN_GEVEILD per note.
+    void PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer);
+    void PTYVWD_SorteerkodenBijwerken(const QString &bericht); // empty: all messages
+    void PTYVWD_TotalenBijwerken(const QString &bericht);      // empty: all messages
+    void OverzichtTabellenLegen();
+    TAperakStatus Get_AperakStatusVanMail(const QString &mailId, QString &partij);
+    QString Get_OrderMailID(int order);
+
+    // The EDI mailbox, mail subject and grid colour of an auction site. An
+    // undetermined site leaves address and subject as they are.
+    void Get_VeilingEmail(TVestiging vestiging, bool waarschuwing, bool connect, QString &adres,
+                          QString &onderwerp, qint32 &kleur);
+
+private:
+    void bindBeeldbankEvents();
+    void BeeldbankAccountsAanvullenAlsLeeg();
+    void EdiAdresBleiswijkBijwerken();
+    static QString StandaardEdiAdresNaaldwijk();
+
+public:
     bool POP3MetSSL();
     bool SMTPMetSSL();
 
+    // The schema version gate at start: when the database's build is older
+    // than `programmaBuild`, the upgrade window runs the scripts in between
+    // (datasets and connection closed meanwhile); otherwise a desktop launcher
+    // is made when the marker file "maakSnelkoppeling" asks for one.
+    void ControleerDatabaseVersie(int programmaBuild);
+    // The build in ALGINST.VERSIENUMM; 0 when it cannot be read as a number.
+    int Get_DatabaseVersie();
+    // Writes the program's build into VERSIENUMM; unless `stil`, the user
+    // confirms or changes the number first.
+    void VersienummerBijwerken(bool stil);
+    // The desktop launcher "TulvermarkPro.desktop" for the program.
+    void MaakSnelkoppeling();
+
     void StandaardwaardenInstellingen();
+
+    // Click-to-sort on a field, as a column title click does, without messages.
+    void SorteerDataset(platform::Dataset *cds, const QString &veldnaam);
+
+    // Folders of messages, photos and documents: full paths ending in '/', created when missing.
+    QString Get_MapNietVerzonden();
+    QString Get_MapNietVerzondenEKT();
+    QString Get_MapVerzondenEAB();
+    QString Get_MapVerzondenEKT();
+    QString Get_MapOrderResponse();
+    QString Get_GelezenMap(TBestandsType soort);
+    QString Get_MapOrders();
+    QString Get_MapOrdersAfgekeurd();
+    QString Get_MapOrdersOrigineel();
+    QString Get_MapGelezenOrders();
+    QString Get_TmpMap();
+    QString Get_ProgrammaMap() const; // not created
+    QString Get_MapFacturen();
+    QString Get_MapOverzichten();
+    QString Get_MapOverzichtenAangemaakt();
+    QString Get_MapOverzichtenAangemaakt2();
+    QString Get_FotoMap();
+    QString Get_NieuweFotosMap();
+    // Run when the settings row opens: warns about a DIR1 or DIR3 that does
+    // not exist and cannot be created.
+    void ControleerBerichtenMappen();
 
     // Every client dataset of the module, in declared order.
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }

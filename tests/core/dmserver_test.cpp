@@ -3,12 +3,14 @@
 // and a wrong password gets the message that stops the program.
 #include "core/databaselogin.h"
 #include "core/dm.h"
+#include "core/sqlliteral.h"
 #include "platform/firebird.h"
 #include "platform/registrystate.h"
 #include "tests/support/firebirdserver.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdatabase.h"
 
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,6 +29,18 @@ TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
     ASSERT_TRUE(platform::createDatabaseFromScript(naam, testsupport::schemaScript(QStringLiteral("baseline.sql")),
                                                    {QStringLiteral("SYSDBA"), QStringLiteral("bloesem42")}, &fout))
         << fout.toStdString();
+
+    {
+        // The message folders set, as in an installed program (an empty one is warned about at start).
+        QSqlDatabase inrichten = platform::addConnection(QStringLiteral("inrichten"), naam,
+                                                         {QStringLiteral("SYSDBA"), QStringLiteral("bloesem42")});
+        ASSERT_TRUE(inrichten.open());
+        QSqlQuery(inrichten).exec(QStringLiteral("update ALGINST set DIR1 = %1, DIR3 = %2")
+                                      .arg(core::StrToSQL(instellingen.filePath(QStringLiteral("uit"))),
+                                           core::StrToSQL(instellingen.filePath(QStringLiteral("in")))));
+        inrichten.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("inrichten"));
 
     auto &dialogs = ScriptedDialogs::install();
     core::SetDatabaseWachtwoord(QStringLiteral("bloesem42"));

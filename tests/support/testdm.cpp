@@ -3,6 +3,8 @@
 #include "core/databaselogin.h"
 #include "platform/registrystate.h"
 
+#include <QSqlQuery>
+
 #include <stdexcept>
 
 namespace testsupport {
@@ -15,6 +17,14 @@ TestDatabase &metInstellingen(TestDatabase &database, const QTemporaryDir &map, 
     core::setWachtwoordBestand(map.filePath(QStringLiteral("database.ini")));
     if (!wachtwoord.isEmpty())
         core::SetDatabaseWachtwoord(wachtwoord);
+    // Like an installed program, the module starts with its message folders
+    // set (here inside the fixture's folder); a test that sets them keeps its own.
+    QSqlQuery zet(database.connection());
+    for (const QString kolom : {QStringLiteral("DIR1"), QStringLiteral("DIR3")}) {
+        zet.prepare(QStringLiteral("update ALGINST set %1 = ? where %1 is null").arg(kolom));
+        zet.addBindValue(map.filePath(QStringLiteral("Berichten/") + kolom));
+        zet.exec();
+    }
     return database;
 }
 

@@ -1,0 +1,272 @@
+// Letter codes per auction (see briefnummers.h).
+#include "core/briefnummers.h"
+
+#include "core/datumtijd.h"
+#include "core/dm.h"
+#include "core/sqlliteral.h"
+#include "core/tekst.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace core {
+
+using platform::dialogs;
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+// How an auction with plain numbered letters counts them.
+struct Nummering {
+    const char *naam;       // in the warning about a non-numeric code
+    const char *briefnaam;  // in the used-before warning
+    int cijfers;
+    int maximum;
+    int veilingnummer;      // EAB.VEILING of the auction's notes
+};
+
+constexpr Nummering VBA{"VBA", "VBA A4", 5, 99999, 1};
+constexpr Nummering Ai2{"Ai2", "Ai2", 5, 99999, 25};
+constexpr Nummering Plantion{"Plantion", "Plantion A4", 6, 999999, 6};
+
+void controleerEerderGebruikt(int eab, int briefnummer, const Nummering &nummering)
+{
+    // The codes are compared as numbers here rather than cast in SQL, so that
+    // one note with an odd code cannot switch the check off for all others.
+    QSqlQuery q(DM->sqlConn());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("select EERSTE_BARCODE, LAATSTE_BARCODE, AANGEMAAKT from EAB "
+                             "where VEILING = ? and NUMMER <> ? and BERICHT is not null order by NUMMER"));
+    q.addBindValue(nummering.veilingnummer);
+    q.addBindValue(eab);
+    if (!q.exec()) {
+        Log::error(LogChannel::Sql, q.lastError().text());
+        return;
+    }
+    while (q.next()) {
+        bool eersteOk = false;
+        bool laatsteOk = false;
+        const qint64 eerste = q.value(0).toString().trimmed().toLongLong(&eersteOk);
+        const qint64 laatste = q.value(1).toString().trimmed().toLongLong(&laatsteOk);
+        if (!eersteOk || !laatsteOk || briefnummer < eerste || briefnummer > laatste)
+            continue;
+        const QDateTime aangemaakt = q.value(2).toDateTime();
+        const QString wanneer = aangemaakt.isValid() ? FormatDatumTijd(QStringLiteral("dd-mm-yyyy hh:nn:ss"), aangemaakt) : QString();
+        dialogs().warning(QStringLiteral("LET OP! Dit %1 BRIEFNUMMER (%2) is al eerder gebruikt (aangemaakt %3).")
+                              .arg(QString::fromLatin1(nummering.briefnaam), QString::number(briefnummer), wanneer)
+                          + QStringLiteral(" Wijzig de waarde tenzij u zeker weet dat dit een correct briefnummer is ! "));
+        return;
+    }
+}
+
+QString volgendNummer(int eab, const QString &huidig, bool op, const Nummering &nummering)
+{
+    bool ok = false;
+    qint64 nummer = huidig.toLongLong(&ok);
+    if (!IsNumeriek(huidig) || !ok) {
+        dialogs().warning(QStringLiteral("Oude %1 barcode is geen cijfer (!) ").arg(QString::fromLatin1(nummering.naam)));
+        return QStringLiteral("0");
+    }
+    nummer += op ? 1 : -1;
+    if (nummer > nummering.maximum)
+        nummer = 1;
+    else if (nummer < 1)
+        nummer = nummering.maximum;
+    controleerEerderGebruikt(eab, int(nummer), nummering);
+    return IntToStrNullen(nummer, nummering.cijfers);
+}
+
+QString instelling(const char *veld)
+{
+    return DM->cdsAlginst->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
+}
+
+bool isLetter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+bool isCijferCode(const QString &code, int lengte, QString &fout)
+{
+    if (code.size() == lengte && IsNumeriek(code))
+        return true;
+    fout = QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland Aalsmeer bestaan uit %2 cijfers.")
+               .arg(code, QString::number(lengte));
+    return false;
+}
+
+} // namespace
+
+QChar VolgendSymbool(QChar c, const QString &alfabet, bool op, bool &carry)
+{
+    carry = false;
+    if (alfabet.isEmpty())
+        return c;
+    if (op && c == alfabet.back()) {
+        carry = true;
+        return alfabet.front();
+    }
+    if (!op && c == alfabet.front()) {
+        carry = true;
+        return alfabet.back();
+    }
+    // Step through the 8-bit character set until a symbol is met: one round
+    // at most, so an alphabet outside that set leaves the character as it is.
+    auto code = quint8(c.toLatin1());
+    for (int stap = 0; stap < 256; ++stap) {
+        code = quint8(op ? code + 1 : code - 1);
+        if (alfabet.contains(QChar(code)))
+            return QChar(code);
+    }
+    return c;
+}
+
+QString Get_VolgendeBarcode(int eab, TVeiling veiling, const QString &huidig, bool a4, bool op, int skip)
+{
+    switch (veiling) {
+    case TVeiling::Aalsmeer:
+        return Get_VolgendeVBABarcode(eab, huidig, op);
+    case TVeiling::FloraHolland:
+        return Get_VolgendeFHBarcode(huidig, op, a4, skip);
+    case TVeiling::Plantion:
+        return Get_VolgendePlantionBarcode(eab, huidig, op);
+    case TVeiling::Ai2:
+        return Get_VolgendeAi2Barcode(eab, huidig, op);
+    case TVeiling::Onbepaald:
+        break;
+    }
+    dialogs().error(QStringLiteral("Veiling onbekend. Barcode onbepaald."));
+    return {};
+}
+
+QString Get_VolgendeVBABarcode(int eab, const QString &huidig, bool op)
+{
+    return volgendNummer(eab, huidig, op, VBA);
+}
+
+QString Get_VolgendeAi2Barcode(int eab, const QString &huidig, bool op)
+{
+    return volgendNummer(eab, huidig, op, Ai2);
+}
+
+QString Get_VolgendePlantionBarcode(int eab, const QString &huidig, bool op)
+{
+    return volgendNummer(eab, huidig, op, Plantion);
+}
+
+QString Get_VolgendeFHBarcode(const QString &huidig, bool op, bool a4, int skip)
+{
+    if (a4) {
+        const QString nummer = DM->Get_StrValue(
+            QStringLiteral("select FIRST 1 SKIP %1 BRIEFNR from BRIEFNUMMERS where gebRuikt='N' or GEBRUIKT is null order by nummer")
+                .arg(IntToSQL(skip)));
+        if (nummer.isEmpty()) {
+            dialogs().error(QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. "));
+            return QStringLiteral("0");
+        }
+        return nummer;
+    }
+    if (huidig.isEmpty())
+        return {};
+    const bool cijferEind = AlfabetCijfers.contains(huidig.back());
+    if (huidig.size() != 6) {
+        dialogs().error((cijferEind ? QStringLiteral("Ongeldige volgende barcode (FH): ") : QStringLiteral("Ongeldige barcode (FH): "))
+                        + huidig);
+        return {};
+    }
+    // Digit-final codes count their positions 4 and 5 in digits as well.
+    const auto alfabetOp = [cijferEind](int positie) -> const QString & {
+        if (positie == 5)
+            return cijferEind ? AlfabetCijfers : AlfabetLetters23;
+        return cijferEind && positie >= 3 ? AlfabetCijfers : Alfabet33;
+    };
+    QString code = huidig;
+    bool carry = true;
+    for (int positie = 5; positie >= 0 && carry; --positie)
+        code[positie] = VolgendSymbool(code[positie], alfabetOp(positie), op, carry);
+    if (carry) {
+        if (cijferEind)
+            return op ? QStringLiteral("000000") : QStringLiteral("999999");
+        return op ? QStringLiteral("00000A") : QStringLiteral("ZZZZZZ");
+    }
+    return code;
+}
+
+int Get_AantalVrijeBriefnummers()
+{
+    return DM->Get_IntValue(QStringLiteral("select count(nummer) from BRIEFNUMMERS where gebRuikt='N' or GEBRUIKT is null "));
+}
+
+void ControleerVBABriefnummer(int eab, int briefnummer)
+{
+    controleerEerderGebruikt(eab, briefnummer, VBA);
+}
+
+void ControleerAi2Briefnummer(int eab, int briefnummer)
+{
+    controleerEerderGebruikt(eab, briefnummer, Ai2);
+}
+
+void ControleerPlantionBriefnummer(int eab, int briefnummer)
+{
+    controleerEerderGebruikt(eab, briefnummer, Plantion);
+}
+
+bool ControleerBriefcode(const QString &code, TVeiling veiling, QString &fout)
+{
+    fout.clear();
+    switch (veiling) {
+    case TVeiling::Aalsmeer:
+        return isCijferCode(code, 5, fout);
+    case TVeiling::Plantion:
+        return isCijferCode(code, 6, fout);
+    case TVeiling::FloraHolland:
+        if (code.size() == 6 && isLetter(code.back()))
+            return true;
+        if (code.size() == 6)
+            fout = QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland moeten op de laatste positie een letter hebben.")
+                       .arg(code);
+        else
+            fout = QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland bestaan uit %2 posities. (waarvan de laatste een letter moet zijn) ")
+                       .arg(code, QString::number(6));
+        return false;
+    case TVeiling::Ai2:
+    case TVeiling::Onbepaald:
+        break;
+    }
+    dialogs().warning(QStringLiteral("Veiling onbepaald of ongeldig bij het controleren van de briefcode. Controleer zelf de briefcode. (")
+                      + code + QStringLiteral(")"));
+    return false;
+}
+
+bool A4Printen(TVeiling veiling)
+{
+    switch (veiling) {
+    case TVeiling::Aalsmeer:
+        return instelling("VBA_A4") != QStringLiteral("N");
+    case TVeiling::FloraHolland:
+        return instelling("FH_A4") == QStringLiteral("J");
+    case TVeiling::Plantion:
+        return instelling("PLANTION_A4") != QStringLiteral("N");
+    case TVeiling::Ai2:
+        return true;
+    case TVeiling::Onbepaald:
+        break;
+    }
+    dialogs().warning(QStringLiteral("Veiling onbepaald => A4 printen onbepaald."));
+    return false;
+}
+
+bool A4BlancoPrinten(TVeiling veiling)
+{
+    if (veiling == TVeiling::Aalsmeer)
+        return A4Printen(veiling) && instelling("VBA_A4") == QStringLiteral("B");
+    if (veiling == TVeiling::Plantion)
+        return A4Printen(veiling) && instelling("PLANTION_A4") == QStringLiteral("B");
+    return false;
+}
+
+} // namespace core

@@ -1,0 +1,107 @@
+// The settings module: version numbers, the grower's own numbers and the
+// grower record look-up.
+#include "core/dmalg.h"
+
+#include "core/datafolders.h"
+#include "core/dm.h"
+#include "core/naw.h"
+#include "core/programmaversie.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace core {
+
+quint16 VersieMajor = 0;
+quint16 VersieMinor = 0;
+quint16 VersieRelease = 0;
+quint16 VersieBuild = 0;
+
+TDMAlg *DMAlg = nullptr;
+
+namespace {
+
+// The auction of a grower row's VEILINGCODE, the reverse of
+// VeilingToNAWVeilingcode; Onbepaald for a code no auction has.
+TVeiling veilingVanNAWVeilingcode(const QString &code)
+{
+    for (TVeiling veiling : {TVeiling::Aalsmeer, TVeiling::FloraHolland, TVeiling::Plantion, TVeiling::Ai2}) {
+        if (VeilingToNAWVeilingcode(veiling, {}) == code)
+            return veiling;
+    }
+    return TVeiling::Onbepaald;
+}
+
+} // namespace
+
+void LeesProgrammaVersie()
+{
+    if (QCoreApplication::applicationVersion().isEmpty())
+        return;
+    const TFileVersie versie = Get_FileVersie();
+    VersieMajor = quint16(versie.Major);
+    VersieMinor = quint16(versie.Minor);
+    VersieRelease = quint16(versie.Release);
+    VersieBuild = quint16(versie.Build);
+}
+
+TDMAlg::TDMAlg()
+    : DSALgInst(DM->cdsAlginst)
+{
+    DMAlg = this;
+}
+
+TDMAlg::~TDMAlg()
+{
+    if (DMAlg == this)
+        DMAlg = nullptr;
+}
+
+void TDMAlg::DataModuleCreate()
+{
+    LeesProgrammaVersie();
+    QDir::setCurrent(ProgrammaMap);
+    platform::Dataset *naw = DM->cdsNAW;
+    if (naw->active())
+        naw->refresh();
+    else
+        naw->open();
+    VulEigenKwekernummers();
+}
+
+QString TDMAlg::Get_Versie()
+{
+    LeesProgrammaVersie();
+    return QStringLiteral("%1.%2.%3.%4").arg(VersieMajor).arg(VersieMinor).arg(VersieRelease).arg(VersieBuild);
+}
+
+QString TDMAlg::Get_ProgrammaID()
+{
+    LeesProgrammaVersie();
+    return QStringLiteral("QXP") + QString::number(VersieBuild);
+}
+
+int TDMAlg::ZoekNAWNummer(const QString &kwekernummer, TVeiling veiling)
+{
+    if (!ZoekNAWRij(kwekernummer, VeilingToNAWVeilingcode(veiling, {})))
+        return 0;
+    return DM->cdsNAW->fieldByName(QStringLiteral("NUMMER")).asInteger();
+}
+
+void TDMAlg::VulEigenKwekernummers()
+{
+    EigenKwekernummers.clear();
+    DM->OpenTmp(QStringLiteral("select KWEKER, VEILINGCODE from NAW where KWEKER is not null order by NUMMER"));
+    platform::Dataset *rijen = DM->cdsTmp;
+    if (!rijen->active())
+        return;
+    for (rijen->first(); !rijen->eof(); rijen->next()) {
+        const EigenKwekernummer eigen{rijen->fieldByName(QStringLiteral("KWEKER")).asString(),
+                                      veilingVanNAWVeilingcode(rijen->fieldByName(QStringLiteral("VEILINGCODE")).asString())};
+        if (eigen.veiling != TVeiling::Onbepaald && !EigenKwekernummers.contains(eigen))
+            EigenKwekernummers.append(eigen);
+    }
+    rijen->close();
+}
+
+} // namespace core

@@ -1,0 +1,68 @@
+#pragma once
+// TDMAlg, the settings module: the settings forms' data source on the one
+// settings row, the running program's version numbers (the version text and
+// the program identifier of outgoing interchange headers), the grower's own
+// grower numbers per auction, and the grower record look-up.
+#include "core/utype.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+namespace platform {
+class Dataset;
+}
+
+namespace core {
+
+// The running program's version: major.minor.release.build. 0 until read.
+extern quint16 VersieMajor;
+extern quint16 VersieMinor;
+extern quint16 VersieRelease;
+extern quint16 VersieBuild;
+
+// Reads the four numbers of the program's version (Get_FileVersie). A program
+// without a version leaves them as they are.
+void LeesProgrammaVersie();
+
+struct EigenKwekernummer {
+    QString kwekernummer;
+    TVeiling veiling = TVeiling::Onbepaald;
+    friend bool operator==(const EigenKwekernummer &, const EigenKwekernummer &) = default;
+};
+
+class TDMAlg {
+public:
+    // Needs the central data module (DM) to exist.
+    TDMAlg();
+    ~TDMAlg();
+    TDMAlg(const TDMAlg &) = delete;
+    TDMAlg &operator=(const TDMAlg &) = delete;
+
+    // Reads the version, makes the program folder the current directory and
+    // opens (or refreshes) the grower rows and the grower's own numbers.
+    void DataModuleCreate();
+
+    // "5.2.0.191".
+    QString Get_Versie();
+    // "QXP" + the build number: QXP191.
+    QString Get_ProgrammaID();
+    // NUMMER of the first grower row with this grower number (as text) and the
+    // auction's NAW code; 0 when there is none. The grower rows' cursor stays
+    // on the row found (or at their end).
+    int ZoekNAWNummer(const QString &kwekernummer, TVeiling veiling);
+
+    // The distinct grower numbers of the grower rows with their auctions, in
+    // the rows' order (read through the scratch dataset DM->cdsTmp); at
+    // creation, and again by whoever changes the grower rows.
+    void VulEigenKwekernummers();
+
+    // The settings row (DM->cdsAlginst), which the settings forms bind to.
+    platform::Dataset *DSALgInst;
+    QList<EigenKwekernummer> EigenKwekernummers;
+};
+
+// The one instance, set by its constructor.
+extern TDMAlg *DMAlg;
+
+} // namespace core

@@ -1,0 +1,156 @@
+// TDM's side of what the auctions send back: the delivery note of a letter
+// barcode, sale results (PTYVWD) linked to their delivery notes with their
+// totals, clearing the result tables, and the acknowledgement status of a mail.
+#include "core/dm.h"
+#include "core/sqlliteral.h"
+#include "core/tekst.h"
+#include "platform/abort.h"
+#include "platform/logging.h"
+
+namespace core {
+
+using platform::Log;
+using platform::LogChannel;
+
+int TDM::Get_EABVanBarcode(const QString &barcode, TVeiling veiling)
+{
+    // Each auction prints its own form of the letter barcode on the lot.
+    QString code = barcode;
+    QString zonderNullen; // Aalsmeer: the number as older notes stored it
+    if (veiling == TVeiling::Aalsmeer) {
+        const QString cijfers = barcode.left(barcode.size() - 1); // without the check character
+        if (!IsNumeriek(cijfers) || cijfers.size() > 6)
+            return -1;
+        const int nummer = cijfers.toInt();
+        code = IntToStrNullen(nummer, 5);
+        zonderNullen = QString::number(nummer);
+    } else if (veiling == TVeiling::FloraHolland) {
+        code = barcode.left(6);
+    }
+
+    const QString inPartij = QStringLiteral("select FIRST 1 EAB  from EAB_PARTIJEN where BARCODE_IN_GRID =%1 ");
+    int eab = Get_IntValue(inPartij.arg(StrToSQL(code)));
+    if (eab == 0 && !zonderNullen.isEmpty() && zonderNullen != code)
+        eab = Get_IntValue(inPartij.arg(StrToSQL(zonderNullen)));
+    if (eab == 0)
+        eab = Get_IntValue(QStringLiteral("select FIRST 1 EAB  from BRIEVEN where BARCODE = %1 ").arg(StrToSQL(code)));
+    return eab;
+}
+
+void TDM::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
+{
+    const QString sindsEersteNota = QStringLiteral("DATUM_DAGAFSCHRIFT >= (Select min(AANGEMAAKT) from EAB)");
+    QString sql;
+    if (alle) {
+        sql = QStringLiteral("Select * from PTYVWD where ") + sindsEersteNota;
+    } else if (!eabNummer.trimmed().isEmpty()) {
+        bool isGetal = false;
+        const int nota = eabNummer.trimmed().toInt(&isGetal);
+        if (!isGetal) {
+            Log::error(LogChannel::Sql, QStringLiteral("PTYVWD_KoppelenAanEAB: geen EAB-nummer: ") + eabNummer);
+            platform::abortSilently();
+        }
+        sql = QStringLiteral("Select * from PTYVWD where (EAB = %1 ) ").arg(IntToSQL(nota));
+    } else {
+        sql = QStringLiteral("Select * from PTYVWD where ((EAB is null  ) or (EAB=0) or (EAB=-1)) and ") + sindsEersteNota;
+    }
+
+    const auto fustenGeveildBijwerken = [this](int nota) {
+        ExecSQL(QStringLiteral("update EAB set FUSTEN_GEVEILD =  ( Select sum (P.AANTAL_FUSTEN) from PTYVWD P "
+                               "where P.EAB = EAB.nummer) where nummer = ")
+                + IntToSQL(nota));
+    };
+    OpenTmp(sql);
+    int vorigeNota = 0;
+    for (cdsTmp->first(); !cdsTmp->eof(); cdsTmp->next()) {
+        const int nummer = cdsTmp->fieldByName(QStringLiteral("NUMMER")).asInteger();
+        const TVeiling veiling = VeilingnummerToVeiling(cdsTmp->fieldByName(QStringLiteral("TRANSACTIE_VEILING")).asInteger());
+        const int nota = Get_EABVanBarcode(cdsTmp->fieldByName(QStringLiteral("BARCODE")).asString().trimmed(), veiling);
+        if (nota < 1)
+            ExecSQL(QStringLiteral("update PTYVWD set EAB =-1 where nummer=%1").arg(IntToSQL(nummer)));
+        else
+            ExecSQL(QStringLiteral("update PTYVWD set EAB=%1 where NUMMER = %2").arg(IntToSQL(nota), IntToSQL(nummer)));
+        // A note's total is recomputed once the rows linked to it in a run are all linked.
+        if (nota != vorigeNota && vorigeNota > 0)
+            fustenGeveildBijwerken(vorigeNota);
+        vorigeNota = nota;
+    }
+    cdsTmp->close();
+    if (vorigeNota > 0)
+        fustenGeveildBijwerken(vorigeNota);
+}
+
+void TDM::PTYVWD_SorteerkodenBijwerken(const QString &bericht)
+{
+    QStringList kolommen;
+    for (int i = 1; i <= 4; ++i) {
+        for (const QString &kolom : {QStringLiteral("S%1").arg(i), QStringLiteral("S%1_WAARDE").arg(i)})
+            kolommen << QStringLiteral("%1 = (select P.%1 from PTYVWD P where P.NUMMER = PTYVWD_LIN.PTYVWD)").arg(kolom);
+    }
+    QString sql = QStringLiteral("update PTYVWD_LIN set ") + kolommen.join(QStringLiteral(", "));
+    if (!bericht.isEmpty())
+        sql += QStringLiteral(" WHERE PTYVWD_LIN.PTYVWD in (Select NUMMER from PTYVWD WHERE BERICHT=%1 ) ").arg(StrToSQL(bericht));
+    ExecSQL(sql);
+}
+
+void TDM::PTYVWD_TotalenBijwerken(const QString &bericht)
+{
+    const QString vanBericht = bericht.isEmpty() ? QString() : QStringLiteral("BERICHT = ") + StrToSQL(bericht);
+    // Each group's failure has been logged by ExecSQL; the totals are best effort.
+    try {
+        ExecSQL(QStringLiteral(
+                    "update PTYVWD set  AANTAL_FUSTEN = (Select sum(AANTAL) from PTYVWD_LIN where PTYVWD_LIN.PTYVWD = PTYVWD.nummer) ,  "
+                    "AANTAL_STUKS  = (Select sum(AANTAL) from PTYVWD_LIN where PTYVWD_LIN.PTYVWD = PTYVWD.nummer)  * FUSTINHOUD  ,  "
+                    "TOTAALBEDRAG = ( (Select sum(L.AANTAL * L.PRIJS) from PTYVWD_LIN L where L.PTYVWD = PTYVWD.nummer)* PTYVWD.FUSTINHOUD ) ")
+                + (vanBericht.isEmpty() ? QString() : QStringLiteral(" WHERE ") + vanBericht));
+    } catch (const platform::SilentAbort &) {
+    }
+    const QString enBericht = vanBericht.isEmpty() ? QString() : QStringLiteral(" AND ") + vanBericht;
+    try {
+        ExecSQL(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = (TOTAALBEDRAG /AANTAL_STUKS) Where AANTAL_STUKS > 0 ") + enBericht);
+        ExecSQL(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = NULL where  AANTAL_STUKS= 0 ") + enBericht);
+        ExecSQL(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = NULL where  AANTAL_STUKS IS NULL") + enBericht);
+    } catch (const platform::SilentAbort &) {
+    }
+}
+
+void TDM::OverzichtTabellenLegen()
+{
+    for (const char *tabel : {"PTYVWD", "PTYVWD_KENMERKEN", "PTYVWD_LIN", "PVWEDI", "PVWEDI_KENMERKEN", "PVWEDI_LIN",
+                              "PTYVWD_CORR", "PTYVWD_CORR_KENMERKEN", "PTYVWD_CORR_LIN"})
+        ExecSQL(QStringLiteral("delete from ") + QString::fromLatin1(tabel));
+}
+
+TAperakStatus TDM::Get_AperakStatusVanMail(const QString &mailId, QString &partij)
+{
+    const QString vanMail = StrToSQL(mailId);
+    const QString type = Get_StrValue(QStringLiteral("select max(berichttype) from APERAK where MAIL_ID =%1 ").arg(vanMail));
+    if (type.isEmpty()) {
+        partij.clear();
+        return TAperakStatus::asGeen;
+    }
+    partij = Get_StrValue(QStringLiteral("select max(partij) from APERAK where MAIL_ID =%1 ").arg(vanMail));
+    if (type == QStringLiteral("962"))
+        return TAperakStatus::asOK;
+    if (type != QStringLiteral("963"))
+        return TAperakStatus::asOnbekend;
+    const int foutType = Get_IntValue(
+        QStringLiteral("select max(fouttype) from APERAK_FOUTREGELS where Aperak=(select max(nummer) from APERAK where MAIL_ID=%1 ) ")
+            .arg(vanMail));
+    switch (foutType) {
+    case 1:
+    case 2:
+        return TAperakStatus::asWaarschuwing;
+    case 3:
+        return TAperakStatus::asFout;
+    default:
+        return TAperakStatus::asOnbekend;
+    }
+}
+
+QString TDM::Get_OrderMailID(int order)
+{
+    return Get_StrValue(QStringLiteral("select MAIL_ID from orders where nummer=%1").arg(IntToSQL(order)));
+}
+
+} // namespace core

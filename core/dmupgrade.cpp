@@ -1,0 +1,152 @@
+// The central data module's schema version gate: the database's build against
+// the program's, the upgrade window when the database is older, the manual
+// version update, and the desktop launcher that a marker file asks for.
+#include "core/dm.h"
+
+#include "core/bestanden.h"
+#include "core/datafolders.h"
+#include "core/forms/frmupgrade.h"
+#include "core/programmaversie.h"
+#include "core/sqlliteral.h"
+#include "platform/abort.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <optional>
+
+namespace core {
+
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+// The marker in the program folder that asks for a desktop launcher at the next start.
+QString snelkoppelingMarker()
+{
+    return ProgrammaMap + QStringLiteral("maakSnelkoppeling");
+}
+
+// A value of a desktop entry: backslashes are escaped.
+QString desktopWaarde(QString tekst)
+{
+    return tekst.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+}
+
+// The program as the one quoted argument of an Exec line.
+QString execProgramma(const QString &pad)
+{
+    QString quoted;
+    for (const QChar c : pad) {
+        if (QStringLiteral("\"`$\\").contains(c))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    quoted.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return desktopWaarde(QLatin1Char('"') + quoted + QLatin1Char('"'));
+}
+
+} // namespace
+
+void TDM::ControleerDatabaseVersie(int programmaBuild)
+{
+    const int versie = Get_DatabaseVersie();
+    Log::note(LogChannel::General, QStringLiteral("BUILDNR : %1 ; VORIGE VERSIE : %2").arg(programmaBuild).arg(versie));
+
+    if (programmaBuild == 163) {
+        try {
+            ExecSQL(QStringLiteral("alter table EKT add Bestand Varchar(50)"));
+        } catch (const platform::SilentAbort &) {
+            // The column is there already.
+        }
+    }
+
+    if (versie >= programmaBuild) {
+        if (QFile::exists(snelkoppelingMarker())) {
+            MaakSnelkoppeling();
+            BestandVerwijderen(snelkoppelingMarker());
+        }
+        return;
+    }
+
+    TfrmUpgrade frmUpgrade(nullptr, versie, true, programmaBuild);
+    // isql-fb needs the database for itself while the scripts run.
+    SluitAlleDatasets();
+    sqlConn().close();
+    frmUpgrade.exec();
+
+    if (Get_DatabaseVersie() == programmaBuild) {
+        platform::dialogs().showMessage(QStringLiteral("Versie nummer is bijgewerkt"));
+        ExecSQL(QStringLiteral("update alginst set EMAIL_CC = 'N'  "));
+    } else {
+        platform::dialogs().warning(QStringLiteral("Versienummer is niet bijgewerkt. Neem contact op met uw leverancier "
+                                                   "als deze melding zich blijft voordoen "));
+    }
+}
+
+int TDM::Get_DatabaseVersie()
+{
+    try {
+        return Get_IntValue(QStringLiteral("Select FIRST 1 versienumm from alginst"));
+    } catch (const std::exception &) {
+        return 0;
+    }
+}
+
+void TDM::VersienummerBijwerken(bool stil)
+{
+    QString nummer = QString::number(Get_BuildNummer());
+    if (!stil) {
+        const std::optional<QString> invoer =
+            platform::dialogs().inputText(QStringLiteral("Versienummer in database bijwerken "), QStringLiteral("nummer"), nummer);
+        if (!invoer)
+            return;
+        nummer = *invoer;
+    }
+    bool numeriek = false;
+    const qint64 build = nummer.trimmed().toLongLong(&numeriek);
+    bool bijgewerkt = false;
+    if (numeriek) {
+        try {
+            ExecSQL(QStringLiteral("update alginst set VERSIENUMM=%1").arg(IntToSQL(build)));
+            bijgewerkt = true;
+        } catch (const platform::SilentAbort &) {
+            // Told below, like a number that is none.
+        }
+    }
+    if (bijgewerkt)
+        return;
+    if (stil)
+        platform::dialogs().warning(QStringLiteral("Fout bij bijwerken versienummer"));
+    else
+        platform::dialogs().showMessage(QStringLiteral("Versienummer moet numeriek zijn"));
+}
+
+void TDM::MaakSnelkoppeling()
+{
+    const QString bureaublad = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString pad = QDir(bureaublad).filePath(QStringLiteral("TulvermarkPro.desktop"));
+    const QByteArray tekst = QStringLiteral("[Desktop Entry]\n"
+                                            "Type=Application\n"
+                                            "Name=TulvermarkPro\n"
+                                            "Exec=%1\n"
+                                            "Path=%2\n"
+                                            "Terminal=false\n")
+                                 .arg(execProgramma(ProgrammaMap + QStringLiteral("tulvermark")), desktopWaarde(ProgrammaMap))
+                                 .toUtf8();
+    QSaveFile bestand(pad);
+    if (!QDir().mkpath(bureaublad) || !bestand.open(QIODevice::WriteOnly) || bestand.write(tekst) != tekst.size()
+        || !bestand.commit()) {
+        Log::warning(LogChannel::General, QStringLiteral("Snelkoppeling niet gemaakt: ") + pad);
+        return;
+    }
+    // Desktops start only launchers that may be executed.
+    QFile::setPermissions(pad, QFile::permissions(pad) | QFile::ExeOwner);
+}
+
+} // namespace core

@@ -1,0 +1,20 @@
+#pragma once
+// The window that tells the user a newer version of the program exists and
+// names the date of the maker's mail with the instructions.
+#include <QDate>
+#include <QDialog>
+
+namespace core {
+
+class TfrmUpdateCheck : public QDialog {
+    Q_OBJECT
+public:
+    // The mail date shows as "d MMMM yyyy" in the program's language
+    // (3 mei 2018).
+    explicit TfrmUpdateCheck(const QDate &mailDatum, QWidget *parent = nullptr);
+
+    // Shows the window modally and frees it when it closes.
+    static void Toon(const QDate &mailDatum);
+};
+
+} // namespace core

@@ -1,0 +1,137 @@
+// The upgrade window (see frmupgrade.h).
+#include "core/forms/frmupgrade.h"
+
+#include "core/databaselogin.h"
+#include "core/datafolders.h"
+#include "core/upgrade.h"
+#include "platform/dialogs.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace core {
+
+namespace {
+
+void voegScriptToe(QListWidget *lijst, const QString &bestand)
+{
+    auto *item = new QListWidgetItem(bestand, lijst);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Checked);
+}
+
+} // namespace
+
+TfrmUpgrade::TfrmUpgrade(QWidget *parent, int databaseBuild, bool automatisch, int programmaBuild)
+    : QDialog(parent)
+    , m_automatisch(automatisch)
+    , m_databaseBuild(databaseBuild)
+    , m_programmaBuild(programmaBuild)
+{
+    setObjectName(QStringLiteral("frmUpgrade"));
+    setWindowTitle(QStringLiteral("Tulvermark Script"));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+
+    auto *Label1 = new QLabel(QStringLiteral("De database wordt aangepast aan  de nieuwe versie"));
+    auto *Label2 = new QLabel(QStringLiteral("een moment geduld alstublieft"));
+
+    auto *groep = new QGroupBox(QStringLiteral("Gevonden Scripts"));
+    lbScripts = new QListWidget;
+    lbScripts->setObjectName(QStringLiteral("lbScripts"));
+    (new QVBoxLayout(groep))->addWidget(lbScripts);
+
+    Memo1 = new QPlainTextEdit;
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+
+    Button1 = new QPushButton(QStringLiteral("Sript uitvoeren"));
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->hide();
+    connect(Button1, &QPushButton::clicked, this, &TfrmUpgrade::UitvoerenScripts);
+
+    sbInfo = new QStatusBar;
+    sbInfo->setObjectName(QStringLiteral("sbInfo"));
+    sbInfo->setSizeGripEnabled(false);
+    m_stap = new QLabel;
+    m_stap->setObjectName(QStringLiteral("sbInfoStap"));
+    sbInfo->addWidget(m_stap, 1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TfrmUpgrade::Timer1Timer);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(Label1);
+    layout->addWidget(Label2);
+    layout->addWidget(groep);
+    layout->addWidget(Memo1);
+    layout->addWidget(Button1);
+    layout->addWidget(sbInfo);
+    Memo1->setFixedSize(420, 140);
+    lbScripts->setFixedHeight(100);
+
+    for (const QString &script : UpgradeScripts(ProgrammaMap, databaseBuild, programmaBuild))
+        voegScriptToe(lbScripts, script);
+}
+
+void TfrmUpgrade::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_automatisch || event->spontaneous())
+        return;
+    Timer1->start();
+    setWindowTitle(QStringLiteral("Tulvermark Upgrade. Build %1 ==> %2").arg(m_databaseBuild).arg(m_programmaBuild));
+}
+
+void TfrmUpgrade::Timer1Timer()
+{
+    Timer1->stop();
+    if (!UitvoerenScripts())
+        platform::dialogs().warning(QStringLiteral("Upgrade is niet succesvol uitgevoerd."));
+    close();
+}
+
+bool TfrmUpgrade::UitvoerenScripts()
+{
+    QList<UpgradeScript> scripts;
+    for (int i = 0; i < lbScripts->count(); ++i) {
+        const QListWidgetItem *item = lbScripts->item(i);
+        scripts.append({item->text(), item->checkState() == Qt::Checked});
+    }
+    ScriptVoortgang voortgang;
+    voortgang.gestart = [this](int index) { lbScripts->setCurrentRow(index); };
+    voortgang.stap = [this](const QString &tekst) { m_stap->setText(tekst); };
+    voortgang.opdracht = [this](const QString &regel) { Memo1->appendPlainText(regel); };
+    // Leaves "klaar" in sight for a moment before the next script.
+    voortgang.naScript = [] {
+        QThread::sleep(1);
+        QCoreApplication::processEvents();
+        QThread::sleep(1);
+    };
+    return VoerScriptsUit(scripts, {ProgrammaMap, Get_DatabasePad(), DatabaseLogin()}, voortgang);
+}
+
+bool TfrmUpgrade::VoerScriptUit(const QString &bestand)
+{
+    QCoreApplication::processEvents();
+    lbScripts->clear();
+    voegScriptToe(lbScripts, bestand);
+    const bool uitgevoerd = UitvoerenScripts();
+    if (uitgevoerd)
+        platform::dialogs().showMessage(QStringLiteral(" Script uitgevoerd"));
+    else
+        platform::dialogs().warning(QStringLiteral(" Script niet uitgevoerd"));
+    return uitgevoerd;
+}
+
+} // namespace core

@@ -1,0 +1,50 @@
+#pragma once
+// The upgrade window: lists the scripts found from the database's build up to
+// the program's, runs them through isql-fb while it shows each command and
+// step, and closes itself after an automatic run. Also runs one given script
+// on request (command line, SQL console), then with an empty list of its own.
+#include "core/programmaversie.h"
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+
+namespace core {
+
+class TfrmUpgrade : public QDialog {
+    Q_OBJECT
+public:
+    // With `automatisch` the ticked scripts run a second after the window
+    // shows, and the window closes when they are done.
+    TfrmUpgrade(QWidget *parent, int databaseBuild, bool automatisch, int programmaBuild = Get_BuildNummer());
+
+    // Runs exactly that script and tells the user the outcome (true: it ran
+    // without error).
+    bool VoerScriptUit(const QString &bestand);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Runs the ticked entries; true when all of them ran without error.
+    bool UitvoerenScripts();
+    void Timer1Timer();
+
+    QListWidget *lbScripts;
+    QPlainTextEdit *Memo1;
+    QStatusBar *sbInfo;
+    QLabel *m_stap;
+    QPushButton *Button1;
+    QTimer *Timer1;
+
+    bool m_automatisch;
+    int m_databaseBuild;
+    int m_programmaBuild;
+};
+
+} // namespace core

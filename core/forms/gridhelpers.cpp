@@ -1,0 +1,101 @@
+// Grid and combo-box helpers (see gridhelpers.h).
+#include "core/forms/gridhelpers.h"
+
+#include "core/lijsten.h"
+#include "platform/datasetmodel.h"
+
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QTableView>
+
+#include <algorithm>
+#include <functional>
+
+namespace core {
+
+namespace {
+
+platform::Dataset *datasetVan(const QTableView *grid)
+{
+    const auto *model = grid ? qobject_cast<const platform::DatasetModel *>(grid->model()) : nullptr;
+    return model ? model->dataset() : nullptr;
+}
+
+QList<int> geselecteerdeRijen(const QTableView *grid)
+{
+    QList<int> rijen;
+    if (const QItemSelectionModel *selectie = grid->selectionModel()) {
+        for (const QModelIndex &cel : selectie->selectedIndexes()) {
+            if (!rijen.contains(cel.row()))
+                rijen.append(cel.row());
+        }
+    }
+    std::sort(rijen.begin(), rijen.end());
+    return rijen;
+}
+
+// An item "Tekst\tW" that no binder has split yet shows "Tekst" and stores "W".
+QString getoondeTekst(const QComboBox *combo, int i)
+{
+    const QString tekst = combo->itemText(i);
+    return combo->itemData(i, Qt::UserRole).isValid() ? tekst : tekst.section(u'\t', 0, 0);
+}
+
+QString opgeslagenWaarde(const QComboBox *combo, int i)
+{
+    const QVariant waarde = combo->itemData(i, Qt::UserRole);
+    if (waarde.isValid())
+        return waarde.toString();
+    const QString tekst = combo->itemText(i);
+    const qsizetype tab = tekst.indexOf(u'\t');
+    return tab >= 0 ? tekst.mid(tab + 1) : tekst;
+}
+
+bool kiesEerste(QComboBox *combo, const std::function<bool(int)> &past)
+{
+    if (!combo)
+        return false;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (past(i)) {
+            combo->setCurrentIndex(i);
+            return true;
+        }
+    }
+    combo->setCurrentIndex(-1);
+    return false;
+}
+
+} // namespace
+
+bool VerwijderGeselecteerdeRecords(QTableView *grid, const QString &sleutelVeld, const QString &indexVelden)
+{
+    platform::Dataset *ds = datasetVan(grid);
+    if (!ds)
+        return false;
+    const bool verwijderd = VerwijderRijen(*ds, geselecteerdeRijen(grid), sleutelVeld, indexVelden);
+    if (verwijderd)
+        grid->clearSelection();
+    return verwijderd;
+}
+
+void Grid_ZichtbaarZetten(QTableView *grid, int modus)
+{
+    platform::Dataset *ds = datasetVan(grid);
+    if (!ds)
+        return;
+    ZichtbaarZetten(*ds, geselecteerdeRijen(grid), modus);
+    grid->viewport()->update();
+    grid->clearSelection();
+}
+
+bool Set_Combobox(QComboBox *combo, const QString &waarde)
+{
+    return kiesEerste(combo, [&](int i) { return opgeslagenWaarde(combo, i) == waarde; });
+}
+
+bool Set_ComboboxOpBegin(QComboBox *combo, const QString &tekst)
+{
+    return kiesEerste(combo, [&](int i) { return getoondeTekst(combo, i).startsWith(tekst); });
+}
+
+} // namespace core

@@ -1,0 +1,24 @@
+// Column-title clicks to the grid sort index (see kolomsortering.h).
+#include "core/forms/kolomsortering.h"
+
+#include "core/dmcdsindex.h"
+#include "platform/datasetmodel.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace core {
+
+void SorteerBijKolomklik(QTableView *grid)
+{
+    QHeaderView *koppen = grid->horizontalHeader();
+    koppen->setSectionsClickable(true);
+    QObject::connect(koppen, &QHeaderView::sectionClicked, grid, [grid](int kolom) {
+        const auto *model = qobject_cast<const platform::DatasetModel *>(grid->model());
+        const platform::Field *veld = model ? model->fieldAt(kolom) : nullptr;
+        if (veld && dmCdsIndex)
+            dmCdsIndex->SorteerOpKolom(model->dataset(), veld->fieldName());
+    });
+}
+
+} // namespace core

@@ -1,0 +1,13 @@
+#pragma once
+// Lets the user sort a grid by clicking its column titles: each click goes to
+// the grid sort index (dmCdsIndex) with the column's field.
+class QTableView;
+
+namespace core {
+
+// Makes the grid's column titles clickable and sorts its dataset on the
+// clicked column. The grid's model must be a platform::DatasetModel when a
+// title is clicked; other models are left alone.
+void SorteerBijKolomklik(QTableView *grid);
+
+} // namespace core

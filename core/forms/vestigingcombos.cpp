@@ -1,0 +1,47 @@
+// Site choices into combo boxes.
+#include "core/forms/vestigingcombos.h"
+
+#include "core/veildagen.h"
+
+#include <QComboBox>
+
+namespace core {
+
+namespace {
+
+void vul(QComboBox *combo, const VestigingKeuzes &keuzes)
+{
+    combo->clearEditText();
+    combo->clear();
+    for (const VestigingKeuze &keuze : keuzes)
+        combo->addItem(keuze.tekst, keuze.veilingnummer);
+}
+
+} // namespace
+
+void VulComboVestigingenFH(QComboBox *combo)
+{
+    vul(combo, VestigingenFH());
+}
+
+void VulComboVestigingenFHEnAalsmeer(QComboBox *combo)
+{
+    vul(combo, VestigingenFHEnAalsmeer());
+}
+
+void VulComboVestigingVBA(QComboBox *combo)
+{
+    vul(combo, VestigingVBA());
+}
+
+void VulComboVestigingPlantion(QComboBox *combo)
+{
+    vul(combo, VestigingPlantion());
+}
+
+void VulComboVestigingAi2(QComboBox *combo)
+{
+    vul(combo, VestigingAi2());
+}
+
+} // namespace core

@@ -1,0 +1,325 @@
+// The schema upgrade end to end with the real isql-fb: which scripts run, the
+// connect line that carries no password, a failing script, the version gate
+// of the central data module (also on a Firebird server, where the password
+// must reach isql-fb through its environment), the manual version update and
+// the desktop launcher that the marker file asks for.
+#include "tests/core/upgradeomgeving.h"
+
+#include "core/databaselogin.h"
+#include "core/dm.h"
+#include "platform/abort.h"
+#include "platform/firebird.h"
+#include "platform/registrystate.h"
+#include "tests/support/firebirdserver.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+using namespace core;
+using namespace upgradetest;
+using testsupport::ScriptedDialogs;
+
+namespace {
+
+class Omgevingsvariabele {
+public:
+    Omgevingsvariabele(const char *naam, const QByteArray &waarde)
+        : m_naam(naam)
+        , m_had(qEnvironmentVariableIsSet(naam))
+        , m_oud(qgetenv(naam))
+    {
+        qputenv(naam, waarde);
+    }
+    ~Omgevingsvariabele()
+    {
+        if (m_had)
+            qputenv(m_naam, m_oud);
+        else
+            qunsetenv(m_naam);
+    }
+
+private:
+    const char *m_naam;
+    bool m_had;
+    QByteArray m_oud;
+};
+
+class ProgrammaVersie {
+public:
+    explicit ProgrammaVersie(const QString &versie)
+        : m_oud(QCoreApplication::applicationVersion())
+    {
+        QCoreApplication::setApplicationVersion(versie);
+    }
+    ~ProgrammaVersie() { QCoreApplication::setApplicationVersion(m_oud); }
+
+private:
+    QString m_oud;
+};
+
+// A home folder of its own, so that the desktop launcher lands in it.
+struct EigenThuismap {
+    QTemporaryDir map;
+    Omgevingsvariabele home{"HOME", QFile::encodeName(map.path())};
+    Omgevingsvariabele xdg{"XDG_CONFIG_HOME", QFile::encodeName(map.filePath(QStringLiteral(".config")))};
+
+    QString snelkoppeling() const { return map.filePath(QStringLiteral("Desktop/TulvermarkPro.desktop")); }
+};
+
+ScriptOmgeving omgeving()
+{
+    return {ProgrammaMap, Get_DatabasePad(), DatabaseLogin()};
+}
+
+} // namespace
+
+TEST(UpgradeScripts, FromAboveTheDatabaseBuildUpToTheProgramBuild)
+{
+    QTemporaryDir map;
+    for (int build : {189, 191, 192, 200})
+        schrijf(QDir(map.path()).filePath(UpgradeScriptNaam(build)), "commit;\n");
+    struct Geval {
+        int database;
+        int programma;
+        QStringList scripts;
+    };
+    const Geval gevallen[] = {
+        {188, 191, {QStringLiteral("qxScript189.qxs"), QStringLiteral("qxScript191.qxs")}},
+        {191, 191, {}},
+        {192, 191, {}},
+        {0, 191, {QStringLiteral("qxScript189.qxs"), QStringLiteral("qxScript191.qxs")}},
+        {191, 200, {QStringLiteral("qxScript192.qxs"), QStringLiteral("qxScript200.qxs")}},
+        {999, 200, {}},
+    };
+    for (const Geval &g : gevallen)
+        EXPECT_EQ(UpgradeScripts(map.path(), g.database, g.programma), g.scripts) << g.database << " -> " << g.programma;
+}
+
+TEST(UpgradeScripts, TheConnectLineIsPutInFrontOnceAndTakenOffWithLeadingBlankLines)
+{
+    const QString regel = ConnectRegel(QStringLiteral("/data/QXData.fdb"), QStringLiteral("SYSDBA"));
+    EXPECT_EQ(regel, QStringLiteral("connect  \"/data/QXData.fdb\" user \"SYSDBA\";"));
+    const QByteArray connect = regel.toUtf8();
+    struct Geval {
+        QByteArray script;
+        QByteArray metRegel;
+        QByteArray zonderRegel;
+    };
+    const Geval gevallen[] = {
+        {"update A set B = 'é';\r\ncommit;\r\n", connect + "\nupdate A set B = 'é';\r\ncommit;\r\n", "update A set B = 'é';\r\ncommit;\r\n"},
+        {connect + "\r\n\r\ncommit;", connect + "\r\n\r\ncommit;", "commit;"},
+        {"\n  \ncommit;\n", connect + "\n\n  \ncommit;\n", "commit;\n"},
+    };
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("qxScript201.qxs"));
+    for (const Geval &g : gevallen) {
+        schrijf(pad, g.script);
+        EXPECT_TRUE(ConnectRegelToevoegen(pad, regel));
+        EXPECT_EQ(inhoud(pad), g.metRegel);
+        EXPECT_TRUE(ConnectRegelVerwijderen(pad, regel));
+        EXPECT_EQ(inhoud(pad), g.zonderRegel);
+    }
+    EXPECT_FALSE(ConnectRegelToevoegen(map.filePath(QStringLiteral("geen.qxs")), regel));
+}
+
+TEST(VoerScriptsUit, RunsTheTickedScriptsInOrderWithThePasswordOnlyInIsqlsEnvironment)
+{
+    Omgeving o;
+    o.script(201, logScript(201, true));
+    o.script(202, logScript(202));
+    o.script(203, logScript(203));
+    const QByteArray script203 = inhoud(o.scriptPad(203));
+
+    QStringList opdrachten;
+    QList<QByteArray> tijdensRun;
+    ScriptVoortgang voortgang;
+    voortgang.opdracht = [&](const QString &regel) { opdrachten << regel; };
+    voortgang.naScript = [&] { tijdensRun << inhoud(o.scriptPad(203)); };
+    const QList<UpgradeScript> scripts{{UpgradeScriptNaam(201)}, {UpgradeScriptNaam(202), false}, {UpgradeScriptNaam(203)}};
+
+    EXPECT_TRUE(VoerScriptsUit(scripts, omgeving(), voortgang));
+    EXPECT_EQ(o.gelogd(), (QStringList{QStringLiteral("201"), QStringLiteral("203")}));
+    EXPECT_EQ(o.versie(), QStringLiteral("203"));
+    EXPECT_EQ(opdrachten, (QStringList{QStringLiteral("isql-fb -bail -input qxScript201.qxs"),
+                                       QStringLiteral("isql-fb -bail -input qxScript203.qxs")}));
+    // While isql-fb ran, the script named the database and the user, never the password.
+    ASSERT_EQ(tijdensRun.size(), 2);
+    EXPECT_EQ(tijdensRun.at(1),
+              QStringLiteral("connect  \"%1\" user \"SYSDBA\";\n").arg(o.database.path()).toUtf8() + script203);
+    EXPECT_FALSE(tijdensRun.at(1).contains(Omgeving::wachtwoord.toUtf8()));
+    EXPECT_EQ(inhoud(o.scriptPad(203)), script203);
+    EXPECT_TRUE(o.fx.dialogs.questions().empty());
+}
+
+TEST(VoerScriptsUit, AFailingScriptIsAFailureAndTheScriptsAfterItDoNotRun)
+{
+    Omgeving o;
+    o.fx.dm.ExecSQL(QStringLiteral("update ALGINST set EMAIL_CC = 'J'"));
+    o.script(201, foutScript(201));
+    o.script(202, logScript(202, true));
+    const QByteArray script201 = inhoud(o.scriptPad(201));
+
+    EXPECT_FALSE(VoerScriptsUit({{UpgradeScriptNaam(201)}, {UpgradeScriptNaam(202)}}, omgeving()));
+    EXPECT_EQ(o.versie(), QStringLiteral("200"));
+    // -bail stopped the script: its first statement was not committed either.
+    EXPECT_EQ(waarde(o.database.connection(), QStringLiteral("select EMAIL_CC from ALGINST")).toString(), QStringLiteral("J"));
+    EXPECT_EQ(o.gelogd(), QStringList());
+    EXPECT_EQ(inhoud(o.scriptPad(201)), script201);
+}
+
+TEST(VoerScriptsUit, WithoutAnIsqlThatStartsNothingRuns)
+{
+    Omgeving o;
+    o.script(201, logScript(201, true));
+    QTemporaryDir legePath;
+    Omgevingsvariabele path("PATH", QFile::encodeName(legePath.path()));
+
+    EXPECT_THROW(VoerScriptsUit({{UpgradeScriptNaam(201)}}, omgeving()), platform::SilentAbort);
+    EXPECT_EQ(o.fx.dialogs.texts(ScriptedDialogs::Kind::Warning),
+              QStringList{QStringLiteral("Upgrade kan niet worden uitgevoerd.\nVoor een upgrade is het volgende bestand "
+                                         "vereist : \nisql-fb\n\nNeem contact op met uw leverancier.")});
+
+    // An isql-fb in the program folder is taken first; this one cannot start.
+    o.fx.dialogs.clear();
+    const QString kapot = QDir(o.programma.path()).filePath(QStringLiteral("isql-fb"));
+    schrijf(kapot, {});
+    QFile::setPermissions(kapot, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(VoerScriptsUit({{UpgradeScriptNaam(201)}}, omgeving()));
+    EXPECT_EQ(o.fx.dialogs.texts(), QStringList{QStringLiteral("Probleem. Kan isql-fb niet openen")});
+    EXPECT_EQ(o.versie(), QStringLiteral("200"));
+}
+
+TEST(DatabaseVersieGate, NoUpgradeWhenTheDatabaseIsNotOlderAndTheMarkerMakesTheLauncher)
+{
+    // Build 163 also adds EKT.BESTAND, which is there already: that failure is ignored.
+    for (int programma : {200, 199, 163}) {
+        Omgeving o;
+        EigenThuismap thuis;
+        const QString marker = core::ProgrammaMap + QStringLiteral("maakSnelkoppeling");
+        schrijf(marker, "ja");
+
+        o.fx.dm.ControleerDatabaseVersie(programma);
+        EXPECT_TRUE(o.fx.dialogs.questions().empty()) << programma;
+        EXPECT_FALSE(QFileInfo::exists(marker)) << programma;
+        const QByteArray launcher = inhoud(thuis.snelkoppeling());
+        EXPECT_TRUE(launcher.contains(QStringLiteral("\nExec=\"%1tulvermark\"\n").arg(core::ProgrammaMap).toUtf8())) << launcher.constData();
+        EXPECT_TRUE(launcher.contains(QStringLiteral("\nPath=%1\n").arg(core::ProgrammaMap).toUtf8())) << launcher.constData();
+        EXPECT_TRUE(QFileInfo(thuis.snelkoppeling()).isExecutable());
+        EXPECT_TRUE(o.fx.dm.sqlConn().isOpen());
+    }
+}
+
+TEST(DatabaseVersieGate, AnOlderDatabaseIsUpgradedThroughTheWindowOrSaysItWasNot)
+{
+    struct Geval {
+        QByteArray script201;
+        QString versie;
+        QStringList teksten;
+        QStringList gelogd;
+        QString emailCc;
+    };
+    const Geval gevallen[] = {
+        {logScript(201, true), QStringLiteral("203"), {QStringLiteral("Versie nummer is bijgewerkt")},
+         {QStringLiteral("201"), QStringLiteral("203")}, QStringLiteral("N")},
+        {foutScript(201), QStringLiteral("200"),
+         {QStringLiteral("Upgrade is niet succesvol uitgevoerd."),
+          QStringLiteral("Versienummer is niet bijgewerkt. Neem contact op met uw leverancier als deze melding zich "
+                         "blijft voordoen ")},
+         {}, QStringLiteral("J")},
+    };
+    for (const Geval &g : gevallen) {
+        Omgeving o;
+        o.fx.dm.ExecSQL(QStringLiteral("update ALGINST set EMAIL_CC = 'J'"));
+        o.script(200, logScript(200, true)); // the database has this build already
+        o.script(201, g.script201);
+        o.script(203, logScript(203));
+        o.script(204, logScript(204)); // newer than the program
+        const QString marker = core::ProgrammaMap + QStringLiteral("maakSnelkoppeling");
+        schrijf(marker, "ja");
+
+        o.fx.dm.ControleerDatabaseVersie(203);
+        EXPECT_EQ(o.versie(), g.versie);
+        EXPECT_EQ(o.fx.dialogs.texts(), g.teksten);
+        EXPECT_EQ(o.gelogd(), g.gelogd);
+        EXPECT_EQ(waarde(o.database.connection(), QStringLiteral("select EMAIL_CC from ALGINST")).toString(), g.emailCc);
+        EXPECT_FALSE(o.fx.dm.cdsAlginst->active());
+        EXPECT_TRUE(o.fx.dm.sqlConn().isOpen());
+        EXPECT_TRUE(QFileInfo::exists(marker)); // only a current database makes the launcher
+        EXPECT_FALSE(inhoud(o.scriptPad(203)).startsWith("connect"));
+    }
+}
+
+TEST(DatabaseVersieGate, OnAServerThePasswordReachesIsqlThroughItsEnvironment)
+{
+    testsupport::FirebirdServer server(Omgeving::wachtwoord);
+    QTemporaryDir programma;
+    QTemporaryDir instellingen;
+    platform::RegistryState::setFilePath(instellingen.filePath(QStringLiteral("registry.ini")));
+    core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
+    core::SetDatabaseWachtwoord(Omgeving::wachtwoord);
+    const QString naam = server.databaseNaam(QStringLiteral("QXData.fdb"));
+    QString fout;
+    ASSERT_TRUE(platform::createDatabaseFromScript(naam, testsupport::schemaScript(QStringLiteral("baseline.sql")),
+                                                   DatabaseLogin(), &fout))
+        << fout.toStdString();
+    Mappen mappen(programma.path(), naam.chopped(QStringLiteral("QXData.fdb").size()));
+    schrijf(QDir(programma.path()).filePath(UpgradeScriptNaam(201)), logScript(201, true));
+
+    auto &dialogs = ScriptedDialogs::install();
+    TDM dm;
+    ASSERT_TRUE(dm.DataModuleCreate(Get_DatabasePad()));
+    dialogs.clear(); // what the module says of its message folders
+    dm.ControleerDatabaseVersie(201);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Versie nummer is bijgewerkt")});
+    EXPECT_EQ(dm.Get_DatabaseVersie(), 201);
+}
+
+TEST(DatabaseVersieGate, TheStoredBuildReadsAsANumberOrZero)
+{
+    Omgeving o;
+    const std::pair<const char *, int> gevallen[] = {{"'200'", 200}, {"' 17 '", 17}, {"'abc'", 0}, {"NULL", 0}};
+    for (const auto &[opgeslagen, build] : gevallen) {
+        o.fx.dm.ExecSQL(QStringLiteral("update ALGINST set VERSIENUMM = %1").arg(QString::fromLatin1(opgeslagen)));
+        EXPECT_EQ(o.fx.dm.Get_DatabaseVersie(), build) << opgeslagen;
+    }
+}
+
+TEST(VersienummerBijwerken, WritesTheProgramBuildOrTheConfirmedNumber)
+{
+    struct Geval {
+        bool stil;
+        std::optional<QString> invoer; // nullopt: Annuleren
+        QString versie;
+        QStringList meldingen;
+    };
+    const Geval gevallen[] = {
+        {true, {}, QStringLiteral("203"), {}},
+        {false, QStringLiteral("203"), QStringLiteral("203"), {}},
+        {false, QStringLiteral("205"), QStringLiteral("205"), {}},
+        {false, std::nullopt, QStringLiteral("200"), {}},
+        {false, QStringLiteral("20a"), QStringLiteral("200"), {QStringLiteral("Versienummer moet numeriek zijn")}},
+        {false, QStringLiteral("12345678901"), QStringLiteral("200"), {QStringLiteral("Versienummer moet numeriek zijn")}},
+    };
+    for (const Geval &g : gevallen) {
+        Omgeving o;
+        ProgrammaVersie versie(QStringLiteral("2026.12.14.203"));
+        if (g.invoer)
+            o.fx.dialogs.answerText(*g.invoer);
+        else
+            o.fx.dialogs.answerCancel();
+        o.fx.dm.VersienummerBijwerken(g.stil);
+        EXPECT_EQ(o.versie(), g.versie) << g.invoer.value_or(QStringLiteral("<annuleren>")).toStdString();
+        EXPECT_EQ(o.fx.dialogs.texts(ScriptedDialogs::Kind::Message), g.meldingen);
+        if (g.stil)
+            continue;
+        ASSERT_EQ(o.fx.dialogs.questions().size(), 1u + g.meldingen.size());
+        const ScriptedDialogs::Question &vraag = o.fx.dialogs.questions().front();
+        EXPECT_EQ(vraag.caption, QStringLiteral("Versienummer in database bijwerken "));
+        EXPECT_EQ(vraag.text, QStringLiteral("nummer"));
+        EXPECT_EQ(vraag.defaultValue, QStringLiteral("203"));
+    }
+}

@@ -1,0 +1,86 @@
+// FTP peers on 127.0.0.1 for tests (see ftpserver.h).
+#include "tests/support/ftpserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <stdexcept>
+
+namespace testsupport {
+
+namespace {
+
+// pyftpdlib's stand-alone server, read-only for one user, except that a
+// refused login is answered at once instead of after three seconds.
+const char *const kServer = R"(
+import sys
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+port, folder, user, password = sys.argv[1:]
+authorizer = DummyAuthorizer()
+authorizer.add_user(user, password, folder, perm="elr")
+FTPHandler.authorizer = authorizer
+FTPHandler.auth_failed_timeout = 0
+FTPServer(("127.0.0.1", int(port)), FTPHandler).serve_forever()
+)";
+
+} // namespace
+
+int poortZonderServer()
+{
+    QTcpServer proef;
+    proef.listen(QHostAddress::LocalHost, 0);
+    return proef.serverPort();
+}
+
+FtpServer::FtpServer()
+    : m_port(poortZonderServer())
+{
+    // Its log is not needed, and unread pipes would stall it.
+    m_server.setStandardOutputFile(QProcess::nullDevice());
+    m_server.setStandardErrorFile(QProcess::nullDevice());
+    m_server.start(QStringLiteral("/usr/bin/python3"),
+                   {QStringLiteral("-c"), QString::fromLatin1(kServer), QString::number(m_port), m_map.path(), gebruiker(),
+                    wachtwoord()});
+    if (!m_server.waitForStarted())
+        throw std::runtime_error("the FTP server does not start");
+    for (int poging = 0; poging < 100; ++poging) {
+        QTcpSocket proef;
+        proef.connectToHost(QHostAddress::LocalHost, quint16(m_port));
+        if (proef.waitForConnected(100))
+            return;
+        if (m_server.state() == QProcess::NotRunning)
+            break;
+        QThread::msleep(50);
+    }
+    throw std::runtime_error("the FTP server does not listen");
+}
+
+FtpServer::~FtpServer()
+{
+    m_server.terminate();
+    if (!m_server.waitForFinished(5000))
+        m_server.kill();
+    m_server.waitForFinished(1000);
+}
+
+void FtpServer::zetBestand(const QString &pad, const QByteArray &inhoud)
+{
+    const QString doel = m_map.filePath(pad);
+    QDir().mkpath(QFileInfo(doel).absolutePath());
+    QFile bestand(doel);
+    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size())
+        throw std::runtime_error("cannot write " + doel.toStdString());
+}
+
+StilleServer::StilleServer()
+{
+    if (!m_server.listen(QHostAddress::LocalHost, 0))
+        throw std::runtime_error("no port for the silent server");
+}
+
+} // namespace testsupport
