@@ -3,8 +3,12 @@
 // then the event loop. Without a main database the program stops after saying so.
 #include "core/datafolders.h"
 #include "core/dm.h"
+#include "core/dmalg.h"
+#include "core/dmcdsindex.h"
 #include "core/dmcodesite.h"
 #include "core/forms/frmsplash.h"
+#include "core/forms/frmupdatecheck.h"
+#include "masterdata/dmvbn.h"
 #include "platform/abort.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -71,12 +75,18 @@ int main(int argc, char **argv)
         platform::dialogs().warning(fout);
         return 1;
     }
+    auto *dmVbn = new masterdata::TDM_VBN(&app);
+    maakModule([&] { dmVbn->DataModuleCreate(core::Get_VBNDatabasePad()); });
     auto *dm = new core::TDM(&app);
     maakModule([&] { dm->DataModuleCreate(core::Get_DatabasePad()); });
     if (!dm->sqlConn().isOpen())
         return 1; // the module has said why
-
     platform::Application::registerConnection(core::TDM::conQX);
+
+    core::TDMAlg dmAlg;
+    dmAlg.toonNieuweVersie = &core::TfrmUpdateCheck::Toon;
+    maakModule([&] { dmAlg.DataModuleCreate(); });
+    core::TdmCdsIndex dmCdsIndex;
 
     // The main window takes over the splash when it is first shown.
     QMainWindow hoofdvenster;

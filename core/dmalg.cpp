@@ -60,6 +60,11 @@ TDMAlg::~TDMAlg()
 void TDMAlg::DataModuleCreate()
 {
     LeesProgrammaVersie();
+    try {
+        UpdateCheck();
+    } catch (const std::exception &) {
+        // Logged by the check; a missing server never stops the start.
+    }
     QDir::setCurrent(ProgrammaMap);
     platform::Dataset *naw = DM->cdsNAW;
     if (naw->active())
@@ -67,6 +72,13 @@ void TDMAlg::DataModuleCreate()
     else
         naw->open();
     VulEigenKwekernummers();
+}
+
+void TDMAlg::UpdateCheck()
+{
+    ControleerOpUpdate(Update, {DM->cdsAlginst->fieldByName(QStringLiteral("CHECK_VERSIE")).asInteger(),
+                                {VersieMajor, VersieMinor, VersieRelease, VersieBuild},
+                                toonNieuweVersie});
 }
 
 QString TDMAlg::Get_Versie()

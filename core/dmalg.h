@@ -3,11 +3,15 @@
 // settings row, the running program's version numbers (the version text and
 // the program identifier of outgoing interchange headers), the grower's own
 // grower numbers per auction, and the grower record look-up.
+#include "core/updatecheck.h"
 #include "core/utype.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+
+#include <functional>
 
 namespace platform {
 class Dataset;
@@ -56,6 +60,14 @@ public:
     // the rows' order (read through the scratch dataset DM->cdsTmp); at
     // creation, and again by whoever changes the grower rows.
     void VulEigenKwekernummers();
+
+    // Asks the maker's server whether a newer version exists (CHECK_VERSIE
+    // chooses the server, or none); errors reach the caller.
+    void UpdateCheck();
+    // Shows the announcement of a newer version; set by the window layer.
+    std::function<void(const QDate &mailDatum)> toonNieuweVersie;
+    // What the last update check read: LaatsteVersie, LaatsteVersieDatum.
+    UpdateResultaat Update;
 
     // The settings row (DM->cdsAlginst), which the settings forms bind to.
     platform::Dataset *DSALgInst;

@@ -1,0 +1,215 @@
+// The code-list module itself: loading at start, the auction-group views and
+// their flag, a code-list file that does not open, the table opener, the SQL
+// helpers and the in-memory setting.
+#include "core/dm.h"
+#include "masterdata/vbndatanaarram.h"
+#include "platform/abort.h"
+#include "platform/logging.h"
+#include "tests/masterdata/vbnfixture.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using masterdata::TDM_VBN;
+using platform::Dataset;
+using testsupport::ScriptedDialogs;
+
+namespace {
+
+QString veld(const Dataset *ds, const char *naam)
+{
+    return ds->fieldByName(QString::fromLatin1(naam)).asString();
+}
+
+} // namespace
+
+TEST(TDM_VBN, StartLoadsTheListsWithTheirDerivedColumns)
+{
+    VbnModule m;
+    m.start();
+    EXPECT_TRUE(m.dialogs.questions().empty());
+    EXPECT_EQ(m.dm.cdsKenmerktype->recordCount(), 15);
+    EXPECT_EQ(m.dm.cdsProductomschrijving->recordCount(), 38);
+    EXPECT_FALSE(m.dm.cdsVerkoopwijze->active());
+    EXPECT_FALSE(m.dm.cdsProduct->active());
+
+    ASSERT_TRUE(m.dm.cdsTransportmiddelen->locate(QStringLiteral("WAARDE"), QStringLiteral("1")));
+    EXPECT_EQ(veld(m.dm.cdsTransportmiddelen, "OMSCHRIJVING"), QStringLiteral("Stapelwagen (STW)"));
+    ASSERT_TRUE(m.dm.cdsBeladingsinstructies->locate(QStringLiteral("WAARDE"), QStringLiteral("002")));
+    EXPECT_EQ(veld(m.dm.cdsBeladingsinstructies, "OMSCHRIJVING"), QStringLiteral("Rechtop vervoeren"));
+    ASSERT_TRUE(m.dm.cdsFustInfo->locate(QStringLiteral("FUSTCODE"), 544));
+    EXPECT_EQ(veld(m.dm.cdsFustInfo, "MATERIAAL"), QStringLiteral("Kunststof"));
+    EXPECT_EQ(veld(m.dm.cdsFustInfo, "SOORT"), QStringLiteral("Emmer"));
+    EXPECT_EQ(veld(m.dm.cdsFustInfo, "CFUSTCODE"), QStringLiteral("544"));
+    m.dm.cdsPOS1->first();
+    EXPECT_EQ(veld(m.dm.cdsPOS1, "Omschrijving"), QStringLiteral("001 (Extra houdbaar)"));
+
+    QStringList transporteurs;
+    for (m.dm.cdsTransportbedrijven->first(); !m.dm.cdsTransportbedrijven->eof(); m.dm.cdsTransportbedrijven->next())
+        transporteurs << veld(m.dm.cdsTransportbedrijven, "BEDRIJFSNAAM");
+    EXPECT_EQ(transporteurs, (QStringList{QStringLiteral("Bloementransport Noord"), QStringLiteral("Koeltransport Westland"),
+                                          QStringLiteral("Transportbedrijf Snel (opgeheven)"), QStringLiteral("Transportbedrijf Van Os")}));
+}
+
+TEST(TDM_VBN, AuctionGroupViewsShowOneSiteEachInGroupOrder)
+{
+    VbnModule m;
+    m.start();
+    EXPECT_FALSE(m.dm.VeilgroepenOntbreken());
+    struct Geval {
+        Dataset *view;
+        int rijen;
+        const char *vestiging;
+    };
+    for (const Geval &g : {Geval{m.dm.cdsVeilgroep_aalsmeer, 10, "Aalsmeer"}, Geval{m.dm.cdsVeilgroep_Naaldwijk, 6, "Naaldwijk"},
+                           Geval{m.dm.cdsVeilgroep_Rijnsburg, 5, "Rijnsburg"}, Geval{m.dm.cdsVeilgroep_Eelde, 4, "Eelde"},
+                           Geval{m.dm.cdsVeilgroep_VRM, 6, "VRM (Rhein-Maas))"}}) {
+        EXPECT_EQ(g.view->recordCount(), g.rijen) << g.vestiging;
+        g.view->first();
+        EXPECT_EQ(g.view->fieldByName(QStringLiteral("VEILINGLOCATIE")).displayText(), QString::fromUtf8(g.vestiging));
+        int vorige = 0;
+        for (; !g.view->eof(); g.view->next()) {
+            const int groep = g.view->fieldByName(QStringLiteral("VEILGROEP_NUMMER")).asInteger();
+            EXPECT_GT(groep, vorige) << g.vestiging;
+            vorige = groep;
+        }
+    }
+    m.dm.cdsVeilgroep_aalsmeer->first();
+    EXPECT_EQ(veld(m.dm.cdsVeilgroep_aalsmeer, "INFO"), QStringLiteral("1 (Rozen grootbloemig)"));
+}
+
+TEST(TDM_VBN, AuctionGroupsMissingBelowTenRowsOrWithoutTheTable)
+{
+    struct Geval {
+        const char *voorbereiding;
+        bool ontbreken;
+    };
+    for (const Geval &g : {Geval{"delete from VBN_VEILGROEP where VEILINGLOCATIE <> 1", false},
+                           Geval{"delete from VBN_VEILGROEP where VEILINGLOCATIE <> 1 or VEILGROEP_NUMMER = 999", true},
+                           Geval{"drop table VBN_VEILGROEP", true}}) {
+        VbnModule m;
+        m.vbn.exec(QString::fromLatin1(g.voorbereiding));
+        m.start();
+        EXPECT_EQ(m.dm.VeilgroepenOntbreken(), g.ontbreken) << g.voorbereiding;
+        EXPECT_TRUE(m.dialogs.questions().empty()) << g.voorbereiding;
+    }
+}
+
+TEST(TDM_VBN, ACodeListFileThatDoesNotOpenLeavesAUsableModule)
+{
+    QTemporaryDir map;
+    const QString ontbrekend = map.filePath(QStringLiteral("QX_VBN.fdb"));
+    const QString onleesbaar = map.filePath(QStringLiteral("kapot.fdb"));
+    QFile kapot(onleesbaar);
+    ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));
+    kapot.write(QByteArray(4096, 'x'));
+    kapot.close();
+
+    for (const QString &pad : {ontbrekend, onleesbaar, QString()}) {
+        VbnModule m;
+        m.dm.DataModuleCreate(pad);
+        EXPECT_EQ(m.dialogs.texts(ScriptedDialogs::Kind::Warning),
+                  QStringList{QStringLiteral("Kan de VBN-database niet openen \"database=%1\". Controleer of het bestand bestaat "
+                                             "of dat Tulvermark niet al geopend is").arg(pad)});
+        for (const Dataset *ds : m.dm.datasets())
+            EXPECT_FALSE(ds->active()) << ds->objectName().toStdString();
+        m.dialogs.clear();
+
+        for (bool naarRAM : {false, true}) {
+            m.dm.SetVBNDataNaarRAM(naarRAM);
+            EXPECT_EQ(m.dm.GetProductnaam(104935), QString());
+            EXPECT_EQ(m.dm.GetKenmerkwaardeOmschrijving(QStringLiteral("S05"), QStringLiteral("1")), QString());
+            EXPECT_EQ(m.dm.GetDataelementOmschrijving(7065, QStringLiteral("1"), false), QString());
+        }
+        EXPECT_EQ(m.dm.GetKenmerktypeOmschrijving(QStringLiteral("S20")), QStringLiteral("[onbekend kenmerk: S20]"));
+        EXPECT_EQ(m.dm.GetTransportmiddelOmschrijving(QStringLiteral("1")), QStringLiteral("1(onbekende transportmiddelcode)"));
+        EXPECT_EQ(m.dm.GetDeelnemerEmail(QStringLiteral("8712043000009")), QString());
+        EXPECT_EQ(m.dm.GetBedrijfsnaamVolledig(QStringLiteral("8712043000009")), QStringLiteral("8712043000009"));
+        EXPECT_FALSE(m.dm.OpenProduct(104935, true, {}));
+        m.dm.OpenSorteerkodenVanProduct(104935, {});
+        EXPECT_EQ(m.dm.GetSorteerkodenVanProduct().kenmerktypen[0], QString());
+        m.dm.ZoekProducten({}, QStringLiteral("rosa"), false);
+        EXPECT_FALSE(m.dm.cdsAlleProducten->active());
+
+        const QStringList meldingen = m.dialogs.texts(ScriptedDialogs::Kind::Message);
+        EXPECT_FALSE(meldingen.isEmpty());
+        EXPECT_EQ(meldingen.count(QStringLiteral("sqlConn niet verbonden !?")), meldingen.size());
+    }
+}
+
+TEST(TDM_VBN, TheOpenerReopensKnownListsOnly)
+{
+    VbnModule m;
+    m.start();
+    EXPECT_THROW(m.dm.OpenTabel(m.dm.cdsTmp, QStringLiteral("select 1 from rdb$database")), platform::SilentAbort);
+
+    m.dm.OpenTabel(m.dm.cdsTaal, QStringLiteral("SELECT * FROM VBN_LANGUAGE where LANGUAGE_ID = 'NL'"));
+    EXPECT_EQ(m.dm.cdsTaal->recordCount(), 1);
+
+    m.dm.OpenTabel(m.dm.cdsTaal, QStringLiteral("select * from NO_SUCH_TABLE"));
+    EXPECT_FALSE(m.dm.cdsTaal->active());
+    EXPECT_EQ(m.dialogs.texts(ScriptedDialogs::Kind::Warning),
+              QStringList{QStringLiteral("Kan tabel cdsTaal niet openen. sql=\"select * from NO_SUCH_TABLE\"")});
+
+    // The auction groups always carry INFO, whatever statement comes in.
+    m.dm.OpenTabel(m.dm.cdsVBN_VEILGROEP, QStringLiteral("select VEILINGLOCATIE from VBN_VEILGROEP"));
+    EXPECT_EQ(m.dm.cdsVBN_VEILGROEP->recordCount(), 31);
+    EXPECT_NE(m.dm.cdsVBN_VEILGROEP->findField(QStringLiteral("INFO")), nullptr);
+}
+
+TEST(TDM_VBN, SqlHelpers)
+{
+    VbnModule m;
+    m.start();
+    EXPECT_EQ(m.dm.Get_IntValue(QStringLiteral("select count(*) from FUSTEN")), 10);
+    EXPECT_EQ(m.dm.Get_IntValue(QStringLiteral("select FUSTCODE from FUSTEN where FUSTCODE = -1")), 0);
+    EXPECT_EQ(m.dm.Get_StrValue(QStringLiteral("select OMSCHRIJVING from FUSTSOORT where NUMMER = 2")), QStringLiteral("Bak"));
+    EXPECT_EQ(m.dm.Get_StrValue(QStringLiteral("select OMSCHRIJVING from FUSTSOORT where NUMMER = -1")), QString());
+    EXPECT_THROW(m.dm.Get_IntValue(QStringLiteral("select x from NO_SUCH_TABLE")), core::DatabaseError);
+
+    EXPECT_TRUE(m.dm.ExecSQL(QStringLiteral("update FUSTSOORT set OMSCHRIJVING = 'Emmertje' where NUMMER = 1")));
+    EXPECT_FALSE(m.dm.ExecSQL(QStringLiteral("update NO_SUCH_TABLE set A = 1")));
+    EXPECT_TRUE(m.dialogs.questions().empty());
+
+    platform::LogRecorder log;
+    m.dm.Open_SQL(QStringLiteral("select * from FUSTSOORT"));
+    Dataset doel;
+    m.dm.OpenInto(QStringLiteral("select * from FUSTMATERIAAL order by NUMMER"), &doel);
+    EXPECT_TRUE(log.texts(platform::LogChannel::Sql).contains(QStringLiteral("cdsTMp staat nog open! Vorige query: select * from FUSTSOORT")));
+    EXPECT_FALSE(m.dm.cdsTmp->active());
+    ASSERT_TRUE(doel.active());
+    EXPECT_EQ(doel.recordCount(), 4);
+}
+
+TEST(TDM_VBN, InMemorySettingIsReadAtCreationAndOffByDefault)
+{
+    VbnModule uit;
+    uit.start();
+    EXPECT_FALSE(uit.dm.VBNDataNaarRAM());
+
+    VbnModule aan;
+    platform::RegistryState::writeBool(masterdata::VBNDataNaarRAMSleutel, masterdata::VBNDataNaarRAMNaam, true);
+    aan.start();
+    EXPECT_TRUE(aan.dm.VBNDataNaarRAM());
+}
+
+TEST(TDM_VBN, MemoryAnswersComeFromTheListsLoadedAtStart)
+{
+    VbnModule m;
+    m.start();
+    m.vbn.exec(QStringLiteral("update VBN_PRODUCT set VBN_PRODUCT_NAME = 'Rosa Avalanche (nieuw)' where PRODUCT_ID = 104935"));
+
+    m.dm.SetVBNDataNaarRAM(false);
+    EXPECT_EQ(m.dm.GetProductnaam(104935), QStringLiteral("Rosa Avalanche (nieuw)"));
+
+    // In memory no query is made, so even a closed connection to a file that
+    // is gone answers.
+    m.dm.SetVBNDataNaarRAM(true);
+    m.dm.VerbindingSluiten();
+    ASSERT_TRUE(QFile::rename(m.vbn.path(), m.vbn.path() + QStringLiteral(".weg")));
+    EXPECT_EQ(m.dm.GetProductnaam(104935), QStringLiteral("Rosa grootbloemig Avalanche+"));
+    EXPECT_EQ(m.dm.GetKenmerkwaardeOmschrijving(QStringLiteral("S01"), QStringLiteral("12")), QStringLiteral("12 cm"));
+    EXPECT_EQ(m.dm.GetDataelementOmschrijving(1001, QStringLiteral("351"), false), QStringLiteral("Verzendbericht"));
+    EXPECT_TRUE(m.dialogs.questions().empty());
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Fresh code-list database files QX_VBN.fdb for tests, made from
+// schema/vbn_sample.sql: the script runs once per test process into a template
+// file, and every TestVbnDatabase gets its own copy in its own temporary folder.
+#include <QSqlDatabase>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+class TestVbnDatabase {
+public:
+    TestVbnDatabase();
+    ~TestVbnDatabase();
+    TestVbnDatabase(const TestVbnDatabase &) = delete;
+    TestVbnDatabase &operator=(const TestVbnDatabase &) = delete;
+
+    QString path() const { return m_path; }
+    QString folder() const { return m_dir.path(); }
+    // An open connection of the test's own on the file, to change its rows
+    // before the module under test reads them; removed with the fixture.
+    QSqlDatabase connection();
+    // Runs one statement on that connection; throws when it fails.
+    void exec(const QString &sql);
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    QString m_connectionName;
+};
+
+} // namespace testsupport
