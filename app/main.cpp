@@ -6,19 +6,23 @@
 #include "core/dmalg.h"
 #include "core/dmcdsindex.h"
 #include "core/dmcodesite.h"
+#include "core/forms/frmmain.h"
 #include "core/forms/frmsplash.h"
 #include "core/forms/frmupdatecheck.h"
 #include "masterdata/dmvbn.h"
+#include "masterdata/forms/frmimport_infocodelijst.h"
+#include "masterdata/productvbn.h"
 #include "platform/abort.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/firebird.h"
 #include "platform/qtdialogs.h"
 
+#include "menukoppelingen.h"
+#include "signalen.h"
+
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <QTranslator>
 
 #include <functional>
@@ -82,20 +86,20 @@ int main(int argc, char **argv)
     if (!dm->sqlConn().isOpen())
         return 1; // the module has said why
     platform::Application::registerConnection(core::TDM::conQX);
+    StopBijSignaal(&app);
 
     core::TDMAlg dmAlg;
     dmAlg.toonNieuweVersie = &core::TfrmUpdateCheck::Toon;
     maakModule([&] { dmAlg.DataModuleCreate(); });
     core::TdmCdsIndex dmCdsIndex;
+    masterdata::KoppelProduktAanVBN(*dm);
 
     // The main window takes over the splash when it is first shown.
-    QMainWindow hoofdvenster;
-    hoofdvenster.setObjectName(QStringLiteral("frmMain"));
-    hoofdvenster.setWindowTitle(QStringLiteral("Tulvermark Proffessional"));
-    hoofdvenster.statusBar()->showMessage(QStringLiteral("data: ") + core::Get_DatabasePad());
-    hoofdvenster.resize(1024, 700);
-    hoofdvenster.show();
-    delete splash;
+    core::TfrmMain frmMain(splash);
+    masterdata::TfrmImport_InfoCodeLijst frmImport_InfoCodeLijst;
+    KoppelStamgegevensMenu(frmMain, frmImport_InfoCodeLijst);
+    frmMain.VerwerkParameters(QApplication::arguments().mid(1));
+    frmMain.show();
 
     return QApplication::exec();
 }

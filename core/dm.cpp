@@ -90,6 +90,8 @@ TDM::TDM(QObject *parent)
     cdsFD_Belading->setIndexFieldNames(QStringLiteral("OMSCHRIJVING"));
     bindAlginstEvents();
     bindBeeldbankEvents();
+    bindProduktEvents();
+    bindBerekendeVelden();
 }
 
 TDM::~TDM()

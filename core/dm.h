@@ -165,6 +165,65 @@ public:
     // not exist and cannot be created.
     void ControleerBerichtenMappen();
 
+    // The current product (cdsProdukt) and its sort codes. The flag is set when
+    // the code list has been applied to the loaded product; loading clears it.
+    bool VBNCodelijstToegepast = false;
+    void ProduktLaden(int nummer);
+    // Loads the product list's current product unless it is loaded already.
+    void SyncProdukt();
+    // The summaries of the product row: the sort codes above position 4 as
+    // "code=value ;" pairs, and the picture ids of its linked photos.
+    void OverigeSorteerkodenBijwerken(int produkt);
+    void FotocodesBijwerken(int produkt);
+    // Shows that product's sort codes in cdsEABProdukt_Sorteerkode (none for 0 and below).
+    void FilterProduktSorteerkoden(int produkt);
+    QString Get_ProduktSorteerkode(int produkt, int positie);
+    QString Get_ProduktSorteerkodeWaarde(int produkt, int positie);
+    // A visible product with the first free code "NieuwKode<k>", loaded; its number.
+    int NieuwProdukt();
+    void NieuweKoper();
+    // The current product's set-up block or auction group for a site; 0 after
+    // a message for a site without one.
+    int Get_OpstelblokVanProduct(TVestiging vestiging);
+    // What an ordered quantity comes to on loading density `dichtheid`; all
+    // zero after a message for an unknown density or unit.
+    struct Belading {
+        int stuks = 0;
+        int bosgetal = 0;
+        int fusten = 0;
+        double tableaus = 0;
+        double karren = 0;
+        friend bool operator==(const Belading &, const Belading &) = default;
+    };
+    Belading BerekenBelading(int aantal, TTransportEenheid eenheid, int dichtheid);
+    // Gives every loading density without FUSTDICHTHEID its row of FUSTENBELADING.
+    void FustdichtheidBepalen();
+    int AantalTransportmiddelKeuzes(TVeiling veiling);
+
+    // Routines that need the code lists, set by that side when it is linked
+    // at start; empty until then.
+    std::function<void()> SorteerkodenOmzetten;
+    std::function<void(bool stil, const QDate &datum)> AlleProduktenControlerenOpVBN;
+    // The data conversions an upgrade from `databaseBuild` to `programmaBuild`
+    // needs: the sort codes below build 187 (after a successful upgrade), the
+    // photo codes up to build 190.
+    void ConversiesNaUpgrade(int databaseBuild, int programmaBuild, bool bijgewerkt);
+    // Runs the conversions of this start's upgrade, once: the gate runs before
+    // the code-list routines are linked and before the product lists exist.
+    void UitgesteldeUpgradeConversiesUitvoeren();
+
+private:
+    void bindProduktEvents();
+    void bindBerekendeVelden();
+    struct UitgesteldeUpgrade {
+        bool open = false;
+        int databaseBuild = 0;
+        int programmaBuild = 0;
+        bool bijgewerkt = false;
+    };
+    UitgesteldeUpgrade m_uitgesteldeUpgrade;
+
+public:
     // Every client dataset of the module, in declared order.
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
 

@@ -80,7 +80,9 @@ void TDM::ControleerDatabaseVersie(int programmaBuild)
     sqlConn().close();
     frmUpgrade.exec();
 
-    if (Get_DatabaseVersie() == programmaBuild) {
+    const bool bijgewerkt = Get_DatabaseVersie() == programmaBuild;
+    m_uitgesteldeUpgrade = UitgesteldeUpgrade{true, versie, programmaBuild, bijgewerkt};
+    if (bijgewerkt) {
         platform::dialogs().showMessage(QStringLiteral("Versie nummer is bijgewerkt"));
         ExecSQL(QStringLiteral("update alginst set EMAIL_CC = 'N'  "));
     } else {

@@ -374,6 +374,8 @@ QString VeilingToNAWVeilingcode(TVeiling veiling, const Melder &melder)
         return QStringLiteral("03");
     case TVeiling::Plantion:
         return QStringLiteral("06");
+    case TVeiling::Ai2:
+        return QStringLiteral("25");
     case TVeiling::Onbepaald:
         meld(melder, QStringLiteral("Veiling Onbepaald ! "));
         return {};

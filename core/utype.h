@@ -315,8 +315,9 @@ TVestiging StringToVestiging(const QString &tekst);
 // ---- Auctions ------------------------------------------------------------
 
 QString VeilingToString(TVeiling veiling);
-// The auction code of the grower rows (table NAW): "01", "03", "06"; Ai2
-// gives empty; Onbepaald tells "Veiling Onbepaald ! " and gives empty.
+// The auction code of the grower rows (table NAW): "01", "03", "06" and, for
+// Ai2, its auction number "25" (the code the grower form stores); Onbepaald
+// tells "Veiling Onbepaald ! " and gives empty.
 QString VeilingToNAWVeilingcode(TVeiling veiling, const Melder &melder);
 
 // The auction number written into a new delivery note; -1 when undetermined.

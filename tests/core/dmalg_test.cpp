@@ -115,10 +115,10 @@ TEST(TDMAlg, ZoekNAWNummer)
         {"123", TVeiling::FloraHolland, 1}, // the first of two rows
         {"123", TVeiling::Aalsmeer, 2},
         {"123", TVeiling::Plantion, 0},
-        {"77", TVeiling::Ai2, 4},           // Ai2 growers have an empty auction code
-        {"77", TVeiling::Onbepaald, 4},     // so has every other member
+        {"77", TVeiling::Ai2, 0},           // a row without auction code is no Ai2 grower
+        {"77", TVeiling::Onbepaald, 4},
         {"77", TVeiling::FloraHolland, 0},
-        {"88", TVeiling::Ai2, 0},
+        {"88", TVeiling::Ai2, 5},
         {"0123", TVeiling::FloraHolland, 0}, // compared as text
     };
     Programmamap programma;
@@ -154,7 +154,7 @@ TEST(TDMAlg, CreationOpensTheGrowerRowsAndListsTheGrowersOwnNumbers)
     const QList<EigenKwekernummer> verwacht{
         {QStringLiteral("123"), TVeiling::FloraHolland},
         {QStringLiteral("123"), TVeiling::Aalsmeer},
-        {QStringLiteral("77"), TVeiling::Ai2},
+        {QStringLiteral("88"), TVeiling::Ai2},
     };
     EXPECT_EQ(alg.EigenKwekernummers, verwacht);
 

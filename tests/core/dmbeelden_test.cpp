@@ -281,9 +281,11 @@ TEST(DMBeelden, PhotoBookShowsItsCodesAsTexts)
         {"0", "'C'", "7", "Onbepaald|Commerciëel (Sfeerfoto)|7"},
     };
     int nummer = 0;
-    for (const Geval &g : gevallen)
-        beeld(fx, ++nummer, QStringLiteral("ID%1").arg(nummer), QStringLiteral("FOTOTYPE, SOORT, STATUS"),
+    for (const Geval &g : gevallen) {
+        ++nummer;
+        beeld(fx, nummer, QStringLiteral("ID%1").arg(nummer), QStringLiteral("FOTOTYPE, SOORT, STATUS"),
               QStringLiteral("%1, %2, %3").arg(QString::fromLatin1(g.fotoType), QString::fromUtf8(g.soort), QString::fromLatin1(g.status)));
+    }
     fx.dm.BeeldenOpenen(false, 0);
     for (int i = 0; i < nummer; ++i) {
         ASSERT_TRUE(fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), i + 1));

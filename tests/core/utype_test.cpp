@@ -266,7 +266,7 @@ TEST(UType, Veilingen)
         {TVeiling::Aalsmeer, "VBA", "01", nullptr},
         {TVeiling::FloraHolland, "FloraHolland", "03", nullptr},
         {TVeiling::Plantion, "Plantion", "06", nullptr},
-        {TVeiling::Ai2, "ai2", "", nullptr},
+        {TVeiling::Ai2, "ai2", "25", nullptr},
         {TVeiling::Onbepaald, "Onbepaald", "", "Veiling Onbepaald ! "},
         {static_cast<TVeiling>(5), "", "", nullptr},
     };

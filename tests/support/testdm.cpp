@@ -20,7 +20,8 @@ TestDatabase &metInstellingen(TestDatabase &database, const QTemporaryDir &map, 
     // Like an installed program, the module starts with its message folders
     // set (here inside the fixture's folder); a test that sets them keeps its own.
     QSqlQuery zet(database.connection());
-    for (const QString kolom : {QStringLiteral("DIR1"), QStringLiteral("DIR3")}) {
+    for (const char *kolomNaam : {"DIR1", "DIR3"}) {
+        const QString kolom = QString::fromLatin1(kolomNaam);
         zet.prepare(QStringLiteral("update ALGINST set %1 = ? where %1 is null").arg(kolom));
         zet.addBindValue(map.filePath(QStringLiteral("Berichten/") + kolom));
         zet.exec();

@@ -1,0 +1,280 @@
+// The main window: creation, the busy flag and mail timer, the form launcher,
+// the command line, and closing with the states kept for the next session.
+#include "core/forms/frmmain.h"
+
+#include "core/bestanden.h"
+#include "core/datafolders.h"
+#include "core/dm.h"
+#include "core/dmalg.h"
+#include "core/forms/frmsplash.h"
+#include "core/forms/frmupgrade.h"
+#include "core/hoofdvenster.h"
+#include "core/programmaversie.h"
+#include "platform/dataset.h"
+#include "platform/dialogs.h"
+#include "platform/field.h"
+#include "platform/formstate.h"
+#include "platform/logging.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace core {
+
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+QWidget *legePagina(const QString &naam)
+{
+    auto *pagina = new QWidget;
+    pagina->setObjectName(naam);
+    return pagina;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(TfrmSplash *splash, QWidget *parent)
+    : QMainWindow(parent)
+    , m_splash(splash)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    resize(600, 800);
+    setMinimumSize(300, 400);
+    setWindowState(Qt::WindowMaximized);
+
+    pcMain = new QTabWidget;
+    pcMain->setObjectName(QStringLiteral("pcMain"));
+    pcMain->addTab(legePagina(QStringLiteral("tsEKT")), QStringLiteral("EKT"));
+    pcMain->addTab(legePagina(QStringLiteral("tsFactuurarchief")), QStringLiteral("Factuurarchief"));
+    pcMain->addTab(legePagina(QStringLiteral("tsOrders")), QStringLiteral("Orders"));
+    pcMain->addTab(maakEABPagina(), QStringLiteral("EAB's"));
+    pcMain->addTab(legePagina(QStringLiteral("tsPostvakIN")), QStringLiteral("Postvak in"));
+    pcMain->addTab(legePagina(QStringLiteral("tsFloridayFuncties")), QStringLiteral("Floriday Functies"));
+    pcMain->setTabVisible(5, false);
+    pcMain->setCurrentIndex(3);
+    setCentralWidget(pcMain);
+
+    auto *balk = new QStatusBar;
+    balk->setObjectName(QStringLiteral("StatusBar1"));
+    const int breedtes[] = {200, 250, 250, 250};
+    for (int i = 0; i < 4; ++i) {
+        m_statusPanelen[i] = new QLabel;
+        m_statusPanelen[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
+        m_statusPanelen[i]->setMinimumWidth(breedtes[i]);
+        balk->addWidget(m_statusPanelen[i]);
+    }
+    setStatusBar(balk);
+
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    connect(Timer, &QTimer::timeout, this, &TfrmMain::TimerTimer);
+
+    maakMenu();
+    MailTimerInstellen();
+    EABInstellingenLaden();
+    ToonVeilingKnoppen();
+
+    Log::info(LogChannel::General, QStringLiteral("Vóór lezen uit register: Activepageindex van mainform (pcEAB) : %1")
+                                       .arg(pcEAB->currentIndex()));
+    platform::RegLoad_PageControl(pcEAB);
+    Log::info(LogChannel::General, QStringLiteral("Ná lezen uit register: Activepageindex van mainform (pcEAB) : %1")
+                                       .arg(pcEAB->currentIndex()));
+    platform::RegLoad_MenuItem(acEABVanOpenstaandeOrders, false);
+    ZetTitel();
+    m_opgebouwd = true;
+}
+
+TfrmMain::~TfrmMain()
+{
+    delete m_splash;
+}
+
+void TfrmMain::ZetTitel()
+{
+    setWindowTitle(QStringLiteral("Tulvermark Pro ") + (DMAlg ? DMAlg->Get_Versie() : QString()));
+}
+
+void TfrmMain::MailTimerInstellen()
+{
+    const int interval = MailTimerInterval(DM->cdsAlginst->fieldByName(QStringLiteral("INTERVAL1")).value());
+    if (interval > 0)
+        Timer->start(interval);
+    else
+        Timer->stop();
+}
+
+void TfrmMain::TimerTimer()
+{
+    if (m_bezig) {
+        m_tickGemist = true;
+        return;
+    }
+    m_tickGemist = false;
+    Timer->stop();
+    try {
+        if (MailPollen)
+            MailPollen();
+    } catch (...) {
+        MailTimerInstellen();
+        throw;
+    }
+    MailTimerInstellen();
+}
+
+void TfrmMain::SetBezig(bool bezig)
+{
+    m_bezig = bezig;
+    m_statusPanelen[3]->setText(bezig ? QStringLiteral("busy") : QString());
+    if (!bezig && m_tickGemist)
+        TimerTimer();
+}
+
+void TfrmMain::SetMailOphalen(bool ophalen)
+{
+    m_mailOphalen = ophalen;
+    ToonStatus(ophalen ? QStringLiteral("Bezig met mail ophalen...") : QString());
+}
+
+void TfrmMain::ToonStatus(const QString &tekst)
+{
+    m_statusPanelen[0]->setText(tekst);
+    m_statusPanelen[0]->repaint();
+}
+
+void TfrmMain::ToonForm(const std::function<std::unique_ptr<QDialog>(QWidget *)> &maak, platform::Dataset *verversen)
+{
+    if (verversen)
+        DM->DatasetVerversen(verversen);
+    const auto vrijgeven = [this] {
+        SetBezig(false);
+        QCoreApplication::processEvents();
+    };
+    SetBezig(true);
+    try {
+        std::unique_ptr<QDialog> form = maak(this);
+        form->exec();
+    } catch (...) {
+        vrijgeven();
+        throw;
+    }
+    vrijgeven();
+}
+
+void TfrmMain::VerwerkParameters(const QStringList &argumenten)
+{
+    for (const QString &argument : argumenten) {
+        switch (ActieVoorParameter(argument)) {
+        case ParameterActie::Overslaan:
+            break;
+        case ParameterActie::BerichtInlezen:
+            if (platform::dialogs().confirm(QStringLiteral("Bestand inlezen ?\n") + argument) && BerichtBestandInlezen)
+                BerichtBestandInlezen(argument);
+            break;
+        case ParameterActie::ScriptUitvoeren:
+            if (platform::dialogs().confirm(QStringLiteral("Script uitvoeren?\n") + argument))
+                ScriptUitvoeren(argument);
+            break;
+        }
+    }
+}
+
+void TfrmMain::ScriptUitvoeren(QString bestand)
+{
+    const int build = Get_BuildNummer();
+    const int versieVooraf = DM->Get_DatabaseVersie();
+    const QFileInfo info(bestand);
+    if (info.absoluteDir() != QDir(ProgrammaMap)) {
+        QString doel = ProgrammaMap + info.fileName();
+        if (BestandVerplaatsenUniek(bestand, doel, true, true))
+            bestand = doel;
+    }
+    {
+        TfrmUpgrade frmUpgrade(this, 999, false);
+        frmUpgrade.show();
+        frmUpgrade.VoerScriptUit(bestand);
+    }
+    if (DM->Get_DatabaseVersie() >= build)
+        return;
+    if (build != versieVooraf && !platform::dialogs().confirm(QStringLiteral("Versienummer bijwerken ?")))
+        return;
+    DM->VersienummerBijwerken(false);
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    SetBezig(false);
+    m_tickGemist = false;
+    delete m_splash;
+    m_splash = nullptr;
+}
+
+void TfrmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ToonTransportGroep();
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool TfrmMain::FormCloseQuery()
+{
+    BewaarTransportKeuzes();
+    int onverzonden = 0;
+    try {
+        onverzonden = AantalAfgedruktNietVerzonden();
+    } catch (const std::exception &fout) {
+        // A database that cannot answer must not keep the program open.
+        Log::warning(LogChannel::General, QString::fromUtf8(fout.what()));
+    }
+    if (onverzonden > 0) {
+        return platform::dialogs().ask(QStringLiteral("Niet alle EAB's zijn verzonden. U kunt dit bij een volgende "
+                                                      "sessie alsnog doen.\nProgramma afsluiten ?"),
+                                       platform::Buttons::YesNo, platform::DialogIcon::Warning)
+            == platform::Answer::Yes;
+    }
+    return platform::dialogs().confirm(QStringLiteral("Tulvermark Afsluiten?"));
+}
+
+void TfrmMain::FormClose()
+{
+    for (const KwekerKeuze &k : std::as_const(m_kwekers))
+        platform::RegSave_ComboBox(k.combo);
+    platform::RegSave_ComboBox(cbEABFilter_Soort);
+    platform::RegSave_ComboBox(cbEABFilter_Periode);
+    platform::RegSave_DBComboBox(dbcbVestiging_FH);
+    platform::RegSave_DBComboBox(dbcbVestiging_VBA);
+    platform::RegSave_ComboBox(cbNalevering);
+    for (QRadioButton *knop : {rbVBA_DIS, rbVBA_BDO, rbVBA_LOG_Plus})
+        platform::RegSave_RadioButton(knop);
+    platform::RegSave_CheckBox(cbFHBB_BDO);
+    platform::RegSave_CheckBox(cbFH_IB);
+    platform::RegSave_RadioGroup(rgAanvoertype_FH);
+    platform::RegSave_PageControl(pcEAB);
+    platform::RegSave_MenuItem(acEABVanOpenstaandeOrders);
+}
+
+} // namespace core

@@ -1,0 +1,142 @@
+// The set-up block window: auction groups to look at, Plantion blocks to keep.
+#include "masterdata/forms/fopstelblok.h"
+
+#include "core/dm.h"
+#include "core/forms/kolomsortering.h"
+#include "masterdata/dmvbn.h"
+#include "masterdata/forms/bewerkbaregrid.h"
+#include "masterdata/forms/finvopstelblok.h"
+#include "masterdata/forms/stamlijstpaneel.h"
+#include "masterdata/veilgroepen.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace masterdata {
+
+namespace {
+
+const QString opstelblokFilter = QStringLiteral("( VESTIGING = 0) OR (VESTIGING=4) ");
+
+StamlijstOpzet plantionOpzet()
+{
+    StamlijstOpzet o;
+    o.dataset = core::DM->cdsOpstelblok;
+    o.sorteerVeld = QStringLiteral("OPSTELBLOK");
+    o.kolommen = {{QStringLiteral("OPSTELBLOK"), QStringLiteral("Opstelblok")},
+                  {QStringLiteral("VOLGLETTER"), QStringLiteral("Volgletter")},
+                  {QStringLiteral("PRODUKTEN"), QStringLiteral("Produkten/omschrijving")}};
+    o.breedtes = {90, 80, 300};
+    o.maakDialoog = [](TMasterBewerkDialoog::Modus modus, QWidget *ouder) { return new TFInvOpstelblok(modus, ouder); };
+    o.verwijderVraag = [](const platform::Dataset &ds) {
+        return QStringLiteral("Opstelblok ") + ds.fieldByName(QStringLiteral("OPSTELBLOK")).asString() + QStringLiteral(" verwijderen ?");
+    };
+    o.sleutelVeld = QStringLiteral("NUMMER");
+    o.indexVeld = QStringLiteral("OPSTELBLOK");
+    o.afsluitknop = false;
+    return o;
+}
+
+QLabel *uitleg(const QString &tekst, QWidget *ouder)
+{
+    auto *label = new QLabel(tekst, ouder);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+TFOpstelblok::TFOpstelblok(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FOpstelblok"));
+    setWindowTitle(QStringLiteral("Opstelblokken"));
+    setSizeGripEnabled(true);
+    resize(720, 520);
+    platform::Dataset *blokken = core::DM->cdsOpstelblok;
+    blokken->setFilter(opstelblokFilter);
+    blokken->setFiltered(true);
+
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("pcOpstelblokken"));
+    tabs->addTab(maakFloraHollandTab(), QStringLiteral("Royal FloraHolland"));
+
+    auto *plantion = new QWidget(tabs);
+    auto *plantionLayout = new QVBoxLayout(plantion);
+    plantionLayout->addWidget(uitleg(
+        QStringLiteral("Plantion Opstelblokken : Waarden door u opgegeven (nog niet aangeleverd door de VBN-Datalijsten)"), plantion));
+    m_plantion = new TStamlijstPaneel(plantionOpzet(), plantion);
+    plantionLayout->addWidget(m_plantion, 1);
+    tabs->addTab(plantion, QStringLiteral("Plantion"));
+    tabs->setCurrentIndex(0);
+
+    (new QVBoxLayout(this))->addWidget(tabs);
+    veilgroepenVullen();
+}
+
+QWidget *TFOpstelblok::maakFloraHollandTab()
+{
+    auto *tab = new QWidget(this);
+    cbVestiging = new QComboBox(tab);
+    cbVestiging->setObjectName(QStringLiteral("cbVestiging"));
+    cbVestiging->addItem(QStringLiteral("geen (alle blokken) "));
+    for (const int locatie : {1, 2, 3, 7, 24})
+        cbVestiging->addItem(locatie == 24 ? QStringLiteral("VRM") : VeillocatieNaam(locatie), locatie);
+    edFilter = new QLineEdit(tab);
+    edFilter->setObjectName(QStringLiteral("edFilter"));
+    edFilter->setClearButtonEnabled(true);
+    connect(cbVestiging, &QComboBox::currentIndexChanged, this, &TFOpstelblok::veilgroepenVullen);
+    connect(edFilter, &QLineEdit::textChanged, this, &TFOpstelblok::veilgroepenVullen);
+
+    grdVeilgroepen = new QTableView(tab);
+    grdVeilgroepen->setObjectName(QStringLiteral("grdVeilgroepen"));
+    auto *model = new KolomTitelModel(&m_veilgroepen,
+                                      {{QStringLiteral("VEILGROEP_NUMMER"), QStringLiteral("Opstelblok / Veilgroep")},
+                                       {QStringLiteral("VEILGROEP_OMSCHRIJVING"), QStringLiteral("Omschrijving")},
+                                       {QStringLiteral("VEILINGLOCATIE"), QStringLiteral("Vestiging")}},
+                                      grdVeilgroepen);
+    grdVeilgroepen->setModel(model);
+    grdVeilgroepen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdVeilgroepen->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdVeilgroepen->verticalHeader()->hide();
+    grdVeilgroepen->verticalHeader()->setDefaultSectionSize(grdVeilgroepen->fontMetrics().height() + 8);
+    grdVeilgroepen->horizontalHeader()->setStretchLastSection(true);
+    core::SorteerBijKolomklik(grdVeilgroepen);
+
+    auto *keuzes = new QFormLayout;
+    keuzes->addRow(QStringLiteral("Vestiging"), cbVestiging);
+    keuzes->addRow(QStringLiteral("Filter"), edFilter);
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(uitleg(QStringLiteral("FloraHolland Opstelblokken : alleen ter inzage. Waarden worden aangeleverd door de "
+                                            "VBN-Datalijsten en zijn niet te wijzigen"),
+                             tab));
+    layout->addLayout(keuzes);
+    layout->addWidget(grdVeilgroepen, 1);
+    return tab;
+}
+
+void TFOpstelblok::veilgroepenVullen()
+{
+    if (!DM_VBN)
+        return;
+    const QVariant locatie = cbVestiging->currentData();
+    DM_VBN->OpenInto(VeilgroepenSql(locatie.isValid() ? std::optional<int>(locatie.toInt()) : std::nullopt, edFilter->text()),
+                     &m_veilgroepen);
+    if (!m_veilgroepen.active())
+        return;
+    m_veilgroepen.fieldByName(QStringLiteral("VEILINGLOCATIE")).onGetText = [](const platform::Field &f, QString &tekst) {
+        tekst = VeillocatieNaam(f.asInteger());
+    };
+    m_veilgroepen.setIndexFieldNames(QStringLiteral("VEILGROEP_NUMMER"));
+    m_veilgroepen.first();
+    grdVeilgroepen->setColumnWidth(0, 150);
+    grdVeilgroepen->setColumnWidth(1, 260);
+}
+
+} // namespace masterdata

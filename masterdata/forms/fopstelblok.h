@@ -1,0 +1,36 @@
+#pragma once
+// The set-up blocks ("Opstelblokken"): the read-only auction groups of the VBN
+// lists per FloraHolland/Aalsmeer site, and the Plantion blocks the grower
+// keeps by hand.
+#include "platform/dataset.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QTableView;
+
+namespace masterdata {
+
+class TStamlijstPaneel;
+
+class TFOpstelblok : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFOpstelblok(QWidget *parent = nullptr);
+
+    platform::Dataset *veilgroepen() { return &m_veilgroepen; }
+    TStamlijstPaneel *plantion() const { return m_plantion; }
+
+private:
+    QWidget *maakFloraHollandTab();
+    void veilgroepenVullen();
+
+    platform::Dataset m_veilgroepen;
+    QComboBox *cbVestiging;
+    QLineEdit *edFilter;
+    QTableView *grdVeilgroepen;
+    TStamlijstPaneel *m_plantion;
+};
+
+} // namespace masterdata

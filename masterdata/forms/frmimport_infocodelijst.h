@@ -1,0 +1,52 @@
+#pragma once
+// The import window of the information codes: reads a semicolon-separated
+// file, shows each code as new, changed or already present, and replaces or
+// updates the table with it. Created at start-up and kept for the whole run;
+// the menu shows it again.
+#include "masterdata/infokodes.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTableWidget;
+
+namespace masterdata {
+
+class TfrmImport_InfoCodeLijst : public QDialog {
+    Q_OBJECT
+public:
+    // Reads "Informatiecodelijst.csv" from the current folder when it exists.
+    explicit TfrmImport_InfoCodeLijst(QWidget *parent = nullptr);
+    ~TfrmImport_InfoCodeLijst() override;
+
+    // "Bladeren": a file dialog; an existing file is read.
+    void Bladeren();
+    // "open ": reads the file named in the file field.
+    void Openen();
+    // "Importeren".
+    void Importeren();
+
+    void done(int resultaat) override;
+
+private:
+    void leesBestand(const QString &pad);
+    void toonTellers(int totaal, int nieuw, int gewijzigd);
+
+    QLineEdit *edBestand;
+    QTableWidget *sgInfocodes;
+    QLabel *lbTotaal;
+    QLabel *lbNieuw;
+    QLabel *lbGewijzigd;
+    QButtonGroup *rgImporteer;
+    QPlainTextEdit *mmOrigineel;
+    QPlainTextEdit *mmLog;
+    QList<InfokodeRij> m_rijen;
+};
+
+// The one window, created at start-up (nullptr before and after).
+extern TfrmImport_InfoCodeLijst *frmImport_InfoCodeLijst;
+
+} // namespace masterdata

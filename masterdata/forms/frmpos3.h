@@ -1,0 +1,20 @@
+#pragma once
+// The third positive inspection codes ("POS3: Derde Positieve Keurkode"), the
+// one list of the three that the VBN lists lack: edited in a grid, or read
+// back to its defaults from the script "POS3.qxs" in the program folder.
+#include <QDialog>
+
+namespace masterdata {
+
+class TfrmPOS3 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmPOS3(QWidget *parent = nullptr);
+
+    void Toevoegen();
+    void Bewaren();
+    void Annuleren();
+    void DefaultsInlezen();
+};
+
+} // namespace masterdata

@@ -1,0 +1,56 @@
+// The transport companies' list window: its columns, search fields and dialog.
+#include "masterdata/forms/frmtransport.h"
+
+#include "core/dm.h"
+#include "masterdata/dmvbn.h"
+#include "masterdata/forms/frminvtransport.h"
+#include "masterdata/forms/frmselect_bedrijf.h"
+#include "masterdata/transport.h"
+
+namespace masterdata {
+
+namespace {
+
+MasterLijstOpzet transportOpzet()
+{
+    MasterLijstOpzet o;
+    o.naam = QStringLiteral("frmTransport");
+    o.titel = QStringLiteral("Tranportbedrijven/Transporteurs");
+    o.dataset = core::DM->cdsTRansport;
+    o.sorteerVeld = QStringLiteral("NAAM");
+    o.kolommen = {{QStringLiteral("NAAM"), QStringLiteral("Naam"), 220},
+                  {QStringLiteral("EAN_CODE"), QStringLiteral("EAN-Code"), 110},
+                  {QStringLiteral("FH_ADM_NR"), QStringLiteral("FloraHolland Adm.nr"), 120},
+                  {QStringLiteral("VBA_ADM_NR"), QStringLiteral("VBA Adm.nr."), 90},
+                  {QStringLiteral("PLANTION_ADM_NR"), QStringLiteral("Plantion Adm. nr."), 110},
+                  {QStringLiteral("ZICHTBAAR"), QStringLiteral("Zichtbaar"), 70, true}};
+    o.filterAlle = QStringLiteral("Laat alle transporteurs zien");
+    o.filterZichtbaar = QStringLiteral("Laat alleen 'zichtbare' transporteurs zien");
+    o.zoekvelden = {{QStringLiteral("Administratie nummer"), {QStringLiteral("FH_ADM_NR"), QStringLiteral("VBA_ADM_NR")}},
+                    {QStringLiteral("Naam"), {QStringLiteral("NAAM")}},
+                    {QStringLiteral("EAN-Code"), {QStringLiteral("EAN_CODE")}}};
+    return o;
+}
+
+} // namespace
+
+TfrmTransport::TfrmTransport(QWidget *parent)
+    : TMasterLijstVenster(transportOpzet(), parent)
+{
+    voegKnopToe(QStringLiteral("Toevoegen VBN"), QStringLiteral("btnToevoegenVBN"), [this] {
+        if (!SelecteerBedrijf(core::TSoortBedrijf::sbTransportbedrijven, this).isEmpty())
+            TransporteurToevoegenUitVBN(*dataset(), *DM_VBN->cdsBedrijven);
+    });
+}
+
+TMasterBewerkDialoog *TfrmTransport::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
+{
+    return new TfrmInvTransport(modus, this);
+}
+
+QString TfrmTransport::verwijderVraag() const
+{
+    return TransporteurVerwijderVraag(*dataset());
+}
+
+} // namespace masterdata

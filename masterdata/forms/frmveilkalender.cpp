@@ -1,0 +1,87 @@
+// The auction calendar window: an editable grid of days with a date picker.
+#include "masterdata/forms/frmveilkalender.h"
+
+#include "core/dm.h"
+#include "masterdata/forms/bewerkbaregrid.h"
+#include "masterdata/forms/datasetnavigator.h"
+#include "platform/abort.h"
+#include "platform/dialogs.h"
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace masterdata {
+
+namespace {
+
+// The day column edits a date with a calendar to pick from.
+class DagDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *editor = new QDateEdit(parent);
+        editor->setCalendarPopup(true);
+        editor->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+        return editor;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        const QDate dag = index.data(Qt::EditRole).toDate();
+        static_cast<QDateEdit *>(editor)->setDate(dag.isValid() ? dag : QDate::currentDate().addDays(1));
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        model->setData(index, QDateTime(static_cast<QDateEdit *>(editor)->date(), QTime(0, 0)));
+    }
+};
+
+} // namespace
+
+TfrmVeilkalender::TfrmVeilkalender(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmVeilkalender"));
+    setWindowTitle(QStringLiteral("Veilkalender - FEESTDAGEN - NIET VEILDAGEN"));
+    resize(520, 440);
+    platform::Dataset *kalender = core::DM->cdsVeilkalender;
+    if (!kalender->active())
+        kalender->open();
+    QTableView *grid = MaakBewerkbareGrid(
+        kalender, {{QStringLiteral("DAG"), QStringLiteral("Dag")}, {QStringLiteral("OMSCHRIJVING"), QStringLiteral("Omschrijving")}}, this);
+    grid->setItemDelegateForColumn(0, new DagDelegate(grid));
+    grid->setColumnWidth(0, 130);
+
+    auto *knoppen = new QDialogButtonBox(this);
+    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
+    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
+    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(MaakDatasetNavigator(kalender, this));
+    layout->addWidget(grid, 1);
+    layout->addWidget(knoppen);
+}
+
+void TfrmVeilkalender::done(int resultaat)
+{
+    platform::Dataset *kalender = core::DM->cdsVeilkalender;
+    try {
+        if (kalender->editing())
+            resultaat == QDialog::Accepted ? kalender->post() : kalender->cancel();
+    } catch (const platform::SilentAbort &) {
+        return;
+    } catch (const std::exception &e) {
+        platform::dialogs().warning(QString::fromUtf8(e.what()));
+        return;
+    }
+    QDialog::done(resultaat);
+}
+
+} // namespace masterdata

@@ -1,0 +1,17 @@
+#pragma once
+// The auction calendar ("Veilkalender - FEESTDAGEN - NIET VEILDAGEN"): the
+// coming days on which the auctions do not sell.
+#include <QDialog>
+
+namespace masterdata {
+
+class TfrmVeilkalender : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmVeilkalender(QWidget *parent = nullptr);
+
+    // OK keeps a pending edit, "Annuleren" drops it.
+    void done(int resultaat) override;
+};
+
+} // namespace masterdata

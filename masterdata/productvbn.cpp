@@ -1,0 +1,401 @@
+// Products kept in line with the VBN code lists (see productvbn.h).
+#include "masterdata/productvbn.h"
+
+#include "core/datumtijd.h"
+#include "core/sqlliteral.h"
+#include "core/veildagen.h"
+#include "masterdata/dmvbn.h"
+#include "masterdata/vbngeldigheid.h"
+#include "platform/abort.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+#include "platform/transactions.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <utility>
+
+namespace masterdata {
+
+using core::IntToSQL;
+using core::StrToSQL;
+using platform::Dataset;
+using platform::Field;
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+// While every product is checked, a post stores the row only: the bulk pass
+// refreshes nothing per product.
+bool s_alleProducten = false;
+
+Field &veld(Dataset &ds, const char *naam)
+{
+    return ds.fieldByName(QString::fromLatin1(naam));
+}
+
+struct Kenmerk {
+    QString type;
+    int volgorde = 0;
+    int positie = 0; // where its sort code belongs
+};
+
+// The product's prescribed feature types, each once, in presentation order.
+// Two types that share an order keep the first its position; the other goes
+// to the first free position above 100, among the other sort codes.
+std::vector<Kenmerk> voorgeschrevenKenmerken(Dataset &regels)
+{
+    std::vector<Kenmerk> kenmerken;
+    for (regels.first(); !regels.eof(); regels.next()) {
+        const QString type = veld(regels, "FEATURE_TYPE_ID").asString();
+        if (std::none_of(kenmerken.begin(), kenmerken.end(), [&](const Kenmerk &k) { return k.type == type; }))
+            kenmerken.push_back({type, veld(regels, "PRESENTATION_ORDER").asInteger()});
+    }
+    std::stable_sort(kenmerken.begin(), kenmerken.end(), [](const Kenmerk &a, const Kenmerk &b) {
+        return std::pair(a.volgorde, a.type) < std::pair(b.volgorde, b.type);
+    });
+    QSet<int> bezet;
+    for (Kenmerk &k : kenmerken) {
+        k.positie = k.volgorde;
+        if (bezet.contains(k.positie)) {
+            k.positie = k.volgorde + 100;
+            while (bezet.contains(k.positie))
+                ++k.positie;
+        }
+        bezet.insert(k.positie);
+    }
+    return kenmerken;
+}
+
+// Runs `werk` in a transaction of its own unless one is open already.
+template <typename Werk>
+void inTransactie(core::TDM &dm, Werk werk)
+{
+    const bool eigen = !platform::Transactions::inTransaction(core::TDM::conQX);
+    if (eigen)
+        platform::Transactions::begin(core::TDM::conQX);
+    try {
+        werk();
+    } catch (...) {
+        if (eigen)
+            platform::Transactions::rollback(core::TDM::conQX);
+        throw;
+    }
+    if (eigen)
+        dm.CommitTransactie();
+}
+
+// Moves the stored sort codes of product `produkt` to the positions of
+// `kenmerken`, deletes the rows of other feature types and adds the missing
+// ones. Rows that move are parked at negative positions first, so that no
+// two rows ever share a key on the way.
+void SorteerkodenOpPositie(core::TDM &dm, int produkt, const std::vector<Kenmerk> &kenmerken)
+{
+    Dataset *rijen = dm.cdsEABProdukt_Sorteerkode;
+    if (rijen->editing())
+        rijen->post();
+    dm.FilterProduktSorteerkoden(produkt);
+    std::vector<std::pair<int, int>> verplaatsen; // from, to
+    QSet<QString> aanwezig;
+    QList<int> weg;
+    QList<int> dubbel; // positions of a second row of one type
+    for (rijen->first(); !rijen->eof(); rijen->next()) {
+        const QString type = veld(*rijen, "SORTEERKOD").asString();
+        const int positie = veld(*rijen, "BRIEFPOS").asInteger();
+        const auto k = std::find_if(kenmerken.begin(), kenmerken.end(), [&](const Kenmerk &x) { return x.type == type; });
+        if (k == kenmerken.end()) {
+            weg << positie;
+        } else if (aanwezig.contains(type)) {
+            dubbel << positie;
+        } else {
+            aanwezig.insert(type);
+            if (positie != k->positie)
+                verplaatsen.emplace_back(positie, k->positie);
+        }
+    }
+    QSet<int> bezet;
+    for (const Kenmerk &k : kenmerken)
+        bezet.insert(k.positie);
+    // A second row of one type keeps its place unless a prescribed code needs
+    // it; then it goes to the first free position above 100.
+    QList<int> inDeWeg;
+    for (int positie : dubbel) {
+        if (bezet.contains(positie))
+            inDeWeg << positie;
+        else
+            bezet.insert(positie);
+    }
+    for (int positie : inDeWeg) {
+        int vrij = 101;
+        while (bezet.contains(vrij))
+            ++vrij;
+        bezet.insert(vrij);
+        verplaatsen.emplace_back(positie, vrij);
+    }
+
+    const QString p = IntToSQL(produkt);
+    const auto zet = [&](int van, int naar) {
+        dm.ExecSQL(QStringLiteral("update EAB_PRODUKT_SORTEERKODE set BRIEFPOS=%1 where PRODUKT=%2 and BRIEFPOS=%3")
+                       .arg(IntToSQL(naar), p, IntToSQL(van)));
+    };
+    inTransactie(dm, [&] {
+        for (int positie : weg)
+            dm.ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where produkt=%1 and BriefPOS=%2").arg(p, IntToSQL(positie)));
+        for (std::size_t i = 0; i < verplaatsen.size(); ++i)
+            zet(verplaatsen[i].first, -1 - int(i));
+        for (std::size_t i = 0; i < verplaatsen.size(); ++i)
+            zet(-1 - int(i), verplaatsen[i].second);
+        for (const Kenmerk &k : kenmerken) {
+            if (aanwezig.contains(k.type))
+                continue;
+            dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, BRIEFPOS) values (%1, %2, %3, %4)")
+                           .arg(p, StrToSQL(k.type), StrToSQL(DM_VBN->GetKenmerktypeOmschrijving(k.type)), IntToSQL(k.positie)));
+        }
+    });
+    dm.FilterProduktSorteerkoden(produkt);
+}
+
+bool houdtProdukt(Dataset &produkt, int nummer)
+{
+    return produkt.active() && !produkt.isEmpty() && veld(produkt, "NUMMER").asInteger() == nummer;
+}
+
+} // namespace
+
+void Produkt_VBNCodelijst_Toepassen(core::TDM &dm, int produkt, const QDate &datum)
+{
+    Dataset &p = *dm.cdsProdukt;
+    if (!houdtProdukt(p, produkt)) {
+        dm.ProduktLaden(produkt);
+        if (!houdtProdukt(p, produkt)) {
+            Log::info(LogChannel::General, QStringLiteral("Produkt niet gevonden. Procedure Produkt_VBNCodelijst_Toepassen. Nummer = %1").arg(produkt));
+            return;
+        }
+    }
+    const QString kode = veld(p, "PRODUKTKOD").asString().trimmed();
+    if (kode.isEmpty() || !DM_VBN)
+        return;
+    bool getal = false;
+    const int vbnKode = kode.toInt(&getal);
+    if (!getal || !DM_VBN->OpenProduct(vbnKode, false, Peildatum(datum)))
+        return;
+
+    Dataset &vbnProduct = *DM_VBN->cdsProduct;
+    if (!p.editing())
+        p.edit();
+    veld(p, "PRODUKTNAA").setAsString(veld(vbnProduct, "VBN_PRODUCT_NAME").asString());
+    veld(p, "SNIJBLOEME").setAsString(veld(vbnProduct, "APPLICATION_ID").asInteger() == 1 ? QStringLiteral("J") : QStringLiteral("N"));
+
+    SorteerkodenOpPositie(dm, produkt, voorgeschrevenKenmerken(*DM_VBN->cdsReglementairKenmerktype));
+    dm.OverigeSorteerkodenBijwerken(produkt);
+    dm.FotocodesBijwerken(produkt);
+    dm.VBNCodelijstToegepast = true;
+}
+
+int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, const QString &produktkode, const QDate &datum)
+{
+    dm.OpenTmp2(produktkode.isEmpty()
+                    ? QStringLiteral("select distinct produkt.produktkod from produkt ")
+                    : QStringLiteral("select distinct produkt.produktkod from produkt where produktkod=%1 ").arg(StrToSQL(produktkode)));
+    QStringList kodes;
+    for (dm.cdsTmp2->first(); !dm.cdsTmp2->eof(); dm.cdsTmp2->next())
+        kodes << dm.cdsTmp2->field(0).asString();
+    dm.cdsTmp2->close();
+    if (!DM_VBN)
+        return 0;
+
+    QDate dag = datum;
+    int totaal = 0;
+    for (const QString &kode : kodes) {
+        if (kode.trimmed().isEmpty())
+            continue; // a product without VBN code has no VBN columns to refresh
+        try {
+            bool getal = false;
+            const int vbnKode = kode.trimmed().toInt(&getal);
+            if (!getal) {
+                platform::dialogs().showMessage(
+                    QStringLiteral("Ongeldige productcode gevonden. Corrigeer deze voordat u verder gaat. Het betreft code \"%1\"").arg(kode));
+                continue;
+            }
+            if (core::IsNulDatum(dag))
+                dag = core::Get_VolgendeVeildag(true, QDate::currentDate());
+            DM_VBN->OpenSorteerkodenVanProduct(vbnKode, dag);
+            Dataset &sk = *DM_VBN->cdsSorteerkodenVanProduct;
+            const bool gevonden = sk.active() && !sk.isEmpty();
+            const QString waar = QStringLiteral("produktkod=%1").arg(StrToSQL(kode));
+            for (int k = 1; k <= 6; ++k) {
+                const int soort = gevonden ? sk.fieldByName(QStringLiteral("ST%1").arg(k)).asInteger() : 0;
+                const QString type = soort != 0 ? sk.fieldByName(QStringLiteral("S%1").arg(k)).asString() : QString();
+                const QString skKolom = QStringLiteral("VBN_SK%1").arg(k);
+                const QString soortKolom = QStringLiteral("VBN_SOORT_SK%1").arg(k);
+                if (type.isEmpty()) {
+                    for (const QString &kolom : {soortKolom, skKolom})
+                        totaal += dm.ExecSQL(QStringLiteral("update produkt set %1 = NULL where %2 and %1 is not null").arg(kolom, waar));
+                    continue;
+                }
+                totaal += dm.ExecSQL(QStringLiteral("update produkt set %1 = %2 where (%3) and ( %1 <> %2 OR %1 is NULL ) ")
+                                         .arg(soortKolom, IntToSQL(soort), waar));
+                totaal += dm.ExecSQL(QStringLiteral("update produkt set %1 = %2 where (%3) and ( %1 <> %2 OR %1 is NULL ) ")
+                                         .arg(skKolom, StrToSQL(type), waar));
+                if (k >= 5) {
+                    // The letter position is part of the key: a product whose
+                    // position is taken by another code keeps that code.
+                    totaal += dm.ExecSQL(
+                        QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS) "
+                                       "select P.NUMMER, %1, %2, NULL, %3 from PRODUKT P where P.%4 and not exists "
+                                       "(select 1 from EAB_PRODUKT_SORTEERKODE E where E.PRODUKT = P.NUMMER and (E.SORTEERKOD = %1 or E.BRIEFPOS = %3))")
+                            .arg(StrToSQL(type), StrToSQL(DM_VBN->GetKenmerktypeOmschrijving(type)), IntToSQL(k), waar));
+                }
+            }
+        } catch (const std::exception &fout) {
+            Log::error(LogChannel::General, QStringLiteral("AlleProdukten_VBNCodelijst_Toepassen %1: %2").arg(kode, QString::fromUtf8(fout.what())));
+        }
+    }
+    if (totaal > 0 && dm.cdsProdukt->active() && !dm.cdsProdukt->editing())
+        dm.DatasetVerversen(dm.cdsProdukt);
+    return totaal;
+}
+
+void AlleProduktenControlerenOpVBN(core::TDM &dm, bool stil, const QDate &datum)
+{
+    if (!stil && platform::dialogs().ask(QStringLiteral("Alle producten controleren op VBN Sorteerkenmerken ?"), platform::Buttons::YesCancel)
+                     != platform::Answer::Yes)
+        return;
+    Dataset &produkt = *dm.cdsProdukt;
+    if (produkt.editing())
+        produkt.post();
+    const int huidig = produkt.active() && !produkt.isEmpty() ? veld(produkt, "NUMMER").asInteger() : 0;
+
+    dm.ExecSQL(QStringLiteral("update PRODUKT set OverigeSorteerkoden = NULL "));
+    Dataset &lijst = *dm.cdsproductlijst;
+    lijst.setFiltered(false);
+    if (lijst.active())
+        dm.DatasetVerversen(&lijst);
+    else
+        lijst.open();
+    QList<int> nummers;
+    for (int rij = 0; rij < lijst.viewRowCount(); ++rij)
+        nummers << lijst.valueAt(rij, veld(lijst, "NUMMER").index()).toInt();
+    {
+        const bool eerder = std::exchange(s_alleProducten, true);
+        struct Herstel {
+            bool waarde;
+            ~Herstel() { s_alleProducten = waarde; }
+        } herstel{eerder};
+        for (int nummer : nummers) {
+            Produkt_VBNCodelijst_Toepassen(dm, nummer, datum);
+            if (produkt.editing())
+                produkt.post();
+        }
+    }
+    if (huidig > 0)
+        dm.ProduktLaden(huidig);
+    dm.DatasetVerversen(&lijst);
+    platform::dialogs().showMessage(QStringLiteral(
+        "Alle sorteerkoden zijn aangepast volgens de aanwezige VBN codelijsten. Importeer de codelijsten van FlorEcom indien u denkt dat de "
+        "sorteerkoden nog niet correct zijn bijgewerkt.(menu gegevensbeheer|import|VBN data importeren)"));
+}
+
+void ProduktSorteerkodeBewaren(core::TDM &dm, int produkt, int positie, const QString &kode, const QString &waarde)
+{
+    const QString type = kode.trimmed().toUpper();
+    const QString w = waarde.trimmed().toUpper();
+    if (type.isEmpty()) {
+        dm.ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where produkt=%1 and BriefPOS=%2").arg(IntToSQL(produkt), IntToSQL(positie)));
+        return;
+    }
+    const QString omschrijving = DM_VBN ? DM_VBN->GetKenmerktypeOmschrijving(type) : QString();
+    dm.ExecSQL(QStringLiteral("update or insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS,REGULATION_TYPE_ID)  "
+                              "VALUES (%1,%2,%3,%4, %5, %6) matching (PRODUKT, BRIEFPOS)")
+                   .arg(IntToSQL(produkt), StrToSQL(type), StrToSQL(omschrijving), StrToSQL(w), IntToSQL(positie), IntToSQL(0)));
+}
+
+void SorteerkodenOmzetten(core::TDM &dm)
+{
+    dm.ExecSQL(QStringLiteral("delete from PRODUKT where PRODUKTKOD is null or trim(PRODUKTKOD) = ''"));
+    dm.ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT not in (select NUMMER from PRODUKT)"));
+    dm.OpenTmp2(QStringLiteral("select NUMMER, PRODUKTKOD, SORTEERKD1, SK1_WAARDE, SORTEERKD2, SK2_WAARDE, SORTEERKD3, SK3_WAARDE, "
+                               "SORTEERKD4, SK4_WAARDE from PRODUKT"));
+    if (!dm.cdsTmp2->active())
+        return; // logged: the old columns are not there
+    QStringList invoegen;
+    for (dm.cdsTmp2->first(); !dm.cdsTmp2->eof(); dm.cdsTmp2->next()) {
+        Dataset &rij = *dm.cdsTmp2;
+        const int vbnKode = veld(rij, "PRODUKTKOD").asString().trimmed().toInt();
+        for (int n = 1; n <= 4; ++n) {
+            const QString kode = rij.fieldByName(QStringLiteral("SORTEERKD%1").arg(n)).asString().trimmed();
+            if (kode.isEmpty())
+                continue;
+            const QString waarde = rij.fieldByName(QStringLiteral("SK%1_WAARDE").arg(n)).asString().trimmed();
+            const int voorschrift = DM_VBN && vbnKode > 0 ? DM_VBN->GetVoorschrifttype(vbnKode, kode) : 0;
+            invoegen << QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS, REGULATION_TYPE_ID) "
+                                       "values (%1, %2, %3, %4, %5, %6)")
+                            .arg(IntToSQL(veld(rij, "NUMMER").asInteger()), StrToSQL(kode),
+                                 StrToSQL(DM_VBN ? DM_VBN->GetKenmerktypeOmschrijving(kode) : QString()), StrToSQL(waarde), IntToSQL(n),
+                                 IntToSQL(voorschrift));
+        }
+    }
+    dm.cdsTmp2->close();
+    for (const QString &sql : invoegen) {
+        try {
+            dm.ExecSQL(sql);
+        } catch (const platform::SilentAbort &) {
+            Log::error(LogChannel::Sql, QStringLiteral("Fout bij uitvoeren :\n") + sql);
+        }
+    }
+    // Rows converted before without a description get it now.
+    try {
+        dm.OpenTmp2(QStringLiteral("select distinct SORTEERKOD from EAB_PRODUKT_SORTEERKODE where OMSCHRIJVI is null or OMSCHRIJVI = ''"));
+        QStringList kodes;
+        for (dm.cdsTmp2->first(); dm.cdsTmp2->active() && !dm.cdsTmp2->eof(); dm.cdsTmp2->next())
+            kodes << dm.cdsTmp2->field(0).asString();
+        dm.cdsTmp2->close();
+        for (const QString &kode : kodes) {
+            dm.ExecSQL(QStringLiteral("update EAB_PRODUKT_SORTEERKODE set OMSCHRIJVI = %1 where SORTEERKOD = %2 and (OMSCHRIJVI is null or OMSCHRIJVI = '')")
+                           .arg(StrToSQL(DM_VBN ? DM_VBN->GetKenmerktypeOmschrijving(kode) : QString()), StrToSQL(kode)));
+        }
+    } catch (const std::exception &) {
+        platform::dialogs().warning(QStringLiteral("Niet alle sorteerkenmerken/waarden zijn overgenomen. Controleer de productgegevens !"));
+    }
+    dm.DatasetVerversen(dm.cdsEABProdukt_Sorteerkode);
+}
+
+QString Get_LocatieNaamVanEAN(core::TDM &dm, const QString &ean)
+{
+    const QVariant naam = dm.cdsLocaties->lookup(QStringLiteral("EAN_CODE"), ean, QStringLiteral("OMSCHRIJV"));
+    if (!naam.isNull())
+        return naam.toString();
+    return DM_VBN ? DM_VBN->GetLocatieAdres(ean) : QString();
+}
+
+void KoppelProduktAanVBN(core::TDM &dm)
+{
+    Dataset &produkt = *dm.cdsProdukt;
+    const Dataset::Event terugschrijven = produkt.afterPost;
+    produkt.afterPost = [&dm, terugschrijven](Dataset &ds) {
+        if (terugschrijven)
+            terugschrijven(ds);
+        const QString kode = veld(ds, "PRODUKTKOD").asString().trimmed();
+        if (!s_alleProducten && !kode.isEmpty())
+            AlleProdukten_VBNCodelijst_Toepassen(dm, kode, QDate());
+    };
+    Field &vbnKode = produkt.active() ? veld(produkt, "PRODUKTKOD") : produkt.addDataField(QStringLiteral("PRODUKTKOD"));
+    vbnKode.onChange = [&dm](Field &f) {
+        const QString kode = f.asString().trimmed();
+        bool getal = false;
+        const int vbnKode = kode.toInt(&getal);
+        if (getal && DM_VBN && DM_VBN->OpenProduct(vbnKode, false, QDate::currentDate())) {
+            if (platform::dialogs().confirm(QStringLiteral("Gegevens uit VBN-Codelijst overnemen ?")))
+                Produkt_VBNCodelijst_Toepassen(dm, veld(f.dataset(), "NUMMER").asInteger(), QDate());
+        } else if (!kode.isEmpty()) {
+            platform::dialogs().warning(QStringLiteral("Onbekende Productcode (komt niet voor in VBN-Codelijst"));
+        }
+    };
+    dm.SorteerkodenOmzetten = [&dm] { SorteerkodenOmzetten(dm); };
+    dm.AlleProduktenControlerenOpVBN = [&dm](bool stil, const QDate &datum) { AlleProduktenControlerenOpVBN(dm, stil, datum); };
+    dm.UitgesteldeUpgradeConversiesUitvoeren();
+}
+
+} // namespace masterdata

@@ -1,0 +1,52 @@
+#pragma once
+// The grower's products kept in line with the VBN code lists: the rules of a
+// product's VBN code decide which sort codes it has and at which letter
+// position, its name and cut-flower flag, and the VBN sort-code columns of
+// table PRODUKT. These routines work on the central data module's product
+// datasets and ask the code-list module (DM_VBN). A zero date means today
+// unless said otherwise; validity follows vbngeldigheid.h.
+#include "core/dm.h"
+
+#include <QDate>
+#include <QString>
+
+namespace masterdata {
+
+// Loads product `produkt` when needed; takes over the VBN name and cut-flower
+// flag (left unposted in cdsProdukt), moves its sort codes to their
+// presentation order, drops those the code list no longer prescribes, adds
+// the missing ones and rebuilds the other-codes and photo-code summaries.
+void Produkt_VBNCodelijst_Toepassen(core::TDM &dm, int produkt, const QDate &datum);
+
+// Refreshes VBN_SK1-6 and VBN_SOORT_SK1-6 of the products with VBN code
+// `produktkode` (empty: of all products) and adds the prescribed sort codes
+// of positions 5 and 6 they lack. A zero date means the next auction day.
+// Returns the number of rows changed.
+int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, const QString &produktkode, const QDate &datum);
+
+// Applies the code list to every product, after asking unless `stil`. A
+// pending edit of the current product is stored first, and so is what the
+// code list changes in each product row.
+void AlleProduktenControlerenOpVBN(core::TDM &dm, bool stil, const QDate &datum);
+
+// Stores the sort code `kode` with `waarde` at a letter position of a
+// product, or removes that position's code when `kode` is empty.
+void ProduktSorteerkodeBewaren(core::TDM &dm, int produkt, int positie, const QString &kode, const QString &waarde);
+
+// The conversion of a database below build 187: the four sort codes kept in
+// the product row (SORTEERKD1-4, SK1_WAARDE-SK4_WAARDE) become rows of
+// EAB_PRODUKT_SORTEERKODE at positions 1-4. Products without VBN code and
+// sort codes without product are removed first.
+void SorteerkodenOmzetten(core::TDM &dm);
+
+// The name of a delivery location: the grower's own location with that EAN,
+// else the VBN location's one-line address.
+QString Get_LocatieNaamVanEAN(core::TDM &dm, const QString &ean);
+
+// Run once at start, after both data modules exist: every post of cdsProdukt
+// then refreshes the product's VBN columns, a changed VBN product code offers
+// to take over the code list's data, the central module gets the routines
+// above that it offers, and the conversions of this start's upgrade run.
+void KoppelProduktAanVBN(core::TDM &dm);
+
+} // namespace masterdata

@@ -1,0 +1,52 @@
+// The auction groups per location with a search text.
+#include "masterdata/veilgroepen.h"
+
+#include "core/sqlliteral.h"
+
+#include <QStringList>
+
+namespace masterdata {
+
+using core::TVestiging;
+
+int VBNVeillocatie(TVestiging vestiging)
+{
+    switch (vestiging) {
+    case TVestiging::vesRijnsburg: return 3;
+    case TVestiging::vesEelde: return 7;
+    case TVestiging::vesNaaldwijk: return 2;
+    case TVestiging::vesAalsmeer: return 1;
+    case TVestiging::vesRheinMaas: return 24;
+    default: return 0;
+    }
+}
+
+QString VeillocatieNaam(int veillocatie)
+{
+    switch (veillocatie) {
+    case 1: return QStringLiteral("Aalsmeer");
+    case 2: return QStringLiteral("Naaldwijk");
+    case 3: return QStringLiteral("Rijnsburg");
+    case 7: return QStringLiteral("Eelde");
+    case 24: return QStringLiteral("VRM (Rhein-Maas))");
+    default: return {};
+    }
+}
+
+QString VeilgroepenSql(std::optional<int> veillocatie, const QString &zoektekst)
+{
+    QStringList voorwaarden;
+    if (veillocatie)
+        voorwaarden << QStringLiteral("VEILINGLOCATIE = ") + core::IntToSQL(*veillocatie);
+    const QString tekst = zoektekst.trimmed().toUpper();
+    if (!tekst.isEmpty()) {
+        voorwaarden << QStringLiteral("(cast(VEILGROEP_NUMMER as varchar(11)) containing %1 "
+                                      "or upper(VEILGROEP_OMSCHRIJVING) containing %1)")
+                           .arg(core::StrToSQL(tekst));
+    }
+    return QStringLiteral("select VEILGROEP_NUMMER, VEILGROEP_OMSCHRIJVING, VEILINGLOCATIE from VBN_VEILGROEP")
+           + (voorwaarden.isEmpty() ? QString() : QStringLiteral(" where ") + voorwaarden.join(QStringLiteral(" and ")))
+           + QStringLiteral(" order by VEILGROEP_NUMMER");
+}
+
+} // namespace masterdata

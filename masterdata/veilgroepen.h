@@ -1,0 +1,25 @@
+#pragma once
+// The auction groups of the VBN lists (VBN_VEILGROEP) as the set-up block
+// windows show them: per VBN auction location, narrowed by a search text.
+#include "core/utype.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace masterdata {
+
+// The VBN auction location of a clock site: Rijnsburg 3, Eelde 7, Naaldwijk 2,
+// Aalsmeer 1, Rhein-Maas 24; 0 for the sites without auction groups.
+int VBNVeillocatie(core::TVestiging vestiging);
+
+// The name a grid shows for a VBN auction location (empty for others).
+QString VeillocatieNaam(int veillocatie);
+
+// The SELECT of number, description and location of the groups, sorted on
+// number: of one location (none: all), and when `zoektekst` is not blank the
+// groups whose number or upper-cased description contains it (trimmed and
+// upper-cased).
+QString VeilgroepenSql(std::optional<int> veillocatie, const QString &zoektekst);
+
+} // namespace masterdata

@@ -1,0 +1,353 @@
+// The main window offscreen on a fresh database: its pages, the delivery-note
+// pages and transport choices the settings switch on, the states that come
+// back after a restart, closing, the form launcher's busy flag, the mail
+// timer and the command line.
+#include "core/forms/frmmain.h"
+
+#include "core/dm.h"
+#include "core/dmalg.h"
+#include "core/programmaversie.h"
+#include "tests/core/upgradeomgeving.h"
+#include "tests/support/testdm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace core;
+
+namespace {
+
+class Hoofdvenster {
+public:
+    // `instellingen`: the SET part of an update of the settings row.
+    explicit Hoofdvenster(const QString &instellingen = {})
+    {
+        if (!instellingen.isEmpty())
+            fx.dm.ExecSQL(QStringLiteral("update ALGINST set ") + instellingen);
+        fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE) values (1, 123, '03')"));
+        fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE) values (2, 124, '03')"));
+        fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE) values (3, 500, '01')"));
+        fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
+        alg.VulEigenKwekernummers();
+    }
+
+    testsupport::TestDM fx;
+    TDMAlg alg;
+};
+
+template <typename W>
+W *kind(const QWidget &venster, const char *naam)
+{
+    W *w = venster.findChild<W *>(QString::fromLatin1(naam));
+    EXPECT_NE(w, nullptr) << naam;
+    return w;
+}
+
+QStringList zichtbareTabs(const QTabWidget *tabs)
+{
+    QStringList titels;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->isTabVisible(i))
+            titels << tabs->tabText(i);
+    }
+    return titels;
+}
+
+// Which of a group's three choices are visible (isVisibleTo: the box itself may be hidden).
+QString keuzes(const QWidget &venster, const char *veiling)
+{
+    QString uit;
+    for (const char *keuze : {"DC", "STW", "Geen"}) {
+        auto *knop = venster.findChild<QRadioButton *>(QStringLiteral("rb%1_%2").arg(QLatin1String(veiling), QLatin1String(keuze)));
+        uit += knop->isVisibleTo(knop->parentWidget()) ? (knop->isChecked() ? u'X' : u'o') : u'-';
+    }
+    return uit;
+}
+
+void sluit(testsupport::TestDM &fx, TfrmMain &frm)
+{
+    fx.dialogs.answerYes();
+    EXPECT_TRUE(frm.close());
+}
+
+class Gooit : public QDialog {
+public:
+    explicit Gooit(QWidget *eigenaar)
+        : QDialog(eigenaar)
+    {
+        throw std::runtime_error("venster mislukt");
+    }
+};
+
+} // namespace
+
+TEST(TfrmMain, PagesAndTheirCaptions)
+{
+    Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J', AI2_02 = 'J', VES_NW = 'J', VES_BW = 'J', DC = 'S'"));
+    TfrmMain frm;
+    frm.show();
+    const auto *pcMain = kind<QTabWidget>(frm, "pcMain");
+    EXPECT_EQ(zichtbareTabs(pcMain), (QStringList{QStringLiteral("EKT"), QStringLiteral("Factuurarchief"), QStringLiteral("Orders"),
+                                                  QStringLiteral("EAB's"), QStringLiteral("Postvak in")}));
+    EXPECT_EQ(pcMain->tabText(5), QStringLiteral("Floriday Functies"));
+    EXPECT_EQ(pcMain->currentWidget()->objectName(), QStringLiteral("tsEAB"));
+
+    const auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
+    EXPECT_EQ(zichtbareTabs(pcEAB), (QStringList{QStringLiteral("FloraHolland Klok"), QStringLiteral("VBA Klok"), QStringLiteral("Ai2")}));
+    EXPECT_FALSE(kind<QGroupBox>(frm, "pnlVBA_Planten")->isVisibleTo(&frm));
+    EXPECT_EQ(kind<QLabel>(frm, "lbEAB_Tekst")->text(), QStringLiteral("EAB FLORAHOLLAND"));
+    EXPECT_TRUE(frm.windowTitle().startsWith(QStringLiteral("Tulvermark Pro ")));
+    EXPECT_FALSE(frm.MenuActie({QStringLiteral("Gegevensbeheer"), QStringLiteral("Kopers")})->isEnabled());
+
+    frm.showNormal();
+    frm.resize(1280, 800);
+    frm.grab().save(QStringLiteral("/tmp/frmmain.png"));
+    sluit(h.fx, frm);
+}
+
+TEST(TfrmMain, NoSwitchOnLeavesNoDeliveryNotePage)
+{
+    Hoofdvenster h(QStringLiteral("FH_01 = 'N', FH_02 = null, FH_03 = 'J'"));
+    TfrmMain frm;
+    EXPECT_TRUE(zichtbareTabs(kind<QTabWidget>(frm, "pcEAB")).isEmpty());
+    // A check box the settings hide is unchecked as well.
+    EXPECT_FALSE(kind<QCheckBox>(frm, "cbFH_IB")->isVisibleTo(&frm));
+}
+
+TEST(TfrmMain, TransportGroupsFollowTheLetterAndThePage)
+{
+    Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J', AI2_01 = 'J', DC = 'a', VBA_DC = 'N', AI2_DC = 'S'"));
+    TfrmMain frm;
+    frm.show();
+    auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
+    const auto zichtbaar = [&](const char *groep) { return kind<QGroupBox>(frm, groep)->isVisible(); };
+
+    pcEAB->setCurrentIndex(0);
+    EXPECT_EQ(keuzes(frm, "FH"), QStringLiteral("X--")); // one choice, checked, box hidden
+    EXPECT_FALSE(zichtbaar("gbFH_Transportmiddel"));
+
+    pcEAB->setCurrentIndex(2);
+    EXPECT_EQ(keuzes(frm, "VBA"), QStringLiteral("-Xo")); // "Stapelwagen" preset
+    EXPECT_TRUE(zichtbaar("gbVBA_Transportmiddel"));
+    EXPECT_FALSE(zichtbaar("gbAi2_Transportmiddel"));
+    EXPECT_EQ(kind<QLabel>(frm, "lbEAB_Tekst")->text(), QStringLiteral("EAB AALSMEER"));
+
+    pcEAB->setCurrentIndex(7);
+    EXPECT_EQ(keuzes(frm, "Ai2"), QStringLiteral("ooo"));
+    EXPECT_TRUE(zichtbaar("gbAi2_Transportmiddel"));
+    EXPECT_FALSE(zichtbaar("gbVBA_Transportmiddel"));
+    sluit(h.fx, frm);
+}
+
+TEST(TfrmMain, GrowerNumberPanelsShowWithTwoNumbersOnTheirAuctionsPages)
+{
+    Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J'"));
+    TfrmMain frm;
+    frm.show();
+    auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
+    const auto *fh = kind<QComboBox>(frm, "cbKwekernummer_FH");
+    const auto *vba = kind<QComboBox>(frm, "cbKwekernummer_FHA");
+    EXPECT_EQ(fh->count(), 2);
+    EXPECT_EQ(vba->currentText(), QStringLiteral("500"));
+
+    pcEAB->setCurrentIndex(0);
+    EXPECT_TRUE(kind<QWidget>(frm, "pnlKwekernummer_FH")->isVisible());
+    EXPECT_FALSE(kind<QWidget>(frm, "pnlKwekernummer_FHA")->isVisible());
+    pcEAB->setCurrentIndex(2);
+    EXPECT_FALSE(kind<QWidget>(frm, "pnlKwekernummer_FH")->isVisible());
+    EXPECT_FALSE(kind<QWidget>(frm, "pnlKwekernummer_FHA")->isVisible()); // one number: nothing to choose
+    sluit(h.fx, frm);
+}
+
+TEST(TfrmMain, SavedStatesComeBackAfterARestart)
+{
+    Hoofdvenster h(QStringLiteral("FH_01 = 'J', FH_02 = 'J', FH_IB = 'J', VBA_03 = 'J', VBA_DC = 'S', VES_NW = 'J', VES_RBG = 'J'"));
+    {
+        TfrmMain frm;
+        frm.show();
+        kind<QTabWidget>(frm, "pcEAB")->setCurrentIndex(3);
+        kind<QRadioButton>(frm, "rbVBA_BDO")->setChecked(true);
+        kind<QRadioButton>(frm, "rbVBA_Geen")->setChecked(true);
+        kind<QCheckBox>(frm, "cbFH_IB")->setChecked(true);
+        kind<QComboBox>(frm, "cbKwekernummer_FH")->setCurrentIndex(1);
+        kind<QComboBox>(frm, "cbEABFilter_Soort")->setCurrentIndex(2);
+        kind<QComboBox>(frm, "cbEABFilter_Periode")->setCurrentIndex(2);
+        kind<QComboBox>(frm, "dbcbVestiging_FH")->setCurrentIndex(1);
+        frm.MenuActie({QStringLiteral("Orders"), QStringLiteral("EAB van openstaande orders mogelijk maken")})->trigger();
+        sluit(h.fx, frm);
+        EXPECT_EQ(h.fx.dialogs.texts(), QStringList{QStringLiteral("Tulvermark Afsluiten?")});
+    }
+    TfrmMain frm;
+    frm.show();
+    EXPECT_EQ(kind<QTabWidget>(frm, "pcEAB")->currentIndex(), 3);
+    EXPECT_TRUE(kind<QRadioButton>(frm, "rbVBA_BDO")->isChecked());
+    EXPECT_FALSE(kind<QRadioButton>(frm, "rbVBA_DIS")->isChecked());
+    EXPECT_TRUE(kind<QRadioButton>(frm, "rbVBA_Geen")->isChecked());
+    EXPECT_TRUE(kind<QCheckBox>(frm, "cbFH_IB")->isChecked());
+    EXPECT_EQ(kind<QComboBox>(frm, "cbKwekernummer_FH")->currentText(), QStringLiteral("124"));
+    EXPECT_EQ(kind<QComboBox>(frm, "cbEABFilter_Soort")->currentIndex(), 2);
+    EXPECT_EQ(kind<QComboBox>(frm, "cbEABFilter_Periode")->currentText(), QStringLiteral("Afgelopen week"));
+    EXPECT_EQ(kind<QComboBox>(frm, "dbcbVestiging_FH")->currentText(), QStringLiteral("Rijnsburg"));
+    EXPECT_TRUE(frm.MenuActie({QStringLiteral("Orders"), QStringLiteral("EAB van openstaande orders mogelijk maken")})->isChecked());
+    sluit(h.fx, frm);
+}
+
+TEST(TfrmMain, ClosingAsksFirstAndWarnsAboutUnsentNotes)
+{
+    struct Geval {
+        bool onverzonden;
+        bool ja;
+        QString vraag;
+    };
+    const Geval gevallen[] = {
+        {false, false, QStringLiteral("Tulvermark Afsluiten?")},
+        {false, true, QStringLiteral("Tulvermark Afsluiten?")},
+        {true, true, QStringLiteral("Niet alle EAB's zijn verzonden. U kunt dit bij een volgende sessie alsnog doen.\n"
+                                    "Programma afsluiten ?")},
+        {true, false, QStringLiteral("Niet alle EAB's zijn verzonden. U kunt dit bij een volgende sessie alsnog doen.\n"
+                                     "Programma afsluiten ?")},
+    };
+    for (const Geval &g : gevallen) {
+        Hoofdvenster h;
+        if (g.onverzonden)
+            h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, AFGEDRUKT) values (1, current_timestamp, 'J')"));
+        TfrmMain frm;
+        frm.show();
+        g.ja ? h.fx.dialogs.answerYes() : h.fx.dialogs.answerNo();
+        EXPECT_EQ(frm.close(), g.ja);
+        EXPECT_EQ(h.fx.dialogs.texts(), QStringList{g.vraag});
+        if (!g.ja)
+            sluit(h.fx, frm);
+    }
+}
+
+TEST(TfrmMain, LauncherHoldsTheBusyFlagAndAlwaysReleasesIt)
+{
+    Hoofdvenster h;
+    TfrmMain frm;
+    frm.show();
+    bool bezigTijdensVenster = false;
+    frm.ToonForm([&](QWidget *eigenaar) {
+        bezigTijdensVenster = frm.Bezig();
+        auto venster = std::make_unique<QDialog>(eigenaar);
+        QMetaObject::invokeMethod(venster.get(), &QDialog::accept, Qt::QueuedConnection);
+        return venster;
+    });
+    EXPECT_TRUE(bezigTijdensVenster);
+    EXPECT_FALSE(frm.Bezig());
+
+    EXPECT_THROW(frm.ToonForm<Gooit>(h.fx.dm.cdsKopers), std::runtime_error);
+    EXPECT_FALSE(frm.Bezig());
+    sluit(h.fx, frm);
+}
+
+TEST(TfrmMain, MailTickWhileBusyRunsWhenTheFlagClears)
+{
+    Hoofdvenster h(QStringLiteral("INTERVAL1 = 5"));
+    TfrmMain frm;
+    frm.show();
+    auto *timer = frm.findChild<QTimer *>(QStringLiteral("Timer"));
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 300000);
+
+    int gepold = 0;
+    frm.MailPollen = [&] { ++gepold; };
+    frm.SetBezig(true);
+    EXPECT_EQ(kind<QLabel>(frm, "StatusBar1Panel3")->text(), QStringLiteral("busy"));
+    QMetaObject::invokeMethod(timer, "timeout");
+    EXPECT_EQ(gepold, 0);
+    frm.SetBezig(false);
+    EXPECT_EQ(gepold, 1);
+    EXPECT_TRUE(timer->isActive());
+    frm.SetBezig(true);
+    frm.SetBezig(false);
+    EXPECT_EQ(gepold, 1); // the missed tick ran once
+
+    h.fx.dm.ExecSQL(QStringLiteral("update ALGINST set INTERVAL1 = 0"));
+    h.fx.dm.DatasetVerversen(h.fx.dm.cdsAlginst);
+    frm.MailTimerInstellen();
+    EXPECT_FALSE(timer->isActive());
+    sluit(h.fx, frm);
+}
+
+TEST(TfrmMain, CommandLineOffersFilesToTheReader)
+{
+    Hoofdvenster h;
+    QTemporaryDir map;
+    const QString bericht = map.filePath(QStringLiteral("bericht.edi"));
+    const QString hoofdletters = map.filePath(QStringLiteral("SCRIPT.QXS"));
+    for (const QString &pad : {bericht, hoofdletters}) {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    TfrmMain frm;
+    QStringList gelezen;
+    frm.BerichtBestandInlezen = [&](const QString &bestand) { gelezen << bestand; };
+    h.fx.dialogs.answerYes().answerNo().answerNo();
+    frm.VerwerkParameters({bericht, map.filePath(QStringLiteral("weg.txt")), hoofdletters, map.filePath(QStringLiteral("x.qxs"))});
+    EXPECT_EQ(h.fx.dialogs.texts(), (QStringList{QStringLiteral("Bestand inlezen ?\n") + bericht,
+                                                 QStringLiteral("Bestand inlezen ?\n") + hoofdletters}));
+    EXPECT_EQ(gelezen, QStringList{bericht});
+
+    // A script the user declines is left alone.
+    const QString script = map.filePath(QStringLiteral("upgrade.qxs"));
+    QFile(script).open(QIODevice::WriteOnly);
+    h.fx.dialogs.clear();
+    h.fx.dialogs.answerNo();
+    frm.VerwerkParameters({script});
+    EXPECT_EQ(h.fx.dialogs.texts(), QStringList{QStringLiteral("Script uitvoeren?\n") + script});
+    EXPECT_TRUE(QFile::exists(script));
+}
+
+TEST(TfrmMain, MenuItemsRunWhatIsRegistered)
+{
+    Hoofdvenster h;
+    TfrmMain frm;
+    const QStringList kopers{QStringLiteral("Gegevensbeheer"), QStringLiteral("Kopers")};
+    int gestart = 0;
+    EXPECT_TRUE(frm.RegistreerMenuActie(kopers, [&] { ++gestart; }));
+    EXPECT_TRUE(frm.MenuActie(kopers)->isEnabled());
+    frm.MenuActie(kopers)->trigger();
+    EXPECT_EQ(gestart, 1);
+    EXPECT_FALSE(frm.RegistreerMenuActie({QStringLiteral("Gegevensbeheer"), QStringLiteral("Bestaat niet")}, [] {}));
+    EXPECT_FALSE(frm.MenuActie({QStringLiteral("Mailfuncties"), QStringLiteral("Berichten Verwerken")})->isEnabled());
+
+    h.fx.dm.ExecSQL(QStringLiteral("update ALGINST set VERSIENUMM = 1"));
+    frm.MenuActie({QStringLiteral("Testfuncties"), QStringLiteral("Versienummer aanpassen...")})->trigger();
+    EXPECT_EQ(h.fx.dm.Get_DatabaseVersie(), Get_BuildNummer());
+    EXPECT_TRUE(h.fx.dialogs.texts().isEmpty()); // without asking
+}
+
+TEST(TfrmMain, CommandLineScriptRunsFromTheProgramFolderAndOffersTheVersionUpdate)
+{
+    upgradetest::Omgeving o;
+    const QString oudeVersie = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("5.2.0.300"));
+    o.zetVersie(200);
+    QTemporaryDir elders;
+    const QString script = elders.filePath(QStringLiteral("extra.qxs"));
+    upgradetest::schrijf(script, upgradetest::logScript(205, true));
+
+    TfrmMain frm;
+    o.fx.dialogs.answerYes().answerYes().answerYes();
+    frm.VerwerkParameters({script});
+    EXPECT_EQ(o.fx.dialogs.texts(), (QStringList{QStringLiteral("Script uitvoeren?\n") + script, QStringLiteral(" Script uitgevoerd"),
+                                                 QStringLiteral("Versienummer bijwerken ?"), QStringLiteral("nummer")}));
+    EXPECT_FALSE(QFile::exists(script));
+    EXPECT_TRUE(QFile::exists(QDir(o.programma.path()).filePath(QStringLiteral("extra.qxs"))));
+    EXPECT_EQ(o.gelogd(), QStringList{QStringLiteral("205")});
+    EXPECT_EQ(o.versie(), QStringLiteral("300"));
+    QCoreApplication::setApplicationVersion(oudeVersie);
+}

@@ -1,0 +1,83 @@
+// The information-code windows: the list keeps a typed row whichever button
+// closes it; the import window reads a file, shows title row, statuses and
+// counters, and imports the new and changed codes.
+#include "masterdata/forms/frminfocodelijst.h"
+#include "masterdata/forms/frmimport_infocodelijst.h"
+#include "tests/masterdata/vensterhulp.h"
+#include "tests/support/testdm.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace vensterhulp;
+
+TEST(TfrmInfoCodeLijst, ATypedRowIsKeptWhenTheWindowCloses)
+{
+    testsupport::TestDM fx;
+    masterdata::TfrmInfoCodeLijst w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(kind<QToolButton>(&w, "navNieuw"), Qt::LeftButton);
+    auto *grid = kind<QTableView>(&w, "grid");
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_TRUE(grid->model()->setData(grid->model()->index(0, 0), 42));
+    EXPECT_TRUE(grid->model()->setData(grid->model()->index(0, 1), QStringLiteral("Stelen kort")));
+    foto(&w, QStringLiteral("frminfocodelijst"));
+    fx.dm.cdsInfokode->edit();
+    fx.dm.cdsInfokode->fieldByName(QStringLiteral("OMSCHRIJVI")).setAsString(QStringLiteral("Stelen te kort"));
+    klik(&w, "btnAnnuleren");
+    EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select OMSCHRIJVI from INFOKODE where INFOCODE = 42")), QStringLiteral("Stelen te kort"));
+}
+
+TEST(TfrmImport_InfoCodeLijst, ReadsTheFileAndImportsTheNewAndChangedCodes)
+{
+    testsupport::TestDM fx;
+    fx.dm.ExecSQL(QStringLiteral("insert into INFOKODE values (1, 'Eerste')"));
+    fx.dm.ExecSQL(QStringLiteral("insert into INFOKODE values (2, 'Tweede')"));
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("codes.csv"));
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\"Infocode\";\"Omschrijving\"\r\n1;\"Eerste\"\r\n2;\"Tweede nieuw\"\r\n3;\"Derde's\"\r\n");
+    f.close();
+
+    masterdata::TfrmImport_InfoCodeLijst w;
+    EXPECT_EQ(masterdata::frmImport_InfoCodeLijst, &w);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto *bestand = kind<QLineEdit>(&w, "edBestand");
+    bestand->setText(pad);
+    klik(&w, "btnOpen");
+    auto *rijen = kind<QTableWidget>(&w, "sgInfocodes");
+    ASSERT_EQ(rijen->rowCount(), 4);
+    EXPECT_EQ(rijen->item(0, 0)->text(), QStringLiteral("Infocode"));
+    EXPECT_EQ(rijen->item(2, 2)->text(), QStringLiteral("GEWIJZIGD: OUDE WAARDE = Tweede"));
+    EXPECT_EQ(rijen->item(3, 2)->text(), QStringLiteral("NIEUW"));
+    EXPECT_EQ(kind<QLabel>(&w, "lbTotaal")->text(), QStringLiteral("3"));
+    EXPECT_EQ(kind<QLabel>(&w, "lbNieuw")->text(), QStringLiteral("1"));
+    EXPECT_EQ(kind<QLabel>(&w, "lbGewijzigd")->text(), QStringLiteral("1"));
+    foto(&w, QStringLiteral("frmimport_infocodelijst"));
+
+    klik(&w, "btnImporteren");
+    EXPECT_EQ(fx.dialogs.texts().last(),
+              QStringLiteral("Maak eerst hiernaast een keuze hoe geïmporteerd moet worden (vervangen of aanvullen)."));
+    QTest::mouseClick(kind<QRadioButton>(&w, "rbBijwerken"), Qt::LeftButton);
+    klik(&w, "btnImporteren");
+    EXPECT_EQ(kind<QPlainTextEdit>(&w, "mmLog")->toPlainText(),
+              QStringLiteral("UPDATE OR INSERT INTO INFOKODE VALUES (2,'Tweede nieuw')\n"
+                             "UPDATE OR INSERT INTO INFOKODE VALUES (3,'Derde''s')"));
+    EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select list(INFOCODE || '=' || OMSCHRIJVI, '|') from (select * from INFOKODE order by INFOCODE)")),
+              QStringLiteral("1=Eerste|2=Tweede nieuw|3=Derde's"));
+    EXPECT_EQ(fx.dm.cdsInfokode->recordCount(), 3);
+
+    bestand->setText(map.filePath(QStringLiteral("weg.csv")));
+    klik(&w, "btnImporteren");
+    EXPECT_EQ(fx.dialogs.texts().last(), QStringLiteral("Bestand niet gevonden : ") + map.filePath(QStringLiteral("weg.csv")));
+}

@@ -1,0 +1,92 @@
+// The third inspection codes with their defaults script, the auction
+// calendar (rows added in the grid and kept) and the photo validity dialog.
+#include "masterdata/forms/dlggeldigheidsdatum.h"
+#include "masterdata/forms/frmpos3.h"
+#include "masterdata/forms/frmveilkalender.h"
+#include "tests/core/upgradeomgeving.h"
+#include "tests/masterdata/vensterhulp.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+
+using namespace vensterhulp;
+
+namespace {
+
+void actie(QWidget *w, const char *naam)
+{
+    kind<QAction>(w, naam)->trigger();
+}
+
+} // namespace
+
+TEST(TfrmPOS3, AddSaveAndReadTheDefaults)
+{
+    upgradetest::Omgeving o;
+    masterdata::TfrmPOS3 w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    actie(&w, "acToevoegen");
+    auto *grid = kind<QTableView>(&w, "grid");
+    EXPECT_TRUE(grid->model()->setData(grid->model()->index(0, 0), QStringLiteral("X1")));
+    EXPECT_TRUE(grid->model()->setData(grid->model()->index(0, 1), QStringLiteral("Eigen code")));
+    foto(&w, QStringLiteral("frmpos3"));
+    EXPECT_EQ(o.fx.dm.Get_StrValue(QStringLiteral("select OMSCHRIJVI from POS3 where SORTEERKOD = 'X1'")), QStringLiteral("Eigen code"));
+
+    actie(&w, "acDefaultsinlezen");
+    EXPECT_EQ(o.fx.dialogs.texts().last(), QStringLiteral("Voor deze functie is het bestand \"POS3.qxs\" vereist in de Tulvermark-map."));
+    upgradetest::schrijf(QDir(o.programma.path()).filePath(QStringLiteral("POS3.qxs")),
+                         "delete from POS3;\ninsert into POS3 values ('A01', 'Standaard');\ncommit;\n");
+    o.fx.dialogs.answerCancel();
+    actie(&w, "acDefaultsinlezen");
+    EXPECT_EQ(o.fx.dialogs.texts().last(), QStringLiteral("Orginele/default waarden inlezen? (de huidige waarden gaan verloren)"));
+    EXPECT_EQ(o.fx.dm.cdsPOS3->recordCount(), 1);
+    o.fx.dialogs.answerYes();
+    actie(&w, "acDefaultsinlezen");
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("A01"));
+    for (QWidget *venster : QApplication::topLevelWidgets())
+        if (venster->inherits("core::TfrmUpgrade"))
+            venster->close();
+    actie(&w, "acBewaren");
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(TfrmVeilkalender, ADayAddedInTheGridIsKeptWithOK)
+{
+    testsupport::TestDM fx;
+    masterdata::TfrmVeilkalender w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(kind<QToolButton>(&w, "navNieuw"), Qt::LeftButton);
+    auto *grid = kind<QTableView>(&w, "grid");
+    const QDate kerst(QDate::currentDate().year() + 1, 12, 25);
+    EXPECT_TRUE(grid->model()->setData(grid->model()->index(0, 0), QDateTime(kerst, QTime(0, 0))));
+    fx.dm.cdsVeilkalender->edit();
+    fx.dm.cdsVeilkalender->fieldByName(QStringLiteral("OMSCHRIJVING")).setAsString(QStringLiteral("Eerste Kerstdag"));
+    foto(&w, QStringLiteral("frmveilkalender"));
+    klik(&w, "btnOK");
+    EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select OMSCHRIJVING from VEILKALENDER where DAG = '%1'").arg(kerst.toString(Qt::ISODate))),
+              QStringLiteral("Eerste Kerstdag"));
+}
+
+TEST(TdlgGeldigheidsdatum, StartsOnThreeWeeksAndFollowsTheChoice)
+{
+    const QDate vandaag(2026, 3, 10);
+    masterdata::TdlgGeldigheidsdatum d(nullptr, vandaag);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    EXPECT_EQ(d.Datum(), QDate(2026, 3, 31));
+    EXPECT_EQ(kind<QLabel>(&d, "lbGekozen")->text(), QStringLiteral("Gekozen: ") + QLocale().toString(QDate(2026, 3, 31), QLocale::ShortFormat));
+    foto(&d, QStringLiteral("dlggeldigheidsdatum"));
+    kind<QRadioButton>(&d, "rbDuur0")->click();
+    EXPECT_EQ(d.Datum(), QDate(2026, 3, 17));
+    kind<QRadioButton>(&d, "rbDuur5")->click();
+    EXPECT_EQ(d.Datum(), QDate(2027, 3, 10));
+    kind<QDateEdit>(&d, "dtpAnders")->setDate(QDate(2026, 12, 1));
+    EXPECT_EQ(d.Datum(), QDate(2026, 12, 1));
+}

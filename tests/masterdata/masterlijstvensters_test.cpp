@@ -1,0 +1,221 @@
+// The list windows of locations, transport companies and buyers as a user
+// meets them: add a row through the edit dialog, find it, hide it and show it
+// again, and pick a row in selection mode.
+#include "masterdata/forms/fkopers.h"
+#include "masterdata/forms/frmlocaties.h"
+#include "masterdata/forms/frmtransport.h"
+#include "masterdata/forms/selecteren.h"
+#include "tests/masterdata/vbnfixture.h"
+#include "tests/masterdata/vensterhulp.h"
+#include "tests/support/testdm.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using vensterhulp::kind;
+using vensterhulp::klik;
+using vensterhulp::metDialoog;
+
+namespace {
+
+struct Venster {
+    const char *naam;
+    std::function<masterdata::TMasterLijstVenster *()> maak;
+    std::function<int(QWidget *)> selecteer;
+    const char *tabel;
+    const char *naamVeld;
+    int zoekveldNaam; // index of the name in the search choice
+    const char *dialoogTitel;
+};
+
+const QList<Venster> vensters = {
+    {"locaties", [] { return new masterdata::TfrmLocaties; }, masterdata::SelecteerLocatie, "LOCATIES", "OMSCHRIJV", 1,
+     "Nieuwe locatie toevoegen"},
+    {"transport", [] { return new masterdata::TfrmTransport; }, masterdata::SelecteerTransporteur, "TRANSPORT", "NAAM", 1,
+     "Nieuwe Transporteur toevoegen"},
+    {"kopers", [] { return new masterdata::TFKopers; }, masterdata::SelecteerKoper, "KOPERS", "NAAM", 1,
+     "Nieuwe koper toevoegen"},
+};
+
+} // namespace
+
+TEST(MasterLijstVenster, AddFindHideAndShowAgain)
+{
+    for (const Venster &v : vensters) {
+        testsupport::TestDM fx;
+        const QString tabel = QLatin1String(v.tabel);
+        fx.dm.ExecSQL(QStringLiteral("insert into %1 (NUMMER, %2, ZICHTBAAR) values (1, 'Aanwezig', 'J')")
+                          .arg(tabel, QLatin1String(v.naamVeld)));
+        std::unique_ptr<masterdata::TMasterLijstVenster> w(v.maak());
+        w->dataset()->refresh();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        vensterhulp::foto(w.get(), QStringLiteral("lijst_%1").arg(QLatin1String(v.naam)));
+
+        metDialoog([&](QWidget *d) {
+            EXPECT_EQ(d->windowTitle(), QLatin1String(v.dialoogTitel));
+            EXPECT_EQ(kind<QLineEdit>(d, "edNUMMER")->text(), QStringLiteral("2"));
+            QLineEdit *naam = kind<QLineEdit>(d, (QByteArray("ed") + v.naamVeld).constData());
+            naam->clear();
+            klik(d, "btnOK"); // an empty name keeps the dialog open
+            EXPECT_TRUE(d->isVisible());
+            QTest::keyClicks(naam, QStringLiteral("Zuidplas Rozen"));
+            vensterhulp::foto(d, QStringLiteral("dialoog_%1").arg(QLatin1String(v.naam)));
+            klik(d, "btnOK");
+        });
+        // The navigator's new button opens the new-row dialog in every list.
+        QTest::mouseClick(kind<QToolButton>(w.get(), "navNieuw"), Qt::LeftButton);
+        EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select %1 || ZICHTBAAR from %2 where NUMMER = 2")
+                                         .arg(QLatin1String(v.naamVeld), tabel)),
+                  QStringLiteral("Zuidplas RozenJ"))
+            << v.naam;
+        EXPECT_GE(fx.dialogs.texts().size(), 1) << v.naam; // the name message
+
+        // Find it from the first row, then hide it and show it again.
+        w->dataset()->first();
+        kind<QComboBox>(w.get(), "cbZoekveld")->setCurrentIndex(v.zoekveldNaam);
+        QTest::keyClicks(kind<QLineEdit>(w.get(), "edZoek"), QStringLiteral("zuidplas"));
+        klik(w.get(), "btnZoek");
+        EXPECT_EQ(w->gekozenNummer(), 2) << v.naam;
+        QTest::mouseClick(kind<QRadioButton>(w.get(), "rbAlle"), Qt::LeftButton);
+        klik(w.get(), "btnVerbergen");
+        const QString zichtbaar = QStringLiteral("select ZICHTBAAR from %1 where NUMMER = 2").arg(tabel);
+        EXPECT_EQ(fx.dm.Get_StrValue(zichtbaar), QStringLiteral("N")) << v.naam;
+        QTest::mouseClick(kind<QRadioButton>(w.get(), "rbZichtbaar"), Qt::LeftButton);
+        EXPECT_EQ(w->dataset()->recordCount(), 1) << v.naam;
+        QTest::mouseClick(kind<QRadioButton>(w.get(), "rbAlle"), Qt::LeftButton);
+        klik(w.get(), "btnZoek");
+        ASSERT_EQ(w->gekozenNummer(), 2) << v.naam;
+        klik(w.get(), "btnZichtbaar");
+        EXPECT_EQ(fx.dm.Get_StrValue(zichtbaar), QStringLiteral("J")) << v.naam;
+        klik(w.get(), "btnAfsluiten");
+    }
+}
+
+TEST(MasterLijstVenster, SelectionModeReturnsTheChosenRow)
+{
+    for (const Venster &v : vensters) {
+        testsupport::TestDM fx;
+        for (int n : {1, 2, 3})
+            fx.dm.ExecSQL(QStringLiteral("insert into %1 (NUMMER, %2, ZICHTBAAR) values (%3, 'Rij %3', 'J')")
+                              .arg(QLatin1String(v.tabel), QLatin1String(v.naamVeld))
+                              .arg(n));
+        metDialoog([&](QWidget *lijst) {
+            EXPECT_FALSE(kind<QPushButton>(lijst, "btnAfsluiten")->isVisible());
+            auto *venster = qobject_cast<masterdata::TMasterLijstVenster *>(lijst);
+            ASSERT_NE(venster, nullptr);
+            venster->dataset()->refresh();
+            venster->dataset()->locate(QStringLiteral("NUMMER"), 2);
+            if (QLatin1String(v.naam) == QLatin1String("locaties"))
+                EXPECT_EQ(lijst->windowTitle(), QStringLiteral("Selecteer een Locatie"));
+            klik(lijst, "btnSelecteren");
+        });
+        EXPECT_EQ(v.selecteer(nullptr), 2) << v.naam;
+
+        metDialoog([](QWidget *lijst) { lijst->close(); });
+        EXPECT_EQ(v.selecteer(nullptr), 0) << v.naam;
+    }
+}
+
+TEST(MasterLijstVenster, EditDialogKeepsOrCancelsTheChange)
+{
+    struct Geval {
+        const char *naam;
+        bool kopers;
+        const char *knop; // nullptr: the window's close button
+        const char *over; // the names stored afterwards
+    };
+    for (const Geval &g : {Geval{"close button keeps", false, nullptr, "Gewijzigd"},
+                           Geval{"OK keeps", false, "btnOK", "Gewijzigd"},
+                           Geval{"Annuleren cancels", false, "btnAnnuleren", "Oud"},
+                           Geval{"new buyer stays after Annuleren", true, "btnAnnuleren", "Nieuwe Koper,Oud"}}) {
+        testsupport::TestDM fx;
+        const QString tabel = QLatin1String(g.kopers ? "KOPERS" : "TRANSPORT");
+        fx.dm.ExecSQL(QStringLiteral("insert into %1 (NUMMER, NAAM, ZICHTBAAR) values (1, 'Oud', 'J')").arg(tabel));
+        std::unique_ptr<masterdata::TMasterLijstVenster> w(vensters.at(g.kopers ? 2 : 1).maak());
+        w->dataset()->refresh();
+        metDialoog([&](QWidget *d) {
+            if (!g.kopers) {
+                QLineEdit *naam = kind<QLineEdit>(d, "edNAAM");
+                naam->selectAll();
+                QTest::keyClicks(naam, QStringLiteral("Gewijzigd"));
+            }
+            if (g.knop)
+                klik(d, g.knop);
+            else
+                d->close();
+        });
+        if (g.kopers)
+            w->NieuweRij();
+        else
+            w->Wijzigen();
+        EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select list(NAAM) from (select NAAM from %1 order by NAAM)").arg(tabel)),
+                  QString::fromUtf8(g.over))
+            << g.naam;
+        EXPECT_FALSE(w->dataset()->editing()) << g.naam;
+    }
+}
+
+TEST(MasterLijstVenster, SearchChoiceAndColumnWidthsAreKept)
+{
+    testsupport::TestDM fx;
+    const Venster &kopers = vensters.at(2);
+    const Venster &transport = vensters.at(1);
+    for (const Venster *v : {&kopers, &transport}) {
+        std::unique_ptr<masterdata::TMasterLijstVenster> w(v->maak());
+        kind<QComboBox>(w.get(), "cbZoekveld")->setCurrentIndex(2);
+        w->grid()->setColumnWidth(0, 321);
+        w->reject();
+    }
+    std::unique_ptr<masterdata::TMasterLijstVenster> k(kopers.maak());
+    std::unique_ptr<masterdata::TMasterLijstVenster> t(transport.maak());
+    EXPECT_EQ(kind<QComboBox>(k.get(), "cbZoekveld")->currentIndex(), 2); // only the buyers keep their choice
+    EXPECT_EQ(kind<QComboBox>(t.get(), "cbZoekveld")->currentIndex(), -1);
+    EXPECT_EQ(k->grid()->columnWidth(0), 321);
+    EXPECT_EQ(t->grid()->columnWidth(0), 321);
+    EXPECT_TRUE(kind<QRadioButton>(k.get(), "rbZichtbaar")->isChecked()); // the buyers open on the visible ones
+}
+
+TEST(MasterLijstVenster, RowsTakenFromTheCodeListDialogs)
+{
+    struct Geval {
+        int venster;
+        const char *knop;
+        bool locatie; // the VBN location list, else the company list
+        const char *code;
+        const char *naam; // the stored name
+    };
+    for (const Geval &g : {Geval{0, "btnToevoegen", true, "8711224000104", "Plantion Ede Aanvoer Plantion (VOORBEELD) Bosrand 8  Ede"},
+                           Geval{1, "btnToevoegenVBN", false, "8717034000006", "Koeltransport Westland"},
+                           Geval{2, "btnImportVBN", false, "8712043000009", "Bloemenexport Van der Meer"}}) {
+        const Venster &v = vensters.at(g.venster);
+        testsupport::TestDM fx;
+        VbnModule vbn(fx.dialogs);
+        vbn.start();
+        std::unique_ptr<masterdata::TMasterLijstVenster> w(v.maak());
+        metDialoog([&](QWidget *d) {
+            platform::Dataset *lijst = g.locatie ? vbn.dm.cdsLocaties : vbn.dm.cdsBedrijven;
+            const QString veld = QLatin1String(g.locatie ? "LOCATIECODE" : "BEDRIJFSCODE");
+            lijst->setFiltered(false);
+            ASSERT_TRUE(lijst->locate(veld, QLatin1String(g.code))) << v.naam;
+            qobject_cast<QDialog *>(d)->accept();
+        });
+        klik(w.get(), g.knop);
+        EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select %1 || ZICHTBAAR from %2")
+                                         .arg(QLatin1String(v.naamVeld), QLatin1String(v.tabel))),
+                  QString::fromUtf8(g.naam) + u'J')
+            << v.naam;
+
+        metDialoog([](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); }); // a cancelled pick adds nothing
+        klik(w.get(), g.knop);
+        EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from %1").arg(QLatin1String(v.tabel))), 1) << v.naam;
+    }
+}

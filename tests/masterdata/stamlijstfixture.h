@@ -1,0 +1,16 @@
+#pragma once
+// The central data module and the code-list module side by side, as the
+// master-list windows use them, with one set of scripted dialogs.
+#include "tests/masterdata/vbnfixture.h"
+#include "tests/support/testdm.h"
+
+struct StamlijstModules {
+    StamlijstModules()
+        : vbn(hoofd.dialogs)
+    {
+        vbn.start();
+    }
+
+    testsupport::TestDM hoofd;
+    VbnModule vbn;
+};
