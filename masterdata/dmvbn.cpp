@@ -237,12 +237,7 @@ QSqlDatabase TDM_VBN::sqlConn() const
 
 QStringList TDM_VBN::connectieParameters() const
 {
-    const QSqlDatabase db = sqlConn();
-    QString database = db.databaseName();
-    if (!db.hostName().isEmpty())
-        database = db.hostName() + (db.port() > 0 ? QStringLiteral("/%1").arg(db.port()) : QString()) + QLatin1Char(':') + database;
-    return {QStringLiteral("database=") + database, QStringLiteral("user_name=") + db.userName(),
-            QStringLiteral("password=") + platform::maskSecret(db.password())};
+    return platform::maskedConnectionParameters(sqlConn());
 }
 
 void TDM_VBN::DataModuleCreate(const QString &vbnDatabasePad)

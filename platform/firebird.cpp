@@ -1,5 +1,7 @@
 #include "platform/firebird.h"
 
+#include "platform/logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -168,6 +170,15 @@ ProcessResult runIsqlScript(const QString &databaseName, const QString &scriptPa
     request.arguments << QStringLiteral("-i") << scriptPath << databaseName;
     request.extraEnvironment = loginEnvironment(login);
     return runProcess(request);
+}
+
+QStringList maskedConnectionParameters(const QSqlDatabase &db)
+{
+    QString database = db.databaseName();
+    if (!db.hostName().isEmpty())
+        database = db.hostName() + (db.port() > 0 ? QStringLiteral("/%1").arg(db.port()) : QString()) + QLatin1Char(':') + database;
+    return {QStringLiteral("database=") + database, QStringLiteral("user_name=") + db.userName(),
+            QStringLiteral("password=") + maskSecret(db.password())};
 }
 
 bool createDatabaseFromScript(const QString &path, const QString &scriptPath,

@@ -7,6 +7,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -49,6 +50,10 @@ QProcessEnvironment loginEnvironment(const DatabaseLogin &login);
 ProcessResult runIsqlScript(const QString &databaseName, const QString &scriptPath,
                             const DatabaseLogin &login, bool bail = true,
                             const QString &programFolder = {});
+
+// The connection's parameters as the log shows them: "database=<host/port:path>",
+// "user_name=…", "password=*****".
+QStringList maskedConnectionParameters(const QSqlDatabase &db);
 
 // A new database file with the schema of `scriptPath` (run by isql-fb). On
 // failure the half-made file is removed, so nothing half-created stays behind.

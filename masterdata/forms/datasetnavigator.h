@@ -2,6 +2,10 @@
 // The navigator bar of the editable grids (information codes, auction
 // calendar): first, prior, next, last, add, delete, save and cancel on the
 // current row of a dataset.
+#include <QList>
+
+#include <functional>
+
 class QWidget;
 
 namespace platform {
@@ -9,6 +13,22 @@ class Dataset;
 }
 
 namespace masterdata {
+
+// One button of a navigator bar: object name, symbol, tooltip, action.
+struct NavigatorKnop {
+    const char *naam;
+    const char *tekst;
+    const char *hint;
+    std::function<void()> actie;
+};
+
+// The four moves over a dataset (first, prior, next, last) that every bar starts with.
+QList<NavigatorKnop> BewegingsKnoppen(platform::Dataset *ds);
+
+// A bar named "navigator" with the buttons in order; a click runs its action
+// through `uitvoerder`, which decides how failures are shown.
+QWidget *MaakNavigatorBalk(const QList<NavigatorKnop> &knoppen, QWidget *ouder,
+                           const std::function<void(const std::function<void()> &)> &uitvoerder);
 
 // The bar, named "navigator"; its buttons are named nav + action. A failing
 // action is shown as an error.

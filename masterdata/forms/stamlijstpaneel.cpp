@@ -2,6 +2,7 @@
 #include "masterdata/forms/stamlijstpaneel.h"
 
 #include "masterdata/forms/bewerkbaregrid.h"
+#include "masterdata/forms/datasetnavigator.h"
 
 #include "core/dm.h"
 #include "core/forms/gridhelpers.h"
@@ -82,40 +83,13 @@ QPushButton *TStamlijstPaneel::knop(const QString &tekst, const QString &naam, c
 
 QWidget *TStamlijstPaneel::maakNavigator()
 {
-    struct Knop {
-        const char *naam;
-        const char *tekst;
-        const char *hint;
-        std::function<void()> actie;
-    };
-    platform::Dataset *ds = dataset();
-    const QList<Knop> knoppen = {
-        {"navEerste", "|\u25C0", "Eerste", [ds] { ds->first(); }},
-        {"navVorige", "\u25C0", "Vorige", [ds] { ds->prior(); }},
-        {"navVolgende", "\u25B6", "Volgende", [ds] { ds->next(); }},
-        {"navLaatste", "\u25B6|", "Laatste", [ds] { ds->last(); }},
+    QList<NavigatorKnop> knoppen = BewegingsKnoppen(dataset());
+    knoppen += {
         {"navNieuw", "+", "Nieuwe rij", [this] { Toevoegen(); }},
         {"navVerwijderen", "\u2212", "Verwijderen", [this] { Verwijderen(); }},
         {"navWijzigen", "\u270E", "Wijzigen", [this] { Wijzigen(); }},
     };
-    auto *balk = new QWidget(this);
-    balk->setObjectName(QStringLiteral("navigator"));
-    auto *rij = new QHBoxLayout(balk);
-    rij->setContentsMargins(0, 0, 0, 0);
-    rij->setSpacing(2);
-    for (const Knop &k : knoppen) {
-        auto *b = new QToolButton(balk);
-        b->setObjectName(QLatin1String(k.naam));
-        b->setText(QString::fromUtf8(k.tekst));
-        b->setToolTip(QString::fromUtf8(k.hint));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumWidth(28);
-        connect(b, &QToolButton::clicked, this, [this, actie = k.actie] { voerUit(actie); });
-        rij->addWidget(b);
-    }
-    rij->addStretch();
-    return balk;
+    return MaakNavigatorBalk(knoppen, this, [this](const std::function<void()> &actie) { voerUit(actie); });
 }
 
 void TStamlijstPaneel::voerUit(const std::function<void()> &actie)
