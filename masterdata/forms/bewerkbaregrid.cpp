@@ -1,11 +1,17 @@
 // Grids with their own column titles.
 #include "masterdata/forms/bewerkbaregrid.h"
 
+#include "masterdata/forms/datasetnavigator.h"
+
 #include "platform/databinder.h"
 #include "platform/dialogs.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace masterdata {
 
@@ -41,6 +47,20 @@ QTableView *MaakBewerkbareGrid(platform::Dataset *ds, const GridKolommen &kolomm
     QObject::connect(model, &platform::DatasetModel::editFailed, grid,
                      [](const QString &melding) { platform::dialogs().warning(melding); });
     return grid;
+}
+
+void BewerkbareGridVensterOpbouwen(QDialog *venster, platform::Dataset *ds, QTableView *grid)
+{
+    auto *knoppen = new QDialogButtonBox(venster);
+    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
+    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
+    QObject::connect(knoppen, &QDialogButtonBox::accepted, venster, &QDialog::accept);
+    QObject::connect(knoppen, &QDialogButtonBox::rejected, venster, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(venster);
+    layout->addWidget(MaakDatasetNavigator(ds, venster));
+    layout->addWidget(grid, 1);
+    layout->addWidget(knoppen);
 }
 
 } // namespace masterdata

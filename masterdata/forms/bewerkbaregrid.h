@@ -10,6 +10,7 @@
 
 #include <utility>
 
+class QDialog;
 class QTableView;
 class QWidget;
 
@@ -30,5 +31,9 @@ private:
 
 // An editable grid (every cell edit is written through the dataset).
 QTableView *MaakBewerkbareGrid(platform::Dataset *ds, const GridKolommen &kolommen, QWidget *ouder);
+
+// Lays out a window around such a grid: the navigator bar, the grid, and the
+// buttons "OK" (btnOK, accepts) and "Annuleren" (btnAnnuleren, rejects).
+void BewerkbareGridVensterOpbouwen(QDialog *venster, platform::Dataset *ds, QTableView *grid);
 
 } // namespace masterdata

@@ -3,14 +3,10 @@
 
 #include "core/dm.h"
 #include "masterdata/forms/bewerkbaregrid.h"
-#include "masterdata/forms/datasetnavigator.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 
-#include <QDialogButtonBox>
-#include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace masterdata {
 
@@ -28,16 +24,7 @@ TfrmInfoCodeLijst::TfrmInfoCodeLijst(QWidget *parent)
         ds, {{QStringLiteral("INFOCODE"), QStringLiteral("Informatiecode")}, {QStringLiteral("OMSCHRIJVI"), QStringLiteral("Omschrijving")}}, this);
     grid->setColumnWidth(0, 110);
 
-    auto *knoppen = new QDialogButtonBox(this);
-    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(MaakDatasetNavigator(ds, this));
-    layout->addWidget(grid, 1);
-    layout->addWidget(knoppen);
+    BewerkbareGridVensterOpbouwen(this, ds, grid);
 }
 
 void TfrmInfoCodeLijst::done(int resultaat)

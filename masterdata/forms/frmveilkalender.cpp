@@ -3,16 +3,12 @@
 
 #include "core/dm.h"
 #include "masterdata/forms/bewerkbaregrid.h"
-#include "masterdata/forms/datasetnavigator.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 
 #include <QDateEdit>
-#include <QDialogButtonBox>
-#include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace masterdata {
 
@@ -57,16 +53,7 @@ TfrmVeilkalender::TfrmVeilkalender(QWidget *parent)
     grid->setItemDelegateForColumn(0, new DagDelegate(grid));
     grid->setColumnWidth(0, 130);
 
-    auto *knoppen = new QDialogButtonBox(this);
-    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(MaakDatasetNavigator(kalender, this));
-    layout->addWidget(grid, 1);
-    layout->addWidget(knoppen);
+    BewerkbareGridVensterOpbouwen(this, kalender, grid);
 }
 
 void TfrmVeilkalender::done(int resultaat)
