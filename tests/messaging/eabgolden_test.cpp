@@ -6,7 +6,6 @@
 #include "tests/support/scripteddialogs.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -35,13 +34,7 @@ TEST(EabGolden, ElkeOpzetGeeftZijnGoldenBestand)
     for (const eabtest::GoldenGeval &g : eabtest::goldenGevallen()) {
         const EabResultaat r = maak(g.notitie);
         ASSERT_TRUE(r.gelukt()) << g.bestand << ": " << r.fout.toStdString();
-        const QString pad = eabtest::goldenPad(g.bestand);
-        if (qEnvironmentVariableIsSet("EAB_GOLDEN_SCHRIJVEN")) {
-            QFile f(pad);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(eabtest::alsBestand(r.segmenten));
-        }
-        EXPECT_EQ(eabtest::alsBestand(r.segmenten), lees(pad)) << g.bestand;
+        EXPECT_EQ(eabtest::alsBestand(r.segmenten), lees(eabtest::goldenPad(g.bestand))) << g.bestand;
     }
 }
 
