@@ -1,0 +1,130 @@
+// MakeEabFile on a real database: the note is read from its tables, the file
+// lands in the prepared-messages folder under the first free name, and only a
+// written file stores DOCUMENT_ID and marks the letter numbers as used.
+#include "messaging/makeeabfile.h"
+
+#include "core/datumtijd.h"
+#include "core/dm.h"
+#include "core/dmalg.h"
+#include "messaging/flowavbestand.h"
+#include "tests/support/testdm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using testsupport::ScriptedDialogs;
+
+namespace {
+
+void sql(testsupport::TestDM &fx, const QString &tekst)
+{
+    fx.dm.ExecSQL(tekst);
+}
+
+// A FloraHolland clock note at Naaldwijk with one trolley, its letter and one lot.
+void maakNotitie(testsupport::TestDM &fx, int nummer, bool metKar)
+{
+    sql(fx, QStringLiteral("insert into EAB (NUMMER, KWEKERNUMMER, SOORT, BERICHTTYPE, EINDVESTIGING, AANVOERTYPE, "
+                           "IEDERE_KAR_EEN_BRIEF, EERSTE_BARCODE, LAATSTE_BARCODE, TRANSPORTMIDDEL, AANTALKARREN, "
+                           "AANTALPLATEN, AANTAL_PARTIJEN, FUSTENTOTAAL, BRIEVEN_OP_KAR, VEILDATUM, AANVOERDATUM) values "
+                           "(%1, 12345, '9', '102', 2, '1', 'J', 'AB%1', 'AB%1', 1, 1, 4, 1, 12, 1, "
+                           "'14.01.2025', '13.01.2025 06:45:00')")
+                .arg(nummer));
+    sql(fx, QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, PRODUCTCODE, FUST_CODE, FUST_INHOUD, "
+                           "FUST_AANTAL, SK1, SK1_WAARDE, VOLGLETTER, BARCODE_IN_GRID, KOPERORDERNUMMER, PRIJS_KLOK_RETOUR) "
+                           "values (%1, %1, 1, '4520', '575', 10, 12, 'S20', '60', 'A', 'AB%1', 'po''7', 0.345)")
+                .arg(nummer));
+    sql(fx, QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (%1, 5, 'S05', '7')")
+                .arg(nummer));
+    sql(fx, QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (%1, 'AB%1', 'N')").arg(nummer));
+    if (!metKar)
+        return;
+    sql(fx, QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, AANTALPLATEN, AANTALFUSTEN) "
+                           "values (%1, %1, 1, 'E', 4, 12)")
+                .arg(nummer));
+    sql(fx, QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, BRIEFSOORT) values (%1, %1, 'AB%1', 1)").arg(nummer));
+    sql(fx, QStringLiteral("insert into EAB_KAR_BRIEF (KAR, BRIEF) values (%1, %1)").arg(nummer));
+}
+
+QString waarde(testsupport::TestDM &fx, const QString &select)
+{
+    return fx.dm.Get_StrValue(select);
+}
+
+class MakeEabFileTest : public ::testing::Test {
+protected:
+    MakeEabFileTest()
+    {
+        sql(fx, QStringLiteral("update BEELDBANK_ACCOUNTS set EAN = '8712345000001'"));
+        fx.dm.DatasetVerversen(fx.dm.cdsBBAccounts);
+    }
+
+    testsupport::TestDM fx;
+    core::TDMAlg alg;
+    const QString basis = core::FormatDatumTijd(QStringLiteral("ddmmyy"), QDate::currentDate().startOfDay());
+};
+
+} // namespace
+
+TEST_F(MakeEabFileTest, SchrijftHetBestandEnLegtReferentieEnBriefnummersVast)
+{
+    maakNotitie(fx, 7, true);
+    QString naam;
+    messaging::MakeEabFile(7, false, messaging::BESTANDSSOORT_EAB, 1, naam);
+
+    ASSERT_EQ(naam, fx.dm.Get_MapNietVerzonden() + basis + QStringLiteral(".1.txt")) << fx.dialogs.texts().join(u'\n').toStdString();
+    QFile bestand(naam);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    const QList<QByteArray> regels = bestand.readAll().split('\n');
+    const QString documentId = waarde(fx, QStringLiteral("select DOCUMENT_ID from EAB where NUMMER = 7"));
+    EXPECT_EQ(documentId.size(), 14);
+    EXPECT_TRUE(regels.first().startsWith("UNB+UNOA:2+12345:ZZ+02:ZZ+"));
+    EXPECT_TRUE(regels.first().endsWith("+" + documentId.toLatin1() + "++QUB " + alg.Get_ProgrammaID().toLatin1() + "++1++0'\r"));
+    EXPECT_TRUE(regels.contains("PTY+AB7+A'\r"));
+    EXPECT_TRUE(regels.contains("IMD++S05+007'\r"));
+    EXPECT_TRUE(regels.contains("RFF+ON:PO?'7'\r"));
+    EXPECT_TRUE(regels.contains("PRI+INF:345::NE'\r"));
+    EXPECT_EQ(waarde(fx, QStringLiteral("select GEBRUIKT from BRIEFNUMMERS where BRIEFNR = 'AB7'")), QStringLiteral("J"));
+    EXPECT_TRUE(fx.dialogs.texts(ScriptedDialogs::Kind::Warning).isEmpty()) << fx.dialogs.texts().join(u'\n').toStdString();
+
+    messaging::EDIObjects::TBestand model(naam);
+    ASSERT_EQ(model.FlowavLijst.size(), 1u);
+    EXPECT_EQ(model.Flowav(0).Partij(0).Barkode, QStringLiteral("AB7"));
+    EXPECT_EQ(model.Flowav(0).Partij(0).Ordernummer, QStringLiteral("PO'7"));
+    EXPECT_EQ(model.Flowav(0).Partij(0).Aanvoertijd, QStringLiteral("06:45"));
+}
+
+TEST_F(MakeEabFileTest, NeemtDeEersteNaamDieInGeenVanBeideMappenStaat)
+{
+    maakNotitie(fx, 8, true);
+    for (const QString &bezet : {fx.dm.Get_MapNietVerzonden() + basis + QStringLiteral(".1.txt"),
+                                 fx.dm.Get_MapVerzondenEAB() + basis + QStringLiteral(".2.txt")}) {
+        QFile f(bezet);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QString naam;
+    messaging::MakeEabFile(8, false, messaging::BESTANDSSOORT_EAB, 1, naam);
+    EXPECT_EQ(naam, fx.dm.Get_MapNietVerzonden() + basis + QStringLiteral(".3.txt"));
+    EXPECT_EQ(messaging::NieuweEabBestandsnaam(QDate::currentDate(), true), fx.dm.Get_MapVerzondenEAB() + basis + QStringLiteral(".4.txt"));
+}
+
+TEST_F(MakeEabFileTest, EenGeweigerdeNotitieSchrijftEnMarkeertNiets)
+{
+    maakNotitie(fx, 9, false);
+    QString naam = QStringLiteral("oud");
+    messaging::MakeEabFile(9, false, messaging::BESTANDSSOORT_EAB, 1, naam);
+    EXPECT_TRUE(naam.isEmpty());
+    EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error),
+              QStringList({QStringLiteral("EAB niet gemaakt: de aanvoerbrief heeft geen karren.")}));
+    EXPECT_TRUE(QDir(fx.dm.Get_MapNietVerzonden()).isEmpty());
+    EXPECT_EQ(waarde(fx, QStringLiteral("select DOCUMENT_ID from EAB where NUMMER = 9")), QString());
+    EXPECT_EQ(waarde(fx, QStringLiteral("select GEBRUIKT from BRIEFNUMMERS where BRIEFNR = 'AB9'")), QStringLiteral("N"));
+
+    fx.dialogs.clear();
+    messaging::MakeEabFile(9, false, 2, 1, naam);
+    EXPECT_TRUE(naam.isEmpty());
+    EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error), QStringList({QStringLiteral("error 23/6/15 : Ongeldig Bestandstype")}));
+}
