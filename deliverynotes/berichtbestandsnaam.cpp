@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace deliverynotes {
 
 QString EABBestandsnaam(const QDate &datum, int volgnummer)

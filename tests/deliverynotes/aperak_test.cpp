@@ -30,11 +30,10 @@ void foutregel(EABFixture &f, int aperak, int volgnummer, int foutType)
               .arg(foutType));
 }
 
-QVariant status(EABFixture &f, int eab)
+// APERAK_STATUS of a note as text: "null" when empty.
+QString status(EABFixture &f, int eab)
 {
-    QSqlQuery q(f.fx.dm.sqlConn());
-    q.exec(QStringLiteral("select APERAK_STATUS from EAB where NUMMER = %1").arg(eab));
-    return q.next() ? q.value(0) : QVariant(QStringLiteral("geen EAB"));
+    return f.tekst(QStringLiteral("select coalesce(cast(APERAK_STATUS as varchar(5)), 'null') from EAB where NUMMER = %1").arg(eab));
 }
 
 } // namespace
@@ -90,11 +89,11 @@ TEST(Aperak, LinkingSetsEveryNotesStatusAndTheNewestAcknowledgementDecides)
 
     KoppelAperaksAanEABs();
 
-    EXPECT_EQ(status(f, 1), QVariant(0));
-    EXPECT_EQ(status(f, 2), QVariant(2));
-    EXPECT_EQ(status(f, 3), QVariant(-1));
-    EXPECT_TRUE(status(f, 4).isNull());
-    EXPECT_EQ(status(f, 12), QVariant(0));
+    EXPECT_EQ(status(f, 1), QStringLiteral("0"));
+    EXPECT_EQ(status(f, 2), QStringLiteral("2"));
+    EXPECT_EQ(status(f, 3), QStringLiteral("-1"));
+    EXPECT_EQ(status(f, 4), QStringLiteral("null"));
+    EXPECT_EQ(status(f, 12), QStringLiteral("0"));
     EXPECT_EQ(f.getal(QStringLiteral("select EAB from APERAK where NUMMER = 1")), 1);
     EXPECT_EQ(f.getal(QStringLiteral("select EAB from APERAK where NUMMER = 2")), 1);
     EXPECT_EQ(f.getal(QStringLiteral("select EAB from APERAK where NUMMER = 4")), 12);

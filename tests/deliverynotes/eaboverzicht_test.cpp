@@ -1,16 +1,14 @@
 // The overview of all notes: its filters, its calculated columns, the
 // results of one note, deleting a note through it, and message file names.
-#include "deliverynotes/berichtbestandsnaam.h"
 #include "deliverynotes/dmeab.h"
 #include "platform/abort.h"
 #include "tests/deliverynotes/eabfixture.h"
 
-#include <QDir>
 #include <QFile>
-#include <QSet>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace core;
 using namespace deliverynotes;
@@ -24,12 +22,17 @@ QString datum(int dagenTerug)
     return QStringLiteral("'%1'").arg(vandaag.addDays(-dagenTerug).toString(QStringLiteral("dd.MM.yyyy")));
 }
 
-QSet<int> nummers(platform::Dataset *ds)
+// The notes of a dataset, ascending: "1,2,6".
+QString nummers(platform::Dataset *ds)
 {
-    QSet<int> rijen;
+    QList<int> rijen;
     for (ds->first(); !ds->eof(); ds->next())
-        rijen.insert(ds->fieldByName(QStringLiteral("NUMMER")).asInteger());
-    return rijen;
+        rijen.append(ds->fieldByName(QStringLiteral("NUMMER")).asInteger());
+    std::sort(rijen.begin(), rijen.end());
+    QStringList tekst;
+    for (int nummer : rijen)
+        tekst << QString::number(nummer);
+    return tekst.join(QLatin1Char(','));
 }
 
 } // namespace
@@ -49,23 +52,23 @@ TEST(EABOverzicht, FilterCodesSelectNotes)
 
     struct Geval {
         int code;
-        QSet<int> notas;
+        const char *notas;
     };
     const Geval gevallen[] = {
-        {11, {1, 2, 3, 6}},
-        {12, {1, 2, 3, 4, 6}},
-        {13, {1, 2, 3, 4, 5, 6, 7, 8}},
-        {21, {1, 6}},
-        {22, {1, 4, 6}},
-        {23, {1, 4, 5, 6, 8}},
-        {31, {1, 6}},
-        {32, {1, 6}},
-        {33, {1, 5, 6, 7}},
-        {99, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {11, "1,2,3,6"},
+        {12, "1,2,3,4,6"},
+        {13, "1,2,3,4,5,6,7,8"},
+        {21, "1,6"},
+        {22, "1,4,6"},
+        {23, "1,4,5,6,8"},
+        {31, "1,6"},
+        {32, "1,6"},
+        {33, "1,5,6,7"},
+        {99, "1,2,3,4,5,6,7,8"},
     };
     for (const Geval &g : gevallen) {
         f.eab.FilterEABOverzicht(g.code, vandaag);
-        EXPECT_EQ(nummers(f.eab.cdsEABInfo), g.notas) << g.code;
+        EXPECT_EQ(nummers(f.eab.cdsEABInfo), QString::fromLatin1(g.notas)) << g.code;
     }
     // Newest note first.
     f.eab.FilterEABOverzicht(13, vandaag);
@@ -179,7 +182,7 @@ TEST(EABOverzicht, DeletingANoteLeavesNothingOfItBehind)
     };
     for (const Telling &t : tellingen)
         EXPECT_EQ(f.getal(QString::fromLatin1(t.sql)), t.over) << t.sql;
-    EXPECT_EQ(nummers(f.eab.cdsEABInfo), QSet<int>{2});
+    EXPECT_EQ(nummers(f.eab.cdsEABInfo), QStringLiteral("2"));
     EXPECT_EQ(f.eab.cdsEABInfo->changeCount(), 0);
 }
 
@@ -197,7 +200,7 @@ TEST(EABOverzicht, AFailedDeleteKeepsTheWholeNote)
     EXPECT_THROW(f.eab.cdsEABInfo->del(), platform::SilentAbort);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN")), 1);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from KARREN")), 1);
-    EXPECT_EQ(nummers(f.eab.cdsEABInfo), QSet<int>{1});
+    EXPECT_EQ(nummers(f.eab.cdsEABInfo), QStringLiteral("1"));
 }
 
 TEST(EABOverzicht, MessageFileNamesAreTheFirstFreeInTheirFolders)
