@@ -9,6 +9,7 @@
 #include "core/forms/frmmain.h"
 #include "core/forms/frmsplash.h"
 #include "core/forms/frmupdatecheck.h"
+#include "deliverynotes/dmeab.h"
 #include "masterdata/dmvbn.h"
 #include "masterdata/forms/frmimport_infocodelijst.h"
 #include "masterdata/productvbn.h"
@@ -93,6 +94,7 @@ int main(int argc, char **argv)
     maakModule([&] { dmAlg.DataModuleCreate(); });
     core::TdmCdsIndex dmCdsIndex;
     masterdata::KoppelProduktAanVBN(*dm);
+    deliverynotes::TDM_EAB dmEab;
 
     // The main window takes over the splash when it is first shown.
     core::TfrmMain frmMain(splash);

@@ -1,0 +1,182 @@
+#pragma once
+// TDM_EAB, the delivery-note data module: one current note (EAB) with its
+// lots, the lots' sort codes, pictures and letter links, the sample-trolley
+// pictures, the trolleys and the letters, each in a dataset on the central
+// connection that writes every post and delete back at once; the questions
+// that decide how a note is printed and written (kinds, sites, barcodes,
+// counts, grower records); the next letter barcode per auction; the overview
+// of all notes with its filters, the sale results of one note, the
+// acknowledgements, and the names of outgoing message files.
+//
+// The rules themselves are plain functions (eabsoort.h, eaboverzicht.h,
+// berichtbestandsnaam.h, aperakkoppeling.h, eabverwijderen.h); this module
+// reads the current rows and hands their values to them.
+#include "core/utype.h"
+#include "platform/dataset.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace deliverynotes {
+
+class TDM_EAB : public QObject {
+    Q_OBJECT
+public:
+    // Needs the central data module (core::DM); binds every dataset to its connection.
+    explicit TDM_EAB(QObject *parent = nullptr);
+    ~TDM_EAB() override;
+
+    // ---- The current note ------------------------------------------------
+    void OpenEAB(int eab);
+    void SluitDatasets();
+    void ZetEABQueries(int eab);
+    void OpenDatasets();
+    // The number of the current note; 0 without one.
+    int HuidigeEAB() const;
+    // Writes a dataset's pending changes; a number of failed rows above 0 is
+    // shown, and those changes stay pending. Returns that number.
+    int cdsApplyUpdates(platform::Dataset *dataset);
+    void FilterPartijBeelden();
+    void PartijBeeldenVanProduct(int product, int partij, bool metCode, const QString &code);
+    bool HeeftBericht(int eab);
+    int AantalAfgedruktNietVerzonden();
+
+    // ---- Kinds of the current note ----------------------------------------
+    core::TAanvoerType GetAanvoerType();
+    core::TBerichtType GetBerichtType();
+    core::TVestiging GetEindvestiging();
+    core::TVeiling GetVeiling();
+    core::TTransportmiddel GetTransportmiddel();
+    core::TTransportmiddel GetTransportmiddelMonsterkar();
+    bool IsKlok();
+    bool IsGrotePartij();
+    bool IsPlanten();
+    bool IsBloemen();
+    bool IsSnijbloemen();
+    bool IsFloraHollandKlok();
+    bool IsConnectBerichtType(core::TBerichtType type);
+    bool IsConnect();
+    bool IsKlokservice();
+    bool IsBDO();
+    bool IsNietBDO();
+    bool IsBDOEenBrief();
+    bool IsIngeleverdeBrief();
+    bool IsMonsterkarVoorKlok();
+    bool IsVBAMonsterkarVoorKlok();
+    bool IsMonsterkarGP();
+    bool IsDenenveilen();
+    bool IsVBA();
+    bool IsVBADCKlok();
+    bool MetQRCode(bool a4);
+    bool HeeftOrderPartijen(int eab);
+    bool HeeftRestkar();
+    // kar -1: the current trolley row ("M" or "m"); a NUMMER: exactly "M".
+    bool IsMonsterkar(int kar);
+    bool IsVolgpartijEersteKar(int kar);
+    static bool IsVolgpartijBriefsoort(int briefsoort);
+
+    // ---- Grower records of the note ----------------------------------------
+    int GetNAWNummer();
+    QString GetPlantenpaspoortLand();
+    QString GetPlantenpaspoortnummer();
+    int GetBeeldbankAccount();
+    core::TBeeldbank KiesBeeldbankAccount();
+    int GetFustVerrekenenOpNummer();
+
+    // ---- Trolleys, letters and lots ----------------------------------------
+    QString GetKarBarcode(int kar);
+    // eab -1: the current note.
+    QString GetVolgpartijBarcode(int eab);
+    QString GetVerzamelbriefBarcode(int eab);
+    QString GetMonsterbriefBarcode(int eab);
+    int GetKarVanBrief(int brief);
+    int GetAantalFustenVanKar(int kar);
+    int GetAantalFustenVanBrief(int brief);
+    struct Sorteerkode5en6 {
+        QString code5, waarde5, code6, waarde6;
+    };
+    Sorteerkode5en6 GetSorteerkode5en6(int partij);
+    int AantalMonsterkarren();
+    int AantalKarrenZonderMonsterkar();
+    int AantalFustenMonsterkarren();
+    int AantalPlatenMonsterkarren();
+    int AantalPlatenVolgpartijkarren();
+    int AantalPlatenEersteVolgpartijkar();
+    int FustenEersteVolgpartijkar();
+    int FustenRestkar();
+    int PlatenRestkar();
+    int AantalKarrenMetZelfdeFusten();
+    // Link writers: the keys are those of the rows the caller has just
+    // inserted (never "the highest NUMMER in the table", which another
+    // workstation may have drawn meanwhile).
+    void KoppelKarBrief(int kar, int brief);
+    // The trolley of note `eab` with VOLGNUMMER 1.
+    void KoppelEersteKarBrief(int eab, int brief);
+    // The newest sample trolley ("M") of note `eab`.
+    void KoppelMonsterkarBrief(int eab, int brief);
+    void KoppelPartijBrief(int partij, int brief);
+
+    // ---- Letter barcodes per auction ----------------------------------------
+    QString EerstvolgendeBarkode(bool a4);
+    QString EerstvolgendeBarkodeVanVeiling(core::TVeiling veiling, bool a4);
+    // Stores the next barcode of the current note's auction in the settings
+    // row; an A4 number that is not higher than the stored one is refused.
+    void Set_BarcodeInDB(const QString &code);
+
+    // ---- The overview and its results ----------------------------------------
+    // `vandaag` is the day the filter counts from (a test sets it).
+    void FilterEABOverzicht(int code, const QDate &vandaag = QDate::currentDate());
+    void VerversEABInfo();
+    void OpenOpbrengstInfo(int eab);
+    QString NieuweEABBestandsnaam(bool verzonden, const QDate &datum = QDate::currentDate());
+    QString NieuweEKTBestandsnaam(const QDate &datum = QDate::currentDate());
+
+    // ---- Acknowledgements ----------------------------------------------------
+    bool OpenAperak(int nummer);
+    bool OpenAperaksVanEAB(int eab, bool alle);
+    void KoppelAperaks(bool eerstInlezen);
+    // Reads every archived acknowledgement file again; set by the message
+    // side when it is linked at start, empty until then.
+    std::function<void()> AperaksOpnieuwInlezen;
+
+    // Every dataset of the module, in declared order.
+    const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
+
+    platform::Dataset *cdsEAB;
+    platform::Dataset *cdsPartijen;
+    platform::Dataset *cdsPartij_Beelden;
+    platform::Dataset *cdsMonsterkar_Beelden;
+    platform::Dataset *cdsPartij_Brief;
+    platform::Dataset *cdsPartij_Sorteerkoden;
+    platform::Dataset *cdsKarren;
+    platform::Dataset *cdsBrieven;
+
+    platform::Dataset *cdsEABInfo;
+    platform::Dataset *cdsEAB_PTYVWD_Info;
+    platform::Dataset *cdsEAB_Transacties_info;
+    platform::Dataset *cdsAperak;
+    platform::Dataset *cdsAperak_Foutregels;
+
+private:
+    platform::Dataset *maak(const char *naam, const QString &sql, bool terugschrijven);
+    void maakNotaDatasets();
+    void maakOverzicht();
+    void maakAperakDatasets();
+    QString veld(const char *naam) const;
+    int getal(const char *naam) const;
+    int eabOfHuidige(int eab) const;
+    int somOverKarren(const QString &kolom, const QString &conditie);
+
+    std::vector<platform::Dataset *> m_datasets;
+    std::vector<platform::Dataset *> m_notaDatasets; // the eight of the current note, in open order
+    int m_teVerwijderen = 0; // the row a delete is about to remove
+};
+
+// The one instance, set when it is created.
+extern TDM_EAB *DM_EAB;
+
+} // namespace deliverynotes

@@ -1,0 +1,134 @@
+// TDM_EAB: the acknowledgements (APERAK) with their error lines, and the
+// link of every acknowledgement to its note.
+#include "deliverynotes/dmeab.h"
+
+#include "core/sqlliteral.h"
+#include "deliverynotes/aperakkoppeling.h"
+#include "deliverynotes/eaboverzicht.h"
+#include "masterdata/dmvbn.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+
+namespace deliverynotes {
+
+using core::IntToSQL;
+using platform::Dataset;
+using platform::Field;
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+const QString aperakKolommen = QStringLiteral(
+    "select A.NUMMER, A.DATUM, A.BERICHTTYPE, A.KWEKERNUMMER, A.BRON_DOCUMENT_ID, A.BRON_DATUM, A.BRON_BERICHTTYPE, "
+    "A.BRON_DOCUMENTTYPE, A.PARTIJ, A.PARTIJ_VOLGLETTER, A.TEKST, A.EAB, "
+    "(select coalesce(max(F.FOUTTYPE), 0) from APERAK_FOUTREGELS F where F.APERAK = A.NUMMER) as FOUTTYPE "
+    "from APERAK A ");
+
+// The newest acknowledgement first: the one that decides a note's status.
+const QString nieuwsteEerst = QStringLiteral("order by A.DATUM desc, A.NUMMER desc");
+
+const QString foutregelsVan = QStringLiteral(
+    "select APERAK, VOLGNUMMER, PARTIJREF, TEKST, FOUTTYPE, FOUTCODE, REFERENTIES from APERAK_FOUTREGELS "
+    "where APERAK = %1 order by VOLGNUMMER");
+
+// The description of a message or document type in the code lists' data element 1001.
+QString dataelement1001(const QString &code)
+{
+    if (!masterdata::DM_VBN || code.trimmed().isEmpty())
+        return {};
+    return masterdata::DM_VBN->GetDataelementOmschrijving(1001, code.trimmed(), false).trimmed();
+}
+
+void heropen(Dataset *ds, const QString &sql)
+{
+    ds->close();
+    ds->setCommandText(sql);
+    ds->open();
+}
+
+} // namespace
+
+void TDM_EAB::maakAperakDatasets()
+{
+    cdsAperak = maak("cdsAperak", aperakKolommen + nieuwsteEerst, false);
+    cdsAperak_Foutregels = maak("cdsAperak_Foutregels", foutregelsVan.arg(-1), false);
+
+    const auto berekend = [this](const char *naam) {
+        cdsAperak->addCalculatedField(QString::fromLatin1(naam), QMetaType::QString, 80);
+    };
+    berekend("BERICHTTYPE_OMSCHRIJVING");
+    berekend("bron_berichttype_omschrijving");
+    berekend("BRON_DOCUMENTTYPE_OMSCHRIJVING");
+    cdsAperak->onCalcFields = [](Dataset &ds) {
+        const auto waarde = [&ds](const char *naam) { return ds.fieldByName(QString::fromLatin1(naam)).asString().trimmed(); };
+        const QString type = waarde("BERICHTTYPE");
+        QString typeTekst;
+        if (type == QStringLiteral("962"))
+            typeTekst = QStringLiteral("BEVESTIGINGSBERICHT");
+        else if (type == QStringLiteral("963"))
+            typeTekst = QStringLiteral("FOUTBERICHT");
+        else
+            typeTekst = dataelement1001(type);
+        if (typeTekst.isEmpty())
+            typeTekst = QStringLiteral("Onbekend Berichttype (%1)").arg(type);
+        ds.fieldByName(QStringLiteral("BERICHTTYPE_OMSCHRIJVING")).setAsString(typeTekst);
+        ds.fieldByName(QStringLiteral("bron_berichttype_omschrijving")).setAsString(BronBerichttypeTekst(waarde("BRON_BERICHTTYPE")));
+        QString documentTekst = dataelement1001(waarde("BRON_DOCUMENTTYPE"));
+        if (documentTekst.isEmpty())
+            documentTekst = QStringLiteral("Onbekend Documenttype (%1)").arg(waarde("BRON_DOCUMENTTYPE"));
+        ds.fieldByName(QStringLiteral("BRON_DOCUMENTTYPE_OMSCHRIJVING")).setAsString(documentTekst);
+    };
+
+    struct Kolom {
+        const char *naam;
+        const char *label;
+    };
+    for (const Kolom &k : {Kolom{"VOLGNUMMER", "n"}, Kolom{"PARTIJREF", "Partijregel"}, Kolom{"TEKST", "Melding"},
+                           Kolom{"FOUTCODE", "Foutcode"}, Kolom{"REFERENTIES", "Overige referenties"}})
+        cdsAperak_Foutregels->addDataField(QString::fromLatin1(k.naam)).setDisplayLabel(QString::fromLatin1(k.label));
+    cdsAperak_Foutregels->addDataField(QStringLiteral("FOUTTYPE")).onGetText = [](const Field &veld, QString &tekst) {
+        tekst = FoutTypeTekst(veld.value());
+    };
+}
+
+bool TDM_EAB::OpenAperak(int nummer)
+{
+    heropen(cdsAperak, aperakKolommen + QStringLiteral("where A.NUMMER = ") + IntToSQL(nummer));
+    heropen(cdsAperak_Foutregels, foutregelsVan.arg(IntToSQL(nummer)));
+    return !cdsAperak->isEmpty();
+}
+
+bool TDM_EAB::OpenAperaksVanEAB(int eab, bool alle)
+{
+    if (alle) {
+        heropen(cdsAperak, aperakKolommen + nieuwsteEerst);
+        return false;
+    }
+    int nota = eab;
+    if (nota == -1)
+        nota = cdsEABInfo->active() && !cdsEABInfo->isEmpty() ? cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0;
+    const QString sql = aperakKolommen + QStringLiteral("where A.EAB = ") + IntToSQL(nota) + QLatin1Char(' ') + nieuwsteEerst;
+    Log::info(LogChannel::Sql, sql);
+    heropen(cdsAperak, sql);
+    const int nieuwste = cdsAperak->isEmpty() ? -1 : cdsAperak->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    const QString foutregels = foutregelsVan.arg(IntToSQL(nieuwste));
+    Log::info(LogChannel::Sql, foutregels);
+    heropen(cdsAperak_Foutregels, foutregels);
+    return !cdsAperak->isEmpty();
+}
+
+void TDM_EAB::KoppelAperaks(bool eerstInlezen)
+{
+    if (eerstInlezen) {
+        if (AperaksOpnieuwInlezen)
+            AperaksOpnieuwInlezen();
+        else
+            Log::warning(LogChannel::DeliveryNoteData, QStringLiteral("Aperaks opnieuw inlezen: berichtenlezer niet gekoppeld"));
+    }
+    KoppelAperaksAanEABs();
+    VerversEABInfo();
+    platform::dialogs().showMessage(QStringLiteral("Klaar"));
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,69 @@
+// TDM_EAB: the grower record (NAW) of the note's grower number at the note's
+// auction, and what the note takes from it.
+#include "deliverynotes/dmeab.h"
+
+#include "core/dm.h"
+#include "core/naw.h"
+#include "platform/dialogs.h"
+
+namespace deliverynotes {
+
+using core::DM;
+using core::TVeiling;
+
+namespace {
+
+QString nawVeld(const char *kolom)
+{
+    return DM->cdsNAW->fieldByName(QString::fromLatin1(kolom)).asString().trimmed();
+}
+
+} // namespace
+
+int TDM_EAB::GetNAWNummer()
+{
+    return core::Get_NAWNummer(getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(GetVeiling(), {}), true);
+}
+
+QString TDM_EAB::GetPlantenpaspoortLand()
+{
+    return GetNAWNummer() > 0 ? nawVeld("PLANTENPASPOORTLAND") : QString();
+}
+
+QString TDM_EAB::GetPlantenpaspoortnummer()
+{
+    if (GetNAWNummer() <= 0) {
+        platform::dialogs().showMessage(QStringLiteral("Plantenpaspoort registratienummer niet ingevoerd"));
+        return {};
+    }
+    return nawVeld("PLANTENPASPOORTLAND") + QLatin1Char('-') + nawVeld("PLANTENPASPOORTNUMMER");
+}
+
+int TDM_EAB::GetBeeldbankAccount()
+{
+    const TVeiling veiling = GetVeiling();
+    if (core::Get_NAWNummer(getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(veiling, {}), false) > 0) {
+        const int account = DM->cdsNAW->fieldByName(QStringLiteral("BEELDBANKACCOUNT")).asInteger();
+        if (account > 0)
+            return account;
+    }
+    return veiling == TVeiling::Plantion ? 2 : 1;
+}
+
+core::TBeeldbank TDM_EAB::KiesBeeldbankAccount()
+{
+    const int account = GetBeeldbankAccount();
+    if (account >= 1)
+        return DM->Get_BeeldbankVanAccount(account);
+    return GetVeiling() == TVeiling::Plantion ? core::TBeeldbank::bbPlantion : core::TBeeldbank::bbFloraHolland;
+}
+
+int TDM_EAB::GetFustVerrekenenOpNummer()
+{
+    const int nummer = core::Get_FustVerrekenenOpNummer(getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(GetVeiling(), {}));
+    if (nummer != 0)
+        return nummer;
+    return DM->cdsAlginst->fieldByName(QStringLiteral("FUSTVERREKENENOPNUMMER")).asInteger();
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,216 @@
+// TDM_EAB: the overview of all notes (the list on the main window) with its
+// filters and calculated columns, the sale results of one note, and the
+// names of outgoing message files.
+#include "deliverynotes/dmeab.h"
+
+#include "core/dm.h"
+#include "core/sqlliteral.h"
+#include "deliverynotes/berichtbestandsnaam.h"
+#include "deliverynotes/eaboverzicht.h"
+#include "deliverynotes/eabsoort.h"
+#include "deliverynotes/eabverwijderen.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+
+#include <QLocale>
+
+namespace deliverynotes {
+
+using namespace core;
+using platform::Dataset;
+using platform::Field;
+
+namespace {
+
+const QString overzichtKolommen = QStringLiteral(
+    "select AANGEMAAKT, VERZONDEN, AANTALKARREN, FUSTENTOTAAL, FUSTEN_GEVEILD, OPSTELBLOK, AANTAL_PARTIJEN, VEILDATUM, "
+    "KWEKERNUMMER, SOORT, SNYBLOEMEN, TEST, APERAK_STATUS, VEILING, TRANSPORTMIDDEL, NUMMER, EMAILADRES, EERSTE_BARCODE, "
+    "EINDVESTIGING, LAATSTE_BARCODE, PRODUCTSOORT, AANVOERTYPE, BERICHT, BERICHTTYPE, TEVERREKENEN_KARREN, "
+    "TEVERREKENEN_PLATEN, EKT, KOPER_NAAM, "
+    "(select list(P.OMSCHRIJVING) from EAB_PARTIJEN P where P.EAB = EAB.NUMMER) as PRODUCTEN, "
+    "(select list('[' || %1 || ']') from EAB_PARTIJEN P where P.EAB = EAB.NUMMER) as SORTEERKODEN ");
+
+// "SKn=waarde," for each of the four sort codes that has both code and value.
+QString sorteerkodenPerPartij()
+{
+    QStringList paren;
+    for (int i = 1; i <= 4; ++i)
+        paren << QStringLiteral("iif(coalesce(P.SK%1, '') = '' or coalesce(P.SK%1_WAARDE, '') = '', '', "
+                                "P.SK%1 || '=' || P.SK%1_WAARDE || ',')")
+                     .arg(i);
+    return paren.join(QStringLiteral(" || "));
+}
+
+QString datumTekst(const Field &veld, const QString &formaat)
+{
+    return veld.isNull() ? QString() : QLocale().toString(veld.asDateTime(), formaat);
+}
+
+// A field of the query, declared before the first open to set how it shows.
+Field &kolomVan(Dataset *ds, const char *naam)
+{
+    Field *veld = ds->findField(QString::fromLatin1(naam));
+    return veld ? *veld : ds->addDataField(QString::fromLatin1(naam));
+}
+
+void toonDatum(Dataset *ds, const char *naam, const QString &formaat)
+{
+    kolomVan(ds, naam).onGetText = [formaat](const Field &veld, QString &tekst) {
+        tekst = datumTekst(veld, formaat);
+    };
+}
+
+Field &berekend(Dataset *ds, const char *naam, int type, const QString &label = {})
+{
+    Field &veld = ds->addCalculatedField(QString::fromLatin1(naam), type, type == QMetaType::QString ? 80 : 0);
+    if (!label.isNull())
+        veld.setDisplayLabel(label);
+    return veld;
+}
+
+QString tekst(const Dataset &ds, const char *naam)
+{
+    return ds.fieldByName(QString::fromLatin1(naam)).asString();
+}
+
+} // namespace
+
+void TDM_EAB::maakOverzicht()
+{
+    cdsEABInfo = maak("cdsEABInfo", overzichtKolommen.arg(sorteerkodenPerPartij()) + QStringLiteral("from EAB order by NUMMER desc"), false);
+    cdsEABInfo->setReadOnly(false); // deleting a row deletes the note
+    toonDatum(cdsEABInfo, "AANGEMAAKT", QStringLiteral("dd-MM"));
+    toonDatum(cdsEABInfo, "VERZONDEN", QStringLiteral("HH:mm (dd-MM-yy)"));
+    toonDatum(cdsEABInfo, "VEILDATUM", QStringLiteral("ddd d MMMM"));
+    kolomVan(cdsEABInfo, "VEILDATUM").setDisplayLabel(QStringLiteral("Veil- of leverdatum"));
+    kolomVan(cdsEABInfo, "AANVOERTYPE").onGetText = [](const Field &veld, QString &tekst) {
+        tekst = AanvoertypeCodeToString(veld.asString().trimmed());
+    };
+    kolomVan(cdsEABInfo, "SOORT").onGetText = [](const Field &veld, QString &tekst) {
+        tekst = SoortTekst(veld.asString());
+    };
+
+    berekend(cdsEABInfo, "Status", QMetaType::Int);
+    berekend(cdsEABInfo, "Status_omschrijving", QMetaType::QString, QStringLiteral("Status"));
+    berekend(cdsEABInfo, "Barcodes", QMetaType::QString, QStringLiteral("Barcoden"));
+    berekend(cdsEABInfo, "VestigingOmschrijving", QMetaType::QString);
+    berekend(cdsEABInfo, "calc_emailadres", QMetaType::QString, QStringLiteral("Verzenden naar"));
+    berekend(cdsEABInfo, "calc_onderwerp", QMetaType::QString, QStringLiteral("onderwerp"));
+    berekend(cdsEABInfo, "calc_kleur", QMetaType::QString);
+    berekend(cdsEABInfo, "Aperak_Imageindex", QMetaType::Int, QStringLiteral("Aperak"));
+    berekend(cdsEABInfo, "calc_Aanvoertype", QMetaType::QString, QStringLiteral("Aanvoertype"));
+    cdsEABInfo->onCalcFields = [](Dataset &ds) {
+        const auto zet = [&ds](const char *naam, const QVariant &waarde) { ds.fieldByName(QString::fromLatin1(naam)).setValue(waarde); };
+        const bool heeftBericht = !ds.fieldByName(QStringLiteral("BERICHT")).isNull();
+        const QVariant aperak = ds.fieldByName(QStringLiteral("APERAK_STATUS")).value();
+        const int status = BepaalStatus({aperak, heeftBericht, !ds.fieldByName(QStringLiteral("VERZONDEN")).isNull(),
+                                         ds.fieldByName(QStringLiteral("FUSTEN_GEVEILD")).asInteger(),
+                                         ds.fieldByName(QStringLiteral("FUSTENTOTAAL")).asInteger()});
+        zet("Status", status);
+        zet("Status_omschrijving", StatusTekst(status));
+        zet("Barcodes", BarcodesTekst(tekst(ds, "EERSTE_BARCODE").trimmed(), tekst(ds, "LAATSTE_BARCODE").trimmed(), heeftBericht));
+
+        const TVestiging vestiging = VeilingnummerToVestiging(ds.fieldByName(QStringLiteral("EINDVESTIGING")).asInteger());
+        zet("VestigingOmschrijving", VestigingToString(vestiging));
+        // Whether a clock-service message is Connect depends on this row's own supply type.
+        const TAanvoerType aanvoertype = StringToAanvoerType(tekst(ds, "AANVOERTYPE").trimmed());
+        const bool connect = deliverynotes::IsConnectBerichtType(StringToBerichtType(tekst(ds, "BERICHTTYPE").trimmed(), {}),
+                                                                 deliverynotes::IsKlok(aanvoertype), {});
+        const bool test = IsJa(tekst(ds, "TEST"));
+        QString adres;
+        QString onderwerp;
+        qint32 kleur = 0;
+        DM->Get_VeilingEmail(vestiging, test, connect, adres, onderwerp, kleur);
+        zet("calc_emailadres", adres);
+        zet("calc_onderwerp", onderwerp);
+        zet("calc_kleur", QString::number(test ? qint32(255) : kleur));
+        zet("Aperak_Imageindex", AperakImageIndex(aperak));
+        zet("calc_Aanvoertype", AanvoerTypeToString(aanvoertype));
+    };
+    cdsEABInfo->afterEdit = [](Dataset &) { platform::dialogs().showMessage(QStringLiteral("EAB Info AFter Edit !")); };
+    cdsEABInfo->beforeDelete = [this](Dataset &ds) { m_teVerwijderen = ds.fieldByName(QStringLiteral("NUMMER")).asInteger(); };
+    cdsEABInfo->afterDelete = [this](Dataset &ds) {
+        try {
+            VerwijderEAB(m_teVerwijderen);
+        } catch (...) {
+            ds.cancelUpdates(); // the row comes back: nothing was deleted
+            throw;
+        }
+        ds.mergeChangeLog();
+    };
+
+    cdsEAB_PTYVWD_Info = maak("cdsEAB_PTYVWD_Info",
+                              QStringLiteral("select NUMMER, PRODUCT, GEM_STUKSPRIJS, AANTAL_FUSTEN, TOTAALBEDRAG, VEILING_GEMPRIJS "
+                                             "from PTYVWD where EAB = :EAB"),
+                              false);
+    cdsEAB_Transacties_info = maak("cdsEAB_Transacties_info",
+                                   QStringLiteral("select VEILTIJD, PRODUCTCODE, PRIJS, AANTAL, KOPER from PTYVWD_LIN "
+                                                  "where PTYVWD in (select NUMMER from PTYVWD where EAB = :EAB)"),
+                                   false);
+    const auto kolom = [](Dataset *ds, const char *naam, const char *label, const char *formaat = nullptr) {
+        Field &veld = kolomVan(ds, naam);
+        veld.setDisplayLabel(QString::fromUtf8(label));
+        if (formaat)
+            veld.setDisplayFormat(QString::fromLatin1(formaat));
+    };
+    kolom(cdsEAB_PTYVWD_Info, "PRODUCT", "Product");
+    kolom(cdsEAB_PTYVWD_Info, "GEM_STUKSPRIJS", "Prijs/stuk", "#,##0.00");
+    kolom(cdsEAB_PTYVWD_Info, "AANTAL_FUSTEN", "Fusten");
+    kolom(cdsEAB_PTYVWD_Info, "TOTAALBEDRAG", "totaal", "#,##0.00");
+    kolom(cdsEAB_PTYVWD_Info, "VEILING_GEMPRIJS", "(veiling)", "#,##0.00");
+    kolom(cdsEAB_Transacties_info, "VEILTIJD", "Veiltijd");
+    toonDatum(cdsEAB_Transacties_info, "VEILTIJD", QStringLiteral("HH:mm"));
+    kolom(cdsEAB_Transacties_info, "PRODUCTCODE", "Product");
+    kolom(cdsEAB_Transacties_info, "PRIJS", "Prijs", "#,##0.00");
+    kolom(cdsEAB_Transacties_info, "AANTAL", "Aantal");
+    kolom(cdsEAB_Transacties_info, "KOPER", "Koper");
+    for (Dataset *ds : {cdsEAB_PTYVWD_Info, cdsEAB_Transacties_info})
+        ds->setParam(QStringLiteral("EAB"), -1);
+}
+
+void TDM_EAB::FilterEABOverzicht(int code, const QDate &vandaag)
+{
+    const QString conditie = EABFilterConditie(code, vandaag);
+    const QString sql = overzichtKolommen.arg(sorteerkodenPerPartij()) + QStringLiteral("from EAB ")
+        + (conditie.isEmpty() ? QString() : QStringLiteral("where ") + conditie + QLatin1Char(' '))
+        + QStringLiteral("order by NUMMER desc");
+    if (sql != cdsEABInfo->commandText()) {
+        cdsEABInfo->close();
+        cdsEABInfo->setCommandText(sql);
+    }
+    platform::Log::info(platform::LogChannel::General, sql);
+    VerversEABInfo();
+    OpenOpbrengstInfo(cdsEABInfo->isEmpty() ? 0 : cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger());
+}
+
+void TDM_EAB::VerversEABInfo()
+{
+    if (cdsEABInfo->active())
+        cdsEABInfo->refresh();
+    else
+        cdsEABInfo->open();
+}
+
+void TDM_EAB::OpenOpbrengstInfo(int eab)
+{
+    for (Dataset *ds : {cdsEAB_PTYVWD_Info, cdsEAB_Transacties_info}) {
+        ds->close();
+        ds->setParam(QStringLiteral("EAB"), eab == 0 ? -1 : eab);
+        ds->open();
+    }
+}
+
+QString TDM_EAB::NieuweEABBestandsnaam(bool verzonden, const QDate &datum)
+{
+    const QString nietVerzonden = DM->Get_MapNietVerzonden();
+    const QString verzondenEAB = DM->Get_MapVerzondenEAB();
+    return (verzonden ? verzondenEAB : nietVerzonden) + VrijeBestandsnaam(BerichtSoort::EAB, datum, {nietVerzonden, verzondenEAB});
+}
+
+QString TDM_EAB::NieuweEKTBestandsnaam(const QDate &datum)
+{
+    const QString map = DM->Get_MapNietVerzondenEKT();
+    return map + VrijeBestandsnaam(BerichtSoort::EKT, datum, {map});
+}
+
+} // namespace deliverynotes

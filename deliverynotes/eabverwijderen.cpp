@@ -1,0 +1,42 @@
+#include "deliverynotes/eabverwijderen.h"
+
+#include "core/dm.h"
+#include "core/sqlliteral.h"
+#include "deliverynotes/transactie.h"
+
+namespace deliverynotes {
+
+namespace {
+
+void verwijderKinderenVanPartijen(const QString &partijen)
+{
+    for (const char *tabel : {"EAB_PARTIJ_SORTEERKODEN", "EAB_PARTIJ_BEELDEN", "EAB_PARTIJ_BRIEF"})
+        core::DM->ExecSQL(QStringLiteral("delete from %1 where PARTIJ in (%2)").arg(QLatin1String(tabel), partijen));
+}
+
+} // namespace
+
+void VerwijderEAB(int eab)
+{
+    const QString n = core::IntToSQL(eab);
+    const QString partijen = QStringLiteral("select NUMMER from EAB_PARTIJEN where EAB = ") + n;
+    const QString karren = QStringLiteral("select NUMMER from KARREN where EAB = ") + n;
+    const QString brieven = QStringLiteral("select NUMMER from BRIEVEN where EAB = ") + n;
+    InEenTransactie([&] {
+        verwijderKinderenVanPartijen(partijen);
+        core::DM->ExecSQL(QStringLiteral("delete from EAB_PARTIJ_BRIEF where BRIEF in (%1)").arg(brieven));
+        core::DM->ExecSQL(QStringLiteral("delete from EAB_KAR_BRIEF where KAR in (%1) or BRIEF in (%2)").arg(karren, brieven));
+        core::DM->ExecSQL(QStringLiteral("delete from KARREN where EAB = ") + n);
+        core::DM->ExecSQL(QStringLiteral("delete from BRIEVEN where EAB = ") + n);
+        core::DM->ExecSQL(QStringLiteral("delete from EAB_MONSTERKAR_BEELDEN where EAB = ") + n);
+        core::DM->ExecSQL(QStringLiteral("delete from EAB_PARTIJEN where EAB = ") + n);
+        core::DM->ExecSQL(QStringLiteral("delete from EAB where NUMMER = ") + n);
+    });
+}
+
+void VerwijderPartijRijen(int partij)
+{
+    InEenTransactie([&] { verwijderKinderenVanPartijen(core::IntToSQL(partij)); });
+}
+
+} // namespace deliverynotes

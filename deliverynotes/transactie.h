@@ -1,0 +1,11 @@
+#pragma once
+// Runs a set of statements on the main database as one transaction: all of
+// them are written, or (when one fails and throws) none. Inside a transaction
+// that is already open, the work simply joins it.
+#include <functional>
+
+namespace deliverynotes {
+
+void InEenTransactie(const std::function<void()> &werk);
+
+} // namespace deliverynotes
