@@ -1,6 +1,7 @@
 #include "tests/support/testdatabase.h"
 
 #include "platform/firebird.h"
+#include "tests/support/templatedatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,20 +19,6 @@ QTemporaryDir &processFolder()
 {
     static QTemporaryDir dir;
     return dir;
-}
-
-QString templateDatabase()
-{
-    static QString path;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        ensureFirebirdRoot();
-        path = processFolder().filePath(QStringLiteral("template.fdb"));
-        QString error;
-        if (!platform::createDatabaseFromScript(path, schemaScript(QStringLiteral("baseline.sql")), {}, &error))
-            throw std::runtime_error("cannot build the template database: " + error.toStdString());
-    });
-    return path;
 }
 
 } // namespace
@@ -55,7 +42,8 @@ TestDatabase::TestDatabase()
     : m_path(m_dir.filePath(QStringLiteral("QXData.fdb")))
     , m_connectionName(QUuid::createUuid().toString())
 {
-    if (!QFile::copy(templateDatabase(), m_path))
+    ensureFirebirdRoot(); // so that the Firebird tools can open the copy while the test holds it
+    if (!QFile::copy(templateDatabase(QStringLiteral("baseline.sql")), m_path))
         throw std::runtime_error("cannot copy the template database");
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
 }

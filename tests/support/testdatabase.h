@@ -1,7 +1,7 @@
 #pragma once
-// Fresh main-database files for tests: the baseline schema is built once per
-// test process into a template file, and every TestDatabase gets its own copy
-// in its own temporary folder.
+// Fresh main-database files for tests: every TestDatabase gets its own copy
+// of the template built from the baseline schema (templatedatabase.h), in its
+// own temporary folder.
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>

@@ -1,7 +1,8 @@
-// The template and the per-test copies of the sample code-list database.
+// The per-test copies of the sample code-list database.
 #include "tests/support/testvbn.h"
 
 #include "platform/firebird.h"
+#include "tests/support/templatedatabase.h"
 #include "tests/support/testdatabase.h"
 
 #include <QFile>
@@ -9,35 +10,16 @@
 #include <QSqlQuery>
 #include <QUuid>
 
-#include <mutex>
 #include <stdexcept>
 
 namespace testsupport {
-
-namespace {
-
-QString templateVbnDatabase()
-{
-    static QTemporaryDir folder;
-    static QString path;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        ensureFirebirdRoot();
-        path = folder.filePath(QStringLiteral("QX_VBN_template.fdb"));
-        QString error;
-        if (!platform::createDatabaseFromScript(path, schemaScript(QStringLiteral("vbn_sample.sql")), {}, &error))
-            throw std::runtime_error("cannot build the template code-list database: " + error.toStdString());
-    });
-    return path;
-}
-
-} // namespace
 
 TestVbnDatabase::TestVbnDatabase()
     : m_path(m_dir.filePath(QStringLiteral("QX_VBN.fdb")))
     , m_connectionName(QUuid::createUuid().toString())
 {
-    if (!QFile::copy(templateVbnDatabase(), m_path))
+    ensureFirebirdRoot(); // so that the Firebird tools can open the copy while the test holds it
+    if (!QFile::copy(templateDatabase(QStringLiteral("vbn_sample.sql")), m_path))
         throw std::runtime_error("cannot copy the template code-list database");
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Fresh code-list database files QX_VBN.fdb for tests, made from
-// schema/vbn_sample.sql: the script runs once per test process into a template
-// file, and every TestVbnDatabase gets its own copy in its own temporary folder.
+// Fresh code-list database files QX_VBN.fdb for tests: every TestVbnDatabase
+// gets its own copy of the template built from schema/vbn_sample.sql
+// (templatedatabase.h), in its own temporary folder.
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>

@@ -1,0 +1,19 @@
+#pragma once
+// Template database files for the test fixtures, built once from a schema
+// script and shared by every test process of the build folder.
+//
+// A template is named after its script and the script's content hash, so a
+// test run after editing the script builds (and uses) a new one. Test
+// processes that start together wait on a lock while one of them builds it;
+// the file appears under its final name only when complete. The templates
+// have forced writes off: a test's copy is thrown away, so waiting for the
+// disk at every commit buys nothing.
+#include <QString>
+
+namespace testsupport {
+
+// The template made from schema/<scriptName>; builds it when it is missing.
+// Throws when it cannot be built.
+QString templateDatabase(const QString &scriptName);
+
+} // namespace testsupport
