@@ -42,6 +42,7 @@ TestDatabase::TestDatabase()
     : m_path(m_dir.filePath(QStringLiteral("QXData.fdb")))
     , m_connectionName(QUuid::createUuid().toString())
 {
+    ensureFirebirdRoot(); // so that the Firebird tools can open the copy while the test holds it
     if (!QFile::copy(templateDatabase(QStringLiteral("baseline.sql")), m_path))
         throw std::runtime_error("cannot copy the template database");
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);

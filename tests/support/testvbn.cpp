@@ -3,6 +3,7 @@
 
 #include "platform/firebird.h"
 #include "tests/support/templatedatabase.h"
+#include "tests/support/testdatabase.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -17,6 +18,7 @@ TestVbnDatabase::TestVbnDatabase()
     : m_path(m_dir.filePath(QStringLiteral("QX_VBN.fdb")))
     , m_connectionName(QUuid::createUuid().toString())
 {
+    ensureFirebirdRoot(); // so that the Firebird tools can open the copy while the test holds it
     if (!QFile::copy(templateDatabase(QStringLiteral("vbn_sample.sql")), m_path))
         throw std::runtime_error("cannot copy the template code-list database");
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
