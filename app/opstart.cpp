@@ -6,6 +6,7 @@
 #include "core/forms/frmupdatecheck.h"
 #include "masterdata/dmvbn.h"
 #include "masterdata/installatie.h"
+#include "masterdata/productvbn.h"
 #include "platform/abort.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -79,6 +80,7 @@ std::unique_ptr<Programma> Opstarten(QApplication &app, const QString &programma
     maakModule([&] { p->dmAlg->DataModuleCreate(); });
     p->dmQx2Floriday = std::make_unique<core::TDM_QX2Floriday>();
     p->dmCdsIndex = std::make_unique<core::TdmCdsIndex>();
+    masterdata::KoppelProduktAanVBN(*p->dm);
 
     // The main window takes over the splash when it is first shown; each
     // subsystem then installs what it adds to it.

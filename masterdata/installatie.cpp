@@ -36,7 +36,6 @@ void ToonOngefilterd(core::Shell &shell, platform::Dataset *dataset)
 
 void installeer(core::Shell &shell)
 {
-    KoppelProduktAanVBN(*core::DM);
     // Both live until the program ends.
     core::Shell *s = &shell;
     core::TDM *dm = core::DM;

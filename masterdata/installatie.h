@@ -1,8 +1,7 @@
 #pragma once
 // What the products and master data add to the main window: the menu actions
-// of the master tables, the calendar, the information-code import and the
-// product-feature synchronisation, and the code-list side of the schema
-// upgrade's conversions.
+// of the master tables, the calendar, the information-code import (its window
+// lives from start to end) and the product-feature synchronisation.
 namespace core {
 class Shell;
 }
