@@ -96,6 +96,7 @@ TEST(VraagGeldigheidsdatum, TheChosenDateWithOKTheGivenOneOtherwise)
 {
     const QDate gegeven(2026, 5, 1);
     metDialoog([](QWidget *d) {
+        kind<QRadioButton>(d, "rbDuur5")->click();
         kind<QDateEdit>(d, "dtpAnders")->setDate(QDate(2026, 12, 1));
         klik(d, "btnOK");
     });
