@@ -2,9 +2,11 @@
 //   tulvermark-nieuwedatabase <path of QXData.fdb> [script, default schema/baseline.sql]
 // Used by the run command on a fresh installation (the main database, and the
 // sample code-list database from schema/vbn_sample.sql); the program itself
-// never creates a database (without one it stops with its message).
+// never creates a database (without one it stops with its message). A main
+// database gets folder settings under its own folder (core/nieuwedatabase.h).
 #include "core/databaselogin.h"
 #include "core/datafolders.h"
+#include "core/nieuwedatabase.h"
 #include "platform/firebird.h"
 
 #include <QCoreApplication>
@@ -30,7 +32,7 @@ int main(int argc, char **argv)
     const QString pad = QDir(args.at(1)).absolutePath();
     const QString script = args.size() == 3 ? QDir(args.at(2)).absolutePath()
                                             : core::ProgrammaMap + QStringLiteral("schema/baseline.sql");
-    if (!platform::createDatabaseFromScript(pad, script, core::DatabaseLogin(), &fout)) {
+    if (!core::MaakNieuweDatabase(pad, script, core::DatabaseLogin(), &fout)) {
         err << "Kan de database " << pad << " niet aanmaken: " << fout << '\n';
         return 1;
     }

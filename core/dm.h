@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace core {
@@ -21,6 +22,15 @@ namespace core {
 class DatabaseError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// What the schema upgrade needs from the code-list side, which lives above
+// this module and links itself in at start (until then the conversions wait).
+class CodelijstConversies {
+public:
+    virtual ~CodelijstConversies() = default;
+    virtual void SorteerkodenOmzetten() = 0;
+    virtual void AlleProduktenControlerenOpVBN(bool stil, const QDate &datum) = 0;
 };
 
 class TDM : public QObject {
@@ -200,14 +210,15 @@ public:
     void FustdichtheidBepalen();
     int AantalTransportmiddelKeuzes(TVeiling veiling);
 
-    // Routines that need the code lists, set by that side when it is linked
-    // at start; empty until then.
-    std::function<void()> SorteerkodenOmzetten;
-    std::function<void(bool stil, const QDate &datum)> AlleProduktenControlerenOpVBN;
+    // The routines that need the code lists; none until that side is linked.
+    std::unique_ptr<CodelijstConversies> codelijstConversies;
     // The data conversions an upgrade from `databaseBuild` to `programmaBuild`
     // needs: the sort codes below build 187 (after a successful upgrade), the
     // photo codes up to build 190.
     void ConversiesNaUpgrade(int databaseBuild, int programmaBuild, bool bijgewerkt);
+    // The sort-code conversion of the code-list side, then the count of the
+    // codes converted against those expected, told to the user.
+    void SorteerkodenOmzettenMetVerslag();
     // Runs the conversions of this start's upgrade, once: the gate runs before
     // the code-list routines are linked and before the product lists exist.
     void UitgesteldeUpgradeConversiesUitvoeren();

@@ -370,6 +370,26 @@ QString Get_LocatieNaamVanEAN(core::TDM &dm, const QString &ean)
     return DM_VBN ? DM_VBN->GetLocatieAdres(ean) : QString();
 }
 
+namespace {
+
+class ProduktConversies final : public core::CodelijstConversies {
+public:
+    explicit ProduktConversies(core::TDM &dm)
+        : m_dm(dm)
+    {
+    }
+    void SorteerkodenOmzetten() override { masterdata::SorteerkodenOmzetten(m_dm); }
+    void AlleProduktenControlerenOpVBN(bool stil, const QDate &datum) override
+    {
+        masterdata::AlleProduktenControlerenOpVBN(m_dm, stil, datum);
+    }
+
+private:
+    core::TDM &m_dm;
+};
+
+} // namespace
+
 void KoppelProduktAanVBN(core::TDM &dm)
 {
     Dataset &produkt = *dm.cdsProdukt;
@@ -393,8 +413,7 @@ void KoppelProduktAanVBN(core::TDM &dm)
             platform::dialogs().warning(QStringLiteral("Onbekende Productcode (komt niet voor in VBN-Codelijst"));
         }
     };
-    dm.SorteerkodenOmzetten = [&dm] { SorteerkodenOmzetten(dm); };
-    dm.AlleProduktenControlerenOpVBN = [&dm](bool stil, const QDate &datum) { AlleProduktenControlerenOpVBN(dm, stil, datum); };
+    dm.codelijstConversies = std::make_unique<ProduktConversies>(dm);
     dm.UitgesteldeUpgradeConversiesUitvoeren();
 }
 

@@ -1,7 +1,7 @@
 // The navigator bar of the editable grids.
 #include "masterdata/forms/datasetnavigator.h"
 
-#include "platform/abort.h"
+#include "platform/actiebewaking.h"
 #include "platform/dataset.h"
 #include "platform/dataseterror.h"
 #include "platform/dialogs.h"
@@ -59,16 +59,7 @@ QWidget *MaakDatasetNavigator(platform::Dataset *ds, QWidget *ouder)
         {"navBewaren", "\u2713", "Bewaren", [ds] { if (ds->editing()) ds->post(); }},
         {"navAnnuleren", "\u2717", "Annuleren", [ds] { if (ds->editing()) ds->cancel(); }},
     };
-    return MaakNavigatorBalk(knoppen, ouder, [](const std::function<void()> &actie) {
-        try {
-            actie();
-        } catch (const platform::SilentAbort &) {
-        } catch (const platform::DatasetError &e) {
-            platform::dialogs().error(e.message());
-        } catch (const std::exception &e) {
-            platform::dialogs().error(QString::fromUtf8(e.what()));
-        }
-    });
+    return MaakNavigatorBalk(knoppen, ouder, [](const std::function<void()> &actie) { platform::voerBewaaktUit(actie); });
 }
 
 } // namespace masterdata

@@ -3,46 +3,45 @@
 
 #include "core/dm.h"
 #include "masterdata/forms/finvfusten.h"
-#include "masterdata/forms/stamlijstpaneel.h"
-
-#include <QVBoxLayout>
 
 namespace masterdata {
 
 namespace {
 
-StamlijstOpzet fustenOpzet()
+MasterLijstOpzet fustenOpzet()
 {
-    StamlijstOpzet o;
+    MasterLijstOpzet o;
+    o.naam = QStringLiteral("FFusten");
+    o.titel = QStringLiteral("Invoer Fustkode");
     o.dataset = core::DM->cdsFusten;
     o.sorteerVeld = QStringLiteral("KODE");
-    o.kolommen = {{QStringLiteral("KODE"), QStringLiteral("Kode")},
-                  {QStringLiteral("AANTAL"), QStringLiteral("Standaard aantal op kar")},
-                  {QStringLiteral("OMSCHRIJV"), QStringLiteral("Omschrijving")},
-                  {QStringLiteral("AFMETING"), QStringLiteral("Afmetingen")},
-                  {QStringLiteral("MATERIAAL"), QStringLiteral("Materiaal")}};
-    o.breedtes = {60, 140, 220, 100, 100};
-    o.maakDialoog = [](TMasterBewerkDialoog::Modus modus, QWidget *ouder) { return new TFinvFusten(modus, ouder); };
-    o.verwijderVraag = [](const platform::Dataset &ds) {
-        return QStringLiteral("Fustkode ") + ds.fieldByName(QStringLiteral("KODE")).asString() + QStringLiteral(" verwijderen ?");
-    };
+    o.kolommen = {{QStringLiteral("KODE"), QStringLiteral("Kode"), 60},
+                  {QStringLiteral("AANTAL"), QStringLiteral("Standaard aantal op kar"), 140},
+                  {QStringLiteral("OMSCHRIJV"), QStringLiteral("Omschrijving"), 220},
+                  {QStringLiteral("AFMETING"), QStringLiteral("Afmetingen"), 100},
+                  {QStringLiteral("MATERIAAL"), QStringLiteral("Materiaal"), 100}};
+    o.zichtbaarheid = false;
+    o.tabelLeegmaken = false;
     o.sleutelVeld = QStringLiteral("KODE");
-    o.indexVeld = QStringLiteral("KODE");
+    o.grootte = QSize(760, 460);
     return o;
 }
 
 } // namespace
 
 TFFusten::TFFusten(QWidget *parent)
-    : QDialog(parent)
-    , m_lijst(new TStamlijstPaneel(fustenOpzet(), this))
+    : TMasterLijstVenster(fustenOpzet(), parent)
 {
-    setObjectName(QStringLiteral("FFusten"));
-    setWindowTitle(QStringLiteral("Invoer Fustkode"));
-    setSizeGripEnabled(true);
-    resize(760, 460);
-    (new QVBoxLayout(this))->addWidget(m_lijst);
-    connect(m_lijst, &TStamlijstPaneel::afsluiten, this, &QDialog::accept);
+}
+
+TMasterBewerkDialoog *TFFusten::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
+{
+    return new TFinvFusten(modus, this);
+}
+
+QString TFFusten::verwijderVraag() const
+{
+    return QStringLiteral("Fustkode ") + dataset()->fieldByName(QStringLiteral("KODE")).asString() + QStringLiteral(" verwijderen ?");
 }
 
 } // namespace masterdata

@@ -1,20 +1,17 @@
 #pragma once
 // The grower's containers ("Invoer Fustkode"), each tied to a VBN container code.
-#include <QDialog>
+#include "masterdata/forms/masterlijstvenster.h"
 
 namespace masterdata {
 
-class TStamlijstPaneel;
-
-class TFFusten : public QDialog {
+class TFFusten : public TMasterLijstVenster {
     Q_OBJECT
 public:
     explicit TFFusten(QWidget *parent = nullptr);
 
-    TStamlijstPaneel *lijst() const { return m_lijst; }
-
-private:
-    TStamlijstPaneel *m_lijst;
+protected:
+    TMasterBewerkDialoog *maakBewerkDialoog(TMasterBewerkDialoog::Modus modus) override;
+    QString verwijderVraag() const override;
 };
 
 } // namespace masterdata

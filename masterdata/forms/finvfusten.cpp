@@ -2,8 +2,8 @@
 #include "masterdata/forms/finvfusten.h"
 
 #include "core/dm.h"
+#include "masterdata/forms/masterbewerkdialoog.h"
 #include "masterdata/dmvbn.h"
-#include "masterdata/forms/stamlijstpaneel.h"
 #include "masterdata/fusten.h"
 #include "platform/databinder.h"
 #include "platform/dialogs.h"

@@ -2,7 +2,7 @@
 #include "masterdata/forms/finvopstelblok.h"
 
 #include "core/dm.h"
-#include "masterdata/forms/stamlijstpaneel.h"
+#include "masterdata/forms/masterbewerkdialoog.h"
 #include "platform/databinder.h"
 
 #include <QComboBox>

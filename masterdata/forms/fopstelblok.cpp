@@ -6,7 +6,7 @@
 #include "masterdata/dmvbn.h"
 #include "masterdata/forms/bewerkbaregrid.h"
 #include "masterdata/forms/finvopstelblok.h"
-#include "masterdata/forms/stamlijstpaneel.h"
+#include "masterdata/forms/masterlijstvenster.h"
 #include "masterdata/veilgroepen.h"
 
 #include <QComboBox>
@@ -24,24 +24,40 @@ namespace {
 
 const QString opstelblokFilter = QStringLiteral("( VESTIGING = 0) OR (VESTIGING=4) ");
 
-StamlijstOpzet plantionOpzet()
+MasterLijstOpzet plantionOpzet()
 {
-    StamlijstOpzet o;
+    MasterLijstOpzet o;
+    o.naam = QStringLiteral("FOpstelblok_Plantion");
     o.dataset = core::DM->cdsOpstelblok;
     o.sorteerVeld = QStringLiteral("OPSTELBLOK");
-    o.kolommen = {{QStringLiteral("OPSTELBLOK"), QStringLiteral("Opstelblok")},
-                  {QStringLiteral("VOLGLETTER"), QStringLiteral("Volgletter")},
-                  {QStringLiteral("PRODUKTEN"), QStringLiteral("Produkten/omschrijving")}};
-    o.breedtes = {90, 80, 300};
-    o.maakDialoog = [](TMasterBewerkDialoog::Modus modus, QWidget *ouder) { return new TFInvOpstelblok(modus, ouder); };
-    o.verwijderVraag = [](const platform::Dataset &ds) {
-        return QStringLiteral("Opstelblok ") + ds.fieldByName(QStringLiteral("OPSTELBLOK")).asString() + QStringLiteral(" verwijderen ?");
-    };
-    o.sleutelVeld = QStringLiteral("NUMMER");
-    o.indexVeld = QStringLiteral("OPSTELBLOK");
+    o.kolommen = {{QStringLiteral("OPSTELBLOK"), QStringLiteral("Opstelblok"), 90},
+                  {QStringLiteral("VOLGLETTER"), QStringLiteral("Volgletter"), 80},
+                  {QStringLiteral("PRODUKTEN"), QStringLiteral("Produkten/omschrijving"), 300}};
+    o.zichtbaarheid = false;
+    o.tabelLeegmaken = false;
     o.afsluitknop = false;
     return o;
 }
+
+// The Plantion blocks the grower keeps, as a list on the window's tab.
+class PlantionOpstelblokken : public TMasterLijstVenster {
+public:
+    explicit PlantionOpstelblokken(QWidget *parent)
+        : TMasterLijstVenster(plantionOpzet(), parent, AlsOnderdeel)
+    {
+    }
+
+protected:
+    TMasterBewerkDialoog *maakBewerkDialoog(TMasterBewerkDialoog::Modus modus) override
+    {
+        return new TFInvOpstelblok(modus, this);
+    }
+    QString verwijderVraag() const override
+    {
+        return QStringLiteral("Opstelblok ") + dataset()->fieldByName(QStringLiteral("OPSTELBLOK")).asString()
+               + QStringLiteral(" verwijderen ?");
+    }
+};
 
 QLabel *uitleg(const QString &tekst, QWidget *ouder)
 {
@@ -71,7 +87,7 @@ TFOpstelblok::TFOpstelblok(QWidget *parent)
     auto *plantionLayout = new QVBoxLayout(plantion);
     plantionLayout->addWidget(uitleg(
         QStringLiteral("Plantion Opstelblokken : Waarden door u opgegeven (nog niet aangeleverd door de VBN-Datalijsten)"), plantion));
-    m_plantion = new TStamlijstPaneel(plantionOpzet(), plantion);
+    m_plantion = new PlantionOpstelblokken(plantion);
     plantionLayout->addWidget(m_plantion, 1);
     tabs->addTab(plantion, QStringLiteral("Plantion"));
     tabs->setCurrentIndex(0);

@@ -12,7 +12,7 @@ class QTableView;
 
 namespace masterdata {
 
-class TStamlijstPaneel;
+class TMasterLijstVenster;
 
 class TFOpstelblok : public QDialog {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
     explicit TFOpstelblok(QWidget *parent = nullptr);
 
     platform::Dataset *veilgroepen() { return &m_veilgroepen; }
-    TStamlijstPaneel *plantion() const { return m_plantion; }
+    TMasterLijstVenster *plantion() const { return m_plantion; }
 
 private:
     QWidget *maakFloraHollandTab();
@@ -30,7 +30,7 @@ private:
     QComboBox *cbVestiging;
     QLineEdit *edFilter;
     QTableView *grdVeilgroepen;
-    TStamlijstPaneel *m_plantion;
+    TMasterLijstVenster *m_plantion;
 };
 
 } // namespace masterdata

@@ -3,46 +3,46 @@
 
 #include "core/dm.h"
 #include "masterdata/forms/frminvoerbelading.h"
-#include "masterdata/forms/stamlijstpaneel.h"
-
-#include <QVBoxLayout>
 
 namespace masterdata {
 
 namespace {
 
-StamlijstOpzet beladingOpzet()
+MasterLijstOpzet beladingOpzet()
 {
-    StamlijstOpzet o;
+    MasterLijstOpzet o;
+    o.naam = QStringLiteral("frmBelading");
+    o.titel = QStringLiteral("frmBelading");
     o.dataset = core::DM->cdsFD_Belading;
     o.sorteerVeld = QStringLiteral("OMSCHRIJVING");
-    o.kolommen = {{QStringLiteral("OMSCHRIJVING"), QStringLiteral("Omschrijving")},
-                  {QStringLiteral("VBN_FUSTCODE"), QStringLiteral("Fustcode")},
-                  {QStringLiteral("FUSTEN_PER_LAAG"), QStringLiteral("Fusten per laag")},
-                  {QStringLiteral("LAGEN_PER_KAR"), QStringLiteral("Lagen per kar")},
-                  {QStringLiteral("FUSTINHOUD"), QStringLiteral("Fustinhoud")},
-                  {QStringLiteral("BOSSENPERFUST"), QStringLiteral("Bossen per fust")}};
-    o.breedtes = {220, 70, 110, 100, 80, 100};
-    o.maakDialoog = [](TMasterBewerkDialoog::Modus modus, QWidget *ouder) { return new TfrmInvoerBelading(modus, ouder); };
-    o.verwijderVraag = [](const platform::Dataset &ds) {
-        return QStringLiteral("Belading") + ds.fieldByName(QStringLiteral("NUMMER")).asString() + QStringLiteral(" verwijderen ?");
-    };
+    o.kolommen = {{QStringLiteral("OMSCHRIJVING"), QStringLiteral("Omschrijving"), 220},
+                  {QStringLiteral("VBN_FUSTCODE"), QStringLiteral("Fustcode"), 70},
+                  {QStringLiteral("FUSTEN_PER_LAAG"), QStringLiteral("Fusten per laag"), 110},
+                  {QStringLiteral("LAGEN_PER_KAR"), QStringLiteral("Lagen per kar"), 100},
+                  {QStringLiteral("FUSTINHOUD"), QStringLiteral("Fustinhoud"), 80},
+                  {QStringLiteral("BOSSENPERFUST"), QStringLiteral("Bossen per fust"), 100}};
+    o.zichtbaarheid = false;
+    o.tabelLeegmaken = false;
     o.sleutelVeld = QStringLiteral("OMSCHRIJVING");
+    o.grootte = QSize(820, 460);
     return o;
 }
 
 } // namespace
 
 TfrmBelading::TfrmBelading(QWidget *parent)
-    : QDialog(parent)
-    , m_lijst(new TStamlijstPaneel(beladingOpzet(), this))
+    : TMasterLijstVenster(beladingOpzet(), parent)
 {
-    setObjectName(QStringLiteral("frmBelading"));
-    setWindowTitle(QStringLiteral("frmBelading"));
-    setSizeGripEnabled(true);
-    resize(820, 460);
-    (new QVBoxLayout(this))->addWidget(m_lijst);
-    connect(m_lijst, &TStamlijstPaneel::afsluiten, this, &QDialog::accept);
+}
+
+TMasterBewerkDialoog *TfrmBelading::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
+{
+    return new TfrmInvoerBelading(modus, this);
+}
+
+QString TfrmBelading::verwijderVraag() const
+{
+    return QStringLiteral("Belading") + dataset()->fieldByName(QStringLiteral("NUMMER")).asString() + QStringLiteral(" verwijderen ?");
 }
 
 } // namespace masterdata

@@ -1,21 +1,18 @@
 #pragma once
 // The loadings: how many containers of which code go in a layer and how many
 // layers on a trolley.
-#include <QDialog>
+#include "masterdata/forms/masterlijstvenster.h"
 
 namespace masterdata {
 
-class TStamlijstPaneel;
-
-class TfrmBelading : public QDialog {
+class TfrmBelading : public TMasterLijstVenster {
     Q_OBJECT
 public:
     explicit TfrmBelading(QWidget *parent = nullptr);
 
-    TStamlijstPaneel *lijst() const { return m_lijst; }
-
-private:
-    TStamlijstPaneel *m_lijst;
+protected:
+    TMasterBewerkDialoog *maakBewerkDialoog(TMasterBewerkDialoog::Modus modus) override;
+    QString verwijderVraag() const override;
 };
 
 } // namespace masterdata

@@ -2,8 +2,8 @@
 #include "masterdata/forms/frminvoerbelading.h"
 
 #include "core/dm.h"
+#include "masterdata/forms/masterbewerkdialoog.h"
 #include "masterdata/belading.h"
-#include "masterdata/forms/stamlijstpaneel.h"
 #include "platform/databinder.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "core/dm.h"
 #include "core/forms/frmupgrade.h"
 #include "masterdata/forms/bewerkbaregrid.h"
-#include "platform/abort.h"
+#include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
 
 #include <QDir>
@@ -22,12 +22,7 @@ namespace {
 
 void voerUit(const std::function<void()> &actie)
 {
-    try {
-        actie();
-    } catch (const platform::SilentAbort &) {
-    } catch (const std::exception &e) {
-        platform::dialogs().error(QString::fromUtf8(e.what()));
-    }
+    platform::voerBewaaktUit(actie);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The shared edit dialog of the master lists (see masterbewerkdialoog.h).
 #include "masterdata/forms/masterbewerkdialoog.h"
 
+#include "core/dm.h"
 #include "masterdata/masterlijst.h"
 #include "platform/abort.h"
 #include "platform/databinder.h"
@@ -244,6 +245,15 @@ void TMasterBewerkDialoog::reject()
         m_dataset->cancel();
     m_klaar = true;
     QDialog::reject();
+}
+
+void NieuweGenummerdeRij(platform::Dataset &ds)
+{
+    if (!ds.active())
+        ds.open();
+    const int nummer = core::DM->NextNumber(ds.updateTableName());
+    ds.insert();
+    ds.fieldByName(QStringLiteral("NUMMER")).setAsInteger(nummer);
 }
 
 } // namespace masterdata

@@ -117,4 +117,8 @@ private:
     bool m_klaar = false;
 };
 
+// A new row with NUMMER from TDM::NextNumber of the dataset's table, left in
+// insert state (the edit dialogs of the lists start with it).
+void NieuweGenummerdeRij(platform::Dataset &ds);
+
 } // namespace masterdata

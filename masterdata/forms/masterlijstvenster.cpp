@@ -6,9 +6,8 @@
 #include "core/forms/kolomsortering.h"
 #include "masterdata/forms/datasetnavigator.h"
 #include "masterdata/masterlijst.h"
-#include "platform/abort.h"
+#include "platform/actiebewaking.h"
 #include "platform/databinder.h"
-#include "platform/dataseterror.h"
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
 #include "platform/formstate.h"
@@ -24,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -100,9 +100,16 @@ QPushButton *knop(QWidget *ouder, const QString &tekst, const QString &naam)
 } // namespace
 
 TMasterLijstVenster::TMasterLijstVenster(const MasterLijstOpzet &opzet, QWidget *parent)
-    : QDialog(parent)
+    : TMasterLijstVenster(opzet, parent, Qt::Dialog)
+{
+}
+
+TMasterLijstVenster::TMasterLijstVenster(const MasterLijstOpzet &opzet, QWidget *parent, Qt::WindowFlags vlaggen)
+    : QDialog(parent, vlaggen)
     , m_opzet(opzet)
 {
+    if (!(vlaggen & Qt::Window))
+        setWindowFlags(vlaggen); // QDialog makes itself a window otherwise
     setObjectName(opzet.naam);
     setWindowTitle(opzet.titel);
     setSizeGripEnabled(true);
@@ -124,10 +131,13 @@ TMasterLijstVenster::TMasterLijstVenster(const MasterLijstOpzet &opzet, QWidget 
     core::SorteerBijKolomklik(m_grid);
     for (int i = 0; i < opzet.kolommen.size(); ++i)
         m_grid->setColumnWidth(i, qMax(opzet.kolommen.at(i).breedte, m_grid->horizontalHeader()->sectionSizeHint(i)));
-    connect(m_grid, &QTableView::doubleClicked, this, [this] {
-        if (m_opzet.dubbelklikWijzigt)
-            voerUit([this] { Wijzigen(); });
-    });
+    if (m_opzet.dubbelklikWijzigt) {
+        connect(m_grid, &QTableView::doubleClicked, this, [this] { voerUit([this] { Wijzigen(); }); });
+        for (const auto toets : {Qt::Key_Return, Qt::Key_Enter}) {
+            auto *enter = new QShortcut(QKeySequence(toets), m_grid, nullptr, nullptr, Qt::WidgetShortcut);
+            connect(enter, &QShortcut::activated, this, [this] { voerUit([this] { Wijzigen(); }); });
+        }
+    }
     connect(m_model, &platform::DatasetModel::editFailed, this,
             [](const QString &melding) { platform::dialogs().warning(melding); });
 
@@ -141,10 +151,12 @@ TMasterLijstVenster::TMasterLijstVenster(const MasterLijstOpzet &opzet, QWidget 
     hoofd->addWidget(maakKnoppen());
 
     toestandLaden();
-    FilterZetten(opzet.alleenZichtbaarBijOpenen);
-    (opzet.alleenZichtbaarBijOpenen ? m_rbZichtbaar : m_rbAlle)->setChecked(true);
-    connect(m_rbZichtbaar, &QRadioButton::toggled, this,
-            [this](bool aan) { voerUit([this, aan] { FilterZetten(aan); }); });
+    if (opzet.zichtbaarheid) {
+        FilterZetten(opzet.alleenZichtbaarBijOpenen);
+        (opzet.alleenZichtbaarBijOpenen ? m_rbZichtbaar : m_rbAlle)->setChecked(true);
+        connect(m_rbZichtbaar, &QRadioButton::toggled, this,
+                [this](bool aan) { voerUit([this, aan] { FilterZetten(aan); }); });
+    }
     m_grid->setFocus();
 }
 
@@ -179,6 +191,7 @@ QWidget *TMasterLijstVenster::maakFilterEnZoeken()
     filterLayout->addWidget(m_rbAlle);
     filterLayout->addWidget(m_rbZichtbaar);
     rij->addWidget(filter);
+    filter->setVisible(m_opzet.zichtbaarheid);
 
     auto *zoeken = new QGroupBox(QStringLiteral("Zoeken"), balk);
     auto *zoekLayout = new QGridLayout(zoeken);
@@ -208,6 +221,8 @@ QWidget *TMasterLijstVenster::maakFilterEnZoeken()
     connect(volgende, &QPushButton::clicked, this, [this] { voerUit([this] { Zoek(true); }); });
     connect(m_edZoek, &QLineEdit::returnPressed, this, [this] { voerUit([this] { Zoek(false); }); });
     rij->addWidget(zoeken, 1);
+    zoeken->setVisible(!m_opzet.zoekvelden.isEmpty());
+    balk->setVisible(m_opzet.zichtbaarheid || !m_opzet.zoekvelden.isEmpty());
     return balk;
 }
 
@@ -238,15 +253,19 @@ QWidget *TMasterLijstVenster::maakKnoppen()
     voeg(QStringLiteral("&Toevoegen"), QStringLiteral("btnToevoegen"), [this] { Toevoegen(); });
     voeg(QStringLiteral("&Wijzigen"), QStringLiteral("btnWijzigen"), [this] { Wijzigen(); });
     voeg(QStringLiteral("&Verwijderen"), QStringLiteral("btnVerwijderen"), [this] { Verwijderen(); });
-    m_knoppen->addSpacing(12);
-    voeg(QStringLiteral("&Zichtbaar maken"), QStringLiteral("btnZichtbaar"), [this] { ZichtbaarMaken(); })->setToolTip(hint);
-    voeg(QStringLiteral("Verbergen in &lijst"), QStringLiteral("btnVerbergen"), [this] { VerbergenInLijst(); })->setToolTip(hint);
+    if (m_opzet.zichtbaarheid) {
+        m_knoppen->addSpacing(12);
+        voeg(QStringLiteral("&Zichtbaar maken"), QStringLiteral("btnZichtbaar"), [this] { ZichtbaarMaken(); })->setToolTip(hint);
+        voeg(QStringLiteral("Verbergen in &lijst"), QStringLiteral("btnVerbergen"), [this] { VerbergenInLijst(); })->setToolTip(hint);
+    }
     m_knoppen->addStretch();
-    voeg(QStringLiteral("Tabel leegmaken"), QStringLiteral("btnTabelLeegmaken"), [this] { TabelLeegmaken(); });
+    if (m_opzet.tabelLeegmaken)
+        voeg(QStringLiteral("Tabel leegmaken"), QStringLiteral("btnTabelLeegmaken"), [this] { TabelLeegmaken(); });
     m_knoppen->addSpacing(12);
     m_btnSelecteren = voeg(QStringLiteral("Selecteren"), QStringLiteral("btnSelecteren"), [this] { accept(); });
     m_btnAfsluiten = voeg(QStringLiteral("&Afsluiten"), QStringLiteral("btnAfsluiten"), [this] { reject(); });
     m_btnSelecteren->setVisible(false);
+    m_btnAfsluiten->setVisible(m_opzet.afsluitknop);
     return kolom;
 }
 
@@ -263,7 +282,7 @@ void TMasterLijstVenster::setSelectieModus(bool aan)
 {
     m_selectieModus = aan;
     m_btnSelecteren->setVisible(aan);
-    m_btnAfsluiten->setVisible(!aan);
+    m_btnAfsluiten->setVisible(!aan && m_opzet.afsluitknop);
     m_btnSelecteren->setDefault(aan);
 }
 
@@ -292,14 +311,7 @@ QList<int> TMasterLijstVenster::geselecteerdeRijen() const
 
 void TMasterLijstVenster::voerUit(const std::function<void()> &actie)
 {
-    try {
-        actie();
-    } catch (const platform::SilentAbort &) {
-    } catch (const platform::DatasetError &e) {
-        platform::dialogs().error(e.message());
-    } catch (const std::exception &e) {
-        platform::dialogs().error(QString::fromUtf8(e.what()));
-    }
+    platform::voerBewaaktUit(actie);
 }
 
 void TMasterLijstVenster::verversen()
@@ -358,7 +370,7 @@ void TMasterLijstVenster::Verwijderen()
 
 void TMasterLijstVenster::verwijderGeselecteerde(const QList<int> &)
 {
-    core::VerwijderGeselecteerdeRecords(m_grid, QStringLiteral("NUMMER"), m_opzet.sorteerVeld);
+    core::VerwijderGeselecteerdeRecords(m_grid, m_opzet.sleutelVeld, m_opzet.sorteerVeld);
 }
 
 QColor TMasterLijstVenster::rijAchtergrond(int) const

@@ -13,13 +13,19 @@
 //    whose new/delete/edit run the window's own actions;
 //  - the filter choice: all rows, or only "ZICHTBAAR='J' ";
 //  - the search: a field choice, a text, "zoek" and "zoek volgende" (see
-//    masterlijst.h); "waarde niet gevonden." when nothing matches;
+//    masterlijst.h); "waarde niet gevonden." when nothing matches; shown
+//    when the opzet names search fields;
 //  - the buttons "&Toevoegen", "&Wijzigen", "&Verwijderen", "&Zichtbaar
 //    maken", "Verbergen in &lijst", "Tabel leegmaken", "&Afsluiten" and the
 //    hidden "Selecteren" (selection mode), plus the window's own buttons;
 //  - control states through platform::saveFormState/restoreFormState (the
 //    search choice only when the opzet says so; the filter always starts as
 //    the opzet says).
+//
+// Tables without a visibility flag (containers, loadings, Plantion set-up
+// blocks) set `zichtbaarheid` off: no filter choice, no "&Zichtbaar maken" /
+// "Verbergen in &lijst", and the dataset keeps its own filter. Such a list
+// can also sit inside another window (a tab): it is then a plain widget.
 //
 // Opening: the dataset is opened when closed, sorted on the opzet's field and
 // put on its first row. The windows are created per use and shown modally.
@@ -35,7 +41,8 @@
 //  - toevoegen(): what "&Toevoegen" does (default: the new-row dialog, as
 //    the navigator's new button always does);
 //  - verwijderGeselecteerde(rijen): deleting several selected rows (default:
-//    core::VerwijderGeselecteerdeRecords with key NUMMER and the sort field);
+//    core::VerwijderGeselecteerdeRecords with the opzet's key field and the
+//    sort field);
 //  - rijAchtergrond(rij): a row's background colour (default none).
 // voegKnopToe adds a button to the button column (below "&Toevoegen").
 //
@@ -88,7 +95,11 @@ struct MasterLijstOpzet {
     bool alleenZichtbaarBijOpenen = false;
     QList<MasterZoekveld> zoekvelden;
     bool zoekkeuzeBewaren = false;
-    bool dubbelklikWijzigt = true;
+    bool dubbelklikWijzigt = true; // also Enter on a row
+    bool zichtbaarheid = true;     // the table has ZICHTBAAR (see above)
+    bool tabelLeegmaken = true;
+    bool afsluitknop = true;
+    QString sleutelVeld = QStringLiteral("NUMMER"); // deleting several rows
     QSize grootte{750, 537};
 };
 
@@ -96,6 +107,9 @@ class TMasterLijstVenster : public QDialog {
     Q_OBJECT
 public:
     TMasterLijstVenster(const MasterLijstOpzet &opzet, QWidget *parent = nullptr);
+    // The list as a part of another window, on `parent`.
+    static constexpr Qt::WindowFlags AlsOnderdeel = Qt::Widget;
+    TMasterLijstVenster(const MasterLijstOpzet &opzet, QWidget *parent, Qt::WindowFlags vlaggen);
     ~TMasterLijstVenster() override;
 
     platform::Dataset *dataset() const { return m_opzet.dataset; }

@@ -1,5 +1,6 @@
 // The third inspection codes with their defaults script, the auction
 // calendar (rows added in the grid and kept) and the photo validity dialog.
+#include "masterdata/forms/codelijstvragen.h"
 #include "masterdata/forms/dlggeldigheidsdatum.h"
 #include "masterdata/forms/frmpos3.h"
 #include "masterdata/forms/frmveilkalender.h"
@@ -89,4 +90,20 @@ TEST(TdlgGeldigheidsdatum, StartsOnThreeWeeksAndFollowsTheChoice)
     EXPECT_EQ(d.Datum(), QDate(2027, 3, 10));
     kind<QDateEdit>(&d, "dtpAnders")->setDate(QDate(2026, 12, 1));
     EXPECT_EQ(d.Datum(), QDate(2026, 12, 1));
+}
+
+TEST(VraagGeldigheidsdatum, TheChosenDateWithOKTheGivenOneOtherwise)
+{
+    const QDate gegeven(2026, 5, 1);
+    metDialoog([](QWidget *d) {
+        kind<QRadioButton>(d, "rbDuur5")->click();
+        kind<QDateEdit>(d, "dtpAnders")->setDate(QDate(2026, 12, 1));
+        klik(d, "btnOK");
+    });
+    EXPECT_EQ(masterdata::VraagGeldigheidsdatum(gegeven), QDate(2026, 12, 1));
+    metDialoog([](QWidget *d) {
+        kind<QDateEdit>(d, "dtpAnders")->setDate(QDate(2026, 12, 1));
+        klik(d, "btnAnnuleren");
+    });
+    EXPECT_EQ(masterdata::VraagGeldigheidsdatum(gegeven), gegeven);
 }

@@ -4,7 +4,7 @@
 #include "masterdata/forms/fopstelblok.h"
 #include "masterdata/forms/frmdlg_selectopstelblok.h"
 #include "masterdata/forms/frmdlgopstelblok.h"
-#include "masterdata/forms/stamlijstpaneel.h"
+#include "masterdata/forms/masterlijstvenster.h"
 #include "tests/masterdata/stamlijstfixture.h"
 #include "tests/masterdata/vensterhulp.h"
 

@@ -2,7 +2,7 @@
 // the dialog, found in the list and deleted again.
 #include "masterdata/forms/ffusten.h"
 #include "masterdata/forms/frmbelading.h"
-#include "masterdata/forms/stamlijstpaneel.h"
+#include "masterdata/forms/masterlijstvenster.h"
 #include "tests/masterdata/stamlijstfixture.h"
 #include "tests/masterdata/vensterhulp.h"
 
@@ -32,7 +32,7 @@ TEST(TFFusten, AddFromTheVBNListFindAndDelete)
     StamlijstModules m;
     m.hoofd.dm.ExecSQL(QStringLiteral("insert into FUSTEN (NUMMER, KODE, OMSCHRIJV) values (1, '212', 'Tray')"));
     masterdata::TFFusten w;
-    w.lijst()->dataset()->refresh();
+    w.dataset()->refresh();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Invoer Fustkode"));
@@ -56,7 +56,7 @@ TEST(TFFusten, AddFromTheVBNListFindAndDelete)
     EXPECT_EQ(m.hoofd.dialogs.texts(), QStringList{QStringLiteral("Kode is verplicht.")});
     EXPECT_EQ(m.hoofd.dm.Get_StrValue(QStringLiteral("select NUMMER || KODE || OMSCHRIJV from FUSTEN where KODE = '533'")),
               QStringLiteral("2533Bloemenbak laag"));
-    EXPECT_EQ(gridKolom(w.lijst()->grid(), 0), (QStringList{QStringLiteral("212"), QStringLiteral("533")}));
+    EXPECT_EQ(gridKolom(w.grid(), 0), (QStringList{QStringLiteral("212"), QStringLiteral("533")}));
 
     metDialoog([&](QWidget *d) {
         auto *kode = kind<QLineEdit>(d, "edKODE");
@@ -67,7 +67,7 @@ TEST(TFFusten, AddFromTheVBNListFindAndDelete)
     });
     klik(&w, "btnWijzigen");
     EXPECT_EQ(m.hoofd.dialogs.texts().last(), QStringLiteral("Fustcode niet gevonden in de VBN tabel"));
-    EXPECT_EQ(w.lijst()->dataset()->fieldByName(QStringLiteral("KODE")).asString(), QStringLiteral("533"));
+    EXPECT_EQ(w.dataset()->fieldByName(QStringLiteral("KODE")).asString(), QStringLiteral("533"));
 
     m.hoofd.dialogs.answerYes();
     klik(&w, "btnVerwijderen");
@@ -103,7 +103,7 @@ TEST(TfrmBelading, TheNumbersWriteTheDescription)
     klik(&w, "btnToevoegen");
     EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select OMSCHRIJVING || BOSSENPERFUST from FD_BELADING where NUMMER = 1")),
               QStringLiteral("5x8 [580] (Fustinhoud :10) 3"));
-    EXPECT_EQ(gridKolom(w.lijst()->grid(), 0), QStringList{QStringLiteral("5x8 [580] (Fustinhoud :10) ")});
+    EXPECT_EQ(gridKolom(w.grid(), 0), QStringList{QStringLiteral("5x8 [580] (Fustinhoud :10) ")});
     foto(&w, QStringLiteral("frmbelading"));
 
     fx.dialogs.answerYes();

@@ -3,6 +3,7 @@
 // product viewer.
 #include "masterdata/forms/frmselect_bedrijf.h"
 #include "masterdata/forms/frmselect_locatie.h"
+#include "masterdata/forms/codelijstvragen.h"
 #include "masterdata/forms/frmvbnproductinfo.h"
 #include "tests/masterdata/vbnfixture.h"
 #include "tests/masterdata/vensterhulp.h"
@@ -84,4 +85,17 @@ TEST(TfrmVBNProductinfo, ShowsTheProductOfTheTypedCode)
     EXPECT_FALSE(kind<QLabel>(&w, "lbToepassing")->text().isEmpty());
     EXPECT_GT(kind<QTableView>(&w, "grdKenmerken")->model()->rowCount(), 0);
     foto(&w, QStringLiteral("frmvbnproductinfo"));
+}
+
+TEST(ToonVBNProductinfo, OpensTheViewerOnTheCode)
+{
+    VbnModule m;
+    m.start();
+    QString getoond;
+    metDialoog([&](QWidget *d) {
+        getoond = kind<QLabel>(d, "lbOmschrijving")->text();
+        qobject_cast<QDialog *>(d)->reject();
+    });
+    masterdata::ToonVBNProductinfo(104935);
+    EXPECT_EQ(getoond, QStringLiteral("Rosa grootbloemig Avalanche+"));
 }

@@ -1,13 +1,14 @@
 // The main window's delivery-note page: one page per auction route with its
 // note buttons, the site, grower-number and transport choices beside them,
 // the list filters below, and the rules that show what the settings switch on.
-#include "core/forms/frmmain.h"
+#include "app/shell/frmmain.h"
 
 #include "core/dm.h"
 #include "core/dmalg.h"
 #include "core/forms/gridhelpers.h"
 #include "core/forms/vestigingcombos.h"
 #include "core/hoofdvenster.h"
+#include "platform/actiebewaking.h"
 #include "platform/dataset.h"
 #include "platform/field.h"
 #include "platform/formstate.h"
@@ -25,7 +26,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace core {
+namespace app {
+
+using namespace core;
 
 namespace {
 
@@ -323,7 +326,7 @@ QWidget *TfrmMain::maakFilters()
     tiCheckOpbrengstInfo = benoemd(new QTimer(this), QStringLiteral("tiCheckOpbrengstInfo"));
     tiCheckOpbrengstInfo->setInterval(500);
     tiCheckOpbrengstInfo->setSingleShot(true);
-    connect(tiCheckOpbrengstInfo, &QTimer::timeout, this, &TfrmMain::tiCheckOpbrengstInfoTimer);
+    platform::verbindBewaakt(tiCheckOpbrengstInfo, [this] { tiCheckOpbrengstInfoTimer(); });
     connect(cbEAB_OpbrengstWeergeven, &QCheckBox::toggled, this, [this](bool aan) {
         if (aan) {
             tiCheckOpbrengstInfo->start();
@@ -339,7 +342,7 @@ void TfrmMain::tiCheckOpbrengstInfoTimer()
 {
     tiCheckOpbrengstInfo->stop();
     if (cbEAB_OpbrengstWeergeven->isChecked())
-        pnlEAB_OpbrengstInfo->setVisible(OpbrengstInfoOpenen && OpbrengstInfoOpenen());
+        pnlEAB_OpbrengstInfo->setVisible(m_opbrengstInfo && m_opbrengstInfo());
 }
 
 void TfrmMain::EABInstellingenLaden()
@@ -500,4 +503,4 @@ TVeiling TfrmMain::VeilingVanTabblad() const
     return core::VeilingVanTabblad(pcEAB->currentIndex());
 }
 
-} // namespace core
+} // namespace app

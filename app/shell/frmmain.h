@@ -3,7 +3,9 @@
 // archive, orders, delivery notes, inbox), the delivery-note pages per auction
 // with grower numbers, sites and transport means, the menu bar from which the
 // other windows open, the busy flag with the mail timer, and the control
-// states that carry over to the next session.
+// states that carry over to the next session. It is the shell every subsystem
+// installs its pages, menu actions and timers into (core/shell.h).
+#include "core/shell.h"
 #include "core/utype.h"
 
 #include <QHash>
@@ -26,52 +28,45 @@ class QTabWidget;
 class QTimer;
 class QWidget;
 
-namespace platform {
-class Dataset;
+namespace core {
+class TfrmSplash;
 }
 
-namespace core {
+namespace app {
 
-class TfrmSplash;
+using core::TVeiling;
 
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, public core::Shell {
     Q_OBJECT
 public:
     // Needs the central data module; the settings module (DMAlg) provides the
     // grower numbers and the version. The splash, when given, is freed the
     // first time the window shows.
-    explicit TfrmMain(TfrmSplash *splash = nullptr, QWidget *parent = nullptr);
+    explicit TfrmMain(core::TfrmSplash *splash = nullptr, QWidget *parent = nullptr);
     ~TfrmMain() override;
+
+    // core::Shell
+    QWidget *venster() override { return this; }
+    void vulPagina(const QString &pagina, QWidget *inhoud) override;
+    void menuActie(const QString &id, std::function<void()> actie) override;
+    QTimer *voegTimerToe(const QString &naam, int intervalMs, std::function<void()> actie) override;
+    void installeerMailronde(std::function<void()> ronde) override;
+    void installeerBerichtLezer(std::function<void(const QString &bestand)> lezer) override;
+    void installeerOpbrengstInfo(std::function<bool()> openen) override;
+    void SetBezig(bool bezig) override;
+    using core::Shell::ToonForm;
+    // The flag is released whatever the window does, also when creating or
+    // running it throws (the exception then goes on to the caller).
+    void ToonForm(const std::function<std::unique_ptr<QDialog>(QWidget *eigenaar)> &maak,
+                  platform::Dataset *verversen = nullptr) override;
+
+    // The menu item of an identifier; nullptr when the menu has none.
+    QAction *MenuActie(const QString &id) const;
 
     // The files named on the command line: a ".qxs" script runs after the
     // user agrees, any other existing file is offered to the message reader.
     void VerwerkParameters(const QStringList &argumenten);
 
-    // Hooks filled by the parts of the program that poll the mailbox, read
-    // message files and open a note's sale results; unset, a mail tick does
-    // nothing, an offered file is not read and the result panel stays hidden.
-    std::function<void()> MailPollen;
-    std::function<void(const QString &bestand)> BerichtBestandInlezen;
-    // Opens the current note's results; true when there are any.
-    std::function<bool()> OpbrengstInfoOpenen;
-
-    // Lets a menu item run `actie` and enables it. The path is the menu's
-    // captions, e.g. {"Gegevensbeheer", "Kopers"}; false when no such item.
-    bool RegistreerMenuActie(const QStringList &menuPad, std::function<void()> actie);
-    QAction *MenuActie(const QStringList &menuPad) const;
-
-    // Shows a window modally under the busy flag, owned by this window, after
-    // refreshing the dataset it edits (when given). The flag is released
-    // whatever the window does, also when creating or running it throws.
-    void ToonForm(const std::function<std::unique_ptr<QDialog>(QWidget *eigenaar)> &maak,
-                  platform::Dataset *verversen = nullptr);
-    template <typename Form>
-    void ToonForm(platform::Dataset *verversen = nullptr)
-    {
-        ToonForm([](QWidget *eigenaar) { return std::make_unique<Form>(eigenaar); }, verversen);
-    }
-
-    void SetBezig(bool bezig);
     bool Bezig() const { return m_bezig; }
     void SetMailOphalen(bool ophalen);
     void ToonStatus(const QString &tekst);
@@ -82,6 +77,10 @@ public:
     void ToonTransportKeuzes();
     void ToonTransportGroep();
     void MailTimerInstellen();
+
+    // The size of the window on its first start, and the one it had when it
+    // was last closed afterwards.
+    void GrootteHerstellen();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -119,8 +118,10 @@ private:
 
     // frmmainmenu.cpp
     void maakMenu();
+    void installeerEigenActies();
     void acTestExecute();
     void MaakSnelkoppelingClick();
+    void SorteerkenmerkenConversie();
 
     void TimerTimer();
     bool FormCloseQuery();
@@ -128,7 +129,10 @@ private:
     void ScriptUitvoeren(QString bestand);
     void ZetTitel();
 
-    TfrmSplash *m_splash;
+    core::TfrmSplash *m_splash;
+    std::function<void()> m_mailronde;
+    std::function<void(const QString &)> m_berichtLezer;
+    std::function<bool()> m_opbrengstInfo;
     bool m_bezig = false;
     bool m_mailOphalen = false;
     bool m_tickGemist = false;
@@ -162,9 +166,13 @@ private:
     QTimer *tiCheckOpbrengstInfo;
     QLabel *m_statusPanelen[4];
 
-    QHash<QString, QAction *> m_menuActies; // by the joined menu path
+    struct MenuItem {
+        QAction *actie;
+        bool geinstalleerd = false;
+    };
+    QHash<QString, MenuItem> m_menuItems; // by identifier
     QMenu *mnTestfuncties;
     QAction *acEABVanOpenstaandeOrders;
 };
 
-} // namespace core
+} // namespace app

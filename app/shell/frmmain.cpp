@@ -1,6 +1,7 @@
-// The main window: creation, the busy flag and mail timer, the form launcher,
-// the command line, and closing with the states kept for the next session.
-#include "core/forms/frmmain.h"
+// The main window: creation, the pages, timers and hooks the subsystems
+// install, the busy flag and mail timer, the form launcher, the command line,
+// and closing with the states kept for the next session.
+#include "app/shell/frmmain.h"
 
 #include "core/bestanden.h"
 #include "core/datafolders.h"
@@ -10,11 +11,14 @@
 #include "core/forms/frmupgrade.h"
 #include "core/hoofdvenster.h"
 #include "core/programmaversie.h"
+#include "masterdata/plantionadministratie.h"
+#include "platform/actiebewaking.h"
 #include "platform/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
 #include "platform/formstate.h"
 #include "platform/logging.h"
+#include "platform/registrystate.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -27,23 +31,35 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
-namespace core {
+namespace app {
 
+using namespace core;
 using platform::Log;
 using platform::LogChannel;
 
 namespace {
 
+// A page whose content a subsystem installs (vulPagina).
 QWidget *legePagina(const QString &naam)
 {
     auto *pagina = new QWidget;
     pagina->setObjectName(naam);
+    (new QVBoxLayout(pagina))->setContentsMargins(0, 0, 0, 0);
     return pagina;
 }
+
+// Where the window's size and place are kept between sessions.
+QString grootteSleutel()
+{
+    return platform::RegKeyVoor(QStringLiteral("frmMain"), QStringLiteral("Venster"));
+}
+const QString kGrootte = QStringLiteral("geometry");
 
 } // namespace
 
@@ -52,9 +68,8 @@ TfrmMain::TfrmMain(TfrmSplash *splash, QWidget *parent)
     , m_splash(splash)
 {
     setObjectName(QStringLiteral("frmMain"));
-    resize(600, 800);
     setMinimumSize(300, 400);
-    setWindowState(Qt::WindowMaximized);
+    GrootteHerstellen();
 
     pcMain = new QTabWidget;
     pcMain->setObjectName(QStringLiteral("pcMain"));
@@ -84,6 +99,7 @@ TfrmMain::TfrmMain(TfrmSplash *splash, QWidget *parent)
     connect(Timer, &QTimer::timeout, this, &TfrmMain::TimerTimer);
 
     maakMenu();
+    installeerEigenActies();
     MailTimerInstellen();
     EABInstellingenLaden();
     ToonVeilingKnoppen();
@@ -95,6 +111,7 @@ TfrmMain::TfrmMain(TfrmSplash *splash, QWidget *parent)
                                        .arg(pcEAB->currentIndex()));
     platform::RegLoad_MenuItem(acEABVanOpenstaandeOrders, false);
     ZetTitel();
+    platform::voerBewaaktUit([] { masterdata::PlantionAdministratienummersAanvullen(*DM); });
     m_opgebouwd = true;
 }
 
@@ -117,6 +134,8 @@ void TfrmMain::MailTimerInstellen()
         Timer->stop();
 }
 
+// The mail timer waits while its round runs, an error dialog included, and
+// is set again from the settings afterwards.
 void TfrmMain::TimerTimer()
 {
     if (m_bezig) {
@@ -125,13 +144,8 @@ void TfrmMain::TimerTimer()
     }
     m_tickGemist = false;
     Timer->stop();
-    try {
-        if (MailPollen)
-            MailPollen();
-    } catch (...) {
-        MailTimerInstellen();
-        throw;
-    }
+    if (m_mailronde)
+        platform::voerBewaaktUit(m_mailronde);
     MailTimerInstellen();
 }
 
@@ -159,19 +173,64 @@ void TfrmMain::ToonForm(const std::function<std::unique_ptr<QDialog>(QWidget *)>
 {
     if (verversen)
         DM->DatasetVerversen(verversen);
-    const auto vrijgeven = [this] {
-        SetBezig(false);
-        QCoreApplication::processEvents();
-    };
-    SetBezig(true);
-    try {
+    {
+        core::BezigZolang bezig(*this);
         std::unique_ptr<QDialog> form = maak(this);
         form->exec();
-    } catch (...) {
-        vrijgeven();
-        throw;
     }
-    vrijgeven();
+    QCoreApplication::processEvents();
+}
+
+void TfrmMain::vulPagina(const QString &pagina, QWidget *inhoud)
+{
+    QWidget *blad = nullptr;
+    for (int i = 0; !blad && i < pcMain->count(); ++i) {
+        if (pcMain->widget(i)->objectName() == pagina)
+            blad = pcMain->widget(i);
+    }
+    if (!blad || pagina == QStringLiteral("tsEAB"))
+        throw ShellFout(QStringLiteral("Onbekende pagina: ") + pagina);
+    if (blad->layout()->count() > 0)
+        throw ShellFout(QStringLiteral("Pagina al gevuld: ") + pagina);
+    blad->layout()->addWidget(inhoud);
+}
+
+QTimer *TfrmMain::voegTimerToe(const QString &naam, int intervalMs, std::function<void()> actie)
+{
+    if (findChild<QTimer *>(naam, Qt::FindDirectChildrenOnly))
+        throw ShellFout(QStringLiteral("Timer bestaat al: ") + naam);
+    auto *timer = new QTimer(this);
+    timer->setObjectName(naam);
+    platform::verbindBewaakt(timer, std::move(actie));
+    timer->start(intervalMs);
+    return timer;
+}
+
+namespace {
+
+template <typename F>
+void installeerEenmaal(F &doel, F waarde, const char *naam)
+{
+    if (doel)
+        throw ShellFout(QStringLiteral("Al geïnstalleerd: ") + QLatin1String(naam));
+    doel = std::move(waarde);
+}
+
+} // namespace
+
+void TfrmMain::installeerMailronde(std::function<void()> ronde)
+{
+    installeerEenmaal(m_mailronde, std::move(ronde), "mailronde");
+}
+
+void TfrmMain::installeerBerichtLezer(std::function<void(const QString &)> lezer)
+{
+    installeerEenmaal(m_berichtLezer, std::move(lezer), "berichtlezer");
+}
+
+void TfrmMain::installeerOpbrengstInfo(std::function<bool()> openen)
+{
+    installeerEenmaal(m_opbrengstInfo, std::move(openen), "opbrengstinfo");
 }
 
 void TfrmMain::VerwerkParameters(const QStringList &argumenten)
@@ -181,8 +240,8 @@ void TfrmMain::VerwerkParameters(const QStringList &argumenten)
         case ParameterActie::Overslaan:
             break;
         case ParameterActie::BerichtInlezen:
-            if (platform::dialogs().confirm(QStringLiteral("Bestand inlezen ?\n") + argument) && BerichtBestandInlezen)
-                BerichtBestandInlezen(argument);
+            if (platform::dialogs().confirm(QStringLiteral("Bestand inlezen ?\n") + argument) && m_berichtLezer)
+                m_berichtLezer(argument);
             break;
         case ParameterActie::ScriptUitvoeren:
             if (platform::dialogs().confirm(QStringLiteral("Script uitvoeren?\n") + argument))
@@ -212,6 +271,20 @@ void TfrmMain::ScriptUitvoeren(QString bestand)
     if (build != versieVooraf && !platform::dialogs().confirm(QStringLiteral("Versienummer bijwerken ?")))
         return;
     DM->VersienummerBijwerken(false);
+}
+
+void TfrmMain::GrootteHerstellen()
+{
+    const QByteArray bewaard =
+        QByteArray::fromBase64(platform::RegistryState::readString(grootteSleutel(), kGrootte).toLatin1());
+    if (!bewaard.isEmpty() && restoreGeometry(bewaard))
+        return;
+    // First start: a comfortable size within the screen, maximized.
+    QSize grootte(1280, 860);
+    if (const QScreen *scherm = screen())
+        grootte = grootte.boundedTo(scherm->availableSize());
+    resize(grootte);
+    setWindowState(Qt::WindowMaximized);
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -275,6 +348,7 @@ void TfrmMain::FormClose()
     platform::RegSave_RadioGroup(rgAanvoertype_FH);
     platform::RegSave_PageControl(pcEAB);
     platform::RegSave_MenuItem(acEABVanOpenstaandeOrders);
+    platform::RegistryState::writeString(grootteSleutel(), kGrootte, QString::fromLatin1(saveGeometry().toBase64()));
 }
 
-} // namespace core
+} // namespace app

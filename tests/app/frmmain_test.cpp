@@ -1,12 +1,14 @@
 // The main window offscreen on a fresh database: its pages, the delivery-note
 // pages and transport choices the settings switch on, the states that come
 // back after a restart, closing, the form launcher's busy flag, the mail
-// timer and the command line.
-#include "core/forms/frmmain.h"
+// timer, the command line, and what a subsystem installs into it.
+#include "app/shell/frmmain.h"
 
 #include "core/dm.h"
 #include "core/dmalg.h"
 #include "core/programmaversie.h"
+#include "platform/abort.h"
+#include "platform/dialogs.h"
 #include "tests/core/upgradeomgeving.h"
 #include "tests/support/testdm.h"
 
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,7 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 using namespace core;
+using app::TfrmMain;
 
 namespace {
 
@@ -109,7 +116,7 @@ TEST(TfrmMain, PagesAndTheirCaptions)
     EXPECT_FALSE(kind<QGroupBox>(frm, "pnlVBA_Planten")->isVisibleTo(&frm));
     EXPECT_EQ(kind<QLabel>(frm, "lbEAB_Tekst")->text(), QStringLiteral("EAB FLORAHOLLAND"));
     EXPECT_TRUE(frm.windowTitle().startsWith(QStringLiteral("Tulvermark Pro ")));
-    EXPECT_FALSE(frm.MenuActie({QStringLiteral("Gegevensbeheer"), QStringLiteral("Kopers")})->isEnabled());
+    EXPECT_FALSE(frm.MenuActie(QStringLiteral("beheer.kopers"))->isEnabled());
 
     frm.showNormal();
     frm.resize(1280, 800);
@@ -185,7 +192,7 @@ TEST(TfrmMain, SavedStatesComeBackAfterARestart)
         kind<QComboBox>(frm, "cbEABFilter_Soort")->setCurrentIndex(2);
         kind<QComboBox>(frm, "cbEABFilter_Periode")->setCurrentIndex(2);
         kind<QComboBox>(frm, "dbcbVestiging_FH")->setCurrentIndex(1);
-        frm.MenuActie({QStringLiteral("Orders"), QStringLiteral("EAB van openstaande orders mogelijk maken")})->trigger();
+        frm.MenuActie(QStringLiteral("orders.eabvanopenstaande"))->trigger();
         sluit(h.fx, frm);
         EXPECT_EQ(h.fx.dialogs.texts(), QStringList{QStringLiteral("Tulvermark Afsluiten?")});
     }
@@ -200,7 +207,7 @@ TEST(TfrmMain, SavedStatesComeBackAfterARestart)
     EXPECT_EQ(kind<QComboBox>(frm, "cbEABFilter_Soort")->currentIndex(), 2);
     EXPECT_EQ(kind<QComboBox>(frm, "cbEABFilter_Periode")->currentText(), QStringLiteral("Afgelopen week"));
     EXPECT_EQ(kind<QComboBox>(frm, "dbcbVestiging_FH")->currentText(), QStringLiteral("Rijnsburg"));
-    EXPECT_TRUE(frm.MenuActie({QStringLiteral("Orders"), QStringLiteral("EAB van openstaande orders mogelijk maken")})->isChecked());
+    EXPECT_TRUE(frm.MenuActie(QStringLiteral("orders.eabvanopenstaande"))->isChecked());
     sluit(h.fx, frm);
 }
 
@@ -263,7 +270,7 @@ TEST(TfrmMain, MailTickWhileBusyRunsWhenTheFlagClears)
     EXPECT_EQ(timer->interval(), 300000);
 
     int gepold = 0;
-    frm.MailPollen = [&] { ++gepold; };
+    frm.installeerMailronde([&] { ++gepold; });
     frm.SetBezig(true);
     EXPECT_EQ(kind<QLabel>(frm, "StatusBar1Panel3")->text(), QStringLiteral("busy"));
     QMetaObject::invokeMethod(timer, "timeout");
@@ -294,7 +301,7 @@ TEST(TfrmMain, CommandLineOffersFilesToTheReader)
     }
     TfrmMain frm;
     QStringList gelezen;
-    frm.BerichtBestandInlezen = [&](const QString &bestand) { gelezen << bestand; };
+    frm.installeerBerichtLezer([&](const QString &bestand) { gelezen << bestand; });
     h.fx.dialogs.answerYes().answerNo().answerNo();
     frm.VerwerkParameters({bericht, map.filePath(QStringLiteral("weg.txt")), hoofdletters, map.filePath(QStringLiteral("x.qxs"))});
     EXPECT_EQ(h.fx.dialogs.texts(), (QStringList{QStringLiteral("Bestand inlezen ?\n") + bericht,
@@ -311,23 +318,121 @@ TEST(TfrmMain, CommandLineOffersFilesToTheReader)
     EXPECT_TRUE(QFile::exists(script));
 }
 
-TEST(TfrmMain, MenuItemsRunWhatIsRegistered)
+TEST(TfrmMain, ASubsystemInstallsAPageAndAMenuActionByIdentifier)
 {
     Hoofdvenster h;
     TfrmMain frm;
-    const QStringList kopers{QStringLiteral("Gegevensbeheer"), QStringLiteral("Kopers")};
+    core::Shell &shell = frm;
     int gestart = 0;
-    EXPECT_TRUE(frm.RegistreerMenuActie(kopers, [&] { ++gestart; }));
-    EXPECT_TRUE(frm.MenuActie(kopers)->isEnabled());
-    frm.MenuActie(kopers)->trigger();
-    EXPECT_EQ(gestart, 1);
-    EXPECT_FALSE(frm.RegistreerMenuActie({QStringLiteral("Gegevensbeheer"), QStringLiteral("Bestaat niet")}, [] {}));
-    EXPECT_FALSE(frm.MenuActie({QStringLiteral("Mailfuncties"), QStringLiteral("Berichten Verwerken")})->isEnabled());
+    shell.menuActie(QStringLiteral("beheer.kopers"), [&] { ++gestart; });
+    auto *inhoud = new QLabel(QStringLiteral("orders"));
+    shell.vulPagina(QStringLiteral("tsOrders"), inhoud);
 
+    QAction *kopers = frm.MenuActie(QStringLiteral("beheer.kopers"));
+    EXPECT_EQ(kopers->text(), QStringLiteral("Kopers"));
+    EXPECT_TRUE(kopers->isEnabled());
+    kopers->trigger();
+    EXPECT_EQ(gestart, 1);
+    EXPECT_EQ(inhoud->parentWidget()->objectName(), QStringLiteral("tsOrders"));
+    EXPECT_FALSE(frm.MenuActie(QStringLiteral("mail.verwerken"))->isEnabled());
+
+    // Mistakes of an installer stop the start.
+    EXPECT_THROW(shell.menuActie(QStringLiteral("beheer.kopers"), [] {}), ShellFout);
+    EXPECT_THROW(shell.menuActie(QStringLiteral("beheer.kooper"), [] {}), ShellFout);
+    EXPECT_THROW(shell.vulPagina(QStringLiteral("tsOrders"), new QLabel), ShellFout);
+    EXPECT_THROW(shell.vulPagina(QStringLiteral("tsEAB"), new QLabel), ShellFout);
+    shell.installeerMailronde([] {});
+    EXPECT_THROW(shell.installeerMailronde([] {}), ShellFout);
+}
+
+// Error dialogs that stay open for a while, as a real one does, with the event
+// loop running meanwhile.
+class TragerFoutvenster final : public platform::Dialogs {
+public:
+    void showMessage(const QString &) override {}
+    void warning(const QString &) override {}
+    void error(const QString &) override
+    {
+        ++getoond;
+        ++open;
+        maxOpen = std::max(maxOpen, open);
+        timerLiepTijdensFout = timerLiepTijdensFout || timer->isActive();
+        QEventLoop lus;
+        QTimer::singleShot(80, &lus, &QEventLoop::quit);
+        lus.exec();
+        --open;
+    }
+    bool confirm(const QString &) override { return true; }
+    platform::Answer ask(const QString &, platform::Buttons, platform::DialogIcon, platform::Answer) override
+    {
+        return platform::Answer::Yes;
+    }
+    std::optional<QString> inputText(const QString &, const QString &, const QString &, bool) override { return {}; }
+
+    QTimer *timer = nullptr;
+    int getoond = 0;
+    int open = 0;
+    int maxOpen = 0;
+    bool timerLiepTijdensFout = false;
+};
+
+TEST(TfrmMain, ATimersErrorIsShownOnceWhileTheTimerWaits)
+{
+    Hoofdvenster h;
+    TfrmMain frm;
+    int ticks = 0;
+    QTimer *timer = frm.voegTimerToe(QStringLiteral("tiTest"), 5, [&] {
+        ++ticks;
+        throw std::runtime_error("timer mislukt");
+    });
+    auto venster = std::make_unique<TragerFoutvenster>();
+    TragerFoutvenster *fouten = venster.get();
+    fouten->timer = timer;
+    platform::setDialogs(std::move(venster));
+
+    QEventLoop lus;
+    QTimer::singleShot(60, &lus, &QEventLoop::quit); // ends inside the first error's dialog
+    lus.exec();
+    timer->stop();
+    EXPECT_GE(ticks, 1);
+    EXPECT_EQ(fouten->getoond, ticks); // every failure told once
+    EXPECT_EQ(fouten->maxOpen, 1);     // never a second dialog on top of the first
+    EXPECT_FALSE(fouten->timerLiepTijdensFout);
+    testsupport::ScriptedDialogs::install();
+}
+
+TEST(TfrmMain, AnActionsErrorIsShownOnceAndGoesNoFurther)
+{
+    Hoofdvenster h;
+    TfrmMain frm;
+    frm.menuActie(QStringLiteral("beheer.kopers"), [] { throw std::runtime_error("mislukt"); });
+    frm.menuActie(QStringLiteral("beheer.locaties"), [] { platform::abortSilently(); });
+    frm.MenuActie(QStringLiteral("beheer.kopers"))->trigger();
+    frm.MenuActie(QStringLiteral("beheer.locaties"))->trigger();
+    EXPECT_EQ(h.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("mislukt")});
+    EXPECT_EQ(h.fx.dialogs.texts().size(), 1);
+}
+
+TEST(TfrmMain, MaintenanceItemsOfTheTestMenu)
+{
+    Hoofdvenster h;
+    TfrmMain frm;
     h.fx.dm.ExecSQL(QStringLiteral("update ALGINST set VERSIENUMM = 1"));
-    frm.MenuActie({QStringLiteral("Testfuncties"), QStringLiteral("Versienummer aanpassen...")})->trigger();
+    frm.MenuActie(QStringLiteral("test.versienummer"))->trigger();
     EXPECT_EQ(h.fx.dm.Get_DatabaseVersie(), Get_BuildNummer());
     EXPECT_TRUE(h.fx.dialogs.texts().isEmpty()); // without asking
+
+    // "Alle EAB's verwijderen" asks twice; one No keeps the notes.
+    h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER) values (1)"));
+    h.fx.dialogs.answerYes().answerNo();
+    frm.MenuActie(QStringLiteral("test.eabsverwijderen"))->trigger();
+    EXPECT_EQ(h.fx.dm.Get_IntValue(QStringLiteral("select count(*) from EAB")), 1);
+    h.fx.dialogs.answerYes().answerYes();
+    frm.MenuActie(QStringLiteral("test.eabsverwijderen"))->trigger();
+    EXPECT_EQ(h.fx.dm.Get_IntValue(QStringLiteral("select count(*) from EAB")), 0);
+    const QStringList vragen{QStringLiteral("Alle EAB's worden gewist! Wil u doorgaan ?"),
+                             QStringLiteral("Nogmaals : Alle EAB's worden gewist! Wil u doorgaan ?")};
+    EXPECT_EQ(h.fx.dialogs.texts(), vragen + vragen);
 }
 
 TEST(TfrmMain, CommandLineScriptRunsFromTheProgramFolderAndOffersTheVersionUpdate)

@@ -1,0 +1,96 @@
+#include "app/opstart.h"
+
+#include "core/datafolders.h"
+#include "core/dm.h"
+#include "core/forms/frmsplash.h"
+#include "core/forms/frmupdatecheck.h"
+#include "masterdata/dmvbn.h"
+#include "masterdata/installatie.h"
+#include "masterdata/productvbn.h"
+#include "platform/abort.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/firebird.h"
+
+#include "signalen.h"
+
+#include <QApplication>
+
+#include <functional>
+
+namespace app {
+
+namespace {
+
+// A failure inside a module's creation is shown (a silent abort is not) and
+// start-up goes on with the next module.
+void maakModule(const std::function<void()> &creatie)
+{
+    try {
+        creatie();
+    } catch (const platform::SilentAbort &) {
+    } catch (const std::exception &fout) {
+        platform::dialogs().error(QString::fromUtf8(fout.what()));
+    }
+}
+
+} // namespace
+
+Programma::~Programma()
+{
+    frmMain.reset();
+    if (dm)
+        platform::Application::unregisterConnection(core::TDM::conQX);
+}
+
+std::unique_ptr<Programma> Opstarten(QApplication &app, const QString &programmaMap, const QStringList &argumenten)
+{
+    auto *splash = new core::TfrmSplash;
+    splash->show();
+    splash->Infaden();
+    splash->repaint();
+
+    QApplication::setApplicationDisplayName(QStringLiteral("Tulvermark Proffessional"));
+    core::BepaalDataMappen(programmaMap);
+    splash->setDatabaseRegel(QStringLiteral("data: ") + core::Get_DatabasePad().trimmed());
+    QApplication::processEvents();
+
+    auto p = std::make_unique<Programma>();
+    p->logging = std::make_unique<core::TDMCodesite>(core::ProgrammaMap);
+
+    QString fout;
+    if (!platform::prepareFirebirdRoot(platform::defaultFirebirdRoot(), &fout)) {
+        delete splash;
+        platform::dialogs().warning(fout);
+        return nullptr;
+    }
+    p->dmVbn = std::make_unique<masterdata::TDM_VBN>();
+    maakModule([&] { p->dmVbn->DataModuleCreate(core::Get_VBNDatabasePad()); });
+    p->dm = std::make_unique<core::TDM>();
+    maakModule([&] { p->dm->DataModuleCreate(core::Get_DatabasePad()); });
+    if (!p->dm->sqlConn().isOpen()) {
+        delete splash;
+        return nullptr; // the module has said why
+    }
+    platform::Application::registerConnection(core::TDM::conQX);
+    StopBijSignaal(&app);
+
+    p->dmAlg = std::make_unique<core::TDMAlg>();
+    p->dmAlg->toonNieuweVersie = &core::TfrmUpdateCheck::Toon;
+    maakModule([&] { p->dmAlg->DataModuleCreate(); });
+    p->dmQx2Floriday = std::make_unique<core::TDM_QX2Floriday>();
+    p->dmCdsIndex = std::make_unique<core::TdmCdsIndex>();
+    masterdata::KoppelProduktAanVBN(*p->dm);
+    p->dmEab = std::make_unique<deliverynotes::TDM_EAB>();
+
+    // The main window takes over the splash when it is first shown; each
+    // subsystem then installs what it adds to it.
+    p->frmMain = std::make_unique<TfrmMain>(splash);
+    masterdata::installeer(*p->frmMain);
+
+    p->frmMain->VerwerkParameters(argumenten);
+    p->frmMain->show();
+    return p;
+}
+
+} // namespace app

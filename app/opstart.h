@@ -1,0 +1,47 @@
+#pragma once
+// Tulvermark's start-up order, in one function: the splash, the data folders,
+// the data modules in their fixed order (each finishes its creation before
+// the next is made), the main window with what each subsystem installs into
+// it, and the files named on the command line. Everything made here lives
+// until the program ends and is freed in the reverse order.
+#include "app/shell/frmmain.h"
+#include "core/dmalg.h"
+#include "core/dmcdsindex.h"
+#include "core/dmcodesite.h"
+#include "core/dmqx2floriday.h"
+#include "deliverynotes/dmeab.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QApplication;
+
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
+namespace app {
+
+struct Programma {
+    std::unique_ptr<core::TDMCodesite> logging;
+    std::unique_ptr<masterdata::TDM_VBN> dmVbn;
+    std::unique_ptr<core::TDM> dm;
+    std::unique_ptr<core::TDMAlg> dmAlg;
+    std::unique_ptr<core::TDM_QX2Floriday> dmQx2Floriday;
+    std::unique_ptr<core::TdmCdsIndex> dmCdsIndex;
+    std::unique_ptr<deliverynotes::TDM_EAB> dmEab;
+    std::unique_ptr<TfrmMain> frmMain;
+
+    ~Programma();
+};
+
+// Starts the program from `programmaMap` (the executable's folder) and shows
+// the main window; the caller then runs the event loop. Null when the
+// program must stop: the user has been told why.
+std::unique_ptr<Programma> Opstarten(QApplication &app, const QString &programmaMap, const QStringList &argumenten);
+
+} // namespace app

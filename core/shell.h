@@ -1,0 +1,98 @@
+#pragma once
+// What a part of the program adds to the main window. The main window lives
+// above every subsystem; each subsystem hands it its pages, menu actions and
+// timers through one installer function that receives this interface, e.g.
+// `void masterdata::installeer(core::Shell &shell)`.
+//
+// Menu actions are known by stable identifiers ("beheer.kopers"); the menu
+// itself holds every item with its Dutch caption and place, so the menus read
+// the same from the start and an item is enabled once its action is
+// installed. Installing an identifier the menu does not know, or one that has
+// its action already, is a programming error: it throws ShellFout, which
+// stops the start-up.
+//
+// Every handler installed here runs under the action guard
+// (platform/actiebewaking.h).
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+class QDialog;
+class QTimer;
+class QWidget;
+
+namespace platform {
+class Dataset;
+}
+
+namespace core {
+
+class ShellFout : public std::logic_error {
+public:
+    explicit ShellFout(const QString &melding)
+        : std::logic_error(melding.toStdString())
+    {
+    }
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    // The main window, as owner of the windows a subsystem opens.
+    virtual QWidget *venster() = 0;
+
+    // Puts `inhoud` on the main window's page `pagina` (its object name:
+    // "tsEKT", "tsFactuurarchief", "tsOrders", "tsPostvakIN",
+    // "tsFloridayFuncties"). Each page is filled once.
+    virtual void vulPagina(const QString &pagina, QWidget *inhoud) = 0;
+
+    // Gives menu item `id` its action and enables it.
+    virtual void menuActie(const QString &id, std::function<void()> actie) = 0;
+
+    // A timer of the main window named `naam`, started with `intervalMs`;
+    // it pauses while its handler runs (see platform::verbindBewaakt).
+    virtual QTimer *voegTimerToe(const QString &naam, int intervalMs, std::function<void()> actie) = 0;
+
+    // The work of the mail timer's tick; the main window runs it every
+    // ALGINST.INTERVAL1 minutes, later when the busy flag is set.
+    virtual void installeerMailronde(std::function<void()> ronde) = 0;
+    // Reads a message file named on the command line, after the user agreed.
+    virtual void installeerBerichtLezer(std::function<void(const QString &bestand)> lezer) = 0;
+    // Opens the current delivery note's sale results; true when there are any.
+    virtual void installeerOpbrengstInfo(std::function<bool()> openen) = 0;
+
+    // The busy flag of long actions; see BezigZolang.
+    virtual void SetBezig(bool bezig) = 0;
+
+    // Shows a window modally under the busy flag, owned by the main window,
+    // after refreshing the dataset it edits (when given).
+    virtual void ToonForm(const std::function<std::unique_ptr<QDialog>(QWidget *eigenaar)> &maak,
+                          platform::Dataset *verversen = nullptr) = 0;
+    template <typename Form>
+    void ToonForm(platform::Dataset *verversen = nullptr)
+    {
+        ToonForm([](QWidget *eigenaar) { return std::make_unique<Form>(eigenaar); }, verversen);
+    }
+};
+
+// Holds the busy flag for as long as it lives; released also when the action
+// ends with an exception.
+class BezigZolang {
+public:
+    explicit BezigZolang(Shell &shell)
+        : m_shell(shell)
+    {
+        m_shell.SetBezig(true);
+    }
+    ~BezigZolang() { m_shell.SetBezig(false); }
+    BezigZolang(const BezigZolang &) = delete;
+    BezigZolang &operator=(const BezigZolang &) = delete;
+
+private:
+    Shell &m_shell;
+};
+
+} // namespace core

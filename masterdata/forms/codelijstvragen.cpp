@@ -1,0 +1,30 @@
+#include "masterdata/forms/codelijstvragen.h"
+
+#include "core/dm.h"
+#include "masterdata/forms/dlggeldigheidsdatum.h"
+#include "masterdata/forms/frmvbnproductinfo.h"
+#include "platform/dataset.h"
+
+#include <QLineEdit>
+
+namespace masterdata {
+
+QDate VraagGeldigheidsdatum(const QDate &standaard, QWidget *eigenaar)
+{
+    TdlgGeldigheidsdatum dialoog(eigenaar);
+    return dialoog.exec() == QDialog::Accepted ? dialoog.Datum() : standaard;
+}
+
+void ToonVBNProductinfo(int code, QWidget *eigenaar)
+{
+    if (code < 1) {
+        const platform::Dataset *lijst = core::DM->cdsproductlijst;
+        if (lijst->active() && !lijst->isEmpty())
+            code = lijst->fieldByName(QStringLiteral("PRODUKTKOD")).asInteger();
+    }
+    TfrmVBNProductinfo venster(eigenaar);
+    venster.edProductcode->setText(QString::number(code));
+    venster.exec();
+}
+
+} // namespace masterdata
