@@ -18,6 +18,7 @@
 #include "platform/firebird.h"
 #include "platform/qtdialogs.h"
 
+#include "berichtenmenu.h"
 #include "menukoppelingen.h"
 #include "signalen.h"
 
@@ -98,6 +99,7 @@ int main(int argc, char **argv)
     core::TfrmMain frmMain(splash);
     masterdata::TfrmImport_InfoCodeLijst frmImport_InfoCodeLijst;
     KoppelStamgegevensMenu(frmMain, frmImport_InfoCodeLijst);
+    KoppelBerichtenMenu(frmMain);
     frmMain.VerwerkParameters(QApplication::arguments().mid(1));
     frmMain.show();
 

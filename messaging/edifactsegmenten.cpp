@@ -92,37 +92,45 @@ QStringList SegmentenUitTekst(QStringView tekst)
         i += 9;
     }
 
-    QString segment;
     if (!vertalen) {
-        // The common case, kept fast: segments are slices of the text.
+        // The common case, kept fast: segments are slices of the text, each
+        // starting at a character that is no blank.
+        const auto neem = [&](qsizetype start, qsizetype einde, bool afgesloten) {
+            if (einde - start == 1 && afgesloten)
+                return; // a terminator alone
+            QString segment = tekst.mid(start, einde - start).toString();
+            if (!afgesloten)
+                segment += standaard.terminator;
+            segmenten.append(std::move(segment));
+        };
+        const QChar *data = tekst.data();
+        const qsizetype lengte = tekst.size();
         qsizetype start = -1;
-        for (; i < tekst.size(); ++i) {
-            const QChar c = tekst[i];
+        for (; i < lengte; ++i) {
+            const char16_t c = data[i].unicode();
             if (start < 0) {
-                if (isWit(c))
+                if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n')
                     continue;
                 start = i;
             }
-            if (c == standaard.release) {
+            if (c == u'?') {
                 // The escaped character is data, a line break included.
-                if (i + 1 < tekst.size())
+                if (i + 1 < lengte)
                     ++i;
-                continue;
-            }
-            if (c == standaard.terminator || isRegeleinde(c)) {
-                const qsizetype einde = c == standaard.terminator ? i + 1 : i;
-                segment = tekst.mid(start, einde - start).toString();
-                voegToe(segmenten, segment, c == standaard.terminator);
+            } else if (c == u'\'') {
+                neem(start, i + 1, true);
+                start = -1;
+            } else if (c == u'\r' || c == u'\n') {
+                neem(start, i, false);
                 start = -1;
             }
         }
-        if (start >= 0) {
-            segment = tekst.mid(start).toString();
-            voegToe(segmenten, segment, false);
-        }
+        if (start >= 0)
+            neem(start, lengte, false);
         return segmenten;
     }
 
+    QString segment;
     for (; i < tekst.size(); ++i) {
         const QChar c = tekst[i];
         if (segment.isEmpty() && isWit(c))
