@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -52,6 +54,7 @@ void meet(const char *naam, const QByteArray &inhoud)
 {
     int segmenten = 0;
     double beste = 0;
+    double eerste = 0;
     for (int ronde = 0; ronde < 5; ++ronde) {
         // Processor time of this process: the figure for one core, also on a busy machine.
         const std::clock_t begin = std::clock();
@@ -59,16 +62,24 @@ void meet(const char *naam, const QByteArray &inhoud)
         (void)messaging::BepaalBestandstype(regels);
         const double seconden = double(std::clock() - begin) / CLOCKS_PER_SEC;
         segmenten = int(regels.size());
-        beste = std::max(beste, double(inhoud.size()) / (1024.0 * 1024.0) / seconden);
+        const double snelheid = double(inhoud.size()) / (1024.0 * 1024.0) / seconden;
+        if (ronde == 0)
+            eerste = snelheid;
+        beste = std::max(beste, snelheid);
     }
-    std::printf("%s: %.1f MB, %d segments, %.1f MB/s (best of 5)\n", naam, double(inhoud.size()) / (1024.0 * 1024.0),
-                segmenten, beste);
+    std::printf("%s: %.1f MB, %d segments, %.1f MB/s (best of 5; first round, fresh memory: %.1f MB/s)\n", naam,
+                double(inhoud.size()) / (1024.0 * 1024.0), segmenten, beste, eerste);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // Keep freed memory mapped between rounds: the rounds then measure the
+    // reader, not the kernel handing out fresh pages (which on a busy machine
+    // costs more than the reading itself).
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     if (argc < 2) {
         meet("20 MB of sale-result messages", berichten(20 * 1024 * 1024));
         return 0;
