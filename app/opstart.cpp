@@ -6,6 +6,8 @@
 #include "core/forms/frmupdatecheck.h"
 #include "masterdata/dmvbn.h"
 #include "masterdata/installatie.h"
+#include "messaging/edilezer.h"
+#include "messaging/installatie.h"
 #include "masterdata/productvbn.h"
 #include "platform/abort.h"
 #include "platform/application.h"
@@ -82,11 +84,13 @@ std::unique_ptr<Programma> Opstarten(QApplication &app, const QString &programma
     p->dmCdsIndex = std::make_unique<core::TdmCdsIndex>();
     masterdata::KoppelProduktAanVBN(*p->dm);
     p->dmEab = std::make_unique<deliverynotes::TDM_EAB>();
+    p->dmEab->AperaksOpnieuwInlezen = [] { messaging::EdiLezer().AperaksOpnieuwInlezen(); };
 
     // The main window takes over the splash when it is first shown; each
     // subsystem then installs what it adds to it.
     p->frmMain = std::make_unique<TfrmMain>(splash);
     masterdata::installeer(*p->frmMain);
+    messaging::installeer(*p->frmMain);
 
     p->frmMain->VerwerkParameters(argumenten);
     p->frmMain->show();

@@ -1,0 +1,96 @@
+// Cutting received interchanges into segment lines: 20 MB of many sale-result
+// messages, some of them on one line, or the files named on the command line.
+//   bench_edifact [file ...]
+// Reports MB/s of processor time on one core (bytes read, decoding included).
+#include "messaging/edibestandstype.h"
+#include "messaging/edifactsegmenten.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QStringList>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+// A sale result of one lot with its transaction lines, as the auctions send it.
+QByteArray bericht(int n)
+{
+    QByteArray b;
+    b += "UNB+UNOC:3+8713783000006:14+8712345678901:14+201020:1345+IC" + QByteArray::number(n) + "'\n";
+    b += "UNH+" + QByteArray::number(n) + "+PTYVWD:003:002:EF'\nBGM+PVW+PVW" + QByteArray::number(n) + "'\n";
+    b += "DTM+137:202010201345:203'\nNAD+MF+12345::9'\nNAD+FLA+3::9'\nCUX+2:EUR:9'\n";
+    for (int partij = 0; partij < 8; ++partij) {
+        b += "LIN+" + QByteArray::number(partij + 1) + "++1234" + QByteArray::number(partij) + ":VBN'\n";
+        b += "RFF+ACL:12345" + QByteArray::number(partij) + "A:1'\nIMD+F+S20+:::060'\nIMD+F+S05+:::010'\n";
+        b += "FTX+AAI+++Let op?: kar ?'7?' te laat'\nQTY+52:60'\n";
+        for (int regel = 0; regel < 4; ++regel)
+            b += "QTY+66:" + QByteArray::number(regel + 2) + "'\nPRI+INV:0.45:CA'\nDTM+203:202010200714:203'\n"
+                 "NAD+BY+678::9'\n";
+    }
+    b += "UNT+120+" + QByteArray::number(n) + "'\nUNZ+1+IC" + QByteArray::number(n) + "'\n";
+    return b;
+}
+
+// Messages until `grootte` bytes; every fifth one on a single line.
+QByteArray berichten(qsizetype grootte)
+{
+    QByteArray alles;
+    alles.reserve(grootte + 8192);
+    for (int n = 1; alles.size() < grootte; ++n) {
+        QByteArray b = bericht(n);
+        if (n % 5 == 0)
+            b.replace('\n', "");
+        alles += b;
+    }
+    return alles;
+}
+
+void meet(const char *naam, const QByteArray &inhoud)
+{
+    int segmenten = 0;
+    double beste = 0;
+    double eerste = 0;
+    for (int ronde = 0; ronde < 5; ++ronde) {
+        // Processor time of this process: the figure for one core, also on a busy machine.
+        const std::clock_t begin = std::clock();
+        const QStringList regels = messaging::LeesSegmenten(inhoud);
+        (void)messaging::BepaalBestandstype(regels);
+        const double seconden = double(std::clock() - begin) / CLOCKS_PER_SEC;
+        segmenten = int(regels.size());
+        const double snelheid = double(inhoud.size()) / (1024.0 * 1024.0) / seconden;
+        if (ronde == 0)
+            eerste = snelheid;
+        beste = std::max(beste, snelheid);
+    }
+    std::printf("%s: %.1f MB, %d segments, %.1f MB/s (best of 5; first round, fresh memory: %.1f MB/s)\n", naam,
+                double(inhoud.size()) / (1024.0 * 1024.0), segmenten, beste, eerste);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Keep freed memory mapped between rounds: the rounds then measure the
+    // reader, not the kernel handing out fresh pages (which on a busy machine
+    // costs more than the reading itself).
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    if (argc < 2) {
+        meet("20 MB of sale-result messages", berichten(20 * 1024 * 1024));
+        return 0;
+    }
+    for (int i = 1; i < argc; ++i) {
+        QFile f(QString::fromLocal8Bit(argv[i]));
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", argv[i]);
+            return 1;
+        }
+        meet(argv[i], f.readAll());
+    }
+    return 0;
+}

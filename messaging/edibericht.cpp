@@ -1,0 +1,204 @@
+#include "messaging/edibericht.h"
+
+#include "core/bestanden.h"
+#include "core/dm.h"
+#include "messaging/edibestandstype.h"
+#include "messaging/edidatum.h"
+#include "messaging/edielementen.h"
+#include "messaging/edifactsegmenten.h"
+#include "platform/abort.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace messaging {
+
+using core::TBestandsType;
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+// A folder as a comparable path: absolute, clean, upper case, ending in '/'.
+QString vergelijkbareMap(const QString &map)
+{
+    QString pad = QDir::cleanPath(QFileInfo(map).absoluteFilePath()).toUpper();
+    if (!pad.endsWith(u'/'))
+        pad += u'/';
+    return pad;
+}
+
+// Only letters, digits, '-' and '_' of a text from a file may name a file.
+QString veiligeNaam(const QString &tekst)
+{
+    QString naam;
+    for (QChar c : tekst.left(64)) {
+        const bool veilig = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+            || c == u'-' || c == u'_';
+        naam += veilig ? c : u'_';
+    }
+    return naam;
+}
+
+} // namespace
+
+TEDIBericht::TEDIBericht(const QString &bestandsnaam, const QString &afzender, const QString &mailId)
+    : m_bestandsnaam(bestandsnaam), m_afzender(afzender), m_mailId(mailId)
+{
+    const QFileInfo info(bestandsnaam);
+    if (!info.isFile()) {
+        platform::dialogs().warning(QStringLiteral("Fout bij inlezen : Bestand ") + bestandsnaam
+                                    + QStringLiteral(" niet gevonden:\n") + bestandsnaam);
+        platform::abortSilently();
+    }
+    m_map = vergelijkbareMap(info.absolutePath());
+    QFile bestand(bestandsnaam);
+    if (!bestand.open(QIODevice::ReadOnly)) {
+        Log::error(LogChannel::Edi, QStringLiteral("Kan niet lezen: ") + bestandsnaam);
+        platform::dialogs().showMessage(QStringLiteral("fout bij bepalen van bestand"));
+        return;
+    }
+    m_regels = LeesSegmenten(bestand.readAll());
+    m_bestandstype = BepaalBestandstype(m_regels);
+}
+
+QString TEDIBericht::HuidigeRegel() const
+{
+    const QString regel = m_cursor >= 0 && m_cursor < m_regels.size() ? m_regels[m_cursor] : QString();
+    Log::note(LogChannel::General, QStringLiteral("cRegel :") + regel);
+    return regel;
+}
+
+void TEDIBericht::GaNaarRegel(int regel)
+{
+    if (regel >= m_regels.size() || regel < 0) {
+        m_einde = true;
+        if (m_regels.isEmpty() || !m_regels.last().startsWith(QStringLiteral("UNT")))
+            platform::dialogs().showMessage(QStringLiteral("Einde bestand: Laatste regel niet correct"));
+        return;
+    }
+    m_cursor = regel;
+    m_einde = m_regels[regel].startsWith(QStringLiteral("UNZ"));
+    if (m_einde)
+        Log::note(LogChannel::General, QStringLiteral("LAATSTE REGEL: ") + m_regels[regel]);
+}
+
+void TEDIBericht::VolgendeRegel()
+{
+    Log::note(LogChannel::General, QStringLiteral("Regel %1 gelezen : ").arg(m_cursor) + m_regels.value(m_cursor));
+    GaNaarRegel(m_cursor + 1);
+    if (!m_einde)
+        Log::note(LogChannel::General, QStringLiteral("volgende : ") + m_regels.value(m_cursor));
+}
+
+void TEDIBericht::VorigeRegel()
+{
+    if (m_cursor > 0)
+        GaNaarRegel(m_cursor - 1);
+}
+
+QString TEDIBericht::VolgendeRegelVooruitkijken() const
+{
+    return m_regels.value(m_cursor + 1);
+}
+
+void TEDIBericht::meld(const RegelEvent &event, const QString &regel)
+{
+    if (event)
+        event(*this, regel);
+}
+
+void TEDIBericht::LeesBerichtRegel(const QString &regel)
+{
+    if (regel.startsWith(QStringLiteral("UNB"))) {
+        // A header that cannot be read ends the reading of the file: the caller's exception.
+        UNBDatumTijd = Lees_DatumTijdUNB(regel);
+        DatumBericht = UNBDatumTijd;
+        m_referentie = ElementNaMasker(regel, u"+++++", u'+');
+        return;
+    }
+    try {
+        if (regel.startsWith(QStringLiteral("UNH"))) {
+            if (m_referentie.size() < 2)
+                m_referentie = ElementVanafPositie(regel, 5, u'+');
+        } else if (regel.startsWith(QStringLiteral("BGM"))) {
+            if (m_bestandstype == TBestandsType::btEKT)
+                Berichttype = GetalNaMasker(regel, u"+", -1);
+        } else if (regel.startsWith(QStringLiteral("DTM+137"))) {
+            DatumBericht = Lees_DTM(regel);
+        } else if (regel.startsWith(QStringLiteral("FTX+AAI"))) {
+            m_mededeling += regel.mid(7);
+        } else if (regel.startsWith(QStringLiteral("NAD+MF"))) {
+            Kwekernummer = GetalVanafPositie(regel, 8);
+        } else if (regel.startsWith(QStringLiteral("NAD+FLA"))) {
+            Veilingnummer = GetalVanafPositie(regel, 9);
+        } else if (regel.startsWith(QStringLiteral("NAD+BY"))) {
+            Kopernummer = GetalVanafPositie(regel, 8);
+        } else if (regel.startsWith(QStringLiteral("CUX+"))) {
+            Valuta = ElementNaMasker(regel, u"+:", u'\'');
+        } else if (!regel.startsWith(QStringLiteral("UNT"))) {
+            meld(OnOnbekendeRegel, regel);
+        }
+    } catch (const std::exception &) {
+        meld(OnFouteRegel, regel);
+    }
+}
+
+void TEDIBericht::Inlezen()
+{
+    if (m_bestandstype == TBestandsType::btAperak)
+        LeesAperakBericht();
+    // The result, clock-transaction and order messages have readers of their own.
+    Archiveren();
+}
+
+QString TEDIBericht::ArchiefBestandsnaam(const QString &map) const
+{
+    const QString soort = core::BestandsTypeToString(m_bestandstype);
+    const QString referentie = veiligeNaam(m_referentie);
+    QString naam = map + QStringLiteral("%1_%2_%3.qxf").arg(soort).arg(Veilingnummer).arg(referentie);
+    for (int n = 1; QFileInfo::exists(naam); ++n)
+        naam = map + QStringLiteral("%1_%2_%3__%4.qxf").arg(soort).arg(Veilingnummer).arg(referentie).arg(n);
+    return naam;
+}
+
+void TEDIBericht::Archiveren()
+{
+    const QString archief = core::DM->Get_GelezenMap(m_bestandstype);
+    if (!m_verplaatsen || m_map == vergelijkbareMap(archief)) {
+        m_archiefBestand = m_bestandsnaam;
+        return;
+    }
+    QString doel = ArchiefBestandsnaam(archief);
+    if (!core::BestandVerplaatsenUniek(m_bestandsnaam, doel, true, false))
+        Log::warning(LogChannel::Edi, QStringLiteral("Archiveren mislukt: %1 -> %2").arg(m_bestandsnaam, doel));
+    else if (QFileInfo::exists(doel) && QFileInfo::exists(m_bestandsnaam))
+        core::BestandVerwijderen(m_bestandsnaam);
+    m_archiefBestand = doel;
+}
+
+bool TEDIBericht::Opslaan()
+{
+    switch (m_bestandstype) {
+    case TBestandsType::btAperak:
+        return AperakOpslaan();
+    case TBestandsType::btOnbekend:
+    case TBestandsType::btVerzamelorder:
+        return false;
+    case TBestandsType::bt_Onbepaald:
+    case TBestandsType::btEenheidsorder:
+        platform::dialogs().warning(QStringLiteral("Onbekende Bestandstpye"));
+        return false;
+    default:
+        // Results, day statements, clock transactions and orders are stored
+        // by their own stores; until those exist the file waits in the archive.
+        Log::warning(LogChannel::Edi, QStringLiteral("Geen opslag voor %1: %2")
+                                          .arg(core::BestandsTypeToString(m_bestandstype), m_archiefBestand));
+        return false;
+    }
+}
+
+} // namespace messaging

@@ -1,0 +1,122 @@
+#pragma once
+// TEDIBericht: one received EDIFACT file, from loading to storing. The object
+// loads the file into segment lines and decides its kind (at creation),
+// parses the lines into records by kind and moves the file into the archive
+// folder of its kind (Inlezen), then writes the records (Opslaan). Created,
+// used and freed in one pass by the message reader (EdiLezer).
+//
+// The archive is written before the database: when storing fails the file is
+// already in the archive, from where it can be read again.
+#include "core/utype.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace messaging {
+
+// One error line of an acknowledgement.
+struct TFoutenInformatie {
+    int FOUTTYPE = 0; // 0 information, 1 warning, 2 error, 3 fatal: the note is rejected
+    QString FOUTCODE;
+    QString TEKST;
+    QString PartijRef1;
+    QString PartijRef2;
+    QString REFERENTIES; // one line per other reference
+};
+
+// One acknowledgement message (UNH ... UNT) of an APERAK interchange.
+struct TAperakBLok {
+    QDateTime DATUM;
+    QString DOCUMENT_ID;
+    QString BERICHTTYPE;
+    int KWEKERNUMMER = 0;
+    QString BRON_DOCUMENT_ID;
+    QDateTime BRON_DATUM;
+    QString BRON_BERICHTTYPE;
+    QString BRON_DOCUMENTTYPE;
+    QString PARTIJ;
+    QString PARTIJ_VOLGLETTER; // never in the message; stored empty
+    QString TEKST;             // never in the message; stored empty
+    int Ernst = -1;            // the highest error type met
+    int AperakStatus = 0;      // for the delivery note
+    std::vector<TFoutenInformatie> Foutregels;
+};
+
+class TEDIBericht {
+public:
+    using RegelEvent = std::function<void(TEDIBericht &bericht, const QString &regel)>;
+
+    // Loads and classifies the file. A missing file is told to the user and
+    // ends the action silently (platform::SilentAbort).
+    TEDIBericht(const QString &bestandsnaam, const QString &afzender, const QString &mailId);
+
+    core::TBestandsType Bestandstype() const { return m_bestandstype; }
+    void setVerplaatsen(bool verplaatsen) { m_verplaatsen = verplaatsen; }
+    RegelEvent OnOnbekendeRegel; // a segment the reader does not handle
+    RegelEvent OnFouteRegel;     // a segment whose reading failed
+
+    // Parses by kind, then archives the file.
+    void Inlezen();
+    // Writes the parsed records by kind; false when nothing (or not all) was stored.
+    bool Opslaan();
+
+    QString Referentie() const { return m_referentie; }
+    QString Mededeling() const { return m_mededeling; }
+    QString ArchiefBestand() const { return m_archiefBestand; }
+    const QStringList &Regels() const { return m_regels; }
+    const std::vector<TAperakBLok> &AperakBlokken() const { return m_aperakBlokken; }
+
+    // The line cursor of the parsers.
+    QString HuidigeRegel() const;
+    void GaNaarRegel(int regel);
+    void VolgendeRegel();
+    void VorigeRegel();
+    QString VolgendeRegelVooruitkijken() const;
+    bool Einde() const { return m_einde; }
+
+    // The segments that result and clock-transaction messages share outside
+    // their lots and transactions: the interchange and message headers, the
+    // message date, notices and the parties.
+    void LeesBerichtRegel(const QString &regel);
+
+    // The header values read so far.
+    QDateTime DatumBericht;
+    QDateTime UNBDatumTijd;
+    int Kwekernummer = 0;
+    int Veilingnummer = 0;
+    int Kopernummer = 0;
+    QString Valuta;
+    int Berichttype = 0;
+
+    // The archive name of this file in `map` (ending in '/'): kind, auction
+    // number and reference, made unique with "__n". The reference comes from
+    // the file, so only its letters, digits, '-' and '_' reach the name.
+    QString ArchiefBestandsnaam(const QString &map) const;
+
+private:
+    void Archiveren();
+    void LeesAperakBericht();
+    void LeesFoutgroep(TAperakBLok &blok);
+    bool AperakOpslaan();
+    void meld(const RegelEvent &event, const QString &regel);
+
+    QString m_bestandsnaam;
+    QString m_afzender;
+    QString m_mailId;
+    QString m_map;
+    QStringList m_regels;
+    int m_cursor = 0;
+    bool m_einde = false;
+    core::TBestandsType m_bestandstype = core::TBestandsType::btOnbekend;
+    bool m_verplaatsen = true;
+    QString m_archiefBestand;
+    QString m_referentie;
+    QString m_mededeling;
+    std::vector<TAperakBLok> m_aperakBlokken;
+};
+
+} // namespace messaging

@@ -1,0 +1,118 @@
+#include "messaging/edidatum.h"
+
+#include "core/datumtijd.h"
+#include "core/sqlliteral.h"
+#include "messaging/edielementen.h"
+#include "platform/dialogs.h"
+
+namespace messaging {
+
+namespace {
+
+const QDate nulDag(1899, 12, 30);
+
+int getal(QStringView tekst, qsizetype van, qsizetype lengte)
+{
+    if (van < 0 || van + lengte > tekst.size())
+        throw EdiConversieFout("te kort");
+    bool ok = false;
+    const QStringView deel = tekst.mid(van, lengte);
+    for (QChar c : deel) {
+        if (c < u'0' || c > u'9')
+            throw EdiConversieFout("geen getal");
+    }
+    const int waarde = deel.toInt(&ok);
+    if (!ok)
+        throw EdiConversieFout("geen getal");
+    return waarde;
+}
+
+QDateTime maak(int jaar, int maand, int dag, int uur, int minuut, int seconde = 0)
+{
+    const QDate datum(jaar, maand, dag);
+    const QTime tijd(uur, minuut, seconde);
+    if (!datum.isValid() || !tijd.isValid())
+        throw EdiConversieFout("ongeldige datum");
+    return QDateTime(datum, tijd);
+}
+
+void onbekendFormaat(QStringView regel)
+{
+    platform::dialogs().showMessage(QStringLiteral("Lees_DatumTijdMetMasker: Onbekend format: ") + regel.toString());
+}
+
+} // namespace
+
+QDateTime DatumTijdVanafPositie(QStringView regel, int positie)
+{
+    const qsizetype p = qsizetype(positie) - 1;
+    return maak(getal(regel, p, 4), getal(regel, p + 4, 2), getal(regel, p + 6, 2), getal(regel, p + 8, 2),
+                getal(regel, p + 10, 2));
+}
+
+QDateTime Lees_DatumTijdMetMasker(QStringView regel, QStringView masker, QChar stop)
+{
+    const QString element = ElementNaMasker(regel, masker, stop);
+    if (element.size() == 12)
+        return DatumTijdVanafPositie(element, 1);
+    if (element.size() != 10)
+        onbekendFormaat(regel);
+    return maak(2000 + getal(element, 0, 2), getal(element, 2, 2), getal(element, 4, 2), getal(element, 6, 2),
+                getal(element, 8, 2));
+}
+
+QDateTime Lees_DatumTijdUNB(QStringView regel)
+{
+    const QString element = ElementNaMasker(regel, u"++++", u'+');
+    if (element.size() == 13)
+        return maak(getal(element, 0, 4), getal(element, 4, 2), getal(element, 6, 2), getal(element, 9, 2),
+                    getal(element, 11, 2));
+    if (element.size() != 11)
+        onbekendFormaat(regel);
+    return maak(2000 + getal(element, 0, 2), getal(element, 2, 2), getal(element, 4, 2), getal(element, 7, 2),
+                getal(element, 9, 2));
+}
+
+QDateTime DatumNaMasker(QStringView regel, QStringView masker, QChar stop)
+{
+    const QString element = ElementNaMasker(regel, masker, stop);
+    return maak(getal(element, 0, 4), getal(element, 4, 2), getal(element, 6, 2), 0, 0);
+}
+
+QDateTime TijdNaMasker(QStringView regel, QStringView masker, QChar stop)
+{
+    const QString element = ElementNaMasker(regel, masker, stop);
+    const bool kort = element.size() < 6 || element[5] < u'0' || element[5] > u'9';
+    if (kort)
+        return maak(nulDag.year(), nulDag.month(), nulDag.day(), getal(element, 0, 1), getal(element, 1, 2),
+                    getal(element, 3, 2));
+    return maak(nulDag.year(), nulDag.month(), nulDag.day(), getal(element, 0, 2), getal(element, 2, 2),
+                getal(element, 4, 2));
+}
+
+QDateTime Lees_DTM(QStringView regel)
+{
+    const int formaat = GetalNaMasker(regel, u"+::", -1);
+    switch (formaat) {
+    case 102:
+        return DatumNaMasker(regel, u"+:", u':');
+    case 203:
+        return Lees_DatumTijdMetMasker(regel, u"+:", u':');
+    case 402:
+        return TijdNaMasker(regel, u"+:", u':');
+    default:
+        platform::dialogs().warning(QStringLiteral("Onbekend Datum/Tijd format : %1").arg(formaat));
+        return {};
+    }
+}
+
+QString DatumNaarSQL(const QDateTime &datumTijd)
+{
+    if (!datumTijd.isValid() || core::IsNulDatumTijd(datumTijd) || datumTijd.date() < nulDag)
+        return QStringLiteral("NULL");
+    if (datumTijd.time() == QTime(0, 0))
+        return core::DatumToSQL(datumTijd.date());
+    return core::DatumTijdToSQL(datumTijd);
+}
+
+} // namespace messaging

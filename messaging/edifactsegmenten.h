@@ -1,0 +1,42 @@
+#pragma once
+// Cutting a received EDIFACT interchange into segment lines. Auctions send
+// one segment a line, the whole interchange on one line, or something in
+// between; every form gives the same lines here:
+// - a segment ends at its terminator when no release character escapes it;
+//   a line break also ends a segment (lines without a terminator);
+// - every segment line ends with the terminator (added when it was missing,
+//   so the last segment of a file is never lost);
+// - line breaks and blank runs between segments are dropped;
+// - release characters stay in the line: the element routines honour them;
+// - an interchange that names other service characters in its UNA gets the
+//   standard ones (' + : ?) in its lines, with release characters added
+//   where a standard character is data, so that every reader sees one form.
+// Nothing here throws, and any input ends in linear time.
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace messaging {
+
+// The service characters of an interchange.
+struct Scheidingstekens {
+    QChar component = u':';
+    QChar element = u'+';
+    QChar release = u'?';
+    QChar terminator = u'\'';
+};
+
+// The service characters that a UNA segment at the start of the text names;
+// the standard ones when there is no UNA.
+Scheidingstekens BepaalScheidingstekens(QStringView tekst);
+
+QStringList SegmentenUitTekst(QStringView tekst);
+
+// The file's bytes as text: UTF-8 when they are valid UTF-8, else Latin-1.
+QString TekstUitBytes(QByteArrayView inhoud);
+
+// TekstUitBytes, then SegmentenUitTekst.
+QStringList LeesSegmenten(QByteArrayView inhoud);
+
+} // namespace messaging

@@ -1,0 +1,233 @@
+#include "messaging/edilezer.h"
+
+#include "core/bestanden.h"
+#include "core/dm.h"
+#include "messaging/edibericht.h"
+#include "messaging/edifactsegmenten.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace messaging {
+
+using core::TBestandsType;
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+// The number of lines of a file that hold more than blanks.
+int aantalRegels(const QString &bestand)
+{
+    QFile f(bestand);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    int aantal = 0;
+    for (const QByteArray &regel : f.readAll().split('\n')) {
+        if (!regel.trimmed().isEmpty())
+            ++aantal;
+    }
+    return aantal;
+}
+
+// The first free "<prefix><n>.txt" in the folder, from 1.
+QString vrijTijdelijkBestand(const QString &map, const QString &prefix)
+{
+    for (int n = 1;; ++n) {
+        const QString naam = map + prefix + QString::number(n) + QStringLiteral(".txt");
+        if (!QFileInfo::exists(naam))
+            return naam;
+    }
+}
+
+bool schrijf(const QString &bestand, const QByteArray &inhoud)
+{
+    QSaveFile f(bestand);
+    return f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size() && f.commit();
+}
+
+} // namespace
+
+QString BestandstypeTekst(TBestandsType soort)
+{
+    switch (soort) {
+    case TBestandsType::btPTYVWD:
+        return QStringLiteral("Partijverantwoording");
+    case TBestandsType::btDagstaat:
+        return QStringLiteral("Dagstatistiek");
+    case TBestandsType::btPVWEDI:
+        return QStringLiteral("Tussentijdse veilopbrengsten");
+    case TBestandsType::btOnbekend:
+        return QStringLiteral("Bestandstype onbekend.");
+    case TBestandsType::btAperak:
+        return QStringLiteral("Aperak");
+    case TBestandsType::btOrder:
+        return QStringLiteral("Order");
+    case TBestandsType::btOrderRsp:
+        return QStringLiteral("OrderRsp");
+    case TBestandsType::btVerzamelorder:
+        return QStringLiteral("Verzamelorder ");
+    default:
+        return {};
+    }
+}
+
+void EdiLezer::info(const QString &regel) const
+{
+    Log::info(LogChannel::Edi, regel);
+    if (Info)
+        Info(regel);
+}
+
+void EdiLezer::fout(const QString &regel) const
+{
+    Log::warning(LogChannel::Edi, regel);
+    if (Fout)
+        Fout(regel);
+}
+
+bool EdiLezer::LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,
+                           TBestandsType &soort, QString &referentie)
+{
+    soort = TBestandsType::btOnbekend;
+    bool gelezen = false;
+    try {
+        if (aantalRegels(bestand) < 4 && !BestandOpsplitsen(bestand))
+            return false;
+        TEDIBericht bericht(bestand, afzender, mailId);
+        soort = bericht.Bestandstype();
+        if (soort == TBestandsType::btOnbekend) {
+            info(QStringLiteral("Onbekend bestandstype : ") + bestand);
+            return false;
+        }
+        bericht.OnOnbekendeRegel = [this](TEDIBericht &, const QString &regel) {
+            info(QStringLiteral("Onbekende regel: ") + regel);
+        };
+        bericht.OnFouteRegel = [this](TEDIBericht &, const QString &regel) { fout(QStringLiteral("Foute Regel:") + regel); };
+        bericht.setVerplaatsen(Verplaatsen);
+        bericht.Inlezen();
+        referentie = bericht.Referentie();
+        if (!bericht.Mededeling().isEmpty())
+            info(QStringLiteral("Mededeling [%1]: %2").arg(bestand, bericht.Mededeling()));
+        try {
+            gelezen = bericht.Opslaan();
+        } catch (const std::exception &) {
+            fout(QStringLiteral("%1 : Fout bij het opslaan van de gegevens. Controleer de gegevens").arg(bestand));
+            gelezen = false;
+        }
+    } catch (const std::exception &e) {
+        Log::warning(LogChannel::Edi, QStringLiteral("Niet gelezen: %1 (%2)").arg(bestand, QString::fromUtf8(e.what())));
+        gelezen = false;
+    }
+    if (NaBestand)
+        NaBestand();
+    return gelezen;
+}
+
+bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QString &referenties)
+{
+    soort = TBestandsType::btOnbekend;
+    const QString map = core::DM->Get_TmpMap();
+    const auto leesDeel = [&](const QByteArray &inhoud, const QString &prefix) {
+        const QString bestand = vrijTijdelijkBestand(map, prefix);
+        if (!schrijf(bestand, inhoud)) {
+            fout(QStringLiteral("Fout bij inlezen bestand ") + bestand);
+            return false;
+        }
+        QString referentie;
+        if (!LeesBestand(bestand, mail.afzender, mail.messageId, soort, referentie))
+            return false;
+        referenties += u',' + referentie;
+        return true;
+    };
+    if (!mail.heeftDelen)
+        return leesDeel(mail.tekst, QStringLiteral("_tmp_qx_"));
+    bool gelezen = false;
+    for (const QByteArray &bijlage : mail.bijlagen)
+        gelezen = leesDeel(bijlage, QStringLiteral("_tmp_qx_attachment_")) || gelezen;
+    return gelezen;
+}
+
+int EdiLezer::MapInlezen(const QString &map)
+{
+    const QDir dir(map);
+    const QStringList namen = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    if (VoortgangBegin)
+        VoortgangBegin(int(namen.size()));
+    int gelezen = 0;
+    for (const QString &naam : namen) {
+        if (VoortgangActie)
+            VoortgangActie(QStringLiteral("Inlezen ") + naam);
+        TBestandsType soort;
+        QString referentie;
+        if (LeesBestand(dir.filePath(naam), QStringLiteral("BESTAND"), naam, soort, referentie))
+            ++gelezen;
+        if (VoortgangStap)
+            VoortgangStap();
+    }
+    if (VoortgangEinde)
+        VoortgangEinde();
+    return gelezen;
+}
+
+int EdiLezer::AperaksOpnieuwInlezen()
+{
+    return MapInlezen(core::DM->Get_GelezenMap(TBestandsType::btAperak));
+}
+
+int EdiLezer::KlaargezetteBerichtenInlezen()
+{
+    QString map = core::DM->cdsAlginst->fieldByName(QStringLiteral("DIR3")).asString();
+    if (map.trimmed().isEmpty())
+        map = core::DM->Get_TmpMap(); // tells the user that the folder is not set, and stops
+    return MapInlezen(QDir::fromNativeSeparators(map));
+}
+
+bool EdiLezer::ParameterBestandInlezen(const QString &bestand)
+{
+    TBestandsType soort;
+    QString referentie;
+    const bool gelezen = LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie);
+    const QString tekst = BestandstypeTekst(soort);
+    if (gelezen) {
+        platform::dialogs().showMessage(QStringLiteral("Bestand is ingelezen\nBestandstype : ") + tekst);
+    } else if (soort == TBestandsType::btOnbekend) {
+        platform::dialogs().warning(QStringLiteral("Bestand is niet ingelezen\n\nBestandstype is onbekend."));
+    } else {
+        platform::dialogs().warning(QStringLiteral("Bestand is niet ingelezen\n\nBestandstype : ") + tekst
+                                    + QStringLiteral("\nEr is een onbekende fout opgetreden bij het inlezen."));
+    }
+    return gelezen;
+}
+
+bool EdiLezer::BestandOpsplitsen(const QString &bestand)
+{
+    QFile f(bestand);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray inhoud = f.readAll();
+    f.close();
+    const QStringList regels = LeesSegmenten(inhoud);
+
+    // The file as received is kept; an earlier original of the same name stays too.
+    QString origineel = core::DM->Get_MapOrdersOrigineel() + QFileInfo(bestand).fileName() + QStringLiteral(".qxo");
+    if (!core::BestandVerplaatsenUniek(bestand, origineel, false, true)) {
+        Log::warning(LogChannel::Edi, QStringLiteral("Origineel niet bewaard, bestand blijft zoals het is: ") + bestand);
+        return false;
+    }
+
+    QByteArray tekst;
+    for (const QString &regel : regels)
+        tekst += regel.toUtf8() + "\r\n";
+    if (!schrijf(bestand, tekst))
+        return false;
+    return regels.size() > 4;
+}
+
+} // namespace messaging

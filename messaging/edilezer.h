@@ -1,0 +1,67 @@
+#pragma once
+// The one road by which received EDIFACT files reach the database: one file,
+// the parts of a fetched mail, all files of a folder, the acknowledgement
+// archive again, or a file named on the command line. Each file is loaded,
+// parsed, archived and stored (TEDIBericht) before the next is read. What
+// happens is told line by line to the caller (the reading window's info and
+// error lists); a folder read reports its progress.
+#include "core/utype.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace messaging {
+
+// A fetched mail as the reader needs it: the body when it has no parts,
+// else its attachments (parts that are no attachment are left out).
+struct Mailbericht {
+    QString afzender;
+    QString messageId;
+    bool heeftDelen = false;
+    QByteArray tekst;
+    QList<QByteArray> bijlagen;
+};
+
+class EdiLezer {
+public:
+    std::function<void(const QString &regel)> Info;  // unknown lines and kinds, notices
+    std::function<void(const QString &regel)> Fout;  // faulty lines, storing errors
+    std::function<void(int aantal)> VoortgangBegin;  // a folder with this many files
+    std::function<void(const QString &actie)> VoortgangActie;
+    std::function<void()> VoortgangStap;
+    std::function<void()> VoortgangEinde;
+    std::function<void()> NaBestand; // after each file: let the window repaint
+
+    bool Verplaatsen = true; // move read files into the archive of their kind
+
+    // One file; true when it was parsed and stored. `soort` and `referentie`
+    // tell what the file was.
+    bool LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,
+                     core::TBestandsType &soort, QString &referentie);
+    // The body or each attachment of a mail, through a temporary file; true
+    // when at least one was read. Each read part adds "," and its reference.
+    bool LeesMailbericht(const Mailbericht &mail, core::TBestandsType &soort, QString &referenties);
+    // Every file of the folder; the number read.
+    int MapInlezen(const QString &map);
+    int AperaksOpnieuwInlezen();
+    int KlaargezetteBerichtenInlezen();
+    // A command-line file, with the outcome told in a message box.
+    bool ParameterBestandInlezen(const QString &bestand);
+
+    // Rewrites a file as one segment a line, after keeping the file as
+    // received in the folder of received originals (never over an earlier
+    // one); true when it has more than 4 lines.
+    static bool BestandOpsplitsen(const QString &bestand);
+
+private:
+    void info(const QString &regel) const;
+    void fout(const QString &regel) const;
+};
+
+// The kind as the reading window names it ("Partijverantwoording", ...).
+QString BestandstypeTekst(core::TBestandsType soort);
+
+} // namespace messaging

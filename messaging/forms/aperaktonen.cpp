@@ -1,0 +1,41 @@
+#include "messaging/forms/aperaktonen.h"
+
+#include "core/dm.h"
+#include "messaging/forms/frmaperak.h"
+#include "platform/dialogs.h"
+
+namespace messaging {
+
+void ToonAperakVanEAB(QWidget *eigenaar, int eab)
+{
+    TfrmAperak venster(eigenaar);
+    const int aperak = eab > 0 ? core::DM->Get_IntValue(QStringLiteral("select max(NUMMER) from APERAK where EAB = %1").arg(eab)) : 0;
+    if (aperak > 0) {
+        venster.OpenAperak(aperak);
+        venster.ToonAperakLijst(false);
+    } else {
+        if (!platform::dialogs().confirm(QStringLiteral("Er is geen aperak aan deze EAB gekoppeld. Toch aperaks inzien ?")))
+            return;
+        venster.ToonAperakLijst(true);
+    }
+    venster.exec();
+}
+
+void ToonAperakVanMail(QWidget *eigenaar, const QString &mailId)
+{
+    TfrmAperak venster(eigenaar);
+    venster.ToonAperakLijst(true);
+    if (!venster.ZoekMail(mailId)
+        && !platform::dialogs().confirm(QStringLiteral("Aperak niet gevonden. Aperaks wel weergeven ?")))
+        return;
+    venster.exec();
+}
+
+void ToonAperaks(QWidget *eigenaar)
+{
+    TfrmAperak venster(eigenaar);
+    venster.ToonAperakLijst(true);
+    venster.exec();
+}
+
+} // namespace messaging

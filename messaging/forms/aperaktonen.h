@@ -1,0 +1,22 @@
+#pragma once
+// How the main window shows acknowledgements: those of a delivery note (its
+// "Toon Aperak") and the one of a fetched mail (the inbox). Both show the
+// acknowledgement window modally and release it.
+#include <QString>
+
+class QWidget;
+
+namespace messaging {
+
+// The note's latest acknowledgement with the list hidden; a note without one
+// asks whether to show the list of all acknowledgements instead.
+void ToonAperakVanEAB(QWidget *eigenaar, int eab);
+
+// The list of all acknowledgements on the mail's row; a mail without one asks
+// whether to show the list anyway.
+void ToonAperakVanMail(QWidget *eigenaar, const QString &mailId);
+
+// The list of all acknowledgements from its first row.
+void ToonAperaks(QWidget *eigenaar);
+
+} // namespace messaging

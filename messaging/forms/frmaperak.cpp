@@ -1,0 +1,260 @@
+#include "messaging/forms/frmaperak.h"
+
+#include "messaging/aperakkoppeling.h"
+#include "messaging/edilezer.h"
+#include "platform/datasetmodel.h"
+#include "platform/dialogs.h"
+#include "platform/field.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace messaging {
+
+namespace {
+
+QTableView *grid(platform::Dataset *dataset, const char *naam, QWidget *ouder)
+{
+    auto *view = new QTableView;
+    view->setObjectName(QString::fromLatin1(naam));
+    auto *model = new platform::DatasetModel(dataset, ouder);
+    view->setModel(model);
+    model->bindSelection(view->selectionModel());
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->hide();
+    return view;
+}
+
+QLabel *label(const char *naam)
+{
+    auto *l = new QLabel;
+    l->setObjectName(QString::fromLatin1(naam));
+    return l;
+}
+
+} // namespace
+
+TfrmAperak::TfrmAperak(QWidget *eigenaar)
+    : QDialog(eigenaar)
+{
+    cdsAperaklijst = m_gegevens.cdsAperaklijst; // the data is made after the public members
+    setObjectName(QStringLiteral("frmAperak"));
+    setWindowTitle(QStringLiteral("Bevestigingsbericht"));
+
+    auto *balk = new QToolBar;
+    balk->addAction(QStringLiteral("Sluiten"), this, &QDialog::accept);
+    acToonAlle = balk->addAction(QStringLiteral("Toon alle aperaks"));
+    acToonAlle->setCheckable(true);
+    acResetEAB = balk->addAction(QStringLiteral("Reset EAB-nr"));
+    acHerlezen = balk->addAction(QStringLiteral("Alle Aperaks Herlezen"));
+
+    // The list of all acknowledgements.
+    pnlLijst = new QWidget;
+    pnlLijst->setObjectName(QStringLiteral("pnlLijst"));
+    dbgLijst = grid(cdsAperaklijst, "dbgLijst", this);
+    rbAlle = new QRadioButton(QStringLiteral("Alle aperaks tonen"));
+    rbAlle->setChecked(true);
+    rbAlleenFouten = new QRadioButton(QStringLiteral("Alleen waarschuwingen en foutberichten weergeven"));
+    auto *keuze = new QHBoxLayout;
+    keuze->addWidget(rbAlle);
+    keuze->addWidget(rbAlleenFouten);
+    keuze->addStretch();
+    auto *lijst = new QVBoxLayout(pnlLijst);
+    lijst->addWidget(dbgLijst);
+    lijst->addLayout(keuze);
+    pnlLijst->hide();
+
+    // Status of the open acknowledgement.
+    lbIcoon = label("lbIcoon");
+    lbStatus1 = label("lbStatus1");
+    lbStatus2 = label("lbStatus2");
+    lbBerichttype = label("lbBerichttype");
+    auto *statusTekst = new QVBoxLayout;
+    statusTekst->addWidget(lbStatus1);
+    statusTekst->addWidget(lbStatus2);
+    statusTekst->addWidget(lbBerichttype);
+    auto *status = new QHBoxLayout;
+    status->addWidget(lbIcoon);
+    status->addLayout(statusTekst, 1);
+
+    dbgFoutregels = grid(m_gegevens.cdsAperak_Foutregels, "dbgFoutregels", this);
+
+    auto *details = new QGroupBox(QStringLiteral("Details van Bericht waarop deze Aperak betrekking heeft"));
+    lbBronBerichttype = label("lbBronBerichttype");
+    lbBronDocumenttype = label("lbBronDocumenttype");
+    lbBronDatum = label("lbBronDatum");
+    auto *detailsLayout = new QFormLayout(details);
+    detailsLayout->addRow(QStringLiteral("BerichtType"), lbBronBerichttype);
+    detailsLayout->addRow(QStringLiteral("Documenttype"), lbBronDocumenttype);
+    detailsLayout->addRow(QStringLiteral("Aangemaakt op"), lbBronDatum);
+
+    auto *zijkant = new QGroupBox(QStringLiteral("Volledige tekst bij"));
+    lbFoutregel = label("lbFoutregel");
+    memTekst = new QPlainTextEdit;
+    memTekst->setObjectName(QStringLiteral("memTekst"));
+    memTekst->setReadOnly(true);
+    auto *zijLayout = new QVBoxLayout(zijkant);
+    zijLayout->addWidget(lbFoutregel);
+    zijLayout->addWidget(memTekst);
+
+    auto *midden = new QHBoxLayout;
+    auto *links = new QVBoxLayout;
+    links->addLayout(status);
+    links->addWidget(dbgFoutregels, 1);
+    links->addWidget(details);
+    midden->addLayout(links, 3);
+    midden->addWidget(zijkant, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(balk);
+    layout->addWidget(pnlLijst, 1);
+    layout->addLayout(midden, 1);
+    resize(900, 650);
+
+    connect(acToonAlle, &QAction::triggered, this, &TfrmAperak::ToonAlleClick);
+    connect(acResetEAB, &QAction::triggered, this, &TfrmAperak::ResetEABClick);
+    connect(acHerlezen, &QAction::triggered, this, &TfrmAperak::HerlezenClick);
+    for (QRadioButton *rb : {rbAlle, rbAlleenFouten})
+        connect(rb, &QRadioButton::clicked, this, [this] { m_gegevens.FilterLijst(rbAlleenFouten->isChecked()); });
+    connect(cdsAperaklijst, &platform::Dataset::recordChanged, this, &TfrmAperak::LijstVerplaatst);
+    connect(m_gegevens.cdsAperak_Foutregels, &platform::Dataset::recordChanged, this,
+            &TfrmAperak::FoutregelVerplaatst);
+    ToonStatus();
+}
+
+bool TfrmAperak::OpenAperak(int nummer)
+{
+    const bool gevonden = m_gegevens.OpenAperak(nummer);
+    ToonStatus();
+    return gevonden;
+}
+
+void TfrmAperak::ToonAperakLijst(bool tonen)
+{
+    m_lijstGetoond = tonen;
+    acToonAlle->setChecked(tonen);
+    pnlLijst->setVisible(tonen);
+    if (!tonen)
+        return;
+    if (!m_gegevens.LijstOpen())
+        m_gegevens.OpenLijst();
+    m_gegevens.FilterLijst(rbAlleenFouten->isChecked());
+    LijstVerplaatst();
+}
+
+bool TfrmAperak::ZoekMail(const QString &mailId)
+{
+    if (!m_gegevens.LijstOpen())
+        m_gegevens.OpenLijst();
+    const bool gevonden = cdsAperaklijst->locate(QStringLiteral("MAIL_ID"), mailId);
+    if (!gevonden)
+        cdsAperaklijst->first();
+    LijstVerplaatst();
+    return gevonden;
+}
+
+void TfrmAperak::LijstVerplaatst()
+{
+    if (!m_lijstGetoond || !cdsAperaklijst->active())
+        return;
+    if (cdsAperaklijst->recordCount() == 0)
+        return;
+    // A move is announced by the list and by the caller that made it: show it once.
+    const int nummer = cdsAperaklijst->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    if (m_gegevens.Aperak() && m_gegevens.Aperak()->nummer == nummer)
+        return;
+    m_gegevens.OpenAperak(nummer);
+    ToonStatus();
+}
+
+void TfrmAperak::ToonStatus()
+{
+    const auto &aperak = m_gegevens.Aperak();
+    const std::optional<int> fouttype = aperak ? std::optional<int>(aperak->FOUTTYPE) : std::nullopt;
+    const auto tekst = StatusTekst(fouttype);
+    if (!tekst) {
+        platform::dialogs().showMessage(QStringLiteral("Onbekende Aperaks-Status: %1").arg(*fouttype));
+        return;
+    }
+    using Icoon = AperakStatusTekst::Icoon;
+    const QStyle::StandardPixmap iconen[] = {QStyle::SP_CustomBase, QStyle::SP_DialogApplyButton,
+                                             QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical};
+    if (tekst->icoon == Icoon::Geen)
+        lbIcoon->clear();
+    else
+        lbIcoon->setPixmap(style()->standardIcon(iconen[int(tekst->icoon)]).pixmap(32, 32));
+    lbStatus1->setText(tekst->regel1);
+    lbStatus2->setText(tekst->regel2);
+    lbStatus2->setVisible(!tekst->regel2.isEmpty());
+    lbBerichttype->setText(aperak ? aperak->BERICHTTYPE_OMSCHRIJVING : QString());
+    lbBronBerichttype->setText(aperak ? aperak->bron_berichttype_omschrijving : QString());
+    lbBronDocumenttype->setText(aperak ? aperak->BRON_DOCUMENTTYPE_OMSCHRIJVING : QString());
+    lbBronDatum->setText(aperak && aperak->BRON_DATUM.isValid()
+                             ? aperak->BRON_DATUM.date().toString(QStringLiteral("dd-MM-yyyy"))
+                             : QString());
+    FoutregelVerplaatst();
+}
+
+void TfrmAperak::FoutregelVerplaatst()
+{
+    platform::Dataset *regels = m_gegevens.cdsAperak_Foutregels;
+    if (!regels->active() || regels->recordCount() == 0) {
+        lbFoutregel->clear();
+        memTekst->clear();
+        return;
+    }
+    lbFoutregel->setText(QStringLiteral("%1 (%2)").arg(regels->fieldByName(QStringLiteral("PARTIJREF")).asString(),
+                                                      regels->fieldByName(QStringLiteral("VOLGNUMMER")).asString()));
+    memTekst->setPlainText(regels->fieldByName(QStringLiteral("TEKST")).asString());
+}
+
+void TfrmAperak::ToonAlleClick()
+{
+    const int open = m_gegevens.Aperak() ? m_gegevens.Aperak()->nummer : 0;
+    const bool wasOpen = m_gegevens.LijstOpen();
+    if (!wasOpen)
+        m_gegevens.OpenLijst();
+    ToonAperakLijst(acToonAlle->isChecked());
+    if (acToonAlle->isChecked()) {
+        if (wasOpen || !cdsAperaklijst->locate(QStringLiteral("NUMMER"), open))
+            cdsAperaklijst->first();
+        LijstVerplaatst();
+    }
+}
+
+void TfrmAperak::ResetEABClick()
+{
+    KoppelAperaks();
+    platform::dialogs().showMessage(QStringLiteral("De EAB's van de aperaks zijn opnieuw bepaald..."));
+}
+
+void TfrmAperak::HerlezenClick()
+{
+    if (platform::dialogs().ask(QStringLiteral("Alle Aperaks opnieuw inlezen?"), platform::Buttons::YesCancel)
+        != platform::Answer::Yes)
+        return;
+    EdiLezer lezer;
+    lezer.AperaksOpnieuwInlezen();
+    KoppelAperaks();
+    if (m_gegevens.LijstOpen())
+        m_gegevens.OpenLijst();
+    m_gegevens.OpenAperak(0);
+    LijstVerplaatst();
+    ToonStatus();
+    platform::dialogs().showMessage(QStringLiteral("de aperak's zijn opnieuw ingelezen..."));
+}
+
+} // namespace messaging

@@ -1,0 +1,64 @@
+#pragma once
+// The window "Bevestigingsbericht": the auction's acknowledgement of a
+// delivery note (accepted, accepted with warnings, rejected), its error lines
+// with their full texts, the data of the message it answers, and on request
+// the list of all received acknowledgements.
+#include "messaging/aperakgegevens.h"
+
+#include <QDialog>
+
+class QAction;
+class QLabel;
+class QRadioButton;
+class QTableView;
+class QPlainTextEdit;
+class QWidget;
+
+namespace messaging {
+
+class TfrmAperak : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmAperak(QWidget *eigenaar = nullptr);
+
+    // Shows or hides the list of all acknowledgements; on show the list is
+    // loaded and its current row opened.
+    void ToonAperakLijst(bool tonen);
+    // Opens one acknowledgement (that of the current delivery note).
+    bool OpenAperak(int nummer);
+    // Goes to the list row of that mail; false when no row has it.
+    bool ZoekMail(const QString &mailId);
+
+    platform::Dataset *cdsAperaklijst; // public so that callers can position it
+
+    QAction *acToonAlle;
+    QAction *acResetEAB;
+    QAction *acHerlezen;
+    QRadioButton *rbAlle;
+    QRadioButton *rbAlleenFouten;
+    QWidget *pnlLijst;
+    QLabel *lbStatus1;
+    QLabel *lbStatus2;
+    QLabel *lbIcoon;
+    QLabel *lbBerichttype;
+    QLabel *lbBronBerichttype;
+    QLabel *lbBronDocumenttype;
+    QLabel *lbBronDatum;
+    QLabel *lbFoutregel;
+    QPlainTextEdit *memTekst;
+    QTableView *dbgFoutregels;
+    QTableView *dbgLijst;
+
+private:
+    void ToonStatus();
+    void LijstVerplaatst();
+    void ToonAlleClick();
+    void ResetEABClick();
+    void HerlezenClick();
+    void FoutregelVerplaatst();
+
+    AperakGegevens m_gegevens;
+    bool m_lijstGetoond = false;
+};
+
+} // namespace messaging

@@ -1,0 +1,236 @@
+#include "messaging/forms/frmedi_lezen.h"
+
+#include "messaging/edifactsegmenten.h"
+#include "messaging/forms/aperaktonen.h"
+#include "messaging/forms/frmdlg_voortgang.h"
+#include "platform/dialogs.h"
+#include "platform/formstate.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace messaging {
+
+namespace {
+
+QPlainTextEdit *tekstvak(const char *naam)
+{
+    auto *vak = new QPlainTextEdit;
+    vak->setObjectName(QString::fromLatin1(naam));
+    vak->setReadOnly(true);
+    vak->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return vak;
+}
+
+QPushButton *knop(const QString &tekst, const char *naam)
+{
+    auto *k = new QPushButton(tekst);
+    k->setObjectName(QString::fromLatin1(naam));
+    k->setAutoDefault(false);
+    return k;
+}
+
+} // namespace
+
+TfrmEDI_Lezen::TfrmEDI_Lezen(QWidget *eigenaar)
+    : QDialog(eigenaar)
+{
+    setObjectName(QStringLiteral("frmEDI_Lezen"));
+    setWindowTitle(QStringLiteral("Bestanden inlezen"));
+
+    lbBestanden = new QListWidget;
+    lbBestanden->setObjectName(QStringLiteral("lbBestanden"));
+    Edit3 = new QLineEdit;
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    CheckBox2 = new QCheckBox(QStringLiteral("Stop bij fout"));
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2->setChecked(true);
+    cbVerplaats = new QCheckBox(QStringLiteral("Verplaats ingelezen bestanden naar de map \"gelezen\""));
+    cbVerplaats->setObjectName(QStringLiteral("cbVerplaats"));
+    cbVerplaats->setChecked(true);
+    Memo2 = tekstvak("Memo2");
+    memInfo = tekstvak("memInfo");
+    memError = tekstvak("memError");
+
+    auto *inlezen = knop(QStringLiteral("Bestanden inlezen"), "btnBestandenInlezen");
+    auto *bladeren = knop(QStringLiteral("Bladeren..."), "btnBladeren");
+    auto *map = knop(QStringLiteral("Hele map inlezen"), "btnHeleMapInlezen");
+    auto *wissen = knop(QStringLiteral("Lijst wissen"), "btnLijstWissen");
+    // The acknowledgements just read, until the note list and the inbox offer them.
+    auto *aperaks = knop(QStringLiteral("Toon Aperak"), "tbAperak");
+
+    auto *links = new QGridLayout;
+    links->addWidget(new QLabel(QStringLiteral("Bestanden")), 0, 0, 1, 2);
+    links->addWidget(lbBestanden, 1, 0, 1, 2);
+    links->addWidget(bladeren, 2, 0);
+    links->addWidget(wissen, 2, 1);
+    links->addWidget(inlezen, 3, 0, 1, 2);
+    links->addWidget(new QLabel(QStringLiteral("Map")), 4, 0, 1, 2);
+    links->addWidget(Edit3, 5, 0, 1, 2);
+    links->addWidget(map, 6, 0, 1, 2);
+    links->addWidget(CheckBox2, 7, 0, 1, 2);
+    links->addWidget(cbVerplaats, 8, 0, 1, 2);
+    links->addWidget(aperaks, 9, 0, 1, 2);
+
+    auto *lijsten = new QSplitter(Qt::Vertical);
+    lijsten->addWidget(Memo2);
+    lijsten->addWidget(memInfo);
+    lijsten->addWidget(memError);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(links);
+    layout->addWidget(lijsten, 1);
+    resize(900, 600);
+
+    Voortgang = new TfrmDlg_Voortgang(this, 100, QStringLiteral("Voorgang Inlezen Bestanden"));
+    m_lezer.Info = [this](const QString &regel) { memInfo->appendPlainText(regel); };
+    m_lezer.Fout = [this](const QString &regel) { memError->appendPlainText(regel); };
+    m_lezer.VoortgangBegin = [this](int aantal) {
+        Voortgang->ZetMaximum(aantal);
+        if (aantal > 0)
+            Voortgang->show();
+    };
+    m_lezer.VoortgangActie = [this](const QString &actie) { Voortgang->ZetActie(actie); };
+    m_lezer.VoortgangStap = [this] { Voortgang->Stap(); };
+    m_lezer.VoortgangEinde = [this] { Voortgang->hide(); };
+    m_lezer.NaBestand = [] { QCoreApplication::processEvents(); };
+
+    platform::RegLoad_Edit(Edit3);
+
+    connect(bladeren, &QPushButton::clicked, this, [this] {
+        const QStringList gekozen = QFileDialog::getOpenFileNames(this, QString(), Edit3->text());
+        if (!gekozen.isEmpty())
+            BestandenGekozen(gekozen);
+    });
+    connect(inlezen, &QPushButton::clicked, this, &TfrmEDI_Lezen::BestandenInlezenClick);
+    connect(map, &QPushButton::clicked, this, &TfrmEDI_Lezen::HeleMapInlezenClick);
+    connect(wissen, &QPushButton::clicked, lbBestanden, &QListWidget::clear);
+    connect(aperaks, &QPushButton::clicked, this, [this] { ToonAperaks(this); });
+    connect(lbBestanden, &QListWidget::currentRowChanged, this, &TfrmEDI_Lezen::ToonBestand);
+    ToonBestand();
+}
+
+TfrmEDI_Lezen::~TfrmEDI_Lezen() = default;
+
+EdiLezer &TfrmEDI_Lezen::lezer()
+{
+    m_lezer.Verplaatsen = cbVerplaats->isChecked();
+    return m_lezer;
+}
+
+bool TfrmEDI_Lezen::LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,
+                                core::TBestandsType &soort, QString &referentie)
+{
+    return lezer().LeesBestand(bestand, afzender, mailId, soort, referentie);
+}
+
+bool TfrmEDI_Lezen::LeesMailbericht(const Mailbericht &mail, core::TBestandsType &soort, QString &referenties)
+{
+    return lezer().LeesMailbericht(mail, soort, referenties);
+}
+
+bool TfrmEDI_Lezen::ParameterBestandInlezen(const QString &bestand)
+{
+    lbBestanden->clear();
+    lbBestanden->addItem(bestand);
+    return lezer().ParameterBestandInlezen(bestand);
+}
+
+int TfrmEDI_Lezen::MapInlezen(const QString &map)
+{
+    return lezer().MapInlezen(map);
+}
+
+int TfrmEDI_Lezen::AperaksOpnieuwInlezen()
+{
+    return lezer().AperaksOpnieuwInlezen();
+}
+
+int TfrmEDI_Lezen::KlaargezetteBerichtenInlezen()
+{
+    return lezer().KlaargezetteBerichtenInlezen();
+}
+
+void TfrmEDI_Lezen::BestandenGekozen(const QStringList &bestanden)
+{
+    lbBestanden->clear();
+    lbBestanden->addItems(bestanden);
+    Edit3->setText(QFileInfo(bestanden.first()).absolutePath());
+    if (lbBestanden->currentRow() < 0)
+        lbBestanden->setCurrentRow(0);
+
+    // A file on one line is shown, and read, as one segment a line.
+    QListWidgetItem *item = lbBestanden->currentItem();
+    const QString bestand = item->text();
+    QFile f(bestand);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray inhoud = f.readAll();
+    if (inhoud.trimmed().count('\n') >= 1)
+        return;
+    QFile gesplitst(bestand + QStringLiteral(".qx"));
+    if (!gesplitst.open(QIODevice::WriteOnly))
+        return;
+    for (const QString &regel : LeesSegmenten(inhoud))
+        gesplitst.write(regel.toUtf8() + "\r\n");
+    gesplitst.close();
+    item->setText(gesplitst.fileName());
+    ToonBestand();
+    platform::dialogs().showMessage(QStringLiteral("Bestandsinhoud omgezet naar meer-regelig formaat t.b.v. vertalen."));
+}
+
+void TfrmEDI_Lezen::ToonBestand()
+{
+    const QListWidgetItem *item = lbBestanden->currentItem();
+    if (!item) {
+        Memo2->setPlainText(QStringLiteral("[Geen bestand geselecteerd]"));
+        return;
+    }
+    QFile f(item->text());
+    Memo2->setPlainText(f.open(QIODevice::ReadOnly) ? TekstUitBytes(f.readAll()) : QString());
+}
+
+void TfrmEDI_Lezen::BestandenInlezenClick()
+{
+    int gelezen = 0;
+    const int aantal = lbBestanden->count();
+    for (int i = 0; i < aantal; ++i) {
+        core::TBestandsType soort;
+        QString referentie;
+        if (LeesBestand(lbBestanden->item(i)->text(), QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort,
+                        referentie))
+            ++gelezen;
+    }
+    platform::dialogs().showMessage(QStringLiteral("%1 van de %2 bestanden zijn ingelezen ").arg(gelezen).arg(aantal));
+}
+
+void TfrmEDI_Lezen::HeleMapInlezenClick()
+{
+    const int gelezen = MapInlezen(Edit3->text());
+    if (gelezen == 0)
+        platform::dialogs().showMessage(QStringLiteral("Er zijn geen bestanden ingelezen"));
+    else if (gelezen == 1)
+        platform::dialogs().showMessage(QStringLiteral("Bestand is 1 bestand ingelezen"));
+    else
+        platform::dialogs().showMessage(QStringLiteral("Er zijn %1 bestanden ingelezen").arg(gelezen));
+}
+
+void TfrmEDI_Lezen::done(int resultaat)
+{
+    platform::RegSave_Edit(Edit3);
+    QDialog::done(resultaat);
+}
+
+} // namespace messaging

@@ -1,0 +1,59 @@
+#pragma once
+// The window "Bestanden inlezen": the one door by which received EDIFACT
+// files reach the database. The grower picks files or names a folder; the
+// main window, the acknowledgement window and the result overviews create it
+// without showing it and call one of its operations. What happened is listed
+// in the info and error lists.
+#include "core/utype.h"
+#include "messaging/edilezer.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace messaging {
+
+class TfrmDlg_Voortgang;
+
+class TfrmEDI_Lezen : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmEDI_Lezen(QWidget *eigenaar = nullptr);
+    ~TfrmEDI_Lezen() override;
+
+    bool LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,
+                     core::TBestandsType &soort, QString &referentie);
+    bool LeesMailbericht(const Mailbericht &mail, core::TBestandsType &soort, QString &referenties);
+    bool ParameterBestandInlezen(const QString &bestand);
+    int MapInlezen(const QString &map);
+    int AperaksOpnieuwInlezen();
+    int KlaargezetteBerichtenInlezen();
+    static bool BestandOpsplitsen(const QString &bestand) { return EdiLezer::BestandOpsplitsen(bestand); }
+
+    // The files chosen with "Bladeren...": they replace the list.
+    void BestandenGekozen(const QStringList &bestanden);
+    void BestandenInlezenClick();
+    void HeleMapInlezenClick();
+
+    QListWidget *lbBestanden;
+    QLineEdit *Edit3;
+    QCheckBox *CheckBox2;
+    QCheckBox *cbVerplaats;
+    QPlainTextEdit *Memo2;
+    QPlainTextEdit *memInfo;
+    QPlainTextEdit *memError;
+    TfrmDlg_Voortgang *Voortgang;
+
+protected:
+    void done(int resultaat) override;
+
+private:
+    void ToonBestand();
+    EdiLezer &lezer();
+    EdiLezer m_lezer;
+};
+
+} // namespace messaging

@@ -1,0 +1,28 @@
+#include "messaging/installatie.h"
+
+#include "core/shell.h"
+#include "messaging/aperakkoppeling.h"
+#include "messaging/forms/frmedi_lezen.h"
+#include "platform/dialogs.h"
+
+namespace messaging {
+
+void installeer(core::Shell &shell)
+{
+    core::Shell *s = &shell; // lives until the program ends
+    const auto leesvenster = [s] { s->ToonForm<TfrmEDI_Lezen>(); };
+    shell.menuActie(QStringLiteral("import.edi"), leesvenster);
+    shell.menuActie(QStringLiteral("orders.bestandinlezen"), leesvenster);
+    shell.menuActie(QStringLiteral("test.resetaperaks"), [s] {
+        TfrmEDI_Lezen lezer(s->venster());
+        lezer.AperaksOpnieuwInlezen();
+        KoppelAperaks();
+        platform::dialogs().showMessage(QStringLiteral("Klaar"));
+    });
+    shell.installeerBerichtLezer([s](const QString &bestand) {
+        TfrmEDI_Lezen lezer(s->venster());
+        lezer.ParameterBestandInlezen(bestand);
+    });
+}
+
+} // namespace messaging

@@ -1,0 +1,13 @@
+#pragma once
+// What the reading of received messages adds to the main window: the menu
+// items that open the reading window or read the acknowledgements again, and
+// the reading of message files named on the command line.
+namespace core {
+class Shell;
+}
+
+namespace messaging {
+
+void installeer(core::Shell &shell);
+
+} // namespace messaging

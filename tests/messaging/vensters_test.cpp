@@ -1,0 +1,133 @@
+// The reading window, its progress and the acknowledgement window, headless.
+#include "messaging/edilezer.h"
+#include "messaging/forms/frmaperak.h"
+#include "messaging/forms/frmdlg_voortgang.h"
+#include "messaging/forms/frmedi_lezen.h"
+#include "platform/field.h"
+#include "tests/messaging/berichtfixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+
+using namespace messaging;
+
+TEST(EdiLezenVenster, AWholeFolderIsReadWithProgressAndListsWhatHappened)
+{
+    Berichten b;
+    const QString map = b.map.filePath(QStringLiteral("post"));
+    b.kopie(QStringLiteral("aperak_bevestigd.edi"), map);
+    b.kopie(QStringLiteral("aperak_waarschuwingen.edi"), map);
+    b.schrijf(map, QStringLiteral("x.edi"), "UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+1+INVOIC'\nBGM+380'\nUNT+3+1'\nUNZ+1+X'\n");
+
+    TfrmEDI_Lezen venster;
+    EXPECT_EQ(venster.windowTitle(), QStringLiteral("Bestanden inlezen"));
+    EXPECT_TRUE(venster.CheckBox2->isChecked());
+    EXPECT_TRUE(venster.cbVerplaats->isChecked());
+    EXPECT_EQ(venster.Memo2->toPlainText(), QStringLiteral("[Geen bestand geselecteerd]"));
+    EXPECT_EQ(venster.Voortgang->windowTitle(), QStringLiteral("Voorgang Inlezen Bestanden"));
+
+    venster.Edit3->setText(map);
+    venster.HeleMapInlezenClick();
+    EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("Er zijn 2 bestanden ingelezen")});
+    EXPECT_EQ(venster.Voortgang->ProgressBar1->maximum(), 3);
+    EXPECT_EQ(venster.Voortgang->ProgressBar1->value(), 3);
+    EXPECT_EQ(venster.Voortgang->lbACtieTExt->text(), QStringLiteral("Inlezen x.edi"));
+    EXPECT_FALSE(venster.Voortgang->isVisible());
+    EXPECT_EQ(venster.memInfo->toPlainText(), QStringLiteral("Onbekend bestandstype : ") + QDir(map).filePath(QStringLiteral("x.edi")));
+    EXPECT_EQ(b.bestanden(map), QStringList{QStringLiteral("x.edi")}); // the others are in the archive
+
+    // The folder is remembered for the next time.
+    venster.accept();
+    TfrmEDI_Lezen weer;
+    EXPECT_EQ(weer.Edit3->text(), map);
+}
+
+TEST(EdiLezenVenster, ChosenFilesOnOneLineAreShownAsSegmentLines)
+{
+    Berichten b;
+    const QString post = b.map.filePath(QStringLiteral("post"));
+    const QString eenRegel = b.kopie(QStringLiteral("aperak_afgekeurd.edi"), post);
+    const QString regels = b.kopie(QStringLiteral("aperak_bevestigd.edi"), post);
+    TfrmEDI_Lezen venster;
+    venster.BestandenGekozen({eenRegel, regels});
+    EXPECT_EQ(b.fx.dialogs.texts(),
+              QStringList{QStringLiteral("Bestandsinhoud omgezet naar meer-regelig formaat t.b.v. vertalen.")});
+    EXPECT_EQ(venster.lbBestanden->item(0)->text(), eenRegel + QStringLiteral(".qx"));
+    EXPECT_EQ(venster.Edit3->text(), post);
+    EXPECT_TRUE(venster.Memo2->toPlainText().startsWith(QStringLiteral("UNA:+.? '\r\nUNB+")) ||
+                venster.Memo2->toPlainText().startsWith(QStringLiteral("UNA:+.? '\nUNB+")));
+
+    b.fx.dialogs.clear();
+    venster.BestandenInlezenClick();
+    EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("2 van de 2 bestanden zijn ingelezen ")});
+}
+
+TEST(AperakVenster, StatusByTheHighestErrorType)
+{
+    struct Geval {
+        std::optional<int> fouttype;
+        const char *regel1;
+        const char *regel2;
+    };
+    const Geval gevallen[] = {
+        {std::nullopt, "Geen aperak gevonden.", ""},
+        {0, "Staus OK : Bevestigd zonder foutmeldingen. ", ""},
+        {1, "LET OP! Er zijn waarschuwingen!", "EAB is wel verwerkt"},
+        {2, "LET OP! Er zijn waarschuwingen!", "EAB is wel verwerkt"},
+        {3, "AFGEKEURD !", "EAB is NIET verwerkt."},
+    };
+    for (const Geval &g : gevallen) {
+        const auto tekst = StatusTekst(g.fouttype);
+        ASSERT_TRUE(tekst.has_value());
+        EXPECT_EQ(tekst->regel1, QString::fromLatin1(g.regel1));
+        EXPECT_EQ(tekst->regel2, QString::fromLatin1(g.regel2));
+    }
+    EXPECT_FALSE(StatusTekst(4).has_value());
+}
+
+TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
+{
+    Berichten b;
+    EdiLezer lezer;
+    const QString post = b.map.filePath(QStringLiteral("post"));
+    for (const char *naam : {"aperak_bevestigd.edi", "aperak_waarschuwingen.edi", "aperak_afgekeurd.edi"}) {
+        core::TBestandsType soort;
+        QString referentie;
+        ASSERT_TRUE(lezer.LeesBestand(b.kopie(QString::fromLatin1(naam), post), QStringLiteral("BESTAND"),
+                                      QString::fromLatin1(naam), soort, referentie));
+    }
+    // A stored error type the display does not know.
+    b.sql(QStringLiteral("update APERAK_FOUTREGELS set FOUTTYPE = 4 where FOUTCODE = '13'"));
+
+    TfrmAperak venster;
+    EXPECT_EQ(venster.windowTitle(), QStringLiteral("Bevestigingsbericht"));
+    EXPECT_EQ(venster.lbStatus1->text(), QStringLiteral("Geen aperak gevonden."));
+    EXPECT_FALSE(venster.pnlLijst->isVisibleTo(&venster));
+
+    venster.ToonAperakLijst(true);
+    EXPECT_TRUE(venster.pnlLijst->isVisibleTo(&venster));
+    EXPECT_EQ(venster.cdsAperaklijst->recordCount(), 3);
+    EXPECT_TRUE(venster.ZoekMail(QStringLiteral("aperak_waarschuwingen.edi")));
+    EXPECT_EQ(venster.lbStatus1->text(), QStringLiteral("LET OP! Er zijn waarschuwingen!"));
+    EXPECT_EQ(venster.memTekst->toPlainText(), QStringLiteral("Productcode 123 onbekend"));
+    EXPECT_EQ(venster.cdsAperaklijst->fieldByName(QStringLiteral("BERICHTTYPE")).displayText(), QStringLiteral("Foutbericht"));
+
+    b.fx.dialogs.clear();
+    EXPECT_TRUE(venster.ZoekMail(QStringLiteral("aperak_afgekeurd.edi")));
+    EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("Onbekende Aperaks-Status: 4")});
+
+    EXPECT_TRUE(venster.ZoekMail(QStringLiteral("aperak_bevestigd.edi")));
+    EXPECT_EQ(venster.lbStatus1->text(), QStringLiteral("Staus OK : Bevestigd zonder foutmeldingen. "));
+    EXPECT_FALSE(venster.lbStatus2->isVisibleTo(&venster));
+
+    venster.rbAlleenFouten->click();
+    EXPECT_EQ(venster.cdsAperaklijst->recordCount(), 2);
+    EXPECT_FALSE(venster.ZoekMail(QStringLiteral("aperak_bevestigd.edi")));
+    venster.rbAlle->click();
+    EXPECT_EQ(venster.cdsAperaklijst->recordCount(), 3);
+}
