@@ -17,9 +17,9 @@
 #include "platform/dialogs.h"
 #include "platform/firebird.h"
 #include "platform/qtdialogs.h"
+#include "platform/stopsignalen.h"
 
 #include "menukoppelingen.h"
-#include "signalen.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -55,7 +55,9 @@ void zetNederlands(QApplication &app)
 
 int main(int argc, char **argv)
 {
+    platform::vangStopSignalenOp();
     platform::Application app(argc, argv);
+    platform::stopBijSignaal(&app);
     QApplication::setApplicationName(QStringLiteral("Tulvermark"));
     QApplication::setOrganizationName(QStringLiteral("Tulvermark"));
     QApplication::setApplicationVersion(QStringLiteral(TULVERMARK_VERSION));
@@ -86,7 +88,8 @@ int main(int argc, char **argv)
     if (!dm->sqlConn().isOpen())
         return 1; // the module has said why
     platform::Application::registerConnection(core::TDM::conQX);
-    StopBijSignaal(&app);
+    if (platform::stopGevraagd())
+        return 0;
 
     core::TDMAlg dmAlg;
     dmAlg.toonNieuweVersie = &core::TfrmUpdateCheck::Toon;
@@ -99,6 +102,8 @@ int main(int argc, char **argv)
     masterdata::TfrmImport_InfoCodeLijst frmImport_InfoCodeLijst;
     KoppelStamgegevensMenu(frmMain, frmImport_InfoCodeLijst);
     frmMain.VerwerkParameters(QApplication::arguments().mid(1));
+    if (platform::stopGevraagd())
+        return 0;
     frmMain.show();
 
     return QApplication::exec();

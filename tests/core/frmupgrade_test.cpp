@@ -44,8 +44,12 @@ TEST(TfrmUpgrade, ListsTheScriptsFoundAndRunsThemOnceShown)
 
     frm.exec();
     EXPECT_EQ(frm.windowTitle(), QStringLiteral("Tulvermark Upgrade. Build 188 ==> 191"));
-    EXPECT_EQ(frm.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText(),
-              QStringLiteral("isql-fb -bail -input qxScript189.qxs\nisql-fb -bail -input qxScript191.qxs"));
+    // Each command, then what isql-fb runs of it as it goes.
+    const QString memo = frm.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
+    EXPECT_TRUE(memo.startsWith(QStringLiteral("isql-fb -bail -input qxScript189.qxs\n"))) << memo.toStdString();
+    const qsizetype tweede = memo.indexOf(QStringLiteral("isql-fb -bail -input qxScript191.qxs\n"));
+    EXPECT_GT(tweede, memo.indexOf(QStringLiteral("update ALGINST set VERSIENUMM = '189'"))) << memo.toStdString();
+    EXPECT_GT(memo.indexOf(QStringLiteral("update ALGINST set VERSIENUMM = '191'")), tweede) << memo.toStdString();
     EXPECT_EQ(frm.findChild<QLabel *>(QStringLiteral("sbInfoStap"))->text(), QStringLiteral("klaar"));
     EXPECT_EQ(lijst->currentRow(), 1);
     EXPECT_EQ(o.gelogd(), (QStringList{QStringLiteral("189"), QStringLiteral("191")}));
