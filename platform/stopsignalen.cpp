@@ -1,6 +1,7 @@
 #include "platform/stopsignalen.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QThread>
 
@@ -42,12 +43,13 @@ int opEngineStop(const int reden, const int, void *)
     return 1;
 }
 
-// In the main event loop the windows are asked to close, as when the user
-// ends the program. Before it runs (start-up) or inside a dialog every event
-// loop is ended, so that the open dialog returns and start-up stops.
+// In the main event loop without a dialog the windows are asked to close, as
+// when the user ends the program. During start-up (no main loop yet, where
+// quit() does nothing) or inside a dialog every event loop is ended, so that
+// the open dialog returns and start-up stops.
 void stopNu()
 {
-    if (QThread::currentThread()->loopLevel() == 1)
+    if (QThread::currentThread()->loopLevel() == 1 && !QGuiApplication::modalWindow())
         QCoreApplication::quit();
     else
         QCoreApplication::exit(0);
