@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -86,4 +87,21 @@ TEST(TfrmUpgrade, VoerScriptUitRunsJustThatScriptAndSaysHowItWent)
         EXPECT_EQ(o.fx.dialogs.questions().size(), 1u);
         EXPECT_EQ(o.versie(), g.versie);
     }
+}
+
+TEST(TfrmUpgrade, EscapeWhileAScriptRunsDoesNotLeaveItRunningBehindTheWindow)
+{
+    Omgeving o;
+    o.script(201, logScript(201, true));
+    TfrmUpgrade frm(nullptr, 999, false);
+    int afgewezen = 0;
+    QObject::connect(&frm, &QDialog::rejected, [&] { ++afgewezen; });
+    // Escape arrives once the run has begun (the run first lets waiting events through).
+    QTimer::singleShot(0, &frm, [&frm] { QTimer::singleShot(0, &frm, [&frm] { frm.reject(); }); });
+
+    EXPECT_TRUE(frm.VoerScriptUit(o.scriptPad(201)));
+    EXPECT_EQ(afgewezen, 0);
+    EXPECT_EQ(o.versie(), QStringLiteral("201"));
+    frm.reject(); // once the script has ended, Escape closes the window again
+    EXPECT_EQ(afgewezen, 1);
 }
