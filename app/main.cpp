@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/qtdialogs.h"
+#include "platform/stopsignalen.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -26,15 +27,19 @@ void zetNederlands(QApplication &app)
 
 int main(int argc, char **argv)
 {
+    // Signals are handled in an orderly way from the first instant, so that a
+    // stop during a start-up dialog ends the program cleanly.
+    platform::vangStopSignalenOp();
     platform::Application app(argc, argv);
+    platform::stopBijSignaal(&app);
     QApplication::setApplicationName(QStringLiteral("Tulvermark"));
     QApplication::setOrganizationName(QStringLiteral("Tulvermark"));
     QApplication::setApplicationVersion(QStringLiteral(TULVERMARK_VERSION));
     zetNederlands(app);
     platform::setDialogs(std::make_unique<platform::QtDialogs>());
 
-    const auto programma = app::Opstarten(app, QApplication::applicationDirPath(), QApplication::arguments().mid(1));
+    const auto programma = app::Opstarten(QApplication::applicationDirPath(), QApplication::arguments().mid(1));
     if (!programma)
-        return 1;
+        return platform::stopGevraagd() ? 0 : 1; // a stop asked for is no failure
     return QApplication::exec();
 }

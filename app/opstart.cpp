@@ -13,8 +13,8 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/firebird.h"
+#include "platform/stopsignalen.h"
 
-#include "signalen.h"
 
 #include <QApplication>
 
@@ -45,7 +45,7 @@ Programma::~Programma()
         platform::Application::unregisterConnection(core::TDM::conQX);
 }
 
-std::unique_ptr<Programma> Opstarten(QApplication &app, const QString &programmaMap, const QStringList &argumenten)
+std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringList &argumenten)
 {
     auto *splash = new core::TfrmSplash;
     splash->show();
@@ -75,7 +75,8 @@ std::unique_ptr<Programma> Opstarten(QApplication &app, const QString &programma
         return nullptr; // the module has said why
     }
     platform::Application::registerConnection(core::TDM::conQX);
-    StopBijSignaal(&app);
+    if (platform::stopGevraagd())
+        return nullptr;
 
     p->dmAlg = std::make_unique<core::TDMAlg>();
     p->dmAlg->toonNieuweVersie = &core::TfrmUpdateCheck::Toon;
@@ -93,6 +94,8 @@ std::unique_ptr<Programma> Opstarten(QApplication &app, const QString &programma
     messaging::installeer(*p->frmMain);
 
     p->frmMain->VerwerkParameters(argumenten);
+    if (platform::stopGevraagd())
+        return nullptr;
     p->frmMain->show();
     return p;
 }

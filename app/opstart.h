@@ -15,7 +15,6 @@
 
 #include <memory>
 
-class QApplication;
 
 namespace core {
 class TDM;
@@ -42,6 +41,6 @@ struct Programma {
 // Starts the program from `programmaMap` (the executable's folder) and shows
 // the main window; the caller then runs the event loop. Null when the
 // program must stop: the user has been told why.
-std::unique_ptr<Programma> Opstarten(QApplication &app, const QString &programmaMap, const QStringList &argumenten);
+std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringList &argumenten);
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "core/datafolders.h"
 
+#include "platform/firebird.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,10 +37,29 @@ QStringList iniRegels(const QByteArray &content)
     return regels;
 }
 
-DataFolders dataMappenUitRegels(const QString &programmaMap, const QStringList &regels)
+namespace {
+
+// A folder as the user wrote it: blanks around it dropped, a relative path
+// taken from the program folder (not from wherever the program was started),
+// a server's "host:path" left alone; always with a trailing '/'.
+QString mapUitRegel(const QString &programmaMap, const QString &regel)
 {
+    const QString map = regel.trimmed();
+    if (platform::isServerPath(map) || QDir::isAbsolutePath(map))
+        return metSlash(map);
+    return metSlash(QDir::cleanPath(QDir(programmaMap).absoluteFilePath(map)));
+}
+
+} // namespace
+
+DataFolders dataMappenUitRegels(const QString &programmaMap, QStringList regels)
+{
+    // Blank lines at the end are no lines: an editor's extra Enter must not
+    // turn a two-line file into a three-line one.
+    while (!regels.isEmpty() && regels.last().trimmed().isEmpty())
+        regels.removeLast();
     DataFolders mappen;
-    if (regels.isEmpty() || regels.first().isEmpty()) {
+    if (regels.isEmpty() || regels.first().trimmed().isEmpty()) {
         // Without a usable first line the file counts as absent: an empty
         // folder name would put the database at the root of the file system.
         mappen.dataMap = metSlash(programmaMap) + QStringLiteral("Data/");
@@ -46,8 +67,8 @@ DataFolders dataMappenUitRegels(const QString &programmaMap, const QStringList &
         return mappen;
     }
     mappen.uitIni = true;
-    mappen.dataMap = metSlash(regels.at(0));
-    mappen.vbnDataMap = regels.size() == 2 && !regels.at(1).isEmpty() ? metSlash(regels.at(1)) : mappen.dataMap;
+    mappen.dataMap = mapUitRegel(programmaMap, regels.at(0));
+    mappen.vbnDataMap = regels.size() == 2 ? mapUitRegel(programmaMap, regels.at(1)) : mappen.dataMap;
     return mappen;
 }
 

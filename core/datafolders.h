@@ -25,8 +25,10 @@ struct DataFolders {
 QStringList iniRegels(const QByteArray &content);
 
 // The folders for a program folder and the lines of its data-folder file
-// (no lines: the file is absent, empty, or its first line is empty).
-DataFolders dataMappenUitRegels(const QString &programmaMap, const QStringList &regels);
+// (no lines: the file is absent, empty, or its first line is empty). Blank
+// lines at the end and blanks around a line do not count; a relative folder
+// is taken from the program folder.
+DataFolders dataMappenUitRegels(const QString &programmaMap, QStringList regels);
 
 // Reads "Tulvermark_DB.ini" in the program folder and sets the four globals.
 void BepaalDataMappen(const QString &programmaMap);

@@ -1,6 +1,8 @@
 #include "core/dm.h"
 
 #include "core/databaselogin.h"
+#include "core/databaseproblemen.h"
+#include "core/datafolders.h"
 #include "core/programmaversie.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
@@ -33,6 +35,14 @@ QString veld(Dataset *ds, const char *naam)
 bool isLeeg(Dataset *ds, const char *naam)
 {
     return ds->fieldByName(QString::fromLatin1(naam)).isNull();
+}
+
+// The table a dataset's "select * from <table> ..." reads.
+QString tabelVan(const QString &sql)
+{
+    const QStringList woorden = sql.simplified().toUpper().split(QLatin1Char(' '));
+    const qsizetype from = woorden.indexOf(QStringLiteral("FROM"));
+    return from >= 0 && from + 1 < woorden.size() ? woorden.at(from + 1) : QString();
 }
 
 bool isGeldigeTijd(const QString &tekst)
@@ -144,11 +154,14 @@ bool TDM::DataModuleCreate(const QString &databasePad)
 
     QSqlDatabase db = sqlConn();
     if (databasePad.isEmpty() || !db.open()) {
+        const QString reden = db.lastError().databaseText();
         Log::error(LogChannel::General, db.lastError().text());
-        platform::dialogs().warning(QStringLiteral("Kan de database niet openen. ") + parameters.first()
-                                    + QStringLiteral("\nControleer of Tulvermark niet al geopend is"));
+        const QString pad = databasePad.isEmpty() ? DataMap + QStringLiteral("QXData.fdb") : databasePad;
+        platform::dialogs().warning(DatabaseMelding(ProbleemBijOpenen(databasePad, reden), pad, reden));
         return false;
     }
+    if (!IsBruikbaar(databasePad))
+        return false;
 
     // Before the product statements read the columns: an upgrade may change them.
     ControleerDatabaseVersie(Get_BuildNummer());
@@ -167,6 +180,10 @@ bool TDM::DataModuleCreate(const QString &databasePad)
     cdsproductlijst->setCommandText(QStringLiteral("select %1%2 from PRODUKT p order by p.NUMMER").arg(lijstKolommen.join(QStringLiteral(", ")), afgeleid));
 
     OpenAlleDatasets();
+    if (!m_beschadigd.isEmpty()) {
+        stopMet(DatabaseProbleem::Beschadigd, databasePad, m_beschadigd);
+        return false;
+    }
 
     if (cdsAlginst->active() && !cdsAlginst->isEmpty()) {
         const int layout = cdsAlginst->fieldByName(QStringLiteral("FH_LAYOUT")).asInteger();
@@ -177,6 +194,53 @@ bool TDM::DataModuleCreate(const QString &databasePad)
     cdsKopers->setFiltered(true);
     cdsOpstelblok->setFilter(QStringLiteral("( VESTIGING = 0) OR (VESTIGING=4) "));
     cdsOpstelblok->setFiltered(true);
+    return true;
+}
+
+void TDM::stopMet(DatabaseProbleem probleem, const QString &pad, const QString &reden)
+{
+    Log::error(LogChannel::General, reden);
+    SluitAlleDatasetsZonderBewaren();
+    sqlConn().close();
+    platform::dialogs().warning(DatabaseMelding(probleem, pad, reden));
+}
+
+void TDM::SluitAlleDatasetsZonderBewaren()
+{
+    for (Dataset *ds : m_datasets)
+        ds->close();
+}
+
+bool TDM::IsBruikbaar(const QString &pad)
+{
+    QSqlQuery q(sqlConn());
+    if (q.exec(QStringLiteral("select MON$READ_ONLY from MON$DATABASE")) && q.next() && q.value(0).toInt() == 1) {
+        stopMet(DatabaseProbleem::AlleenLezen, pad, QStringLiteral("de database staat op alleen-lezen"));
+        return false;
+    }
+    QStringList ontbrekend;
+    for (const Dataset *ds : m_datasets) {
+        if (ds->commandText().isEmpty() || ds->tag() == 1)
+            continue;
+        q.prepare(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = ?"));
+        q.addBindValue(tabelVan(ds->commandText()));
+        if (!q.exec() || !q.next()) {
+            const QString reden = q.lastError().databaseText();
+            stopMet(IsBeschadigd(reden) ? DatabaseProbleem::Beschadigd : DatabaseProbleem::Vreemd, pad, reden);
+            return false;
+        }
+        if (q.value(0).toInt() == 0)
+            ontbrekend << tabelVan(ds->commandText());
+    }
+    if (!ontbrekend.isEmpty()) {
+        stopMet(DatabaseProbleem::Vreemd, pad, QStringLiteral("tabellen ontbreken: ") + ontbrekend.join(QStringLiteral(", ")));
+        return false;
+    }
+    QString reden;
+    if (!LeesDatabaseVersie(&reden)) {
+        stopMet(IsBeschadigd(reden) ? DatabaseProbleem::Beschadigd : DatabaseProbleem::Vreemd, pad, reden);
+        return false;
+    }
     return true;
 }
 
@@ -212,8 +276,11 @@ void TDM::OpenAlleDatasets()
         try {
             ds->open();
             Log::info(LogChannel::General, QStringLiteral("Geopend :") + ds->objectName());
-        } catch (const std::exception &) {
+        } catch (const std::exception &fout) {
             Log::error(LogChannel::General, QStringLiteral("Fout bij openen :") + ds->objectName());
+            // A table the engine cannot read stops start-up; other failures only cost that dataset.
+            if (m_beschadigd.isEmpty() && IsBeschadigd(QString::fromUtf8(fout.what())))
+                m_beschadigd = QString::fromUtf8(fout.what());
         }
     }
     BeeldbankAccountsAanvullenAlsLeeg();

@@ -3,6 +3,7 @@
 // datasets the windows bind to (one per table they edit, written back after
 // every post and delete), two scratch datasets, and the SQL, value, key and
 // counter routines that every part of the program calls.
+#include "core/databaseproblemen.h"
 #include "core/utype.h"
 #include "platform/dataset.h"
 
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -141,6 +143,10 @@ public:
     void ControleerDatabaseVersie(int programmaBuild);
     // The build in ALGINST.VERSIENUMM; 0 when it cannot be read as a number.
     int Get_DatabaseVersie();
+    // The same, but nothing when the settings row cannot be read at all (the
+    // engine's reason, or a missing row, in `reden`): a database that cannot
+    // say its build is not taken for an old one.
+    std::optional<int> LeesDatabaseVersie(QString *reden = nullptr);
     // Writes the program's build into VERSIENUMM; unless `stil`, the user
     // confirms or changes the number first.
     void VersienummerBijwerken(bool stil);
@@ -213,26 +219,22 @@ public:
     // The routines that need the code lists; none until that side is linked.
     std::unique_ptr<CodelijstConversies> codelijstConversies;
     // The data conversions an upgrade from `databaseBuild` to `programmaBuild`
-    // needs: the sort codes below build 187 (after a successful upgrade), the
-    // photo codes up to build 190.
+    // needs, only after a successful upgrade: the sort codes below build 187,
+    // the photo codes up to build 190.
     void ConversiesNaUpgrade(int databaseBuild, int programmaBuild, bool bijgewerkt);
     // The sort-code conversion of the code-list side, then the count of the
     // codes converted against those expected, told to the user.
     void SorteerkodenOmzettenMetVerslag();
-    // Runs the conversions of this start's upgrade, once: the gate runs before
-    // the code-list routines are linked and before the product lists exist.
+    // Records the conversions a successful upgrade makes due. They run later
+    // in this start (the gate runs before the code-list routines are linked and
+    // before the product lists exist), and again at the next start of this
+    // database when they were interrupted.
+    void UpgradeConversiesOpenzetten(int databaseBuild, int programmaBuild);
     void UitgesteldeUpgradeConversiesUitvoeren();
 
 private:
     void bindProduktEvents();
     void bindBerekendeVelden();
-    struct UitgesteldeUpgrade {
-        bool open = false;
-        int databaseBuild = 0;
-        int programmaBuild = 0;
-        bool bijgewerkt = false;
-    };
-    UitgesteldeUpgrade m_uitgesteldeUpgrade;
 
 public:
     // Every client dataset of the module, in declared order.
@@ -266,6 +268,13 @@ public:
     platform::Dataset *cdsTmp2;
 
 private:
+    // Read-only, missing tables, an unreadable settings row: the file is not
+    // a database this program can work in. Says why and closes the connection.
+    bool IsBruikbaar(const QString &pad);
+    void stopMet(DatabaseProbleem probleem, const QString &pad, const QString &reden);
+    void SluitAlleDatasetsZonderBewaren();
+    QString m_beschadigd; // the engine's reason when a table could not be read
+
     enum class WriteBack { None, AfterPost, Both };
     platform::Dataset *maak(const char *naam, const QString &sql, WriteBack writeBack, int tag = 0);
     void openScratch(platform::Dataset *scratch, const QString &sql, const QString &label);

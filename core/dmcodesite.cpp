@@ -1,19 +1,48 @@
 #include "core/dmcodesite.h"
 
+#include "platform/dialogs.h"
 #include "platform/logging.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace core {
 
-TDMCodesite::TDMCodesite(const QString &programmaMap)
+namespace {
+
+// A folder the log can really be written in: created when missing, and a
+// file can be made in it (a folder's mode alone does not tell, for root or
+// on a read-only mount).
+bool beschrijfbaar(const QString &map)
 {
-    m_logMap = programmaMap + QStringLiteral("Log/");
-    if (!QDir().mkpath(m_logMap) || !QFileInfo(m_logMap).isWritable())
-        m_logMap = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Log/");
+    if (!QDir().mkpath(map))
+        return false;
+    QFile proef(QDir(map).filePath(QStringLiteral(".schrijfproef")));
+    const bool ok = proef.open(QIODevice::WriteOnly);
+    proef.remove();
+    return ok;
+}
+
+} // namespace
+
+QString TDMCodesite::standaardReserveMap()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Log/");
+}
+
+TDMCodesite::TDMCodesite(const QString &programmaMap, const QString &reserveMap)
+{
+    const QString eigen = programmaMap + QStringLiteral("Log/");
+    if (beschrijfbaar(eigen))
+        m_logMap = eigen;
+    else if (beschrijfbaar(reserveMap))
+        m_logMap = reserveMap;
     platform::Log::setFolder(m_logMap);
+    if (m_logMap.isEmpty())
+        platform::dialogs().warning(QStringLiteral("Er kan geen logboek worden bijgehouden: de mappen %1 en %2 "
+                                                   "kunnen niet worden beschreven.")
+                                        .arg(QDir::toNativeSeparators(eigen), QDir::toNativeSeparators(reserveMap)));
 }
 
 } // namespace core

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 
 #include <optional>
@@ -80,15 +82,35 @@ void TDM::ControleerDatabaseVersie(int programmaBuild)
     sqlConn().close();
     frmUpgrade.exec();
 
-    const bool bijgewerkt = Get_DatabaseVersie() == programmaBuild;
-    m_uitgesteldeUpgrade = UitgesteldeUpgrade{true, versie, programmaBuild, bijgewerkt};
+    const bool bijgewerkt = LeesDatabaseVersie() == programmaBuild;
     if (bijgewerkt) {
+        UpgradeConversiesOpenzetten(versie, programmaBuild);
         platform::dialogs().showMessage(QStringLiteral("Versie nummer is bijgewerkt"));
         ExecSQL(QStringLiteral("update alginst set EMAIL_CC = 'N'  "));
     } else {
         platform::dialogs().warning(QStringLiteral("Versienummer is niet bijgewerkt. Neem contact op met uw leverancier "
                                                    "als deze melding zich blijft voordoen "));
     }
+}
+
+std::optional<int> TDM::LeesDatabaseVersie(QString *reden)
+{
+    zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
+    QSqlQuery q(sqlConn());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("Select FIRST 1 versienumm from alginst"))) {
+        if (reden)
+            *reden = q.lastError().databaseText();
+        return std::nullopt;
+    }
+    if (!q.next()) {
+        if (reden)
+            *reden = QStringLiteral("de instellingen (tabel ALGINST) zijn leeg");
+        return std::nullopt;
+    }
+    bool getal = false;
+    const int build = q.value(0).toString().trimmed().toInt(&getal);
+    return getal ? build : 0;
 }
 
 int TDM::Get_DatabaseVersie()

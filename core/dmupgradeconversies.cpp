@@ -1,13 +1,12 @@
 // The data conversions that follow a schema upgrade from an old build: the
 // sort codes moved out of the product row (below build 187) and the photo
 // codes rebuilt by checking all products (up to build 190). Both need the
-// code lists, so the code-list side supplies them; the gate only remembers
-// what is due until they are there.
+// code lists, so the code-list side supplies them; the gate only records
+// what is due, and the record stays until the conversions have finished.
 #include "core/dm.h"
 
 #include "platform/dialogs.h"
-
-#include <utility>
+#include "platform/registrystate.h"
 
 namespace core {
 
@@ -19,7 +18,8 @@ void TDM::ConversiesNaUpgrade(int databaseBuild, int programmaBuild, bool bijgew
         ExecSQL(QStringLiteral("Delete from PRODUKT where PRODUKTKOD is NULL"));
         SorteerkodenOmzettenMetVerslag();
     }
-    if (programmaBuild > 190 && databaseBuild <= 190 && codelijstConversies) {
+    // After a failed upgrade the schema is the old one: converting into it would spoil the data.
+    if (bijgewerkt && programmaBuild > 190 && databaseBuild <= 190 && codelijstConversies) {
         platform::dialogs().ask(QStringLiteral("De Fotocodes moeten worden omgezet naar een nieuwe structuur. Dit kan enige tijd uren, afhankelijk "
                                                "van het aantal producten en de snelheid van de PC. Breek dit proces niet af (!)."),
                                 platform::Buttons::Ok, platform::DialogIcon::Confirmation);
@@ -45,11 +45,42 @@ void TDM::SorteerkodenOmzettenMetVerslag()
         platform::dialogs().showMessage(QStringLiteral("Alle %1 sorteerkodes zijn correct omgezet in de nieuwe structuur").arg(verwacht));
 }
 
+namespace {
+
+// What is still to be converted after a successful upgrade, kept until the
+// conversions have finished, so that a start after an interruption resumes
+// them.
+const QString kOpenstaand = QStringLiteral("Software\\Tulvermark\\Upgrade\\");
+
+void zetOpenstaand(const QString &database, int vanaf, int naar)
+{
+    platform::RegistryState::writeString(kOpenstaand, QStringLiteral("Database"), database);
+    platform::RegistryState::writeInteger(kOpenstaand, QStringLiteral("VanafBuild"), vanaf);
+    platform::RegistryState::writeInteger(kOpenstaand, QStringLiteral("NaarBuild"), naar);
+}
+
+} // namespace
+
+void TDM::UpgradeConversiesOpenzetten(int databaseBuild, int programmaBuild)
+{
+    zetOpenstaand(connectieParameters().value(0), databaseBuild, programmaBuild);
+}
+
 void TDM::UitgesteldeUpgradeConversiesUitvoeren()
 {
-    const UitgesteldeUpgrade upgrade = std::exchange(m_uitgesteldeUpgrade, {});
-    if (upgrade.open)
-        ConversiesNaUpgrade(upgrade.databaseBuild, upgrade.programmaBuild, upgrade.bijgewerkt);
+    const QString database = connectieParameters().value(0);
+    if (platform::RegistryState::readString(kOpenstaand, QStringLiteral("Database")) != database)
+        return;
+    int vanaf = platform::RegistryState::readInteger(kOpenstaand, QStringLiteral("VanafBuild"), 0);
+    const int naar = platform::RegistryState::readInteger(kOpenstaand, QStringLiteral("NaarBuild"), 0);
+    // The sort codes add rows: once done they must not run again on a resume.
+    if (vanaf < 187 && naar >= 187) {
+        ConversiesNaUpgrade(vanaf, 187, true);
+        vanaf = 187;
+        zetOpenstaand(database, vanaf, naar);
+    }
+    ConversiesNaUpgrade(vanaf, naar, true);
+    platform::RegistryState::writeString(kOpenstaand, QStringLiteral("Database"), QString());
 }
 
 } // namespace core

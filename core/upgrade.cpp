@@ -1,4 +1,4 @@
-// The schema upgrade's script list, connect line and isql-fb run (see upgrade.h).
+// The schema upgrade's script list and its isql-fb run (see upgrade.h).
 #include "core/upgrade.h"
 
 #include "platform/abort.h"
@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <utility>
 
@@ -22,41 +22,6 @@ namespace {
 
 const QString kIsql = QStringLiteral("isql-fb");
 
-struct Regel {
-    QByteArray tekst;
-    qsizetype volgende; // where the next line starts
-};
-
-// The line that starts at `vanaf`; CR LF, LF and CR end a line.
-Regel regelVanaf(const QByteArray &inhoud, qsizetype vanaf)
-{
-    qsizetype eind = vanaf;
-    while (eind < inhoud.size() && inhoud.at(eind) != '\n' && inhoud.at(eind) != '\r')
-        ++eind;
-    qsizetype volgende = eind;
-    if (volgende < inhoud.size()) {
-        if (inhoud.at(volgende) == '\r' && volgende + 1 < inhoud.size() && inhoud.at(volgende + 1) == '\n')
-            ++volgende;
-        ++volgende;
-    }
-    return {inhoud.mid(vanaf, eind - vanaf), volgende};
-}
-
-bool lees(const QString &pad, QByteArray &inhoud)
-{
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly))
-        return false;
-    inhoud = bestand.readAll();
-    return true;
-}
-
-bool schrijf(const QString &pad, const QByteArray &inhoud)
-{
-    QSaveFile bestand(pad);
-    return bestand.open(QIODevice::WriteOnly) && bestand.write(inhoud) == inhoud.size() && bestand.commit();
-}
-
 template <typename Callback, typename... Args>
 void meld(const Callback &callback, Args &&...args)
 {
@@ -64,21 +29,34 @@ void meld(const Callback &callback, Args &&...args)
         callback(std::forward<Args>(args)...);
 }
 
-// One isql-fb run of `bestand`; true when it started and ended without error.
+// One isql-fb run of `bestand` as one transaction; true when it ended and committed.
 bool voerUit(const QString &isql, const QString &bestand, const ScriptOmgeving &omgeving,
              const ScriptVoortgang &voortgang)
 {
+    const QString opdracht = QStringLiteral("%1 -bail -input %2").arg(kIsql, bestand);
+    meld(voortgang.stap, QStringLiteral("Uitvoeren van ") + bestand);
+    meld(voortgang.opdracht, opdracht);
+
+    const QString pad = QDir(omgeving.programmaMap).absoluteFilePath(bestand);
+    QTemporaryFile omhulsel(QDir::tempPath() + QStringLiteral("/tulvermark-upgrade-XXXXXX.sql"));
+    const QByteArray tekst = ScriptAlsTransactie(pad);
+    if (pad.contains(QLatin1Char('\'')) || !omhulsel.open() || omhulsel.write(tekst) != tekst.size() || !omhulsel.flush()) {
+        Log::error(LogChannel::Upgrade, QStringLiteral("Kan %1 niet voorbereiden").arg(pad));
+        return false;
+    }
+
     platform::ProcessRequest verzoek;
     verzoek.program = isql;
-    verzoek.arguments = {QStringLiteral("-bail"), QStringLiteral("-input"), bestand};
+    verzoek.arguments = {QStringLiteral("-bail"), QStringLiteral("-echo"), QStringLiteral("-q"), QStringLiteral("-i"),
+                         omhulsel.fileName(), omgeving.databasePad};
     verzoek.extraEnvironment = platform::loginEnvironment(omgeving.login);
     verzoek.workingDirectory = omgeving.programmaMap;
     verzoek.timeoutMs = -1; // a long upgrade is waited for, however long it takes
-
-    const QString opdracht = (QStringList{kIsql} + verzoek.arguments).join(QLatin1Char(' '));
-    meld(voortgang.stap, QStringLiteral("Uitvoeren van ") + bestand);
-    meld(voortgang.opdracht, opdracht);
-    Log::info(LogChannel::Upgrade, opdracht);
+    verzoek.endsWithParent = true;
+    if (voortgang.uitvoer)
+        verzoek.output = [&voortgang](const QByteArray &deel) { voortgang.uitvoer(QString::fromUtf8(deel)); };
+    verzoek.cancelled = voortgang.afbreken;
+    Log::info(LogChannel::Upgrade, (QStringList{kIsql} + verzoek.arguments).join(QLatin1Char(' ')));
 
     const platform::ProcessResult uitkomst = platform::runProcess(verzoek);
     if (!uitkomst.started) {
@@ -87,8 +65,11 @@ bool voerUit(const QString &isql, const QString &bestand, const ScriptOmgeving &
         return false;
     }
     if (!uitkomst.ok()) {
-        Log::error(LogChannel::Upgrade, QStringLiteral("%1 mislukt (exitcode %2):\n%3")
-                                            .arg(bestand).arg(uitkomst.exitCode).arg(QString::fromUtf8(uitkomst.output)));
+        Log::error(LogChannel::Upgrade, QStringLiteral("%1 mislukt (%2):\n%3")
+                                            .arg(bestand,
+                                                 uitkomst.timedOut ? QStringLiteral("afgebroken")
+                                                                   : QStringLiteral("exitcode %1").arg(uitkomst.exitCode),
+                                                 QString::fromUtf8(uitkomst.output)));
         return false;
     }
     return true;
@@ -113,36 +94,9 @@ QStringList UpgradeScripts(const QString &programmaMap, int databaseBuild, int p
     return scripts;
 }
 
-QString ConnectRegel(const QString &databasePad, const QString &gebruiker)
+QByteArray ScriptAlsTransactie(const QString &scriptPad)
 {
-    return QStringLiteral("connect  \"%1\" user \"%2\";").arg(databasePad, gebruiker);
-}
-
-bool ConnectRegelToevoegen(const QString &scriptPad, const QString &connectRegel)
-{
-    QByteArray inhoud;
-    if (!lees(scriptPad, inhoud))
-        return false;
-    const QByteArray regel = connectRegel.toUtf8();
-    if (regelVanaf(inhoud, 0).tekst == regel)
-        return true;
-    return schrijf(scriptPad, regel + '\n' + inhoud);
-}
-
-bool ConnectRegelVerwijderen(const QString &scriptPad, const QString &connectRegel)
-{
-    QByteArray inhoud;
-    if (!lees(scriptPad, inhoud))
-        return false;
-    const QByteArray connect = connectRegel.toUtf8();
-    qsizetype begin = 0;
-    while (begin < inhoud.size()) {
-        const Regel regel = regelVanaf(inhoud, begin);
-        if (regel.tekst != connect && !regel.tekst.trimmed().isEmpty())
-            break;
-        begin = regel.volgende;
-    }
-    return begin == 0 || schrijf(scriptPad, inhoud.mid(begin));
+    return "SET AUTODDL OFF;\nINPUT '" + QFile::encodeName(scriptPad) + "';\nCOMMIT;\n";
 }
 
 bool VoerScriptsUit(const QList<UpgradeScript> &scripts, const ScriptOmgeving &omgeving,
@@ -155,20 +109,13 @@ bool VoerScriptsUit(const QList<UpgradeScript> &scripts, const ScriptOmgeving &o
                                         .arg(kIsql));
         platform::abortSilently();
     }
-    const QString connectRegel = ConnectRegel(omgeving.databasePad, omgeving.login.user);
-    const QDir map(omgeving.programmaMap);
     for (int i = 0; i < scripts.size(); ++i) {
         if (!scripts.at(i).aangevinkt)
             continue;
-        const QString &bestand = scripts.at(i).bestand;
-        const QString pad = map.absoluteFilePath(bestand);
         meld(voortgang.gestart, i);
-        if (!ConnectRegelToevoegen(pad, connectRegel))
-            platform::dialogs().showMessage(QStringLiteral("Toevoegen Password mislukt"));
-        const bool gelukt = voerUit(isql, bestand, omgeving, voortgang);
+        const bool gelukt = voerUit(isql, scripts.at(i).bestand, omgeving, voortgang);
         meld(voortgang.stap, QStringLiteral("klaar"));
         meld(voortgang.naScript);
-        ConnectRegelVerwijderen(pad, connectRegel);
         if (!gelukt)
             return false;
     }

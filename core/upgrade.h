@@ -1,11 +1,17 @@
 #pragma once
 // The schema upgrade without a window: which numbered scripts
 // "qxScript<N>.qxs" in the program folder lead from the database's build to
-// the program's, the connect line put in front of a script while isql-fb runs
-// it, and the run itself. The password never enters a script or a command
-// line: isql-fb gets it from its environment. isql-fb runs with -bail, so a
-// script stops at its first failing statement and the failure shows in the
-// exit code; the run then stops, since every later script builds on it.
+// the program's, and the run itself.
+//
+// A shipped script is never changed (the program folder may well be
+// read-only). isql-fb runs a wrapper made in a temporary file: it switches
+// off isql's commit after every DDL statement, reads the script and commits
+// once at the end. With -bail a failing statement ends isql-fb before that
+// commit, so the database stays exactly as it was and the same build can be
+// tried again. Because a script is one transaction, it cannot use a table or
+// column that it creates itself; such a change takes the scripts of two builds.
+// The database is named on isql-fb's command line; user and password reach it
+// only through its environment. isql-fb ends with the program.
 #include "platform/firebird.h"
 
 #include <QList>
@@ -24,15 +30,8 @@ QString UpgradeScriptNaam(int build);
 // has no entry).
 QStringList UpgradeScripts(const QString &programmaMap, int databaseBuild, int programmaBuild);
 
-// connect  "<database>" user "<user>";
-QString ConnectRegel(const QString &databasePad, const QString &gebruiker);
-
-// Puts the connect line in front of the script, unless its first line is
-// that line already. False when the file cannot be read or written.
-bool ConnectRegelToevoegen(const QString &scriptPad, const QString &connectRegel);
-// Removes leading lines that are the connect line or blank; the rest of the
-// file stays byte for byte. False when the file cannot be read or written.
-bool ConnectRegelVerwijderen(const QString &scriptPad, const QString &connectRegel);
+// What isql-fb runs for `scriptPad`: the script as one transaction.
+QByteArray ScriptAlsTransactie(const QString &scriptPad);
 
 struct UpgradeScript {
     QString bestand; // a file name in the program folder, or a full path
@@ -45,18 +44,21 @@ struct ScriptOmgeving {
     platform::DatabaseLogin login;
 };
 
-// What a window shows of a run. Every callback may be left empty.
+// What a window shows of a run, and how it stops one. Every member may be left empty.
 struct ScriptVoortgang {
-    std::function<void(int index)> gestart;       // the entry that runs now
-    std::function<void(const QString &)> stap;    // "Uitvoeren van <file>", "klaar"
-    std::function<void(const QString &)> opdracht; // the command line that runs
-    std::function<void()> naScript;               // after isql-fb has ended
+    std::function<void(int index)> gestart;         // the entry that runs now
+    std::function<void(const QString &)> stap;      // "Uitvoeren van <file>", "klaar"
+    std::function<void(const QString &)> opdracht;  // the command line that runs
+    std::function<void(const QString &)> uitvoer;   // isql-fb's output while it runs
+    std::function<void()> naScript;                 // after isql-fb has ended
+    std::function<bool()> afbreken;                 // true: kill isql-fb, nothing is applied
 };
 
 // Runs the ticked scripts in order with isql-fb (program folder first, then
 // the PATH), the program folder as working folder. True when every ticked
-// script ran without error. When isql-fb is nowhere, the user is told and the
-// action aborts silently.
+// script ran and was committed; the run stops at the first that was not, since
+// every later script builds on it. When isql-fb is nowhere, the user is told
+// and the action aborts silently.
 bool VoerScriptsUit(const QList<UpgradeScript> &scripts, const ScriptOmgeving &omgeving,
                     const ScriptVoortgang &voortgang = {});
 

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 
 #include <ibase.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -45,7 +47,30 @@ QString defaultFirebirdRoot()
            + QStringLiteral("/tulvermark/firebird");
 }
 
-bool prepareFirebirdRoot(const QString &rootFolder, QString *error)
+QString machineLockFolder()
+{
+    return QStringLiteral("/tmp/tulvermark-firebird");
+}
+
+bool prepareLockFolder(const QString &folder, QString *error)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    ::mkdir(path.constData(), 01777);
+    struct stat info {};
+    const bool folderOfOurs = ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
+    // mkdir's mode passes through the umask, and a folder of ours may have lost its mode.
+    if (folderOfOurs && (info.st_mode & 07777) != 01777 && ::chmod(path.constData(), 01777) == 0)
+        info.st_mode = (info.st_mode & ~07777) | 01777;
+    const bool fit = S_ISDIR(info.st_mode) && (info.st_mode & 01777) == 01777
+                     && (info.st_uid == 0 || info.st_uid == ::geteuid());
+    if (!fit && error)
+        *error = QStringLiteral("De gedeelde Firebird-vergrendelmap %1 is niet bruikbaar: het moet een map zijn "
+                                "van root of van deze gebruiker, schrijfbaar voor iedereen en met de sticky-bit.")
+                     .arg(folder);
+    return fit;
+}
+
+bool prepareFirebirdRoot(const QString &rootFolder, QString *error, const QString &lockFolder)
 {
     const auto fail = [error](const QString &why) {
         if (error)
@@ -53,8 +78,10 @@ bool prepareFirebirdRoot(const QString &rootFolder, QString *error)
         return false;
     };
     QDir root(rootFolder);
-    if (!root.mkpath(QStringLiteral("lock")))
+    if (!root.mkpath(QStringLiteral(".")))
         return fail(QStringLiteral("Kan de map %1 niet aanmaken").arg(rootFolder));
+    if (!prepareLockFolder(lockFolder, error))
+        return false;
 
     QFile systemConf(QString::fromLatin1(kSystemConf));
     if (!systemConf.open(QIODevice::ReadOnly))
@@ -75,7 +102,7 @@ bool prepareFirebirdRoot(const QString &rootFolder, QString *error)
         return fail(QStringLiteral("Kan de Firebird-map %1 niet inrichten").arg(rootFolder));
 
     qputenv("FIREBIRD", QFile::encodeName(root.absolutePath()));
-    qputenv("FIREBIRD_LOCK", QFile::encodeName(root.filePath(QStringLiteral("lock"))));
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(lockFolder));
     return true;
 }
 

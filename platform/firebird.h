@@ -16,11 +16,25 @@ struct DatabaseLogin {
     QString password;
 };
 
+// The one lock folder of every embedded engine on this machine, whatever the
+// user. Engines with different lock folders do not see each other and
+// overwrite each other's pages in a shared file without an error.
+QString machineLockFolder();
+
+// Makes `folder` fit to be shared as a lock folder: created sticky and
+// writable for everyone (the engine makes its lock files itself, readable and
+// writable for the group "firebird"). Refused when it is a link, not a folder,
+// not sticky and writable for everyone, or owned by another user than root or
+// this one: such a folder would let someone else remove or replace the locks.
+bool prepareLockFolder(const QString &folder, QString *error = nullptr);
+
 // Gives this process (and the tools it starts, which inherit the environment)
 // a private Firebird root in SuperClassic mode under `rootFolder`, so that
-// isql-fb and gbak can open a file while the program holds it. Call before the
-// first connection. Returns false with a reason when the root cannot be made.
-bool prepareFirebirdRoot(const QString &rootFolder, QString *error = nullptr);
+// isql-fb and gbak can open a file while the program holds it, and points the
+// engine at the shared `lockFolder`. Call before the first connection.
+// Returns false with a reason when the root or the lock folder cannot be made.
+bool prepareFirebirdRoot(const QString &rootFolder, QString *error = nullptr,
+                         const QString &lockFolder = machineLockFolder());
 
 // The per-user folder that prepareFirebirdRoot uses by default.
 QString defaultFirebirdRoot();

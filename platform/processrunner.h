@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform {
 
 struct ProcessResult {
@@ -25,6 +27,14 @@ struct ProcessRequest {
     QProcessEnvironment extraEnvironment; // added to the inherited environment
     QString workingDirectory;
     int timeoutMs = 120000;
+    // The child is killed when this program ends, however it ends, so that
+    // it never works on underneath a restarted program.
+    bool endsWithParent = false;
+    // When set, the wait keeps the program's windows alive: `output` gets the
+    // child's output as it comes, and the child is killed (the result then
+    // counts as timed out) as soon as `cancelled` says so.
+    std::function<void(const QByteArray &)> output;
+    std::function<bool()> cancelled;
 };
 
 ProcessResult runProcess(const ProcessRequest &request);

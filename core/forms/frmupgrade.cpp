@@ -5,7 +5,9 @@
 #include "core/datafolders.h"
 #include "core/upgrade.h"
 #include "platform/dialogs.h"
+#include "platform/stopsignalen.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -112,13 +114,36 @@ bool TfrmUpgrade::UitvoerenScripts()
     voortgang.gestart = [this](int index) { lbScripts->setCurrentRow(index); };
     voortgang.stap = [this](const QString &tekst) { m_stap->setText(tekst); };
     voortgang.opdracht = [this](const QString &regel) { Memo1->appendPlainText(regel); };
+    voortgang.uitvoer = [this](const QString &deel) { Memo1->appendPlainText(deel.trimmed()); };
+    voortgang.afbreken = &platform::stopGevraagd;
     // Leaves "klaar" in sight for a moment before the next script.
     voortgang.naScript = [] {
         QThread::sleep(1);
         QCoreApplication::processEvents();
         QThread::sleep(1);
     };
+    m_bezig = true;
+    const struct Klaar {
+        bool &bezig;
+        ~Klaar() { bezig = false; }
+    } klaar{m_bezig};
     return VoerScriptsUit(scripts, {ProgrammaMap, Get_DatabasePad(), DatabaseLogin()}, voortgang);
+}
+
+void TfrmUpgrade::reject()
+{
+    // Escape or the close button while a script runs would leave it running
+    // behind the window: the window waits for the script instead.
+    if (!m_bezig)
+        QDialog::reject();
+}
+
+void TfrmUpgrade::closeEvent(QCloseEvent *event)
+{
+    if (m_bezig)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
 }
 
 bool TfrmUpgrade::VoerScriptUit(const QString &bestand)

@@ -1,7 +1,8 @@
 #pragma once
 // The upgrade window: lists the scripts found from the database's build up to
 // the program's, runs them through isql-fb while it shows each command and
-// step, and closes itself after an automatic run. Also runs one given script
+// step and isql-fb's output, and closes itself after an automatic run (not
+// before the script has ended). Also runs one given script
 // on request (command line, SQL console), then with an empty list of its own.
 #include "core/programmaversie.h"
 
@@ -27,8 +28,11 @@ public:
     // without error).
     bool VoerScriptUit(const QString &bestand);
 
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Runs the ticked entries; true when all of them ran without error.
@@ -43,6 +47,7 @@ private:
     QTimer *Timer1;
 
     bool m_automatisch;
+    bool m_bezig = false; // a script runs
     int m_databaseBuild;
     int m_programmaBuild;
 };

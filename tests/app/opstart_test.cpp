@@ -72,7 +72,7 @@ TEST(Opstarten, ANewDatabaseStartsWithoutAQuestionAndShowsTheMainWindow)
     EigenCachemap cache;
     QSize grootte;
     {
-        auto p = app::Opstarten(*qobject_cast<QApplication *>(qApp), programma.path(), {});
+        auto p = app::Opstarten(programma.path(), {});
         ASSERT_NE(p, nullptr);
         EXPECT_TRUE(p->frmMain->isVisible());
         EXPECT_EQ(dialogs.texts(), QStringList{});
@@ -92,7 +92,7 @@ TEST(Opstarten, ANewDatabaseStartsWithoutAQuestionAndShowsTheMainWindow)
         dialogs.answerYes();
         EXPECT_TRUE(p->frmMain->close());
     }
-    auto p = app::Opstarten(*qobject_cast<QApplication *>(qApp), programma.path(), {});
+    auto p = app::Opstarten(programma.path(), {});
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->frmMain->size(), grootte);
     dialogs.answerYes();

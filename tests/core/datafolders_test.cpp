@@ -1,6 +1,7 @@
 #include "core/datafolders.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,15 +38,27 @@ TEST(DataFolders, IniFileLines)
         {"/data\r/vbn", "/data/", "/vbn/", true},
         {"/data\n/vbn\n/other\n", "/data/", "/data/", true},      // three lines: VBN folder is line 1
         {"/data\n\n", "/data/", "/data/", true},                  // an empty second line names no folder
-        {" /data \n", " /data /", " /data /", true},              // lines are taken as they stand
+        {"/data\n/vbn\n\n", "/data/", "/vbn/", true},             // blank lines at the end are no lines
+        {"/data\n/vbn\n  \r\n\n", "/data/", "/vbn/", true},
+        {"/data\n\n/vbn\n", "/data/", "/data/", true},            // a blank line in between still counts
+        {" /data \n/vbn\t\n", "/data/", "/vbn/", true},           // blanks around a folder are dropped
+        {"  \n/vbn\n", "/prog/Data/", "/prog/Data/", false},     // a blank first line counts as absent
+        {"data\n../vbn\n", "/prog/data/", "/up/vbn/", true},      // relative: from the program folder
+        {"server:/srv/data\nserver/3051:/srv/vbn/", "server:/srv/data/", "server/3051:/srv/vbn/", true},
     };
     for (const IniCase &c : cases) {
         QTemporaryDir prog;
         if (c.content)
             writeFile(prog.filePath(QStringLiteral("Tulvermark_DB.ini")), c.content);
         BepaalDataMappen(prog.path());
-        const QString expectedData = QString::fromUtf8(c.dataMap).replace(QStringLiteral("/prog/"), prog.path() + QLatin1Char('/'));
-        const QString expectedVbn = QString::fromUtf8(c.vbnDataMap).replace(QStringLiteral("/prog/"), prog.path() + QLatin1Char('/'));
+        // "/prog/" stands for the program folder, "/up/" for the folder above it.
+        const auto verwacht = [&prog](const char *map) {
+            return QString::fromUtf8(map)
+                .replace(QStringLiteral("/prog/"), prog.path() + QLatin1Char('/'))
+                .replace(QStringLiteral("/up/"), QFileInfo(prog.path()).path() + QLatin1Char('/'));
+        };
+        const QString expectedData = verwacht(c.dataMap);
+        const QString expectedVbn = verwacht(c.vbnDataMap);
         SCOPED_TRACE(c.content ? c.content : "(no file)");
         EXPECT_EQ(ProgrammaMap, prog.path() + QLatin1Char('/'));
         EXPECT_EQ(DataMap, expectedData);

@@ -252,8 +252,10 @@ TEST(TDM, DatabaseThatCannotBeOpenedStopsWithTheMessage)
     auto &dialogs = ScriptedDialogs::install();
     TDM dm;
     EXPECT_FALSE(dm.DataModuleCreate(QStringLiteral("/no/such/folder/QXData.fdb")));
-    EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Warning).value(0),
-              QStringLiteral("Kan de database niet openen. database=/no/such/folder/QXData.fdb\nControleer of Tulvermark niet al geopend is"));
+    // A missing file is said to be missing (the other reasons: databaseopenen_test).
+    EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Warning).value(0).startsWith(
+        QStringLiteral("Kan de database niet openen. database=/no/such/folder/QXData.fdb\nHet databasebestand bestaat niet.")))
+        << dialogs.texts().value(0).toStdString();
     EXPECT_FALSE(dm.DataModuleCreate(QString()));
 }
 

@@ -55,7 +55,8 @@ TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
     core::SetDatabaseWachtwoord(QStringLiteral("verkeerd"));
     core::TDM dm;
     EXPECT_FALSE(dm.DataModuleCreate(naam));
-    EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Warning).value(0),
-              QStringLiteral("Kan de database niet openen. database=") + naam
-                  + QStringLiteral("\nControleer of Tulvermark niet al geopend is"));
+    EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Warning)
+                    .value(0)
+                    .startsWith(QStringLiteral("Kan de database niet openen. database=") + naam
+                                + QStringLiteral("\nDe database weigert de aanmelding. Controleer het databasewachtwoord in de instellingen.")));
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,12 @@ TEST(TfrmUpgrade, ListsTheScriptsFoundAndRunsThemOnceShown)
 
     frm.exec();
     EXPECT_EQ(frm.windowTitle(), QStringLiteral("Tulvermark Upgrade. Build 188 ==> 191"));
-    EXPECT_EQ(frm.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText(),
-              QStringLiteral("isql-fb -bail -input qxScript189.qxs\nisql-fb -bail -input qxScript191.qxs"));
+    // Each command, then what isql-fb runs of it as it goes.
+    const QString memo = frm.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
+    EXPECT_TRUE(memo.startsWith(QStringLiteral("isql-fb -bail -input qxScript189.qxs\n"))) << memo.toStdString();
+    const qsizetype tweede = memo.indexOf(QStringLiteral("isql-fb -bail -input qxScript191.qxs\n"));
+    EXPECT_GT(tweede, memo.indexOf(QStringLiteral("update ALGINST set VERSIENUMM = '189'"))) << memo.toStdString();
+    EXPECT_GT(memo.indexOf(QStringLiteral("update ALGINST set VERSIENUMM = '191'")), tweede) << memo.toStdString();
     EXPECT_EQ(frm.findChild<QLabel *>(QStringLiteral("sbInfoStap"))->text(), QStringLiteral("klaar"));
     EXPECT_EQ(lijst->currentRow(), 1);
     EXPECT_EQ(o.gelogd(), (QStringList{QStringLiteral("189"), QStringLiteral("191")}));
@@ -82,4 +87,21 @@ TEST(TfrmUpgrade, VoerScriptUitRunsJustThatScriptAndSaysHowItWent)
         EXPECT_EQ(o.fx.dialogs.questions().size(), 1u);
         EXPECT_EQ(o.versie(), g.versie);
     }
+}
+
+TEST(TfrmUpgrade, EscapeWhileAScriptRunsDoesNotLeaveItRunningBehindTheWindow)
+{
+    Omgeving o;
+    o.script(201, logScript(201, true));
+    TfrmUpgrade frm(nullptr, 999, false);
+    int afgewezen = 0;
+    QObject::connect(&frm, &QDialog::rejected, [&] { ++afgewezen; });
+    // Escape arrives once the run has begun (the run first lets waiting events through).
+    QTimer::singleShot(0, &frm, [&frm] { QTimer::singleShot(0, &frm, [&frm] { frm.reject(); }); });
+
+    EXPECT_TRUE(frm.VoerScriptUit(o.scriptPad(201)));
+    EXPECT_EQ(afgewezen, 0);
+    EXPECT_EQ(o.versie(), QStringLiteral("201"));
+    frm.reject(); // once the script has ended, Escape closes the window again
+    EXPECT_EQ(afgewezen, 1);
 }

@@ -1,5 +1,5 @@
 // The schema upgrade end to end with the real isql-fb: which scripts run, the
-// connect line that carries no password, a failing script, the version gate
+// scripts left as shipped, a failing script that leaves nothing behind, the version gate
 // of the central data module (also on a Firebird server, where the password
 // must reach isql-fb through its environment), the manual version update and
 // the desktop launcher that the marker file asks for.
@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <optional>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -99,60 +100,77 @@ TEST(UpgradeScripts, FromAboveTheDatabaseBuildUpToTheProgramBuild)
         EXPECT_EQ(UpgradeScripts(map.path(), g.database, g.programma), g.scripts) << g.database << " -> " << g.programma;
 }
 
-TEST(UpgradeScripts, TheConnectLineIsPutInFrontOnceAndTakenOffWithLeadingBlankLines)
-{
-    const QString regel = ConnectRegel(QStringLiteral("/data/QXData.fdb"), QStringLiteral("SYSDBA"));
-    EXPECT_EQ(regel, QStringLiteral("connect  \"/data/QXData.fdb\" user \"SYSDBA\";"));
-    const QByteArray connect = regel.toUtf8();
-    struct Geval {
-        QByteArray script;
-        QByteArray metRegel;
-        QByteArray zonderRegel;
-    };
-    const Geval gevallen[] = {
-        {"update A set B = 'é';\r\ncommit;\r\n", connect + "\nupdate A set B = 'é';\r\ncommit;\r\n", "update A set B = 'é';\r\ncommit;\r\n"},
-        {connect + "\r\n\r\ncommit;", connect + "\r\n\r\ncommit;", "commit;"},
-        {"\n  \ncommit;\n", connect + "\n\n  \ncommit;\n", "commit;\n"},
-    };
-    QTemporaryDir map;
-    const QString pad = map.filePath(QStringLiteral("qxScript201.qxs"));
-    for (const Geval &g : gevallen) {
-        schrijf(pad, g.script);
-        EXPECT_TRUE(ConnectRegelToevoegen(pad, regel));
-        EXPECT_EQ(inhoud(pad), g.metRegel);
-        EXPECT_TRUE(ConnectRegelVerwijderen(pad, regel));
-        EXPECT_EQ(inhoud(pad), g.zonderRegel);
-    }
-    EXPECT_FALSE(ConnectRegelToevoegen(map.filePath(QStringLiteral("geen.qxs")), regel));
-}
-
-TEST(VoerScriptsUit, RunsTheTickedScriptsInOrderWithThePasswordOnlyInIsqlsEnvironment)
+TEST(VoerScriptsUit, RunsTheTickedScriptsInOrderFromAReadOnlyProgramFolderWithoutTouchingIt)
 {
     Omgeving o;
     o.script(201, logScript(201, true));
     o.script(202, logScript(202));
     o.script(203, logScript(203));
-    const QByteArray script203 = inhoud(o.scriptPad(203));
+    const auto inhoudVanMap = [&o] {
+        QStringList regels;
+        for (const QFileInfo &bestand : QDir(o.programma.path()).entryInfoList(QDir::Files | QDir::Hidden))
+            regels << bestand.fileName() + QLatin1Char(' ') + QString::fromLatin1(inhoud(bestand.filePath()).toHex());
+        return regels;
+    };
+    const QStringList voor = inhoudVanMap();
+    // Read-only for every user but root; for root the unchanged folder shows it.
+    QFile::setPermissions(o.programma.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
 
     QStringList opdrachten;
-    QList<QByteArray> tijdensRun;
+    QString uitvoer;
     ScriptVoortgang voortgang;
     voortgang.opdracht = [&](const QString &regel) { opdrachten << regel; };
-    voortgang.naScript = [&] { tijdensRun << inhoud(o.scriptPad(203)); };
+    voortgang.uitvoer = [&](const QString &deel) { uitvoer += deel; };
     const QList<UpgradeScript> scripts{{UpgradeScriptNaam(201)}, {UpgradeScriptNaam(202), false}, {UpgradeScriptNaam(203)}};
 
-    EXPECT_TRUE(VoerScriptsUit(scripts, omgeving(), voortgang));
+    const bool gelukt = VoerScriptsUit(scripts, omgeving(), voortgang);
+    QFile::setPermissions(o.programma.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(gelukt);
     EXPECT_EQ(o.gelogd(), (QStringList{QStringLiteral("201"), QStringLiteral("203")}));
     EXPECT_EQ(o.versie(), QStringLiteral("203"));
     EXPECT_EQ(opdrachten, (QStringList{QStringLiteral("isql-fb -bail -input qxScript201.qxs"),
                                        QStringLiteral("isql-fb -bail -input qxScript203.qxs")}));
-    // While isql-fb ran, the script named the database and the user, never the password.
-    ASSERT_EQ(tijdensRun.size(), 2);
-    EXPECT_EQ(tijdensRun.at(1),
-              QStringLiteral("connect  \"%1\" user \"SYSDBA\";\n").arg(o.database.path()).toUtf8() + script203);
-    EXPECT_FALSE(tijdensRun.at(1).contains(Omgeving::wachtwoord.toUtf8()));
-    EXPECT_EQ(inhoud(o.scriptPad(203)), script203);
+    // The statements show as they run; the password never does.
+    EXPECT_TRUE(uitvoer.contains(QStringLiteral("update ALGINST set VERSIENUMM = '203'"))) << uitvoer.toStdString();
+    EXPECT_FALSE(uitvoer.contains(Omgeving::wachtwoord));
+    EXPECT_EQ(inhoudVanMap(), voor);
     EXPECT_TRUE(o.fx.dialogs.questions().empty());
+}
+
+TEST(VoerScriptsUit, AScriptFailingHalfwayLeavesTheDatabaseAsItWasAndTheCorrectedScriptThenSucceeds)
+{
+    Omgeving o;
+    o.fx.dm.ExecSQL(QStringLiteral("update ALGINST set EMAIL_CC = 'J'"));
+    const auto kolommen = [&o] {
+        return waarde(o.database.connection(), QStringLiteral("select count(*) from RDB$RELATION_FIELDS")).toInt();
+    };
+    const auto tabellen = [&o] {
+        return waarde(o.database.connection(), QStringLiteral("select count(*) from RDB$RELATIONS")).toInt();
+    };
+    const int kolommenVoor = kolommen();
+    const int tabellenVoor = tabellen();
+    // isql-fb works on the file alone, as during an upgrade.
+    o.fx.dm.SluitAlleDatasets();
+    o.fx.dm.sqlConn().close();
+    o.database.connection().close();
+
+    o.script(201, foutScript(201));
+    EXPECT_FALSE(VoerScriptsUit({{UpgradeScriptNaam(201)}}, omgeving()));
+    EXPECT_EQ(o.versie(), QStringLiteral("200"));
+    EXPECT_EQ(kolommen(), kolommenVoor);
+    EXPECT_EQ(tabellen(), tabellenVoor);
+    EXPECT_EQ(waarde(o.database.connection(), QStringLiteral("select EMAIL_CC from ALGINST")).toString(), QStringLiteral("J"));
+
+    o.database.connection().close();
+    o.script(201, "alter table ALGINST add HALFWEG integer;\n"
+                  "create table HALFWEG (A integer);\n"
+                  "update ALGINST set EMAIL_CC = 'X';\n"
+                  "update ALGINST set VERSIENUMM = '201';\n");
+    EXPECT_TRUE(VoerScriptsUit({{UpgradeScriptNaam(201)}}, omgeving()));
+    EXPECT_EQ(o.versie(), QStringLiteral("201"));
+    EXPECT_EQ(tabellen(), tabellenVoor + 1);
+    EXPECT_EQ(kolommen(), kolommenVoor + 2);
+    EXPECT_EQ(waarde(o.database.connection(), QStringLiteral("select EMAIL_CC from ALGINST")).toString(), QStringLiteral("X"));
 }
 
 TEST(VoerScriptsUit, AFailingScriptIsAFailureAndTheScriptsAfterItDoNotRun)
@@ -249,7 +267,7 @@ TEST(DatabaseVersieGate, AnOlderDatabaseIsUpgradedThroughTheWindowOrSaysItWasNot
         EXPECT_FALSE(o.fx.dm.cdsAlginst->active());
         EXPECT_TRUE(o.fx.dm.sqlConn().isOpen());
         EXPECT_TRUE(QFileInfo::exists(marker)); // only a current database makes the launcher
-        EXPECT_FALSE(inhoud(o.scriptPad(203)).startsWith("connect"));
+        EXPECT_EQ(inhoud(o.scriptPad(203)), logScript(203));
     }
 }
 
@@ -322,4 +340,41 @@ TEST(VersienummerBijwerken, WritesTheProgramBuildOrTheConfirmedNumber)
         EXPECT_EQ(vraag.text, QStringLiteral("nummer"));
         EXPECT_EQ(vraag.defaultValue, QStringLiteral("203"));
     }
+}
+
+TEST(UpgradeConversies, RunOnlyAfterASuccessfulUpgradeAndResumeAfterAnInterruption)
+{
+    Omgeving o;
+    for (int k = 1; k <= 4; ++k)
+        o.fx.dm.ExecSQL(QStringLiteral("alter table PRODUKT add SORTEERKD%1 varchar(3)").arg(k));
+    int sorteerkoden = 0;
+    int fotocodes = 0;
+    o.fx.dm.SorteerkodenOmzetten = [&] { ++sorteerkoden; };
+    o.fx.dm.AlleProduktenControlerenOpVBN = [&](bool, const QDate &) {
+        if (++fotocodes == 1)
+            throw std::runtime_error("onderbroken"); // the program was stopped halfway
+    };
+
+    // A failed upgrade leaves the old schema: nothing is converted into it.
+    o.zetVersie(186);
+    o.script(201, foutScript(201));
+    o.fx.dm.ControleerDatabaseVersie(201);
+    o.fx.dm.UitgesteldeUpgradeConversiesUitvoeren();
+    EXPECT_EQ(sorteerkoden, 0);
+    EXPECT_EQ(fotocodes, 0);
+
+    o.fx.dm.SluitAlleDatasets();
+    o.script(201, logScript(201, true));
+    o.fx.dm.ControleerDatabaseVersie(201);
+    ASSERT_EQ(o.versie(), QStringLiteral("201"));
+    EXPECT_THROW(o.fx.dm.UitgesteldeUpgradeConversiesUitvoeren(), std::runtime_error);
+    EXPECT_EQ(sorteerkoden, 1);
+    EXPECT_EQ(fotocodes, 1);
+
+    // The next start resumes what was left, and only that.
+    o.fx.dm.UitgesteldeUpgradeConversiesUitvoeren();
+    EXPECT_EQ(sorteerkoden, 1);
+    EXPECT_EQ(fotocodes, 2);
+    o.fx.dm.UitgesteldeUpgradeConversiesUitvoeren();
+    EXPECT_EQ(fotocodes, 2);
 }

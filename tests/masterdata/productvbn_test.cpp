@@ -244,7 +244,10 @@ TEST(ProductVBN, UpgradeFromAnOldBuildConvertsSortCodesAndPhotoCodes)
     EXPECT_EQ(m.hoofd.dialogs.texts().last(), QStringLiteral("Alle 2 sorteerkodes zijn correct omgezet in de nieuwe structuur"));
 
     m.hoofd.dialogs.clear();
-    m.dm.ConversiesNaUpgrade(190, 200, false);
+    m.dm.ConversiesNaUpgrade(190, 200, false); // a failed upgrade converts nothing
+    EXPECT_TRUE(m.hoofd.dialogs.texts().isEmpty());
+    EXPECT_EQ(m.sorteerkoden(1), QStringLiteral("1:S20=60 2:S05="));
+    m.dm.ConversiesNaUpgrade(190, 200, true);
     EXPECT_EQ(m.sorteerkoden(1), QStringLiteral("1:S20=60 2:S05= 3:S62= 4:S98= 5:S50="));
     ASSERT_EQ(m.hoofd.dialogs.texts().size(), 2);
     EXPECT_TRUE(m.hoofd.dialogs.texts().first().startsWith(QStringLiteral("De Fotocodes moeten worden omgezet")));

@@ -1,9 +1,19 @@
 #include "platform/firebird.h"
 #include "tests/support/testdatabase.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -70,4 +80,106 @@ TEST(Firebird, ServerPaths)
     EXPECT_TRUE(isServerPath(QStringLiteral("server:/data/QXData.fdb")));
     EXPECT_TRUE(isServerPath(QStringLiteral("localhost/3051:/data/QXData.fdb")));
     EXPECT_FALSE(isServerPath(QStringLiteral("")));
+}
+
+namespace {
+
+QString helper(const char *naam)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(naam);
+}
+
+} // namespace
+
+TEST(FirebirdLockFolder, TwoUsersInsertingIntoOneFileKeepEveryCommittedRow)
+{
+    testsupport::ensureFirebirdRoot();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gedeeld.fdb"));
+    QString error;
+    ASSERT_TRUE(createDatabase(path, {}, &error)) << error.toStdString();
+    {
+        QSqlDatabase db = addConnection(QStringLiteral("gedeeld"), path, {});
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("create table RIJEN (WAARDE integer)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("gedeeld"));
+
+    // Each user has the program's engine root in a home folder of its own.
+    constexpr int aantal = 3000;
+    QTemporaryDir thuisA;
+    QTemporaryDir thuisB;
+    std::vector<std::unique_ptr<QProcess>> gebruikers;
+    for (const auto &[thuis, eerste] : {std::pair{thuisA.path(), 0}, std::pair{thuisB.path(), aantal}}) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), thuis);
+        env.remove(QStringLiteral("XDG_CACHE_HOME"));
+        env.remove(QStringLiteral("FIREBIRD"));
+        env.remove(QStringLiteral("FIREBIRD_LOCK"));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(helper("fb_invoegen"), {path, QString::number(eerste), QString::number(aantal)});
+        ASSERT_TRUE(p->waitForStarted());
+        gebruikers.push_back(std::move(p));
+    }
+    for (auto &p : gebruikers) {
+        ASSERT_TRUE(p->waitForFinished(-1));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(thuisA.filePath(QStringLiteral(".cache/tulvermark/firebird/firebird.conf"))));
+    EXPECT_TRUE(QFileInfo::exists(thuisB.filePath(QStringLiteral(".cache/tulvermark/firebird/firebird.conf"))));
+
+    QSqlDatabase db = addConnection(QStringLiteral("geteld"), path, {});
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("select count(distinct WAARDE) from RIJEN")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2 * aantal);
+    q.finish();
+    db.close();
+    db = {};
+    QSqlDatabase::removeDatabase(QStringLiteral("geteld"));
+}
+
+TEST(FirebirdLockFolder, IsSharedStickyAndRefusedWhenOthersCouldTamperWithIt)
+{
+    QTemporaryDir dir;
+    const QString nieuw = dir.filePath(QStringLiteral("nieuw"));
+    const QString eigenDicht = dir.filePath(QStringLiteral("eigen"));
+    const QString link = dir.filePath(QStringLiteral("link"));
+    const QString bestand = dir.filePath(QStringLiteral("bestand"));
+    const QString vreemd = dir.filePath(QStringLiteral("vreemd"));
+    ASSERT_TRUE(QDir().mkdir(eigenDicht));
+    ASSERT_EQ(::chmod(QFile::encodeName(eigenDicht).constData(), 0700), 0);
+    ASSERT_TRUE(QFile::link(nieuw, link));
+    QFile(bestand).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QDir().mkdir(vreemd));
+    ASSERT_EQ(::chmod(QFile::encodeName(vreemd).constData(), 01777), 0);
+    const bool alsRoot = ::geteuid() == 0;
+    if (alsRoot) // a folder that another user made and may empty at will
+        ASSERT_EQ(::chown(QFile::encodeName(vreemd).constData(), 65534, 65534), 0);
+
+    struct Geval {
+        QString map;
+        bool bruikbaar;
+    };
+    const Geval gevallen[] = {{nieuw, true}, {eigenDicht, true}, {link, false}, {bestand, false}, {vreemd, !alsRoot}};
+    for (const Geval &g : gevallen) {
+        QString error;
+        EXPECT_EQ(prepareLockFolder(g.map, &error), g.bruikbaar) << g.map.toStdString();
+        EXPECT_EQ(error.isEmpty(), g.bruikbaar) << error.toStdString();
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(nieuw).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 01777u);
+    ASSERT_EQ(::lstat(QFile::encodeName(eigenDicht).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 01777u);
+}
+
+TEST(FirebirdLockFolder, EveryEngineOfTheProgramUsesTheMachineWideFolder)
+{
+    testsupport::ensureFirebirdRoot();
+    EXPECT_EQ(qEnvironmentVariable("FIREBIRD_LOCK"), machineLockFolder());
 }

@@ -1,0 +1,89 @@
+#include "core/databaseproblemen.h"
+
+#include "platform/firebird.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace core {
+
+bool IsFirebirdBestand(const QString &pad)
+{
+    // The header page: page type 1 first, the on-disk structure version at
+    // byte 18 with the bit that marks a Firebird (not an InterBase) file.
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray kop = bestand.read(20);
+    if (kop.size() < 20 || kop.at(0) != 1)
+        return false;
+    const unsigned ods = static_cast<unsigned char>(kop.at(18)) | static_cast<unsigned char>(kop.at(19)) << 8;
+    return (ods & 0x8000u) != 0;
+}
+
+bool IsBeschadigd(const QString &reden)
+{
+    return reden.contains(QLatin1String("appears corrupt"), Qt::CaseInsensitive)
+           || reden.contains(QLatin1String("wrong page type"), Qt::CaseInsensitive)
+           || reden.contains(QLatin1String("checksum"), Qt::CaseInsensitive)
+           || reden.contains(QLatin1String("consistency check"), Qt::CaseInsensitive)
+           || reden.contains(QLatin1String("\"read\" operation"), Qt::CaseInsensitive);
+}
+
+DatabaseProbleem ProbleemBijOpenen(const QString &pad, const QString &reden)
+{
+    const bool server = platform::isServerPath(pad);
+    const QFileInfo bestand(pad);
+    if (reden.contains(QLatin1String("password"), Qt::CaseInsensitive))
+        return DatabaseProbleem::Aanmelding;
+    if (pad.isEmpty() || (!server && !bestand.exists()))
+        return DatabaseProbleem::Ontbreekt;
+    if (!server && bestand.size() == 0)
+        return DatabaseProbleem::Leeg;
+    if (reden.contains(QLatin1String("not a valid database"), Qt::CaseInsensitive)
+        || reden.contains(QLatin1String("unsupported on-disk structure"), Qt::CaseInsensitive)
+        || (!server && !IsFirebirdBestand(pad)))
+        return DatabaseProbleem::Vreemd;
+    if (reden.contains(QLatin1String("read-only"), Qt::CaseInsensitive) || (!server && !bestand.isWritable()))
+        return DatabaseProbleem::AlleenLezen;
+    if (reden.contains(QLatin1String("\"lock\" operation"), Qt::CaseInsensitive)
+        || reden.contains(QLatin1String("already opened"), Qt::CaseInsensitive)
+        || reden.contains(QLatin1String("shutdown"), Qt::CaseInsensitive))
+        return DatabaseProbleem::InGebruik;
+    return DatabaseProbleem::Beschadigd;
+}
+
+QString DatabaseMelding(DatabaseProbleem probleem, const QString &pad, const QString &reden)
+{
+    QString wat;
+    switch (probleem) {
+    case DatabaseProbleem::Ontbreekt:
+        wat = QStringLiteral("Het databasebestand bestaat niet.");
+        break;
+    case DatabaseProbleem::Leeg:
+        wat = QStringLiteral("Het databasebestand is leeg (0 bytes).");
+        break;
+    case DatabaseProbleem::Vreemd:
+        wat = QStringLiteral("Het bestand is geen database van Tulvermark.");
+        break;
+    case DatabaseProbleem::AlleenLezen:
+        wat = QStringLiteral("Het databasebestand is alleen-lezen; Tulvermark moet erin kunnen schrijven.");
+        break;
+    case DatabaseProbleem::InGebruik:
+        wat = QStringLiteral("Het databasebestand is in gebruik door een ander programma.\n"
+                             "Controleer of Tulvermark niet al geopend is");
+        break;
+    case DatabaseProbleem::Aanmelding:
+        wat = QStringLiteral("De database weigert de aanmelding. Controleer het databasewachtwoord in de instellingen.");
+        break;
+    case DatabaseProbleem::Beschadigd:
+        wat = QStringLiteral("Het databasebestand is beschadigd of onvolledig. Zet een reservekopie terug.");
+        break;
+    }
+    QString melding = QStringLiteral("Kan de database niet openen. database=%1\n%2").arg(pad, wat);
+    if (!reden.trimmed().isEmpty())
+        melding += QStringLiteral("\nMelding van de database: ") + reden.trimmed();
+    return melding;
+}
+
+} // namespace core
