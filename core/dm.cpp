@@ -4,6 +4,7 @@
 #include "core/databaseproblemen.h"
 #include "core/datafolders.h"
 #include "core/programmaversie.h"
+#include "core/sleutels.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/firebird.h"
@@ -302,8 +303,10 @@ int TDM::ExecSQL(const QString &sql)
     platform::LogScope scope(LogChannel::Sql, "TDM.ExecSQL");
     QSqlQuery q(sqlConn());
     if (!q.exec(sql)) {
+        m_laatsteSqlFout = q.lastError().text();
         Log::error(LogChannel::Sql, sql);
-        platform::abortSilently();
+        Log::error(LogChannel::Sql, m_laatsteSqlFout);
+        platform::abortSilently(m_laatsteSqlFout);
     }
     const int rijen = q.numRowsAffected();
     Log::info(LogChannel::Sql, sql + QStringLiteral(" : ") + QString::number(rijen));
@@ -401,8 +404,10 @@ void TDM::openScratch(Dataset *scratch, const QString &sql, const QString &label
     scratch->setCommandText(sql);
     try {
         scratch->open();
-    } catch (const std::exception &) {
+    } catch (const std::exception &fout) {
+        m_laatsteSqlFout = QString::fromUtf8(fout.what());
         Log::error(LogChannel::Sql, sql);
+        Log::error(LogChannel::Sql, m_laatsteSqlFout);
         return;
     }
     QString namen;
@@ -437,7 +442,16 @@ void TDM::OpenInto2(const QString &sql, Dataset *target)
 
 int TDM::NextNumber(const QString &tabel)
 {
-    return Get_IntValue(QStringLiteral("select coalesce(max(nummer)+1,1) from ") + tabel);
+    platform::LogScope scope(LogChannel::Sql, "TDM.NextNumber");
+    zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
+    try {
+        const int nummer = int(VolgendNummer(sqlConn(), tabel));
+        Log::info(LogChannel::Sql, tabel + QStringLiteral(" => ") + QString::number(nummer));
+        return nummer;
+    } catch (const SleutelFout &fout) {
+        Log::error(LogChannel::Sql, QString::fromStdString(fout.what()));
+        throw DatabaseError(fout.what());
+    }
 }
 
 void TDM::EmptyTable(Dataset *dataset)
@@ -463,13 +477,26 @@ void TDM::SetFieldValue(platform::Field &field, const QVariant &waarde, bool pos
         ds.post();
 }
 
-void TDM::ApplyUpdates(Dataset *dataset)
+namespace {
+
+// The save-failure message, with the database's reason to unfold, also in the log.
+void meldBewaarFout(const Dataset &dataset, const QString &reden)
 {
-    if (dataset->applyUpdates(0) > 0) {
-        platform::dialogs().warning(QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... ")
-                                    + dataset->objectName());
-        dataset->cancelUpdates();
-    }
+    const QString tekst = QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... ")
+                          + dataset.objectName();
+    Log::error(LogChannel::General, tekst + QStringLiteral(" : ") + reden);
+    platform::dialogs().warningWithDetail(tekst, reden);
+}
+
+} // namespace
+
+bool TDM::ApplyUpdates(Dataset *dataset)
+{
+    if (dataset->applyUpdates(0) == 0)
+        return true;
+    meldBewaarFout(*dataset, dataset->lastApplyError());
+    dataset->cancelUpdates();
+    return false;
 }
 
 void TDM::DatasetVerversen(Dataset *dataset)
@@ -503,10 +530,13 @@ void TDM::SluitAlleDatasets()
     for (Dataset *ds : m_datasets) {
         if (!ds->active())
             continue;
+        // Closed anyway: the upgrade that asks for this needs them closed; the
+        // user hears what could not be stored.
         try {
-            ds->applyUpdates(0);
-        } catch (const std::exception &) {
-            // Closed anyway: the upgrade that asks for this needs them closed.
+            if (ds->applyUpdates(0) > 0)
+                meldBewaarFout(*ds, ds->lastApplyError());
+        } catch (const std::exception &fout) {
+            meldBewaarFout(*ds, QString::fromUtf8(fout.what()));
         }
         ds->close();
     }

@@ -53,6 +53,8 @@ public:
     // The connection parameters as logged (the password masked).
     QStringList connectieParameters() const;
 
+    // A failing statement is logged with the database's reason and aborts the
+    // action silently; the SilentAbort carries that reason.
     int ExecSQL(const QString &sql);
     template <typename... Args>
     int ExecSQLFmt(const QString &format, Args &&...args)
@@ -65,16 +67,24 @@ public:
     double Get_FloatValue(const QString &sql);
     QDateTime Get_DateValue(const QString &sql);
 
+    // A failing SELECT is logged with the database's reason and leaves the
+    // scratch dataset closed; LaatsteSqlFout() then tells the reason.
     void OpenTmp(const QString &sql);
     void OpenTmp2(const QString &sql);
     void OpenInto(const QString &sql, platform::Dataset *target);
     void OpenInto2(const QString &sql, platform::Dataset *target);
 
+    // The database's reason of the last failing ExecSQL or scratch open.
+    QString LaatsteSqlFout() const { return m_laatsteSqlFout; }
+
+    // The next NUMMER of the table from its sequence (see sleutels.h).
     int NextNumber(const QString &tabel);
     void EmptyTable(platform::Dataset *dataset);
     void SetFieldValue(platform::Field &field, const QVariant &waarde, bool post, bool wissen = false);
     void DatasetVerversen(platform::Dataset *dataset);
-    void ApplyUpdates(platform::Dataset *dataset);
+    // Writes the dataset's pending changes; on failure tells the user (with the
+    // database's reason), cancels the changes and returns false.
+    bool ApplyUpdates(platform::Dataset *dataset);
     void StartTransactie();
     void CommitTransactie();
     void SluitAlleDatasets();
@@ -284,6 +294,8 @@ private:
 
     std::vector<platform::Dataset *> m_datasets;
     int m_teller = 0;
+    QString m_laatsteSqlFout;
+    int m_teVerwijderenBeeld = 0; // the photo book's picture being deleted
 };
 
 // The one instance, set before its creation handler runs.

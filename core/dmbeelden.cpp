@@ -5,6 +5,7 @@
 #include "core/sqlliteral.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
+#include "platform/transactions.h"
 #include "platform/logging.h"
 
 namespace core {
@@ -111,9 +112,18 @@ void TDM::bindBeeldbankEvents()
         logOpen(ds);
         ds.setIndexFieldNames(QStringLiteral("BEELDID"));
     };
-    // The picture's product links go first, so that no product points to it.
+    // A picture goes together with its product links, in one transaction, so
+    // that a failed delete leaves both and no product points to a lost picture.
     cdsBeelden->beforeDelete = [this](Dataset &ds) {
-        ExecSQL(QStringLiteral("Delete from PRODUCT_BEELDEN where BEELD=") + IntToSQL(ds.fieldByName(QStringLiteral("NUMMER")).asInteger()));
+        m_teVerwijderenBeeld = ds.fieldByName(QStringLiteral("NUMMER")).asInteger();
+    };
+    cdsBeelden->afterDelete = [this](Dataset &ds) {
+        {
+            platform::TransactionScope transactie(conQX);
+            ExecSQL(QStringLiteral("Delete from PRODUCT_BEELDEN where BEELD=") + IntToSQL(m_teVerwijderenBeeld));
+            if (ApplyUpdates(&ds))
+                transactie.commit();
+        }
         ProductBeeldenVerversen();
     };
     cdsBeelden->addDataField(QStringLiteral("FOTOTYPE")).onGetText = [](const Field &f, QString &tekst) {

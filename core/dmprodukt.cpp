@@ -99,7 +99,7 @@ QString TDM::Get_ProduktSorteerkodeWaarde(int produkt, int positie)
 
 int TDM::NieuwProdukt()
 {
-    const int nummer = Get_IntValue(QStringLiteral("select coalesce(max(nummer)+1,1) from PRODUKT "));
+    const int nummer = NextNumber(QStringLiteral("PRODUKT"));
     QString kode;
     for (int k = 1;; ++k) {
         kode = QStringLiteral("NieuwKode%1").arg(k);
@@ -200,7 +200,7 @@ void TDM::FustdichtheidBepalen()
     if (!ds->active())
         return;
     const platform::Bookmark plek = ds->bookmark();
-    ds->disableControls();
+    const platform::DisabledControls stil(*ds);
     for (ds->first(); !ds->eof(); ds->next()) {
         if (!veld(*ds, "FUSTDICHTHEID").isNull())
             continue;
@@ -208,14 +208,13 @@ void TDM::FustdichtheidBepalen()
         const QString fusten = IntToSQL(veld(*ds, "AANTAL_FUSTEN_OP_KAR").asInteger());
         int nummer = Get_IntValue(QStringLiteral("select nummer from FUSTENBELADING where platen=%1 and fusten=%2").arg(platen, fusten));
         if (nummer == 0) {
-            nummer = Get_IntValue(QStringLiteral("select coalesce(max(nummer)+1,1) from FUSTENBELADING  "));
+            nummer = NextNumber(QStringLiteral("FUSTENBELADING"));
             ExecSQL(QStringLiteral("insert into FUSTENBELADING VALUES (%1,%2,%3 ) ").arg(IntToSQL(nummer), platen, fusten));
         }
         SetFieldValue(veld(*ds, "FUSTDICHTHEID"), nummer, true);
     }
     if (ds->bookmarkValid(plek))
         ds->gotoBookmark(plek);
-    ds->enableControls();
 }
 
 int TDM::AantalTransportmiddelKeuzes(TVeiling veiling)

@@ -15,18 +15,6 @@ namespace {
 
 const QString ZICHTBAAR = QStringLiteral("ZICHTBAAR");
 
-// Bound grids wait while rows are changed one by one.
-class ControlsUit {
-public:
-    explicit ControlsUit(Dataset &ds) : m_ds(ds) { m_ds.disableControls(); }
-    ~ControlsUit() { m_ds.enableControls(); }
-    ControlsUit(const ControlsUit &) = delete;
-    ControlsUit &operator=(const ControlsUit &) = delete;
-
-private:
-    Dataset &m_ds;
-};
-
 // View rows shift when a row is deleted or filtered away; bookmarks stay.
 QList<Bookmark> bladwijzers(Dataset &ds, const QList<int> &rijen)
 {
@@ -138,7 +126,7 @@ bool VerwijderRijen(Dataset &ds, const QList<int> &rijen, const QString &sleutel
     if (!rijen.isEmpty()) {
         const QVariant sleutel = ds.fieldByName(sleutelVeld).value();
         {
-            ControlsUit uit(ds);
+            platform::DisabledControls uit(ds);
             for (const Bookmark &rij : bladwijzers(ds, rijen)) {
                 ds.gotoBookmark(rij);
                 if (isProductlijst(ds))
@@ -160,7 +148,7 @@ bool VerwijderRijen(Dataset &ds, const QList<int> &rijen, const QString &sleutel
 void ZichtbaarZetten(Dataset &ds, const QList<int> &rijen, int modus)
 {
     {
-        ControlsUit uit(ds);
+        platform::DisabledControls uit(ds);
         const QList<Bookmark> markeringen = rijen.isEmpty() ? QList<Bookmark>{ds.bookmark()} : bladwijzers(ds, rijen);
         for (const Bookmark &rij : markeringen) {
             if (!rij.isValid())

@@ -99,8 +99,8 @@ QStringList ImporteerInfokodes(const QList<InfokodeRij> &rijen, InfokodeImport w
             infokodes->open();
     };
     QStringList uitgevoerd;
-    const bool eigenTransactie = platform::Transactions::begin(core::TDM::conQX);
     try {
+        platform::TransactionScope transactie(core::TDM::conQX);
         if (wijze == InfokodeImport::Vervangen) {
             infokodes->close();
             DM->ExecSQL(QStringLiteral("delete from INFOKODE"));
@@ -113,11 +113,8 @@ QStringList ImporteerInfokodes(const QList<InfokodeRij> &rijen, InfokodeImport w
             DM->ExecSQL(sql);
             uitgevoerd << sql;
         }
-        if (eigenTransactie)
-            platform::Transactions::commit(core::TDM::conQX);
+        transactie.commit();
     } catch (...) {
-        if (eigenTransactie)
-            platform::Transactions::rollback(core::TDM::conQX);
         openEnVerversen();
         throw;
     }

@@ -18,17 +18,6 @@ QString tekst(const platform::Dataset &ds, const char *veld)
     return ds.fieldByName(QLatin1String(veld)).asString();
 }
 
-// Freezes a dataset's controls for a bulk pass and releases them again, also
-// when the pass fails.
-class BevrorenControls {
-public:
-    explicit BevrorenControls(platform::Dataset &ds) : m_ds(ds) { m_ds.disableControls(); }
-    ~BevrorenControls() { m_ds.enableControls(); }
-
-private:
-    platform::Dataset &m_ds;
-};
-
 // The LOCATIECODEs of the code list; empty when it cannot be read.
 QSet<QString> VBNLocatiecodes(TDM_VBN *vbn)
 {
@@ -95,7 +84,7 @@ bool LocatiesVerwijderen(platform::Dataset &locaties, const QList<int> &rijen)
     QVariantList nummers;
     for (int rij : rijen)
         nummers << locaties.valueAt(rij, nummerKolom);
-    BevrorenControls bevroren(locaties);
+    platform::DisabledControls bevroren(locaties);
     for (const QVariant &nummer : nummers)
         if (locaties.locate(QStringLiteral("NUMMER"), nummer))
             locaties.del();
@@ -119,7 +108,7 @@ int LocatiesOpschonen(platform::Dataset &locaties, TDM_VBN *vbn)
     const bool gefilterd = locaties.filtered();
     int aantal = 0;
     {
-        BevrorenControls bevroren(locaties);
+        platform::DisabledControls bevroren(locaties);
         locaties.setFiltered(false);
         for (locaties.first(); !locaties.eof(); locaties.next()) {
             if (bekend.contains(tekst(locaties, "EAN_CODE").trimmed()))
@@ -132,7 +121,7 @@ int LocatiesOpschonen(platform::Dataset &locaties, TDM_VBN *vbn)
         platform::dialogs().showMessage(QStringLiteral("Er zijn geen ongeldige/onbekende locatiecodes aangetroffen"));
     } else if (platform::dialogs().confirm(
                    QStringLiteral("Ongeldige/Onbekende Locatiecodes (rood) definitief verwijderen ?  "))) {
-        BevrorenControls bevroren(locaties);
+        platform::DisabledControls bevroren(locaties);
         locaties.first();
         while (!locaties.eof()) {
             if (tekst(locaties, "ZICHTBAAR") == QLatin1String("X"))

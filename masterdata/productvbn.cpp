@@ -71,20 +71,11 @@ std::vector<Kenmerk> voorgeschrevenKenmerken(Dataset &regels)
 
 // Runs `werk` in a transaction of its own unless one is open already.
 template <typename Werk>
-void inTransactie(core::TDM &dm, Werk werk)
+void inTransactie(Werk werk)
 {
-    const bool eigen = !platform::Transactions::inTransaction(core::TDM::conQX);
-    if (eigen)
-        platform::Transactions::begin(core::TDM::conQX);
-    try {
-        werk();
-    } catch (...) {
-        if (eigen)
-            platform::Transactions::rollback(core::TDM::conQX);
-        throw;
-    }
-    if (eigen)
-        dm.CommitTransactie();
+    platform::TransactionScope transactie(core::TDM::conQX);
+    werk();
+    transactie.commit();
 }
 
 // Moves the stored sort codes of product `produkt` to the positions of
@@ -140,7 +131,7 @@ void SorteerkodenOpPositie(core::TDM &dm, int produkt, const std::vector<Kenmerk
         dm.ExecSQL(QStringLiteral("update EAB_PRODUKT_SORTEERKODE set BRIEFPOS=%1 where PRODUKT=%2 and BRIEFPOS=%3")
                        .arg(IntToSQL(naar), p, IntToSQL(van)));
     };
-    inTransactie(dm, [&] {
+    inTransactie([&] {
         for (int positie : weg)
             dm.ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where produkt=%1 and BriefPOS=%2").arg(p, IntToSQL(positie)));
         for (std::size_t i = 0; i < verplaatsen.size(); ++i)

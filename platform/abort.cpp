@@ -3,9 +3,9 @@
 
 namespace platform {
 
-void abortSilently()
+void abortSilently(const QString &reason)
 {
-    throw SilentAbort();
+    throw SilentAbort(reason);
 }
 
 } // namespace platform

@@ -5,6 +5,8 @@
 #include "platform/datasetvalues.h"
 #include "platform/rowstore.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QScopedValueRollback>
 #include <QSqlError>
 #include <QSqlField>
@@ -760,37 +762,57 @@ void Dataset::rebuildView()
 
 namespace {
 
-int compareFolded(const QString *a, const QString *b)
+// Texts sort in Dutch order: accents next to their letter, small and capital
+// letters together. A case-sensitive key then puts capitals first among
+// texts that differ only in case.
+const QCollator &dutchCollator()
+{
+    static const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::Dutch, QLocale::Netherlands));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator;
+}
+
+bool isCollated(CellKind kind)
+{
+    return kind == CellKind::Text;
+}
+
+int compareTexts(bool caseInsensitive, const QString *a, const QString *b)
 {
     if (!a || !b)
         return a ? 1 : (b ? -1 : 0);
-    const int c = a->compare(*b);
+    int c = dutchCollator().compare(*a, *b);
+    if (c == 0 && !caseInsensitive)
+        c = a->compare(*b);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-QString foldedText(CellKind kind, const char *cell)
+QString textOfCell(CellKind kind, const char *cell)
 {
-    return rowcodec::decodeCell(kind, cell).toString().toCaseFolded();
+    return rowcodec::decodeCell(kind, cell).toString();
 }
 
 } // namespace
 
 void Dataset::sortView()
 {
-    // Cell pointers (and folded texts for case-insensitive keys) are looked up
-    // once per row, so that the comparisons only compare.
+    // Cell pointers (and the texts of text keys) are looked up once per row,
+    // so that the comparisons only compare.
     const std::size_t rows = m_store->rows.size();
     std::vector<std::vector<const char *>> cells(m_sortKeys.size(), std::vector<const char *>(rows, nullptr));
-    std::vector<std::vector<QString>> folded(m_sortKeys.size());
+    std::vector<std::vector<QString>> texts(m_sortKeys.size());
     for (std::size_t k = 0; k < m_sortKeys.size(); ++k) {
         const SortKey &key = m_sortKeys[k];
-        if (key.caseInsensitive)
-            folded[k].resize(rows);
+        if (isCollated(key.kind))
+            texts[k].resize(rows);
         for (int id : m_view) {
             const char *cell = m_store->cell(id, key.column);
             cells[k][std::size_t(id)] = cell;
-            if (key.caseInsensitive && cell)
-                folded[k][std::size_t(id)] = foldedText(key.kind, cell);
+            if (isCollated(key.kind) && cell)
+                texts[k][std::size_t(id)] = textOfCell(key.kind, cell);
         }
     }
     std::stable_sort(m_view.begin(), m_view.end(), [&](int a, int b) {
@@ -798,9 +820,10 @@ void Dataset::sortView()
             const SortKey &key = m_sortKeys[k];
             const char *ca = cells[k][std::size_t(a)];
             const char *cb = cells[k][std::size_t(b)];
-            int c = key.caseInsensitive ? compareFolded(ca ? &folded[k][std::size_t(a)] : nullptr,
-                                                        cb ? &folded[k][std::size_t(b)] : nullptr)
-                                        : rowcodec::compareCells(key.kind, ca, cb);
+            int c = isCollated(key.kind) ? compareTexts(key.caseInsensitive,
+                                                   ca ? &texts[k][std::size_t(a)] : nullptr,
+                                                   cb ? &texts[k][std::size_t(b)] : nullptr)
+                                    : rowcodec::compareCells(key.kind, ca, cb);
             if (key.descending)
                 c = -c;
             if (c != 0)
@@ -816,10 +839,10 @@ int Dataset::compareRows(int a, int b) const
         const char *ca = m_store->cell(a, key.column);
         const char *cb = m_store->cell(b, key.column);
         int c = 0;
-        if (key.caseInsensitive) {
-            const QString fa = ca ? foldedText(key.kind, ca) : QString();
-            const QString fb = cb ? foldedText(key.kind, cb) : QString();
-            c = compareFolded(ca ? &fa : nullptr, cb ? &fb : nullptr);
+        if (isCollated(key.kind)) {
+            const QString ta = ca ? textOfCell(key.kind, ca) : QString();
+            const QString tb = cb ? textOfCell(key.kind, cb) : QString();
+            c = compareTexts(key.caseInsensitive, ca ? &ta : nullptr, cb ? &tb : nullptr);
         } else {
             c = rowcodec::compareCells(key.kind, ca, cb);
         }
@@ -983,7 +1006,7 @@ void Dataset::startInsert(bool append)
     m_state = DatasetState::Insert;
     m_bof = m_eof = false;
     loadCurrent(); // no current row: all nulls
-    notifyRowsReset();
+    notifyRowInserted(m_insertPos);
     notifyStateChanged();
     try {
         if (onNewRecord)
@@ -996,7 +1019,7 @@ void Dataset::startInsert(bool append)
         if (m_pos < 0)
             m_pos = m_view.empty() ? -1 : 0;
         loadCurrent();
-        notifyRowsReset();
+        notifyRowRemoved(m_insertPos);
         notifyStateChanged();
         notifyRecordChanged();
         throw;
@@ -1030,7 +1053,9 @@ void Dataset::post()
     for (int i = 0; i < m_dataFieldCount; ++i)
         writer.add(m_buffer[i]);
 
-    bool reordered = false;
+    // Where the posted row was in the view and where it ends (-1: filtered away).
+    int fromRow = m_pos;
+    int toRow = m_pos;
     bool changed = true;
     const bool inserting = m_state == DatasetState::Insert;
     int postedId = -1;
@@ -1040,11 +1065,13 @@ void Dataset::post()
         const int id = m_store->insertRow(writer.data(), writer.size(), before);
         postedId = id;
         m_state = DatasetState::Browse;
-        reordered = true;
+        fromRow = m_insertPos;
+        toRow = -1;
         if (passesFilter(id)) {
             const int position = m_sortKeys.empty() ? insertPos : sortedPosition(id);
             m_view.insert(m_view.begin() + position, id);
             m_pos = position;
+            toRow = position;
         } else {
             m_pos = viewPositionOf(m_rowBeforeInsert);
             if (m_pos < 0)
@@ -1074,9 +1101,9 @@ void Dataset::post()
                 const int position = keysChanged ? sortedPosition(id) : oldPos;
                 m_view.insert(m_view.begin() + position, id);
                 m_pos = position;
-                reordered = position != oldPos;
+                toRow = position;
             } else {
-                reordered = true;
+                toRow = -1;
                 m_pos = m_view.empty() ? -1 : std::min(oldPos, int(m_view.size()) - 1);
             }
         }
@@ -1084,10 +1111,13 @@ void Dataset::post()
     if (m_view.empty())
         m_bof = m_eof = true;
     loadCurrent();
-    if (reordered)
-        notifyRowsReset();
-    else
-        notifyRowChanged(m_pos);
+    if (toRow < 0) {
+        notifyRowRemoved(fromRow);
+    } else {
+        if (toRow != fromRow)
+            notifyRowMoved(fromRow, toRow);
+        notifyRowChanged(toRow);
+    }
     notifyStateChanged();
     notifyRecordChanged();
     if (changed)
@@ -1111,7 +1141,7 @@ void Dataset::cancel()
     }
     loadCurrent();
     if (wasInsert)
-        notifyRowsReset();
+        notifyRowRemoved(m_insertPos);
     else
         notifyRowChanged(m_pos);
     notifyStateChanged();
@@ -1134,13 +1164,14 @@ void Dataset::del()
     m_state = DatasetState::Browse;
     const int id = currentRowId();
     m_store->deleteRow(id);
+    const int deletedRow = m_pos;
     const bool wasLast = m_pos == int(m_view.size()) - 1;
     m_view.erase(m_view.begin() + m_pos);
     m_pos = std::min(m_pos, int(m_view.size()) - 1);
     m_bof = m_view.empty() || (m_pos == 0 && m_bof);
     m_eof = m_view.empty() || wasLast;
     loadCurrent();
-    notifyRowsReset();
+    notifyRowRemoved(deletedRow);
     notifyStateChanged();
     notifyRecordChanged();
     notifyOtherCursors(StoreChange::Deleted, id);
@@ -1492,7 +1523,7 @@ void Dataset::afterRowChange(StoreChange change, int rowId)
             m_bof = m_eof = true;
         if (current)
             loadCurrent();
-        notifyRowsReset();
+        notifyRowRemoved(position);
         notifyRecordChanged();
         return;
     }
@@ -1674,6 +1705,30 @@ void Dataset::notifyRowChanged(int row)
         m_pendingNotify = true;
     else if (row >= 0)
         emit rowChanged(row);
+}
+
+void Dataset::notifyRowInserted(int row)
+{
+    if (m_disableCount > 0)
+        m_pendingNotify = true;
+    else
+        emit rowInserted(row);
+}
+
+void Dataset::notifyRowRemoved(int row)
+{
+    if (m_disableCount > 0)
+        m_pendingNotify = true;
+    else
+        emit rowRemoved(row);
+}
+
+void Dataset::notifyRowMoved(int from, int to)
+{
+    if (m_disableCount > 0)
+        m_pendingNotify = true;
+    else
+        emit rowMoved(from, to);
 }
 
 void Dataset::notifyRecordChanged()

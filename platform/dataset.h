@@ -161,7 +161,8 @@ public:
     void refilter();
 
     // Indexes: the sort order of the visible rows. Nulls sort first; texts
-    // compare case-sensitively unless named in caseInsFields; stable.
+    // sort in Dutch order (QCollator), case-sensitively unless named in
+    // caseInsFields; stable.
     void setIndexFieldNames(const QString &fields);
     QString indexFieldNames() const { return m_indexFieldNames; }
     void addIndex(const QString &name, const QString &fields, const QString &descFields = {},
@@ -200,7 +201,9 @@ public:
     // controls write what they hold; it may throw to stop the post.
     void addUpdateRecordHandler(QObject *owner, std::function<void()> write);
 
-    // Bound controls do not follow the dataset while disabled (events still run).
+    // Bound controls do not follow the dataset while disabled (events still
+    // run). Pair them through DisabledControls, so that a throw in between
+    // cannot leave the controls frozen.
     void disableControls() { ++m_disableCount; }
     void enableControls();
     bool controlsDisabled() const { return m_disableCount > 0; }
@@ -227,8 +230,11 @@ public:
     std::function<void(Dataset &, bool &accept)> onFilterRecord;
 
 signals:
-    void rowsReset();            // rows added, removed or reordered; opened or closed
+    void rowsReset();            // rows replaced or reordered as a whole; opened or closed
     void rowChanged(int row);    // one view row's values changed in place
+    void rowInserted(int row);   // a view row appeared at `row` (an insert begins)
+    void rowRemoved(int row);    // the view row at `row` is gone (deleted, cancelled, filtered out)
+    void rowMoved(int from, int to); // a view row moved (a posted row took its sorted place)
     void recordChanged();        // another record is current, or it was reloaded
     void stateChanged();         // Inactive/Browse/Edit/Insert
     void fieldChanged(platform::Field *field); // a value of the current record was set
@@ -296,6 +302,9 @@ private:
     // Signals that wait while controls are disabled.
     void notifyRowsReset();
     void notifyRowChanged(int row);
+    void notifyRowInserted(int row);
+    void notifyRowRemoved(int row);
+    void notifyRowMoved(int from, int to);
     void notifyRecordChanged();
     void notifyStateChanged();
     void notifyFieldChanged(Field *field);
@@ -342,6 +351,19 @@ private:
     QString m_lastApplyError;
     TableInfo m_tableInfo;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_updateRecordHandlers;
+};
+
+// Bound controls wait for one block (a bulk pass over the rows) and follow
+// the dataset again when it is left, also by an exception.
+class DisabledControls {
+public:
+    explicit DisabledControls(Dataset &dataset) : m_dataset(dataset) { m_dataset.disableControls(); }
+    ~DisabledControls() { m_dataset.enableControls(); }
+    DisabledControls(const DisabledControls &) = delete;
+    DisabledControls &operator=(const DisabledControls &) = delete;
+
+private:
+    Dataset &m_dataset;
 };
 
 } // namespace platform

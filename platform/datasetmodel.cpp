@@ -11,6 +11,14 @@ DatasetModel::DatasetModel(Dataset *dataset, QObject *parent)
 {
     connect(dataset, &Dataset::rowsReset, this, &DatasetModel::resetFromDataset);
     connect(dataset, &Dataset::rowChanged, this, &DatasetModel::emitRowChanged);
+    connect(dataset, &Dataset::rowInserted, this, &DatasetModel::rowInserted);
+    connect(dataset, &Dataset::rowRemoved, this, &DatasetModel::rowRemoved);
+    connect(dataset, &Dataset::rowMoved, this, &DatasetModel::rowMoved);
+    // An edit that ended (posted or cancelled) no longer waits for Enter.
+    connect(dataset, &Dataset::stateChanged, this, [this] {
+        if (!m_dataset->editing())
+            m_lastEditedColumn = -1;
+    });
     connect(dataset, &Dataset::recordChanged, this, [this] {
         emitRowChanged(m_dataset->currentViewRow());
         syncSelection();
@@ -61,6 +69,39 @@ void DatasetModel::resetFromDataset()
     resolveColumns();
     m_rows = m_dataset ? m_dataset->viewRowCount() : 0;
     endResetModel();
+    syncSelection();
+}
+
+// The row signals keep selection, scroll position and open editors; should
+// the counts ever disagree, a reset puts the grid right.
+void DatasetModel::rowInserted(int row)
+{
+    if (row < 0 || row > m_rows || m_dataset->viewRowCount() != m_rows + 1)
+        return resetFromDataset();
+    m_lastEditedColumn = -1;
+    beginInsertRows({}, row, row);
+    ++m_rows;
+    endInsertRows();
+    syncSelection();
+}
+
+void DatasetModel::rowRemoved(int row)
+{
+    if (row < 0 || row >= m_rows || m_dataset->viewRowCount() != m_rows - 1)
+        return resetFromDataset();
+    beginRemoveRows({}, row, row);
+    --m_rows;
+    endRemoveRows();
+    syncSelection();
+}
+
+void DatasetModel::rowMoved(int from, int to)
+{
+    if (from < 0 || from >= m_rows || to < 0 || to >= m_rows || m_dataset->viewRowCount() != m_rows)
+        return resetFromDataset();
+    // Qt counts the destination before the move: below the row it is one further.
+    if (beginMoveRows({}, from, from, {}, to > from ? to + 1 : to))
+        endMoveRows();
     syncSelection();
 }
 
@@ -151,12 +192,29 @@ bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int 
             m_dataset->edit();
             started = true;
         }
+        // The row is posted when the grid leaves it (or on Enter in its last
+        // column, see submit), as a whole: a table with several required
+        // columns can be typed in cell after cell.
         f->setValue(value);
-        m_dataset->post();
+        m_lastEditedColumn = index.column();
         return true;
     } catch (const std::exception &e) {
         if (started && m_dataset->editing())
             m_dataset->cancel();
+        const auto *datasetError = dynamic_cast<const DatasetError *>(&e);
+        emit editFailed(datasetError ? datasetError->message() : QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool DatasetModel::submit()
+{
+    if (!m_dataset || !m_dataset->editing() || m_lastEditedColumn != int(m_columns.size()) - 1)
+        return true;
+    try {
+        m_dataset->post();
+        return true;
+    } catch (const std::exception &e) {
         const auto *datasetError = dynamic_cast<const DatasetError *>(&e);
         emit editFailed(datasetError ? datasetError->message() : QString::fromUtf8(e.what()));
         return false;

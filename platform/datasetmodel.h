@@ -2,9 +2,10 @@
 // The item model that puts a dataset in a grid: one column per visible field
 // (or per field named with setColumns), one row per visible record in filter
 // and index order, display text and edit values from the fields, edits written
-// through the dataset (edit, set, post). It follows the dataset's changes,
-// stays quiet while the dataset's controls are disabled, and can keep a view's
-// current row and the dataset's current record together.
+// through the dataset (edit and set; the row posts when it is left). It
+// follows the dataset's changes row by row, stays quiet while the dataset's
+// controls are disabled, and can keep a view's current row and the dataset's
+// current record together.
 #include "platform/dataset.h"
 
 #include <QAbstractTableModel>
@@ -33,7 +34,12 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Sets the field and leaves the record in edit: it is posted when the
+    // current row moves on, or by submit().
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // A view calls this when Enter closes an editor: posts the record when the
+    // last edit was in the last column.
+    bool submit() override;
 
     // A view's current row follows the dataset's record and the other way round.
     void bindSelection(QItemSelectionModel *selection);
@@ -46,6 +52,9 @@ private:
     void resetFromDataset();
     void resolveColumns();
     void emitRowChanged(int row);
+    void rowInserted(int row);
+    void rowRemoved(int row);
+    void rowMoved(int from, int to);
     void syncSelection();
     void selectionMoved(const QModelIndex &current);
 
@@ -55,6 +64,7 @@ private:
     int m_rows = 0;
     QPointer<QItemSelectionModel> m_selection;
     bool m_syncing = false;
+    int m_lastEditedColumn = -1;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/dataset.h"
 
 #include "platform/rowstore.h"
+#include "platform/transactions.h"
 
 #include <QSqlError>
 #include <QSqlField>
@@ -296,7 +297,30 @@ int Dataset::applyUpdates(int maxErrors)
         db.rollback();
         return errors + 1;
     }
-    m_store->mergeChanges(done);
+    if (ownTransaction || !Transactions::inTransaction(db.connectionName())) {
+        m_store->mergeChanges(done);
+        return errors;
+    }
+    // Inside the caller's transaction the rows count as stored only once it
+    // commits; after a rollback they stay pending and are written again.
+    std::vector<std::pair<int, quint64>> written;
+    for (int id : done) {
+        const auto it = m_store->changes.find(id);
+        written.emplace_back(id, it == m_store->changes.end() ? 0 : it->second.sequence);
+    }
+    const std::weak_ptr<RowStore> store = m_store;
+    Transactions::afterCommit(db.connectionName(), [store, written] {
+        const std::shared_ptr<RowStore> rows = store.lock();
+        if (!rows)
+            return;
+        std::vector<int> unchanged;
+        for (const auto &[id, sequence] : written) {
+            const auto it = rows->changes.find(id);
+            if (it != rows->changes.end() && it->second.sequence == sequence)
+                unchanged.push_back(id);
+        }
+        rows->mergeChanges(unchanged);
+    });
     return errors;
 }
 

@@ -95,13 +95,20 @@ QDateTime parseDateTime(const QString &text)
 
 std::optional<double> parseNumber(const QString &text)
 {
+    // A comma makes the text Dutch ("0,125", "1.234,5"); without one it is C
+    // notation ("0.125", "1e3"). The C locale must never see a comma: it
+    // would take it for a thousands separator and read "0,125" as 125.
     const QString s = text.trimmed();
     bool ok = false;
-    double d = QLocale::c().toDouble(s, &ok);
-    if (ok)
-        return d;
-    d = QLocale().toDouble(s, &ok);
-    if (ok)
+    double d = 0.0;
+    if (s.contains(u',')) {
+        d = QLocale(QLocale::Dutch, QLocale::Netherlands).toDouble(s, &ok);
+    } else {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        d = c.toDouble(s, &ok);
+    }
+    if (ok && std::isfinite(d))
         return d;
     return std::nullopt;
 }

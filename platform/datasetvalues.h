@@ -21,7 +21,8 @@ bool isTextType(int metaTypeId);
 QDate parseDate(const QString &text);
 QDateTime parseDateTime(const QString &text);
 QTime parseTime(const QString &text);
-// Number in C notation ("1.5") or in the default locale's ("1,5", "1.234,5").
+// A number in Dutch form when the text has a comma ("1,5", "0,125",
+// "1.234,5"), else in C notation ("1.5", "1e3").
 std::optional<double> parseNumber(const QString &text);
 std::optional<qint64> parseInteger(const QString &text);
 

@@ -28,6 +28,12 @@ public:
     virtual void showMessage(const QString &text) = 0;
     virtual void warning(const QString &text) = 0;
     virtual void error(const QString &text) = 0;
+    // A warning whose `detail` (such as the database's own reason) the user
+    // can unfold; without that ability it follows the text on a line of its own.
+    virtual void warningWithDetail(const QString &text, const QString &detail)
+    {
+        warning(detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
+    }
     // Confirmation with Ja/Nee (Ja is the default); true on Ja.
     virtual bool confirm(const QString &text) = 0;
     // A question with the given buttons; the answer is one of them (Escape:

@@ -113,6 +113,13 @@ void QtDialogs::warning(const QString &text)
     ask(text, Buttons::Ok, DialogIcon::Warning, Answer::Ok);
 }
 
+void QtDialogs::warningWithDetail(const QString &text, const QString &detail)
+{
+    const auto box = messageBox(text, Buttons::Ok, DialogIcon::Warning, Answer::Ok);
+    box->setDetailedText(detail);
+    box->exec();
+}
+
 void QtDialogs::error(const QString &text)
 {
     ask(text, Buttons::Ok, DialogIcon::Error, Answer::Ok);

@@ -15,6 +15,7 @@ public:
     void showMessage(const QString &text) override;
     void warning(const QString &text) override;
     void error(const QString &text) override;
+    void warningWithDetail(const QString &text, const QString &detail) override;
     bool confirm(const QString &text) override;
     Answer ask(const QString &text, Buttons buttons, DialogIcon icon, Answer defaultAnswer) override;
     std::optional<QString> inputText(const QString &caption, const QString &prompt, const QString &defaultValue,

@@ -3,10 +3,13 @@
 
 #include "platform/logging.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
+
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +19,12 @@ QSet<QString> &open()
 {
     static QSet<QString> names;
     return names;
+}
+
+QHash<QString, std::vector<std::function<void()>>> &pendingActions()
+{
+    static QHash<QString, std::vector<std::function<void()>>> actions;
+    return actions;
 }
 
 // The connection, when it is still there and open.
@@ -45,9 +54,13 @@ bool Transactions::commit(const QString &connectionName)
     if (!inTransaction(connectionName))
         return false;
     open().remove(connectionName);
+    const std::vector<std::function<void()>> actions = pendingActions().take(connectionName);
     QSqlDatabase db = connection(connectionName);
-    if (db.commit())
+    if (db.commit()) {
+        for (const auto &action : actions)
+            action();
         return true;
+    }
     Log::error(LogChannel::Sql, QStringLiteral("Commit mislukt (%1): %2").arg(connectionName, db.lastError().text()));
     return false;
 }
@@ -57,6 +70,7 @@ bool Transactions::rollback(const QString &connectionName)
     if (!inTransaction(connectionName))
         return false;
     open().remove(connectionName);
+    pendingActions().remove(connectionName);
     QSqlDatabase db = connection(connectionName);
     if (db.rollback())
         return true;
@@ -71,6 +85,7 @@ bool Transactions::inTransaction(const QString &connectionName)
     // A connection closed or removed since begin() has lost its transaction.
     if (!connection(connectionName).isValid()) {
         open().remove(connectionName);
+        pendingActions().remove(connectionName);
         return false;
     }
     return true;
@@ -86,6 +101,34 @@ int Transactions::rollbackOpen(const QStringList &connectionNames)
         }
     }
     return count;
+}
+
+void Transactions::afterCommit(const QString &connectionName, std::function<void()> action)
+{
+    if (inTransaction(connectionName))
+        pendingActions()[connectionName].push_back(std::move(action));
+    else
+        action();
+}
+
+TransactionScope::TransactionScope(const QString &connectionName)
+    : m_connectionName(connectionName)
+    , m_own(!Transactions::inTransaction(connectionName) && Transactions::begin(connectionName))
+{
+}
+
+TransactionScope::~TransactionScope()
+{
+    if (m_own)
+        Transactions::rollback(m_connectionName);
+}
+
+bool TransactionScope::commit()
+{
+    if (!m_own)
+        return true;
+    m_own = false;
+    return Transactions::commit(m_connectionName);
 }
 
 } // namespace platform

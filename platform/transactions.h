@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform {
 
 class Transactions {
@@ -22,6 +24,29 @@ public:
     // Rolls back every open transaction among `connectionNames`; returns how
     // many were open.
     static int rollbackOpen(const QStringList &connectionNames);
+    // Runs `action` once the open transaction of the connection commits; a
+    // rollback or a failed commit drops it. Without an open transaction it
+    // runs at once.
+    static void afterCommit(const QString &connectionName, std::function<void()> action);
+};
+
+// A transaction for one block: begun when none is open yet, rolled back when
+// the block is left without commit() (an exception, an early return). Inside
+// an outer transaction it does nothing: the outer one decides.
+class TransactionScope {
+public:
+    explicit TransactionScope(const QString &connectionName);
+    ~TransactionScope();
+    TransactionScope(const TransactionScope &) = delete;
+    TransactionScope &operator=(const TransactionScope &) = delete;
+
+    // Commits the transaction this scope began; true also inside an outer one.
+    bool commit();
+    bool ownsTransaction() const { return m_own; }
+
+private:
+    QString m_connectionName;
+    bool m_own = false;
 };
 
 } // namespace platform

@@ -78,12 +78,16 @@ TEST(TDM, FailingStatementAbortsSilentlyAndIsLogged)
     for (const platform::LogEntry &e : log.entries())
         gelogd |= e.level == platform::LogLevel::Error && e.channel == platform::LogChannel::Sql && e.text == fout;
     EXPECT_TRUE(gelogd);
+    // The database's reason is logged too and travels with the abort.
+    EXPECT_TRUE(fx.dm.LaatsteSqlFout().contains(QStringLiteral("NO_SUCH_TABLE"))) << fx.dm.LaatsteSqlFout().toStdString();
+    EXPECT_TRUE(log.texts(platform::LogChannel::Sql).contains(fx.dm.LaatsteSqlFout()));
 
     // A caller that catches the abort goes on with its next step.
     int volgende = 0;
     try {
         fx.dm.ExecSQL(fout);
-    } catch (const platform::SilentAbort &) {
+    } catch (const platform::SilentAbort &abort) {
+        EXPECT_EQ(abort.reason(), fx.dm.LaatsteSqlFout());
     }
     volgende = fx.dm.ExecSQL(QStringLiteral("update ALGINST set SCHONELEI = 'J'"));
     EXPECT_EQ(volgende, 1);
@@ -97,11 +101,13 @@ TEST(TDM, ScratchDatasetReopenedWhileOpenLogsThePreviousStatement)
     ASSERT_TRUE(fx.dm.cdsTmp->active());
     fx.dm.OpenTmp(QStringLiteral("select VERSIENUMM from ALGINST"));
     EXPECT_TRUE(log.texts(platform::LogChannel::Sql).contains(QStringLiteral("cdsTmp1 staat nog open! Laatste query: select NUMMER from ALGINST")));
-    EXPECT_EQ(fx.dm.cdsTmp->fieldByName(QStringLiteral("VERSIENUMM")).asString(), QStringLiteral("200"));
+    EXPECT_EQ(fx.dm.cdsTmp->fieldByName(QStringLiteral("VERSIENUMM")).asString(), QStringLiteral("201"));
 
     // A failing SELECT leaves the scratch dataset closed, without raising.
     fx.dm.OpenTmp(QStringLiteral("select nothing from nowhere"));
     EXPECT_FALSE(fx.dm.cdsTmp->active());
+    EXPECT_TRUE(fx.dm.LaatsteSqlFout().contains(QStringLiteral("NOWHERE"), Qt::CaseInsensitive)) << fx.dm.LaatsteSqlFout().toStdString();
+    EXPECT_TRUE(log.texts(platform::LogChannel::Sql).contains(fx.dm.LaatsteSqlFout()));
 }
 
 TEST(TDM, OpenIntoKeepsTheRowsAfterTheScratchCloses)
@@ -144,6 +150,10 @@ TEST(TDM, WriteBackErrorNamesTheDatasetAndRestoresTheRow)
     kopers->post();
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning).value(0),
               QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... cdsKopers"));
+    // The database's reason comes along as the detail.
+    ASSERT_FALSE(fx.dialogs.questions().empty());
+    EXPECT_TRUE(fx.dialogs.questions().front().detail.contains(QStringLiteral("PRIMARY or UNIQUE KEY"), Qt::CaseInsensitive))
+        << fx.dialogs.questions().front().detail.toStdString();
     ASSERT_TRUE(kopers->locate(QStringLiteral("NUMMER"), 1));
     EXPECT_EQ(kopers->fieldByName(QStringLiteral("NAAM")).asString(), QStringLiteral("Jansen"));
     EXPECT_EQ(waardeUit(fx.db.connection(), QStringLiteral("select NAAM from KOPERS where NUMMER = 1")).toString(), QStringLiteral("Jansen"));

@@ -420,7 +420,8 @@ TEST_F(DatasetTest, IndexesSortWithDescendingKeysAndNullsFirst)
     Dataset cds;
     openKopers(cds);
     cds.setIndexFieldNames(QStringLiteral("NAAM"));
-    EXPECT_EQ(numbers(cds), (QList<int>{4, 2, 1, 3, 5})); // null, 'Anemoon', 'Bloemen BV', 'Café Ëlla', 'anemoon'
+    // Dutch order, capitals first among names that differ only in case.
+    EXPECT_EQ(numbers(cds), (QList<int>{4, 2, 5, 1, 3})); // null, 'Anemoon', 'anemoon', 'Bloemen BV', 'Café Ëlla'
     cds.setIndexFieldNames(QStringLiteral("ZICHTBAAR;NUMMER"));
     EXPECT_EQ(numbers(cds), (QList<int>{1, 3, 4, 2, 5}));
 
@@ -730,4 +731,23 @@ TEST_F(DatasetTest, RowsAreStoredCompactly)
     const double perRow = double(cds.rowMemory()) / 20000;
     const double dataPerRow = double(data) / 20000;
     EXPECT_LT(perRow, 3 * dataPerRow) << "row " << perRow << " bytes, data " << dataPerRow << " bytes";
+}
+
+TEST_F(DatasetTest, TextsSortInDutchOrder)
+{
+    fixture.exec(QStringLiteral("create table SOORTEN (NUMMER integer not null primary key, NAAM varchar(20))"));
+    const QStringList namen{QStringLiteral("Zinnia"), QStringLiteral("eik"), QStringLiteral("Éénjarige"),
+                            QStringLiteral("Appel"), QStringLiteral("ijsbloem"), QStringLiteral("Iris")};
+    for (int i = 0; i < namen.size(); ++i)
+        fixture.exec(QStringLiteral("insert into SOORTEN values (?, ?)"), {i + 1, namen.at(i)});
+    Dataset cds;
+    cds.setConnectionName(fixture.name());
+    cds.setCommandText(QStringLiteral("select * from SOORTEN"));
+    cds.open();
+    cds.setIndexFieldNames(QStringLiteral("NAAM"));
+    QStringList gesorteerd;
+    for (cds.first(); !cds.eof(); cds.next())
+        gesorteerd << cds.fieldByName(QStringLiteral("NAAM")).asString();
+    EXPECT_EQ(gesorteerd, (QStringList{QStringLiteral("Appel"), QStringLiteral("Éénjarige"), QStringLiteral("eik"),
+                                       QStringLiteral("ijsbloem"), QStringLiteral("Iris"), QStringLiteral("Zinnia")}));
 }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -133,8 +134,12 @@ TEST_F(DatasetModelTest, TableViewFollowsTheRecordAndWritesAnEditedCell)
     editor->setText(QStringLiteral("Café Ëlla & Zonen"));
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents(); // the view commits the editor queued
+    // The row stays in edit until the grid leaves it.
+    EXPECT_EQ(cds.state(), DatasetState::Edit);
+    EXPECT_EQ(model.data(cell).toString(), QStringLiteral("Café Ëlla & Zonen"));
+    view.selectionModel()->setCurrentIndex(model.index(1, 0), QItemSelectionModel::ClearAndSelect);
     EXPECT_EQ(cds.state(), DatasetState::Browse);
-    EXPECT_EQ(cds.recNo(), 3);
+    EXPECT_EQ(cds.recNo(), 2);
     EXPECT_EQ(cds.changeCount(), 1);
     EXPECT_EQ(model.data(cell).toString(), QStringLiteral("Café Ëlla & Zonen"));
     ASSERT_EQ(cds.applyUpdates(0), 0) << cds.lastApplyError().toStdString();
@@ -144,6 +149,7 @@ TEST_F(DatasetModelTest, TableViewFollowsTheRecordAndWritesAnEditedCell)
     // A refused value is reported and leaves the row as it was.
     QStringList failures;
     QObject::connect(&model, &DatasetModel::editFailed, [&failures](const QString &m) { failures.append(m); });
+    view.selectionModel()->setCurrentIndex(model.index(0, 0), QItemSelectionModel::ClearAndSelect);
     EXPECT_FALSE(model.setData(model.index(0, 0), QStringLiteral("geen getal")));
     EXPECT_EQ(failures.size(), 1);
     EXPECT_EQ(cds.state(), DatasetState::Browse);
@@ -225,4 +231,63 @@ TEST_F(DatasetModelTest, BinderShowsAndEditsControls)
     cds.next();
     EXPECT_TRUE(naam.isReadOnly());
     EXPECT_FALSE(vestiging.isReadOnly());
+}
+
+// A table with two required columns: the new row is typed cell by cell and
+// stored once, when the grid leaves it (or on Enter in its last column); the
+// grid hears row signals, never a reset, so its current cell survives.
+TEST_F(DatasetModelTest, ARowIsPostedWhenTheGridLeavesItOrOnEnterInTheLastColumn)
+{
+    fixture.exec(QStringLiteral("create table SOORTEN (CODE integer not null primary key, NAAM varchar(20) not null)"));
+    fixture.exec(QStringLiteral("insert into SOORTEN values (5, 'Tulp')"));
+    Dataset soorten(QStringLiteral("cdsSoorten"));
+    soorten.setConnectionName(fixture.name());
+    soorten.setCommandText(QStringLiteral("select * from SOORTEN"));
+    soorten.setIndexFieldNames(QStringLiteral("CODE"));
+    int fouten = 0;
+    soorten.afterPost = [&fouten](Dataset &ds) {
+        if (ds.applyUpdates(0) > 0) {
+            ++fouten;
+            ds.cancelUpdates();
+        }
+    };
+    soorten.open();
+    DatasetModel model(&soorten);
+    QTableView view;
+    DataBinder::attachTable(&view, &model);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+
+    soorten.append();
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_TRUE(model.setData(model.index(1, 0), 3));
+    EXPECT_EQ(soorten.state(), DatasetState::Insert);
+    EXPECT_TRUE(model.setData(model.index(1, 1), QStringLiteral("Roos")));
+    // Enter in the last column stores the row; it takes its place in the index.
+    EXPECT_TRUE(model.submit());
+    EXPECT_EQ(soorten.state(), DatasetState::Browse);
+    EXPECT_EQ(fouten, 0);
+    EXPECT_EQ(fixture.rows(QStringLiteral("select NAAM from SOORTEN order by CODE")),
+              (QStringList{QStringLiteral("Roos"), QStringLiteral("Tulp")}));
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), QStringLiteral("Roos"));
+    EXPECT_EQ(view.currentIndex().row(), 0);
+
+    // Leaving a new row posts it.
+    QStringList meldingen;
+    QObject::connect(&model, &DatasetModel::editFailed, [&meldingen](const QString &m) { meldingen << m; });
+    soorten.append();
+    ASSERT_EQ(model.rowCount(), 3) << meldingen.join(u'|').toStdString();
+    EXPECT_TRUE(model.setData(model.index(2, 1), QStringLiteral("Lelie"))) << meldingen.join(u'|').toStdString();
+    EXPECT_TRUE(model.setData(model.index(2, 0), 9));
+    EXPECT_TRUE(model.submit()); // not the last column: the row stays open
+    EXPECT_EQ(soorten.state(), DatasetState::Insert);
+    view.selectionModel()->setCurrentIndex(model.index(0, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(soorten.state(), DatasetState::Browse);
+    EXPECT_EQ(fixture.rows(QStringLiteral("select NAAM from SOORTEN order by CODE")),
+              (QStringList{QStringLiteral("Roos"), QStringLiteral("Tulp"), QStringLiteral("Lelie")}));
+
+    soorten.last();
+    soorten.del();
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(view.currentIndex().row(), 1);
+    EXPECT_EQ(resets.count(), 0);
 }

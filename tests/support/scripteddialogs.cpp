@@ -62,6 +62,11 @@ void ScriptedDialogs::warning(const QString &text)
     record(Kind::Warning, text, Buttons::Ok, DialogIcon::Warning, Answer::Ok);
 }
 
+void ScriptedDialogs::warningWithDetail(const QString &text, const QString &detail)
+{
+    record(Kind::Warning, text, Buttons::Ok, DialogIcon::Warning, Answer::Ok).detail = detail;
+}
+
 void ScriptedDialogs::error(const QString &text)
 {
     record(Kind::Error, text, Buttons::Ok, DialogIcon::Error, Answer::Ok);

@@ -25,6 +25,7 @@ public:
         QString caption;      // input box only
         QString defaultValue; // input box only
         bool password = false;
+        QString detail;       // a warning's unfoldable detail
     };
 
     // Installs a fresh instance as platform::dialogs() and returns it.
@@ -52,6 +53,7 @@ public:
 
     void showMessage(const QString &text) override;
     void warning(const QString &text) override;
+    void warningWithDetail(const QString &text, const QString &detail) override;
     void error(const QString &text) override;
     bool confirm(const QString &text) override;
     platform::Answer ask(const QString &text, platform::Buttons buttons, platform::DialogIcon icon,
