@@ -291,6 +291,7 @@ TEST(DatabaseVersieGate, OnAServerThePasswordReachesIsqlThroughItsEnvironment)
     TDM dm;
     ASSERT_TRUE(dm.DataModuleCreate(Get_DatabasePad()));
     dialogs.clear(); // what the module says of its message folders
+    dm.ExecSQL(QStringLiteral("update ALGINST set VERSIENUMM = '200'")); // the test's script follows build 200
     dm.ControleerDatabaseVersie(201);
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Versie nummer is bijgewerkt")});
     EXPECT_EQ(dm.Get_DatabaseVersie(), 201);

@@ -70,6 +70,9 @@ public:
         : mappen(programma.path(), database.folder())
         , fx(database, wachtwoord)
     {
+        // The scripts of these tests continue from build 200, whatever build a
+        // new database has now.
+        zetVersie(200);
     }
 
     QString scriptPad(int build) const { return QDir(programma.path()).filePath(core::UpgradeScriptNaam(build)); }

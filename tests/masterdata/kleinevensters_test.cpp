@@ -35,6 +35,7 @@ TEST(TfrmPOS3, AddSaveAndReadTheDefaults)
     auto *grid = kind<QTableView>(&w, "grid");
     EXPECT_TRUE(grid->model()->setData(grid->model()->index(0, 0), QStringLiteral("X1")));
     EXPECT_TRUE(grid->model()->setData(grid->model()->index(0, 1), QStringLiteral("Eigen code")));
+    EXPECT_TRUE(grid->model()->submit()); // Enter in the last column posts the row
     foto(&w, QStringLiteral("frmpos3"));
     EXPECT_EQ(o.fx.dm.Get_StrValue(QStringLiteral("select OMSCHRIJVI from POS3 where SORTEERKOD = 'X1'")), QStringLiteral("Eigen code"));
 
