@@ -349,11 +349,22 @@ TEST(UpgradeConversies, RunOnlyAfterASuccessfulUpgradeAndResumeAfterAnInterrupti
         o.fx.dm.ExecSQL(QStringLiteral("alter table PRODUKT add SORTEERKD%1 varchar(3)").arg(k));
     int sorteerkoden = 0;
     int fotocodes = 0;
-    o.fx.dm.SorteerkodenOmzetten = [&] { ++sorteerkoden; };
-    o.fx.dm.AlleProduktenControlerenOpVBN = [&](bool, const QDate &) {
-        if (++fotocodes == 1)
-            throw std::runtime_error("onderbroken"); // the program was stopped halfway
+    struct Tellers : core::CodelijstConversies {
+        int &sorteerkoden;
+        int &fotocodes;
+        Tellers(int &s, int &f)
+            : sorteerkoden(s)
+            , fotocodes(f)
+        {
+        }
+        void SorteerkodenOmzetten() override { ++sorteerkoden; }
+        void AlleProduktenControlerenOpVBN(bool, const QDate &) override
+        {
+            if (++fotocodes == 1)
+                throw std::runtime_error("onderbroken"); // the program was stopped halfway
+        }
     };
+    o.fx.dm.codelijstConversies = std::make_unique<Tellers>(sorteerkoden, fotocodes);
 
     // A failed upgrade leaves the old schema: nothing is converted into it.
     o.zetVersie(186);
