@@ -1,5 +1,7 @@
 #include "deliverynotes/berichtbestandsnaam.h"
 
+#include "core/dm.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -26,6 +28,13 @@ QString VrijeBestandsnaam(BerichtSoort soort, const QDate &datum, const QStringL
         if (!bezet)
             return naam;
     }
+}
+
+QString NieuweEABBestandsnaam(bool verzonden, const QDate &datum)
+{
+    const QString nietVerzonden = core::DM->Get_MapNietVerzonden();
+    const QString verzondenEAB = core::DM->Get_MapVerzondenEAB();
+    return (verzonden ? verzondenEAB : nietVerzonden) + VrijeBestandsnaam(BerichtSoort::EAB, datum, {nietVerzonden, verzondenEAB});
 }
 
 } // namespace deliverynotes

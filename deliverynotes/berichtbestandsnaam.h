@@ -18,4 +18,8 @@ enum class BerichtSoort { EAB, EKT };
 // folder path ending in '/').
 QString VrijeBestandsnaam(BerichtSoort soort, const QDate &datum, const QStringList &mappen);
 
+// The path of a new EAB file of `datum`: in the folder of sent EABs when
+// `verzonden`, else in that of prepared messages; its name free in both.
+QString NieuweEABBestandsnaam(bool verzonden, const QDate &datum);
+
 } // namespace deliverynotes

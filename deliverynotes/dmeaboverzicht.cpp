@@ -202,9 +202,7 @@ void TDM_EAB::OpenOpbrengstInfo(int eab)
 
 QString TDM_EAB::NieuweEABBestandsnaam(bool verzonden, const QDate &datum)
 {
-    const QString nietVerzonden = DM->Get_MapNietVerzonden();
-    const QString verzondenEAB = DM->Get_MapVerzondenEAB();
-    return (verzonden ? verzondenEAB : nietVerzonden) + VrijeBestandsnaam(BerichtSoort::EAB, datum, {nietVerzonden, verzondenEAB});
+    return deliverynotes::NieuweEABBestandsnaam(verzonden, datum);
 }
 
 QString TDM_EAB::NieuweEKTBestandsnaam(const QDate &datum)

@@ -3,7 +3,7 @@
 // and linked to the delivery note it answers, whose APERAK_STATUS it sets.
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
-#include "messaging/aperakkoppeling.h"
+#include "deliverynotes/aperakkoppeling.h"
 #include "messaging/edibericht.h"
 #include "messaging/edidatum.h"
 #include "messaging/edielementen.h"
@@ -247,7 +247,7 @@ bool TEDIBericht::AperakOpslaan()
 
     bool alles = true;
     for (const TAperakBLok &blok : m_aperakBlokken) {
-        const int eab = ZoekEABVanAperak(blok.BRON_DOCUMENT_ID, blok.PARTIJ);
+        const int eab = deliverynotes::EABVanAperak(blok.BRON_DOCUMENT_ID, blok.PARTIJ);
         int nummer = 0;
         try {
             nummer = dm.NextNumber(QStringLiteral("APERAK"));

@@ -1,7 +1,7 @@
 #include "messaging/installatie.h"
 
 #include "core/shell.h"
-#include "messaging/aperakkoppeling.h"
+#include "deliverynotes/aperakkoppeling.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "platform/dialogs.h"
 
@@ -16,7 +16,7 @@ void installeer(core::Shell &shell)
     shell.menuActie(QStringLiteral("test.resetaperaks"), [s] {
         TfrmEDI_Lezen lezer(s->venster());
         lezer.AperaksOpnieuwInlezen();
-        KoppelAperaks();
+        deliverynotes::KoppelAperaksAanEABs();
         platform::dialogs().showMessage(QStringLiteral("Klaar"));
     });
     shell.installeerBerichtLezer([s](const QString &bestand) {

@@ -4,6 +4,7 @@
 #include "core/datumtijd.h"
 #include "core/dm.h"
 #include "core/dmalg.h"
+#include "deliverynotes/berichtbestandsnaam.h"
 #include "messaging/eabinterchange.h"
 #include "messaging/eabnotitieladen.h"
 #include "platform/abort.h"
@@ -89,18 +90,6 @@ void toon(const EabResultaat &resultaat)
 
 } // namespace
 
-QString NieuweEabBestandsnaam(const QDate &datum, bool verzonden)
-{
-    const QString nietVerzonden = core::DM->Get_MapNietVerzonden();
-    const QString verzondenMap = core::DM->Get_MapVerzondenEAB();
-    const QString basis = core::FormatDatumTijd(QStringLiteral("ddmmyy"), datum.startOfDay()) + QLatin1Char('.');
-    for (int n = 1;; ++n) {
-        const QString naam = basis + QString::number(n) + QStringLiteral(".txt");
-        if (!QFileInfo::exists(nietVerzonden + naam) && !QFileInfo::exists(verzondenMap + naam))
-            return (verzonden ? verzondenMap : nietVerzonden) + naam;
-    }
-}
-
 void MakeEabFile(int nummer, bool a4, int bestandsSoort, int beeldbankAccount, QString &bestandsnaam)
 {
     platform::LogScope scope(LogChannel::Edi, "MakeEabFile");
@@ -111,7 +100,7 @@ void MakeEabFile(int nummer, bool a4, int bestandsSoort, int beeldbankAccount, Q
         return;
     }
     try {
-        const QString pad = NieuweEabBestandsnaam(QDate::currentDate(), false);
+        const QString pad = deliverynotes::NieuweEABBestandsnaam(false, QDate::currentDate());
         const std::optional<EabNotitie> notitie = LaadEabNotitie(nummer, beeldbankAccount);
         if (!notitie) {
             platform::dialogs().error(QStringLiteral("EAB niet gemaakt: aanvoerbrief %1 niet gevonden.").arg(nummer));

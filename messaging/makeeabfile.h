@@ -20,9 +20,5 @@ inline constexpr int BESTANDSSOORT_EAB = 1;
 // letter-number stock, so the PTY barcodes are marked as used too.
 void MakeEabFile(int nummer, bool a4, int bestandsSoort, int beeldbankAccount, QString &bestandsnaam);
 
-// A new file name "ddmmyy.<n>.txt" for `datum`, with the smallest n from 1 that
-// neither the folder of prepared messages nor that of sent EAB messages holds;
-// the full path in the prepared folder, or with `verzonden` in the sent one.
-QString NieuweEabBestandsnaam(const QDate &datum, bool verzonden);
 
 } // namespace messaging

@@ -1,6 +1,6 @@
 #include "messaging/forms/frmaperak.h"
 
-#include "messaging/aperakkoppeling.h"
+#include "deliverynotes/aperakkoppeling.h"
 #include "messaging/edilezer.h"
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
@@ -237,7 +237,7 @@ void TfrmAperak::ToonAlleClick()
 
 void TfrmAperak::ResetEABClick()
 {
-    KoppelAperaks();
+    deliverynotes::KoppelAperaksAanEABs();
     platform::dialogs().showMessage(QStringLiteral("De EAB's van de aperaks zijn opnieuw bepaald..."));
 }
 
@@ -248,7 +248,7 @@ void TfrmAperak::HerlezenClick()
         return;
     EdiLezer lezer;
     lezer.AperaksOpnieuwInlezen();
-    KoppelAperaks();
+    deliverynotes::KoppelAperaksAanEABs();
     if (m_gegevens.LijstOpen())
         m_gegevens.OpenLijst();
     m_gegevens.OpenAperak(0);

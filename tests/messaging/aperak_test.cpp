@@ -1,6 +1,6 @@
 // Acknowledgements read from real files into APERAK and APERAK_FOUTREGELS,
 // linked to their delivery notes.
-#include "messaging/aperakkoppeling.h"
+#include "deliverynotes/aperakkoppeling.h"
 #include "messaging/edilezer.h"
 #include "tests/messaging/berichtfixture.h"
 
@@ -171,7 +171,7 @@ TEST(Aperak, RelinkingAndRereadingTheArchive)
     // Statuses lost and a link pointing at the wrong note: relinking mends both.
     b.sql(QStringLiteral("update EAB set APERAK_STATUS = NULL"));
     b.sql(QStringLiteral("update APERAK set EAB = 5 where BRON_DOCUMENT_ID = 'ONBEKEND99'"));
-    KoppelAperaks();
+    deliverynotes::KoppelAperaksAanEABs();
     for (const auto &[nota, status] : std::vector<std::pair<int, int>>{{1, 0}, {2, 2}, {3, 3}, {4, 1}, {5, -99}})
         EXPECT_EQ(aperakStatus(b, nota), status) << nota;
     EXPECT_EQ(b.getal(QStringLiteral("select EAB from APERAK where BRON_DOCUMENT_ID = 'ONBEKEND99'")), 4);

@@ -2,6 +2,7 @@
 // lands in the prepared-messages folder under the first free name, and only a
 // written file stores DOCUMENT_ID and marks the letter numbers as used.
 #include "messaging/makeeabfile.h"
+#include "deliverynotes/berichtbestandsnaam.h"
 
 #include "core/datumtijd.h"
 #include "core/dm.h"
@@ -108,7 +109,7 @@ TEST_F(MakeEabFileTest, NeemtDeEersteNaamDieInGeenVanBeideMappenStaat)
     QString naam;
     messaging::MakeEabFile(8, false, messaging::BESTANDSSOORT_EAB, 1, naam);
     EXPECT_EQ(naam, fx.dm.Get_MapNietVerzonden() + basis + QStringLiteral(".3.txt"));
-    EXPECT_EQ(messaging::NieuweEabBestandsnaam(QDate::currentDate(), true), fx.dm.Get_MapVerzondenEAB() + basis + QStringLiteral(".4.txt"));
+    EXPECT_EQ(deliverynotes::NieuweEABBestandsnaam(true, QDate::currentDate()), fx.dm.Get_MapVerzondenEAB() + basis + QStringLiteral(".4.txt"));
 }
 
 TEST_F(MakeEabFileTest, EenGeweigerdeNotitieSchrijftEnMarkeertNiets)
