@@ -26,10 +26,13 @@ QString dataelement(int code, const QString &waarde, bool waardeAlsOnbekend)
     return masterdata::DM_VBN->GetDataelementOmschrijving(code, waarde, waardeAlsOnbekend);
 }
 
-// The day of a date as stored with an acknowledgement; a missing date is the zero day.
+// The day of a date as stored with an acknowledgement; a missing date (or the
+// zero day) is stored as NULL, as every date of the program is.
 QVariant dag(const QDateTime &datum)
 {
-    return QDateTime(datum.isValid() ? datum.date() : QDate(1899, 12, 30), QTime(0, 0));
+    if (!datum.isValid() || datum.date() == QDate(1899, 12, 30))
+        return QVariant(QMetaType(QMetaType::QDateTime));
+    return QDateTime(datum.date(), QTime(0, 0));
 }
 
 // Text from the file as a value: an empty text is stored as NULL.

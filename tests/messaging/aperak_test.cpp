@@ -126,6 +126,8 @@ TEST(Aperak, ARejectionOnOneLineKeepsItsEscapedText)
     };
     EXPECT_EQ(foutregels(b, nummer), verwacht);
     EXPECT_EQ(aperakStatus(b, 3), 3);
+    // This acknowledgement names no date of the note: stored as none, not as a zero day.
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from APERAK where BRON_DATUM is null")), 1);
 }
 
 TEST(Aperak, ANoteIsFoundByItsLotBarcode)
