@@ -198,9 +198,12 @@ public:
     // Loads the product list's current product unless it is loaded already.
     void SyncProdukt();
     // The summaries of the product row: the sort codes above position 4 as
-    // "code=value ;" pairs, and the picture ids of its linked photos.
+    // "code=value ;" pairs, and the picture ids of its linked photos
+    // (core/fotocodes.h); a photo summary too long for its column is told and
+    // not written (false).
     void OverigeSorteerkodenBijwerken(int produkt);
-    void FotocodesBijwerken(int produkt);
+    QString FotocodesVanProduct(int produkt);
+    bool FotocodesBijwerken(int produkt);
     // Shows that product's sort codes in cdsEABProdukt_Sorteerkode (none for 0 and below).
     void FilterProduktSorteerkoden(int produkt);
     QString Get_ProduktSorteerkode(int produkt, int positie);

@@ -5,14 +5,18 @@
 // code lists lives with them (masterdata/productvbn.h).
 #include "core/dm.h"
 
+#include "core/fotocodes.h"
 #include "core/getallen.h"
 #include "core/sqlliteral.h"
 #include "platform/dialogs.h"
+#include "platform/logging.h"
 
 namespace core {
 
 using platform::Dataset;
 using platform::Field;
+using platform::Log;
+using platform::LogChannel;
 
 namespace {
 
@@ -65,17 +69,34 @@ void TDM::OverigeSorteerkodenBijwerken(int produkt)
     ExecSQL(QStringLiteral("update PRODUKT set OverigeSorteerkoden = %1 where nummer = %2").arg(StrToSQL(tekst), IntToSQL(produkt)));
 }
 
-void TDM::FotocodesBijwerken(int produkt)
+QString TDM::FotocodesVanProduct(int produkt)
 {
-    OpenTmp2(QStringLiteral("select beeld from PRODUCT_BEELDEN PB where PB.PRODUCT = %1 order by volgnr  ").arg(IntToSQL(produkt)));
-    QStringList ids;
-    for (cdsTmp2->first(); !cdsTmp2->eof(); cdsTmp2->next())
-        ids << Get_StrValue(QStringLiteral("select BEELDID from BEELDEN where nummer = %1").arg(IntToSQL(veld(*cdsTmp2, "BEELD").asInteger()))).trimmed();
+    OpenTmp2(QStringLiteral("select PB.BEELD, B.NUMMER, B.BEELDID from PRODUCT_BEELDEN PB left join BEELDEN B on B.NUMMER = PB.BEELD "
+                            "where PB.PRODUCT = %1 order by PB.VOLGNR").arg(IntToSQL(produkt)));
+    QList<FotoLink> links;
+    for (cdsTmp2->first(); !cdsTmp2->eof(); cdsTmp2->next()) {
+        FotoLink link{veld(*cdsTmp2, "BEELD").asInteger(), std::nullopt};
+        if (!veld(*cdsTmp2, "NUMMER").isNull())
+            link.beeldId = veld(*cdsTmp2, "BEELDID").asString();
+        links << link;
+    }
     cdsTmp2->close();
-    if (ids.isEmpty())
+    return FotocodesTekst(links);
+}
+
+bool TDM::FotocodesBijwerken(int produkt)
+{
+    const QString tekst = FotocodesVanProduct(produkt);
+    if (tekst.size() > FotocodesBreedte) {
+        Log::warning(LogChannel::General, QStringLiteral("FOTOCODES van product %1 te lang: %2").arg(produkt).arg(tekst));
+        platform::dialogs().warning(FotocodesTeLangMelding());
+        return false;
+    }
+    if (tekst.isEmpty())
         ExecSQL(QStringLiteral("update PRODUKT set Fotocodes = NULL where nummer = %1").arg(IntToSQL(produkt)));
     else
-        ExecSQL(QStringLiteral("update PRODUKT set Fotocodes = %1 where nummer = %2").arg(StrToSQL(ids.join(QStringLiteral("; "))), IntToSQL(produkt)));
+        ExecSQL(QStringLiteral("update PRODUKT set Fotocodes = %1 where nummer = %2").arg(StrToSQL(tekst), IntToSQL(produkt)));
+    return true;
 }
 
 void TDM::FilterProduktSorteerkoden(int produkt)

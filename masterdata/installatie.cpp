@@ -9,6 +9,7 @@
 #include "masterdata/forms/frmimport_infocodelijst.h"
 #include "masterdata/forms/frminfocodelijst.h"
 #include "masterdata/forms/frmlocaties.h"
+#include "masterdata/forms/fprodukten.h"
 #include "masterdata/forms/frmtransport.h"
 #include "masterdata/forms/frmveilkalender.h"
 #include "masterdata/productvbn.h"
@@ -44,6 +45,7 @@ void installeer(core::Shell &shell)
     // choices do.
     auto *frmImport = new TfrmImport_InfoCodeLijst(shell.venster());
 
+    shell.menuActie(QStringLiteral("beheer.producten"), [s, dm] { s->ToonForm<TFProdukten>(dm->cdsproductlijst); });
     shell.menuActie(QStringLiteral("beheer.infocodes"), [s, dm] { s->ToonForm<TfrmInfoCodeLijst>(dm->cdsInfokode); });
     shell.menuActie(QStringLiteral("beheer.fusten"), [s, dm] { s->ToonForm<TFFusten>(dm->cdsFusten); });
     shell.menuActie(QStringLiteral("beheer.opstelblokken"), [s, dm] { s->ToonForm<TFOpstelblok>(dm->cdsOpstelblok); });

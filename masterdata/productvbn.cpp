@@ -30,6 +30,8 @@ namespace {
 // While every product is checked, a post stores the row only: the bulk pass
 // refreshes nothing per product.
 bool s_alleProducten = false;
+// Set while a ProduktkodeVraagUit lives.
+bool s_geenProduktkodeVraag = false;
 
 Field &veld(Dataset &ds, const char *naam)
 {
@@ -394,6 +396,8 @@ void KoppelProduktAanVBN(core::TDM &dm)
     };
     Field &vbnKode = produkt.active() ? veld(produkt, "PRODUKTKOD") : produkt.addDataField(QStringLiteral("PRODUKTKOD"));
     vbnKode.onChange = [&dm](Field &f) {
+        if (s_geenProduktkodeVraag)
+            return;
         const QString kode = f.asString().trimmed();
         bool getal = false;
         const int vbnKode = kode.toInt(&getal);
@@ -406,6 +410,16 @@ void KoppelProduktAanVBN(core::TDM &dm)
     };
     dm.codelijstConversies = std::make_unique<ProduktConversies>(dm);
     dm.UitgesteldeUpgradeConversiesUitvoeren();
+}
+
+ProduktkodeVraagUit::ProduktkodeVraagUit()
+    : m_eerder(std::exchange(s_geenProduktkodeVraag, true))
+{
+}
+
+ProduktkodeVraagUit::~ProduktkodeVraagUit()
+{
+    s_geenProduktkodeVraag = m_eerder;
 }
 
 } // namespace masterdata

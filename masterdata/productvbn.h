@@ -49,4 +49,17 @@ QString Get_LocatieNaamVanEAN(core::TDM &dm, const QString &ean);
 // above that it offers, and the conversions of this start's upgrade run.
 void KoppelProduktAanVBN(core::TDM &dm);
 
+// While one lives, a changed VBN product code of cdsProdukt asks nothing and
+// applies nothing (the caller applies the code list itself).
+class ProduktkodeVraagUit {
+public:
+    ProduktkodeVraagUit();
+    ~ProduktkodeVraagUit();
+    ProduktkodeVraagUit(const ProduktkodeVraagUit &) = delete;
+    ProduktkodeVraagUit &operator=(const ProduktkodeVraagUit &) = delete;
+
+private:
+    bool m_eerder;
+};
+
 } // namespace masterdata

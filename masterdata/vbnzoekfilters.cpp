@@ -23,4 +23,14 @@ QString LocatietypeFilter(int locatietype)
     return locatietype > 0 ? QStringLiteral("LOCATIETYPE=%1").arg(locatietype) : QString();
 }
 
+QString ProductSoortFilter(bool planten, int keuze)
+{
+    if (planten) {
+        if (keuze == 0)
+            return QStringLiteral("( application_ID = 2 ) OR ( application_ID = 3 )");
+        return QStringLiteral("APPLICATION_ID=%1").arg(keuze + 1);
+    }
+    return keuze == 0 ? QString() : QStringLiteral("APPLICATION_ID=%1").arg(keuze);
+}
+
 } // namespace masterdata

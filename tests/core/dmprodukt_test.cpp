@@ -212,7 +212,7 @@ TEST(DMProdukt, SummariesOfOtherSortCodesAndPhotoCodes)
         return fx.dm.Get_StrValue(QStringLiteral("select %1 from PRODUKT where NUMMER = 1").arg(QString::fromLatin1(naam)));
     };
     EXPECT_EQ(kolom("OVERIGESORTEERKODEN"), QStringLiteral("A=1 ; B=2 ;"));
-    EXPECT_EQ(kolom("FOTOCODES"), QStringLiteral("02BBBBBBBBBBBBBBBBBBBBBBBB; 01AAAAAAAAAAAAAAAAAAAAAAAA"));
+    EXPECT_EQ(kolom("FOTOCODES"), QStringLiteral("02BBBBBBBBBBBBBBBBBBBBBBBB,01AAAAAAAAAAAAAAAAAAAAAAAA"));
 
     fx.dm.ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where BRIEFPOS > 4"));
     fx.dm.ExecSQL(QStringLiteral("delete from PRODUCT_BEELDEN"));

@@ -1,0 +1,21 @@
+#pragma once
+// The photo book as the product form uses it: picking one picture of an
+// image-bank account, and the one preview window of the program that shows a
+// picture file while the preview is on.
+#include <QString>
+
+class QWidget;
+
+namespace masterdata {
+
+// The photo book of `account` in selection mode; the chosen picture's NUMMER,
+// 0 when none was chosen.
+int KiesBeeld(QWidget *owner, int account);
+
+// Shows `bestand` in the preview window, created when there is none, and
+// gives the focus back to `terug`.
+void ToonBeeldVoorbeeld(const QString &bestand, QWidget *terug);
+void SluitBeeldVoorbeeld();
+bool BeeldVoorbeeldOpen();
+
+} // namespace masterdata

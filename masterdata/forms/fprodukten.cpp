@@ -1,0 +1,492 @@
+#include "masterdata/forms/fprodukten.h"
+
+#include "core/dm.h"
+#include "core/forms/gridhelpers.h"
+#include "core/forms/kolomsortering.h"
+#include "core/kleuren.h"
+#include "core/utype.h"
+#include "core/veildagen.h"
+#include "masterdata/forms/codelijstvragen.h"
+#include "masterdata/forms/datasetnavigator.h"
+#include "masterdata/forms/finvulprodukten2.h"
+#include "masterdata/forms/frmimportproduct.h"
+#include "masterdata/produkten.h"
+#include "masterdata/productvbn.h"
+#include "masterdata/sorteerregels.h"
+#include "platform/actiebewaking.h"
+#include "platform/databinder.h"
+#include "platform/datasetmodel.h"
+#include "platform/dialogs.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace masterdata {
+
+namespace {
+
+using core::DM;
+
+constexpr qint32 KleurOranje = 33023;
+constexpr qint32 KleurCreme = 0xF0FBFF;
+
+struct Kolom {
+    const char *veld;
+    const char *titel;
+    qint32 kleur; // 0: the window colour
+    int breedte;
+};
+
+const QList<Kolom> &kolommen()
+{
+    static const QList<Kolom> lijst{
+        {"KODE", "Eigen Code ", core::KLEUR_PRODUCT, 80},
+        {"PRODUKTKOD", "VBN Productcode", core::KLEUR_PRODUCT, 95},
+        {"PRODUKTNAA", "Produktnaam", core::KLEUR_PRODUCT, 200},
+        {"FOTOCODES", "Fotocodes", KleurOranje, 90},
+        {"FHFUSTKODE", "Fustcode", KleurOranje, 60},
+        {"INHOUDFUST", "Fustinhoud", core::KLEUR_SORTEERKODE, 65},
+        {"SORTEERKD1", "S1", core::KLEUR_SORTEERKODE, 36},
+        {"SK1_WAARDE", "Waarde (1)", core::KLEUR_SORTEERKODE_WAARDE, 66},
+        {"SORTEERKD2", "S2", core::KLEUR_SORTEERKODE, 36},
+        {"SK2_WAARDE", "Waarde (2)", core::KLEUR_SORTEERKODE, 66},
+        {"SORTEERKD3", "S3", core::KLEUR_SORTEERKODE_WAARDE, 36},
+        {"SK3_WAARDE", "Waarde (3)", core::KLEUR_SORTEERKODE, 66},
+        {"SORTEERKD4", "S4", core::KLEUR_SORTEERKODE, 36},
+        {"SK4_WAARDE", "Waarde (4)", core::KLEUR_SORTEERKODE_WAARDE, 66},
+        {"OVERIGESORTEERKODEN", "Overige Sorteerkoden", core::KLEUR_SORTEERKODE, 140},
+        {"KK1", "Keur1", core::KLEUR_SORTEERKODE, 45},
+        {"KK2", "Keur2", core::KLEUR_SORTEERKODE_WAARDE, 45},
+        {"SERVICEKOD", "Servicecode", KleurCreme, 70},
+        {"ZICHTBAAR", "Zichtbaar", KleurCreme, 60},
+        {"TRADE_ITEM_ID", "Floriday Tradeitem ID", core::KLEUR_PRODUCT, 230},
+    };
+    return lijst;
+}
+
+QColor celAchtergrond(CelKleur kleur)
+{
+    switch (kleur) {
+    case CelKleur::WitOpRood: return Qt::red;
+    case CelKleur::ZwartOpGeel: return Qt::yellow;
+    case CelKleur::WitOpGroen: return QColor(0, 128, 0);
+    case CelKleur::Eigen: break;
+    }
+    return {};
+}
+
+// The product list with its column titles, column colours and the VBN
+// colours of the sort-code cells.
+class ProduktenModel : public platform::DatasetModel {
+public:
+    explicit ProduktenModel(QObject *ouder)
+        : platform::DatasetModel(DM->cdsproductlijst, ouder)
+    {
+        QStringList velden;
+        for (const Kolom &k : kolommen())
+            velden << QString::fromLatin1(k.veld);
+        setColumns(velden);
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::BackgroundRole && role != Qt::ForegroundRole))
+            return platform::DatasetModel::data(index, role);
+        const CelKleur cel = celKleur(index);
+        if (cel != CelKleur::Eigen)
+            return role == Qt::BackgroundRole ? QVariant(celAchtergrond(cel))
+                                              : QVariant(QColor(cel == CelKleur::ZwartOpGeel ? Qt::black : Qt::white));
+        if (role == Qt::ForegroundRole)
+            return platform::DatasetModel::data(index, role);
+        const qint32 kleur = kolommen().at(index.column()).kleur;
+        return kleur ? QVariant(core::KleurNaarQColor(kleur)) : QVariant();
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return QString::fromLatin1(kolommen().at(section).titel);
+        return platform::DatasetModel::headerData(section, orientation, role);
+    }
+
+private:
+    QString tekst(int rij, const QString &veld) const
+    {
+        const platform::Dataset *ds = DM->cdsproductlijst;
+        return ds->valueAt(rij, ds->fieldByName(veld).index()).toString().trimmed();
+    }
+    CelKleur celKleur(const QModelIndex &index) const
+    {
+        const QString veld = QString::fromLatin1(kolommen().at(index.column()).veld);
+        const int rij = index.row();
+        if (veld.startsWith(QLatin1String("SORTEERKD"))) {
+            const QString n = veld.right(1);
+            return SorteerkodeCelKleur(tekst(rij, QStringLiteral("VBN_SOORT_SK") + n).toInt(), tekst(rij, QStringLiteral("VBN_SK") + n),
+                                       tekst(rij, veld));
+        }
+        if (veld == QLatin1String("OVERIGESORTEERKODEN"))
+            return OverigeCelKleur(tekst(rij, QStringLiteral("VBN_SOORT_SK5")).toInt(), tekst(rij, QStringLiteral("VBN_SK5")),
+                                   tekst(rij, QStringLiteral("VBN_SK6")), tekst(rij, veld));
+        return CelKleur::Eigen;
+    }
+};
+
+int huidigNummer()
+{
+    const platform::Dataset *ds = DM->cdsproductlijst;
+    return ds->active() && !ds->isEmpty() ? ds->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0;
+}
+
+QPushButton *knop(QWidget *ouder, const QString &tekst, const char *naam)
+{
+    auto *b = new QPushButton(tekst, ouder);
+    b->setObjectName(QLatin1String(naam));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TFProdukten::TFProdukten(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FProdukten"));
+    setWindowTitle(QStringLiteral("Produkten"));
+    setSizeGripEnabled(true);
+    resize(750, 537);
+
+    platform::Dataset *lijst = DM->cdsproductlijst;
+    if (!lijst->active())
+        lijst->open();
+    lijst->setIndexFieldNames(QStringLiteral("KODE"));
+
+    // Actions, in the menu "Producten" and on the toolbar.
+    struct ActieOpzet {
+        const char *naam;
+        const char *tekst;
+        QKeySequence toets;
+        std::function<void()> uitvoeren;
+    };
+    auto *menubalk = new QMenuBar(this);
+    QMenu *menu = menubalk->addMenu(QStringLiteral("Producten"));
+    auto *werkbalk = new QToolBar(this);
+    werkbalk->setObjectName(QStringLiteral("tbProducten"));
+    werkbalk->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const QList<ActieOpzet> acties{
+        {"acToevoegen", "Nieuw product toevoegen", QKeySequence(Qt::Key_Insert), [this] { Voegtoe(); }},
+        {"acWijzigen", "Wijzigen", {}, [this] { Wijzigen(); }},
+        {"acVerwijderen", "Product verwijderen", QKeySequence(Qt::Key_Delete), [this] { Verwijder(); }},
+        {"acVBNInfo", "VBN Productinformatie", QKeySequence(Qt::Key_F10), [this] { VBNInfo(); }},
+        {"acZichtbaarmaken", "Product zichtbaar maken in lijst", {}, [this] { ZichtbaarZetten(1); }},
+        {"acVerbergen", "Product verbergen in lijst", {}, [this] { ZichtbaarZetten(2); }},
+        {"acCheckAlle", "Check Alle", {}, [this] { CheckAlle(); }},
+        {"acSLuiten", "Sluiten", {}, [this] { reject(); }},
+    };
+    for (const ActieOpzet &opzet : acties) {
+        auto *actie = new QAction(QString::fromUtf8(opzet.tekst), this);
+        actie->setObjectName(QLatin1String(opzet.naam));
+        actie->setShortcut(opzet.toets);
+        actie->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(actie);
+        connect(actie, &QAction::triggered, this, [this, f = opzet.uitvoeren] { voerUit(f); });
+        menu->addAction(actie);
+        if (QLatin1String(opzet.naam) != QLatin1String("acSLuiten"))
+            werkbalk->addAction(actie);
+    }
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Alle producten zichtbaar maken"), this, [this] { voerUit([this] { AllesZichtbaarZetten(true); }); });
+    menu->addAction(QStringLiteral("Alle producten verbergen"), this, [this] { voerUit([this] { AllesZichtbaarZetten(false); }); });
+    // The plant passport follows with its own window.
+    auto *paspoort = new QAction(QStringLiteral("Plantenpaspoort"), this);
+    paspoort->setObjectName(QStringLiteral("tbPaspoort"));
+    paspoort->setEnabled(false);
+    werkbalk->addAction(paspoort);
+
+    // Reference date and filter.
+    m_dtpPeildatum = new QDateEdit(core::Get_VolgendeVeildag(false, QDate::currentDate()), this);
+    m_dtpPeildatum->setObjectName(QStringLiteral("dtpPeildatum"));
+    m_dtpPeildatum->setCalendarPopup(true);
+    m_dtpPeildatum->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    auto *filterGroep = new QGroupBox(QStringLiteral("Filter"), this);
+    filterGroep->setObjectName(QStringLiteral("rgFilter"));
+    m_rgFilter = new QButtonGroup(this);
+    auto *filterLayout = new QHBoxLayout(filterGroep);
+    const QStringList filters{QStringLiteral("Laat alle produkten zien"), QStringLiteral("Laat alleen 'zichtbare' produkten zien")};
+    for (int i = 0; i < filters.size(); ++i) {
+        auto *keuze = new QRadioButton(filters.at(i), filterGroep);
+        keuze->setObjectName(QStringLiteral("rbFilter%1").arg(i));
+        m_rgFilter->addButton(keuze, i);
+        filterLayout->addWidget(keuze);
+    }
+    m_rgFilter->button(0)->setChecked(true);
+    connect(m_rgFilter, &QButtonGroup::idClicked, this, [this] { filterZetten(); });
+    auto *boven = new QHBoxLayout;
+    boven->addWidget(new QLabel(QStringLiteral("Peildatum"), this));
+    boven->addWidget(m_dtpPeildatum);
+    boven->addWidget(filterGroep, 1);
+
+    // The grid.
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("grid"));
+    platform::DataBinder::attachTable(m_grid, new ProduktenModel(m_grid));
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    for (int i = 0; i < kolommen().size(); ++i)
+        m_grid->setColumnWidth(i, kolommen().at(i).breedte);
+    core::SorteerBijKolomklik(m_grid);
+    connect(m_grid, &QTableView::doubleClicked, this, [this] { voerUit([this] { Wijzigen(); }); });
+    m_grid->installEventFilter(this);
+
+    // Navigator: its add, delete and edit run the list's own.
+    QList<NavigatorKnop> navigatie = BewegingsKnoppen(lijst);
+    navigatie << NavigatorKnop{"navToevoegen", "+", "Toevoegen", [this] { Voegtoe(); }}
+              << NavigatorKnop{"navVerwijderen", "\u2212", "Verwijderen", [this] { Verwijder(); }}
+              << NavigatorKnop{"navWijzigen", "\u25B2", "Wijzigen", [this] { Wijzigen(); }}
+              << NavigatorKnop{"navVerversen", "\u21BB", "Verversen", [this] { verversen(); }};
+    QWidget *navigator = MaakNavigatorBalk(navigatie, this, [this](const std::function<void()> &f) { voerUit(f); });
+
+    // Buttons.
+    auto *knoppen = new QVBoxLayout;
+    const auto voegKnopToe = [&](const QString &tekst, const char *naam, std::function<void()> actie) {
+        QPushButton *b = knop(this, tekst, naam);
+        connect(b, &QPushButton::clicked, this, [this, actie] { voerUit(actie); });
+        knoppen->addWidget(b);
+        return b;
+    };
+    voegKnopToe(QStringLiteral("&Toevoegen"), "btnToevoegen", [this] { Voegtoe(); });
+    voegKnopToe(QStringLiteral("&Wijzigen"), "btnWijzigen", [this] { Wijzigen(); });
+    voegKnopToe(QStringLiteral("&Verwijderen"), "btnVerwijderen", [this] {
+        Verwijder();
+        m_grid->clearSelection();
+    });
+    for (const auto &[tekst, naam, modus] : {std::tuple{"&Zichtbaar maken", "btnZichtbaar", 1}, {"Verbergen in &lijst", "btnVerbergen", 2}}) {
+        QPushButton *b = voegKnopToe(QString::fromLatin1(tekst), naam, [this, m = modus] { ZichtbaarZetten(m); });
+        b->setToolTip(QStringLiteral("Selecteer meerdere rijen mbv de ctrl-toes"));
+    }
+    knoppen->addStretch();
+    voegKnopToe(QStringLiteral("&Afsluiten"), "btnAfsluiten", [this] { reject(); });
+
+    auto *midden = new QHBoxLayout;
+    midden->addWidget(m_grid, 1);
+    midden->addLayout(knoppen);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(menubalk);
+    layout->addWidget(werkbalk);
+    layout->addLayout(boven);
+    layout->addWidget(navigator);
+    layout->addLayout(midden, 1);
+    layout->addWidget(maakLegenda());
+
+    filterZetten();
+    lijst->first();
+}
+
+QWidget *TFProdukten::maakLegenda()
+{
+    auto *legenda = new QWidget(this);
+    legenda->setObjectName(QStringLiteral("legenda"));
+    auto *layout = new QHBoxLayout(legenda);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        CelKleur kleur;
+        const char *tekst;
+    } regels[] = {
+        {CelKleur::ZwartOpGeel, "Sorteerkenmerk niet ingegevoerd, maar wordt wel geadviseerd "},
+        {CelKleur::WitOpRood, "Sorteerkenmerk ontbreekt of wijkt af van VBN Codelijst"},
+        {CelKleur::WitOpGroen, "Sorteerkenemerk dat ingevoerd is wordt geadviseerd, niet verplicht  (OK)"},
+    };
+    for (const auto &regel : regels) {
+        auto *vlak = new QLabel(legenda);
+        vlak->setFixedSize(14, 14);
+        vlak->setStyleSheet(QStringLiteral("background:%1; border:1px solid gray;").arg(celAchtergrond(regel.kleur).name()));
+        auto *tekst = new QLabel(QString::fromLatin1(regel.tekst), legenda);
+        tekst->setWordWrap(true);
+        layout->addWidget(vlak);
+        layout->addWidget(tekst, 1);
+    }
+    return legenda;
+}
+
+bool TFProdukten::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const int toets = static_cast<QKeyEvent *>(event)->key();
+        if (toets == Qt::Key_Return || toets == Qt::Key_Enter) {
+            voerUit([this] { Wijzigen(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFProdukten::voerUit(const std::function<void()> &actie)
+{
+    platform::voerBewaaktUit(actie);
+    m_grid->viewport()->update();
+}
+
+void TFProdukten::filterZetten()
+{
+    platform::Dataset *lijst = DM->cdsproductlijst;
+    lijst->setFilter(QStringLiteral("ZICHTBAAR='J' "));
+    lijst->setFiltered(m_rgFilter->checkedId() == 1);
+}
+
+void TFProdukten::verversen()
+{
+    DM->DatasetVerversen(DM->cdsproductlijst);
+}
+
+void TFProdukten::Voegtoe()
+{
+    platform::Dataset *lijst = DM->cdsproductlijst;
+    const int vorige = huidigNummer();
+    const int nummer = DM->NieuwProdukt();
+    verversen();
+    if (!lijst->locate(QStringLiteral("NUMMER"), nummer))
+        platform::dialogs().showMessage(QStringLiteral("Kan het nieuwe product niet vinden. Controleer de data"));
+
+    int code = 0;
+    {
+        TfrmImportProduct pick(this, 0, false);
+        pick.exec();
+        code = pick.Gekozen();
+    }
+    if (code < 1) {
+        ProduktVerwijderen(*DM, nummer);
+        verversen();
+        lijst->locate(QStringLiteral("NUMMER"), vorige);
+        return;
+    }
+    {
+        const ProduktkodeVraagUit stil;
+        platform::Dataset *produkt = DM->cdsProdukt;
+        produkt->edit();
+        produkt->fieldByName(QStringLiteral("PRODUKTKOD")).setAsString(QString::number(code));
+        produkt->post();
+    }
+    Produkt_VBNCodelijst_Toepassen(*DM, nummer, QDate::currentDate());
+
+    verversen();
+    if (lijst->locate(QStringLiteral("NUMMER"), nummer))
+        Wijzigen();
+    else
+        platform::dialogs().showMessage(QStringLiteral("Kan het nieuwe product niet vinden. Controleer de data"));
+    lijst->locate(QStringLiteral("NUMMER"), nummer);
+}
+
+void TFProdukten::Wijzigen()
+{
+    if (huidigNummer() == 0)
+        return;
+    {
+        TFinvulProdukten2 form(this);
+        form.setHuidigProductWijzigen(true);
+        form.setWindowTitle(QStringLiteral("Produktgegevens wijzigen"));
+        form.exec();
+    }
+    const int nummer = huidigNummer();
+    m_grid->clearSelection();
+    verversen();
+    DM->cdsproductlijst->locate(QStringLiteral("NUMMER"), nummer);
+}
+
+void TFProdukten::Verwijder()
+{
+    platform::Dataset *lijst = DM->cdsproductlijst;
+    const QModelIndexList geselecteerd = m_grid->selectionModel()->selectedRows();
+    if (geselecteerd.size() >= 2) {
+        QList<int> nummers;
+        for (const QModelIndex &rij : geselecteerd)
+            nummers << lijst->valueAt(rij.row(), lijst->fieldByName(QStringLiteral("NUMMER")).index()).toInt();
+        if (!platform::dialogs().confirm(QStringLiteral("Alle geselecteerde rijen (%1) worden verwijderd").arg(nummers.size())
+                                         + QStringLiteral("\rWeet u dat zeker ? ")))
+            return;
+        ProductenVerwijderen(*DM, nummers);
+        verversen();
+        return;
+    }
+    const int nummer = huidigNummer();
+    if (nummer == 0)
+        return;
+    const QString vraag = QStringLiteral("Produkt \"%1\" met kode \"%2\" Verwijderen?")
+                              .arg(lijst->fieldByName(QStringLiteral("PRODUKTNAA")).asString(), lijst->fieldByName(QStringLiteral("KODE")).asString());
+    if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes)
+        return;
+    lijst->setIndexFieldNames(QStringLiteral("KODE"));
+    ProduktVerwijderen(*DM, nummer);
+    verversen();
+}
+
+void TFProdukten::ZichtbaarZetten(int modus)
+{
+    DM->SyncProdukt();
+    core::Grid_ZichtbaarZetten(m_grid, modus);
+}
+
+void TFProdukten::AllesZichtbaarZetten(bool zichtbaar)
+{
+    const QString vraag = zichtbaar ? QStringLiteral("Alle producten 'zichtbaar' maken  ? ") : QStringLiteral("Alle producten 'verbergen' ? ");
+    if (platform::dialogs().ask(vraag, platform::Buttons::YesCancel) != platform::Answer::Yes)
+        return;
+    DM->ExecSQL(zichtbaar ? QStringLiteral("update PRODUKT set ZICHTBAAR='J'") : QStringLiteral("update PRODUKT set ZICHTBAAR='N'"));
+    verversen();
+}
+
+void TFProdukten::CheckAlle()
+{
+    if (platform::dialogs().ask(
+            QStringLiteral("Deze functie corrigeerd de sorteerkenmerken van ALLE prducten op basis van de VBN Codelijst.\rZorg er voor dat de "
+                           "VBN-codelijsten up-to-date zijn. Dit kunt u doen door gebruik te maken van de import functie.Kenmerken die "
+                           "geadviseerd worden, en/of verplicht zijn worden toegekend aan de produkten, alle overige worden verwijderd (!)Weet "
+                           "u zeker dat u door wilt gaan ? "),
+            platform::Buttons::YesCancel)
+        != platform::Answer::Yes)
+        return;
+    const QDate peildatum = m_dtpPeildatum->date();
+    if (platform::dialogs().ask(QStringLiteral("Peildatum %1 wordt nu gebruikt om de geldigheid van de sorteerkoden te bepalen, maar dit kan op "
+                                               "moment van veilen anders zijn. U wordt dan alsnog gewaarschuwd.")
+                                    .arg(peildatum.toString(QStringLiteral("dd-MM-yyyy"))),
+                                platform::Buttons::OkCancel)
+        != platform::Answer::Ok)
+        return;
+    AlleProduktenControlerenOpVBN(*DM, false, peildatum);
+    const int zonderCode = AantalProductenZonderVBNCode(*DM);
+    if (zonderCode > 0) {
+        if (platform::dialogs().ask(QStringLiteral("Er zijn %1 producten zonder VBN productcode. Deze zullen worden verwijderd").arg(zonderCode),
+                                    platform::Buttons::OkCancel)
+            == platform::Answer::Ok)
+            ProductenZonderVBNCodeVerwijderen(*DM);
+        else
+            platform::dialogs().warning(QStringLiteral("Let op: zonder (geldige) VBN-productcode is het product niet bruikbaar. Controleer deze "
+                                                       "producten en vul de bijbehorende VBN-code in.  "));
+    }
+    DM->DatasetVerversen(DM->cdsEABProdukt_Sorteerkode);
+    verversen();
+    filterZetten();
+}
+
+void TFProdukten::VBNInfo()
+{
+    platform::Dataset *lijst = DM->cdsproductlijst;
+    if (huidigNummer() == 0)
+        return;
+    ToonVBNProductinfo(lijst->fieldByName(QStringLiteral("PRODUKTKOD")).asString().trimmed().toInt(), this);
+}
+
+} // namespace masterdata

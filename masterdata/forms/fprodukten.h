@@ -1,0 +1,44 @@
+#pragma once
+// "Produkten": the grower's products in a grid, with the VBN state of their
+// sort codes in colour; adding through the VBN product pick, editing in the
+// product form, deleting, showing and hiding, and the check of all products
+// against the VBN code list.
+#include <QDialog>
+
+class QButtonGroup;
+class QDateEdit;
+class QTableView;
+
+namespace masterdata {
+
+class TFProdukten : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFProdukten(QWidget *parent = nullptr);
+
+    QTableView *grid() const { return m_grid; }
+
+    void Voegtoe();
+    void Wijzigen();
+    void Verwijder();
+    void ZichtbaarZetten(int modus); // 1 show, 2 hide
+    void AllesZichtbaarZetten(bool zichtbaar);
+    void CheckAlle();
+    void VBNInfo();
+
+protected:
+    // Enter on the grid edits the current product.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void filterZetten();
+    void verversen();
+    void voerUit(const std::function<void()> &actie);
+    QWidget *maakLegenda();
+
+    QTableView *m_grid;
+    QDateEdit *m_dtpPeildatum;
+    QButtonGroup *m_rgFilter;
+};
+
+} // namespace masterdata

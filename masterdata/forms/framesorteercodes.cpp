@@ -1,0 +1,349 @@
+#include "masterdata/forms/framesorteercodes.h"
+
+#include "core/dm.h"
+#include "core/kleuren.h"
+#include "masterdata/dmvbn.h"
+#include "masterdata/forms/kenmerkwaardencombo.h"
+#include "platform/dataset.h"
+#include "platform/dialogs.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace masterdata {
+
+namespace {
+
+const QColor PaneelKleur(249, 249, 249);
+
+QColor labelKleur(LabelKleur kleur)
+{
+    switch (kleur) {
+    case LabelKleur::Rood: return Qt::red;
+    case LabelKleur::Blauw: return Qt::blue;
+    case LabelKleur::Groen: return QColor(0, 128, 0);
+    case LabelKleur::Zwart: break;
+    }
+    return Qt::black;
+}
+
+void zetAchtergrond(QWidget *w, const QColor &kleur)
+{
+    QPalette palet = w->palette();
+    palet.setColor(QPalette::Window, kleur);
+    w->setPalette(palet);
+    w->setAutoFillBackground(true);
+}
+
+// The type code of the chosen item: the item whose text is shown, or whose
+// code was typed.
+QString gekozenCode(const QComboBox *combo)
+{
+    const QString tekst = combo->currentText().trimmed();
+    if (tekst.isEmpty())
+        return {};
+    int i = combo->findText(tekst, Qt::MatchFixedString);
+    if (i < 0)
+        i = combo->findData(tekst.toUpper());
+    return i < 0 ? QString() : combo->itemData(i).toString();
+}
+
+QString gekozenTekst(const QComboBox *combo)
+{
+    const QString code = gekozenCode(combo);
+    return code.isEmpty() ? QString() : combo->itemText(combo->findData(code));
+}
+
+} // namespace
+
+TframeSorteercodes::TframeSorteercodes(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frameSorteercodes"));
+    auto *boven = new QGroupBox(QStringLiteral("Soreerkoden (op brief)"), this);
+    boven->setObjectName(QStringLiteral("gbBrief"));
+    auto *bovenLayout = new QVBoxLayout(boven);
+    bovenLayout->setSpacing(1);
+    bovenLayout->setContentsMargins(4, 2, 4, 2);
+
+    auto *onder = new QGroupBox(QStringLiteral("Overige Sorteerkoden (alleen in EAB)"), this);
+    onder->setObjectName(QStringLiteral("gbOverige"));
+    auto *scroll = new QScrollArea(onder);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scrollInhoud = new QWidget(scroll);
+    m_extraRijen = new QVBoxLayout(scrollInhoud);
+    m_extraRijen->setSpacing(1);
+    m_extraRijen->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(scrollInhoud);
+    (new QVBoxLayout(onder))->addWidget(scroll);
+    onder->layout()->setContentsMargins(4, 2, 4, 2);
+
+    for (int positie = 1; positie <= 6; ++positie) {
+        QWidget *ouder = positie <= 4 ? static_cast<QWidget *>(boven) : scrollInhoud;
+        Rij rij = maakRij(ouder, positie);
+        (positie <= 4 ? bovenLayout : m_extraRijen)->addWidget(rij.paneel);
+        m_widgets.emplace_back(positie, rij);
+    }
+    m_extraRijen->addStretch();
+
+    m_memInfo = new QPlainTextEdit(this);
+    m_memInfo->setObjectName(QStringLiteral("memInfo"));
+    m_memInfo->setReadOnly(true);
+    m_memInfo->setMaximumHeight(48);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(boven);
+    layout->addWidget(onder, 1);
+    layout->addWidget(m_memInfo);
+}
+
+TframeSorteercodes::Rij TframeSorteercodes::maakRij(QWidget *ouder, int positie)
+{
+    Rij rij;
+    rij.paneel = new QWidget(ouder);
+    rij.paneel->setObjectName(QStringLiteral("p%1").arg(positie));
+    rij.paneel->setFixedHeight(25);
+    zetAchtergrond(rij.paneel, PaneelKleur);
+    rij.paneel->installEventFilter(this);
+    rij.paneel->setMouseTracking(true);
+    rij.lbPos = new QLabel(QString::number(positie), rij.paneel);
+    rij.lbPos->setObjectName(QStringLiteral("lbPos%1").arg(positie));
+    rij.lbPos->setFixedWidth(22);
+    rij.cbSK = new QComboBox(rij.paneel);
+    rij.cbSK->setObjectName(QStringLiteral("cbSK%1").arg(positie));
+    rij.cbSK->setEditable(true);
+    rij.cbSK->setInsertPolicy(QComboBox::NoInsert);
+    rij.cbSK->setFixedWidth(170);
+    rij.cbSK->lineEdit()->setClearButtonEnabled(true);
+    rij.cbWaarde = new QComboBox(rij.paneel);
+    rij.cbWaarde->setObjectName(QStringLiteral("cbWaarde%1").arg(positie));
+    rij.cbWaarde->setFixedWidth(170);
+    rij.lbInfo = new QLabel(rij.paneel);
+    rij.lbInfo->setObjectName(QStringLiteral("lbInfo%1").arg(positie));
+    rij.lbInfo->setMinimumWidth(110);
+    auto *layout = new QHBoxLayout(rij.paneel);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->addWidget(rij.lbPos);
+    layout->addWidget(rij.cbSK);
+    layout->addWidget(rij.cbWaarde);
+    layout->addWidget(rij.lbInfo, 1);
+    connect(rij.cbSK, &QComboBox::currentTextChanged, this, [this, positie] { kenmerkGewijzigd(positie); });
+    if (!m_typen.isEmpty())
+        vulTypen(rij.cbSK);
+    return rij;
+}
+
+void TframeSorteercodes::vulTypen(QComboBox *combo)
+{
+    const bool eerder = std::exchange(m_vullen, true);
+    combo->clear();
+    combo->addItem(QString(), QString());
+    for (const auto &[tekst, code] : m_typen)
+        combo->addItem(tekst, code);
+    combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    combo->completer()->setFilterMode(Qt::MatchStartsWith);
+    combo->setCurrentIndex(0);
+    m_vullen = eerder;
+}
+
+void TframeSorteercodes::VulKenmerktypen()
+{
+    m_typen.clear();
+    platform::Dataset *typen = DM_VBN->cdsKenmerktype;
+    if (typen->active()) {
+        for (int rij = 0; rij < typen->viewRowCount(); ++rij) {
+            const QString code = typen->valueAt(rij, typen->fieldByName(QStringLiteral("FEATURE_TYPE_ID")).index()).toString().trimmed();
+            const QString omschrijving =
+                typen->valueAt(rij, typen->fieldByName(QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION")).index()).toString().trimmed();
+            m_typen << std::pair{QStringLiteral("%1 (%2)").arg(code, omschrijving), code};
+        }
+    }
+    for (auto &[positie, rij] : m_widgets)
+        vulTypen(rij.cbSK);
+}
+
+void TframeSorteercodes::SetPartijProduct(int partij, int produkt)
+{
+    m_partij = partij;
+    m_produkt = produkt;
+    m_partijModus = partij > 0;
+    Laad();
+}
+
+QDate TframeSorteercodes::vandaag() const
+{
+    return m_vandaag.isValid() ? m_vandaag : QDate::currentDate();
+}
+
+TframeSorteercodes::Rij &TframeSorteercodes::widgetsVan(int positie)
+{
+    for (auto &[p, rij] : m_widgets)
+        if (p == positie)
+            return rij;
+    QWidget *ouder = m_extraRijen->parentWidget();
+    Rij rij = maakRij(ouder, positie);
+    rij.eigenPaneel = true;
+    m_extraRijen->insertWidget(m_extraRijen->count() - 1, rij.paneel);
+    m_widgets.emplace_back(positie, rij);
+    return m_widgets.back().second;
+}
+
+const TframeSorteercodes::Rij *TframeSorteercodes::rijVan(int positie) const
+{
+    for (const auto &[p, rij] : m_widgets)
+        if (p == positie)
+            return &rij;
+    return nullptr;
+}
+
+void TframeSorteercodes::Laad()
+{
+    // Row panels of positions above 6 are rebuilt with every load.
+    for (auto it = m_widgets.begin(); it != m_widgets.end();) {
+        if (it->second.eigenPaneel) {
+            delete it->second.paneel;
+            it = m_widgets.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    core::TDM &dm = *core::DM;
+    if (m_partijModus) {
+        if (!m_partijen || m_partijen->fieldByName(QStringLiteral("NUMMER")).asInteger() != m_partij) {
+            platform::dialogs().showMessage(QStringLiteral("DM_EAB.cdsPartijen staat niet op het juiste record !"));
+            m_rijen = Sorteerkoderijen();
+        } else {
+            const int code = m_partijen->fieldByName(QStringLiteral("PRODUCTCODE")).asString().trimmed().toInt();
+            m_rijen = PartijSorteerkoderijen(dm, *DM_VBN, *m_partijen, code, vandaag());
+        }
+    } else {
+        const platform::Dataset *produkt = dm.cdsProdukt;
+        if (!produkt->active() || produkt->fieldByName(QStringLiteral("NUMMER")).asInteger() != m_produkt)
+            platform::dialogs().showMessage(QStringLiteral("DM.cdsProdukt staat niet op het juiste record !"));
+        const int code = produkt->active() ? produkt->fieldByName(QStringLiteral("PRODUKTKOD")).asString().trimmed().toInt() : 0;
+        m_rijen = ProduktSorteerkoderijen(dm, *DM_VBN, m_produkt, code, vandaag());
+    }
+    masterdata::Meldingen(m_rijen);
+    toon();
+}
+
+void TframeSorteercodes::toon()
+{
+    m_memInfo->clear();
+    for (const TSorteerkode &sk : m_rijen.rijen()) {
+        Rij &rij = widgetsVan(sk.positie);
+        zetAchtergrond(rij.paneel, sk.geel ? QColor(Qt::yellow) : PaneelKleur);
+        rij.paneel->setToolTip(sk.hint.trimmed());
+        rij.lbPos->setText(QString::number(sk.positie));
+        rij.lbInfo->setText(sk.voorgeschreven + VoorschriftTekst(sk.voorschrift));
+        QFont font = rij.lbInfo->font();
+        font.setBold(sk.voorschrift > 0);
+        rij.lbInfo->setFont(font);
+        rij.lbPos->setFont(font);
+        const QColor kleur = labelKleur(RijKleur(sk));
+        for (QLabel *label : {rij.lbPos, rij.lbInfo}) {
+            QPalette palet = label->palette();
+            palet.setColor(QPalette::WindowText, kleur);
+            label->setPalette(palet);
+        }
+        const bool eerder = std::exchange(m_vullen, true);
+        const int index = rij.cbSK->findData(sk.ingevuld);
+        rij.cbSK->setCurrentIndex(index);
+        if (index < 0)
+            rij.cbSK->setEditText(sk.ingevuld);
+        m_vullen = eerder;
+        VulKenmerkwaardenCombo(rij.cbWaarde, sk.ingevuld, false, sk.waarde);
+    }
+}
+
+void TframeSorteercodes::kenmerkGewijzigd(int positie)
+{
+    if (m_vullen)
+        return;
+    Rij *rij = nullptr;
+    for (auto &[p, r] : m_widgets)
+        if (p == positie)
+            rij = &r;
+    if (!rij)
+        return;
+    const QString waarde = rij->cbWaarde->isEditable() ? rij->cbWaarde->currentText() : rij->cbWaarde->currentData().toString();
+    VulKenmerkwaardenCombo(rij->cbWaarde, gekozenCode(rij->cbSK), false, waarde);
+}
+
+void TframeSorteercodes::leesInvoer()
+{
+    for (TSorteerkode &sk : m_rijen.rijen()) {
+        const Rij *rij = rijVan(sk.positie);
+        if (!rij)
+            continue;
+        sk.ingevuld = gekozenCode(rij->cbSK);
+        if (rij->cbWaarde->isEditable())
+            sk.waarde = rij->cbWaarde->currentText().trimmed();
+        else if (rij->cbWaarde->currentIndex() >= 0)
+            sk.waarde = rij->cbWaarde->currentData().toString();
+        else if (sk.ingevuld.isEmpty())
+            sk.waarde.clear();
+    }
+}
+
+QList<SorteerkodeInvoer> TframeSorteercodes::invoer()
+{
+    leesInvoer();
+    QList<SorteerkodeInvoer> lijst;
+    for (const TSorteerkode &sk : m_rijen.rijen()) {
+        const Rij *rij = rijVan(sk.positie);
+        lijst << SorteerkodeInvoer{sk.positie, sk.ingevuld, rij ? gekozenTekst(rij->cbSK) : QString(), sk.waarde, sk.voorschrift, sk.leeg};
+    }
+    return lijst;
+}
+
+bool TframeSorteercodes::Bewaar()
+{
+    if (m_partijModus) {
+        if (!m_partijen)
+            return false;
+        return PartijSorteerkodenBewaren(*core::DM, *m_partijen, m_partij, invoer());
+    }
+    if (m_produkt <= 0)
+        return false;
+    return ProduktSorteerkodenBewaren(*core::DM, m_produkt, invoer());
+}
+
+QString TframeSorteercodes::Meldingen()
+{
+    leesInvoer();
+    return masterdata::Meldingen(m_rijen);
+}
+
+void TframeSorteercodes::RegelToevoegen()
+{
+    const int positie = m_rijen.laatstePositie() + 1;
+    m_rijen.rij(positie);
+    Rij &rij = widgetsVan(positie);
+    rij.lbPos->setText(QString::number(positie));
+}
+
+bool TframeSorteercodes::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        for (const auto &[positie, rij] : m_widgets) {
+            if (rij.paneel == watched) {
+                m_memInfo->setPlainText(rij.paneel->toolTip());
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace masterdata

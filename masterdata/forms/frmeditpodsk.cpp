@@ -1,0 +1,147 @@
+#include "masterdata/forms/frmeditpodsk.h"
+
+#include "core/dm.h"
+#include "masterdata/dmvbn.h"
+#include "masterdata/forms/kenmerkwaardencombo.h"
+#include "masterdata/sorteerkodenopslag.h"
+#include "platform/dataset.h"
+#include "platform/dialogs.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace masterdata {
+
+namespace {
+
+platform::Field &veld(const char *naam)
+{
+    return core::DM->cdsEABProdukt_Sorteerkode->fieldByName(QLatin1String(naam));
+}
+
+QString code(const QComboBox *combo)
+{
+    const int i = combo->findText(combo->currentText().trimmed(), Qt::MatchFixedString);
+    return i < 0 ? combo->currentText().trimmed().toUpper() : combo->itemData(i).toString();
+}
+
+} // namespace
+
+TfrmEditPodSk::TfrmEditPodSk(QWidget *owner, int produkt, bool positieTonen)
+    : QDialog(owner)
+    , m_produkt(produkt)
+{
+    setObjectName(QStringLiteral("frmEditPodSk"));
+    setWindowTitle(QStringLiteral("Toevoegen / Wijzigen Sorteerkode"));
+
+    m_cbSorteerkode = new QComboBox(this);
+    m_cbSorteerkode->setObjectName(QStringLiteral("cbSorteerkode"));
+    m_cbSorteerkode->setEditable(true);
+    m_cbSorteerkode->setInsertPolicy(QComboBox::NoInsert);
+    m_cbSorteerkode->addItem(QString(), QString());
+    const platform::Dataset *typen = DM_VBN->cdsKenmerktype;
+    if (typen->active()) {
+        for (int rij = 0; rij < typen->viewRowCount(); ++rij) {
+            const QString type = typen->valueAt(rij, typen->fieldByName(QStringLiteral("FEATURE_TYPE_ID")).index()).toString().trimmed();
+            const QString omschrijving =
+                typen->valueAt(rij, typen->fieldByName(QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION")).index()).toString().trimmed();
+            m_cbSorteerkode->addItem(QStringLiteral("%1 (%2)").arg(type, omschrijving), type);
+        }
+    }
+    m_cbSorteerkode->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    m_edOmschrijving = new QLineEdit(this);
+    m_edOmschrijving->setObjectName(QStringLiteral("edOmschrijving"));
+    m_edOmschrijving->setReadOnly(true);
+    m_cbWaarde = new QComboBox(this);
+    m_cbWaarde->setObjectName(QStringLiteral("cbWaarde"));
+    auto *positie = new QGroupBox(QStringLiteral("Positie op brief:"), this);
+    positie->setObjectName(QStringLiteral("pnlPositie"));
+    m_spPositie = new QSpinBox(positie);
+    m_spPositie->setObjectName(QStringLiteral("spPositie"));
+    m_spPositie->setRange(1, 999);
+    (new QHBoxLayout(positie))->addWidget(m_spPositie);
+    positie->setVisible(positieTonen);
+
+    const int i = m_cbSorteerkode->findData(veld("SORTEERKOD").asString().trimmed());
+    m_cbSorteerkode->setCurrentIndex(qMax(i, 0));
+    m_edOmschrijving->setText(veld("OMSCHRIJVI").asString());
+    m_spPositie->setValue(qMax(1, veld("BRIEFPOS").asInteger()));
+    VulKenmerkwaardenCombo(m_cbWaarde, code(m_cbSorteerkode), false, veld("WAARDE").asString());
+
+    auto *velden = new QFormLayout;
+    velden->addRow(QStringLiteral("Sorteerkode"), m_cbSorteerkode);
+    velden->addRow(QStringLiteral("Omschrijving"), m_edOmschrijving);
+    velden->addRow(QStringLiteral("Waarde"), m_cbWaarde);
+
+    auto *knoppen = new QDialogButtonBox(this);
+    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
+    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
+    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(velden);
+    layout->addWidget(positie);
+    layout->addWidget(knoppen);
+    connect(m_cbSorteerkode, &QComboBox::activated, this, &TfrmEditPodSk::typeGekozen);
+}
+
+void TfrmEditPodSk::typeGekozen()
+{
+    m_edOmschrijving->setText(m_cbSorteerkode->currentText());
+    VulKenmerkwaardenCombo(m_cbWaarde, code(m_cbSorteerkode), false, QString());
+}
+
+void TfrmEditPodSk::accept()
+{
+    const QString type = code(m_cbSorteerkode);
+    if (m_produkt > 0 && !type.isEmpty() && SorteerkodeAlGekoppeld(*core::DM, m_produkt, type)) {
+        platform::dialogs().showMessage(QStringLiteral("Deze sorteerkode is al gekoppeld aan dit product. Dubbele waaren zijn niet toegestaan..."));
+        return;
+    }
+    platform::Dataset *ds = core::DM->cdsEABProdukt_Sorteerkode;
+    if (ds->editing()) {
+        veld("SORTEERKOD").setAsString(type);
+        veld("OMSCHRIJVI").setAsString(type.isEmpty() ? QString() : m_cbSorteerkode->currentText().left(50));
+        veld("WAARDE").setAsString(m_cbWaarde->isEditable() ? m_cbWaarde->currentText().trimmed() : m_cbWaarde->currentData().toString());
+        veld("BRIEFPOS").setAsInteger(m_spPositie->value());
+    }
+    QDialog::accept();
+}
+
+void SorteerkodeToevoegen(QWidget *owner, int produkt)
+{
+    core::TDM &dm = *core::DM;
+    platform::Dataset *ds = dm.cdsEABProdukt_Sorteerkode;
+    const int positie = VolgendeSorteerkodePositie(dm, produkt);
+    ds->insert();
+    veld("PRODUKT").setAsInteger(produkt);
+    veld("BRIEFPOS").setAsInteger(positie);
+    TfrmEditPodSk dialoog(owner, produkt, false);
+    if (dialoog.exec() != QDialog::Accepted) {
+        ds->cancel();
+        return;
+    }
+    if (veld("SORTEERKOD").asString().trimmed().isEmpty()) {
+        platform::dialogs().showMessage(QStringLiteral("Er is geen sorteerkode ingevuld. Waarde wordt niet bewaard."));
+        ds->cancel();
+        return;
+    }
+    try {
+        ds->post();
+    } catch (const std::exception &) {
+        platform::dialogs().showMessage(QStringLiteral("Controleer de data..."));
+        if (ds->editing())
+            ds->cancel();
+    }
+}
+
+} // namespace masterdata

@@ -1,0 +1,227 @@
+#include "masterdata/forms/produktfotos.h"
+
+#include "core/dm.h"
+#include "masterdata/beeldcontrole.h"
+#include "masterdata/forms/beeldkeuze.h"
+#include "masterdata/forms/bewerkbaregrid.h"
+#include "masterdata/produktbeelden.h"
+#include "platform/actiebewaking.h"
+#include "platform/databinder.h"
+#include "platform/dialogs.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace masterdata {
+
+namespace {
+
+using core::DM;
+
+// The links with "?" for a picture that left the photo book.
+class FotoModel : public KolomTitelModel {
+public:
+    explicit FotoModel(QObject *ouder)
+        : KolomTitelModel(DM->cdsProduct_Beelden,
+                          {{QStringLiteral("VOLGNR"), QStringLiteral("n")},
+                           {QStringLiteral("CODE"), QStringLiteral("Beeldcode")},
+                           {QStringLiteral("BESCHRIJVING"), QStringLiteral("Beschrijving")},
+                           {QStringLiteral("ACCOUNT"), QStringLiteral("Account")},
+                           {QStringLiteral("STANDAARD"), QStringLiteral("Standaard in EAB")},
+                           {QStringLiteral("Volledigebestandsnaam"), QStringLiteral("Volledigebestandsnaam")}},
+                          ouder)
+    {
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::DisplayRole && index.column() >= 1 && index.column() <= 5) {
+            const platform::Dataset *ds = DM->cdsProduct_Beelden;
+            if (ds->valueAt(index.row(), ds->fieldByName(QStringLiteral("CODE")).index()).isNull()) {
+                if (index.column() == 1 || index.column() == 5)
+                    return QStringLiteral("?");
+                if (index.column() == 2)
+                    return QStringLiteral("beeldnummer niet gevonden: %1")
+                        .arg(ds->valueAt(index.row(), ds->fieldByName(QStringLiteral("BEELD")).index()).toInt());
+            }
+        }
+        return KolomTitelModel::data(index, role);
+    }
+};
+
+QPushButton *knop(QWidget *ouder, const QString &tekst, const char *naam)
+{
+    auto *b = new QPushButton(tekst, ouder);
+    b->setObjectName(QLatin1String(naam));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TProduktFotos::TProduktFotos(QWidget *parent)
+    : QGroupBox(QStringLiteral("6 Fotocodes"), parent)
+{
+    setObjectName(QStringLiteral("gbFotocodes"));
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("wwDBGrid2"));
+    platform::DataBinder::attachTable(m_grid, new FotoModel(m_grid));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    for (const auto &[kolom, breedte] : {std::pair{0, 24}, {1, 190}, {2, 150}, {3, 90}, {4, 95}})
+        m_grid->setColumnWidth(kolom, breedte);
+
+    auto *werkbalk = new QHBoxLayout;
+    const auto voeg = [&](const QString &tekst, const char *naam, std::function<void()> actie) {
+        QPushButton *b = knop(this, tekst, naam);
+        connect(b, &QPushButton::clicked, this, [this, actie] { voerUit(actie); });
+        werkbalk->addWidget(b);
+        return b;
+    };
+    voeg(QStringLiteral("Toevoegen"), "btnBeeldToevoegen", [this] { Toevoegen(); });
+    voeg(QStringLiteral("Verwijderen"), "btnBeeldVerwijderen", [this] { Verwijderen(); });
+    voeg(QStringLiteral("Vervangen"), "btnBeeldVervangen", [this] { Vervangen(); });
+    m_voorbeeld = knop(this, QStringLiteral("Voorbeeld"), "btnVoorbeeld");
+    m_voorbeeld->setCheckable(true);
+    werkbalk->addWidget(m_voorbeeld);
+    m_check = voeg(QStringLiteral("Check"), "btnCheck", [this] { Controleren(); });
+    werkbalk->addSpacing(12);
+    werkbalk->addWidget(new QLabel(QStringLiteral("Volgorde aanpassen:"), this));
+    voeg(QStringLiteral("\u25B2"), "btnOmhoog", [this] { Verplaatsen(-1); })->setMaximumWidth(28);
+    voeg(QStringLiteral("\u25BC"), "btnOmlaag", [this] { Verplaatsen(+1); })->setMaximumWidth(28);
+    werkbalk->addStretch();
+
+    m_standaardGroep = new QGroupBox(QStringLiteral("Standaard toevoegen bij een nieuwe EAB"), this);
+    m_standaardGroep->setObjectName(QStringLiteral("rgStandaard"));
+    m_standaard = new QButtonGroup(this);
+    auto *standaardLayout = new QHBoxLayout(m_standaardGroep);
+    standaardLayout->setContentsMargins(6, 0, 6, 0);
+    for (const auto &[tekst, id] : {std::pair{"Ja", 1}, {"Nee", 0}}) {
+        auto *keuze = new QRadioButton(QString::fromLatin1(tekst), m_standaardGroep);
+        keuze->setObjectName(QStringLiteral("rbStandaard") + QLatin1String(tekst));
+        m_standaard->addButton(keuze, id);
+        standaardLayout->addWidget(keuze);
+    }
+    werkbalk->addWidget(m_standaardGroep);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(werkbalk);
+    layout->addWidget(m_grid, 1);
+
+    connect(m_standaard, &QButtonGroup::idClicked, this, [this](int id) {
+        voerUit([this, id] {
+            BeeldStandaardZetten(*DM, m_product, huidig("BEELD"), id == 1);
+            naWijziging(DM->cdsProduct_Beelden->recNo());
+        });
+    });
+    connect(m_grid, &QTableView::doubleClicked, this, [this] { voerUit([this] { Vervangen(); }); });
+    connect(m_voorbeeld, &QPushButton::toggled, this, [this](bool aan) {
+        if (aan)
+            rijGewijzigd();
+        else
+            SluitBeeldVoorbeeld();
+    });
+    connect(DM->cdsProduct_Beelden, &platform::Dataset::recordChanged, this, &TProduktFotos::rijGewijzigd);
+    m_check->setEnabled(beeldcontrole() != nullptr);
+}
+
+void TProduktFotos::voerUit(const std::function<void()> &actie)
+{
+    platform::voerBewaaktUit(actie);
+}
+
+int TProduktFotos::huidig(const char *veld) const
+{
+    const platform::Dataset *ds = DM->cdsProduct_Beelden;
+    return ds->active() && !ds->isEmpty() ? ds->fieldByName(QLatin1String(veld)).asInteger() : 0;
+}
+
+void TProduktFotos::BeeldenVerversen(int product)
+{
+    m_product = product;
+    DM->ProductBeeldenOpenen(product, 0);
+    DM->cdsProduct_Beelden->setIndexFieldNames(QStringLiteral("VOLGNR"));
+    DM->cdsProduct_Beelden->first();
+    rijGewijzigd();
+}
+
+void TProduktFotos::naWijziging(int rij)
+{
+    BeeldenVerversen(m_product);
+    if (rij > 0)
+        DM->cdsProduct_Beelden->setRecNo(qMin(rij, DM->cdsProduct_Beelden->recordCount()));
+    DM->DatasetVerversen(DM->cdsproductlijst);
+}
+
+void TProduktFotos::rijGewijzigd()
+{
+    const int volgnr = huidig("VOLGNR");
+    m_standaardGroep->setEnabled(volgnr > 0);
+    const platform::Dataset *ds = DM->cdsProduct_Beelden;
+    const bool standaard = volgnr > 0 && ds->fieldByName(QStringLiteral("STANDAARD")).asString().trimmed() == QLatin1String("J");
+    if (QAbstractButton *b = m_standaard->button(standaard ? 1 : 0); volgnr > 0)
+        b->setChecked(true);
+    if (!m_voorbeeld->isChecked() || huidig("BEELD") <= 0 || ds->fieldByName(QStringLiteral("CODE")).isNull())
+        return;
+    ToonBeeldVoorbeeld(DM->Get_BeeldBestandVanBeeldID(ds->fieldByName(QStringLiteral("CODE")).asString().trimmed()), window());
+}
+
+void TProduktFotos::Toevoegen()
+{
+    const int rij = DM->cdsProduct_Beelden->recNo();
+    const int beeld = KiesBeeld(this, 1);
+    if (beeld > 0 && BeeldToevoegen(*DM, m_product, beeld) == BeeldKoppeling::AlGekoppeld)
+        platform::dialogs().showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
+    DM->FotocodesBijwerken(m_product);
+    naWijziging(rij);
+}
+
+void TProduktFotos::Vervangen()
+{
+    if (m_product <= 0 || huidig("PRODUCT") != m_product) {
+        platform::dialogs().showMessage(QStringLiteral("Geen beeld geselecteerd"));
+        return;
+    }
+    const int rij = DM->cdsProduct_Beelden->recNo();
+    const int oud = huidig("BEELD");
+    const int volgnr = huidig("VOLGNR");
+    const int beeld = KiesBeeld(this, 1);
+    if (beeld > 0 && BeeldVervangen(*DM, m_product, oud, volgnr, beeld) == BeeldKoppeling::AlGekoppeld)
+        platform::dialogs().showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
+    DM->FotocodesBijwerken(m_product);
+    naWijziging(rij);
+}
+
+void TProduktFotos::Verwijderen()
+{
+    if (huidig("VOLGNR") <= 0)
+        return;
+    const int rij = DM->cdsProduct_Beelden->recNo();
+    BeeldVerwijderen(*DM, m_product, huidig("BEELD"));
+    naWijziging(rij);
+}
+
+void TProduktFotos::Verplaatsen(int richting)
+{
+    const int beeld = huidig("BEELD");
+    if (beeld <= 0)
+        return;
+    naWijziging(BeeldVerplaatsen(*DM, m_product, beeld, richting));
+}
+
+void TProduktFotos::Controleren()
+{
+    const int beeld = huidig("BEELD");
+    if (beeld > 0)
+        BeeldControleren(*DM, beeld);
+}
+
+} // namespace masterdata

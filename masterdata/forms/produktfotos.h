@@ -1,0 +1,42 @@
+#pragma once
+// Group "6 Fotocodes" of the product form: the pictures linked to the current
+// product in their order, with adding, replacing, removing, moving, the
+// default flag for new delivery notes, a preview and the image-bank check.
+#include <QGroupBox>
+
+class QButtonGroup;
+class QPushButton;
+class QTableView;
+
+namespace masterdata {
+
+class TProduktFotos : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TProduktFotos(QWidget *parent = nullptr);
+
+    // Reopens the links of `product` (all accounts) in their order.
+    void BeeldenVerversen(int product);
+    QTableView *grid() const { return m_grid; }
+
+    void Toevoegen();
+    void Vervangen();
+    void Verwijderen();
+    void Verplaatsen(int richting);
+    void Controleren();
+
+private:
+    int huidig(const char *veld) const;
+    void naWijziging(int rij);
+    void rijGewijzigd();
+    void voerUit(const std::function<void()> &actie);
+
+    int m_product = 0;
+    QTableView *m_grid;
+    QPushButton *m_voorbeeld;
+    QPushButton *m_check;
+    QButtonGroup *m_standaard;
+    QWidget *m_standaardGroep;
+};
+
+} // namespace masterdata

@@ -1,0 +1,141 @@
+#include "masterdata/produkten.h"
+
+#include "core/dm.h"
+#include "core/sqlliteral.h"
+#include "masterdata/productvbn.h"
+#include "platform/abort.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+#include "platform/transactions.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace masterdata {
+
+using core::IntToSQL;
+using core::StrToSQL;
+
+bool KodeUniek(core::TDM &dm, const QString &kode, int nummer)
+{
+    return dm.Get_StrValue(QStringLiteral("select nummer from PRODUKT where KODE=%1 and NUMMER<>%2").arg(StrToSQL(kode), IntToSQL(nummer))).isEmpty();
+}
+
+void ProduktVerwijderen(core::TDM &dm, int nummer)
+{
+    platform::TransactionScope transactie(core::TDM::conQX);
+    dm.ExecSQL(QStringLiteral("Delete from EAB_PRODUKT_SORTEERKODE where PRODUKT=%1").arg(IntToSQL(nummer)));
+    dm.ExecSQL(QStringLiteral("Delete from PRODUCT_BEELDEN where PRODUCT=%1").arg(IntToSQL(nummer)));
+    dm.ExecSQL(QStringLiteral("Delete from PRODUKT where nummer=%1").arg(IntToSQL(nummer)));
+    transactie.commit();
+}
+
+void ProductenVerwijderen(core::TDM &dm, const QList<int> &nummers)
+{
+    platform::TransactionScope transactie(core::TDM::conQX);
+    for (int nummer : nummers)
+        ProduktVerwijderen(dm, nummer);
+    transactie.commit();
+}
+
+namespace {
+
+const QString zonderVBNCode = QStringLiteral("(PRODUKTKOD is null or trim(PRODUKTKOD) = '')");
+
+} // namespace
+
+int AantalProductenZonderVBNCode(core::TDM &dm)
+{
+    return dm.Get_IntValue(QStringLiteral("select count(*) from PRODUKT where ") + zonderVBNCode);
+}
+
+void ProductenZonderVBNCodeVerwijderen(core::TDM &dm)
+{
+    platform::TransactionScope transactie(core::TDM::conQX);
+    dm.ExecSQL(QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT in (select NUMMER from PRODUKT where %1)").arg(zonderVBNCode));
+    dm.ExecSQL(QStringLiteral("delete from PRODUKT where ") + zonderVBNCode);
+    dm.ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT not in (select NUMMER from PRODUKT)"));
+    transactie.commit();
+}
+
+QStringList OpslaanAlsKolommen()
+{
+    return {QStringLiteral("PRODUKTNAA"), QStringLiteral("PRODUKTN_2"), QStringLiteral("SERVICEKOD"), QStringLiteral("FHFUSTKODE"),
+            QStringLiteral("FUSTKODE"), QStringLiteral("INHOUDFUST"), QStringLiteral("SNIJBLOEME"), QStringLiteral("OPSTELBLOK"),
+            QStringLiteral("VBA_OPSTEL"), QStringLiteral("PLANTION_OPSTEL"), QStringLiteral("BVH_OPSTEL"), QStringLiteral("OPMERKING"),
+            QStringLiteral("PK_A"), QStringLiteral("PK_B"), QStringLiteral("PK_C"), QStringLiteral("INFOKODE"),
+            QStringLiteral("AANTALFUST"), QStringLiteral("KK1"), QStringLiteral("KK2"), QStringLiteral("PRODUKTKOD"),
+            QStringLiteral("KWALITEIT"), QStringLiteral("LEGBORDEN"), QStringLiteral("VEILGROEP_RIJNSBURG"),
+            QStringLiteral("VEILGROEP_NAALDWIJK"), QStringLiteral("VEILGROEP_BLEISWIJK"), QStringLiteral("VEILGROEP_EELDE"),
+            QStringLiteral("VEILGROEP_RHEINMAAS"), QStringLiteral("KOPER_ANR"), QStringLiteral("KWEKER_ANR"),
+            QStringLiteral("EINDKL_ANR"), QStringLiteral("EIGEN_PRODUCTOMSCHRIJVING"), QStringLiteral("EAN_BARCODE"),
+            QStringLiteral("PRIJS_KLOK_VOORVERKOOP"), QStringLiteral("PRIJS_KLOK_DOORDRAAI"), QStringLiteral("PRIJS_KLOK_RETOUR")};
+}
+
+namespace {
+
+// A bound value: empty texts become NULL.
+QVariant waarde(const QVariant &v)
+{
+    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
+        return {};
+    return v;
+}
+
+void uitvoeren(core::TDM &dm, const QString &sql, const QVariantList &waarden)
+{
+    QSqlQuery q(dm.sqlConn());
+    q.prepare(sql);
+    for (const QVariant &v : waarden)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        platform::Log::error(platform::LogChannel::Sql, sql);
+        platform::Log::error(platform::LogChannel::Sql, q.lastError().text());
+        platform::abortSilently(q.lastError().text());
+    }
+}
+
+} // namespace
+
+int ProduktOpslaanAls(core::TDM &dm, int bron, const QString &nieuweKode, const QVariantMap &waarden, bool fotosOvernemen)
+{
+    platform::TransactionScope transactie(core::TDM::conQX);
+    const int nummer = dm.NextNumber(QStringLiteral("PRODUKT"));
+    QStringList kolommen{QStringLiteral("NUMMER"), QStringLiteral("KODE"), QStringLiteral("ZICHTBAAR"), QStringLiteral("EIGEN_ANR")};
+    QVariantList rij{nummer, nieuweKode, QStringLiteral("J"), waarde(waarden.value(QStringLiteral("KWEKER_ANR")))};
+    for (const QString &kolom : OpslaanAlsKolommen()) {
+        kolommen << kolom;
+        QVariant v = waarde(waarden.value(kolom));
+        if (kolom == QLatin1String("BVH_OPSTEL") && v.isNull())
+            v = 0;
+        rij << v;
+    }
+    uitvoeren(dm, QStringLiteral("insert into PRODUKT (%1) values (%2)").arg(kolommen.join(QLatin1Char(',')), QStringList(kolommen.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+              rij);
+    dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS, REGULATION_TYPE_ID) "
+                              "select %1, SORTEERKOD, OMSCHRIJVI, nullif(WAARDE, ''), BRIEFPOS, REGULATION_TYPE_ID from EAB_PRODUKT_SORTEERKODE "
+                              "where PRODUKT=%2")
+                   .arg(IntToSQL(nummer), IntToSQL(bron)));
+    if (fotosOvernemen)
+        dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) select %1, BEELD, STANDAARD, VOLGNR "
+                                  "from PRODUCT_BEELDEN where PRODUCT=%2")
+                       .arg(IntToSQL(nummer), IntToSQL(bron)));
+    dm.OverigeSorteerkodenBijwerken(nummer);
+    dm.FotocodesBijwerken(nummer);
+    transactie.commit();
+    return nummer;
+}
+
+QString VBNVerschillen(const QString &vbnNaam, int applicatie, const QString &produktnaam, const QString &snijbloemen)
+{
+    QString tekst;
+    if (vbnNaam.trimmed().toUpper() != produktnaam.trimmed().toUpper())
+        tekst += QStringLiteral("\nOmschrijving wijkt af. De officiële (VBN) naam is \"%1\"").arg(vbnNaam);
+    if (applicatie == 1 && snijbloemen != QLatin1String("J"))
+        tekst += QStringLiteral("\nVolgens VBN Data is dit een snijbloem.");
+    else if (applicatie != 1 && snijbloemen != QLatin1String("N"))
+        tekst += QStringLiteral("\nVolgens VBN Data is dit een potplant.");
+    return tekst;
+}
+
+} // namespace masterdata

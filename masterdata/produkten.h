@@ -1,0 +1,49 @@
+#pragma once
+// The grower's products as a whole: the uniqueness of the own code, deleting
+// a product with everything that hangs on it, the clean-up of products
+// without VBN code, saving a product under a new code, and the comparison of
+// a product with its VBN product. Every change that touches several tables
+// runs in one transaction.
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+namespace core {
+class TDM;
+}
+
+namespace masterdata {
+
+class TDM_VBN;
+
+inline const QString KodeNietUniekMelding = QStringLiteral("Deze kode is niet uniek. Wijzig de waarde om te kunnen bewaren.");
+
+// True when no product other than `nummer` has the code (compared exactly).
+bool KodeUniek(core::TDM &dm, const QString &kode, int nummer);
+
+// Removes the product with its sort codes and photo links.
+void ProduktVerwijderen(core::TDM &dm, int nummer);
+
+// Removes several products, each with its sort codes and photo links, in one
+// transaction.
+void ProductenVerwijderen(core::TDM &dm, const QList<int> &nummers);
+
+// Products whose VBN code is empty or missing.
+int AantalProductenZonderVBNCode(core::TDM &dm);
+// Removes those products (with their photo links), then every sort code
+// whose product no longer exists.
+void ProductenZonderVBNCodeVerwijderen(core::TDM &dm);
+
+// The columns "Opslaan als..." copies; the form's current values of them
+// (texts as typed, numbers as numbers, empty for nothing).
+QStringList OpslaanAlsKolommen();
+// Stores a new product with `nieuweKode` and the given column values, a copy
+// of the sort codes of `bron` and, when asked, of its photo links; returns
+// the new NUMMER. ZICHTBAAR becomes 'J', EIGEN_ANR the grower's article code.
+int ProduktOpslaanAls(core::TDM &dm, int bron, const QString &nieuweKode, const QVariantMap &waarden, bool fotosOvernemen);
+
+// What the VBN comparison finds beyond the sort codes: a differing name and
+// a differing kind, each a line of the warning; empty when they agree.
+QString VBNVerschillen(const QString &vbnNaam, int applicatie, const QString &produktnaam, const QString &snijbloemen);
+
+} // namespace masterdata

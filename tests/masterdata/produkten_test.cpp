@@ -1,0 +1,290 @@
+// Products on a real database: saving the sort-code rows of a product and of
+// a lot, the clean-up of products without VBN code, deleting and copying a
+// product, photo links with their places and the FOTOCODES summary.
+#include "core/fotocodes.h"
+#include "masterdata/produktbeelden.h"
+#include "masterdata/produkten.h"
+#include "masterdata/productvbn.h"
+#include "masterdata/sorteerkodenopslag.h"
+#include "tests/masterdata/vbnfixture.h"
+#include "tests/support/testdm.h"
+
+#include <gtest/gtest.h>
+
+using namespace masterdata;
+
+namespace {
+
+struct Producten {
+    Producten()
+        : vbn(hoofd.dialogs)
+    {
+        vbn.start();
+        KoppelProduktAanVBN(dm);
+    }
+    void exec(const QString &sql) { dm.ExecSQL(sql); }
+    void produkt(int nummer, const char *kode, const char *vbnKode)
+    {
+        exec(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, ZICHTBAAR) values (%1, '%2', %3, 'J')")
+                 .arg(nummer)
+                 .arg(QString::fromLatin1(kode), vbnKode ? QStringLiteral("'%1'").arg(QString::fromLatin1(vbnKode)) : QStringLiteral("NULL")));
+    }
+    void sorteerkode(int produkt, const char *kode, const char *waarde, int positie)
+    {
+        exec(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (%1, '%2', '%3', %4)")
+                 .arg(produkt)
+                 .arg(QString::fromLatin1(kode), QString::fromLatin1(waarde))
+                 .arg(positie));
+    }
+    void beeld(int nummer)
+    {
+        exec(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID) values (%1, 'B%1')").arg(nummer));
+    }
+    void link(int produkt, int beeld, int volgnr)
+    {
+        exec(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (%1, %2, 'J', %3)").arg(produkt).arg(beeld).arg(volgnr));
+    }
+    // "pos:code=value" of every stored sort code, by position.
+    QString sorteerkoden(int produkt)
+    {
+        return dm.Get_StrValue(QStringLiteral("select list(r, ' ') from (select BRIEFPOS || ':' || trim(SORTEERKOD) || '=' || coalesce(WAARDE, '') r "
+                                              "from EAB_PRODUKT_SORTEERKODE where PRODUKT = %1 order by BRIEFPOS)")
+                                   .arg(produkt));
+    }
+    // "beeld:volgnr" of the product's links, by place.
+    QString links(int produkt)
+    {
+        return dm.Get_StrValue(QStringLiteral("select list(r, ' ') from (select BEELD || ':' || VOLGNR r from PRODUCT_BEELDEN "
+                                              "where PRODUCT = %1 order by VOLGNR, BEELD)")
+                                   .arg(produkt));
+    }
+    QString kolom(int produkt, const char *kolom)
+    {
+        return dm.Get_StrValue(QStringLiteral("select %1 from PRODUKT where NUMMER = %2").arg(QString::fromLatin1(kolom)).arg(produkt));
+    }
+    int aantal(const QString &sql) { return dm.Get_IntValue(QStringLiteral("select count(*) from ") + sql); }
+
+    testsupport::TestDM hoofd;
+    core::TDM &dm = hoofd.dm;
+    VbnModule vbn;
+};
+
+SorteerkodeInvoer invoer(int positie, const char *kode, const char *waarde, bool leeg)
+{
+    const QString k = QString::fromLatin1(kode);
+    return {positie, k, k.isEmpty() ? QString() : k + QStringLiteral(" (omschrijving)"), QString::fromLatin1(waarde), 1, leeg};
+}
+
+} // namespace
+
+TEST(ProduktSorteerkoden, EmptyRowsDeleteNothingClearedRowsAreDeletedChosenTypesReplace)
+{
+    Producten p;
+    p.produkt(1, "ROOS", "104935");
+    p.sorteerkode(1, "S20", "50", 1);
+    p.sorteerkode(1, "S05", "60", 2);
+    p.sorteerkode(1, "S50", "A", 5);
+    p.hoofd.dialogs.clear();
+
+    const bool gewijzigd = ProduktSorteerkodenBewaren(p.dm, 1,
+                                                      {invoer(1, "s20", "70", false), invoer(2, "", "", false), invoer(3, "", "", true),
+                                                       invoer(5, "S50", "", false)});
+    EXPECT_TRUE(gewijzigd);
+    EXPECT_EQ(p.sorteerkoden(1), QStringLiteral("1:S20=70 5:S50="));
+    EXPECT_EQ(p.kolom(1, "OVERIGESORTEERKODEN"), QStringLiteral("S50= ;"));
+    EXPECT_EQ(p.dm.Get_IntValue(QStringLiteral("select count(*) from EAB_PRODUKT_SORTEERKODE where WAARDE is null")), 1);
+
+    // Rows that were empty and still are: nothing written.
+    EXPECT_FALSE(ProduktSorteerkodenBewaren(p.dm, 1, {invoer(3, "", "", true), invoer(4, "", "", true)}));
+    EXPECT_EQ(p.sorteerkoden(1), QStringLiteral("1:S20=70 5:S50="));
+}
+
+TEST(ProduktSorteerkoden, TheRowsOfAProductJoinItsRulesAndItsStoredCodes)
+{
+    Producten p;
+    p.produkt(1, "ROOS", "104935");
+    p.sorteerkode(1, "S05", "60", 2);
+    p.sorteerkode(1, "X99", "Z", 9);
+    Sorteerkoderijen rijen = ProduktSorteerkoderijen(p.dm, p.vbn.dm, 1, 104935, QDate(2024, 6, 1));
+    EXPECT_EQ(rijen.rij(1).voorgeschreven, QStringLiteral("S20"));
+    EXPECT_EQ(rijen.rij(2).ingevuld, QStringLiteral("S05"));
+    EXPECT_EQ(rijen.rij(3).voorgeschreven, QStringLiteral("S62")); // S21 expired at the end of 2020
+    EXPECT_TRUE(rijen.rij(3).geel);
+    EXPECT_FALSE(rijen.rij(9).leeg);
+    EXPECT_EQ(rijen.rijen().back().positie, 9);
+}
+
+TEST(PartijSorteerkoden, PositionsOneToFourGoToTheLotRowTheOthersToTheirTable)
+{
+    Producten p;
+    p.exec(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, SK1, SK1_WAARDE) values (7, 'S20', '50')"));
+    p.exec(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (7, 6, 'S62', 'R')"));
+    platform::Dataset partij;
+    partij.setConnectionName(core::TDM::conQX);
+    partij.setCommandText(QStringLiteral("select * from EAB_PARTIJEN where NUMMER = 7"));
+    partij.setUpdateTableName(QStringLiteral("EAB_PARTIJEN"));
+    partij.setKeyFields(QStringLiteral("NUMMER"));
+    partij.open();
+
+    const bool gewijzigd = PartijSorteerkodenBewaren(p.dm, partij, 7,
+                                                     {invoer(1, "S20", "50", false), invoer(3, "S98", "K", true),
+                                                      invoer(5, "S50", "A", true), invoer(6, "", "", false), invoer(8, "", "", true)});
+    EXPECT_TRUE(gewijzigd);
+    EXPECT_TRUE(partij.editing()); // posting is the owner's
+    EXPECT_EQ(partij.fieldByName(QStringLiteral("SK3")).asString(), QStringLiteral("S98"));
+    EXPECT_EQ(partij.fieldByName(QStringLiteral("SK3_WAARDE")).asString(), QStringLiteral("K"));
+    EXPECT_EQ(partij.fieldByName(QStringLiteral("SK1")).asString(), QStringLiteral("S20"));
+    EXPECT_EQ(p.dm.Get_StrValue(QStringLiteral("select list(VOLGNUMMER || ':' || SORTEERKODE || '=' || WAARDE) from EAB_PARTIJ_SORTEERKODEN "
+                                               "where PARTIJ = 7")),
+              QStringLiteral("5:S50=A"));
+}
+
+TEST(Producten, CheckAllRemovesExactlyTheProductsWithoutVbnCodeAndOrphanedSortCodes)
+{
+    Producten p;
+    p.produkt(1, "ROOS", "104935");
+    p.produkt(2, "LEEG", nullptr);
+    p.exec(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD) values (3, 'SPATIE', '  ')"));
+    p.sorteerkode(1, "S20", "50", 1);
+    p.sorteerkode(2, "S20", "50", 1);
+    p.sorteerkode(3, "S20", "50", 1);
+    p.sorteerkode(99, "S20", "50", 1); // no product
+    p.beeld(1);
+    p.link(2, 1, 1);
+    EXPECT_EQ(AantalProductenZonderVBNCode(p.dm), 2);
+    ProductenZonderVBNCodeVerwijderen(p.dm);
+    EXPECT_EQ(p.dm.Get_StrValue(QStringLiteral("select list(KODE) from PRODUKT")), QStringLiteral("ROOS"));
+    EXPECT_EQ(p.aantal(QStringLiteral("EAB_PRODUKT_SORTEERKODE")), 1);
+    EXPECT_EQ(p.aantal(QStringLiteral("PRODUCT_BEELDEN")), 0);
+}
+
+TEST(Producten, DeletingAProductTakesItsSortCodesAndPhotoLinks)
+{
+    Producten p;
+    p.produkt(1, "ROOS", "104935");
+    p.produkt(2, "TULP", "104935");
+    p.sorteerkode(1, "S20", "50", 1);
+    p.sorteerkode(2, "S20", "50", 1);
+    p.beeld(1);
+    p.link(1, 1, 1);
+    p.link(2, 1, 1);
+    ProduktVerwijderen(p.dm, 1);
+    EXPECT_EQ(p.aantal(QStringLiteral("PRODUKT")), 1);
+    EXPECT_EQ(p.aantal(QStringLiteral("EAB_PRODUKT_SORTEERKODE where PRODUKT = 1")), 0);
+    EXPECT_EQ(p.aantal(QStringLiteral("PRODUCT_BEELDEN where PRODUCT = 1")), 0);
+    EXPECT_EQ(p.aantal(QStringLiteral("PRODUCT_BEELDEN")), 1);
+}
+
+TEST(Producten, SaveAsCopiesTheValuesAndSortCodesAndThePhotosOnlyWhenAsked)
+{
+    for (const bool fotos : {false, true}) {
+        Producten p;
+        p.produkt(1, "ROOS", "104935");
+        p.sorteerkode(1, "S20", "50", 1);
+        p.sorteerkode(1, "S50", "", 5);
+        p.beeld(1);
+        p.link(1, 1, 1);
+        const QVariantMap waarden{{QStringLiteral("PRODUKTNAA"), QStringLiteral("Avalanche lang")},
+                                  {QStringLiteral("PRODUKTKOD"), QStringLiteral("104935")},
+                                  {QStringLiteral("INHOUDFUST"), 50},
+                                  {QStringLiteral("KWEKER_ANR"), QStringLiteral("AV-70")},
+                                  {QStringLiteral("OPMERKING"), QStringLiteral("  ")},
+                                  {QStringLiteral("PRIJS_KLOK_DOORDRAAI"), 0.25}};
+        const int nummer = ProduktOpslaanAls(p.dm, 1, QStringLiteral("ROOS70"), waarden, fotos);
+        EXPECT_EQ(p.kolom(nummer, "KODE || '|' || PRODUKTNAA || '|' || INHOUDFUST || '|' || EIGEN_ANR || '|' || ZICHTBAAR || '|' || BVH_OPSTEL"),
+                  QStringLiteral("ROOS70|Avalanche lang|50|AV-70|J|0"));
+        EXPECT_EQ(p.kolom(nummer, "coalesce(OPMERKING, 'leeg')"), QStringLiteral("leeg"));
+        EXPECT_EQ(p.kolom(nummer, "PRIJS_KLOK_DOORDRAAI"), QStringLiteral("0.25"));
+        EXPECT_EQ(p.sorteerkoden(nummer), QStringLiteral("1:S20=50 5:S50="));
+        EXPECT_EQ(p.links(nummer), fotos ? QStringLiteral("1:1") : QString());
+        EXPECT_EQ(p.kolom(nummer, "coalesce(FOTOCODES, '')"), fotos ? QStringLiteral("B1") : QString());
+        EXPECT_FALSE(KodeUniek(p.dm, QStringLiteral("ROOS70"), 1));
+        EXPECT_TRUE(KodeUniek(p.dm, QStringLiteral("ROOS70"), nummer));
+        EXPECT_TRUE(KodeUniek(p.dm, QStringLiteral("roos70"), 1)); // compared exactly
+    }
+}
+
+TEST(ProduktBeelden, RemovingRenumbersAndMovesStopAtTheEnds)
+{
+    Producten p;
+    p.produkt(1, "ROOS", "104935");
+    for (int b : {1, 2, 3})
+        p.beeld(b);
+    EXPECT_EQ(BeeldToevoegen(p.dm, 1, 1), BeeldKoppeling::Gedaan);
+    EXPECT_EQ(BeeldToevoegen(p.dm, 1, 2), BeeldKoppeling::Gedaan);
+    EXPECT_EQ(BeeldToevoegen(p.dm, 1, 3), BeeldKoppeling::Gedaan);
+    EXPECT_EQ(BeeldToevoegen(p.dm, 1, 2), BeeldKoppeling::AlGekoppeld);
+    EXPECT_EQ(p.links(1), QStringLiteral("1:1 2:2 3:3"));
+    EXPECT_EQ(p.kolom(1, "FOTOCODES"), QStringLiteral("B1,B2,B3"));
+
+    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, 1, -1), 1);
+    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, 3, +1), 3);
+    EXPECT_EQ(p.links(1), QStringLiteral("1:1 2:2 3:3"));
+    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, 3, -1), 2);
+    EXPECT_EQ(p.links(1), QStringLiteral("1:1 3:2 2:3"));
+    EXPECT_EQ(p.kolom(1, "FOTOCODES"), QStringLiteral("B1,B3,B2"));
+
+    BeeldVerwijderen(p.dm, 1, 3);
+    EXPECT_EQ(p.links(1), QStringLiteral("1:1 2:2"));
+    EXPECT_EQ(p.kolom(1, "FOTOCODES"), QStringLiteral("B1,B2"));
+
+    EXPECT_EQ(BeeldVervangen(p.dm, 1, 2, 2, 1), BeeldKoppeling::AlGekoppeld);
+    EXPECT_EQ(BeeldVervangen(p.dm, 1, 2, 2, 3), BeeldKoppeling::Gedaan);
+    EXPECT_EQ(p.links(1), QStringLiteral("1:1 3:2"));
+}
+
+TEST(ProduktBeelden, GapsAreClosedBeforeAMove)
+{
+    Producten p;
+    p.produkt(1, "ROOS", "104935");
+    for (int b : {1, 2, 3})
+        p.beeld(b);
+    p.link(1, 1, 1);
+    p.link(1, 2, 3);
+    p.link(1, 3, 4);
+    EXPECT_EQ(BeeldVerplaatsen(p.dm, 1, 2, -1), 1);
+    EXPECT_EQ(p.links(1), QStringLiteral("2:1 1:2 3:3"));
+}
+
+TEST(ProduktBeelden, TheSummaryShowsMissingPicturesAndRefusesWhatDoesNotFit)
+{
+    EXPECT_EQ(core::FotocodesTekst({{1, QStringLiteral("A1")}, {2, std::nullopt}, {3, QStringLiteral("C3 ")}}), QStringLiteral("A1, ???2???C3"));
+    EXPECT_EQ(core::FotocodesTekst({{1, QStringLiteral("A1")}, {2, std::nullopt}}), QStringLiteral("A1, ???2???"));
+    EXPECT_EQ(core::FotocodesTekst({}), QString());
+
+    Producten p;
+    p.produkt(1, "ROOS", "104935");
+    for (int b = 1; b <= 6; ++b)
+        p.exec(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID) values (%1, '%2')").arg(b).arg(QString(26, QLatin1Char('A' + b))));
+    for (int b = 1; b <= 5; ++b)
+        ASSERT_EQ(BeeldToevoegen(p.dm, 1, b), BeeldKoppeling::Gedaan);
+    const QString voor = p.kolom(1, "FOTOCODES");
+    EXPECT_EQ(voor.size(), 5 * 26 + 4);
+    p.hoofd.dialogs.clear();
+    EXPECT_EQ(BeeldToevoegen(p.dm, 1, 6), BeeldKoppeling::PastNiet);
+    EXPECT_EQ(p.hoofd.dialogs.texts(), QStringList{core::FotocodesTeLangMelding()});
+    EXPECT_EQ(p.aantal(QStringLiteral("PRODUCT_BEELDEN")), 5);
+    EXPECT_EQ(p.kolom(1, "FOTOCODES"), voor);
+}
+
+TEST(Producten, VbnDifferencesOfNameAndKind)
+{
+    struct Geval {
+        const char *vbnNaam;
+        int applicatie;
+        const char *naam;
+        const char *snij;
+        QString verwacht;
+    };
+    const Geval gevallen[] = {
+        {"Rosa Avalanche", 1, "  rosa avalanche ", "J", {}},
+        {"Rosa Avalanche", 1, "Roos", "J", QStringLiteral("\nOmschrijving wijkt af. De officiële (VBN) naam is \"Rosa Avalanche\"")},
+        {"Rosa Avalanche", 1, "Rosa Avalanche", "N", QStringLiteral("\nVolgens VBN Data is dit een snijbloem.")},
+        {"Ficus", 2, "Ficus", "J", QStringLiteral("\nVolgens VBN Data is dit een potplant.")},
+        {"Ficus", 2, "Ficus", "", QStringLiteral("\nVolgens VBN Data is dit een potplant.")},
+        {"Ficus", 3, "Ficus", "N", {}},
+    };
+    for (const Geval &g : gevallen)
+        EXPECT_EQ(VBNVerschillen(QString::fromUtf8(g.vbnNaam), g.applicatie, QString::fromUtf8(g.naam), QString::fromLatin1(g.snij)), g.verwacht)
+            << g.naam;
+}

@@ -1,0 +1,148 @@
+// The product windows as a grower meets them: a product added through the VBN
+// pick, filled in, saved, found in the list and opened again; the sort-code
+// frame's colours; the product-info window; a duplicate own code refused.
+#include "masterdata/forms/dlgvbndata.h"
+#include "masterdata/forms/finvulprodukten2.h"
+#include "masterdata/forms/fprodukten.h"
+#include "masterdata/forms/framesorteercodes.h"
+#include "masterdata/productvbn.h"
+#include "tests/masterdata/stamlijstfixture.h"
+#include "tests/masterdata/vensterhulp.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+using namespace vensterhulp;
+
+namespace {
+
+struct ProduktModules : StamlijstModules {
+    ProduktModules() { masterdata::KoppelProduktAanVBN(hoofd.dm); }
+    QString waarde(const QString &sql) { return hoofd.dm.Get_StrValue(sql); }
+};
+
+void actie(QWidget *w, const char *naam)
+{
+    QAction *a = w->findChild<QAction *>(QLatin1String(naam));
+    ASSERT_NE(a, nullptr) << naam;
+    a->trigger();
+}
+
+void typ(QWidget *w, const char *naam, const QString &tekst)
+{
+    auto *e = kind<QLineEdit>(w, naam);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, tekst);
+    QMetaObject::invokeMethod(e, "editingFinished");
+}
+
+} // namespace
+
+TEST(TFProdukten, AddThroughTheVbnPickFillSaveFindAndReopen)
+{
+    ProduktModules m;
+    masterdata::TFProdukten lijst;
+    lijst.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lijst));
+
+    bool formGezien = false;
+    metDialoog([&](QWidget *pick) {
+        EXPECT_EQ(pick->windowTitle(), QStringLiteral("VBN Product-import"));
+        QTest::keyClicks(kind<QLineEdit>(pick, "edOmschrijving"), QStringLiteral("avalanche"));
+        auto *grid = kind<QTableView>(pick, "grid");
+        ASSERT_GE(grid->model()->rowCount(), 1);
+        EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("104935"));
+        foto(pick, QStringLiteral("frmimportproduct"));
+        metDialoog([&](QWidget *form) {
+            formGezien = true;
+            EXPECT_EQ(form->windowTitle(), QStringLiteral("Produktgegevens wijzigen"));
+            EXPECT_EQ(kind<QLineEdit>(form, "dbProduktkode")->text(), QStringLiteral("104935"));
+            EXPECT_EQ(kind<QLineEdit>(form, "dbOmschrijving")->text(), QStringLiteral("Rosa grootbloemig Avalanche+"));
+            EXPECT_TRUE(kind<QLineEdit>(form, "dbKode")->text().startsWith(QStringLiteral("NieuwKode")));
+            typ(form, "dbKode", QStringLiteral("AVA60"));
+            typ(form, "dbInhoud", QStringLiteral("50"));
+            typ(form, "dbeEigenProductomschrijving", QStringLiteral("Avalanche 60 cm"));
+            auto *frame = form->findChild<masterdata::TframeSorteercodes *>();
+            ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(kind<QLabel>(frame, "lbInfo1")->text(), QStringLiteral("S20 Verplicht"));
+            foto(form, QStringLiteral("finvulprodukten2"));
+            actie(form, "tbSluiten");
+        });
+        klik(pick, "btnOK");
+    });
+    klik(&lijst, "btnToevoegen");
+    ASSERT_TRUE(formGezien);
+
+    EXPECT_EQ(m.waarde(QStringLiteral("select KODE || '|' || PRODUKTKOD || '|' || INHOUDFUST || '|' || EIGEN_PRODUCTOMSCHRIJVING || '|' || "
+                                      "SNIJBLOEME from PRODUKT")),
+              QStringLiteral("AVA60|104935|50|Avalanche 60 cm|J"));
+    EXPECT_EQ(m.waarde(QStringLiteral("select count(*) from EAB_PRODUKT_SORTEERKODE")), QStringLiteral("5"));
+
+    // In the list, with its sort codes; opened again on the same product.
+    QTableView *grid = lijst.grid();
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("AVA60"));
+    EXPECT_EQ(grid->model()->index(0, 6).data().toString(), QStringLiteral("S20"));
+    foto(&lijst, QStringLiteral("fprodukten"));
+    QString heropend;
+    metDialoog([&](QWidget *form) {
+        heropend = kind<QLineEdit>(form, "dbKode")->text();
+        actie(form, "tbAnnuleren");
+    });
+    lijst.Wijzigen();
+    EXPECT_EQ(heropend, QStringLiteral("AVA60"));
+    EXPECT_TRUE(m.hoofd.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).isEmpty())
+        << m.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST(TFProdukten, CancellingThePickLeavesNoProduct)
+{
+    ProduktModules m;
+    m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, ZICHTBAAR) values (1, 'AVA60', '104935', 'J')"));
+    masterdata::TFProdukten lijst;
+    metDialoog([&](QWidget *pick) { klik(pick, "btnAnnuleren"); });
+    lijst.Voegtoe();
+    EXPECT_EQ(m.waarde(QStringLiteral("select list(KODE) from PRODUKT")), QStringLiteral("AVA60"));
+    EXPECT_EQ(m.hoofd.dm.cdsproductlijst->fieldByName(QStringLiteral("NUMMER")).asInteger(), 1);
+}
+
+TEST(TFinvulProdukten2, ADuplicateOwnCodeIsRefusedAndTheFormStaysOpen)
+{
+    ProduktModules m;
+    m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, ZICHTBAAR) values (1, 'AVA60', 'Avalanche', '104935', 'J')"));
+    m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, ZICHTBAAR) values (2, 'AVA70', 'Avalanche', '104935', 'J')"));
+    m.hoofd.dm.cdsproductlijst->refresh();
+    m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 2);
+    masterdata::TFinvulProdukten2 form;
+    form.setHuidigProductWijzigen(true);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    typ(&form, "dbKode", QStringLiteral("AVA60"));
+    m.hoofd.dialogs.clear();
+    EXPECT_FALSE(form.Bewaren());
+    EXPECT_EQ(m.hoofd.dialogs.texts(), QStringList{QStringLiteral("Deze kode is niet uniek. Wijzig de waarde om te kunnen bewaren.")});
+    EXPECT_EQ(m.waarde(QStringLiteral("select KODE from PRODUKT where NUMMER = 2")), QStringLiteral("AVA70"));
+
+    // Closing with the close box and answering No leaves the database as it was.
+    m.hoofd.dialogs.answerNo();
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(m.waarde(QStringLiteral("select list(KODE) from PRODUKT")), QStringLiteral("AVA60,AVA70"));
+}
+
+TEST(TdlgVBNData, ShowsTheProductAndItsRulesOrTheUnknownCodeHint)
+{
+    StamlijstModules m;
+    masterdata::TdlgVBNData bekend(nullptr, QStringLiteral("104935"));
+    EXPECT_EQ(kind<QLabel>(&bekend, "lbNaam")->text(), QStringLiteral("Rosa grootbloemig Avalanche+"));
+    EXPECT_EQ(kind<QTableView>(&bekend, "grdRegels")->model()->rowCount(), 6);
+    bekend.show();
+    foto(&bekend, QStringLiteral("dlgvbndata"));
+
+    masterdata::TdlgVBNData onbekend(nullptr, QStringLiteral("1 or 1=1"));
+    EXPECT_TRUE(kind<QLabel>(&onbekend, "lbOnbekend")->text().startsWith(QStringLiteral("Onbekende code : 1 or 1=1.")));
+}
