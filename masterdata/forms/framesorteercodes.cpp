@@ -123,14 +123,14 @@ TframeSorteercodes::Rij TframeSorteercodes::maakRij(QWidget *ouder, int positie)
     rij.cbSK->setObjectName(QStringLiteral("cbSK%1").arg(positie));
     rij.cbSK->setEditable(true);
     rij.cbSK->setInsertPolicy(QComboBox::NoInsert);
-    rij.cbSK->setFixedWidth(170);
+    rij.cbSK->setFixedWidth(150);
     rij.cbSK->lineEdit()->setClearButtonEnabled(true);
     rij.cbWaarde = new QComboBox(rij.paneel);
     rij.cbWaarde->setObjectName(QStringLiteral("cbWaarde%1").arg(positie));
-    rij.cbWaarde->setFixedWidth(170);
+    rij.cbWaarde->setFixedWidth(130);
     rij.lbInfo = new QLabel(rij.paneel);
     rij.lbInfo->setObjectName(QStringLiteral("lbInfo%1").arg(positie));
-    rij.lbInfo->setMinimumWidth(110);
+    rij.lbInfo->setMinimumWidth(100);
     auto *layout = new QHBoxLayout(rij.paneel);
     layout->setContentsMargins(2, 0, 2, 0);
     layout->addWidget(rij.lbPos);
@@ -261,8 +261,9 @@ void TframeSorteercodes::toon()
         rij.cbSK->setCurrentIndex(index);
         if (index < 0)
             rij.cbSK->setEditText(sk.ingevuld);
+        rij.cbSK->lineEdit()->setCursorPosition(0);
         m_vullen = eerder;
-        VulKenmerkwaardenCombo(rij.cbWaarde, sk.ingevuld, false, sk.waarde);
+        VulKenmerkwaardenCombo(rij.cbWaarde, sk.ingevuld, true, sk.waarde);
     }
 }
 
@@ -277,7 +278,7 @@ void TframeSorteercodes::kenmerkGewijzigd(int positie)
     if (!rij)
         return;
     const QString waarde = rij->cbWaarde->isEditable() ? rij->cbWaarde->currentText() : rij->cbWaarde->currentData().toString();
-    VulKenmerkwaardenCombo(rij->cbWaarde, gekozenCode(rij->cbSK), false, waarde);
+    VulKenmerkwaardenCombo(rij->cbWaarde, gekozenCode(rij->cbSK), true, waarde);
 }
 
 void TframeSorteercodes::leesInvoer()

@@ -74,7 +74,7 @@ TfrmEditPodSk::TfrmEditPodSk(QWidget *owner, int produkt, bool positieTonen)
     m_cbSorteerkode->setCurrentIndex(qMax(i, 0));
     m_edOmschrijving->setText(veld("OMSCHRIJVI").asString());
     m_spPositie->setValue(qMax(1, veld("BRIEFPOS").asInteger()));
-    VulKenmerkwaardenCombo(m_cbWaarde, code(m_cbSorteerkode), false, veld("WAARDE").asString());
+    VulKenmerkwaardenCombo(m_cbWaarde, code(m_cbSorteerkode), true, veld("WAARDE").asString());
 
     auto *velden = new QFormLayout;
     velden->addRow(QStringLiteral("Sorteerkode"), m_cbSorteerkode);
@@ -97,7 +97,7 @@ TfrmEditPodSk::TfrmEditPodSk(QWidget *owner, int produkt, bool positieTonen)
 void TfrmEditPodSk::typeGekozen()
 {
     m_edOmschrijving->setText(m_cbSorteerkode->currentText());
-    VulKenmerkwaardenCombo(m_cbWaarde, code(m_cbSorteerkode), false, QString());
+    VulKenmerkwaardenCombo(m_cbWaarde, code(m_cbSorteerkode), true, QString());
 }
 
 void TfrmEditPodSk::accept()

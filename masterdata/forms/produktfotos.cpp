@@ -75,28 +75,29 @@ TProduktFotos::TProduktFotos(QWidget *parent)
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    for (const auto &[kolom, breedte] : {std::pair{0, 24}, {1, 190}, {2, 150}, {3, 90}, {4, 95}})
+    for (const auto &[kolom, breedte] : {std::pair{0, 24}, {1, 180}, {2, 130}, {3, 80}, {4, 105}})
         m_grid->setColumnWidth(kolom, breedte);
 
     auto *werkbalk = new QHBoxLayout;
-    const auto voeg = [&](const QString &tekst, const char *naam, std::function<void()> actie) {
+    const auto voeg = [this](QHBoxLayout *balk, const QString &tekst, const char *naam, std::function<void()> actie) {
         QPushButton *b = knop(this, tekst, naam);
         connect(b, &QPushButton::clicked, this, [this, actie] { voerUit(actie); });
-        werkbalk->addWidget(b);
+        balk->addWidget(b);
         return b;
     };
-    voeg(QStringLiteral("Toevoegen"), "btnBeeldToevoegen", [this] { Toevoegen(); });
-    voeg(QStringLiteral("Verwijderen"), "btnBeeldVerwijderen", [this] { Verwijderen(); });
-    voeg(QStringLiteral("Vervangen"), "btnBeeldVervangen", [this] { Vervangen(); });
+    voeg(werkbalk, QStringLiteral("Toevoegen"), "btnBeeldToevoegen", [this] { Toevoegen(); });
+    voeg(werkbalk, QStringLiteral("Verwijderen"), "btnBeeldVerwijderen", [this] { Verwijderen(); });
+    voeg(werkbalk, QStringLiteral("Vervangen"), "btnBeeldVervangen", [this] { Vervangen(); });
     m_voorbeeld = knop(this, QStringLiteral("Voorbeeld"), "btnVoorbeeld");
     m_voorbeeld->setCheckable(true);
     werkbalk->addWidget(m_voorbeeld);
-    m_check = voeg(QStringLiteral("Check"), "btnCheck", [this] { Controleren(); });
-    werkbalk->addSpacing(12);
-    werkbalk->addWidget(new QLabel(QStringLiteral("Volgorde aanpassen:"), this));
-    voeg(QStringLiteral("\u25B2"), "btnOmhoog", [this] { Verplaatsen(-1); })->setMaximumWidth(28);
-    voeg(QStringLiteral("\u25BC"), "btnOmlaag", [this] { Verplaatsen(+1); })->setMaximumWidth(28);
+    m_check = voeg(werkbalk, QStringLiteral("Check"), "btnCheck", [this] { Controleren(); });
     werkbalk->addStretch();
+    auto *volgorde = new QHBoxLayout;
+    volgorde->addWidget(new QLabel(QStringLiteral("Volgorde aanpassen:"), this));
+    voeg(volgorde, QStringLiteral("\u25B2"), "btnOmhoog", [this] { Verplaatsen(-1); })->setMaximumWidth(28);
+    voeg(volgorde, QStringLiteral("\u25BC"), "btnOmlaag", [this] { Verplaatsen(+1); })->setMaximumWidth(28);
+    volgorde->addSpacing(12);
 
     m_standaardGroep = new QGroupBox(QStringLiteral("Standaard toevoegen bij een nieuwe EAB"), this);
     m_standaardGroep->setObjectName(QStringLiteral("rgStandaard"));
@@ -109,11 +110,13 @@ TProduktFotos::TProduktFotos(QWidget *parent)
         m_standaard->addButton(keuze, id);
         standaardLayout->addWidget(keuze);
     }
-    werkbalk->addWidget(m_standaardGroep);
+    volgorde->addWidget(m_standaardGroep);
+    volgorde->addStretch();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(werkbalk);
+    layout->addLayout(volgorde);
     layout->addWidget(m_grid, 1);
 
     connect(m_standaard, &QButtonGroup::idClicked, this, [this](int id) {

@@ -4,6 +4,7 @@
 #include "masterdata/forms/dlgvbndata.h"
 #include "masterdata/forms/finvulprodukten2.h"
 #include "masterdata/forms/fprodukten.h"
+#include "masterdata/forms/produktfotos.h"
 #include "masterdata/forms/framesorteercodes.h"
 #include "masterdata/productvbn.h"
 #include "tests/masterdata/stamlijstfixture.h"
@@ -145,4 +146,57 @@ TEST(TdlgVBNData, ShowsTheProductAndItsRulesOrTheUnknownCodeHint)
 
     masterdata::TdlgVBNData onbekend(nullptr, QStringLiteral("1 or 1=1"));
     EXPECT_TRUE(kind<QLabel>(&onbekend, "lbOnbekend")->text().startsWith(QStringLiteral("Onbekende code : 1 or 1=1.")));
+}
+
+TEST(TFinvulProdukten2, ShowsTheVbnStateOfARealLookingProductAndKeepsItsPhotosInOrder)
+{
+    ProduktModules m;
+    core::TDM &dm = m.hoofd.dm;
+    dm.ExecSQL(QStringLiteral("insert into FUSTEN (NUMMER, KODE, OMSCHRIJV) values (1, '533', 'Bloemenbak laag')"));
+    dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, SNIJBLOEME, ZICHTBAAR, VBA_OPSTEL, FHFUSTKODE, "
+                              "INHOUDFUST, AANTALFUST, KWEKER_ANR, PRIJS_KLOK_DOORDRAAI, OPMERKING) values (1, 'AVA60', "
+                              "'Rosa grootbloemig Avalanche+', '104935', 'J', 'J', 1, 533, 50, 12, 'AV-60', 0.25, '0,45')"));
+    for (const char *rij : {"1, 'S20', 'Lengte', '060', 1, 1", "1, 'S62', 'Land van herkomst', 'NL', 3, 2", "1, 'S98', 'Kwaliteitsgroep', 'A1', 4, 3",
+                            "1, 'S50', 'Hoofdkleur', 'WI', 5, 3"})
+        dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS, REGULATION_TYPE_ID) "
+                                  "values (%1)").arg(QString::fromLatin1(rij)));
+    dm.ExecSQL(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESCHRIJVING, ACCOUNT) values (1, '871234500000110000000000AV', "
+                              "'Avalanche bos', 1)"));
+    dm.ExecSQL(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESCHRIJVING, ACCOUNT) values (2, '871234500000110000000000AK', "
+                              "'Avalanche kop', 1)"));
+    dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (1, 1, 'J', 1)"));
+    dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (1, 2, 'N', 2)"));
+    dm.cdsproductlijst->refresh();
+    dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1);
+
+    masterdata::TFinvulProdukten2 form;
+    form.setHuidigProductWijzigen(true);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    masterdata::TframeSorteercodes *frame = form.frame();
+    const auto kleur = [&](const char *label) { return kind<QLabel>(frame, label)->palette().color(QPalette::WindowText); };
+    EXPECT_EQ(kind<QLabel>(frame, "lbInfo1")->text(), QStringLiteral("S20 Verplicht"));
+    EXPECT_EQ(kleur("lbInfo1"), QColor(0, 128, 0));
+    EXPECT_EQ(kind<QLabel>(frame, "lbInfo2")->text(), QStringLiteral("S05 Verplicht"));
+    EXPECT_EQ(kleur("lbInfo2"), QColor(Qt::red));
+    EXPECT_TRUE(kind<QLabel>(frame, "lbInfo2")->font().bold());
+    EXPECT_EQ(kind<QWidget>(frame, "p3")->palette().color(QPalette::Window), QColor(Qt::yellow));
+    EXPECT_TRUE(kind<QWidget>(frame, "p3")->toolTip().startsWith(QStringLiteral("S21 wordt niet meer \"geadviseerd\" sinds ")));
+    EXPECT_EQ(kind<QComboBox>(frame, "cbWaarde1")->currentData().toString(), QStringLiteral("060"));
+    EXPECT_EQ(form.fotos()->grid()->model()->rowCount(), 2);
+    foto(&form, QStringLiteral("finvulprodukten2_avalanche"));
+
+    // "VBN Check": the missing mandatory type is told, the match never.
+    m.hoofd.dialogs.clear();
+    form.VBNCheck();
+    EXPECT_EQ(m.hoofd.dialogs.texts(), QStringList{QStringLiteral("Afwijkende sorteerkode (2):  moet S05 zijn volgens VBN data , VERPLICHT")});
+
+    // The second photo moved up: the places and the summary follow.
+    dm.cdsProduct_Beelden->setRecNo(2);
+    klik(form.fotos(), "btnOmhoog");
+    EXPECT_EQ(m.waarde(QStringLiteral("select FOTOCODES from PRODUKT where NUMMER = 1")),
+              QStringLiteral("871234500000110000000000AK,871234500000110000000000AV"));
+    EXPECT_EQ(dm.cdsProduct_Beelden->fieldByName(QStringLiteral("BEELD")).asInteger(), 2);
+    EXPECT_EQ(dm.cdsProduct_Beelden->recNo(), 1);
+    actie(&form, "tbAnnuleren");
 }
