@@ -489,7 +489,7 @@ QWidget *TFinvulProdukten2::maakPrijzen()
     int r = 0;
     for (const auto &p : prijzen) {
         QLineEdit *e = tekstveld(p.naam, p.veld, 0);
-        e->setMaximumWidth(80);
+        e->setFixedWidth(80);
         grid->addWidget(new QLabel(QString::fromLatin1(p.titel), g), r, 0);
         grid->addWidget(new QLabel(QStringLiteral("\u20AC"), g), r, 1);
         grid->addWidget(e, r, 2);

@@ -52,12 +52,12 @@ struct Kolom {
 const QList<Kolom> &kolommen()
 {
     static const QList<Kolom> lijst{
-        {"KODE", "Eigen Code ", core::KLEUR_PRODUCT, 80},
-        {"PRODUKTKOD", "VBN Productcode", core::KLEUR_PRODUCT, 95},
+        {"KODE", "Eigen Code ", core::KLEUR_PRODUCT, 85},
+        {"PRODUKTKOD", "VBN Productcode", core::KLEUR_PRODUCT, 110},
         {"PRODUKTNAA", "Produktnaam", core::KLEUR_PRODUCT, 200},
         {"FOTOCODES", "Fotocodes", KleurOranje, 90},
-        {"FHFUSTKODE", "Fustcode", KleurOranje, 60},
-        {"INHOUDFUST", "Fustinhoud", core::KLEUR_SORTEERKODE, 65},
+        {"FHFUSTKODE", "Fustcode", KleurOranje, 70},
+        {"INHOUDFUST", "Fustinhoud", core::KLEUR_SORTEERKODE, 75},
         {"SORTEERKD1", "S1", core::KLEUR_SORTEERKODE, 36},
         {"SK1_WAARDE", "Waarde (1)", core::KLEUR_SORTEERKODE_WAARDE, 66},
         {"SORTEERKD2", "S2", core::KLEUR_SORTEERKODE, 36},

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableView>
 
 using namespace vensterhulp;
@@ -199,4 +200,43 @@ TEST(TFinvulProdukten2, ShowsTheVbnStateOfARealLookingProductAndKeepsItsPhotosIn
     EXPECT_EQ(dm.cdsProduct_Beelden->fieldByName(QStringLiteral("BEELD")).asInteger(), 2);
     EXPECT_EQ(dm.cdsProduct_Beelden->recNo(), 1);
     actie(&form, "tbAnnuleren");
+}
+
+TEST(TFProdukten, SortCodeCellsShowTheVbnState)
+{
+    ProduktModules m;
+    core::TDM &dm = m.hoofd.dm;
+    const char *producten[] = {"1, 'AVA60', 'Rosa grootbloemig Avalanche+', '104935', 'J', 50",
+                               "2, 'NAOMI70', 'Rosa grootbloemig Red Naomi!', '114437', 'J', 40",
+                               "3, 'BALT', 'Chrysanthemum tros Baltica', '112581', 'J', 10"};
+    for (const char *rij : producten)
+        dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, ZICHTBAAR, INHOUDFUST) values (%1)")
+                       .arg(QString::fromLatin1(rij)));
+    for (const char *rij : {"1, 'S20', '060', 1", "1, 'S62', 'NL', 3", "2, 'S20', '070', 1", "2, 'S05', '003', 2", "3, 'S98', 'A1', 1"})
+        dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (%1)").arg(QString::fromLatin1(rij)));
+    masterdata::AlleProdukten_VBNCodelijst_Toepassen(dm, QString(), QDate::currentDate());
+    dm.cdsproductlijst->refresh(); // as the menu's launcher does
+
+    masterdata::TFProdukten lijst;
+    lijst.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lijst));
+    QAbstractItemModel *model = lijst.grid()->model();
+    ASSERT_EQ(model->rowCount(), 3);
+    const auto achtergrond = [&](int rij, int kolom) { return model->index(rij, kolom).data(Qt::BackgroundRole).value<QColor>(); };
+    // AVA60: S1 is the mandatory S20 (the column's own colour), S2 lacks the mandatory S05.
+    EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("AVA60"));
+    EXPECT_NE(achtergrond(0, 6), QColor(Qt::red));
+    EXPECT_EQ(achtergrond(0, 8), QColor(Qt::red));
+    // BALT: S98 where S20 is prescribed.
+    EXPECT_EQ(model->index(1, 0).data().toString(), QStringLiteral("BALT"));
+    EXPECT_EQ(achtergrond(1, 6), QColor(Qt::red));
+    lijst.grid()->clearSelection();
+    foto(&lijst, QStringLiteral("fprodukten_kleuren"));
+
+    // Hiding the selected row and showing only the visible ones.
+    lijst.grid()->selectRow(2);
+    lijst.ZichtbaarZetten(2);
+    EXPECT_EQ(m.waarde(QStringLiteral("select list(KODE) from PRODUKT where ZICHTBAAR = 'N'")), QStringLiteral("NAOMI70"));
+    QTest::mouseClick(kind<QRadioButton>(&lijst, "rbFilter1"), Qt::LeftButton);
+    EXPECT_EQ(model->rowCount(), 2);
 }
