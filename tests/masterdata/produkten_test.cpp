@@ -288,3 +288,16 @@ TEST(Producten, VbnDifferencesOfNameAndKind)
         EXPECT_EQ(VBNVerschillen(QString::fromUtf8(g.vbnNaam), g.applicatie, QString::fromUtf8(g.naam), QString::fromLatin1(g.snij)), g.verwacht)
             << g.naam;
 }
+
+TEST(ProduktSorteerkoden, TheSingleSortCodeDialogStartsAfterTheLastPositionAndRefusesARepeatedType)
+{
+    Producten p;
+    p.produkt(1, "ROOS", "104935");
+    EXPECT_EQ(VolgendeSorteerkodePositie(p.dm, 1), 1);
+    p.sorteerkode(1, "S20", "50", 1);
+    p.sorteerkode(1, "S50", "WI", 7);
+    EXPECT_EQ(VolgendeSorteerkodePositie(p.dm, 1), 8);
+    EXPECT_TRUE(SorteerkodeAlGekoppeld(p.dm, 1, QStringLiteral("s50")));
+    EXPECT_FALSE(SorteerkodeAlGekoppeld(p.dm, 1, QStringLiteral("S05")));
+    EXPECT_FALSE(SorteerkodeAlGekoppeld(p.dm, 2, QStringLiteral("S20")));
+}
