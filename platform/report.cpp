@@ -95,7 +95,7 @@ void Report::MaakLabelsLeeg()
 void Report::ZetAllesVet(bool vet)
 {
     for (ReportElement &e : m_layout.elementen)
-        if (e.soort == ReportElementSoort::Tekst)
+        if (e.soort == ReportElementSoort::Tekst && e.tag != 99)
             e.vet = vet;
 }
 

@@ -42,7 +42,8 @@ public:
 
     // Empties the text of every text element whose tag is not 99.
     void MaakLabelsLeeg();
-    // Bold or not for every text element.
+    // Bold or not for every text element that is filled (tag not 99); the
+    // fixed captions keep the weight their layout gives them.
     void ZetAllesVet(bool vet);
     // Moves every element of region `regio` by (dx, dy) millimetres.
     void VerschuifRegio(const QString &regio, QPointF mm);

@@ -52,6 +52,7 @@ struct BriefFixture : EABFixture {
         kar(10, 1, 1);
         brief(20, 1, 10, QStringLiteral("4711"));
         partij(30, 1, 1, QStringLiteral("4711"));
+        eab.KoppelPartijBrief(30, 20);
     }
 
     // The symbols of one kind that zbarimg reads on the first page of a PDF

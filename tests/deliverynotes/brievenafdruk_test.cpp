@@ -70,6 +70,40 @@ TEST(Brieven, EachAuctionPrintsItsLetterAsAPdfWhoseCodesReadBack)
     }
 }
 
+TEST(Brieven, QRPayloadOfAStoredNote)
+{
+    BriefFixture f;
+    f.eenvoudigeNota(2);
+    f.eab.OpenEAB(1);
+    f.eab.cdsKarren->first();
+    QString payload = MaakQRTekst(1, 20, 1);
+    EXPECT_EQ(payload.replace(QR_GS, QLatin1Char('|')),
+              QStringLiteral("2538713783855386001|901002|902001|9104711|903102|9191234|4108713783479070|9111|9124711|916A12|"
+                             "12260309|9221|9236|10A|2401234|925566|3050|3711|251S1|917NL-123|93K01002P01010|93S20060"));
+}
+
+TEST(Brieven, QRPayloadStopsOnAWrongNoteLetterOrSite)
+{
+    struct Geval {
+        int eab;
+        int brief;
+        int veilingnummer;
+        const char *melding;
+    };
+    const QList<Geval> gevallen{
+        {2, 20, 2, "EAB staat niet goed"},
+        {1, 99, 2, "Brief niet gevonden 1"},
+        {1, 20, 4, "Vestiging niet geschikt voor QR-code!Bleiswijk"},
+    };
+    for (const Geval &g : gevallen) {
+        BriefFixture f;
+        f.eenvoudigeNota(g.veilingnummer);
+        f.eab.OpenEAB(1);
+        EXPECT_THROW(MaakQRTekst(g.eab, g.brief, 1), platform::SilentAbort) << g.melding;
+        EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QString::fromLatin1(g.melding)});
+    }
+}
+
 TEST(Brieven, FloraHollandLetterShowsTheNoteInItsElements)
 {
     BriefFixture f;
