@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace deliverynotes {
 
@@ -182,7 +183,10 @@ void TfrmPrint_Basis::voerUit(const QString &barcode, int extraKopieen)
     const QString map = m_bestemming.pdfMap.isEmpty() ? AanvoerbrievenPDFMap() : core::metSlash(m_bestemming.pdfMap);
     QDir().mkpath(map);
     const int karVolgnummer = DM_EAB->cdsKarren->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger();
-    const QString bestand = map + QStringLiteral("QXAanvoerbrief_%1_%2.pdf").arg(barcode).arg(karVolgnummer);
+    // A barcode is digits; anything else in it never reaches the path.
+    QString naamdeel = barcode;
+    naamdeel.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("_"));
+    const QString bestand = map + QStringLiteral("QXAanvoerbrief_%1_%2.pdf").arg(naamdeel).arg(karVolgnummer);
     if (platform::SchrijfPDF(paginas, bestand))
         m_pdfBestanden << bestand;
     else

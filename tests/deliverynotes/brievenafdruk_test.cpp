@@ -235,3 +235,54 @@ TEST(Brieven, PricesPrintExactly)
         EXPECT_EQ(PrijsTekst(prijs), QString::fromLatin1(tekst)) << prijs;
     }
 }
+
+TEST(Brieven, PlantionPrintsSevenOrMoreLotsInBlocksOfSixPerLetter)
+{
+    BriefFixture f;
+    f.klokNota(1, 6);
+    f.kar(10, 1, 1, QStringLiteral("D"));
+    f.brief(20, 1, 10, QStringLiteral("100"), core::BRIEFSOORT_DEELKAR_EERSTE_BRIEF);
+    f.brief(21, 1, 10, QStringLiteral("100"), core::BRIEFSOORT_DEELKAR_VOLGBRIEF);
+    for (int i = 1; i <= 9; ++i)
+        f.partij(30 + i, 1, i, QStringLiteral("100"));
+    f.eab.OpenEAB(1);
+
+    const auto form = voorbeeld();
+    ASSERT_EQ(form->Paginas().size(), 2);
+    QStringList eerste, tweede;
+    for (QChar slot : QStringLiteral("ABCDEF")) {
+        eerste << form->Paginas()[0].tekst(QStringLiteral("lb_%1_Aantalfusten").arg(slot));
+        tweede << form->Paginas()[1].tekst(QStringLiteral("lb_%1_Aantalfusten").arg(slot));
+    }
+    // FUST_AANTAL is 10 + the lot's sequence number.
+    EXPECT_EQ(eerste, (QStringList{"11", "12", "13", "14", "15", "16"}));
+    EXPECT_EQ(tweede, (QStringList{"17", "18", "19", "", "", ""}));
+    EXPECT_TRUE(f.fx.dialogs.texts().isEmpty());
+}
+
+TEST(Brieven, AalsmeerLargeLotMarksTheFirstTrolleyAndRefersTheOthersToIt)
+{
+    BriefFixture f;
+    f.klokNota(1, 1, QStringLiteral("GP"), QStringLiteral("'J'"));
+    for (int k = 0; k < 3; ++k) {
+        f.kar(10 + k, 1, k + 1, k == 0 ? QStringLiteral("G") : QStringLiteral("g"));
+        f.brief(20 + k, 1, 10 + k, QString::number(4711 + k), k == 0 ? 20 : 21);
+    }
+    f.partij(30, 1, 1, QStringLiteral("4711"));
+    f.eab.OpenEAB(1);
+
+    const auto form = voorbeeld();
+    ASSERT_EQ(form->Paginas().size(), 3);
+    QStringList monsterveilen, eersteBriefkode, partijSoort;
+    for (const platform::Report &p : form->Paginas()) {
+        monsterveilen << p.tekst(QStringLiteral("lbMonsterveilen"));
+        eersteBriefkode << p.tekst(QStringLiteral("lbEersteBriefkode"));
+        partijSoort << p.tekst(QStringLiteral("lbPartijSoort_EersteBrief"));
+    }
+    EXPECT_EQ(monsterveilen, (QStringList{"GP", "", ""}));
+    EXPECT_EQ(eersteBriefkode, (QStringList{"", "GP:4711", "GP:4711"}));
+    EXPECT_EQ(partijSoort, (QStringList{"SNY,GP", "GP nr:4711", "GP nr:4711"}));
+    // Cut flowers of a large lot: the follow-on trolleys' letters carry no lot rows.
+    EXPECT_EQ(form->Paginas()[0].tekst(QStringLiteral("lb_A_Fustkode")), QStringLiteral("566"));
+    EXPECT_EQ(form->Paginas()[1].tekst(QStringLiteral("lb_A_Fustkode")), QString());
+}
