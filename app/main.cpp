@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/qtdialogs.h"
+#include "platform/qtreportvensters.h"
 #include "platform/stopsignalen.h"
 
 #include <QLibraryInfo>
@@ -37,6 +38,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(TULVERMARK_VERSION));
     zetNederlands(app);
     platform::setDialogs(std::make_unique<platform::QtDialogs>());
+    platform::setReportVensters(std::make_unique<platform::QtReportVensters>());
 
     const auto programma = app::Opstarten(QApplication::applicationDirPath(), QApplication::arguments().mid(1));
     if (!programma)

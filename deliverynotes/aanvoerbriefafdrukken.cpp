@@ -1,0 +1,28 @@
+#include "deliverynotes/aanvoerbriefafdrukken.h"
+
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/print_ai2.h"
+#include "deliverynotes/print_floraholland.h"
+#include "deliverynotes/print_plantion.h"
+#include "deliverynotes/print_vba.h"
+
+namespace deliverynotes {
+
+std::unique_ptr<TfrmPrint_Basis> MaakPrintForm(core::TVeiling veiling)
+{
+    switch (veiling) {
+    case core::TVeiling::Aalsmeer: return std::make_unique<TfrmPrint_VBA>();
+    case core::TVeiling::Plantion: return std::make_unique<TfrmPrint_Plantion>();
+    case core::TVeiling::Ai2: return std::make_unique<TfrmPrint_Ai2>();
+    default: return std::make_unique<TfrmPrint_FloraHolland>();
+    }
+}
+
+std::unique_ptr<TfrmPrint_Basis> DrukAanvoerbrievenAf(const BriefAfdrukOpties &opties, const BriefBestemming &bestemming)
+{
+    std::unique_ptr<TfrmPrint_Basis> form = MaakPrintForm(DM_EAB->GetVeiling());
+    form->Afdrukken(opties, bestemming);
+    return form;
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,19 @@
+#pragma once
+// The one road to printed delivery-note letters: the form of the current
+// note's auction prints its letters to the printer, the preview or PDF files.
+#include "core/utype.h"
+#include "deliverynotes/briefafdruk.h"
+
+#include <memory>
+
+namespace deliverynotes {
+
+// Aalsmeer: TfrmPrint_VBA, Plantion: TfrmPrint_Plantion, Ai2: TfrmPrint_Ai2,
+// every other auction: TfrmPrint_FloraHolland.
+std::unique_ptr<TfrmPrint_Basis> MaakPrintForm(core::TVeiling veiling);
+
+// Prints every letter of DM_EAB's current note with its auction's form.
+// Returns the form, which holds the pages and files of the run.
+std::unique_ptr<TfrmPrint_Basis> DrukAanvoerbrievenAf(const BriefAfdrukOpties &opties, const BriefBestemming &bestemming);
+
+} // namespace deliverynotes

@@ -1,0 +1,211 @@
+// The letter loop, lot slots, copies and output shared by the print forms.
+#include "deliverynotes/briefafdruk.h"
+
+#include "core/afdrukmodus.h"
+#include "core/datafolders.h"
+#include "core/dm.h"
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/uqr.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+#include "platform/registrystate.h"
+#include "platform/reportuitvoer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+
+namespace deliverynotes {
+
+using platform::Dataset;
+using platform::Report;
+
+namespace {
+
+QString instelling(const QString &naam)
+{
+    return core::DM->cdsAlginst->fieldByName(naam).asString().trimmed();
+}
+
+QString veld(Dataset *ds, const char *naam)
+{
+    return ds->fieldByName(QString::fromLatin1(naam)).asString();
+}
+
+} // namespace
+
+QString AanvoerbrievenPDFMap()
+{
+    const QString map = platform::RegistryState::readString(platform::DEFAULT_ROOT + QStringLiteral("Aanvoerbrief"),
+                                                            QStringLiteral("PDFMap"));
+    return core::metSlash(map.isEmpty() ? core::DataMap + QStringLiteral("Aanvoerbrieven") : map);
+}
+
+QString IngebouwdeLayoutMap()
+{
+    return QStringLiteral(":/layouts/");
+}
+
+QString TfrmPrint_Basis::KarNietGevondenTekst() const
+{
+    return QStringLiteral("Kar van brief niet gevonden in KArren-tabel. Controleer de brieven.");
+}
+
+bool TfrmPrint_Basis::MetQRCode(const BriefAfdrukOpties &opties)
+{
+    return DM_EAB->MetQRCode(opties.a4);
+}
+
+bool TfrmPrint_Basis::IsEersteKar() const
+{
+    return DM_EAB->cdsKarren->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger() == 1;
+}
+
+QList<int> TfrmPrint_Basis::PartijenVanBrief(const QStringList &barcodes, const QString &barcode, int) const
+{
+    const bool enkelePartijOpKarren = barcodes.size() == 1 && DM_EAB->cdsKarren->recordCount() >= 2;
+    QList<int> partijen;
+    for (int i = 0; i < barcodes.size(); ++i)
+        if (enkelePartijOpKarren || barcodes[i] == barcode)
+            partijen << i;
+    return partijen;
+}
+
+void TfrmPrint_Basis::laadLayout()
+{
+    const QString naam = LayoutNaam(m_opties, m_metQR);
+    QString bestand = core::ProgrammaMap + naam;
+    // A template the program folder does not hold: the built-in one.
+    if (core::ProgrammaMap.isEmpty() || !QFile::exists(bestand))
+        bestand = IngebouwdeLayoutMap() + naam;
+    m_layout = platform::ReportLayout::Laad(bestand, IngebouwdeLayoutMap());
+    platform::Log::info(platform::LogChannel::DeliveryNote, QStringLiteral("Layout ") + bestand);
+}
+
+void TfrmPrint_Basis::Afdrukken(const BriefAfdrukOpties &opties, const BriefBestemming &bestemming)
+{
+    m_opties = opties;
+    m_bestemming = bestemming;
+    m_paginas.clear();
+    m_opPrinter.clear();
+    m_pdfBestanden.clear();
+    m_metQR = MetQRCode(opties);
+    laadLayout();
+    m_metQR = m_metQR && Report(m_layout).heeft(QStringLiteral("imQR"));
+
+    TDM_EAB &m = *DM_EAB;
+    Dataset *brieven = m.cdsBrieven;
+    brieven->setIndexFieldNames(QStringLiteral("NUMMER"));
+    brieven->first();
+    int positie = 1;
+    while (!brieven->eof()) {
+        const int briefNummer = brieven->fieldByName(QStringLiteral("NUMMER")).asInteger();
+        const int soort = brieven->fieldByName(QStringLiteral("BRIEFSOORT")).asInteger();
+        const QString barcode = veld(brieven, "BARCODE");
+        if (!m.cdsKarren->locate(QStringLiteral("NUMMER"), m.GetKarVanBrief(briefNummer)))
+            platform::dialogs().warning(KarNietGevondenTekst());
+        if (!(SlaVirtueleBrievenOver() && soort == core::BRIEFSOORT_VIRTUEEL))
+            vulBrief(barcode, briefNummer, positie);
+        brieven->locate(QStringLiteral("NUMMER"), briefNummer);
+        brieven->next();
+        if (brieven->eof())
+            break;
+        const int volgende = brieven->fieldByName(QStringLiteral("BRIEFSOORT")).asInteger();
+        const bool zelfdeKar = volgende == core::BRIEFSOORT_DEELKAR_VOLGBRIEF || volgende == core::BRIEFSOORT_BDO_1Brief_VOLGBRIEF;
+        positie = zelfdeKar ? positie + 1 : 1;
+    }
+    drukAf();
+}
+
+void TfrmPrint_Basis::vulBrief(const QString &barcode, int briefNummer, int positie)
+{
+    TDM_EAB &m = *DM_EAB;
+    Report r(m_layout);
+    r.MaakLabelsLeeg();
+    VoorVullen(r);
+    VulKop(r, barcode, positie);
+
+    if (m_metQR) {
+        QImage beeld(core::QRBeeldGrootte, core::QRBeeldGrootte, QImage::Format_RGB32);
+        beeld.fill(Qt::white);
+        TekenQRCode(beeld, m.HuidigeEAB(), briefNummer, positie);
+        r.setAfbeelding(QStringLiteral("imQR"), beeld);
+        r.setZichtbaar(QStringLiteral("QRAchtergrond"), true);
+        r.setZichtbaar(QStringLiteral("imQR"), true);
+    }
+
+    if (!GeenRegels()) {
+        QStringList barcodes;
+        for (m.cdsPartijen->first(); !m.cdsPartijen->eof(); m.cdsPartijen->next())
+            barcodes << veld(m.cdsPartijen, "BARCODE_IN_GRID");
+        const QList<int> partijen = PartijenVanBrief(barcodes, barcode, positie);
+        for (int k = 0; k < partijen.size(); ++k) {
+            if (k >= AantalSlots()) {
+                platform::dialogs().showMessage(OverloopTekst());
+                continue;
+            }
+            m.cdsPartijen->setRecNo(partijen[k] + 1);
+            VulRegel(r, QChar(u'A' + k), positie);
+        }
+        m.cdsPartijen->first();
+    }
+
+    int kopieen = m_opties.kopieen;
+    if (m.IsGrotePartij() && !IsEersteKar() && instelling(VolgbrievenInstelling()).toUpper() == QLatin1String("N"))
+        kopieen = 0;
+    m_report = r;
+    voerUit(barcode, kopieen);
+}
+
+void TfrmPrint_Basis::voerUit(const QString &barcode, int extraKopieen)
+{
+    Report &r = m_report;
+    r.ZetAllesVet(instelling(QStringLiteral("FSBOLD")).toUpper() == QLatin1String("J"));
+    VoorUitvoer(r);
+    if (!m_opties.a4 && !XOffsetInstelling().isEmpty()) {
+        const double x = core::DM->cdsAlginst->fieldByName(XOffsetInstelling()).asInteger();
+        const double y = core::DM->cdsAlginst->fieldByName(YOffsetInstelling()).asInteger();
+        r.VerschuifRegio(QStringLiteral("ppMainRegion"), QPointF(x, y));
+    }
+
+    QList<Report> paginas;
+    for (int kopie = 0; kopie <= extraKopieen; ++kopie) {
+        Report pagina = r;
+        ZetKopieMarkering(pagina, kopie);
+        paginas << pagina;
+    }
+    m_paginas += paginas;
+    if (!m_bestemming.pdf) {
+        m_opPrinter += paginas;
+        return;
+    }
+    const QString map = m_bestemming.pdfMap.isEmpty() ? AanvoerbrievenPDFMap() : core::metSlash(m_bestemming.pdfMap);
+    QDir().mkpath(map);
+    const int karVolgnummer = DM_EAB->cdsKarren->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger();
+    // A barcode is digits; anything else in it never reaches the path.
+    QString naamdeel = barcode;
+    naamdeel.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("_"));
+    const QString bestand = map + QStringLiteral("QXAanvoerbrief_%1_%2.pdf").arg(naamdeel).arg(karVolgnummer);
+    if (platform::SchrijfPDF(paginas, bestand))
+        m_pdfBestanden << bestand;
+    else
+        platform::dialogs().error(QStringLiteral("PDF kon niet worden geschreven: ") + bestand);
+}
+
+void TfrmPrint_Basis::drukAf()
+{
+    if (m_bestemming.pdf || m_opPrinter.isEmpty())
+        return;
+    if (m_opties.voorbeeld) {
+        platform::reportVensters().Voorbeeld(m_opPrinter);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    const QString naam = m_bestemming.printer.isEmpty() ? instelling(PrinterInstelling()) : m_bestemming.printer;
+    if (!platform::KiesPrinterOpNaam(printer, naam) && !platform::reportVensters().PrintDialoog(printer))
+        return;
+    platform::DrukPaginas(m_opPrinter, printer);
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,180 @@
+// Reading a letter's QR values from the delivery-note module.
+#include "deliverynotes/uqr.h"
+
+#include "core/dm.h"
+#include "core/vestiginggln.h"
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/eabsoort.h"
+#include "platform/abort.h"
+#include "platform/barcode.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+
+namespace deliverynotes {
+
+using core::TVestiging;
+using platform::Dataset;
+
+namespace {
+
+QString s(Dataset *ds, const char *veld)
+{
+    return ds->fieldByName(QString::fromLatin1(veld)).asString();
+}
+
+int n(Dataset *ds, const char *veld)
+{
+    return ds->fieldByName(QString::fromLatin1(veld)).asInteger();
+}
+
+void stop(const QString &melding)
+{
+    platform::dialogs().showMessage(melding);
+    platform::abortSilently(melding);
+}
+
+// 912 and 913: on a sample-first note the follow-lot and collective letters
+// refer to the collective letter and, at the first three sites, to the
+// sample-lot letter; every other letter refers to the note's first barcode.
+void referenties(TDM_EAB &m, int briefsoort, QRBrief &brief)
+{
+    const bool verwijst = m.IsMonsterkarVoorKlok()
+                          && (TDM_EAB::IsVolgpartijBriefsoort(briefsoort) || briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV);
+    if (!verwijst) {
+        brief.referentie = s(m.cdsEAB, "EERSTE_BARCODE");
+        return;
+    }
+    brief.referentie = m.GetVerzamelbriefBarcode(-1);
+    const TVestiging ves = m.GetEindvestiging();
+    if (ves == TVestiging::vesRijnsburg || ves == TVestiging::vesEelde || ves == TVestiging::vesNaaldwijk)
+        brief.monsterbrief = m.GetMonsterbriefBarcode(-1);
+}
+
+QRPartij partijVan(TDM_EAB &m, int briefsoort, bool grotePartij, int karVanBrief)
+{
+    Dataset *p = m.cdsPartijen;
+    QRPartij partij;
+    partij.volgletter = s(p, "VOLGLETTER");
+    partij.productcode = s(p, "PRODUCTCODE");
+    partij.fustCode = s(p, "FUST_CODE");
+    partij.fustInhoud = s(p, "FUST_INHOUD");
+    if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV)
+        partij.aantalFusten = QString::number(m.FustenEersteVolgpartijkar());
+    else if (grotePartij)
+        partij.aantalFusten = QString::number(m.GetAantalFustenVanKar(karVanBrief));
+    else
+        partij.aantalFusten = s(p, "FUST_AANTAL");
+    partij.prijsDoordraai = p->fieldByName(QStringLiteral("PRIJS_KLOK_DOORDRAAI")).asFloat();
+    partij.prijsVoorverkoop = p->fieldByName(QStringLiteral("PRIJS_KLOK_VOORVERKOOP")).asFloat();
+    partij.servicecode = s(p, "SERVICECODE");
+    partij.plantenpaspoort = s(p, "PLANTENPASPOORT");
+
+    m.FilterPartijBeelden();
+    const QString beeldcode = m.cdsPartij_Beelden->isEmpty() ? QString() : s(m.cdsPartij_Beelden, "BEELDCODE");
+    if (!beeldcode.trimmed().isEmpty()) {
+        const QString code = (core::DM->Get_BeeldbankAccountEAN(m.GetBeeldbankAccount()) + beeldcode).trimmed();
+        if (code.size() <= MaxFotocodeLengte)
+            partij.fotocode = code;
+        else
+            platform::dialogs().warning(QStringLiteral("Fotocode te lang (max 26 posities toegestaan). De code wordt NIET meegzonden "));
+    }
+
+    partij.kk1 = s(p, "KK1");
+    partij.kk2 = s(p, "KK2");
+    partij.pos1 = s(p, "POS1");
+    partij.pos2 = s(p, "POS2");
+    partij.pos3 = s(p, "POS3");
+    const QString kwaliteit = s(p, "KWALITEIT");
+    if (m.GetVeiling() == core::TVeiling::Aalsmeer && m.IsKlok() && !kwaliteit.isEmpty() && kwaliteit != QLatin1String("NVT"))
+        partij.kwaliteitPaar = QStringLiteral("S98") + kwaliteit + QLatin1Char(' ');
+    for (int i = 1; i <= 4; ++i)
+        partij.sorteerkoden.append({p->fieldByName(QStringLiteral("SK%1").arg(i)).asString(),
+                                    p->fieldByName(QStringLiteral("SK%1_WAARDE").arg(i)).asString()});
+    Dataset *extra = m.cdsPartij_Sorteerkoden;
+    extra->setFilter(QStringLiteral("PARTIJ=") + QString::number(n(p, "NUMMER")));
+    extra->setFiltered(true);
+    for (extra->first(); !extra->eof(); extra->next())
+        partij.sorteerkoden.append({s(extra, "SORTEERKODE"), s(extra, "WAARDE")});
+    return partij;
+}
+
+} // namespace
+
+QString MaakQRTekst(int eab, int briefNummer, int positie)
+{
+    TDM_EAB &m = *DM_EAB;
+    if (m.HuidigeEAB() != eab)
+        stop(QStringLiteral("EAB staat niet goed"));
+    if (!m.cdsBrieven->locate(QStringLiteral("NUMMER"), briefNummer))
+        stop(QStringLiteral("Brief niet gevonden ") + QString::number(eab));
+    const TVestiging vestiging = m.GetEindvestiging();
+    const QString locatie = core::Get_VestigingGLN_QR(vestiging);
+    if (locatie.isEmpty())
+        stop(QStringLiteral("Vestiging niet geschikt voor QR-code!") + core::VestigingToString(vestiging));
+
+    Dataset *e = m.cdsEAB;
+    Dataset *kar = m.cdsKarren;
+    const int briefsoort = n(m.cdsBrieven, "BRIEFSOORT");
+    const int karVanBrief = m.GetKarVanBrief(briefNummer);
+    const bool grotePartij = m.IsGrotePartij();
+    const bool monsterkar = s(kar, "SOORT").toUpper() == QLatin1String("M");
+
+    QRBrief brief;
+    brief.plantion = m.GetVeiling() == core::TVeiling::Plantion;
+    brief.barcode = s(m.cdsBrieven, "BARCODE");
+    brief.berichttype = s(e, "BERICHTTYPE");
+    brief.kwekernummer = s(e, "KWEKERNUMMER");
+    brief.locatieQR = locatie;
+    brief.positie = positie;
+    referenties(m, briefsoort, brief);
+    m.cdsPartijen->first();
+    brief.fustVerrekening = m.cdsPartijen->isEmpty() ? 0 : n(m.cdsPartijen, "FUSTVERREKENING_VERKOPERNUMMER");
+    brief.opstelblok = s(e, "OPSTELBLOK");
+    brief.veildatum = e->fieldByName(QStringLiteral("VEILDATUM")).asDateTime().date();
+
+    if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV || !monsterkar)
+        brief.transportcode = core::TransportmiddelToCode(m.GetTransportmiddel());
+    else
+        brief.transportcode = core::TransportmiddelToCode(m.GetTransportmiddelMonsterkar());
+
+    if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV)
+        brief.platen = m.AantalPlatenEersteVolgpartijkar();
+    else if (n(kar, "AANTALPLATEN") > 0 && positie == 1)
+        brief.platen = n(kar, "AANTALPLATEN");
+
+    if (m.IsMonsterkarVoorKlok()) {
+        if (briefsoort == core::BRIEFSOORT_MONSTER_VBA_VV || TDM_EAB::IsVolgpartijBriefsoort(briefsoort))
+            brief.karren = m.AantalKarrenZonderMonsterkar();
+        else
+            brief.karren = m.AantalMonsterkarren();
+    } else if (grotePartij) {
+        brief.karren = m.AantalKarrenZonderMonsterkar();
+    }
+
+    const QString barcode = brief.barcode;
+    for (m.cdsPartijen->first(); !m.cdsPartijen->eof(); m.cdsPartijen->next())
+        if (grotePartij || s(m.cdsPartijen, "BARCODE_IN_GRID") == barcode)
+            brief.partijen << partijVan(m, briefsoort, grotePartij, karVanBrief);
+    m.cdsPartijen->first();
+
+    return MaakQRTekstUit(brief, [](const QString &code, const QString &waarde) {
+        platform::dialogs().showMessage(
+            QStringLiteral("Let Op ! Sorteerkenmerk heeft afwijkende lengte (moet 3 zijn) ! ( %1 : %2) ").arg(code, waarde));
+    });
+}
+
+bool TekenQRCode(QImage &beeld, int eab, int brief, int positie)
+{
+    const QString tekst = MaakQRTekst(eab, brief, positie);
+    const platform::BarcodeSymbool symbool = platform::CodeerBarcode(platform::BarcodeSoort::QR, tekst.toLatin1());
+    if (!symbool.ok()) {
+        platform::Log::error(platform::LogChannel::DeliveryNote, symbool.fout.kop + QStringLiteral(": ") + symbool.fout.tekst);
+        platform::dialogs().showMessage(symbool.fout.tekst);
+        beeld.fill(Qt::white);
+        return false;
+    }
+    beeld = platform::TekenMatrix(symbool, beeld.width());
+    return true;
+}
+
+} // namespace deliverynotes

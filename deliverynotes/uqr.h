@@ -1,0 +1,23 @@
+#pragma once
+// The QR code of a printed letter: its payload read from the current note of
+// the delivery-note module, and its symbol drawn into a picture.
+#include "deliverynotes/qrtekst.h"
+
+#include <QImage>
+#include <QString>
+
+namespace deliverynotes {
+
+// The payload of letter `brief` (position `positie` on its trolley) of note
+// `eab`, which must be the module's current note, with `cdsKarren` on the
+// letter's trolley. Moves `cdsBrieven` to the letter and leaves `cdsPartijen`
+// on the first lot. A wrong note, a missing letter or a site without a QR
+// location code is told and then stops the print run silently.
+QString MaakQRTekst(int eab, int brief, int positie);
+
+// Draws the letter's symbol into `beeld`, a square picture made by the caller
+// (core::QRBeeldGrootte). When the barcode library refuses the payload, the
+// user is told and the picture stays blank; returns whether it was drawn.
+bool TekenQRCode(QImage &beeld, int eab, int brief, int positie);
+
+} // namespace deliverynotes

@@ -1,0 +1,26 @@
+#include "platform/qtreportvensters.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace platform {
+
+void QtReportVensters::Voorbeeld(const QList<Report> &paginas)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog voorbeeld(&printer, QApplication::activeWindow());
+    voorbeeld.setWindowTitle(QStringLiteral("Afdrukvoorbeeld"));
+    QObject::connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, &voorbeeld,
+                     [&paginas](QPrinter *p) { DrukPaginas(paginas, *p); });
+    voorbeeld.exec();
+}
+
+bool QtReportVensters::PrintDialoog(QPrinter &printer)
+{
+    QPrintDialog dialoog(&printer, QApplication::activeWindow());
+    return dialoog.exec() == QDialog::Accepted;
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// Where report pages go: a PDF file, a printer chosen by name (a CUPS queue),
+// or the print preview. The window build installs QtReportVensters for the
+// preview and the print dialog; until then a headless stand-in logs what it
+// was asked and shows nothing, so logic and tests never wait for a window.
+#include "platform/report.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+
+namespace platform {
+
+// Every page in its own page size, one file. False (logged) when the file
+// cannot be written.
+bool SchrijfPDF(const QList<Report> &paginas, const QString &bestand);
+
+// Draws the pages on a printer that is set up already (one job).
+void DrukPaginas(const QList<Report> &paginas, QPrinter &printer);
+
+// Sets `printer` to the installed printer of that name; false when there is
+// none of that name (the printer is left as it was).
+bool KiesPrinterOpNaam(QPrinter &printer, const QString &naam);
+
+class ReportVensters {
+public:
+    virtual ~ReportVensters() = default;
+    // The print preview of the pages, from which the user may print them.
+    virtual void Voorbeeld(const QList<Report> &paginas) = 0;
+    // The print dialog on `printer`; false when the user cancels.
+    virtual bool PrintDialoog(QPrinter &printer) = 0;
+};
+
+ReportVensters &reportVensters();
+// Installs `vensters` and returns the previous one; nullptr restores the stand-in.
+std::unique_ptr<ReportVensters> setReportVensters(std::unique_ptr<ReportVensters> vensters);
+
+} // namespace platform
