@@ -450,7 +450,6 @@ void Aanvoerbrief::Opslaan()
         p->post();
     const int aantal = p->viewRowCount();
     const int fustVeld = veldVan(p, "FUST_AANTAL").index();
-    const int codeVeld = veldVan(p, "BARCODE_IN_GRID").index();
     int fusten = 0;
     for (int rij = 0; rij < aantal; ++rij)
         fusten += p->valueAt(rij, fustVeld).toInt();
@@ -465,24 +464,33 @@ void Aanvoerbrief::Opslaan()
                                             .arg(fusten)))
         platform::abortSilently(QStringLiteral("opslaan gestopt bij het aantal fusten"));
 
-    Dataset *eab = m_eab.cdsEAB;
-    auto zet = [eab](const char *naam, const QVariant &waarde) {
-        Field &f = veldVan(eab, naam);
-        if (f.value() == waarde)
-            return;
-        if (eab->state() == platform::DatasetState::Browse)
-            eab->edit();
-        f.setValue(waarde);
-    };
-    if (aantal > 0) {
-        zet("EERSTE_BARCODE", p->valueAt(0, codeVeld));
-        zet("LAATSTE_BARCODE", p->valueAt(aantal - 1, codeVeld));
-    }
-    zet("AANTAL_PARTIJEN", aantal);
-    zet("FUSTENTOTAAL", fusten);
-    if (eab->state() != platform::DatasetState::Browse)
-        eab->post();
+    TotalenBijwerken();
+    if (m_eab.cdsEAB->state() != platform::DatasetState::Browse)
+        m_eab.cdsEAB->post();
     m_nieuw = false;
+}
+
+void Aanvoerbrief::TotalenBijwerken()
+{
+    Dataset *p = m_eab.cdsPartijen;
+    Dataset *eab = m_eab.cdsEAB;
+    if (!p->active() || !eab->active() || eab->isEmpty())
+        return;
+    const int aantal = p->viewRowCount();
+    const int fustVeld = veldVan(p, "FUST_AANTAL").index();
+    const int codeVeld = veldVan(p, "BARCODE_IN_GRID").index();
+    int fusten = 0;
+    for (int rij = 0; rij < aantal; ++rij)
+        fusten += p->valueAt(rij, fustVeld).toInt();
+    const bool wasBewerkt = eab->state() != platform::DatasetState::Browse;
+    if (aantal > 0) {
+        ZetVeld(QStringLiteral("EERSTE_BARCODE"), p->valueAt(0, codeVeld));
+        ZetVeld(QStringLiteral("LAATSTE_BARCODE"), p->valueAt(aantal - 1, codeVeld));
+    }
+    ZetVeld(QStringLiteral("AANTAL_PARTIJEN"), aantal);
+    ZetVeld(QStringLiteral("FUSTENTOTAAL"), fusten);
+    if (!wasBewerkt && eab->state() != platform::DatasetState::Browse)
+        eab->post();
 }
 
 bool Aanvoerbrief::PartijVerwijderen()

@@ -85,6 +85,9 @@ public:
     // Writes the note's totals and letter codes; false when the user stopped
     // it at the container question.
     void Opslaan();
+    // The note's totals (first and last letter code, lots, containers) from
+    // the stored lots; part of saving, also run while lots are typed in.
+    void TotalenBijwerken();
 
     // Deletes the current lot after asking; false when nothing was deleted.
     bool PartijVerwijderen();

@@ -103,8 +103,9 @@ QVariant PartijGridModel::data(const QModelIndex &index, int role) const
             return role == Qt::DisplayRole ? QIdentityProxyModel::data(index, role) : waarde;
         }
     }
-    if (role == Qt::TextAlignmentRole && (kolom.soort == KolomSoort::Centen || kolom.soort == KolomSoort::Getal))
-        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::TextAlignmentRole)
+        return int((kolom.soort == KolomSoort::Centen || kolom.soort == KolomSoort::Getal ? Qt::AlignRight : Qt::AlignLeft)
+                   | Qt::AlignVCenter);
     if (role == Qt::FontRole && (kolom.nummer == 2 || kolom.nummer == 3) && m_brief.CodeVast()) {
         QFont vet;
         vet.setBold(true);

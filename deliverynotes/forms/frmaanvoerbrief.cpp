@@ -52,7 +52,7 @@ QComboBox *lijst(const char *naam, const QStringList &items)
     auto *combo = benoemd(new QComboBox, naam);
     combo->addItems(items);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(14);
+    combo->setMinimumContentsLength(22);
     return combo;
 }
 
@@ -354,8 +354,12 @@ void TfrmAanvoerbrief::maakGrid()
     const QFontMetrics fm = tgPartijregels->fontMetrics();
     for (int k = 0; k < m_model->columnCount(); ++k) {
         const PartijKolom *kolom = PartijKolomNummer(m_model->nummerVan(k));
-        const int tekens = std::clamp(kolom->lengte == 0 ? 8 : kolom->lengte, 3, 24);
-        tgPartijregels->setColumnWidth(k, std::max(fm.horizontalAdvance(QLatin1Char('0')) * tekens + 12, 42));
+        // Wide enough for the value and for the longest word of the heading.
+        const int tekens = std::clamp(kolom->lengte == 0 ? 10 : kolom->lengte, 2, 24);
+        int kop = 0;
+        for (const QString &woord : kolom->kop.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            kop = std::max(kop, fm.horizontalAdvance(woord));
+        tgPartijregels->setColumnWidth(k, std::max(fm.horizontalAdvance(QLatin1Char('0')) * tekens, kop) + 14);
     }
     connect(m_model, &PartijGridModel::onbekendeCode, this, [](const QString &code) {
         platform::dialogs().warning(QStringLiteral("Kan het produkt met code %1 niet vinden. Controleer de gegevens...").arg(code));
@@ -374,6 +378,7 @@ void TfrmAanvoerbrief::kolommenTonen()
 
 void TfrmAanvoerbrief::toonControle()
 {
+    bewaakt([this] { m_brief.TotalenBijwerken(); });
     const int rij = DM_EAB->cdsPartijen->currentViewRow();
     if (rij < 0 || DM_EAB->cdsPartijen->viewRowCount() == 0) {
         lbControle->clear();
@@ -401,6 +406,7 @@ void TfrmAanvoerbrief::Verversen()
 void TfrmAanvoerbrief::acPartijToevoegenExecute()
 {
     if (m_brief.PartijToevoegen(lucbProducten->text())) {
+        m_brief.TotalenBijwerken();
         const int rij = DM_EAB->cdsPartijen->currentViewRow();
         tgPartijregels->setCurrentIndex(m_model->index(rij, m_model->kolomVan(4)));
         Verversen();
