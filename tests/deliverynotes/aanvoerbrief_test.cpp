@@ -2,6 +2,7 @@
 // defaults, lots added from products, letter codes, saving, deleting a lot
 // and what closing does to a note.
 #include "deliverynotes/aanvoerbrief.h"
+#include "deliverynotes/notaknoppen.h"
 #include "core/briefnummers.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 
@@ -212,4 +213,44 @@ TEST(Aanvoerbrief, ClosingWithNoDeletesOnlyANewNoteWithAllItsRows)
         if (g.magSluiten && g.blijft)
             brief.Afsluiten();
     }
+}
+
+TEST(Aanvoerbrief, ANoteButtonsTagAndPageDecideTheNewNote)
+{
+    AanvoerbriefFixture f;
+    for (const char *site : {"VES_BW", "VES_RBG", "VES_EEL", "VES_RM"})
+        f.alginst(QString::fromLatin1(site), QStringLiteral("N")); // FloraHolland: only Naaldwijk
+    const auto kwekers = [](TVeiling veiling) {
+        return veiling == TVeiling::Aalsmeer ? QStringList{QStringLiteral("812")} : QStringList{QStringLiteral(" 4711 ")};
+    };
+    const struct {
+        int tag;
+        const char *pagina;
+        TAanvoerType type;
+        TBerichtType bericht;
+        bool gp, monster, bdo;
+        TVestiging vestiging;
+        int kweker;
+    } gevallen[] = {
+        {2, "tsFH_Klok", TAanvoerType::atBloemKlokGP, TBerichtType::btKlok, true, false, false, TVestiging::vesNaaldwijk, 4711},
+        {3, "tsVBA_Klok", TAanvoerType::atPlantenKlok, TBerichtType::btKlok, false, false, false, TVestiging::vesAalsmeer, 812},
+        {9, "tsFH_Klok", TAanvoerType::atPlantenKlokGP, TBerichtType::btKlok, false, true, false, TVestiging::vesNaaldwijk, 4711},
+        {42, "tsVBA_Monsterveilen", TAanvoerType::atBloemKlokGP, TBerichtType::btKlok, true, true, false, TVestiging::vesAalsmeer, 812},
+        {33, "tsVBA_MVA", TAanvoerType::atConnect_DIS, TBerichtType::btConnect, true, false, false, TVestiging::vesAalsmeer, 812},
+        {53, "tsAi2", TAanvoerType::atConnect_BDO, TBerichtType::btConnect, true, false, true, TVestiging::vesAi2, 4711},
+        {104, "tsPlantion", TAanvoerType::atPlantenKlokGP, TBerichtType::btKlok, true, false, false, TVestiging::vesEde, 4711},
+    };
+    for (const auto &g : gevallen) {
+        const std::optional<NieuweEABKeuze> k = KeuzeVanNotaknop(g.tag, QString::fromLatin1(g.pagina), kwekers);
+        ASSERT_TRUE(k.has_value()) << g.tag;
+        EXPECT_EQ(k->aanvoertype, g.type) << g.tag;
+        EXPECT_EQ(k->berichttype, g.bericht) << g.tag;
+        EXPECT_EQ(k->grotePartij, g.gp) << g.tag;
+        EXPECT_EQ(k->monsterkarVoorKlok, g.monster) << g.tag;
+        EXPECT_EQ(k->bdo, g.bdo) << g.tag;
+        EXPECT_EQ(k->vestiging, g.vestiging) << g.tag;
+        EXPECT_EQ(k->kwekernummer, g.kweker) << g.tag;
+        EXPECT_NE(k->transport, TTransportmiddel::tmOnbepaald) << g.tag;
+    }
+    EXPECT_FALSE(KeuzeVanNotaknop(99, QStringLiteral("tsFH_Klok"), kwekers).has_value());
 }
