@@ -4,6 +4,7 @@
 #include "core/dm.h"
 #include "core/forms/frmsplash.h"
 #include "core/forms/frmupdatecheck.h"
+#include "deliverynotes/installatie.h"
 #include "masterdata/dmvbn.h"
 #include "masterdata/installatie.h"
 #include "messaging/edilezer.h"
@@ -92,6 +93,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     p->frmMain = std::make_unique<TfrmMain>(splash);
     masterdata::installeer(*p->frmMain);
     messaging::installeer(*p->frmMain);
+    deliverynotes::installeer(*p->frmMain);
 
     p->frmMain->VerwerkParameters(argumenten);
     if (platform::stopGevraagd())

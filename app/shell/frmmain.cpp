@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -231,6 +232,24 @@ void TfrmMain::installeerBerichtLezer(std::function<void(const QString &)> lezer
 void TfrmMain::installeerOpbrengstInfo(std::function<bool()> openen)
 {
     installeerEenmaal(m_opbrengstInfo, std::move(openen), "opbrengstinfo");
+}
+
+void TfrmMain::installeerNieuweAanvoerbrief(std::function<void(int tag, const QString &pagina)> nieuw)
+{
+    if (m_notaKnoppenActief)
+        throw ShellFout(QStringLiteral("Al geïnstalleerd: nieuwe aanvoerbrief"));
+    m_notaKnoppenActief = true;
+    for (int i = 0; i < pcEAB->count(); ++i) {
+        const QString pagina = pcEAB->widget(i)->objectName();
+        for (QPushButton *knop : pcEAB->widget(i)->findChildren<QPushButton *>()) {
+            const QVariant tag = knop->property("Tag");
+            if (!tag.isValid())
+                continue;
+            knop->setEnabled(true);
+            connect(knop, &QPushButton::clicked, this,
+                    [nieuw, tag, pagina] { platform::voerBewaaktUit([&] { nieuw(tag.toInt(), pagina); }); });
+        }
+    }
 }
 
 void TfrmMain::VerwerkParameters(const QStringList &argumenten)

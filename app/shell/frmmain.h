@@ -53,6 +53,7 @@ public:
     void installeerMailronde(std::function<void()> ronde) override;
     void installeerBerichtLezer(std::function<void(const QString &bestand)> lezer) override;
     void installeerOpbrengstInfo(std::function<bool()> openen) override;
+    void installeerNieuweAanvoerbrief(std::function<void(int tag, const QString &pagina)> nieuw) override;
     void SetBezig(bool bezig) override;
     using core::Shell::ToonForm;
     // The flag is released whatever the window does, also when creating or
@@ -133,6 +134,7 @@ private:
     std::function<void()> m_mailronde;
     std::function<void(const QString &)> m_berichtLezer;
     std::function<bool()> m_opbrengstInfo;
+    bool m_notaKnoppenActief = false;
     bool m_bezig = false;
     bool m_mailOphalen = false;
     bool m_tickGemist = false;

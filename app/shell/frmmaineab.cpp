@@ -46,8 +46,8 @@ struct NotaPaneel {
     QList<NotaKnop> knoppen;
 };
 
-// The note buttons per page. They wait for the delivery-note editor: until it
-// is part of the program they are shown but cannot be pressed.
+// The note buttons per page. They work once the delivery-note editor is
+// installed (installeerNieuweAanvoerbrief).
 const QList<NotaPaneel> &notaPanelen()
 {
     static const QList<NotaPaneel> panelen{

@@ -1,0 +1,661 @@
+#include "deliverynotes/aanvoerbrief.h"
+
+#include "core/briefnummers.h"
+#include "core/dm.h"
+#include "core/sqlliteral.h"
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/eabsoort.h"
+#include "deliverynotes/eabverwijderen.h"
+#include "deliverynotes/transactie.h"
+#include "platform/abort.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+
+#include <algorithm>
+
+namespace deliverynotes {
+
+using core::TAanvoerType;
+using core::TBerichtType;
+using core::TVeiling;
+using platform::Answer;
+using platform::Buttons;
+using platform::Dataset;
+using platform::Field;
+
+namespace {
+
+const QString NUMMER = QStringLiteral("NUMMER");
+
+Field &veldVan(Dataset *ds, const char *naam)
+{
+    return ds->fieldByName(QString::fromLatin1(naam));
+}
+
+// Sets a field only when the value differs, and only when the source has one.
+void vulAls(Dataset *ds, const char *naam, const QVariant &waarde)
+{
+    if (waarde.isNull() || (waarde.typeId() == QMetaType::QString && waarde.toString().trimmed().isEmpty()))
+        return;
+    Field &f = veldVan(ds, naam);
+    if (f.value() != waarde)
+        f.setValue(waarde);
+}
+
+std::optional<double> centenOf(const QVariant &euro)
+{
+    const QVariant centen = EuroNaarCenten(euro);
+    if (centen.isNull())
+        return std::nullopt;
+    return centen.toDouble();
+}
+
+std::optional<int> getalOf(const QVariant &v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return v.toInt();
+}
+
+const char *const SK[] = {"SK1", "SK2", "SK3", "SK4"};
+const char *const SKW[] = {"SK1_WAARDE", "SK2_WAARDE", "SK3_WAARDE", "SK4_WAARDE"};
+
+NotaKolomKeuze kolomKeuzeVan(TDM_EAB &eab, int nummer)
+{
+    return {eab.GetVeiling(),
+            eab.IsKlok(),
+            eab.IsConnect(),
+            eab.HeeftOrderPartijen(nummer),
+            eab.GetBerichtType() == TBerichtType::btVVM_Commerciele,
+            eab.IsGrotePartij()};
+}
+
+// The product with this code in the (filtered) product list, in any letter
+// case as a grower types it; null when there is none.
+QVariant produktVanKode(const QString &kode)
+{
+    Dataset *lijst = core::DM->cdsproductlijst;
+    const int kodeVeld = lijst->fieldByName(QStringLiteral("KODE")).index();
+    const int nummerVeld = lijst->fieldByName(NUMMER).index();
+    for (int rij = 0; rij < lijst->viewRowCount(); ++rij) {
+        if (lijst->valueAt(rij, kodeVeld).toString().trimmed().compare(kode, Qt::CaseInsensitive) == 0)
+            return lijst->valueAt(rij, nummerVeld);
+    }
+    return {};
+}
+
+} // namespace
+
+Aanvoerbrief::Aanvoerbrief(TDM_EAB &eab)
+    : m_eab(eab)
+{
+}
+
+void Aanvoerbrief::Nieuw(const NieuweEABKeuze &keuze, const QDate &vandaag)
+{
+    m_nieuw = true;
+    m_doorEditorGemaakt = true;
+    m_opties = {};
+    m_nummer = MaakNieuweEAB(m_eab, keuze, vandaag);
+    na_openen();
+}
+
+void Aanvoerbrief::Openen(int eab, const AanvoerbriefOpties &opties)
+{
+    m_opties = opties;
+    m_nummer = eab;
+    m_eab.OpenEAB(eab);
+    if (opties.alleenInzien || opties.hergebruikBarcodes) {
+        const QString lijst = core::DM->Get_StrValue(
+            QStringLiteral("select list(BARCODE) from BRIEVEN where EAB = %1 ").arg(core::IntToSQL(eab)));
+        m_eigenBarcodes = lijst.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (QString &code : m_eigenBarcodes)
+            code = code.trimmed();
+    }
+    na_openen();
+}
+
+void Aanvoerbrief::na_openen()
+{
+    m_a4 = core::A4Printen(m_eab.GetVeiling());
+    m_kolomKeuze = kolomKeuzeVan(m_eab, m_nummer);
+    // Lots in their order on the note: a new lot lands below the others.
+    m_eab.cdsPartijen->setIndexFieldNames(QStringLiteral("VOLGNUMMER"));
+    m_eab.cdsPartijen->onNewRecord = [this](Dataset &ds) {
+        veldVan(&ds, "NUMMER").setAsInteger(core::DM->NextNumber(QStringLiteral("EAB_PARTIJEN")));
+        veldVan(&ds, "EAB").setAsInteger(m_nummer);
+        veldVan(&ds, "VOLGNUMMER").setAsInteger(ds.viewRowCount());
+        veldVan(&ds, "NIEUWEBRIEF").setAsString(QStringLiteral("N"));
+        veldVan(&ds, "AANTAL_KARREN").setAsInteger(1);
+    };
+    Dataset *lijst = core::DM->cdsproductlijst;
+    if (!lijst->active())
+        core::DM->DatasetVerversen(lijst);
+    m_vorigeProductFilter = lijst->filter();
+    m_vorigFilterAan = lijst->filtered();
+    ProductlijstFilteren(false);
+}
+
+bool Aanvoerbrief::CodeVast() const
+{
+    return (m_opties.alleenInzien || m_opties.heeftBericht) && (m_opties.alleenInzien || m_opties.hergebruikBarcodes);
+}
+
+QString Aanvoerbrief::veld(const char *naam) const
+{
+    return m_eab.cdsEAB->fieldByName(QString::fromLatin1(naam)).asString();
+}
+
+QString Aanvoerbrief::ProductFilter(TAanvoerType type, bool volledigeLijst)
+{
+    if (volledigeLijst)
+        return {};
+    QString filter = QStringLiteral(" (ZICHTBAAR='J') ");
+    if (IsBloemen(type))
+        filter += QStringLiteral(" AND (SNIJBLOEME ='J') ");
+    else if (IsPlanten(type))
+        filter += QStringLiteral(" AND (SNIJBLOEME ='N') ");
+    return filter;
+}
+
+void Aanvoerbrief::ProductlijstFilteren(bool volledigeLijst)
+{
+    Dataset *lijst = core::DM->cdsproductlijst;
+    const QString filter = ProductFilter(m_eab.GetAanvoerType(), volledigeLijst);
+    lijst->setFilter(filter);
+    lijst->setFiltered(!filter.isEmpty());
+}
+
+QStringList Aanvoerbrief::BerichttypeItems(TVeiling veiling, bool klok)
+{
+    if (klok)
+        return veiling == TVeiling::Plantion ? QStringList{QStringLiteral("KLOK\t102")}
+                                             : QStringList{QStringLiteral("KLOK\t102"), QStringLiteral("Klokservice\t108")};
+    if (veiling == TVeiling::Plantion)
+        return {QStringLiteral("BB\t103"), QStringLiteral("Ingeleverde brief\t106")};
+    return {QStringLiteral("Connect (MVA / BB)\t103"), QStringLiteral("Monsterveilen/CC-Veilen \t102"),
+            QStringLiteral("Ingeleverde brief\t106"), QStringLiteral("Klokservice\t108"),
+            QStringLiteral("Standaard verkoop connect\t111")};
+}
+
+QStringList Aanvoerbrief::AanvoertypeItems(TVeiling veiling, bool klok)
+{
+    if (veiling == TVeiling::Plantion) {
+        if (!klok)
+            return {QStringLiteral("BB DIS\t5"), QStringLiteral("BDO\t6")};
+        return {QStringLiteral("bloemen kleine partij klok\t1"), QStringLiteral("bloemen grote partij klok\t2"),
+                QStringLiteral("planten kleine partij klok\t3"), QStringLiteral("planten grote partij klok\t4")};
+    }
+    return {QStringLiteral("bloemen kleine partij klok\t1"),
+            QStringLiteral("bloemen grote partij klok\t2"),
+            QStringLiteral("planten kleine partij klok\t3"),
+            QStringLiteral("planten grote partij klok\t4"),
+            QStringLiteral("Bemiddelde partij LOG (via Floraholland Logistiek)\t5"),
+            QStringLiteral("Bemiddelde partij BLO (Buiten FloraHOlland Logistiek Om)\t6"),
+            QStringLiteral("Bemiddelde partij LOG+ (via logistiek van de veiling)\t7"),
+            QStringLiteral("Bemiddelde Monsterpartij (FHCM) via FloraHolland Logistiek\t10"),
+            QStringLiteral("GP+ bloemen\t8"),
+            QStringLiteral("GP+ planten\t9"),
+            QStringLiteral("BLO Bemiddelde Monsterpartij (FHCM) buiten Floraholland Logistiek OM\t11")};
+}
+
+QString Aanvoerbrief::Titel() const
+{
+    static const char *const soorten[] = {
+        "AANVOERTYPE ONBEPAALD ", "Kleine Partij Bloemen KLOK ", "Grote Partij Bloem KLOK ", "Kleine Partij Planten Klok  ",
+        "Grote Partij Planten Klok ", "Distributie (LOG) ", "Buiten Distributie Om (BDO) ",
+        "LOG+ (afgeleverd door FH Aalsmeer op locatie buiten veilingterrein) ", "Grote Partij (+) Bloemen ",
+        "Grote Partije (+) Planten", "BB Monsterpartij (FHCM LOG via FH Logistiek) ",
+        "BB Monsterpartij (FHCM BDO buiten FH Logistiek om) "};
+    static const char *const berichttypen[] = {" (BERICHTTYPE ONBEPAALD) - ", "(Klok)", "(Connect)",
+                                               "(Versveilen  ***VERVALLEN***)", "(IngeleverdeBrief)",
+                                               "(AdministratiefGeveild)", "(Klokservice)", "(StandaardVerkoop)"};
+    QString titel = m_nieuw ? QStringLiteral("NIEUWE EAB - ") : QStringLiteral("EAB %1 - ").arg(veld("EERSTE_BARCODE"));
+    if (m_eab.GetBerichtType() == TBerichtType::btVVM_Commerciele)
+        titel = QStringLiteral("= VANDAAG VOOR MORGEN = ") + titel;
+    const int soort = int(m_eab.GetAanvoerType());
+    QString tekst = QString::fromLatin1(soorten[soort]);
+    if (m_eab.IsGrotePartij() && (soort == 5 || soort == 6 || soort == 7 || soort == 10 || soort == 11))
+        tekst += QStringLiteral(" (Grote Partij) ");
+    if (m_eab.IsKlokservice())
+        tekst = QStringLiteral(" | Klokservice (KS) | ") + tekst;
+    titel += tekst;
+    const int type = int(m_eab.GetBerichtType());
+    if (m_eab.IsDenenveilen())
+        titel += QStringLiteral(" =Naaldwijk Denen Veilen= ");
+    else if (type >= 0 && type <= 7)
+        titel += QString::fromLatin1(berichttypen[type]);
+    titel += QStringLiteral(" | Vestiging ") + core::VestigingToString(m_eab.GetEindvestiging());
+    titel += QStringLiteral(" | Transportmiddel ") + core::TransportmiddelToString(m_eab.GetTransportmiddel());
+    titel += QStringLiteral(" | KWEKER [%1] ").arg(veld("KWEKERNUMMER").toInt());
+    if (m_a4)
+        titel += QStringLiteral(" | A4-printen");
+    return titel;
+}
+
+void Aanvoerbrief::ZetVeld(const QString &naam, const QVariant &waarde)
+{
+    Dataset *eab = m_eab.cdsEAB;
+    if (!eab->active()) {
+        platform::Log::warning(platform::LogChannel::DeliveryNote, QStringLiteral("Datatset NIET active !"));
+        return;
+    }
+    const bool leeg = waarde.isNull() || (waarde.typeId() == QMetaType::QString && waarde.toString().isEmpty());
+    Field &f = eab->fieldByName(naam);
+    if (leeg ? f.isNull() : f.value() == waarde)
+        return;
+    if (eab->state() == platform::DatasetState::Browse)
+        eab->edit();
+    f.setValue(leeg ? QVariant() : waarde);
+}
+
+
+int Aanvoerbrief::aantalPartijen() const
+{
+    return m_eab.cdsPartijen->viewRowCount();
+}
+
+bool Aanvoerbrief::PartijToevoegen(const QString &kode)
+{
+    const QString code = kode.trimmed();
+    if (code.isEmpty() || m_opties.alleenInzien)
+        return false;
+    if ((m_eab.IsGrotePartij() || m_eab.IsMonsterkarVoorKlok()) && aantalPartijen() >= 1) {
+        platform::dialogs().showMessage(m_eab.IsGrotePartij() ? QStringLiteral("Grote partij: Slechts één partijregel toegestaan.")
+                                                              : QStringLiteral("Monsterveilen: Slechts één partijregel toegestaan."));
+        return false;
+    }
+    Dataset *lijst = core::DM->cdsproductlijst;
+    QVariant produkt = produktVanKode(code);
+    if (produkt.isNull()) {
+        if (!platform::dialogs().confirm(QStringLiteral("Nieuwe kode. Productgegevens toevoegen aan lijst?")))
+            return false;
+        const int nieuw = core::DM->NieuwProdukt();
+        core::DM->ExecSQL(QStringLiteral("update PRODUKT set KODE = %1, SNIJBLOEME = %2 where NUMMER = %3")
+                              .arg(core::StrToSQL(code.left(15)), core::StrToSQL(IsPlanten(m_eab.GetAanvoerType()) ? QStringLiteral("N") : QStringLiteral("J")),
+                                   core::IntToSQL(nieuw)));
+        core::DM->DatasetVerversen(lijst);
+        produkt = nieuw;
+    }
+    Dataset *partijen = m_eab.cdsPartijen;
+    partijen->append();
+    try {
+        ProductNaarPartij(produkt.toInt());
+        partijen->post();
+    } catch (...) {
+        if (partijen->state() != platform::DatasetState::Browse)
+            partijen->cancel();
+        throw;
+    }
+    const int partij = veldVan(partijen, "NUMMER").asInteger();
+    // The product's sort codes beyond the letter's four and its photos travel with the lot.
+    InEenTransactie([&] {
+        core::DM->ExecSQL(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE, REGULATION_TYPE_ID) "
+                                         "select %1, BRIEFPOS, SORTEERKOD, WAARDE, REGULATION_TYPE_ID from EAB_PRODUKT_SORTEERKODE "
+                                         "where PRODUKT = %2 and BRIEFPOS > 4")
+                              .arg(core::IntToSQL(partij), core::IntToSQL(produkt.toInt())));
+    });
+    m_eab.cdsPartij_Sorteerkoden->refresh();
+    BarcodesBepalen(false);
+    m_eab.PartijBeeldenVanProduct(produkt.toInt(), partij, false,
+                                  veldVan(partijen, "BARCODE_IN_GRID").asString() + veldVan(partijen, "VOLGLETTER").asString());
+    return true;
+}
+
+bool Aanvoerbrief::ProductcodeIngevoerd(const QString &kode)
+{
+    const QVariant produkt = produktVanKode(kode.trimmed());
+    if (produkt.isNull())
+        return false;
+    ProductNaarPartij(produkt.toInt());
+    return true;
+}
+
+void Aanvoerbrief::ProductNaarPartij(int produkt)
+{
+    core::TDM &dm = *core::DM;
+    Dataset *p = m_eab.cdsPartijen;
+    if (p->state() == platform::DatasetState::Browse)
+        p->edit();
+    dm.ProduktLaden(produkt);
+    Dataset *pr = dm.cdsProdukt;
+    if (pr->isEmpty()) {
+        platform::dialogs().showMessage(QStringLiteral("Produkt niet gevonden in lijst..."));
+        return;
+    }
+    auto bron = [pr](const char *naam) { return veldVan(pr, naam).value(); };
+    const TVeiling veiling = m_eab.GetVeiling();
+    veldVan(p, "PRODUCTNUMMER").setAsInteger(produkt);
+    vulAls(p, "FUST_CODE", bron(veiling == TVeiling::Aalsmeer ? "FUSTKODE" : "FHFUSTKODE").toString());
+    veldVan(p, "FUST_AANTAL").setValue(bron("AANTALFUST").isNull() ? QVariant(0) : bron("AANTALFUST"));
+    veldVan(p, "FUST_INHOUD").setValue(bron("INHOUDFUST").isNull() ? QVariant(0) : bron("INHOUDFUST"));
+    vulAls(p, "PRODUCTCODE", bron("PRODUKTKOD"));
+    vulAls(p, "OMSCHRIJVING", bron("PRODUKTNAA"));
+    vulAls(p, "OMSCHRIJVING2", bron("PRODUKTN_2").toString().left(140));
+    vulAls(p, "EIGEN_PRODUCTOMSCHRIJVING", bron("EIGEN_PRODUCTOMSCHRIJVING"));
+    for (int i = 0; i < 4; ++i) {
+        veldVan(p, SK[i]).clear();
+        veldVan(p, SKW[i]).clear();
+    }
+    dm.FilterProduktSorteerkoden(produkt);
+    Dataset *sk = dm.cdsEABProdukt_Sorteerkode;
+    for (sk->first(); !sk->eof(); sk->next()) {
+        const int positie = veldVan(sk, "BRIEFPOS").asInteger();
+        if (positie >= 1 && positie <= 4) {
+            vulAls(p, SK[positie - 1], veldVan(sk, "SORTEERKOD").value());
+            vulAls(p, SKW[positie - 1], veldVan(sk, "WAARDE").value());
+        }
+    }
+    const int fustverrekening = m_eab.GetFustVerrekenenOpNummer();
+    if (fustverrekening != 0)
+        veldVan(p, "FUSTVERREKENING_VERKOPERNUMMER").setAsInteger(fustverrekening);
+    vulAls(p, "PLANTENPASPOORT", bron("PP"));
+    vulAls(p, "KK1", bron("KK1"));
+    vulAls(p, "KK2", bron("KK2"));
+    if (m_eab.IsFloraHollandKlok())
+        vulAls(p, "INFOCODE", bron("INFOKODE"));
+    vulAls(p, "POS1", bron("PK_A"));
+    vulAls(p, "POS2", bron("PK_B"));
+    vulAls(p, "POS3", bron("PK_C"));
+    vulAls(p, "SERVICECODE", bron("SERVICEKOD").toString());
+    vulAls(p, "KWALITEIT", bron("KWALITEIT"));
+    const bool bemiddeld = m_eab.IsConnect();
+    if (bemiddeld) {
+        const auto prijs = OpmerkingAlsCenten(bron("OPMERKING").toString());
+        veldVan(p, "PRIJS").setValue(prijs ? CentenNaarEuro(*prijs) : QVariant());
+    }
+    for (const char *klokprijs : {"PRIJS_KLOK_DOORDRAAI", "PRIJS_KLOK_RETOUR", "PRIJS_KLOK_VOORVERKOOP"})
+        veldVan(p, klokprijs).setValue(bemiddeld ? QVariant() : bron(klokprijs));
+
+    const QString snij = bron("SNIJBLOEME").toString().trimmed();
+    if (!snij.isEmpty() && veld("SNYBLOEMEN").trimmed() != snij)
+        dm.SetFieldValue(veldVan(m_eab.cdsEAB, "SNYBLOEMEN"), snij, true);
+    if (m_eab.IsKlok()) {
+        const int blok = dm.Get_OpstelblokVanProduct(m_eab.GetEindvestiging());
+        const int huidig = veldVan(m_eab.cdsEAB, "OPSTELBLOK").asInteger();
+        if (blok > 0 && blok != huidig
+            && (veldVan(m_eab.cdsEAB, "OPSTELBLOK").isNull()
+                || platform::dialogs().confirm(QStringLiteral("Opstelblok/Veilgroep %1 overnemen van product?").arg(blok))))
+            dm.SetFieldValue(veldVan(m_eab.cdsEAB, "OPSTELBLOK"), blok, true);
+    }
+}
+
+QStringList Aanvoerbrief::letterCodes(int aantal)
+{
+    QStringList codes;
+    const bool hergebruik = m_opties.alleenInzien || m_opties.hergebruikBarcodes;
+    const TVeiling veiling = m_eab.GetVeiling();
+    bool gewaarschuwd = false;
+    for (int k = 0; k < aantal; ++k) {
+        if (hergebruik && k < m_eigenBarcodes.size()) {
+            codes << m_eigenBarcodes.at(k);
+            continue;
+        }
+        if (hergebruik && !gewaarschuwd && !veld("VERZONDEN").isEmpty()) {
+            platform::dialogs().warning(QStringLiteral("LET OP! Dit is een nieuwe barcode, maar de EAB is al verzonden met andere "
+                                                       "Barcode. Grote kans dat de correctie niet goed doorkomt!"));
+            gewaarschuwd = true;
+        }
+        if (k == 0)
+            codes << m_eab.EerstvolgendeBarkode(m_a4);
+        else
+            codes << core::Get_VolgendeBarcode(m_nummer, veiling, codes.last(), m_a4, true, k);
+    }
+    return codes;
+}
+
+void Aanvoerbrief::BarcodesBepalen(bool reset)
+{
+    Dataset *p = m_eab.cdsPartijen;
+    if (p->state() != platform::DatasetState::Browse)
+        p->post();
+    const int aantal = p->viewRowCount();
+    if (aantal == 0)
+        return;
+    const int nieuweBriefVeld = veldVan(p, "NIEUWEBRIEF").index();
+    std::vector<bool> markeringen;
+    for (int rij = 0; rij < aantal; ++rij)
+        markeringen.push_back(!reset && IsJa(p->valueAt(rij, nieuweBriefVeld).toString()));
+    const std::vector<PartijBrief> indeling = BrievenIndelen(markeringen, BriefRegelsVan(m_eab.GetVeiling(), m_eab.IsGrotePartij()));
+    const QStringList codes = letterCodes(indeling.back().code + 1);
+
+    const int huidig = p->currentViewRow();
+    const platform::DisabledControls stil(*p);
+    for (int rij = 0; rij < aantal; ++rij) {
+        p->gotoViewRow(rij);
+        const PartijBrief &b = indeling[std::size_t(rij)];
+        const QString volgletter(b.volgletter);
+        const QString merk = b.nieuweBrief ? QStringLiteral("J") : QStringLiteral("N");
+        if (veldVan(p, "BARCODE_IN_GRID").asString() == codes.at(b.code) && veldVan(p, "VOLGLETTER").asString() == volgletter
+            && veldVan(p, "NIEUWEBRIEF").asString() == merk && veldVan(p, "VOLGNUMMER").asInteger() == rij + 1)
+            continue;
+        p->edit();
+        veldVan(p, "BARCODE_IN_GRID").setAsString(codes.at(b.code));
+        veldVan(p, "VOLGLETTER").setAsString(volgletter);
+        veldVan(p, "NIEUWEBRIEF").setAsString(merk);
+        veldVan(p, "VOLGNUMMER").setAsInteger(rij + 1);
+        p->post();
+    }
+    p->gotoViewRow(std::clamp(huidig, 0, aantal - 1));
+    if (m_eab.cdsEAB->state() == platform::DatasetState::Browse)
+        m_eab.cdsEAB->edit();
+    veldVan(m_eab.cdsEAB, "BRIEVEN_OP_KAR").setAsInteger(AantalBrieven(indeling));
+    m_eab.cdsEAB->post();
+}
+
+void Aanvoerbrief::Opslaan()
+{
+    Dataset *p = m_eab.cdsPartijen;
+    if (p->state() != platform::DatasetState::Browse)
+        p->post();
+    const int aantal = p->viewRowCount();
+    const int fustVeld = veldVan(p, "FUST_AANTAL").index();
+    int fusten = 0;
+    for (int rij = 0; rij < aantal; ++rij)
+        fusten += p->valueAt(rij, fustVeld).toInt();
+    if (aantal > 999)
+        platform::dialogs().error(QStringLiteral("Aantal mag niet groter zijn dan > %1  (%2). Pas de waarde aan om te voorkomen dat "
+                                                 "de EAB afgekeurd wordt (maak meerdere EAB's aan) ")
+                                      .arg(999)
+                                      .arg(aantal));
+    if (fusten > 9999
+        && !platform::dialogs().confirm(QStringLiteral("Aantal fusten > 9999 (%1). EAB's mogen niet meer dan 9999 fusten bevatten. Pas "
+                                                       "de waarde aan om te voorkomen dat de EAB afgekeurd wordt. Doorgaan?")
+                                            .arg(fusten)))
+        platform::abortSilently(QStringLiteral("opslaan gestopt bij het aantal fusten"));
+
+    TotalenBijwerken();
+    if (m_eab.cdsEAB->state() != platform::DatasetState::Browse)
+        m_eab.cdsEAB->post();
+    m_nieuw = false;
+}
+
+void Aanvoerbrief::TotalenBijwerken()
+{
+    Dataset *p = m_eab.cdsPartijen;
+    Dataset *eab = m_eab.cdsEAB;
+    if (!p->active() || !eab->active() || eab->isEmpty())
+        return;
+    const int aantal = p->viewRowCount();
+    const int fustVeld = veldVan(p, "FUST_AANTAL").index();
+    const int codeVeld = veldVan(p, "BARCODE_IN_GRID").index();
+    int fusten = 0;
+    for (int rij = 0; rij < aantal; ++rij)
+        fusten += p->valueAt(rij, fustVeld).toInt();
+    const bool wasBewerkt = eab->state() != platform::DatasetState::Browse;
+    if (aantal > 0) {
+        ZetVeld(QStringLiteral("EERSTE_BARCODE"), p->valueAt(0, codeVeld));
+        ZetVeld(QStringLiteral("LAATSTE_BARCODE"), p->valueAt(aantal - 1, codeVeld));
+    }
+    ZetVeld(QStringLiteral("AANTAL_PARTIJEN"), aantal);
+    ZetVeld(QStringLiteral("FUSTENTOTAAL"), fusten);
+    if (!wasBewerkt && eab->state() != platform::DatasetState::Browse)
+        eab->post();
+}
+
+bool Aanvoerbrief::PartijVerwijderen()
+{
+    Dataset *p = m_eab.cdsPartijen;
+    if (m_opties.alleenInzien || p->viewRowCount() == 0)
+        return false;
+    Opslaan();
+    const int regel = p->currentViewRow() + 1;
+    const QString code = veldVan(p, "BARCODE_IN_GRID").asString().trimmed() + veldVan(p, "VOLGLETTER").asString().trimmed();
+    const QString wie = code.isEmpty() ? QStringLiteral("partijregel %1").arg(regel) : code;
+    if (!platform::dialogs().confirm(QStringLiteral("Partijregel %1 verwijderen ?").arg(wie)))
+        return false;
+    const int order = veldVan(p, "INTERN_ORDERNUMMER").asInteger();
+    const int item = veldVan(p, "ITEM").asInteger();
+    InEenTransactie([&] {
+        if (order != 0)
+            core::DM->ExecSQL(QStringLiteral("Update orders_items set EAB=NULL where ordernummer = %1 and item =%2")
+                                  .arg(core::IntToSQL(order), core::IntToSQL(item)));
+        // The data module removes the lot's sort codes, photos and letter links with it.
+        p->del();
+    });
+    m_eab.cdsPartij_Sorteerkoden->refresh();
+    m_eab.cdsPartij_Beelden->refresh();
+    BarcodesBepalen(true);
+    Opslaan();
+    return true;
+}
+
+QVariant Aanvoerbrief::waardeOp(int rij, const QString &naam) const
+{
+    Dataset *p = m_eab.cdsPartijen;
+    return p->valueAt(rij, p->fieldByName(naam).index());
+}
+
+const masterdata::VBNSorteerkoden *Aanvoerbrief::vbnRegels(int productcode)
+{
+    if (!masterdata::DM_VBN || productcode <= 0)
+        return nullptr;
+    auto it = m_vbnRegels.find(productcode);
+    if (it == m_vbnRegels.end()) {
+        masterdata::DM_VBN->OpenSorteerkodenVanProduct(productcode, veldVan(m_eab.cdsEAB, "VEILDATUM").asDate());
+        it = m_vbnRegels.insert(productcode, masterdata::DM_VBN->GetSorteerkodenVanProduct());
+    }
+    return &it.value();
+}
+
+SorteerkodeUitkomst Aanvoerbrief::SorteerkodeVanRij(int rij, int positie)
+{
+    const masterdata::VBNSorteerkoden *regels = vbnRegels(waardeOp(rij, QStringLiteral("PRODUCTCODE")).toInt());
+    if (!regels || positie < 1 || positie > 4)
+        return {};
+    return SorteerkodeControleren(rij + 1, positie, waardeOp(rij, QString::fromLatin1(SK[positie - 1])).toString(),
+                                  waardeOp(rij, QString::fromLatin1(SKW[positie - 1])).toString(),
+                                  regels->kenmerktypen[std::size_t(positie - 1)], regels->voorschriften[std::size_t(positie - 1)]);
+}
+
+Controlemeldingen Aanvoerbrief::PartijregelsControleren(int regel)
+{
+    Controlemeldingen meldingen;
+    Dataset *p = m_eab.cdsPartijen;
+    const bool bemiddeld = m_eab.IsConnect();
+    const bool klok = m_eab.IsKlok();
+    for (int rij = 0; rij < p->viewRowCount(); ++rij) {
+        if (regel > 0 && rij + 1 != regel)
+            continue;
+        const int partij = waardeOp(rij, NUMMER).toInt();
+        const int fotos = core::DM->Get_IntValue(
+            QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = %1").arg(core::IntToSQL(partij)));
+        PartijregelWaarden w;
+        w.regel = rij + 1;
+        w.prijs = centenOf(waardeOp(rij, QStringLiteral("PRIJS")));
+        w.minimumprijs = centenOf(waardeOp(rij, QStringLiteral("PRIJS_KLOK_DOORDRAAI")));
+        w.biddingprijs = centenOf(waardeOp(rij, QStringLiteral("PRIJS_KLOK_RETOUR")));
+        w.voorverkoopprijs = centenOf(waardeOp(rij, QStringLiteral("PRIJS_KLOK_VOORVERKOOP")));
+        w.fustcode = waardeOp(rij, QStringLiteral("FUST_CODE")).toString();
+        w.aantalFusten = getalOf(waardeOp(rij, QStringLiteral("FUST_AANTAL")));
+        w.fustinhoud = getalOf(waardeOp(rij, QStringLiteral("FUST_INHOUD")));
+        w.productcode = waardeOp(rij, QStringLiteral("PRODUCTCODE")).toString();
+        w.omschrijving = waardeOp(rij, QStringLiteral("OMSCHRIJVING")).toString();
+        w.fotocodes = fotos > 0 ? QStringLiteral("J") : QString();
+        PartijregelControleren(w, bemiddeld, klok, meldingen);
+        if (!w.productcode.trimmed().isEmpty()) {
+            for (int positie = 1; positie <= 4; ++positie) {
+                const SorteerkodeUitkomst uit = SorteerkodeVanRij(rij, positie);
+                if (!uit.melding.isEmpty())
+                    meldingen.fouten << uit.melding;
+                else if (uit.waardeZoeken)
+                    meldingen.fouten << VerplichteWaardeOntbreekt(rij + 1, positie,
+                                                                  waardeOp(rij, QString::fromLatin1(SK[positie - 1])).toString());
+            }
+        }
+    }
+    return meldingen;
+}
+
+QList<int> Aanvoerbrief::FouteKolommen(int rij)
+{
+    QList<int> fout;
+    const bool bemiddeld = m_eab.IsConnect();
+    auto leeg = [&](const char *naam) { return waardeOp(rij, QString::fromLatin1(naam)).toString().trimmed().isEmpty(); };
+    if (leeg("FUST_CODE"))
+        fout << 6;
+    if (leeg("FUST_AANTAL"))
+        fout << 4;
+    if (leeg("FUST_INHOUD"))
+        fout << 5;
+    if (leeg("PRODUCTCODE"))
+        fout << 7;
+    if (leeg("OMSCHRIJVING"))
+        fout << 8;
+    const struct {
+        int kolom;
+        const char *veld;
+        bool verplicht;
+    } prijzen[] = {{24, "PRIJS", bemiddeld}, {52, "PRIJS_KLOK_DOORDRAAI", false}, {53, "PRIJS_KLOK_RETOUR", false},
+                   {54, "PRIJS_KLOK_VOORVERKOOP", false}};
+    for (const auto &pr : prijzen) {
+        const auto centen = centenOf(waardeOp(rij, QString::fromLatin1(pr.veld)));
+        if (pr.verplicht ? (!centen || *centen < 0.1) : (centen && *centen > 0 && *centen < 0.1))
+            fout << pr.kolom;
+    }
+    return fout;
+}
+
+bool Aanvoerbrief::MagSluiten()
+{
+    Dataset *p = m_eab.cdsPartijen;
+    if (p->active() && p->state() != platform::DatasetState::Browse)
+        p->post();
+    if (!m_eab.cdsEAB->active() || m_eab.cdsEAB->isEmpty() || !veldVan(m_eab.cdsEAB, "BERICHT").isNull())
+        return true;
+    if (aantalPartijen() > 0) {
+        const Answer antwoord = platform::dialogs().ask(
+            QStringLiteral("EAB is nog niet aangemaakt/afgedrukt. Wilt u de gegevens wel bewaren ? "), Buttons::YesNoCancel,
+            platform::DialogIcon::Confirmation, Answer::Yes);
+        if (antwoord == Answer::Cancel)
+            return false;
+        if (antwoord == Answer::Yes) {
+            Opslaan();
+            return true;
+        }
+    }
+    // Only a note this editor created goes; an existing note is never
+    // deleted by closing its editor.
+    if (m_doorEditorGemaakt) {
+        const QString n = core::IntToSQL(m_nummer);
+        m_eab.SluitDatasets();
+        InEenTransactie([&] {
+            core::DM->ExecSQL(QStringLiteral("update orders_items set EAB=NULL where EAB=%1").arg(n));
+            VerwijderEAB(m_nummer);
+        });
+        platform::Log::info(platform::LogChannel::DeliveryNote, QStringLiteral("Nieuwe EAB niet bewaard: ") + n);
+    }
+    return true;
+}
+
+void Aanvoerbrief::Afsluiten()
+{
+    m_eab.cdsPartijen->onNewRecord = nullptr;
+    m_eab.SluitDatasets();
+    Dataset *lijst = core::DM->cdsproductlijst;
+    lijst->setFilter(m_vorigeProductFilter);
+    lijst->setFiltered(m_vorigFilterAan);
+    m_eab.VerversEABInfo();
+}
+
+} // namespace deliverynotes

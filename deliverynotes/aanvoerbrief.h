@@ -1,0 +1,129 @@
+#pragma once
+// The delivery-note editor without its window: one note of the data module
+// (new or existing) with the state the editor keeps while it is open, and
+// what the editor does with its lots. The lot grid edits the module's lot
+// dataset directly, so every lot is stored as soon as its row is left; saving
+// the note brings the note's totals and letter codes up to date.
+//
+// Lot numbering: a lot's extra sort codes (EAB_PARTIJ_SORTEERKODEN) are
+// numbered by their position, VOLGNUMMER 5 and up, as the product's
+// BRIEFPOS; positions 1 to 4 live on the lot row itself.
+#include "deliverynotes/nieuweeab.h"
+#include "deliverynotes/partijbrieven.h"
+#include "deliverynotes/partijcontrole.h"
+#include "deliverynotes/partijkolommen.h"
+#include "deliverynotes/sorteerkodecontrole.h"
+
+#include "masterdata/dmvbn.h"
+
+#include <QHash>
+
+#include <QString>
+#include <QVariant>
+#include <QStringList>
+
+namespace deliverynotes {
+
+class TDM_EAB;
+
+struct AanvoerbriefOpties {
+    bool heeftBericht = false;     // the note already has a stored EAB message
+    bool hergebruikBarcodes = false;
+    bool alleenInzien = false;
+    bool correctie = false;
+};
+
+class Aanvoerbrief {
+public:
+    explicit Aanvoerbrief(TDM_EAB &eab);
+    Aanvoerbrief(const Aanvoerbrief &) = delete;
+    Aanvoerbrief &operator=(const Aanvoerbrief &) = delete;
+
+    // A new note from the main window's choice.
+    void Nieuw(const NieuweEABKeuze &keuze, const QDate &vandaag = QDate::currentDate());
+    // An existing note.
+    void Openen(int eab, const AanvoerbriefOpties &opties);
+
+    int Nummer() const { return m_nummer; }
+    bool IsNieuw() const { return m_nieuw; }
+    bool AlleenInzien() const { return m_opties.alleenInzien; }
+    bool CodeVast() const;
+    bool A4() const { return m_a4; }
+    TDM_EAB &module() const { return m_eab; }
+
+    // The product list filter of the note's kind (flowers or plants, visible
+    // products only) unless the full list is asked for.
+    static QString ProductFilter(core::TAanvoerType type, bool volledigeLijst);
+    void ProductlijstFilteren(bool volledigeLijst);
+
+    // The items of the header's lists ("text\tcode") for the note's auction
+    // and kind.
+    static QStringList BerichttypeItems(core::TVeiling veiling, bool klok);
+    static QStringList AanvoertypeItems(core::TVeiling veiling, bool klok);
+
+    // The caption of the editor.
+    QString Titel() const;
+    // Read once when the note opens (it asks the database).
+    const NotaKolomKeuze &KolomKeuze() const { return m_kolomKeuze; }
+    // Every header assignment of the editor: writes only a different value,
+    // clears for an empty one, and writes nothing to a closed dataset.
+    void ZetVeld(const QString &veld, const QVariant &waarde);
+
+    // Adds a lot for the product with `kode` (the product pick, Enter).
+    // Returns false when no lot was added.
+    bool PartijToevoegen(const QString &kode);
+    // Fills the current lot (in edit) from product `produkt`.
+    void ProductNaarPartij(int produkt);
+    // The grid's product-code cell: finds the product by its code and fills
+    // the current lot from it; false for an unknown code.
+    bool ProductcodeIngevoerd(const QString &kode);
+
+    // Letter codes and follow letters of all lots; with `reset` the
+    // new-letter marks are cleared first.
+    void BarcodesBepalen(bool reset);
+
+    // Writes the note's totals and letter codes; false when the user stopped
+    // it at the container question.
+    void Opslaan();
+    // The note's totals (first and last letter code, lots, containers) from
+    // the stored lots; part of saving, also run while lots are typed in.
+    void TotalenBijwerken();
+
+    // Deletes the current lot after asking; false when nothing was deleted.
+    bool PartijVerwijderen();
+
+    // The checks of every lot (or lot `regel`, 1-based), sort codes included.
+    Controlemeldingen PartijregelsControleren(int regel = 0);
+    // The sort-code outcome of one position (1-4) of the lot at view row `rij`.
+    SorteerkodeUitkomst SorteerkodeVanRij(int rij, int positie);
+    // The column numbers of the lot at view row `rij` whose value is wrong.
+    QList<int> FouteKolommen(int rij);
+
+    // Whether the editor may close; answers the close questions and removes
+    // a note this editor created and the user chose not to keep.
+    bool MagSluiten();
+    // After a close that went ahead: the note's datasets are closed.
+    void Afsluiten();
+
+private:
+    void na_openen();
+    QString veld(const char *naam) const;
+    QStringList letterCodes(int aantal);
+    int aantalPartijen() const;
+    const masterdata::VBNSorteerkoden *vbnRegels(int productcode);
+    QVariant waardeOp(int rij, const QString &veld) const;
+
+    TDM_EAB &m_eab;
+    int m_nummer = 0;
+    bool m_nieuw = false;
+    bool m_doorEditorGemaakt = false; // this editor created the note
+    bool m_a4 = false;
+    NotaKolomKeuze m_kolomKeuze;
+    AanvoerbriefOpties m_opties;
+    QStringList m_eigenBarcodes; // this note's letter codes, reused in view and correction
+    QString m_vorigeProductFilter;
+    bool m_vorigFilterAan = false;
+    QHash<int, masterdata::VBNSorteerkoden> m_vbnRegels; // per VBN product code
+};
+
+} // namespace deliverynotes

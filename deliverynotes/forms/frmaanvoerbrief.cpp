@@ -1,0 +1,495 @@
+#include "deliverynotes/forms/frmaanvoerbrief.h"
+
+#include "core/datafolders.h"
+#include "core/dm.h"
+#include "core/veildagen.h"
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/forms/frmdlgfhmarges.h"
+#include "deliverynotes/forms/frmeabpartijdetails.h"
+#include "deliverynotes/forms/partijgrid.h"
+#include "deliverynotes/partijgridmodel.h"
+#include "platform/actiebewaking.h"
+#include "platform/databinder.h"
+#include "platform/datasetmodel.h"
+#include "platform/dialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStringListModel>
+#include <QTimeEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace deliverynotes {
+
+using core::TVeiling;
+
+namespace {
+
+template <typename W>
+W *benoemd(W *widget, const char *naam)
+{
+    widget->setObjectName(QString::fromLatin1(naam));
+    return widget;
+}
+
+QComboBox *lijst(const char *naam, const QStringList &items)
+{
+    auto *combo = benoemd(new QComboBox, naam);
+    combo->addItems(items);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(22);
+    return combo;
+}
+
+QStringList vestigingItems(TVeiling veiling)
+{
+    core::VestigingKeuzes keuzes;
+    switch (veiling) {
+    case TVeiling::FloraHolland:
+        keuzes = core::VestigingenFH();
+        break;
+    case TVeiling::Plantion:
+        keuzes = core::VestigingPlantion();
+        break;
+    case TVeiling::Aalsmeer:
+        keuzes = core::VestigingVBA();
+        break;
+    case TVeiling::Ai2:
+        keuzes = core::VestigingAi2();
+        break;
+    case TVeiling::Onbepaald:
+        keuzes = core::VestigingenFHEnAalsmeer();
+        break;
+    }
+    QStringList items;
+    for (const core::VestigingKeuze &k : std::as_const(keuzes))
+        items << k.tekst + QLatin1Char('\t') + QString::number(k.veilingnummer);
+    return items;
+}
+
+} // namespace
+
+TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, const NieuweEABKeuze &keuze)
+    : QDialog(eigenaar)
+    , m_brief(*DM_EAB)
+{
+    m_brief.Nieuw(keuze);
+    opbouwen();
+}
+
+TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, int eab, const AanvoerbriefOpties &opties)
+    : QDialog(eigenaar)
+    , m_brief(*DM_EAB)
+{
+    m_brief.Openen(eab, opties);
+    opbouwen();
+}
+
+TfrmAanvoerbrief::~TfrmAanvoerbrief() = default;
+
+QString TfrmAanvoerbrief::LayoutBestand()
+{
+    return core::ProgrammaMap + QStringLiteral("tgPartijregels210c.qx");
+}
+
+QString TfrmAanvoerbrief::DefaultLayoutBestand()
+{
+    return core::ProgrammaMap + QStringLiteral("tgPartijregels_default210.qx");
+}
+
+void TfrmAanvoerbrief::bewaakt(const std::function<void()> &actie)
+{
+    platform::voerBewaaktUit(actie);
+}
+
+void TfrmAanvoerbrief::opbouwen()
+{
+    setObjectName(QStringLiteral("frmAanvoerbrief"));
+    setWindowTitle(QStringLiteral("Aanvoerbrief"));
+    setSizeGripEnabled(true);
+    m_binder = std::make_unique<platform::DataBinder>(m_brief.module().cdsEAB);
+    connect(m_binder.get(), &platform::DataBinder::errorOccurred, this, [](const QString &m) { platform::dialogs().warning(m); });
+
+    auto *kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(6, 4, 6, 6);
+    kolom->setSpacing(4);
+    kolom->addWidget(maakWerkbalk());
+    kolom->addWidget(maakKop());
+    kolom->addWidget(maakProductkeuze());
+    maakGrid();
+    kolom->addWidget(tgPartijregels, 1);
+    lbControle = benoemd(new QLabel, "lbControle");
+    lbControle->setWordWrap(true);
+    lbControle->setStyleSheet(QStringLiteral("color: #b00000;"));
+    kolom->addWidget(lbControle);
+    layoutLaden(LayoutBestand());
+    Verversen();
+    resize(1280, 760);
+}
+
+QToolBar *TfrmAanvoerbrief::maakWerkbalk()
+{
+    auto *balk = benoemd(new QToolBar, "tbAanvoerbrief");
+    balk->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto actie = [this, balk](const char *naam, const QString &tekst, std::function<void()> doe) {
+        auto *a = benoemd(new QAction(tekst, this), naam);
+        if (doe)
+            connect(a, &QAction::triggered, this, [this, doe] { bewaakt(doe); });
+        else
+            a->setEnabled(false); // comes with printing and the editor's extra commands
+        balk->addAction(a);
+        return a;
+    };
+    acPartijToevoegen = actie("acPartijToevoegen", QStringLiteral("Partij toevoegen"), [this] { acPartijToevoegenExecute(); });
+    acRegelVerwijderen = actie("acRegelVerwijderen", QStringLiteral("partij"), [this] { acRegelVerwijderenExecute(); });
+    acRegelVerwijderen->setToolTip(QStringLiteral("Partijregel verwijderen"));
+    acPartijDetails = actie("acPartijDetails", QStringLiteral("Partijdetails"), [this] { acPartijDetailsExecute(); });
+    actie("acPartijregelOpslaan", QStringLiteral("Partijregel opslaan"), nullptr);
+    balk->addSeparator();
+    actie("acAfdrukken", QStringLiteral("Afdrukken"), nullptr);
+    actie("acVoorbeeld", QStringLiteral("Voorbeeld"), nullptr);
+    actie("acHandgeschreven", QStringLiteral("Handgeschreven"), nullptr);
+    actie("acBestelling", QStringLiteral("Bestelling"), nullptr);
+    actie("acMarges", QStringLiteral("marges..."), [this] {
+        TfrmDlgFHMarges marges(this, m_brief.module().GetVeiling());
+        marges.exec();
+    });
+    balk->addSeparator();
+    actie("acSluiten", QStringLiteral("Sluiten"), [this] { acSluitenExecute(); });
+    actie("acAnnuleren", QStringLiteral("Annuleren"), [this] { acAnnulerenExecute(); });
+    acRegelVerwijderen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    return balk;
+}
+
+QWidget *TfrmAanvoerbrief::maakKop()
+{
+    platform::DataBinder &b = *m_binder;
+    const TVeiling veiling = m_brief.module().GetVeiling();
+    const bool klok = m_brief.module().IsKlok();
+    const bool bemiddeld = m_brief.KolomKeuze().bemiddeld;
+    auto *kop = benoemd(new QWidget, "pnlKop");
+    auto *rij = new QHBoxLayout(kop);
+    rij->setContentsMargins(0, 0, 0, 0);
+
+    auto groep = [rij](const char *naam, const QString &titel) {
+        auto *g = benoemd(new QGroupBox(titel), naam);
+        auto *f = new QFormLayout(g);
+        f->setContentsMargins(6, 4, 6, 4);
+        f->setVerticalSpacing(3);
+        f->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        rij->addWidget(g);
+        return f;
+    };
+
+    QFormLayout *algemeen = groep("gbAlgemeen", QStringLiteral("Aanvoerbrief"));
+    auto *aanvoertype = lijst("dbcbAanvoertype", Aanvoerbrief::AanvoertypeItems(veiling, klok));
+    b.bind(aanvoertype, QStringLiteral("AANVOERTYPE"));
+    algemeen->addRow(QStringLiteral("Aanvoertype"), aanvoertype);
+    auto *berichttype = lijst("cbBerichttype", Aanvoerbrief::BerichttypeItems(veiling, klok));
+    b.bind(berichttype, QStringLiteral("BERICHTTYPE"));
+    algemeen->addRow(QStringLiteral("Berichttype"), berichttype);
+    auto *vestiging = lijst("dbcbVestiging", vestigingItems(veiling));
+    b.bind(vestiging, QStringLiteral("EINDVESTIGING"));
+    algemeen->addRow(m_brief.module().GetBerichtType() == core::TBerichtType::btVVM_Commerciele
+                         ? QStringLiteral("Vestiging niet van toepassing")
+                         : QStringLiteral("Veiling"),
+                     vestiging);
+
+    QFormLayout *datums = groep("gbDatums", QStringLiteral("Datums"));
+    auto *aanvoerdatum = benoemd(new QDateEdit, "dpAanvoerdatum");
+    aanvoerdatum->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
+    aanvoerdatum->setCalendarPopup(true);
+    auto *aanvoertijd = benoemd(new QTimeEdit, "dtpAanvoertijd");
+    aanvoertijd->setDisplayFormat(QStringLiteral("hh:mm"));
+    const QDateTime aanvoer = DM_EAB->cdsEAB->fieldByName(QStringLiteral("AANVOERDATUM")).asDateTime();
+    aanvoerdatum->setDate(aanvoer.date());
+    aanvoertijd->setTime(aanvoer.time());
+    auto *aanvoerRij = new QHBoxLayout;
+    aanvoerRij->addWidget(aanvoerdatum, 1);
+    aanvoerRij->addWidget(new QLabel(QStringLiteral("tijd")));
+    aanvoerRij->addWidget(aanvoertijd);
+    datums->addRow(bemiddeld ? QStringLiteral("Leverdatum") : QStringLiteral("Aanvoerdatum"), aanvoerRij);
+    auto *veildatum = benoemd(new QDateEdit, "DPVeilOfVerrekenDatum");
+    veildatum->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
+    veildatum->setCalendarPopup(true);
+    b.bind(veildatum, QStringLiteral("VEILDATUM"));
+    datums->addRow(bemiddeld ? QStringLiteral("Verrekendatum") : QStringLiteral("Veildatum"), veildatum);
+    if (bemiddeld)
+        datums->addRow(QString(), new QLabel(QStringLiteral("(geen functie bij Connect)")));
+    auto schrijfAanvoer = [this, aanvoerdatum, aanvoertijd, veildatum] {
+        bewaakt([&] {
+            m_brief.ZetVeld(QStringLiteral("AANVOERDATUM"), QDateTime(aanvoerdatum->date(), aanvoertijd->time()));
+            // Leaving the delivery date: the auction day follows it.
+            const QDate verwacht = core::Get_VolgendeVeildag(false, aanvoerdatum->date());
+            const QDate veil = DM_EAB->cdsEAB->fieldByName(QStringLiteral("VEILDATUM")).asDate();
+            if (veil == verwacht)
+                return;
+            if (veil < aanvoerdatum->date()
+                || platform::dialogs().confirm(QStringLiteral("Veildatum aanpassen ? (naar %1)").arg(QLocale().toString(verwacht, QLocale::ShortFormat)))) {
+                m_brief.ZetVeld(QStringLiteral("VEILDATUM"), QDateTime(core::Get_VolgendeVeildag(true, aanvoerdatum->date()), QTime(0, 0)));
+                DM_EAB->cdsEAB->post();
+                veildatum->setDate(DM_EAB->cdsEAB->fieldByName(QStringLiteral("VEILDATUM")).asDate());
+            }
+        });
+    };
+    connect(aanvoerdatum, &QDateEdit::editingFinished, this, schrijfAanvoer);
+    connect(aanvoertijd, &QTimeEdit::editingFinished, this, [this, aanvoerdatum, aanvoertijd] {
+        bewaakt([&] { m_brief.ZetVeld(QStringLiteral("AANVOERDATUM"), QDateTime(aanvoerdatum->date(), aanvoertijd->time())); });
+    });
+
+    QFormLayout *transport = groep("gbTransport", QStringLiteral("Transport"));
+    auto *middel = lijst("wwDBComboBox1", {QStringLiteral("Stapelwagens\t1"), QStringLiteral("Deense containers\t2"), QStringLiteral("Geen\t0")});
+    b.bind(middel, QStringLiteral("TRANSPORTMIDDEL"));
+    transport->addRow(QStringLiteral("Transportmiddel"), middel);
+    auto *opstelblok = benoemd(new QLineEdit, "lucbVeilgroep_FH");
+    b.bind(opstelblok, QStringLiteral("OPSTELBLOK"));
+    transport->addRow(QStringLiteral("Veilgroep"), opstelblok);
+    auto *iedereKar = benoemd(new QCheckBox(QStringLiteral("Op iedere kar een brief")), "dbcbIedereKarEenBrief");
+    b.bind(iedereKar, QStringLiteral("IEDERE_KAR_EEN_BRIEF"));
+    auto *zelfkeur = benoemd(new QCheckBox(QStringLiteral("Zelfkeur")), "cbZelfkeur");
+    b.bind(zelfkeur, QStringLiteral("ZELFKEUR"));
+    auto *vinkjes = new QHBoxLayout;
+    vinkjes->addWidget(iedereKar);
+    vinkjes->addWidget(zelfkeur);
+    transport->addRow(vinkjes);
+
+    QFormLayout *totalen = groep("gbTotalen", QStringLiteral("Totalen"));
+    auto *brieven = benoemd(new QSpinBox, "wwDBSpinEdit2");
+    brieven->setRange(0, 999);
+    b.bind(brieven, QStringLiteral("BRIEVEN_OP_KAR"));
+    totalen->addRow(QStringLiteral("Aantal brieven op deze kar"), brieven);
+    auto *fusten = benoemd(new QLineEdit, "dbtFustentotaal");
+    b.bind(fusten, QStringLiteral("FUSTENTOTAAL"));
+    fusten->setReadOnly(true);
+    fusten->setToolTip(QStringLiteral("Aantal fusten. (Maximaal 9999) "));
+    totalen->addRow(QStringLiteral("fusten (incl monsterkar)"), fusten);
+    edActuelecode = benoemd(new QLineEdit, "edActuelecode");
+    edActuelecode->setReadOnly(true);
+    totalen->addRow(QStringLiteral("Briefcode"), edActuelecode);
+
+    if (bemiddeld) {
+        QFormLayout *connect = groep("gbConnect", QStringLiteral("Connect Specifiek"));
+        auto *koper = benoemd(new QLineEdit, "lucbKopers");
+        b.bind(koper, QStringLiteral("KOPER_NAAM"));
+        connect->addRow(QStringLiteral("Koper"), koper);
+        auto *kopernummer = benoemd(new QSpinBox, "wwDBSpinEdit6");
+        kopernummer->setRange(0, 999999);
+        b.bind(kopernummer, QStringLiteral("KOPER_NUMMER"));
+        connect->addRow(QStringLiteral("Kopernummer"), kopernummer);
+        auto *ean = benoemd(new QLineEdit, "dbeKoper_EAN");
+        b.bind(ean, QStringLiteral("EAN_KOPER"));
+        connect->addRow(QStringLiteral("EAN"), ean);
+    }
+    rij->addStretch(1);
+    if (m_brief.AlleenInzien()) {
+        for (QWidget *w : kop->findChildren<QWidget *>())
+            w->setEnabled(false);
+    }
+    return kop;
+}
+
+QWidget *TfrmAanvoerbrief::maakProductkeuze()
+{
+    auto *paneel = benoemd(new QWidget, "pnlProduct");
+    auto *rij = new QHBoxLayout(paneel);
+    rij->setContentsMargins(0, 0, 0, 0);
+    lucbProducten = benoemd(new QLineEdit, "lucbProducten");
+    lucbProducten->setPlaceholderText(QStringLiteral("productcode"));
+    lucbProducten->setMaximumWidth(220);
+    QStringList codes;
+    platform::Dataset *lijst = core::DM->cdsproductlijst;
+    const int kode = lijst->fieldByName(QStringLiteral("KODE")).index();
+    for (int r = 0; r < lijst->viewRowCount(); ++r)
+        codes << lijst->valueAt(r, kode).toString();
+    auto *aanvulling = new QCompleter(codes, lucbProducten);
+    aanvulling->setCaseSensitivity(Qt::CaseInsensitive);
+    lucbProducten->setCompleter(aanvulling);
+    connect(lucbProducten, &QLineEdit::returnPressed, this, [this] {
+        bewaakt([this] { acPartijToevoegenExecute(); });
+        lucbProducten->selectAll();
+    });
+    auto *toevoegen = benoemd(new QPushButton(QStringLiteral("Partij toevoegen")), "bbPartijToevoegen");
+    toevoegen->setAutoDefault(false);
+    connect(toevoegen, &QPushButton::clicked, acPartijToevoegen, &QAction::trigger);
+    auto *label = new QLabel(QStringLiteral("Product"));
+    label->setBuddy(lucbProducten);
+    rij->addWidget(label);
+    rij->addWidget(lucbProducten);
+    rij->addWidget(toevoegen);
+    rij->addStretch(1);
+    paneel->setEnabled(!m_brief.AlleenInzien());
+    return paneel;
+}
+
+void TfrmAanvoerbrief::maakGrid()
+{
+    m_model = new PartijGridModel(m_brief, this);
+    tgPartijregels = benoemd(new PartijGrid(this), "tgPartijregels");
+    tgPartijregels->setModel(m_model);
+    m_model->bindSelection(tgPartijregels->selectionModel());
+    tgPartijregels->setSelectionBehavior(QAbstractItemView::SelectItems);
+    tgPartijregels->setSelectionMode(QAbstractItemView::SingleSelection);
+    tgPartijregels->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    tgPartijregels->verticalHeader()->setDefaultSectionSize(21);
+    tgPartijregels->verticalHeader()->setMinimumWidth(28);
+    tgPartijregels->horizontalHeader()->setMinimumHeight(49);
+    tgPartijregels->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter) | Qt::Alignment(int(Qt::TextWordWrap)));
+    tgPartijregels->setAlternatingRowColors(true);
+    tgPartijregels->setWordWrap(false);
+    const QFontMetrics fm = tgPartijregels->fontMetrics();
+    for (int k = 0; k < m_model->columnCount(); ++k) {
+        const PartijKolom *kolom = PartijKolomNummer(m_model->nummerVan(k));
+        // Wide enough for the value and for the longest word of the heading.
+        const int tekens = std::clamp(kolom->lengte == 0 ? 10 : kolom->lengte, 2, 24);
+        int kop = 0;
+        for (const QString &woord : kolom->kop.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            kop = std::max(kop, fm.horizontalAdvance(woord));
+        tgPartijregels->setColumnWidth(k, std::max(fm.horizontalAdvance(QLatin1Char('0')) * tekens, kop) + 14);
+    }
+    connect(m_model, &PartijGridModel::onbekendeCode, this, [](const QString &code) {
+        platform::dialogs().warning(QStringLiteral("Kan het produkt met code %1 niet vinden. Controleer de gegevens...").arg(code));
+    });
+    connect(m_model->bron(), &platform::DatasetModel::editFailed, this, [](const QString &m) { platform::dialogs().warning(m); });
+    connect(tgPartijregels->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { toonControle(); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { toonControle(); });
+}
+
+void TfrmAanvoerbrief::kolommenTonen()
+{
+    const NotaKolomKeuze &keuze = m_brief.KolomKeuze();
+    for (int k = 0; k < m_model->columnCount(); ++k)
+        tgPartijregels->setColumnHidden(k, !KolomZichtbaar(m_model->nummerVan(k), keuze));
+}
+
+void TfrmAanvoerbrief::toonControle()
+{
+    bewaakt([this] { m_brief.TotalenBijwerken(); });
+    const int rij = DM_EAB->cdsPartijen->currentViewRow();
+    if (rij < 0 || DM_EAB->cdsPartijen->viewRowCount() == 0) {
+        lbControle->clear();
+        return;
+    }
+    const Controlemeldingen m = m_brief.PartijregelsControleren(rij + 1);
+    QStringList regels;
+    for (const QString &t : m.fouten + m.waarschuwingen)
+        regels << t.trimmed();
+    lbControle->setText(regels.join(QStringLiteral("   ")));
+}
+
+void TfrmAanvoerbrief::Verversen()
+{
+    setWindowTitle(m_brief.Titel());
+    kolommenTonen();
+    edActuelecode->setText(m_brief.AlleenInzien() ? QString() : DM_EAB->EerstvolgendeBarkode(m_brief.A4()));
+    edActuelecode->setEnabled(!m_brief.CodeVast() && !m_brief.AlleenInzien());
+    acRegelVerwijderen->setEnabled(!m_brief.AlleenInzien());
+    acPartijToevoegen->setEnabled(!m_brief.AlleenInzien());
+    m_binder->refresh();
+    toonControle();
+}
+
+void TfrmAanvoerbrief::acPartijToevoegenExecute()
+{
+    if (m_brief.PartijToevoegen(lucbProducten->text())) {
+        m_brief.TotalenBijwerken();
+        const int rij = DM_EAB->cdsPartijen->currentViewRow();
+        tgPartijregels->setCurrentIndex(m_model->index(rij, m_model->kolomVan(4)));
+        Verversen();
+    }
+}
+
+void TfrmAanvoerbrief::acRegelVerwijderenExecute()
+{
+    if (m_brief.PartijVerwijderen())
+        Verversen();
+}
+
+void TfrmAanvoerbrief::acPartijDetailsExecute()
+{
+    if (DM_EAB->cdsPartijen->viewRowCount() == 0)
+        return;
+    const int rij = DM_EAB->cdsPartijen->currentViewRow();
+    m_brief.Opslaan();
+    DM_EAB->cdsPartijen->gotoViewRow(rij);
+    TfrmEABPartijdetails details(this);
+    details.exec();
+    DM_EAB->cdsPartijen->gotoViewRow(std::min(rij, DM_EAB->cdsPartijen->viewRowCount() - 1));
+    Verversen();
+}
+
+void TfrmAanvoerbrief::acSluitenExecute()
+{
+    close();
+}
+
+void TfrmAanvoerbrief::acAnnulerenExecute()
+{
+    reject();
+}
+
+void TfrmAanvoerbrief::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    reject();
+}
+
+void TfrmAanvoerbrief::done(int resultaat)
+{
+    if (!m_sluitenToegestaan) {
+        bool mag = false;
+        bewaakt([&] { mag = m_brief.MagSluiten(); });
+        if (!mag)
+            return;
+        m_sluitenToegestaan = true;
+        layoutBewaren();
+        bewaakt([&] { m_brief.Afsluiten(); });
+    }
+    QDialog::done(resultaat);
+}
+
+void TfrmAanvoerbrief::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The editor covers the main window.
+    if (QWidget *hoofd = parentWidget()) {
+        move(hoofd->frameGeometry().topLeft());
+        resize(hoofd->size());
+    }
+}
+
+void TfrmAanvoerbrief::layoutLaden(const QString &bestand)
+{
+    QFile f(bestand);
+    if (!f.exists())
+        return;
+    const bool gelezen = f.open(QIODevice::ReadOnly) && tgPartijregels->horizontalHeader()->restoreState(f.readAll());
+    f.close();
+    if (!gelezen) {
+        platform::dialogs().showMessage(QStringLiteral("Beschadigde/ongeldige tabel-settings. De defaults worden gebruikt."));
+        QFile::remove(LayoutBestand());
+    }
+}
+
+void TfrmAanvoerbrief::layoutBewaren()
+{
+    QFile f(LayoutBestand());
+    if (f.open(QIODevice::WriteOnly))
+        f.write(tgPartijregels->horizontalHeader()->saveState());
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,160 @@
+#include "deliverynotes/forms/frmeabpartijdetails.h"
+
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/partijsorteerkoden.h"
+#include "masterdata/forms/bewerkbaregrid.h"
+#include "masterdata/forms/datasetnavigator.h"
+#include "platform/actiebewaking.h"
+#include "platform/databinder.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace deliverynotes {
+
+using platform::Dataset;
+
+TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar)
+    : QDialog(eigenaar)
+    , m_binder(std::make_unique<platform::DataBinder>(DM_EAB->cdsPartijen))
+{
+    setObjectName(QStringLiteral("frmEABPartijdetails"));
+    setWindowTitle(QStringLiteral("Partijdetails "));
+    Dataset *partijen = DM_EAB->cdsPartijen;
+
+    auto *kolom = new QVBoxLayout(this);
+    kolom->addWidget(masterdata::MaakDatasetNavigator(partijen, this));
+
+    auto *rooster = new QGridLayout;
+    auto *partij = groep("gbPartij", QStringLiteral("Partij"), {{QStringLiteral("VOLGNUMMER"), QStringLiteral("volgnr")},
+                                                               {QStringLiteral("VOLGLETTER"), QStringLiteral("Partij")}});
+    auto *nieuweBrief = new QCheckBox(QStringLiteral("Partijregel op nieuwe brief afdrukken"));
+    nieuweBrief->setObjectName(QStringLiteral("cbNieuweBrief"));
+    m_binder->bind(nieuweBrief, QStringLiteral("NIEUWEBRIEF"));
+    static_cast<QFormLayout *>(partij->layout())->addRow(nieuweBrief);
+    rooster->addWidget(partij, 0, 0);
+    rooster->addWidget(groep("gbProduct", QStringLiteral("PRODUCT"),
+                             {{QStringLiteral("OMSCHRIJVING"), QStringLiteral("Omschrijving")},
+                              {QStringLiteral("PRODUCTCODE"), QStringLiteral("VBN Productcode")},
+                              {QStringLiteral("OMSCHRIJVING2"), QStringLiteral("Tweede regel (VBA)")}}),
+                       0, 1);
+    rooster->addWidget(groep("gbBelading", QStringLiteral("Belading"),
+                             {{QStringLiteral("AANTAL_KARREN"), QStringLiteral("Aantal karren")},
+                              {QStringLiteral("FUST_CODE"), QStringLiteral("Fustcode")},
+                              {QStringLiteral("FUST_INHOUD"), QStringLiteral("Inhoud")},
+                              {QStringLiteral("FUST_AANTAL"), QStringLiteral("Aantal fusten")},
+                              {QStringLiteral("AANTAL_STUKS"), QStringLiteral("Aantal (stuks)")},
+                              {QStringLiteral("STUKS_PER_BOS"), QStringLiteral("Stuks/bos")},
+                              {QStringLiteral("BELADING"), QStringLiteral("Belading")}}),
+                       0, 2);
+    auto *financieel = groep("gbFinancieel", QStringLiteral("Financiëel (in euro's)"),
+                             {{QStringLiteral("PRIJS"), QStringLiteral("Prijs")},
+                              {QStringLiteral("BBORDERNUMMER"), QStringLiteral("Ordernummer Connect")},
+                              {QStringLiteral("KOPERORDERNUMMER"), QStringLiteral("Ordernummer koper")},
+                              {QStringLiteral("FUSTVERREKENING_VERKOPERNUMMER"), QStringLiteral("Kopernummer Fust- verrekening")}});
+    financieel->setVisible(DM_EAB->IsConnect());
+    rooster->addWidget(financieel, 1, 0);
+    rooster->addWidget(groep("gbSorteerKeur", QStringLiteral("Sorteer /Keur Kenmerken"),
+                             {{QStringLiteral("SK1"), QStringLiteral("S1")}, {QStringLiteral("SK1_WAARDE"), QStringLiteral("waarde")},
+                              {QStringLiteral("SK2"), QStringLiteral("S2")}, {QStringLiteral("SK2_WAARDE"), QStringLiteral("waarde")},
+                              {QStringLiteral("SK3"), QStringLiteral("S3")}, {QStringLiteral("SK3_WAARDE"), QStringLiteral("waarde")},
+                              {QStringLiteral("SK4"), QStringLiteral("S4")}, {QStringLiteral("SK4_WAARDE"), QStringLiteral("waarde")},
+                              {QStringLiteral("POS1"), QStringLiteral("P1")}, {QStringLiteral("POS2"), QStringLiteral("P2")},
+                              {QStringLiteral("POS3"), QStringLiteral("P3")}, {QStringLiteral("KK1"), QStringLiteral("Keurkode 1")},
+                              {QStringLiteral("KK2"), QStringLiteral("Keurkode 2")}}),
+                       1, 1, 2, 1);
+    rooster->addWidget(groep("gbOverige", QStringLiteral("Overige"),
+                             {{QStringLiteral("KWALITEIT"), QStringLiteral("Kwaliteit")},
+                              {QStringLiteral("INFOCODE"), QStringLiteral("Infocode")},
+                              {QStringLiteral("SERVICECODE"), QStringLiteral("Servicecode")}}),
+                       1, 2);
+    rooster->addWidget(groep("gbArtikel", QStringLiteral("Artikel-kenmerken"),
+                             {{QStringLiteral("ARTIKELNR_EINDKLANT"), QStringLiteral("Artikelnummer Eindklant")},
+                              {QStringLiteral("AANBODSID"), QStringLiteral("Aanbods ID")},
+                              {QStringLiteral("ARTIKEL_EAN_BARCODE"), QStringLiteral("EAN Barcode")},
+                              {QStringLiteral("ARTIKELNR_KOPER"), QStringLiteral("Artikelnummer Koper")},
+                              {QStringLiteral("ARTIKELNR_VERKOPER"), QStringLiteral("Artikelnummer Verkoper")}}),
+                       2, 0);
+    gbBestelling = groep("gbBestelling", QStringLiteral("  Bestelling"), {{QStringLiteral("OPMERKING"), QStringLiteral("  Opmerkingen bij bestelling")}});
+    rooster->addWidget(gbBestelling, 2, 2);
+    kolom->addLayout(rooster);
+
+    auto *overige = new QGroupBox(QStringLiteral("Overige sorteercoden (alleen aanwezig in EAB)"));
+    overige->setObjectName(QStringLiteral("gbOverigeSorteercoden"));
+    auto *overigeRij = new QHBoxLayout(overige);
+    dbgSorteerkoden = masterdata::MaakBewerkbareGrid(DM_EAB->cdsPartij_Sorteerkoden,
+                                                     {{QStringLiteral("VOLGNUMMER"), QStringLiteral("Positie")},
+                                                      {QStringLiteral("SORTEERKODE"), QStringLiteral("Sorteerkode")},
+                                                      {QStringLiteral("WAARDE"), QStringLiteral("Waarde")}},
+                                                     overige);
+    dbgSorteerkoden->setObjectName(QStringLiteral("dbgSorteerkoden"));
+    dbgSorteerkoden->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgSorteerkoden->setMaximumHeight(120);
+    overigeRij->addWidget(dbgSorteerkoden, 1);
+    auto *knoppen = new QVBoxLayout;
+    for (const auto &[naam, tekst, naarEinde] : {std::tuple{"btnOmhoog", "▲", false}, std::tuple{"btnOmlaag", "▼", true}}) {
+        auto *knop = new QPushButton(QString::fromUtf8(tekst));
+        knop->setObjectName(QString::fromLatin1(naam));
+        knop->setAutoDefault(false);
+        const bool richting = naarEinde;
+        connect(knop, &QPushButton::clicked, this,
+                [richting] { platform::voerBewaaktUit([&] { SorteerkodeVerplaatsen(*DM_EAB->cdsPartij_Sorteerkoden, richting); }); });
+        knoppen->addWidget(knop);
+    }
+    knoppen->addStretch(1);
+    overigeRij->addLayout(knoppen);
+    kolom->addWidget(overige);
+
+    auto *sluiten = new QDialogButtonBox(QDialogButtonBox::Close);
+    sluiten->button(QDialogButtonBox::Close)->setText(QStringLiteral("Sluiten"));
+    connect(sluiten, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    kolom->addWidget(sluiten);
+
+    DM_EAB->cdsPartij_Sorteerkoden->setIndexFieldNames(QStringLiteral("PARTIJ;VOLGNUMMER"));
+    connect(partijen, &Dataset::recordChanged, this, [this] { lotGewisseld(); });
+    lotGewisseld();
+}
+
+TfrmEABPartijdetails::~TfrmEABPartijdetails()
+{
+    DM_EAB->cdsPartij_Sorteerkoden->setFiltered(false);
+}
+
+QGroupBox *TfrmEABPartijdetails::groep(const char *naam, const QString &titel, const QList<std::pair<QString, QString>> &velden)
+{
+    auto *g = new QGroupBox(titel);
+    g->setObjectName(QString::fromLatin1(naam));
+    auto *f = new QFormLayout(g);
+    f->setVerticalSpacing(3);
+    for (const auto &[veld, label] : velden) {
+        auto *edit = new QLineEdit;
+        edit->setObjectName(QStringLiteral("ed") + veld);
+        m_binder->bind(edit, veld);
+        f->addRow(label, edit);
+    }
+    return g;
+}
+
+void TfrmEABPartijdetails::lotGewisseld()
+{
+    Dataset *partijen = DM_EAB->cdsPartijen;
+    const int lot = partijen->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    gbBestelling->setVisible(partijen->fieldByName(QStringLiteral("INTERN_ORDERNUMMER")).asInteger() > 0);
+    if (lot == m_lot)
+        return;
+    m_lot = lot;
+    Dataset *codes = DM_EAB->cdsPartij_Sorteerkoden;
+    codes->setFilter(QStringLiteral("PARTIJ=") + QString::number(lot));
+    codes->setFiltered(true);
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,19 @@
+#pragma once
+// The lot grid's view: typed in all day, so Enter moves on like Tab (to the
+// next cell, and past the last one to the next lot), and a finished cell
+// edit moves on too, straight into the next cell.
+#include <QTableView>
+
+namespace deliverynotes {
+
+class PartijGrid : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+};
+
+} // namespace deliverynotes

@@ -1,0 +1,53 @@
+#pragma once
+// The lot grid's model: the note's lots (the data module's lot dataset) in
+// the grid's columns, with prices typed and shown in cents, the grower's
+// product code in the first column, and every wrong value coloured the
+// moment it is there (red: missing or wrong, yellow: a sort code the VBN
+// rules do not know). Edits go straight into the lot dataset; a lot is
+// stored when its row is left.
+#include "deliverynotes/partijkolommen.h"
+
+#include <QAbstractProxyModel>
+#include <QIdentityProxyModel>
+#include <QItemSelectionModel>
+#include <QPointer>
+
+namespace platform {
+class DatasetModel;
+}
+
+namespace deliverynotes {
+
+class Aanvoerbrief;
+
+class PartijGridModel : public QIdentityProxyModel {
+    Q_OBJECT
+public:
+    PartijGridModel(Aanvoerbrief &brief, QObject *parent = nullptr);
+
+    // The grid column of a column number; -1 when the grid has none.
+    int kolomVan(int nummer) const;
+    int nummerVan(int kolom) const;
+    platform::DatasetModel *bron() const { return m_bron; }
+    // A view's current row follows the current lot and the other way round.
+    void bindSelection(QItemSelectionModel *selectie);
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+signals:
+    // A typed product code that is not in the product list.
+    void onbekendeCode(const QString &code);
+
+private:
+    Aanvoerbrief &m_brief;
+    platform::DatasetModel *m_bron;
+    QList<PartijKolom> m_kolommen;
+    QPointer<QItemSelectionModel> m_selectie;
+    bool m_volgt = false;
+    void selectieVolgen();
+};
+
+} // namespace deliverynotes

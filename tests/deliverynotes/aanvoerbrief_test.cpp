@@ -1,0 +1,256 @@
+// The delivery-note editor's logic on a real database: a new note and its
+// defaults, lots added from products, letter codes, saving, deleting a lot
+// and what closing does to a note.
+#include "deliverynotes/aanvoerbrief.h"
+#include "deliverynotes/notaknoppen.h"
+#include "core/briefnummers.h"
+#include "tests/deliverynotes/aanvoerbrieffixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace core;
+using namespace deliverynotes;
+using Kind = testsupport::ScriptedDialogs::Kind;
+
+namespace {
+
+QString veld(platform::Dataset *ds, const char *naam)
+{
+    return ds->fieldByName(QString::fromLatin1(naam)).asString().trimmed();
+}
+
+} // namespace
+
+TEST(Aanvoerbrief, ANewNoteTakesTheDefaultsOfItsAuctionAndKind)
+{
+    AanvoerbriefFixture f;
+    struct Geval {
+        const char *naam;
+        NieuweEABKeuze keuze;
+        QTime tijd;
+        const char *iedereKar;
+    };
+    NieuweEABKeuze connect = AanvoerbriefFixture::klokBloemen();
+    connect.aanvoertype = TAanvoerType::atConnect_BDO;
+    connect.berichttype = TBerichtType::btConnect;
+    connect.bdo = true;
+    NieuweEABKeuze monster = AanvoerbriefFixture::klokBloemen();
+    monster.monsterkarVoorKlok = true;
+    monster.transport = TTransportmiddel::tmDC;
+    monster.naTransport = TTransportmiddel::tmSTW;
+    const Geval gevallen[] = {
+        {"klok", AanvoerbriefFixture::klokBloemen(), QTime(6, 15), "J"},
+        {"connect", connect, QTime(1, 30), "N"},
+        {"monsterkar", monster, QTime(6, 15), "J"},
+    };
+    for (const Geval &g : gevallen) {
+        Aanvoerbrief brief(f.eab);
+        brief.Nieuw(g.keuze, QDate(2026, 12, 14)); // a Monday
+        platform::Dataset *eab = f.eab.cdsEAB;
+        EXPECT_TRUE(brief.IsNieuw()) << g.naam;
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where NUMMER = %1").arg(brief.Nummer())), 1) << g.naam;
+        EXPECT_EQ(eab->fieldByName(QStringLiteral("AANVOERDATUM")).asDateTime().time(), g.tijd) << g.naam;
+        EXPECT_EQ(eab->fieldByName(QStringLiteral("VEILDATUM")).asDate(), QDate(2026, 12, 15)) << g.naam;
+        EXPECT_EQ(veld(eab, "IEDERE_KAR_EEN_BRIEF"), QString::fromLatin1(g.iedereKar)) << g.naam;
+        EXPECT_EQ(veld(eab, "SOORT"), QStringLiteral("9"));
+        EXPECT_EQ(eab->fieldByName(QStringLiteral("APERAK_STATUS")).asInteger(), -1);
+        EXPECT_EQ(eab->fieldByName(QStringLiteral("KWEKERNUMMER")).asInteger(), 4711);
+        EXPECT_EQ(eab->fieldByName(QStringLiteral("EINDVESTIGING")).asInteger(), VestigingToVeilingnummer(TVestiging::vesNaaldwijk));
+    }
+    // With a sample trolley the trolley takes the chosen transport, the lots the after-delivery one.
+    EXPECT_EQ(f.eab.cdsEAB->fieldByName(QStringLiteral("TRANSPORTMIDDEL_MONSTERKAR")).asInteger(), 2);
+    EXPECT_EQ(f.eab.cdsEAB->fieldByName(QStringLiteral("TRANSPORTMIDDEL")).asInteger(), 1);
+}
+
+TEST(Aanvoerbrief, LotsFromProductsGetLettersSortCodesAndPrices)
+{
+    AanvoerbriefFixture f;
+    Aanvoerbrief brief(f.eab);
+    brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+    for (int i = 0; i < 7; ++i)
+        ASSERT_TRUE(brief.PartijToevoegen(i % 2 == 0 ? QStringLiteral("tulp1") : QStringLiteral("TULP2"))) << i;
+    brief.Opslaan();
+
+    const QString nota = QString::number(brief.Nummer());
+    EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = ") + nota), 7);
+    const QString volgende = Get_VolgendeBarcode(brief.Nummer(), TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 1);
+    // FloraHolland puts five lots on a letter: the sixth starts the next one.
+    for (int volgnummer = 1; volgnummer <= 7; ++volgnummer) {
+        const QString waar = QStringLiteral("EAB = %1 and VOLGNUMMER = %2").arg(nota).arg(volgnummer);
+        const QString code = f.tekst(QStringLiteral("select BARCODE_IN_GRID || VOLGLETTER || NIEUWEBRIEF from EAB_PARTIJEN where ") + waar);
+        const QString verwacht = volgnummer <= 5 ? QStringLiteral("AB1000") + QChar('A' + volgnummer - 1) + QLatin1Char('N')
+                                                 : volgende + QChar('A' + volgnummer - 6) + (volgnummer == 6 ? QLatin1Char('J') : QLatin1Char('N'));
+        EXPECT_EQ(code, verwacht) << volgnummer;
+    }
+    // Filled from the product; the sort code beyond the letter's four travels at its position.
+    EXPECT_EQ(f.tekst(QStringLiteral("select FUST_CODE || '/' || FUST_AANTAL || '/' || FUST_INHOUD || '/' || SK1 || SK1_WAARDE "
+                                     "from EAB_PARTIJEN where EAB = %1 and VOLGNUMMER = 1").arg(nota)),
+              QStringLiteral("575/12/50/S20040"));
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJ_SORTEERKODEN S join EAB_PARTIJEN P on P.NUMMER = S.PARTIJ "
+                                     "where P.EAB = %1 and S.VOLGNUMMER = 5 and S.SORTEERKODE = 'S05'").arg(nota)),
+              4);
+    // The note's totals.
+    EXPECT_EQ(f.tekst(QStringLiteral("select EERSTE_BARCODE || '-' || LAATSTE_BARCODE || '/' || AANTAL_PARTIJEN || '/' || FUSTENTOTAAL || '/' "
+                                     "|| BRIEVEN_OP_KAR from EAB where NUMMER = ") + nota),
+              QStringLiteral("AB1000-%1/7/84/2").arg(volgende));
+    EXPECT_FALSE(brief.IsNieuw());
+}
+
+TEST(Aanvoerbrief, AMediatedSaleTakesItsPriceInCentsFromTheProductRemark)
+{
+    AanvoerbriefFixture f;
+    NieuweEABKeuze connect = AanvoerbriefFixture::klokBloemen();
+    connect.aanvoertype = TAanvoerType::atConnect_DIS;
+    connect.berichttype = TBerichtType::btConnect;
+    Aanvoerbrief brief(f.eab);
+    brief.Nieuw(connect);
+    ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));  // "0.35"
+    ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("ROOS1")));  // "0,40": no price
+    EXPECT_EQ(f.eab.cdsPartijen->fieldByName(QStringLiteral("PRIJS")).isNull(), true);
+    f.eab.cdsPartijen->first();
+    EXPECT_DOUBLE_EQ(f.eab.cdsPartijen->fieldByName(QStringLiteral("PRIJS")).asFloat(), 0.35);
+    const Controlemeldingen m = brief.PartijregelsControleren();
+    EXPECT_TRUE(m.fouten.contains(QStringLiteral(" - Prijs Partij 2 niet ingevuld\r"))) << m.fouten.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(brief.FouteKolommen(1), QList<int>{24});
+    EXPECT_TRUE(brief.FouteKolommen(0).isEmpty());
+}
+
+TEST(Aanvoerbrief, ALargeLotTakesOneLotOnly)
+{
+    AanvoerbriefFixture f;
+    NieuweEABKeuze gp = AanvoerbriefFixture::klokBloemen();
+    gp.aanvoertype = TAanvoerType::atBloemKlokGP;
+    gp.grotePartij = true;
+    Aanvoerbrief brief(f.eab);
+    brief.Nieuw(gp);
+    EXPECT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
+    EXPECT_FALSE(brief.PartijToevoegen(QStringLiteral("TULP2")));
+    EXPECT_EQ(f.fx.dialogs.texts(Kind::Message).last(), QStringLiteral("Grote partij: Slechts één partijregel toegestaan."));
+    EXPECT_EQ(f.eab.cdsPartijen->recordCount(), 1);
+}
+
+TEST(Aanvoerbrief, DeletingALotTakesItsRowsAndResetsTheLetters)
+{
+    AanvoerbriefFixture f;
+    Aanvoerbrief brief(f.eab);
+    brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+    for (int i = 0; i < 3; ++i)
+        brief.PartijToevoegen(QStringLiteral("TULP1"));
+    const QString nota = QString::number(brief.Nummer());
+    f.sql(QStringLiteral("update EAB_PARTIJEN set NIEUWEBRIEF = 'J' where EAB = %1 and VOLGNUMMER = 3").arg(nota));
+    f.eab.cdsPartijen->refresh();
+    f.eab.cdsPartijen->first();
+    const int eerste = f.eab.cdsPartijen->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (%1, 1, 'F1')").arg(eerste));
+
+    f.fx.dialogs.answerNo();
+    EXPECT_FALSE(brief.PartijVerwijderen());
+    f.fx.dialogs.answerYes();
+    EXPECT_TRUE(brief.PartijVerwijderen());
+    EXPECT_EQ(f.fx.dialogs.texts(Kind::Confirm).last(), QStringLiteral("Partijregel AB1000A verwijderen ?"));
+    EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = ") + nota), 2);
+    EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJ_SORTEERKODEN"), QStringLiteral("PARTIJ = %1").arg(eerste)), 0);
+    EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJ_BEELDEN"), QStringLiteral("PARTIJ = %1").arg(eerste)), 0);
+    // The new-letter marks are reset: both remaining lots share the first letter.
+    EXPECT_EQ(f.tekst(QStringLiteral("select list(BARCODE_IN_GRID || VOLGLETTER || NIEUWEBRIEF || VOLGNUMMER, ' ') from "
+                                     "(select * from EAB_PARTIJEN where EAB = %1 order by VOLGNUMMER)").arg(nota)),
+              QStringLiteral("AB1000AN1 AB1000BN2"));
+}
+
+TEST(Aanvoerbrief, ClosingWithNoDeletesOnlyANewNoteWithAllItsRows)
+{
+    AanvoerbriefFixture f;
+    const struct {
+        const char *naam;
+        bool nieuw;
+        int partijen;
+        platform::Answer antwoord;
+        bool magSluiten;
+        bool blijft;
+    } gevallen[] = {
+        {"nieuw, Nee", true, 2, platform::Answer::No, true, false},
+        {"nieuw, zonder partijen", true, 0, platform::Answer::None, true, false},
+        {"nieuw, Annuleren", true, 1, platform::Answer::Cancel, false, true},
+        {"nieuw, Ja", true, 1, platform::Answer::Yes, true, true},
+        {"bestaand, Nee", false, 2, platform::Answer::No, true, true},
+        {"bestaand, zonder partijen", false, 0, platform::Answer::None, true, true},
+    };
+    for (const auto &g : gevallen) {
+        // The editor that made the note is the one that closes it; an
+        // existing note was made by another editor before.
+        auto maak = [&](Aanvoerbrief &maker) {
+            maker.Nieuw(AanvoerbriefFixture::klokBloemen());
+            for (int i = 0; i < g.partijen; ++i)
+                maker.PartijToevoegen(QStringLiteral("TULP1"));
+            f.sql(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, EAB) values (%1, 1, %1)").arg(maker.Nummer()));
+            return maker.Nummer();
+        };
+        Aanvoerbrief brief(f.eab);
+        int nummer = 0;
+        if (g.nieuw) {
+            nummer = maak(brief);
+        } else {
+            Aanvoerbrief eerder(f.eab);
+            nummer = maak(eerder);
+            eerder.Opslaan();
+            eerder.Afsluiten();
+            brief.Openen(nummer, {});
+        }
+        f.fx.dialogs.clear();
+        if (g.antwoord != platform::Answer::None)
+            f.fx.dialogs.answer(g.antwoord);
+
+        EXPECT_EQ(brief.MagSluiten(), g.magSluiten) << g.naam;
+        EXPECT_EQ(f.aantal(QStringLiteral("EAB"), QStringLiteral("NUMMER = %1").arg(nummer)), g.blijft ? 1 : 0) << g.naam;
+        EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = %1").arg(nummer)), g.blijft ? g.partijen : 0) << g.naam;
+        EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJ_SORTEERKODEN"), QStringLiteral("PARTIJ not in (select NUMMER from EAB_PARTIJEN)")), 0)
+            << g.naam;
+        EXPECT_EQ(f.aantal(QStringLiteral("ORDERS_ITEMS"), QStringLiteral("EAB = %1").arg(nummer)), g.blijft ? 1 : 0) << g.naam;
+        EXPECT_EQ(f.fx.dialogs.texts(Kind::Ask),
+                  g.partijen > 0 ? QStringList{QStringLiteral("EAB is nog niet aangemaakt/afgedrukt. Wilt u de gegevens wel bewaren ? ")}
+                                 : QStringList{})
+            << g.naam;
+        if (g.magSluiten && g.blijft)
+            brief.Afsluiten();
+    }
+}
+
+TEST(Aanvoerbrief, ANoteButtonsTagAndPageDecideTheNewNote)
+{
+    AanvoerbriefFixture f;
+    for (const char *site : {"VES_BW", "VES_RBG", "VES_EEL", "VES_RM"})
+        f.alginst(QString::fromLatin1(site), QStringLiteral("N")); // FloraHolland: only Naaldwijk
+    const auto kwekers = [](TVeiling veiling) {
+        return veiling == TVeiling::Aalsmeer ? QStringList{QStringLiteral("812")} : QStringList{QStringLiteral(" 4711 ")};
+    };
+    const struct {
+        int tag;
+        const char *pagina;
+        TAanvoerType type;
+        TBerichtType bericht;
+        bool gp, monster, bdo;
+        TVestiging vestiging;
+        int kweker;
+    } gevallen[] = {
+        {2, "tsFH_Klok", TAanvoerType::atBloemKlokGP, TBerichtType::btKlok, true, false, false, TVestiging::vesNaaldwijk, 4711},
+        {3, "tsVBA_Klok", TAanvoerType::atPlantenKlok, TBerichtType::btKlok, false, false, false, TVestiging::vesAalsmeer, 812},
+        {9, "tsFH_Klok", TAanvoerType::atPlantenKlokGP, TBerichtType::btKlok, false, true, false, TVestiging::vesNaaldwijk, 4711},
+        {42, "tsVBA_Monsterveilen", TAanvoerType::atBloemKlokGP, TBerichtType::btKlok, true, true, false, TVestiging::vesAalsmeer, 812},
+        {33, "tsVBA_MVA", TAanvoerType::atConnect_DIS, TBerichtType::btConnect, true, false, false, TVestiging::vesAalsmeer, 812},
+        {53, "tsAi2", TAanvoerType::atConnect_BDO, TBerichtType::btConnect, true, false, true, TVestiging::vesAi2, 4711},
+        {104, "tsPlantion", TAanvoerType::atPlantenKlokGP, TBerichtType::btKlok, true, false, false, TVestiging::vesEde, 4711},
+    };
+    for (const auto &g : gevallen) {
+        const std::optional<NieuweEABKeuze> k = KeuzeVanNotaknop(g.tag, QString::fromLatin1(g.pagina), kwekers);
+        ASSERT_TRUE(k.has_value()) << g.tag;
+        EXPECT_EQ(k->aanvoertype, g.type) << g.tag;
+        EXPECT_EQ(k->berichttype, g.bericht) << g.tag;
+        EXPECT_EQ(k->grotePartij, g.gp) << g.tag;
+        EXPECT_EQ(k->monsterkarVoorKlok, g.monster) << g.tag;
+        EXPECT_EQ(k->bdo, g.bdo) << g.tag;
+        EXPECT_EQ(k->vestiging, g.vestiging) << g.tag;
+        EXPECT_EQ(k->kwekernummer, g.kweker) << g.tag;
+        EXPECT_NE(k->transport, TTransportmiddel::tmOnbepaald) << g.tag;
+    }
+    EXPECT_FALSE(KeuzeVanNotaknop(99, QStringLiteral("tsFH_Klok"), kwekers).has_value());
+}

@@ -1,0 +1,217 @@
+// The delivery-note editor as a window (offscreen): lots typed in by
+// keyboard, saved, found again, one deleted, and a new note closed without
+// keeping it; plus a picture of the window for the eye.
+#include "deliverynotes/forms/frmaanvoerbrief.h"
+#include "deliverynotes/forms/frmdlgfhmarges.h"
+#include "deliverynotes/partijgridmodel.h"
+#include "core/datafolders.h"
+#include "tests/deliverynotes/aanvoerbrieffixture.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace core;
+using namespace deliverynotes;
+using Kind = testsupport::ScriptedDialogs::Kind;
+
+namespace {
+
+struct VensterFixture : AanvoerbriefFixture {
+    QTemporaryDir programmamap;
+    VensterFixture() { core::ProgrammaMap = programmamap.path() + QLatin1Char('/'); }
+};
+
+QTableView *grid(TfrmAanvoerbrief &frm)
+{
+    return frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
+}
+
+// The grid column of lot-grid column `nummer`.
+int kolom(TfrmAanvoerbrief &frm, int nummer)
+{
+    return static_cast<PartijGridModel *>(grid(frm)->model())->kolomVan(nummer);
+}
+
+void typProduct(TfrmAanvoerbrief &frm, const QString &code)
+{
+    QApplication::setActiveWindow(&frm);
+    auto *product = frm.findChild<QLineEdit *>(QStringLiteral("lucbProducten"));
+    product->setFocus();
+    product->clear();
+    QTest::keyClicks(product, code);
+    QTest::keyClick(product, Qt::Key_Return);
+}
+
+// Opens the cell (F2), replaces what it holds by `tekst` and presses Enter.
+void typCel(QTableView *g, int rij, int kol, const QString &tekst)
+{
+    QApplication::setActiveWindow(g->window());
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(rij, kol));
+    QTest::keyClick(g, Qt::Key_F2);
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && editor != g) << "no cell editor opened";
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, tekst);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the delegate commits and closes in a queued call
+}
+
+} // namespace
+
+TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
+{
+    VensterFixture f;
+    int nummer = 0;
+    {
+        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+        frm.show();
+        nummer = frm.brief().Nummer();
+        EXPECT_TRUE(frm.windowTitle().startsWith(QStringLiteral("NIEUWE EAB - Kleine Partij Bloemen KLOK (Klok) | Vestiging ")))
+            << frm.windowTitle().toStdString();
+        for (const char *code : {"TULP1", "tulp2", "TULP1"})
+            typProduct(frm, QString::fromLatin1(code));
+        QTableView *g = grid(frm);
+        ASSERT_EQ(g->model()->rowCount(), 3);
+        // Containers of each lot typed into the grid; Enter moves on to the next cell.
+        const int fusten = kolom(frm, 4);
+        for (int rij = 0; rij < 3; ++rij) {
+            typCel(g, rij, fusten, QString::number(20 + rij));
+            EXPECT_EQ(g->currentIndex().column(), kolom(frm, 5)) << rij;
+        }
+        // A lot never waits for a save: leaving its row stored it (the third,
+        // still being typed in, holds its product's 12 in the database).
+        EXPECT_EQ(f.getal(QStringLiteral("select sum(FUST_AANTAL) from EAB_PARTIJEN where EAB = %1").arg(nummer)), 20 + 21 + 12);
+        typCel(g, 1, kolom(frm, 8), QStringLiteral("Paarse tulp"));
+        f.fx.dialogs.answerYes(); // keep it
+        frm.acSluitenExecute();
+        EXPECT_FALSE(frm.isVisible());
+    }
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where NUMMER = %1").arg(nummer)), 1);
+
+    TfrmAanvoerbrief frm(nullptr, nummer, AanvoerbriefOpties{});
+    frm.show();
+    QTableView *g = grid(frm);
+    ASSERT_EQ(g->model()->rowCount(), 3);
+    QAbstractItemModel *m = g->model();
+    EXPECT_EQ(m->data(m->index(0, kolom(frm, 1))).toString(), QStringLiteral("TULP1"));
+    EXPECT_EQ(m->data(m->index(1, kolom(frm, 1))).toString(), QStringLiteral("TULP2"));
+    EXPECT_EQ(m->data(m->index(1, kolom(frm, 8))).toString(), QStringLiteral("Paarse tulp"));
+    for (int rij = 0; rij < 3; ++rij)
+        EXPECT_EQ(m->data(m->index(rij, kolom(frm, 4))).toInt(), 20 + rij);
+    EXPECT_EQ(m->data(m->index(2, kolom(frm, 3))).toString(), QStringLiteral("C"));
+    EXPECT_TRUE(frm.windowTitle().startsWith(QStringLiteral("EAB AB1000 - ")));
+
+    // Delete the middle lot.
+    g->setCurrentIndex(m->index(1, kolom(frm, 4)));
+    f.fx.dialogs.answerYes();
+    frm.acRegelVerwijderenExecute();
+    EXPECT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(nummer)), 2);
+    EXPECT_EQ(f.tekst(QStringLiteral("select list(FUST_AANTAL || VOLGLETTER, ' ') from (select * from EAB_PARTIJEN where EAB = %1 "
+                                     "order by VOLGNUMMER)").arg(nummer)),
+              QStringLiteral("20A 22B"));
+
+    // An existing note is never deleted by closing it with "Nee".
+    f.fx.dialogs.answerNo();
+    frm.acAnnulerenExecute();
+    EXPECT_FALSE(frm.isVisible());
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(nummer)), 2);
+}
+
+TEST(FrmAanvoerbrief, ANewNoteClosedWithoutKeepingLeavesNoRowsBehind)
+{
+    VensterFixture f;
+    const int notasVooraf = f.getal(QStringLiteral("select count(*) from EAB"));
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    frm.show();
+    typProduct(frm, QStringLiteral("TULP1"));
+    typProduct(frm, QStringLiteral("TULP2"));
+    ASSERT_EQ(grid(frm)->model()->rowCount(), 2);
+
+    f.fx.dialogs.answerCancel();
+    frm.close();
+    EXPECT_TRUE(frm.isVisible()); // Annuleren keeps the editor open
+
+    f.fx.dialogs.answerNo();
+    frm.close();
+    EXPECT_FALSE(frm.isVisible());
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB")), notasVooraf);
+    for (const char *tabel : {"EAB_PARTIJEN", "EAB_PARTIJ_SORTEERKODEN", "EAB_PARTIJ_BEELDEN"})
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabel))), 0) << tabel;
+}
+
+TEST(FrmAanvoerbrief, AWrongValueShowsAtOnce)
+{
+    VensterFixture f;
+    NieuweEABKeuze connect = AanvoerbriefFixture::klokBloemen();
+    connect.aanvoertype = TAanvoerType::atConnect_DIS;
+    connect.berichttype = TBerichtType::btConnect;
+    TfrmAanvoerbrief frm(nullptr, connect);
+    frm.show();
+    typProduct(frm, QStringLiteral("TULP1"));
+    QTableView *g = grid(frm);
+    const QModelIndex prijs = g->model()->index(0, kolom(frm, 24));
+    EXPECT_DOUBLE_EQ(prijs.data().toDouble(), 35.0); // cents
+    EXPECT_FALSE(prijs.data(Qt::BackgroundRole).isValid());
+
+    typCel(g, 0, kolom(frm, 24), QStringLiteral("0,05"));
+    EXPECT_TRUE(prijs.data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(frm.findChild<QLabel *>(QStringLiteral("lbControle"))->text().contains(QStringLiteral("kleiner dan 0.1 cent")));
+    typCel(g, 0, kolom(frm, 24), QStringLiteral("12"));
+    EXPECT_FALSE(prijs.data(Qt::BackgroundRole).isValid());
+    EXPECT_DOUBLE_EQ(f.eab.cdsPartijen->fieldByName(QStringLiteral("PRIJS")).asFloat(), 0.12);
+    f.fx.dialogs.answerNo();
+    frm.close();
+}
+
+TEST(FrmAanvoerbrief, MarginsAreKeptOnlyWithToepassen)
+{
+    VensterFixture f;
+    f.alginst(QStringLiteral("XOFFSET3"), 2);
+    for (const bool toepassen : {false, true}) {
+        TfrmDlgFHMarges marges(nullptr, TVeiling::Aalsmeer);
+        marges.show();
+        EXPECT_FALSE(marges.findChild<QGroupBox *>(QStringLiteral("gbFloraHolland"))->isVisible());
+        EXPECT_TRUE(marges.findChild<QGroupBox *>(QStringLiteral("gbAalsmeer"))->isVisible());
+        marges.findChild<QSpinBox *>(QStringLiteral("seXOFFSET3"))->setValue(-5);
+        if (toepassen)
+            marges.findChild<QPushButton *>(QStringLiteral("btnToepassen"))->click();
+        else
+            marges.close();
+        EXPECT_EQ(f.getal(QStringLiteral("select XOFFSET3 from ALGINST")), toepassen ? -5 : 2) << toepassen;
+    }
+    TfrmDlgFHMarges plantion(nullptr, TVeiling::Plantion);
+    plantion.show();
+    EXPECT_TRUE(plantion.findChild<QGroupBox *>(QStringLiteral("gbFloraHolland"))->isVisible());
+}
+
+// Not a check: renders the editor with a realistic note to a picture for
+// review when TULVERMARK_SCREENSHOTS names a folder.
+TEST(FrmAanvoerbrief, Picture)
+{
+    const QByteArray map = qgetenv("TULVERMARK_SCREENSHOTS");
+    if (map.isEmpty())
+        GTEST_SKIP();
+    VensterFixture f;
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    frm.resize(1400, 640);
+    frm.show();
+    for (const char *code : {"TULP1", "TULP2", "ROOS1", "TULP1", "TULP2", "TULP1", "ROOS1"})
+        typProduct(frm, QString::fromLatin1(code));
+    frm.grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/aanvoerbrief.png"));
+    f.fx.dialogs.answerNo();
+    frm.close();
+}
