@@ -215,6 +215,20 @@ void TfrmMain::installeerMailActies()
         MailOphalen();
     });
     menuActie(QStringLiteral("mail.verwijderen"), [this] { acBerichtVerwijderenExecute(); });
+    menuActie(QStringLiteral("info.doorsturen"), [this] {
+        const PostvakRegel *regel = huidigeMail();
+        if (!regel) {
+            platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een mailbericht (in Postvak IN) "));
+            return;
+        }
+        try {
+            const MailInstellingen instellingen = MailInstellingenUitAlginst();
+            MailDoorsturenNaarLeverancier(instellingen, core::MailOphalen(instellingen, regel->uidl), QStringLiteral("FW:"));
+            platform::dialogs().showMessage(QStringLiteral("Bericht is doorgestuurd naar uw leverancier"));
+        } catch (const MailFout &) {
+            platform::dialogs().error(QStringLiteral("Fout bij doorsturen van mail"));
+        }
+    });
 }
 
 void TfrmMain::MailRonde()

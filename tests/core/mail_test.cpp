@@ -356,3 +356,25 @@ TEST(MailInstellingen, BlindCopiesAndTlsFromTheSettingsRow)
         EXPECT_FALSE(m.zelfOndertekendToestaan);
     }
 }
+
+TEST(MailTransport, ForwardingSendsTheOriginalAndADescription)
+{
+    SmtpServer server;
+    MailInstellingen m = smtpInstellingen(server);
+    m.leverancierAdres = QStringLiteral("support@leverancier.nl");
+    const MailBericht origineel = LeesMail(testmail(QStringLiteral("<een@veiling.nl>"), QStringLiteral("ORDERS;QUB"), "UNB'\r\n"));
+
+    MailDoorsturenNaarLeverancier(m, origineel, QStringLiteral("FW:"), kMoment);
+
+    const auto mails = server.mails();
+    ASSERT_EQ(mails.size(), 2);
+    EXPECT_EQ(mails[0].ontvangers, QStringList{QStringLiteral("support@leverancier.nl")});
+    const MailBericht doorgestuurd = LeesMail(mails[0].tekst);
+    EXPECT_EQ(doorgestuurd.onderwerp, QStringLiteral("FW:(ORDERS;QUB)"));
+    EXPECT_EQ(doorgestuurd.afzenderAdres, QStringLiteral("kweker@tulp.nl"));
+    EXPECT_EQ(doorgestuurd.bijlagen, QList<QByteArray>{"UNB'\r\n"});
+    const MailBericht info = LeesMail(mails[1].tekst);
+    EXPECT_EQ(info.onderwerp, QStringLiteral("Kwekerinfo bij vorige mail"));
+    EXPECT_TRUE(info.tekst.contains("SUBJECT  :   ORDERS;QUB\r\n"));
+    EXPECT_TRUE(info.tekst.contains("from address :   edi@veiling.nl\r\n"));
+}
