@@ -229,6 +229,7 @@ void TfrmMain::installeerMailActies()
             platform::dialogs().error(QStringLiteral("Fout bij doorsturen van mail"));
         }
     });
+    toonPostvak(); // "Bericht verwijderen" waits for a mail in the list
 }
 
 void TfrmMain::MailRonde()
@@ -307,7 +308,7 @@ void TfrmMain::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opnieuw)
         messaging::ToonAperakVanMail(this, id);
     const int n = uitkomst.nieuweOrders;
     if (n >= 1) {
-        QApplication::beep(); // "ORDER.WAV"
+        QApplication::beep(); // the order signal; no sound file ships with the program
         if (opnieuw)
             pnlINfo->setText(n == 1 ? QStringLiteral("De order is opnieuw ingelezen")
                                     : QStringLiteral(" Er zijn %1 orders opniwue ingelezen ").arg(n));

@@ -80,9 +80,8 @@ MailUitkomst Postvak::MailOphalen()
     return MailVerwerken(mails);
 }
 
-bool Postvak::AlGelezen(int soort, const MailBericht &mail, const QString &id)
+bool Postvak::AlGelezen(int soort, const QString &id)
 {
-    Q_UNUSED(mail);
     const QString waarde = core::StrToSQL(id);
     const auto heeftRij = [&](const char *tabel) {
         return DM->Get_IntValue(QStringLiteral("select count(*) from %1 where MAIL_ID = %2").arg(QLatin1String(tabel), waarde)) > 0;
@@ -248,7 +247,7 @@ MailUitkomst Postvak::MailVerwerken(const QList<MailBericht> &mails)
         regel.typeBericht = MailSoortNaam(regel.typenr);
         const int soort = regel.typenr;
         if (QList<int>{1, 2, 3, 4, 9}.contains(soort) && !id.isEmpty()) {
-            regel.algElezen = AlGelezen(soort, mail, id);
+            regel.algElezen = AlGelezen(soort, id);
             if (regel.algElezen) {
                 verwijderen << id;
                 if (mail.datum.isValid() && mail.datum.date().daysTo(m_vandaag()) > 1)

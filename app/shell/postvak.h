@@ -80,12 +80,13 @@ public:
     MailUitkomst ForceerActiesUitvoeren();
     bool HeeftForceerVerwijderen() const;
 
-    // The acknowledgement text of a mail, with the outcome image; `info`
-    // gets the line for the information panel when it is confirmed.
+    // The acknowledgement text of a mail, with the outcome image; with an
+    // `uitkomst`, the confirmed one adds its information line and one with
+    // warnings or rejected is to be shown.
     void AperakToelichting(PostvakRegel &regel, MailUitkomst *uitkomst);
 
 private:
-    bool AlGelezen(int soort, const core::MailBericht &mail, const QString &id);
+    bool AlGelezen(int soort, const QString &id);
     void Lezen(const core::MailBericht &mail, PostvakRegel &regel, MailUitkomst &uitkomst, QStringList &verwijderen,
                bool opnieuw);
     void verwijderVanServer(const QStringList &ids);
