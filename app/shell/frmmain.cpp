@@ -3,6 +3,8 @@
 // and closing with the states kept for the next session.
 #include "app/shell/frmmain.h"
 
+#include "app/shell/postvak.h"
+
 #include "core/bestanden.h"
 #include "core/datafolders.h"
 #include "core/dm.h"
@@ -82,7 +84,12 @@ TfrmMain::TfrmMain(TfrmSplash *splash, QWidget *parent)
     pcMain->addTab(legePagina(QStringLiteral("tsFloridayFuncties")), QStringLiteral("Floriday Functies"));
     pcMain->setTabVisible(5, false);
     pcMain->setCurrentIndex(3);
-    setCentralWidget(pcMain);
+    auto *midden = new QWidget;
+    auto *middenLijn = new QVBoxLayout(midden);
+    middenLijn->setContentsMargins(0, 0, 0, 0);
+    middenLijn->addWidget(pcMain, 1);
+    middenLijn->addWidget(maakBanner());
+    setCentralWidget(midden);
 
     auto *balk = new QStatusBar;
     balk->setObjectName(QStringLiteral("StatusBar1"));
@@ -101,6 +108,8 @@ TfrmMain::TfrmMain(TfrmSplash *splash, QWidget *parent)
 
     maakMenu();
     installeerEigenActies();
+    pcMain->findChild<QWidget *>(QStringLiteral("tsPostvakIN"))->layout()->addWidget(maakPostvakPagina());
+    installeerMailActies();
     MailTimerInstellen();
     EABInstellingenLaden();
     ToonVeilingKnoppen();
@@ -343,12 +352,25 @@ bool TfrmMain::FormCloseQuery()
         Log::warning(LogChannel::General, QString::fromUtf8(fout.what()));
     }
     if (onverzonden > 0) {
-        return platform::dialogs().ask(QStringLiteral("Niet alle EAB's zijn verzonden. U kunt dit bij een volgende "
-                                                      "sessie alsnog doen.\nProgramma afsluiten ?"),
-                                       platform::Buttons::YesNo, platform::DialogIcon::Warning)
-            == platform::Answer::Yes;
+        if (platform::dialogs().ask(QStringLiteral("Niet alle EAB's zijn verzonden. U kunt dit bij een volgende "
+                                                   "sessie alsnog doen.\nProgramma afsluiten ?"),
+                                    platform::Buttons::YesNo, platform::DialogIcon::Warning)
+            != platform::Answer::Yes)
+            return false;
+        ForceerVerwijderenBijAfsluiten();
+        return true;
     }
-    return platform::dialogs().confirm(QStringLiteral("Tulvermark Afsluiten?"));
+    if (!platform::dialogs().confirm(QStringLiteral("Tulvermark Afsluiten?")))
+        return false;
+    ForceerVerwijderenBijAfsluiten();
+    return true;
+}
+
+// Mails the user chose to delete from the server go before the program ends.
+void TfrmMain::ForceerVerwijderenBijAfsluiten()
+{
+    if (m_postvak->HeeftForceerVerwijderen())
+        platform::voerBewaaktUit([this] { ForceerActiesUitvoeren(); });
 }
 
 void TfrmMain::FormClose()

@@ -17,6 +17,11 @@
 
 class QAction;
 class QButtonGroup;
+class QPlainTextEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+class QToolButton;
 class QCheckBox;
 class QComboBox;
 class QDialog;
@@ -35,6 +40,9 @@ class TfrmSplash;
 namespace app {
 
 using core::TVeiling;
+class Postvak;
+struct PostvakRegel;
+struct MailUitkomst;
 
 class TfrmMain : public QMainWindow, public core::Shell {
     Q_OBJECT
@@ -78,6 +86,18 @@ public:
     void ToonTransportKeuzes();
     void ToonTransportGroep();
     void MailTimerInstellen();
+
+    // Mail (frmmainpostvak.cpp): sending the waiting notes, the mailbox
+    // check (true when the server holds unknown mail), the mail run, the
+    // forced actions of the inbox, and a line in the information panel.
+    void VerstuurEABs(bool meldGeenVerzonden);
+    bool MailControleren(bool melden);
+    void MailOphalen();
+    // The mail timer's work: the check, and the run when there is new mail.
+    void MailRonde();
+    void ForceerActiesUitvoeren();
+    void InfoRegel(const QString &tekst);
+    Postvak &postvak() { return *m_postvak; }
 
     // The size of the window on its first start, and the one it had when it
     // was last closed afterwards.
@@ -124,8 +144,19 @@ private:
     void MaakSnelkoppelingClick();
     void SorteerkenmerkenConversie();
 
+    // frmmainpostvak.cpp
+    QWidget *maakPostvakPagina();
+    QWidget *maakBanner();
+    void installeerMailActies();
+    void toonPostvak();
+    void MailUitkomstTonen(const MailUitkomst &uitkomst, bool opnieuw);
+    const PostvakRegel *huidigeMail() const;
+    void dbgPostvakInDblClick(int rij);
+    void acBerichtVerwijderenExecute();
+
     void TimerTimer();
     bool FormCloseQuery();
+    void ForceerVerwijderenBijAfsluiten();
     void FormClose();
     void ScriptUitvoeren(QString bestand);
     void ZetTitel();
@@ -173,6 +204,14 @@ private:
         bool geinstalleerd = false;
     };
     QHash<QString, MenuItem> m_menuItems; // by identifier
+    std::unique_ptr<Postvak> m_postvak;
+    QTableView *dbgPostvakIn;
+    QStandardItemModel *m_postvakModel;
+    QWidget *pnlMailInfo;
+    QPlainTextEdit *memInfo;
+    QToolButton *tbVerwerk;
+    QPushButton *pnlINfo;
+
     QMenu *mnTestfuncties;
     QAction *acEABVanOpenstaandeOrders;
 };

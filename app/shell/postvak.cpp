@@ -1,0 +1,322 @@
+// The inbox and its judging rules (see postvak.h).
+#include "app/shell/postvak.h"
+
+#include "core/dm.h"
+#include "core/mailtransport.h"
+#include "core/sqlliteral.h"
+#include "messaging/edilezer.h"
+#include "platform/logging.h"
+
+#include <QCoreApplication>
+
+namespace app {
+
+using core::DM;
+using core::MailBericht;
+using core::TBestandsType;
+using platform::Log;
+using platform::LogChannel;
+
+Postvak::Lezer EdiMailLezer()
+{
+    return [](const MailBericht &mail, TBestandsType &soort, QString &referenties) {
+        const messaging::Mailbericht bericht{mail.afzenderAdres, core::Get_MessageID(mail), mail.heeftDelen, mail.tekst,
+                                             mail.bijlagen};
+        return messaging::EdiLezer().LeesMailbericht(bericht, soort, referenties);
+    };
+}
+
+int MailSoort(const QString &onderwerp)
+{
+    const QString o = onderwerp.toUpper();
+    if (o.contains(QLatin1String("ORDRSP;")))
+        return 4;
+    if (o.contains(QLatin1String("CLOCKT")))
+        return 9;
+    if (o.contains(QLatin1String("ORDERS;")))
+        return 3;
+    if (o.contains(QLatin1String("APERAK")))
+        return 2;
+    for (const char *eda : {"PTYVWD", "PRICAT", "PVWEDI", "DAGSTA"}) {
+        if (o.contains(QLatin1String(eda)))
+            return 1;
+    }
+    return 0;
+}
+
+QString MailSoortNaam(int soort)
+{
+    static const QStringList namen{
+        QStringLiteral("Onbekend"),     QStringLiteral("EDA"),          QStringLiteral("Aperak"),
+        QStringLiteral("Order"),        QStringLiteral("Order Response"), QStringLiteral("Verzamelorder"),
+        QStringLiteral("QUBRA INFO"),   QStringLiteral("Dagstaat"),     QStringLiteral("FLowav"),
+        QStringLiteral("EKT (Electronische klok Transactie)")};
+    return namen.value(soort);
+}
+
+Postvak::Postvak(Instellingen instellingen, Lezer lezer, Vandaag vandaag)
+    : m_instellingen(std::move(instellingen))
+    , m_lezer(std::move(lezer))
+    , m_vandaag(std::move(vandaag))
+{
+}
+
+bool Postvak::MailControleren(int &aantal)
+{
+    QStringList ids;
+    const bool gewijzigd = core::MailboxGewijzigd(m_instellingen(), m_bekend.join(QLatin1Char(',')), ids);
+    aantal = int(ids.size());
+    // New: a mail the list did not know yet.
+    bool nieuw = false;
+    for (const QString &id : std::as_const(ids))
+        nieuw = nieuw || !m_bekend.contains(id);
+    m_bekend = ids;
+    return gewijzigd && nieuw;
+}
+
+MailUitkomst Postvak::MailOphalen()
+{
+    const QList<MailBericht> mails = core::MailsOphalen(m_instellingen(), m_bekend);
+    return MailVerwerken(mails);
+}
+
+bool Postvak::AlGelezen(int soort, const QString &id)
+{
+    const QString waarde = core::StrToSQL(id);
+    const auto heeftRij = [&](const char *tabel) {
+        return DM->Get_IntValue(QStringLiteral("select count(*) from %1 where MAIL_ID = %2").arg(QLatin1String(tabel), waarde)) > 0;
+    };
+    switch (soort) {
+    case 1:
+        // A day statement counts as read only once it is stored: it is read
+        // like any other (and deleted after it, when old).
+        return heeftRij("PTYVWD") || heeftRij("PVWEDI") || heeftRij("PTYVWD_CORR");
+    case 2:
+        if (heeftRij("APERAK"))
+            return true;
+        Log::info(LogChannel::Sql, QStringLiteral("Nog NIET GELEZEN mail_ID = ") + id);
+        return false;
+    case 3:
+    case 4:
+        if (heeftRij("ORDERS"))
+            return true;
+        Log::info(LogChannel::Sql, QStringLiteral("Nog NIET GELEZEN"));
+        return false;
+    case 9:
+        return heeftRij("EKT");
+    default:
+        return false;
+    }
+}
+
+void Postvak::AperakToelichting(PostvakRegel &regel, MailUitkomst *uitkomst)
+{
+    QString partij;
+    const core::TAperakStatus status = DM->Get_AperakStatusVanMail(regel.id, partij);
+    switch (status) {
+    case core::TAperakStatus::asGeen:
+        regel.toelichting = QStringLiteral("Aperak niet (meer) aanwezig in Tulvermark Tabel");
+        regel.image = 255;
+        break;
+    case core::TAperakStatus::asOK:
+        regel.toelichting = QStringLiteral("Referentie ") + partij + QStringLiteral(" : Bevestigingsbericht (OK)");
+        regel.image = 1;
+        if (uitkomst)
+            uitkomst->infoRegels << partij + QStringLiteral(" foutloos verwerkt.");
+        break;
+    case core::TAperakStatus::asWaarschuwing:
+        regel.toelichting = QStringLiteral("Referentie ") + partij + QStringLiteral(" met waarschuwingen");
+        regel.image = 2;
+        if (uitkomst)
+            uitkomst->aperaksTonen << regel.id;
+        break;
+    case core::TAperakStatus::asFout:
+        regel.toelichting = QStringLiteral("Bericht met referentie ") + partij + QStringLiteral("AFGEKEURD ");
+        regel.image = 3;
+        if (uitkomst)
+            uitkomst->aperaksTonen << regel.id;
+        break;
+    case core::TAperakStatus::asOnbekend:
+        regel.toelichting = QStringLiteral("Referentie ") + partij + QStringLiteral(": Status van aperak onbekend");
+        regel.image = 0;
+        break;
+    }
+}
+
+void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &uitkomst, QStringList &verwijderen,
+                    bool opnieuw)
+{
+    const qint64 dagenOud = mail.datum.isValid() ? mail.datum.date().daysTo(m_vandaag()) : 0;
+    TBestandsType soort = TBestandsType::btOnbekend;
+    QString referenties;
+    bool gelezen = false;
+    try {
+        gelezen = m_lezer(mail, soort, referenties);
+    } catch (const std::exception &fout) {
+        Log::warning(LogChannel::Mail, QStringLiteral("Mail %1 niet gelezen: %2").arg(regel.id, QString::fromUtf8(fout.what())));
+        regel.toelichting = opnieuw ? QStringLiteral("FOUT bij inlezen van bijlage : De bijlage is waarschijnlijk van een ander berichttype")
+                                    : QStringLiteral("FOUT bij inlezen van bijlage : De bijlage is waarschijnlijk geen correct orderbericht");
+        return;
+    }
+    const QStringList ids = referenties.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (gelezen) {
+        switch (soort) {
+        case TBestandsType::btPTYVWD:
+        case TBestandsType::btPVWEDI:
+            ++uitkomst.resultaten;
+            uitkomst.opbrengstIds << ids;
+            break;
+        case TBestandsType::btDagstaat:
+            // Stored now, so an old one need not wait on the server.
+            if (!opnieuw && dagenOud > 2)
+                verwijderen << regel.id;
+            break;
+        case TBestandsType::btOrderRsp:
+            if (opnieuw)
+                ++uitkomst.nieuweOrders;
+            break;
+        case TBestandsType::btAperak:
+            if (!opnieuw) {
+                ++uitkomst.resultaten;
+                AperakToelichting(regel, &uitkomst);
+            }
+            break;
+        case TBestandsType::btEKT:
+            if (!opnieuw && dagenOud > 1)
+                verwijderen << regel.id;
+            break;
+        case TBestandsType::btOrder:
+            ++uitkomst.nieuweOrders;
+            break;
+        default:
+            if (!opnieuw)
+                regel.toelichting = QStringLiteral("[Bijlage is vertaald, maar Berichttype is ongeldig. Controleer de ingelezen gegevens.");
+            break;
+        }
+        return;
+    }
+    regel.forceerActie = faNogmaalsInlezen;
+    switch (soort) {
+    case TBestandsType::btPTYVWD:
+        regel.toelichting = QStringLiteral("[PTYVWD  ]:  De bijlage kon niet vertaald worden.") + mail.onderwerp;
+        break;
+    case TBestandsType::btDagstaat:
+        regel.toelichting = QStringLiteral("[DAGSTAAT]:  De bijlage kon niet vertaald worden.") + mail.onderwerp;
+        break;
+    case TBestandsType::btPVWEDI:
+        regel.toelichting = QStringLiteral("Bijlage is niet ingelezen...");
+        break;
+    case TBestandsType::btOnbekend:
+        regel.toelichting = QStringLiteral("Bijlage is niet ingelezen : Berichttype is onbekend");
+        break;
+    case TBestandsType::btOrder:
+        regel.toelichting = QStringLiteral("FOUT bij vertalen van de bijlagem berichttype ORDER ");
+        break;
+    case TBestandsType::btOrderRsp:
+        regel.toelichting = QStringLiteral("FOUT bij vertalen van de bijlagem berichttype ORDRSP (Response) ");
+        break;
+    case TBestandsType::btVerzamelorder:
+        regel.typeBericht = MailSoortNaam(5);
+        regel.typenr = 5;
+        regel.toelichting = QStringLiteral("Verzamelorders worden niet ondersteund. Deze zijn bedoeld voor veilinge/bemiddelingsbureaus.");
+        break;
+    default:
+        regel.toelichting = QStringLiteral("Bijlage is niet ingelezen : Berichttype is onbepaald");
+        break;
+    }
+}
+
+MailUitkomst Postvak::MailVerwerken(const QList<MailBericht> &mails)
+{
+    MailUitkomst uitkomst;
+    QStringList verwijderen;
+    m_regels.clear();
+    for (const MailBericht &mail : mails) {
+        QCoreApplication::processEvents();
+        const QString id = core::Get_MessageID(mail);
+        const bool bekend = std::any_of(m_regels.cbegin(), m_regels.cend(), [&](const PostvakRegel &r) { return r.id == id; });
+        if (bekend)
+            continue;
+        PostvakRegel regel;
+        regel.afzender = QStringLiteral("%1 [%2]").arg(mail.afzenderTekst(), mail.afzenderAdres);
+        regel.onderwerp = mail.onderwerp;
+        regel.id = id;
+        regel.uidl = mail.uidl;
+        regel.ontvangen = mail.datum;
+        regel.typenr = MailSoort(mail.onderwerp);
+        regel.typeBericht = MailSoortNaam(regel.typenr);
+        const int soort = regel.typenr;
+        if (QList<int>{1, 2, 3, 4, 9}.contains(soort) && !id.isEmpty()) {
+            regel.algElezen = AlGelezen(soort, id);
+            if (regel.algElezen) {
+                verwijderen << id;
+                if (mail.datum.isValid() && mail.datum.date().daysTo(m_vandaag()) > 1)
+                    regel.forceerActie = faVerwijderen;
+                if (soort == 1)
+                    regel.toelichting = QStringLiteral("Bericht is al eens ingelezen");
+                else if (soort == 3)
+                    regel.toelichting = QStringLiteral("Deze order is al ingelezen. Verwijder deze uit de orderlijst om de mail nogmaals in te lezen");
+                else if (soort == 4)
+                    regel.toelichting = QStringLiteral("Deze order )response) is al ingelezen. Verwijder deze uit de orderlijst om de mail nogmaals in te lezen");
+                else if (soort == 2)
+                    AperakToelichting(regel, nullptr);
+            } else {
+                Lezen(mail, regel, uitkomst, verwijderen, false);
+            }
+        }
+        m_regels << regel;
+    }
+    if (!verwijderen.isEmpty())
+        verwijderVanServer(verwijderen);
+    return uitkomst;
+}
+
+void Postvak::verwijderVanServer(const QStringList &ids)
+{
+    if (!core::MailsVerwijderen(m_instellingen(), ids))
+        Log::warning(LogChannel::Mail, QStringLiteral("Niet alle mails zijn van de server verwijderd"));
+}
+
+void Postvak::Verwijderen(const QList<int> &rijen)
+{
+    QStringList ids;
+    for (const int rij : rijen) {
+        m_regels[rij].verwijderd = true;
+        ids << m_regels[rij].id;
+    }
+    verwijderVanServer(ids);
+    m_regels.removeIf([](const PostvakRegel &r) { return r.verwijderd; });
+}
+
+bool Postvak::HeeftForceerVerwijderen() const
+{
+    return std::any_of(m_regels.cbegin(), m_regels.cend(), [](const PostvakRegel &r) { return r.forceerActie == faVerwijderen; });
+}
+
+MailUitkomst Postvak::ForceerActiesUitvoeren()
+{
+    MailUitkomst uitkomst;
+    QStringList ids;
+    for (PostvakRegel &r : m_regels) {
+        if (r.forceerActie == faVerwijderen) {
+            ids << r.id;
+            r.toelichting = QStringLiteral("(verwijderd van server)");
+        }
+    }
+    if (!ids.isEmpty())
+        verwijderVanServer(ids);
+    QStringList nietNodig;
+    for (PostvakRegel &r : m_regels) {
+        if (r.forceerActie != faNogmaalsInlezen)
+            continue;
+        try {
+            Lezen(core::MailOphalen(m_instellingen(), r.uidl), r, uitkomst, nietNodig, true);
+        } catch (const core::MailFout &fout) {
+            r.toelichting = QString::fromUtf8(fout.what());
+        }
+        r.forceerActie = faVerwerkt;
+    }
+    return uitkomst;
+}
+
+} // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+// Everything the mail transport needs to know, read from the settings row
+// ALGINST and the installation's [Mail] settings in one place, so the
+// transport itself can be used (and tested) without a database.
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+
+namespace core {
+
+struct MailInstellingen {
+    QString vanAdres;          // EM_ADRES
+    QString vanNaam;           // NAAM
+    QString smtpHost;          // SNMTP_HOST
+    int smtpPoort = 25;        // SNMTP_PORT
+    QString smtpGebruiker;     // EM_ID
+    QString smtpWachtwoord;    // AUTH_WW, blanks trimmed
+    bool authenticeren = false; // AUTHENT = 'J': AUTH LOGIN
+    bool smtpTls = false;      // STARTTLS after connecting (TDM::SMTPMetSSL)
+    QStringList blindeKopieen; // CC_1..CC_3 when EMAIL_CC = 'J', empty ones left out
+
+    QString pop3Host;          // POP3_HOST
+    int pop3Poort = 110;       // POP3_PORT (0 when not set)
+    QString pop3Gebruiker;     // EM_ID_HAAL
+    QString pop3Wachtwoord;    // EM_PASSW
+    bool pop3Tls = false;      // TLS from the first byte (TDM::POP3MetSSL)
+    QString ontvangenMap;      // DIR3: its "Overige Bestanden" folder is made for POP3
+
+    // Server certificates are always checked, against the system's
+    // authorities or the file named here (a company's own authority).
+    QString caBestand;
+    // Accept a server whose certificate is not signed by a known authority.
+    // Off unless the installation switches it on.
+    bool zelfOndertekendToestaan = false;
+    // Where "forward to the supplier" sends a mail.
+    QString leverancierAdres;
+
+    std::chrono::seconds tijdslimiet{30};
+};
+
+// The settings of the central data module (DM) and "Standaardinstellingen.ini"
+// ([Mail] CaBestand, ZelfOndertekendToestaan, LeverancierAdres; the user's
+// own config file "Tulvermark/mail.ini" wins).
+MailInstellingen MailInstellingenUitAlginst();
+
+} // namespace core

@@ -1,0 +1,87 @@
+// The main window's mail run and inbox page offscreen, against a real POP3
+// server on 127.0.0.1.
+#include "app/shell/frmmain.h"
+#include "app/shell/postvak.h"
+
+#include "core/dm.h"
+#include "core/dmalg.h"
+#include "tests/support/mailservers.h"
+#include "tests/support/testdm.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+using app::TfrmMain;
+using testsupport::Pop3Server;
+
+namespace {
+
+QByteArray nieuwsbrief(const char *id)
+{
+    return QByteArray("From: Veiling <info@veiling.nl>\r\nTo: kweker@tulp.nl\r\nSubject: Nieuwsbrief\r\n"
+                      "Date: Mon, 14 Dec 2026 08:00:00 +0100\r\nMessage-ID: ")
+        + id + "\r\n\r\nHallo\r\n";
+}
+
+struct Venster {
+    explicit Venster(const Pop3Server &server)
+    {
+        fx.dm.ExecSQL(QStringLiteral("update ALGINST set POP3_HOST = '127.0.0.1', POP3_PORT = '%1', EM_ID_HAAL = '%2', "
+                                     "EM_PASSW = '%3', MAIL_SSL = 'N'")
+                          .arg(server.port())
+                          .arg(server.gebruiker(), server.wachtwoord()));
+        fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
+    }
+    testsupport::TestDM fx;
+    core::TDMAlg alg;
+};
+
+} // namespace
+
+TEST(TfrmMainPostvak, TheMailRunFillsTheInboxAndForcedDeletionsGoAtClosing)
+{
+    Pop3Server server;
+    server.zetMail(nieuwsbrief("<nb-1@veiling.nl>"));
+    server.zetMail(nieuwsbrief("<nb-2@veiling.nl>"));
+    Venster v(server);
+    TfrmMain frm;
+    frm.show();
+
+    frm.MailRonde();
+
+    auto *grid = frm.findChild<QTableView *>(QStringLiteral("dbgPostvakIn"));
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(grid->model()->index(0, 2).data().toString(), QStringLiteral("Nieuwsbrief"));
+    EXPECT_EQ(grid->model()->index(0, 3).data().toString(), QStringLiteral("Onbekend"));
+    EXPECT_TRUE(frm.findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText().endsWith(QStringLiteral("  :mail ophalen")));
+    EXPECT_FALSE(frm.Bezig());
+    EXPECT_TRUE(frm.MenuActie(QStringLiteral("mail.verwijderen"))->isEnabled());
+
+    // Nothing new: the next tick fetches nothing.
+    EXPECT_FALSE(frm.MailControleren(false));
+    EXPECT_EQ(frm.findChild<QLabel *>(QStringLiteral("StatusBar1Panel3"))->text(), QStringLiteral("Aantal berichten op server:2   "));
+
+    frm.postvak().ZetForceerActie(0, app::faVerwijderen);
+    v.fx.dialogs.answerYes();
+    EXPECT_TRUE(frm.close());
+    EXPECT_EQ(v.fx.dialogs.texts(), QStringList{QStringLiteral("Tulvermark Afsluiten?")});
+    EXPECT_EQ(server.aantalMails(), 1);
+}
+
+TEST(TfrmMainPostvak, IncompletePop3SettingsStopTheRun)
+{
+    Pop3Server server;
+    Venster v(server);
+    v.fx.dm.ExecSQL(QStringLiteral("update ALGINST set POP3_HOST = null"));
+    v.fx.dm.DatasetVerversen(v.fx.dm.cdsAlginst);
+    TfrmMain frm;
+    frm.MailOphalen();
+    EXPECT_EQ(frm.findChild<QLabel *>(QStringLiteral("StatusBar1Panel3"))->text(), QStringLiteral("pop-mailinstellingen incompleet"));
+    EXPECT_TRUE(frm.findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText().endsWith(
+        QStringLiteral("  :FOUT: pop-mailinstellingen incompleet.")));
+}

@@ -1,0 +1,145 @@
+// The inbox against a real POP3 server on 127.0.0.1, with the real message
+// reader storing what it reads.
+#include "app/shell/postvak.h"
+
+#include "tests/messaging/berichtfixture.h"
+#include "tests/support/mailservers.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using app::Postvak;
+using testsupport::Pop3Server;
+
+namespace {
+
+QByteArray fixture(const char *naam)
+{
+    QFile f(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/") + QLatin1StringView(naam));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray mail(const QString &id, const QString &onderwerp, const QDate &datum, const QByteArray &bijlage)
+{
+    const QString dag = QLocale::c().toString(datum, QStringLiteral("ddd, dd MMM yyyy"));
+    return QStringLiteral("From: Veiling <edi@veiling.nl>\r\nTo: kweker@tulp.nl\r\nSubject: %2\r\n"
+                          "Date: %3 08:00:00 +0100\r\nMessage-ID: %1\r\nMIME-Version: 1.0\r\n"
+                          "Content-Type: Application/EDIFACT; name=bericht.txt\r\n"
+                          "Content-Disposition: attachment; filename=\"bericht.txt\"\r\n\r\n")
+               .arg(id, onderwerp, dag)
+               .toUtf8()
+        + bijlage;
+}
+
+struct Postvakfixture {
+    Postvakfixture()
+        : postvak([this] { return instellingen(); }, app::EdiMailLezer())
+    {
+        b.sql(QStringLiteral("insert into EAB (NUMMER, DOCUMENT_ID, VERZONDEN, APERAK_STATUS) "
+                             "values (1, '20102013450001', '20.10.2020 13:45', -1)"));
+    }
+    core::MailInstellingen instellingen() const
+    {
+        core::MailInstellingen m;
+        m.pop3Host = QStringLiteral("127.0.0.1");
+        m.pop3Poort = server.port();
+        m.pop3Gebruiker = server.gebruiker();
+        m.pop3Wachtwoord = server.wachtwoord();
+        m.tijdslimiet = std::chrono::seconds(10);
+        return m;
+    }
+
+    Berichten b;
+    Pop3Server server;
+    Postvak postvak;
+};
+
+} // namespace
+
+TEST(Postvak, MailKindsBySubject)
+{
+    const std::pair<const char *, int> gevallen[] = {
+        {"APERAK:VBA", 2}, {"ORDRSP;ORDERS;QUB", 4}, {"orders;qub", 3}, {"CLOCKT;QUB", 9}, {"Dagstaat DAGSTA", 1},
+        {"PVWEDI", 1},     {"PRICAT", 1},            {"Nieuwsbrief", 0},
+    };
+    for (const auto &[onderwerp, soort] : gevallen)
+        EXPECT_EQ(app::MailSoort(QString::fromLatin1(onderwerp)), soort) << onderwerp;
+    EXPECT_EQ(app::MailSoortNaam(9), QStringLiteral("EKT (Electronische klok Transactie)"));
+}
+
+// The first poll reads the acknowledgement and sets the note's status; the
+// mail stays until the next poll finds it read and deletes it.
+TEST(Postvak, AnAcknowledgementIsReadThenDeletedByTheNextPoll)
+{
+    Postvakfixture p;
+    p.server.zetMail(mail(QStringLiteral("<ack-1@veiling.nl>"), QStringLiteral("APERAK"), QDate::currentDate(),
+                          fixture("aperak_bevestigd.edi")));
+
+    int aantal = 0;
+    EXPECT_TRUE(p.postvak.MailControleren(aantal));
+    EXPECT_EQ(aantal, 1);
+    const app::MailUitkomst uitkomst = p.postvak.MailOphalen();
+    ASSERT_EQ(p.postvak.regels().size(), 1);
+    const app::PostvakRegel &regel = p.postvak.regels()[0];
+    EXPECT_FALSE(regel.algElezen);
+    EXPECT_EQ(regel.typeBericht, QStringLiteral("Aperak"));
+    EXPECT_EQ(regel.afzender, QStringLiteral("Veiling <edi@veiling.nl> [edi@veiling.nl]"));
+    EXPECT_EQ(regel.image, 1);
+    EXPECT_TRUE(regel.toelichting.endsWith(QStringLiteral(" : Bevestigingsbericht (OK)"))) << qPrintable(regel.toelichting);
+    EXPECT_EQ(uitkomst.resultaten, 1);
+    EXPECT_EQ(p.b.getal(QStringLiteral("select APERAK_STATUS from EAB where NUMMER = 1")), 0);
+    EXPECT_EQ(p.server.aantalMails(), 1);
+    EXPECT_FALSE(p.postvak.MailControleren(aantal)); // nothing new since
+
+    p.postvak.MailOphalen();
+    ASSERT_EQ(p.postvak.regels().size(), 1);
+    EXPECT_TRUE(p.postvak.regels()[0].algElezen);
+    EXPECT_EQ(p.server.aantalMails(), 0);
+    EXPECT_EQ(p.b.getal(QStringLiteral("select count(*) from APERAK")), 1);
+}
+
+// An old day statement that cannot be stored is not thrown away: it stays on
+// the server, marked to be read again.
+TEST(Postvak, AnUnreadOldDayStatementStaysOnTheServer)
+{
+    Postvakfixture p;
+    p.server.zetMail(mail(QStringLiteral("<dag-1@veiling.nl>"), QStringLiteral("DAGSTA"), QDate::currentDate().addDays(-3),
+                          "UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+1+INVOIC'\nBGM+380'\nUNT+3+1'\nUNZ+1+X'\n"));
+    p.postvak.MailOphalen();
+    ASSERT_EQ(p.postvak.regels().size(), 1);
+    EXPECT_FALSE(p.postvak.regels()[0].algElezen);
+    EXPECT_EQ(p.postvak.regels()[0].forceerActie, app::faNogmaalsInlezen);
+    EXPECT_EQ(p.postvak.regels()[0].toelichting, QStringLiteral("Bijlage is niet ingelezen : Berichttype is onbekend"));
+    EXPECT_EQ(p.server.aantalMails(), 1);
+}
+
+TEST(Postvak, ForcedActionsDeleteAndReadAgain)
+{
+    Postvakfixture p;
+    p.server.zetMail(mail(QStringLiteral("<weg@veiling.nl>"), QStringLiteral("Nieuwsbrief"), QDate::currentDate(), "Hallo\r\n"));
+    p.server.zetMail(mail(QStringLiteral("<ack-2@veiling.nl>"), QStringLiteral("APERAK"), QDate::currentDate(),
+                          fixture("aperak_bevestigd.edi")));
+    // The acknowledgement is read wrongly the first time (say the disk was full).
+    bool eersteKeer = true;
+    Postvak postvak([&p] { return p.instellingen(); },
+                    [&](const core::MailBericht &m, core::TBestandsType &soort, QString &refs) {
+                        if (std::exchange(eersteKeer, false)) {
+                            soort = core::TBestandsType::btOnbekend;
+                            return false;
+                        }
+                        return app::EdiMailLezer()(m, soort, refs);
+                    });
+    postvak.MailOphalen();
+    ASSERT_EQ(postvak.regels().size(), 2);
+    EXPECT_EQ(postvak.regels()[1].forceerActie, app::faNogmaalsInlezen);
+    postvak.ZetForceerActie(0, app::faVerwijderen);
+    EXPECT_TRUE(postvak.HeeftForceerVerwijderen());
+
+    postvak.ForceerActiesUitvoeren();
+
+    EXPECT_EQ(postvak.regels()[0].toelichting, QStringLiteral("(verwijderd van server)"));
+    EXPECT_EQ(postvak.regels()[1].forceerActie, app::faVerwerkt);
+    EXPECT_EQ(p.b.getal(QStringLiteral("select APERAK_STATUS from EAB where NUMMER = 1")), 0);
+    EXPECT_EQ(p.server.aantalMails(), 1); // the acknowledgement goes at the next poll
+}

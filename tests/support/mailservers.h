@@ -1,0 +1,84 @@
+#pragma once
+// Mail peers on 127.0.0.1 for tests: an SMTP server (aiosmtpd) that keeps
+// every mail it receives with its envelope, plain or with STARTTLS and
+// AUTH LOGIN required, and a POP3 server (dovecot) with one mailbox on a
+// plain and a TLS port. Both use a certificate made for the test. A server
+// that does not start throws, with the reason, so the test fails.
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// A self-signed certificate for "localhost" and 127.0.0.1.
+class TestCertificaat {
+public:
+    TestCertificaat();
+    QString certificaat() const { return m_map.filePath(QStringLiteral("cert.pem")); }
+    QString sleutel() const { return m_map.filePath(QStringLiteral("key.pem")); }
+
+private:
+    QTemporaryDir m_map;
+};
+
+struct OntvangenMail {
+    QString van;          // envelope sender
+    QStringList ontvangers; // envelope recipients
+    QByteArray tekst;     // the mail as it came in (after the DATA dot-unstuffing)
+};
+
+class SmtpServer {
+public:
+    enum class Soort { Open, StartTlsMetLogin };
+    explicit SmtpServer(Soort soort = Soort::Open);
+    ~SmtpServer();
+    SmtpServer(const SmtpServer &) = delete;
+    SmtpServer &operator=(const SmtpServer &) = delete;
+
+    int port() const { return m_port; }
+    QString gebruiker() const { return QStringLiteral("kweker@tulp.nl"); }
+    QString wachtwoord() const { return QStringLiteral("Smtp-7734-geheim"); }
+    QString certificaat() const { return m_certificaat.certificaat(); }
+    // Every mail received so far, in order of arrival.
+    QList<OntvangenMail> mails() const;
+
+private:
+    TestCertificaat m_certificaat;
+    QTemporaryDir m_map;
+    QProcess m_server;
+    int m_port = 0;
+};
+
+class Pop3Server {
+public:
+    Pop3Server();
+    ~Pop3Server();
+    Pop3Server(const Pop3Server &) = delete;
+    Pop3Server &operator=(const Pop3Server &) = delete;
+
+    int port() const { return m_port; }        // plain
+    int tlsPort() const { return m_tlsPort; }  // TLS from the first byte
+    QString gebruiker() const { return QStringLiteral("kweker"); }
+    QString wachtwoord() const { return QStringLiteral("Pop-5521-geheim"); }
+    QString certificaat() const { return m_certificaat.certificaat(); }
+
+    // Puts a mail in the mailbox (as a new mail).
+    void zetMail(const QByteArray &tekst);
+    // The number of mails in the mailbox.
+    int aantalMails() const;
+
+private:
+    QString maildir() const;
+
+    TestCertificaat m_certificaat;
+    QTemporaryDir m_map;
+    int m_port = 0;
+    int m_tlsPort = 0;
+    int m_volgnummer = 0;
+    bool m_gestart = false;
+};
+
+} // namespace testsupport
