@@ -4,6 +4,7 @@
 //   bench_resultaten [lots]            a generated PTYVWD file (default 100000 lots)
 //   bench_resultaten file ...          result files as received
 #include "messaging/edibericht.h"
+#include "platform/logging.h"
 #include "tests/support/testdm.h"
 
 #include <QCoreApplication>
@@ -106,6 +107,9 @@ int main(int argc, char **argv)
     }
 
     testsupport::TestDM fx;
+    // The figures of the work itself: the per-line and per-statement log
+    // lines (note and info level) are left out of both measurements.
+    platform::Log::setMinimumLevel(platform::LogLevel::Warning);
     for (const QString &bestand : bestanden) {
         const double grootte = QFileInfo(bestand).size() / 1e6;
         const double begin = processortijd();

@@ -1,6 +1,7 @@
 #include "messaging/resultaatopslag.h"
 
 #include "core/dm.h"
+#include "core/eabzoekcodes.h"
 #include "core/sleutels.h"
 #include "masterdata/dmvbn.h"
 #include "messaging/edibericht.h"
@@ -118,6 +119,13 @@ public:
         reserveerNummers();
         for (const TPartij &partij : m_bericht.Partijen)
             schrijfPartij(partij);
+        // The notes that got lots: their auctioned packages anew.
+        for (int nota : std::as_const(m_notas))
+            opdracht(QStringLiteral("fustenGeveild"), [] {
+                return QStringLiteral("update EAB set FUSTEN_GEVEILD = (select sum(P.AANTAL_FUSTEN) from PTYVWD P "
+                                      "where P.EAB = EAB.NUMMER) where NUMMER = ?");
+            }).voerUit({nota});
+        // Rows an earlier run left unlinked.
         core::DM->PTYVWD_KoppelenAanEAB(false, QStringLiteral("-2"));
     }
 
@@ -209,6 +217,8 @@ private:
         const Sorteerkoden koden = sorteerkoden(p);
         const bool beide = heeftCorrectieRij(p) && heeftGewoneRij(p);
         const QVariant eab = beide ? nullInt() : QVariant(-2);
+        // A final lot is linked as it is written: its note's number, or -1 when no note has its letter.
+        const QVariant eabGewoon = beide || m_pvwedi ? eab : QVariant(notaVan(p));
         std::optional<qint64> correctieNummer;
         std::optional<qint64> gewoonNummer;
         if (heeftCorrectieRij(p)) {
@@ -230,7 +240,7 @@ private:
                 totalen.stuks = totalen.fusten * p.FUSTINHOUD;
                 totalen.bedrag = totalen.bedrag * p.FUSTINHOUD;
             }
-            schrijfRij(gewoneTabel, *gewoonNummer, p, koden, eab, totalen);
+            schrijfRij(gewoneTabel, *gewoonNummer, p, koden, eabGewoon, totalen);
         }
         // Lines: corrections with the correction row, sales with the ordinary row.
         int volgnummer = 0;
@@ -243,6 +253,29 @@ private:
         }
         if (correctieNummer)
             markeerGecorrigeerd(p, *correctieNummer);
+    }
+
+    int notaVan(const TPartij &p)
+    {
+        const auto codes = core::EABZoekcodes(p.BARCODE.trimmed(), core::VeilingnummerToVeiling(p.TRANSACTIE_VEILING));
+        if (!codes)
+            return -1;
+        for (const core::EABZoekcode &zoek : *codes) {
+            GebondenOpdracht &zoeken = zoek.inPartijen
+                ? opdracht(QStringLiteral("zoekPartij"), [] {
+                      return QStringLiteral("select first 1 EAB from EAB_PARTIJEN where BARCODE_IN_GRID = ?");
+                  })
+                : opdracht(QStringLiteral("zoekBrief"), [] {
+                      return QStringLiteral("select first 1 EAB from BRIEVEN where BARCODE = ?");
+                  });
+            const int nota = zoeken.eersteWaarde({zoek.code}).toInt();
+            if (nota != 0) {
+                if (nota > 0)
+                    m_notas.insert(nota);
+                return nota > 0 ? nota : -1;
+            }
+        }
+        return -1;
     }
 
     void schrijfRij(const Tabel &tabel, qint64 nummer, const TPartij &p, const Sorteerkoden &koden,
@@ -364,6 +397,7 @@ private:
     qint64 m_volgendCorrectie = 0;
     std::map<QString, std::unique_ptr<GebondenOpdracht>> m_opdrachten;
     QHash<int, std::array<QString, 4>> m_soorten;
+    QSet<int> m_notas;
 };
 
 // Runs `schrijf` in one transaction on the main connection; false (nothing
