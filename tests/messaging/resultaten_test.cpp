@@ -339,3 +339,36 @@ TEST(Resultaten, AFailingStoreLeavesNothingOfTheFile)
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD_LIN")), 4);
     EXPECT_EQ(centen(b, QStringLiteral("select sum(TOTAALBEDRAG) from PTYVWD")), 1950 + 3330);
 }
+
+TEST(Resultaten, EachAuctionsBarcodeFindsItsNote)
+{
+    Berichten b;
+    b.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, BARCODE_IN_GRID) values (1, 11, 'ABC123')"));
+    b.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, BARCODE_IN_GRID) values (2, 12, '01234')"));
+    b.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, BARCODE_IN_GRID) values (3, 13, '777')"));
+    b.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE) values (1, 14, 'QRS456')"));
+    struct Geval {
+        int veiling;
+        const char *pgi;
+        int eab;
+    };
+    const Geval gevallen[] = {
+        {2, "PGI+5+C:::ABC123'", 11}, // FloraHolland: the first six characters
+        {1, "PGI+5+B:::1234'", 12},   // Aalsmeer: the number with five digits
+        {1, "PGI+5+B:::777'", 13},    // ... or as older notes stored it
+        {3, "PGI+5+C:::QRS456'", 14}, // a letter of the note
+        {2, "PGI+5+C:::ZZZ999'", -1}, // no note has it
+    };
+    QString partijen;
+    for (const Geval &g : gevallen)
+        partijen += QString::fromLatin1(g.pgi) + QStringLiteral("\nNAD+AV+%1'\nLIN+1+++0'\nPIA+5+104935:CC:161:6'\n").arg(g.veiling)
+            + verkoop(1, "0.10");
+    const Gelezen gelezen = leesBestand(b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("notas.edi"),
+                                                  uitslag(QStringLiteral("NOTAS"), partijen)));
+    ASSERT_TRUE(gelezen.opgeslagen);
+    QStringList verwacht;
+    for (const Geval &g : gevallen)
+        verwacht << QString::number(g.eab);
+    EXPECT_EQ(b.tekst(QStringLiteral("select list(EAB, ' ') from (select EAB from PTYVWD order by NUMMER)")),
+              verwacht.join(u' '));
+}
