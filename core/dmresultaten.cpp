@@ -2,6 +2,7 @@
 // barcode, sale results (PTYVWD) linked to their delivery notes with their
 // totals, clearing the result tables, and the acknowledgement status of a mail.
 #include "core/dm.h"
+#include "core/eabzoekcodes.h"
 #include "core/sqlliteral.h"
 #include "core/tekst.h"
 #include "platform/abort.h"
@@ -14,27 +15,17 @@ using platform::LogChannel;
 
 int TDM::Get_EABVanBarcode(const QString &barcode, TVeiling veiling)
 {
-    // Each auction prints its own form of the letter barcode on the lot.
-    QString code = barcode;
-    QString zonderNullen; // Aalsmeer: the number as older notes stored it
-    if (veiling == TVeiling::Aalsmeer) {
-        const QString cijfers = barcode.left(barcode.size() - 1); // without the check character
-        if (!IsNumeriek(cijfers) || cijfers.size() > 6)
-            return -1;
-        const int nummer = cijfers.toInt();
-        code = IntToStrNullen(nummer, 5);
-        zonderNullen = QString::number(nummer);
-    } else if (veiling == TVeiling::FloraHolland) {
-        code = barcode.left(6);
+    const auto codes = EABZoekcodes(barcode, veiling);
+    if (!codes)
+        return -1;
+    for (const EABZoekcode &zoek : *codes) {
+        const int eab = Get_IntValue((zoek.inPartijen ? QStringLiteral("select FIRST 1 EAB  from EAB_PARTIJEN where BARCODE_IN_GRID =%1 ")
+                                                      : QStringLiteral("select FIRST 1 EAB  from BRIEVEN where BARCODE = %1 "))
+                                         .arg(StrToSQL(zoek.code)));
+        if (eab != 0)
+            return eab;
     }
-
-    const QString inPartij = QStringLiteral("select FIRST 1 EAB  from EAB_PARTIJEN where BARCODE_IN_GRID =%1 ");
-    int eab = Get_IntValue(inPartij.arg(StrToSQL(code)));
-    if (eab == 0 && !zonderNullen.isEmpty() && zonderNullen != code)
-        eab = Get_IntValue(inPartij.arg(StrToSQL(zonderNullen)));
-    if (eab == 0)
-        eab = Get_IntValue(QStringLiteral("select FIRST 1 EAB  from BRIEVEN where BARCODE = %1 ").arg(StrToSQL(code)));
-    return eab;
+    return 0;
 }
 
 void TDM::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)

@@ -6,6 +6,8 @@
 #include "messaging/edidatum.h"
 #include "messaging/edielementen.h"
 #include "messaging/edifactsegmenten.h"
+#include "messaging/resultaatlezer.h"
+#include "messaging/resultaatopslag.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
@@ -151,6 +153,9 @@ void TEDIBericht::Inlezen()
 {
     if (m_bestandstype == TBestandsType::btAperak)
         LeesAperakBericht();
+    else if (m_bestandstype == TBestandsType::btPTYVWD || m_bestandstype == TBestandsType::btPVWEDI
+             || m_bestandstype == TBestandsType::btDagstaat)
+        Lees_PRICATBericht(*this);
     // The result, clock-transaction and order messages have readers of their own.
     Archiveren();
 }
@@ -159,9 +164,10 @@ QString TEDIBericht::ArchiefBestandsnaam(const QString &map) const
 {
     const QString soort = core::BestandsTypeToString(m_bestandstype);
     const QString referentie = veiligeNaam(m_referentie);
-    QString naam = map + QStringLiteral("%1_%2_%3.qxf").arg(soort).arg(Veilingnummer).arg(referentie);
+    const int veiling = Partijen.empty() ? Veilingnummer : Partijen.front().TRANSACTIE_VEILING;
+    QString naam = map + QStringLiteral("%1_%2_%3.qxf").arg(soort).arg(veiling).arg(referentie);
     for (int n = 1; QFileInfo::exists(naam); ++n)
-        naam = map + QStringLiteral("%1_%2_%3__%4.qxf").arg(soort).arg(Veilingnummer).arg(referentie).arg(n);
+        naam = map + QStringLiteral("%1_%2_%3__%4.qxf").arg(soort).arg(veiling).arg(referentie).arg(n);
     return naam;
 }
 
@@ -185,6 +191,11 @@ bool TEDIBericht::Opslaan()
     switch (m_bestandstype) {
     case TBestandsType::btAperak:
         return AperakOpslaan();
+    case TBestandsType::btPTYVWD:
+    case TBestandsType::btPVWEDI:
+        return PTYVWD_Opslaan(*this);
+    case TBestandsType::btDagstaat:
+        return DagstaatOpslaan(*this);
     case TBestandsType::btOnbekend:
     case TBestandsType::btVerzamelorder:
         return false;

@@ -8,6 +8,7 @@
 // The archive is written before the database: when storing fails the file is
 // already in the archive, from where it can be read again.
 #include "core/utype.h"
+#include "messaging/resultaatpartij.h"
 
 #include <QDateTime>
 #include <QString>
@@ -65,6 +66,8 @@ public:
     bool Opslaan();
 
     QString Referentie() const { return m_referentie; }
+    void setReferentie(const QString &referentie) { m_referentie = referentie; }
+    QString MailID() const { return m_mailId; }
     QString Mededeling() const { return m_mededeling; }
     QString ArchiefBestand() const { return m_archiefBestand; }
     const QStringList &Regels() const { return m_regels; }
@@ -91,6 +94,9 @@ public:
     int Kopernummer = 0;
     QString Valuta;
     int Berichttype = 0;
+
+    // The lots of a result message or day statement, in reading order.
+    std::vector<TPartij> Partijen;
 
     // The archive name of this file in `map` (ending in '/'): kind, auction
     // number and reference, made unique with "__n". The reference comes from

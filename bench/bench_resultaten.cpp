@@ -1,0 +1,138 @@
+// Sale results in: reading a result file into lots (MB/s of processor time
+// on one core) and storing them (lots/s), against a raw batch of the same
+// inserts through the same driver in one transaction.
+//   bench_resultaten [lots]            a generated PTYVWD file (default 100000 lots)
+//   bench_resultaten file ...          result files as received
+#include "messaging/edibericht.h"
+#include "platform/logging.h"
+#include "tests/support/testdm.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <ctime>
+
+namespace {
+
+// A final account of `partijen` lots as FloraHolland sends it: charges,
+// packing, an article line with features and two sales per lot.
+QByteArray uitslag(int partijen)
+{
+    QByteArray b;
+    b.reserve(qsizetype(partijen) * 900);
+    b += "UNB+UNOC:3+8713783000006:14+8712345678901:14+20240315:1030+BENCH1'\n"
+         "UNH+BENCH1+PTYVWD:003:002:EF'\nBGM+PVW+PVW1'\nDTM+137:20240315:102'\nNAD+MF+12345::9'\nCUX+2:EUR'\n";
+    for (int i = 0; i < partijen; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        const QByteArray code = QByteArray::number(100000 + i % 900000).right(6);
+        b += "PGI+5+" + QByteArray(1, char('A' + i % 26)) + ":::" + code + "'\nNAD+AV+" + QByteArray::number(2 + i % 3)
+            + "'\nLOC+19+12'\nRFF+ACL:77'\nDTM+35:20240315:102'\nTAX+7+VAT+++:::L'\n"
+              "ALC+C+++1+AAC'\nPCD+3:2'\nMOA+23:1" + QByteArray::number(i % 90) + ".50'\n"
+              "ALC+C+++2+FI'\nPCD+3:5'\nMOA+23:3.75'\nPAT+1+K'\nPAC+7+2+560'\nMEA+PD+AAJ+10'\n"
+              "LIN+1+++0'\nPIA+5+104935:CC:161:6'\nIMD+B++:::ROSA AVALANCHE " + n + "'\nIMD+F++060:S20'\nIMD+F++010:S05'\n"
+              "LIN+2+++1'\nQTY+66:3'\nDTM+7:202403150812:203'\nNAD+BY+1234::8++BLOEMEN BV'\n"
+              "FTX+AAB++1:75:ZZZ+Verkocht'\nPRI+INV:0.2" + QByteArray::number(i % 10) + ":CA::1:1'\n"
+              "LIN+3+++2'\nQTY+66:4'\nDTM+7:202403150815:203'\nNAD+BY+5678::8++FLORA EXPORT'\n"
+              "FTX+AAB++1:75:ZZZ+Verkocht'\nPRI+INV:0.30:CA::1:1'\n";
+    }
+    b += "UNT+9+BENCH1'\nUNZ+1+BENCH1'\n";
+    return b;
+}
+
+double processortijd() { return double(std::clock()) / CLOCKS_PER_SEC; }
+
+// The same rows the store writes, as plain prepared inserts in one transaction.
+double ruweInserts(QSqlDatabase db, const std::vector<messaging::TPartij> &partijen)
+{
+    QElapsedTimer t;
+    t.start();
+    db.transaction();
+    QSqlQuery partij(db), kenmerk(db), regel(db);
+    partij.prepare(QStringLiteral("insert into PTYVWD (NUMMER, BERICHT, BARCODE, PARTY_ID, DATUM_TRANSACTIE, PRODUCT, "
+                                  "FUSTINHOUD, HEFFING_BI, HEFFING_BI_BEDRAG, HEFFING_PROVISIE, HEFFING_PROVISIE_BEDRAG, "
+                                  "PTYVWD_PRODUCTOMSCHRIJVING, EAB) values (?, 'RUW', ?, ?, ?, ?, ?, 'J', ?, 'J', ?, ?, -2)"));
+    kenmerk.prepare(QStringLiteral("insert into PTYVWD_KENMERKEN (PTYVWD, KENMERK, WAARDE) values (?, ?, ?)"));
+    regel.prepare(QStringLiteral("insert into PTYVWD_LIN (PTYVWD, VOLGNUMMER, VEILTIJD, PRODUCTCODE, AANTAL, KOPERNR, "
+                                 "KOPER, PRIJS, PRIJS_EENHEID) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    int nummer = 10000000;
+    for (const messaging::TPartij &p : partijen) {
+        ++nummer;
+        for (const QVariant &v : {QVariant(nummer), QVariant(p.BARCODE), QVariant(p.PARTY_ID), QVariant(p.DATUM_TRANSACTIE),
+                                  QVariant(p.PRODUCT), QVariant(p.FUSTINHOUD), QVariant(p.Heffingen[0].bedrag.alsDouble()),
+                                  QVariant(p.Heffingen[1].bedrag.alsDouble()), QVariant(p.PTYVWD_PRODUCTOMSCHRIJVING)})
+            partij.addBindValue(v);
+        partij.exec();
+        for (const messaging::TrecSorteerKoden &k : p.Kenmerken) {
+            kenmerk.addBindValue(nummer);
+            kenmerk.addBindValue(k.Kenmerk);
+            kenmerk.addBindValue(k.Waarde);
+            kenmerk.exec();
+        }
+        int volgnummer = 0;
+        for (const messaging::TPTYVWD_LIN_Transacties &l : p.LINRegels) {
+            for (const QVariant &v : {QVariant(nummer), QVariant(++volgnummer), QVariant(l.Veiltijd), QVariant(p.PRODUCT),
+                                      QVariant(l.AANTAL), QVariant(l.KOPERNR), QVariant(l.KOPER),
+                                      QVariant(l.PRIJS.alsDouble()), QVariant(l.PRIJS_EENHEID)})
+                regel.addBindValue(v);
+            regel.exec();
+        }
+    }
+    db.commit();
+    return t.nsecsElapsed() / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTemporaryDir map;
+    QStringList bestanden;
+    const int gegenereerd = argc > 1 && QFileInfo::exists(QString::fromLocal8Bit(argv[1])) ? 0
+        : argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    if (gegenereerd > 0) {
+        QFile f(map.filePath(QStringLiteral("uitslag.edi")));
+        f.open(QIODevice::WriteOnly);
+        f.write(uitslag(gegenereerd));
+        bestanden << f.fileName();
+    } else {
+        for (int i = 1; i < argc; ++i)
+            bestanden << QString::fromLocal8Bit(argv[i]);
+    }
+
+    testsupport::TestDM fx;
+    // The figures of the work itself: the per-line and per-statement log
+    // lines (note and info level) are left out of both measurements.
+    platform::Log::setMinimumLevel(platform::LogLevel::Warning);
+    for (const QString &bestand : bestanden) {
+        const double grootte = QFileInfo(bestand).size() / 1e6;
+        const double begin = processortijd();
+        messaging::TEDIBericht bericht(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"));
+        bericht.setVerplaatsen(false);
+        bericht.Inlezen();
+        const double lezen = processortijd() - begin;
+        const auto partijen = bericht.Partijen;
+
+        QElapsedTimer t;
+        t.start();
+        const bool opgeslagen = bericht.Opslaan();
+        const double opslaan = t.nsecsElapsed() / 1e9;
+        const double ruw = partijen.empty() || partijen[0].Heffingen.size() < 2 ? 0 : ruweInserts(fx.dm.sqlConn(), partijen);
+
+        out << bestand << ": " << grootte << " MB, " << partijen.size() << " lots\n"
+            << "  reading: " << lezen << " s processor time, " << grootte / lezen << " MB/s (goal >= 50)\n"
+            << "  storing: " << opslaan << " s, " << partijen.size() / opslaan << " lots/s" << (opgeslagen ? "" : " (NOT STORED)")
+            << '\n';
+        if (ruw > 0)
+            out << "  raw inserts: " << ruw << " s, " << partijen.size() / ruw << " lots/s; store/raw = " << opslaan / ruw
+                << " (goal <= 2)\n";
+        out.flush();
+    }
+    return 0;
+}

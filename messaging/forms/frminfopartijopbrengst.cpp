@@ -1,0 +1,311 @@
+#include "messaging/forms/frminfopartijopbrengst.h"
+
+#include "core/dm.h"
+#include "core/utype.h"
+#include "masterdata/dmvbn.h"
+#include "messaging/ingelezenopbrengsten.h"
+#include "platform/dataset.h"
+#include "platform/datasetmodel.h"
+#include "platform/field.h"
+#include "platform/logging.h"
+
+#include <QAbstractItemView>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace messaging {
+
+namespace {
+
+const QString kolommenPartij = QStringLiteral(
+    "NUMMER, BARCODE, DATUM_DAGAFSCHRIFT, VEILING_GEMPRIJS, VEILING_VERKOCHT, AANTAL_FUSTEN, FUSTINHOUD, AANTAL_STUKS, "
+    "AANTAL_TABLEAUS, AANTAL_TRANSPORTMIDDEL, GEM_STUKSPRIJS, TOTAALBEDRAG, PRODUCT");
+
+// The result grids: the barcode coloured by the note link, the average price by the auction's.
+class OpbrengstModel : public platform::DatasetModel {
+public:
+    using DatasetModel::DatasetModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole)
+            return DatasetModel::data(index, role);
+        const platform::Field *veld = fieldAt(index.column());
+        if (!veld || index.row() >= dataset()->viewRowCount())
+            return {};
+        const auto waarde = [&](const char *naam) {
+            const platform::Field *f = dataset()->findField(QString::fromLatin1(naam));
+            return f ? dataset()->valueAt(index.row(), f->index()) : QVariant();
+        };
+        if (role == Qt::BackgroundRole && veld->fieldName() == QStringLiteral("BARCODE") && dataset()->findField(QStringLiteral("EAB")))
+            return BarcodeKleur(waarde("EAB").toInt());
+        if (role == Qt::ForegroundRole && veld->fieldName() == QStringLiteral("GEM_STUKSPRIJS"))
+            return GemiddeldeKleur(waarde("VEILING_GEMPRIJS").toDouble(), waarde("GEM_STUKSPRIJS").toDouble());
+        return {};
+    }
+};
+
+QTableView *grid(platform::Dataset *dataset, const char *naam, QObject *ouder, const QStringList &kolommen)
+{
+    auto *view = new QTableView;
+    view->setObjectName(QString::fromLatin1(naam));
+    auto *model = new OpbrengstModel(dataset, ouder);
+    model->setColumns(kolommen);
+    view->setModel(model);
+    model->bindSelection(view->selectionModel());
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->hide();
+    return view;
+}
+
+platform::Dataset *dataset(const char *naam, QObject *ouder)
+{
+    auto *ds = new platform::Dataset(QString::fromLatin1(naam), ouder);
+    ds->setConnectionName(core::TDM::conQX);
+    ds->setReadOnly(true);
+    return ds;
+}
+
+void labels(platform::Dataset *ds, const QList<std::pair<const char *, QString>> &namen)
+{
+    for (const auto &[veld, label] : namen)
+        if (platform::Field *f = ds->findField(QString::fromLatin1(veld)))
+            f->setDisplayLabel(label);
+}
+
+// The VBN name of the lot's product, next to the columns of the table.
+void metProductomschrijving(platform::Dataset *ds)
+{
+    ds->addCalculatedField(QStringLiteral("Productomschrijving"), QMetaType::QString, 100);
+    ds->onCalcFields = [](platform::Dataset &d) {
+        const int product = d.fieldByName(QStringLiteral("PRODUCT")).asInteger();
+        d.fieldByName(QStringLiteral("Productomschrijving"))
+            .setValue(masterdata::DM_VBN ? masterdata::DM_VBN->GetProductnaam(product) : QString());
+    };
+}
+
+QWidget *paneel(const char *naam, const QString &titel, QWidget *inhoud)
+{
+    auto *p = new QWidget;
+    p->setObjectName(QString::fromLatin1(naam));
+    auto *layout = new QVBoxLayout(p);
+    auto *kop = new QLabel(titel);
+    QFont vet = kop->font();
+    vet.setBold(true);
+    kop->setFont(vet);
+    layout->addWidget(kop);
+    layout->addWidget(inhoud, 1);
+    return p;
+}
+
+QLabel *legendaVlak(const QColor &kleur)
+{
+    auto *vlak = new QLabel;
+    vlak->setFixedSize(16, 16);
+    vlak->setAutoFillBackground(true);
+    vlak->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(kleur.name()));
+    return vlak;
+}
+
+} // namespace
+
+TfrmInfoPartijopbrengst::TfrmInfoPartijopbrengst(QWidget *eigenaar, const QString &berichten)
+    : QDialog(eigenaar)
+{
+    setObjectName(QStringLiteral("frmInfoPartijopbrengst"));
+    setWindowTitle(QStringLiteral("Ingelezen Opbrengstgegevens"));
+
+    const QStringList lijst = BerichtenUitLijst(berichten);
+    PVWEDI_TotalenHerberekenen(lijst);
+    const QString inLijst = BerichtenAlsSQL(lijst);
+
+    cdsOpbrengsten = dataset("cdsOpbrengsten", this);
+    cdsOpbrengsten->setCommandText(QStringLiteral("select %1, EAB from PTYVWD where BERICHT in (%2) order by NUMMER")
+                                       .arg(kolommenPartij, inLijst));
+    cdsPVEDI = dataset("cdsPVEDI", this);
+    cdsPVEDI->setCommandText(QStringLiteral("select %1, EAB from PVWEDI where BERICHT in (%2) order by NUMMER")
+                                 .arg(kolommenPartij, inLijst));
+    cdsCorrectie = dataset("cdsCorrectie", this);
+    cdsCorrectie->setCommandText(QStringLiteral("select %1 from PTYVWD_CORR where BERICHT in (%2) order by NUMMER")
+                                     .arg(kolommenPartij, inLijst));
+    cdsPVEDI_LIN = dataset("cdsPVEDI_LIN", this);
+    for (platform::Dataset *ds : {cdsOpbrengsten, cdsPVEDI, cdsCorrectie}) {
+        metProductomschrijving(ds);
+        ds->open();
+        labels(ds, {{"BARCODE", QStringLiteral("Barcode")},
+                    {"DATUM_DAGAFSCHRIFT", QStringLiteral("afschrift")},
+                    {"PRODUCT", QStringLiteral("Product")},
+                    {"Productomschrijving", QStringLiteral("Omschrijving (kort)")},
+                    {"AANTAL_STUKS", QStringLiteral("Stuks")},
+                    {"GEM_STUKSPRIJS", QStringLiteral("Gem. prijs")},
+                    {"VEILING_GEMPRIJS", QStringLiteral("gem. veilingprijs")},
+                    {"TOTAALBEDRAG", QStringLiteral("Totaal")},
+                    {"AANTAL_TRANSPORTMIDDEL", QStringLiteral("Karren")},
+                    {"AANTAL_FUSTEN", QStringLiteral("Fusten")},
+                    {"AANTAL_TABLEAUS", QStringLiteral("Tableaus")},
+                    {"VEILING_VERKOCHT", QStringLiteral("Totaal verkocht op veiling")},
+                    {"EAB", QStringLiteral("EAB")},
+                    {"FUSTINHOUD", QStringLiteral("FUSTINHOUD")}});
+    }
+    labels(cdsPVEDI, {{"VEILING_GEMPRIJS", QStringLiteral("voorlopig gem. veiling")},
+                      {"VEILING_VERKOCHT", QStringLiteral("voorlopig verkocht op veiling")}});
+
+    const QStringList basis{QStringLiteral("BARCODE"), QStringLiteral("DATUM_DAGAFSCHRIFT"), QStringLiteral("PRODUCT"),
+                            QStringLiteral("Productomschrijving"), QStringLiteral("AANTAL_STUKS"),
+                            QStringLiteral("GEM_STUKSPRIJS")};
+    const QStringList aantallen{QStringLiteral("TOTAALBEDRAG"), QStringLiteral("AANTAL_TRANSPORTMIDDEL"),
+                                QStringLiteral("AANTAL_FUSTEN"), QStringLiteral("AANTAL_TABLEAUS")};
+    const QStringList veiling{QStringLiteral("VEILING_GEMPRIJS")};
+    dbgOpbrengsten = grid(cdsOpbrengsten, "dbgOpbrengsten", this,
+                          basis + veiling + aantallen + QStringList{QStringLiteral("VEILING_VERKOCHT"), QStringLiteral("EAB")});
+    dbgPVEDI = grid(cdsPVEDI, "dbgPVEDI", this,
+                    basis + veiling + aantallen
+                        + QStringList{QStringLiteral("VEILING_VERKOCHT"), QStringLiteral("FUSTINHOUD"), QStringLiteral("EAB")});
+    dbgPVEDI->setColumnHidden(int(basis.size() + veiling.size() + aantallen.size() + 2), true); // EAB only colours the barcode
+    dbgCorrecties = grid(cdsCorrectie, "dbgCorrecties", this, basis + aantallen + QStringList{QStringLiteral("EAB")});
+
+    // The transactions of the current interim lot, with their totals line.
+    dbgPVEDI_LIN = grid(cdsPVEDI_LIN, "dbgPVEDI_LIN", this, {});
+    lbTotaalStuks = new QLabel;
+    lbTotaalStuks->setObjectName(QStringLiteral("lbTotaalStuks"));
+    lbTotaleOpbrengst = new QLabel;
+    lbTotaleOpbrengst->setObjectName(QStringLiteral("lbTotaleOpbrengst"));
+    lbGemiddeldePrijs = new QLabel;
+    lbGemiddeldePrijs->setObjectName(QStringLiteral("lbGemiddeldePrijs"));
+    auto *totalen = new QHBoxLayout;
+    totalen->addWidget(new QLabel(QStringLiteral("Totaal aantal stuks :")));
+    totalen->addWidget(lbTotaalStuks);
+    totalen->addSpacing(16);
+    totalen->addWidget(new QLabel(QStringLiteral("Totale opbrengst :")));
+    totalen->addWidget(lbTotaleOpbrengst);
+    totalen->addSpacing(16);
+    totalen->addWidget(new QLabel(QStringLiteral("Gemiddelde prijs")));
+    totalen->addWidget(lbGemiddeldePrijs);
+    totalen->addStretch();
+    auto *voorlopig = new QWidget;
+    auto *voorlopigLayout = new QVBoxLayout(voorlopig);
+    voorlopigLayout->setContentsMargins(0, 0, 0, 0);
+    voorlopigLayout->addWidget(dbgPVEDI, 1);
+    voorlopigLayout->addWidget(dbgPVEDI_LIN, 1);
+    voorlopigLayout->addLayout(totalen);
+
+    pnlOpbrengsten = paneel("pnlOpbrengsten", QStringLiteral("PARTIJVERANTWOORDING  : Opbrengstgegevens"), dbgOpbrengsten);
+    pnlPVEDI = paneel("pnlPVEDI", QStringLiteral("VOORLOPIGE PARTIJVERANTWOORDING  : Opbrengstgegevens"), voorlopig);
+    pnlCorrecties = paneel("pnlCorrecties", QStringLiteral("CORRECTIES"), dbgCorrecties);
+    splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(pnlOpbrengsten);
+    splitter->addWidget(pnlPVEDI);
+    splitter->addWidget(pnlCorrecties);
+
+    auto *balk = new QToolBar;
+    balk->addAction(QStringLiteral("Sluiten"), this, &QDialog::accept);
+
+    auto *legenda = new QHBoxLayout;
+    legenda->addWidget(legendaVlak(BarcodeKleur(1)));
+    legenda->addWidget(new QLabel(QStringLiteral("Opbrengsten zijn gekoppeld aan een EAB")));
+    legenda->addSpacing(16);
+    legenda->addWidget(legendaVlak(BarcodeKleur(0)));
+    auto *nietAanwezig = new QLabel(QStringLiteral("De bijbehorende EAB is NIET aanwezig in Tulvermark."));
+    nietAanwezig->setToolTip(QStringLiteral(
+        "De EAB waar deze opbrengsten betrekking op hebben staat niet in het systeem. Wellicht heeft u de partij met "
+        "EABel doorgegeven, of heeft u de EAB verwijderd uit de lijst."));
+    legenda->addWidget(nietAanwezig);
+    legenda->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(balk);
+    layout->addLayout(legenda);
+    layout->addWidget(splitter, 1);
+    resize(1100, 750);
+
+    // Panels without rows are hidden; the splitter gives their room to the others.
+    pnlCorrecties->setVisible(!cdsCorrectie->isEmpty());
+    pnlPVEDI->setVisible(!cdsPVEDI->isEmpty());
+    pnlOpbrengsten->setVisible(!cdsOpbrengsten->isEmpty());
+
+    cdsPVEDI->afterScroll = [this](platform::Dataset &) { OpenTransacties(); };
+    connect(dbgPVEDI, &QTableView::doubleClicked, this, [this] { OpenTransacties(); });
+    if (!cdsPVEDI->isEmpty())
+        OpenTransacties();
+}
+
+void TfrmInfoPartijopbrengst::OpenTransacties()
+{
+    cdsPVEDI_LIN->close();
+    if (cdsPVEDI->isEmpty())
+        return;
+    const int lot = cdsPVEDI->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    const int fustinhoud = cdsPVEDI->fieldByName(QStringLiteral("FUSTINHOUD")).asInteger();
+    try {
+        cdsPVEDI_LIN->setCommandText(QStringLiteral("select VEILTIJD, KOPERNR, PRIJS, PRIJS_EENHEID, KOPER, AANTAL, "
+                                                    "AANTAL * %1 as TOTAAL_AANTAL from PVWEDI_LIN where PTYVWD = %2 "
+                                                    "order by VOLGNUMMER")
+                                         .arg(fustinhoud)
+                                         .arg(lot));
+        if (!cdsPVEDI_LIN->findField(QStringLiteral("TOTAAL_PRIJS"))) {
+            cdsPVEDI_LIN->addCalculatedField(QStringLiteral("TOTAAL_PRIJS"), QMetaType::Double);
+            cdsPVEDI_LIN->onCalcFields = [](platform::Dataset &d) {
+                const Bedrag prijs = Bedrag::uitDouble(d.fieldByName(QStringLiteral("PRIJS")).asFloat());
+                d.fieldByName(QStringLiteral("TOTAAL_PRIJS"))
+                    .setValue((prijs * d.fieldByName(QStringLiteral("TOTAAL_AANTAL")).asInteger()).alsDouble());
+            };
+        }
+        cdsPVEDI_LIN->open();
+    } catch (const std::exception &fout) {
+        platform::Log::warning(platform::LogChannel::General, QStringLiteral("Transacties niet geopend: ")
+                                                                  + QString::fromUtf8(fout.what()));
+        cdsPVEDI_LIN->close();
+        return;
+    }
+    platform::Field &veiltijd = cdsPVEDI_LIN->fieldByName(QStringLiteral("VEILTIJD"));
+    veiltijd.onGetText = [](const platform::Field &f, QString &tekst) {
+        tekst = f.isNull() ? QString() : f.value().toDateTime().toString(QStringLiteral("hh:mm"));
+    };
+    cdsPVEDI_LIN->fieldByName(QStringLiteral("PRIJS_EENHEID")).onGetText = [](const platform::Field &f, QString &tekst) {
+        bool getal = false;
+        const int code = f.value().toString().toInt(&getal);
+        tekst = f.isNull() ? QStringLiteral("-") : getal ? core::IntegerToTransportEenheidLabel(code) : QString();
+    };
+    labels(cdsPVEDI_LIN, {{"VEILTIJD", QStringLiteral("Veiltijd")},
+                          {"KOPERNR", QStringLiteral("Koper")},
+                          {"PRIJS", QStringLiteral("Prijs")},
+                          {"PRIJS_EENHEID", QStringLiteral("eenheid")},
+                          {"AANTAL", QStringLiteral("aantal")},
+                          {"TOTAAL_AANTAL", QStringLiteral("totaal (stuks)")},
+                          {"TOTAAL_PRIJS", QStringLiteral("totaal opbrengst")},
+                          {"KOPER", QStringLiteral("kopernaam")}});
+    if (auto *model = qobject_cast<platform::DatasetModel *>(dbgPVEDI_LIN->model())) {
+        model->setColumns({QStringLiteral("VEILTIJD"), QStringLiteral("KOPERNR"), QStringLiteral("PRIJS"),
+                           QStringLiteral("PRIJS_EENHEID"), QStringLiteral("AANTAL"), QStringLiteral("TOTAAL_AANTAL"),
+                           QStringLiteral("TOTAAL_PRIJS"), QStringLiteral("KOPER")});
+        model->refresh();
+    }
+
+    std::vector<Transactie> transacties;
+    for (cdsPVEDI_LIN->first(); !cdsPVEDI_LIN->eof(); cdsPVEDI_LIN->next())
+        transacties.push_back({cdsPVEDI_LIN->fieldByName(QStringLiteral("AANTAL")).asInteger(),
+                               Bedrag::uitDouble(cdsPVEDI_LIN->fieldByName(QStringLiteral("PRIJS")).asFloat())});
+    cdsPVEDI_LIN->first();
+    const TransactieTotalen totalen = BerekenTransactieTotalen(fustinhoud, transacties);
+    lbTotaalStuks->setText(totalen.stuksTekst());
+    lbTotaleOpbrengst->setText(totalen.opbrengstTekst());
+    lbGemiddeldePrijs->setText(totalen.gemiddeldeTekst());
+}
+
+void ToonIngelezenOpbrengsten(QWidget *eigenaar, const QString &berichten)
+{
+    if (BerichtenUitLijst(berichten).isEmpty())
+        return;
+    TfrmInfoPartijopbrengst venster(eigenaar, berichten);
+    venster.exec();
+}
+
+} // namespace messaging

@@ -1,0 +1,49 @@
+#pragma once
+// The window "Ingelezen Opbrengstgegevens": the sale results just read for a
+// list of messages: final lot accounts, interim accounts with the
+// transactions of the current lot and their totals, and corrections. Panels
+// without rows are hidden. The interim totals are recomputed before showing.
+#include <QDialog>
+
+class QLabel;
+class QSplitter;
+class QTableView;
+class QWidget;
+
+namespace platform {
+class Dataset;
+}
+
+namespace messaging {
+
+class TfrmInfoPartijopbrengst : public QDialog {
+    Q_OBJECT
+public:
+    // `berichten`: message ids separated by commas (a leading comma allowed).
+    TfrmInfoPartijopbrengst(QWidget *eigenaar, const QString &berichten);
+
+    platform::Dataset *cdsOpbrengsten;
+    platform::Dataset *cdsPVEDI;
+    platform::Dataset *cdsCorrectie;
+    platform::Dataset *cdsPVEDI_LIN;
+
+    QWidget *pnlOpbrengsten;
+    QWidget *pnlPVEDI;
+    QWidget *pnlCorrecties;
+    QSplitter *splitter;
+    QTableView *dbgOpbrengsten;
+    QTableView *dbgPVEDI;
+    QTableView *dbgPVEDI_LIN;
+    QTableView *dbgCorrecties;
+    QLabel *lbTotaalStuks;
+    QLabel *lbTotaleOpbrengst;
+    QLabel *lbGemiddeldePrijs;
+
+    // Opens the transactions of the current interim lot and shows their totals.
+    void OpenTransacties();
+};
+
+// Opens the window modally for these messages; nothing when the list is empty.
+void ToonIngelezenOpbrengsten(QWidget *eigenaar, const QString &berichten);
+
+} // namespace messaging

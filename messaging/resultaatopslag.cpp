@@ -1,0 +1,462 @@
+#include "messaging/resultaatopslag.h"
+
+#include "core/dm.h"
+#include "core/eabzoekcodes.h"
+#include "core/sleutels.h"
+#include "masterdata/dmvbn.h"
+#include "messaging/edibericht.h"
+#include "messaging/gebondenopdracht.h"
+#include "platform/abort.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+#include "platform/transactions.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace messaging {
+
+using core::TBestandsType;
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+// A date as the program stores it: NULL for none (or the zero day).
+QVariant datum(const QDateTime &waarde)
+{
+    if (!waarde.isValid() || waarde == QDateTime(QDate(1899, 12, 30), QTime(0, 0)))
+        return nullDatum();
+    return waarde;
+}
+
+QVariant dag(const QDateTime &waarde)
+{
+    if (!waarde.isValid() || waarde.date() == QDate(1899, 12, 30))
+        return QVariant(QMetaType(QMetaType::QDate));
+    return waarde.date();
+}
+
+// Which table a lot row goes to, with its feature and line tables and sequence.
+struct Tabel {
+    QString naam;
+    QString kenmerken;
+    QString regels;
+};
+const Tabel tabelPTYVWD{QStringLiteral("PTYVWD"), QStringLiteral("PTYVWD_KENMERKEN"), QStringLiteral("PTYVWD_LIN")};
+const Tabel tabelCorrectie{QStringLiteral("PTYVWD_CORR"), QStringLiteral("PTYVWD_CORR_KENMERKEN"),
+                           QStringLiteral("PTYVWD_CORR_LIN")};
+const Tabel tabelPVWEDI{QStringLiteral("PVWEDI"), QStringLiteral("PVWEDI_KENMERKEN"), QStringLiteral("PVWEDI_LIN")};
+
+const char *const heffingKolommen[7] = {"HEFFING_BI", "HEFFING_KAR", "KORTING_BDO", "HEFFING_PARTY",
+                                        "HEFFING_PROVISIE", "KORTING_EAB", "KORTING_BB"};
+
+QString partijKolommen()
+{
+    QStringList kolommen{
+        QStringLiteral("NUMMER"), QStringLiteral("BERICHT"), QStringLiteral("BARCODE"), QStringLiteral("PARTY_ID"),
+        QStringLiteral("DATUM_DAGAFSCHRIFT"), QStringLiteral("DATUM_AANGEMAAKT"), QStringLiteral("DATUM_ONTVANGEN"),
+        QStringLiteral("VRIJE_TEKST"), QStringLiteral("AANVOERDER"), QStringLiteral("KWEKERNR"),
+        QStringLiteral("TRANSACTIE_KWEKERNUMMER"), QStringLiteral("VALUTA"), QStringLiteral("DATUM_TRANSACTIE"),
+        QStringLiteral("BI"), QStringLiteral("BI_TEKST"), QStringLiteral("KEURMEESTER"),
+        QStringLiteral("VEILING_GEMPRIJS"), QStringLiteral("VEILING_VERKOCHT"), QStringLiteral("VEILING_PRIJSEENHEID"),
+        QStringLiteral("BTW"), QStringLiteral("TRANSACTIE_VEILING"), QStringLiteral("TRANSACTIE_KLOKNUMMER"),
+        QStringLiteral("SERVICECODE"), QStringLiteral("VERKOOPWIJZE"), QStringLiteral("TRANSPORMIDDEL"),
+        QStringLiteral("PRODUCT"), QStringLiteral("FUSTCODE"), QStringLiteral("FUSTINHOUD"),
+        QStringLiteral("AANTAL_TRANSPORTMIDDEL"), QStringLiteral("AANTAL_TABLEAUS"),
+        QStringLiteral("PTYVWD_PRODUCTOMSCHRIJVING"), QStringLiteral("PLANTENPASPPORT"), QStringLiteral("AANTAL_FUSTEN"),
+        QStringLiteral("AANTAL_STUKS"), QStringLiteral("TOTAALBEDRAG"), QStringLiteral("GEM_STUKSPRIJS")};
+    for (const char *heffing : heffingKolommen) {
+        const QString naam = QString::fromLatin1(heffing);
+        kolommen << naam << naam + QStringLiteral("_BEDRAG") << naam + QStringLiteral("_PERCENTAGE");
+    }
+    for (int n = 1; n <= 4; ++n)
+        kolommen << QStringLiteral("S%1").arg(n) << QStringLiteral("S%1_WAARDE").arg(n);
+    kolommen << QStringLiteral("EAB") << QStringLiteral("MAIL_ID");
+    return kolommen.join(u',');
+}
+
+QString plaatsen(int aantal)
+{
+    QStringList vraagtekens;
+    for (int i = 0; i < aantal; ++i)
+        vraagtekens << QStringLiteral("?");
+    return vraagtekens.join(u',');
+}
+
+// The sort codes of a lot: the feature matched to each of the product's first four sort kinds.
+struct Sorteerkoden {
+    std::array<QString, 4> kenmerk;
+    std::array<QString, 4> waarde;
+};
+
+// The totals of a final lot over its sale lines, exact to the cent.
+struct Totalen {
+    bool heeftRegels = false;
+    qint64 fusten = 0;
+    qint64 stuks = 0;
+    Bedrag bedrag;
+};
+
+// Writes one message's lots; everything within the caller's transaction.
+class ResultaatOpslag {
+public:
+    explicit ResultaatOpslag(TEDIBericht &bericht)
+        : m_bericht(bericht), m_db(core::DM->sqlConn()), m_pvwedi(bericht.Bestandstype() == TBestandsType::btPVWEDI),
+          m_referentie(bericht.Referentie())
+    {
+    }
+
+    void schrijf()
+    {
+        verwijderEerdereLezing();
+        reserveerNummers();
+        for (const TPartij &partij : m_bericht.Partijen)
+            schrijfPartij(partij);
+        // The notes that got lots: their auctioned packages anew.
+        for (int nota : std::as_const(m_notas))
+            opdracht(QStringLiteral("fustenGeveild"), [] {
+                return QStringLiteral("update EAB set FUSTEN_GEVEILD = (select sum(P.AANTAL_FUSTEN) from PTYVWD P "
+                                      "where P.EAB = EAB.NUMMER) where NUMMER = ?");
+            }).voerUit({nota});
+        // Rows an earlier run left unlinked.
+        core::DM->PTYVWD_KoppelenAanEAB(false, QStringLiteral("-2"));
+    }
+
+private:
+    // Each table's rows of the message with their features and lines: a file read again replaces them.
+    void verwijderEerdereLezing()
+    {
+        for (const Tabel *tabel : {&tabelPTYVWD, &tabelCorrectie, &tabelPVWEDI}) {
+            const QString vanBericht = QStringLiteral("(select NUMMER from %1 where BERICHT = ?)").arg(tabel->naam);
+            GebondenOpdracht(m_db, QStringLiteral("delete from %1 where PTYVWD in ").arg(tabel->kenmerken) + vanBericht)
+                .voerUit({m_referentie});
+            GebondenOpdracht(m_db, QStringLiteral("delete from %1 where PTYVWD in ").arg(tabel->regels) + vanBericht)
+                .voerUit({m_referentie});
+            GebondenOpdracht(m_db, QStringLiteral("delete from %1 where BERICHT = ?").arg(tabel->naam)).voerUit({m_referentie});
+        }
+    }
+
+    bool heeftCorrectieRij(const TPartij &p) const { return !m_pvwedi && p.HeeftCorrecties; }
+    bool heeftGewoneRij(const TPartij &p) const { return m_pvwedi || !p.HeeftCorrecties || p.HeeftVerkopen; }
+
+    // One block of numbers per table for the whole file: one round trip each.
+    void reserveerNummers()
+    {
+        qint64 gewoon = 0;
+        qint64 correcties = 0;
+        for (const TPartij &p : m_bericht.Partijen) {
+            gewoon += heeftGewoneRij(p) ? 1 : 0;
+            correcties += heeftCorrectieRij(p) ? 1 : 0;
+        }
+        m_volgendGewoon = reserveer(m_pvwedi ? tabelPVWEDI.naam : tabelPTYVWD.naam, gewoon);
+        m_volgendCorrectie = reserveer(tabelCorrectie.naam, correcties);
+    }
+
+    qint64 reserveer(const QString &tabel, qint64 aantal)
+    {
+        if (aantal == 0)
+            return 0;
+        // VolgendNummer lifts the sequence above every stored key; the block after it is ours alone.
+        core::VolgendNummer(m_db, tabel);
+        const QVariant laatste = GebondenOpdracht(m_db, QStringLiteral("select gen_id(GEN_%1_NUMMER, %2) from rdb$database")
+                                                            .arg(tabel)
+                                                            .arg(aantal))
+                                     .eersteWaarde({});
+        return laatste.toLongLong() - aantal + 1;
+    }
+
+    GebondenOpdracht &opdracht(const QString &sleutel, const std::function<QString()> &sql)
+    {
+        auto &plek = m_opdrachten[sleutel];
+        if (!plek)
+            plek = std::make_unique<GebondenOpdracht>(m_db, sql());
+        return *plek;
+    }
+
+    Sorteerkoden sorteerkoden(const TPartij &p)
+    {
+        Sorteerkoden koden;
+        if (p.Kenmerken.empty())
+            return koden;
+        if (!m_soorten.contains(p.PRODUCT)) {
+            std::array<QString, 4> soorten;
+            if (masterdata::DM_VBN) {
+                masterdata::DM_VBN->OpenSorteerkodenVanProduct(p.PRODUCT, QDate());
+                const masterdata::VBNSorteerkoden vbn = masterdata::DM_VBN->GetSorteerkodenVanProduct();
+                for (int n = 0; n < 4; ++n)
+                    soorten[n] = vbn.kenmerktypen[n];
+            }
+            m_soorten.insert(p.PRODUCT, soorten);
+        }
+        const std::array<QString, 4> &soorten = m_soorten[p.PRODUCT];
+        for (int n = 0; n < 4; ++n) {
+            if (soorten[n].isEmpty())
+                continue;
+            for (const TrecSorteerKoden &k : p.Kenmerken) {
+                if (k.Kenmerk == soorten[n]) {
+                    koden.kenmerk[n] = k.Kenmerk;
+                    koden.waarde[n] = k.Waarde;
+                    break;
+                }
+            }
+        }
+        return koden;
+    }
+
+    static QVariant tekstOfNull(const QString &tekst) { return tekst.isEmpty() ? nullTekst() : QVariant(tekst); }
+
+    void schrijfPartij(const TPartij &p)
+    {
+        const Sorteerkoden koden = sorteerkoden(p);
+        const bool beide = heeftCorrectieRij(p) && heeftGewoneRij(p);
+        const QVariant eab = beide ? nullInt() : QVariant(-2);
+        // A final lot is linked as it is written: its note's number, or -1 when no note has its letter.
+        const QVariant eabGewoon = beide || m_pvwedi ? eab : QVariant(notaVan(p));
+        std::optional<qint64> correctieNummer;
+        std::optional<qint64> gewoonNummer;
+        if (heeftCorrectieRij(p)) {
+            correctieNummer = m_volgendCorrectie++;
+            schrijfRij(tabelCorrectie, *correctieNummer, p, koden, eab, {});
+        }
+        const Tabel &gewoneTabel = m_pvwedi ? tabelPVWEDI : tabelPTYVWD;
+        if (heeftGewoneRij(p)) {
+            gewoonNummer = m_volgendGewoon++;
+            Totalen totalen;
+            if (!m_pvwedi) {
+                for (const TPTYVWD_LIN_Transacties &t : p.LINRegels) {
+                    if (t.Correctie)
+                        continue;
+                    totalen.heeftRegels = true;
+                    totalen.fusten += t.AANTAL;
+                    totalen.bedrag += t.PRIJS * t.AANTAL;
+                }
+                totalen.stuks = totalen.fusten * p.FUSTINHOUD;
+                totalen.bedrag = totalen.bedrag * p.FUSTINHOUD;
+            }
+            schrijfRij(gewoneTabel, *gewoonNummer, p, koden, eabGewoon, totalen);
+        }
+        // Lines: corrections with the correction row, sales with the ordinary row.
+        int volgnummer = 0;
+        for (const TPTYVWD_LIN_Transacties &t : p.LINRegels) {
+            ++volgnummer;
+            const bool bijCorrectie = correctieNummer && (t.Correctie || !gewoonNummer);
+            const Tabel &tabel = bijCorrectie ? tabelCorrectie : gewoneTabel;
+            const qint64 nummer = bijCorrectie ? *correctieNummer : *gewoonNummer;
+            schrijfRegel(tabel, nummer, volgnummer, p, t, &tabel == &tabelPTYVWD ? &koden : nullptr);
+        }
+        if (correctieNummer)
+            markeerGecorrigeerd(p, *correctieNummer);
+    }
+
+    int notaVan(const TPartij &p)
+    {
+        const auto codes = core::EABZoekcodes(p.BARCODE.trimmed(), core::VeilingnummerToVeiling(p.TRANSACTIE_VEILING));
+        if (!codes)
+            return -1;
+        for (const core::EABZoekcode &zoek : *codes) {
+            GebondenOpdracht &zoeken = zoek.inPartijen
+                ? opdracht(QStringLiteral("zoekPartij"), [] {
+                      return QStringLiteral("select first 1 EAB from EAB_PARTIJEN where BARCODE_IN_GRID = ?");
+                  })
+                : opdracht(QStringLiteral("zoekBrief"), [] {
+                      return QStringLiteral("select first 1 EAB from BRIEVEN where BARCODE = ?");
+                  });
+            const int nota = zoeken.eersteWaarde({zoek.code}).toInt();
+            if (nota != 0) {
+                if (nota > 0)
+                    m_notas.insert(nota);
+                return nota > 0 ? nota : -1;
+            }
+        }
+        return -1;
+    }
+
+    void schrijfRij(const Tabel &tabel, qint64 nummer, const TPartij &p, const Sorteerkoden &koden,
+                    const QVariant &eab, const std::optional<Totalen> &totalen)
+    {
+        QVariantList w;
+        w.reserve(64);
+        w << nummer << m_referentie << p.BARCODE << p.PARTY_ID << datum(m_bericht.DatumBericht)
+          << datum(m_bericht.DatumBericht) << nullDatum() << QStringLiteral("") << QStringLiteral("")
+          << m_bericht.Kwekernummer << m_bericht.Kwekernummer << m_bericht.Valuta << datum(p.DATUM_TRANSACTIE) << p.BI
+          << p.BI_TEKST << p.KEURMEESTER << p.VEILING_GEMPRIJS.alsDouble() << p.VEILING_VERKOCHT
+          << (p.VEILING_PRIJSEENHEID >= 0 && p.VEILING_PRIJSEENHEID <= 5 ? p.VEILING_PRIJSEENHEID : -1)
+          << QString(p.BTW) << p.TRANSACTIE_VEILING << p.TRANSACTIE_KLOKNUMMER << p.SERVICECODE
+          << core::VerkoopwijzeToCode(p.VERKOOPWIJZE) << p.TRANSPORMIDDEL << p.PRODUCT << p.FUSTCODE << p.FUSTINHOUD
+          << p.AANTAL_TRANSPORTMIDDEL << p.AANTAL_TABLEAUS << p.PTYVWD_PRODUCTOMSCHRIJVING << p.PLANTENPASPPORT;
+        if (totalen && totalen->heeftRegels) {
+            w << totalen->fusten << totalen->stuks << totalen->bedrag.alsDouble()
+              << (totalen->stuks > 0 ? QVariant(double(totalen->bedrag.tienduizendsten())
+                                                / double(Bedrag::Schaal) / double(totalen->stuks))
+                                     : nullDouble());
+        } else {
+            w << nullInt() << nullInt() << nullDouble() << nullDouble();
+        }
+        for (int soort = 1; soort <= 7; ++soort) {
+            const THeffing *eerste = nullptr;
+            for (const THeffing &h : p.Heffingen) {
+                if (h.soort == soort) {
+                    eerste = &h;
+                    break;
+                }
+            }
+            w << QString(eerste ? u'J' : u'N');
+            w << (eerste ? QVariant(eerste->bedrag.alsDouble()) : nullDouble());
+            // The column holds whole percentages.
+            w << (eerste ? QVariant(qint64(eerste->percentage.afgerond())) : nullInt());
+        }
+        for (int n = 0; n < 4; ++n)
+            w << tekstOfNull(koden.kenmerk[n]) << tekstOfNull(koden.waarde[n]);
+        w << eab << m_bericht.MailID();
+
+        opdracht(tabel.naam, [&] {
+            static const QString kolommen = partijKolommen();
+            return QStringLiteral("insert into %1 (%2) values (%3)")
+                .arg(tabel.naam, kolommen, plaatsen(int(kolommen.count(u',')) + 1));
+        }).voerUit(w);
+        schrijfKenmerken(tabel, nummer, p);
+    }
+
+    // A feature code twice in one lot is told and the first kept; the next feature follows.
+    void schrijfKenmerken(const Tabel &tabel, qint64 nummer, const TPartij &p)
+    {
+        GebondenOpdracht &insert = opdracht(tabel.kenmerken, [&] {
+            return QStringLiteral("insert into %1 (PTYVWD, KENMERK, WAARDE) values (?, ?, ?)").arg(tabel.kenmerken);
+        });
+        QHash<QString, QString> gezien;
+        for (const TrecSorteerKoden &k : p.Kenmerken) {
+            if (gezien.contains(k.Kenmerk)) {
+                meldFout(QStringLiteral("Dubbel kenmerk, moet uniek zijn. Controleer de waarden. \n") + k.Kenmerk
+                         + u':' + gezien.value(k.Kenmerk));
+                continue;
+            }
+            try {
+                insert.voerUit({nummer, k.Kenmerk, k.Waarde});
+                gezien.insert(k.Kenmerk, k.Waarde);
+            } catch (const core::DatabaseError &) {
+                meldFout(QStringLiteral("Fout bij opslaan van kenmerk %1 waarde:%2 \nCOntroleer de gegevens")
+                             .arg(k.Kenmerk, k.Waarde));
+            }
+        }
+    }
+
+    void schrijfRegel(const Tabel &tabel, qint64 nummer, int volgnummer, const TPartij &p,
+                      const TPTYVWD_LIN_Transacties &t, const Sorteerkoden *koden)
+    {
+        QVariantList w;
+        w << nummer << volgnummer << datum(p.DATUM_TRANSACTIE) << (t.Correctie ? nullDatum() : datum(t.Veiltijd))
+          << p.PRODUCT;
+        for (int n = 0; n < 4; ++n)
+            w << (koden ? tekstOfNull(koden->kenmerk[n]) : nullTekst());
+        for (int n = 0; n < 4; ++n)
+            w << (koden ? tekstOfNull(koden->waarde[n]) : nullTekst());
+        w << t.AANTAL << t.KOPERNR << t.KOPER << t.KOPER_AGENCY
+          << (t.Correctie ? dag(t.Correctiedatum) : QVariant(QMetaType(QMetaType::QDate)))
+          << (t.Correctie ? QVariant(t.Correctietekst) : nullTekst()) << t.PRIJS.alsDouble() << t.PRIJS_EENHEID;
+        opdracht(tabel.regels, [&] {
+            return QStringLiteral("insert into %1 (PTYVWD, VOLGNUMMER, DATUM, VEILTIJD, PRODUCTCODE, S1, S2, S3, S4, "
+                                  "S1_WAARDE, S2_WAARDE, S3_WAARDE, S4_WAARDE, AANTAL, KOPERNR, KOPER, KOPER_AGENCY, "
+                                  "CORRECITE_DATUM, CORRECTIE_TEKST, PRIJS, PRIJS_EENHEID) "
+                                  "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(tabel.regels);
+        }).voerUit(w);
+    }
+
+    // The final lots this correction is about: the same barcode, auction and sale day.
+    void markeerGecorrigeerd(const TPartij &p, qint64 correctieNummer)
+    {
+        if (!p.DATUM_TRANSACTIE.isValid()) {
+            Log::warning(LogChannel::Edi, QStringLiteral("Correctie zonder transactiedatum, niets gemarkeerd: ") + p.BARCODE);
+            return;
+        }
+        const QDateTime dagBegin(p.DATUM_TRANSACTIE.date(), QTime(0, 0));
+        opdracht(QStringLiteral("markeer"), [] {
+            return QStringLiteral("update PTYVWD set CORRECTIE = ?, GECORRIGEERD = 'N' where BARCODE = ? "
+                                  "and TRANSACTIE_VEILING = ? and DATUM_TRANSACTIE >= ? and DATUM_TRANSACTIE < ?");
+        }).voerUit({correctieNummer, p.BARCODE, p.TRANSACTIE_VEILING, dagBegin, dagBegin.addDays(1)});
+    }
+
+    void meldFout(const QString &tekst)
+    {
+        if (m_bericht.OnFouteRegel)
+            m_bericht.OnFouteRegel(m_bericht, tekst);
+    }
+
+    TEDIBericht &m_bericht;
+    QSqlDatabase m_db;
+    const bool m_pvwedi;
+    const QString m_referentie;
+    qint64 m_volgendGewoon = 0;
+    qint64 m_volgendCorrectie = 0;
+    std::map<QString, std::unique_ptr<GebondenOpdracht>> m_opdrachten;
+    QHash<int, std::array<QString, 4>> m_soorten;
+    QSet<int> m_notas;
+};
+
+// Runs `schrijf` in one transaction on the main connection; false (nothing
+// kept) when any step fails.
+bool inEenTransactie(const char *naam, const std::function<void()> &schrijf)
+{
+    try {
+        platform::TransactionScope transactie(core::TDM::conQX);
+        schrijf();
+        if (!transactie.commit()) {
+            Log::error(LogChannel::Edi, QStringLiteral("%1: vastleggen mislukt").arg(QLatin1String(naam)));
+            return false;
+        }
+        return true;
+    } catch (const std::exception &fout) {
+        Log::error(LogChannel::Edi, QStringLiteral("%1: %2").arg(QLatin1String(naam), QString::fromUtf8(fout.what())));
+        return false;
+    }
+}
+
+} // namespace
+
+bool PTYVWD_Opslaan(TEDIBericht &bericht)
+{
+    const TBestandsType soort = bericht.Bestandstype();
+    if (soort != TBestandsType::btPTYVWD && soort != TBestandsType::btPVWEDI) {
+        platform::dialogs().error(QStringLiteral("Ongeldig Bestandstype in procedure sqlINSERT_PTYVWD ")
+                                  + core::BestandsTypeToString(soort));
+        platform::abortSilently();
+    }
+    return inEenTransactie("PTYVWD_Opslaan", [&] { ResultaatOpslag(bericht).schrijf(); });
+}
+
+bool DagstaatOpslaan(TEDIBericht &bericht)
+{
+    return inEenTransactie("DagstaatOpslaan", [&] {
+        QSqlDatabase db = core::DM->sqlConn();
+        const QString referentie = bericht.Referentie();
+        const QVariant datumBericht = datum(bericht.DatumBericht);
+        GebondenOpdracht verwijder(db, QStringLiteral("delete from DAGSTAAT where BERICHT = ? and DATUM is not distinct from ? "
+                                                      "and PRO_KODE = ? and VEILING = ?"));
+        GebondenOpdracht invoegen(db, QStringLiteral("insert into DAGSTAAT (BERICHT, VOLGNUMMER, DATUM, GEMPRIJS, "
+                                                     "AANTALVERK, PRO_KODE, VEILING) values (?, ?, ?, ?, ?, ?, ?)"));
+        // Only the lots of the statement's own auction, product and day take its figures.
+        GebondenOpdracht bijwerken(db, QStringLiteral("update PTYVWD set VEILING_VERKOCHT = ?, VEILING_GEMPRIJS = ? "
+                                                      "where PRODUCT = ? and DATUM_TRANSACTIE = ? and TRANSACTIE_VEILING = ?"));
+        qint64 volgnummer = GebondenOpdracht(db, QStringLiteral("select coalesce(max(VOLGNUMMER), 0) from DAGSTAAT "
+                                                                "where BERICHT = ?"))
+                                .eersteWaarde({referentie})
+                                .toLongLong();
+        for (const TPartij &p : bericht.Partijen) {
+            verwijder.voerUit({referentie, datumBericht, p.PRODUCT, p.TRANSACTIE_VEILING});
+            // The price keeps its decimals: the text of the exact value, not a double.
+            invoegen.voerUit({referentie, ++volgnummer, datumBericht, p.VEILING_GEMPRIJS.alsTekst(), p.VEILING_VERKOCHT,
+                              p.PRODUCT, p.TRANSACTIE_VEILING});
+            bijwerken.voerUit({p.VEILING_VERKOCHT, p.VEILING_GEMPRIJS.alsDouble(), p.PRODUCT, datum(p.DATUM_TRANSACTIE),
+                               p.TRANSACTIE_VEILING});
+        }
+    });
+}
+
+} // namespace messaging

@@ -1,0 +1,24 @@
+#pragma once
+// The stores of sale results and day statements.
+//
+// PTYVWD_Opslaan writes the lots of a PTYVWD (final account) or PVWEDI
+// (interim account) message: lot rows into PTYVWD, PTYVWD_CORR (a lot with
+// corrections) or PVWEDI, each with its features (..._KENMERKEN) and
+// transaction lines (..._LIN), the sort codes S1-S4 from the product's VBN
+// sort kinds, the totals of the final lots, and the link to the delivery
+// note (EAB column: the note's number, -1 when none matches).
+//
+// DagstaatOpslaan writes a DAGSTA message into DAGSTAAT and gives the final
+// lots of that product, day and auction the sold quantity and average price.
+//
+// Both write one file in one transaction: a failure leaves nothing of the
+// file behind (false). Reading a file again first removes what its earlier
+// read wrote, so no figure doubles. Amounts are exact decimals from the file.
+namespace messaging {
+
+class TEDIBericht;
+
+bool PTYVWD_Opslaan(TEDIBericht &bericht);
+bool DagstaatOpslaan(TEDIBericht &bericht);
+
+} // namespace messaging
