@@ -151,6 +151,10 @@ void TEDIBericht::Inlezen()
 {
     if (m_bestandstype == TBestandsType::btAperak)
         LeesAperakBericht();
+    else if (m_bestandstype == TBestandsType::btEKT)
+        LeesEKTBericht();
+    else if (m_bestandstype == TBestandsType::btOrder || m_bestandstype == TBestandsType::btOrderRsp)
+        Lees_ORDERBericht();
     // The result, clock-transaction and order messages have readers of their own.
     Archiveren();
 }
@@ -185,6 +189,11 @@ bool TEDIBericht::Opslaan()
     switch (m_bestandstype) {
     case TBestandsType::btAperak:
         return AperakOpslaan();
+    case TBestandsType::btEKT:
+        return EKTOpslaan();
+    case TBestandsType::btOrder:
+    case TBestandsType::btOrderRsp:
+        return OrderOpslaan();
     case TBestandsType::btOnbekend:
     case TBestandsType::btVerzamelorder:
         return false;

@@ -8,6 +8,8 @@
 // The archive is written before the database: when storing fails the file is
 // already in the archive, from where it can be read again.
 #include "core/utype.h"
+#include "messaging/ektbericht.h"
+#include "messaging/orderbericht.h"
 
 #include <QDateTime>
 #include <QString>
@@ -96,6 +98,15 @@ public:
     // number and reference, made unique with "__n". The reference comes from
     // the file, so only its letters, digits, '-' and '_' reach the name.
     QString ArchiefBestandsnaam(const QString &map) const;
+
+    // Orders and order responses (orderbericht.cpp, orderopslag.cpp).
+    TOrderBericht Order;
+    void Lees_ORDERBericht();
+    bool OrderOpslaan();
+    // Clock transactions (ektbericht.cpp).
+    TEKTBericht EKT;
+    void LeesEKTBericht();
+    bool EKTOpslaan();
 
 private:
     void Archiveren();
