@@ -38,19 +38,19 @@ protected:
 TEST_F(EKTLezen, TweeTransactiesInDezelfdeSeconde)
 {
     ASSERT_TRUE(leesFixture());
-    EXPECT_EQ(kolom(QStringLiteral("select TRANSACTIE_ID || '|' || AANTAL_EENHEDEN || '|' || PRIJS_INKOOP || '|' || "
+    EXPECT_EQ(kolom(QStringLiteral("select TRANSACTIE_ID || '|' || AANTAL_EENHEDEN || '|' || cast(PRIJS_INKOOP * 1000 as integer) || '|' || "
                                    "AANTAL_KARREN_COMMERCIEEL || '|' || coalesce(SK1 || '=' || S1_WAARDE, '-') || '|' || "
                                    "coalesce(KWALITEIT, '-') || '|' || VERWERKT from EKT order by AANTAL_EENHEDEN")),
-              (QStringList{"20261214083015|4|0.235|2|S20=070|A1|N", "20261214083015|6|0.31|0|S20=080|-|N"}));
-    EXPECT_EQ(kolom(QStringLiteral("select FUSTCODE || '|' || FUST_KOOP || '|' || FUST_HUUR || '|' || VEILINGCODE || '|' || "
+              (QStringList{"20261214083015|4|235|2|S20=070|A1|N", "20261214083015|6|310|0|S20=080|-|N"}));
+    EXPECT_EQ(kolom(QStringLiteral("select FUSTCODE || '|' || cast(FUST_KOOP * 100 as integer) || '|' || cast(FUST_HUUR * 100 as integer) || '|' || VEILINGCODE || '|' || "
                                    "KOPERNUMMER || '|' || KWEKERNUMMER || '|' || TRANSPORTMIDDEL from EKT where AANTAL_EENHEDEN = 4")),
-              QStringList{"533|0.5|0.1|3|2417|61234|1"});
+              QStringList{"533|50|10|3|2417|61234|1"});
     // The stored path fits its column: the archived file's own name.
     const QString bestand = kolom(QStringLiteral("select BESTAND from EKT where AANTAL_EENHEDEN = 4")).value(0);
     EXPECT_FALSE(bestand.contains(u'/'));
     EXPECT_TRUE(bestand.endsWith(QStringLiteral(".qxf"))) << bestand.toStdString();
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EKT_SORTEERKODEN")), 3);
-    // An incoming "not enough types" EQN is told, and reading goes on.
+    // A commercial count of an unknown type is told, and reading goes on.
     EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("rypeaantal onbepaald !")});
 
     // Reading the file again replaces both transactions and their sort codes.

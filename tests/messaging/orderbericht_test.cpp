@@ -82,10 +82,10 @@ TEST_F(OrderLezen, TweeRegelsInWerkEnOrigineel)
                                           "Neem contact op met de koper hierover"),
                            QStringLiteral("Ordernummer niet uniek : Type: ON Waarde: PO-1, NAD volgnr:0")}));
     // Texts, prices, contacts, documents and packing as the segments give them.
-    EXPECT_EQ(kolom(QStringLiteral("select TEKST || '|' || TEKST2 || '|' || PRIJS || '|' || KOERS || '|' || FUSTCODE "
+    EXPECT_EQ(kolom(QStringLiteral("select TEKST || '|' || TEKST2 || '|' || cast(PRIJS * 100 as integer) || '|' || KOERS || '|' || FUSTCODE "
                                    "|| '|' || FUSTINHOUD || '|' || TM_AANTAL || '|' || AANTAL_TABLEAUS from ORDERS_ITEMS "
                                    "where ITEM = 1")),
-              QStringList{"Algemene informatie|Let op: na 12 uur|0.45|EUR|533|50|600|3"});
+              QStringList{"Algemene informatie|Let op: na 12 uur|45|EUR|533|50|600|3"});
     EXPECT_EQ(kolom(QStringLiteral("select CONTACT_NAAM || '|' || CONTACT_TELEFOON from ORDERITEM_NAD_CONTACT")),
               QStringList{"Jan Koper|0174123456"});
     EXPECT_EQ(kolom(QStringLiteral("select ITEM || ':' || DOCUMENT from ORDERITEM_DOCUMENT")), QStringList{"1:ABC"});

@@ -22,8 +22,8 @@ protected:
         for (const char *sql : {
                  "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (1, 'L', 'Laag', 9)",
                  "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (2, 'H', 'Hoog', 21)",
-                 "insert into BTWTARIEVEN (N, BLOEMEN, PLANTEN, STARTTARIEF, INZET, LEGBORD, FUST, KAR, DEFAULT_OVERIGE) "
-                 "values (1, 1, 2, 2, 2, 2, 2, 2, 2)",
+                 "update BTWTARIEVEN set BLOEMEN = 1, PLANTEN = 2, STARTTARIEF = 2, INZET = 2, LEGBORD = 2, FUST = 2, "
+                 "KAR = 2, DEFAULT_OVERIGE = 2",
                  "insert into TARIEVEN_FACTURATIE (NUMMER, OMSCHRIJVING, STARTTARIEF, PER_DRUK, LEGBORDEN) "
                  "values (1, 'Standaard', 10, 0.5, 1)",
                  "insert into TARIEVEN_FACTURATIE (NUMMER, OMSCHRIJVING, STARTTARIEF, PER_DRUK, LEGBORDEN) "
@@ -95,13 +95,13 @@ TEST_F(DmEkt, FactuurMakenVanDeGemarkeerdeTransactiesVanDeKweker)
     ekt->FactuurMaken(61234);
     platform::Dataset &kop = *ekt->cdsFactuur;
     EXPECT_EQ(rijen(kop, QStringLiteral("KWEKER;AANTAL_STARTEN;AANTAL_INZETTEN;TARIEF_START;TARIEF_INZET;BTW_PERC_START")),
-              QStringList{"61234|2|4|12.5|0.8|21"});
+              QStringList{"61234|2|4|12,5|0,8|21"});
     // Sorted by date, auction and time: the three of auction 1, then auction 3;
     // the first of each day and auction carries the start tariff.
     EXPECT_EQ(rijen(*ekt->cdsFactuurregels, QStringLiteral("VOLGNUMMER;TRANSACTIE;STARTTARIEF;BTW_PERCENTAGE_OMZET;berekendTotaal")),
-              (QStringList{"1|2|12.5|9|47", "2|3|0|9|47", "3|4|0|9|47", "4|1|12.5|9|47"}));
+              (QStringList{"1|2|12,5|9|47", "2|3|0|9|47", "3|4|0|9|47", "4|1|12,5|9|47"}));
     // The mandatory items in the order of their codes, written at once.
-    EXPECT_EQ(kolom(QStringLiteral("select VOLGNUMMER || '|' || OMSCHRIJVING || '|' || BTW || '|' || BTW_PERCENTAGE_OMZET "
+    EXPECT_EQ(kolom(QStringLiteral("select VOLGNUMMER || '|' || OMSCHRIJVING || '|' || BTW || '|' || cast(BTW_PERCENTAGE_OMZET as integer) "
                                    "from EKT_FACTUURREGELS where SOORT = 'O' order by VOLGNUMMER")),
               (QStringList{"1001|Item A|L|9", "1002|Item B|H|21"}));
     EXPECT_TRUE(fx.dialogs.texts().isEmpty());
@@ -137,7 +137,7 @@ TEST_F(DmEkt, TransactiesToevoegenAanDeOpenFactuur)
     ekt->TransactiesToevoegen();
     ekt->cdsFactuurregels->last();
     EXPECT_EQ(rijen(*ekt->cdsFactuurregels, QStringLiteral("VOLGNUMMER;TRANSACTIE;STARTTARIEF")).last(),
-              QStringLiteral("5|6|12.5"));
+              QStringLiteral("5|6|12,5"));
     EXPECT_EQ(kolom(QStringLiteral("select NUMMER || ':' || coalesce(FACTUUR, 0) from EKT where NUMMER in (5, 6) order by NUMMER")),
               (QStringList{"5:-1", QStringLiteral("6:%1").arg(factuur)}));
 }
