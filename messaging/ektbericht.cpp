@@ -324,7 +324,7 @@ bool TEDIBericht::EKTOpslaan()
                                    t.FUST_HUUR, t.STELEN_PER_BOS, tekstOfNull(m_mailId),
                                    core::TransportmiddelToCode(t.TRANSPORTMIDDEL), t.AANTAL_KARREN_LOGISTIEK,
                                    t.AANTAL_KARREN_COMMERCIEEL, t.TABLEAUS_LOGISTIEK, t.TABLEAUS_COMMERCIEEL,
-                                   tekstOfNull(bestand), t.KWALITEIT});
+                                   tekstOfNull(bestand), t.KWALITEIT.isEmpty() ? QStringLiteral("") : t.KWALITEIT});
         kwekerToevoegen(t.KWEKERNUMMER);
 
         for (int i = 0; i < int(t.Kenmerken.size()); ++i) {

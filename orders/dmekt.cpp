@@ -113,9 +113,7 @@ TDM_EKT::TDM_EKT(QObject *parent)
         EKTVerwijderen();
         platform::abortSilently(); // the list is reopened; its own delete is not needed
     };
-    cdsBTW->afterInsert = [](Dataset &d) {
-        zet(d, "NUMMER", waarde(QStringLiteral("select max(nummer) from BTW"), {}).toInt() + 1);
-    };
+    cdsBTW->afterInsert = [](Dataset &d) { zet(d, "NUMMER", core::DM->NextNumber(QStringLiteral("BTW"))); };
     cdsFactuuritems->afterInsert = [this](Dataset &d) {
         zet(d, "NUMMER", core::DM->NextNumber(QStringLiteral("FACTUURITEMS")));
         zet(d, "VOLGNUMMER", waarde(QStringLiteral("select coalesce(max(volgnummer)+10,10) from FACTUURITEMS"), {}));

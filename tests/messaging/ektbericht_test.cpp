@@ -41,7 +41,7 @@ TEST_F(EKTLezen, TweeTransactiesInDezelfdeSeconde)
     EXPECT_EQ(kolom(QStringLiteral("select TRANSACTIE_ID || '|' || AANTAL_EENHEDEN || '|' || cast(PRIJS_INKOOP * 1000 as integer) || '|' || "
                                    "AANTAL_KARREN_COMMERCIEEL || '|' || coalesce(SK1 || '=' || S1_WAARDE, '-') || '|' || "
                                    "coalesce(KWALITEIT, '-') || '|' || VERWERKT from EKT order by AANTAL_EENHEDEN")),
-              (QStringList{"20261214083015|4|235|2|S20=070|A1|N", "20261214083015|6|310|0|S20=080|-|N"}));
+              (QStringList{"20261214083015|4|235|2|S20=070|A1|N", "20261214083015|6|310|0|S20=080||N"}));
     EXPECT_EQ(kolom(QStringLiteral("select FUSTCODE || '|' || cast(FUST_KOOP * 100 as integer) || '|' || cast(FUST_HUUR * 100 as integer) || '|' || VEILINGCODE || '|' || "
                                    "KOPERNUMMER || '|' || KWEKERNUMMER || '|' || TRANSPORTMIDDEL from EKT where AANTAL_EENHEDEN = 4")),
               QStringList{"533|50|10|3|2417|61234|1"});

@@ -162,4 +162,37 @@ TEST_F(OrderLezen, OrderresponsWordtAlsOrderGelezen)
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from ORG_ORDERS_ITEMS")), 1);
 }
 
+// An order of one line with these line segments.
+QByteArray eenRegel(const char *segmenten)
+{
+    return QByteArray("UNB+UNOA:3+8712043000009:14+8720015000001:14+261214:1030+O1'\nUNH+M1+ORDERS:D:96A:UN'\n"
+                      "BGM+220::9+D9:1+9'\nDTM+137:202612141030:203'\nLIN+1++113250:VBN'\n")
+        + segmenten + "UNT+9+M1'\nUNZ+1+O1'\n";
+}
+
+TEST_F(OrderLezen, EenHerhaaldeTekstBlijftBewaard)
+{
+    const QString bestand = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("teksten.edi"),
+                                      eenRegel("FTX+AAI+++Eerste'\nFTX+AAI+++Tweede'\n"));
+    TBestandsType soort;
+    QString referentie;
+    ASSERT_TRUE(EdiLezer().LeesBestand(bestand, QString(), QString(), soort, referentie));
+    EXPECT_EQ(kolom(QStringLiteral("select TEKST2 from ORDERS_ITEMS")), QStringList{"Eerste Tweede"});
+}
+
+// A store that fails leaves nothing of its order, and only of its order.
+TEST_F(OrderLezen, MislukteOpslagLaatAlleenDezeOrderWeg)
+{
+    b.sql(QStringLiteral("insert into ORDERS (NUMMER, STATUS) values (500, 0)")); // an order without lines
+    const QString bestand = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("fout.edi"),
+                                      eenRegel("CCI+++S20'\nCAV+070'\nPAC++3:VEELTELANGEINSTRUCTIE+1'\n"));
+    TBestandsType soort;
+    QString referentie;
+    EXPECT_FALSE(EdiLezer().LeesBestand(bestand, QString(), QString(), soort, referentie));
+    EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("Fout bij het opslaan van bericht in de database.\n") + bestand});
+    EXPECT_EQ(kolom(QStringLiteral("select NUMMER from ORDERS")), QStringList{"500"});
+    for (const char *tabel : {"ORDERS_ITEMS", "ORG_ORDERS_ITEMS", "ORDERITEM_KENMERKEN", "ORG_ORDERITEM_KENMERKEN"})
+        EXPECT_EQ(b.getal(QStringLiteral("select count(*) from %1").arg(QLatin1StringView(tabel))), 0) << tabel;
+}
+
 } // namespace
