@@ -102,10 +102,6 @@ struct TOrderBericht {
 // the line holds between two '+' (after its first character) wins.
 QString FTXOmschrijving(const QString &regel);
 
-} // namespace messaging
-
-namespace messaging {
-
 // The loading-density record (BELADINGSDICHTHEID, with its FUSTENBELADING
 // row) of the line's loading: layers, containers, bunches and pieces per
 // trolley. Rows that exist are reused; missing ones are made. Throws

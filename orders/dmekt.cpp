@@ -2,13 +2,13 @@
 
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
+#include "messaging/berichtsql.h"
 #include "orders/ektberekening.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
 #include "platform/transactions.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -18,6 +18,8 @@ namespace orders {
 
 TDM_EKT *DM_EKT = nullptr;
 
+using messaging::leesWaarde;
+using messaging::voerUit;
 using platform::Dataset;
 using platform::Log;
 using platform::LogChannel;
@@ -33,27 +35,6 @@ const QString basisSqlEKT = QStringLiteral(
     "from EKT_FACTUURREGELS R where R.TRANSACTIE = E.NUMMER)) as FACTUUR_NAAR from EKT E ");
 const QString volgordeEKT = QStringLiteral(" order by E.NUMMER desc");
 const QString eersteRegel = QStringLiteral(" where ((E.volgnummer is null) or (E.volgnummer = 1)) ");
-
-// One statement with bound values on the main connection; throws core::DatabaseError.
-QSqlQuery voerUit(const QString &sql, const QVariantList &waarden)
-{
-    QSqlQuery q(core::DM->sqlConn());
-    q.prepare(sql);
-    for (const QVariant &waarde : waarden)
-        q.addBindValue(waarde);
-    if (!q.exec()) {
-        Log::error(LogChannel::Sql, sql + QStringLiteral(" : ") + q.lastError().text());
-        throw core::DatabaseError(q.lastError().text().toStdString());
-    }
-    Log::info(LogChannel::Sql, sql);
-    return q;
-}
-
-QVariant waarde(const QString &sql, const QVariantList &waarden)
-{
-    QSqlQuery q = voerUit(sql, waarden);
-    return q.next() ? q.value(0) : QVariant();
-}
 
 double veld(const Dataset &ds, const char *naam)
 {
@@ -116,7 +97,7 @@ TDM_EKT::TDM_EKT(QObject *parent)
     cdsBTW->afterInsert = [](Dataset &d) { zet(d, "NUMMER", core::DM->NextNumber(QStringLiteral("BTW"))); };
     cdsFactuuritems->afterInsert = [this](Dataset &d) {
         zet(d, "NUMMER", core::DM->NextNumber(QStringLiteral("FACTUURITEMS")));
-        zet(d, "VOLGNUMMER", waarde(QStringLiteral("select coalesce(max(volgnummer)+10,10) from FACTUURITEMS"), {}));
+        zet(d, "VOLGNUMMER", leesWaarde(QStringLiteral("select coalesce(max(volgnummer)+10,10) from FACTUURITEMS"), {}));
         zet(d, "BTW", cdsBTWTArieven->active() ? cdsBTWTArieven->fieldByName(QStringLiteral("DEFAULT_OVERIGE")).value()
                                                 : QVariant());
         zet(d, "VERPLICHT", QStringLiteral("N"));
@@ -249,8 +230,8 @@ void TDM_EKT::DataModuleCreate()
 
 void TDM_EKT::BTWTarievenLaden()
 {
-    QSqlQuery q = voerUit(QStringLiteral("select * from BTWTARIEVEN"), {});
-    const bool rij = q.next();
+    QSqlQuery q(core::DM->sqlConn());
+    const bool rij = q.exec(QStringLiteral("select * from BTWTARIEVEN")) && q.next();
     const auto nummer = [&](const char *kolom) { return rij ? q.value(QString::fromLatin1(kolom)).toInt() : 0; };
     m_btwBloemen = nummer("BLOEMEN");
     m_btwPlanten = nummer("PLANTEN");
@@ -486,7 +467,7 @@ void TDM_EKT::FactuurMaken(int kweker)
 void TDM_EKT::TransactiesToevoegen()
 {
     const int factuur = cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    int laatste = waarde(QStringLiteral("select max(volgnummer) from EKT_FACTUURREGELS where (FACTUUR = ?) and (volgnummer < 1000)"),
+    int laatste = leesWaarde(QStringLiteral("select max(volgnummer) from EKT_FACTUURREGELS where (FACTUUR = ?) and (volgnummer < 1000)"),
                          {factuur})
                       .toInt();
     const double starttarief = cdsTarieven->active() ? veld(*cdsTarieven, "STARTTARIEF") : 0.0;
@@ -582,7 +563,7 @@ double TDM_EKT::BTWPercentage(int tarief)
         return veld(*cdsBTW, "PERCENTAGE");
     if (cdsBTW->locate(QStringLiteral("NUMMER"), tarief))
         return veld(*cdsBTW, "PERCENTAGE");
-    return waarde(QStringLiteral("Select PERCENTAGE from BTW where nummer = ?"), {tarief}).toDouble();
+    return leesWaarde(QStringLiteral("Select PERCENTAGE from BTW where nummer = ?"), {tarief}).toDouble();
 }
 
 double TDM_EKT::perSoort(int tarief)
