@@ -87,6 +87,8 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     masterdata::KoppelProduktAanVBN(*p->dm);
     p->dmEab = std::make_unique<deliverynotes::TDM_EAB>();
     p->dmEab->AperaksOpnieuwInlezen = [] { messaging::EdiLezer().AperaksOpnieuwInlezen(); };
+    p->dmEkt = std::make_unique<orders::TDM_EKT>();
+    maakModule([&] { p->dmEkt->DataModuleCreate(); });
 
     // The main window takes over the splash when it is first shown; each
     // subsystem then installs what it adds to it.

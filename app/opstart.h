@@ -10,6 +10,7 @@
 #include "core/dmcodesite.h"
 #include "core/dmqx2floriday.h"
 #include "deliverynotes/dmeab.h"
+#include "orders/dmekt.h"
 
 #include <QStringList>
 
@@ -33,6 +34,7 @@ struct Programma {
     std::unique_ptr<core::TDM_QX2Floriday> dmQx2Floriday;
     std::unique_ptr<core::TdmCdsIndex> dmCdsIndex;
     std::unique_ptr<deliverynotes::TDM_EAB> dmEab;
+    std::unique_ptr<orders::TDM_EKT> dmEkt;
     std::unique_ptr<TfrmMain> frmMain;
 
     ~Programma();

@@ -4,6 +4,7 @@
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
 #include "deliverynotes/aperakkoppeling.h"
+#include "messaging/berichtsql.h"
 #include "messaging/edibericht.h"
 #include "messaging/edidatum.h"
 #include "messaging/edielementen.h"
@@ -12,8 +13,6 @@
 #include "platform/logging.h"
 
 #include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace messaging {
 
@@ -33,27 +32,6 @@ QVariant dag(const QDateTime &datum)
     if (!datum.isValid() || datum.date() == QDate(1899, 12, 30))
         return QVariant(QMetaType(QMetaType::QDateTime));
     return QDateTime(datum.date(), QTime(0, 0));
-}
-
-// Text from the file as a value: an empty text is stored as NULL.
-QVariant tekst(const QString &waarde)
-{
-    return waarde.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(waarde);
-}
-
-// One statement with its values bound, never pasted into the SQL; logged on
-// the SQL channel. Throws core::DatabaseError when it fails.
-void voerUit(const QString &sql, const QVariantList &waarden)
-{
-    QSqlQuery q(core::DM->sqlConn());
-    q.prepare(sql);
-    for (const QVariant &waarde : waarden)
-        q.addBindValue(waarde);
-    if (!q.exec()) {
-        platform::Log::error(platform::LogChannel::Sql, sql + QStringLiteral(" : ") + q.lastError().text());
-        throw core::DatabaseError(q.lastError().text().toStdString());
-    }
-    platform::Log::info(platform::LogChannel::Sql, sql + QStringLiteral(" : ") + QString::number(q.numRowsAffected()));
 }
 
 bool begint(const QString &regel, const char *tekst)
@@ -258,11 +236,11 @@ bool TEDIBericht::AperakOpslaan()
                                    "BRON_DOCUMENT_ID, BRON_DATUM, BRON_BERICHTTYPE, BRON_DOCUMENTTYPE, PARTIJ, "
                                    "PARTIJ_VOLGLETTER, EAB, MAIL_ID, TEKST, BESTAND) "
                                    "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {nummer, tekst(blok.DOCUMENT_ID), dag(blok.DATUM), tekst(blok.BERICHTTYPE), blok.KWEKERNUMMER,
-                     tekst(blok.BRON_DOCUMENT_ID), dag(blok.BRON_DATUM), tekst(blok.BRON_BERICHTTYPE),
-                     tekst(blok.BRON_DOCUMENTTYPE), tekst(blok.PARTIJ), tekst(blok.PARTIJ_VOLGLETTER),
-                     eab > 0 ? QVariant(eab) : QVariant(QMetaType(QMetaType::Int)), tekst(m_mailId), tekst(blok.TEKST),
-                     tekst(m_archiefBestand)});
+                    {nummer, tekstOfNull(blok.DOCUMENT_ID), dag(blok.DATUM), tekstOfNull(blok.BERICHTTYPE), blok.KWEKERNUMMER,
+                     tekstOfNull(blok.BRON_DOCUMENT_ID), dag(blok.BRON_DATUM), tekstOfNull(blok.BRON_BERICHTTYPE),
+                     tekstOfNull(blok.BRON_DOCUMENTTYPE), tekstOfNull(blok.PARTIJ), tekstOfNull(blok.PARTIJ_VOLGLETTER),
+                     eab > 0 ? QVariant(eab) : QVariant(QMetaType(QMetaType::Int)), tekstOfNull(m_mailId), tekstOfNull(blok.TEKST),
+                     tekstOfNull(m_archiefBestand)});
             if (eab > 0)
                 voerUit(QStringLiteral("update EAB set APERAK_STATUS = ? where EAB.NUMMER = ?"), {blok.AperakStatus, eab});
         } catch (const std::exception &) {
@@ -276,8 +254,8 @@ bool TEDIBericht::AperakOpslaan()
             try {
                 voerUit(QStringLiteral("insert into APERAK_FOUTREGELS (APERAK, VOLGNUMMER, FOUTCODE, FOUTTYPE, TEKST, "
                                        "PARTIJREF, REFERENTIES) values (?, ?, ?, ?, ?, ?, ?)"),
-                        {nummer, ++volgnummer, tekst(fout.FOUTCODE), fout.FOUTTYPE, tekst(fout.TEKST),
-                         tekst(fout.PartijRef1 + fout.PartijRef2), tekst(fout.REFERENTIES)});
+                        {nummer, ++volgnummer, tekstOfNull(fout.FOUTCODE), fout.FOUTTYPE, tekstOfNull(fout.TEKST),
+                         tekstOfNull(fout.PartijRef1 + fout.PartijRef2), tekstOfNull(fout.REFERENTIES)});
             } catch (const std::exception &) {
                 meldOpslagfout(true, fout.FOUTTYPE,
                                QStringLiteral("Foutcode : ") + fout.FOUTCODE + QStringLiteral("\nOmschrijving: ")

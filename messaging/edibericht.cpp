@@ -156,7 +156,10 @@ void TEDIBericht::Inlezen()
     else if (m_bestandstype == TBestandsType::btPTYVWD || m_bestandstype == TBestandsType::btPVWEDI
              || m_bestandstype == TBestandsType::btDagstaat)
         Lees_PRICATBericht(*this);
-    // The result, clock-transaction and order messages have readers of their own.
+    else if (m_bestandstype == TBestandsType::btEKT)
+        LeesEKTBericht();
+    else if (m_bestandstype == TBestandsType::btOrder || m_bestandstype == TBestandsType::btOrderRsp)
+        Lees_ORDERBericht();
     Archiveren();
 }
 
@@ -196,6 +199,11 @@ bool TEDIBericht::Opslaan()
         return PTYVWD_Opslaan(*this);
     case TBestandsType::btDagstaat:
         return DagstaatOpslaan(*this);
+    case TBestandsType::btEKT:
+        return EKTOpslaan();
+    case TBestandsType::btOrder:
+    case TBestandsType::btOrderRsp:
+        return OrderOpslaan();
     case TBestandsType::btOnbekend:
     case TBestandsType::btVerzamelorder:
         return false;
@@ -204,8 +212,7 @@ bool TEDIBericht::Opslaan()
         platform::dialogs().warning(QStringLiteral("Onbekende Bestandstpye"));
         return false;
     default:
-        // Results, day statements, clock transactions and orders are stored
-        // by their own stores; until those exist the file waits in the archive.
+        // A kind without a store of its own waits in the archive.
         Log::warning(LogChannel::Edi, QStringLiteral("Geen opslag voor %1: %2")
                                           .arg(core::BestandsTypeToString(m_bestandstype), m_archiefBestand));
         return false;

@@ -9,6 +9,8 @@
 // already in the archive, from where it can be read again.
 #include "core/utype.h"
 #include "messaging/resultaatpartij.h"
+#include "messaging/ektbericht.h"
+#include "messaging/orderbericht.h"
 
 #include <QDateTime>
 #include <QString>
@@ -102,6 +104,15 @@ public:
     // number and reference, made unique with "__n". The reference comes from
     // the file, so only its letters, digits, '-' and '_' reach the name.
     QString ArchiefBestandsnaam(const QString &map) const;
+
+    // Orders and order responses (orderbericht.cpp, orderopslag.cpp).
+    TOrderBericht Order;
+    void Lees_ORDERBericht();
+    bool OrderOpslaan();
+    // Clock transactions (ektbericht.cpp).
+    TEKTBericht EKT;
+    void LeesEKTBericht();
+    bool EKTOpslaan();
 
 private:
     void Archiveren();

@@ -77,6 +77,9 @@ TEST(Opstarten, ANewDatabaseStartsWithoutAQuestionAndShowsTheMainWindow)
         EXPECT_TRUE(p->frmMain->isVisible());
         EXPECT_EQ(dialogs.texts(), QStringList{});
         EXPECT_TRUE(p->frmMain->MenuActie(QStringLiteral("beheer.kopers"))->isEnabled());
+        // The clock-transaction module is made and opened at start.
+        EXPECT_EQ(orders::DM_EKT, p->dmEkt.get());
+        EXPECT_TRUE(p->dmEkt->cdsEKT->active() && p->dmEkt->cdsKwekers->active());
 
         // The folders of the settings exist, under the data folder.
         for (const char *kolom : {"DIR1", "DIR2", "DIR3", "DIR4"}) {

@@ -119,7 +119,11 @@ TEST(EdiLezer, ACommandLineFileTellsItsOutcome)
         {fixture("aperak_bevestigd.edi"), true, QStringLiteral("Bestand is ingelezen\nBestandstype : Aperak")},
         {"UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+1+INVOIC'\nBGM+380'\nUNT+3+1'\nUNZ+1+X'\n", false,
          QStringLiteral("Bestand is niet ingelezen\n\nBestandstype is onbekend.")},
-        {"UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+1+CLOCKT'\nBGM+1'\nUNT+3+1'\nUNZ+1+X'\n", false,
+        // A clock transaction whose container code does not fit its column cannot be stored.
+        {"UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+1+CLOCKT'\nBGM+1'\nLIN+1++113250:VBN'\nRFF+AAJ+X'\nIMD++S20+070'\n"
+         "PAC+++TELANG'\nUNT+3+1'\n"
+         "UNZ+1+X'\n",
+         false,
          QStringLiteral("Bestand is niet ingelezen\n\nBestandstype : \nEr is een onbekende fout opgetreden bij het inlezen.")},
     };
     for (const Geval &g : gevallen) {

@@ -1,0 +1,344 @@
+// Reading and storing a clock-transaction (CLOCKT) file: one EKT row per
+// transaction with its features in EKT_SORTEERKODEN, and a row in the
+// invoicing grower list (EKT_KWEKERS) for every grower met the first time.
+#include "messaging/ektbericht.h"
+
+#include "core/dm.h"
+#include "masterdata/dmvbn.h"
+#include "messaging/berichtsql.h"
+#include "messaging/edibericht.h"
+#include "messaging/edidatum.h"
+#include "messaging/edielementen.h"
+#include "platform/abort.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+#include "platform/transactions.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <QSet>
+#include <QSqlQuery>
+
+namespace messaging {
+
+using platform::Log;
+using platform::LogChannel;
+
+QString TransactieID(const TEKT_Transactie &transactie)
+{
+    return transactie.Transactiedatum.date().toString(QStringLiteral("yyyyMMdd"))
+        + transactie.TRANSACTIETIJD.time().toString(QStringLiteral("hhmmss"));
+}
+
+namespace {
+
+int getal(const QString &regel, QStringView masker, int standaard)
+{
+    const int waarde = GetalNaMasker(regel, masker, standaard);
+    return waarde == -2 ? standaard : waarde;
+}
+
+bool bevat(const QString &regel, const char *tekst)
+{
+    return regel.contains(QLatin1StringView(tekst));
+}
+
+// The line that ends a transaction's group: the next transaction, the end
+// of the message or of the interchange.
+bool isGrens(const QString &regel)
+{
+    return regel.startsWith(QStringLiteral("LIN")) || regel.startsWith(QStringLiteral("UNT"))
+        || regel.startsWith(QStringLiteral("UNZ"));
+}
+
+// The IMD lines of a transaction: named values, or features.
+void leesIMD(const QString &regel, TEKT_Transactie &t)
+{
+    static const std::array<std::pair<const char *, QString TEKT_Transactie::*>, 5> keurcodes{{
+        {"+K01+", &TEKT_Transactie::K01},
+        {"+K02+", &TEKT_Transactie::K02},
+        {"+P01+", &TEKT_Transactie::P01},
+        {"+P02+", &TEKT_Transactie::P02},
+        {"+P03+", &TEKT_Transactie::P03},
+    }};
+    if (bevat(regel, "+S98+")) {
+        t.KWALITEIT = ElementNaMasker(regel, u"+S98+", u'\'');
+        return;
+    }
+    if (bevat(regel, "+S99+")) {
+        t.PRODUCTOMSCHRIJVING_AFWIJKEND = ElementNaMasker(regel, u":::", u'\'');
+        return;
+    }
+    for (const auto &[code, veld] : keurcodes) {
+        if (bevat(regel, code)) {
+            t.*veld = ElementNaMasker(regel, QString::fromLatin1(code), u'\'');
+            return;
+        }
+    }
+    if (bevat(regel, "+S62+"))
+        t.LAND_HERKOMST = ElementNaMasker(regel, u"+++", u'\'');
+    else if (bevat(regel, "+V22+"))
+        t.FLEUR_PRIMEUR = ElementNaMasker(regel, u"+++", u'\'');
+    else if (bevat(regel, "+V02+"))
+        t.SPOEDKOOP = ElementNaMasker(regel, u"V02+", u'\'');
+    else if (bevat(regel, "+L11+"))
+        t.STELEN_PER_BOS = getal(regel, u"L11+", 0);
+    else if (bevat(regel, "IMD++"))
+        t.Kenmerken.push_back({ElementNaMasker(regel, u"++", u'+'), ElementNaMasker(regel, u"+++", u'\'')});
+}
+
+// The trolley counts of an EQD+BX (commercial) or EQD+999 (logistic) group.
+void leesEQN(const QString &regel, bool logistiek, int soort, TEKT_Transactie &t)
+{
+    const int aantal = getal(regel, u"EQN+", 0);
+    const int type = getal(regel, u"EQN+:", 0);
+    if (!logistiek) {
+        if (type == 2)
+            t.AANTAL_KARREN_COMMERCIEEL = aantal;
+        else if (type == 3)
+            t.TABLEAUS_COMMERCIEEL = aantal;
+        else
+            platform::dialogs().showMessage(QStringLiteral("rypeaantal onbepaald !"));
+        return;
+    }
+    if (type != 1) {
+        platform::dialogs().showMessage(QStringLiteral("TypeAantal moet 1 zijn bij \"Logistieke\" info "));
+        return;
+    }
+    if (soort == 1 || soort == 2)
+        t.AANTAL_KARREN_LOGISTIEK = aantal;
+    else if (soort == 11 || soort == 19)
+        t.TABLEAUS_LOGISTIEK = aantal;
+}
+
+// Reads the transaction whose LIN is line `lin`; returns the line after its group.
+int leesTransactie(const QStringList &regels, int lin, TEKT_Transactie &t)
+{
+    Log::enterMethod(LogChannel::Edi, QStringLiteral("LeesEKTTransactie"));
+    const int n = int(regels.size());
+    t.PRODUCTCODE = getal(regels[lin], u"+++", 0);
+    int j = lin + 1;
+    for (; j < n && !isGrens(regels[j]) && !bevat(regels[j], "RFF"); ++j) {
+        const QString &regel = regels[j];
+        if (bevat(regel, "DTM+9:"))
+            t.TRANSACTIETIJD = TijdNaMasker(regel, u"+:", u':');
+        else if (bevat(regel, "NAD+MF+"))
+            t.KWEKERNUMMER = getal(regel, u"++", 0);
+        else if (bevat(regel, "NAD+MA+"))
+            t.EINDKLANT = ElementNaMasker(regel, u"++", u':');
+    }
+    // The references are known, but none of them is kept.
+    while (j < n && bevat(regels[j], "RFF"))
+        ++j;
+    for (; j < n && !isGrens(regels[j]) && !bevat(regels[j], "IMD"); ++j) {
+        const QString &regel = regels[j];
+        if (bevat(regel, "QTY+52:"))
+            t.STUKS_PER_EENHEID = getal(regel, u"+:", 0);
+        else if (bevat(regel, "QTY+66"))
+            t.AANTAL_EENHEDEN = getal(regel, u"+:", 0);
+        else if (bevat(regel, "PRI"))
+            t.PRIJS_INKOOP = BedragVanafPositie(regel, 9, u':');
+    }
+    for (; j < n && bevat(regels[j], "IMD"); ++j) {
+        leesIMD(regels[j], t);
+        if (bevat(regels[j], "+S61+")) {
+            t.TOEVOEGING = ElementNaMasker(regels[j], u"+S61+", u'\'');
+            if (j + 1 < n && bevat(regels[j + 1], "PRI"))
+                t.PRIJS_VAN_TOEVOEGING = BedragVanafPositie(regels[++j], 9, u':');
+        }
+    }
+    for (; j < n && !isGrens(regels[j]); ++j) {
+        const QString &regel = regels[j];
+        if (bevat(regel, "PAC+")) {
+            t.FUSTCODE = ElementNaMasker(regel, u"PAC+++", u'\'');
+            if (j + 1 < n && bevat(regels[j + 1], "PRI+")) {
+                const QString &prijs = regels[++j];
+                t.FUST_KOOP = BedragNaMasker(prijs, u"+PAP:", u':', 0);
+                t.FUST_HUUR = BedragNaMasker(prijs, u"PRI+PAP:PRP:", u'\'', 0);
+            }
+        } else if (bevat(regel, "EQD+BX") || bevat(regel, "EQD+999")) {
+            const bool logistiek = bevat(regel, "EQD+999");
+            const int soort = getal(regel, u"+++", 0);
+            if (!logistiek)
+                t.TRANSPORTMIDDEL = core::CodeToTransportmiddel(getal(regel, u"BX++", 1));
+            while (j + 1 < n && bevat(regels[j + 1], "EQN+"))
+                leesEQN(regels[++j], logistiek, soort, t);
+        }
+    }
+    Log::exitMethod(LogChannel::Edi, QStringLiteral("LeesEKTTransactie"));
+    return j;
+}
+
+// A grower met for the first time joins the invoicing grower list, with
+// what the code lists know of it.
+void kwekerToevoegen(int kwekernummer)
+{
+    if (leesWaarde(QStringLiteral("select count(*) from EKT_KWEKERS where FH_NUMMER = ?"), {kwekernummer}).toInt() > 0)
+        return;
+    QString naam = QStringLiteral("Nieuwe Kweker");
+    QString bedrijfsnaam = QStringLiteral("Onbekend");
+    QString adres, plaats, postcode, telefoon, email;
+    int tarief = 1;
+    if (masterdata::DM_VBN && masterdata::DM_VBN->sqlConn().isOpen()) {
+        QSqlQuery q(masterdata::DM_VBN->sqlConn());
+        q.prepare(QStringLiteral("select first 1 CONTACTPERSOON, BEDRIJFSNAAM, BEDRIJFS_ADRES, PLAATSNAAM, POSTCODE, TELEFOON, "
+                                 "EDI_EMAIL from DEELNEMERSLIJST where FH_REG_NR = ?"));
+        q.addBindValue(kwekernummer);
+        if (q.exec() && q.next()) {
+            bedrijfsnaam = q.value(1).toString();
+            naam = q.value(0).toString().trimmed().isEmpty() ? bedrijfsnaam : q.value(0).toString();
+            adres = q.value(2).toString();
+            plaats = q.value(3).toString();
+            postcode = q.value(4).toString();
+            telefoon = q.value(5).toString();
+            email = q.value(6).toString();
+        } else {
+            q.prepare(QStringLiteral("select first 1 BEDRIJFSNAAM from BEDRIJFSCODE where FH_ADMINNR = ?"));
+            q.addBindValue(kwekernummer);
+            if (q.exec() && q.next()) {
+                naam = bedrijfsnaam = q.value(0).toString();
+                tarief = 0;
+            }
+        }
+    }
+    voerUit(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, TARIEF, NAAM, BEDRIJFSNAAM, ADRES, PLAATS, PC, TEL, EMAIL, "
+                           "BTW_RELEVANT) values (?, ?, ?, ?, ?, ?, ?, ?, ?, 'J')"),
+            {kwekernummer, tarief, naam, bedrijfsnaam, tekstOfNull(adres), tekstOfNull(plaats), tekstOfNull(postcode),
+             tekstOfNull(telefoon), tekstOfNull(email)});
+}
+
+} // namespace
+
+void TEDIBericht::LeesEKTBericht()
+{
+    Log::enterMethod(LogChannel::Edi, QStringLiteral("LeesEKTBericht"));
+    m_cursor = 0;
+    m_einde = m_regels.isEmpty();
+    while (!m_einde) {
+        const QString regel = m_regels[m_cursor];
+        if (regel.startsWith(QStringLiteral("LIN"))) {
+            while (!m_einde && m_regels[m_cursor].startsWith(QStringLiteral("LIN"))) {
+                TEKT_Transactie t;
+                t.Transactiedatum = EKT.Transactiedatum;
+                t.VEILINGCODE = Veilingnummer;
+                GaNaarRegel(leesTransactie(m_regels, m_cursor, t));
+                EKT.Transacties.push_back(t);
+            }
+            continue;
+        }
+        if (regel.contains(QStringLiteral("DTM+97:")))
+            EKT.Transactiedatum = Lees_DTM(regel);
+        else
+            LeesBerichtRegel(regel);
+        GaNaarRegel(m_cursor + 1);
+    }
+    Log::exitMethod(LogChannel::Edi, QStringLiteral("LeesEKTBericht"));
+}
+
+bool TEDIBericht::EKTOpslaan()
+{
+    Log::enterMethod(LogChannel::Edi, QStringLiteral("EKTOpslaan"));
+    if (m_referentie == u"1")
+        m_referentie = u'_' + UNBDatumTijd.toString(QStringLiteral("ddMMyy-hh:mm"));
+
+    // The archive keeps the file; its name (not the whole path) fits the row.
+    const QString bestand = QFileInfo(m_archiefBestand).fileName().left(50);
+    const QDateTime nulDag(QDate(1899, 12, 30), QTime(0, 0));
+    // A transaction is known by its second, grower, buyer and product: two
+    // sales in one second are two transactions, and reading the file again
+    // replaces both (the earlier rows are removed once, before the first).
+    const QString transactieSleutel = QStringLiteral("TRANSACTIE_ID = ? and KWEKERNUMMER = ? and KOPERNUMMER = ? "
+                                                     "and PRODUCTCODE = ?");
+    QSet<QString> vervangen;
+
+    platform::TransactionScope transactie(core::TDM::conQX);
+    for (TEKT_Transactie &t : EKT.Transacties) {
+        const QString id = TransactieID(t);
+        const QVariantList sleutel{id, t.KWEKERNUMMER, Kopernummer, t.PRODUCTCODE};
+        const int factuur = leesWaarde(QStringLiteral("select max(factuur) from EKT where ") + transactieSleutel
+                                           + QStringLiteral(" and verwerkt = 'J'"),
+                                       sleutel)
+                                .toInt();
+        if (factuur > 0) {
+            const platform::Answer antwoord = platform::dialogs().ask(
+                QStringLiteral("Let op ! Van deze EKT is al een factuur gemaakt (intern nr: %1). Toch nog een keer inlezen ? ")
+                    .arg(factuur),
+                platform::Buttons::YesNo);
+            if (antwoord == platform::Answer::No)
+                continue;
+            if (antwoord != platform::Answer::Yes)
+                platform::abortSilently();
+        }
+        const QString sleuteltekst = QStringList{id, QString::number(t.KWEKERNUMMER), QString::number(Kopernummer),
+                                                 QString::number(t.PRODUCTCODE)}
+                                         .join(u'|');
+        if (!vervangen.contains(sleuteltekst)) {
+            vervangen.insert(sleuteltekst);
+            voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT in (select NUMMER from EKT where ")
+                        + transactieSleutel + QStringLiteral(" and FACTUUR is null)"),
+                    sleutel);
+            voerUit(QStringLiteral("delete from EKT where ") + transactieSleutel + QStringLiteral(" and FACTUUR is null"),
+                    sleutel);
+        }
+
+        // The sort codes of the product, with the transaction's value of each.
+        QVariantList sorteerkoden;
+        masterdata::VBNSorteerkoden vbn;
+        if (masterdata::DM_VBN) {
+            masterdata::DM_VBN->OpenSorteerkodenVanProduct(t.PRODUCTCODE, t.Transactiedatum.date());
+            vbn = masterdata::DM_VBN->GetSorteerkodenVanProduct();
+        }
+        for (int i = 0; i < 4; ++i) {
+            const auto kenmerk = std::find_if(t.Kenmerken.begin(), t.Kenmerken.end(), [&](const TrecSorteerKoden &k) {
+                return !vbn.kenmerktypen[i].isEmpty() && k.code == vbn.kenmerktypen[i];
+            });
+            const bool gevonden = kenmerk != t.Kenmerken.end();
+            sorteerkoden << tekstOfNull(gevonden ? kenmerk->code : QString())
+                         << tekstOfNull(gevonden ? kenmerk->waarde : QString());
+        }
+
+        t.NUMMER = core::DM->NextNumber(QStringLiteral("EKT"));
+        const QDate datum = t.Transactiedatum.date();
+        voerUit(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, TRANSACTIE_ID, TRANSACTIEDATUM, PRODUCTCODE, KOPERNUMMER, "
+                               "VEILINGCODE, BERICHTTYPE, KWEKERNUMMER, EINDKLANT, PRIJS_INKOOP, TRANSACTIETIJD, VEILVOLGNR, "
+                               "STUKS_PER_EENHEID, AANTAL_EENHEDEN, PRODUCTOMSCHRIJVING_AFWIJKEND, K01, K02, P01, P02, P03, "
+                               "SK1, S1_WAARDE, SK2, S2_WAARDE, SK3, S3_WAARDE, SK4, S4_WAARDE, LAND_HERKOMST, FLEUR_PRIMEUR, "
+                               "TOEVOEGING, SPOEDKOOP, FUSTCODE, PRIJS_VAN_TOEVOEGING, FUST_KOOP, FUST_HUUR, STELEN_PER_BOS, "
+                               "MAIL_ID, VERWERKT, TRANSPORTMIDDEL, LOGISTIEK_MIDDEL_TABLEAUS, AANTAL_KARREN_LOGISTIEK, "
+                               "AANTAL_KARREN_COMMERCIEEL, TABLEAUS_LOGISTIEK, TABLEAUS_COMMERCIEEL, BESTAND, KWALITEIT) "
+                               "values (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', ?, 0, ?, ?, ?, ?, ?, ?)"),
+                QVariantList{t.NUMMER, id,
+                             datum.isValid() && datum != nulDag.date() ? QVariant(QDateTime(datum, QTime(0, 0)))
+                                                                        : QVariant(QMetaType(QMetaType::QDateTime)),
+                             t.PRODUCTCODE, Kopernummer, t.VEILINGCODE, Berichttype, t.KWEKERNUMMER,
+                             tekstOfNull(t.EINDKLANT.left(13)), t.PRIJS_INKOOP,
+                             QDateTime(nulDag.date(), t.TRANSACTIETIJD.time()), t.STUKS_PER_EENHEID, t.AANTAL_EENHEDEN,
+                             tekstOfNull(t.PRODUCTOMSCHRIJVING_AFWIJKEND), tekstOfNull(t.K01), tekstOfNull(t.K02),
+                             tekstOfNull(t.P01), tekstOfNull(t.P02), tekstOfNull(t.P03)}
+                    + sorteerkoden
+                    + QVariantList{tekstOfNull(t.LAND_HERKOMST), tekstOfNull(t.FLEUR_PRIMEUR), tekstOfNull(t.TOEVOEGING),
+                                   tekstOfNull(t.SPOEDKOOP), tekstOfNull(t.FUSTCODE), t.PRIJS_VAN_TOEVOEGING, t.FUST_KOOP,
+                                   t.FUST_HUUR, t.STELEN_PER_BOS, tekstOfNull(m_mailId),
+                                   core::TransportmiddelToCode(t.TRANSPORTMIDDEL), t.AANTAL_KARREN_LOGISTIEK,
+                                   t.AANTAL_KARREN_COMMERCIEEL, t.TABLEAUS_LOGISTIEK, t.TABLEAUS_COMMERCIEEL,
+                                   tekstOfNull(bestand), t.KWALITEIT.isEmpty() ? QStringLiteral("") : t.KWALITEIT});
+        kwekerToevoegen(t.KWEKERNUMMER);
+
+        for (int i = 0; i < int(t.Kenmerken.size()); ++i) {
+            voerUit(QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, SK_VOLGNUMMER, WAARDE, "
+                                   "EKT) values (?, ?, ?, ?, ?, ?)"),
+                    {t.NUMMER, i + 1, t.Kenmerken[i].code, i + 1, t.Kenmerken[i].waarde, t.NUMMER});
+        }
+    }
+    core::DM->PTYVWD_TotalenBijwerken(m_referentie);
+    core::DM->PTYVWD_SorteerkodenBijwerken(m_referentie);
+    if (!transactie.commit())
+        throw core::DatabaseError("commit EKT");
+    Log::exitMethod(LogChannel::Edi, QStringLiteral("EKTOpslaan"));
+    return true;
+}
+
+} // namespace messaging

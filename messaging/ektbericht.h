@@ -1,0 +1,57 @@
+#pragma once
+// What the reader of a clock-transaction (CLOCKT) file takes from it: one
+// TEKT_Transactie per LIN group, named by the EKT column each value fills.
+#include "core/utype.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+namespace messaging {
+
+struct TrecSorteerKoden {
+    QString code;
+    QString waarde;
+};
+
+struct TEKT_Transactie {
+    QDateTime Transactiedatum; // DTM+97 of the message
+    int VEILINGCODE = 0;       // NAD+FLA of the message
+    int PRODUCTCODE = 0;
+    int KWEKERNUMMER = 0;
+    QString EINDKLANT; // a GLN: digits, too long for a whole number
+    int STUKS_PER_EENHEID = 0;
+    int AANTAL_EENHEDEN = 0;
+    int STELEN_PER_BOS = 0;
+    int AANTAL_KARREN_COMMERCIEEL = 0;
+    int TABLEAUS_COMMERCIEEL = 0;
+    int AANTAL_KARREN_LOGISTIEK = 0;
+    int TABLEAUS_LOGISTIEK = 0;
+    QDateTime TRANSACTIETIJD; // a time of day on the zero day
+    double PRIJS_INKOOP = 0;
+    double PRIJS_VAN_TOEVOEGING = 0;
+    double FUST_KOOP = 0;
+    double FUST_HUUR = 0;
+    QString PRODUCTOMSCHRIJVING_AFWIJKEND;
+    QString K01, K02, P01, P02, P03;
+    QString LAND_HERKOMST;
+    QString FLEUR_PRIMEUR;
+    QString TOEVOEGING;
+    QString SPOEDKOOP;
+    QString FUSTCODE;
+    QString KWALITEIT;
+    core::TTransportmiddel TRANSPORTMIDDEL = core::TTransportmiddel::tmOnbepaald;
+    std::vector<TrecSorteerKoden> Kenmerken;
+    int NUMMER = 0; // the EKT row, known after storing
+};
+
+struct TEKTBericht {
+    QDateTime Transactiedatum;
+    std::vector<TEKT_Transactie> Transacties;
+};
+
+// The transaction's date and time as fourteen digits, yyyymmddhhmmss.
+QString TransactieID(const TEKT_Transactie &transactie);
+
+} // namespace messaging

@@ -1,0 +1,119 @@
+#pragma once
+// TDM_EKT, the data module of clock transactions (EKT) and of the invoices
+// the user sends growers for them: the transaction list with its filters,
+// the rows of one transaction or delivery note, the selection set of the
+// transaction dialog, the grower, tariff, VAT and invoice-item master data,
+// the open invoice with its lines and container totals, and the archive.
+//
+// The amounts follow the plain rules of ektberekening.h (exact cents); this
+// module reads the current rows and hands their values to them.
+#include "platform/dataset.h"
+
+#include <QObject>
+#include <QVariant>
+
+#include <vector>
+
+namespace orders {
+
+class TDM_EKT : public QObject {
+    Q_OBJECT
+public:
+    // Needs the central data module (core::DM); binds every dataset to its connection.
+    explicit TDM_EKT(QObject *parent = nullptr);
+    ~TDM_EKT() override;
+
+    // Opens the invoice items, the VAT rates, the archive, the VAT tables,
+    // the transaction list and the growers and tariffs.
+    void DataModuleCreate();
+
+    void BTWTarievenLaden();
+    void FacturenOpenen();
+    // The transaction list: 0 open, 1 all, 2 those of delivery note `eab`;
+    // the caller closes the list before and opens it after.
+    void EKTFilterZetten(int keuze, int eab = 0);
+    void EKTVanEABOpenen(int eab);
+    void EKTRegelsOpenen();
+
+    // Opens invoice `nummer`, or with `nieuw` makes it for grower `kweker`
+    // (header posted, not yet written). A missing or already existing
+    // invoice is told and ends the action silently.
+    void FactuurOpenen(int nummer, int kweker, bool nieuw);
+    // A new invoice for grower `kweker` from that grower's marked
+    // transactions (FACTUUR -1), with a start tariff per day and auction and
+    // the mandatory items. The number comes from the invoices' sequence.
+    void FactuurMaken(int kweker);
+    // Adds the selected rows of the selection set to the open invoice and
+    // links them to it.
+    void TransactiesToevoegen();
+    void FusttotalenOpenen();
+    // Posts the dataset when editing, then writes its changes; false (after
+    // a message) when any change failed.
+    bool GegevensBewaren(platform::Dataset *dataset);
+    bool VeldWaardeZetten(platform::Field &veld, const QVariant &waarde, bool posten, bool openAlsDicht,
+                          bool overschrijven, bool leegToestaan, bool negeerAlleenLezen);
+
+    // The user's delete of the list's current transaction, after the
+    // question: the transaction with its sort codes, pictures and invoice
+    // lines. False when the user declines.
+    bool EKTVerwijderen();
+
+    // VAT of the open invoice.
+    bool KwekerBTWRelevant();
+    double BTWPercentage(int tarief);
+    double BTWPercProduct(int productcode);
+    double BTWPercStart();
+    double BTWPercInzet();
+    double BTWPercLegbord();
+    double BTWPercFust();
+    double BTWPercKar();
+    // Amount and VAT of the current line of a lines dataset, in euros rounded to the cent.
+    double RegelTotaal(const platform::Dataset &regels) const;
+    double RegelBTWBedrag(const platform::Dataset &regels) const;
+
+    const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
+
+    platform::Dataset *cdsEKT;
+    platform::Dataset *cdsEKTedit;
+    platform::Dataset *cdsKwekers;
+    platform::Dataset *cdsFactuur;
+    platform::Dataset *cdsFactuurregels;
+    platform::Dataset *cdsFactuurregels_Overig;
+    platform::Dataset *cdsTarieven;
+    platform::Dataset *cdsFactuuritems;
+    platform::Dataset *cdsBTW;
+    platform::Dataset *cdsBTWTArieven;
+    platform::Dataset *cdsBTW_PRODUCT;
+    platform::Dataset *cdsFacturen;
+    platform::Dataset *cdsFusttotalen;
+    platform::Dataset *cdsRepFactuurregels;
+    // The selection set of the transaction dialog ("_EKT", with GESELECTEERD)
+    // and the sort codes of one transaction ("_EKT_SK"); filled by their users.
+    platform::Dataset *cds_EKT;
+    platform::Dataset *cds_EKT_SK;
+
+private:
+    enum class Terugschrijven { Nooit, NaPost, NaPostEnDelete, NaDelete };
+    platform::Dataset *maak(const char *naam, const QString &sql, Terugschrijven terugschrijven,
+                            const QString &sleutel = {});
+    void bewaar(platform::Dataset &dataset);
+    void zetBerekendeVelden();
+    void transactieregelToevoegen(const platform::Dataset &ekt, int volgnummer, double starttarief);
+    bool zoekKweker(int kweker);
+    double perSoort(int tarief);
+
+    std::vector<platform::Dataset *> m_datasets;
+    // The VAT rate numbers of the BTWTARIEVEN row.
+    int m_btwBloemen = 0;
+    int m_btwPlanten = 0;
+    int m_btwStart = 0;
+    int m_btwInzet = 0;
+    int m_btwLegbord = 0;
+    int m_btwFust = 0;
+    int m_btwKar = 0;
+};
+
+// The one instance, set by its constructor.
+extern TDM_EKT *DM_EKT;
+
+} // namespace orders

@@ -1,0 +1,124 @@
+// Clock transactions read from CLOCKT files into EKT and EKT_SORTEERKODEN,
+// with the growers met for the first time added to EKT_KWEKERS.
+#include "messaging/edilezer.h"
+#include "tests/messaging/berichtfixture.h"
+
+#include <QSqlQuery>
+
+using namespace messaging;
+using core::TBestandsType;
+
+namespace {
+
+class EKTLezen : public ::testing::Test {
+protected:
+    bool lees(const QString &bestand)
+    {
+        TBestandsType soort;
+        QString referentie;
+        return EdiLezer().LeesBestand(bestand, QStringLiteral("veiling@example.nl"), QStringLiteral("mail-1"), soort,
+                                      referentie)
+            && soort == TBestandsType::btEKT;
+    }
+    bool leesFixture() { return lees(b.kopie(QStringLiteral("clockt_zelfdeseconde.edi"), b.map.filePath(QStringLiteral("post")))); }
+
+    QStringList kolom(const QString &sql)
+    {
+        QStringList waarden;
+        QSqlQuery q(b.fx.dm.sqlConn());
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        while (q.next())
+            waarden << (q.value(0).isNull() ? QStringLiteral("NULL") : q.value(0).toString().trimmed());
+        return waarden;
+    }
+
+    Berichten b;
+};
+
+TEST_F(EKTLezen, TweeTransactiesInDezelfdeSeconde)
+{
+    ASSERT_TRUE(leesFixture());
+    EXPECT_EQ(kolom(QStringLiteral("select TRANSACTIE_ID || '|' || AANTAL_EENHEDEN || '|' || cast(PRIJS_INKOOP * 1000 as integer) || '|' || "
+                                   "AANTAL_KARREN_COMMERCIEEL || '|' || coalesce(SK1 || '=' || S1_WAARDE, '-') || '|' || "
+                                   "coalesce(KWALITEIT, '-') || '|' || VERWERKT from EKT order by AANTAL_EENHEDEN")),
+              (QStringList{"20261214083015|4|235|2|S20=070|A1|N", "20261214083015|6|310|0|S20=080||N"}));
+    EXPECT_EQ(kolom(QStringLiteral("select FUSTCODE || '|' || cast(FUST_KOOP * 100 as integer) || '|' || cast(FUST_HUUR * 100 as integer) || '|' || VEILINGCODE || '|' || "
+                                   "KOPERNUMMER || '|' || KWEKERNUMMER || '|' || TRANSPORTMIDDEL from EKT where AANTAL_EENHEDEN = 4")),
+              QStringList{"533|50|10|3|2417|61234|1"});
+    // The stored path fits its column: the archived file's own name.
+    const QString bestand = kolom(QStringLiteral("select BESTAND from EKT where AANTAL_EENHEDEN = 4")).value(0);
+    EXPECT_FALSE(bestand.contains(u'/'));
+    EXPECT_TRUE(bestand.endsWith(QStringLiteral(".qxf"))) << bestand.toStdString();
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EKT_SORTEERKODEN")), 3);
+    // A commercial count of an unknown type is told, and reading goes on.
+    EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("rypeaantal onbepaald !")});
+
+    // Reading the file again replaces both transactions and their sort codes.
+    ASSERT_TRUE(leesFixture());
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EKT")), 2);
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EKT_SORTEERKODEN")), 3);
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EKT_SORTEERKODEN S where not exists "
+                                     "(select 1 from EKT E where E.NUMMER = S.EKT)")),
+              0);
+}
+
+// A transaction whose earlier row is invoiced is read again only when the user says so.
+TEST_F(EKTLezen, GefactureerdeTransactieOpnieuwInlezen)
+{
+    struct Geval {
+        platform::Answer antwoord;
+        int rijen;
+    };
+    for (const Geval g : {Geval{platform::Answer::No, 2}, Geval{platform::Answer::Yes, 3}}) {
+        b.sql(QStringLiteral("delete from EKT"));
+        ASSERT_TRUE(leesFixture());
+        b.sql(QStringLiteral("update EKT set FACTUUR = 7, VERWERKT = 'J' where AANTAL_EENHEDEN = 4"));
+        b.fx.dialogs.clear();
+        b.fx.dialogs.setDefaultAnswer(g.antwoord);
+        ASSERT_TRUE(leesFixture());
+        const QStringList vragen = b.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask);
+        ASSERT_FALSE(vragen.isEmpty());
+        EXPECT_EQ(vragen[0], QStringLiteral("Let op ! Van deze EKT is al een factuur gemaakt (intern nr: 7). "
+                                            "Toch nog een keer inlezen ? "));
+        EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EKT")), g.rijen);
+        // The invoiced row stays as it was.
+        EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EKT where FACTUUR = 7 and VERWERKT = 'J'")), 1);
+    }
+    b.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+}
+
+TEST_F(EKTLezen, OnbekendeKwekersKomenInDeKwekerslijst)
+{
+    struct Geval {
+        int kweker;
+        const char *naam;
+        const char *bedrijf;
+        int tarief;
+    };
+    const Geval gevallen[] = {
+        {61234, "K. Zonneveld (VOORBEELD)", "Rozenkwekerij Zonneveld", 1}, // participant list
+        {51388, "Tulpenkwekerij Bakker", "Tulpenkwekerij Bakker", 0},     // company list only
+        {99999, "Nieuwe Kweker", "Onbekend", 1},                          // neither
+    };
+    QByteArray tekst = "UNB+UNOA:3+8713783000002:14+8720015000001:14+261214:0830+KT9'\n"
+                       "UNH+K9+CLOCKT:D:96A:UN'\nBGM+9+KT9+9'\nDTM+97:20261214:102'\nNAD+FLA+3'\n";
+    int seconde = 10;
+    for (const Geval &g : gevallen)
+        tekst += QStringLiteral("LIN+1++113250:VBN'\nDTM+9:0830%1:401'\nNAD+MF+%2'\nQTY+66:1'\n")
+                     .arg(seconde++)
+                     .arg(g.kweker)
+                     .toUtf8();
+    tekst += "UNT+9+K9'\nUNZ+1+KT9'\n";
+    // A grower already listed keeps its row.
+    b.sql(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, NAAM, TARIEF, BTW_RELEVANT) values (40817, 'Eigen', 5, 'N')"));
+    ASSERT_TRUE(lees(b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("kwekers.edi"), tekst)));
+    for (const Geval &g : gevallen) {
+        EXPECT_EQ(kolom(QStringLiteral("select NAAM || '|' || BEDRIJFSNAAM || '|' || TARIEF || '|' || BTW_RELEVANT "
+                                       "from EKT_KWEKERS where FH_NUMMER = %1").arg(g.kweker)),
+                  QStringList{QStringLiteral("%1|%2|%3|J").arg(QString::fromUtf8(g.naam), QString::fromUtf8(g.bedrijf)).arg(g.tarief)})
+            << g.kweker;
+    }
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EKT_KWEKERS")), 4);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// Orders read from files into ORDERS, ORDERS_ITEMS and the line tables,
+// each (but the documents) also as received in its ORG_ twin.
+#include "messaging/edilezer.h"
+#include "tests/messaging/berichtfixture.h"
+
+#include <QSqlQuery>
+
+using namespace messaging;
+using core::TBestandsType;
+
+namespace {
+
+class OrderLezen : public ::testing::Test {
+protected:
+    OrderLezen()
+    {
+        zetInstelling(QStringLiteral("MEER_NAW"), QStringLiteral("N"));
+        zetInstelling(QStringLiteral("EAN"), QStringLiteral("8720015000001"));
+    }
+
+    void zetInstelling(const QString &veld, const QString &waarde)
+    {
+        b.fx.dm.SetFieldValue(b.fx.dm.cdsAlginst->fieldByName(veld), waarde, true);
+    }
+
+    bool lees(const QString &fixture = QStringLiteral("order_tweeregels.edi"))
+    {
+        TBestandsType soort;
+        QString referentie;
+        const QString bestand = b.kopie(fixture, b.map.filePath(QStringLiteral("post")));
+        EdiLezer lezer;
+        return lezer.LeesBestand(bestand, QStringLiteral("koper@example.nl"), QStringLiteral("mail-1"), soort, referentie)
+            && soort == TBestandsType::btOrder;
+    }
+
+    QStringList kolom(const QString &sql)
+    {
+        QStringList waarden;
+        QSqlQuery q(b.fx.dm.sqlConn());
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        while (q.next())
+            waarden << (q.value(0).isNull() ? QStringLiteral("NULL") : q.value(0).toString().trimmed());
+        return waarden;
+    }
+
+    Berichten b;
+};
+
+TEST_F(OrderLezen, TweeRegelsInWerkEnOrigineel)
+{
+    ASSERT_TRUE(lees());
+
+    // One order, each line twice; the working and received tables count alike.
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from ORDERS")), 1);
+    for (const char *tabel : {"ORDERS_ITEMS", "ORDERITEM_KENMERKEN", "ORDERITEM_ARTIKELNUMMERS", "ORDERITEM_NAD",
+                              "ORDERITEM_ORDERNUMMERS", "ORDERITEM_NAD_CONTACT"}) {
+        const int werk = b.getal(QStringLiteral("select count(*) from %1").arg(QLatin1StringView(tabel)));
+        EXPECT_GT(werk, 0) << tabel;
+        EXPECT_EQ(b.getal(QStringLiteral("select count(*) from ORG_%1").arg(QLatin1StringView(tabel))), werk) << tabel;
+    }
+    EXPECT_EQ(kolom(QStringLiteral("select ITEM from ORDERS_ITEMS order by ITEM")), (QStringList{"1", "2"}));
+    // A LIN without action code is 41; the second line carries its own.
+    EXPECT_EQ(kolom(QStringLiteral("select STATUS from ORDERS_ITEMS order by ITEM")), (QStringList{"41", "1"}));
+    // An empty IMD takes the name from the code lists.
+    EXPECT_EQ(kolom(QStringLiteral("select OMSCHRIJVING from ORDERS_ITEMS order by ITEM")),
+              (QStringList{"Tulp geel", "Tulipa enkel Strong Gold"}));
+    // The sort-code values are filled in the working lines only.
+    EXPECT_EQ(kolom(QStringLiteral("select S1 || '=' || S1_WAARDE || ' ' || S2 || '=' || S2_WAARDE from ORDERS_ITEMS "
+                                   "where ITEM = 1")),
+              QStringList{"S20=070 S05=A1"});
+    EXPECT_EQ(kolom(QStringLiteral("select count(*) from ORG_ORDERS_ITEMS where S1_WAARDE is not null "
+                                   "or S2_WAARDE is not null")),
+              QStringList{"0"});
+    // A repeated feature is reported and only its first value kept.
+    EXPECT_EQ(kolom(QStringLiteral("select KENMERK || '=' || WAARDE from ORDERITEM_KENMERKEN where ITEM = 1 order by KENMERK")),
+              (QStringList{"S05=A1", "S20=070"}));
+    // A repeated reference of a party is kept with "_a".
+    EXPECT_EQ(kolom(QStringLiteral("select REFERENTIE from ORDERITEM_ORDERNUMMERS where ITEM = 1 order by REFERENTIE")),
+              (QStringList{"PO-1", "PO-1_a"}));
+    EXPECT_EQ(b.fx.dialogs.texts(),
+              (QStringList{QStringLiteral("Ongeldige Order: Het volgende kenmerk komt meer dan 1 keer voor :S20\n"
+                                          "Neem contact op met de koper hierover"),
+                           QStringLiteral("Ordernummer niet uniek : Type: ON Waarde: PO-1, NAD volgnr:0")}));
+    // Texts, prices, contacts, documents and packing as the segments give them.
+    EXPECT_EQ(kolom(QStringLiteral("select TEKST || '|' || TEKST2 || '|' || cast(PRIJS * 100 as integer) || '|' || KOERS || '|' || FUSTCODE "
+                                   "|| '|' || FUSTINHOUD || '|' || TM_AANTAL || '|' || AANTAL_TABLEAUS from ORDERS_ITEMS "
+                                   "where ITEM = 1")),
+              QStringList{"Algemene informatie|Let op: na 12 uur|45|EUR|533|50|600|3"});
+    EXPECT_EQ(kolom(QStringLiteral("select CONTACT_NAAM || '|' || CONTACT_TELEFOON from ORDERITEM_NAD_CONTACT")),
+              QStringList{"Jan Koper|0174123456"});
+    EXPECT_EQ(kolom(QStringLiteral("select ITEM || ':' || DOCUMENT from ORDERITEM_DOCUMENT")), QStringList{"1:ABC"});
+    EXPECT_EQ(kolom(QStringLiteral("select ARTIKELNUMMER || ':' || ARTIKELNR_TYPE from ORDERITEM_ARTIKELNUMMERS "
+                                   "where ITEM = 1 order by VOLGNR")),
+              (QStringList{"A100:SA", "A101:IN"}));
+}
+
+TEST_F(OrderLezen, BeladingWordtHergebruikt)
+{
+    ASSERT_TRUE(lees());
+    // 600 pieces a trolley in containers of 50 on 3 layers: 12 containers, 3 layers.
+    EXPECT_EQ(kolom(QStringLiteral("select count(*) from FUSTENBELADING where FUSTEN = 12 and PLATEN = 3")), QStringList{"1"});
+    const QStringList belading = kolom(QStringLiteral("select BELADING from ORDERS_ITEMS order by ITEM"));
+    ASSERT_EQ(belading.size(), 2);
+    EXPECT_EQ(belading[0], belading[1]);
+    EXPECT_EQ(kolom(QStringLiteral("select AANTAL_TABLEAUS_OP_KAR || '/' || AANTAL_FUSTEN_OP_KAR || '/' || "
+                                   "AANTAL_STUKS_OP_KAR from BELADINGSDICHTHEID B join FUSTENBELADING F on "
+                                   "F.NUMMER = B.FUSTDICHTHEID where B.NUMMER = %1").arg(belading[0])),
+              QStringList{"3/12/600"});
+    // The same loading in a second order reuses both rows.
+    const int dichtheden = b.getal(QStringLiteral("select count(*) from BELADINGSDICHTHEID"));
+    ASSERT_TRUE(lees());
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from BELADINGSDICHTHEID")), dichtheden);
+    EXPECT_EQ(kolom(QStringLiteral("select distinct BELADING from ORDERS_ITEMS")), QStringList{belading[0]});
+}
+
+TEST_F(OrderLezen, ZelfdeVersieOpnieuwSchuiftDeEerdereOpzij)
+{
+    ASSERT_TRUE(lees());
+    const int eerste = b.getal(QStringLiteral("select NUMMER from ORDERS"));
+    ASSERT_TRUE(lees());
+    EXPECT_EQ(kolom(QStringLiteral("select NUMMER || ':' || DOCUMENT_VNR from ORDERS order by NUMMER")),
+              (QStringList{QStringLiteral("%1:%2").arg(eerste).arg(1 + eerste),
+                           QStringLiteral("%1:1").arg(b.getal(QStringLiteral("select max(NUMMER) from ORDERS")))}));
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")), 4);
+}
+
+// The grower's own company code changes only when the grower agrees, also
+// when none was entered yet.
+TEST_F(OrderLezen, BedrijfscodeAlleenNaToestemming)
+{
+    struct Geval {
+        const char *huidig;
+        platform::Answer antwoord;
+        const char *daarna;
+    };
+    for (const Geval &g : {Geval{"", platform::Answer::No, ""}, Geval{"", platform::Answer::Yes, "8720015000001"},
+                           Geval{"8700000000001", platform::Answer::No, "8700000000001"},
+                           Geval{"8700000000001", platform::Answer::Yes, "8720015000001"}}) {
+        zetInstelling(QStringLiteral("EAN"), QString::fromLatin1(g.huidig));
+        b.fx.dialogs.clear();
+        b.fx.dialogs.answer(g.antwoord);
+        ASSERT_TRUE(lees());
+        const auto vragen = b.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Confirm);
+        ASSERT_EQ(vragen.size(), 1) << g.huidig;
+        EXPECT_TRUE(vragen[0].startsWith(QStringLiteral("Deze order is gericht aan bedrijfscode 8720015000001.")));
+        EXPECT_EQ(b.fx.dm.cdsAlginst->fieldByName(QStringLiteral("EAN")).asString().trimmed(),
+                  QString::fromLatin1(g.daarna));
+    }
+}
+
+TEST_F(OrderLezen, OrderresponsWordtAlsOrderGelezen)
+{
+    const QString bestand = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("antwoord.edi"),
+                                      "UNB+UNOA:3+8712043000009:14+8720015000001:14+261214:1030+X1'\n"
+                                      "UNH+M1+ORDERS:D:96A:UN'\nBGM+231::9+D1:1+9'\nDTM+137:202612141030:203'\n"
+                                      "LIN+1++113250:VBN'\nUNT+5+M1'\nUNZ+1+X1'\n");
+    // An order response (231) is read like an order.
+    TBestandsType soort;
+    QString referentie;
+    EXPECT_TRUE(EdiLezer().LeesBestand(bestand, QString(), QString(), soort, referentie));
+    EXPECT_EQ(soort, TBestandsType::btOrderRsp);
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from ORG_ORDERS_ITEMS")), 1);
+}
+
+// An order of one line with these line segments.
+QByteArray eenRegel(const char *segmenten)
+{
+    return QByteArray("UNB+UNOA:3+8712043000009:14+8720015000001:14+261214:1030+O1'\nUNH+M1+ORDERS:D:96A:UN'\n"
+                      "BGM+220::9+D9:1+9'\nDTM+137:202612141030:203'\nLIN+1++113250:VBN'\n")
+        + segmenten + "UNT+9+M1'\nUNZ+1+O1'\n";
+}
+
+TEST_F(OrderLezen, EenHerhaaldeTekstBlijftBewaard)
+{
+    const QString bestand = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("teksten.edi"),
+                                      eenRegel("FTX+AAI+++Eerste'\nFTX+AAI+++Tweede'\n"));
+    TBestandsType soort;
+    QString referentie;
+    ASSERT_TRUE(EdiLezer().LeesBestand(bestand, QString(), QString(), soort, referentie));
+    EXPECT_EQ(kolom(QStringLiteral("select TEKST2 from ORDERS_ITEMS")), QStringList{"Eerste Tweede"});
+}
+
+// A store that fails leaves nothing of its order, and only of its order.
+TEST_F(OrderLezen, MislukteOpslagLaatAlleenDezeOrderWeg)
+{
+    b.sql(QStringLiteral("insert into ORDERS (NUMMER, STATUS) values (500, 0)")); // an order without lines
+    const QString bestand = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("fout.edi"),
+                                      eenRegel("CCI+++S20'\nCAV+070'\nPAC++3:VEELTELANGEINSTRUCTIE+1'\n"));
+    TBestandsType soort;
+    QString referentie;
+    EXPECT_FALSE(EdiLezer().LeesBestand(bestand, QString(), QString(), soort, referentie));
+    EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("Fout bij het opslaan van bericht in de database.\n") + bestand});
+    EXPECT_EQ(kolom(QStringLiteral("select NUMMER from ORDERS")), QStringList{"500"});
+    for (const char *tabel : {"ORDERS_ITEMS", "ORG_ORDERS_ITEMS", "ORDERITEM_KENMERKEN", "ORG_ORDERITEM_KENMERKEN"})
+        EXPECT_EQ(b.getal(QStringLiteral("select count(*) from %1").arg(QLatin1StringView(tabel))), 0) << tabel;
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+// The clock-transaction data module on a real database: building an invoice
+// from marked transactions, adding transactions to it, and deleting one.
+#include "masterdata/dmvbn.h"
+#include "orders/dmekt.h"
+#include "platform/abort.h"
+#include "tests/support/testdm.h"
+#include "tests/support/testvbn.h"
+
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using orders::TDM_EKT;
+
+namespace {
+
+class DmEkt : public ::testing::Test {
+protected:
+    DmEkt()
+    {
+        vbn.DataModuleCreate(vbnDatabase.path());
+        for (const char *sql : {
+                 "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (1, 'L', 'Laag', 9)",
+                 "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (2, 'H', 'Hoog', 21)",
+                 "update BTWTARIEVEN set BLOEMEN = 1, PLANTEN = 2, STARTTARIEF = 2, INZET = 2, LEGBORD = 2, FUST = 2, "
+                 "KAR = 2, DEFAULT_OVERIGE = 2",
+                 "insert into TARIEVEN_FACTURATIE (NUMMER, OMSCHRIJVING, STARTTARIEF, PER_DRUK, LEGBORDEN) "
+                 "values (1, 'Standaard', 10, 0.5, 1)",
+                 "insert into TARIEVEN_FACTURATIE (NUMMER, OMSCHRIJVING, STARTTARIEF, PER_DRUK, LEGBORDEN) "
+                 "values (2, 'Groot', 12.5, 0.8, 1.2)",
+                 "insert into EKT_KWEKERS (FH_NUMMER, NAAM, TARIEF, BTW_RELEVANT) values (61234, 'Zonneveld', 2, 'J')",
+                 "insert into EKT_KWEKERS (FH_NUMMER, NAAM, TARIEF, BTW_RELEVANT) values (40817, 'Van Dijk', 1, 'J')",
+                 "insert into FACTUURITEMS (NUMMER, VOLGNUMMER, CODE, OMSCHRIJVING, PRIJS, BTW, VERPLICHT) "
+                 "values (1, 10, 'B', 'Item B', 2.5, 2, 'J')",
+                 "insert into FACTUURITEMS (NUMMER, VOLGNUMMER, CODE, OMSCHRIJVING, PRIJS, BTW, VERPLICHT) "
+                 "values (2, 20, 'A', 'Item A', 1, 1, 'J')",
+                 "insert into FACTUURITEMS (NUMMER, VOLGNUMMER, CODE, OMSCHRIJVING, PRIJS, BTW, VERPLICHT) "
+                 "values (3, 30, 'C', 'Item C', 3, 2, 'N')",
+             })
+            fx.dm.ExecSQL(QString::fromLatin1(sql));
+        // Marked transactions of grower 61234: one at auction 3 first in time,
+        // three at auction 1; one marked of another grower; one not marked.
+        transactie(1, 61234, "08:00", 3, -1);
+        transactie(2, 61234, "08:10", 1, -1);
+        transactie(3, 61234, "08:20", 1, -1);
+        transactie(4, 61234, "08:30", 1, -1);
+        transactie(5, 40817, "08:40", 1, -1);
+        transactie(6, 61234, "08:50", 1, 0);
+        ekt = std::make_unique<TDM_EKT>();
+        ekt->DataModuleCreate();
+    }
+
+    void transactie(int nummer, int kweker, const char *tijd, int veiling, int factuur)
+    {
+        fx.dm.ExecSQL(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, KWEKERNUMMER, TRANSACTIEDATUM, TRANSACTIETIJD, "
+                                     "VEILINGCODE, PRODUCTCODE, AANTAL_EENHEDEN, STUKS_PER_EENHEID, PRIJS_INKOOP, FACTUUR, "
+                                     "VERWERKT) values (%1, 1, %2, '14.12.2026', '30.12.1899 %3', %4, 113250, 4, 50, 0.235, %5, 'N')")
+                          .arg(nummer)
+                          .arg(kweker)
+                          .arg(QLatin1StringView(tijd))
+                          .arg(veiling)
+                          .arg(factuur == 0 ? QStringLiteral("NULL") : QString::number(factuur)));
+    }
+
+    QStringList kolom(const QString &sql)
+    {
+        QStringList waarden;
+        QSqlQuery q(fx.dm.sqlConn());
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        while (q.next())
+            waarden << (q.value(0).isNull() ? QStringLiteral("NULL") : q.value(0).toString().trimmed());
+        return waarden;
+    }
+
+    static QStringList rijen(platform::Dataset &ds, const QString &velden)
+    {
+        QStringList uit;
+        for (ds.first(); !ds.eof(); ds.next()) {
+            QStringList rij;
+            for (const QString &veld : velden.split(u';'))
+                rij << ds.fieldByName(veld).asString();
+            uit << rij.join(u'|');
+        }
+        return uit;
+    }
+
+    testsupport::TestDM fx;
+    testsupport::TestVbnDatabase vbnDatabase;
+    masterdata::TDM_VBN vbn;
+    std::unique_ptr<TDM_EKT> ekt;
+};
+
+TEST_F(DmEkt, FactuurMakenVanDeGemarkeerdeTransactiesVanDeKweker)
+{
+    ekt->FactuurMaken(61234);
+    platform::Dataset &kop = *ekt->cdsFactuur;
+    EXPECT_EQ(rijen(kop, QStringLiteral("KWEKER;AANTAL_STARTEN;AANTAL_INZETTEN;TARIEF_START;TARIEF_INZET;BTW_PERC_START")),
+              QStringList{"61234|2|4|12,5|0,8|21"});
+    // Sorted by date, auction and time: the three of auction 1, then auction 3;
+    // the first of each day and auction carries the start tariff.
+    EXPECT_EQ(rijen(*ekt->cdsFactuurregels, QStringLiteral("VOLGNUMMER;TRANSACTIE;STARTTARIEF;BTW_PERCENTAGE_OMZET;berekendTotaal")),
+              (QStringList{"1|2|12,5|9|47", "2|3|0|9|47", "3|4|0|9|47", "4|1|12,5|9|47"}));
+    // The mandatory items in the order of their codes, written at once.
+    EXPECT_EQ(kolom(QStringLiteral("select VOLGNUMMER || '|' || OMSCHRIJVING || '|' || BTW || '|' || cast(BTW_PERCENTAGE_OMZET as integer) "
+                                   "from EKT_FACTUURREGELS where SOORT = 'O' order by VOLGNUMMER")),
+              (QStringList{"1001|Item A|L|9", "1002|Item B|H|21"}));
+    EXPECT_TRUE(fx.dialogs.texts().isEmpty());
+
+    // Saved, and a second invoice never takes the first one's number.
+    const int eerste = kop.fieldByName(QStringLiteral("NUMMER")).asInteger();
+    ASSERT_TRUE(ekt->GegevensBewaren(ekt->cdsFactuur));
+    ASSERT_TRUE(ekt->GegevensBewaren(ekt->cdsFactuurregels));
+    EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from EKT_FACTUURREGELS where SOORT = 'A' and FACTUUR = %1")
+                                     .arg(eerste)),
+              4);
+    fx.dm.ExecSQL(QStringLiteral("delete from EKT_FACTUUR"));
+    ekt->FactuurMaken(61234);
+    EXPECT_GT(ekt->cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger(), eerste);
+}
+
+TEST_F(DmEkt, FactuurMakenVoorOnbekendeKweker)
+{
+    ekt->FactuurMaken(12345);
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Kweker niet gevonden. FH Kwekernummer :12345")});
+    EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from EKT_FACTUURREGELS")), 0);
+}
+
+TEST_F(DmEkt, TransactiesToevoegenAanDeOpenFactuur)
+{
+    ekt->FactuurMaken(61234);
+    ASSERT_TRUE(ekt->GegevensBewaren(ekt->cdsFactuur));
+    ASSERT_TRUE(ekt->GegevensBewaren(ekt->cdsFactuurregels));
+    const int factuur = ekt->cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    fx.dm.OpenInto(QStringLiteral("select NUMMER, cast('J' as char(1)) as GESELECTEERD from EKT where NUMMER = 6 "
+                                  "union all select NUMMER, cast('N' as char(1)) from EKT where NUMMER = 5"),
+                   ekt->cds_EKT);
+    ekt->TransactiesToevoegen();
+    ekt->cdsFactuurregels->last();
+    EXPECT_EQ(rijen(*ekt->cdsFactuurregels, QStringLiteral("VOLGNUMMER;TRANSACTIE;STARTTARIEF")).last(),
+              QStringLiteral("5|6|12,5"));
+    EXPECT_EQ(kolom(QStringLiteral("select NUMMER || ':' || coalesce(FACTUUR, 0) from EKT where NUMMER in (5, 6) order by NUMMER")),
+              (QStringList{"5:-1", QStringLiteral("6:%1").arg(factuur)}));
+}
+
+TEST_F(DmEkt, TransactieVerwijderen)
+{
+    fx.dm.ExecSQL(QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, WAARDE, EKT) "
+                                 "values (2, 1, 'S20', '070', 2)"));
+    fx.dm.ExecSQL(QStringLiteral("insert into EKT_BEELDEN (EKT, VOLGNR, BEELDID) values (2, 1, 'B1')"));
+    fx.dm.ExecSQL(QStringLiteral("insert into EKT_FACTUURREGELS (FACTUUR, VOLGNUMMER, SOORT, TRANSACTIE) values (9, 1, 'A', 2)"));
+    fx.dm.ExecSQL(QStringLiteral("insert into EKT_FACTUURREGELS (FACTUUR, VOLGNUMMER, SOORT, TRANSACTIE) values (9, 2, 'A', 3)"));
+    const auto overgebleven = [&] {
+        return fx.dm.Get_IntValue(QStringLiteral("select (select count(*) from EKT where NUMMER = 2) + "
+                                                 "(select count(*) from EKT_SORTEERKODEN where EKT = 2) + "
+                                                 "(select count(*) from EKT_BEELDEN where EKT = 2) + "
+                                                 "(select count(*) from EKT_FACTUURREGELS where TRANSACTIE = 2) "
+                                                 "from RDB$DATABASE"));
+    };
+    platform::Dataset &lijst = *ekt->cdsEKT;
+    for (const auto &[antwoord, rest] : {std::pair{platform::Answer::No, 4}, std::pair{platform::Answer::Yes, 0}}) {
+        ASSERT_TRUE(lijst.locate(QStringLiteral("NUMMER"), 2));
+        fx.dialogs.answer(antwoord);
+        EXPECT_THROW(lijst.del(), platform::SilentAbort);
+        EXPECT_EQ(overgebleven(), rest);
+    }
+    EXPECT_EQ(fx.dialogs.texts(), (QStringList{"EKT Verwijderen?", "EKT Verwijderen?"}));
+    EXPECT_FALSE(lijst.locate(QStringLiteral("NUMMER"), 2));
+    // The other transaction's invoice line stays.
+    EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from EKT_FACTUURREGELS where TRANSACTIE = 3")), 1);
+}
+
+} // namespace
