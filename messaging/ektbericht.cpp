@@ -292,11 +292,11 @@ bool TEDIBericht::EKTOpslaan()
         }
         for (int i = 0; i < 4; ++i) {
             const auto kenmerk = std::find_if(t.Kenmerken.begin(), t.Kenmerken.end(), [&](const TrecSorteerKoden &k) {
-                return !vbn.kenmerktypen[i].isEmpty() && k.code == vbn.kenmerktypen[i];
+                return !vbn.kenmerktypen[i].isEmpty() && k.Kenmerk == vbn.kenmerktypen[i];
             });
             const bool gevonden = kenmerk != t.Kenmerken.end();
-            sorteerkoden << tekstOfNull(gevonden ? kenmerk->code : QString())
-                         << tekstOfNull(gevonden ? kenmerk->waarde : QString());
+            sorteerkoden << tekstOfNull(gevonden ? kenmerk->Kenmerk : QString())
+                         << tekstOfNull(gevonden ? kenmerk->Waarde : QString());
         }
 
         t.NUMMER = core::DM->NextNumber(QStringLiteral("EKT"));
@@ -330,7 +330,7 @@ bool TEDIBericht::EKTOpslaan()
         for (int i = 0; i < int(t.Kenmerken.size()); ++i) {
             voerUit(QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, SK_VOLGNUMMER, WAARDE, "
                                    "EKT) values (?, ?, ?, ?, ?, ?)"),
-                    {t.NUMMER, i + 1, t.Kenmerken[i].code, i + 1, t.Kenmerken[i].waarde, t.NUMMER});
+                    {t.NUMMER, i + 1, t.Kenmerken[i].Kenmerk, i + 1, t.Kenmerken[i].Waarde, t.NUMMER});
         }
     }
     core::DM->PTYVWD_TotalenBijwerken(m_referentie);

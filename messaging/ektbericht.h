@@ -2,6 +2,7 @@
 // What the reader of a clock-transaction (CLOCKT) file takes from it: one
 // TEKT_Transactie per LIN group, named by the EKT column each value fills.
 #include "core/utype.h"
+#include "messaging/sorteerkoden.h"
 
 #include <QDateTime>
 #include <QString>
@@ -9,11 +10,6 @@
 #include <vector>
 
 namespace messaging {
-
-struct TrecSorteerKoden {
-    QString code;
-    QString waarde;
-};
 
 struct TEKT_Transactie {
     QDateTime Transactiedatum; // DTM+97 of the message

@@ -4,6 +4,7 @@
 // stores write it. The value names are the columns they fill.
 #include "core/utype.h"
 #include "messaging/bedrag.h"
+#include "messaging/sorteerkoden.h"
 
 #include <QDateTime>
 #include <QString>
@@ -23,11 +24,6 @@ struct THeffing {
 // "FC" 4 (PARTY), "FI" 5 (PROVISIE), "PAD" 6 (EAB), "TD" 7 (BB), else 0.
 int HeffingSoort(const QString &code);
 
-// One feature of the lot's article (IMD).
-struct TrecSorteerKoden {
-    QString Kenmerk;
-    QString Waarde;
-};
 
 // One clock transaction of a lot, or a correction of one.
 struct TPTYVWD_LIN_Transacties {
