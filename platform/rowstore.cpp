@@ -40,13 +40,15 @@ void RowStore::setColumns(std::vector<FieldDef> cols)
     columns = std::move(cols);
     std::vector<rowcodec::CellKind> kinds;
     std::vector<bool> trim;
+    std::vector<int> scales;
     metaTypes.clear();
     for (const FieldDef &c : columns) {
-        kinds.push_back(rowcodec::kindFor(c.dataType));
+        kinds.push_back(rowcodec::kindFor(c.dataType, c.scale));
         trim.push_back(c.fixedChar);
+        scales.push_back(c.scale);
         metaTypes.push_back(c.dataType);
     }
-    layout.set(std::move(kinds), std::move(trim));
+    layout.set(std::move(kinds), std::move(trim), std::move(scales));
 }
 
 const char *RowStore::copyIn(const char *data, std::size_t size)
