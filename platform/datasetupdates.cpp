@@ -160,11 +160,26 @@ int Dataset::applyUpdates(int maxErrors)
     };
     const QString table = quoted(info.table);
 
+    // Inside a caller's transaction, rows an earlier write-back in it already
+    // wrote, and that did not change since, are in the database: sending them
+    // again would insert a row twice.
+    const quint64 outerTransaction = Transactions::currentId(db.connectionName());
+    if (m_store->writtenTransaction != outerTransaction) {
+        m_store->writtenTransaction = outerTransaction;
+        m_store->writtenInTransaction.clear();
+    }
+    const auto alreadyWritten = [&](int id, quint64 sequence) {
+        const auto it = m_store->writtenInTransaction.find(id);
+        return outerTransaction != 0 && it != m_store->writtenInTransaction.end() && it->second == sequence;
+    };
+
     const bool ownTransaction = db.transaction();
     QHash<QString, std::shared_ptr<QSqlQuery>> prepared;
     int errors = 0;
     std::vector<int> done;
     for (const auto &[sequence, id] : order) {
+        if (alreadyWritten(id, sequence))
+            continue;
         const RowChange &change = m_store->changes.at(id);
         const char *now = m_store->row(id);
         const char *original = m_store->originalRow(id);
@@ -244,6 +259,8 @@ int Dataset::applyUpdates(int maxErrors)
 
         if (failure.isEmpty()) {
             done.push_back(id);
+            if (outerTransaction != 0)
+                m_store->writtenInTransaction[id] = sequence;
             continue;
         }
         ++errors;
