@@ -14,7 +14,7 @@ char *RowArena::allocate(std::size_t size)
 {
     if (size > m_left) {
         const std::size_t chunk = std::max(size, m_nextChunk);
-        m_chunks.push_back(std::make_unique<char[]>(chunk));
+        m_chunks.push_back(std::make_unique_for_overwrite<char[]>(chunk));
         m_free = m_chunks.back().get();
         m_left = chunk;
         m_capacity += chunk;
