@@ -186,6 +186,8 @@ public:
     QString Get_MapOverzichtenAangemaakt();
     QString Get_MapOverzichtenAangemaakt2();
     QString Get_FotoMap();
+    // Where Get_FotoMap finds the photo folder, without making it or warning.
+    QString FotoMapPad() const;
     QString Get_NieuweFotosMap();
     // Run when the settings row opens: warns about a DIR1 or DIR3 that does
     // not exist and cannot be created.
@@ -291,6 +293,7 @@ private:
     enum class WriteBack { None, AfterPost, Both };
     platform::Dataset *maak(const char *naam, const QString &sql, WriteBack writeBack, int tag = 0);
     void openScratch(platform::Dataset *scratch, const QString &sql, const QString &label);
+    void accountsOpnieuwAanmaken();
     void bindAlginstEvents();
     bool zorgVoorVerbinding(const QString &melding);
     QString kolommenBehalve(const QString &tabel, const QStringList &weglaten);

@@ -31,13 +31,13 @@ QString zonderMap(const QString &bestand)
 
 // A reusable picture lives in the photo folder and is stored by its name only;
 // any other picture keeps the full path it was stored with.
-QString volledigBeeldBestand(TDM &dm, const QString &bestand, const QString &hergebruiken)
+QString volledigBeeldBestand(const QString &fotoMap, const QString &bestand, const QString &hergebruiken)
 {
     if (bestand.trimmed().isEmpty())
         return {};
     if (hergebruiken != QStringLiteral("J"))
         return bestand;
-    return dm.Get_FotoMap() + zonderMap(bestand);
+    return fotoMap + zonderMap(bestand);
 }
 
 QString productBeeldenSql(int product, int account)
@@ -94,6 +94,9 @@ void nieuwAccount(Dataset *accounts, int nummer, const QString &omschrijving, co
     accounts->fieldByName(QStringLiteral("LOGIN")).setValue(login);
     accounts->fieldByName(QStringLiteral("WACHTWOORD")).setValue(wachtwoord);
     accounts->post();
+    // The post wrote the row back and reported a failure; the reset must stop there.
+    if (!accounts->lastApplyError().isEmpty())
+        platform::abortSilently(accounts->lastApplyError());
 }
 
 } // namespace
@@ -139,17 +142,23 @@ void TDM::bindBeeldbankEvents()
     // Product 0 has no pictures: the set opens empty until a product is chosen.
     cdsProduct_Beelden->setCommandText(productBeeldenSql(0, 0));
     cdsProduct_Beelden->addCalculatedField(QStringLiteral("Volledigebestandsnaam"), QMetaType::QString, 255);
+    // Only computes: making the photo folder and warning about it belong to
+    // the actions that put pictures there, not to painting a grid.
     cdsProduct_Beelden->onCalcFields = [this](Dataset &ds) {
         ds.fieldByName(QStringLiteral("Volledigebestandsnaam"))
-            .setAsString(volledigBeeldBestand(*this, veld(&ds, "BESTAND"), veld(&ds, "HERGEBRUIKEN")));
+            .setAsString(volledigBeeldBestand(FotoMapPad(), veld(&ds, "BESTAND"), veld(&ds, "HERGEBRUIKEN")));
     };
-    // The set is read only; a changed standard flag is stored at once.
-    cdsProduct_Beelden->addDataField(QStringLiteral("STANDAARD")).onChange = [this](Field &f) {
-        const Dataset &ds = f.dataset();
+    // The set is read only but for the standard flag, which is stored when the
+    // row is posted, so that a cancel leaves the database as it was.
+    cdsProduct_Beelden->beforePost = [this](Dataset &ds) {
+        const Field &standaard = ds.fieldByName(QStringLiteral("STANDAARD"));
+        if (ds.state() != platform::DatasetState::Edit || standaard.asString() == standaard.oldValue().toString())
+            return;
         ExecSQL(QStringLiteral("update product_beelden set STANDAARD=%1  where product=%2 and volgnr=%3")
-                    .arg(StrToSQL(f.asString()), IntToSQL(ds.fieldByName(QStringLiteral("PRODUCT")).asInteger()),
+                    .arg(StrToSQL(standaard.asString()), IntToSQL(ds.fieldByName(QStringLiteral("PRODUCT")).asInteger()),
                          IntToSQL(ds.fieldByName(QStringLiteral("VOLGNR")).asInteger())));
     };
+    cdsProduct_Beelden->afterPost = [](Dataset &ds) { ds.mergeChangeLog(); };
 }
 
 // ---- Accounts ---------------------------------------------------------------
@@ -246,6 +255,27 @@ void TDM::BeeldbankAccountsResetten()
         return;
     Log::info(LogChannel::ImageBank, QStringLiteral("Beeldbankaccounts RESET"));
 
+    // Deleting and rebuilding is one transaction: a failure halfway leaves the
+    // accounts, the growers' accounts and the pictures' accounts as they were,
+    // and the datasets show that again.
+    try {
+        platform::TransactionScope transactie(conQX);
+        accountsOpnieuwAanmaken();
+        if (!transactie.commit())
+            platform::abortSilently(QStringLiteral("Beeldbankaccounts RESET niet opgeslagen"));
+    } catch (...) {
+        Log::error(LogChannel::ImageBank, QStringLiteral("Beeldbankaccounts RESET teruggedraaid"));
+        cdsAlginst->cancelUpdates();
+        for (Dataset *ds : {cdsBBAccounts, cdsNAW, cdsBeelden}) {
+            ds->close();
+            ds->open();
+        }
+        throw;
+    }
+}
+
+void TDM::accountsOpnieuwAanmaken()
+{
     cdsBBAccounts->close();
     ExecSQL(QStringLiteral("delete from BEELDBANK_ACCOUNTS"));
     cdsBBAccounts->open();
@@ -355,7 +385,7 @@ QString TDM::Get_BeeldBestand(int beeld)
     if (beeld != -1 && cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeld
         && !cdsBeelden->locate(QStringLiteral("NUMMER"), beeld))
         return {};
-    return volledigBeeldBestand(*this, veld(cdsBeelden, "BESTAND"), veld(cdsBeelden, "HERGEBRUIKEN"));
+    return volledigBeeldBestand(Get_FotoMap(), veld(cdsBeelden, "BESTAND"), veld(cdsBeelden, "HERGEBRUIKEN"));
 }
 
 QString TDM::Get_BeeldBestandVanBeeldID(const QString &beeldId)

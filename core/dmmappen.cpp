@@ -224,6 +224,21 @@ QString TDM::Get_FotoMap()
     return map;
 }
 
+QString TDM::FotoMapPad() const
+{
+    const QString dir2 = instelling(*this, "DIR2");
+    if (!isLeeg(dir2))
+        return alsMap(dir2);
+    const QString programma = ProgrammaMap + QStringLiteral("Fotoboek/");
+    const QFileInfo programmaMap(programma);
+    if (programmaMap.isDir() && programmaMap.isWritable())
+        return programma;
+    const QString basis = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (!basis.isEmpty() && QFileInfo(metSlash(basis) + QStringLiteral("Fotoboek/")).isDir())
+        return metSlash(basis) + QStringLiteral("Fotoboek/");
+    return programma;
+}
+
 QString TDM::Get_NieuweFotosMap()
 {
     // Offered in this order; a candidate that does not exist is skipped, not made.

@@ -18,9 +18,26 @@ QStringList &connections()
     return names;
 }
 
-void rollBackRegistered()
+// The registered connections that are inside a transaction now.
+QStringList inTransaction()
 {
-    const int n = Transactions::rollbackOpen(connections());
+    QStringList open;
+    for (const QString &name : connections()) {
+        if (Transactions::inTransaction(name))
+            open.append(name);
+    }
+    return open;
+}
+
+// Rolls back what the aborted dispatch opened itself. A dispatch nested in
+// another action (an event handled while that action shows a dialog) leaves
+// the outer action's transaction alone: that action is still running.
+void rollBackOpenedSince(const QStringList &openBefore)
+{
+    QStringList opened = connections();
+    for (const QString &name : openBefore)
+        opened.removeAll(name);
+    const int n = Transactions::rollbackOpen(opened);
     if (n > 0)
         Log::warning(LogChannel::Sql, QStringLiteral("Actie afgebroken: %1 open transactie(s) teruggedraaid").arg(n));
 }
@@ -56,10 +73,11 @@ QStringList Application::registeredConnections()
 bool Application::runGuarded(const std::function<bool()> &dispatch)
 {
     QString message; // shown after the handler, outside the catch
+    const QStringList openBefore = inTransaction();
     try {
         return dispatch();
     } catch (const SilentAbort &) {
-        rollBackRegistered();
+        rollBackOpenedSince(openBefore);
         Log::note(LogChannel::General, QStringLiteral("Actie stil afgebroken"));
         return false;
     } catch (const std::exception &e) {
@@ -67,7 +85,7 @@ bool Application::runGuarded(const std::function<bool()> &dispatch)
     } catch (...) {
         message = QStringLiteral("Onbekende fout");
     }
-    rollBackRegistered();
+    rollBackOpenedSince(openBefore);
     Log::error(LogChannel::General, message);
     dialogs().error(message);
     return false;

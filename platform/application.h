@@ -1,9 +1,10 @@
 #pragma once
 // The program's QApplication: every event is dispatched under the action
 // guard. An action that throws SilentAbort ends without a message; any other
-// exception ends it with its text in an error dialog. In both cases open
-// transactions of the registered connections are rolled back first, and the
-// program goes on.
+// exception ends it with its text in an error dialog. In both cases the
+// transactions the action opened on the registered connections are rolled
+// back first (not those of an outer action whose dialog the event came
+// through), and the program goes on.
 #include <QApplication>
 #include <QStringList>
 

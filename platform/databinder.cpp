@@ -3,6 +3,7 @@
 
 #include "platform/datasetmodel.h"
 #include "platform/datasetvalues.h"
+#include "platform/numberdelegate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -162,6 +163,7 @@ void DataBinder::bind(QDateEdit *edit, const QString &fieldName)
 void DataBinder::attachTable(QTableView *view, DatasetModel *model)
 {
     view->setModel(model);
+    NumberDelegate::install(view);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     model->bindSelection(view->selectionModel());

@@ -59,7 +59,8 @@ public:
     // field's refusal).
     void updateRecord();
 
-    // Puts `model` in `view` with whole-row selection that follows the dataset.
+    // Puts `model` in `view` with whole-row selection that follows the dataset
+    // and Dutch number entry in its cells (NumberDelegate).
     static void attachTable(QTableView *view, DatasetModel *model);
 
 signals:

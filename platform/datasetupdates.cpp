@@ -5,6 +5,7 @@
 #include "platform/dataset.h"
 
 #include "platform/rowstore.h"
+#include "platform/sqltext.h"
 #include "platform/transactions.h"
 
 #include <QSqlError>
@@ -19,55 +20,6 @@ namespace platform {
 
 namespace {
 
-bool isIdentifierChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'_' || c == u'$';
-}
-
-// The first table after a FROM outside parentheses, strings and comments.
-QString firstTableOf(const QString &sql)
-{
-    const qsizetype n = sql.size();
-    int depth = 0;
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = sql[i];
-        if (c == u'\'' || c == u'"') {
-            const qsizetype end = sql.indexOf(c, i + 1);
-            i = end < 0 ? n : end + 1;
-        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
-            const qsizetype end = sql.indexOf(u'\n', i);
-            i = end < 0 ? n : end;
-        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
-            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
-            i = end < 0 ? n : end + 2;
-        } else if (c == u'(') {
-            ++depth;
-            ++i;
-        } else if (c == u')') {
-            --depth;
-            ++i;
-        } else if (depth == 0 && (i == 0 || !isIdentifierChar(sql[i - 1]))
-                   && QStringView(sql).mid(i, 4).compare(QLatin1String("from"), Qt::CaseInsensitive) == 0
-                   && (i + 4 >= n || !isIdentifierChar(sql[i + 4]))) {
-            qsizetype j = i + 4;
-            while (j < n && sql[j].isSpace())
-                ++j;
-            if (j < n && sql[j] == u'"') {
-                const qsizetype end = sql.indexOf(u'"', j + 1);
-                return end < 0 ? QString() : sql.mid(j + 1, end - j - 1);
-            }
-            qsizetype k = j;
-            while (k < n && isIdentifierChar(sql[k]))
-                ++k;
-            return sql.mid(j, k - j).toUpper();
-        } else {
-            ++i;
-        }
-    }
-    return QString();
-}
-
 QString quoted(const QString &name)
 {
     QString q = name;
@@ -79,7 +31,7 @@ QString quoted(const QString &name)
 
 QString Dataset::updateTableName() const
 {
-    return m_updateTable.isEmpty() ? firstTableOf(m_commandText) : m_updateTable;
+    return m_updateTable.isEmpty() ? sqltext::firstTableOf(m_commandText) : m_updateTable;
 }
 
 const Dataset::TableInfo &Dataset::tableInfo(const QSqlDatabase &db)
@@ -189,18 +141,45 @@ int Dataset::applyUpdates(int maxErrors)
         order.emplace_back(change.sequence, id);
     std::sort(order.begin(), order.end());
 
+    // The driver passes numbers to NUMERIC parameters through a double and
+    // cuts off what does not fit (1.005 becomes 1.00), so decimals go as their
+    // exact text and the database converts them.
+    const auto markOf = [this](int column) {
+        if (m_store->layout.kinds[std::size_t(column)] != rowcodec::CellKind::Decimal)
+            return QStringLiteral("?");
+        return QStringLiteral("cast(cast(? as varchar(40)) as numeric(18, %1))").arg(m_store->layout.scales[std::size_t(column)]);
+    };
     const auto cellOf = [this](const char *row, int column) {
         const char *cell = rowcodec::cellPointer(m_store->layout, row, column);
-        return cell ? rowcodec::decodeCell(m_store->layout.kinds[std::size_t(column)], cell)
-                    : rowcodec::nullOf(m_store->metaTypes[std::size_t(column)]);
+        const rowcodec::CellKind kind = m_store->layout.kinds[std::size_t(column)];
+        if (!cell)
+            return rowcodec::nullOf(m_store->metaTypes[std::size_t(column)]);
+        if (kind == rowcodec::CellKind::Decimal)
+            return QVariant(rowcodec::decodeDecimal(cell).toString());
+        return rowcodec::decodeCell(kind, cell);
     };
     const QString table = quoted(info.table);
+
+    // Inside a caller's transaction, rows an earlier write-back in it already
+    // wrote, and that did not change since, are in the database: sending them
+    // again would insert a row twice.
+    const quint64 outerTransaction = Transactions::currentId(db.connectionName());
+    if (m_store->writtenTransaction != outerTransaction) {
+        m_store->writtenTransaction = outerTransaction;
+        m_store->writtenInTransaction.clear();
+    }
+    const auto alreadyWritten = [&](int id, quint64 sequence) {
+        const auto it = m_store->writtenInTransaction.find(id);
+        return outerTransaction != 0 && it != m_store->writtenInTransaction.end() && it->second == sequence;
+    };
 
     const bool ownTransaction = db.transaction();
     QHash<QString, std::shared_ptr<QSqlQuery>> prepared;
     int errors = 0;
     std::vector<int> done;
     for (const auto &[sequence, id] : order) {
+        if (alreadyWritten(id, sequence))
+            continue;
         const RowChange &change = m_store->changes.at(id);
         const char *now = m_store->row(id);
         const char *original = m_store->originalRow(id);
@@ -214,7 +193,7 @@ int Dataset::applyUpdates(int maxErrors)
                 if (!rowcodec::cellPointer(m_store->layout, row, c)) {
                     conditions.append(quoted(columns[std::size_t(c)].name) + QStringLiteral(" is null"));
                 } else {
-                    conditions.append(quoted(columns[std::size_t(c)].name) + QStringLiteral(" = ?"));
+                    conditions.append(quoted(columns[std::size_t(c)].name) + QStringLiteral(" = ") + markOf(c));
                     binds.append(cellOf(row, c));
                 }
             }
@@ -228,7 +207,7 @@ int Dataset::applyUpdates(int maxErrors)
                 if (!rowcodec::cellPointer(m_store->layout, now, c))
                     continue;
                 names.append(quoted(columns[std::size_t(c)].name));
-                marks.append(QStringLiteral("?"));
+                marks.append(markOf(c));
                 binds.append(cellOf(now, c));
             }
             sql = names.isEmpty() ? QStringLiteral("insert into %1 default values").arg(table)
@@ -241,7 +220,7 @@ int Dataset::applyUpdates(int maxErrors)
                 if (rowcodec::cellsEqual(kind, rowcodec::cellPointer(m_store->layout, original, c),
                                          rowcodec::cellPointer(m_store->layout, now, c)))
                     continue;
-                sets.append(quoted(columns[std::size_t(c)].name) + QStringLiteral(" = ?"));
+                sets.append(quoted(columns[std::size_t(c)].name) + QStringLiteral(" = ") + markOf(c));
                 binds.append(cellOf(now, c));
             }
             if (sets.isEmpty()) {
@@ -280,6 +259,8 @@ int Dataset::applyUpdates(int maxErrors)
 
         if (failure.isEmpty()) {
             done.push_back(id);
+            if (outerTransaction != 0)
+                m_store->writtenInTransaction[id] = sequence;
             continue;
         }
         ++errors;

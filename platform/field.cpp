@@ -188,6 +188,18 @@ double Field::asFloat() const
     return convertedOr<double>(*this, QMetaType::Double, 0.0, [](const QVariant &v) { return v.toDouble(); });
 }
 
+Decimal Field::asDecimal() const
+{
+    if (values::isIntegralType(m_dataType))
+        return Decimal(asLargeInt(), 0);
+    const double d = asFloat();
+    if (m_scale > 0)
+        return Decimal::fromDouble(d, m_scale);
+    const QString text = QString::number(d, 'f', QLocale::FloatingPointShortest);
+    const qsizetype point = text.indexOf(u'.');
+    return Decimal::fromDouble(d, point < 0 ? 0 : int(text.size() - point - 1));
+}
+
 QDateTime Field::asDateTime() const
 {
     return convertedOr<QDateTime>(*this, QMetaType::QDateTime, QDateTime(), [](const QVariant &v) { return v.toDateTime(); });
@@ -225,7 +237,9 @@ QString Field::formatValue(const QVariant &v) const
     switch (v.userType()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return m_displayFormat.isEmpty() ? plainNumber(v.toDouble()) : formatNumber(v.toDouble(), m_displayFormat);
+        if (!m_displayFormat.isEmpty())
+            return formatNumber(v.toDouble(), m_displayFormat);
+        return m_scale > 0 ? displayLocale().toString(v.toDouble(), 'f', m_scale) : plainNumber(v.toDouble());
     case QMetaType::Int:
     case QMetaType::LongLong:
         return m_displayFormat.isEmpty() ? v.toString() : formatNumber(v.toDouble(), m_displayFormat);

@@ -5,6 +5,8 @@
 // format) and its events (on-change, on-validate, on-get-text). Data fields come
 // from the query; calculated and lookup fields are declared by code and get
 // their values when a record becomes current. Fields are owned by their dataset.
+#include "platform/decimal.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QPointer>
@@ -25,6 +27,7 @@ struct FieldDef {
     bool fixedChar = false; // CHAR column: trailing blanks are not kept
     QString originTable;    // table the column comes from ("" for expressions)
     bool notNull = false;
+    int scale = 0;          // NUMERIC/DECIMAL columns: their decimals, kept exactly
 };
 
 class Field {
@@ -39,6 +42,10 @@ public:
     int index() const { return m_index; }
     int dataType() const { return m_dataType; } // QMetaType id
     int size() const { return m_size; }         // characters for texts
+    // NUMERIC/DECIMAL columns: their decimals (0 otherwise). Their values are
+    // doubles to value() and asFloat, rounded to the scale; asDecimal is exact.
+    int scale() const { return m_scale; }
+    bool isDecimal() const { return m_scale > 0; }
     Kind kind() const { return m_kind; }
     bool isCalculated() const { return m_kind != Kind::Data; }
     bool isFixedChar() const { return m_fixedChar; }
@@ -75,6 +82,9 @@ public:
     int asInteger() const;         // null: 0
     qint64 asLargeInt() const;     // null: 0
     double asFloat() const;        // null: 0.0
+    // Exact: decimals at their scale, integers at scale 0, other numbers with
+    // the decimals of their shortest text. Null: 0.
+    Decimal asDecimal() const;
     QDateTime asDateTime() const;  // null: invalid
     QDate asDate() const;          // null: invalid
     bool asBoolean() const;        // texts: J/Y/T/1 are true
@@ -82,13 +92,15 @@ public:
     void setAsInteger(int value) { setValue(value); }
     void setAsLargeInt(qint64 value) { setValue(qlonglong(value)); }
     void setAsFloat(double value) { setValue(value); }
+    void setAsDecimal(const Decimal &value) { setValue(value.toDouble()); }
     void setAsDateTime(const QDateTime &value) { setValue(value); }
     void setAsDate(const QDate &value) { setValue(value); }
     void setAsBoolean(bool value);
 
     // The text a grid or label shows: onGetText when set, else formatValue(value()).
     QString displayText() const;
-    // A value of this field as Dutch display text: dd-MM-yyyy dates, decimal commas.
+    // A value of this field as Dutch display text: dd-MM-yyyy dates, decimal
+    // commas, decimals with all the decimals of their scale.
     QString formatValue(const QVariant &value) const;
     // asString's text of a value of this field.
     QString textOf(const QVariant &value) const;
@@ -114,6 +126,7 @@ private:
     Kind m_kind;
     int m_dataType;
     int m_size;
+    int m_scale = 0;
     int m_index = -1;
     int m_column = -1; // data fields: column in the row store
     bool m_fixedChar = false;

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QIODevice>
 
+#include <cmath>
 #include <cstring>
 
 namespace platform::rowcodec {
@@ -68,8 +69,10 @@ QStringView withoutTrailingBlanks(QStringView text)
 
 } // namespace
 
-CellKind kindFor(int metaTypeId)
+CellKind kindFor(int metaTypeId, int scale)
 {
+    if (scale > 0 && (metaTypeId == QMetaType::Double || metaTypeId == QMetaType::LongLong || metaTypeId == QMetaType::Int))
+        return CellKind::Decimal;
     switch (metaTypeId) {
     case QMetaType::Int:
     case QMetaType::Short:
@@ -104,11 +107,13 @@ CellKind kindFor(int metaTypeId)
     }
 }
 
-void Layout::set(std::vector<CellKind> columnKinds, std::vector<bool> trim)
+void Layout::set(std::vector<CellKind> columnKinds, std::vector<bool> trim, std::vector<int> columnScales)
 {
     kinds = std::move(columnKinds);
     trimTrailingBlanks = std::move(trim);
     trimTrailingBlanks.resize(kinds.size(), false);
+    scales = std::move(columnScales);
+    scales.resize(kinds.size(), 0);
     bitmapBytes = int((kinds.size() + 7) / 8);
 }
 
@@ -147,6 +152,25 @@ void RowWriter::add(const QVariant &value)
     case CellKind::Double:
         appendRaw<double>(m_bytes, value.toDouble());
         break;
+    case CellKind::Decimal: {
+        const int scale = m_layout.scales[std::size_t(m_column)];
+        std::optional<Decimal> exact;
+        if (value.userType() == QMetaType::QString) {
+            exact = Decimal::parse(value.toString(), scale);
+        } else {
+            bool ok = false;
+            const double d = value.toDouble(&ok);
+            if (ok && std::isfinite(d) && std::fabs(d) < 9.2e18 / std::pow(10.0, scale))
+                exact = Decimal::fromDouble(d, scale);
+        }
+        if (!exact) {
+            addNull();
+            return;
+        }
+        m_bytes.push_back(char(scale));
+        appendRaw<qint64>(m_bytes, exact->units());
+        break;
+    }
     case CellKind::Bool:
         m_bytes.push_back(value.toBool() ? '\1' : '\0');
         break;
@@ -235,6 +259,8 @@ std::size_t cellSize(CellKind kind, const char *cell)
     case CellKind::Double:
     case CellKind::DateTime:
         return 8;
+    case CellKind::Decimal:
+        return 9;
     case CellKind::Bool:
         return 1;
     case CellKind::Text:
@@ -284,6 +310,8 @@ QVariant decodeCell(CellKind kind, const char *cell)
         return QVariant(qlonglong(readRaw<qint64>(cell)));
     case CellKind::Double:
         return QVariant(readRaw<double>(cell));
+    case CellKind::Decimal:
+        return QVariant(decodeDecimal(cell).toDouble());
     case CellKind::Bool:
         return QVariant(*cell != 0);
     case CellKind::Date:
@@ -313,6 +341,11 @@ QVariant decodeCell(CellKind kind, const char *cell)
     }
     }
     return {};
+}
+
+Decimal decodeDecimal(const char *cell)
+{
+    return Decimal(readRaw<qint64>(cell + 1), int(static_cast<unsigned char>(*cell)));
 }
 
 QVariant nullOf(int metaTypeId)
@@ -350,6 +383,8 @@ int compareCells(CellKind kind, const char *a, const char *b)
         return order(readRaw<qint64>(a), readRaw<qint64>(b));
     case CellKind::Double:
         return order(readRaw<double>(a), readRaw<double>(b));
+    case CellKind::Decimal:
+        return order(decodeDecimal(a), decodeDecimal(b));
     case CellKind::Bool:
         return order(*a != 0, *b != 0);
     case CellKind::DateTime: {

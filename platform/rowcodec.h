@@ -1,11 +1,14 @@
 #pragma once
 // Compact encoding of dataset rows. A row is one run of bytes: a null bitmap
 // (one bit per column) followed by the non-null cells in column order, each in
-// the smallest form its column type needs (int32, int64, double, date as day
-// number, time as milliseconds, date-time as day number + milliseconds, texts
-// and blobs as a varint length plus bytes, texts in UTF-8). The dataset keeps
+// the smallest form its column type needs (int32, int64, double, decimal as its
+// scale byte + int64 units, date as day number, time as milliseconds, date-time
+// as day number + milliseconds, texts and blobs as a varint length plus bytes,
+// texts in UTF-8). The dataset keeps
 // its rows in this form and decodes a row into QVariants only when it becomes
 // current, or single cells for sorting, filtering and the grids.
+#include "platform/decimal.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -16,18 +19,20 @@
 
 namespace platform::rowcodec {
 
-enum class CellKind : quint8 { Int32, Int64, Double, Bool, Date, Time, DateTime, Text, Bytes, Variant };
+enum class CellKind : quint8 { Int32, Int64, Double, Decimal, Bool, Date, Time, DateTime, Text, Bytes, Variant };
 
-// The storage kind of a column of QMetaType `metaTypeId`.
-CellKind kindFor(int metaTypeId);
+// The storage kind of a column of QMetaType `metaTypeId`; numbers with a
+// scale (NUMERIC/DECIMAL columns) are kept as exact decimals.
+CellKind kindFor(int metaTypeId, int scale = 0);
 
 // What the codec needs to know about the columns of a row.
 struct Layout {
     std::vector<CellKind> kinds;
     std::vector<bool> trimTrailingBlanks; // CHAR columns: stored without the padding
+    std::vector<int> scales;              // Decimal columns: their decimals
     int bitmapBytes = 0;
 
-    void set(std::vector<CellKind> columnKinds, std::vector<bool> trim);
+    void set(std::vector<CellKind> columnKinds, std::vector<bool> trim, std::vector<int> columnScales = {});
     int columnCount() const { return int(kinds.size()); }
 };
 
@@ -37,7 +42,9 @@ public:
     explicit RowWriter(const Layout &layout) : m_layout(layout) {}
     void begin();
     void addNull();
-    void add(const QVariant &value); // null or unconvertible values become null
+    // Null or unconvertible values become null; decimals are rounded half
+    // away from zero to the column's scale.
+    void add(const QVariant &value);
     // Copies an already encoded cell (p from cellPointer, nullptr for null).
     void addEncoded(const char *cell);
     const char *data() const { return m_bytes.data(); }
@@ -58,8 +65,11 @@ std::size_t cellSize(CellKind kind, const char *cell);
 // Byte size of a whole row.
 std::size_t rowSize(const Layout &layout, const char *row);
 
-// The value of a payload as a QVariant of the column's type.
+// The value of a payload as a QVariant of the column's type (decimals as the
+// nearest double).
 QVariant decodeCell(CellKind kind, const char *cell);
+// The exact value of a Decimal payload.
+Decimal decodeDecimal(const char *cell);
 QVariant nullOf(int metaTypeId);
 // Decodes every cell into out[0..columnCount); nulls become typed null variants.
 void decodeRow(const Layout &layout, const std::vector<int> &metaTypes, const char *row, QVariant *out);

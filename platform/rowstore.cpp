@@ -14,7 +14,7 @@ char *RowArena::allocate(std::size_t size)
 {
     if (size > m_left) {
         const std::size_t chunk = std::max(size, m_nextChunk);
-        m_chunks.push_back(std::make_unique<char[]>(chunk));
+        m_chunks.push_back(std::make_unique_for_overwrite<char[]>(chunk));
         m_free = m_chunks.back().get();
         m_left = chunk;
         m_capacity += chunk;
@@ -40,13 +40,15 @@ void RowStore::setColumns(std::vector<FieldDef> cols)
     columns = std::move(cols);
     std::vector<rowcodec::CellKind> kinds;
     std::vector<bool> trim;
+    std::vector<int> scales;
     metaTypes.clear();
     for (const FieldDef &c : columns) {
-        kinds.push_back(rowcodec::kindFor(c.dataType));
+        kinds.push_back(rowcodec::kindFor(c.dataType, c.scale));
         trim.push_back(c.fixedChar);
+        scales.push_back(c.scale);
         metaTypes.push_back(c.dataType);
     }
-    layout.set(std::move(kinds), std::move(trim));
+    layout.set(std::move(kinds), std::move(trim), std::move(scales));
 }
 
 const char *RowStore::copyIn(const char *data, std::size_t size)

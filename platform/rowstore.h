@@ -54,6 +54,11 @@ public:
     std::vector<quint8> flags;
     std::vector<int> order; // natural order of live and pending-delete rows
     std::unordered_map<int, RowChange> changes;
+    // Changes written inside a caller's transaction that is still open (its
+    // currentId): row id -> the change's sequence. They stay in `changes`
+    // until that transaction commits, but are not written a second time.
+    quint64 writtenTransaction = 0;
+    std::unordered_map<int, quint64> writtenInTransaction;
     std::vector<Dataset *> cursors;
 
     void setColumns(std::vector<FieldDef> cols);

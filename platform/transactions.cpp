@@ -21,6 +21,13 @@ QSet<QString> &open()
     return names;
 }
 
+// The number of each connection's open transaction (see currentId).
+QHash<QString, quint64> &ids()
+{
+    static QHash<QString, quint64> numbers;
+    return numbers;
+}
+
 QHash<QString, std::vector<std::function<void()>>> &pendingActions()
 {
     static QHash<QString, std::vector<std::function<void()>>> actions;
@@ -46,7 +53,14 @@ bool Transactions::begin(const QString &connectionName)
     if (!db.isValid() || !db.driver()->hasFeature(QSqlDriver::Transactions) || !db.transaction())
         return false;
     open().insert(connectionName);
+    static quint64 counter = 0;
+    ids().insert(connectionName, ++counter);
     return true;
+}
+
+quint64 Transactions::currentId(const QString &connectionName)
+{
+    return inTransaction(connectionName) ? ids().value(connectionName) : 0;
 }
 
 bool Transactions::commit(const QString &connectionName)

@@ -4,6 +4,7 @@
 // action dispatch can roll back what an aborted action left open.
 // Transactions do not nest: begin() on a connection already in one fails.
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 
 #include <functional>
@@ -21,6 +22,9 @@ public:
     static bool commit(const QString &connectionName);
     static bool rollback(const QString &connectionName);
     static bool inTransaction(const QString &connectionName);
+    // A number that tells the open transaction of the connection apart from
+    // every earlier one; 0 outside a transaction.
+    static quint64 currentId(const QString &connectionName);
     // Rolls back every open transaction among `connectionNames`; returns how
     // many were open.
     static int rollbackOpen(const QStringList &connectionNames);

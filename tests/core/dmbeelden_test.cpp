@@ -6,9 +6,12 @@
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdm.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace core;
 using testsupport::ScriptedDialogs;
@@ -364,15 +367,83 @@ TEST(DMBeelden, DeletingAPictureRemovesItsProductLinks)
     EXPECT_EQ(fx.dm.cdsProduct_Beelden->recordCount(), 1);
 }
 
-TEST(DMBeelden, ChangingTheStandardFlagOfAProductPictureIsStoredAtOnce)
+TEST(DMBeelden, TheStandardFlagOfAProductPictureIsStoredWithThePost)
 {
     testsupport::TestDM fx;
     beeld(fx, 1, QStringLiteral("ROOS"));
     fx.dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (10, 1, 'N', 3)"));
     fx.dm.ProductBeeldenOpenen(10, 0);
-    fx.dm.cdsProduct_Beelden->edit();
-    fx.dm.cdsProduct_Beelden->fieldByName(QStringLiteral("STANDAARD")).setAsString(QStringLiteral("J"));
-    EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select STANDAARD from PRODUCT_BEELDEN where PRODUCT = 10 and VOLGNR = 3")), QStringLiteral("J"));
+    platform::Dataset *ds = fx.dm.cdsProduct_Beelden;
+    const QString opgeslagen = QStringLiteral("select STANDAARD from PRODUCT_BEELDEN where PRODUCT = 10 and VOLGNR = 3");
+
+    // A cancelled change leaves the database as it was.
+    ds->edit();
+    ds->fieldByName(QStringLiteral("STANDAARD")).setAsString(QStringLiteral("J"));
+    EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), QStringLiteral("N"));
+    ds->cancel();
+    EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), QStringLiteral("N"));
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("STANDAARD")).asString(), QStringLiteral("N"));
+
+    // A posted change is stored, and nothing stays pending in the read-only set.
+    ds->edit();
+    ds->fieldByName(QStringLiteral("STANDAARD")).setAsString(QStringLiteral("J"));
+    ds->post();
+    EXPECT_EQ(fx.dm.Get_StrValue(opgeslagen), QStringLiteral("J"));
+    EXPECT_EQ(ds->changeCount(), 0);
+    fx.dm.ProductBeeldenVerversen();
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("STANDAARD")).asString(), QStringLiteral("J"));
+}
+
+// Showing a product's pictures must not make folders or ask anything: the
+// full file name is computed while a grid paints.
+TEST(DMBeelden, TheFullFileNameOnlyComputes)
+{
+    testsupport::TestDM fx;
+    QTemporaryDir basis;
+    const QString fotoMap = basis.filePath(QStringLiteral("nog/niet/gemaakt"));
+    zetInstelling(fx, "DIR2", fotoMap);
+    beeld(fx, 1, QStringLiteral("ROOS"), QStringLiteral("BESTAND, HERGEBRUIKEN"), QStringLiteral("'roos.jpg', 'J'"));
+    fx.dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (10, 1, 'J', 1)"));
+    fx.dialogs.clear();
+
+    fx.dm.ProductBeeldenOpenen(10, 0);
+    EXPECT_EQ(fx.dm.cdsProduct_Beelden->fieldByName(QStringLiteral("Volledigebestandsnaam")).asString(),
+              fotoMap + QStringLiteral("/roos.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(fotoMap));
+    EXPECT_TRUE(fx.dialogs.texts().isEmpty());
+}
+
+// The reset deletes every account before it rebuilds them: when a step fails,
+// nothing of it may stay behind.
+TEST(DMBeelden, AFailedAccountResetLeavesEverythingAsItWas)
+{
+    testsupport::TestDM fx;
+    fx.dm.ExecSQL(QStringLiteral("update BEELDBANK_ACCOUNTS set LOGIN = 'eigen' where NUMMER = 1"));
+    fx.dm.ExecSQL(QStringLiteral("insert into BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING) values (4, 'Zuid')"));
+    fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, BEELDBANKACCOUNT) values (1, 4)"));
+    fx.dm.ExecSQL(QStringLiteral("create exception GEEN_PLANTION 'Plantion geweigerd'"));
+    fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER_PLANTION for BEELDBANK_ACCOUNTS before insert as begin "
+                                 "if (new.NUMMER = 2) then exception GEEN_PLANTION; end"));
+    fx.dm.cdsBBAccounts->refresh();
+    fx.dm.cdsNAW->refresh();
+    fx.dialogs.answerYes();
+
+    EXPECT_THROW(fx.dm.BeeldbankAccountsResetten(), platform::SilentAbort);
+
+    EXPECT_EQ(accountRij(fx, 1), QStringLiteral("FloraHolland|F|-|eigen|-"));
+    EXPECT_EQ(accountRij(fx, 4), QStringLiteral("Zuid|-|-|-|-"));
+    EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from BEELDBANK_ACCOUNTS")), 3);
+    EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select BEELDBANKACCOUNT from NAW where NUMMER = 1")), 4);
+    // The datasets show the stored state again, with nothing pending.
+    EXPECT_EQ(fx.dm.cdsBBAccounts->recordCount(), 3);
+    EXPECT_EQ(fx.dm.cdsBBAccounts->changeCount(), 0);
+    EXPECT_EQ(fx.dm.cdsAlginst->changeCount(), 0);
+    EXPECT_TRUE(fx.dm.cdsBeelden->active());
+    // The refused save was reported with the database's reason.
+    const auto &vragen = fx.dialogs.questions();
+    EXPECT_TRUE(std::any_of(vragen.begin(), vragen.end(), [](const ScriptedDialogs::Question &v) {
+        return v.kind == ScriptedDialogs::Kind::Warning && v.detail.contains(QStringLiteral("Plantion geweigerd"));
+    }));
 }
 
 TEST(DMBeelden, PicturesNotUploadedOfRecentUnsentNotes)

@@ -136,6 +136,47 @@ TEST_F(AbortTest, AnErrorIsShownAndItsTransactionRolledBack)
     EXPECT_EQ(dialogs->questions()[0].text, QStringLiteral("Kan tabel PARTIJ niet bijwerken"));
 }
 
+// An action that shows a dialog runs a nested event loop; an event handled
+// there that fails must not take the waiting action's transaction with it.
+TEST_F(AbortTest, ANestedFailureLeavesTheOuterActionsTransaction)
+{
+    ActionTarget inner;
+    for (const bool silent : {true, false}) {
+        dialogs->clear();
+        inner.action = [silent] {
+            if (silent)
+                abortSilently();
+            throw std::runtime_error("Timer mislukt");
+        };
+        target.action = [&] {
+            ASSERT_TRUE(Transactions::begin(connectionName));
+            insertRow(1);
+            QEvent e(QEvent::User);
+            EXPECT_FALSE(Application::runGuarded([&] { return QCoreApplication::sendEvent(&inner, &e); }));
+            EXPECT_TRUE(Transactions::inTransaction(connectionName));
+            insertRow(2);
+            ASSERT_TRUE(Transactions::commit(connectionName));
+        };
+        EXPECT_TRUE(dispatch()) << silent;
+        EXPECT_EQ(dialogs->questions().size(), silent ? 0u : 1u);
+    }
+    EXPECT_EQ(rows(), 4);
+
+    // A nested action that opened its own transaction still has it rolled back.
+    inner.action = [&] {
+        ASSERT_TRUE(Transactions::begin(connectionName));
+        insertRow(3);
+        abortSilently();
+    };
+    target.action = [&] {
+        QEvent e(QEvent::User);
+        Application::runGuarded([&] { return QCoreApplication::sendEvent(&inner, &e); });
+        EXPECT_FALSE(Transactions::inTransaction(connectionName));
+    };
+    EXPECT_TRUE(dispatch());
+    EXPECT_EQ(rows(), 4);
+}
+
 TEST_F(AbortTest, TransactionsKnowTheirState)
 {
     EXPECT_FALSE(Transactions::inTransaction(connectionName));

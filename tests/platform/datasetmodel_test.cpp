@@ -291,3 +291,60 @@ TEST_F(DatasetModelTest, ARowIsPostedWhenTheGridLeavesItOrOnEnterInTheLastColumn
     EXPECT_EQ(view.currentIndex().row(), 1);
     EXPECT_EQ(resets.count(), 0);
 }
+
+// Numbers are typed in the grid as a Dutch user types them: a decimal comma,
+// no more decimals than the column has, an emptied cell for no value.
+TEST(DatasetGridNumbers, CellsAreEditedInDutchWithTheColumnsScale)
+{
+    DatasetDatabase fixture;
+    fixture.exec(QStringLiteral("create table PRIJZEN (NUMMER integer not null primary key, AANTAL integer, "
+                                "PRIJS numeric(15,3), FACTOR double precision)"));
+    fixture.exec(QStringLiteral("insert into PRIJZEN values (1, 12, 1.5, 0.25)"));
+    Dataset ds;
+    ds.setConnectionName(fixture.name());
+    ds.setCommandText(QStringLiteral("select * from PRIJZEN"));
+    ds.open();
+    DatasetModel model(&ds);
+    QTableView view;
+    DataBinder::attachTable(&view, &model);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    const struct {
+        const char *field;
+        const char *shown;  // the editor's text when it opens
+        const char *typed;  // keys typed after clearing it
+        const char *accepted; // what the editor holds after typing
+        const char *stored;
+    } cases[] = {
+        {"PRIJS", "1,500", "0,1255", "0,125", "0.125"},   // a fourth decimal is not taken
+        {"PRIJS", "0,125", "1.234,5", "1234,5", "1234.500"}, // no thousands separators in entry
+        {"PRIJS", "1234,500", "-2,75", "-2,75", "-2.750"},
+        {"PRIJS", "-2,750", "", "", "<null>"},
+        {"FACTOR", "0,25", "0,0625", "0,0625", "0.0625"},
+        {"AANTAL", "12", "3,5", "35", "35"},
+    };
+    for (const auto &c : cases) {
+        const QModelIndex cell = model.index(0, model.columnOf(QString::fromLatin1(c.field)));
+        view.setCurrentIndex(cell);
+        view.edit(cell);
+        auto *editor = qobject_cast<QLineEdit *>(view.indexWidget(cell));
+        ASSERT_NE(editor, nullptr) << c.field;
+        EXPECT_EQ(editor->text(), QString::fromUtf8(c.shown)) << c.field;
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, QString::fromUtf8(c.typed));
+        EXPECT_EQ(editor->text(), QString::fromUtf8(c.accepted)) << c.typed;
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the view commits and closes the editor queued
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (ds.editing())
+            ds.post();
+        ASSERT_EQ(ds.applyUpdates(0), 0) << ds.lastApplyError().toStdString();
+        const QString column = QString::fromLatin1(c.field);
+        const QString exact = column == QLatin1String("FACTOR") ? column : QStringLiteral("cast(%1 as varchar(30))").arg(column);
+        EXPECT_EQ(fixture.rows(QStringLiteral("select %1 from PRIJZEN").arg(exact)),
+                  QStringList{QString::fromUtf8(c.stored)})
+            << c.typed;
+    }
+}

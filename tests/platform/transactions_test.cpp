@@ -97,3 +97,32 @@ TEST_F(TransactionsTest, AThrowInsideTheScopesRollsBackAndFreesTheControls)
     EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Bloemen BV")});
     EXPECT_EQ(kopers.changeCount(), 1);
 }
+
+// A data module writes back after every post; inside one transaction the
+// second write-back must not send the first row again (it would insert it
+// twice), and after a rollback everything is written again.
+TEST_F(TransactionsTest, WriteBacksInOneTransactionSendEachRowOnce)
+{
+    const auto nieuweKoper = [this](int nummer) {
+        kopers.append();
+        kopers.fieldByName(QStringLiteral("NUMMER")).setAsInteger(nummer);
+        kopers.fieldByName(QStringLiteral("NAAM")).setAsString(QStringLiteral("Koper %1").arg(nummer));
+        kopers.post();
+        return kopers.applyUpdates(0);
+    };
+    const QString aantal = QStringLiteral("select count(*) from KOPERS where NUMMER >= 20");
+
+    ASSERT_TRUE(Transactions::begin(fixture.name()));
+    EXPECT_EQ(nieuweKoper(20), 0);
+    EXPECT_EQ(nieuweKoper(21), 0) << kopers.lastApplyError().toStdString();
+    ASSERT_TRUE(Transactions::rollback(fixture.name()));
+    EXPECT_EQ(fixture.scalar(aantal).toInt(), 0);
+    EXPECT_EQ(kopers.changeCount(), 2);
+
+    ASSERT_TRUE(Transactions::begin(fixture.name()));
+    EXPECT_EQ(kopers.applyUpdates(0), 0) << kopers.lastApplyError().toStdString();
+    EXPECT_EQ(nieuweKoper(22), 0) << kopers.lastApplyError().toStdString();
+    ASSERT_TRUE(Transactions::commit(fixture.name()));
+    EXPECT_EQ(fixture.scalar(aantal).toInt(), 3);
+    EXPECT_EQ(kopers.changeCount(), 0);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What the dataset's own source files share; not for use outside them.
+#include "platform/dataset.h"
+#include "platform/rowcodec.h"
+
+#include <QStringList>
+
+namespace platform {
+
+struct Dataset::SortKey {
+    int column = 0;
+    rowcodec::CellKind kind = rowcodec::CellKind::Int32;
+    bool descending = false;
+    bool caseInsensitive = false;
+};
+
+// "A; B;C" as its names, without blanks and empty items.
+QStringList splitFieldList(const QString &names);
+
+} // namespace platform

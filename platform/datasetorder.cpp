@@ -1,0 +1,300 @@
+// Which rows a cursor shows and in what order: the filter, the indexes and
+// their sort keys, texts in Dutch order.
+#include "platform/dataset.h"
+
+#include "platform/datasetinternal.h"
+#include "platform/rowstore.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace platform {
+
+using rowcodec::CellKind;
+
+bool Dataset::passesFilter(int rowId) const
+{
+    if (!m_filtered)
+        return true;
+    if (!m_filter.isEmpty()) {
+        const bool ok = m_filter.matches([&](int fieldIndex) { return cellValue(rowId, fieldIndex); },
+                                         m_filterOptions.testFlag(FilterOption::CaseInsensitive));
+        if (!ok)
+            return false;
+    }
+    if (onFilterRecord) {
+        bool accept = true;
+        withRowAsCurrent(rowId, [&] { onFilterRecord(*const_cast<Dataset *>(this), accept); });
+        return accept;
+    }
+    return true;
+}
+
+void Dataset::bindFilter()
+{
+    if (!m_filter.isEmpty())
+        m_filter.bind([this](const QString &name) { return resolveFieldIndex(name); });
+}
+
+void Dataset::bindIndex()
+{
+    m_sortKeys.clear();
+    QStringList names;
+    QStringList descending;
+    QStringList caseInsensitive;
+    if (!m_indexName.isEmpty()) {
+        const auto it = std::find_if(m_indexDefs.begin(), m_indexDefs.end(), [this](const IndexDef &d) {
+            return d.name.compare(m_indexName, Qt::CaseInsensitive) == 0;
+        });
+        if (it == m_indexDefs.end())
+            fail(QStringLiteral("Index '%1' niet gevonden").arg(m_indexName));
+        names = splitFieldList(it->fields);
+        descending = splitFieldList(it->descFields);
+        caseInsensitive = splitFieldList(it->caseInsFields);
+    } else {
+        names = splitFieldList(m_indexFieldNames);
+    }
+    for (const QString &name : std::as_const(names)) {
+        const Field &f = fieldByName(name);
+        if (f.kind() != Field::Kind::Data)
+            fail(QStringLiteral("Veld '%1' kan niet in een index").arg(name));
+        SortKey key;
+        key.column = f.m_column;
+        key.kind = m_store->layout.kinds[std::size_t(f.m_column)];
+        key.descending = descending.contains(name, Qt::CaseInsensitive);
+        key.caseInsensitive = key.kind == CellKind::Text && caseInsensitive.contains(name, Qt::CaseInsensitive);
+        m_sortKeys.push_back(key);
+    }
+}
+
+void Dataset::rebuildView()
+{
+    m_view.clear();
+    m_view.reserve(m_store->order.size());
+    const bool filtering = m_filtered && (!m_filter.isEmpty() || onFilterRecord);
+    for (int id : m_store->order) {
+        if (m_store->flags[std::size_t(id)] == RowStore::Live && (!filtering || passesFilter(id)))
+            m_view.push_back(id);
+    }
+    if (!m_sortKeys.empty())
+        sortView();
+}
+
+namespace {
+
+// Texts sort in Dutch order: accents next to their letter, small and capital
+// letters together. A case-sensitive key then puts capitals first among
+// texts that differ only in case.
+const QCollator &dutchCollator()
+{
+    static const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::Dutch, QLocale::Netherlands));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator;
+}
+
+bool isCollated(CellKind kind)
+{
+    return kind == CellKind::Text;
+}
+
+int compareTexts(bool caseInsensitive, const QString *a, const QString *b)
+{
+    if (!a || !b)
+        return a ? 1 : (b ? -1 : 0);
+    int c = dutchCollator().compare(*a, *b);
+    if (c == 0 && !caseInsensitive)
+        c = a->compare(*b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+QString textOfCell(CellKind kind, const char *cell)
+{
+    return rowcodec::decodeCell(kind, cell).toString();
+}
+
+} // namespace
+
+void Dataset::sortView()
+{
+    // Cell pointers (and the texts of text keys) are looked up once per row,
+    // so that the comparisons only compare.
+    const std::size_t rows = m_store->rows.size();
+    std::vector<std::vector<const char *>> cells(m_sortKeys.size(), std::vector<const char *>(rows, nullptr));
+    std::vector<std::vector<QString>> texts(m_sortKeys.size());
+    for (std::size_t k = 0; k < m_sortKeys.size(); ++k) {
+        const SortKey &key = m_sortKeys[k];
+        if (isCollated(key.kind))
+            texts[k].resize(rows);
+        for (int id : m_view) {
+            const char *cell = m_store->cell(id, key.column);
+            cells[k][std::size_t(id)] = cell;
+            if (isCollated(key.kind) && cell)
+                texts[k][std::size_t(id)] = textOfCell(key.kind, cell);
+        }
+    }
+    std::stable_sort(m_view.begin(), m_view.end(), [&](int a, int b) {
+        for (std::size_t k = 0; k < m_sortKeys.size(); ++k) {
+            const SortKey &key = m_sortKeys[k];
+            const char *ca = cells[k][std::size_t(a)];
+            const char *cb = cells[k][std::size_t(b)];
+            int c = isCollated(key.kind) ? compareTexts(key.caseInsensitive,
+                                                   ca ? &texts[k][std::size_t(a)] : nullptr,
+                                                   cb ? &texts[k][std::size_t(b)] : nullptr)
+                                    : rowcodec::compareCells(key.kind, ca, cb);
+            if (key.descending)
+                c = -c;
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    });
+}
+
+int Dataset::compareRows(int a, int b) const
+{
+    for (const SortKey &key : m_sortKeys) {
+        const char *ca = m_store->cell(a, key.column);
+        const char *cb = m_store->cell(b, key.column);
+        int c = 0;
+        if (isCollated(key.kind)) {
+            const QString ta = ca ? textOfCell(key.kind, ca) : QString();
+            const QString tb = cb ? textOfCell(key.kind, cb) : QString();
+            c = compareTexts(key.caseInsensitive, ca ? &ta : nullptr, cb ? &tb : nullptr);
+        } else {
+            c = rowcodec::compareCells(key.kind, ca, cb);
+        }
+        if (key.descending)
+            c = -c;
+        if (c != 0)
+            return c;
+    }
+    return 0;
+}
+
+// Where `rowId` (not in the view) belongs in the sorted view: after its equals.
+int Dataset::sortedPosition(int rowId) const
+{
+    const auto it = std::upper_bound(m_view.begin(), m_view.end(), rowId,
+                                     [this](int a, int b) { return compareRows(a, b) < 0; });
+    return int(it - m_view.begin());
+}
+
+
+void Dataset::reapplyFilterOrIndex(bool gotoFirst)
+{
+    if (!active())
+        return;
+    checkBrowseMode();
+    const int keep = currentRowId();
+    bindFilter();
+    bindIndex();
+    if (gotoFirst)
+        fire(beforeScroll);
+    rebuildView();
+    m_pos = gotoFirst ? -1 : viewPositionOf(keep);
+    if (m_pos < 0) {
+        m_pos = m_view.empty() ? -1 : 0;
+        m_bof = true;
+        m_eof = m_view.empty();
+    }
+    loadCurrent();
+    notifyRowsReset();
+    notifyRecordChanged();
+    if (gotoFirst)
+        fire(afterScroll);
+}
+
+void Dataset::setFilter(const QString &text)
+{
+    FilterExpression parsed = FilterExpression::parse(text);
+    if (active() && !parsed.isEmpty())
+        parsed.bind([this](const QString &name) { return resolveFieldIndex(name); });
+    m_filterText = text;
+    m_filter = parsed;
+    if (m_filtered)
+        reapplyFilterOrIndex(true);
+}
+
+void Dataset::setFiltered(bool filtered)
+{
+    if (filtered == m_filtered)
+        return;
+    m_filtered = filtered;
+    try {
+        reapplyFilterOrIndex(true);
+    } catch (...) {
+        m_filtered = !filtered;
+        throw;
+    }
+}
+
+void Dataset::setFilterOptions(FilterOptions options)
+{
+    if (options == m_filterOptions)
+        return;
+    m_filterOptions = options;
+    if (m_filtered)
+        reapplyFilterOrIndex(true);
+}
+
+void Dataset::refilter()
+{
+    if (m_filtered)
+        reapplyFilterOrIndex(true);
+}
+
+void Dataset::setIndexFieldNames(const QString &fields)
+{
+    const QString previous = m_indexFieldNames;
+    const QString previousName = m_indexName;
+    m_indexFieldNames = fields;
+    m_indexName.clear();
+    try {
+        reapplyFilterOrIndex(false);
+    } catch (...) {
+        m_indexFieldNames = previous;
+        m_indexName = previousName;
+        if (active())
+            bindIndex();
+        throw;
+    }
+}
+
+void Dataset::addIndex(const QString &name, const QString &fields, const QString &descFields,
+                       const QString &caseInsFields)
+{
+    deleteIndex(name);
+    m_indexDefs.append(IndexDef{name, fields, descFields, caseInsFields});
+}
+
+void Dataset::deleteIndex(const QString &name)
+{
+    const auto it = std::find_if(m_indexDefs.begin(), m_indexDefs.end(), [&name](const IndexDef &d) {
+        return d.name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (it == m_indexDefs.end())
+        return;
+    m_indexDefs.erase(it);
+    if (m_indexName.compare(name, Qt::CaseInsensitive) == 0) {
+        m_indexName.clear();
+        reapplyFilterOrIndex(false);
+    }
+}
+
+void Dataset::setIndexName(const QString &name)
+{
+    if (!name.isEmpty() && std::none_of(m_indexDefs.begin(), m_indexDefs.end(), [&name](const IndexDef &d) {
+            return d.name.compare(name, Qt::CaseInsensitive) == 0;
+        }))
+        fail(QStringLiteral("Index '%1' niet gevonden").arg(name));
+    m_indexName = name;
+    m_indexFieldNames.clear();
+    reapplyFilterOrIndex(false);
+}
+
+} // namespace platform
