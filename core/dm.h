@@ -33,6 +33,8 @@ public:
     virtual ~CodelijstConversies() = default;
     virtual void SorteerkodenOmzetten() = 0;
     virtual void AlleProduktenControlerenOpVBN(bool stil, const QDate &datum) = 0;
+    // Refreshes the code lists when the auction groups were missing at start.
+    virtual void VBNDataVernieuwen() {}
 };
 
 class TDM : public QObject {

@@ -1,6 +1,7 @@
 // The data conversions that follow a schema upgrade from an old build: the
 // sort codes moved out of the product row (below build 187) and the photo
-// codes rebuilt by checking all products (up to build 190). Both need the
+// codes rebuilt by checking all products (up to build 190), and the code
+// lists refreshed when their auction groups are missing. All need the
 // code lists, so the code-list side supplies them; the gate only records
 // what is due, and the record stays until the conversions have finished.
 #include "core/dm.h"
@@ -73,6 +74,8 @@ void TDM::UitgesteldeUpgradeConversiesUitvoeren()
         return;
     int vanaf = platform::RegistryState::readInteger(kOpenstaand, QStringLiteral("VanafBuild"), 0);
     const int naar = platform::RegistryState::readInteger(kOpenstaand, QStringLiteral("NaarBuild"), 0);
+    if (codelijstConversies)
+        codelijstConversies->VBNDataVernieuwen();
     // The sort codes add rows: once done they must not run again on a resume.
     if (vanaf < 187 && naar >= 187) {
         ConversiesNaUpgrade(vanaf, 187, true);

@@ -43,6 +43,12 @@ size_t schrijfNaarBestand(char *data, size_t grootte, size_t aantal, void *besta
     return geschreven < 0 ? 0 : size_t(geschreven); // short: curl stops with a write error
 }
 
+int meldVoortgang(void *verzoek, curl_off_t totaal, curl_off_t ontvangen, curl_off_t, curl_off_t)
+{
+    const auto &voortgang = static_cast<const FtpVerzoek *>(verzoek)->voortgang;
+    return voortgang(qint64(ontvangen), qint64(totaal)) ? 0 : 1; // non-zero: curl stops the transfer
+}
+
 FtpResultaat mislukt(FtpStatus status, const QString &fout)
 {
     Log::error(LogChannel::Ftp, fout);
@@ -74,7 +80,18 @@ FtpResultaat DownloadFtpBestand(const FtpVerzoek &verzoek, const QString &doelPa
     curl_easy_setopt(c, CURLOPT_USERNAME, gebruiker.constData());
     curl_easy_setopt(c, CURLOPT_PASSWORD, wachtwoord.constData());
     // Passive mode with the extended command first; curl falls back to PASV.
+    // Active mode offers the control connection's own address, with EPRT first.
     curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 1L);
+    if (verzoek.actief) {
+        curl_easy_setopt(c, CURLOPT_FTPPORT, "-");
+        curl_easy_setopt(c, CURLOPT_FTP_USE_EPRT, 1L);
+        curl_easy_setopt(c, CURLOPT_ACCEPTTIMEOUT_MS, long(seconden * 1000));
+    }
+    if (verzoek.voortgang) {
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &meldVoortgang);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<void *>(static_cast<const void *>(&verzoek)));
+    }
     curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_MULTICWD));
     curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, seconden);
@@ -94,6 +111,8 @@ FtpResultaat DownloadFtpBestand(const FtpVerzoek &verzoek, const QString &doelPa
     }
 
     doel.remove();
+    if (code == CURLE_ABORTED_BY_CALLBACK)
+        return mislukt(FtpStatus::Afgebroken, QStringLiteral("Ophalen van %1 afgebroken").arg(verzoek.bestand));
     // Zero until the network connection to the server stands.
     curl_off_t verbindtijd = 0;
     curl_easy_getinfo(c, CURLINFO_CONNECT_TIME_T, &verbindtijd);

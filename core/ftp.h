@@ -1,13 +1,15 @@
 #pragma once
 // Fetches one file from an FTP server into a new local file: log in with a
 // user and password, change into the given folders one at a time, download in
-// binary over a passive (extended) data connection. Every wait for the server
+// binary over a passive (extended) data connection, or an active one when
+// asked. Every wait for the server
 // is bounded, so an unreachable or silent server gives up quickly. The
 // password never reaches the log.
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 
 namespace core {
 
@@ -27,6 +29,12 @@ struct FtpVerzoek {
     // The longest wait for the server: to connect, for each reply, and for
     // data during the transfer.
     std::chrono::seconds tijdslimiet = standaardFtpTijdslimiet;
+    // Active data connections (the server connects back to this machine, on
+    // the address of the control connection) instead of passive ones.
+    bool actief = false;
+    // Called while the transfer runs with the bytes received so far and the
+    // size the server announced (0 while unknown); false cancels it.
+    std::function<bool(qint64 ontvangen, qint64 totaal)> voortgang;
 };
 
 enum class FtpStatus {
@@ -38,6 +46,8 @@ enum class FtpStatus {
     // was not there, the transfer broke off; or the local file could not be
     // written.
     Mislukt,
+    // The caller's progress function asked to stop.
+    Afgebroken,
 };
 
 struct FtpResultaat {

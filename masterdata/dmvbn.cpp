@@ -244,6 +244,8 @@ void TDM_VBN::DataModuleCreate(const QString &vbnDatabasePad)
 {
     platform::LogScope scope(LogChannel::General, "TDM_VBN.DataModuleCreate");
     m_naarRAM = LeesVBNDataNaarRAM();
+    if (!vbnDatabasePad.isEmpty())
+        m_slot = std::make_unique<VbnGebruiksslot>(vbnDatabasePad);
     platform::addConnection(conQX_VBN, vbnDatabasePad, core::DatabaseLogin());
     const QStringList parameters = connectieParameters();
     for (int i = 0; i < parameters.size(); ++i)
@@ -272,7 +274,6 @@ void TDM_VBN::OpenTabellen()
         OpenTabel(ds, QStringLiteral("SELECT * FROM ") + QLatin1String(tabel));
 
     OpenVeilgroepen();
-    m_veilgroepenOntbreken = !cdsVBN_VEILGROEP->active() || cdsVBN_VEILGROEP->recordCount() < 10;
 
     OpenTabel(cdsDeelnemers, QStringLiteral("SELECT * FROM DEELNEMERSLIJST"));
 
@@ -327,6 +328,7 @@ void TDM_VBN::OpenTabel(Dataset *dataset, const QString &sql)
 void TDM_VBN::OpenVeilgroepen()
 {
     OpenTabel(cdsVBN_VEILGROEP, QStringLiteral("SELECT * FROM VBN_VEILGROEP"));
+    m_veilgroepenOntbreken = !cdsVBN_VEILGROEP->active() || cdsVBN_VEILGROEP->recordCount() < 10;
     const std::pair<Dataset *, int> vestigingen[] = {
         {cdsVeilgroep_aalsmeer, 1}, {cdsVeilgroep_Naaldwijk, 2}, {cdsVeilgroep_Rijnsburg, 3},
         {cdsVeilgroep_Eelde, 7},    {cdsVeilgroep_VRM, 24},
@@ -350,6 +352,26 @@ void TDM_VBN::VerbindingSluiten()
         db.close();
         Log::info(LogChannel::General, QStringLiteral("VBN-verbinding gesloten"));
     }
+}
+
+VbnGebruiksslot &TDM_VBN::gebruiksslot(const QString &pad)
+{
+    if (!m_slot)
+        m_slot = std::make_unique<VbnGebruiksslot>(pad);
+    return *m_slot;
+}
+
+bool TDM_VBN::VerbindingOpenen(const QString &pad)
+{
+    QSqlDatabase db = sqlConn();
+    db.close();
+    db.setDatabaseName(pad);
+    if (db.open()) {
+        Log::info(LogChannel::General, QStringLiteral("VBN-verbinding geopend: ") + pad);
+        return true;
+    }
+    Log::error(LogChannel::General, db.lastError().text());
+    return false;
 }
 
 bool TDM_VBN::zorgVoorVerbinding()

@@ -10,6 +10,7 @@
 // closed and its look-ups give their answers for unknown codes.
 #include "core/utype.h"
 #include "masterdata/kenmerkwaardenkeuze.h"
+#include "masterdata/vbngebruiksslot.h"
 #include "masterdata/vbnlijsten.h"
 #include "platform/dataset.h"
 
@@ -20,6 +21,7 @@
 #include <QVariant>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -56,9 +58,20 @@ public:
     void OpenTabel(platform::Dataset *dataset, const QString &sql);
     void OpenVeilgroepen();
     void VerbindingSluiten();
-    // Set at start when the auction groups cannot be read or number fewer
-    // than 10 rows.
+    // Opens the connection on `pad` (a new code-list file in the same place);
+    // false when it does not open.
+    bool VerbindingOpenen(const QString &pad);
+    // Set when the auction groups cannot be read or number fewer than 10 rows.
     bool VeilgroepenOntbreken() const { return m_veilgroepenOntbreken; }
+    // The refresh after a schema upgrade: imports the code lists silently;
+    // when that fails, builds VBN_VEILGROEP from the groups shipped with the
+    // program. The caller reopens the auction groups.
+    void VernieuwVBNData();
+    // Inserts every shipped auction group; rows already there are skipped.
+    void VoegVeilgroepenToe();
+    // This copy's hold on the code-list file at `pad`, taken at creation or,
+    // when no file existed then, at the first call.
+    VbnGebruiksslot &gebruiksslot(const QString &pad);
 
     // "VBN-Data naar RAM": look-ups of product names, feature-value and
     // data-element descriptions answer from memory when on (and the list is
@@ -196,6 +209,7 @@ private:
     std::vector<platform::Dataset *> m_datasets;
     VbnLijsten m_lijsten;
     bool m_veilgroepenOntbreken = false;
+    std::unique_ptr<VbnGebruiksslot> m_slot;
     bool m_naarRAM = false;
 };
 

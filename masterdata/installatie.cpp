@@ -7,6 +7,7 @@
 #include "masterdata/forms/fkopers.h"
 #include "masterdata/forms/fopstelblok.h"
 #include "masterdata/forms/frmimport_infocodelijst.h"
+#include "masterdata/forms/frmimportcodelijst.h"
 #include "masterdata/forms/frminfocodelijst.h"
 #include "masterdata/forms/frmlocaties.h"
 #include "masterdata/forms/fprodukten.h"
@@ -52,6 +53,7 @@ void installeer(core::Shell &shell)
     shell.menuActie(QStringLiteral("beheer.kopers"), [s, dm] { ToonOngefilterd<TFKopers>(*s, dm->cdsKopers); });
     shell.menuActie(QStringLiteral("beheer.locaties"), [s, dm] { ToonOngefilterd<TfrmLocaties>(*s, dm->cdsLocaties); });
     shell.menuActie(QStringLiteral("beheer.transport"), [s, dm] { ToonOngefilterd<TfrmTransport>(*s, dm->cdsTRansport); });
+    shell.menuActie(QStringLiteral("import.vbn"), [s] { s->ToonForm<TfrmImportCodelijst>(); });
     shell.menuActie(QStringLiteral("import.infocodelijst"), [frmImport] { frmImport->exec(); });
     shell.menuActie(QStringLiteral("extra.veilkalender"), [s] { s->ToonForm<TfrmVeilkalender>(); });
     shell.menuActie(QStringLiteral("extra.productkenmerken"), [dm] {

@@ -1,7 +1,8 @@
 #pragma once
 // What the products and master data add to the main window: the menu actions
-// of the master tables, the calendar, the information-code import (its window
-// lives from start to end) and the product-feature synchronisation.
+// of the master tables, the calendar, the VBN code-list import, the
+// information-code import (its window lives from start to end) and the
+// product-feature synchronisation.
 namespace core {
 class Shell;
 }

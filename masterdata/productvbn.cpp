@@ -376,6 +376,13 @@ public:
     {
         masterdata::AlleProduktenControlerenOpVBN(m_dm, stil, datum);
     }
+    void VBNDataVernieuwen() override
+    {
+        if (DM_VBN && DM_VBN->VeilgroepenOntbreken()) {
+            DM_VBN->VernieuwVBNData();
+            DM_VBN->OpenVeilgroepen();
+        }
+    }
 
 private:
     core::TDM &m_dm;

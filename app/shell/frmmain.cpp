@@ -13,6 +13,8 @@
 #include "core/forms/frmupgrade.h"
 #include "core/hoofdvenster.h"
 #include "core/programmaversie.h"
+#include "masterdata/codelijstimport.h"
+#include "masterdata/dmvbn.h"
 #include "masterdata/plantionadministratie.h"
 #include "platform/actiebewaking.h"
 #include "platform/dataset.h"
@@ -27,6 +29,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -351,19 +354,21 @@ bool TfrmMain::FormCloseQuery()
         // A database that cannot answer must not keep the program open.
         Log::warning(LogChannel::General, QString::fromUtf8(fout.what()));
     }
-    if (onverzonden > 0) {
-        if (platform::dialogs().ask(QStringLiteral("Niet alle EAB's zijn verzonden. U kunt dit bij een volgende "
-                                                   "sessie alsnog doen.\nProgramma afsluiten ?"),
-                                    platform::Buttons::YesNo, platform::DialogIcon::Warning)
-            != platform::Answer::Yes)
-            return false;
-        ForceerVerwijderenBijAfsluiten();
-        return true;
-    }
-    if (!platform::dialogs().confirm(QStringLiteral("Tulvermark Afsluiten?")))
+    const bool afsluiten =
+        onverzonden > 0 ? platform::dialogs().ask(QStringLiteral("Niet alle EAB's zijn verzonden. U kunt dit bij een volgende "
+                                                                 "sessie alsnog doen.\nProgramma afsluiten ?"),
+                                                  platform::Buttons::YesNo, platform::DialogIcon::Warning)
+                                  == platform::Answer::Yes
+                        : platform::dialogs().confirm(QStringLiteral("Tulvermark Afsluiten?"));
+    if (!afsluiten)
         return false;
     ForceerVerwijderenBijAfsluiten();
-    return true;
+    bool doorgaan = true;
+    platform::voerBewaaktUit([&] {
+        if (masterdata::DM_VBN)
+            doorgaan = masterdata::VBNImportBijAfsluiten(*DM, *masterdata::DM_VBN, QDate::currentDate());
+    });
+    return doorgaan;
 }
 
 // Mails the user chose to delete from the server go before the program ends.

@@ -7,10 +7,12 @@
 #include "core/dm.h"
 #include "core/dmalg.h"
 #include "core/programmaversie.h"
+#include "masterdata/dmvbn.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "tests/core/upgradeomgeving.h"
 #include "tests/support/testdm.h"
+#include "tests/support/testvbn.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -238,6 +240,24 @@ TEST(TfrmMain, ClosingAsksFirstAndWarnsAboutUnsentNotes)
         if (!g.ja)
             sluit(h.fx, frm);
     }
+}
+
+TEST(TfrmMain, ClosingOffersTheOldCodeListsRefreshAndCancelKeepsItOpen)
+{
+    Hoofdvenster h(QStringLiteral("CHECK_VBN = 'J', VBNDATA_Datum = '2020-01-02'"));
+    testsupport::TestVbnDatabase vbnBestand;
+    masterdata::TDM_VBN vbn;
+    vbn.DataModuleCreate(vbnBestand.path());
+    TfrmMain frm;
+    frm.show();
+    h.fx.dialogs.answerYes().answerCancel();
+    EXPECT_FALSE(frm.close());
+    EXPECT_EQ(h.fx.dialogs.texts(),
+              (QStringList{QStringLiteral("Tulvermark Afsluiten?"),
+                           QStringLiteral("De VBN-Data is verouderd (laatst bijgewerkt op 02-01-2020). Wilt u deze nu bijwerken ? "
+                                          "(dit kan even duren, sluit Tulvermark niet af)")}));
+    h.fx.dm.ExecSQL(QStringLiteral("update ALGINST set CHECK_VBN = 'N'"));
+    sluit(h.fx, frm);
 }
 
 TEST(TfrmMain, LauncherHoldsTheBusyFlagAndAlwaysReleasesIt)

@@ -128,3 +128,38 @@ TEST_F(FtpTest, OverschrijftGeenBestaandBestand)
     EXPECT_EQ(r.status, FtpStatus::Mislukt);
     EXPECT_EQ(lees(doel), QByteArray("oud"));
 }
+
+TEST_F(FtpTest, ActieveVerbindingEnVoortgangTotHetLaatsteByte)
+{
+    const QByteArray inhoud = binaireInhoud().repeated(300);
+    server->zetBestand(QStringLiteral("vbn/QX_VBN.zip"), inhoud);
+    for (const bool actief : {false, true}) {
+        SCOPED_TRACE(actief);
+        FtpVerzoek v = verzoek({QStringLiteral("vbn")}, QStringLiteral("QX_VBN.zip"));
+        v.actief = actief;
+        qint64 laatste = 0;
+        qint64 totaal = 0;
+        v.voortgang = [&](qint64 ontvangen, qint64 verwacht) {
+            EXPECT_GE(ontvangen, laatste);
+            laatste = ontvangen;
+            totaal = std::max(totaal, verwacht);
+            return true;
+        };
+        const FtpResultaat r = DownloadFtpBestand(v, doel);
+        EXPECT_EQ(r.status, FtpStatus::Gelukt) << r.fout.toStdString();
+        EXPECT_EQ(lees(doel), inhoud);
+        EXPECT_EQ(laatste, inhoud.size());
+        EXPECT_EQ(totaal, inhoud.size());
+        QFile::remove(doel);
+    }
+}
+
+TEST_F(FtpTest, AfbrekenLaatGeenBestandAchter)
+{
+    server->zetBestand(QStringLiteral("vbn/QX_VBN.zip"), binaireInhoud().repeated(300));
+    FtpVerzoek v = verzoek({QStringLiteral("vbn")}, QStringLiteral("QX_VBN.zip"));
+    v.voortgang = [](qint64 ontvangen, qint64) { return ontvangen == 0; };
+    const FtpResultaat r = DownloadFtpBestand(v, doel);
+    EXPECT_EQ(r.status, FtpStatus::Afgebroken);
+    EXPECT_FALSE(QFile::exists(doel));
+}

@@ -1,0 +1,297 @@
+// The code-list import (see codelijstimport.h).
+#include "masterdata/codelijstimport.h"
+
+#include "core/datafolders.h"
+#include "core/databaselogin.h"
+#include "core/dm.h"
+#include "core/veildagen.h"
+#include "masterdata/dmvbn.h"
+#include "masterdata/productvbn.h"
+#include "platform/dialogs.h"
+#include "platform/firebird.h"
+#include "platform/logging.h"
+#include "platform/unzip.h"
+
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace masterdata {
+
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+const QString kArchief = QStringLiteral("QX_VBN.zip");
+
+// The tables the code-list module reads at start; a file without them is
+// no code-list database.
+const char *const kCodelijstTabellen[] = {"VBN_APPLICATION", "VBN_FEATURE_GROUP", "VBN_FEATURE_TYPE", "VBN_LANGUAGE",
+                                          "VBN_REGULATION_TYPE", "VBN_FEATURE_VALUE", "DATAELEMENTEN", "VBN_PRODUCT"};
+
+// Replaces `doel` by `bron` in one step: a reader sees the old or the new file, never none.
+bool vervangBestand(const QString &bron, const QString &doel)
+{
+    return std::rename(QFile::encodeName(bron).constData(), QFile::encodeName(doel).constData()) == 0;
+}
+
+// A copy of `bron` at `doel` (an older `doel` is replaced), written beside it first.
+bool kopieer(const QString &bron, const QString &doel)
+{
+    const QString tijdelijk = doel + QStringLiteral(".nieuw");
+    QFile::remove(tijdelijk);
+    if (!QFile::copy(bron, tijdelijk))
+        return false;
+    if (vervangBestand(tijdelijk, doel))
+        return true;
+    QFile::remove(tijdelijk);
+    return false;
+}
+
+} // namespace
+
+VbnInstellingen LeesVbnInstellingen()
+{
+    const QSettings ini(core::ProgrammaMap + QStringLiteral("Standaardinstellingen.ini"), QSettings::IniFormat);
+    const auto waarde = [&](const char *naam, const QVariant &standaard = {}) {
+        return ini.value(QStringLiteral("VBN/") + QLatin1String(naam), standaard);
+    };
+    VbnInstellingen instellingen;
+    instellingen.ftp.host = waarde("Host").toString();
+    instellingen.ftp.poort = waarde("Poort", 21).toInt();
+    instellingen.ftp.gebruiker = waarde("Gebruiker").toString();
+    instellingen.ftp.wachtwoord = waarde("Wachtwoord").toString();
+    instellingen.ftp.mappen = {waarde("Map").toString()};
+    instellingen.ftp.bestand = kArchief;
+    instellingen.ftp.actief = waarde("Actief", false).toBool();
+    // A code-list archive is larger than the version file: a longer wait for
+    // a stalled transfer, still bounded.
+    instellingen.ftp.tijdslimiet = std::chrono::seconds(waarde("Tijdslimiet", 30).toInt());
+    instellingen.downloadAdres = QUrl(waarde("DownloadAdres").toString());
+    instellingen.downloadPagina = QUrl(waarde("DownloadPagina").toString());
+    return instellingen;
+}
+
+bool IsCodelijstDatabase(const QString &pad)
+{
+    const QString naam = QStringLiteral("codelijstcontrole");
+    bool goed = false;
+    {
+        QSqlDatabase db = platform::addConnection(naam, pad, core::DatabaseLogin());
+        if (db.open()) {
+            goed = true;
+            QSqlQuery q(db);
+            for (const char *tabel : kCodelijstTabellen) {
+                q.prepare(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = ?"));
+                q.addBindValue(QString::fromLatin1(tabel));
+                if (!q.exec() || !q.next() || q.value(0).toInt() != 1) {
+                    Log::warning(LogChannel::General, QStringLiteral("%1 mist tabel %2").arg(pad, QLatin1String(tabel)));
+                    goed = false;
+                    break;
+                }
+            }
+            q.finish();
+            db.close();
+        } else {
+            Log::warning(LogChannel::General, QStringLiteral("%1 opent niet als database").arg(pad));
+        }
+    }
+    QSqlDatabase::removeDatabase(naam);
+    return goed;
+}
+
+CodelijstImport::CodelijstImport(core::TDM &dm, TDM_VBN &vbn)
+    // Without a code-list file yet, the import puts one in the usual place.
+    : VBNDatabaseBestand(core::Get_VBNDatabasePad().isEmpty() ? core::VBNDataMap + QStringLiteral("QX_VBN.fdb")
+                                                               : core::Get_VBNDatabasePad())
+    , VBNZipBestand(core::ProgrammaMap + QStringLiteral("Data/") + kArchief)
+    , openAdres([](const QUrl &adres) { QDesktopServices::openUrl(adres); })
+    , m_dm(dm)
+    , m_vbn(vbn)
+{
+}
+
+void CodelijstImport::status(const QString &tekst) const
+{
+    if (ftpStatus)
+        ftpStatus(QStringLiteral("FTP-status: ") + tekst);
+}
+
+void CodelijstImport::acImportExecute()
+{
+    const platform::LogScope scope(LogChannel::General, "TfrmImportCodelijst.acImportExecute");
+    m_gelukt = false;
+    if (DownloadEnVervang()) {
+        AlleProdukten_VBNCodelijst_Toepassen(m_dm, QString(), core::Get_VolgendeVeildag(true, QDate::currentDate()));
+        if (getoond)
+            platform::dialogs().showMessage(QStringLiteral("De VBN-Database is bijgewerkt..."));
+        m_gelukt = true;
+        m_dm.ExecSQL(QStringLiteral("update alginst set VBNDATA_Datum = 'TODAY' "));
+        return;
+    }
+    if (getoond &&
+        platform::dialogs().ask(QStringLiteral("Er gaat iets fout bij het ophalen van de gegevens. Wilt u de gegevens proberen te downloaden?"),
+                                platform::Buttons::YesCancel, platform::DialogIcon::Information)
+            == platform::Answer::Yes)
+        HandmatigDownloaden();
+}
+
+bool CodelijstImport::DownloadEnVervang()
+{
+    const VbnInstellingen instellingen = LeesVbnInstellingen();
+    QDir().mkpath(QFileInfo(VBNZipBestand).path());
+    if (QFile::exists(VBNZipBestand))
+        QFile::remove(VBNZipBestand);
+    if (QFile::exists(VBNZipBestand)) {
+        platform::dialogs().warning(QStringLiteral("Kan het bestand niet vervangen.\n%1\nControleer of Tulvermark niet meerdere malen opgestart is")
+                                        .arg(VBNZipBestand));
+        return false;
+    }
+
+    core::FtpVerzoek verzoek = instellingen.ftp;
+    bool verbonden = false;
+    verzoek.voortgang = [&](qint64 ontvangen, qint64 totaal) {
+        if (!verbonden && totaal > 0) {
+            verbonden = true;
+            if (verbindingsstatus)
+                verbindingsstatus(QStringLiteral("verbonden met florecom"));
+            status(QStringLiteral("verbonden"));
+        }
+        if (verbonden)
+            status(QStringLiteral("Lezen %1").arg(ontvangen));
+        return !voortgang || voortgang(ontvangen, totaal);
+    };
+    status(QStringLiteral("verbinden met ") + verzoek.host);
+    const core::FtpResultaat download = core::DownloadFtpBestand(verzoek, VBNZipBestand);
+    if (verbindingsstatus)
+        verbindingsstatus(QString());
+    status(download.status == core::FtpStatus::Gelukt ? QStringLiteral("klaar") : download.fout);
+    if (download.status == core::FtpStatus::GeenVerbinding)
+        throw CodelijstImportFout(download.fout.toStdString());
+    if (download.status != core::FtpStatus::Gelukt || !QFile::exists(VBNZipBestand))
+        return false;
+    return uitpakkenEnVervangen();
+}
+
+bool CodelijstImport::uitpakkenEnVervangen()
+{
+    const QString map = QFileInfo(VBNDatabaseBestand).absolutePath();
+    QTemporaryDir uitgepakt(map + QStringLiteral("/QX_VBN_nieuw-XXXXXX"));
+    if (!uitgepakt.isValid()) {
+        Log::error(LogChannel::General, QStringLiteral("Geen tijdelijke map in %1: %2").arg(map, uitgepakt.errorString()));
+        return false;
+    }
+    platform::TZip zip;
+    int fouten = 0;
+    try {
+        zip.setArchiveName(VBNZipBestand);
+        zip.ExtractFolder = uitgepakt.path();
+        zip.ExtractOptions = platform::TZip::AlleenOudereVervangen | platform::TZip::MappenHerstellen;
+        zip.Extract();
+        fouten = zip.FailedCount();
+    } catch (const platform::ZipException &fout) {
+        Log::error(LogChannel::General, QString::fromUtf8(fout.what()));
+        return false;
+    }
+    const QString nieuw = uitgepakt.filePath(QFileInfo(VBNDatabaseBestand).fileName());
+    if (fouten > 0 || !QFileInfo(nieuw).isFile()) {
+        Log::error(LogChannel::General, QStringLiteral("%1: %2 bestanden niet uitgepakt; de database ontbreekt of is niet volledig")
+                                            .arg(VBNZipBestand)
+                                            .arg(fouten));
+        return false;
+    }
+    if (!IsCodelijstDatabase(nieuw))
+        return false;
+    return vervangDoor(nieuw);
+}
+
+bool CodelijstImport::vervangDoor(const QString &nieuwBestand)
+{
+    VbnGebruiksslot *slot = &m_vbn.gebruiksslot(VBNDatabaseBestand);
+    if (!slot->alleenGebruiker()) {
+        platform::dialogs().warning(QStringLiteral("Kan de oude VBN-Codelijsten verwijderen. Het bestand is waarschijnlijk nog in gebruik "
+                                                   "door een ander (Tulvermark)-process"));
+        return false;
+    }
+    struct Gedeeld {
+        VbnGebruiksslot *slot;
+        ~Gedeeld() { slot->weerGedeeld(); }
+    } gedeeld{slot};
+
+    const QString backup = VBNDatabaseBestand + QStringLiteral("_backup");
+    m_vbn.VerbindingSluiten();
+    const auto heropen = [this] { return m_vbn.VerbindingOpenen(VBNDatabaseBestand); };
+    if (QFile::exists(VBNDatabaseBestand) && !kopieer(VBNDatabaseBestand, backup)) {
+        Log::error(LogChannel::General, QStringLiteral("Geen kopie %1 te maken; de oude codelijsten blijven").arg(backup));
+        heropen();
+        return false;
+    }
+    if (!vervangBestand(nieuwBestand, VBNDatabaseBestand)) {
+        Log::error(LogChannel::General, QStringLiteral("Kan %1 niet vervangen; de oude codelijsten blijven").arg(VBNDatabaseBestand));
+        heropen();
+        return false;
+    }
+    if (heropen())
+        return true;
+
+    platform::dialogs().warning(QStringLiteral("Kan de codelijsten niet openen. Herstart Tulvermark. Parameters: \n") +
+                                m_vbn.connectieParameters().value(0));
+    // The old file goes back, so the program keeps working code lists.
+    m_vbn.VerbindingSluiten();
+    if (kopieer(backup, VBNDatabaseBestand))
+        heropen();
+    return false;
+}
+
+bool VBNImportAanbieden(const QString &checkVbn, const QDate &laatstBijgewerkt, const QDate &vandaag)
+{
+    return checkVbn.trimmed() == QLatin1String("J") && (!laatstBijgewerkt.isValid() || laatstBijgewerkt.daysTo(vandaag) > 30);
+}
+
+bool VBNImportBijAfsluiten(core::TDM &dm, TDM_VBN &vbn, const QDate &vandaag)
+{
+    const QString checkVbn = dm.Get_StrValue(QStringLiteral("select CHECK_VBN from alginst"));
+    const QDate laatst = dm.Get_DateValue(QStringLiteral("Select VBNDATA_Datum from alginst ")).date();
+    if (!VBNImportAanbieden(checkVbn, laatst, vandaag))
+        return true;
+    const platform::Answer antwoord = platform::dialogs().ask(
+        QStringLiteral("De VBN-Data is verouderd (laatst bijgewerkt op %1). Wilt u deze nu bijwerken ? (dit kan even duren, sluit Tulvermark niet af)")
+            .arg(QLocale().toString(laatst, QLocale::ShortFormat)),
+        platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
+    if (antwoord == platform::Answer::Cancel)
+        return false;
+    if (antwoord != platform::Answer::Yes)
+        return true;
+    try {
+        CodelijstImport import(dm, vbn);
+        import.acImportExecute();
+        if (import.gelukt())
+            dm.ExecSQL(QStringLiteral("update alginst set VBNDATA_Datum = 'TODAY' "));
+    } catch (const std::exception &fout) {
+        // The close goes on; the question comes back at the next close.
+        Log::error(LogChannel::General, QString::fromUtf8(fout.what()));
+    }
+    return true;
+}
+
+void CodelijstImport::HandmatigDownloaden()
+{
+    m_vbn.VerbindingSluiten();
+    if (QFile::exists(VBNDatabaseBestand))
+        kopieer(VBNDatabaseBestand, VBNDatabaseBestand + QStringLiteral("_backup"));
+    m_vbn.VerbindingOpenen(VBNDatabaseBestand);
+    const QUrl adres = LeesVbnInstellingen().downloadAdres;
+    if (adres.isValid() && openAdres)
+        openAdres(adres);
+}
+
+} // namespace masterdata

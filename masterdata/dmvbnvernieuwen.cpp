@@ -1,0 +1,95 @@
+// TDM_VBN's refresh after a schema upgrade and its fallback: the auction-group
+// table built from the groups shipped with the program (veilgroepen.csv),
+// when the code lists cannot be imported.
+#include "masterdata/dmvbn.h"
+
+#include "core/dm.h"
+#include "core/sqlliteral.h"
+#include "masterdata/codelijstimport.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace masterdata {
+
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+struct Veilgroep {
+    int locatie = 0;
+    int nummer = 0;
+    QString omschrijving;
+    QString ingangsdatum; // yyyy.mm.dd
+};
+
+// The shipped groups in the order they are inserted: by number, then site.
+std::vector<Veilgroep> meegeleverdeVeilgroepen()
+{
+    QFile bestand(QStringLiteral(":/masterdata/veilgroepen.csv"));
+    std::vector<Veilgroep> groepen;
+    if (!bestand.open(QIODevice::ReadOnly | QIODevice::Text))
+        return groepen;
+    while (!bestand.atEnd()) {
+        const QString regel = QString::fromUtf8(bestand.readLine()).trimmed();
+        const QStringList delen = regel.split(QLatin1Char(';'));
+        if (regel.startsWith(QLatin1Char('#')) || delen.size() != 4)
+            continue;
+        groepen.push_back({delen[0].toInt(), delen[1].toInt(), delen[2], delen[3]});
+    }
+    std::stable_sort(groepen.begin(), groepen.end(), [](const Veilgroep &a, const Veilgroep &b) {
+        return std::pair(a.nummer, a.locatie) < std::pair(b.nummer, b.locatie);
+    });
+    return groepen;
+}
+
+} // namespace
+
+void TDM_VBN::VernieuwVBNData()
+{
+    const platform::LogScope scope(LogChannel::General, "TDM_VBN.VernieuwVBNData");
+    platform::dialogs().showMessage(QStringLiteral("De laatste VBN-data met de veilgroepen wordt ingelezen. dit kan even duren...  "));
+    try {
+        CodelijstImport import(*core::DM, *this);
+        import.acImportExecute();
+        if (import.gelukt()) {
+            core::DM->ExecSQL(QStringLiteral("update alginst set VBNDATA_Datum = 'TODAY' "));
+            return;
+        }
+    } catch (const std::exception &fout) {
+        Log::error(LogChannel::General, QString::fromUtf8(fout.what()));
+        platform::dialogs().showMessage(QStringLiteral("Fout bij het binnenhalen van de VBN Data !"));
+    }
+    platform::dialogs().showMessage(QStringLiteral("Het bijwerken van de VBN-data is niet foutloos verlopen. De veilgroepen worden alsnog "
+                                                   "toegevoegd, maar deze zijn van oudere datum. Probeer z.s.m. handmatig de VBN-data "
+                                                   "bij te werken (!)"));
+    // Without a code-list file there is nothing to add the groups to: once
+    // logged, not one reconnect message per statement.
+    if (!sqlConn().isOpen() && !VerbindingOpenen(sqlConn().databaseName())) {
+        Log::error(LogChannel::General, QStringLiteral("Geen VBN-database: de veilgroepen zijn niet toegevoegd"));
+        return;
+    }
+    // Fails quietly (logged) when the table is there already.
+    ExecSQL(QStringLiteral("CREATE TABLE VBN_VEILGROEP(VEILINGLOCATIE INTEGER NOT NULL, VEILGROEP_NUMMER  INTEGER NOT NULL, "
+                           "VEILGROEP_OMSCHRIJVING VARCHAR(20), ENTRY_DATE DATE NOT NULL, EXPIRY_DATE DATE, "
+                           "CHANGE_DATE_TIME TIMESTAMP, CONSTRAINT PK_VBN_VEILGROEP PRIMARY KEY (VEILINGLOCATIE, "
+                           "VEILGROEP_NUMMER, ENTRY_DATE) )"));
+    VoegVeilgroepenToe();
+}
+
+void TDM_VBN::VoegVeilgroepenToe()
+{
+    for (const Veilgroep &g : meegeleverdeVeilgroepen()) {
+        // A group that is there already fails on the key: logged and skipped.
+        ExecSQL(QStringLiteral(" insert into VBN_VEILGROEP VALUES( %1, %2, %3,'%4', NULL ,'2018.09.09 18:30' ) ")
+                    .arg(g.locatie)
+                    .arg(g.nummer)
+                    .arg(core::StrToSQL(g.omschrijving), g.ingangsdatum));
+    }
+}
+
+} // namespace masterdata

@@ -1,0 +1,31 @@
+#pragma once
+// Every running copy of the program that uses a code-list database holds a
+// shared lock on a small file beside it ("QX_VBN.fdb.lock"). Replacing the
+// database needs that lock for itself alone, so a new code list is never put
+// in place while another copy still reads the old file.
+#include <QString>
+
+namespace masterdata {
+
+class VbnGebruiksslot {
+public:
+    // Opens (creates) the lock file and takes the shared lock; without a
+    // lock file (a read-only folder) the slot holds nothing and
+    // alleenGebruiker() answers false.
+    explicit VbnGebruiksslot(const QString &databasePad);
+    ~VbnGebruiksslot();
+    VbnGebruiksslot(const VbnGebruiksslot &) = delete;
+    VbnGebruiksslot &operator=(const VbnGebruiksslot &) = delete;
+
+    // Turns the shared lock into a sole one, without waiting: false (and
+    // still shared) while another copy holds the file.
+    bool alleenGebruiker();
+    // Back to the shared lock after the replacement.
+    void weerGedeeld();
+
+private:
+    bool zet(short soort);
+    int m_fd = -1;
+};
+
+} // namespace masterdata

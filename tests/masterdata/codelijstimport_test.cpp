@@ -1,0 +1,303 @@
+// The code-list import against a real FTP server serving archives built here
+// around real code-list database files: the safe replacement, every way it can
+// fail with the old database left in place and open, the auction-group
+// fallback, the offer at closing and the import window.
+#include "masterdata/codelijstimport.h"
+#include "core/datafolders.h"
+#include "masterdata/forms/frmimportcodelijst.h"
+#include "masterdata/productvbn.h"
+#include "platform/firebird.h"
+#include "platform/registrystate.h"
+#include "tests/masterdata/vbnfixture.h"
+#include "tests/support/ftpserver.h"
+#include "tests/support/testdm.h"
+#include "tests/support/zipbouwer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using masterdata::CodelijstImport;
+using testsupport::ZipEntry;
+
+namespace {
+
+const QString kOud = QStringLiteral("Rozen grootbloemig");
+const QString kNieuw = QStringLiteral("Rozen nieuwe lijst");
+
+QByteArray lees(const QString &pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The bytes of a real code-list database whose first Aalsmeer group is
+// called `omschrijving`.
+QByteArray codelijstBestand(const QString &omschrijving)
+{
+    testsupport::TestVbnDatabase nieuw;
+    nieuw.exec(QStringLiteral("update VBN_VEILGROEP set VEILGROEP_OMSCHRIJVING = '%1' where VEILINGLOCATIE = 1 and VEILGROEP_NUMMER = 1")
+                   .arg(omschrijving));
+    nieuw.connection().close();
+    return lees(nieuw.path());
+}
+
+// The first Aalsmeer group in the database file at `pad`, read through a connection of its own.
+QString groepIn(const QString &pad)
+{
+    QString groep;
+    {
+        QSqlDatabase db = platform::addConnection(QStringLiteral("groepIn"), pad, {});
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("select VEILGROEP_OMSCHRIJVING from VBN_VEILGROEP where VEILINGLOCATIE = 1 and VEILGROEP_NUMMER = 1")) && q.next())
+                groep = q.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("groepIn"));
+    return groep;
+}
+
+QByteArray zipVan(const std::vector<ZipEntry> &entries, const std::function<void(const QString &)> &bewerk = {})
+{
+    QTemporaryDir werk;
+    const QString pad = werk.filePath(QStringLiteral("QX_VBN.zip"));
+    testsupport::MaakZip(pad, entries);
+    if (bewerk)
+        bewerk(pad);
+    return lees(pad);
+}
+
+// Both data modules on fresh files, the program folder with the code-list
+// server's settings, and the server itself.
+struct ImportOmgeving {
+    explicit ImportOmgeving(const std::function<void(testsupport::TestVbnDatabase &)> &voorStart = {})
+        : vbn(hoofd.dialogs)
+    {
+        if (voorStart)
+            voorStart(vbn.vbn);
+        vbn.start();
+        masterdata::KoppelProduktAanVBN(dm);
+        m_oudeMap = core::ProgrammaMap;
+        m_oudeVbnMap = core::VBNDataMap;
+        core::ProgrammaMap = programma.path() + QLatin1Char('/');
+        core::VBNDataMap = vbn.vbn.folder() + QLatin1Char('/');
+        zetServer(ftp.port());
+        dm.ExecSQL(QStringLiteral("update ALGINST set CHECK_VBN = 'J', VBNDATA_Datum = '2020-01-02'"));
+    }
+    ~ImportOmgeving()
+    {
+        core::ProgrammaMap = m_oudeMap;
+        core::VBNDataMap = m_oudeVbnMap;
+    }
+
+    void zetServer(int poort)
+    {
+        QSettings ini(programma.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("VBN/Host"), QStringLiteral("127.0.0.1"));
+        ini.setValue(QStringLiteral("VBN/Poort"), poort);
+        ini.setValue(QStringLiteral("VBN/Gebruiker"), ftp.gebruiker());
+        ini.setValue(QStringLiteral("VBN/Wachtwoord"), ftp.wachtwoord());
+        ini.setValue(QStringLiteral("VBN/Map"), QStringLiteral("vbn"));
+        ini.setValue(QStringLiteral("VBN/Tijdslimiet"), 5);
+    }
+    void biedAan(const QByteArray &zip) { ftp.zetBestand(QStringLiteral("vbn/QX_VBN.zip"), zip); }
+
+    std::unique_ptr<CodelijstImport> maakImport() { return std::make_unique<CodelijstImport>(dm, vbn.dm); }
+    // What the code-list module's own connection reads now.
+    QString eersteGroep()
+    {
+        return vbn.dm.Get_StrValue(QStringLiteral("select VEILGROEP_OMSCHRIJVING from VBN_VEILGROEP where VEILINGLOCATIE = 1 and VEILGROEP_NUMMER = 1"));
+    }
+    QDate bijgewerkt() { return dm.Get_DateValue(QStringLiteral("select VBNDATA_Datum from ALGINST")).date(); }
+    QStringList restanten() const
+    {
+        return QDir(vbn.vbn.folder()).entryList({QStringLiteral("QX_VBN_nieuw*")}, QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
+
+    testsupport::TestDM hoofd;
+    core::TDM &dm = hoofd.dm;
+    VbnModule vbn;
+    QTemporaryDir programma;
+    testsupport::FtpServer ftp;
+
+private:
+    QString m_oudeMap;
+    QString m_oudeVbnMap;
+};
+
+} // namespace
+
+TEST(CodelijstImport, ReplacesTheDatabaseKeepsABackupAndAppliesTheCodeLists)
+{
+    ImportOmgeving o;
+    o.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, SNIJBLOEME) values (1, 'ROOS', '104935', 'N')"));
+    o.biedAan(zipVan({{QStringLiteral("QX_VBN.fdb"), codelijstBestand(kNieuw)}, {QStringLiteral("lees mij/info.txt"), "x"}}));
+    auto import = o.maakImport();
+    import->acImportExecute();
+
+    EXPECT_TRUE(import->gelukt());
+    EXPECT_EQ(o.eersteGroep(), kNieuw);
+    EXPECT_TRUE(o.vbn.dm.sqlConn().isOpen());
+    EXPECT_EQ(groepIn(o.vbn.vbn.path() + QStringLiteral("_backup")), kOud);
+    EXPECT_EQ(o.bijgewerkt(), QDate::currentDate());
+    EXPECT_EQ(o.dm.Get_StrValue(QStringLiteral("select VBN_SK1 from PRODUKT where NUMMER = 1")).trimmed(), QStringLiteral("S20"));
+    EXPECT_TRUE(QFile::exists(o.programma.filePath(QStringLiteral("Data/QX_VBN.zip"))));
+    EXPECT_TRUE(o.restanten().isEmpty()) << o.restanten().join(QLatin1Char(',')).toStdString();
+    // Not shown: no questions, no messages.
+    EXPECT_TRUE(o.hoofd.dialogs.texts().isEmpty()) << o.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST(CodelijstImport, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
+{
+    struct Geval {
+        const char *naam;
+        std::function<QByteArray()> archief; // empty: nothing on the server
+        bool afbreken = false;
+    };
+    const QByteArray goed = codelijstBestand(kNieuw);
+    const Geval gevallen[] = {
+        {"geen bestand op de server", {}},
+        {"geen zip-archief", [] { return QByteArray("PK dit is geen archief"); }},
+        {"beschadigde database in het archief",
+         [&] { return zipVan({{QStringLiteral("QX_VBN.fdb"), goed}}, [&](const QString &p) { testsupport::BeschadigEntry(p, goed.mid(4096, 64)); }); }},
+        {"database die niet opent", [] { return zipVan({{QStringLiteral("QX_VBN.fdb"), QByteArray(65536, 'x')}}); }},
+        {"archief zonder database", [] { return zipVan({{QStringLiteral("ander.fdb"), "x"}}); }},
+        {"database buiten de doelmap", [&] { return zipVan({{QStringLiteral("../QX_VBN.fdb"), goed}}); }},
+        {"afgebroken download", [&] { return zipVan({{QStringLiteral("QX_VBN.fdb"), goed}}); }, true},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ImportOmgeving o;
+        if (g.archief)
+            o.biedAan(g.archief());
+        const QString buiten = QFileInfo(o.vbn.vbn.folder()).path() + QStringLiteral("/QX_VBN.fdb");
+        const bool bestondAl = QFile::exists(buiten);
+
+        auto import = o.maakImport();
+        if (g.afbreken)
+            import->voortgang = [](qint64 ontvangen, qint64) { return ontvangen == 0; };
+        import->acImportExecute();
+
+        EXPECT_FALSE(import->gelukt());
+        EXPECT_EQ(o.eersteGroep(), kOud);
+        EXPECT_EQ(groepIn(o.vbn.vbn.path()), kOud);
+        EXPECT_FALSE(QFile::exists(o.vbn.vbn.path() + QStringLiteral("_backup")));
+        EXPECT_EQ(o.bijgewerkt(), QDate(2020, 1, 2));
+        EXPECT_EQ(QFile::exists(buiten), bestondAl);
+        EXPECT_TRUE(o.restanten().isEmpty());
+    }
+}
+
+TEST(CodelijstImport, AnotherRunningCopyKeepsItsDatabase)
+{
+    ImportOmgeving o;
+    o.biedAan(zipVan({{QStringLiteral("QX_VBN.fdb"), codelijstBestand(kNieuw)}}));
+    {
+        masterdata::VbnGebruiksslot andereKopie(o.vbn.vbn.path());
+        auto import = o.maakImport();
+        import->acImportExecute();
+        EXPECT_FALSE(import->gelukt());
+        EXPECT_EQ(o.eersteGroep(), kOud);
+        EXPECT_EQ(o.hoofd.dialogs.texts(),
+                  QStringList{QStringLiteral("Kan de oude VBN-Codelijsten verwijderen. Het bestand is waarschijnlijk nog in gebruik "
+                                             "door een ander (Tulvermark)-process")});
+    }
+    // Once the other copy has stopped, the import goes through.
+    auto import = o.maakImport();
+    import->acImportExecute();
+    EXPECT_TRUE(import->gelukt());
+    EXPECT_EQ(o.eersteGroep(), kNieuw);
+}
+
+TEST(CodelijstImport, TheFallbackBuildsTheAuctionGroupsOnceAfterAFailedRefresh)
+{
+    ImportOmgeving o([](testsupport::TestVbnDatabase &vbn) { vbn.exec(QStringLiteral("drop table VBN_VEILGROEP")); });
+    ASSERT_TRUE(o.vbn.dm.VeilgroepenOntbreken());
+    o.zetServer(testsupport::poortZonderServer());
+    const QString aantal = QStringLiteral("select count(*) from VBN_VEILGROEP");
+
+    // The refresh the upgrade gate records, run when the code-list routines are linked.
+    o.dm.UpgradeConversiesOpenzetten(200, 201);
+    o.dm.UitgesteldeUpgradeConversiesUitvoeren();
+
+    EXPECT_FALSE(o.vbn.dm.VeilgroepenOntbreken());
+    EXPECT_EQ(o.vbn.dm.Get_IntValue(aantal), 30);
+    EXPECT_EQ(o.vbn.dm.Get_StrValue(QStringLiteral("select VEILGROEP_OMSCHRIJVING || '|' || ENTRY_DATE || '|' || CHANGE_DATE_TIME "
+                                                   "from VBN_VEILGROEP where VEILINGLOCATIE = 24 and VEILGROEP_NUMMER = 999")),
+              QStringLiteral("Sonstige|2018-04-25|2018-09-09 18:30:00.0000"));
+    EXPECT_EQ(o.vbn.dm.cdsVeilgroep_Eelde->recordCount(), 4);
+    const QStringList meldingen = o.hoofd.dialogs.texts();
+    ASSERT_EQ(meldingen.size(), 3) << meldingen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(meldingen[1], QStringLiteral("Fout bij het binnenhalen van de VBN Data !"));
+    EXPECT_TRUE(meldingen[2].startsWith(QStringLiteral("Het bijwerken van de VBN-data is niet foutloos verlopen.")));
+
+    o.vbn.dm.VernieuwVBNData();
+    EXPECT_EQ(o.vbn.dm.Get_IntValue(aantal), 30);
+    EXPECT_EQ(o.bijgewerkt(), QDate(2020, 1, 2));
+}
+
+TEST(CodelijstImport, ClosingOffersTheImportAfterMoreThanThirtyDays)
+{
+    const QDate vandaag(2026, 12, 14);
+    struct Geval {
+        const char *check;
+        QDate laatst;
+        bool aanbieden;
+    };
+    for (const Geval &g : {Geval{"J", vandaag.addDays(-30), false}, Geval{"J", vandaag.addDays(-31), true},
+                           Geval{"N", vandaag.addDays(-400), false}, Geval{"", vandaag.addDays(-400), false},
+                           Geval{"J", QDate(), true}})
+        EXPECT_EQ(masterdata::VBNImportAanbieden(QString::fromLatin1(g.check), g.laatst, vandaag), g.aanbieden)
+            << g.check << ' ' << g.laatst.toString().toStdString();
+
+    struct Antwoord {
+        platform::Answer antwoord;
+        bool sluiten;
+        QDate bijgewerkt;
+    };
+    for (const Antwoord &a : {Antwoord{platform::Answer::Cancel, false, QDate(2020, 1, 2)},
+                              Antwoord{platform::Answer::No, true, QDate(2020, 1, 2)},
+                              Antwoord{platform::Answer::Yes, true, QDate::currentDate()}}) {
+        ImportOmgeving o;
+        o.biedAan(zipVan({{QStringLiteral("QX_VBN.fdb"), codelijstBestand(kNieuw)}}));
+        o.hoofd.dialogs.answer(a.antwoord);
+        EXPECT_EQ(masterdata::VBNImportBijAfsluiten(o.dm, o.vbn.dm, QDate::currentDate()), a.sluiten);
+        EXPECT_EQ(o.bijgewerkt(), a.bijgewerkt) << o.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
+        ASSERT_FALSE(o.hoofd.dialogs.texts().isEmpty());
+        EXPECT_TRUE(o.hoofd.dialogs.texts().first().startsWith(QStringLiteral("De VBN-Data is verouderd (laatst bijgewerkt op ")));
+    }
+    // A failing import does not stop the close.
+    ImportOmgeving o;
+    o.zetServer(testsupport::poortZonderServer());
+    o.hoofd.dialogs.answerYes();
+    EXPECT_TRUE(masterdata::VBNImportBijAfsluiten(o.dm, o.vbn.dm, QDate::currentDate()));
+    EXPECT_EQ(o.bijgewerkt(), QDate(2020, 1, 2));
+}
+
+TEST(CodelijstImport, TheWindowShowsTheDateProgressAndOutcome)
+{
+    ImportOmgeving o;
+    const QByteArray zip = zipVan({{QStringLiteral("QX_VBN.fdb"), codelijstBestand(kNieuw)}});
+    o.biedAan(zip);
+    masterdata::TfrmImportCodelijst venster;
+    venster.show();
+    EXPECT_EQ(venster.windowTitle(), QStringLiteral("VBN Codelijsten Importeren"));
+    EXPECT_TRUE(venster.findChild<QLabel *>(QStringLiteral("paneel1"))->text().endsWith(QStringLiteral("2020 bijgewerkt")));
+
+    venster.acImport->trigger();
+
+    EXPECT_EQ(o.eersteGroep(), kNieuw);
+    EXPECT_EQ(venster.findChild<QProgressBar *>(QStringLiteral("pbVoortgang"))->maximum(), zip.size());
+    EXPECT_EQ(venster.findChild<QProgressBar *>(QStringLiteral("pbVoortgang"))->value(), zip.size());
+    EXPECT_TRUE(o.hoofd.dialogs.texts().contains(QStringLiteral("De VBN-Database is bijgewerkt...")));
+    EXPECT_TRUE(venster.acImport->isEnabled());
+}
