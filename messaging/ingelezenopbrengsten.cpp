@@ -7,6 +7,7 @@
 #include "platform/transactions.h"
 
 #include <QHash>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace messaging {
@@ -59,6 +60,21 @@ QString BerichtenAlsSQL(const QStringList &berichten)
     for (const QString &bericht : berichten)
         literals << core::StrToSQL(bericht);
     return literals.join(u',');
+}
+
+QString OpbrengstBerichtVanMail(const QString &mailId)
+{
+    for (const char *tabel : {"PTYVWD", "PVWEDI"}) {
+        QSqlQuery q(core::DM->sqlConn());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("select first 1 BERICHT from %1 where MAIL_ID = ?").arg(QLatin1String(tabel)));
+        q.addBindValue(mailId);
+        if (!q.exec())
+            throw core::DatabaseError(q.lastError().text().toStdString());
+        if (q.next())
+            return q.value(0).toString();
+    }
+    return QString();
 }
 
 void PVWEDI_TotalenHerberekenen(const QStringList &berichten)

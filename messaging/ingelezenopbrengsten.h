@@ -22,6 +22,11 @@ QStringList BerichtenUitLijst(const QString &lijst);
 // that an empty list selects nothing.
 QString BerichtenAlsSQL(const QStringList &berichten);
 
+// The message id of the sale results that came with this mail: of its final
+// account (PTYVWD) when there is one, else of its interim account (PVWEDI);
+// empty when neither was stored.
+QString OpbrengstBerichtVanMail(const QString &mailId);
+
 // For every interim lot (PVWEDI) of these messages: AANTAL_FUSTEN := the sum
 // of its transactions' packages, TOTAALBEDRAG := the sum of packages ×
 // FUSTINHOUD × price, exact, and GEM_STUKSPRIJS := that total per piece where

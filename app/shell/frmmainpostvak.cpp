@@ -10,6 +10,8 @@
 #include "core/mailtransport.h"
 #include "deliverynotes/dmeab.h"
 #include "messaging/forms/aperaktonen.h"
+#include "messaging/forms/frminfopartijopbrengst.h"
+#include "messaging/ingelezenopbrengsten.h"
 #include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
@@ -327,6 +329,7 @@ void TfrmMain::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opnieuw)
         else
             InfoRegel(uitkomst.opbrengstIds.isEmpty() ? QStringLiteral("Nieuwe opbrengstgegevens.")
                                                       : QStringLiteral("Nieuwe opbrengstgegevens opgehaald"));
+        messaging::ToonIngelezenOpbrengsten(this, uitkomst.opbrengstIds.join(QLatin1Char(',')));
     }
 }
 
@@ -354,9 +357,11 @@ const PostvakRegel *TfrmMain::huidigeMail() const
 void TfrmMain::dbgPostvakInDblClick(int)
 {
     const PostvakRegel *regel = huidigeMail();
-    if (regel && regel->typenr == 2)
+    if (regel && regel->typenr == 1)
+        messaging::ToonIngelezenOpbrengsten(this, messaging::OpbrengstBerichtVanMail(regel->id));
+    else if (regel && regel->typenr == 2)
         messaging::ToonAperakVanMail(this, regel->id);
-    else if (!regel || regel->typenr != 1)
+    else
         platform::dialogs().showMessage(QStringLiteral("Selecteer een EDA of een Aperak om de gegevens in te zien."));
 }
 

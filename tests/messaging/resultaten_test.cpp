@@ -2,6 +2,7 @@
 // the stores of final and interim accounts with corrections, and the day
 // statement, on a real database.
 #include "messaging/edibericht.h"
+#include "messaging/ingelezenopbrengsten.h"
 #include "messaging/resultaatopslag.h"
 #include "tests/messaging/berichtfixture.h"
 
@@ -25,9 +26,9 @@ struct Gelezen {
     QStringList onbekend;
 };
 
-Gelezen leesBestand(const QString &bestand)
+Gelezen leesBestand(const QString &bestand, const QString &mailId = QStringLiteral("BESTAND"))
 {
-    TEDIBericht bericht(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"));
+    TEDIBericht bericht(bestand, QStringLiteral("BESTAND"), mailId);
     Gelezen uit;
     bericht.OnFouteRegel = [&](TEDIBericht &, const QString &regel) { uit.fouten << regel; };
     bericht.OnOnbekendeRegel = [&](TEDIBericht &, const QString &regel) { uit.onbekend << regel; };
@@ -38,9 +39,9 @@ Gelezen leesBestand(const QString &bestand)
     return uit;
 }
 
-Gelezen lees(Berichten &b, const QString &fixture)
+Gelezen lees(Berichten &b, const QString &fixture, const QString &mailId = QStringLiteral("BESTAND"))
 {
-    return leesBestand(b.kopie(fixture, b.map.filePath(QStringLiteral("post"))));
+    return leesBestand(b.kopie(fixture, b.map.filePath(QStringLiteral("post"))), mailId);
 }
 
 // A PTYVWD interchange of the given lot segments (one a line).
@@ -371,4 +372,17 @@ TEST(Resultaten, EachAuctionsBarcodeFindsItsNote)
         verwacht << QString::number(g.eab);
     EXPECT_EQ(b.tekst(QStringLiteral("select list(EAB, ' ') from (select EAB from PTYVWD order by NUMMER)")),
               verwacht.join(u' '));
+}
+
+// Double-clicking a result mail in the inbox opens the results that came with
+// it: the final account when the mail brought one, else the interim account.
+TEST(Resultaten, AMailFindsTheResultsItBrought)
+{
+    Berichten b;
+    const Gelezen definitief = lees(b, QStringLiteral("ptyvwd_fh.edi"), QStringLiteral("<mail-1@veiling>"));
+    const Gelezen tussentijds = lees(b, QStringLiteral("pvwedi.edi"), QStringLiteral("<mail-2@veiling>"));
+    ASSERT_TRUE(definitief.opgeslagen && tussentijds.opgeslagen);
+    EXPECT_EQ(OpbrengstBerichtVanMail(QStringLiteral("<mail-1@veiling>")), definitief.referentie);
+    EXPECT_EQ(OpbrengstBerichtVanMail(QStringLiteral("<mail-2@veiling>")), tussentijds.referentie);
+    EXPECT_TRUE(OpbrengstBerichtVanMail(QStringLiteral("<mail-3@veiling>")).isEmpty());
 }
