@@ -1,6 +1,7 @@
 // FTP download of one file through libcurl (see ftp.h).
 #include "core/ftp.h"
 
+#include "core/curlstart.h"
 #include "platform/logging.h"
 
 #include <QFile>
@@ -16,12 +17,6 @@ using platform::Log;
 using platform::LogChannel;
 
 namespace {
-
-void zorgVoorCurl()
-{
-    static const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
-    Q_UNUSED(init);
-}
 
 // The address without credentials: the user and password travel as options,
 // so the address can be logged as it is.

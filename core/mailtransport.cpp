@@ -1,6 +1,7 @@
 // SMTP and POP3 through libcurl (see mailtransport.h).
 #include "core/mailtransport.h"
 
+#include "core/curlstart.h"
 #include "core/mailopmaak.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
@@ -17,12 +18,6 @@ using platform::Log;
 using platform::LogChannel;
 
 namespace {
-
-void zorgVoorCurl()
-{
-    static const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
-    Q_UNUSED(init);
-}
 
 struct CurlVrijgeven {
     void operator()(CURL *c) const { curl_easy_cleanup(c); }
