@@ -267,10 +267,13 @@ private:
     // Rows.
     std::shared_ptr<RowStore> fetch();
     void attach(const std::shared_ptr<RowStore> &store);
+    // Attaches and binds fields, filter and index; detaches again when binding fails.
+    void attachBound(const std::shared_ptr<RowStore> &store);
     void detach();
     void bindFields();
     void bindFilter();
     void bindIndex();
+    void bindAll();
     void rebuildView();
     bool passesFilter(int rowId) const;
     QVariant cellValue(int rowId, int fieldIndex) const;

@@ -38,15 +38,7 @@ void Dataset::cloneCursor(Dataset &source, bool reset, bool keepSettings)
         m_indexFieldNames = source.m_indexFieldNames;
         m_indexName = source.m_indexName;
     }
-    attach(source.m_store);
-    try {
-        bindFields();
-        bindFilter();
-        bindIndex();
-    } catch (...) {
-        detach();
-        throw;
-    }
+    attachBound(source.m_store);
     m_state = DatasetState::Browse;
     rebuildView();
     m_pos = reset ? -1 : viewPositionOf(source.currentRowId());

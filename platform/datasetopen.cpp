@@ -96,6 +96,24 @@ void Dataset::attach(const std::shared_ptr<RowStore> &store)
     m_store->cursors.push_back(this);
 }
 
+void Dataset::attachBound(const std::shared_ptr<RowStore> &store)
+{
+    attach(store);
+    try {
+        bindAll();
+    } catch (...) {
+        detach();
+        throw;
+    }
+}
+
+void Dataset::bindAll()
+{
+    bindFields();
+    bindFilter();
+    bindIndex();
+}
+
 void Dataset::detach()
 {
     if (!m_store)
@@ -110,15 +128,7 @@ void Dataset::open()
         return;
     fire(beforeOpen);
     std::shared_ptr<RowStore> store = fetch();
-    attach(store);
-    try {
-        bindFields();
-        bindFilter();
-        bindIndex();
-    } catch (...) {
-        detach();
-        throw;
-    }
+    attachBound(store);
     m_state = DatasetState::Browse;
     m_modified = false;
     rebuildView();
@@ -198,9 +208,7 @@ void Dataset::refresh()
             c->m_state = DatasetState::Browse; // their rows are gone
             c->notifyStateChanged();
         }
-        c->bindFields();
-        c->bindFilter();
-        c->bindIndex();
+        c->bindAll();
         c->rebuildView();
         int pos = -1;
         if (!place.key.isEmpty())
