@@ -211,22 +211,27 @@ QWidget *TfrmAanvoerbrief::maakKop()
                      vestiging);
 
     QFormLayout *datums = groep("gbDatums", QStringLiteral("Datums"));
-    auto *aanvoerdatum = benoemd(new QDateEdit, "dpAanvoerdatum");
-    aanvoerdatum->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
-    aanvoerdatum->setCalendarPopup(true);
+    // Wide enough for the longest Dutch day and month names with the arrow.
+    const auto datumVeld = [](const char *naam) {
+        auto *veld = benoemd(new QDateEdit, naam);
+        veld->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
+        veld->setCalendarPopup(true);
+        veld->setMinimumWidth(veld->fontMetrics().horizontalAdvance(QStringLiteral("wo 28 sep. 2026")) + 40);
+        return veld;
+    };
+    auto *aanvoerdatum = datumVeld("dpAanvoerdatum");
     auto *aanvoertijd = benoemd(new QTimeEdit, "dtpAanvoertijd");
     aanvoertijd->setDisplayFormat(QStringLiteral("hh:mm"));
     const QDateTime aanvoer = DM_EAB->cdsEAB->fieldByName(QStringLiteral("AANVOERDATUM")).asDateTime();
     aanvoerdatum->setDate(aanvoer.date());
     aanvoertijd->setTime(aanvoer.time());
     auto *aanvoerRij = new QHBoxLayout;
+    aanvoerRij->setSpacing(6);
     aanvoerRij->addWidget(aanvoerdatum, 1);
     aanvoerRij->addWidget(new QLabel(QStringLiteral("tijd")));
     aanvoerRij->addWidget(aanvoertijd);
     datums->addRow(bemiddeld ? QStringLiteral("Leverdatum") : QStringLiteral("Aanvoerdatum"), aanvoerRij);
-    auto *veildatum = benoemd(new QDateEdit, "DPVeilOfVerrekenDatum");
-    veildatum->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
-    veildatum->setCalendarPopup(true);
+    auto *veildatum = datumVeld("DPVeilOfVerrekenDatum");
     b.bind(veildatum, QStringLiteral("VEILDATUM"));
     datums->addRow(bemiddeld ? QStringLiteral("Verrekendatum") : QStringLiteral("Veildatum"), veildatum);
     if (bemiddeld)
