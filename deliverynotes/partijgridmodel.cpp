@@ -86,6 +86,11 @@ int PartijGridModel::nummerVan(int kolom) const
     return kolom >= 0 && kolom < m_kolommen.size() ? m_kolommen.at(kolom).nummer : 0;
 }
 
+KolomSoort PartijGridModel::soortVan(int kolom) const
+{
+    return m_kolommen.at(kolom).soort;
+}
+
 QVariant PartijGridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())

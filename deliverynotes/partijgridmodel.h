@@ -28,6 +28,8 @@ public:
     // The grid column of a column number; -1 when the grid has none.
     int kolomVan(int nummer) const;
     int nummerVan(int kolom) const;
+    // How the grid column shows and takes its value.
+    KolomSoort soortVan(int kolom) const;
     platform::DatasetModel *bron() const { return m_bron; }
     // A view's current row follows the current lot and the other way round.
     void bindSelection(QItemSelectionModel *selectie);

@@ -18,7 +18,7 @@ NumberDelegate::NumberDelegate(QObject *parent)
 {
 }
 
-const Field *NumberDelegate::numberField(const QModelIndex &index)
+const Field *NumberDelegate::numberField(const QModelIndex &index) const
 {
     const auto *model = qobject_cast<const DatasetModel *>(index.model());
     const Field *field = model ? model->fieldAt(index.column()) : nullptr;

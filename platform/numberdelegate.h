@@ -25,8 +25,10 @@ public:
     // Gives `view` this delegate unless it already has one of its own.
     static void install(QAbstractItemView *view);
 
-private:
-    static const Field *numberField(const QModelIndex &index);
+protected:
+    // The number field behind a cell; null for a cell that is no number
+    // (Qt's editor then). A grid over a proxy of a dataset model maps here.
+    virtual const Field *numberField(const QModelIndex &index) const;
 };
 
 } // namespace platform

@@ -1,8 +1,39 @@
 #include "deliverynotes/forms/partijgrid.h"
 
+#include "deliverynotes/partijgridmodel.h"
+#include "platform/datasetmodel.h"
+#include "platform/numberdelegate.h"
+
 #include <QKeyEvent>
 
 namespace deliverynotes {
+
+namespace {
+
+// The dataset grid's number editor through the lot model: a cell edits as
+// the lot field behind it, except the product code, which is typed as text
+// though the lot stores the product's number.
+class PartijGetalEditor : public platform::NumberDelegate {
+public:
+    using NumberDelegate::NumberDelegate;
+
+protected:
+    const platform::Field *numberField(const QModelIndex &index) const override
+    {
+        const auto *model = qobject_cast<const PartijGridModel *>(index.model());
+        if (!model || model->soortVan(index.column()) == KolomSoort::Productcode)
+            return nullptr;
+        return NumberDelegate::numberField(model->mapToSource(index));
+    }
+};
+
+} // namespace
+
+PartijGrid::PartijGrid(QWidget *parent)
+    : QTableView(parent)
+{
+    setItemDelegate(new PartijGetalEditor(this));
+}
 
 void PartijGrid::keyPressEvent(QKeyEvent *event)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // The lot grid's view: typed in all day, so Enter moves on like Tab (to the
 // next cell, and past the last one to the next lot), and a finished cell
-// edit moves on too, straight into the next cell.
+// edit moves on too, straight into the next cell. Numbers, prices in cents
+// included, are typed in Dutch form over the value.
 #include <QTableView>
 
 namespace deliverynotes {
@@ -9,7 +10,7 @@ namespace deliverynotes {
 class PartijGrid : public QTableView {
     Q_OBJECT
 public:
-    using QTableView::QTableView;
+    explicit PartijGrid(QWidget *parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

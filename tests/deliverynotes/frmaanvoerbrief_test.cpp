@@ -177,6 +177,43 @@ TEST(FrmAanvoerbrief, AWrongValueShowsAtOnce)
     frm.close();
 }
 
+// Numbers in the lot grid are typed in Dutch form, prices in cents with
+// their decimals; an emptied price is no price; the product code stays text.
+TEST(FrmAanvoerbrief, NumbersAreTypedInDutchFormAndAnEmptiedPriceIsNone)
+{
+    VensterFixture f;
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    frm.show();
+    typProduct(frm, QStringLiteral("TULP1"));
+    QTableView *g = grid(frm);
+    QAbstractItemModel *m = g->model();
+    const auto typOver = [&](int nummer, const QString &tekst) {
+        QApplication::setActiveWindow(&frm);
+        g->setFocus();
+        g->setCurrentIndex(m->index(0, kolom(frm, nummer)));
+        QTest::keyClick(g, Qt::Key_F2);
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && editor != g) << "no cell editor opened";
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        if (tekst.isEmpty())
+            QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, tekst);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    ASSERT_EQ(m->data(m->index(0, kolom(frm, 4))).toInt(), 12);
+    typOver(4, QStringLiteral("8"));
+    EXPECT_EQ(m->data(m->index(0, kolom(frm, 4))).toInt(), 8); // not 128
+    typOver(24, QStringLiteral("12,5"));
+    EXPECT_DOUBLE_EQ(f.eab.cdsPartijen->fieldByName(QStringLiteral("PRIJS")).asFloat(), 0.125);
+    typOver(24, QString()); // an emptied price is no price, not the old one
+    EXPECT_TRUE(f.eab.cdsPartijen->fieldByName(QStringLiteral("PRIJS")).isNull());
+    typOver(1, QStringLiteral("TULP2"));
+    EXPECT_EQ(m->data(m->index(0, kolom(frm, 1))).toString(), QStringLiteral("TULP2"));
+    f.fx.dialogs.answerNo();
+    frm.close();
+}
+
 TEST(FrmAanvoerbrief, MarginsAreKeptOnlyWithToepassen)
 {
     VensterFixture f;
