@@ -31,7 +31,7 @@ BarcodeFout foutVan(int code, bool leeg)
     switch (code) {
     case ZINT_ERROR_TOO_LONG: return {code, QStringLiteral("Input string too long - reduce amount of data!"), barcodeFout};
     case ZINT_ERROR_INVALID_DATA: return {code, QStringLiteral("Wrong character for this bar code type"), barcodeFout};
-    case ZINT_ERROR_INVALID_CHECK: return {code, QStringLiteral("Invalid data format. Please examine the specification!"), barcodeFout};
+    case ZINT_ERROR_INVALID_CHECK: return {code, QStringLiteral("Invalid data format. Please check the barcode data!"), barcodeFout};
     case ZINT_ERROR_INVALID_OPTION: return {code, QStringLiteral("Invalid parameter / syntax error"), QStringLiteral("Drawing Error")};
     default: return {code, QStringLiteral("Unidentified error code"), QStringLiteral("Error")};
     }

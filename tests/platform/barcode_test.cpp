@@ -19,7 +19,7 @@ TEST(Barcode, EncodesOrTellsWhyNot)
     const QList<Geval> gevallen{
         {BarcodeSoort::Code39, "0123400012", {}},
         {BarcodeSoort::EAN13, "2001234042116", {}},
-        {BarcodeSoort::EAN13, "2001234042119", QStringLiteral("Invalid data format. Please examine the specification!")},
+        {BarcodeSoort::EAN13, "2001234042119", QStringLiteral("Invalid data format. Please check the barcode data!")},
         {BarcodeSoort::Code39, "a~b", QStringLiteral("Wrong character for this bar code type")},
         {BarcodeSoort::QR, QByteArray(4000, 'x'), QStringLiteral("Input string too long - reduce amount of data!")},
         {BarcodeSoort::QR, {}, QStringLiteral("No input characters")},
