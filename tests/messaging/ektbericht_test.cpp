@@ -22,31 +22,21 @@ protected:
     }
     bool leesFixture() { return lees(b.kopie(QStringLiteral("clockt_zelfdeseconde.edi"), b.map.filePath(QStringLiteral("post")))); }
 
-    QStringList kolom(const QString &sql)
-    {
-        QStringList waarden;
-        QSqlQuery q(b.fx.dm.sqlConn());
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        while (q.next())
-            waarden << (q.value(0).isNull() ? QStringLiteral("NULL") : q.value(0).toString().trimmed());
-        return waarden;
-    }
-
     Berichten b;
 };
 
 TEST_F(EKTLezen, TweeTransactiesInDezelfdeSeconde)
 {
     ASSERT_TRUE(leesFixture());
-    EXPECT_EQ(kolom(QStringLiteral("select TRANSACTIE_ID || '|' || AANTAL_EENHEDEN || '|' || cast(PRIJS_INKOOP * 1000 as integer) || '|' || "
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select TRANSACTIE_ID || '|' || AANTAL_EENHEDEN || '|' || cast(PRIJS_INKOOP * 1000 as integer) || '|' || "
                                    "AANTAL_KARREN_COMMERCIEEL || '|' || coalesce(SK1 || '=' || S1_WAARDE, '-') || '|' || "
                                    "coalesce(KWALITEIT, '-') || '|' || VERWERKT from EKT order by AANTAL_EENHEDEN")),
               (QStringList{"20261214083015|4|235|2|S20=070|A1|N", "20261214083015|6|310|0|S20=080||N"}));
-    EXPECT_EQ(kolom(QStringLiteral("select FUSTCODE || '|' || cast(FUST_KOOP * 100 as integer) || '|' || cast(FUST_HUUR * 100 as integer) || '|' || VEILINGCODE || '|' || "
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select FUSTCODE || '|' || cast(FUST_KOOP * 100 as integer) || '|' || cast(FUST_HUUR * 100 as integer) || '|' || VEILINGCODE || '|' || "
                                    "KOPERNUMMER || '|' || KWEKERNUMMER || '|' || TRANSPORTMIDDEL from EKT where AANTAL_EENHEDEN = 4")),
               QStringList{"533|50|10|3|2417|61234|1"});
     // The stored path fits its column: the archived file's own name.
-    const QString bestand = kolom(QStringLiteral("select BESTAND from EKT where AANTAL_EENHEDEN = 4")).value(0);
+    const QString bestand = b.fx.kolom(QStringLiteral("select BESTAND from EKT where AANTAL_EENHEDEN = 4")).value(0);
     EXPECT_FALSE(bestand.contains(u'/'));
     EXPECT_TRUE(bestand.endsWith(QStringLiteral(".qxf"))) << bestand.toStdString();
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EKT_SORTEERKODEN")), 3);
@@ -113,7 +103,7 @@ TEST_F(EKTLezen, OnbekendeKwekersKomenInDeKwekerslijst)
     b.sql(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, NAAM, TARIEF, BTW_RELEVANT) values (40817, 'Eigen', 5, 'N')"));
     ASSERT_TRUE(lees(b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("kwekers.edi"), tekst)));
     for (const Geval &g : gevallen) {
-        EXPECT_EQ(kolom(QStringLiteral("select NAAM || '|' || BEDRIJFSNAAM || '|' || TARIEF || '|' || BTW_RELEVANT "
+        EXPECT_EQ(b.fx.kolom(QStringLiteral("select NAAM || '|' || BEDRIJFSNAAM || '|' || TARIEF || '|' || BTW_RELEVANT "
                                        "from EKT_KWEKERS where FH_NUMMER = %1").arg(g.kweker)),
                   QStringList{QStringLiteral("%1|%2|%3|J").arg(QString::fromUtf8(g.naam), QString::fromUtf8(g.bedrijf)).arg(g.tarief)})
             << g.kweker;

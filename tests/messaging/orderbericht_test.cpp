@@ -33,16 +33,6 @@ protected:
             && soort == TBestandsType::btOrder;
     }
 
-    QStringList kolom(const QString &sql)
-    {
-        QStringList waarden;
-        QSqlQuery q(b.fx.dm.sqlConn());
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        while (q.next())
-            waarden << (q.value(0).isNull() ? QStringLiteral("NULL") : q.value(0).toString().trimmed());
-        return waarden;
-    }
-
     Berichten b;
 };
 
@@ -58,38 +48,38 @@ TEST_F(OrderLezen, TweeRegelsInWerkEnOrigineel)
         EXPECT_GT(werk, 0) << tabel;
         EXPECT_EQ(b.getal(QStringLiteral("select count(*) from ORG_%1").arg(QLatin1StringView(tabel))), werk) << tabel;
     }
-    EXPECT_EQ(kolom(QStringLiteral("select ITEM from ORDERS_ITEMS order by ITEM")), (QStringList{"1", "2"}));
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select ITEM from ORDERS_ITEMS order by ITEM")), (QStringList{"1", "2"}));
     // A LIN without action code is 41; the second line carries its own.
-    EXPECT_EQ(kolom(QStringLiteral("select STATUS from ORDERS_ITEMS order by ITEM")), (QStringList{"41", "1"}));
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select STATUS from ORDERS_ITEMS order by ITEM")), (QStringList{"41", "1"}));
     // An empty IMD takes the name from the code lists.
-    EXPECT_EQ(kolom(QStringLiteral("select OMSCHRIJVING from ORDERS_ITEMS order by ITEM")),
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select OMSCHRIJVING from ORDERS_ITEMS order by ITEM")),
               (QStringList{"Tulp geel", "Tulipa enkel Strong Gold"}));
     // The sort-code values are filled in the working lines only.
-    EXPECT_EQ(kolom(QStringLiteral("select S1 || '=' || S1_WAARDE || ' ' || S2 || '=' || S2_WAARDE from ORDERS_ITEMS "
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select S1 || '=' || S1_WAARDE || ' ' || S2 || '=' || S2_WAARDE from ORDERS_ITEMS "
                                    "where ITEM = 1")),
               QStringList{"S20=070 S05=A1"});
-    EXPECT_EQ(kolom(QStringLiteral("select count(*) from ORG_ORDERS_ITEMS where S1_WAARDE is not null "
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select count(*) from ORG_ORDERS_ITEMS where S1_WAARDE is not null "
                                    "or S2_WAARDE is not null")),
               QStringList{"0"});
     // A repeated feature is reported and only its first value kept.
-    EXPECT_EQ(kolom(QStringLiteral("select KENMERK || '=' || WAARDE from ORDERITEM_KENMERKEN where ITEM = 1 order by KENMERK")),
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select KENMERK || '=' || WAARDE from ORDERITEM_KENMERKEN where ITEM = 1 order by KENMERK")),
               (QStringList{"S05=A1", "S20=070"}));
     // A repeated reference of a party is kept with "_a".
-    EXPECT_EQ(kolom(QStringLiteral("select REFERENTIE from ORDERITEM_ORDERNUMMERS where ITEM = 1 order by REFERENTIE")),
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select REFERENTIE from ORDERITEM_ORDERNUMMERS where ITEM = 1 order by REFERENTIE")),
               (QStringList{"PO-1", "PO-1_a"}));
     EXPECT_EQ(b.fx.dialogs.texts(),
               (QStringList{QStringLiteral("Ongeldige Order: Het volgende kenmerk komt meer dan 1 keer voor :S20\n"
                                           "Neem contact op met de koper hierover"),
                            QStringLiteral("Ordernummer niet uniek : Type: ON Waarde: PO-1, NAD volgnr:0")}));
     // Texts, prices, contacts, documents and packing as the segments give them.
-    EXPECT_EQ(kolom(QStringLiteral("select TEKST || '|' || TEKST2 || '|' || cast(PRIJS * 100 as integer) || '|' || KOERS || '|' || FUSTCODE "
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select TEKST || '|' || TEKST2 || '|' || cast(PRIJS * 100 as integer) || '|' || KOERS || '|' || FUSTCODE "
                                    "|| '|' || FUSTINHOUD || '|' || TM_AANTAL || '|' || AANTAL_TABLEAUS from ORDERS_ITEMS "
                                    "where ITEM = 1")),
               QStringList{"Algemene informatie|Let op: na 12 uur|45|EUR|533|50|600|3"});
-    EXPECT_EQ(kolom(QStringLiteral("select CONTACT_NAAM || '|' || CONTACT_TELEFOON from ORDERITEM_NAD_CONTACT")),
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select CONTACT_NAAM || '|' || CONTACT_TELEFOON from ORDERITEM_NAD_CONTACT")),
               QStringList{"Jan Koper|0174123456"});
-    EXPECT_EQ(kolom(QStringLiteral("select ITEM || ':' || DOCUMENT from ORDERITEM_DOCUMENT")), QStringList{"1:ABC"});
-    EXPECT_EQ(kolom(QStringLiteral("select ARTIKELNUMMER || ':' || ARTIKELNR_TYPE from ORDERITEM_ARTIKELNUMMERS "
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select ITEM || ':' || DOCUMENT from ORDERITEM_DOCUMENT")), QStringList{"1:ABC"});
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select ARTIKELNUMMER || ':' || ARTIKELNR_TYPE from ORDERITEM_ARTIKELNUMMERS "
                                    "where ITEM = 1 order by VOLGNR")),
               (QStringList{"A100:SA", "A101:IN"}));
 }
@@ -98,11 +88,11 @@ TEST_F(OrderLezen, BeladingWordtHergebruikt)
 {
     ASSERT_TRUE(lees());
     // 600 pieces a trolley in containers of 50 on 3 layers: 12 containers, 3 layers.
-    EXPECT_EQ(kolom(QStringLiteral("select count(*) from FUSTENBELADING where FUSTEN = 12 and PLATEN = 3")), QStringList{"1"});
-    const QStringList belading = kolom(QStringLiteral("select BELADING from ORDERS_ITEMS order by ITEM"));
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select count(*) from FUSTENBELADING where FUSTEN = 12 and PLATEN = 3")), QStringList{"1"});
+    const QStringList belading = b.fx.kolom(QStringLiteral("select BELADING from ORDERS_ITEMS order by ITEM"));
     ASSERT_EQ(belading.size(), 2);
     EXPECT_EQ(belading[0], belading[1]);
-    EXPECT_EQ(kolom(QStringLiteral("select AANTAL_TABLEAUS_OP_KAR || '/' || AANTAL_FUSTEN_OP_KAR || '/' || "
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select AANTAL_TABLEAUS_OP_KAR || '/' || AANTAL_FUSTEN_OP_KAR || '/' || "
                                    "AANTAL_STUKS_OP_KAR from BELADINGSDICHTHEID B join FUSTENBELADING F on "
                                    "F.NUMMER = B.FUSTDICHTHEID where B.NUMMER = %1").arg(belading[0])),
               QStringList{"3/12/600"});
@@ -110,7 +100,7 @@ TEST_F(OrderLezen, BeladingWordtHergebruikt)
     const int dichtheden = b.getal(QStringLiteral("select count(*) from BELADINGSDICHTHEID"));
     ASSERT_TRUE(lees());
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from BELADINGSDICHTHEID")), dichtheden);
-    EXPECT_EQ(kolom(QStringLiteral("select distinct BELADING from ORDERS_ITEMS")), QStringList{belading[0]});
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select distinct BELADING from ORDERS_ITEMS")), QStringList{belading[0]});
 }
 
 TEST_F(OrderLezen, ZelfdeVersieOpnieuwSchuiftDeEerdereOpzij)
@@ -118,7 +108,7 @@ TEST_F(OrderLezen, ZelfdeVersieOpnieuwSchuiftDeEerdereOpzij)
     ASSERT_TRUE(lees());
     const int eerste = b.getal(QStringLiteral("select NUMMER from ORDERS"));
     ASSERT_TRUE(lees());
-    EXPECT_EQ(kolom(QStringLiteral("select NUMMER || ':' || DOCUMENT_VNR from ORDERS order by NUMMER")),
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select NUMMER || ':' || DOCUMENT_VNR from ORDERS order by NUMMER")),
               (QStringList{QStringLiteral("%1:%2").arg(eerste).arg(1 + eerste),
                            QStringLiteral("%1:1").arg(b.getal(QStringLiteral("select max(NUMMER) from ORDERS")))}));
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")), 4);
@@ -177,7 +167,7 @@ TEST_F(OrderLezen, EenHerhaaldeTekstBlijftBewaard)
     TBestandsType soort;
     QString referentie;
     ASSERT_TRUE(EdiLezer().LeesBestand(bestand, QString(), QString(), soort, referentie));
-    EXPECT_EQ(kolom(QStringLiteral("select TEKST2 from ORDERS_ITEMS")), QStringList{"Eerste Tweede"});
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select TEKST2 from ORDERS_ITEMS")), QStringList{"Eerste Tweede"});
 }
 
 // A store that fails leaves nothing of its order, and only of its order.
@@ -190,7 +180,7 @@ TEST_F(OrderLezen, MislukteOpslagLaatAlleenDezeOrderWeg)
     QString referentie;
     EXPECT_FALSE(EdiLezer().LeesBestand(bestand, QString(), QString(), soort, referentie));
     EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("Fout bij het opslaan van bericht in de database.\n") + bestand});
-    EXPECT_EQ(kolom(QStringLiteral("select NUMMER from ORDERS")), QStringList{"500"});
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select NUMMER from ORDERS")), QStringList{"500"});
     for (const char *tabel : {"ORDERS_ITEMS", "ORG_ORDERS_ITEMS", "ORDERITEM_KENMERKEN", "ORG_ORDERITEM_KENMERKEN"})
         EXPECT_EQ(b.getal(QStringLiteral("select count(*) from %1").arg(QLatin1StringView(tabel))), 0) << tabel;
 }

@@ -62,16 +62,6 @@ protected:
                           .arg(factuur == 0 ? QStringLiteral("NULL") : QString::number(factuur)));
     }
 
-    QStringList kolom(const QString &sql)
-    {
-        QStringList waarden;
-        QSqlQuery q(fx.dm.sqlConn());
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        while (q.next())
-            waarden << (q.value(0).isNull() ? QStringLiteral("NULL") : q.value(0).toString().trimmed());
-        return waarden;
-    }
-
     static QStringList rijen(platform::Dataset &ds, const QString &velden)
     {
         QStringList uit;
@@ -101,7 +91,7 @@ TEST_F(DmEkt, FactuurMakenVanDeGemarkeerdeTransactiesVanDeKweker)
     EXPECT_EQ(rijen(*ekt->cdsFactuurregels, QStringLiteral("VOLGNUMMER;TRANSACTIE;STARTTARIEF;BTW_PERCENTAGE_OMZET;berekendTotaal")),
               (QStringList{"1|2|12,5|9|47", "2|3|0|9|47", "3|4|0|9|47", "4|1|12,5|9|47"}));
     // The mandatory items in the order of their codes, written at once.
-    EXPECT_EQ(kolom(QStringLiteral("select VOLGNUMMER || '|' || OMSCHRIJVING || '|' || BTW || '|' || cast(BTW_PERCENTAGE_OMZET as integer) "
+    EXPECT_EQ(fx.kolom(QStringLiteral("select VOLGNUMMER || '|' || OMSCHRIJVING || '|' || BTW || '|' || cast(BTW_PERCENTAGE_OMZET as integer) "
                                    "from EKT_FACTUURREGELS where SOORT = 'O' order by VOLGNUMMER")),
               (QStringList{"1001|Item A|L|9", "1002|Item B|H|21"}));
     EXPECT_TRUE(fx.dialogs.texts().isEmpty());
@@ -138,7 +128,7 @@ TEST_F(DmEkt, TransactiesToevoegenAanDeOpenFactuur)
     ekt->cdsFactuurregels->last();
     EXPECT_EQ(rijen(*ekt->cdsFactuurregels, QStringLiteral("VOLGNUMMER;TRANSACTIE;STARTTARIEF")).last(),
               QStringLiteral("5|6|12,5"));
-    EXPECT_EQ(kolom(QStringLiteral("select NUMMER || ':' || coalesce(FACTUUR, 0) from EKT where NUMMER in (5, 6) order by NUMMER")),
+    EXPECT_EQ(fx.kolom(QStringLiteral("select NUMMER || ':' || coalesce(FACTUUR, 0) from EKT where NUMMER in (5, 6) order by NUMMER")),
               (QStringList{"5:-1", QStringLiteral("6:%1").arg(factuur)}));
 }
 

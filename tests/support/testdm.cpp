@@ -5,6 +5,8 @@
 
 #include <QSqlQuery>
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 namespace testsupport {
@@ -46,6 +48,16 @@ TestDM::TestDM(TestDatabase &database, const QString &wachtwoord)
 {
     if (!dm.DataModuleCreate(db.path()))
         throw std::runtime_error("the test database does not open");
+}
+
+QStringList TestDM::kolom(const QString &sql)
+{
+    QStringList waarden;
+    QSqlQuery q(dm.sqlConn());
+    EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+    while (q.next())
+        waarden << (q.value(0).isNull() ? QStringLiteral("NULL") : q.value(0).toString().trimmed());
+    return waarden;
 }
 
 } // namespace testsupport

@@ -5,6 +5,7 @@
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdatabase.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -26,6 +27,10 @@ public:
     TestDatabase &db;
     ScriptedDialogs &dialogs;
     core::TDM dm;
+
+    // The first column of every row of `sql`, trimmed, "NULL" for a null; a
+    // query that fails fails the test.
+    QStringList kolom(const QString &sql);
 };
 
 } // namespace testsupport
