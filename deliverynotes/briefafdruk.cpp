@@ -4,6 +4,7 @@
 #include "core/afdrukmodus.h"
 #include "core/datafolders.h"
 #include "core/dm.h"
+#include "core/tekst.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/uqr.h"
 #include "platform/dialogs.h"
@@ -40,6 +41,20 @@ QString AanvoerbrievenPDFMap()
     const QString map = platform::RegistryState::readString(platform::DEFAULT_ROOT + QStringLiteral("Aanvoerbrief"),
                                                             QStringLiteral("PDFMap"));
     return core::metSlash(map.isEmpty() ? core::DataMap + QStringLiteral("Aanvoerbrieven") : map);
+}
+
+void VulKodeVelden(Report &r, QChar slot, Dataset *p)
+{
+    const auto naam = [slot](const char *patroon) { return QString::fromLatin1(patroon).arg(slot); };
+    const auto getal = [p](const QString &veld) { return core::NormaliseerGetal(p->fieldByName(veld).asString()); };
+    for (int i = 1; i <= 4; ++i)
+        r.setTekst(QStringLiteral("lb_%1_sk%2").arg(slot).arg(i), p->fieldByName(QStringLiteral("SK%1_WAARDE").arg(i)).asString());
+    r.setTekst(naam("lb_%1_Produktkode"), p->fieldByName(QStringLiteral("PRODUCTCODE")).asString());
+    r.setTekst(naam("lb_%1_Service"), p->fieldByName(QStringLiteral("SERVICECODE")).asString());
+    r.setTekst(naam("lb_%1_Kwaliteitskode1"), getal(QStringLiteral("KK1")));
+    r.setTekst(naam("lb_%1_Kwaliteitskode2"), getal(QStringLiteral("KK2")));
+    for (int i = 1; i <= 3; ++i)
+        r.setTekst(QStringLiteral("lb_%1_PK%2").arg(slot).arg(i), getal(QStringLiteral("POS%1").arg(i)));
 }
 
 QString IngebouwdeLayoutMap()

@@ -5,6 +5,7 @@
 // to the auction's printer, the preview or one PDF file per letter. Each form
 // (print_floraholland.h, print_vba.h, print_plantion.h, print_ai2.h) adds what
 // its letter shows.
+#include "platform/dataset.h"
 #include "platform/report.h"
 
 #include <QChar>
@@ -44,6 +45,11 @@ struct BriefBestemming {
 // The folder for letters as PDF files: the registry value "PDFMap" under
 // software\Tulvermark\Aanvoerbrief, else "Aanvoerbrieven" in the data folder.
 QString AanvoerbrievenPDFMap();
+
+// The lot's sort codes, product code, service code, quality codes and
+// position codes into lot slot `slot` of a letter, as the FloraHolland and
+// Aalsmeer letters print them (numbers without leading zeros).
+void VulKodeVelden(platform::Report &r, QChar slot, platform::Dataset *partij);
 
 class TfrmPrint_Basis {
 public:

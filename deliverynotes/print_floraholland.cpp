@@ -285,14 +285,7 @@ void TfrmPrint_FloraHolland::VulRegel(Report &r, QChar slot, int)
     r.setTekst(naam("lb_%1_Fustkode"), tekstVan(p, "FUST_CODE"));
     r.setTekst(naam("lbTotaalAantal_%1"), alsTekst(aantal * getalVan(p, "FUST_INHOUD")));
     r.setTekst(naam("lb_%1_Produktomschrijving"), tekstVan(p, "OMSCHRIJVING"));
-    for (int i = 1; i <= 4; ++i)
-        r.setTekst(QStringLiteral("lb_%1_sk%2").arg(slot).arg(i), p->fieldByName(QStringLiteral("SK%1_WAARDE").arg(i)).asString());
-    r.setTekst(naam("lb_%1_Produktkode"), tekstVan(p, "PRODUCTCODE"));
-    r.setTekst(naam("lb_%1_Service"), tekstVan(p, "SERVICECODE"));
-    r.setTekst(naam("lb_%1_Kwaliteitskode1"), core::NormaliseerGetal(tekstVan(p, "KK1")));
-    r.setTekst(naam("lb_%1_Kwaliteitskode2"), core::NormaliseerGetal(tekstVan(p, "KK2")));
-    for (int i = 1; i <= 3; ++i)
-        r.setTekst(QStringLiteral("lb_%1_PK%2").arg(slot).arg(i), core::NormaliseerGetal(p->fieldByName(QStringLiteral("POS%1").arg(i)).asString()));
+    VulKodeVelden(r, slot, p);
     r.setTekst(naam("lb_%1_Infokode"), core::NormaliseerGetal(tekstVan(p, "INFOCODE")));
     const QString koperOrder = tekstVan(p, "KOPERORDERNUMMER").trimmed();
     r.setTekst(naam("lb_%1_Ordernummer"), koperOrder.isEmpty() ? tekstVan(p, "BBORDERNUMMER").trimmed() : koperOrder);
