@@ -98,7 +98,7 @@ void TDM::PTYVWD_TotalenBijwerken(const QString &bericht)
     }
     const QString enBericht = vanBericht.isEmpty() ? QString() : QStringLiteral(" AND ") + vanBericht;
     try {
-        ExecSQL(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = (TOTAALBEDRAG /AANTAL_STUKS) Where AANTAL_STUKS > 0 ") + enBericht);
+        ExecSQL(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = (TOTAALBEDRAG / cast(AANTAL_STUKS as double precision)) Where AANTAL_STUKS > 0 ") + enBericht);
         ExecSQL(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = NULL where  AANTAL_STUKS= 0 ") + enBericht);
         ExecSQL(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = NULL where  AANTAL_STUKS IS NULL") + enBericht);
     } catch (const platform::SilentAbort &) {

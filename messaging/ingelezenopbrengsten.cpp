@@ -114,7 +114,7 @@ void PVWEDI_TotalenHerberekenen(const QStringList &berichten)
             const Lot &lot = it.value();
             const Bedrag totaal = lot.totaal * lot.fustinhoud;
             zetten.voerUit({lot.heeftRegels ? QVariant(lot.fusten) : nullInt(),
-                            lot.heeftRegels ? QVariant(totaal.alsDouble()) : nullDouble(), it.key()});
+                            lot.heeftRegels ? QVariant(totaal.alsTekst()) : nullTekst(), it.key()});
             const qint64 stuks = lot.fusten * lot.fustinhoud;
             if (lot.heeftRegels && stuks > 0)
                 gemiddelde.voerUit({totaal.alsDouble() / double(stuks), it.key()});

@@ -286,18 +286,18 @@ private:
         w << nummer << m_referentie << p.BARCODE << p.PARTY_ID << datum(m_bericht.DatumBericht)
           << datum(m_bericht.DatumBericht) << nullDatum() << QStringLiteral("") << QStringLiteral("")
           << m_bericht.Kwekernummer << m_bericht.Kwekernummer << m_bericht.Valuta << datum(p.DATUM_TRANSACTIE) << p.BI
-          << p.BI_TEKST << p.KEURMEESTER << p.VEILING_GEMPRIJS.alsDouble() << p.VEILING_VERKOCHT
+          << p.BI_TEKST << p.KEURMEESTER << p.VEILING_GEMPRIJS.alsTekst() << p.VEILING_VERKOCHT
           << (p.VEILING_PRIJSEENHEID >= 0 && p.VEILING_PRIJSEENHEID <= 5 ? p.VEILING_PRIJSEENHEID : -1)
           << QString(p.BTW) << p.TRANSACTIE_VEILING << p.TRANSACTIE_KLOKNUMMER << p.SERVICECODE
           << core::VerkoopwijzeToCode(p.VERKOOPWIJZE) << p.TRANSPORMIDDEL << p.PRODUCT << p.FUSTCODE << p.FUSTINHOUD
           << p.AANTAL_TRANSPORTMIDDEL << p.AANTAL_TABLEAUS << p.PTYVWD_PRODUCTOMSCHRIJVING << p.PLANTENPASPPORT;
         if (totalen && totalen->heeftRegels) {
-            w << totalen->fusten << totalen->stuks << totalen->bedrag.alsDouble()
+            w << totalen->fusten << totalen->stuks << totalen->bedrag.alsTekst()
               << (totalen->stuks > 0 ? QVariant(double(totalen->bedrag.tienduizendsten())
                                                 / double(Bedrag::Schaal) / double(totalen->stuks))
                                      : nullDouble());
         } else {
-            w << nullInt() << nullInt() << nullDouble() << nullDouble();
+            w << nullInt() << nullInt() << nullTekst() << nullDouble();
         }
         for (int soort = 1; soort <= 7; ++soort) {
             const THeffing *eerste = nullptr;
@@ -308,9 +308,8 @@ private:
                 }
             }
             w << QString(eerste ? u'J' : u'N');
-            w << (eerste ? QVariant(eerste->bedrag.alsDouble()) : nullDouble());
-            // The column holds whole percentages.
-            w << (eerste ? QVariant(qint64(eerste->percentage.afgerond())) : nullInt());
+            w << (eerste ? QVariant(eerste->bedrag.alsTekst()) : nullTekst());
+            w << (eerste ? QVariant(eerste->percentage.alsTekst()) : nullTekst());
         }
         for (int n = 0; n < 4; ++n)
             w << tekstOfNull(koden.kenmerk[n]) << tekstOfNull(koden.waarde[n]);
@@ -359,7 +358,7 @@ private:
             w << (koden ? tekstOfNull(koden->waarde[n]) : nullTekst());
         w << t.AANTAL << t.KOPERNR << t.KOPER << t.KOPER_AGENCY
           << (t.Correctie ? dag(t.Correctiedatum) : QVariant(QMetaType(QMetaType::QDate)))
-          << (t.Correctie ? QVariant(t.Correctietekst) : nullTekst()) << t.PRIJS.alsDouble() << t.PRIJS_EENHEID;
+          << (t.Correctie ? QVariant(t.Correctietekst) : nullTekst()) << t.PRIJS.alsTekst() << t.PRIJS_EENHEID;
         opdracht(tabel.regels, [&] {
             return QStringLiteral("insert into %1 (PTYVWD, VOLGNUMMER, DATUM, VEILTIJD, PRODUCTCODE, S1, S2, S3, S4, "
                                   "S1_WAARDE, S2_WAARDE, S3_WAARDE, S4_WAARDE, AANTAL, KOPERNR, KOPER, KOPER_AGENCY, "
@@ -453,7 +452,7 @@ bool DagstaatOpslaan(TEDIBericht &bericht)
             // The price keeps its decimals: the text of the exact value, not a double.
             invoegen.voerUit({referentie, ++volgnummer, datumBericht, p.VEILING_GEMPRIJS.alsTekst(), p.VEILING_VERKOCHT,
                               p.PRODUCT, p.TRANSACTIE_VEILING});
-            bijwerken.voerUit({p.VEILING_VERKOCHT, p.VEILING_GEMPRIJS.alsDouble(), p.PRODUCT, datum(p.DATUM_TRANSACTIE),
+            bijwerken.voerUit({p.VEILING_VERKOCHT, p.VEILING_GEMPRIJS.alsTekst(), p.PRODUCT, datum(p.DATUM_TRANSACTIE),
                                p.TRANSACTIE_VEILING});
         }
     });
