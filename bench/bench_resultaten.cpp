@@ -3,6 +3,7 @@
 // inserts through the same driver in one transaction.
 //   bench_resultaten [lots]            a generated PTYVWD file (default 100000 lots)
 //   bench_resultaten file ...          result files as received
+//   --alleen-lezen first                reading only (for a profiler)
 #include "messaging/edibericht.h"
 #include "platform/logging.h"
 #include "tests/support/testdm.h"
@@ -63,8 +64,8 @@ double ruweInserts(QSqlDatabase db, const std::vector<messaging::TPartij> &parti
     for (const messaging::TPartij &p : partijen) {
         ++nummer;
         for (const QVariant &v : {QVariant(nummer), QVariant(p.BARCODE), QVariant(p.PARTY_ID), QVariant(p.DATUM_TRANSACTIE),
-                                  QVariant(p.PRODUCT), QVariant(p.FUSTINHOUD), QVariant(p.Heffingen[0].bedrag.alsDouble()),
-                                  QVariant(p.Heffingen[1].bedrag.alsDouble()), QVariant(p.PTYVWD_PRODUCTOMSCHRIJVING)})
+                                  QVariant(p.PRODUCT), QVariant(p.FUSTINHOUD), QVariant(p.Heffingen[0].bedrag.alsTekst()),
+                                  QVariant(p.Heffingen[1].bedrag.alsTekst()), QVariant(p.PTYVWD_PRODUCTOMSCHRIJVING)})
             partij.addBindValue(v);
         partij.exec();
         for (const messaging::TrecSorteerKoden &k : p.Kenmerken) {
@@ -77,7 +78,7 @@ double ruweInserts(QSqlDatabase db, const std::vector<messaging::TPartij> &parti
         for (const messaging::TPTYVWD_LIN_Transacties &l : p.LINRegels) {
             for (const QVariant &v : {QVariant(nummer), QVariant(++volgnummer), QVariant(l.Veiltijd), QVariant(p.PRODUCT),
                                       QVariant(l.AANTAL), QVariant(l.KOPERNR), QVariant(l.KOPER),
-                                      QVariant(l.PRIJS.alsDouble()), QVariant(l.PRIJS_EENHEID)})
+                                      QVariant(l.PRIJS.alsTekst()), QVariant(l.PRIJS_EENHEID)})
                 regel.addBindValue(v);
             regel.exec();
         }
@@ -93,17 +94,18 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir map;
+    QStringList argumenten = app.arguments().mid(1);
+    const bool alleenLezen = argumenten.removeAll(QStringLiteral("--alleen-lezen")) > 0;
     QStringList bestanden;
-    const int gegenereerd = argc > 1 && QFileInfo::exists(QString::fromLocal8Bit(argv[1])) ? 0
-        : argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    const int gegenereerd = !argumenten.isEmpty() && QFileInfo::exists(argumenten[0]) ? 0
+        : !argumenten.isEmpty() ? argumenten[0].toInt() : 100000;
     if (gegenereerd > 0) {
         QFile f(map.filePath(QStringLiteral("uitslag.edi")));
         f.open(QIODevice::WriteOnly);
         f.write(uitslag(gegenereerd));
         bestanden << f.fileName();
     } else {
-        for (int i = 1; i < argc; ++i)
-            bestanden << QString::fromLocal8Bit(argv[i]);
+        bestanden = argumenten;
     }
 
     testsupport::TestDM fx;
@@ -118,6 +120,11 @@ int main(int argc, char **argv)
         bericht.Inlezen();
         const double lezen = processortijd() - begin;
         const auto partijen = bericht.Partijen;
+        out << bestand << ": " << grootte << " MB, " << partijen.size() << " lots\n"
+            << "  reading: " << lezen << " s processor time, " << grootte / lezen << " MB/s (goal >= 50)\n";
+        out.flush();
+        if (alleenLezen)
+            continue;
 
         QElapsedTimer t;
         t.start();
@@ -125,9 +132,7 @@ int main(int argc, char **argv)
         const double opslaan = t.nsecsElapsed() / 1e9;
         const double ruw = partijen.empty() || partijen[0].Heffingen.size() < 2 ? 0 : ruweInserts(fx.dm.sqlConn(), partijen);
 
-        out << bestand << ": " << grootte << " MB, " << partijen.size() << " lots\n"
-            << "  reading: " << lezen << " s processor time, " << grootte / lezen << " MB/s (goal >= 50)\n"
-            << "  storing: " << opslaan << " s, " << partijen.size() / opslaan << " lots/s" << (opgeslagen ? "" : " (NOT STORED)")
+        out << "  storing: " << opslaan << " s, " << partijen.size() / opslaan << " lots/s" << (opgeslagen ? "" : " (NOT STORED)")
             << '\n';
         if (ruw > 0)
             out << "  raw inserts: " << ruw << " s, " << partijen.size() / ruw << " lots/s; store/raw = " << opslaan / ruw

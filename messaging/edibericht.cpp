@@ -63,37 +63,55 @@ TEDIBericht::TEDIBericht(const QString &bestandsnaam, const QString &afzender, c
         platform::dialogs().showMessage(QStringLiteral("fout bij bepalen van bestand"));
         return;
     }
-    m_regels = LeesSegmenten(bestand.readAll());
-    m_bestandstype = BepaalBestandstype(m_regels);
+    m_tekst = TekstUitBytes(bestand.readAll());
+    SegmentenInTekst(m_tekst, m_segmenten);
+    // The kind shows in the first lines.
+    QStringList begin;
+    for (qsizetype i = 0; i < m_segmenten.regels.size() && i < 8; ++i)
+        begin << m_segmenten.regels[i].toString();
+    m_bestandstype = BepaalBestandstype(begin);
+    // The result reader works on the views; the other readers walk the lines as texts.
+    if (m_bestandstype != TBestandsType::btPTYVWD && m_bestandstype != TBestandsType::btPVWEDI
+        && m_bestandstype != TBestandsType::btDagstaat) {
+        m_regels.reserve(m_segmenten.regels.size());
+        for (QStringView regel : std::as_const(m_segmenten.regels))
+            m_regels << regel.toString();
+    }
 }
 
 QString TEDIBericht::HuidigeRegel() const
 {
-    const QString regel = m_cursor >= 0 && m_cursor < m_regels.size() ? m_regels[m_cursor] : QString();
+    const QString regel = RegelTekst(m_cursor);
     Log::note(LogChannel::General, QStringLiteral("cRegel :") + regel);
     return regel;
 }
 
+QString TEDIBericht::RegelTekst(qsizetype regel) const
+{
+    return regel >= 0 && regel < m_segmenten.regels.size() ? m_segmenten.regels[regel].toString() : QString();
+}
+
 void TEDIBericht::GaNaarRegel(int regel)
 {
-    if (regel >= m_regels.size() || regel < 0) {
+    const QList<QStringView> &regels = m_segmenten.regels;
+    if (regel >= regels.size() || regel < 0) {
         m_einde = true;
-        if (m_regels.isEmpty() || !m_regels.last().startsWith(QStringLiteral("UNT")))
+        if (regels.isEmpty() || !regels.last().startsWith(u"UNT"))
             platform::dialogs().showMessage(QStringLiteral("Einde bestand: Laatste regel niet correct"));
         return;
     }
     m_cursor = regel;
-    m_einde = m_regels[regel].startsWith(QStringLiteral("UNZ"));
+    m_einde = regels[regel].startsWith(u"UNZ");
     if (m_einde)
-        Log::note(LogChannel::General, QStringLiteral("LAATSTE REGEL: ") + m_regels[regel]);
+        Log::note(LogChannel::General, QStringLiteral("LAATSTE REGEL: ") + regels[regel].toString());
 }
 
 void TEDIBericht::VolgendeRegel()
 {
-    Log::note(LogChannel::General, QStringLiteral("Regel %1 gelezen : ").arg(m_cursor) + m_regels.value(m_cursor));
+    Log::note(LogChannel::General, QStringLiteral("Regel %1 gelezen : ").arg(m_cursor) + RegelTekst(m_cursor));
     GaNaarRegel(m_cursor + 1);
     if (!m_einde)
-        Log::note(LogChannel::General, QStringLiteral("volgende : ") + m_regels.value(m_cursor));
+        Log::note(LogChannel::General, QStringLiteral("volgende : ") + RegelTekst(m_cursor));
 }
 
 void TEDIBericht::VorigeRegel()
@@ -104,7 +122,7 @@ void TEDIBericht::VorigeRegel()
 
 QString TEDIBericht::VolgendeRegelVooruitkijken() const
 {
-    return m_regels.value(m_cursor + 1);
+    return RegelTekst(m_cursor + 1);
 }
 
 void TEDIBericht::meld(const RegelEvent &event, const QString &regel)

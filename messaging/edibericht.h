@@ -8,6 +8,7 @@
 // The archive is written before the database: when storing fails the file is
 // already in the archive, from where it can be read again.
 #include "core/utype.h"
+#include "messaging/edifactsegmenten.h"
 #include "messaging/resultaatpartij.h"
 #include "messaging/ektbericht.h"
 #include "messaging/orderbericht.h"
@@ -72,7 +73,8 @@ public:
     QString MailID() const { return m_mailId; }
     QString Mededeling() const { return m_mededeling; }
     QString ArchiefBestand() const { return m_archiefBestand; }
-    const QStringList &Regels() const { return m_regels; }
+    // The segment lines, as views into the file's text held by this object.
+    const QList<QStringView> &Regels() const { return m_segmenten.regels; }
     const std::vector<TAperakBLok> &AperakBlokken() const { return m_aperakBlokken; }
 
     // The line cursor of the parsers.
@@ -120,12 +122,16 @@ private:
     void LeesFoutgroep(TAperakBLok &blok);
     bool AperakOpslaan();
     void meld(const RegelEvent &event, const QString &regel);
+    // Line `regel` (0-based) as text; empty outside the file.
+    QString RegelTekst(qsizetype regel) const;
 
     QString m_bestandsnaam;
     QString m_afzender;
     QString m_mailId;
     QString m_map;
-    QStringList m_regels;
+    QString m_tekst;             // the file as text, never changed after loading
+    Segmentweergave m_segmenten; // its lines as views
+    QStringList m_regels;        // the same lines as texts, for every kind but the results
     int m_cursor = 0;
     bool m_einde = false;
     core::TBestandsType m_bestandstype = core::TBestandsType::btOnbekend;

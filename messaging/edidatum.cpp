@@ -5,6 +5,8 @@
 #include "messaging/edielementen.h"
 #include "platform/dialogs.h"
 
+#include <array>
+
 namespace messaging {
 
 namespace {
@@ -33,7 +35,21 @@ QDateTime maak(int jaar, int maand, int dag, int uur, int minuut, int seconde = 
     const QTime tijd(uur, minuut, seconde);
     if (!datum.isValid() || !tijd.isValid())
         throw EdiConversieFout("ongeldige datum");
-    return QDateTime(datum, tijd);
+    // A local time costs a time-zone look-up; a file repeats its few dates and
+    // sale minutes thousands of times, so the last ones made are kept.
+    struct Gemaakt {
+        QDate datum;
+        QTime tijd;
+        QDateTime waarde;
+    };
+    thread_local std::array<Gemaakt, 8> gemaakt;
+    thread_local std::size_t volgende = 0;
+    for (const Gemaakt &g : gemaakt)
+        if (g.datum == datum && g.tijd == tijd)
+            return g.waarde;
+    Gemaakt &nieuw = gemaakt[volgende++ % gemaakt.size()];
+    nieuw = {datum, tijd, QDateTime(datum, tijd)};
+    return nieuw.waarde;
 }
 
 void onbekendFormaat(QStringView regel)

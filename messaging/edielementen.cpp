@@ -48,9 +48,15 @@ QString ElementNaMasker(QStringView regel, QStringView masker, QChar stop)
     qsizetype i = naMasker(regel, masker, true);
     if (i < 0)
         return {};
-    QString element;
     const qsizetype einde = regel.size() - 1; // the terminator is never copied
-    for (; i < einde; ++i) {
+    // Most elements hold no release character: one copy of the slice.
+    qsizetype j = i;
+    while (j < einde && regel[j] != release && !(stop != QChar(0) && regel[j] == stop))
+        ++j;
+    if (j >= einde || regel[j] != release)
+        return j > i ? regel.mid(i, j - i).toString() : QString();
+    QString element = regel.mid(i, j - i).toString();
+    for (i = j; i < einde; ++i) {
         const QChar c = regel[i];
         if (c == release) {
             if (i + 1 < einde)

@@ -36,7 +36,8 @@ qsizetype begin(QStringView tekst)
 
 // One segment; `afgesloten` when its own terminator ended it, else the
 // terminator is added.
-void voegToe(QStringList &segmenten, QString &segment, bool afgesloten)
+template <typename Neem>
+void voegToe(Neem &neemOp, QString &segment, bool afgesloten)
 {
     // A segment of blanks only (a line of spaces between segments) is no segment.
     bool leeg = true;
@@ -49,7 +50,7 @@ void voegToe(QStringList &segmenten, QString &segment, bool afgesloten)
     if (!leeg && segment != QStringView(u"'")) {
         if (!afgesloten)
             segment += Scheidingstekens().terminator;
-        segmenten.append(segment);
+        neemOp(QStringView(segment), false);
     }
     segment.clear();
 }
@@ -77,18 +78,22 @@ Scheidingstekens BepaalScheidingstekens(QStringView tekst)
     return s;
 }
 
-QStringList SegmentenUitTekst(QStringView tekst)
+namespace {
+
+// Cuts `tekst` into segment lines and hands each to `neemOp(regel, inTekst)`
+// in order: `inTekst` when the line is a slice of `tekst` itself, else it is
+// a line made here that lives only during the call.
+template <typename Neem>
+void doorlopen(QStringView tekst, Neem &&neemOp)
 {
     const Scheidingstekens s = BepaalScheidingstekens(tekst);
     const Scheidingstekens standaard;
     const bool vertalen = !isStandaard(s);
-    QStringList segmenten;
-    segmenten.reserve(int(tekst.size() / 40));
     qsizetype i = begin(tekst);
 
     // The UNA names the characters; its line is written in the standard ones.
     if (tekst.size() - i >= 9 && tekst.mid(i, 3) == u"UNA") {
-        segmenten.append(QStringLiteral("UNA:+.? '"));
+        neemOp(QStringView(u"UNA:+.? '"), false);
         i += 9;
     }
 
@@ -98,10 +103,12 @@ QStringList SegmentenUitTekst(QStringView tekst)
         const auto neem = [&](qsizetype start, qsizetype einde, bool afgesloten) {
             if (einde - start == 1 && afgesloten)
                 return; // a terminator alone
-            QString segment = tekst.mid(start, einde - start).toString();
-            if (!afgesloten)
-                segment += standaard.terminator;
-            segmenten.append(std::move(segment));
+            if (afgesloten) {
+                neemOp(tekst.mid(start, einde - start), true);
+                return;
+            }
+            const QString segment = tekst.mid(start, einde - start).toString() + standaard.terminator;
+            neemOp(QStringView(segment), false);
         };
         const QChar *data = tekst.data();
         const qsizetype lengte = tekst.size();
@@ -127,7 +134,7 @@ QStringList SegmentenUitTekst(QStringView tekst)
         }
         if (start >= 0)
             neem(start, lengte, false);
-        return segmenten;
+        return;
     }
 
     QString segment;
@@ -146,9 +153,9 @@ QStringList SegmentenUitTekst(QStringView tekst)
         }
         if (c == s.terminator) {
             segment += standaard.terminator;
-            voegToe(segmenten, segment, true);
+            voegToe(neemOp, segment, true);
         } else if (isRegeleinde(c)) {
-            voegToe(segmenten, segment, false);
+            voegToe(neemOp, segment, false);
         } else if (c == s.element) {
             segment += standaard.element;
         } else if (c == s.component) {
@@ -160,8 +167,32 @@ QStringList SegmentenUitTekst(QStringView tekst)
             segment += c;
         }
     }
-    voegToe(segmenten, segment, false);
+    voegToe(neemOp, segment, false);
+}
+
+} // namespace
+
+QStringList SegmentenUitTekst(QStringView tekst)
+{
+    QStringList segmenten;
+    segmenten.reserve(tekst.size() / 16); // about one segment per 16 characters in received files
+    doorlopen(tekst, [&](QStringView regel, bool) { segmenten.append(regel.toString()); });
     return segmenten;
+}
+
+void SegmentenInTekst(QStringView tekst, Segmentweergave &uit)
+{
+    uit.regels.clear();
+    uit.eigen.clear();
+    uit.regels.reserve(tekst.size() / 16);
+    doorlopen(tekst, [&](QStringView regel, bool inTekst) {
+        if (inTekst) {
+            uit.regels.append(regel);
+        } else {
+            uit.eigen.append(regel.toString());
+            uit.regels.append(QStringView(uit.eigen.last()));
+        }
+    });
 }
 
 QString TekstUitBytes(QByteArrayView inhoud)

@@ -13,6 +13,7 @@
 //   where a standard character is data, so that every reader sees one form.
 // Nothing here throws, and any input ends in linear time.
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -32,6 +33,16 @@ struct Scheidingstekens {
 Scheidingstekens BepaalScheidingstekens(QStringView tekst);
 
 QStringList SegmentenUitTekst(QStringView tekst);
+
+// The same lines without a copy of each: a line that is a slice of the text
+// (the common form) is a view into it; a line made here (its terminator
+// added, its service characters translated, the UNA) is kept in `eigen`.
+// The views hold while the text they were cut from lives unchanged.
+struct Segmentweergave {
+    QList<QStringView> regels;
+    QStringList eigen;
+};
+void SegmentenInTekst(QStringView tekst, Segmentweergave &uit);
 
 // The file's bytes as text: UTF-8 when they are valid UTF-8, else Latin-1.
 QString TekstUitBytes(QByteArrayView inhoud);

@@ -60,7 +60,7 @@ Bedrag BedragNaMaskerExact(QStringView regel, QStringView masker, QChar stop)
     return Bedrag::uitTekst(ElementNaMasker(regel, masker, stop)).value_or(Bedrag());
 }
 
-int alsGetal(const QString &tekst) { return tekst.trimmed().toInt(); }
+int alsGetal(QStringView tekst) { return tekst.trimmed().toInt(); }
 
 class ResultaatLezer {
 public:
@@ -77,7 +77,7 @@ public:
             return;
         m_einde = begint(m_regels[0], "UNZ");
         while (!m_einde) {
-            const QString &regel = huidige();
+            const QStringView regel = huidige();
             if (begint(regel, "UNA")) { // the characters of the interchange, nothing to keep
                 volgende();
                 continue;
@@ -86,13 +86,13 @@ public:
                 break;
             if (begint(regel, "UNB")) {
                 try {
-                    m_bericht.LeesBerichtRegel(regel);
+                    m_bericht.LeesBerichtRegel(regel.toString());
                 } catch (const std::exception &) {
                     meld(m_bericht.OnFouteRegel, regel); // an unreadable interchange header ends the file
                     return;
                 }
             } else {
-                m_bericht.LeesBerichtRegel(regel);
+                m_bericht.LeesBerichtRegel(regel.toString());
             }
             volgende();
             if (!m_einde && begint(huidige(), "PGI"))
@@ -101,17 +101,14 @@ public:
     }
 
 private:
-    const QString &huidige() const { return m_regels[m_cursor]; }
-    QStringView vooruit() const
-    {
-        return m_cursor + 1 < m_regels.size() ? QStringView(m_regels[m_cursor + 1]) : QStringView();
-    }
+    QStringView huidige() const { return m_regels[m_cursor]; }
+    QStringView vooruit() const { return m_cursor + 1 < m_regels.size() ? m_regels[m_cursor + 1] : QStringView(); }
     void volgende()
     {
         if (m_voorbij)
             return;
         if (Log::enabled(LogChannel::General, LogLevel::Note))
-            Log::note(LogChannel::General, QStringLiteral("Regel %1 gelezen : ").arg(m_cursor) + huidige());
+            Log::note(LogChannel::General, QStringLiteral("Regel %1 gelezen : ").arg(m_cursor) + huidige().toString());
         if (m_cursor + 1 >= m_regels.size()) {
             m_voorbij = true;
             m_bericht.GaNaarRegel(int(m_regels.size())); // tells a file that lacks its end
@@ -130,10 +127,10 @@ private:
         --m_cursor;
         m_einde = false;
     }
-    void meld(const TEDIBericht::RegelEvent &event, const QString &regel)
+    void meld(const TEDIBericht::RegelEvent &event, QStringView regel)
     {
         if (event)
-            event(m_bericht, regel);
+            event(m_bericht, regel.toString());
     }
     TPartij &partij() { return m_bericht.Partijen.back(); }
 
@@ -151,7 +148,7 @@ private:
                 }
                 continue;
             }
-            const QString regel = huidige();
+            const QStringView regel = huidige();
             try {
                 LeesParijRegel(regel);
             } catch (const std::exception &) {
@@ -163,7 +160,7 @@ private:
 
     void PartijToevoegen() { m_bericht.Partijen.emplace_back(); }
 
-    void LeesParijRegel(const QString &regel)
+    void LeesParijRegel(QStringView regel)
     {
         const bool heeftPartij = !m_bericht.Partijen.empty();
         if (begint(regel, "PGI")) {
@@ -193,7 +190,7 @@ private:
         } else if (begint(regel, "NAD+MF")) {
             leesKweker(regel);
         } else if (begint(regel, "PAT")) {
-            partij().VERKOOPWIJZE = regel.size() >= 7 ? core::CodeToVerkoopwijze(regel.mid(6, 1)) : core::TVerkoopwijze::vwOnbekend;
+            partij().VERKOOPWIJZE = regel.size() >= 7 ? core::CodeToVerkoopwijze(regel.mid(6, 1).toString()) : core::TVerkoopwijze::vwOnbekend;
         } else if (begint(regel, "PAC")) {
             leesVerpakking(regel);
         } else {
@@ -201,7 +198,7 @@ private:
         }
     }
 
-    void leesPGI(const QString &regel)
+    void leesPGI(QStringView regel)
     {
         TPartij &p = partij();
         // The auction of the lot, from its NAD+AV before the next lot.
@@ -231,7 +228,7 @@ private:
             break;
         }
         case TVeiling::FloraHolland:
-            p.BARCODE = regel.mid(start + 3, 6).toUpper() + regel.mid(6, 1).toUpper().trimmed();
+            p.BARCODE = regel.mid(start + 3, 6).toString().toUpper() + regel.mid(6, 1).toString().toUpper().trimmed();
             break;
         default:
             p.BARCODE.clear();
@@ -244,7 +241,7 @@ private:
     {
         TPartij &p = partij();
         while (!m_einde && begintMetEen(huidige(), {"ALC", "PCD", "MOA"})) {
-            const QString &regel = huidige();
+            const QStringView regel = huidige();
             if (begint(regel, "ALC"))
                 p.Heffingen.push_back({HeffingSoort(ElementNaMasker(regel, u"+++++", u':')), {}, {}});
             else if (!p.Heffingen.empty() && begint(regel, "PCD"))
@@ -261,7 +258,7 @@ private:
     {
         TPartij &p = partij();
         while (!m_einde && begint(huidige(), "RFF")) {
-            const QString &regel = huidige();
+            const QStringView regel = huidige();
             if (begint(regel, "RFF+ACL"))
                 p.SERVICECODE = GetalNaMasker(regel, u"+:", 0);
             else if (!metKeurmeester && begint(regel, "RFF+AID"))
@@ -277,7 +274,7 @@ private:
         terug();
     }
 
-    void leesVeiling(const QString &regel)
+    void leesVeiling(QStringView regel)
     {
         TPartij &p = partij();
         p.TRANSACTIE_VEILING = GetalNaMasker(regel, u"++", 0);
@@ -295,7 +292,7 @@ private:
         }
     }
 
-    void leesKweker(const QString &regel)
+    void leesKweker(QStringView regel)
     {
         m_bericht.Kwekernummer = GetalVanafPositie(regel, 8);
         if (begint(vooruit(), "RFF")) {
@@ -304,7 +301,7 @@ private:
         }
     }
 
-    void leesVerpakking(const QString &regel)
+    void leesVerpakking(QStringView regel)
     {
         TPartij &p = partij();
         const int niveau = GetalNaMasker(regel, u"++", 0);
@@ -312,7 +309,7 @@ private:
             p.FUSTCODE = GetalNaMasker(regel, u"+++", 0);
             if (begint(vooruit(), "MEA")) {
                 volgende();
-                const QString &mea = huidige();
+                const QStringView mea = huidige();
                 p.FUSTINHOUD = mea.size() > 12 ? alsGetal(mea.mid(11, mea.size() - 12)) : 0;
             }
         } else if (niveau == 3) {
@@ -344,23 +341,23 @@ private:
     {
         TPartij &p = partij();
         if (GetalNaMasker(huidige(), u"++++", -1) != 0) {
-            platform::dialogs().error(QStringLiteral("Eerste Lin-segment: geen Artikelregel.\n") + huidige());
+            platform::dialogs().error(QStringLiteral("Eerste Lin-segment: geen Artikelregel.\n") + huidige().toString());
             volgende(); // what follows is read as segments of the lot
             return;
         }
         volgende();
         if (!m_einde && begint(huidige(), "PIA")) {
-            const QString &pia = huidige();
+            const QStringView pia = huidige();
             p.PRODUCT = GetalNaMasker(pia, u"++", 0);
             if (!(begint(pia, "PIA+5+") && pia.indexOf(QLatin1String("CC:161:6"), 1) >= 1))
-                platform::dialogs().warning(QStringLiteral("Afwijkend PIA-segment.\n") + pia
+                platform::dialogs().warning(QStringLiteral("Afwijkend PIA-segment.\n") + pia.toString()
                                             + QStringLiteral("\n Controleer de productcode"));
             volgende();
         } else {
             platform::dialogs().warning(QStringLiteral("Geen productcode opgegeven? Controleer de gegevens"));
         }
         while (!m_einde && begint(huidige(), "IMD")) {
-            const QString &imd = huidige();
+            const QStringView imd = huidige();
             if (begint(imd, "IMD+B+"))
                 p.PTYVWD_PRODUCTOMSCHRIJVING += ElementNaMasker(imd, u"+++:::", u'\'');
             else
@@ -369,16 +366,16 @@ private:
         }
         bool eerste = true;
         while (!m_einde) {
-            const QString &regel = huidige();
+            const QStringView regel = huidige();
             if (begint(regel, "LIN")) {
                 if (eerste && GetalNaMasker(regel, u"++++", -1) != 1)
-                    platform::dialogs().warning(QStringLiteral("Tweede (?) LIN blok is geen TRansactieregel\n") + regel
-                                                + QStringLiteral(" Controleer de gegevens"));
+                    platform::dialogs().warning(QStringLiteral("Tweede (?) LIN blok is geen TRansactieregel\n")
+                                                + regel.toString() + QStringLiteral(" Controleer de gegevens"));
                 eerste = false;
                 p.LINRegels.emplace_back();
                 volgende();
                 while (!m_einde && isTransactieSegment(huidige())) {
-                    const QString transactieRegel = huidige();
+                    const QStringView transactieRegel = huidige();
                     try {
                         leesTransactieRegel(p, transactieRegel);
                     } catch (const std::exception &) {
@@ -389,7 +386,7 @@ private:
             } else if (begintMetEen(regel, {"PIA+", "IMD+", "NAD+BY", "FTX", "PRI+INV", "QTY+"})
                        || isTransactieSegment(regel)) {
                 if (Log::enabled(LogChannel::Edi, LogLevel::Note))
-                    Log::note(LogChannel::Edi, QStringLiteral("OVERGESLAGEN: ") + regel);
+                    Log::note(LogChannel::Edi, QStringLiteral("OVERGESLAGEN: ") + regel.toString());
                 volgende();
             } else {
                 break;
@@ -397,7 +394,7 @@ private:
         }
     }
 
-    void leesTransactieRegel(TPartij &p, const QString &regel)
+    void leesTransactieRegel(TPartij &p, QStringView regel)
     {
         TPTYVWD_LIN_Transacties &t = p.LINRegels.back();
         if (begint(regel, "QTY")) {
@@ -413,7 +410,7 @@ private:
             t.FTXCode = ElementNaMasker(regel, u"+++", u':');
             t.Correctie = t.FTXCode == QStringLiteral("3");
             if (t.Correctie) {
-                t.Correctietekst = regel.size() >= 20 ? regel.mid(18, regel.size() - 19) : QString();
+                t.Correctietekst = regel.size() >= 20 ? regel.mid(18, regel.size() - 19).toString() : QString();
                 t.Veiltijd = QDateTime();
                 p.HeeftCorrecties = true;
             } else {
@@ -430,7 +427,7 @@ private:
     }
 
     TEDIBericht &m_bericht;
-    const QStringList &m_regels;
+    const QList<QStringView> &m_regels;
     const bool m_dagstaat;
     qsizetype m_cursor = 0;
     bool m_einde = false;

@@ -45,8 +45,17 @@ TEST(EdifactSegmenten, EveryFormOfAnInterchangeGivesTheSameLines)
         {"byte-order mark", "\xEF\xBB\xBFUNA:+.? 'UNB+UNOA:2+8713783000006:14+8712345678901:14+201020:1345+REF1'"
                             "UNH+1+APERAK:D:96A:UN'FTX+AAI+++Kar ?'7?' en ?+ meer'UNT+3+1'UNZ+1+REF1'"},
     };
-    for (const Geval &g : gevallen)
+    for (const Geval &g : gevallen) {
         EXPECT_EQ(LeesSegmenten(QByteArrayView(g.inhoud)), verwacht) << g.naam;
+        // The views give the same lines, also when the text was changed on the way.
+        const QString tekst = TekstUitBytes(QByteArrayView(g.inhoud));
+        Segmentweergave weergave;
+        SegmentenInTekst(tekst, weergave);
+        QStringList regels;
+        for (QStringView regel : std::as_const(weergave.regels))
+            regels << regel.toString();
+        EXPECT_EQ(regels, verwacht) << g.naam;
+    }
 }
 
 TEST(EdifactSegmenten, TextIsUtf8WhenValidElseLatin1)

@@ -6,6 +6,7 @@
 #include "messaging/edibericht.h"
 #include "tests/messaging/berichtfixture.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
