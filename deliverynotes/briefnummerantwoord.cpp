@@ -16,6 +16,17 @@ const QString SoapEnvelop = QStringLiteral("http://schemas.xmlsoap.org/soap/enve
 // does not occur in a real reply.
 constexpr int MaximaleDiepte = 2;
 
+// Escaped data may hold several elements side by side and an XML
+// declaration of its own: one root around it makes it one document.
+QString alsEenDocument(QString fragment)
+{
+    if (fragment.startsWith(QLatin1String("<?xml"))) {
+        const qsizetype eind = fragment.indexOf(QLatin1String("?>"));
+        fragment.remove(0, eind < 0 ? fragment.size() : eind + 2);
+    }
+    return QStringLiteral("<antwoord>") + fragment + QStringLiteral("</antwoord>");
+}
+
 void lees(const QString &xml, BriefnummerAntwoord &antwoord, QString &faultstring, bool &codeGezien,
           bool &meldingGezien, int diepte)
 {
@@ -59,7 +70,7 @@ void lees(const QString &xml, BriefnummerAntwoord &antwoord, QString &faultstrin
                 if (!reeks.reeks.isEmpty())
                     antwoord.reeksen << reeks;
             } else if (tekst.startsWith(u'<') && diepte < MaximaleDiepte) {
-                lees(tekst, antwoord, faultstring, codeGezien, meldingGezien, diepte + 1);
+                lees(alsEenDocument(tekst), antwoord, faultstring, codeGezien, meldingGezien, diepte + 1);
             }
             break;
         }
