@@ -1,8 +1,10 @@
 #include "deliverynotes/installatie.h"
 
+#include "core/dm.h"
 #include "core/dmalg.h"
 #include "core/shell.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
+#include "deliverynotes/forms/frmbriefnummers.h"
 #include "deliverynotes/notaknoppen.h"
 
 namespace deliverynotes {
@@ -26,6 +28,7 @@ void installeer(core::Shell &shell)
             return;
         s->ToonForm([&](QWidget *eigenaar) { return std::make_unique<TfrmAanvoerbrief>(eigenaar, *keuze); });
     });
+    shell.menuActie(QStringLiteral("beheer.briefnummers"), [s] { s->ToonForm<TfrmBriefnummers>(core::DM->cdsBriefnummers); });
 }
 
 } // namespace deliverynotes

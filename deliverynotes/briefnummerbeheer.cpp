@@ -1,0 +1,268 @@
+// The letter-number stock and its refill (see briefnummerbeheer.h).
+#include "deliverynotes/briefnummerbeheer.h"
+
+#include "core/datafolders.h"
+#include "core/dm.h"
+#include "core/sleutels.h"
+#include "platform/dataset.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+#include "platform/transactions.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+
+namespace deliverynotes {
+
+using platform::dialogs;
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+const QString Streeplijn = QStringLiteral("  ---------------------------------------- ");
+const QString Isgelijklijn = QString(61, u'=');
+
+QString instelling(const char *veld)
+{
+    return core::DM->cdsAlginst->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
+}
+
+Briefnummerbeheer::Service standaardService()
+{
+    return [](int aanvoerdernr, const QString &softwarecode, const QString &toegangscode) {
+        return FHOpvragenBriefnrs(LeesBriefnummerDienst(), aanvoerdernr, softwarecode, toegangscode);
+    };
+}
+
+// New keys from the table's sequence: the first one also moves the sequence
+// above every stored key, the rest simply follow it.
+class Sleutels {
+public:
+    explicit Sleutels(const QSqlDatabase &db) : m_db(db), m_volgende(m_db) {}
+    qint64 volgende()
+    {
+        if (!m_eerste)
+            return m_eerste = core::VolgendNummer(m_db, QStringLiteral("BRIEFNUMMERS"));
+        if (!m_volgende.exec(QStringLiteral("select gen_id(GEN_BRIEFNUMMERS_NUMMER, 1) from rdb$database")) || !m_volgende.next())
+            throw core::SleutelFout(m_volgende.lastError().text().toStdString());
+        return m_volgende.value(0).toLongLong();
+    }
+
+private:
+    QSqlDatabase m_db;
+    QSqlQuery m_volgende;
+    qint64 m_eerste = 0;
+};
+
+} // namespace
+
+Briefnummerbeheer::Briefnummerbeheer(QString logMap, Service service)
+    : m_logMap(logMap.isEmpty() ? core::ProgrammaMap + QStringLiteral("Log/") : core::metSlash(logMap))
+    , m_service(service ? std::move(service) : standaardService())
+{
+}
+
+bool Briefnummerbeheer::LeesInstellingen()
+{
+    m_overzicht.kwekernummer = instelling("FH_A4_KNR");
+    m_overzicht.buffer = core::DM->cdsAlginst->fieldByName(QStringLiteral("A4_BUFFER")).asInteger();
+    m_overzicht.code = instelling("FH_A4_KODE");
+    m_overzicht.voorraad = core::DM->Get_IntValue(QStringLiteral("select count(*) from BRIEFNUMMERS"));
+    if (!QDir().mkpath(m_logMap))
+        Log::warning(LogChannel::DeliveryNote, QStringLiteral("Kan de logmap %1 niet maken").arg(m_logMap));
+    if (m_overzicht.kwekernummer.isEmpty())
+        dialogs().showMessage(QStringLiteral("Kwekernummer niet opgegeven. Ga naar Algemene instellingen en controleer de "
+                                             "print-instellingen van FloraHolland"));
+    return true;
+}
+
+QString Briefnummerbeheer::VoorraadBijwerken()
+{
+    core::DM->cdsBriefnummers->setFiltered(false);
+    if (!BijwerkenNodig()) {
+        voegInfoToe(BriefnummersVoldoende);
+        return BriefnummersVoldoende;
+    }
+    // The overview has one row, the grower number of the A4 settings, and it
+    // is due: it is asked once.
+    const VoorraadOverzicht rij = m_overzicht;
+    m_actieRegels.clear();
+    m_reeksenGelezen.clear();
+    QString antwoord;
+    VraagBriefnummers(rij.kwekernummer, rij.code, FHBriefnrsSoftwarecode, antwoord);
+    VerwerkAntwoord(antwoord, rij.kwekernummer);
+    WriteLetterNumberLog(1, 1, rij.kwekernummer, antwoord);
+
+    LeesInstellingen();
+    return BijwerkenNodig() ? BriefnummersNietGelukt : BriefnummersBijgewerkt;
+}
+
+bool Briefnummerbeheer::VraagBriefnummers(const QString &kwekernummer, const QString &toegangscode,
+                                          const QString &softwarecode, QString &antwoord)
+{
+    const SoapUitkomst uitkomst = m_service(kwekernummer.toInt(), softwarecode, toegangscode);
+    antwoord = uitkomst.antwoord;
+    if (!uitkomst.fout.isEmpty())
+        voegInfoToe(QStringLiteral("fout bij ophalen briefnummrs voor kwekernummer%1 : %2").arg(kwekernummer, uitkomst.fout));
+    return uitkomst.fout.isEmpty();
+}
+
+void Briefnummerbeheer::VerwerkAntwoord(const QString &antwoord, const QString &kwekernummer)
+{
+    core::DM->DatasetVerversen(core::DM->cdsBriefnummers);
+    const BriefnummerAntwoord gelezen = LeesBriefnummerAntwoord(antwoord);
+    if (gelezen.fout) {
+        const QString melding = gelezen.foutMelding.isEmpty() ? QStringLiteral("onbekend") : gelezen.foutMelding;
+        dialogs().warning(QStringLiteral("Ophalen van briefnummers niet gelukt : de volgende fout heeft zich voorgedaan :\r"
+                                         "Kwekernummer : %1\rKode : %2\r%3\r\rZie de documentatie voor de te ondernemen actie.")
+                              .arg(kwekernummer, gelezen.foutKode, melding));
+        voegInfoToe(Streeplijn);
+        voegInfoToe(QStringLiteral("  == > melding  : ") + melding);
+        voegInfoToe(QStringLiteral("  == > foutkode : ") + gelezen.foutKode);
+        voegInfoToe(QStringLiteral("fout bij ophalen briefnummrs voor kwekernummer") + kwekernummer);
+        voegInfoToe(Streeplijn);
+        return;
+    }
+    for (const BriefnummerReeks &reeks : gelezen.reeksen) {
+        m_reeksenGelezen << reeks.reeks;
+        voegInfoToe(QStringLiteral("succes voor kwekernr %1 : reeks %2").arg(kwekernummer, reeks.reeks));
+        voegInfoToe(Streeplijn);
+    }
+    if (!gelezen.reeksen.isEmpty())
+        bewaar(gelezen.reeksen);
+    core::DM->DatasetVerversen(core::DM->cdsBriefnummers);
+}
+
+void Briefnummerbeheer::bewaar(const QList<BriefnummerReeks> &reeksen)
+{
+    const QSqlDatabase db = core::DM->sqlConn();
+    platform::TransactionScope transactie(core::TDM::conQX);
+    const QDateTime vandaag(QDate::currentDate(), QTime(0, 0));
+    QSqlQuery bestaat(db);
+    QSqlQuery voegToe(db);
+    bestaat.prepare(QStringLiteral("select 1 from BRIEFNUMMERS where BRIEFNR = ?"));
+    voegToe.prepare(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, DATUM1, DATUM2) values (?, ?, ?, ?)"));
+    Sleutels sleutels(db);
+    try {
+        for (const BriefnummerReeks &reeks : reeksen) {
+            const QVariant einddatum = reeks.einddatum.isValid() ? QVariant(QDateTime(reeks.einddatum, QTime(0, 0)))
+                                                                 : QVariant(QMetaType(QMetaType::QDateTime));
+            for (const QString &nummer : BreidReeksUit(reeks.reeks)) {
+                bestaat.bindValue(0, nummer);
+                if (!bestaat.exec())
+                    throw std::runtime_error(bestaat.lastError().text().toStdString());
+                if (bestaat.next()) {
+                    transactie.commit();
+                    dialogs().warning(QStringLiteral("Dit briefnummer is al een keer ingelezen. Probeert u het nogmaals. Mocht "
+                                                     "deze melding zich blijven voordoen, neem contact op met uw leverancier "
+                                                     "en/of de veiling"));
+                    return;
+                }
+                voegToe.bindValue(0, sleutels.volgende());
+                voegToe.bindValue(1, nummer);
+                voegToe.bindValue(2, vandaag);
+                voegToe.bindValue(3, einddatum);
+                if (!voegToe.exec())
+                    throw std::runtime_error(voegToe.lastError().text().toStdString());
+            }
+        }
+        if (!transactie.commit())
+            throw std::runtime_error(db.lastError().text().toStdString());
+    } catch (const std::exception &e) {
+        // The transaction scope rolls back: none of this reply's numbers stay.
+        Log::error(LogChannel::Sql, QStringLiteral("Briefnummers niet bewaard: %1").arg(QString::fromUtf8(e.what())));
+        voegInfoToe(QStringLiteral("fout bij bewaren briefnummers: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+QString Briefnummerbeheer::WriteLetterNumberLog(int rij, int aantalRijen, const QString &kwekernummer, const QString &antwoord)
+{
+    const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
+    const QDateTime nu = QDateTime::currentDateTime();
+    QStringList regels{
+        QStringLiteral("Tulvermark Briefnummer WebService Logbestand "),
+        QStringLiteral("aangemaakt op : ") + nl.toString(nu.date(), QLocale::ShortFormat) + u' '
+            + nu.time().toString(QStringLiteral("HH:mm:ss")),
+        QStringLiteral("Bericht       : %1 van %2").arg(rij).arg(aantalRijen),
+        QStringLiteral("Kwekernummer  : ") + kwekernummer,
+        Isgelijklijn,
+        QStringLiteral("Tulvermark info :  "),
+    };
+    regels << m_actieRegels << Isgelijklijn << QStringLiteral("reeksen : ");
+    for (const QString &reeks : m_reeksenGelezen)
+        regels << reeks + QStringLiteral(" aantal ");
+    regels << Isgelijklijn << QStringLiteral("ORGINEEL RESPONSE van WEBSERVICE") << antwoord << Isgelijklijn
+           << QStringLiteral("-einde-");
+
+    const QString pad = m_logMap + VolgendLogBestand(m_logMap);
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Text)) {
+        Log::error(LogChannel::DeliveryNote, QStringLiteral("Kan %1 niet schrijven: %2").arg(pad, bestand.errorString()));
+        return {};
+    }
+    QTextStream(&bestand) << regels.join(u'\n') << u'\n';
+    m_laatsteLog = pad;
+    return pad;
+}
+
+void Briefnummerbeheer::Leegmaken()
+{
+    if (dialogs().ask(QStringLiteral("Alle briefnummers worden verwijderd.Weet u zeker dat u deze functie wilt uitvoeren ?"),
+                      platform::Buttons::YesCancel, platform::DialogIcon::Warning)
+        != platform::Answer::Yes)
+        return;
+    core::DM->EmptyTable(core::DM->cdsBriefnummers);
+    LeesInstellingen();
+}
+
+void Briefnummerbeheer::voegInfoToe(const QString &regel)
+{
+    m_informatie.prepend(regel);
+    m_actieRegels.prepend(regel);
+}
+
+QString VolgendLogBestand(const QString &map)
+{
+    const QDir dir(map);
+    for (int nummer = 1;; ++nummer) {
+        const QString naam = QStringLiteral("qxA4Log%1.txt").arg(nummer, 4, 10, QLatin1Char('0'));
+        if (!dir.exists(naam))
+            return naam;
+    }
+}
+
+BriefnummerKleur KleurVanEinddatum(const QDate &einddatum, const QDate &vandaag)
+{
+    if (!einddatum.isValid())
+        return BriefnummerKleur::Geen;
+    const qint64 dagen = vandaag.daysTo(einddatum);
+    if (dagen < 0)
+        return BriefnummerKleur::Verlopen;
+    if (dagen <= 30)
+        return BriefnummerKleur::Rood;
+    if (dagen <= 60)
+        return BriefnummerKleur::Oranje;
+    return BriefnummerKleur::Geen;
+}
+
+bool BriefnummersBijwerkenNodig()
+{
+    Briefnummerbeheer beheer;
+    beheer.LeesInstellingen();
+    return beheer.BijwerkenNodig();
+}
+
+QString BriefnummerVoorraadBijwerken()
+{
+    Briefnummerbeheer beheer;
+    beheer.LeesInstellingen();
+    return beheer.VoorraadBijwerken();
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,235 @@
+// The letter-number stock refilled from a stand-in of the auction's service on
+// 127.0.0.1: numbers stored in reply order with each series' own end date, a
+// refused or failed call stores nothing and is asked once, a number already
+// in stock stops the storing, and every action leaves its log file.
+#include "tests/deliverynotes/briefnummerfixture.h"
+
+#include "platform/logging.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace deliverynotes;
+using Kind = testsupport::ScriptedDialogs::Kind;
+
+namespace {
+
+const QString Code = QStringLiteral("Geheim&<42>");
+
+struct VoorraadFixture : BriefnummerFixture {
+    BriefnummerDienstStandIn standIn;
+    VoorraadFixture()
+    {
+        alginst(QStringLiteral("FH_A4_KNR"), 8123);
+        alginst(QStringLiteral("FH_A4_KODE"), Code);
+        alginst(QStringLiteral("A4_BUFFER"), 500);
+    }
+    QString logTekst(const QString &pad)
+    {
+        QFile f(pad);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << pad.toStdString();
+        return QString::fromUtf8(f.readAll());
+    }
+};
+
+} // namespace
+
+TEST(BriefnummerVoorraad, ARefillStoresEverySeriesInOrderWithItsOwnEndDate)
+{
+    VoorraadFixture f;
+    f.voorraad(3); // keys 1-3 are taken; the new numbers follow them
+    f.standIn.antwoord = briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGHJ"), QStringLiteral("20270131"))
+                                              + briefnummerReeks(QStringLiteral("KLMNPQRST"), QStringLiteral("20270315")))
+                             .toStdString();
+    QStringList gelogd;
+    const int sink = platform::Log::addSink([&](const platform::LogEntry &e) { gelogd << e.text; });
+
+    Briefnummerbeheer beheer(f.logMap(), f.service(f.standIn.dienst()));
+    beheer.LeesInstellingen();
+    ASSERT_TRUE(beheer.BijwerkenNodig());
+    EXPECT_EQ(beheer.VoorraadBijwerken(), BriefnummersBijgewerkt);
+    platform::Log::removeSink(sink);
+
+    ASSERT_EQ(f.standIn.verzoeken.size(), 1u);
+    EXPECT_EQ(f.standIn.verzoeken[0].soapActie, "\"http://tempuri.org/FHOpvragenBriefnrs\"");
+    const QString body = QString::fromStdString(f.standIn.verzoeken[0].body);
+    EXPECT_TRUE(body.contains(QStringLiteral("<Aanvoerdernr>8123</Aanvoerdernr>"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("<Softwarecode>QUB</Softwarecode>"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("<Toegangscode>Geheim&amp;&lt;42&gt;</Toegangscode>"))) << body.toStdString();
+    for (const QString &regel : gelogd)
+        EXPECT_FALSE(regel.contains(QStringLiteral("Geheim"))) << regel.toStdString();
+
+    const QStringList nummers = f.fx.kolom(QStringLiteral("select BRIEFNR from BRIEFNUMMERS where NUMMER > 3 order by NUMMER"));
+    ASSERT_EQ(nummers.size(), 1518);
+    EXPECT_EQ(nummers[0], QStringLiteral("ABCDEFGHJ0A"));
+    EXPECT_EQ(nummers[758], QStringLiteral("ABCDEFGHJZZ"));
+    EXPECT_EQ(nummers[759], QStringLiteral("KLMNPQRST0A"));
+    EXPECT_EQ(nummers.last(), QStringLiteral("KLMNPQRSTZZ"));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select distinct cast(DATUM2 as date) || ' ' || substring(BRIEFNR from 1 for 9) "
+                                        "from BRIEFNUMMERS where NUMMER > 3")),
+              (QStringList{QStringLiteral("2027-01-31 ABCDEFGHJ"), QStringLiteral("2027-03-15 KLMNPQRST")}));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select distinct cast(DATUM1 as date) from BRIEFNUMMERS where NUMMER > 3")),
+              QStringList{QDate::currentDate().toString(Qt::ISODate)});
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BRIEFNUMMERS where GEBRUIKT is not null or KWEKERNR is not null")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(beheer.overzicht().voorraad, 1521);
+    EXPECT_EQ(f.fx.dm.cdsBriefnummers->recordCount(), 1521);
+    EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()) << f.fx.dialogs.texts().join(u'|').toStdString();
+
+    ASSERT_EQ(beheer.laatsteLog(), QDir(f.logMap()).filePath(QStringLiteral("qxA4Log0001.txt")));
+    const QString log = f.logTekst(beheer.laatsteLog());
+    EXPECT_TRUE(log.startsWith(QStringLiteral("Tulvermark Briefnummer WebService Logbestand \n"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Bericht       : 1 van 1\nKwekernummer  : 8123\n"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("reeksen : \nABCDEFGHJ aantal \nKLMNPQRST aantal \n"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("succes voor kwekernr 8123 : reeks KLMNPQRST"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("ORGINEEL RESPONSE van WEBSERVICE\n") + QString::fromStdString(f.standIn.antwoord))) << log.toStdString();
+    EXPECT_TRUE(log.endsWith(QStringLiteral("-einde-\n"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Geheim")));
+}
+
+TEST(BriefnummerVoorraad, AFailedCallStoresNothingIsAskedOnceAndIsLogged)
+{
+    struct Geval {
+        const char *naam;
+        int status;
+        QString antwoord;
+        int wachtenMs;
+        QStringList waarschuwingen;
+        QString inLog;
+    };
+    const QString fout = QStringLiteral(
+        "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
+        "<faultcode>soap:Server</faultcode><faultstring>Fout</faultstring><detail><Code>E12</Code>%1</detail></soap:Fault>"
+        "</soap:Body></soap:Envelope>");
+    const auto foutTekst = [](const QString &melding) {
+        return QStringLiteral("Ophalen van briefnummers niet gelukt : de volgende fout heeft zich voorgedaan :\rKwekernummer : "
+                              "8123\rKode : E12\r%1\r\rZie de documentatie voor de te ondernemen actie.")
+            .arg(melding);
+    };
+    const QList<Geval> gevallen{
+        {"SOAP fault with a message", 500, fout.arg(QStringLiteral("<Message>Toegangscode onjuist</Message>")), 0,
+         {foutTekst(QStringLiteral("Toegangscode onjuist"))}, QStringLiteral("  == > melding  : Toegangscode onjuist")},
+        {"SOAP fault without a message", 500, fout.arg(QString()), 0, {foutTekst(QStringLiteral("onbekend"))},
+         QStringLiteral("  == > foutkode : E12")},
+        {"a reply without series", 200, briefnummerResultaat(QString()), 0, {}, QStringLiteral("reeksen : \n====")},
+        {"no answer within the time-out", 200, briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGHJ"), QStringLiteral("20270131"))),
+         3000, {}, QStringLiteral("fout bij ophalen briefnummrs voor kwekernummer8123 : ")},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        VoorraadFixture f;
+        f.standIn.status = g.status;
+        f.standIn.antwoord = g.antwoord.toStdString();
+        f.standIn.wachten = std::chrono::milliseconds(g.wachtenMs);
+        Briefnummerbeheer beheer(f.logMap(), f.service(f.standIn.dienst(g.wachtenMs > 0 ? 1 : 10)));
+        beheer.LeesInstellingen();
+        EXPECT_EQ(beheer.VoorraadBijwerken(), BriefnummersNietGelukt);
+        EXPECT_EQ(f.standIn.verzoeken.size(), 1u);
+        EXPECT_EQ(f.fx.dialogs.texts(Kind::Warning), g.waarschuwingen);
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BRIEFNUMMERS")), QStringList{QStringLiteral("0")});
+        const QString log = f.logTekst(beheer.laatsteLog());
+        EXPECT_TRUE(log.contains(g.inLog)) << log.toStdString();
+        if (g.wachtenMs == 0) {
+            EXPECT_TRUE(log.contains(g.antwoord)) << log.toStdString();
+        }
+    }
+}
+
+TEST(BriefnummerVoorraad, NoServiceListeningStoresNothingAndLogsTheReason)
+{
+    VoorraadFixture f;
+    BriefnummerDienst dienst = f.standIn.dienst(2);
+    dienst.adres = QStringLiteral("http://127.0.0.1:1/FHBriefnrs.asmx");
+    Briefnummerbeheer beheer(f.logMap(), f.service(dienst));
+    beheer.LeesInstellingen();
+    EXPECT_EQ(beheer.VoorraadBijwerken(), BriefnummersNietGelukt);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BRIEFNUMMERS")), QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(beheer.informatie().first().startsWith(QStringLiteral("fout bij ophalen briefnummrs voor kwekernummer8123 : ")))
+        << beheer.informatie().join(u'\n').toStdString();
+    EXPECT_TRUE(QFile::exists(beheer.laatsteLog()));
+}
+
+TEST(BriefnummerVoorraad, ANumberAlreadyInStockStopsTheStoringAfterTheNumbersBeforeIt)
+{
+    VoorraadFixture f;
+    f.fx.dm.ExecSQL(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (7, 'ABCDEFGHJ0C', 'J')"));
+    f.standIn.antwoord = briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGHJ"), QStringLiteral("20270131"))).toStdString();
+    Briefnummerbeheer beheer(f.logMap(), f.service(f.standIn.dienst()));
+    beheer.LeesInstellingen();
+    EXPECT_EQ(beheer.VoorraadBijwerken(), BriefnummersNietGelukt);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select BRIEFNR from BRIEFNUMMERS order by NUMMER")),
+              (QStringList{QStringLiteral("ABCDEFGHJ0C"), QStringLiteral("ABCDEFGHJ0A"), QStringLiteral("ABCDEFGHJ0B")}));
+    EXPECT_EQ(f.fx.dialogs.texts(Kind::Warning),
+              QStringList{QStringLiteral("Dit briefnummer is al een keer ingelezen. Probeert u het nogmaals. Mocht deze melding zich "
+                                         "blijven voordoen, neem contact op met uw leverancier en/of de veiling")});
+}
+
+TEST(BriefnummerVoorraad, ARefillIsDueOnlyBelowTheBufferAndOtherwiseAsksNothing)
+{
+    struct Geval {
+        int voorraad;
+        int buffer;
+        bool nodig;
+    };
+    for (const Geval g : {Geval{150, 200, true}, Geval{200, 200, false}, Geval{0, 0, false}}) {
+        SCOPED_TRACE(g.voorraad);
+        VoorraadFixture f;
+        f.voorraad(g.voorraad);
+        f.alginst(QStringLiteral("A4_BUFFER"), g.buffer);
+        Briefnummerbeheer beheer(f.logMap(), f.service(f.standIn.dienst()));
+        beheer.LeesInstellingen();
+        EXPECT_EQ(beheer.BijwerkenNodig(), g.nodig);
+        EXPECT_EQ(beheer.overzicht().bijwerkenTekst(), g.nodig ? QStringLiteral("Ja") : QStringLiteral("Nee"));
+        EXPECT_EQ(BriefnummersBijwerkenNodig(), g.nodig);
+        if (!g.nodig) {
+            EXPECT_EQ(beheer.VoorraadBijwerken(), BriefnummersVoldoende);
+            EXPECT_TRUE(f.standIn.verzoeken.empty());
+            EXPECT_TRUE(beheer.laatsteLog().isEmpty());
+        }
+    }
+}
+
+TEST(BriefnummerVoorraad, LogFilesTakeTheLowestFreeNumber)
+{
+    QTemporaryDir map;
+    EXPECT_EQ(VolgendLogBestand(map.path()), QStringLiteral("qxA4Log0001.txt"));
+    for (const char *naam : {"qxA4Log0001.txt", "qxA4Log0003.txt"}) {
+        QFile f(QDir(map.path()).filePath(QLatin1String(naam)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(VolgendLogBestand(map.path()), QStringLiteral("qxA4Log0002.txt"));
+}
+
+TEST(BriefnummerVoorraad, AnEmptyGrowerNumberIsToldAndLeesInstellingenMakesTheLogFolder)
+{
+    BriefnummerFixture f;
+    Briefnummerbeheer beheer(f.logMap());
+    EXPECT_TRUE(beheer.LeesInstellingen());
+    EXPECT_EQ(beheer.overzicht().kwekernummer, QString());
+    EXPECT_EQ(f.fx.dialogs.texts(),
+              QStringList{QStringLiteral("Kwekernummer niet opgegeven. Ga naar Algemene instellingen en controleer de "
+                                         "print-instellingen van FloraHolland")});
+    EXPECT_TRUE(QDir(f.logMap()).exists());
+}
+
+TEST(BriefnummerVoorraad, TheServiceSettingsComeFromTheProgramFolder)
+{
+    BriefnummerFixture f;
+    const BriefnummerDienst standaard = LeesBriefnummerDienst();
+    EXPECT_EQ(standaard.adres, QString());
+    EXPECT_EQ(standaard.naamruimte, QStringLiteral("http://tempuri.org/"));
+    EXPECT_EQ(standaard.tijdslimietSeconden, 60);
+    QFile ini(core::ProgrammaMap + QStringLiteral("Standaardinstellingen.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Briefnummers]\nAdres=https://briefnummers.example/FHBriefnrs.asmx\nNaamruimte=urn:fh\nTijdslimiet=15\n");
+    ini.close();
+    const BriefnummerDienst dienst = LeesBriefnummerDienst();
+    EXPECT_EQ(dienst.adres, QStringLiteral("https://briefnummers.example/FHBriefnrs.asmx"));
+    EXPECT_EQ(dienst.naamruimte, QStringLiteral("urn:fh"));
+    EXPECT_EQ(dienst.tijdslimietSeconden, 15);
+
+    // Without an address nothing is sent; the reason is told in the result.
+    const SoapUitkomst uitkomst = FHOpvragenBriefnrs(standaard, 1, FHBriefnrsSoftwarecode, QStringLiteral("x"));
+    EXPECT_FALSE(uitkomst.gelukt);
+    EXPECT_FALSE(uitkomst.fout.isEmpty());
+}
