@@ -548,6 +548,8 @@ void TDM_ORDERS::zetBerekendeVelden()
         regels->addCalculatedField(QStringLiteral("Respons_omschrijving"), QMetaType::QString, 30);
         regels->addCalculatedField(QStringLiteral("Aantal_Fusten"), QMetaType::Int);
     }
+    cdsOrders_Items->addCalculatedField(QStringLiteral("Bestelling"), QMetaType::QString, 300);
+    cdsOrders_Items->addCalculatedField(QStringLiteral("VBN_Productomschrijving"), QMetaType::QString, 100);
     const auto regelVelden = [this](Dataset &d, bool ontvangen) {
         zet(d, "Beladingsinfo", BeladingTekst(getal(d, "AANTAL_TABLEAUS"), getal(d, "TM_AANTAL"), getal(d, "FUSTINHOUD")));
         zet(d, "RESP_IMAGEINDEX", d.fieldByName(QStringLiteral("RESP_STATUS")).value());
@@ -575,6 +577,17 @@ void TDM_ORDERS::zetBerekendeVelden()
     cdsOrders_Items->onCalcFields = [=](Dataset &d) {
         regelVelden(d, false);
         omschrijvingen(d);
+        masterdata::TDM_VBN *vbn = masterdata::DM_VBN;
+        const QString product = vbn ? vbn->GetProductnaam(getal(d, "PRODUCTCODE")) : QString();
+        const QString eenheid = tekst(d, "AANTAL_BESTELD_EENHEID");
+        const QString fust = vbn ? vbn->Get_StrValue(QStringLiteral("select OMSCHRIJVING from FUSTEN where FUSTCODE = %1")
+                                                        .arg(getal(d, "FUSTCODE")))
+                                 : QString();
+        zet(d, "VBN_Productomschrijving", product);
+        zet(d, "Bestelling", QStringLiteral("%1 %2 %3 %4 %5")
+                                 .arg(getal(d, "AANTAL_BESTELD"))
+                                 .arg(vbn ? vbn->GetDataelementOmschrijving(6411, eenheid, true) : eenheid, product, fust)
+                                 .arg(getal(d, "FUSTINHOUD")));
     };
     _cdsOrders_Items->onCalcFields = [=](Dataset &d) { regelVelden(d, true); };
     cdsRepOrder->onCalcFields = [=](Dataset &d) {
