@@ -1,0 +1,239 @@
+// The order data module: the current order with its details per line, the
+// getters the delivery-note editor reads, the overview's statement, the
+// lock on sent lines, the selection of lines for a delivery note, and
+// sending a response by mail.
+#include "orders/bestellingselectie.h"
+#include "orders/ordertekst.h"
+#include "platform/abort.h"
+#include "platform/dataset.h"
+#include "tests/orders/orderfixture.h"
+#include "tests/support/mailservers.h"
+
+#include "core/mailinstellingen.h"
+
+#include <QFileInfo>
+
+using namespace orders;
+
+namespace {
+
+class OrderModule : public ::testing::Test {
+protected:
+    // Order 1 with two lines: line 1 has a buyer whose code is in its contact
+    // (the party's own text is a name), line 2 a buyer with a 13-digit code.
+    void vulOrder()
+    {
+        o.order(1);
+        o.regel(1, 1, QStringLiteral("5"));
+        o.regel(1, 2, QStringLiteral("0"));
+        o.partij(1, 1, 0, QStringLiteral("BY"), QStringLiteral("Bloemen BV"));
+        o.partij(1, 2, 0, QStringLiteral("BY"), QStringLiteral("8712345000003"));
+        o.beide(QStringLiteral("insert into $TORDERITEM_NAD_CONTACT (ORDERNUMMER, ITEM, ITEM_NAD_VOLGNR, VOLGNR, CONTACT_EAN, "
+                               "CONTACT_NAAM, CONTACT_TELEFOON) values (1, 1, 0, 0, ' 8712345000027 ', 'Piet', '0297-1')"));
+        o.beide(QStringLiteral("insert into $TORDERITEM_ORDERNUMMERS (ORDERNUMMER, ITEM, NAD_VOLGNUMMER, REFERENTIE_TYPE, "
+                               "REFERENTIE) values (1, 2, 0, 'ON', 'PO-2')"));
+        o.beide(QStringLiteral("insert into $TORDERITEM_ARTIKELNUMMERS (ORDERNUMMER, ITEM, VOLGNR, ARTIKELNUMMER, "
+                               "ARTIKELNR_TYPE, BRON) values (1, 2, 0, 'A200', 'CC', '91')"));
+    }
+
+    Orders o;
+};
+
+TEST_F(OrderModule, GettersFollowTheCurrentLine)
+{
+    vulOrder();
+    DM_ORDERS->SetOrdernummer(1);
+    platform::Dataset &regels = *DM_ORDERS->cdsOrders_Items;
+    ASSERT_EQ(regels.recordCount(), 2);
+    EXPECT_EQ(regels.fieldByName(QStringLiteral("ITEM")).asInteger(), 1);
+    EXPECT_EQ(DM_ORDERS->Get_NAD_EAN(QStringLiteral("BY")), QStringLiteral("8712345000027"));
+    EXPECT_EQ(DM_ORDERS->Get_Referentie(QStringLiteral("ON")), QString());
+    EXPECT_EQ(DM_ORDERS->Get_NAD_EAN(QStringLiteral("DP")), QString());
+
+    int synchroon = 0;
+    DM_ORDERS->SetOnSync([&] { ++synchroon; });
+    regels.next();
+    DM_ORDERS->Sync_Orderitems(false);
+    EXPECT_EQ(synchroon, 1);
+    EXPECT_EQ(DM_ORDERS->Get_NAD_EAN(QStringLiteral("BY")), QStringLiteral("8712345000003"));
+    EXPECT_EQ(DM_ORDERS->Get_Referentie(QStringLiteral("ON")), QStringLiteral("PO-2"));
+    EXPECT_EQ(DM_ORDERS->Get_Artikelnummer(QStringLiteral("CC")), QStringLiteral("A200"));
+    EXPECT_EQ(DM_ORDERS->_cdsOrders_Items->fieldByName(QStringLiteral("ITEM")).asInteger(), 2);
+    // Going to (and calculating) the other line moves no details.
+    regels.first();
+    EXPECT_EQ(DM_ORDERS->cdsItm_NAD->fieldByName(QStringLiteral("ORDERITEM")).asInteger(), 2);
+    EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
+}
+
+TEST_F(OrderModule, SentLineKeepsItsAnswer)
+{
+    vulOrder();
+    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = 'J' where ITEM = 1"));
+    DM_ORDERS->SetOrdernummer(1);
+    platform::Dataset &regels = *DM_ORDERS->cdsOrders_Items;
+    regels.edit();
+    regels.fieldByName(QStringLiteral("RESP_STATUS")).setValue(7);
+    EXPECT_THROW(regels.post(), platform::SilentAbort);
+    EXPECT_EQ(o.fx.kolom(QStringLiteral("select RESP_STATUS from ORDERS_ITEMS where ITEM = 1")), QStringList{"5"});
+    // Other columns of a sent line and the answer of an unsent line can change.
+    regels.last();
+    regels.edit();
+    regels.fieldByName(QStringLiteral("RESP_STATUS")).setValue(6);
+    regels.post();
+    EXPECT_EQ(o.fx.kolom(QStringLiteral("select RESP_STATUS from ORDERS_ITEMS where ITEM = 2")), QStringList{"6"});
+}
+
+TEST_F(OrderModule, WriteBackErrorReachesTheUser)
+{
+    vulOrder();
+    DM_ORDERS->SetOrdernummer(1);
+    platform::Dataset &regels = *DM_ORDERS->cdsOrders_Items;
+    // Someone else removed the line meanwhile.
+    o.fx.dm.ExecSQL(QStringLiteral("delete from ORDERS_ITEMS where ITEM = 1"));
+    regels.edit();
+    regels.fieldByName(QStringLiteral("TEKST")).setValue(QStringLiteral("Graag om 6 uur"));
+    regels.post();
+    ASSERT_EQ(o.fx.dialogs.texts().size(), 1);
+    EXPECT_TRUE(o.fx.dialogs.texts()[0].startsWith(
+        QStringLiteral("Fout bij bewaren van gegevens(cdsOrders_Items). De wijzigingen zijn niet opgeslagen !")));
+}
+
+TEST_F(OrderModule, OverviewStatementPerChoice)
+{
+    vulOrder();
+    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set LEVERDATUM = current_timestamp + 1"));
+    const struct {
+        int periode;
+        int status;
+        QStringList regels;
+        QStringList meldingen;
+    } gevallen[] = {
+        {2, 0, {"1", "2"}, {}},
+        {0, 1, {"2"}, {}},
+        {0, 2, {"1"}, {}},
+        {2, 3, {}, {}},
+        {2, 5, {"1", "2"}, {"onbekende stautsfilter : 5"}},
+        {2, -2, {"1", "2"}, {}},
+        {3, 1, {"1", "2"}, {"onbekende periodefilter : 3"}},
+    };
+    for (const auto &g : gevallen) {
+        o.fx.dialogs.clear();
+        DM_ORDERS->OpenOrderEnRegelInfo(g.periode, g.status);
+        QStringList items;
+        platform::Dataset &overzicht = *DM_ORDERS->cdsOrderEnRegelInfo;
+        for (overzicht.first(); !overzicht.eof(); overzicht.next())
+            items << overzicht.fieldByName(QStringLiteral("ITEM")).asString();
+        items.sort();
+        EXPECT_EQ(items, g.regels) << g.periode << "/" << g.status;
+        EXPECT_EQ(o.fx.dialogs.texts(), g.meldingen);
+    }
+    DM_ORDERS->OpenOrderEnRegelInfo(2, 0);
+    platform::Dataset &overzicht = *DM_ORDERS->cdsOrderEnRegelInfo;
+    ASSERT_TRUE(overzicht.locate(QStringLiteral("ITEM"), 1));
+    EXPECT_EQ(overzicht.fieldByName(QStringLiteral("KOPER_EAN")).asString(), QStringLiteral("Bloemen BV"));
+    EXPECT_EQ(overzicht.fieldByName(QStringLiteral("calcStatus")).asString(), QStringLiteral("Klaar voor verzenden"));
+    EXPECT_EQ(overzicht.fieldByName(QStringLiteral("Statusnummer")).asInteger(), 1);
+    EXPECT_EQ(overzicht.fieldByName(QStringLiteral("CONTACTINFO")).asString(), QStringLiteral("Piet, tel: 0297-1"));
+    EXPECT_EQ(DM_ORDERS->Ordernummer, 1);
+}
+
+TEST(OrderTekst, LoadingContainersAndAnswers)
+{
+    EXPECT_EQ(BeladingTekst(3, 100, 10), QStringLiteral("3 x 3"));
+    EXPECT_EQ(BeladingTekst(3, 100, 1), QStringLiteral("3 x 33"));
+    EXPECT_EQ(BeladingTekst(0, 100, 10), QStringLiteral("10"));
+    EXPECT_EQ(AantalFusten(QStringLiteral("1"), 250, 40, 0), QVariant(6));
+    EXPECT_TRUE(AantalFusten(QStringLiteral("2"), 250, 40, 1).isNull());
+    EXPECT_EQ(AantalFusten(QStringLiteral("3"), 12, 0, 0), QVariant(12));
+    EXPECT_EQ(ResponsRegelTekst(QVariant()), QStringLiteral("OPENSTAAND"));
+    EXPECT_EQ(ResponsRegelTekst(24, true), QStringLiteral("NA OVERLEG"));
+    EXPECT_EQ(ResponsRegelTekst(-1), QStringLiteral("onbepaald: -1"));
+    EXPECT_EQ(ResponsOverzichtTekst(7), QStringLiteral("afgewezen"));
+}
+
+TEST_F(OrderModule, SelectionForADeliveryNote)
+{
+    // Order 1: accepted, after consultation, open, cancelled, and accepted
+    // but already on a note; order 2 from the offer bank, open.
+    o.order(1);
+    for (const auto &[item, status] : {std::pair{1, "5"}, {2, "24"}, {3, "0"}, {4, "7"}, {5, "5"}})
+        o.regel(1, item, QString::fromLatin1(status));
+    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set EAB = 12 where ITEM = 5"));
+    o.partij(1, 1, 0, QStringLiteral("BY"), QStringLiteral("871'23"));
+    o.order(2, QStringLiteral("8713783248188"));
+    o.regel(2, 1, QStringLiteral("0"));
+    o.partij(2, 1, 0, QStringLiteral("BY"), QStringLiteral("8712345000003"));
+    const int kopers = o.fx.dm.Get_IntValue(QStringLiteral("select count(*) from KOPERS"));
+
+    const auto regels = [](platform::Dataset &ds) {
+        QStringList uit;
+        for (ds.first(); !ds.eof(); ds.next())
+            uit << ds.fieldByName(QStringLiteral("ORDERNUMMER")).asString() + u'/' + ds.fieldByName(QStringLiteral("ITEM")).asString();
+        return uit;
+    };
+    platform::Dataset alle;
+    OpenBestellingen(alle, {});
+    EXPECT_EQ(regels(alle), (QStringList{"1/1", "1/2", "2/1"}));
+    platform::Dataset vanKoper;
+    OpenBestellingen(vanKoper, QStringLiteral("871'23"));
+    EXPECT_EQ(regels(vanKoper), (QStringList{"1/1", "1/2"}));
+    vanKoper.first();
+    EXPECT_TRUE(vanKoper.fieldByName(QStringLiteral("Koper")).asString().contains(QStringLiteral("871'23 niet in deelnemerslijst")));
+    // Showing the list adds no buyers.
+    EXPECT_EQ(o.fx.dm.Get_IntValue(QStringLiteral("select count(*) from KOPERS")), kopers);
+}
+
+TEST_F(OrderModule, SendingMailsTheFileAndMarksOnlyItsLines)
+{
+    testsupport::SmtpServer server;
+    core::MailInstellingen mail;
+    mail.vanAdres = QStringLiteral("kweker@tulp.nl");
+    mail.vanNaam = QStringLiteral("Kwekerij De Tulp");
+    mail.smtpHost = QStringLiteral("127.0.0.1");
+    mail.smtpPoort = server.port();
+    mail.tijdslimiet = std::chrono::seconds(10);
+
+    vulOrder();
+    o.order(2);
+    o.regel(2, 1, QStringLiteral("5"));
+    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 6 where ORDERNUMMER = 1 and ITEM = 2"));
+    // An earlier file of order 2 stays unsent.
+    ASSERT_EQ(o.respons.WriteOrderResponse(2), 1);
+
+    const auto v = o.respons.Verzenden(1, mail);
+    EXPECT_EQ(v.resultaat, TDM_OrderRespons::Verzendresultaat::Verzonden);
+    EXPECT_EQ(v.melding, QStringLiteral("Response is verzonden. Wijzigen is niet meer mogelijk."));
+    ASSERT_EQ(v.responsnummer, 2);
+    const auto mails = server.mails();
+    ASSERT_EQ(mails.size(), 1);
+    // The participant list gives the sender's EDI address.
+    EXPECT_EQ(mails[0].ontvangers, QStringList{QStringLiteral("edi@floraholland.example")});
+    EXPECT_TRUE(mails[0].tekst.contains("Subject: ORDRSP;QUB\r\n"));
+    EXPECT_TRUE(mails[0].tekst.contains("BGM+231:42:6+0000000002:3'"));
+    EXPECT_EQ(o.fx.kolom(QStringLiteral("select ORDERNUMMER || '/' || ITEM || '=' || RESPONSE_VERSTUURD from ORDERS_ITEMS "
+                                        "order by ORDERNUMMER, ITEM")),
+              (QStringList{"1/1=J", "1/2=J", "2/1=N"}));
+
+    // Nothing left to send: no number is drawn.
+    const auto opnieuw = o.respons.Verzenden(1, mail);
+    EXPECT_EQ(opnieuw.resultaat, TDM_OrderRespons::Verzendresultaat::NietsTeVersturen);
+    EXPECT_EQ(o.fx.dm.Get_IntValue(QStringLiteral("select gen_id(GEN_RESPONSENUMMER, 0) from rdb$database")), 2);
+}
+
+TEST_F(OrderModule, SendingChecksEveryLineOfTheFile)
+{
+    testsupport::SmtpServer server;
+    core::MailInstellingen mail;
+    mail.smtpHost = QStringLiteral("127.0.0.1");
+    mail.smtpPoort = server.port();
+    vulOrder();
+    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5, TRANSPORTMIDDEL = 999 where ITEM = 2"));
+    const auto v = o.respons.Verzenden(1, mail);
+    EXPECT_EQ(v.resultaat, TDM_OrderRespons::Verzendresultaat::Geweigerd);
+    EXPECT_EQ(v.melding, QStringLiteral("ordernummer 1 ; bestelling 2 Transportmiddel niet opgegeven.\r"
+                                        "ordernummer 1 ; bestelling 2 :Er zijn wijzigingen: response \"akkoord\" niet mogelijk.\r"));
+    EXPECT_TRUE(server.mails().isEmpty());
+    EXPECT_EQ(o.fx.dm.Get_IntValue(QStringLiteral("select gen_id(GEN_RESPONSENUMMER, 0) from rdb$database")), 0);
+}
+
+} // namespace
