@@ -9,6 +9,7 @@
 #include "masterdata/installatie.h"
 #include "messaging/edilezer.h"
 #include "messaging/installatie.h"
+#include "orders/installatie.h"
 #include "masterdata/productvbn.h"
 #include "platform/abort.h"
 #include "platform/application.h"
@@ -84,6 +85,8 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     maakModule([&] { p->dmAlg->DataModuleCreate(); });
     p->dmQx2Floriday = std::make_unique<core::TDM_QX2Floriday>();
     p->dmCdsIndex = std::make_unique<core::TdmCdsIndex>();
+    p->dmOrders = std::make_unique<orders::TDM_ORDERS>();
+    p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>();
     masterdata::KoppelProduktAanVBN(*p->dm);
     p->dmEab = std::make_unique<deliverynotes::TDM_EAB>();
     p->dmEab->AperaksOpnieuwInlezen = [] { messaging::EdiLezer().AperaksOpnieuwInlezen(); };
@@ -98,6 +101,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     masterdata::installeer(*p->frmMain);
     messaging::installeer(*p->frmMain);
     deliverynotes::installeer(*p->frmMain);
+    orders::installeer(*p->frmMain);
 
     p->frmMain->VerwerkParameters(argumenten);
     if (platform::stopGevraagd())

@@ -11,6 +11,8 @@
 #include "core/dmqx2floriday.h"
 #include "deliverynotes/dmeab.h"
 #include "orders/dmekt.h"
+#include "orders/dmorderrespons.h"
+#include "orders/dmorders.h"
 
 #include <QStringList>
 
@@ -33,6 +35,8 @@ struct Programma {
     std::unique_ptr<core::TDMAlg> dmAlg;
     std::unique_ptr<core::TDM_QX2Floriday> dmQx2Floriday;
     std::unique_ptr<core::TdmCdsIndex> dmCdsIndex;
+    std::unique_ptr<orders::TDM_ORDERS> dmOrders;
+    std::unique_ptr<orders::TDM_OrderRespons> dmOrderRespons;
     std::unique_ptr<deliverynotes::TDM_EAB> dmEab;
     std::unique_ptr<orders::TDM_EKT> dmEkt;
     std::unique_ptr<TfrmMain> frmMain;

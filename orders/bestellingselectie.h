@@ -1,0 +1,22 @@
+#pragma once
+// The order lines a delivery note may take as lots: accepted (5 or 24) or
+// from the offer bank, and on no delivery note yet; with a buyer, only the
+// lines of orders that have a "BY" party with that buyer's code.
+#include <QString>
+#include <QVariantList>
+
+namespace platform {
+class Dataset;
+}
+
+namespace orders {
+
+// Fills `bestellingen` (on the main connection) with one row per line:
+// ORDERNUMMER, ITEM, OMSCHRIJVING, PRODUCTCODE, AANTAL_BESTELD,
+// AANTAL_BESTELD_EENHEID, PRIJS, AANTAL_TABLEAUS, TEKST, KOPER_ORDERNUMMER,
+// BB_ORDERNUMMER, FUSTCODE, PRIJS_SPECIFICATIE, AFLEVERADRES_EAN, KWEKER_EAN,
+// VEILING_EAN, KOPER_EAN, and the calculated buyer text Koper. The buyer's
+// code is bound, never pasted. A failing read is thrown and changes nothing.
+void OpenBestellingen(platform::Dataset &bestellingen, const QString &koperEan);
+
+} // namespace orders

@@ -1,0 +1,264 @@
+#include "orders/dmorderrespons.h"
+
+#include "core/dm.h"
+#include "core/mailtransport.h"
+#include "messaging/berichtsql.h"
+#include "orders/dmorders.h"
+#include "orders/orderresponsgegevens.h"
+#include "orders/ordertekst.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+#include "platform/transactions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace orders {
+
+TDM_OrderRespons *DM_OrderRespons = nullptr;
+
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+QString instelling(const char *kolom)
+{
+    return core::DM->cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString();
+}
+
+const QString nietsTeVersturen = QStringLiteral(
+    "Er kan niets verstuurd worden : er zijn geen bevestigde regels die nog niet verstuurd zijn.");
+
+} // namespace
+
+TDM_OrderRespons::TDM_OrderRespons(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("DM_OrderRespons"));
+    DM_OrderRespons = this;
+}
+
+TDM_OrderRespons::~TDM_OrderRespons()
+{
+    if (DM_OrderRespons == this)
+        DM_OrderRespons = nullptr;
+}
+
+int TDM_OrderRespons::NextResponseNumber()
+{
+    QSqlQuery q(core::DM->sqlConn());
+    if (!q.exec(QStringLiteral("execute procedure P_RESPONSENUMMER")) || !q.next())
+        throw core::DatabaseError(q.lastError().text().toStdString());
+    return q.value(0).toInt();
+}
+
+int TDM_OrderRespons::WriteOrderResponse(int order, const QString &bestand)
+{
+    Log::enterMethod(LogChannel::Edi, QStringLiteral("WriteOrderResponse"));
+    m_melding.clear();
+    const auto weiger = [this](const QString &melding, bool fout) {
+        m_melding = melding;
+        fout ? platform::dialogs().error(melding) : platform::dialogs().showMessage(melding);
+        return 0;
+    };
+    if (!bestand.isEmpty() && QFileInfo::exists(bestand))
+        return weiger(QStringLiteral("Responsebestand bestaat al.\r") + bestand, false);
+
+    ResponsOrder gegevens;
+    try {
+        gegevens = LeesResponsOrder(order);
+    } catch (const std::exception &fout) {
+        Log::error(LogChannel::Edi, QString::fromUtf8(fout.what()));
+        return -1;
+    }
+    // Nothing to answer, or a line that cannot be answered: no number is spent on it.
+    const auto &regels = gegevens.regels;
+    if (std::none_of(regels.begin(), regels.end(), [](const ResponsRegel &r) { return r.gaatMee(); }))
+        return weiger(nietsTeVersturen, false);
+    for (const ResponsRegel &r : regels) {
+        if (r.gaatMee() && !r.leverdatum.isValid())
+            return weiger(QStringLiteral("Bestelregel %1 heeft geen leverdatum. Het responsebestand is niet aangemaakt.")
+                              .arg(r.item),
+                          true);
+    }
+
+    const int nummer = NextResponseNumber();
+    const QString referentie = ResponsReferentie(nummer);
+    QString pad = bestand;
+    if (pad.isEmpty())
+        pad = QDir(instelling("DIR1")).filePath(QStringLiteral("QX_RSP_%1.edi").arg(referentie));
+    pad = QFileInfo(pad).absoluteFilePath();
+    const QString map = QFileInfo(pad).absolutePath();
+    if (!QDir().mkpath(map) || !QFileInfo(map).isDir())
+        return weiger(QStringLiteral("Ongeldige map/bestand :\r %1.\r Het Responsebestand kan niet worden aangemaakt.\r"
+                                     "Controleer de algemene instellingen en geef een correct pad op.")
+                          .arg(pad),
+                      true);
+
+    const ResponsKweker kweker{instelling("EAN"), instelling("NAAM"), instelling("TELEFOON1"), instelling("TELEFAX")};
+    const ResponsTekst tekst = MaakOrderRespons(gegevens, kweker, referentie, klok());
+    for (const QString &melding : tekst.ontbrekendeNAD)
+        platform::dialogs().showMessage(melding);
+
+    // The lines and the file together: a failure leaves neither.
+    try {
+        platform::TransactionScope transactie(core::TDM::conQX);
+        for (const int item : tekst.items)
+            messaging::voerUit(QStringLiteral("update ORDERS_ITEMS set RESPONSE_BESTAND = ?, RESPONSENUMMER = ? "
+                                              "where ORDERNUMMER = ? and ITEM = ?"),
+                               {pad, nummer, order, item});
+        QSaveFile f(pad);
+        if (!f.open(QIODevice::WriteOnly))
+            throw std::runtime_error(f.errorString().toStdString());
+        f.write((tekst.segmenten.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        if (!f.commit())
+            throw std::runtime_error(f.errorString().toStdString());
+        if (!transactie.commit()) {
+            QFile::remove(pad);
+            throw core::DatabaseError("commit");
+        }
+    } catch (const std::exception &fout) {
+        Log::error(LogChannel::Edi, QStringLiteral("WriteOrderResponse: ") + QString::fromUtf8(fout.what()));
+        return -1;
+    }
+    Log::exitMethod(LogChannel::Edi, QStringLiteral("WriteOrderResponse"));
+    return nummer;
+}
+
+void TDM_OrderRespons::ValidateOrderLine(int order, int item, bool &ok, QString &melding)
+{
+    ok = true;
+    melding.clear();
+    const auto lees = [&](const char *tabel) {
+        QSqlQuery q(core::DM->sqlConn());
+        q.prepare(QStringLiteral("Select * from %1 where ordernummer = ? and ITEM = ?").arg(QLatin1StringView(tabel)));
+        q.addBindValue(order);
+        q.addBindValue(item);
+        if (!q.exec())
+            Log::error(LogChannel::Sql, q.lastError().text());
+        return q.next() ? std::optional<QSqlRecord>(q.record()) : std::nullopt;
+    };
+    const std::optional<QSqlRecord> regel = lees("orders_Items");
+    const std::optional<QSqlRecord> ontvangen = lees("org_orders_Items");
+    if (regel && regel->value(QStringLiteral("RESP_STATUS")).toInt() == RespGeannuleerd)
+        return;
+    if (!regel || !ontvangen) {
+        platform::dialogs().error(QStringLiteral("Aantal bestellingen wijkt af van de orginele order ! Neem contact op met "
+                                                 "de koper om de bestelling telefonisch af te handelen"));
+        ok = false;
+        melding = QStringLiteral("Bestelregel %1 ontbreekt in de orginele order. Validatie is hierdoor niet meer mogelijk. "
+                                 "Lees de order indien mogelijk opnieuw in.")
+                      .arg(regel ? item : 0);
+        return;
+    }
+    const QString prefix = QStringLiteral("ordernummer %1 ; bestelling %2").arg(order).arg(item);
+    bool gewijzigd = false;
+    for (int i = 0; i < regel->count() && i < ontvangen->count(); ++i)
+        DetectFieldChange(gewijzigd, regel->fieldName(i).toUpper(), regel->value(i), ontvangen->value(i));
+    if (regel->isNull(QStringLiteral("FUSTCODE")) || regel->value(QStringLiteral("FUSTCODE")).toString().isEmpty()) {
+        melding += QStringLiteral("%1: Fustcode niet opgegeven.\r").arg(prefix);
+        ok = false;
+    }
+    if (regel->value(QStringLiteral("TRANSPORTMIDDEL")).toInt() == 999) {
+        melding += QStringLiteral("%1 Transportmiddel niet opgegeven.\r").arg(prefix);
+        ok = false;
+    }
+    // A line without a delivery date cannot be answered.
+    if (regel->isNull(QStringLiteral("LEVERDATUM"))) {
+        melding += QStringLiteral("%1 Leverdatum niet opgegeven.\r").arg(prefix);
+        ok = false;
+    }
+    if (regel->value(QStringLiteral("RESP_STATUS")).toInt() == RespAkkoord && gewijzigd) {
+        ok = false;
+        melding += QStringLiteral("%1 :Er zijn wijzigingen: response \"akkoord\" niet mogelijk.\r").arg(prefix);
+    }
+}
+
+bool TDM_OrderRespons::AllOrderLinesAnswered(int order)
+{
+    return messaging::leesWaarde(QStringLiteral("select count(*) from orders_items where ordernummer = ? and "
+                                                "(resp_status is null or resp_status = 0)"),
+                                 {order})
+               .toInt()
+        == 0;
+}
+
+TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(int order, const core::MailInstellingen &mail)
+{
+    Verzending v;
+    std::vector<int> items;
+    {
+        QSqlQuery q(core::DM->sqlConn());
+        q.prepare(QStringLiteral("select ITEM from ORDERS_ITEMS where ORDERNUMMER = ? and coalesce(RESPONSE_VERSTUURD, 'N') "
+                                 "<> 'J' and RESP_STATUS in (5, 6, 7, 24, -1) order by ITEM"));
+        q.addBindValue(order);
+        if (!q.exec())
+            throw core::DatabaseError(q.lastError().text().toStdString());
+        while (q.next())
+            items.push_back(q.value(0).toInt());
+    }
+    if (items.empty()) {
+        v.melding = nietsTeVersturen;
+        return v;
+    }
+    // Every line that goes into the file is checked, not only the first.
+    for (const int item : items) {
+        bool ok = true;
+        QString melding;
+        ValidateOrderLine(order, item, ok, melding);
+        if (!ok) {
+            v.resultaat = Verzendresultaat::Geweigerd;
+            v.melding += melding;
+        }
+    }
+    if (v.resultaat == Verzendresultaat::Geweigerd)
+        return v;
+
+    v.responsnummer = WriteOrderResponse(order);
+    if (v.responsnummer <= 0) {
+        v.resultaat = Verzendresultaat::NietGeschreven;
+        v.melding = m_melding;
+        return v;
+    }
+    const QVariant item = messaging::leesWaarde(
+        QStringLiteral("select first 1 ITEM from ORDERS_ITEMS where ORDERNUMMER = ? and RESPONSENUMMER = ? order by ITEM"),
+        {order, v.responsnummer});
+    if (!item.isValid()) {
+        v.resultaat = Verzendresultaat::NietVerzonden;
+        v.melding = QStringLiteral("Fout bij het vinden van de orderitems met Responsnummer %1\r\n"
+                                   "De respons kan niet verstuurd worden...")
+                        .arg(v.responsnummer);
+        return v;
+    }
+    QString adres;
+    QString bestand;
+    if (!DM_ORDERS || !DM_ORDERS->CheckResponseBestand(order, item.toInt(), adres, bestand, true)) {
+        v.resultaat = Verzendresultaat::NietVerzonden;
+        v.melding = QStringLiteral("Response is NIET verzonden.");
+        return v;
+    }
+    bool verzonden = false;
+    try {
+        verzonden = core::MailBestandVersturen(mail, bestand, adres, QStringLiteral("ORDRSP;QUB"), {}, klok());
+    } catch (const core::MailFout &fout) {
+        Log::warning(LogChannel::Mail, QString::fromUtf8(fout.what()));
+    }
+    if (!verzonden) {
+        v.resultaat = Verzendresultaat::NietVerzonden;
+        v.melding = QStringLiteral("Response is NIET verzonden.(Onbekende fout bij het versturen)");
+        return v;
+    }
+    DM_ORDERS->MarkeerVerzonden(bestand);
+    v.resultaat = Verzendresultaat::Verzonden;
+    v.melding = QStringLiteral("Response is verzonden. Wijzigen is niet meer mogelijk.");
+    return v;
+}
+
+} // namespace orders

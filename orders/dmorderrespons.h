@@ -1,0 +1,67 @@
+#pragma once
+// TDM_OrderRespons: writes the order response of an order, checks a line
+// against its copy as received before it may be sent, tells whether every
+// line of an order is answered, and sends the response by mail.
+//
+// Unlike the window's datasets the writer reads the lines it writes by its
+// own queries, each line with its own details, so the file never depends on
+// where a grid stood. The file and the lines' RESPONSE_BESTAND and
+// RESPONSENUMMER are written together: either both or neither.
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace core {
+struct MailInstellingen;
+}
+
+namespace orders {
+
+class TDM_OrderRespons : public QObject {
+    Q_OBJECT
+public:
+    explicit TDM_OrderRespons(QObject *parent = nullptr);
+    ~TDM_OrderRespons() override;
+
+    // Writes one ORDRSP of every answered, unsent line of `order` into
+    // `bestand` (empty: DIR1 + "QX_RSP_<reference>.edi"). The response number
+    // (above 0) when written; 0 when refused (the file exists, its folder
+    // cannot be made, no line qualifies, a line lacks its delivery date; the
+    // reason is in Melding()); -1 when composing, saving or storing failed.
+    // No number is drawn when no file can come of it.
+    int WriteOrderResponse(int order, const QString &bestand = {});
+    // Why the last WriteOrderResponse wrote nothing (empty after a write).
+    QString Melding() const { return m_melding; }
+
+    // Checks line `item` of `order` against its copy as received.
+    void ValidateOrderLine(int order, int item, bool &ok, QString &melding);
+    // True when no line of `order` has RESP_STATUS NULL or 0.
+    bool AllOrderLinesAnswered(int order);
+    // The next number of P_RESPONSENUMMER.
+    int NextResponseNumber();
+
+    // "Verzenden" of the order-response window without its dialogs: checks
+    // every line that goes into the file, writes the response, settles file
+    // and address and mails it with the subject "ORDRSP;QUB"; only the lines
+    // of that file are marked sent. The outcome and the text to show.
+    enum class Verzendresultaat { NietsTeVersturen, Geweigerd, NietGeschreven, NietVerzonden, Verzonden };
+    struct Verzending {
+        Verzendresultaat resultaat = Verzendresultaat::NietsTeVersturen;
+        QString melding;
+        int responsnummer = 0;
+    };
+    Verzending Verzenden(int order, const core::MailInstellingen &mail);
+
+    // The clock of the interchange dates; tests set it.
+    std::function<QDateTime()> klok = [] { return QDateTime::currentDateTime(); };
+
+private:
+    QString m_melding;
+};
+
+// The one instance, set by its constructor.
+extern TDM_OrderRespons *DM_OrderRespons;
+
+} // namespace orders

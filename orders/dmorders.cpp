@@ -1,0 +1,680 @@
+#include "orders/dmorders.h"
+
+#include "core/dm.h"
+#include "masterdata/dmvbn.h"
+#include "messaging/berichtsql.h"
+#include "orders/ordertekst.h"
+#include "platform/abort.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace orders {
+
+TDM_ORDERS *DM_ORDERS = nullptr;
+
+using messaging::leesWaarde;
+using platform::Dataset;
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+const QString regelsSql = QStringLiteral("select OI.* from orders_items  OI    where ordernummer=%1");
+
+QString tekst(const Dataset &ds, const char *naam)
+{
+    return ds.fieldByName(QString::fromLatin1(naam)).asString();
+}
+
+int getal(const Dataset &ds, const char *naam)
+{
+    return ds.fieldByName(QString::fromLatin1(naam)).asInteger();
+}
+
+void zet(Dataset &ds, const char *naam, const QVariant &w)
+{
+    ds.fieldByName(QString::fromLatin1(naam)).setValue(w);
+}
+
+// The code of a party: its description when that is 13 digits.
+bool IsGLN(const QString &code)
+{
+    static const QRegularExpression dertien(QStringLiteral("^[0-9]{13}$"));
+    return dertien.match(code).hasMatch();
+}
+
+// OMSCHRIJVING of the first party of this type of a line, read by its own query.
+QString partijVanRegel(const QString &tabelVoorvoegsel, int order, int item, const QString &type)
+{
+    if (order <= 0)
+        return {};
+    return leesWaarde(QStringLiteral("select first 1 OMSCHRIJVING from %1ORDERITEM_NAD where ORDERNUMMER = ? and "
+                                     "ORDERITEM = ? and NAD_TYPE = ? order by VOLGNUMMER")
+                          .arg(tabelVoorvoegsel),
+                      {order, item, type})
+        .toString()
+        .trimmed();
+}
+
+QString bedrijfsnaam(const QString &gln)
+{
+    return gln.isEmpty() || !masterdata::DM_VBN ? QString() : masterdata::DM_VBN->GetBedrijfsnaamVolledig(gln);
+}
+
+} // namespace
+
+TDM_ORDERS::TDM_ORDERS(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("DM_ORDERS"));
+    DM_ORDERS = this;
+    m_huidigJaar = QDate::currentDate().year();
+
+    cdsOrders = maak("cdsOrders", QStringLiteral("NUMMER"), false);
+    cdsOrders->setCommandText(QStringLiteral("select * from orders where nummer = :nummer"));
+    cdsOrders->afterDelete = [this](Dataset &d) { Apply_Updates(d); };
+    cdsOrders_Items = maak("cdsOrders_Items", QStringLiteral("ORDERNUMMER;ITEM"), true);
+    cdsItm_Kenmerken = maak("cdsItm_Kenmerken", QStringLiteral("ORDERNUMMER;ITEM;KENMERK"), true);
+    cdsItm_Kenmerken->setUpdateTableName(QStringLiteral("ORDERITEM_KENMERKEN"));
+    cdsItm_Artikelnummers = maak("cdsItm_Artikelnummers", QStringLiteral("ORDERNUMMER;ITEM;VOLGNR"), true);
+    cdsItm_NAD = maak("cdsItm_NAD", QStringLiteral("ORDERNUMMER;ORDERITEM;VOLGNUMMER"), true);
+    cdsItm_NAD_Contacten = maak("cdsItm_NAD_Contacten", QStringLiteral("ORDERNUMMER;ITEM;ITEM_NAD_VOLGNR;VOLGNR"), true);
+    cdsItm_Ordernummers = maak("cdsItm_Ordernummers", QStringLiteral("ORDERNUMMER;ITEM;NAD_VOLGNUMMER;REFERENTIE_TYPE;REFERENTIE"), true);
+    cdsItm_Ordernummers->setUpdateTableName(QStringLiteral("ORDERITEM_ORDERNUMMERS"));
+    cdsItm_Voorwaarden = maak("cdsItm_Voorwaarden", QStringLiteral("ORDERNUMMER;ITEM;VOLGNUMMER"), true);
+    cdsItm_Documenten = maak("cdsItm_Documenten", {}, false);
+    _cdsOrders_Items = maak("_cdsOrders_Items", {}, false);
+    _cdsItm_Kenmerken = maak("_cdsItm_Kenmerken", {}, false);
+    _cdsItm_Artikelnummers = maak("_cdsItm_Artikelnummers", {}, false);
+    _cdsItm_NAD = maak("_cdsItm_NAD", {}, false);
+    _cdsItm_NAD_Contacten = maak("_cdsItm_NAD_Contacten", {}, false);
+    _cdsItm_Ordernummers = maak("_cdsItm_Ordernummers", {}, false);
+    _cdsItm_Voorwaarden = maak("_cdsItm_Voorwaarden", {}, false);
+    cdsOrderEnRegelInfo = maak("cdsOrderEnRegelInfo", {}, false);
+    cdsRepOrder = maak("cdsRepOrder", {}, false);
+    cdsRepOrderTmp_ = maak("cdsRepOrderTmp_", {}, false);
+    cdsOrder_Items_lean = maak("cdsOrder_Items_lean", {}, false);
+    for (Dataset *ontvangen : {_cdsOrders_Items, _cdsItm_Kenmerken, _cdsItm_Artikelnummers, _cdsItm_NAD,
+                               _cdsItm_NAD_Contacten, _cdsItm_Ordernummers, _cdsItm_Voorwaarden})
+        ontvangen->setReadOnly(true);
+    for (Dataset *lijst : {cdsItm_Documenten, cdsOrderEnRegelInfo, cdsOrder_Items_lean})
+        lijst->setReadOnly(true);
+    cdsOrders_Items->setIndexFieldNames(QStringLiteral("ITEM"));
+    _cdsOrders_Items->setIndexFieldNames(QStringLiteral("ITEM"));
+
+    // A line that went out in a mailed response keeps its answer.
+    cdsOrders_Items->beforePost = [](Dataset &d) {
+        platform::Field &status = d.fieldByName(QStringLiteral("RESP_STATUS"));
+        const QVariant oud = status.oldValue();
+        const bool verstuurd = d.fieldByName(QStringLiteral("RESPONSE_VERSTUURD")).oldValue().toString().trimmed() == u"J";
+        if (verstuurd && oud != status.value()) {
+            platform::dialogs().warning(QStringLiteral("Response is verzonden. Wijzigen is niet meer mogelijk."));
+            d.cancel();
+            platform::abortSilently();
+        }
+    };
+    // A new container code brings its container kind.
+    cdsOrders_Items->addDataField(QStringLiteral("FUSTCODE")).onChange = [](platform::Field &f) {
+        Dataset &d = f.dataset();
+        const int soort = masterdata::DM_VBN && !f.isNull()
+            ? masterdata::DM_VBN->Get_IntValue(QStringLiteral("Select FUSTSOORTCODE from FUSTEN where FUSTCODE=%1").arg(f.asInteger()))
+            : 0;
+        zet(d, "FUSTSOORT", soort);
+    };
+    zetBerekendeVelden();
+}
+
+TDM_ORDERS::~TDM_ORDERS()
+{
+    for (Dataset *ds : m_datasets)
+        ds->close();
+    if (DM_ORDERS == this)
+        DM_ORDERS = nullptr;
+}
+
+Dataset *TDM_ORDERS::maak(const char *naam, const QString &sleutel, bool terugschrijven)
+{
+    auto *ds = new Dataset(this);
+    ds->setObjectName(QString::fromLatin1(naam));
+    ds->setConnectionName(core::TDM::conQX);
+    if (!sleutel.isEmpty())
+        ds->setKeyFields(sleutel);
+    if (terugschrijven) {
+        ds->afterPost = [this](Dataset &d) { Apply_Updates(d); };
+        ds->afterDelete = [this](Dataset &d) { Apply_Updates(d); };
+    }
+    ds->beforeOpen = [](Dataset &d) { Log::note(LogChannel::Sql, QStringLiteral("Open SQLQuery: ") + d.objectName()); };
+    m_datasets.push_back(ds);
+    return ds;
+}
+
+void TDM_ORDERS::Vul_ClientDataset(Dataset *dataset, const QString &sql)
+{
+    dataset->close();
+    Log::note(LogChannel::Sql, QStringLiteral("Vul_CLientDataset: ") + sql);
+    dataset->setCommandText(sql);
+    dataset->open();
+}
+
+// An edit that cannot be written is told; the change stays pending, so the
+// next successful write takes it along.
+void TDM_ORDERS::Apply_Updates(Dataset &dataset)
+{
+    if (dataset.applyUpdates(-1) != 0)
+        platform::dialogs().warning(QStringLiteral("Fout bij bewaren van gegevens(%1). De wijzigingen zijn niet opgeslagen !\r%2")
+                                        .arg(dataset.objectName(), dataset.lastApplyError()));
+}
+
+void TDM_ORDERS::SetOrdernummer(int n)
+{
+    Ordernummer = n;
+    Log::note(LogChannel::General, QStringLiteral("SET ORDERNUMMER : DM_Orders.ORdernummer = %1 ").arg(n));
+    cdsOrders->setParam(QStringLiteral("nummer"), n);
+    if (cdsOrders->active())
+        cdsOrders->refresh();
+    else
+        cdsOrders->open();
+
+    for (Dataset *ds : {_cdsItm_Artikelnummers, _cdsItm_Kenmerken, _cdsItm_NAD, _cdsItm_NAD_Contacten,
+                        _cdsItm_Ordernummers, _cdsItm_Voorwaarden, _cdsOrders_Items, cdsItm_Documenten,
+                        cdsItm_Artikelnummers, cdsItm_Kenmerken, cdsItm_NAD, cdsItm_NAD_Contacten, cdsItm_Ordernummers,
+                        cdsItm_Voorwaarden, cdsOrders_Items})
+        ds->close();
+
+    const QString nr = QString::number(n);
+    const auto metOrder = [&nr](const char *sql) { return QString::fromLatin1(sql).arg(nr); };
+    Vul_ClientDataset(_cdsItm_Artikelnummers, metOrder("select * from org_orderitem_artikelnummers where ordernummer=%1"));
+    Vul_ClientDataset(_cdsItm_Kenmerken, metOrder("select * from org_orderitem_kenmerken where ordernummer=%1"));
+    Vul_ClientDataset(_cdsItm_NAD, metOrder("select * from org_orderitem_nad where ordernummer=%1"));
+    Vul_ClientDataset(_cdsItm_NAD_Contacten, metOrder("select * from org_orderitem_nad_contact where ordernummer=%1"));
+    Vul_ClientDataset(_cdsItm_Ordernummers, metOrder("select * from org_orderitem_ordernummers where ordernummer=%1"));
+    Vul_ClientDataset(_cdsItm_Voorwaarden, metOrder("select * from org_orderitem_voorwaarden where ordernummer=%1"));
+    Vul_ClientDataset(_cdsOrders_Items, metOrder("select OI.* from org_orders_items  OI     where ordernummer=%1"));
+
+    Vul_ClientDataset(cdsItm_Documenten, metOrder("select * from orderitem_document      where ordernummer=%1"));
+    Vul_ClientDataset(cdsItm_Artikelnummers, metOrder("select * from orderitem_artikelnummers where ordernummer=%1"));
+    KenmerkenHerladen();
+    Vul_ClientDataset(cdsItm_NAD, metOrder("select * from orderitem_nad where ordernummer=%1"));
+    Vul_ClientDataset(cdsItm_NAD_Contacten, metOrder("select * from orderitem_nad_contact where ordernummer=%1"));
+    Vul_ClientDataset(cdsItm_Ordernummers,
+                      metOrder("select I.*,(select N.NAD_TYPE from ORDERITEM_NAD N where N.ORDERNUMMER=I.ORDERNUMMER and "
+                               "N.ORDERITEM=I.item and N.VOLGNUMMER=I.NAD_VOLGNUMMER ) SOORTNAD from "
+                               "orderitem_ordernummers I where ordernummer=%1"));
+    Vul_ClientDataset(cdsItm_Voorwaarden, metOrder("select * from orderitem_voorwaarden where ordernummer=%1"));
+    Vul_ClientDataset(cdsOrders_Items, regelsSql.arg(n));
+
+    cdsOrders_Items->first();
+    Sync_Orderitems(false);
+}
+
+void TDM_ORDERS::KenmerkenHerladen()
+{
+    Vul_ClientDataset(cdsItm_Kenmerken,
+                      QStringLiteral("select K.*, (select O.WAARDE from ORG_ORDERITEM_KENMERKEN O where "
+                                     "O.ORDERNUMMER=K.ordernummer and O.ITEM = K.item and O.KENMERK = K.KENMERK) ORGINEEL  "
+                                     "from orderitem_kenmerken    K where ordernummer=%1")
+                          .arg(Ordernummer));
+}
+
+void TDM_ORDERS::filterDetails(const QVariant &item, bool ontvangenOok)
+{
+    const QString nr = item.isNull() ? QStringLiteral("-1") : QString::number(item.toInt());
+    const auto filter = [](Dataset *ds, const QString &tekst) {
+        ds->setFilter(tekst);
+        ds->setFiltered(true);
+        if (ds->active())
+            ds->first();
+    };
+    for (Dataset *ds : {cdsItm_Kenmerken, cdsItm_Artikelnummers, cdsItm_Voorwaarden, cdsItm_Ordernummers, cdsItm_NAD_Contacten})
+        filter(ds, QStringLiteral("ITEM=") + nr);
+    filter(cdsItm_NAD, QStringLiteral("ORDERITEM=") + nr);
+    if (!ontvangenOok)
+        return;
+    for (Dataset *ds : {_cdsItm_Kenmerken, _cdsItm_Artikelnummers, _cdsItm_Voorwaarden, _cdsItm_Ordernummers,
+                        _cdsItm_NAD_Contacten})
+        filter(ds, QStringLiteral("ITEM=") + nr);
+    filter(_cdsItm_NAD, QStringLiteral("ORDERITEM=") + nr);
+}
+
+void TDM_ORDERS::Sync_Orderitems(bool force)
+{
+    Log::note(LogChannel::General, QStringLiteral("Sync_Orderitems"));
+    if (Ordernummer <= 0)
+        return;
+    const QVariant item = cdsOrders_Items->active() && !cdsOrders_Items->isEmpty()
+        ? cdsOrders_Items->fieldByName(QStringLiteral("ITEM")).value()
+        : QVariant();
+    filterDetails(item, false);
+    if (!_cdsOrders_Items->active() || !cdsOrders_Items->active())
+        return;
+    if (force && !_cdsOrders_Items->isEmpty() && _cdsOrders_Items->fieldByName(QStringLiteral("ITEM")).value() == item)
+        return;
+    if (item.isNull() || !_cdsOrders_Items->locate(QStringLiteral("ITEM"), item)) {
+        platform::dialogs().error(QStringLiteral("Fout bij het opzoeken van de orginele waarden."));
+        return;
+    }
+    filterDetails(item, true);
+    if (OnSync)
+        OnSync();
+}
+
+void TDM_ORDERS::Sync_RepOrderitems()
+{
+    Log::note(LogChannel::General, QStringLiteral("Sync_Orderitems"));
+    const platform::Field *item = cdsRepOrder->active() ? cdsRepOrder->findField(QStringLiteral("ITEM")) : nullptr;
+    filterDetails(item && !cdsRepOrder->isEmpty() ? item->value() : QVariant(), false);
+}
+
+QString TDM_ORDERS::OrderEnRegelInfoSql(int periode, int statusfilter)
+{
+    const auto eerstePartij = [](const char *type, const char *alias) {
+        return QStringLiteral("coalesce((select first 1 N.OMSCHRIJVING from ORDERITEM_NAD N where N.ORDERNUMMER = "
+                              "I.ORDERNUMMER and N.ORDERITEM = I.ITEM and N.NAD_TYPE = '%1' order by N.VOLGNUMMER), '?') %2")
+            .arg(QLatin1StringView(type), QLatin1StringView(alias));
+    };
+    const auto referentie = [](const char *partij, const char *alias) {
+        return QStringLiteral("(select first 1 R.REFERENTIE from ORDERITEM_ORDERNUMMERS R join ORDERITEM_NAD N on "
+                              "N.ORDERNUMMER = R.ORDERNUMMER and N.ORDERITEM = R.ITEM and N.VOLGNUMMER = R.NAD_VOLGNUMMER "
+                              "where R.ORDERNUMMER = I.ORDERNUMMER and R.ITEM = I.ITEM and R.REFERENTIE_TYPE = 'ON' and "
+                              "N.NAD_TYPE = '%1') %2")
+            .arg(QLatin1StringView(partij), QLatin1StringView(alias));
+    };
+    QString sql = QStringLiteral("select O.MAIL_RESPONSE, O.NUMMER, O.DOCUMENT_VNR, O.BESTANDSNAAM, O.DOCUMENT_ID, "
+                                 "O.BERICHT_ID, I.*, case when I.OMSCHRIJVING is null then I.TEKST2 else I.OMSCHRIJVING || "
+                                 "coalesce(' (' || I.TEKST2 || ')', '') end OMSCHRIJVINGUITGEBREID, ")
+        + eerstePartij("BY", "KOPER_EAN") + QStringLiteral(", ") + eerstePartij("DP", "AFLEVERADRES_EAN")
+        + QStringLiteral(", ") + eerstePartij("SE", "KWEKER_EAN") + QStringLiteral(", ") + eerstePartij("SR", "VEILING_EAN")
+        + QStringLiteral(", ") + referentie("BY", "KOPER_ORDERNUMMER") + QStringLiteral(", ")
+        + referentie("SR", "BB_ORDERNUMMER")
+        + QStringLiteral(", (select cast(list(distinct trim(C.CONTACT_NAAM) || coalesce(', tel: ' || "
+                         "nullif(trim(C.CONTACT_TELEFOON), ''), ''), ', ') as varchar(4000)) from ORDERITEM_NAD_CONTACT C "
+                         "where C.ORDERNUMMER = O.NUMMER) CONTACTINFO "
+                         "from ORDERS O join ORDERS_ITEMS I on I.ORDERNUMMER = O.NUMMER where 1 = 1 ");
+    if (periode < 0 || periode > 2)
+        return sql;
+    switch (statusfilter) {
+    case 1:
+        sql += QStringLiteral(" AND I.RESP_STATUS in ( %1, %2)  ").arg(0).arg(-1);
+        break;
+    case 2:
+        sql += QStringLiteral(" AND I.RESPONSE_VERSTUURD <> 'J'  and I.RESP_STATUS >0  ");
+        break;
+    case 3:
+        sql += QStringLiteral(" AND I.RESPONSE_VERSTUURD  = 'J'  ");
+        break;
+    case 4:
+        sql += QStringLiteral(" AND ( ( I.RESP_STATUS in (%1,%2) ) AND ( I.EAB >0 )  ) ").arg(5).arg(24);
+        break;
+    default:
+        break;
+    }
+    if (periode == 0)
+        sql += QStringLiteral("  AND ((O.TIJDSTEMPEL >= 'TODAY'   ) or (I.LEVERDATUM >= 'TODAY')  )");
+    else if (periode == 1)
+        sql += QStringLiteral("  AND ((O.TIJDSTEMPEL >= 'TODAY' -7) or (I.LEVERDATUM >= 'TODAY' - 7 )) ");
+    return sql;
+}
+
+void TDM_ORDERS::OpenOrderEnRegelInfo(int periode, int statusfilter)
+{
+    if (statusfilter > 4)
+        platform::dialogs().warning(QStringLiteral("onbekende stautsfilter : %1").arg(statusfilter));
+    if (periode < 0 || periode > 2)
+        platform::dialogs().warning(QStringLiteral("onbekende periodefilter : %1").arg(periode));
+    const QString sql = OrderEnRegelInfoSql(periode, statusfilter);
+    Log::note(LogChannel::Sql, sql);
+    Vul_ClientDataset(cdsOrderEnRegelInfo, sql);
+    SetOrdernummer(0);
+    if (!cdsOrderEnRegelInfo->isEmpty())
+        SetOrdernummer(getal(*cdsOrderEnRegelInfo, "ORDERNUMMER"));
+}
+
+QString TDM_ORDERS::Get_Artikelnummer(const QString &type)
+{
+    if (!cdsItm_Artikelnummers->active())
+        return {};
+    return cdsItm_Artikelnummers->lookup(QStringLiteral("ARTIKELNR_TYPE"), type, QStringLiteral("ARTIKELNUMMER")).toString();
+}
+
+QString TDM_ORDERS::Get_NAD(const QString &nadType, int &volgnummer)
+{
+    volgnummer = -1;
+    if (!cdsItm_NAD->active())
+        return {};
+    const QVariant rij = cdsItm_NAD->lookup(QStringLiteral("NAD_TYPE"), nadType, QStringLiteral("OMSCHRIJVING;VOLGNUMMER"));
+    if (!rij.isValid() || rij.isNull())
+        return {};
+    const QVariantList waarden = rij.toList();
+    volgnummer = waarden.value(1).toInt();
+    return waarden.value(0).toString().trimmed();
+}
+
+QString TDM_ORDERS::Get_NAD_EAN(const QString &nadType)
+{
+    int volgnummer = -1;
+    const QString code = Get_NAD(nadType, volgnummer);
+    if (volgnummer < 0)
+        return {};
+    if (IsGLN(code))
+        return code;
+    const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
+    return leesWaarde(QStringLiteral("select first 1 CONTACT_EAN from ORDERITEM_NAD_CONTACT where ORDERNUMMER = ? and "
+                                     "ITEM = ? and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
+                      {Ordernummer, item, volgnummer})
+        .toString()
+        .trimmed();
+}
+
+QString TDM_ORDERS::Get_Referentie(const QString &type)
+{
+    if (!cdsItm_Ordernummers->active())
+        return {};
+    return cdsItm_Ordernummers->lookup(QStringLiteral("REFERENTIE_TYPE"), type, QStringLiteral("REFERENTIE")).toString();
+}
+
+namespace {
+
+struct Contactdelen {
+    QString naam, tel, fax, code;
+};
+
+Contactdelen contactdelen(const QSqlQuery &q)
+{
+    Contactdelen c;
+    const QString ean = q.value(0).toString().trimmed();
+    c.naam = q.value(1).toString().trimmed();
+    if (c.naam.isEmpty() && !ean.isEmpty())
+        c.naam = bedrijfsnaam(ean);
+    const QString tel = q.value(2).toString().trimmed();
+    const QString fax = q.value(3).toString().trimmed();
+    if (!tel.isEmpty())
+        c.tel = QStringLiteral("tel:") + tel + u' ';
+    if (!fax.isEmpty())
+        c.fax = QStringLiteral(" fax:") + fax + u' ';
+    if (!ean.isEmpty())
+        c.code = QStringLiteral(" [") + ean + u']';
+    return c;
+}
+
+} // namespace
+
+QString TDM_ORDERS::Get_KoperContacten()
+{
+    int volgnummer = -1;
+    Get_NAD(QStringLiteral("BY"), volgnummer);
+    if (volgnummer < 0)
+        return {};
+    const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
+    QSqlQuery q(core::DM->sqlConn());
+    q.prepare(QStringLiteral("select CONTACT_EAN, CONTACT_NAAM, CONTACT_TELEFOON, CONTACT_FAX from ORDERITEM_NAD_CONTACT "
+                             "where ORDERNUMMER = ? and ITEM = ? and ITEM_NAD_VOLGNR = ? order by VOLGNR"));
+    q.addBindValue(Ordernummer);
+    q.addBindValue(item);
+    q.addBindValue(volgnummer);
+    QStringList regels;
+    if (q.exec()) {
+        while (q.next()) {
+            const Contactdelen c = contactdelen(q);
+            regels << QStringLiteral("[%1] %2, %3%4 %5").arg(regels.size() + 1).arg(c.naam, c.tel, c.fax, c.code);
+        }
+    }
+    return regels.join(QStringLiteral("\r\n"));
+}
+
+QString TDM_ORDERS::Get_PartijInfo(const QString &nadType)
+{
+    int volgnummer = -1;
+    const QString code = Get_NAD(nadType, volgnummer);
+    if (volgnummer < 0)
+        return {};
+    QString info = bedrijfsnaam(code);
+    const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
+    QSqlQuery q(core::DM->sqlConn());
+    q.prepare(QStringLiteral("select CONTACT_EAN, CONTACT_NAAM, CONTACT_TELEFOON, CONTACT_FAX from ORDERITEM_NAD_CONTACT "
+                             "where ORDERNUMMER = ? and ITEM = ? and ITEM_NAD_VOLGNR = ? order by VOLGNR"));
+    q.addBindValue(Ordernummer);
+    q.addBindValue(item);
+    q.addBindValue(volgnummer);
+    if (q.exec()) {
+        while (q.next()) {
+            const Contactdelen c = contactdelen(q);
+            info += QStringLiteral("\r\n%1, %2 %3 %4").arg(c.naam, c.tel, c.fax, c.code);
+        }
+    }
+    return info;
+}
+
+bool TDM_ORDERS::CheckResponseBestand(int order, int regel, QString &adres, QString &bestand, bool viaDeelnemerslijst)
+{
+    QSqlQuery q(core::DM->sqlConn());
+    q.prepare(QStringLiteral("Select RESPONSE_BESTAND,RESPONSE_VERSTUURD,GLN_COMPANYCODE_SENDER, (Select MAIL_RESPONSE from "
+                             "orders where orders.nummer= ordernummer) MAIL_RESPONSE, MAIL_AFZENDER  from orders_Items where "
+                             "ordernummer=? and item=? "));
+    q.addBindValue(order);
+    q.addBindValue(regel);
+    const bool gevonden = q.exec() && q.next();
+    if (!gevonden)
+        Log::warning(LogChannel::Sql, q.lastError().text());
+    const QString verstuurd = gevonden ? q.value(1).toString().trimmed() : QString();
+    if (verstuurd == u"J")
+        return false;
+    if (verstuurd != u"N") {
+        platform::dialogs().warning(QStringLiteral("Status van order onbepaald. Controleer de gegevens\rordernr: %1\r"
+                                                   "Probeer een nieuwe response aan te maken")
+                                        .arg(order));
+        return false;
+    }
+    if (viaDeelnemerslijst && masterdata::DM_VBN)
+        adres = masterdata::DM_VBN->GetDeelnemerEmail(q.value(2).toString().trimmed());
+    if (adres.trimmed().isEmpty()) {
+        const QString afzender = q.value(4).toString().trimmed();
+        const platform::Answer antwoord = platform::dialogs().ask(
+            QStringLiteral("Kan response bestand niet versturen: Afzender onbepaald (komt niet in deelnemerslijst voor).\r"
+                           "Wilt u de order sturen naar de afzender ? (%1)")
+                .arg(afzender),
+            platform::Buttons::YesNo, platform::DialogIcon::Information);
+        if (antwoord != platform::Answer::Yes)
+            return false;
+        adres = afzender;
+    }
+    bestand = q.value(0).toString().trimmed();
+    if (bestand.isEmpty())
+        return false;
+    if (QFileInfo::exists(bestand))
+        return true;
+    platform::dialogs().warning(QStringLiteral("Kan het aangemaakte responsebericht niet meer vinden:\r%1\r"
+                                               "Probeer een nieuwe response aan te maken")
+                                    .arg(bestand));
+    return false;
+}
+
+void TDM_ORDERS::OpenOrderRegels(int order)
+{
+    Vul_ClientDataset(cdsOrder_Items_lean, regelsSql.arg(order));
+    const bool opOverzicht = cdsOrderEnRegelInfo->active() && !cdsOrderEnRegelInfo->isEmpty()
+        && getal(*cdsOrderEnRegelInfo, "ORDERNUMMER") == order;
+    if (!opOverzicht || !cdsOrder_Items_lean->locate(QStringLiteral("ITEM"), cdsOrderEnRegelInfo->fieldByName(QStringLiteral("ITEM")).value()))
+        cdsOrder_Items_lean->first();
+}
+
+void TDM_ORDERS::OpenOrderItems(int order)
+{
+    Vul_ClientDataset(cdsOrders_Items, regelsSql.arg(order));
+}
+
+void TDM_ORDERS::OpenOrderItem(int order, int item)
+{
+    Vul_ClientDataset(cdsOrders_Items, QStringLiteral("select OI.* from orders_items  OI    where ordernummer=%1 and item=%2")
+                                           .arg(order)
+                                           .arg(item));
+    Sync_Orderitems(false);
+}
+
+int TDM_ORDERS::AllesAkkoord(int order)
+{
+    return messaging::voerUit(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5 where ORDERNUMMER = ? and "
+                                             "(RESP_STATUS is null or RESP_STATUS = 0) and "
+                                             "coalesce(RESPONSE_VERSTUURD, 'N') <> 'J'"),
+                              {order});
+}
+
+int TDM_ORDERS::MarkeerVerzonden(const QString &bestand)
+{
+    return messaging::voerUit(QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = 'J' where RESPONSE_BESTAND = ?"),
+                              {bestand});
+}
+
+void TDM_ORDERS::zetBerekendeVelden()
+{
+    // Lines: their own texts, computed from their own columns only.
+    for (Dataset *regels : {cdsOrders_Items, _cdsOrders_Items}) {
+        regels->addCalculatedField(QStringLiteral("Beladingsinfo"), QMetaType::QString, 40);
+        regels->addCalculatedField(QStringLiteral("RESP_IMAGEINDEX"), QMetaType::Int);
+        regels->addCalculatedField(QStringLiteral("Producent_EAN"), QMetaType::QString, 35);
+        regels->addCalculatedField(QStringLiteral("Producent_bedrijfsomschrijving"), QMetaType::QString, 200);
+        regels->addCalculatedField(QStringLiteral("eindklant_EAN"), QMetaType::QString, 35);
+        regels->addCalculatedField(QStringLiteral("Eindklant_Bedrijfsomschrijving"), QMetaType::QString, 200);
+    }
+    for (Dataset *regels : {cdsOrders_Items, cdsRepOrder}) {
+        regels->addCalculatedField(QStringLiteral("Fustinhoud_eenheid_omschrijving"), QMetaType::QString, 10);
+        regels->addCalculatedField(QStringLiteral("Prijsspecificatie_omschrijving"), QMetaType::QString, 100);
+        regels->addCalculatedField(QStringLiteral("TRANSPORTMIDDEL_Omschrijving"), QMetaType::QString, 100);
+        regels->addCalculatedField(QStringLiteral("Respons_omschrijving"), QMetaType::QString, 30);
+        regels->addCalculatedField(QStringLiteral("Aantal_Fusten"), QMetaType::Int);
+    }
+    const auto regelVelden = [this](Dataset &d, bool ontvangen) {
+        zet(d, "Beladingsinfo", BeladingTekst(getal(d, "AANTAL_TABLEAUS"), getal(d, "TM_AANTAL"), getal(d, "FUSTINHOUD")));
+        zet(d, "RESP_IMAGEINDEX", d.fieldByName(QStringLiteral("RESP_STATUS")).value());
+        const QString voorvoegsel = ontvangen ? QStringLiteral("ORG_") : QString();
+        const int order = getal(d, "ORDERNUMMER");
+        const int item = getal(d, "ITEM");
+        const QString producent = partijVanRegel(voorvoegsel, order, item, QStringLiteral("MF"));
+        const QString eindklant = partijVanRegel(voorvoegsel, order, item, QStringLiteral("MA"));
+        zet(d, "Producent_EAN", producent);
+        zet(d, "Producent_bedrijfsomschrijving", bedrijfsnaam(producent));
+        zet(d, "eindklant_EAN", eindklant);
+        zet(d, "Eindklant_Bedrijfsomschrijving", bedrijfsnaam(eindklant));
+    };
+    const auto omschrijvingen = [](Dataset &d) {
+        zet(d, "Fustinhoud_eenheid_omschrijving", FustinhoudEenheidTekst(getal(d, "FUSTINHOUD_EENHEID")));
+        const QString spec = tekst(d, "PRIJS_SPECIFICATIE");
+        zet(d, "Prijsspecificatie_omschrijving",
+            masterdata::DM_VBN ? masterdata::DM_VBN->GetDataelementOmschrijving(5387, spec, true) : spec);
+        zet(d, "TRANSPORTMIDDEL_Omschrijving",
+            masterdata::DM_VBN ? masterdata::DM_VBN->GetTransportmiddelOmschrijving(tekst(d, "TRANSPORTMIDDEL")) : QString());
+        zet(d, "Respons_omschrijving", ResponsRegelTekst(d.fieldByName(QStringLiteral("RESP_STATUS")).value()));
+        zet(d, "Aantal_Fusten", AantalFusten(tekst(d, "AANTAL_BESTELD_EENHEID"), getal(d, "AANTAL_BESTELD"),
+                                             getal(d, "FUSTINHOUD"), getal(d, "FUSTINHOUD_EENHEID")));
+    };
+    cdsOrders_Items->onCalcFields = [=](Dataset &d) {
+        regelVelden(d, false);
+        omschrijvingen(d);
+    };
+    _cdsOrders_Items->onCalcFields = [=](Dataset &d) { regelVelden(d, true); };
+    cdsRepOrder->onCalcFields = [=](Dataset &d) {
+        if (d.findField(QStringLiteral("FUSTINHOUD_EENHEID")))
+            omschrijvingen(d);
+    };
+    cdsRepOrderTmp_->addCalculatedField(QStringLiteral("Aantal_Fusten"), QMetaType::Int);
+    cdsRepOrderTmp_->onCalcFields = [](Dataset &d) {
+        zet(d, "Aantal_Fusten", AantalFusten(tekst(d, "AANTAL_BESTELD_EENHEID"), getal(d, "AANTAL_BESTELD"),
+                                             getal(d, "FUSTINHOUD"), getal(d, "FUSTINHOUD_EENHEID")));
+    };
+
+    // The compact line list shows texts for its codes.
+    cdsOrder_Items_lean->addDataField(QStringLiteral("RESP_STATUS")).onGetText = [](const platform::Field &f, QString &t) {
+        t = ResponsRegelTekst(f.value(), true);
+    };
+    cdsOrder_Items_lean->addDataField(QStringLiteral("FUSTINHOUD_EENHEID")).onGetText = [](const platform::Field &f, QString &t) {
+        const int eenheid = f.asInteger();
+        t = eenheid >= 0 && eenheid <= 3 ? FustinhoudEenheidTekst(eenheid) : QString::number(eenheid);
+    };
+
+    zetOverzichtVelden();
+}
+
+void TDM_ORDERS::zetOverzichtVelden()
+{
+    Dataset *o = cdsOrderEnRegelInfo;
+    for (const char *naam : {"Koper", "Deelnemer_email", "Document /vnr", "Bestelling", "Productomschrijving", "Product",
+                             "bestand", "calcProductOmschrijving", "Afkomst_EAN", "Afkomst_info", "calcStatus",
+                             "calcResponseStatus", "calcAangemaakt", "calcBelading", "calcAntwoordenVoor"})
+        o->addCalculatedField(QString::fromLatin1(naam), QMetaType::QString, 300);
+    for (const char *naam : {"Statusnummer", "calcResp_Status"})
+        o->addCalculatedField(QString::fromLatin1(naam), QMetaType::Int);
+    for (const char *naam : {"Aanbodsbank", "calcEAB", "calcTeLaat"})
+        o->addCalculatedField(QString::fromLatin1(naam), QMetaType::Bool);
+
+    o->onCalcFields = [this](Dataset &d) {
+        const bool aanbodsbank = IsAanbodsbank(tekst(d, "GLN_COMPANYCODE_SENDER"));
+        const QVariant status = d.fieldByName(QStringLiteral("RESP_STATUS")).value();
+        const int st = status.toInt();
+        zet(d, "Aanbodsbank", aanbodsbank);
+
+        const QString koperEan = tekst(d, "KOPER_EAN").trimmed();
+        bool bekend = false;
+        QString koper = masterdata::DM_VBN ? masterdata::DM_VBN->GetDeelnemerNaam(koperEan, bekend) : QString();
+        if (!bekend)
+            koper = QStringLiteral("%1 (komt niet voor in deelnemerslijst) ").arg(koperEan);
+        const QString contact = tekst(d, "CONTACTINFO");
+        zet(d, "Koper", contact.isEmpty() ? koper : koper + QStringLiteral("contact: ") + contact);
+        const QString antwoordAdres = tekst(d, "MAIL_RESPONSE").trimmed();
+        zet(d, "Deelnemer_email", antwoordAdres.isEmpty() ? QStringLiteral("Afzender onbepaald.") : antwoordAdres);
+        zet(d, "Document /vnr", tekst(d, "DOCUMENT_ID") + QStringLiteral(" /") + tekst(d, "DOCUMENT_VNR"));
+        zet(d, "Bestelling", QStringLiteral("%1 %2").arg(getal(d, "AANTAL_BESTELD")).arg(BesteleenheidTekst(tekst(d, "AANTAL_BESTELD_EENHEID"))));
+        zet(d, "Productomschrijving", tekst(d, "OMSCHRIJVING"));
+        zet(d, "Product", tekst(d, "PRODUCTCODE"));
+        zet(d, "bestand", QFileInfo(tekst(d, "BESTANDSNAAM").replace(u'\\', u'/')).fileName());
+        QString product = tekst(d, "OMSCHRIJVINGUITGEBREID");
+        if (product.trimmed() == u"()")
+            product = QStringLiteral("(VBN :) ")
+                + (masterdata::DM_VBN ? masterdata::DM_VBN->GetProductnaam(getal(d, "PRODUCTCODE")) : QString());
+        zet(d, "calcProductOmschrijving", product);
+        const QString veiling = tekst(d, "VEILING_EAN").trimmed();
+        const QString afkomst = veiling.isEmpty() ? koperEan : veiling;
+        zet(d, "Afkomst_EAN", afkomst);
+        bool afkomstBekend = false;
+        zet(d, "Afkomst_info", masterdata::DM_VBN ? masterdata::DM_VBN->GetDeelnemerNaam(afkomst, afkomstBekend) : QString());
+
+        QVariant statusnummer;
+        QString statustekst;
+        if (aanbodsbank) {
+            statustekst = QStringLiteral("LAB");
+            statusnummer = 2;
+        } else if (tekst(d, "RESPONSE_VERSTUURD").trimmed() == u"J") {
+            statustekst = QStringLiteral("Verstuurd");
+            statusnummer = 2;
+        } else if (st == 0 && !status.isNull()) {
+            statustekst = QStringLiteral("Openstaand");
+            statusnummer = 0;
+        } else if (st == 5 || st == 6 || st == 7 || st == 24) {
+            statustekst = QStringLiteral("Klaar voor verzenden");
+            statusnummer = 1;
+        }
+        zet(d, "calcStatus", statustekst);
+        zet(d, "Statusnummer", statusnummer);
+        zet(d, "calcResponseStatus", aanbodsbank ? QStringLiteral("nvt") : ResponsOverzichtTekst(status));
+        zet(d, "calcResp_Status", aanbodsbank ? QVariant(5) : status);
+
+        const QDateTime aangemaakt = d.fieldByName(QStringLiteral("TIJDSTEMPEL")).asDateTime();
+        const QDate vandaag = QDate::currentDate();
+        zet(d, "calcAangemaakt", aangemaakt.date() == vandaag            ? aangemaakt.toString(QStringLiteral("HH:mm"))
+                                 : aangemaakt.date().year() == m_huidigJaar ? aangemaakt.toString(QStringLiteral("dd-MM HH:mm"))
+                                                                            : aangemaakt.toString(QStringLiteral("dd-MM-yyyy HH:mm")));
+        zet(d, "calcBelading", BeladingTekst(getal(d, "AANTAL_TABLEAUS"), getal(d, "TM_AANTAL"), getal(d, "FUSTINHOUD")));
+        zet(d, "calcEAB", getal(d, "EAB") > 0);
+        const QDateTime deadline = aangemaakt.addSecs(30 * 60);
+        const bool teLaat = aangemaakt.isValid() && QDateTime::currentDateTime() > deadline && statusnummer.toInt() != 2;
+        zet(d, "calcTeLaat", teLaat);
+        const QString tijd = aangemaakt.isValid() ? deadline.toString(QStringLiteral("HH:mm")) : QString();
+        zet(d, "calcAntwoordenVoor", teLaat ? tijd + QStringLiteral("(verlopen)") : tijd);
+    };
+}
+
+} // namespace orders

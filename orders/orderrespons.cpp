@@ -1,0 +1,250 @@
+#include "orders/orderrespons.h"
+
+#include "core/tekst.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include <array>
+#include <cmath>
+
+namespace orders {
+
+namespace {
+
+const std::array<const char *, 29> gevolgdeKolommen{
+    "PRODUCTCODE", "OMSCHRIJVING", "AANTAL_BESTELD", "AANTAL_BESTELD_EENHEID", "DOCUMENT", "DOCUMENT_REPONSE",
+    "TEKST", "PRIJS_SPECIFICATIE", "VERKOOPPRIJS", "KOERS", "VERPAKKING", "TM_AANTAL", "AANTAL_TABLEAUS",
+    "BELADINGSINSTRUCTIES", "LABEL_WAARDE", "LABEL_TYPE", "INTERN_VERSIENR", "S1", "S2", "S3", "S4", "S1_WAARDE",
+    "S2_WAARDE", "S3_WAARDE", "S4_WAARDE", "S1_TYPE", "S2_TYPE", "S3_TYPE", "S4_TYPE"};
+
+bool leegOfNull(const QVariant &waarde)
+{
+    return waarde.isNull() || (waarde.typeId() == QMetaType::QString && waarde.toString().isEmpty());
+}
+
+QString e(const QString &tekst)
+{
+    return EscapeEdifact(tekst);
+}
+
+// Composes the segment group of one line.
+class Regelschrijver {
+public:
+    Regelschrijver(QStringList &segmenten, const ResponsKweker &kweker, const QString &nu)
+        : m_s(segmenten)
+        , m_kweker(kweker)
+        , m_nu(nu)
+    {
+    }
+
+    // The line's segments; false when it lacks a "BY" or a "DP" party.
+    bool schrijf(int n, const ResponsRegel &r)
+    {
+        m_s << QStringLiteral("LIN+%1+%2+%3:CC:57:VBN'").arg(n).arg(*r.respStatus).arg(r.productcode);
+        QString pia;
+        for (const ResponsArtikelnummer &a : r.artikelnummers)
+            pia += QStringLiteral("+%1:%2:57:%3").arg(e(a.nummer), e(a.type), e(a.bron));
+        if (!pia.isEmpty())
+            m_s << QStringLiteral("PIA+5") + pia + u'\'';
+        if (!r.omschrijving.isEmpty())
+            m_s << QStringLiteral("IMD+++%1:161:86:%2'").arg(r.productcode).arg(e(r.omschrijving));
+        m_s << QStringLiteral("QTY+21:%1:%2'").arg(r.aantalBesteld).arg(e(r.aantalBesteldEenheid));
+        m_s << QStringLiteral("DTM+137:%1:203'").arg(m_nu);
+        m_s << QStringLiteral("DTM+17:%1:203'").arg(FormatDateTimeAs(QStringLiteral("yyyymmddhhMM"), r.leverdatum));
+        for (const ResponsDocument &d : r.documenten)
+            m_s << QStringLiteral("DOC+%1+:%2'").arg(e(d.document.trimmed())).arg(d.response);
+        m_s << (r.tekst2.isEmpty() ? QStringLiteral("FTX+ACB+++%1'").arg(e(r.tekst))
+                                   : QStringLiteral("FTX+ACB+++%1:%2'").arg(e(r.tekst), e(r.tekst2)));
+        for (const ResponsKenmerk &k : r.kenmerken) {
+            m_s << QStringLiteral("CCI+++%1:161:VBN'").arg(e(k.kenmerk));
+            m_s << QStringLiteral("CAV+%1:161:VBN'").arg(e(k.waarde));
+        }
+        if (!r.betaling.isEmpty())
+            m_s << QStringLiteral("PAT+%1'").arg(e(r.betaling));
+        m_s << QStringLiteral("PRI+INV:%1::%2:1:1'").arg(FormatQuantity3(r.prijs), e(r.prijsSpecificatie));
+        if (!r.koers.isEmpty())
+            m_s << QStringLiteral("CUX+7:%1'").arg(e(r.koers));
+        if (r.verkoopprijs > 0) {
+            m_s << QStringLiteral("PRI+AAE:%1::RTP:1:1'").arg(FormatQuantity3(r.verkoopprijs));
+            if (!r.koers.isEmpty())
+                m_s << QStringLiteral("CUX+6:%1'").arg(e(r.koers));
+        }
+        m_s << QStringLiteral("PAC++2+%1:67:VBN'").arg(r.fustcode);
+        if (r.fustinhoud > 0)
+            m_s << QStringLiteral("MEA+AAE++%1:%2'").arg(r.fustinhoudEenheid).arg(r.fustinhoud);
+        m_s << QStringLiteral("PAC++3+%1:146:EF'").arg(r.transportmiddel);
+        if (r.tmAantal > 0)
+            m_s << QStringLiteral("MEA+AAE++1:%1'").arg(r.tmAantal);
+        if (r.aantalTableaus > 0)
+            m_s << QStringLiteral("MEA+AAE++4:%1'").arg(r.aantalTableaus);
+        if (!r.labelWaarde.isEmpty())
+            m_s << QStringLiteral("PCI++%1++%2'").arg(e(r.labelWaarde), e(r.labelType));
+        if (r.maxKarren > 0)
+            m_s << QStringLiteral("PAC+%1+3+%2'").arg(r.maxKarren).arg(e(r.maxKarrenEenheid));
+        const bool compleet = partijen(r);
+        for (const ResponsVoorwaarde &v : r.voorwaarden) {
+            m_s << QStringLiteral("RCS+999+%1:161:VBN:%2+%3'").arg(e(v.kenmerk), e(v.waarde), e(v.response));
+            if (!v.tekst.isEmpty())
+                m_s << QStringLiteral("FTX+ACB+++%1'").arg(e(v.tekst));
+        }
+        return compleet;
+    }
+
+private:
+    bool partijen(const ResponsRegel &r)
+    {
+        bool by = false, dp = false, se = false, mf = false;
+        for (const ResponsPartij &p : r.partijen) {
+            m_s << QStringLiteral("NAD+%1+%2:160:%3'").arg(e(p.type), e(p.omschrijving), e(p.herkomst));
+            for (const ResponsReferentieRegel &ref : p.referenties)
+                m_s << QStringLiteral("RFF+%1:%2'").arg(e(ref.type), e(ref.referentie));
+            for (const ResponsContact &c : p.contacten) {
+                m_s << QStringLiteral("CTA+IC+%1:%2'").arg(e(c.ean), e(c.naam));
+                if (!c.telefoon.isEmpty())
+                    m_s << QStringLiteral("COM+%1:TE'").arg(e(c.telefoon));
+                if (!c.fax.isEmpty())
+                    m_s << QStringLiteral("COM+%1:FX'").arg(e(c.fax));
+            }
+            by = by || p.type == u"BY";
+            dp = dp || p.type == u"DP";
+            se = se || p.type == u"SE";
+            mf = mf || p.type == u"MF";
+        }
+        const QString gln = e(m_kweker.gln);
+        if (!se) {
+            m_s << QStringLiteral("NAD+SE+%1:160:9'").arg(gln);
+            m_s << QStringLiteral("RFF+ON:%1%2%3'")
+                       .arg(gln, core::IntToStrNullen(r.vorigResponsnummer, 10), core::IntToStrNullen(r.item, 3));
+            m_s << QStringLiteral("CTA+IC+%1:%2'").arg(gln, e(m_kweker.naam));
+            m_s << QStringLiteral("COM+%1:TE'").arg(e(m_kweker.telefoon));
+            m_s << QStringLiteral("COM+%1:FX'").arg(e(m_kweker.fax));
+        }
+        if (!mf)
+            m_s << QStringLiteral("NAD+MF+%1:160:9'").arg(gln);
+        return by && dp;
+    }
+
+    QStringList &m_s;
+    const ResponsKweker &m_kweker;
+    QString m_nu;
+};
+
+} // namespace
+
+QString EscapeEdifact(const QString &tekst)
+{
+    QString uit;
+    uit.reserve(tekst.size() * 2);
+    for (const QChar c : tekst) {
+        if (c == u'\'' || c == u'+' || c == u':' || c == u'?')
+            uit += u'?';
+        uit += (c == u'\r' || c == u'\n') ? QChar(u' ') : c;
+    }
+    return uit;
+}
+
+QString FormatQuantity3(double getal)
+{
+    return QLocale::c().toString(getal, 'f', 3);
+}
+
+QString FormatDateTimeAs(const QString &patroon, const QDateTime &moment)
+{
+    // An empty date counts as day zero of the old calendar base.
+    const QDateTime m = moment.isValid() ? moment : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    if (patroon == u"yymmdd:HHMM")
+        return m.toString(QStringLiteral("yyMMdd:HHmm"));
+    if (patroon == u"yyyymmddhhMM")
+        return m.toString(QStringLiteral("yyyyMMddHHmm"));
+    return m.toString(patroon);
+}
+
+bool IsTrackedOrderField(const QString &kolom)
+{
+    for (const char *naam : gevolgdeKolommen) {
+        if (kolom == QLatin1StringView(naam))
+            return true;
+    }
+    return false;
+}
+
+void DetectFieldChange(bool &gewijzigd, const QString &kolom, const QVariant &huidig, const QVariant &ontvangen)
+{
+    if (leegOfNull(ontvangen))
+        return;
+    if (kolom == u"RESP_STATUS")
+        return;
+    if (huidig.isNull() || huidig == ontvangen)
+        return;
+    if (kolom == u"TRANSPORTMIDDEL") {
+        const int origineel = ontvangen.toInt();
+        if (origineel != 999 && origineel != 0)
+            gewijzigd = true;
+        return;
+    }
+    if (IsTrackedOrderField(kolom)) {
+        gewijzigd = true;
+        return;
+    }
+    if (kolom == u"PRIJS" && huidig.toDouble() > ontvangen.toDouble())
+        gewijzigd = true;
+}
+
+QString ResponsReferentie(int responsnummer)
+{
+    return core::IntToStrNullen(responsnummer, 10);
+}
+
+QString PartijCode(const ResponsRegel &regel, const QString &nadType)
+{
+    for (const ResponsPartij &p : regel.partijen) {
+        if (p.type != nadType)
+            continue;
+        static const QRegularExpression dertienCijfers(QStringLiteral("^[0-9]{13}$"));
+        if (dertienCijfers.match(p.omschrijving).hasMatch())
+            return p.omschrijving;
+        return p.contacten.empty() ? QString() : p.contacten.front().ean.trimmed();
+    }
+    return {};
+}
+
+ResponsTekst MaakOrderRespons(const ResponsOrder &order, const ResponsKweker &kweker, const QString &referentie,
+                              const QDateTime &nu)
+{
+    ResponsTekst uit;
+    QStringList &s = uit.segmenten;
+    const QString nu203 = FormatDateTimeAs(QStringLiteral("yyyymmddhhMM"), nu);
+    Regelschrijver schrijver(s, kweker, nu203);
+    int n = 0;
+    for (const ResponsRegel &r : order.regels) {
+        ++n;
+        if (!r.gaatMee())
+            continue;
+        if (uit.items.empty()) {
+            QString afzender = PartijCode(r, QStringLiteral("SE"));
+            if (afzender.isEmpty())
+                afzender = kweker.gln;
+            s << QStringLiteral("UNB+UNOA:2+%1:14+%2:14+%3+%4++231'")
+                     .arg(e(afzender), e(r.glnAfzender), FormatDateTimeAs(QStringLiteral("yymmdd:HHMM"), nu), referentie);
+            s << QStringLiteral("UNH+%1+ORDRSP:D:02A:UN:DF0320'").arg(referentie);
+            s << QStringLiteral("BGM+231:42:6+%1:%2'").arg(referentie).arg(order.documentVnr);
+            s << QStringLiteral("DTM+137:%1:203'").arg(nu203);
+        }
+        if (!schrijver.schrijf(n, r)) {
+            const bool by = std::any_of(r.partijen.begin(), r.partijen.end(), [](const ResponsPartij &p) { return p.type == u"BY"; });
+            const bool dp = std::any_of(r.partijen.begin(), r.partijen.end(), [](const ResponsPartij &p) { return p.type == u"DP"; });
+            uit.ontbrekendeNAD << QStringLiteral("Er ontbreekt een verplicht NAD-blok: BY %1, DP %2")
+                                      .arg(core::BoolToTrueFalse(by), core::BoolToTrueFalse(dp));
+        }
+        uit.items.push_back(r.item);
+    }
+    s << QStringLiteral("UNS+S'");
+    s << QStringLiteral("UNT+%1+%2'").arg(s.size()).arg(referentie);
+    s << QStringLiteral("UNZ+1+%1'").arg(referentie);
+    return uit;
+}
+
+} // namespace orders
