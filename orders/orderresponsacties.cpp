@@ -1,5 +1,6 @@
 #include "orders/orderresponsacties.h"
 
+#include "orders/ordertekst.h"
 #include "platform/dataset.h"
 
 #include <QMetaType>
@@ -45,12 +46,12 @@ std::optional<core::Kleur> ResponsKleur(const QVariant &status)
     if (status.isNull() || !status.isValid())
         return std::nullopt;
     switch (status.toInt()) {
-    case 0: return core::KleurWit;                  // open
-    case 5:                                         // accepted
-    case -1: return core::Kleur(0x00FF00);          // counted as accepted: lime
-    case 6: return core::Kleur(0x0080FF);           // counter-proposal: orange (red 255, green 128)
-    case 7: return core::Kleur(0x0000FF);           // cancelled: red
-    case 24: return core::Kleur(0x008000);          // accepted after consultation: green
+    case RespOpen: return core::KleurWit;
+    case RespAkkoord:
+    case RespOnbepaald: return core::Kleur(0x00FF00);  // lime
+    case RespTegenvoorstel: return core::Kleur(0x0080FF); // orange: red 255, green 128
+    case RespGeannuleerd: return core::Kleur(0x0000FF); // red
+    case RespAkkoordNaOverleg: return core::Kleur(0x008000); // green
     default: return std::nullopt;
     }
 }
