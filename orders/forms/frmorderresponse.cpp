@@ -153,6 +153,8 @@ TfrmOrderresponse::TfrmOrderresponse(QWidget *parent, int ordernummer, int item,
     setWindowTitle(QStringLiteral("Order Response"));
     setMinimumSize(1000, 650);
     DM_ORDERS->SetOrdernummer(ordernummer);
+    // The grids take their columns from the open datasets.
+    DM_ORDERS->OpenOrderRegels(ordernummer);
     m_regel = new platform::DataBinder(DM_ORDERS->cdsOrders_Items, this);
     maakActies();
     bouwScherm();

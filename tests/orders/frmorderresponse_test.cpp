@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,7 @@ TEST(FrmOrderresponse, DifferencesAgainstTheOrderAsReceived)
     TfrmOrderresponse venster(nullptr, 1, 1, false);
     EXPECT_EQ(venster.findChild<QLabel *>(QStringLiteral("lbBestelling"))->text(), QStringLiteral("BESTELLING 1"));
     EXPECT_EQ(venster.findChild<QLabel *>(QStringLiteral("lbBestellingen"))->text(), QStringLiteral("BESTELLINGEN (2)"));
+    EXPECT_EQ(venster.findChild<QTableView *>(QStringLiteral("dbgLean"))->model()->columnCount(), 18);
     EXPECT_EQ(venster.CheckVerschillen(), 4);
     auto *prijs = venster.findChild<QDoubleSpinBox *>(QStringLiteral("edPRIJS"));
     EXPECT_TRUE(geel(prijs));
