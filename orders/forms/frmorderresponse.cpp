@@ -335,6 +335,7 @@ QWidget *TfrmOrderresponse::bouwRegellijst()
     dbgLean->horizontalHeader()->setStretchLastSection(false);
     dbgLean->horizontalHeader()->setSectionsClickable(true);
     connect(dbgLean->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmOrderresponse::sorteerRegels);
+    dbgLean->resizeColumnsToContents();
     const QString ini = kolomLayoutBestand();
     if (!ini.isEmpty()) {
         const QSettings instellingen(ini, QSettings::IniFormat);
@@ -1008,9 +1009,9 @@ void TfrmOrderresponse::Verzenden()
         platform::dialogs().showMessage(v.melding);
         break;
     case R::Geweigerd:
-    case R::NietGeschreven:
-        if (!v.melding.isEmpty())
-            platform::dialogs().warning(v.melding);
+        platform::dialogs().warning(v.melding);
+        break;
+    case R::NietGeschreven: // the writer has told why
         break;
     case R::Verzonden:
         // The overview follows; this window stays on its own order.

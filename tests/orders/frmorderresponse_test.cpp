@@ -5,6 +5,7 @@
 #include "orders/dmorders.h"
 #include "orders/forms/frmorderresponse.h"
 #include "tests/orders/orderfixture.h"
+#include "tests/support/mailservers.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -162,4 +164,34 @@ TEST(FrmOrderresponse, NothingToSendDrawsNoNumber)
     EXPECT_EQ(f.fx.dialogs.texts(),
               QStringList{QStringLiteral("Er kan niets verstuurd worden : er zijn geen bevestigde regels die nog niet verstuurd zijn.")});
     EXPECT_EQ(f.getal(QStringLiteral("select gen_id(GEN_RESPONSENUMMER, 0) from RDB$DATABASE")), voor);
+}
+
+TEST(FrmOrderresponse, SendMailsTheResponseAndLocksItsLines)
+{
+    ResponsVenster f;
+    f.vul({"5", "0"});
+    f.sql(QStringLiteral("update ORDERS_ITEMS set MAIL_AFZENDER = 'inkoop@koper.example'"));
+    testsupport::SmtpServer smtp;
+    QTemporaryDir uit;
+    const auto alginst = [&f](const char *kolom, const QVariant &waarde) {
+        f.fx.dm.SetFieldValue(f.fx.dm.cdsAlginst->fieldByName(QLatin1String(kolom)), waarde, true);
+    };
+    alginst("DIR1", uit.path());
+    alginst("EAN", QStringLiteral("8714231000001"));
+    alginst("NAAM", QStringLiteral("Kwekerij De Tulp"));
+    alginst("EM_ADRES", QStringLiteral("kweker@tulp.example"));
+    alginst("SNMTP_HOST", QStringLiteral("127.0.0.1"));
+    alginst("SNMTP_PORT", smtp.port());
+
+    TfrmOrderresponse venster(nullptr, 1, 1, false);
+    f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes); // send to the order's sender address
+    venster.acVerzenden->trigger();
+
+    ASSERT_EQ(smtp.mails().size(), 1) << f.fx.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(smtp.mails().at(0).ontvangers, QStringList{QStringLiteral("inkoop@koper.example")});
+    EXPECT_TRUE(smtp.mails().at(0).tekst.contains("ORDRSP;QUB"));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select RESPONSE_VERSTUURD from ORDERS_ITEMS order by ITEM")), (QStringList{"J", "N"}));
+    EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Response is verzonden. Wijzigen is niet meer mogelijk."));
+    EXPECT_EQ(venster.windowTitle(), QStringLiteral("Order Response - Responsebericht reeds verstuurd. Wijzigen is niet meer mogelijk."));
+    EXPECT_FALSE(venster.acAkkoord->isEnabled());
 }
