@@ -1,0 +1,143 @@
+#pragma once
+// "Order Response": where the grower answers the lines of one received order.
+// The line list on the left; for the current line everything the buyer asked
+// for, editable as a counter-proposal, with every value that differs from the
+// order as received coloured yellow ("Check verschillen"). The answers, the
+// loading and feature dialogs, the five prints and sending the response.
+// All data lives in DM_ORDERS; the window binds its controls to it.
+//
+// A line whose response was mailed keeps its answer: the answer actions are
+// off for it. An offer-bank order opens read-only.
+#include "platform/dataset.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTableView;
+class QTableWidget;
+class QTabWidget;
+class QWidget;
+
+namespace platform {
+class DataBinder;
+}
+
+namespace orders {
+
+class TfrmOrderresponse : public QDialog {
+    Q_OBJECT
+public:
+    // Shows line `item` of order `ordernummer` (the first line when the order
+    // has no such line).
+    TfrmOrderresponse(QWidget *parent, int ordernummer, int item, bool alleenLezen);
+    ~TfrmOrderresponse() override;
+
+    int Ordernummer() const { return m_ordernummer; }
+
+    // The actions, by the names the grower knows them.
+    QAction *acSLuiten;
+    QAction *acAkkoord;
+    QAction *acAllesAkkoord;
+    QAction *acAkkoordNaOverleg;
+    QAction *acTegenvoorstel;
+    QAction *acAfwijzen;
+    QAction *acBelading;
+    QAction *acCheckVerschillen;
+    QAction *acItemBewearen;
+    QAction *acKenmerkWijzigen;
+    QAction *acKenmerkToevoegen;
+    QAction *acKenmerkVerwijderen;
+    QAction *acVerzenden;
+    QList<QAction *> afdrukActies; // tags 1 to 5
+
+    // The difference check: colours and hints of the line's controls against
+    // the received line, the removed features; the number of differences.
+    int CheckVerschillen();
+    // Answers the current line (refused for a line whose response was mailed).
+    void SetResponseStatus(int status);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void done(int result) override;
+
+private:
+    struct Gebonden {
+        QWidget *control;
+        QString veld;
+    };
+
+    void bouwScherm();
+    QWidget *bouwRegellijst();
+    QWidget *bouwOrdergegevens();
+    QWidget *bouwBelading();
+    QWidget *bouwProduct();
+    QWidget *bouwSorteercoden();
+    QWidget *bouwDetails();
+    void maakActies();
+    template <typename Control>
+    Control *bind(Control *control, const char *veld);
+
+    void OpenOrder(int item);
+    void OrderSynchroon();
+    void ToonOrderInfo();
+    void ToonBijzonderheden();
+    void MarkeerOntbrekend();
+    void SetWijzigbaar(bool aan);
+    void ZetActies();
+    void ItemBewaren();
+    void AllesAkkoord();
+    void Belading();
+    void KenmerkToevoegen();
+    void KenmerkWijzigen();
+    void KenmerkVerwijderen();
+    void Afdrukken(int tag);
+    void Verzenden();
+    void kenmerkDialoog();
+    void regelGekozen();
+    void sorteerRegels(int kolom);
+    void voerUit(const std::function<void()> &actie);
+    bool regelVerstuurd() const;
+    void kleur(QWidget *control, bool anders, const QString &hint);
+
+    int m_ordernummer;
+    bool m_alleenLezen;
+    bool m_wijzigbaar = false;
+    bool m_bezig = false;
+    platform::DataBinder *m_regel;
+    platform::DataBinder *m_details;
+    QList<Gebonden> m_gebonden;
+    QList<platform::DataBinder *> m_binders;
+
+    QLabel *lbBestellingen;
+    QTableView *dbgLean;
+    QPlainTextEdit *memOrderinfo;
+    QLabel *lbBestelling;
+    QLabel *lbKweker;
+    QLabel *lbOrdernummer;
+    QLabel *lbOverslag;
+    QLineEdit *edOverslagCode;
+    QWidget *cbFustcode;
+    QWidget *cbFustBeschrijving;
+    QWidget *cbTransportmiddel;
+    QPlainTextEdit *memOpmerkingen;
+    QTableView *dbgKenmerken;
+    QWidget *pnlVerwijderd;
+    QTableWidget *sgVerwijderd;
+    QTabWidget *pcDetails;
+    QLabel *lbKoperNaam;
+    QLabel *lbKoperEAN;
+    QPlainTextEdit *memContact;
+    QLabel *lbBetaling;
+};
+
+// Opens the window modally for line `item` of the order; offer-bank orders
+// open read-only.
+void OpenOrderresponse(QWidget *parent, int ordernummer, int item);
+
+} // namespace orders

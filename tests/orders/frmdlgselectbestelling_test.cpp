@@ -1,0 +1,106 @@
+// The order-line selection dialog: which lines it lists, for all buyers or
+// for the delivery note's buyer (bound, so an apostrophe is just a letter),
+// its columns and caption, and that looking at the list adds no buyers.
+#include "orders/forms/frmdlgselectbestelling.h"
+#include "tests/orders/ordervensterfixture.h"
+
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+using orders::TfrmDlgSelectBestelling;
+
+namespace {
+
+const QString koperA = QStringLiteral("8712345678901");
+const QString koperApostrof = QStringLiteral("O'Brien 8712");
+
+// Orders 1 (buyer A), 2 (the offer bank) and 3 (a buyer code with an apostrophe).
+void vulOrders(OrderFixture &f)
+{
+    f.order(1);
+    f.regel(1, 1, QStringLiteral("5"));
+    f.regel(1, 2, QStringLiteral("24"));
+    f.regel(1, 3, QStringLiteral("0"));
+    f.regel(1, 4, QStringLiteral("5"), QStringLiteral("7")); // already on a delivery note
+    f.regel(1, 5, QStringLiteral("6"));
+    f.regel(1, 6, QStringLiteral("NULL"));
+    f.partij(1, 2, 1, QStringLiteral("BY"), koperA); // the buyer on one line counts for the whole order
+    f.partij(1, 1, 1, QStringLiteral("DP"), QStringLiteral("8711111111111"));
+    f.partij(1, 1, 2, QStringLiteral("BY"), koperA);
+    f.referentie(1, 1, 2, QStringLiteral("ON"), QStringLiteral("K-100"));
+    f.referentie(1, 1, 1, QStringLiteral("IL"), QStringLiteral("BB-7"));
+    f.order(2, QStringLiteral("8713783248188"));
+    f.regel(2, 1, QStringLiteral("0"));
+    f.regel(2, 2, QStringLiteral("0"), QStringLiteral("3"));
+    f.order(3);
+    f.regel(3, 1, QStringLiteral("5"));
+    f.partij(3, 1, 1, QStringLiteral("BY"), koperApostrof);
+}
+
+QStringList regels(platform::Dataset &ds)
+{
+    QStringList uit;
+    for (ds.first(); !ds.eof(); ds.next())
+        uit << ds.fieldByName(QStringLiteral("ORDERNUMMER")).asString() + QLatin1Char('/') + ds.fieldByName(QStringLiteral("ITEM")).asString();
+    return uit;
+}
+
+} // namespace
+
+TEST(FrmDlgSelectBestelling, ListsAcceptedAndOfferBankLinesWithoutNote)
+{
+    OrderFixture f;
+    vulOrders(f);
+    struct Geval {
+        QString koper;
+        QString titel;
+        QStringList regels;
+    };
+    const Geval gevallen[] = {
+        {QString(), QStringLiteral("Selecteer een bestelling"), {"1/1", "1/2", "2/1", "3/1"}},
+        {koperA, QStringLiteral(" Selecteer een bestelling van koper Bloemen A "), {"1/1", "1/2"}},
+        {koperApostrof, QStringLiteral(" Selecteer een bestelling van koper Bloemen A "), {"3/1"}},
+    };
+    for (const Geval &g : gevallen) {
+        TfrmDlgSelectBestelling dlg(nullptr, g.koper, QStringLiteral("Bloemen A"));
+        EXPECT_EQ(dlg.windowTitle(), g.titel);
+        EXPECT_EQ(regels(dlg.Bestellingen()), g.regels) << g.koper.toStdString();
+    }
+    TfrmDlgSelectBestelling dlg(nullptr, koperA, {});
+    platform::Dataset &rij = dlg.Bestellingen();
+    ASSERT_TRUE(rij.locate(QStringLiteral("ORDERNUMMER;ITEM"), {1, 1}));
+    EXPECT_EQ(rij.fieldByName(QStringLiteral("KOPER_EAN")).asString().trimmed(), koperA);
+    EXPECT_EQ(rij.fieldByName(QStringLiteral("KOPER_ORDERNUMMER")).asString().trimmed(), QStringLiteral("K-100"));
+    EXPECT_EQ(rij.fieldByName(QStringLiteral("BB_ORDERNUMMER")).asString().trimmed(), QStringLiteral("BB-7"));
+    EXPECT_EQ(rij.fieldByName(QStringLiteral("AANTAL_BESTELD_EENHEID")).displayText(), QStringLiteral("bos"));
+    const auto *grid = dlg.grid();
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Koper"));
+    EXPECT_EQ(grid->model()->headerData(9, Qt::Horizontal).toString(), QStringLiteral("Ordernr (Connect)"));
+    EXPECT_EQ(grid->model()->columnCount(), 11);
+}
+
+TEST(FrmDlgSelectBestelling, UnitWords)
+{
+    const std::pair<const char *, const char *> gevallen[] = {
+        {"1", "plant"}, {"2", "bos"}, {"3", "fust"}, {"4", "plaat"}, {"5", "kar"}, {"6", "6"}, {"", ""}, {"X1", "X1"}};
+    for (const auto &[code, woord] : gevallen)
+        EXPECT_EQ(TfrmDlgSelectBestelling::EenheidTekst(QLatin1String(code)), QLatin1String(woord)) << code;
+}
+
+TEST(FrmDlgSelectBestelling, BuyerOutsideTheParticipantListIsNamedButNotAdded)
+{
+    OrderFixture f;
+    const QString bedrijf = QStringLiteral("8715871000005"); // a buying company of the code lists, no participant
+    f.order(1);
+    f.regel(1, 1, QStringLiteral("5"));
+    f.partij(1, 1, 1, QStringLiteral("BY"), bedrijf);
+    const int kopers = f.getal(QStringLiteral("select count(*) from KOPERS"));
+
+    TfrmDlgSelectBestelling dlg(nullptr, bedrijf, QStringLiteral("Kwekerij Oost"));
+    dlg.grid()->grab();
+    ASSERT_EQ(dlg.Bestellingen().recordCount(), 1);
+    EXPECT_EQ(dlg.Bestellingen().fieldByName(QStringLiteral("Koper")).asString(),
+              QStringLiteral("6021 %1 (%2 niet in deelnemerslijst) ").arg(f.vbn.dm.GetBedrijfsnaam(bedrijf), bedrijf));
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from KOPERS")), kopers);
+}

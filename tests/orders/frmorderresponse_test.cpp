@@ -1,0 +1,197 @@
+// The order-response window on a real order: the difference check against the
+// order as received, "Alles Akkoord", the lock on a sent line, read-only
+// offer-bank orders, a send with nothing to send, and a picture of it.
+#include "orders/dmorderrespons.h"
+#include "orders/dmorders.h"
+#include "orders/forms/frmorderresponse.h"
+#include "tests/orders/ordervensterfixture.h"
+#include "tests/support/mailservers.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using orders::TfrmOrderresponse;
+
+namespace {
+
+struct ResponsVenster : OrderFixture {
+    orders::TDM_ORDERS dmOrders;
+    orders::TDM_OrderRespons dmRespons;
+
+    // Order 1 with lines of the given answers, received as they are now
+    // (features S01=010 and S20=040 on every line), from `afzender`.
+    void vul(const QStringList &statussen, const QString &afzender = QStringLiteral("8714231000001"))
+    {
+        order(1, afzender);
+        for (int i = 0; i < statussen.size(); ++i) {
+            regel(1, i + 1, statussen[i]);
+            sql(QStringLiteral("insert into ORDERITEM_KENMERKEN values (1, %1, 'S01', '010')").arg(i + 1));
+            sql(QStringLiteral("insert into ORDERITEM_KENMERKEN values (1, %1, 'S20', '040')").arg(i + 1));
+        }
+        partij(1, 1, 1, QStringLiteral("BY"), QStringLiteral("8712043000009"));
+        referentie(1, 1, 1, QStringLiteral("ON"), QStringLiteral("PO-4711"));
+        sql(QStringLiteral("update ORDERS_ITEMS set TEKST = 'GRAAG VOOR 10 UUR', LEVERDATUM = '2026-12-16', TM_AANTAL = 400,"
+                           " AANTAL_TABLEAUS = 4, FUSTINHOUD = 10, TRANSPORTMIDDEL = 1"));
+        sql(QStringLiteral("insert into ORG_ORDERS_ITEMS select * from ORDERS_ITEMS"));
+        sql(QStringLiteral("insert into ORG_ORDERITEM_KENMERKEN select * from ORDERITEM_KENMERKEN"));
+        sql(QStringLiteral("insert into ORG_ORDERITEM_NAD select * from ORDERITEM_NAD"));
+        sql(QStringLiteral("insert into ORG_ORDERITEM_ORDERNUMMERS select * from ORDERITEM_ORDERNUMMERS"));
+    }
+    QStringList statussen()
+    {
+        return fx.kolom(QStringLiteral("select RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 1 order by ITEM"));
+    }
+};
+
+bool geel(QWidget *w)
+{
+    return w->palette().color(QPalette::Base) == QColor(Qt::yellow);
+}
+
+} // namespace
+
+TEST(FrmOrderresponse, DifferencesAgainstTheOrderAsReceived)
+{
+    ResponsVenster f;
+    f.vul({"0", "0"});
+    f.sql(QStringLiteral("update ORDERS_ITEMS set PRIJS = 0.4, FUSTCODE = 533 where ITEM = 1"));
+    f.sql(QStringLiteral("update ORDERITEM_KENMERKEN set WAARDE = '011' where ITEM = 1 and KENMERK = 'S01'"));
+    f.sql(QStringLiteral("delete from ORDERITEM_KENMERKEN where ITEM = 1 and KENMERK = 'S20'"));
+
+    TfrmOrderresponse venster(nullptr, 1, 1, false);
+    EXPECT_EQ(venster.findChild<QLabel *>(QStringLiteral("lbBestelling"))->text(), QStringLiteral("BESTELLING 1"));
+    EXPECT_EQ(venster.findChild<QLabel *>(QStringLiteral("lbBestellingen"))->text(), QStringLiteral("BESTELLINGEN (2)"));
+    EXPECT_EQ(venster.findChild<QTableView *>(QStringLiteral("dbgLean"))->model()->columnCount(), 18);
+    EXPECT_EQ(venster.CheckVerschillen(), 4);
+    auto *prijs = venster.findChild<QDoubleSpinBox *>(QStringLiteral("edPRIJS"));
+    EXPECT_TRUE(geel(prijs));
+    EXPECT_EQ(prijs->toolTip(), QStringLiteral("Orginele waarde PRIJS: 0,35"));
+    EXPECT_TRUE(geel(venster.findChild<QComboBox *>(QStringLiteral("cbFUSTCODE"))));
+    EXPECT_TRUE(geel(venster.findChild<QComboBox *>(QStringLiteral("cbFUSTBESCHRIJVING"))));
+    EXPECT_FALSE(geel(venster.findChild<QWidget *>(QStringLiteral("edAANTAL_BESTELD"))));
+    EXPECT_FALSE(venster.findChild<QWidget *>(QStringLiteral("pnlVerwijderd"))->isHidden());
+    auto *verwijderd = venster.findChild<QTableWidget *>(QStringLiteral("sgVerwijderd"));
+    ASSERT_EQ(verwijderd->rowCount(), 2);
+    EXPECT_EQ(verwijderd->item(0, 0)->text(), QStringLiteral("Kenmerk"));
+    EXPECT_TRUE(verwijderd->item(1, 1)->text().endsWith(QStringLiteral("(040)")));
+
+    venster.resize(1400, 900);
+    const QString plaatje = QDir::temp().filePath(QStringLiteral("orderresponse.png"));
+    EXPECT_TRUE(venster.grab().save(plaatje));
+
+    f.fx.dialogs.clear();
+    venster.acCheckVerschillen->trigger();
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Er zijn 4 verschillen geconstateerd")});
+}
+
+TEST(FrmOrderresponse, AllesAkkoordAnswersOpenLinesOnly)
+{
+    ResponsVenster f;
+    f.vul({"0", "NULL", "6", "7"});
+    TfrmOrderresponse venster(nullptr, 1, 3, false);
+    EXPECT_EQ(venster.findChild<QLabel *>(QStringLiteral("lbBestelling"))->text(), QStringLiteral("BESTELLING 3"));
+    f.fx.dialogs.answerYes();
+    venster.acAllesAkkoord->trigger();
+    EXPECT_EQ(f.statussen(), (QStringList{"5", "5", "6", "7"}));
+    EXPECT_EQ(f.fx.dialogs.texts(), (QStringList{QStringLiteral("Álle (openstaande) regels akkoord geven ? "),
+                                                 QStringLiteral("Alle regels die nog niet geantwoord waren zijn nu 'akkoord' ")}));
+}
+
+TEST(FrmOrderresponse, AnswersSetTheLinesStatus)
+{
+    ResponsVenster f;
+    f.vul({"0", "0", "0", "0"});
+    TfrmOrderresponse venster(nullptr, 1, 1, false);
+    venster.acAkkoord->trigger();
+    EXPECT_EQ(f.statussen().value(0), QStringLiteral("5"));
+    f.fx.dialogs.clear();
+    venster.acAfwijzen->trigger();
+    EXPECT_EQ(f.statussen().value(0), QStringLiteral("7"));
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Vergeet niet de reden van annulereing op te geven")});
+    venster.acTegenvoorstel->trigger();
+    EXPECT_EQ(f.statussen().value(0), QStringLiteral("6"));
+    EXPECT_TRUE(venster.acItemBewearen->isEnabled());
+    venster.acAkkoordNaOverleg->trigger();
+    EXPECT_EQ(f.statussen(), (QStringList{"24", "0", "0", "0"}));
+}
+
+TEST(FrmOrderresponse, SentLineKeepsItsAnswer)
+{
+    ResponsVenster f;
+    f.vul({"0", "5"});
+    f.sql(QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = 'J' where ITEM = 2"));
+    TfrmOrderresponse venster(nullptr, 1, 2, false);
+    EXPECT_EQ(venster.windowTitle(), QStringLiteral("Order Response - Responsebericht reeds verstuurt. Wijzigen is niet meer mogelijk."));
+    for (QAction *a : {venster.acAkkoord, venster.acAfwijzen, venster.acAllesAkkoord, venster.acAkkoordNaOverleg,
+                       venster.acTegenvoorstel, venster.acKenmerkToevoegen})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    venster.SetResponseStatus(7);
+    venster.acTegenvoorstel->trigger();
+    EXPECT_EQ(f.statussen(), (QStringList{"0", "5"}));
+}
+
+TEST(FrmOrderresponse, OfferBankOrderOpensReadOnly)
+{
+    ResponsVenster f;
+    f.vul({"0"}, QStringLiteral("8713783248188"));
+    TfrmOrderresponse venster(nullptr, 1, 1, true);
+    for (QAction *a : {venster.acAkkoord, venster.acAfwijzen, venster.acAkkoordNaOverleg, venster.acTegenvoorstel,
+                       venster.acCheckVerschillen, venster.acVerzenden, venster.acKenmerkWijzigen,
+                       venster.acKenmerkToevoegen, venster.acKenmerkVerwijderen})
+        EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+    EXPECT_TRUE(venster.acAllesAkkoord->isVisible());
+    EXPECT_FALSE(venster.acAllesAkkoord->isEnabled());
+    EXPECT_TRUE(venster.acBelading->isEnabled());
+    venster.SetResponseStatus(5);
+    EXPECT_EQ(f.statussen(), QStringList{"0"});
+}
+
+TEST(FrmOrderresponse, NothingToSendDrawsNoNumber)
+{
+    ResponsVenster f;
+    f.vul({"0", "NULL"});
+    const int voor = f.getal(QStringLiteral("select gen_id(GEN_RESPONSENUMMER, 0) from RDB$DATABASE"));
+    TfrmOrderresponse venster(nullptr, 1, 1, false);
+    f.fx.dialogs.clear();
+    venster.acVerzenden->trigger();
+    EXPECT_EQ(f.fx.dialogs.texts(),
+              QStringList{QStringLiteral("Er kan niets verstuurd worden : er zijn geen bevestigde regels die nog niet verstuurd zijn.")});
+    EXPECT_EQ(f.getal(QStringLiteral("select gen_id(GEN_RESPONSENUMMER, 0) from RDB$DATABASE")), voor);
+}
+
+TEST(FrmOrderresponse, SendMailsTheResponseAndLocksItsLines)
+{
+    ResponsVenster f;
+    f.vul({"5", "0"});
+    f.sql(QStringLiteral("update ORDERS_ITEMS set MAIL_AFZENDER = 'inkoop@koper.example'"));
+    testsupport::SmtpServer smtp;
+    QTemporaryDir uit;
+    const auto alginst = [&f](const char *kolom, const QVariant &waarde) {
+        f.fx.dm.SetFieldValue(f.fx.dm.cdsAlginst->fieldByName(QLatin1String(kolom)), waarde, true);
+    };
+    alginst("DIR1", uit.path());
+    alginst("EAN", QStringLiteral("8714231000001"));
+    alginst("NAAM", QStringLiteral("Kwekerij De Tulp"));
+    alginst("EM_ADRES", QStringLiteral("kweker@tulp.example"));
+    alginst("SNMTP_HOST", QStringLiteral("127.0.0.1"));
+    alginst("SNMTP_PORT", smtp.port());
+
+    TfrmOrderresponse venster(nullptr, 1, 1, false);
+    f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes); // send to the order's sender address
+    venster.acVerzenden->trigger();
+
+    ASSERT_EQ(smtp.mails().size(), 1) << f.fx.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(smtp.mails().at(0).ontvangers, QStringList{QStringLiteral("inkoop@koper.example")});
+    EXPECT_TRUE(smtp.mails().at(0).tekst.contains("ORDRSP;QUB"));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select RESPONSE_VERSTUURD from ORDERS_ITEMS order by ITEM")), (QStringList{"J", "N"}));
+    EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Response is verzonden. Wijzigen is niet meer mogelijk."));
+    EXPECT_EQ(venster.windowTitle(), QStringLiteral("Order Response - Responsebericht reeds verstuurd. Wijzigen is niet meer mogelijk."));
+    EXPECT_FALSE(venster.acAkkoord->isEnabled());
+}
