@@ -9,6 +9,8 @@
 #include "masterdata/installatie.h"
 #include "messaging/edilezer.h"
 #include "messaging/installatie.h"
+#include "orders/forms/ektpagina.h"
+#include "orders/forms/factuurarchiefpagina.h"
 #include "masterdata/productvbn.h"
 #include "platform/abort.h"
 #include "platform/application.h"
@@ -98,6 +100,8 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     masterdata::installeer(*p->frmMain);
     messaging::installeer(*p->frmMain);
     deliverynotes::installeer(*p->frmMain);
+    orders::installeerEKTPagina(*p->frmMain);
+    orders::installeerFactuurarchiefPagina(*p->frmMain);
 
     p->frmMain->VerwerkParameters(argumenten);
     if (platform::stopGevraagd())
