@@ -70,6 +70,9 @@ public:
 
     // The busy flag of long actions; see BezigZolang.
     virtual void SetBezig(bool bezig) = 0;
+    // Called now and at every switch of the hidden test mode (Ctrl+Alt+O),
+    // for the buttons that only exist in it.
+    virtual void volgTestModus(std::function<void(bool aan)> volger) = 0;
 
     // Shows a window modally under the busy flag, owned by the main window,
     // after refreshing the dataset it edits (when given).

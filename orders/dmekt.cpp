@@ -290,7 +290,12 @@ bool TDM_EKT::EKTVerwijderen()
 {
     if (!platform::dialogs().confirm(QStringLiteral("EKT Verwijderen?")))
         return false;
-    const int nummer = cdsEKT->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    TransactieVerwijderen(cdsEKT->fieldByName(QStringLiteral("NUMMER")).asInteger());
+    return true;
+}
+
+void TDM_EKT::TransactieVerwijderen(int nummer)
+{
     {
         platform::TransactionScope transactie(core::TDM::conQX);
         voerUit(QStringLiteral("delete from EKT_BEELDEN where EKT = ?"), {nummer});
@@ -305,7 +310,6 @@ bool TDM_EKT::EKTVerwijderen()
     cdsEKT->open();
     if (cdsEKTedit->active())
         cdsEKTedit->refresh();
-    return true;
 }
 
 void TDM_EKT::FactuurOpenen(int nummer, int kweker, bool nieuw)

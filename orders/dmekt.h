@@ -57,6 +57,9 @@ public:
     // question: the transaction with its sort codes, pictures and invoice
     // lines. False when the user declines.
     bool EKTVerwijderen();
+    // Deletes transaction `nummer` (all its rows) with its sort codes,
+    // pictures and invoice lines in one transaction, then reopens the list.
+    void TransactieVerwijderen(int nummer);
 
     // VAT of the open invoice.
     bool KwekerBTWRelevant();

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -63,6 +64,7 @@ public:
     void installeerOpbrengstInfo(std::function<bool()> openen) override;
     void installeerNieuweAanvoerbrief(std::function<void(int tag, const QString &pagina)> nieuw) override;
     void SetBezig(bool bezig) override;
+    void volgTestModus(std::function<void(bool aan)> volger) override;
     using core::Shell::ToonForm;
     // The flag is released whatever the window does, also when creating or
     // running it throws (the exception then goes on to the caller).
@@ -170,6 +172,7 @@ private:
     bool m_mailOphalen = false;
     bool m_tickGemist = false;
     bool m_testModus = false;
+    std::vector<std::function<void(bool)>> m_testModusVolgers;
     bool m_opgebouwd = false; // set at the end of the constructor
 
     QTabWidget *pcMain;

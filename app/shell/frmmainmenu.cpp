@@ -253,10 +253,18 @@ void TfrmMain::acTestExecute()
 {
     m_testModus = !m_testModus;
     mnTestfuncties->menuAction()->setVisible(m_testModus);
+    for (const auto &volger : m_testModusVolgers)
+        volger(m_testModus);
     if (m_testModus)
         setWindowTitle(QStringLiteral("Tulvermark Ordersystematiek (build %1)").arg(Get_BuildNummer()));
     else
         ZetTitel();
+}
+
+void TfrmMain::volgTestModus(std::function<void(bool aan)> volger)
+{
+    volger(m_testModus);
+    m_testModusVolgers.push_back(std::move(volger));
 }
 
 void TfrmMain::MaakSnelkoppelingClick()

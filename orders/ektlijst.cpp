@@ -1,0 +1,84 @@
+#include "orders/ektlijst.h"
+
+#include "core/dm.h"
+#include "platform/transactions.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace orders {
+
+std::optional<QColor> EKTRijKleur(const QString &mailId, int eab, const QString &verwerkt)
+{
+    if (mailId == QLatin1String("QX"))
+        return std::nullopt;
+    if (eab > 0)
+        return KleurEABGemaakt;
+    if (verwerkt == QLatin1String("J"))
+        return KleurGefactureerd;
+    return std::nullopt;
+}
+
+QString EKTVerwijderVraag(const QString &datum, const QString &kweker, const QString &omschrijving)
+{
+    return QStringLiteral("De volgende EKT-regel verwijderen ?\r\n Datum  ") + datum + QStringLiteral("\r\n")
+           + QStringLiteral(" Kweker ") + kweker + QStringLiteral("\r\n") + QStringLiteral(" Datum  ") + omschrijving;
+}
+
+EKTBron EKTBronBestand(const QString &bestand, const QString &gelezenMap)
+{
+    if (bestand.trimmed().isEmpty())
+        return {{}, QStringLiteral("Bestandsnaam is onbekend... ")};
+    if (QFileInfo::exists(bestand))
+        return {bestand, {}};
+    const QString inMap = QDir(gelezenMap).filePath(QFileInfo(bestand).fileName());
+    if (QFileInfo::exists(inMap))
+        return {inMap,
+                QStringLiteral("Het bestand kon niet gevonden worden op de orginele locatie: ") + bestand
+                    + QStringLiteral("\r\nIn de standaard map staat eenzelfde bestand. Dit wordt geopend, maar kan "
+                                     "afwijken van het orgineel (!) ")};
+    return {{}, QStringLiteral("Het bestand kon niet gevonden worden:\r\n") + bestand};
+}
+
+namespace {
+
+void voerAllesUit(const QStringList &opdrachten, const char *wat)
+{
+    platform::TransactionScope transactie(core::TDM::conQX);
+    // A failing statement ends the action (ExecSQL aborts) and the scope rolls back.
+    for (const QString &sql : opdrachten)
+        core::DM->ExecSQL(sql);
+    if (!transactie.commit())
+        throw core::DatabaseError(wat);
+}
+
+} // namespace
+
+void AlleEKTsVerwijderen()
+{
+    voerAllesUit({QStringLiteral("delete from EKT"), QStringLiteral("delete from EKT_BEELDEN"),
+                  QStringLiteral("delete from EKT_FACTUUR"), QStringLiteral("delete from EKT_FACTUURREGELS"),
+                  QStringLiteral("delete from EKT_KWEKERS"), QStringLiteral("delete from EKT_SORTEERKODEN")},
+                 "Alle EKT's verwijderen");
+}
+
+void AlleFacturenVerwijderen()
+{
+    voerAllesUit({QStringLiteral("delete from EKT_FACTUUR"), QStringLiteral("delete from EKT_FACTUURREGELS"),
+                  QStringLiteral("update EKT set FACTUUR  = NULL "), QStringLiteral("update EKT set EAB      = NULL "),
+                  QStringLiteral("update EKT set VERWERKT = 'N' "), QStringLiteral("update EAB set EKT      = NULL ")},
+                 "Alle facturen verwijderen");
+}
+
+bool FactuurBestandToegestaan(const QString &bestand, const QString &factuurMap)
+{
+    if (bestand.trimmed().isEmpty() || factuurMap.isEmpty())
+        return false;
+    const QString map = QFileInfo(factuurMap).canonicalFilePath();
+    const QString pad = QFileInfo(bestand).canonicalFilePath();
+    if (map.isEmpty() || pad.isEmpty())
+        return false;
+    return pad.startsWith(map + QLatin1Char('/'));
+}
+
+} // namespace orders

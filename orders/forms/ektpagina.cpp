@@ -1,0 +1,333 @@
+#include "orders/forms/ektpagina.h"
+
+#include "core/dm.h"
+#include "core/forms/formhelpers.h"
+#include "core/shell.h"
+#include "messaging/berichtsql.h"
+#include "messaging/forms/frmedi_lezen.h"
+#include "orders/dmekt.h"
+#include "orders/ektlijst.h"
+#include "orders/forms/frmektvoorloopscherm.h"
+#include "platform/datasetmodel.h"
+#include "platform/dialogs.h"
+#include "platform/field.h"
+#include "platform/groepeermodel.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace orders {
+
+using platform::Dataset;
+
+namespace {
+
+// The first columns of the list with their titles; every other field of the
+// transaction follows them.
+const std::vector<std::pair<QString, QString>> &voorsteKolommen()
+{
+    static const std::vector<std::pair<QString, QString>> kolommen{
+        {QStringLiteral("NUMMER"), QStringLiteral("n")},
+        {QStringLiteral("VERZONDEN"), QStringLiteral("Verstuurd op")},
+        {QStringLiteral("KWEKERNAAM"), QString()},
+        {QStringLiteral("TRANSACTIEDATUM"), QString()},
+        {QStringLiteral("TRANSACTIETIJD"), QString()},
+        {QStringLiteral("KWEKERNUMMER"), QString()},
+        {QStringLiteral("PRODUCTCODE"), QString()},
+        {QStringLiteral("PRODUCTOMSCHRIJVING_AFWIJKEND"), QStringLiteral("Omschrijving")},
+        {QStringLiteral("FACTUUR"), QString()},
+        {QStringLiteral("VERWERKT"), QString()},
+        {QStringLiteral("EAB"), QString()},
+        {QStringLiteral("MAIL_ID"), QString()},
+        {QStringLiteral("VESTIGING"), QString()},
+        {QStringLiteral("EMAIL"), QStringLiteral("EKT mailadres")}};
+    return kolommen;
+}
+
+QLabel *legenda(const QString &tekst, const QColor &kleur)
+{
+    auto *label = new QLabel(tekst);
+    label->setAutoFillBackground(true);
+    label->setMargin(3);
+    label->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(kleur.name()));
+    return label;
+}
+
+} // namespace
+
+// The transaction list with the legend colours on its rows.
+class EKTLijstModel : public platform::DatasetModel {
+public:
+    using platform::DatasetModel::DatasetModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole)
+            return platform::DatasetModel::data(index, role);
+        if (!index.isValid() || index.row() >= dataset()->recordCount())
+            return {};
+        const auto waarde = [&](const char *veld) {
+            const platform::Field *f = dataset()->findField(QString::fromLatin1(veld));
+            return f ? dataset()->valueAt(index.row(), f->index()) : QVariant();
+        };
+        const std::optional<QColor> kleur
+            = EKTRijKleur(waarde("MAIL_ID").toString(), waarde("EAB").toInt(), waarde("VERWERKT").toString());
+        if (!kleur)
+            return {};
+        return role == Qt::BackgroundRole ? QVariant(*kleur) : QVariant(QColor(Qt::black));
+    }
+};
+
+TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, QWidget *parent)
+    : QWidget(parent)
+    , m_shell(shell)
+{
+    setObjectName(QStringLiteral("frmEKTPagina"));
+    const auto knop = [this](const QString &tekst, const char *naam) {
+        auto *b = new QPushButton(tekst, this);
+        b->setObjectName(QString::fromLatin1(naam));
+        return b;
+    };
+    tbFactureren = knop(QStringLiteral("Factureren"), "tbFactureren");
+    tbVerversen = knop(QStringLiteral("Verversen"), "tbVerversen");
+    tbImport = knop(QStringLiteral("Import..."), "tbImport");
+    tbEAB = knop(QStringLiteral("EAB"), "tbEKT_Naar_EAB");
+    tbSchoneLei = knop(QStringLiteral("Schone Lei"), "tbSchoneLei");
+    tbVerwijderFacturen = knop(QStringLiteral("Verwijder facturen"), "tbVerwijderFacturen");
+    tbEKTBron = knop(QStringLiteral("EKT-bron"), "tbEKTBron");
+    tbEKTVersturen = knop(QStringLiteral("EKT Versturen"), "tbEKTVersturen");
+    btnVerwijderen = knop(QStringLiteral("Verwijderen"), "nbDelete");
+    auto *uitklappen = knop(QStringLiteral("Alles uitklappen"), "btnUitklappen");
+    auto *inklappen = knop(QStringLiteral("Alles inklappen"), "btnInklappen");
+    // Invoicing, notes from transactions and sending them come with their
+    // own windows; until then the buttons show where they will be.
+    for (QPushButton *b : {tbFactureren, tbEAB, tbEKTVersturen})
+        b->setEnabled(false);
+
+    rbOpenstaand = new QRadioButton(QStringLiteral("openstaand"), this);
+    rbAlle = new QRadioButton(QStringLiteral("alle"), this);
+    rbOpenstaand->setChecked(true);
+    auto *filter = new QButtonGroup(this);
+    filter->setObjectName(QStringLiteral("filter"));
+    filter->addButton(rbOpenstaand, 0);
+    filter->addButton(rbAlle, 1);
+    cbEenTegelijk = new QCheckBox(QStringLiteral("één tegelijk"), this);
+    cbEenTegelijk->setObjectName(QStringLiteral("cbEenTegelijk"));
+
+    m_lijst = new EKTLijstModel(DM_EKT->cdsEKT, this);
+    m_groepen = new platform::GroepeerModel(m_lijst, 0, this);
+    gEKT = new QTreeView(this);
+    gEKT->setObjectName(QStringLiteral("gEKT"));
+    gEKT->setModel(m_groepen);
+    gEKT->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gEKT->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gEKT->setAlternatingRowColors(false);
+    gEKT->setUniformRowHeights(true);
+    gEKT->header()->setStretchLastSection(false);
+
+    auto *knoppen = new QHBoxLayout;
+    for (QPushButton *b : {tbFactureren, tbVerversen, tbImport, tbEAB, tbSchoneLei, tbVerwijderFacturen, tbEKTBron,
+                           tbEKTVersturen})
+        knoppen->addWidget(b);
+    knoppen->addStretch();
+    auto *filterRegel = new QHBoxLayout;
+    filterRegel->addWidget(new QLabel(QStringLiteral("filter:"), this));
+    filterRegel->addWidget(rbOpenstaand);
+    filterRegel->addWidget(rbAlle);
+    filterRegel->addSpacing(16);
+    filterRegel->addWidget(cbEenTegelijk);
+    filterRegel->addWidget(uitklappen);
+    filterRegel->addWidget(inklappen);
+    filterRegel->addStretch();
+    filterRegel->addWidget(legenda(QStringLiteral("Gefactureerd"), KleurGefactureerd));
+    filterRegel->addWidget(legenda(QStringLiteral("EAB gemaakt"), KleurEABGemaakt));
+    auto *onder = new QHBoxLayout;
+    onder->addWidget(btnVerwijderen);
+    onder->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(knoppen);
+    layout->addLayout(filterRegel);
+    layout->addWidget(gEKT, 1);
+    layout->addLayout(onder);
+
+    const auto bewaakt = [this](void (TfrmEKTPagina::*actie)()) { return [this, actie] { (this->*actie)(); }; };
+    connect(tbVerversen, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::Verversen));
+    connect(tbImport, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::ImportClick));
+    connect(tbEKTBron, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::EKTBronClick));
+    connect(btnVerwijderen, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::nbDeleteClick));
+    connect(tbSchoneLei, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::SchoneLeiClick));
+    connect(tbVerwijderFacturen, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::VerwijderFacturenClick));
+    connect(filter, &QButtonGroup::idClicked, this, [this] { FilterGewijzigd(); });
+    connect(uitklappen, &QPushButton::clicked, gEKT, &QTreeView::expandAll);
+    connect(inklappen, &QPushButton::clicked, gEKT, &QTreeView::collapseAll);
+    connect(gEKT, &QTreeView::doubleClicked, this, [this] { gEKTDblClick(); });
+    connect(gEKT, &QTreeView::expanded, this, [this](const QModelIndex &open) {
+        if (!cbEenTegelijk->isChecked())
+            return;
+        for (int g = 0; g < m_groepen->rowCount(); ++g) {
+            const QModelIndex groep = m_groepen->index(g, 0);
+            if (groep != open && gEKT->isExpanded(groep))
+                gEKT->collapse(groep);
+        }
+    });
+    connect(m_groepen, &QAbstractItemModel::modelReset, this, [this] { lijstGeopend(); });
+    shell.volgTestModus([this](bool aan) {
+        tbSchoneLei->setVisible(aan);
+        tbVerwijderFacturen->setVisible(aan);
+    });
+    lijstGeopend();
+}
+
+void TfrmEKTPagina::lijstGeopend()
+{
+    Dataset *ds = DM_EKT->cdsEKT;
+    QStringList velden;
+    for (const auto &[veld, titel] : voorsteKolommen()) {
+        if (platform::Field *f = ds->findField(veld)) {
+            if (!titel.isEmpty())
+                f->setDisplayLabel(titel);
+            velden << veld;
+        }
+    }
+    for (const QString &veld : ds->fieldNames()) {
+        if (!velden.contains(veld))
+            velden << veld;
+    }
+    if (m_lijst->columns() != velden) {
+        m_lijst->setColumns(velden); // resets the model and comes back here
+        return;
+    }
+    // The grower name is the grouping; the group rows show it.
+    const int naam = m_lijst->columnOf(QStringLiteral("KWEKERNAAM"));
+    if (naam < 0)
+        return;
+    if (naam != m_groepen->groepKolom()) {
+        m_groepen->setGroepKolom(naam); // resets the model and comes back here
+        return;
+    }
+    gEKT->setColumnHidden(naam, true);
+    for (int g = 0; g < m_groepen->rowCount(); ++g)
+        gEKT->setFirstColumnSpanned(g, {}, true);
+    gEKT->header()->resizeSections(QHeaderView::ResizeToContents);
+    gEKT->setColumnWidth(0, std::max(gEKT->columnWidth(0), 90)); // the number sits behind the tree's indent
+}
+
+int TfrmEKTPagina::HuidigeTransactie() const
+{
+    const int rij = m_groepen->bronRij(gEKT->currentIndex());
+    if (rij < 0)
+        return 0;
+    const platform::Field *f = DM_EKT->cdsEKT->findField(QStringLiteral("NUMMER"));
+    return f ? DM_EKT->cdsEKT->valueAt(rij, f->index()).toInt() : 0;
+}
+
+// Puts the dataset on the grid's current transaction; false without one.
+bool TfrmEKTPagina::naarHuidigeRij()
+{
+    const int rij = m_groepen->bronRij(gEKT->currentIndex());
+    if (rij < 0)
+        return false;
+    DM_EKT->cdsEKT->setRecNo(rij + 1);
+    return true;
+}
+
+void TfrmEKTPagina::Verversen()
+{
+    DM_EKT->cdsEKT->close();
+    DM_EKT->cdsEKT->open();
+}
+
+void TfrmEKTPagina::FilterGewijzigd()
+{
+    DM_EKT->cdsEKT->close();
+    DM_EKT->EKTFilterZetten(rbAlle->isChecked() ? 1 : 0);
+    DM_EKT->cdsEKT->open();
+}
+
+void TfrmEKTPagina::ImportClick()
+{
+    // The reading window reads every kind it recognises; read files move to
+    // the folder of read messages.
+    m_shell.ToonForm([](QWidget *eigenaar) {
+        auto lezer = std::make_unique<messaging::TfrmEDI_Lezen>(eigenaar);
+        lezer->cbVerplaats->setChecked(true);
+        return lezer;
+    });
+    Verversen();
+}
+
+void TfrmEKTPagina::EKTBronClick()
+{
+    const int nummer = HuidigeTransactie();
+    if (nummer <= 0) {
+        platform::dialogs().showMessage(QStringLiteral("Geen EKT geselecteerd"));
+        return;
+    }
+    const QString bestand
+        = messaging::leesWaarde(QStringLiteral("Select bestand from EKT where nummer = ?"), {nummer}).toString();
+    const EKTBron bron = EKTBronBestand(bestand, core::DM->Get_GelezenMap(core::TBestandsType::btEKT));
+    if (!bron.melding.isEmpty())
+        platform::dialogs().showMessage(bron.melding);
+    if (!bron.pad.isEmpty())
+        core::ShellOpen(this, bron.pad);
+}
+
+void TfrmEKTPagina::nbDeleteClick()
+{
+    if (!naarHuidigeRij())
+        return;
+    const Dataset &ds = *DM_EKT->cdsEKT;
+    const QString vraag = EKTVerwijderVraag(ds.fieldByName(QStringLiteral("TRANSACTIEDATUM")).asString(),
+                                            ds.fieldByName(QStringLiteral("KWEKERNUMMER")).asString(),
+                                            ds.fieldByName(QStringLiteral("PRODUCTOMSCHRIJVING_AFWIJKEND")).asString());
+    if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes)
+        return;
+    DM_EKT->TransactieVerwijderen(ds.fieldByName(QStringLiteral("NUMMER")).asInteger());
+    DM_EKT->cdsEKT->first();
+}
+
+void TfrmEKTPagina::SchoneLeiClick()
+{
+    if (platform::dialogs().ask(QStringLiteral("Alle EKT's verwijderen ?  "), platform::Buttons::YesNo)
+        != platform::Answer::Yes)
+        return;
+    AlleEKTsVerwijderen();
+    Verversen();
+}
+
+void TfrmEKTPagina::VerwijderFacturenClick()
+{
+    if (platform::dialogs().ask(QStringLiteral("Alle Facturen verwijderen ?  "), platform::Buttons::YesNo)
+        != platform::Answer::Yes)
+        return;
+    AlleFacturenVerwijderen();
+    DM_EKT->cdsKwekers->refresh();
+    Verversen();
+    DM_EKT->FacturenOpenen();
+}
+
+void TfrmEKTPagina::gEKTDblClick()
+{
+    if (!naarHuidigeRij())
+        return;
+    const Dataset &ds = *DM_EKT->cdsEKT;
+    if (ds.fieldByName(QStringLiteral("MAIL_ID")).asString() != QLatin1String("QX"))
+        return;
+    DM_EKT->EKTVanEABOpenen(ds.fieldByName(QStringLiteral("EAB")).asInteger());
+    m_shell.ToonForm<TfrmEKTVoorloopscherm>();
+}
+
+void installeerEKTPagina(core::Shell &shell)
+{
+    shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell));
+}
+
+} // namespace orders

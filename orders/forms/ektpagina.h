@@ -1,0 +1,66 @@
+#pragma once
+// The main window's page "EKT": the clock transactions grouped by grower,
+// the filter, the source file, the delete with its question, reading new
+// transaction files, and the test-mode wipes.
+#include <QWidget>
+
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+class QTreeView;
+
+namespace core {
+class Shell;
+}
+namespace platform {
+class GroepeerModel;
+}
+
+namespace orders {
+
+class EKTLijstModel;
+
+class TfrmEKTPagina : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmEKTPagina(core::Shell &shell, QWidget *parent = nullptr);
+
+    // "Verversen": the list closed and opened again.
+    void Verversen();
+    void FilterGewijzigd();
+    void ImportClick();
+    void EKTBronClick();
+    void nbDeleteClick();
+    void SchoneLeiClick();
+    void VerwijderFacturenClick();
+    void gEKTDblClick();
+    // The grid's current transaction; 0 without one.
+    int HuidigeTransactie() const;
+
+    QRadioButton *rbOpenstaand;
+    QRadioButton *rbAlle;
+    QCheckBox *cbEenTegelijk;
+    QPushButton *tbFactureren;
+    QPushButton *tbVerversen;
+    QPushButton *tbImport;
+    QPushButton *tbEAB;
+    QPushButton *tbSchoneLei;
+    QPushButton *tbVerwijderFacturen;
+    QPushButton *tbEKTBron;
+    QPushButton *tbEKTVersturen;
+    QPushButton *btnVerwijderen;
+    QTreeView *gEKT;
+
+private:
+    void lijstGeopend();
+    bool naarHuidigeRij();
+
+    core::Shell &m_shell;
+    EKTLijstModel *m_lijst;
+    platform::GroepeerModel *m_groepen;
+};
+
+// Puts the page on the main window.
+void installeerEKTPagina(core::Shell &shell);
+
+} // namespace orders

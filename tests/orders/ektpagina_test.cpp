@@ -1,0 +1,263 @@
+// The clock-transaction page and the invoice archive of the main window: row
+// colours, the source file, the grouping by grower, the delete with its
+// question, the test-mode wipes, and which invoice files may be opened.
+#include "masterdata/dmvbn.h"
+#include "orders/dmekt.h"
+#include "orders/ektlijst.h"
+#include "orders/forms/ektpagina.h"
+#include "orders/forms/factuurarchiefpagina.h"
+#include "platform/groepeermodel.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/testdm.h"
+#include "tests/support/testshell.h"
+#include "tests/support/testvbn.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+using namespace orders;
+using testsupport::ScriptedDialogs;
+
+namespace {
+
+TEST(EKTLijst, RijKleurVolgtHerkomstEABEnFactuur)
+{
+    struct Geval {
+        const char *mailId;
+        int eab;
+        const char *verwerkt;
+        std::optional<QColor> kleur;
+    } gevallen[] = {
+        {"QX", 12, "J", std::nullopt},        // our own rows stay plain
+        {"<m1@veiling>", 12, "E", KleurEABGemaakt},
+        {"<m1@veiling>", 12, "J", KleurEABGemaakt}, // a note wins over the invoice
+        {"<m1@veiling>", 0, "J", KleurGefactureerd},
+        {"<m1@veiling>", -1, "N", std::nullopt},
+        {"", 0, "", std::nullopt},
+    };
+    for (const Geval &g : gevallen)
+        EXPECT_EQ(EKTRijKleur(QString::fromLatin1(g.mailId), g.eab, QString::fromLatin1(g.verwerkt)), g.kleur)
+            << g.mailId << " " << g.eab << " " << g.verwerkt;
+}
+
+TEST(EKTLijst, BronBestandOpZijnPlaatsOfInDeMapGelezen)
+{
+    QTemporaryDir dir;
+    const QString gelezen = dir.filePath(QStringLiteral("Gelezen/EKT"));
+    QDir().mkpath(gelezen);
+    const auto maak = [](const QString &pad) {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("UNA:+.? '");
+    };
+    const QString origineel = dir.filePath(QStringLiteral("ekt_1.edi"));
+    maak(origineel);
+    maak(gelezen + QStringLiteral("/ekt_2.edi"));
+
+    EXPECT_EQ(EKTBronBestand(origineel, gelezen).pad, origineel);
+    EXPECT_TRUE(EKTBronBestand(origineel, gelezen).melding.isEmpty());
+
+    const EKTBron verplaatst = EKTBronBestand(dir.filePath(QStringLiteral("weg/ekt_2.edi")), gelezen);
+    EXPECT_EQ(verplaatst.pad, gelezen + QStringLiteral("/ekt_2.edi"));
+    EXPECT_TRUE(verplaatst.melding.startsWith(QStringLiteral("Het bestand kon niet gevonden worden op de orginele locatie: ")));
+
+    const EKTBron kwijt = EKTBronBestand(dir.filePath(QStringLiteral("ekt_3.edi")), gelezen);
+    EXPECT_TRUE(kwijt.pad.isEmpty());
+    EXPECT_EQ(kwijt.melding, QStringLiteral("Het bestand kon niet gevonden worden:\r\n") + dir.filePath(QStringLiteral("ekt_3.edi")));
+    EXPECT_EQ(EKTBronBestand(QString(), gelezen).melding, QStringLiteral("Bestandsnaam is onbekend... "));
+}
+
+TEST(EKTLijst, FactuurBestandAlleenUitDeEigenFactuurmap)
+{
+    QTemporaryDir dir;
+    const QString map = dir.filePath(QStringLiteral("Facturen"));
+    QDir().mkpath(map + QStringLiteral("/2026"));
+    for (const QString &pad : {map + QStringLiteral("/2026/F1001.pdf"), dir.filePath(QStringLiteral("elders.sh"))}) {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(FactuurBestandToegestaan(map + QStringLiteral("/2026/F1001.pdf"), map));
+    EXPECT_TRUE(FactuurBestandToegestaan(map + QStringLiteral("/../Facturen/2026/F1001.pdf"), map));
+    EXPECT_FALSE(FactuurBestandToegestaan(map + QStringLiteral("/../elders.sh"), map));
+    EXPECT_FALSE(FactuurBestandToegestaan(dir.filePath(QStringLiteral("elders.sh")), map));
+    EXPECT_FALSE(FactuurBestandToegestaan(map + QStringLiteral("/2026/F1002.pdf"), map)); // not there
+    EXPECT_FALSE(FactuurBestandToegestaan(map, map));
+    EXPECT_FALSE(FactuurBestandToegestaan(QString(), map));
+}
+
+class EKTPagina : public ::testing::Test {
+protected:
+    EKTPagina()
+    {
+        vbn.DataModuleCreate(vbnDatabase.path());
+        for (const char *sql : {
+                 "insert into EKT_KWEKERS (FH_NUMMER, NAAM) values (61234, 'Zonneveld')",
+                 "insert into EKT_KWEKERS (FH_NUMMER, NAAM) values (40817, 'Van Dijk')",
+                 "insert into EKT_FACTUUR (NUMMER, FACTUURNR, KWEKER, VERWERKT) values (7, 1001, 61234, 'J')",
+                 "insert into EKT_FACTUURREGELS (FACTUUR, VOLGNUMMER, SOORT, TRANSACTIE) values (7, 1, 'A', 2)",
+                 "insert into EAB (NUMMER, EKT) values (50, 3)",
+             })
+            fx.dm.ExecSQL(QString::fromLatin1(sql));
+        transactie(1, 61234, "<a@veiling>", 0, "N");
+        transactie(2, 61234, "<a@veiling>", 0, "J");
+        transactie(3, 40817, "QX", 50, "E");
+        for (int n : {1, 2, 3}) {
+            fx.dm.ExecSQL(QStringLiteral("insert into EKT_SORTEERKODEN (EKT, VOLGNUMMER, SORTEERKODE, WAARDE) "
+                                         "values (%1, 1, 'S20', '060')").arg(n));
+            fx.dm.ExecSQL(QStringLiteral("insert into EKT_BEELDEN (EKT, EKT_VOLGNR, BEELDID) values (%1, 1, 'B%1')").arg(n));
+        }
+        ekt = std::make_unique<TDM_EKT>();
+        ekt->DataModuleCreate();
+        ekt->cdsEKT->close();
+        ekt->EKTFilterZetten(1);
+        ekt->cdsEKT->open();
+        installeerEKTPagina(shell);
+        pagina = static_cast<TfrmEKTPagina *>(shell.paginas.value(QStringLiteral("tsEKT")));
+    }
+
+    void transactie(int nummer, int kweker, const char *mailId, int eab, const char *verwerkt)
+    {
+        fx.dm.ExecSQL(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, KWEKERNUMMER, TRANSACTIEDATUM, MAIL_ID, EAB, "
+                                     "VERWERKT, PRODUCTOMSCHRIJVING_AFWIJKEND) values (%1, 1, %2, '14.12.2026', '%3', %4, "
+                                     "'%5', 'Rosa Avalanche')")
+                          .arg(nummer)
+                          .arg(kweker)
+                          .arg(QLatin1StringView(mailId))
+                          .arg(eab)
+                          .arg(QLatin1StringView(verwerkt)));
+    }
+
+    int tel(const QString &sql) { return fx.kolom(sql).value(0).toInt(); }
+
+    // Makes transaction `nummer` the grid's current row.
+    void kies(int nummer)
+    {
+        auto *groepen = static_cast<platform::GroepeerModel *>(pagina->gEKT->model());
+        for (int g = 0; g < groepen->rowCount(); ++g) {
+            const QModelIndex groep = groepen->index(g, 0);
+            for (int r = 0; r < groepen->rowCount(groep); ++r) {
+                pagina->gEKT->setCurrentIndex(groepen->index(r, 0, groep));
+                if (pagina->HuidigeTransactie() == nummer)
+                    return;
+            }
+        }
+        FAIL() << "transactie " << nummer << " staat niet in de lijst";
+    }
+
+    testsupport::TestDM fx;
+    testsupport::TestVbnDatabase vbnDatabase;
+    masterdata::TDM_VBN vbn;
+    std::unique_ptr<TDM_EKT> ekt;
+    testsupport::TestShell shell;
+    TfrmEKTPagina *pagina = nullptr;
+    ScriptedDialogs &dialogs = ScriptedDialogs::install();
+};
+
+TEST_F(EKTPagina, GroepeertDeTransactiesPerKweker)
+{
+    ASSERT_NE(pagina, nullptr);
+    QAbstractItemModel *groepen = pagina->gEKT->model();
+    ASSERT_EQ(groepen->rowCount(), 2);
+    EXPECT_EQ(groepen->index(0, 0).data().toString(), QStringLiteral("40817:Van Dijk (?)  -  [ 1 ] "));
+    EXPECT_EQ(groepen->index(1, 0).data().toString(), QStringLiteral("61234:Zonneveld (?)  -  [ 2 ] "));
+}
+
+TEST_F(EKTPagina, VerwijderenNaDeVraagNeemtAlleenDieTransactieMee)
+{
+    kies(1);
+    dialogs.answerNo();
+    pagina->nbDeleteClick();
+    EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT")), 3);
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts().first().startsWith(QStringLiteral("De volgende EKT-regel verwijderen ?\r\n Datum  ")));
+
+    kies(2);
+    dialogs.answerYes();
+    pagina->nbDeleteClick();
+    EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT where nummer = 2")), 0);
+    EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT_SORTEERKODEN where EKT = 2")), 0);
+    EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT_BEELDEN where EKT = 2")), 0);
+    EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT_FACTUURREGELS where TRANSACTIE = 2")), 0);
+    EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT_SORTEERKODEN")), 2);
+    EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT_BEELDEN")), 2);
+    EXPECT_EQ(pagina->gEKT->model()->rowCount(), 2); // the list shows what is left
+}
+
+TEST_F(EKTPagina, TestknoppenAlleenInDeTestmodus)
+{
+    pagina->show();
+    EXPECT_FALSE(pagina->tbSchoneLei->isVisible());
+    EXPECT_FALSE(pagina->tbVerwijderFacturen->isVisible());
+    shell.zetTestModus(true);
+    EXPECT_TRUE(pagina->tbSchoneLei->isVisible());
+    EXPECT_TRUE(pagina->tbVerwijderFacturen->isVisible());
+}
+
+TEST_F(EKTPagina, VerwijderFacturenMaaktTransactiesWeerOpenstaand)
+{
+    dialogs.answerYes();
+    pagina->VerwijderFacturenClick();
+    EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT_FACTUUR")), 0);
+    EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT_FACTUURREGELS")), 0);
+    EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT where VERWERKT <> 'N' or EAB is not null")), 0);
+    EXPECT_EQ(tel(QStringLiteral("select count(*) from EAB where EKT is not null")), 0);
+    EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT")), 3);
+
+    dialogs.answerYes();
+    pagina->SchoneLeiClick();
+    for (const char *tabel : {"EKT", "EKT_BEELDEN", "EKT_SORTEERKODEN", "EKT_KWEKERS"})
+        EXPECT_EQ(tel(QStringLiteral("select count(*) from %1").arg(QLatin1StringView(tabel))), 0) << tabel;
+}
+
+TEST_F(EKTPagina, DubbelklikOpEigenTransactieToontDeEKTVanDeBrief)
+{
+    QString titel;
+    int rijen = -1;
+    shell.toonForm = [&](QDialog &venster) {
+        titel = venster.windowTitle();
+        rijen = ekt->cdsEKTedit->recordCount();
+    };
+    kies(1);
+    pagina->gEKTDblClick(); // a received transaction: nothing
+    EXPECT_TRUE(shell.getoond.isEmpty());
+    kies(3);
+    pagina->gEKTDblClick();
+    EXPECT_EQ(titel, QStringLiteral("EKT data inzien  "));
+    EXPECT_EQ(rijen, 1);
+}
+
+TEST_F(EKTPagina, FactuurarchiefOpentGeenBestandBuitenDeFactuurmap)
+{
+    fx.dm.ExecSQL(QStringLiteral("update EKT_FACTUUR set BESTAND = '/etc/passwd'"));
+    ekt->FacturenOpenen();
+    installeerFactuurarchiefPagina(shell);
+    auto *archief = static_cast<TfrmFactuurarchiefPagina *>(shell.paginas.value(QStringLiteral("tsFactuurarchief")));
+    ASSERT_NE(archief, nullptr);
+    EXPECT_EQ(archief->wwDBGrid4->model()->rowCount(), 1);
+    EXPECT_EQ(archief->wwDBGrid4->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Factuurnummer"));
+    archief->BestandOpenen();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Bestand niet gevonden : /etc/passwd")});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EKTPagina, Picture)
+{
+    const QByteArray map = qgetenv("TULVERMARK_SCREENSHOTS");
+    if (map.isEmpty())
+        GTEST_SKIP();
+    pagina->resize(1200, 420);
+    pagina->show();
+    pagina->gEKT->expandAll();
+    pagina->grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/ektpagina.png"));
+}
+
+} // namespace

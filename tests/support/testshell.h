@@ -1,0 +1,61 @@
+#pragma once
+// A main window for tests of what a subsystem installs: pages are kept by
+// name, menu actions by id, and the test mode can be switched; ToonForm
+// creates the window and hands it to `toonForm` instead of running it, so a
+// test can inspect or drive it.
+#include "core/shell.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace testsupport {
+
+class TestShell final : public core::Shell {
+public:
+    QWidget *venster() override { return nullptr; }
+    void vulPagina(const QString &pagina, QWidget *inhoud) override { paginas.insert(pagina, inhoud); }
+    void menuActie(const QString &id, std::function<void()> actie) override { acties.insert(id, std::move(actie)); }
+    QTimer *voegTimerToe(const QString &, int, std::function<void()>) override { return nullptr; }
+    void installeerMailronde(std::function<void()>) override {}
+    void installeerBerichtLezer(std::function<void(const QString &)>) override {}
+    void installeerOpbrengstInfo(std::function<bool()>) override {}
+    void installeerNieuweAanvoerbrief(std::function<void(int, const QString &)>) override {}
+    void SetBezig(bool bezig) override { this->bezig = bezig; }
+    void volgTestModus(std::function<void(bool)> volger) override
+    {
+        volger(testModus);
+        volgers.push_back(std::move(volger));
+    }
+    using core::Shell::ToonForm;
+    void ToonForm(const std::function<std::unique_ptr<QDialog>(QWidget *)> &maak, platform::Dataset *) override
+    {
+        std::unique_ptr<QDialog> form = maak(nullptr);
+        if (toonForm)
+            toonForm(*form);
+        getoond << form->objectName();
+    }
+
+    void zetTestModus(bool aan)
+    {
+        testModus = aan;
+        for (const auto &volger : volgers)
+            volger(aan);
+    }
+
+    ~TestShell() override { qDeleteAll(paginas); }
+
+    QHash<QString, QWidget *> paginas;
+    QHash<QString, std::function<void()>> acties;
+    std::function<void(QDialog &)> toonForm;
+    QStringList getoond;
+    bool bezig = false;
+    bool testModus = false;
+    std::vector<std::function<void(bool)>> volgers;
+};
+
+} // namespace testsupport
