@@ -103,6 +103,7 @@ void Aanvoerbrief::Nieuw(const NieuweEABKeuze &keuze, const QDate &vandaag)
 void Aanvoerbrief::Openen(int eab, const AanvoerbriefOpties &opties)
 {
     m_opties = opties;
+    m_eabGemaakt = false;
     m_nummer = eab;
     m_eab.OpenEAB(eab);
     if (opties.alleenInzien || opties.hergebruikBarcodes) {
@@ -678,6 +679,22 @@ void Aanvoerbrief::Afsluiten()
     lijst->setFilter(m_vorigeProductFilter);
     lijst->setFiltered(m_vorigFilterAan);
     m_eab.VerversEABInfo();
+}
+
+bool Aanvoerbrief::CorrectieAfsluiten(const std::function<bool()> &maakEAB)
+{
+    if (!m_opties.correctie || m_eabGemaakt)
+        return true;
+    const Answer antwoord = platform::dialogs().ask(
+        QStringLiteral("Er is nog geen EAB gemaakt op basis van de correcties. EAB alsnog maken ?"), Buttons::YesNoCancel);
+    if (antwoord == Answer::Cancel)
+        return false;
+    if (antwoord == Answer::Yes && maakEAB && maakEAB()) {
+        m_eabGemaakt = true;
+        return true;
+    }
+    platform::dialogs().showMessage(QStringLiteral("De EAB is NIET gecorrigeerd"));
+    return true;
 }
 
 } // namespace deliverynotes

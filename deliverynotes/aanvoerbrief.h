@@ -18,6 +18,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 #include <QString>
 #include <QVariant>
 #include <QStringList>
@@ -124,6 +126,13 @@ public:
     // Whether the editor may close; answers the close questions and removes
     // a note this editor created and the user chose not to keep.
     bool MagSluiten();
+    // "Sluiten" of a correction: when no EAB message was made since the note
+    // opened, asks whether to make it now; `maakEAB` makes it (the
+    // "Handgeschreven" road, true when made; may be empty). False keeps the
+    // editor open.
+    bool CorrectieAfsluiten(const std::function<bool()> &maakEAB);
+    // The EAB message of this note was made while the editor is open.
+    void EABGemaakt() { m_eabGemaakt = true; }
     // After a close that went ahead: the note's datasets are closed.
     void Afsluiten();
 
@@ -141,6 +150,7 @@ private:
     bool m_nieuw = false;
     bool m_doorEditorGemaakt = false; // this editor created the note
     bool m_a4 = false;
+    bool m_eabGemaakt = false;
     NotaKolomKeuze m_kolomKeuze;
     AanvoerbriefOpties m_opties;
     QStringList m_eigenBarcodes; // this note's letter codes, reused in view and correction

@@ -539,7 +539,8 @@ void TfrmAanvoerbrief::acSorteerkodenExecute()
 
 void TfrmAanvoerbrief::acSluitenExecute()
 {
-    close();
+    if (m_brief.CorrectieAfsluiten(m_maakEAB))
+        close();
 }
 
 void TfrmAanvoerbrief::acAnnulerenExecute()

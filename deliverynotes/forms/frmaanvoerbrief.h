@@ -38,6 +38,10 @@ public:
     static QString LayoutBestand();
     static QString DefaultLayoutBestand();
 
+    // The "Handgeschreven" road (make the EAB without printing; true when
+    // made) that "Sluiten" offers after a correction.
+    void setMaakEAB(std::function<bool()> maakEAB) { m_maakEAB = std::move(maakEAB); }
+
     void acPartijToevoegenExecute();
     void acRegelVerwijderenExecute();
     void acPartijregelOpslaanExecute();
@@ -82,6 +86,7 @@ private:
     QAction *acPartijregelOpslaan = nullptr;
     QAction *acSorteerkoden = nullptr;
     bool m_sluitenToegestaan = false;
+    std::function<bool()> m_maakEAB;
     QByteArray m_ontwerpLayout; // the grid's own columns, before any saved layout
 };
 
