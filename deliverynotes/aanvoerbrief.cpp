@@ -103,6 +103,7 @@ void Aanvoerbrief::Nieuw(const NieuweEABKeuze &keuze, const QDate &vandaag)
 void Aanvoerbrief::Openen(int eab, const AanvoerbriefOpties &opties)
 {
     m_opties = opties;
+    m_eabGemaakt = false;
     m_nummer = eab;
     m_eab.OpenEAB(eab);
     if (opties.alleenInzien || opties.hergebruikBarcodes) {
@@ -255,7 +256,7 @@ int Aanvoerbrief::aantalPartijen() const
     return m_eab.cdsPartijen->viewRowCount();
 }
 
-bool Aanvoerbrief::PartijToevoegen(const QString &kode)
+bool Aanvoerbrief::PartijToevoegen(const QString &kode, QString *nieuweKode)
 {
     const QString code = kode.trimmed();
     if (code.isEmpty() || m_opties.alleenInzien)
@@ -265,22 +266,23 @@ bool Aanvoerbrief::PartijToevoegen(const QString &kode)
                                                               : QStringLiteral("Monsterveilen: Slechts één partijregel toegestaan."));
         return false;
     }
-    Dataset *lijst = core::DM->cdsproductlijst;
-    QVariant produkt = produktVanKode(code);
+    const QVariant produkt = produktVanKode(code);
     if (produkt.isNull()) {
-        if (!platform::dialogs().confirm(QStringLiteral("Nieuwe kode. Productgegevens toevoegen aan lijst?")))
-            return false;
-        const int nieuw = core::DM->NieuwProdukt();
-        core::DM->ExecSQL(QStringLiteral("update PRODUKT set KODE = %1, SNIJBLOEME = %2 where NUMMER = %3")
-                              .arg(core::StrToSQL(code.left(15)), core::StrToSQL(IsPlanten(m_eab.GetAanvoerType()) ? QStringLiteral("N") : QStringLiteral("J")),
-                                   core::IntToSQL(nieuw)));
-        core::DM->DatasetVerversen(lijst);
-        produkt = nieuw;
+        // The product is made through "Partijregel opslaan" and its form;
+        // the caller runs that road with the typed code.
+        if (platform::dialogs().confirm(QStringLiteral("Nieuwe kode. Productgegevens toevoegen aan lijst?")) && nieuweKode)
+            *nieuweKode = code;
+        return false;
     }
+    return partijVanProduct(produkt.toInt());
+}
+
+bool Aanvoerbrief::partijVanProduct(int produkt)
+{
     Dataset *partijen = m_eab.cdsPartijen;
     partijen->append();
     try {
-        ProductNaarPartij(produkt.toInt());
+        ProductNaarPartij(produkt);
         partijen->post();
     } catch (...) {
         if (partijen->state() != platform::DatasetState::Browse)
@@ -288,18 +290,27 @@ bool Aanvoerbrief::PartijToevoegen(const QString &kode)
         throw;
     }
     const int partij = veldVan(partijen, "NUMMER").asInteger();
-    // The product's sort codes beyond the letter's four and its photos travel with the lot.
+    ExtraSorteerkodenVanProduct(partij, produkt);
+    BarcodesBepalen(false);
+    m_eab.PartijBeeldenVanProduct(produkt, partij, false,
+                                  veldVan(partijen, "BARCODE_IN_GRID").asString() + veldVan(partijen, "VOLGLETTER").asString());
+    // The lot before is finished now: its missing mandatory values are filled in.
+    if (aantalPartijen() > 1)
+        PartijregelsControleren(aantalPartijen() - 1, true);
+    return true;
+}
+
+void Aanvoerbrief::ExtraSorteerkodenVanProduct(int partij, int produkt)
+{
+    // The product's sort codes beyond the letter's four travel with the lot.
     InEenTransactie([&] {
+        core::DM->ExecSQL(QStringLiteral("delete from EAB_PARTIJ_SORTEERKODEN where PARTIJ = %1").arg(core::IntToSQL(partij)));
         core::DM->ExecSQL(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE, REGULATION_TYPE_ID) "
                                          "select %1, BRIEFPOS, SORTEERKOD, WAARDE, REGULATION_TYPE_ID from EAB_PRODUKT_SORTEERKODE "
                                          "where PRODUKT = %2 and BRIEFPOS > 4")
-                              .arg(core::IntToSQL(partij), core::IntToSQL(produkt.toInt())));
+                              .arg(core::IntToSQL(partij), core::IntToSQL(produkt)));
     });
     m_eab.cdsPartij_Sorteerkoden->refresh();
-    BarcodesBepalen(false);
-    m_eab.PartijBeeldenVanProduct(produkt.toInt(), partij, false,
-                                  veldVan(partijen, "BARCODE_IN_GRID").asString() + veldVan(partijen, "VOLGLETTER").asString());
-    return true;
 }
 
 bool Aanvoerbrief::ProductcodeIngevoerd(const QString &kode)
@@ -548,7 +559,7 @@ SorteerkodeUitkomst Aanvoerbrief::SorteerkodeVanRij(int rij, int positie)
                                   regels->kenmerktypen[std::size_t(positie - 1)], regels->voorschriften[std::size_t(positie - 1)]);
 }
 
-Controlemeldingen Aanvoerbrief::PartijregelsControleren(int regel)
+Controlemeldingen Aanvoerbrief::PartijregelsControleren(int regel, bool vullen)
 {
     Controlemeldingen meldingen;
     Dataset *p = m_eab.cdsPartijen;
@@ -576,11 +587,23 @@ Controlemeldingen Aanvoerbrief::PartijregelsControleren(int regel)
         if (!w.productcode.trimmed().isEmpty()) {
             for (int positie = 1; positie <= 4; ++positie) {
                 const SorteerkodeUitkomst uit = SorteerkodeVanRij(rij, positie);
-                if (!uit.melding.isEmpty())
+                const QString kode = waardeOp(rij, QString::fromLatin1(SK[positie - 1])).toString().trimmed();
+                if (!uit.melding.isEmpty()) {
                     meldingen.fouten << uit.melding;
-                else if (uit.waardeZoeken)
-                    meldingen.fouten << VerplichteWaardeOntbreekt(rij + 1, positie,
-                                                                  waardeOp(rij, QString::fromLatin1(SK[positie - 1])).toString());
+                } else if (uit.waardeZoeken) {
+                    const QString gevonden = vullen ? VerplichteWaardeZoeken(rij, positie) : QString();
+                    if (gevonden.isEmpty()) {
+                        meldingen.fouten << VerplichteWaardeOntbreekt(rij + 1, positie, kode);
+                        continue;
+                    }
+                    const int huidige = p->currentViewRow();
+                    p->gotoViewRow(rij);
+                    p->edit();
+                    veldVan(p, SKW[positie - 1]).setAsString(gevonden);
+                    p->post();
+                    p->gotoViewRow(huidige);
+                    meldingen.gevuld << QStringLiteral("Regel %1 : %2=%3").arg(rij + 1).arg(kode, gevonden);
+                }
             }
         }
     }
@@ -656,6 +679,22 @@ void Aanvoerbrief::Afsluiten()
     lijst->setFilter(m_vorigeProductFilter);
     lijst->setFiltered(m_vorigFilterAan);
     m_eab.VerversEABInfo();
+}
+
+bool Aanvoerbrief::CorrectieAfsluiten(const std::function<bool()> &maakEAB)
+{
+    if (!m_opties.correctie || m_eabGemaakt)
+        return true;
+    const Answer antwoord = platform::dialogs().ask(
+        QStringLiteral("Er is nog geen EAB gemaakt op basis van de correcties. EAB alsnog maken ?"), Buttons::YesNoCancel);
+    if (antwoord == Answer::Cancel)
+        return false;
+    if (antwoord == Answer::Yes && maakEAB && maakEAB()) {
+        m_eabGemaakt = true;
+        return true;
+    }
+    platform::dialogs().showMessage(QStringLiteral("De EAB is NIET gecorrigeerd"));
+    return true;
 }
 
 } // namespace deliverynotes

@@ -18,6 +18,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 #include <QString>
 #include <QVariant>
 #include <QStringList>
@@ -70,8 +72,22 @@ public:
     void ZetVeld(const QString &veld, const QVariant &waarde);
 
     // Adds a lot for the product with `kode` (the product pick, Enter).
-    // Returns false when no lot was added.
-    bool PartijToevoegen(const QString &kode);
+    // Returns false when no lot was added. An unknown code that the user
+    // wants as a new product lands in `nieuweKode`, for the caller to store
+    // it ("Partijregel opslaan" without a lot).
+    bool PartijToevoegen(const QString &kode, QString *nieuweKode = nullptr);
+    // The lot's extra sort codes (positions 5 and up) become the product's.
+    void ExtraSorteerkodenVanProduct(int partij, int produkt);
+
+    // "Partijregel opslaan": stores the current lot (with `vanPartij`; else
+    // only the code) as the product with own code `kode`, a new one or,
+    // after asking, an existing one. Leaves that product loaded and current
+    // in the product list for the product form; its number, or 0 when the
+    // user stopped or the product cannot be found.
+    int PartijregelNaarProduct(const QString &kode, bool vanPartij);
+    // After the product form: the current lot takes product `produkt`, or,
+    // with `nieuwePartij`, a lot is added for it. False when nothing changed.
+    bool ProductOvernemen(int produkt, bool nieuwePartij);
     // Fills the current lot (in edit) from product `produkt`.
     void ProductNaarPartij(int produkt);
     // The grid's product-code cell: finds the product by its code and fills
@@ -93,7 +109,15 @@ public:
     bool PartijVerwijderen();
 
     // The checks of every lot (or lot `regel`, 1-based), sort codes included.
-    Controlemeldingen PartijregelsControleren(int regel = 0);
+    // With `vullen` a missing mandatory sort-code value is taken from the
+    // grower's products of the same VBN product (VerplichteWaardeZoeken) and
+    // written into the lot.
+    Controlemeldingen PartijregelsControleren(int regel = 0, bool vullen = false);
+    // The value for sort-code position `positie` (1-4) of the lot at view row
+    // `rij`: the highest value at that position among the grower's products
+    // with the lot's VBN product code, looking first at visible products with
+    // the lot's values of positions 1 and 2, then wider; empty when none has one.
+    QString VerplichteWaardeZoeken(int rij, int positie);
     // The sort-code outcome of one position (1-4) of the lot at view row `rij`.
     SorteerkodeUitkomst SorteerkodeVanRij(int rij, int positie);
     // The column numbers of the lot at view row `rij` whose value is wrong.
@@ -102,11 +126,19 @@ public:
     // Whether the editor may close; answers the close questions and removes
     // a note this editor created and the user chose not to keep.
     bool MagSluiten();
+    // "Sluiten" of a correction: when no EAB message was made since the note
+    // opened, asks whether to make it now; `maakEAB` makes it (the
+    // "Handgeschreven" road, true when made; may be empty). False keeps the
+    // editor open.
+    bool CorrectieAfsluiten(const std::function<bool()> &maakEAB);
+    // The EAB message of this note was made while the editor is open.
+    void EABGemaakt() { m_eabGemaakt = true; }
     // After a close that went ahead: the note's datasets are closed.
     void Afsluiten();
 
 private:
     void na_openen();
+    bool partijVanProduct(int produkt);
     QString veld(const char *naam) const;
     QStringList letterCodes(int aantal);
     int aantalPartijen() const;
@@ -118,6 +150,7 @@ private:
     bool m_nieuw = false;
     bool m_doorEditorGemaakt = false; // this editor created the note
     bool m_a4 = false;
+    bool m_eabGemaakt = false;
     NotaKolomKeuze m_kolomKeuze;
     AanvoerbriefOpties m_opties;
     QStringList m_eigenBarcodes; // this note's letter codes, reused in view and correction

@@ -36,6 +36,7 @@ struct PartijregelWaarden {
 struct Controlemeldingen {
     QStringList fouten;
     QStringList waarschuwingen;
+    QStringList gevuld; // "Regel %d : %s=%s" per mandatory value filled in
 };
 
 // `bemiddeld`: a mediated sale (its price is required); `klok`: a clock note

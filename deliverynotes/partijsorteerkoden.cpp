@@ -1,6 +1,9 @@
 #include "deliverynotes/partijsorteerkoden.h"
 
 #include "platform/dataset.h"
+#include "platform/dialogs.h"
+
+#include <algorithm>
 
 namespace deliverynotes {
 
@@ -32,6 +35,29 @@ void SorteerkodeVerplaatsen(platform::Dataset &codes, bool naarEinde)
     codes.fieldByName(volgnummer).setAsInteger(eigenNummer);
     codes.post();
     codes.locate(QStringLiteral("PARTIJ;VOLGNUMMER"), {lot, buurNummer});
+}
+
+bool ExtraSorteerkodeToevoegen(platform::Dataset &codes, int partij, const QString &kode, const QString &waarde)
+{
+    if (kode.trimmed().isEmpty() || waarde.trimmed().isEmpty()) {
+        platform::dialogs().showMessage(QStringLiteral(" Zowel sorteerkenemerk als de waarde moeten gevuld zijn."));
+        return false;
+    }
+    // Positions 1-4 live on the lot row; the extra codes follow from 5.
+    int laatste = 4;
+    const int partijVeld = codes.fieldByName(QStringLiteral("PARTIJ")).index();
+    const int volgVeld = codes.fieldByName(QStringLiteral("VOLGNUMMER")).index();
+    for (int rij = 0; rij < codes.viewRowCount(); ++rij) {
+        if (codes.valueAt(rij, partijVeld).toInt() == partij)
+            laatste = std::max(laatste, codes.valueAt(rij, volgVeld).toInt());
+    }
+    codes.append();
+    codes.fieldByName(QStringLiteral("PARTIJ")).setAsInteger(partij);
+    codes.fieldByName(QStringLiteral("VOLGNUMMER")).setAsInteger(laatste + 1);
+    codes.fieldByName(QStringLiteral("SORTEERKODE")).setAsString(kode.trimmed().toUpper());
+    codes.fieldByName(QStringLiteral("WAARDE")).setAsString(waarde.trimmed());
+    codes.post();
+    return true;
 }
 
 } // namespace deliverynotes

@@ -5,9 +5,14 @@
 #include "core/veildagen.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/frmdlgfhmarges.h"
+#include "deliverynotes/forms/frmdlgpartijorteerkoden2.h"
 #include "deliverynotes/forms/frmeabpartijdetails.h"
+#include "deliverynotes/forms/kolomlayout.h"
 #include "deliverynotes/forms/partijgrid.h"
 #include "deliverynotes/partijgridmodel.h"
+#include "core/sqlliteral.h"
+#include "masterdata/forms/finvulprodukten2.h"
+#include "masterdata/forms/frmdlgkode.h"
 #include "platform/actiebewaking.h"
 #include "platform/databinder.h"
 #include "platform/datasetmodel.h"
@@ -31,7 +36,9 @@
 #include <QSpinBox>
 #include <QStringListModel>
 #include <QTimeEdit>
+#include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace deliverynotes {
@@ -137,6 +144,7 @@ void TfrmAanvoerbrief::opbouwen()
     lbControle->setWordWrap(true);
     lbControle->setStyleSheet(QStringLiteral("color: #b00000;"));
     kolom->addWidget(lbControle);
+    m_ontwerpLayout = KolomLayout(tgPartijregels->horizontalHeader());
     layoutLaden(LayoutBestand());
     Verversen();
     resize(1280, 760);
@@ -159,7 +167,8 @@ QToolBar *TfrmAanvoerbrief::maakWerkbalk()
     acRegelVerwijderen = actie("acRegelVerwijderen", QStringLiteral("partij"), [this] { acRegelVerwijderenExecute(); });
     acRegelVerwijderen->setToolTip(QStringLiteral("Partijregel verwijderen"));
     acPartijDetails = actie("acPartijDetails", QStringLiteral("Partijdetails"), [this] { acPartijDetailsExecute(); });
-    actie("acPartijregelOpslaan", QStringLiteral("Partijregel opslaan"), nullptr);
+    acSorteerkoden = actie("acSorteerkoden", QStringLiteral("Extra Sorteerkenmerken"), [this] { acSorteerkodenExecute(); });
+    acPartijregelOpslaan = actie("acPartijregelOpslaan", QStringLiteral("Partijregel opslaan"), [this] { acPartijregelOpslaanExecute(); });
     balk->addSeparator();
     actie("acAfdrukken", QStringLiteral("Afdrukken"), nullptr);
     actie("acVoorbeeld", QStringLiteral("Voorbeeld"), nullptr);
@@ -170,10 +179,40 @@ QToolBar *TfrmAanvoerbrief::maakWerkbalk()
         marges.exec();
     });
     balk->addSeparator();
+    balk->addWidget(maakLayoutKnop());
+    balk->addSeparator();
     actie("acSluiten", QStringLiteral("Sluiten"), [this] { acSluitenExecute(); });
     actie("acAnnuleren", QStringLiteral("Annuleren"), [this] { acAnnulerenExecute(); });
     acRegelVerwijderen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     return balk;
+}
+
+QToolButton *TfrmAanvoerbrief::maakLayoutKnop()
+{
+    auto *knop = benoemd(new QToolButton, "tbLayout");
+    knop->setText(QStringLiteral("Kolommen"));
+    knop->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(knop);
+    auto item = [this, menu](const char *naam, const QString &tekst, std::function<void()> doe) {
+        auto *a = benoemd(menu->addAction(tekst), naam);
+        if (doe)
+            connect(a, &QAction::triggered, this, [this, doe] { bewaakt(doe); });
+        return a;
+    };
+    item("miBewaarLayout", QStringLiteral("Bewaar grid-layout"), [this] { layoutBewaren(); });
+    item("miLaadLayout", QStringLiteral("Load GridLayout"), [this] { layoutLaden(LayoutBestand()); });
+    item("miLaadDefault", QStringLiteral("Laad Default Kolomsettings"), [this] {
+        if (platform::dialogs().ask(QStringLiteral("De default kolommen laden? "), platform::Buttons::YesCancel) != platform::Answer::Yes)
+            return;
+        KolomLayoutToepassen(tgPartijregels->horizontalHeader(), m_ontwerpLayout);
+        layoutLaden(DefaultLayoutBestand());
+        kolommenTonen();
+    });
+    auto *verplaatsen = item("miKolomvolgorde", QStringLiteral("Kolomvolgorde aanpassen mogelijk maken"), nullptr);
+    verplaatsen->setCheckable(true);
+    connect(verplaatsen, &QAction::toggled, this, [this](bool aan) { tgPartijregels->horizontalHeader()->setSectionsMovable(aan); });
+    knop->setMenu(menu);
+    return knop;
 }
 
 QWidget *TfrmAanvoerbrief::maakKop()
@@ -403,6 +442,8 @@ void TfrmAanvoerbrief::Verversen()
     edActuelecode->setText(m_brief.AlleenInzien() ? QString() : DM_EAB->EerstvolgendeBarkode(m_brief.A4()));
     edActuelecode->setEnabled(!m_brief.CodeVast() && !m_brief.AlleenInzien());
     acRegelVerwijderen->setEnabled(!m_brief.AlleenInzien());
+    acPartijregelOpslaan->setEnabled(!m_brief.AlleenInzien());
+    acSorteerkoden->setEnabled(!m_brief.AlleenInzien());
     acPartijToevoegen->setEnabled(!m_brief.AlleenInzien());
     m_binder->refresh();
     toonControle();
@@ -410,12 +451,49 @@ void TfrmAanvoerbrief::Verversen()
 
 void TfrmAanvoerbrief::acPartijToevoegenExecute()
 {
-    if (m_brief.PartijToevoegen(lucbProducten->text())) {
-        m_brief.TotalenBijwerken();
-        const int rij = DM_EAB->cdsPartijen->currentViewRow();
-        tgPartijregels->setCurrentIndex(m_model->index(rij, m_model->kolomVan(4)));
-        Verversen();
+    QString nieuweKode;
+    if (!m_brief.PartijToevoegen(lucbProducten->text(), &nieuweKode)) {
+        if (!nieuweKode.isEmpty())
+            partijregelOpslaan(nieuweKode, false);
+        return;
     }
+    m_brief.TotalenBijwerken();
+    const int rij = DM_EAB->cdsPartijen->currentViewRow();
+    tgPartijregels->setCurrentIndex(m_model->index(rij, m_model->kolomVan(4)));
+    Verversen();
+}
+
+void TfrmAanvoerbrief::acPartijregelOpslaanExecute()
+{
+    if (DM_EAB->cdsPartijen->viewRowCount() == 0)
+        return;
+    const int produkt = DM_EAB->cdsPartijen->fieldByName(QStringLiteral("PRODUCTNUMMER")).asInteger();
+    const QString kode = core::DM->Get_StrValue(QStringLiteral("select KODE from PRODUKT where NUMMER = %1").arg(core::IntToSQL(produkt)));
+    partijregelOpslaan(kode.trimmed(), true);
+}
+
+void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanPartij)
+{
+    const std::optional<QString> kode = masterdata::VraagNieuweKode(this, voorstel);
+    if (!kode)
+        return;
+    const int rij = DM_EAB->cdsPartijen->currentViewRow();
+    const int produkt = m_brief.PartijregelNaarProduct(*kode, vanPartij);
+    if (produkt == 0)
+        return;
+    {
+        masterdata::TFinvulProdukten2 form(this);
+        form.setHuidigProductWijzigen(true);
+        form.verbergBladeren();
+        form.exec();
+    }
+    DM_EAB->cdsPartijen->gotoViewRow(rij);
+    if (platform::dialogs().confirm(QStringLiteral("Productgegevens overnemen naar partijregel ?")))
+        m_brief.ProductOvernemen(produkt, !vanPartij);
+    else
+        m_brief.ProductlijstFilteren(false);
+    m_brief.TotalenBijwerken();
+    Verversen();
 }
 
 void TfrmAanvoerbrief::acRegelVerwijderenExecute()
@@ -437,9 +515,32 @@ void TfrmAanvoerbrief::acPartijDetailsExecute()
     Verversen();
 }
 
+void TfrmAanvoerbrief::acSorteerkodenExecute()
+{
+    platform::Dataset *partijen = DM_EAB->cdsPartijen;
+    if (partijen->viewRowCount() == 0)
+        return;
+    const int rij = partijen->currentViewRow();
+    m_brief.Opslaan();
+    partijen->gotoViewRow(rij);
+    platform::Dataset *codes = DM_EAB->cdsPartij_Sorteerkoden;
+    codes->setFilter(QStringLiteral("PARTIJ=") + QString::number(partijen->fieldByName(QStringLiteral("NUMMER")).asInteger()));
+    codes->setFiltered(true);
+    {
+        TfrmDlgPartijorteerkoden2 dialoog(this, rij + 1, partijen->fieldByName(QStringLiteral("VOLGLETTER")).asString().trimmed(),
+                                          partijen->fieldByName(QStringLiteral("OMSCHRIJVING")).asString().trimmed());
+        dialoog.exec();
+    }
+    codes->setFiltered(false);
+    codes->refresh();
+    partijen->gotoViewRow(rij);
+    Verversen();
+}
+
 void TfrmAanvoerbrief::acSluitenExecute()
 {
-    close();
+    if (m_brief.CorrectieAfsluiten(m_maakEAB))
+        close();
 }
 
 void TfrmAanvoerbrief::acAnnulerenExecute()
@@ -482,11 +583,12 @@ void TfrmAanvoerbrief::layoutLaden(const QString &bestand)
     QFile f(bestand);
     if (!f.exists())
         return;
-    const bool gelezen = f.open(QIODevice::ReadOnly) && tgPartijregels->horizontalHeader()->restoreState(f.readAll());
+    const bool gelezen = f.open(QIODevice::ReadOnly) && KolomLayoutToepassen(tgPartijregels->horizontalHeader(), f.readAll());
     f.close();
     if (!gelezen) {
         platform::dialogs().showMessage(QStringLiteral("Beschadigde/ongeldige tabel-settings. De defaults worden gebruikt."));
         QFile::remove(LayoutBestand());
+        KolomLayoutToepassen(tgPartijregels->horizontalHeader(), m_ontwerpLayout);
     }
 }
 
@@ -494,7 +596,7 @@ void TfrmAanvoerbrief::layoutBewaren()
 {
     QFile f(LayoutBestand());
     if (f.open(QIODevice::WriteOnly))
-        f.write(tgPartijregels->horizontalHeader()->saveState());
+        f.write(KolomLayout(tgPartijregels->horizontalHeader()));
 }
 
 } // namespace deliverynotes

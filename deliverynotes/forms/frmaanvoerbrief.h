@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QTableView;
 class QToolBar;
+class QToolButton;
 
 namespace platform {
 class DataBinder;
@@ -37,8 +38,14 @@ public:
     static QString LayoutBestand();
     static QString DefaultLayoutBestand();
 
+    // The "Handgeschreven" road (make the EAB without printing; true when
+    // made) that "Sluiten" offers after a correction.
+    void setMaakEAB(std::function<bool()> maakEAB) { m_maakEAB = std::move(maakEAB); }
+
     void acPartijToevoegenExecute();
     void acRegelVerwijderenExecute();
+    void acPartijregelOpslaanExecute();
+    void acSorteerkodenExecute();
     void acPartijDetailsExecute();
     void acSluitenExecute();
     void acAnnulerenExecute();
@@ -53,6 +60,8 @@ private:
     void opbouwen();
     QWidget *maakKop();
     QToolBar *maakWerkbalk();
+    // The column layout menu: save, load, the default columns, moving columns.
+    QToolButton *maakLayoutKnop();
     QWidget *maakProductkeuze();
     void maakGrid();
     void toonControle();
@@ -60,6 +69,9 @@ private:
     void layoutLaden(const QString &bestand);
     void layoutBewaren();
     void bewaakt(const std::function<void()> &actie);
+    // Stores the current lot (or only a new code) as a product, opens the
+    // product form on it and offers to take it over into the lot.
+    void partijregelOpslaan(const QString &voorstel, bool vanPartij);
 
     Aanvoerbrief m_brief;
     std::unique_ptr<platform::DataBinder> m_binder;
@@ -71,7 +83,11 @@ private:
     QAction *acPartijToevoegen = nullptr;
     QAction *acRegelVerwijderen = nullptr;
     QAction *acPartijDetails = nullptr;
+    QAction *acPartijregelOpslaan = nullptr;
+    QAction *acSorteerkoden = nullptr;
     bool m_sluitenToegestaan = false;
+    std::function<bool()> m_maakEAB;
+    QByteArray m_ontwerpLayout; // the grid's own columns, before any saved layout
 };
 
 } // namespace deliverynotes

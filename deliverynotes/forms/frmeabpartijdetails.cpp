@@ -1,6 +1,7 @@
 #include "deliverynotes/forms/frmeabpartijdetails.h"
 
 #include "deliverynotes/dmeab.h"
+#include "deliverynotes/forms/frmdlgpartijorteerkoden.h"
 #include "deliverynotes/partijsorteerkoden.h"
 #include "masterdata/forms/bewerkbaregrid.h"
 #include "masterdata/forms/datasetnavigator.h"
@@ -110,9 +111,29 @@ TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar)
                 [richting] { platform::voerBewaaktUit([&] { SorteerkodeVerplaatsen(*DM_EAB->cdsPartij_Sorteerkoden, richting); }); });
         knoppen->addWidget(knop);
     }
+    auto *wijzigen = new QPushButton(QStringLiteral("Wijzigen"));
+    wijzigen->setObjectName(QStringLiteral("btnSorteerkodenWijzigen"));
+    wijzigen->setAutoDefault(false);
+    connect(wijzigen, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { SorteerkodenWijzigen(); }); });
+    knoppen->addWidget(wijzigen);
     knoppen->addStretch(1);
     overigeRij->addLayout(knoppen);
-    kolom->addWidget(overige);
+
+    auto *fotos = new QGroupBox(QStringLiteral("Fotocodes"));
+    fotos->setObjectName(QStringLiteral("gbFotocodes"));
+    auto *fotoRij = new QHBoxLayout(fotos);
+    auto *fotoLijst = masterdata::MaakBewerkbareGrid(DM_EAB->cdsPartij_Beelden,
+                                                     {{QStringLiteral("VOLGNUMMER"), QStringLiteral("Volgnr")},
+                                                      {QStringLiteral("BEELDCODE"), QStringLiteral("Fotocode")}},
+                                                     fotos);
+    fotoLijst->setObjectName(QStringLiteral("dbgBeelden"));
+    fotoLijst->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fotoLijst->setMaximumHeight(120);
+    fotoRij->addWidget(fotoLijst, 1);
+    auto *onder = new QHBoxLayout;
+    onder->addWidget(fotos, 1);
+    onder->addWidget(overige, 2);
+    kolom->addLayout(onder);
 
     auto *sluiten = new QDialogButtonBox(QDialogButtonBox::Close);
     sluiten->button(QDialogButtonBox::Close)->setText(QStringLiteral("Sluiten"));
@@ -127,6 +148,7 @@ TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar)
 TfrmEABPartijdetails::~TfrmEABPartijdetails()
 {
     DM_EAB->cdsPartij_Sorteerkoden->setFiltered(false);
+    DM_EAB->cdsPartij_Beelden->setFiltered(false);
 }
 
 QGroupBox *TfrmEABPartijdetails::groep(const char *naam, const QString &titel, const QList<std::pair<QString, QString>> &velden)
@@ -152,9 +174,23 @@ void TfrmEABPartijdetails::lotGewisseld()
     if (lot == m_lot)
         return;
     m_lot = lot;
-    Dataset *codes = DM_EAB->cdsPartij_Sorteerkoden;
-    codes->setFilter(QStringLiteral("PARTIJ=") + QString::number(lot));
-    codes->setFiltered(true);
+    for (Dataset *ds : {DM_EAB->cdsPartij_Sorteerkoden, DM_EAB->cdsPartij_Beelden}) {
+        ds->setFilter(QStringLiteral("PARTIJ=") + QString::number(lot));
+        ds->setFiltered(true);
+    }
+}
+
+void TfrmEABPartijdetails::SorteerkodenWijzigen()
+{
+    Dataset *partijen = DM_EAB->cdsPartijen;
+    if (partijen->state() != platform::DatasetState::Browse)
+        partijen->post();
+    m_lot = -1;
+    lotGewisseld();
+    TfrmDlgPartijorteerkoden dialoog(this, partijen->currentViewRow() + 1,
+                                     partijen->fieldByName(QStringLiteral("VOLGLETTER")).asString().trimmed(),
+                                     partijen->fieldByName(QStringLiteral("OMSCHRIJVING")).asString().trimmed());
+    dialoog.exec();
 }
 
 } // namespace deliverynotes

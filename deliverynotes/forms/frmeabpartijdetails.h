@@ -20,6 +20,9 @@ public:
     explicit TfrmEABPartijdetails(QWidget *eigenaar);
     ~TfrmEABPartijdetails() override;
 
+    // "Wijzigen" under the extra sort codes: the list dialog of this lot.
+    void SorteerkodenWijzigen();
+
 private:
     // Order group and the lot's photos and extra sort codes follow the lot.
     void lotGewisseld();

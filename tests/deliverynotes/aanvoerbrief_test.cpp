@@ -254,3 +254,57 @@ TEST(Aanvoerbrief, ANoteButtonsTagAndPageDecideTheNewNote)
     }
     EXPECT_FALSE(KeuzeVanNotaknop(99, QStringLiteral("tsFH_Klok"), kwekers).has_value());
 }
+
+TEST(Aanvoerbrief, ClosingACorrectionOffersToMakeTheEAB)
+{
+    AanvoerbriefFixture f;
+    const QString vraag = QStringLiteral("Er is nog geen EAB gemaakt op basis van de correcties. EAB alsnog maken ?");
+    const QString niet = QStringLiteral("De EAB is NIET gecorrigeerd");
+    const struct {
+        const char *naam;
+        bool correctie;
+        bool alGemaakt;
+        platform::Answer antwoord;
+        int maakUitkomst; // -1: no "Handgeschreven" road, else what it returns
+        bool magSluiten;
+        bool gevraagd;
+        bool nietGecorrigeerd;
+    } gevallen[] = {
+        {"geen correctie", false, false, platform::Answer::None, 1, true, false, false},
+        {"al gemaakt", true, true, platform::Answer::None, 1, true, false, false},
+        {"Annuleren", true, false, platform::Answer::Cancel, 1, false, true, false},
+        {"Nee", true, false, platform::Answer::No, 1, true, true, true},
+        {"Ja, gemaakt", true, false, platform::Answer::Yes, 1, true, true, false},
+        {"Ja, mislukt", true, false, platform::Answer::Yes, 0, true, true, true},
+        {"Ja, zonder weg", true, false, platform::Answer::Yes, -1, true, true, true},
+    };
+    Aanvoerbrief maker(f.eab);
+    maker.Nieuw(AanvoerbriefFixture::klokBloemen());
+    maker.PartijToevoegen(QStringLiteral("TULP1"));
+    maker.Opslaan();
+    const int nummer = maker.Nummer();
+    maker.Afsluiten();
+    for (const auto &g : gevallen) {
+        Aanvoerbrief brief(f.eab);
+        AanvoerbriefOpties opties;
+        opties.correctie = g.correctie;
+        brief.Openen(nummer, opties);
+        if (g.alGemaakt)
+            brief.EABGemaakt();
+        f.fx.dialogs.clear();
+        if (g.antwoord != platform::Answer::None)
+            f.fx.dialogs.answer(g.antwoord);
+        bool gemaakt = false;
+        std::function<bool()> maakEAB;
+        if (g.maakUitkomst >= 0)
+            maakEAB = [&] {
+                gemaakt = true;
+                return g.maakUitkomst == 1;
+            };
+        EXPECT_EQ(brief.CorrectieAfsluiten(maakEAB), g.magSluiten) << g.naam;
+        EXPECT_EQ(f.fx.dialogs.texts(Kind::Ask).contains(vraag), g.gevraagd) << g.naam;
+        EXPECT_EQ(f.fx.dialogs.texts(Kind::Message).contains(niet), g.nietGecorrigeerd) << g.naam;
+        EXPECT_EQ(gemaakt, g.antwoord == platform::Answer::Yes && g.maakUitkomst >= 0) << g.naam;
+        brief.Afsluiten();
+    }
+}

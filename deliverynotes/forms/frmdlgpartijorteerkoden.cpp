@@ -1,0 +1,171 @@
+#include "deliverynotes/forms/frmdlgpartijorteerkoden.h"
+
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/forms/frmdlgpartijorteerkoden2.h"
+#include "deliverynotes/partijsorteerkoden.h"
+#include "masterdata/dmvbn.h"
+#include "masterdata/forms/bewerkbaregrid.h"
+#include "masterdata/forms/kenmerkwaardencombo.h"
+#include "platform/actiebewaking.h"
+#include "platform/dataset.h"
+#include "platform/dialogs.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace deliverynotes {
+
+using platform::Dataset;
+
+namespace {
+
+QPushButton *knop(const char *naam, const QString &tekst)
+{
+    auto *k = new QPushButton(tekst);
+    k->setObjectName(QString::fromLatin1(naam));
+    k->setAutoDefault(false);
+    return k;
+}
+
+QComboBox *keuze(const char *naam)
+{
+    auto *c = new QComboBox;
+    c->setObjectName(QString::fromLatin1(naam));
+    c->setMinimumContentsLength(24);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return c;
+}
+
+QString huidig(const char *veld)
+{
+    return DM_EAB->cdsPartij_Sorteerkoden->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
+}
+
+} // namespace
+
+TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, int volgnummer, const QString &volgletter,
+                                                   const QString &omschrijving)
+    : QDialog(eigenaar)
+    , cbSorteerkode(keuze("cbSorteerkode"))
+    , cbWaarde(keuze("cbWaarde"))
+    , cbNieuweWaarde(keuze("cbNieuweWaarde"))
+    , pnlWijzigen(new QWidget)
+{
+    setObjectName(QStringLiteral("frmDlgPartijorteerkoden"));
+    setWindowTitle(PartijSorteerkodenTitel(volgletter, omschrijving));
+    Dataset *partijen = DM_EAB->cdsPartijen;
+    if (volgnummer >= 1 && volgnummer <= partijen->viewRowCount())
+        partijen->gotoViewRow(volgnummer - 1);
+
+    auto *kolom = new QVBoxLayout(this);
+    kolom->addWidget(new QLabel(QStringLiteral("Deze waarden worden niet afgedrukt, maar worden wel in de EAB meegstuurd")));
+    dbgSorteerkoden = masterdata::MaakBewerkbareGrid(DM_EAB->cdsPartij_Sorteerkoden,
+                                                     {{QStringLiteral("VOLGNUMMER"), QStringLiteral("Positie")},
+                                                      {QStringLiteral("SORTEERKODE"), QStringLiteral("Sorteerkode")},
+                                                      {QStringLiteral("WAARDE"), QStringLiteral("Waarde")}},
+                                                     this);
+    dbgSorteerkoden->setObjectName(QStringLiteral("dbgSorteerkoden"));
+    dbgSorteerkoden->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    kolom->addWidget(dbgSorteerkoden, 1);
+
+    cbSorteerkode->addItem(QString(), QString());
+    if (masterdata::DM_VBN && masterdata::DM_VBN->cdsKenmerktype->active()) {
+        Dataset *typen = masterdata::DM_VBN->cdsKenmerktype;
+        const int code = typen->fieldByName(QStringLiteral("FEATURE_TYPE_ID")).index();
+        const int tekst = typen->fieldByName(QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION")).index();
+        for (int rij = 0; rij < typen->viewRowCount(); ++rij) {
+            const QString id = typen->valueAt(rij, code).toString().trimmed();
+            cbSorteerkode->addItem(QStringLiteral("%1 (%2)").arg(id, typen->valueAt(rij, tekst).toString().trimmed()), id);
+        }
+    }
+    cbSorteerkode->setEditable(true);
+    connect(cbSorteerkode, &QComboBox::currentIndexChanged, this, [this] {
+        masterdata::VulKenmerkwaardenCombo(cbWaarde, cbSorteerkode->currentData().toString(), false, QString());
+    });
+    cbWaarde->setEditable(true);
+    auto *invoer = new QFormLayout;
+    invoer->addRow(QStringLiteral("Sorteerkode"), cbSorteerkode);
+    invoer->addRow(QStringLiteral("Waarde"), cbWaarde);
+    kolom->addLayout(invoer);
+
+    auto *wijzigRij = new QHBoxLayout(pnlWijzigen);
+    wijzigRij->setContentsMargins(0, 0, 0, 0);
+    wijzigRij->addWidget(new QLabel(QStringLiteral("Nieuwe Waarde :")));
+    wijzigRij->addWidget(cbNieuweWaarde, 1);
+    auto *ok = knop("btnOK", QStringLiteral("OK"));
+    auto *annuleren = knop("btnAnnuleren", QStringLiteral("Annuleren"));
+    wijzigRij->addWidget(ok);
+    wijzigRij->addWidget(annuleren);
+    pnlWijzigen->setObjectName(QStringLiteral("pnlWijzigen"));
+    pnlWijzigen->setVisible(false);
+    kolom->addWidget(pnlWijzigen);
+
+    auto *knoppen = new QHBoxLayout;
+    auto *toevoegen = knop("btnToevoegen", QStringLiteral("&Toevoegen"));
+    auto *wijzigen = knop("btnWijzigen", QStringLiteral("&Wijzigen"));
+    auto *verwijderen = knop("btnVerwijderen", QStringLiteral("&Verwijderen"));
+    auto *sluiten = knop("btnSluiten", QStringLiteral("Sluiten"));
+    for (QPushButton *k : {toevoegen, wijzigen, verwijderen})
+        knoppen->addWidget(k);
+    knoppen->addStretch(1);
+    knoppen->addWidget(sluiten);
+    kolom->addLayout(knoppen);
+
+    const auto bewaakt = [this](QPushButton *k, std::function<void()> doe) {
+        connect(k, &QPushButton::clicked, this, [doe] { platform::voerBewaaktUit(doe); });
+    };
+    bewaakt(toevoegen, [this] { Toevoegen(); });
+    bewaakt(wijzigen, [this] { Wijzigen(); });
+    bewaakt(verwijderen, [this] { Verwijderen(); });
+    bewaakt(ok, [this] { WijzigingOpslaan(true); });
+    bewaakt(annuleren, [this] { WijzigingOpslaan(false); });
+    connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
+    resize(560, 420);
+}
+
+void TfrmDlgPartijorteerkoden::Toevoegen()
+{
+    const QString kode = cbSorteerkode->currentData().toString().isEmpty() ? cbSorteerkode->currentText()
+                                                                           : cbSorteerkode->currentData().toString();
+    const QString waarde = cbWaarde->currentData().toString().isEmpty() ? cbWaarde->currentText() : cbWaarde->currentData().toString();
+    ExtraSorteerkodeToevoegen(*DM_EAB->cdsPartij_Sorteerkoden, DM_EAB->cdsPartijen->fieldByName(QStringLiteral("NUMMER")).asInteger(),
+                              kode, waarde);
+}
+
+void TfrmDlgPartijorteerkoden::Wijzigen()
+{
+    if (DM_EAB->cdsPartij_Sorteerkoden->isEmpty())
+        return;
+    masterdata::VulKenmerkwaardenCombo(cbNieuweWaarde, huidig("SORTEERKODE"), true, huidig("WAARDE"));
+    cbNieuweWaarde->setEditable(true);
+    pnlWijzigen->setVisible(true);
+}
+
+void TfrmDlgPartijorteerkoden::WijzigingOpslaan(bool bewaren)
+{
+    Dataset *codes = DM_EAB->cdsPartij_Sorteerkoden;
+    if (bewaren && !codes->isEmpty()) {
+        const QString waarde = cbNieuweWaarde->currentData().toString().isEmpty() ? cbNieuweWaarde->currentText()
+                                                                                  : cbNieuweWaarde->currentData().toString();
+        codes->edit();
+        codes->fieldByName(QStringLiteral("WAARDE")).setAsString(waarde.trimmed());
+        codes->post();
+    }
+    pnlWijzigen->setVisible(false);
+}
+
+void TfrmDlgPartijorteerkoden::Verwijderen()
+{
+    Dataset *codes = DM_EAB->cdsPartij_Sorteerkoden;
+    if (codes->isEmpty())
+        return;
+    if (platform::dialogs().confirm(QStringLiteral("Sorteerkenmerk %1 (%2) verwijderen?").arg(huidig("SORTEERKODE"), huidig("WAARDE"))))
+        codes->del();
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,33 @@
+#pragma once
+// The plain list of a lot's extra sort codes (sent in the EAB, not printed):
+// add one from the VBN feature types and their values, change a value,
+// delete one. Opened from the lot details.
+#include <QDialog>
+
+class QComboBox;
+class QTableView;
+class QWidget;
+
+namespace deliverynotes {
+
+class TfrmDlgPartijorteerkoden : public QDialog {
+    Q_OBJECT
+public:
+    // `volgnummer`: the lot's place on the note (1-based); `volgletter` and
+    // `omschrijving` name it in the caption.
+    TfrmDlgPartijorteerkoden(QWidget *eigenaar, int volgnummer, const QString &volgletter, const QString &omschrijving);
+
+    void Toevoegen();
+    void Wijzigen();
+    void WijzigingOpslaan(bool bewaren);
+    void Verwijderen();
+
+private:
+    QComboBox *cbSorteerkode;
+    QComboBox *cbWaarde;
+    QComboBox *cbNieuweWaarde;
+    QWidget *pnlWijzigen;
+    QTableView *dbgSorteerkoden;
+};
+
+} // namespace deliverynotes

@@ -1,0 +1,184 @@
+// "Partijregel opslaan": a lot of the note becomes a product of the grower's
+// own list (or a new code becomes an empty product), so that the next lot of
+// that kind fills itself.
+#include "deliverynotes/aanvoerbrief.h"
+
+#include "core/dm.h"
+#include "core/sqlliteral.h"
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/eabsoort.h"
+#include "masterdata/dmvbn.h"
+#include "masterdata/sorteerkodenopslag.h"
+#include "platform/dialogs.h"
+
+namespace deliverynotes {
+
+using platform::Dataset;
+
+namespace {
+
+const QString NUMMER = QStringLiteral("NUMMER");
+
+QVariant waarde(const Dataset *ds, const char *naam)
+{
+    return ds->fieldByName(QString::fromLatin1(naam)).value();
+}
+
+// A lot's text code ("575") into the product's number column; null when empty.
+QVariant alsGetal(const QVariant &tekst)
+{
+    bool ok = false;
+    const int getal = tekst.toString().trimmed().toInt(&ok);
+    return ok ? QVariant(getal) : QVariant();
+}
+
+// The product's letter sort codes (positions 1-6) from the lot: 1-4 from the
+// lot row, 5 and 6 from its extra sort codes.
+QList<masterdata::SorteerkodeInvoer> sorteerkodenVanPartij(const Dataset *partijen, int partij)
+{
+    QList<masterdata::SorteerkodeInvoer> rijen;
+    auto rij = [&rijen](int positie, const QString &kode, const QString &waarde) {
+        masterdata::SorteerkodeInvoer invoer;
+        invoer.positie = positie;
+        invoer.kode = kode.trimmed();
+        invoer.waarde = waarde.trimmed();
+        invoer.leeg = invoer.kode.isEmpty();
+        if (!invoer.kode.isEmpty()) {
+            const QString tekst = masterdata::DM_VBN ? masterdata::DM_VBN->GetKenmerktypeOmschrijving(invoer.kode) : QString();
+            invoer.omschrijving = tekst.isEmpty() ? invoer.kode : tekst;
+        }
+        rijen << invoer;
+    };
+    for (int positie = 1; positie <= 4; ++positie)
+        rij(positie, waarde(partijen, QStringLiteral("SK%1").arg(positie).toLatin1().constData()).toString(),
+            waarde(partijen, QStringLiteral("SK%1_WAARDE").arg(positie).toLatin1().constData()).toString());
+    core::TDM &dm = *core::DM;
+    for (int positie = 5; positie <= 6; ++positie) {
+        const QString waar = QStringLiteral(" from EAB_PARTIJ_SORTEERKODEN where PARTIJ = %1 and VOLGNUMMER = %2")
+                                 .arg(core::IntToSQL(partij), core::IntToSQL(positie));
+        const QString kode = dm.Get_StrValue(QStringLiteral("select SORTEERKODE") + waar);
+        if (!kode.trimmed().isEmpty())
+            rij(positie, kode, dm.Get_StrValue(QStringLiteral("select WAARDE") + waar));
+    }
+    return rijen;
+}
+
+} // namespace
+
+int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
+{
+    const QString kode = invoer.trimmed().left(15);
+    if (kode.isEmpty())
+        return 0;
+    core::TDM &dm = *core::DM;
+    Dataset *partijen = m_eab.cdsPartijen;
+    const bool metPartij = vanPartij && partijen->viewRowCount() > 0 && partijen->currentViewRow() >= 0;
+    if (metPartij && partijen->state() != platform::DatasetState::Browse)
+        partijen->post();
+    const QString huidig = metPartij ? dm.Get_StrValue(QStringLiteral("select KODE from PRODUKT where NUMMER = %1")
+                                                          .arg(core::IntToSQL(waarde(partijen, "PRODUCTNUMMER").toInt())))
+                                     : QString();
+    const bool planten = IsPlanten(m_eab.GetAanvoerType());
+    const QString soort = planten ? QStringLiteral("N") : QStringLiteral("J");
+
+    int produkt = dm.Get_IntValue(QStringLiteral("select first 1 NUMMER from PRODUKT where KODE = %1 order by NUMMER").arg(core::StrToSQL(kode)));
+    if (produkt != 0 && kode != huidig.trimmed()) {
+        if (platform::dialogs().ask(QStringLiteral("Deze code bestaat al. Wilt u de bestaande product-gegevens overschrijven ?"),
+                                    platform::Buttons::YesCancel)
+            != platform::Answer::Yes)
+            return 0;
+    } else if (produkt == 0) {
+        produkt = dm.NieuwProdukt();
+        dm.ExecSQL(QStringLiteral("update PRODUKT set KODE = %1, SNIJBLOEME = %2 where NUMMER = %3")
+                       .arg(core::StrToSQL(kode), core::StrToSQL(soort), core::IntToSQL(produkt)));
+    }
+
+    Dataset *lijst = dm.cdsproductlijst;
+    dm.DatasetVerversen(lijst);
+    bool gevonden = lijst->locate(NUMMER, produkt);
+    if (!gevonden && lijst->filtered()) {
+        lijst->setFiltered(false);
+        gevonden = lijst->locate(NUMMER, produkt);
+        if (gevonden && lijst->fieldByName(QStringLiteral("SNIJBLOEME")).asString().trimmed() != soort)
+            platform::dialogs().warning(QStringLiteral("Let op : Geselecteerde productsoort (Bloem/Plant) komt niet overeen met het aanvoertype."));
+    }
+    if (!gevonden) {
+        platform::dialogs().showMessage(QStringLiteral("Kan het produkt met code %1 niet vinden. Controleer de gegevens...").arg(kode));
+        return 0;
+    }
+
+    dm.ProduktLaden(produkt);
+    Dataset *pr = dm.cdsProdukt;
+    pr->edit();
+    auto zet = [pr](const char *naam, const QVariant &w) { pr->fieldByName(QString::fromLatin1(naam)).setValue(w); };
+    if (metPartij) {
+        zet("PRODUKTNAA", waarde(partijen, "OMSCHRIJVING"));
+        zet("PRODUKTN_2", waarde(partijen, "OMSCHRIJVING2"));
+        zet("SERVICEKOD", alsGetal(waarde(partijen, "SERVICECODE")));
+        zet("PRODUKTKOD", waarde(partijen, "PRODUCTCODE"));
+        zet("FUSTKODE", alsGetal(waarde(partijen, "FUST_CODE")));
+        zet("FHFUSTKODE", alsGetal(waarde(partijen, "FUST_CODE")));
+        zet("INHOUDFUST", waarde(partijen, "FUST_INHOUD"));
+        zet("AANTALFUST", waarde(partijen, "FUST_AANTAL"));
+        if (m_eab.IsFloraHollandKlok())
+            zet("INFOKODE", waarde(partijen, "INFOCODE"));
+        zet("PK_A", waarde(partijen, "POS1"));
+        zet("PK_B", waarde(partijen, "POS2"));
+        zet("PK_C", waarde(partijen, "POS3"));
+        zet("KK1", waarde(partijen, "KK1"));
+        zet("KK2", waarde(partijen, "KK2"));
+        zet("KWEKER_ANR", waarde(partijen, "ARTIKELNR_VERKOPER"));
+        zet("KOPER_ANR", waarde(partijen, "ARTIKELNR_KOPER"));
+        zet("EAN_BARCODE", waarde(partijen, "ARTIKEL_EAN_BARCODE"));
+        zet("EINDKL_ANR", waarde(partijen, "ARTIKELNR_EINDKLANT"));
+        zet("PP", waarde(partijen, "PLANTENPASPOORT"));
+        zet("EIGEN_PRODUCTOMSCHRIJVING", waarde(partijen, "EIGEN_PRODUCTOMSCHRIJVING"));
+    }
+    // The lot carries the note's quality choice.
+    const QString kwaliteit = metPartij ? waarde(partijen, "KWALITEIT").toString().trimmed() : QString();
+    if (!kwaliteit.isEmpty())
+        zet("KWALITEIT", kwaliteit);
+    zet("SNIJBLOEME", soort);
+    zet("ZICHTBAAR", QStringLiteral("J"));
+    pr->post();
+    if (metPartij) {
+        dm.ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where produkt=%1 and BriefPOS<5").arg(core::IntToSQL(produkt)));
+        masterdata::ProduktSorteerkodenBewaren(dm, produkt, sorteerkodenVanPartij(partijen, waarde(partijen, "NUMMER").toInt()));
+    }
+
+    dm.DatasetVerversen(lijst);
+    if (!lijst->locate(NUMMER, produkt))
+        platform::dialogs().showMessage(QStringLiteral("Het nieuwe product staat nog niet in de lijst (!)"));
+    dm.ProduktLaden(produkt);
+    return produkt;
+}
+
+bool Aanvoerbrief::ProductOvernemen(int produkt, bool nieuwePartij)
+{
+    core::TDM &dm = *core::DM;
+    Dataset *lijst = dm.cdsproductlijst;
+    dm.DatasetVerversen(lijst);
+    ProductlijstFilteren(false);
+    if (!lijst->locate(NUMMER, produkt)) {
+        lijst->setFiltered(false);
+        if (!lijst->locate(NUMMER, produkt))
+            platform::dialogs().showMessage(QStringLiteral("Dit product staat niet meer in de productlijst van Tulvermark. Controleer de data ! "
+                                                           "(Herstart zonodig Tulvermark) \r\nintern nummer:")
+                                            + QString::number(produkt));
+        ProductlijstFilteren(false);
+    }
+    if (nieuwePartij)
+        return partijVanProduct(produkt);
+    Dataset *partijen = m_eab.cdsPartijen;
+    if (partijen->viewRowCount() == 0 || partijen->currentViewRow() < 0)
+        return false;
+    ProductNaarPartij(produkt);
+    partijen->post();
+    const int partij = waarde(partijen, "NUMMER").toInt();
+    ExtraSorteerkodenVanProduct(partij, produkt);
+    m_eab.PartijBeeldenVanProduct(produkt, partij, false,
+                                  waarde(partijen, "BARCODE_IN_GRID").toString() + waarde(partijen, "VOLGLETTER").toString());
+    return true;
+}
+
+} // namespace deliverynotes
