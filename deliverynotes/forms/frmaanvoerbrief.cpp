@@ -6,6 +6,7 @@
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/frmdlgfhmarges.h"
 #include "deliverynotes/forms/frmeabpartijdetails.h"
+#include "deliverynotes/forms/karverdelinggrid.h"
 #include "deliverynotes/forms/partijgrid.h"
 #include "deliverynotes/partijgridmodel.h"
 #include "platform/actiebewaking.h"
@@ -133,6 +134,10 @@ void TfrmAanvoerbrief::opbouwen()
     kolom->addWidget(maakProductkeuze());
     maakGrid();
     kolom->addWidget(tgPartijregels, 1);
+    m_brief.NaOpslaan = [this] { m_karren.Bewaren(); };
+    m_brief.IsNieuw() ? m_karren.Nieuw() : m_karren.Laden();
+    m_karverdeling = new KarverdelingGrid(m_karren, this);
+    kolom->addWidget(m_karverdeling);
     lbControle = benoemd(new QLabel, "lbControle");
     lbControle->setWordWrap(true);
     lbControle->setStyleSheet(QStringLiteral("color: #b00000;"));
@@ -161,9 +166,7 @@ QToolBar *TfrmAanvoerbrief::maakWerkbalk()
     acPartijDetails = actie("acPartijDetails", QStringLiteral("Partijdetails"), [this] { acPartijDetailsExecute(); });
     actie("acPartijregelOpslaan", QStringLiteral("Partijregel opslaan"), nullptr);
     balk->addSeparator();
-    actie("acAfdrukken", QStringLiteral("Afdrukken"), nullptr);
-    actie("acVoorbeeld", QStringLiteral("Voorbeeld"), nullptr);
-    actie("acHandgeschreven", QStringLiteral("Handgeschreven"), nullptr);
+    maakAfdrukActies(balk);
     actie("acBestelling", QStringLiteral("Bestelling"), nullptr);
     actie("acMarges", QStringLiteral("marges..."), [this] {
         TfrmDlgFHMarges marges(this, m_brief.module().GetVeiling());

@@ -3,6 +3,8 @@
 // pick and the lot grid, with the editor's actions. The window stays thin:
 // its handlers read the controls and call the editor logic (aanvoerbrief.h).
 #include "deliverynotes/aanvoerbrief.h"
+#include "deliverynotes/afdrukroute.h"
+#include "deliverynotes/notakarren.h"
 
 #include <QDialog>
 
@@ -20,6 +22,7 @@ class DataBinder;
 
 namespace deliverynotes {
 
+class KarverdelingGrid;
 class PartijGridModel;
 
 class TfrmAanvoerbrief : public QDialog {
@@ -43,6 +46,11 @@ public:
     void acSluitenExecute();
     void acAnnulerenExecute();
     void Verversen();
+
+    // Printing (frmaanvoerbriefafdrukken.cpp).
+    void acAfdrukkenExecute(AfdrukModus modus);
+    void acPDFModeExecute();
+    NotaKarren &karren() { return m_karren; }
 
 protected:
     void done(int resultaat) override;
@@ -72,6 +80,11 @@ private:
     QAction *acRegelVerwijderen = nullptr;
     QAction *acPartijDetails = nullptr;
     bool m_sluitenToegestaan = false;
+    NotaKarren m_karren{m_brief};
+    KarverdelingGrid *m_karverdeling = nullptr;
+    QAction *acAfdrukken = nullptr;
+    void maakAfdrukActies(QToolBar *balk);
+    bool VolgendeBrief();
 };
 
 } // namespace deliverynotes
