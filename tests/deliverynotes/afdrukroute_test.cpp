@@ -109,7 +109,8 @@ TEST(Afdrukroute, APreviewOrAFailedOrDeclinedPrintStoresNothing)
         bool gevraagdCorrect;
         QString grenzen; // EERSTE_BARCODE-LAATSTE_BARCODE afterwards
     } gevallen[] = {
-        {"voorbeeld", AfdrukModus::Voorbeeld, false, {}, Afdrukroute::Uitkomst::Voorbeeld, 0, {}, false, QStringLiteral("AB1000-AB1000")},
+        // In PDF mode the preview is written as a file too.
+        {"voorbeeld", AfdrukModus::Voorbeeld, false, {}, Afdrukroute::Uitkomst::Voorbeeld, 1, {}, false, QStringLiteral("AB1000-AB1000")},
         {"writer faalt", AfdrukModus::Afdrukken, true, {platform::Answer::Yes}, Afdrukroute::Uitkomst::Gestopt, 1,
          QStringLiteral("Fout bij het maken van het EAB-bestand. Controleer de gegevens"), true, QStringLiteral("AB1000-AB1000")},
         {"niet correct, niet ophogen", AfdrukModus::Afdrukken, false, {platform::Answer::No, platform::Answer::No},
