@@ -195,6 +195,23 @@ void NotaKarren::BarcodesBepalen()
         m_kolommen[i].barcode = codes.codes.at(qsizetype(i));
 }
 
+void NotaKarren::FustenPerKarGewijzigd(int fusten)
+{
+    telling.fustenPerKar = fusten;
+    Dataset *p = m_brief.module().cdsPartijen;
+    if (p->viewRowCount() > 1) {
+        platform::dialogs().showMessage(QStringLiteral("Wijzig het aantal fusten per partij-regel."));
+        return;
+    }
+    if (p->viewRowCount() == 1) {
+        p->gotoViewRow(0);
+        p->edit();
+        p->fieldByName(QStringLiteral("FUST_AANTAL")).setAsInteger(fusten);
+        p->post();
+    }
+    fustentotaal = FustentotaalVanKarren(telling);
+}
+
 void NotaKarren::CelGewijzigd(int kolom, KarRij rij, const QString &tekst)
 {
     if (kolom < 0 || kolom >= int(m_kolommen.size()))

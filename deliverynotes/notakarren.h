@@ -45,6 +45,9 @@ public:
     void Berekenen(Wijziging wijziging);
     // `KarBarcodesBepalen`: row 1 of every column (not in view-only or reuse-barcode mode).
     void BarcodesBepalen();
+    // "Fust per kar": a note with one lot row takes it as that row's
+    // containers; with more rows the user is told to change the rows.
+    void FustenPerKarGewijzigd(int fusten);
     // A cell typed in the grid; rows 5 and 6 update the note's settlement totals.
     void CelGewijzigd(int kolom, KarRij rij, const QString &tekst);
 

@@ -87,8 +87,7 @@ void KarverdelingGrid::waardeGewijzigd(QSpinBox *bron)
         m_karren.totaalLegborden = waarde;
         wijziging = Wijziging::TotaalLegborden;
     } else if (bron == seGP_FustenPerKar) {
-        t.fustenPerKar = waarde;
-        m_karren.fustentotaal = FustentotaalVanKarren(t);
+        m_karren.FustenPerKarGewijzigd(waarde);
         wijziging = Wijziging::Aantallen;
     } else if (bron == seGP_LegbordenPerKar) {
         t.legbordenPerKar = waarde;
