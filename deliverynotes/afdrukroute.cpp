@@ -5,14 +5,13 @@
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/aanvoerbriefafdrukken.h"
 #include "deliverynotes/dmeab.h"
+#include "deliverynotes/gebondensql.h"
 #include "deliverynotes/transactie.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
-#include "platform/logging.h"
 
 #include <QDate>
 #include <QFile>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -37,22 +36,6 @@ platform::Field &notaVeld(const char *kolom)
     return DM_EAB->cdsEAB->fieldByName(QString::fromLatin1(kolom));
 }
 
-// Runs one statement with bound values; a failure aborts with the database's reason.
-QSqlQuery uitvoeren(const QString &sql, const QVariantList &waarden)
-{
-    QSqlQuery q(core::DM->sqlConn());
-    q.setForwardOnly(true);
-    bool gelukt = q.prepare(sql);
-    for (const QVariant &w : waarden)
-        q.addBindValue(w);
-    gelukt = gelukt && q.exec();
-    if (!gelukt) {
-        const QString reden = q.lastError().text();
-        platform::Log::error(platform::LogChannel::Sql, sql + QStringLiteral(" : ") + reden);
-        platform::abortSilently(reden);
-    }
-    return q;
-}
 
 // The 1-based position of a site in FH_A4_COPY for clock copies; the
 // mediated position follows it.
@@ -202,7 +185,7 @@ bool Afdrukroute::controlesVoorAfdrukken()
         return false;
 
     // Feature codes with a value, of the lot row and of its extra sort codes.
-    QSqlQuery lots = uitvoeren(QStringLiteral("select NUMMER, VOLGNUMMER, SK1, SK1_WAARDE, SK2, SK2_WAARDE, SK3, SK3_WAARDE, SK4, SK4_WAARDE "
+    QSqlQuery lots = GebondenUitvoeren(QStringLiteral("select NUMMER, VOLGNUMMER, SK1, SK1_WAARDE, SK2, SK2_WAARDE, SK3, SK3_WAARDE, SK4, SK4_WAARDE "
                                               "from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER"),
                                {nota});
     while (lots.next()) {
@@ -210,7 +193,7 @@ bool Afdrukroute::controlesVoorAfdrukken()
         for (int i = 0; i < 4; ++i)
             if (!lots.value(3 + 2 * i).toString().trimmed().isEmpty())
                 codes << lots.value(2 + 2 * i).toString().trimmed();
-        QSqlQuery extra = uitvoeren(QStringLiteral("select SORTEERKODE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
+        QSqlQuery extra = GebondenUitvoeren(QStringLiteral("select SORTEERKODE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
                                                    "and coalesce(trim(WAARDE), '') <> ''"),
                                     {lots.value(0)});
         while (extra.next())
@@ -306,20 +289,20 @@ bool Afdrukroute::EABMaken(bool a4)
     const QString laatste = notaVeld("LAATSTE_BARCODE").asString();
     try {
         InEenTransactie([&] {
-            uitvoeren(QStringLiteral("update EAB set BERICHT = ?, AANGEMAAKT = ?, EERSTE_BARCODE = ?, LAATSTE_BARCODE = ?%1 where NUMMER = ?")
+            GebondenUitvoeren(QStringLiteral("update EAB set BERICHT = ?, AANGEMAAKT = ?, EERSTE_BARCODE = ?, LAATSTE_BARCODE = ?%1 where NUMMER = ?")
                           .arg(wasVerzonden ? QStringLiteral(", VERZONDEN = NULL, SOORT = '9'") : QString()),
                       {bericht, QDate::currentDate().startOfDay(), eerste, laatste, nota});
-            QSqlQuery items = uitvoeren(QStringLiteral("select INTERN_ORDERNUMMER, ITEM from EAB_PARTIJEN where EAB = ?"), {nota});
+            QSqlQuery items = GebondenUitvoeren(QStringLiteral("select INTERN_ORDERNUMMER, ITEM from EAB_PARTIJEN where EAB = ?"), {nota});
             while (items.next()) {
                 if (items.value(1).toInt() <= 0)
                     continue;
                 const QVariantList sleutel{items.value(0).toInt(), items.value(1).toInt()};
-                uitvoeren(QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ?"), QVariantList{nota} + sleutel);
-                uitvoeren(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5 where (ORDERNUMMER = ? and ITEM = ?) "
+                GebondenUitvoeren(QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ?"), QVariantList{nota} + sleutel);
+                GebondenUitvoeren(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5 where (ORDERNUMMER = ? and ITEM = ?) "
                                          "and (RESP_STATUS = 0 or RESP_STATUS is null)"),
                           sleutel);
             }
-            uitvoeren(QStringLiteral("update BRIEVEN set AFGEDRUKT = 'J', AFDRUKDATUM = ? where EAB = ?"), {QDateTime::currentDateTime(), nota});
+            GebondenUitvoeren(QStringLiteral("update BRIEVEN set AFGEDRUKT = 'J', AFDRUKDATUM = ? where EAB = ?"), {QDateTime::currentDateTime(), nota});
         });
     } catch (const platform::SilentAbort &fout) {
         platform::dialogs().warning(QStringLiteral("De EAB is niet opgeslagen: ") + fout.reason());

@@ -2,35 +2,17 @@
 
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
+#include "deliverynotes/gebondensql.h"
 #include "deliverynotes/transactie.h"
-#include "platform/abort.h"
 #include "platform/dialogs.h"
-#include "platform/logging.h"
 
 #include <QDateTime>
 #include <QHash>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace deliverynotes {
 
 namespace {
-
-QSqlQuery uitvoeren(const QString &sql, const QVariantList &waarden)
-{
-    QSqlQuery q(core::DM->sqlConn());
-    q.setForwardOnly(true);
-    bool gelukt = q.prepare(sql);
-    for (const QVariant &w : waarden)
-        q.addBindValue(w);
-    gelukt = gelukt && q.exec();
-    if (!gelukt) {
-        const QString reden = q.lastError().text();
-        platform::Log::error(platform::LogChannel::Sql, sql + QStringLiteral(" : ") + reden);
-        platform::abortSilently(reden);
-    }
-    return q;
-}
 
 QVariant ofNull(const std::optional<int> &waarde)
 {
@@ -53,21 +35,21 @@ void KarrenEnBrievenBewaren(TDM_EAB &eab, int nota, const std::vector<KarKolom> 
 
     InEenTransactie([&] {
         QHash<QString, QVariant> afgedrukt; // barcode -> print date
-        QSqlQuery oud = uitvoeren(QStringLiteral("select BARCODE, AFDRUKDATUM from BRIEVEN where EAB = ? and AFGEDRUKT = 'J'"), {nota});
+        QSqlQuery oud = GebondenUitvoeren(QStringLiteral("select BARCODE, AFDRUKDATUM from BRIEVEN where EAB = ? and AFGEDRUKT = 'J'"), {nota});
         while (oud.next())
             afgedrukt.insert(oud.value(0).toString().trimmed(), oud.value(1));
 
-        uitvoeren(QStringLiteral("delete from EAB_PARTIJ_BRIEF where PARTIJ in (select NUMMER from EAB_PARTIJEN where EAB = ?)"), {nota});
-        uitvoeren(QStringLiteral("delete from EAB_KAR_BRIEF where KAR in (select NUMMER from KARREN where EAB = ?)"), {nota});
-        uitvoeren(QStringLiteral("delete from KARREN where EAB = ?"), {nota});
-        uitvoeren(QStringLiteral("delete from BRIEVEN where EAB = ?"), {nota});
+        GebondenUitvoeren(QStringLiteral("delete from EAB_PARTIJ_BRIEF where PARTIJ in (select NUMMER from EAB_PARTIJEN where EAB = ?)"), {nota});
+        GebondenUitvoeren(QStringLiteral("delete from EAB_KAR_BRIEF where KAR in (select NUMMER from KARREN where EAB = ?)"), {nota});
+        GebondenUitvoeren(QStringLiteral("delete from KARREN where EAB = ?"), {nota});
+        GebondenUitvoeren(QStringLiteral("delete from BRIEVEN where EAB = ?"), {nota});
 
         std::vector<int> karNummers(karren.size(), 0);
         for (const KarRegel &regel : indeling.karren) {
             const KarKolom &kar = karren[std::size_t(regel.kolom)];
             const int nummer = core::DM->NextNumber(QStringLiteral("KARREN"));
             karNummers[std::size_t(regel.kolom)] = nummer;
-            uitvoeren(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, KARNUMMER, AANTALPLATEN, AANTALFUSTEN, "
+            GebondenUitvoeren(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, KARNUMMER, AANTALPLATEN, AANTALFUSTEN, "
                                      "TEVERREKENEN, TEVERREKENEN_PLATEN, RFID) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                       {nummer, nota, regel.volgnummer, kar.soort.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QString(kar.soort)),
                        ofNull(kar.karnummer), kar.platen, kar.fusten,
@@ -78,7 +60,7 @@ void KarrenEnBrievenBewaren(TDM_EAB &eab, int nota, const std::vector<KarKolom> 
             const int nummer = core::DM->NextNumber(QStringLiteral("BRIEVEN"));
             const QString barcode = brief.barcode.trimmed();
             const bool wasAfgedrukt = afgedrukt.contains(barcode);
-            uitvoeren(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT, AFDRUKDATUM, BRIEFSOORT) values (?, ?, ?, ?, ?, ?)"),
+            GebondenUitvoeren(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT, AFDRUKDATUM, BRIEFSOORT) values (?, ?, ?, ?, ?, ?)"),
                       {nummer, nota, barcode, wasAfgedrukt ? QStringLiteral("J") : QStringLiteral("N"),
                        wasAfgedrukt ? afgedrukt.value(barcode) : QVariant(QMetaType(QMetaType::QDateTime)), brief.soort});
             eab.KoppelKarBrief(karNummers[std::size_t(brief.kolom)], nummer);
