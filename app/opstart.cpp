@@ -10,6 +10,7 @@
 #include "messaging/edilezer.h"
 #include "messaging/installatie.h"
 #include "orders/installatie.h"
+#include "messaging/makeeabfile.h"
 #include "masterdata/productvbn.h"
 #include "platform/abort.h"
 #include "platform/application.h"
@@ -90,6 +91,11 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     masterdata::KoppelProduktAanVBN(*p->dm);
     p->dmEab = std::make_unique<deliverynotes::TDM_EAB>();
     p->dmEab->AperaksOpnieuwInlezen = [] { messaging::EdiLezer().AperaksOpnieuwInlezen(); };
+    p->dmEab->MaakEabBestand = [](int nummer, bool a4, int soort, int account) {
+        QString bestand;
+        messaging::MakeEabFile(nummer, a4, soort, account, bestand);
+        return bestand;
+    };
     p->dmEkt = std::make_unique<orders::TDM_EKT>();
     maakModule([&] { p->dmEkt->DataModuleCreate(); });
 

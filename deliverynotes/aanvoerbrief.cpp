@@ -478,6 +478,8 @@ void Aanvoerbrief::Opslaan()
     TotalenBijwerken();
     if (m_eab.cdsEAB->state() != platform::DatasetState::Browse)
         m_eab.cdsEAB->post();
+    if (NaOpslaan)
+        NaOpslaan();
     m_nieuw = false;
 }
 

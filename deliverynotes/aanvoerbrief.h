@@ -101,6 +101,8 @@ public:
     // Writes the note's totals and letter codes; false when the user stopped
     // it at the container question.
     void Opslaan();
+    // Run at the end of every save: writes the trolleys and letters.
+    std::function<void()> NaOpslaan;
     // The note's totals (first and last letter code, lots, containers) from
     // the stored lots; part of saving, also run while lots are typed in.
     void TotalenBijwerken();

@@ -174,6 +174,13 @@ private:
     std::vector<platform::Dataset *> m_datasets;
     std::vector<platform::Dataset *> m_notaDatasets; // the eight of the current note, in open order
     int m_teVerwijderen = 0; // the row a delete is about to remove
+
+public:
+    // ---- Printing: the EAB message file --------------------------------------
+    // Writes the EAB message of note `nummer` to a file and gives its full
+    // name, empty on failure (the writer has told why). Set at start by the
+    // message side, which this module does not link; empty until then.
+    std::function<QString(int nummer, bool a4, int bestandsSoort, int beeldbankAccount)> MaakEabBestand;
 };
 
 // The one instance, set when it is created.

@@ -8,6 +8,7 @@
 #include "deliverynotes/forms/frmdlgpartijorteerkoden2.h"
 #include "deliverynotes/forms/frmeabpartijdetails.h"
 #include "deliverynotes/forms/kolomlayout.h"
+#include "deliverynotes/forms/karverdelinggrid.h"
 #include "deliverynotes/forms/partijgrid.h"
 #include "deliverynotes/partijgridmodel.h"
 #include "core/sqlliteral.h"
@@ -128,6 +129,8 @@ void TfrmAanvoerbrief::opbouwen()
 {
     setObjectName(QStringLiteral("frmAanvoerbrief"));
     setWindowTitle(QStringLiteral("Aanvoerbrief"));
+    // A correction closed before its message was made makes it the hand-written way.
+    m_maakEAB = [this] { return Afdrukken(AfdrukModus::Handgeschreven) == Afdrukroute::Uitkomst::Gemaakt; };
     setSizeGripEnabled(true);
     m_binder = std::make_unique<platform::DataBinder>(m_brief.module().cdsEAB);
     connect(m_binder.get(), &platform::DataBinder::errorOccurred, this, [](const QString &m) { platform::dialogs().warning(m); });
@@ -140,6 +143,10 @@ void TfrmAanvoerbrief::opbouwen()
     kolom->addWidget(maakProductkeuze());
     maakGrid();
     kolom->addWidget(tgPartijregels, 1);
+    m_brief.NaOpslaan = [this] { m_karren.Bewaren(); };
+    m_brief.IsNieuw() ? m_karren.Nieuw() : m_karren.Laden();
+    m_karverdeling = new KarverdelingGrid(m_karren, this);
+    kolom->addWidget(m_karverdeling);
     lbControle = benoemd(new QLabel, "lbControle");
     lbControle->setWordWrap(true);
     lbControle->setStyleSheet(QStringLiteral("color: #b00000;"));
@@ -170,9 +177,7 @@ QToolBar *TfrmAanvoerbrief::maakWerkbalk()
     acSorteerkoden = actie("acSorteerkoden", QStringLiteral("Extra Sorteerkenmerken"), [this] { acSorteerkodenExecute(); });
     acPartijregelOpslaan = actie("acPartijregelOpslaan", QStringLiteral("Partijregel opslaan"), [this] { acPartijregelOpslaanExecute(); });
     balk->addSeparator();
-    actie("acAfdrukken", QStringLiteral("Afdrukken"), nullptr);
-    actie("acVoorbeeld", QStringLiteral("Voorbeeld"), nullptr);
-    actie("acHandgeschreven", QStringLiteral("Handgeschreven"), nullptr);
+    maakAfdrukActies(balk);
     actie("acBestelling", QStringLiteral("Bestelling"), nullptr);
     actie("acMarges", QStringLiteral("marges..."), [this] {
         TfrmDlgFHMarges marges(this, m_brief.module().GetVeiling());

@@ -3,6 +3,8 @@
 // pick and the lot grid, with the editor's actions. The window stays thin:
 // its handlers read the controls and call the editor logic (aanvoerbrief.h).
 #include "deliverynotes/aanvoerbrief.h"
+#include "deliverynotes/afdrukroute.h"
+#include "deliverynotes/notakarren.h"
 
 #include <QDialog>
 
@@ -21,6 +23,7 @@ class DataBinder;
 
 namespace deliverynotes {
 
+class KarverdelingGrid;
 class PartijGridModel;
 
 class TfrmAanvoerbrief : public QDialog {
@@ -50,6 +53,13 @@ public:
     void acSluitenExecute();
     void acAnnulerenExecute();
     void Verversen();
+
+    // Printing (frmaanvoerbriefafdrukken.cpp).
+    void acAfdrukkenExecute(AfdrukModus modus);
+    // One run of the printing road; the note and its trolleys shown again.
+    Afdrukroute::Uitkomst Afdrukken(AfdrukModus modus);
+    void acPDFModeExecute();
+    NotaKarren &karren() { return m_karren; }
 
 protected:
     void done(int resultaat) override;
@@ -88,6 +98,11 @@ private:
     bool m_sluitenToegestaan = false;
     std::function<bool()> m_maakEAB;
     QByteArray m_ontwerpLayout; // the grid's own columns, before any saved layout
+    NotaKarren m_karren{m_brief};
+    KarverdelingGrid *m_karverdeling = nullptr;
+    QAction *acAfdrukken = nullptr;
+    void maakAfdrukActies(QToolBar *balk);
+    bool VolgendeBrief();
 };
 
 } // namespace deliverynotes

@@ -1,0 +1,342 @@
+#include "deliverynotes/afdrukroute.h"
+
+#include "core/briefnummers.h"
+#include "core/dm.h"
+#include "deliverynotes/aanvoerbrief.h"
+#include "deliverynotes/aanvoerbriefafdrukken.h"
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/gebondensql.h"
+#include "deliverynotes/transactie.h"
+#include "platform/abort.h"
+#include "platform/dialogs.h"
+
+#include <QDate>
+#include <QFile>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace deliverynotes {
+
+using core::TVeiling;
+using core::TVestiging;
+using platform::Answer;
+using platform::Buttons;
+using platform::DialogIcon;
+
+namespace {
+
+platform::Field &instelling(const char *kolom)
+{
+    return core::DM->cdsAlginst->fieldByName(QString::fromLatin1(kolom));
+}
+
+platform::Field &notaVeld(const char *kolom)
+{
+    return DM_EAB->cdsEAB->fieldByName(QString::fromLatin1(kolom));
+}
+
+
+// The 1-based position of a site in FH_A4_COPY for clock copies; the
+// mediated position follows it.
+int kopiePositie(TVestiging vestiging)
+{
+    switch (vestiging) {
+    case TVestiging::vesBleiswijk: return 1;
+    case TVestiging::vesEelde: return 3;
+    case TVestiging::vesNaaldwijk: return 5;
+    case TVestiging::vesRijnsburg: return 7;
+    case TVestiging::vesRheinMaas: return 11;
+    default: return 13;
+    }
+}
+
+} // namespace
+
+A4KopieInstellingen A4KopieInstellingenUitAlginst()
+{
+    return {instelling("FH_A4_COPY").asString(),   instelling("FH_KOPIE_K").asInteger(),
+            instelling("FH_KOPIE_B").asInteger(),  instelling("VBA_COPY_K").asInteger(),
+            instelling("VBA_COPY_B").asInteger(),  instelling("PLANTION_COPY_KLOK").asInteger(),
+            instelling("PLANTION_COPY_BB").asInteger()};
+}
+
+int A4KopieenVanInstelling(TVestiging vestiging, bool klok, const A4KopieInstellingen &k)
+{
+    switch (vestiging) {
+    case TVestiging::vesAalsmeer: return klok ? k.vbaKlok : k.vbaBemiddeld;
+    case TVestiging::vesEde:
+    case TVestiging::vesPlantion: return klok ? k.plantionKlok : k.plantionBemiddeld;
+    default: break;
+    }
+    const int positie = kopiePositie(vestiging) + (klok ? 0 : 1);
+    const bool aan = positie <= k.fhA4Copy.size() && k.fhA4Copy.at(positie - 1).toUpper() == u'J';
+    return aan ? (klok ? k.fhKlok : k.fhBemiddeld) : 0;
+}
+
+int A4Kopieen(bool a4Kopie, int vanInstelling)
+{
+    return a4Kopie ? std::max(vanInstelling, 1) : 0;
+}
+
+BriefAfdrukOpties AfdrukOptiesVan(TVeiling veiling, bool a4, const AfdrukInstellingen &i, bool voorbeeld, int kopieen)
+{
+    BriefAfdrukOpties o;
+    o.a4 = a4;
+    o.naw = i.naw;
+    o.prijzen = i.prijs;
+    o.voorbeeld = voorbeeld;
+    o.karvolgnummer = i.karvolgnummerAfdrukken;
+    o.kopieen = kopieen;
+    switch (veiling) {
+    case TVeiling::Aalsmeer:
+    case TVeiling::Ai2:
+        o.blanco = veiling == TVeiling::Aalsmeer && a4 && i.blancoA4;
+        o.ordernummers = i.koperOrdernummer;
+        o.aanvullendeInfo = i.aanvullendeInfo;
+        break;
+    case TVeiling::Plantion:
+        o.blanco = true;
+        o.ordernummers = i.koperOrdernummer;
+        break;
+    default:
+        o.eersteKarvolgnummer = i.eersteKarvolgnummer;
+        o.vrijeTekst = i.fhBriefTekst;
+        o.bloemistenklok = i.bloemistenklok;
+        break;
+    }
+    return o;
+}
+
+AfdrukControle ControleerVoorAfdrukken(const AfdrukControleWaarden &w, const Controlemeldingen &partijen)
+{
+    AfdrukControle uit;
+    if (w.bemiddeld && w.kopernummer.trimmed().isEmpty())
+        uit.fouten << QStringLiteral(" - Koper niet ingevuld\r");
+    uit.fouten << partijen.fouten;
+    uit.waarschuwingen << partijen.waarschuwingen;
+    if (w.klok && w.veiling != TVeiling::Plantion && w.opstelblok.trimmed().isEmpty())
+        uit.fouten << QStringLiteral(" - Opstelblok niet ingevuld\r");
+    if (!w.iedereKarEenBrief && !w.bdo) {
+        if (w.karren == 1)
+            uit.iedereKarEenBriefZetten = true;
+        else
+            uit.fouten << QStringLiteral(" - Alleen bij vestiging ZON of bij BDO (Connect) mag worden volstaan met 1 brief.\r");
+    }
+    if (w.veiling == TVeiling::Aalsmeer && w.klok && w.kwaliteitOntbreekt)
+        uit.fouten << QStringLiteral("- Kwaliteitscode is verplicht bij Aalsmeer\r");
+    return uit;
+}
+
+std::optional<QString> DubbeleSorteerkode(QStringList codes)
+{
+    std::sort(codes.begin(), codes.end(), [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    for (int i = 1; i < codes.size(); ++i)
+        if (codes.at(i).compare(codes.at(i - 1), Qt::CaseInsensitive) == 0)
+            return codes.at(i);
+    return std::nullopt;
+}
+
+QString DubbeleSorteerkodeMelding(const QString &code, int partij)
+{
+    return QStringLiteral("Dubbele sorteerkoden zijn niet toegestaan!\n\rSorteerkode ") + code + QStringLiteral(" op partij ")
+           + QString::number(partij)
+           + QStringLiteral("komt méér dan 1 keer voor. EAB zal worden afgekeurd. Pas de gegevens aan.");
+}
+
+Afdrukroute::Afdrukroute(Aanvoerbrief &brief)
+    : m_brief(brief)
+{
+}
+
+bool Afdrukroute::controlesVoorAfdrukken()
+{
+    TDM_EAB &eab = m_brief.module();
+    const int nota = m_brief.Nummer();
+    AfdrukControleWaarden w;
+    w.bemiddeld = eab.IsConnect();
+    w.kopernummer = notaVeld("KOPER_NUMMER").asString();
+    w.klok = eab.IsKlok();
+    w.veiling = eab.GetVeiling();
+    w.opstelblok = notaVeld("OPSTELBLOK").asString();
+    w.iedereKarEenBrief = notaVeld("IEDERE_KAR_EEN_BRIEF").asString().trimmed() != QStringLiteral("N");
+    w.bdo = eab.IsBDO();
+    w.karren = core::DM->Get_IntValue(QStringLiteral("select count(*) from KARREN where EAB = %1").arg(nota));
+    if (w.karren == 0)
+        w.karren = notaVeld("AANTALKARREN").asInteger();
+    w.kwaliteitOntbreekt = core::DM->Get_IntValue(
+                               QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1 and coalesce(trim(KWALITEIT), '') = ''").arg(nota))
+                           > 0;
+    const AfdrukControle controle = ControleerVoorAfdrukken(w, m_brief.PartijregelsControleren());
+    if (controle.iedereKarEenBriefZetten) {
+        m_brief.ZetVeld(QStringLiteral("IEDERE_KAR_EEN_BRIEF"), QStringLiteral("J"));
+        if (eab.cdsEAB->state() != platform::DatasetState::Browse)
+            eab.cdsEAB->post();
+    }
+    if (!controle.fouten.isEmpty()) {
+        platform::dialogs().showMessage(QStringLiteral("Controleer de volgende gegevens: \r") + controle.fouten.join(QString()));
+        return false;
+    }
+    if (!controle.waarschuwingen.isEmpty()
+        && platform::dialogs().ask(QStringLiteral("Let op ! \r") + controle.waarschuwingen.join(QString())
+                                       + QStringLiteral("\rWeet u zeker dat dit correct is?"),
+                                   Buttons::YesCancel, DialogIcon::Warning, Answer::Cancel)
+               != Answer::Yes)
+        return false;
+
+    // Feature codes with a value, of the lot row and of its extra sort codes.
+    QSqlQuery lots = GebondenUitvoeren(QStringLiteral("select NUMMER, VOLGNUMMER, SK1, SK1_WAARDE, SK2, SK2_WAARDE, SK3, SK3_WAARDE, SK4, SK4_WAARDE "
+                                              "from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER"),
+                               {nota});
+    while (lots.next()) {
+        QStringList codes;
+        for (int i = 0; i < 4; ++i)
+            if (!lots.value(3 + 2 * i).toString().trimmed().isEmpty())
+                codes << lots.value(2 + 2 * i).toString().trimmed();
+        QSqlQuery extra = GebondenUitvoeren(QStringLiteral("select SORTEERKODE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
+                                                   "and coalesce(trim(WAARDE), '') <> ''"),
+                                    {lots.value(0)});
+        while (extra.next())
+            codes << extra.value(0).toString().trimmed();
+        if (const auto dubbel = DubbeleSorteerkode(codes)) {
+            platform::dialogs().error(DubbeleSorteerkodeMelding(*dubbel, lots.value(1).toInt()));
+            return false;
+        }
+    }
+    return true;
+}
+
+Afdrukroute::Uitkomst Afdrukroute::Afdrukken(AfdrukModus modus, const AfdrukInstellingen &instellingen,
+                                             const BriefBestemming &bestemming, bool correctie, bool *eabGemaakt)
+{
+    TDM_EAB &eab = m_brief.module();
+    const bool wasVerzonden = !notaVeld("VERZONDEN").isNull();
+    if (wasVerzonden
+        && platform::dialogs().ask(QStringLiteral("LET OP! Deze Brief/EAB is al een keer verzonden. Controleer de barcoden, en vergeet niet "
+                                                  "de EAB nogmaals te verzenden bij wijzigingen."),
+                                   Buttons::OkCancel, DialogIcon::Warning, Answer::Ok)
+               != Answer::Ok)
+        return Uitkomst::Gestopt;
+    // Saving writes the trolleys and letters too (Aanvoerbrief::NaOpslaan).
+    m_brief.Opslaan();
+    if (!controlesVoorAfdrukken())
+        return Uitkomst::Gestopt;
+
+    const bool a4 = m_brief.A4();
+    if (modus != AfdrukModus::Handgeschreven) {
+        const int kopieen = A4Kopieen(instellingen.a4Kopie,
+                                      A4KopieenVanInstelling(eab.GetEindvestiging(), eab.IsKlok(), A4KopieInstellingenUitAlginst()));
+        DrukAanvoerbrievenAf(AfdrukOptiesVan(eab.GetVeiling(), a4, instellingen, modus == AfdrukModus::Voorbeeld, kopieen), bestemming);
+    }
+    if (modus == AfdrukModus::Voorbeeld)
+        return Uitkomst::Voorbeeld;
+
+    const bool correct = modus == AfdrukModus::Handgeschreven
+                         || platform::dialogs().ask(QStringLiteral("Is de brief correct afgedrukt ? "), Buttons::YesNo,
+                                                    DialogIcon::Confirmation, Answer::Yes)
+                                == Answer::Yes;
+    if (correct) {
+        if (!EABMaken(a4))
+            return Uitkomst::Gestopt;
+        if (correctie) {
+            if (wasVerzonden)
+                platform::dialogs().showMessage(QStringLiteral("Er is een nieuwe EAB gemaakt op basis van de (eventuele) correctie(s). "
+                                                               "Verstuur deze om de eerder gemaakte te vervangen..."));
+            if (eabGemaakt)
+                *eabGemaakt = true;
+        }
+        return Uitkomst::Gemaakt;
+    }
+    if (platform::dialogs().ask(QStringLiteral("Barcode ophogen ?"), Buttons::YesNo, DialogIcon::Confirmation, Answer::No) == Answer::Yes) {
+        BarcodeOphogen(a4);
+        m_brief.BarcodesBepalen(false);
+    }
+    m_brief.ZetVeld(QStringLiteral("EERSTE_BARCODE"), QVariant());
+    m_brief.ZetVeld(QStringLiteral("LAATSTE_BARCODE"), QVariant());
+    if (eab.cdsEAB->state() != platform::DatasetState::Browse)
+        eab.cdsEAB->post();
+    return Uitkomst::NietCorrect;
+}
+
+bool Afdrukroute::EABMaken(bool a4)
+{
+    TDM_EAB &eab = m_brief.module();
+    const int nota = m_brief.Nummer();
+    const bool wasVerzonden = !notaVeld("VERZONDEN").isNull();
+    if (wasVerzonden
+        && platform::dialogs().ask(QStringLiteral("De eerder verzonden EAB zal worden vervangen door de nu aangemaakte EAB."),
+                                   Buttons::OkCancel, DialogIcon::Information, Answer::Ok)
+               != Answer::Ok)
+        return false;
+
+    if (!eab.MaakEabBestand) {
+        platform::dialogs().error(QStringLiteral("Fout bij het maken van het EAB-bestand. Controleer de gegevens"));
+        return false;
+    }
+    const QString bestand = eab.MaakEabBestand(nota, a4, 1, eab.GetBeeldbankAccount());
+    QFile file(bestand);
+    if (bestand.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        platform::dialogs().error(QStringLiteral("Fout bij het maken van het EAB-bestand. Controleer de gegevens"));
+        return false;
+    }
+    const QString bericht = QString::fromLatin1(file.readAll());
+    file.close();
+
+    // The stored message, its date and barcodes, the order lines and the
+    // letters' printed flag go in together: after a failure the note has no
+    // new message and the letters stay as they were.
+    const QString eerste = notaVeld("EERSTE_BARCODE").asString();
+    const QString laatste = notaVeld("LAATSTE_BARCODE").asString();
+    try {
+        InEenTransactie([&] {
+            GebondenUitvoeren(QStringLiteral("update EAB set BERICHT = ?, AANGEMAAKT = ?, EERSTE_BARCODE = ?, LAATSTE_BARCODE = ?%1 where NUMMER = ?")
+                          .arg(wasVerzonden ? QStringLiteral(", VERZONDEN = NULL, SOORT = '9'") : QString()),
+                      {bericht, QDate::currentDate().startOfDay(), eerste, laatste, nota});
+            QSqlQuery items = GebondenUitvoeren(QStringLiteral("select INTERN_ORDERNUMMER, ITEM from EAB_PARTIJEN where EAB = ?"), {nota});
+            while (items.next()) {
+                if (items.value(1).toInt() <= 0)
+                    continue;
+                const QVariantList sleutel{items.value(0).toInt(), items.value(1).toInt()};
+                GebondenUitvoeren(QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ?"), QVariantList{nota} + sleutel);
+                GebondenUitvoeren(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5 where (ORDERNUMMER = ? and ITEM = ?) "
+                                         "and (RESP_STATUS = 0 or RESP_STATUS is null)"),
+                          sleutel);
+            }
+            GebondenUitvoeren(QStringLiteral("update BRIEVEN set AFGEDRUKT = 'J', AFDRUKDATUM = ? where EAB = ?"), {QDateTime::currentDateTime(), nota});
+        });
+    } catch (const platform::SilentAbort &fout) {
+        platform::dialogs().warning(QStringLiteral("De EAB is niet opgeslagen: ") + fout.reason());
+        QFile::remove(bestand);
+        eab.cdsEAB->refresh();
+        return false;
+    }
+    eab.cdsEAB->refresh();
+    if (eab.cdsBrieven->active())
+        eab.cdsBrieven->refresh();
+
+    if (!m_brief.AlleenInzien() && !m_brief.CodeVast())
+        BarcodeOphogen(a4);
+    if (!QFile::remove(bestand))
+        platform::dialogs().showMessage(QStringLiteral("Tijdelijk aangemaakte EAB-bestand kan niet verwijderd worden: ") + bestand);
+    return true;
+}
+
+void Afdrukroute::BarcodeOphogen(bool a4)
+{
+    TDM_EAB &eab = m_brief.module();
+    const TVeiling veiling = eab.GetVeiling();
+    if (veiling == TVeiling::Onbepaald) {
+        platform::dialogs().showMessage(QStringLiteral("Veiling onbepaald/ongeldig. Procedure EerstvolgendeBarcode_Bijwerken "));
+        return;
+    }
+    if (veiling == TVeiling::FloraHolland && a4) {
+        core::DM->ExecSQL(QStringLiteral("delete from Briefnummers where gebruikt='J' "));
+        if (core::DM->cdsBriefnummers->active())
+            core::DM->cdsBriefnummers->refresh();
+        return;
+    }
+    const QString laatste = notaVeld("LAATSTE_BARCODE").asString().trimmed();
+    eab.Set_BarcodeInDB(core::Get_VolgendeBarcode(m_brief.Nummer(), veiling, laatste, a4, true, 0));
+}
+
+} // namespace deliverynotes

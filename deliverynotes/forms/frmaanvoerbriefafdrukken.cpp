@@ -1,0 +1,84 @@
+// TfrmAanvoerbrief: the print actions ("Afdrukken", "Voorbeeld",
+// "Handgeschreven", PDF mode) and the question for a next note. The road
+// itself is Afdrukroute (afdrukroute.h).
+#include "core/afdrukmodus.h"
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/forms/frmaanvoerbrief.h"
+#include "deliverynotes/forms/karverdelinggrid.h"
+#include "deliverynotes/volgendebrief.h"
+#include "platform/actiebewaking.h"
+#include "platform/dialogs.h"
+
+#include <QAction>
+#include <QToolBar>
+
+namespace deliverynotes {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::DialogIcon;
+
+void TfrmAanvoerbrief::maakAfdrukActies(QToolBar *balk)
+{
+    const auto actie = [this, balk](const char *naam, const QString &tekst, AfdrukModus modus) {
+        auto *a = new QAction(tekst, this);
+        a->setObjectName(QString::fromLatin1(naam));
+        connect(a, &QAction::triggered, this, [this, modus] { platform::voerBewaaktUit([&] { acAfdrukkenExecute(modus); }); });
+        balk->addAction(a);
+        return a;
+    };
+    acAfdrukken = actie("acAfdrukken", core::BrievenAlsPDF ? QStringLiteral("PDF") : QStringLiteral("Afdrukken"), AfdrukModus::Afdrukken);
+    actie("acVoorbeeld", QStringLiteral("Voorbeeld"), AfdrukModus::Voorbeeld);
+    const bool commercieel = m_brief.module().GetBerichtType() == core::TBerichtType::btVVM_Commerciele;
+    actie("acHandgeschreven", commercieel ? QStringLiteral("Maak EAB") : QStringLiteral("Handgeschreven"), AfdrukModus::Handgeschreven);
+    auto *pdf = new QAction(QStringLiteral("PDF"), this);
+    pdf->setObjectName(QStringLiteral("acPDFMode"));
+    pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+    pdf->setShortcutContext(Qt::WindowShortcut);
+    connect(pdf, &QAction::triggered, this, [this] { platform::voerBewaaktUit([this] { acPDFModeExecute(); }); });
+    addAction(pdf);
+}
+
+void TfrmAanvoerbrief::acPDFModeExecute()
+{
+    core::BrievenAlsPDF = platform::dialogs().ask(QStringLiteral("Brieven als PDF genereren ?"), Buttons::YesNo,
+                                                  DialogIcon::Confirmation, Answer::No)
+                          == Answer::Yes;
+    acAfdrukken->setText(core::BrievenAlsPDF ? QStringLiteral("PDF") : QStringLiteral("Afdrukken"));
+}
+
+Afdrukroute::Uitkomst TfrmAanvoerbrief::Afdrukken(AfdrukModus modus)
+{
+    AfdrukInstellingen instellingen;
+    instellingen.eersteKarvolgnummer = m_karren.eersteKarvolgnummer;
+    BriefBestemming bestemming;
+    bestemming.pdf = core::BrievenAlsPDF;
+    Afdrukroute route(m_brief);
+    const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(modus, instellingen, bestemming);
+    Verversen();
+    m_karverdeling->Verversen();
+    return uitkomst;
+}
+
+void TfrmAanvoerbrief::acAfdrukkenExecute(AfdrukModus modus)
+{
+    if (Afdrukken(modus) == Afdrukroute::Uitkomst::Gemaakt && !VolgendeBrief())
+        accept();
+}
+
+bool TfrmAanvoerbrief::VolgendeBrief()
+{
+    const Answer antwoord = platform::dialogs().ask(QStringLiteral("Wilt u nog een brief aanmaken?"), Buttons::YesNoCancel,
+                                                    DialogIcon::Information, Answer::Yes);
+    if (antwoord == Answer::No)
+        return false;
+    if (antwoord == Answer::Yes) {
+        const VorigeBrief vorige = OnthoudVorigeBrief(m_brief.module(), m_karren);
+        VolgendeBriefMaken(m_brief, m_karren, vorige, false, false);
+        Verversen();
+        m_karverdeling->Verversen();
+    }
+    return true;
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,172 @@
+#include "deliverynotes/forms/karverdelinggrid.h"
+
+#include "deliverynotes/notakarren.h"
+#include "platform/actiebewaking.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace deliverynotes {
+
+namespace {
+
+const QColor restkarKleur(255, 236, 200);
+const QColor monsterkarKleur(220, 235, 255);
+
+} // namespace
+
+KarverdelingGrid::KarverdelingGrid(NotaKarren &karren, QWidget *parent)
+    : QWidget(parent)
+    , m_karren(karren)
+{
+    setObjectName(QStringLiteral("pnlKarverdeling"));
+    auto *kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    auto *tellingen = new QHBoxLayout;
+    auto groep = [tellingen](std::initializer_list<std::pair<const char *, QSpinBox *>> velden) {
+        auto *f = new QFormLayout;
+        for (const auto &[label, veld] : velden)
+            f->addRow(QString::fromUtf8(label), veld);
+        tellingen->addLayout(f);
+    };
+    seTotaalAantalKarren = spin("seTotaalAantalKarren", 200);
+    seTotaalLegborden = spin("seTotaalLegborden", 9999);
+    seGP_FustenPerKar = spin("seGP_FustenPerKar", 9999);
+    seGP_LegbordenPerKar = spin("seGP_LegbordenPerKar", 99);
+    seGP_RestEenheden = spin("seGP_RestEenheden", 9999);
+    seGP_RestkarLegborden = spin("seGP_RestkarLegborden", 99);
+    seMonsterkarAantalKarren = spin("seMonsterkarAantalKarren", 99);
+    seMonsterkarAantalFustenPerKar = spin("seMonsterkarAantalFustenPerKar", 9999);
+    seMonsterkarLegbordenPerKar = spin("seMonsterkarLegbordenPerKar", 99);
+    seKarvolgnr = spin("seKarvolgnr", 9999);
+    groep({{"aantal karren", seTotaalAantalKarren}, {"aantal legborden", seTotaalLegborden}});
+    groep({{"Fust per kar", seGP_FustenPerKar}, {"Legborden per kar", seGP_LegbordenPerKar}});
+    groep({{"Fusten op restkar", seGP_RestEenheden}, {"Legborden restkar", seGP_RestkarLegborden}});
+    groep({{"Monsterkarren", seMonsterkarAantalKarren}, {"Fust per monsterkar", seMonsterkarAantalFustenPerKar},
+           {"Legborden per monsterkar", seMonsterkarLegbordenPerKar}});
+    groep({{"Karvolgnummer 1e kar", seKarvolgnr}});
+    tellingen->addStretch(1);
+    kolom->addLayout(tellingen);
+
+    tgKarverdeling = new QTableWidget(AantalKarRijen, 1, this);
+    tgKarverdeling->setObjectName(QStringLiteral("tgKarverdeling"));
+    tgKarverdeling->verticalHeader()->hide();
+    kolom->addWidget(tgKarverdeling, 1);
+    connect(tgKarverdeling, &QTableWidget::itemChanged, this, &KarverdelingGrid::celGewijzigd);
+    Verversen();
+}
+
+QSpinBox *KarverdelingGrid::spin(const char *naam, int maximum)
+{
+    auto *s = new QSpinBox(this);
+    s->setObjectName(QString::fromLatin1(naam));
+    s->setRange(0, maximum);
+    connect(s, &QSpinBox::valueChanged, this, [this, s] {
+        if (!m_vullen)
+            platform::voerBewaaktUit([&] { waardeGewijzigd(s); });
+    });
+    return s;
+}
+
+void KarverdelingGrid::waardeGewijzigd(QSpinBox *bron)
+{
+    KarTelling &t = m_karren.telling;
+    const int waarde = bron->value();
+    Wijziging wijziging = Wijziging::Overig;
+    if (bron == seTotaalAantalKarren) {
+        t.karren = waarde;
+        m_karren.fustentotaal = FustentotaalVanKarren(t);
+        wijziging = Wijziging::AantalKarren;
+    } else if (bron == seTotaalLegborden) {
+        m_karren.totaalLegborden = waarde;
+        wijziging = Wijziging::TotaalLegborden;
+    } else if (bron == seGP_FustenPerKar) {
+        m_karren.FustenPerKarGewijzigd(waarde);
+        wijziging = Wijziging::Aantallen;
+    } else if (bron == seGP_LegbordenPerKar) {
+        t.legbordenPerKar = waarde;
+        m_karren.totaalLegborden = t.legbordenPerKar * t.volleKarren() + t.restLegborden;
+        wijziging = Wijziging::Aantallen;
+    } else if (bron == seGP_RestEenheden || bron == seGP_RestkarLegborden) {
+        (bron == seGP_RestEenheden ? t.restEenheden : t.restLegborden) = waarde;
+        if (t.restEenheden > 0 && t.karren < 2)
+            t.karren = 2;
+        m_karren.fustentotaal = FustentotaalVanKarren(t);
+        m_karren.totaalLegborden = t.legbordenPerKar * t.volleKarren() + t.restLegborden;
+        wijziging = Wijziging::Restkar;
+    } else if (bron == seMonsterkarAantalKarren || bron == seMonsterkarAantalFustenPerKar) {
+        (bron == seMonsterkarAantalKarren ? t.monsterkarren : t.monsterFustenPerKar) = waarde;
+        m_karren.fustentotaal = FustentotaalVanKarren(t);
+        wijziging = Wijziging::AantalMonsterkarren;
+    } else if (bron == seMonsterkarLegbordenPerKar) {
+        t.monsterLegbordenPerKar = waarde;
+        wijziging = Wijziging::MonsterLegborden;
+    } else if (bron == seKarvolgnr) {
+        m_karren.eersteKarvolgnummer = waarde;
+    }
+    m_karren.Berekenen(wijziging);
+    Verversen();
+}
+
+void KarverdelingGrid::celGewijzigd(QTableWidgetItem *item)
+{
+    if (m_vullen || item->column() == 0)
+        return;
+    platform::voerBewaaktUit([&] { m_karren.CelGewijzigd(item->column() - 1, KarRij(item->row()), item->text()); });
+}
+
+void KarverdelingGrid::Verversen()
+{
+    m_vullen = true;
+    const KarTelling &t = m_karren.telling;
+    const std::pair<QSpinBox *, int> waarden[] = {
+        {seTotaalAantalKarren, t.karren},           {seTotaalLegborden, m_karren.totaalLegborden},
+        {seGP_FustenPerKar, t.fustenPerKar},         {seGP_LegbordenPerKar, t.legbordenPerKar},
+        {seGP_RestEenheden, t.restEenheden},         {seGP_RestkarLegborden, t.restLegborden},
+        {seMonsterkarAantalKarren, t.monsterkarren}, {seMonsterkarAantalFustenPerKar, t.monsterFustenPerKar},
+        {seMonsterkarLegbordenPerKar, t.monsterLegbordenPerKar}, {seKarvolgnr, m_karren.eersteKarvolgnummer}};
+    for (const auto &[veld, waarde] : waarden)
+        veld->setValue(waarde);
+
+    const auto &kolommen = m_karren.kolommen();
+    tgKarverdeling->clear();
+    tgKarverdeling->setColumnCount(int(kolommen.size()) + 1);
+    QStringList koppen{QString()};
+    for (int k = 0; k < int(kolommen.size()); ++k)
+        koppen << m_karren.Kop(k);
+    tgKarverdeling->setHorizontalHeaderLabels(koppen);
+    for (int rij = 0; rij < AantalKarRijen; ++rij) {
+        auto *label = new QTableWidgetItem(KarRijLabel(KarRij(rij)));
+        label->setFlags(Qt::ItemIsEnabled);
+        tgKarverdeling->setItem(rij, 0, label);
+    }
+    for (int k = 0; k < int(kolommen.size()); ++k) {
+        const KarKolom &c = kolommen[std::size_t(k)];
+        const QString cellen[AantalKarRijen] = {
+            c.barcode, QString::number(c.fusten), QString::number(c.platen),
+            c.karnummer ? QString::number(*c.karnummer) : QString(), c.teVerrekenen ? QStringLiteral("J") : QStringLiteral("N"),
+            c.teVerrekenenPlaten ? QString::number(*c.teVerrekenenPlaten) : QString(), c.rfid};
+        const bool monster = k < t.monsterkarren;
+        const bool rest = t.heeftRestkar() && k == int(kolommen.size()) - 1 && !monster;
+        for (int rij = 0; rij < AantalKarRijen; ++rij) {
+            auto *cel = new QTableWidgetItem(cellen[rij]);
+            if (monster || rest)
+                cel->setBackground(monster ? monsterkarKleur : restkarKleur);
+            if (monster && k == 0 && rij == 0) {
+                QFont vet = cel->font();
+                vet.setBold(true);
+                cel->setFont(vet);
+            }
+            tgKarverdeling->setItem(rij, k + 1, cel);
+        }
+    }
+    m_vullen = false;
+}
+
+} // namespace deliverynotes

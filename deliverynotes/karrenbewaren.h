@@ -1,0 +1,19 @@
+#pragma once
+// Writes a delivery note's trolleys, letters and the links between trolleys,
+// letters and lots (`KarrenEnBrievenBewaren`): the note's old rows go and the
+// new ones are written in one transaction, so a failure leaves the stored
+// rows as they were. A letter whose barcode was printed before the rewrite
+// stays printed (AFGEDRUKT and AFDRUKDATUM carried over): its paper is
+// already on the trolley.
+#include "deliverynotes/karverdeling.h"
+
+namespace deliverynotes {
+
+class TDM_EAB;
+
+// The warnings of the letter division ("Ongeldige SoortKar…") are shown and
+// the writing goes on. The module's trolley and letter datasets are refreshed.
+void KarrenEnBrievenBewaren(TDM_EAB &eab, int nota, const std::vector<KarKolom> &karren,
+                            const std::vector<PartijRegel> &partijen, const BriefKeuze &keuze);
+
+} // namespace deliverynotes

@@ -1,0 +1,74 @@
+#pragma once
+// The trolleys of the note open in the editor: the header counts, one
+// column per trolley with its barcode, containers, shelves, trolley number,
+// settlement and RFID, the distribution-changed flag, and the writing of
+// trolleys and letters on save. The trolley grid (forms/karverdelinggrid.h)
+// shows and edits these columns; the rules are those of karverdeling.h.
+#include "deliverynotes/karverdeling.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace deliverynotes {
+
+class Aanvoerbrief;
+
+// Rows of the trolley grid below its heading (row 0 is "1e Barcode").
+enum class KarRij { Barcode = 0, Fusten, Platen, Karnummer, TeVerrekenen, TeVerrekenenPlaten, RFID };
+inline constexpr int AantalKarRijen = 7;
+QString KarRijLabel(KarRij rij);
+
+class NotaKarren {
+public:
+    explicit NotaKarren(Aanvoerbrief &brief);
+
+    // A new note: one trolley (plus one sample trolley for a note with a
+    // sample trolley before the clock), then the distribution.
+    void Nieuw();
+    // An existing note, from its stored trolleys.
+    void Laden();
+
+    KarTelling telling;
+    int fustentotaal = 0;
+    int totaalLegborden = 0;
+    int aantalPlaten = 0;
+    int eersteKarvolgnummer = 1;
+    QString verzamelbrief;
+
+    const std::vector<KarKolom> &kolommen() const { return m_kolommen; }
+    const std::vector<int> &tags() const { return m_tags; }
+    // The column heading: "M1", "M2", ... for sample trolleys, then "1", "2", ...
+    QString Kop(int kolom) const;
+
+    // `KarverdelingBerekenen`: containers, plates, settlement, barcodes and tags again.
+    void Berekenen(Wijziging wijziging);
+    // `KarBarcodesBepalen`: row 1 of every column (not in view-only or reuse-barcode mode).
+    void BarcodesBepalen();
+    // "Fust per kar": a note with one lot row takes it as that row's
+    // containers; with more rows the user is told to change the rows.
+    void FustenPerKarGewijzigd(int fusten);
+    // A cell typed in the grid; rows 5 and 6 update the note's settlement totals.
+    void CelGewijzigd(int kolom, KarRij rij, const QString &tekst);
+
+    bool Gewijzigd() const { return m_gewijzigd; }
+    void MarkeerGewijzigd() { m_gewijzigd = true; }
+
+    // Part of saving: the warning above 200 trolleys, the note's trolley
+    // count and first and last barcode, and (when changed) the trolleys and
+    // letters written again.
+    void Bewaren();
+
+private:
+    QString notaVeld(const char *naam) const;
+    bool iedereKarEenBrief() const;
+    int partijregels() const;
+    void kolommenZetten(bool uitAantallen);
+
+    Aanvoerbrief &m_brief;
+    std::vector<KarKolom> m_kolommen;
+    std::vector<int> m_tags;
+    bool m_gewijzigd = false;
+};
+
+} // namespace deliverynotes

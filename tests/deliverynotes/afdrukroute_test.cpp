@@ -1,0 +1,207 @@
+// The printing road end to end on a real database: a new FloraHolland note
+// printed to PDF, confirmed, its message stored by a stand-in message
+// writer, order lines linked and the letter-number counter moved on; and
+// every way the road stops without pretending success.
+#include "core/briefnummers.h"
+#include "deliverynotes/aanvoerbrief.h"
+#include "deliverynotes/afdrukroute.h"
+#include "deliverynotes/notakarren.h"
+#include "tests/deliverynotes/aanvoerbrieffixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace deliverynotes;
+using Kind = testsupport::ScriptedDialogs::Kind;
+
+namespace {
+
+const QString correct = QStringLiteral("Is de brief correct afgedrukt ? ");
+
+struct RouteFixture : AanvoerbriefFixture {
+    QTemporaryDir map;
+    Aanvoerbrief brief{eab};
+    NotaKarren karren{brief};
+    Afdrukroute route{brief};
+    QString writerBestand; // what the stand-in writer wrote last
+    bool writerFaalt = false;
+    int writerNota = 0;
+
+    // A clock note at Naaldwijk with one lot from order 7, item 1.
+    RouteFixture()
+    {
+        eab.MaakEabBestand = [this](int nota, bool, int soort, int) {
+            writerNota = nota;
+            EXPECT_EQ(soort, 1);
+            if (writerFaalt)
+                return QString();
+            writerBestand = map.filePath(QStringLiteral("091225.1.txt"));
+            QFile uit(writerBestand);
+            uit.open(QIODevice::WriteOnly);
+            uit.write(QStringLiteral("UNB+UNOA:3+8714231208733'UNH+1+FLOWAV:D:96A:UN:ABC'BGM+351+%1'").arg(nota).toLatin1());
+            return writerBestand;
+        };
+        brief.NaOpslaan = [this] { karren.Bewaren(); };
+        brief.Nieuw(klokBloemen());
+        EXPECT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
+        brief.ZetVeld(QStringLiteral("OPSTELBLOK"), QStringLiteral("A12"));
+        sql(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, RESP_STATUS) values (7, 1, 0)"));
+        eab.cdsPartijen->edit();
+        eab.cdsPartijen->fieldByName(QStringLiteral("INTERN_ORDERNUMMER")).setAsInteger(7);
+        eab.cdsPartijen->fieldByName(QStringLiteral("ITEM")).setAsInteger(1);
+        eab.cdsPartijen->post();
+        karren.Nieuw();
+        fx.dialogs.clear();
+    }
+
+    Afdrukroute::Uitkomst afdrukken(AfdrukModus modus)
+    {
+        return route.Afdrukken(modus, {}, {true, {}, map.path()});
+    }
+    QString notaTekst(const char *kolom)
+    {
+        return tekst(QStringLiteral("select %1 from EAB where NUMMER = %2").arg(QLatin1String(kolom)).arg(brief.Nummer()));
+    }
+    int pdfs() { return int(QDir(map.path()).entryList({QStringLiteral("*.pdf")}).size()); }
+    QString teller() { return tekst(QStringLiteral("select FHBARKODE from ALGINST")); }
+    QString afgedrukt()
+    {
+        return tekst(QStringLiteral("select list(distinct coalesce(AFGEDRUKT, '-')) from BRIEVEN where EAB = %1").arg(brief.Nummer()));
+    }
+};
+
+} // namespace
+
+TEST(Afdrukroute, AConfirmedPrintStoresTheMessageLinksTheOrderAndMovesTheCounterOn)
+{
+    RouteFixture f;
+    f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+    ASSERT_EQ(f.afdrukken(AfdrukModus::Afdrukken), Afdrukroute::Uitkomst::Gemaakt)
+        << f.fx.dialogs.texts().join('|').toStdString();
+
+    EXPECT_EQ(f.pdfs(), 1);
+    EXPECT_TRUE(f.fx.dialogs.texts().contains(correct));
+    EXPECT_EQ(f.writerNota, f.brief.Nummer());
+    EXPECT_EQ(f.notaTekst("BERICHT"), QStringLiteral("UNB+UNOA:3+8714231208733'UNH+1+FLOWAV:D:96A:UN:ABC'BGM+351+%1'").arg(f.brief.Nummer()));
+    EXPECT_EQ(f.notaTekst("cast(AANGEMAAKT as date)"), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(f.notaTekst("EERSTE_BARCODE || '-' || LAATSTE_BARCODE"), QStringLiteral("AB1000-AB1000"));
+    EXPECT_FALSE(QFile::exists(f.writerBestand)) << "the temporary message file is removed";
+    EXPECT_EQ(f.afgedrukt(), QStringLiteral("J"));
+    EXPECT_EQ(f.tekst(QStringLiteral("select EAB || '/' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7")),
+              QStringLiteral("%1/5").arg(f.brief.Nummer()));
+    EXPECT_EQ(f.teller(), core::Get_VolgendeBarcode(f.brief.Nummer(), core::TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 0));
+    EXPECT_NE(f.teller(), QStringLiteral("AB1000"));
+}
+
+TEST(Afdrukroute, APreviewOrAFailedOrDeclinedPrintStoresNothing)
+{
+    const struct {
+        const char *naam;
+        AfdrukModus modus;
+        bool writerFaalt;
+        std::vector<platform::Answer> antwoorden; // "Is de brief correct afgedrukt ? ", "Barcode ophogen ?"
+        Afdrukroute::Uitkomst uitkomst;
+        int pdfs;
+        QString melding; // must be among the questions; empty: none
+        bool gevraagdCorrect;
+        QString grenzen; // EERSTE_BARCODE-LAATSTE_BARCODE afterwards
+    } gevallen[] = {
+        // In PDF mode the preview is written as a file too.
+        {"voorbeeld", AfdrukModus::Voorbeeld, false, {}, Afdrukroute::Uitkomst::Voorbeeld, 1, {}, false, QStringLiteral("AB1000-AB1000")},
+        {"writer faalt", AfdrukModus::Afdrukken, true, {platform::Answer::Yes}, Afdrukroute::Uitkomst::Gestopt, 1,
+         QStringLiteral("Fout bij het maken van het EAB-bestand. Controleer de gegevens"), true, QStringLiteral("AB1000-AB1000")},
+        {"niet correct, niet ophogen", AfdrukModus::Afdrukken, false, {platform::Answer::No, platform::Answer::No},
+         Afdrukroute::Uitkomst::NietCorrect, 1, QStringLiteral("Barcode ophogen ?"), true, QStringLiteral("-")},
+    };
+    for (const auto &g : gevallen) {
+        RouteFixture f;
+        f.writerFaalt = g.writerFaalt;
+        f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+        // The checks ask first (a clock lot without photos): the road goes on.
+        f.fx.dialogs.answerYes();
+        for (const platform::Answer a : g.antwoorden)
+            f.fx.dialogs.answer(a);
+        const QString voor = f.teller();
+        EXPECT_EQ(f.afdrukken(g.modus), g.uitkomst) << g.naam << ": " << f.fx.dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(f.pdfs(), g.pdfs) << g.naam;
+        EXPECT_EQ(f.fx.dialogs.texts().contains(correct), g.gevraagdCorrect) << g.naam;
+        if (!g.melding.isEmpty()) {
+            EXPECT_TRUE(f.fx.dialogs.texts().contains(g.melding)) << g.naam << ": " << f.fx.dialogs.texts().join('|').toStdString();
+        }
+        EXPECT_EQ(f.notaTekst("BERICHT"), QString()) << g.naam;
+        EXPECT_EQ(f.afgedrukt(), QStringLiteral("N")) << g.naam;
+        EXPECT_EQ(f.teller(), voor) << g.naam;
+        EXPECT_EQ(f.notaTekst("coalesce(EERSTE_BARCODE, '') || '-' || coalesce(LAATSTE_BARCODE, '')"), g.grenzen) << g.naam;
+        EXPECT_EQ(f.tekst(QStringLiteral("select coalesce(EAB, 0) || '/' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7")),
+                  QStringLiteral("0/0")) << g.naam;
+    }
+}
+
+TEST(Afdrukroute, HandWrittenLettersMakeTheMessageWithoutPrintingOrAsking)
+{
+    RouteFixture f;
+    f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+    ASSERT_EQ(f.afdrukken(AfdrukModus::Handgeschreven), Afdrukroute::Uitkomst::Gemaakt);
+    EXPECT_EQ(f.pdfs(), 0);
+    EXPECT_FALSE(f.fx.dialogs.texts().contains(correct));
+    EXPECT_FALSE(f.notaTekst("BERICHT").isEmpty());
+    EXPECT_EQ(f.afgedrukt(), QStringLiteral("J"));
+}
+
+TEST(Afdrukroute, ChecksBeforePrinting)
+{
+    const struct {
+        AfdrukControleWaarden w;
+        QStringList fouten;
+        bool zetJ;
+    } gevallen[] = {
+        {{.bemiddeld = true, .kopernummer = QStringLiteral("  "), .veiling = core::TVeiling::FloraHolland},
+         {QStringLiteral(" - Koper niet ingevuld\r")}, false},
+        {{.klok = true, .veiling = core::TVeiling::FloraHolland}, {QStringLiteral(" - Opstelblok niet ingevuld\r")}, false},
+        {{.klok = true, .veiling = core::TVeiling::Plantion}, {}, false},
+        {{.veiling = core::TVeiling::FloraHolland, .iedereKarEenBrief = false, .karren = 1}, {}, true},
+        {{.veiling = core::TVeiling::FloraHolland, .iedereKarEenBrief = false, .karren = 2},
+         {QStringLiteral(" - Alleen bij vestiging ZON of bij BDO (Connect) mag worden volstaan met 1 brief.\r")}, false},
+        {{.veiling = core::TVeiling::FloraHolland, .iedereKarEenBrief = false, .bdo = true, .karren = 2}, {}, false},
+        {{.klok = true, .veiling = core::TVeiling::Aalsmeer, .opstelblok = QStringLiteral("1"), .kwaliteitOntbreekt = true},
+         {QStringLiteral("- Kwaliteitscode is verplicht bij Aalsmeer\r")}, false},
+    };
+    for (const auto &g : gevallen) {
+        const AfdrukControle c = ControleerVoorAfdrukken(g.w, {});
+        EXPECT_EQ(c.fouten, g.fouten);
+        EXPECT_EQ(c.iedereKarEenBriefZetten, g.zetJ);
+    }
+    EXPECT_EQ(DubbeleSorteerkode({QStringLiteral("S20"), QStringLiteral("L11"), QStringLiteral("s20")}), QStringLiteral("s20"));
+    EXPECT_EQ(DubbeleSorteerkode({QStringLiteral("S20"), QStringLiteral("L11")}), std::nullopt);
+    EXPECT_EQ(DubbeleSorteerkodeMelding(QStringLiteral("S20"), 2),
+              QStringLiteral("Dubbele sorteerkoden zijn niet toegestaan!\n\rSorteerkode S20 op partij 2komt méér dan 1 keer voor. "
+                             "EAB zal worden afgekeurd. Pas de gegevens aan."));
+}
+
+TEST(Afdrukroute, A4CopiesPerSite)
+{
+    A4KopieInstellingen k;
+    k.fhA4Copy = QStringLiteral("NNNNJNNJ"); // Naaldwijk clock, Rijnsburg mediated
+    k.fhKlok = 2;
+    k.fhBemiddeld = 3;
+    k.vbaKlok = 4;
+    k.plantionBemiddeld = 5;
+    const struct {
+        core::TVestiging vestiging;
+        bool klok;
+        int kopieen;
+    } gevallen[] = {
+        {core::TVestiging::vesNaaldwijk, true, 2}, {core::TVestiging::vesNaaldwijk, false, 0},
+        {core::TVestiging::vesRijnsburg, false, 3}, {core::TVestiging::vesRijnsburg, true, 0},
+        {core::TVestiging::vesRheinMaas, true, 0},  {core::TVestiging::vesAalsmeer, true, 4},
+        {core::TVestiging::vesEde, false, 5},       {core::TVestiging::vesPlantion, true, 0},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(A4KopieenVanInstelling(g.vestiging, g.klok, k), g.kopieen) << int(g.vestiging) << g.klok;
+    EXPECT_EQ(A4Kopieen(true, 0), 1);
+    EXPECT_EQ(A4Kopieen(true, 3), 3);
+    EXPECT_EQ(A4Kopieen(false, 3), 0);
+}

@@ -1,0 +1,49 @@
+// The editor's trolley page on a real note: the counts typed in the spin
+// edits spread the containers over the trolley columns, and saving writes them.
+#include "deliverynotes/aanvoerbrief.h"
+#include "deliverynotes/forms/karverdelinggrid.h"
+#include "deliverynotes/notakarren.h"
+#include "tests/deliverynotes/aanvoerbrieffixture.h"
+
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace deliverynotes;
+
+TEST(KarverdelingGrid, TheCountsSpreadTheContainersOverTheTrolleyColumns)
+{
+    AanvoerbriefFixture f;
+    Aanvoerbrief brief(f.eab);
+    brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+    ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
+    NotaKarren karren(brief);
+    brief.NaOpslaan = [&karren] { karren.Bewaren(); };
+    karren.Nieuw();
+    KarverdelingGrid pagina(karren);
+
+    pagina.seGP_FustenPerKar->setValue(20);
+    pagina.seTotaalAantalKarren->setValue(3);
+    pagina.seGP_RestEenheden->setValue(5);
+
+    QTableWidget *grid = pagina.grid();
+    ASSERT_EQ(grid->columnCount(), 4);
+    QStringList koppen, fusten;
+    for (int kolom = 1; kolom < grid->columnCount(); ++kolom) {
+        koppen << grid->horizontalHeaderItem(kolom)->text();
+        fusten << grid->item(int(KarRij::Fusten), kolom)->text();
+    }
+    EXPECT_EQ(koppen, (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(fusten, (QStringList{"20", "20", "5"}));
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("1e Barcode"));
+    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("AB1000"));
+
+    brief.Opslaan();
+    EXPECT_EQ(f.tekst(QStringLiteral("select list(VOLGNUMMER || SOORT || AANTALFUSTEN, ' ') from (select * from KARREN where EAB = %1 "
+                                     "order by NUMMER)").arg(brief.Nummer())),
+              QStringLiteral("1G20 2g20 3r5"));
+    EXPECT_EQ(f.tekst(QStringLiteral("select FUSTENTOTAAL || '/' || AANTALKARREN from EAB where NUMMER = %1").arg(brief.Nummer())),
+              QStringLiteral("45/3"));
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BRIEVEN where EAB = %1 and BRIEFSOORT in (20, 21)").arg(brief.Nummer())), 3);
+}
