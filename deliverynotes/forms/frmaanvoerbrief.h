@@ -43,7 +43,6 @@ public:
 
     // The "Handgeschreven" road (make the EAB without printing; true when
     // made) that "Sluiten" offers after a correction.
-    void setMaakEAB(std::function<bool()> maakEAB) { m_maakEAB = std::move(maakEAB); }
 
     void acPartijToevoegenExecute();
     void acRegelVerwijderenExecute();
