@@ -62,7 +62,7 @@ struct Kolom {
 
 // The list's design layout.
 const Kolom lijstKolommen[] = {
-    {"Status", "", 2},
+    {"Status", " ", 2}, // a blank title: the column shows the status picture
     {"AANGEMAAKT", "Aangemaakt", 10},
     {"Barcodes", "Barcoden", 9},
     {"PRODUCTEN", "Producten", 50},
