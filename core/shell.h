@@ -61,13 +61,6 @@ public:
     virtual void installeerMailronde(std::function<void()> ronde) = 0;
     // Reads a message file named on the command line, after the user agreed.
     virtual void installeerBerichtLezer(std::function<void(const QString &bestand)> lezer) = 0;
-    // Opens the current delivery note's sale results; true when there are any.
-    virtual void installeerOpbrengstInfo(std::function<bool()> openen) = 0;
-    // Opens the delivery-note editor on a new note for the note button with
-    // this Tag on the page with this object name ("tsFH_Klok", "tsVBA_Klok",
-    // ...); the note buttons of the delivery-note page work once it is set.
-    virtual void installeerNieuweAanvoerbrief(std::function<void(int tag, const QString &pagina)> nieuw) = 0;
-
     // The busy flag of long actions; see BezigZolang.
     virtual void SetBezig(bool bezig) = 0;
     // Called now and at every switch of the hidden test mode (Ctrl+Alt+O),

@@ -161,6 +161,16 @@ public:
     platform::Dataset *cdsAperak;
     platform::Dataset *cdsAperak_Foutregels;
 
+    // ---- Copies and deletion notes (dmeabkopie.cpp) ----------------------------
+    // Copies note `eab` for a new delivery (next auction day, today's delivery
+    // date) with its lots, their photos and sort codes, and its trolleys; no
+    // letters, barcodes or message. Leaves no current note; returns the copy's number.
+    int KopieerEAB(int eab);
+    // A new note of SOORT "3" with the barcodes, delivery date and sites of
+    // note `eab` and the text of `bestand` as its message; it becomes the
+    // current note. Returns its number.
+    int MaakVerwijderingsEAB(int eab, const QString &bestand);
+
 private:
     platform::Dataset *maak(const char *naam, const QString &sql, bool terugschrijven);
     void maakNotaDatasets();

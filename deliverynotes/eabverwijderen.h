@@ -14,4 +14,24 @@ void VerwijderEAB(int eab);
 // itself is the caller's (the lot grid deletes it through its dataset).
 void VerwijderPartijRijen(int partij);
 
+// Whether the program itself made clock transactions (EKT rows with MAIL_ID
+// "QX") for note `eab`.
+bool HeeftEigenEKT(int eab);
+
+// Deleting a note from the main window's list, in one transaction: with
+// `ektVerwijderen` its own clock transactions go too (their pictures and
+// sort codes found by the transaction rows' keys), otherwise the received
+// transactions linked to it are released for another note; order lines
+// pointing at it are freed; then the note goes with every row of VerwijderEAB.
+void VerwijderEABMetKoppelingen(int eab, bool ektVerwijderen);
+
+// The clean-up after the editor stopped on an error: notes without lots
+// (never deletion notes, which have none), and lots without note together
+// with their own rows. Returns how many of each went.
+struct Opruiming {
+    int eabs = 0;
+    int partijen = 0;
+};
+Opruiming WezenOpruimen();
+
 } // namespace deliverynotes

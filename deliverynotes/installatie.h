@@ -1,6 +1,5 @@
 #pragma once
-// What the delivery-note subsystem adds to the main window: the note buttons
-// of the delivery-note page open the editor on a new note.
+// What the delivery-note subsystem adds to the main window.
 namespace core {
 class Shell;
 }

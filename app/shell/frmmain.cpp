@@ -125,6 +125,11 @@ TfrmMain::TfrmMain(TfrmSplash *splash, QWidget *parent)
     platform::RegLoad_MenuItem(acEABVanOpenstaandeOrders, false);
     ZetTitel();
     platform::voerBewaaktUit([] { masterdata::PlantionAdministratienummersAanvullen(*DM); });
+    platform::voerBewaaktUit([this] {
+        FilterEABOverzicht();
+        LijstKolommenInrichten();
+    });
+    platform::voerBewaaktUit([this] { BriefnummerVoorraadTonen(); });
     m_opgebouwd = true;
 }
 
@@ -239,29 +244,6 @@ void TfrmMain::installeerMailronde(std::function<void()> ronde)
 void TfrmMain::installeerBerichtLezer(std::function<void(const QString &)> lezer)
 {
     installeerEenmaal(m_berichtLezer, std::move(lezer), "berichtlezer");
-}
-
-void TfrmMain::installeerOpbrengstInfo(std::function<bool()> openen)
-{
-    installeerEenmaal(m_opbrengstInfo, std::move(openen), "opbrengstinfo");
-}
-
-void TfrmMain::installeerNieuweAanvoerbrief(std::function<void(int tag, const QString &pagina)> nieuw)
-{
-    if (m_notaKnoppenActief)
-        throw ShellFout(QStringLiteral("Al geïnstalleerd: nieuwe aanvoerbrief"));
-    m_notaKnoppenActief = true;
-    for (int i = 0; i < pcEAB->count(); ++i) {
-        const QString pagina = pcEAB->widget(i)->objectName();
-        for (QPushButton *knop : pcEAB->widget(i)->findChildren<QPushButton *>()) {
-            const QVariant tag = knop->property("Tag");
-            if (!tag.isValid())
-                continue;
-            knop->setEnabled(true);
-            connect(knop, &QPushButton::clicked, this,
-                    [nieuw, tag, pagina] { platform::voerBewaaktUit([&] { nieuw(tag.toInt(), pagina); }); });
-        }
-    }
 }
 
 void TfrmMain::VerwerkParameters(const QStringList &argumenten)
@@ -380,6 +362,7 @@ void TfrmMain::ForceerVerwijderenBijAfsluiten()
 
 void TfrmMain::FormClose()
 {
+    KolomSettingsBewaren();
     for (const KwekerKeuze &k : std::as_const(m_kwekers))
         platform::RegSave_ComboBox(k.combo);
     platform::RegSave_ComboBox(cbEABFilter_Soort);

@@ -19,6 +19,7 @@
 class QAction;
 class QButtonGroup;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
@@ -36,6 +37,9 @@ class QWidget;
 
 namespace core {
 class TfrmSplash;
+}
+namespace deliverynotes {
+struct NotaknopOpties;
 }
 
 namespace app {
@@ -61,8 +65,6 @@ public:
     QTimer *voegTimerToe(const QString &naam, int intervalMs, std::function<void()> actie) override;
     void installeerMailronde(std::function<void()> ronde) override;
     void installeerBerichtLezer(std::function<void(const QString &bestand)> lezer) override;
-    void installeerOpbrengstInfo(std::function<bool()> openen) override;
-    void installeerNieuweAanvoerbrief(std::function<void(int tag, const QString &pagina)> nieuw) override;
     void SetBezig(bool bezig) override;
     void volgTestModus(std::function<void(bool aan)> volger) override;
     using core::Shell::ToonForm;
@@ -88,6 +90,37 @@ public:
     void ToonTransportKeuzes();
     void ToonTransportGroep();
     void MailTimerInstellen();
+
+    // The road into the delivery-note editor (frmmaineabnieuw.cpp): a new
+    // note for the note button with `tag` after the page's checks, or an
+    // existing note; afterwards the list is filtered again.
+    void NieuweAanvoerbrief(int tag);
+    void OpenAanvoerbrief(int eab, bool hergebruikBarcodes, bool alleenInzien, bool correctie);
+    // The transport group of the auction; a group without choice gets its
+    // first visible one, with a message. tmOnbepaald when there is none.
+    core::TTransportmiddel Transportmiddel(TVeiling veiling);
+    core::TVestiging GekozenVestiging() const;
+    int GekozenKwekernummer() const;
+
+    // The note list (frmmaineablijst.cpp).
+    int EABFilterCode() const;
+    void FilterEABOverzicht();
+    void TotalenBijwerken();
+    // The number of the list's current note; 0 without one.
+    int HuidigeEAB() const;
+    void acEAB_InzienExecute();
+    void tbEABCorrectieClick();
+    void tbHergebruikClick();
+    void acEAB_VerwijderenExecute();
+    void acEAB_VerwijderdingsberichtExecute();
+    void acEAB_NogmaalsVersturenExecute();
+    void acNogmaalsSturenExecute();
+    void acEAB_AperakExecute();
+    // The letter-number stock panel (FloraHolland A4 letters).
+    void BriefnummerVoorraadTonen();
+    // The note list's column layout into "QX_Grids.ini" (section "Main_Grids2").
+    void KolomSettingsBewaren();
+    static QString GridsBestand();
 
     // Mail (frmmainpostvak.cpp): sending the waiting notes, the mailbox
     // check (true when the server holds unknown mail), the mail run, the
@@ -138,6 +171,15 @@ private:
     void BewaarTransportKeuzes();
     void pcEABChange();
     void tiCheckOpbrengstInfoTimer();
+    QWidget *maakEABLijst();
+    QWidget *maakOpbrengstPaneel();
+    QWidget *maakBriefVoorraad();
+    deliverynotes::NotaknopOpties notaknopOpties() const;
+    void dbgEABinfoDblClick();
+    void KolomSettingsLaden();
+    void LijstKolommenInrichten();
+    void ToonEABActies();
+    bool verstuurBericht(const QString &bericht, const QString &adres, const QString &cc, QString &bestand);
 
     // frmmainmenu.cpp
     void maakMenu();
@@ -166,8 +208,6 @@ private:
     core::TfrmSplash *m_splash;
     std::function<void()> m_mailronde;
     std::function<void(const QString &)> m_berichtLezer;
-    std::function<bool()> m_opbrengstInfo;
-    bool m_notaKnoppenActief = false;
     bool m_bezig = false;
     bool m_mailOphalen = false;
     bool m_tickGemist = false;
@@ -189,6 +229,15 @@ private:
     QCheckBox *cbFH_IB;
     QCheckBox *cbEAB_OpbrengstWeergeven;
     QWidget *pnlEAB_OpbrengstInfo;
+    QTableView *dbgEABinfo;
+    QLabel *lbKarren;
+    QLabel *lbFusten;
+    QLabel *lbPartijen;
+    QWidget *pnlBriefVoorraad;
+    QLabel *lbBriefVoorraad;
+    QLabel *lbBriefDagen;
+    QProgressBar *pbBriefVoorraad;
+    QHash<QString, QAction *> m_eabActies; // by object name
     QButtonGroup *rgAanvoertype_FH;
     QRadioButton *rbVBA_DIS;
     QRadioButton *rbVBA_BDO;

@@ -8,6 +8,7 @@
 #include "core/forms/gridhelpers.h"
 #include "core/forms/vestigingcombos.h"
 #include "core/hoofdvenster.h"
+#include "deliverynotes/dmeab.h"
 #include "platform/actiebewaking.h"
 #include "platform/dataset.h"
 #include "platform/field.h"
@@ -46,8 +47,7 @@ struct NotaPaneel {
     QList<NotaKnop> knoppen;
 };
 
-// The note buttons per page. They work once the delivery-note editor is
-// installed (installeerNieuweAanvoerbrief).
+// The note buttons per page; each opens the editor on a new note of its Tag.
 const QList<NotaPaneel> &notaPanelen()
 {
     static const QList<NotaPaneel> panelen{
@@ -157,7 +157,7 @@ QWidget *TfrmMain::maakEABPagina()
     boven->addWidget(maakKeuzes());
     kolom->addLayout(boven);
     kolom->addWidget(maakFilters());
-    kolom->addStretch(1);
+    kolom->addWidget(maakEABLijst(), 1);
     return pagina;
 }
 
@@ -187,7 +187,8 @@ QWidget *TfrmMain::maakNotaPaginas()
             auto *knop = benoemd(new QPushButton(QString::fromUtf8(k.tekst)), QString::fromLatin1(k.naam));
             knop->setProperty("Tag", k.tag);
             knop->setMinimumWidth(190);
-            knop->setEnabled(false);
+            const int tag = k.tag;
+            connect(knop, &QPushButton::clicked, this, [this, tag] { platform::voerBewaaktUit([&] { NieuweAanvoerbrief(tag); }); });
             knoppen->addWidget(knop);
         }
         knoppen->addStretch(1);
@@ -319,10 +320,6 @@ QWidget *TfrmMain::maakFilters()
     rij->addWidget(cbEAB_OpbrengstWeergeven);
     rij->addStretch(1);
 
-    pnlEAB_OpbrengstInfo = benoemd(new QWidget, QStringLiteral("pnlEAB_OpbrengstInfo"));
-    pnlEAB_OpbrengstInfo->hide();
-    rij->addWidget(pnlEAB_OpbrengstInfo);
-
     tiCheckOpbrengstInfo = benoemd(new QTimer(this), QStringLiteral("tiCheckOpbrengstInfo"));
     tiCheckOpbrengstInfo->setInterval(500);
     tiCheckOpbrengstInfo->setSingleShot(true);
@@ -341,8 +338,10 @@ QWidget *TfrmMain::maakFilters()
 void TfrmMain::tiCheckOpbrengstInfoTimer()
 {
     tiCheckOpbrengstInfo->stop();
-    if (cbEAB_OpbrengstWeergeven->isChecked())
-        pnlEAB_OpbrengstInfo->setVisible(m_opbrengstInfo && m_opbrengstInfo());
+    if (!cbEAB_OpbrengstWeergeven->isChecked())
+        return;
+    deliverynotes::DM_EAB->OpenOpbrengstInfo(HuidigeEAB());
+    pnlEAB_OpbrengstInfo->setVisible(!deliverynotes::DM_EAB->cdsEAB_PTYVWD_Info->isEmpty());
 }
 
 void TfrmMain::EABInstellingenLaden()
@@ -475,6 +474,7 @@ void TfrmMain::ToonVestigingPanelen()
     };
     lbEAB_Tekst->setText(koppen.value(veiling));
     pnlFH_Vestiging->setVisible(veiling == TVeiling::FloraHolland);
+    pnlBriefVoorraad->setVisible(veiling == TVeiling::FloraHolland && alginst(QStringLiteral("FH_A4")) == QStringLiteral("J"));
     pnlVBA_Vestiging->setVisible(veiling == TVeiling::Aalsmeer);
 }
 

@@ -31,11 +31,4 @@ void ToonAperakVanMail(QWidget *eigenaar, const QString &mailId)
     venster.exec();
 }
 
-void ToonAperaks(QWidget *eigenaar)
-{
-    TfrmAperak venster(eigenaar);
-    venster.ToonAperakLijst(true);
-    venster.exec();
-}
-
 } // namespace messaging

@@ -16,7 +16,4 @@ void ToonAperakVanEAB(QWidget *eigenaar, int eab);
 // whether to show the list anyway.
 void ToonAperakVanMail(QWidget *eigenaar, const QString &mailId);
 
-// The list of all acknowledgements from its first row.
-void ToonAperaks(QWidget *eigenaar);
-
 } // namespace messaging

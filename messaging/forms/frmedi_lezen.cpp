@@ -1,7 +1,6 @@
 #include "messaging/forms/frmedi_lezen.h"
 
 #include "messaging/edifactsegmenten.h"
-#include "messaging/forms/aperaktonen.h"
 #include "messaging/forms/frmdlg_voortgang.h"
 #include "platform/dialogs.h"
 #include "platform/formstate.h"
@@ -68,8 +67,6 @@ TfrmEDI_Lezen::TfrmEDI_Lezen(QWidget *eigenaar)
     auto *bladeren = knop(QStringLiteral("Bladeren..."), "btnBladeren");
     auto *map = knop(QStringLiteral("Hele map inlezen"), "btnHeleMapInlezen");
     auto *wissen = knop(QStringLiteral("Lijst wissen"), "btnLijstWissen");
-    // The acknowledgements just read, until the note list and the inbox offer them.
-    auto *aperaks = knop(QStringLiteral("Toon Aperak"), "tbAperak");
 
     auto *links = new QGridLayout;
     links->addWidget(new QLabel(QStringLiteral("Bestanden")), 0, 0, 1, 2);
@@ -82,7 +79,6 @@ TfrmEDI_Lezen::TfrmEDI_Lezen(QWidget *eigenaar)
     links->addWidget(map, 6, 0, 1, 2);
     links->addWidget(CheckBox2, 7, 0, 1, 2);
     links->addWidget(cbVerplaats, 8, 0, 1, 2);
-    links->addWidget(aperaks, 9, 0, 1, 2);
 
     auto *lijsten = new QSplitter(Qt::Vertical);
     lijsten->addWidget(Memo2);
@@ -117,7 +113,6 @@ TfrmEDI_Lezen::TfrmEDI_Lezen(QWidget *eigenaar)
     connect(inlezen, &QPushButton::clicked, this, &TfrmEDI_Lezen::BestandenInlezenClick);
     connect(map, &QPushButton::clicked, this, &TfrmEDI_Lezen::HeleMapInlezenClick);
     connect(wissen, &QPushButton::clicked, lbBestanden, &QListWidget::clear);
-    connect(aperaks, &QPushButton::clicked, this, [this] { ToonAperaks(this); });
     connect(lbBestanden, &QListWidget::currentRowChanged, this, &TfrmEDI_Lezen::ToonBestand);
     ToonBestand();
 }

@@ -7,6 +7,7 @@
 #include "core/dm.h"
 #include "core/dmalg.h"
 #include "core/programmaversie.h"
+#include "deliverynotes/dmeab.h"
 #include "masterdata/dmvbn.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
@@ -54,6 +55,7 @@ public:
 
     testsupport::TestDM fx;
     TDMAlg alg;
+    deliverynotes::TDM_EAB eab;
 };
 
 template <typename W>
@@ -465,6 +467,7 @@ TEST(TfrmMain, CommandLineScriptRunsFromTheProgramFolderAndOffersTheVersionUpdat
     const QString script = elders.filePath(QStringLiteral("extra.qxs"));
     upgradetest::schrijf(script, upgradetest::logScript(205, true));
 
+    deliverynotes::TDM_EAB eab; // the main window's note list
     TfrmMain frm;
     o.fx.dialogs.answerYes().answerYes().answerYes();
     frm.VerwerkParameters({script});

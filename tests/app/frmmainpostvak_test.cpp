@@ -5,6 +5,7 @@
 
 #include "core/dm.h"
 #include "core/dmalg.h"
+#include "deliverynotes/dmeab.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/testdm.h"
 
@@ -38,6 +39,7 @@ struct Venster {
     }
     testsupport::TestDM fx;
     core::TDMAlg alg;
+    deliverynotes::TDM_EAB eab;
 };
 
 } // namespace

@@ -215,44 +215,80 @@ TEST(Aanvoerbrief, ClosingWithNoDeletesOnlyANewNoteWithAllItsRows)
     }
 }
 
-TEST(Aanvoerbrief, ANoteButtonsTagAndPageDecideTheNewNote)
+TEST(Aanvoerbrief, ANoteButtonsTagAndItsOptionsDecideTheNewNote)
 {
-    AanvoerbriefFixture f;
-    for (const char *site : {"VES_BW", "VES_RBG", "VES_EEL", "VES_RM"})
-        f.alginst(QString::fromLatin1(site), QStringLiteral("N")); // FloraHolland: only Naaldwijk
-    const auto kwekers = [](TVeiling veiling) {
-        return veiling == TVeiling::Aalsmeer ? QStringList{QStringLiteral("812")} : QStringList{QStringLiteral(" 4711 ")};
-    };
+    using A = TAanvoerType;
+    using B = TBerichtType;
+    const TVestiging geen = TVestiging::vesOnbepaald;
+    NotaknopOpties connect;
+    connect.typeFH = 0;
+    NotaknopOpties monsterMetBLO;
+    monsterMetBLO.typeFH = 1;
+    monsterMetBLO.bloFH = true;
+    NotaknopOpties klokservice;
+    klokservice.typeFH = 2;
+    NotaknopOpties ingeleverd;
+    ingeleverd.typeFH = 2;
+    ingeleverd.ingeleverdFH = true;
+    NotaknopOpties mvaBDO;
+    mvaBDO.mva = A::atConnect_BDO;
+    NotaknopOpties mvaLogPlus;
+    mvaLogPlus.mva = A::atVBA_LOG_PLUS;
+    NotaknopOpties plantionBB;
+    plantionBB.bloPlantion = true;
+    plantionBB.ingeleverdPlantion = true;
     const struct {
         int tag;
-        const char *pagina;
-        TAanvoerType type;
-        TBerichtType bericht;
-        bool gp, monster, bdo;
+        NotaknopOpties opties;
+        A type;
+        B bericht;
+        bool gp, monster, bdo, ingeleverd;
         TVestiging vestiging;
-        int kweker;
     } gevallen[] = {
-        {2, "tsFH_Klok", TAanvoerType::atBloemKlokGP, TBerichtType::btKlok, true, false, false, TVestiging::vesNaaldwijk, 4711},
-        {3, "tsVBA_Klok", TAanvoerType::atPlantenKlok, TBerichtType::btKlok, false, false, false, TVestiging::vesAalsmeer, 812},
-        {9, "tsFH_Klok", TAanvoerType::atPlantenKlokGP, TBerichtType::btKlok, false, true, false, TVestiging::vesNaaldwijk, 4711},
-        {42, "tsVBA_Monsterveilen", TAanvoerType::atBloemKlokGP, TBerichtType::btKlok, true, true, false, TVestiging::vesAalsmeer, 812},
-        {33, "tsVBA_MVA", TAanvoerType::atConnect_DIS, TBerichtType::btConnect, true, false, false, TVestiging::vesAalsmeer, 812},
-        {53, "tsAi2", TAanvoerType::atConnect_BDO, TBerichtType::btConnect, true, false, true, TVestiging::vesAi2, 4711},
-        {104, "tsPlantion", TAanvoerType::atPlantenKlokGP, TBerichtType::btKlok, true, false, false, TVestiging::vesEde, 4711},
+        {1, {}, A::atBloemKlok, B::btKlok, false, false, false, false, geen},
+        {2, {}, A::atBloemKlokGP, B::btKlok, true, false, false, false, geen},
+        {5, {}, A::atGP_Plus_Bloemen, B::btKlok, true, false, false, false, geen},
+        {6, {}, A::atGP_Plus_Planten, B::btKlok, true, false, false, false, geen},
+        {9, {}, A::atPlantenKlokGP, B::btKlok, false, true, false, false, TVestiging::vesNaaldwijk},
+        {42, {}, A::atBloemKlokGP, B::btKlok, true, true, false, false, geen},
+        {43, {}, A::atPlantenKlok, B::btKlok, false, true, false, false, geen},
+        {7, connect, A::atConnect_DIS, B::btConnect, false, false, false, false, geen},
+        {7, monsterMetBLO, A::atMonster_BDO, B::btConnect, false, false, true, false, geen},
+        {7, klokservice, A::atConnect_DIS, B::btKlokservice, false, false, false, false, geen},
+        {7, ingeleverd, A::atConnect_DIS, B::btIngeleverdeBrief, false, false, false, true, geen},
+        {21, mvaBDO, A::atConnect_BDO, B::btConnect, false, false, true, false, geen},
+        {22, mvaBDO, A::atConnect_BDO, B::btConnect, false, false, true, false, geen},
+        {33, mvaLogPlus, A::atVBA_LOG_PLUS, B::btConnect, true, false, false, false, geen},
+        {53, {}, A::atConnect_BDO, B::btConnect, true, false, true, false, TVestiging::vesAi2},
+        {61, {}, A::atConnect_BDO, B::btConnect, false, false, true, false, TVestiging::vesAi2},
+        {104, {}, A::atPlantenKlokGP, B::btKlok, true, false, false, false, TVestiging::vesEde},
+        {107, {}, A::atConnect_DIS, B::btConnect, false, false, false, false, TVestiging::vesEde},
+        {107, plantionBB, A::atConnect_BDO, B::btIngeleverdeBrief, false, false, true, true, TVestiging::vesEde},
     };
     for (const auto &g : gevallen) {
-        const std::optional<NieuweEABKeuze> k = KeuzeVanNotaknop(g.tag, QString::fromLatin1(g.pagina), kwekers);
-        ASSERT_TRUE(k.has_value()) << g.tag;
-        EXPECT_EQ(k->aanvoertype, g.type) << g.tag;
-        EXPECT_EQ(k->berichttype, g.bericht) << g.tag;
-        EXPECT_EQ(k->grotePartij, g.gp) << g.tag;
-        EXPECT_EQ(k->monsterkarVoorKlok, g.monster) << g.tag;
-        EXPECT_EQ(k->bdo, g.bdo) << g.tag;
-        EXPECT_EQ(k->vestiging, g.vestiging) << g.tag;
-        EXPECT_EQ(k->kwekernummer, g.kweker) << g.tag;
-        EXPECT_NE(k->transport, TTransportmiddel::tmOnbepaald) << g.tag;
+        const NotaknopUitkomst u = KeuzeVanNotaknop(g.tag, g.opties);
+        ASSERT_TRUE(u.keuze.has_value()) << g.tag;
+        const NieuweEABKeuze &k = *u.keuze;
+        EXPECT_EQ(k.aanvoertype, g.type) << g.tag;
+        EXPECT_EQ(k.berichttype, g.bericht) << g.tag;
+        EXPECT_EQ(k.grotePartij, g.gp) << g.tag;
+        EXPECT_EQ(k.monsterkarVoorKlok, g.monster) << g.tag;
+        EXPECT_EQ(k.bdo, g.bdo) << g.tag;
+        EXPECT_EQ(k.ingeleverdeBrief, g.ingeleverd) << g.tag;
+        EXPECT_EQ(k.vestiging, g.vestiging) << g.tag;
+        EXPECT_EQ(k.transport, g.tag == 8 || g.tag == 9 ? TTransportmiddel::tmDC : TTransportmiddel::tmOnbepaald) << g.tag;
     }
-    EXPECT_FALSE(KeuzeVanNotaknop(99, QStringLiteral("tsFH_Klok"), kwekers).has_value());
+
+    // No note, with the reason where the page's options are missing.
+    const struct {
+        int tag;
+        const char *melding;
+    } geweigerd[] = {{99, ""}, {23, "Geen Aanvoertype geselecteerd"}, {7, "Onbekend Berichttype"}};
+    for (const auto &g : geweigerd) {
+        const NotaknopUitkomst u = KeuzeVanNotaknop(g.tag, {});
+        EXPECT_FALSE(u.keuze.has_value()) << g.tag;
+        EXPECT_EQ(u.melding, QString::fromUtf8(g.melding)) << g.tag;
+    }
 }
 
 TEST(Aanvoerbrief, ClosingACorrectionOffersToMakeTheEAB)

@@ -1,0 +1,70 @@
+// The stock of FloraHolland A4 letter numbers on the delivery-note page:
+// expired numbers are removed, the free numbers and the days they last are
+// shown, and a bar shows the stock against the buffer setting.
+#include "app/shell/frmmain.h"
+
+#include "core/dm.h"
+#include "platform/dialogs.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <algorithm>
+
+namespace app {
+
+using core::DM;
+
+QWidget *TfrmMain::maakBriefVoorraad()
+{
+    pnlBriefVoorraad = new QWidget;
+    pnlBriefVoorraad->setObjectName(QStringLiteral("pnlBriefVoorraad"));
+    pnlBriefVoorraad->setAutoFillBackground(true);
+    auto *rij = new QHBoxLayout(pnlBriefVoorraad);
+    lbBriefVoorraad = new QLabel;
+    lbBriefVoorraad->setObjectName(QStringLiteral("lbBriefVoorraad"));
+    lbBriefDagen = new QLabel;
+    lbBriefDagen->setObjectName(QStringLiteral("lbBriefDagen"));
+    pbBriefVoorraad = new QProgressBar;
+    pbBriefVoorraad->setObjectName(QStringLiteral("pbBriefVoorraad"));
+    pbBriefVoorraad->setRange(0, 100);
+    rij->addWidget(lbBriefVoorraad);
+    rij->addWidget(pbBriefVoorraad);
+    rij->addWidget(lbBriefDagen);
+    pnlBriefVoorraad->hide();
+    return pnlBriefVoorraad;
+}
+
+void TfrmMain::BriefnummerVoorraadTonen()
+{
+    if (DM->cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString().trimmed() != QStringLiteral("J"))
+        return;
+    const QString verlopen = QStringLiteral(" from Briefnummers where ( (DATUM2 - 'TODAY') < 1) ");
+    const int weg = DM->Get_IntValue(QStringLiteral("select count(nummer)") + verlopen);
+    if (weg > 0) {
+        DM->ExecSQL(QStringLiteral("delete") + verlopen);
+        platform::dialogs().showMessage(
+            QStringLiteral("Er zijn %1 briefnummers verwijderd waarvan de uiterste gebruiksdatum was verstreken.").arg(weg));
+    }
+    const int vrij = DM->Get_IntValue(QStringLiteral("select count(nummer) from Briefnummers where (gebruikt is null) or (gebruikt='N') "));
+    lbBriefVoorraad->setText(QStringLiteral("Voorraad briefnrs [%1]").arg(vrij));
+    const int dagen = DM->Get_IntValue(QStringLiteral("select coalesce(max(DATUM2) - 'TODAY', 0) from BRIEFNUMMERS "));
+    lbBriefDagen->setText(QStringLiteral("nog %1 dagen bruikbaar").arg(dagen));
+    lbBriefDagen->setStyleSheet(dagen > 13 ? QStringLiteral("color: white;") : QStringLiteral("color: red;"));
+
+    int buffer = DM->cdsAlginst->fieldByName(QStringLiteral("A4_BUFFER")).asInteger();
+    if (buffer <= 0) {
+        buffer = 500;
+        DM->SetFieldValue(DM->cdsAlginst->fieldByName(QStringLiteral("A4_BUFFER")), buffer, true);
+    }
+    const int stand = int(qint64(vrij) * 100 / buffer);
+    pbBriefVoorraad->setValue(std::min(stand, 100));
+    // A low stock shows red until it is refilled (menu "Floraholland Briefnummers t.b. A4 Printen...").
+    QPalette palet = pnlBriefVoorraad->parentWidget() ? pnlBriefVoorraad->parentWidget()->palette() : palette();
+    if (stand <= 14)
+        palet.setColor(QPalette::Window, Qt::red);
+    pnlBriefVoorraad->setPalette(palet);
+}
+
+} // namespace app

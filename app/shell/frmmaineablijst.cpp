@@ -1,0 +1,628 @@
+// The note list of the delivery-note page: the overview of all notes with
+// its filters, colours, unsent totals, the sale-result panel of the selected
+// note, the commands on that note, the letter-number stock panel, and the
+// list's column layout in "QX_Grids.ini".
+#include "app/shell/eabcelopmaak.h"
+#include "app/shell/frmmain.h"
+
+#include "core/datafolders.h"
+#include "core/dm.h"
+#include "core/dmcdsindex.h"
+#include "core/mailinstellingen.h"
+#include "core/mailtransport.h"
+#include "core/sqlliteral.h"
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/eabverwijderen.h"
+#include "deliverynotes/verwijderingsbericht.h"
+#include "messaging/forms/aperaktonen.h"
+#include "platform/actiebewaking.h"
+#include "platform/datasetmodel.h"
+#include "platform/dialogs.h"
+#include "platform/field.h"
+#include "platform/logging.h"
+#include "platform/registrystate.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSettings>
+#include <QSplitter>
+#include <QTableView>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <iterator>
+
+namespace app {
+
+using core::DM;
+using deliverynotes::DM_EAB;
+using platform::Answer;
+using platform::Buttons;
+using platform::DialogIcon;
+
+namespace {
+
+struct Kolom {
+    const char *veld;
+    const char *titel;
+    int breedte; // in characters
+};
+
+// The list's design layout.
+const Kolom lijstKolommen[] = {
+    {"Status", " ", 2}, // a blank title: the column shows the status picture
+    {"AANGEMAAKT", "Aangemaakt", 10},
+    {"Barcodes", "Barcoden", 9},
+    {"PRODUCTEN", "Producten", 50},
+    {"VestigingOmschrijving", "VestigingOmschrijving", 50},
+    {"calc_emailadres", "Verzenden naar", 14},
+    {"VERZONDEN", "Verzonden", 13},
+    {"Aperak_Imageindex", "Aperak", 10},
+    {"AANTALKARREN", "Karren", 10},
+    {"FUSTENTOTAAL", "Fusten", 6},
+    {"FUSTEN_GEVEILD", "Geveild (fusten)", 13},
+    {"OPSTELBLOK", "Opstelblok", 10},
+    {"AANTAL_PARTIJEN", "Partijen", 7},
+    {"Status_omschrijving", "Status", 16},
+    {"VEILDATUM", "Veil- of leverdatum", 14},
+    {"SORTEERKODEN", "Sorteer kenmerken", 10},
+    {"KWEKERNUMMER", "Kwekernr", 8},
+    {"calc_Aanvoertype", "Aanvoertype", 30},
+    {"SOORT", "Soort", 7},
+    {"SNYBLOEMEN", "Snijbloem", 1},
+    {"TEST", "Testbericht", 8},
+    {"KOPER_NAAM", "Koper", 30},
+};
+// Read by the colours, never shown.
+const char *const verborgenKolommen[] = {"EMAILADRES", "calc_kleur", "EINDVESTIGING"};
+
+QString veldTekst(const char *naam)
+{
+    return DM_EAB->cdsEABInfo->fieldByName(QString::fromLatin1(naam)).asString();
+}
+
+// The list's colours over the overview's model.
+class EABLijstModel : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole && role != Qt::FontRole)
+            return QIdentityProxyModel::data(index, role);
+        const auto *bron = static_cast<const platform::DatasetModel *>(sourceModel());
+        const auto waarde = [&](const char *veld) {
+            return bron->index(index.row(), bron->columnOf(QString::fromLatin1(veld))).data(Qt::EditRole);
+        };
+        EABRij rij;
+        rij.status = waarde("Status").toInt();
+        rij.soort = waarde("SOORT").toString();
+        rij.test = waarde("TEST").toString().trimmed() == QStringLiteral("J");
+        rij.verzendenNaar = waarde("calc_emailadres").toString();
+        rij.kleur = waarde("EMAILADRES").toString().trimmed().isEmpty() ? QString() : waarde("calc_kleur").toString();
+        rij.eindvestiging = waarde("EINDVESTIGING").toInt();
+        const platform::Field *veld = bron->fieldAt(index.column());
+        const CelOpmaak opmaak = EABCelOpmaak(veld ? veld->fieldName() : QString(), rij);
+        if (role == Qt::BackgroundRole)
+            return opmaak.achtergrond.isValid() ? QVariant(opmaak.achtergrond) : QVariant();
+        if (role == Qt::ForegroundRole)
+            return opmaak.tekst.isValid() ? QVariant(opmaak.tekst) : QVariant();
+        if (!opmaak.doorgehaald)
+            return QIdentityProxyModel::data(index, role);
+        QFont font = QIdentityProxyModel::data(index, role).value<QFont>();
+        font.setStrikeOut(true);
+        return font;
+    }
+};
+
+bool schrijfBestand(const QString &pad, const QByteArray &inhoud)
+{
+    QDir().mkpath(QFileInfo(pad).absolutePath());
+    QFile f(pad);
+    return f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size();
+}
+
+// The support mailbox that gets a copy of a note sent again while
+// unacknowledged; empty: no copy.
+QString supportMailadres()
+{
+    return platform::RegistryState::readString(platform::RegKeyVoor(QStringLiteral("frmMain"), QStringLiteral("Support")),
+                                               QStringLiteral("Mailadres"));
+}
+
+} // namespace
+
+QWidget *TfrmMain::maakEABLijst()
+{
+    auto *lijst = new QWidget;
+    lijst->setObjectName(QStringLiteral("pnlEABLijst"));
+    auto *kolom = new QVBoxLayout(lijst);
+    kolom->setContentsMargins(0, 0, 0, 0);
+
+    auto *balk = new QToolBar;
+    balk->setObjectName(QStringLiteral("tbEAB"));
+    balk->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto actie = [this, balk](const char *naam, const QString &tekst, std::function<void()> doe) {
+        auto *a = new QAction(tekst, this);
+        a->setObjectName(QString::fromLatin1(naam));
+        if (doe)
+            connect(a, &QAction::triggered, this, [doe] { platform::voerBewaaktUit(doe); });
+        else
+            a->setEnabled(false); // its window is not part of the program yet
+        balk->addAction(a);
+        m_eabActies.insert(a->objectName(), a);
+    };
+    actie("acEAB_Inzien", QStringLiteral("Inzien"), [this] { acEAB_InzienExecute(); });
+    actie("tbEABCorrectie", QStringLiteral("Correctie"), [this] { tbEABCorrectieClick(); });
+    actie("tbHergebruik", QStringLiteral("Hergebruik"), [this] { tbHergebruikClick(); });
+    actie("acEAB_Verwijderen", QStringLiteral("Verwijderen"), [this] { acEAB_VerwijderenExecute(); });
+    actie("acEAB_Verwijdderingsbericht", QStringLiteral("Verw. bericht"), [this] { acEAB_VerwijderdingsberichtExecute(); });
+    actie("acEAB_NogmaalsVersturen", QStringLiteral("Geselecteerde EAB nogmaals verzenden"), [this] { acEAB_NogmaalsVersturenExecute(); });
+    actie("acNogmaalsSturen", QStringLiteral("Nogmaals"), [this] { acNogmaalsSturenExecute(); });
+    actie("acEAB_Aperak", QStringLiteral("Toon Aperak"), [this] { acEAB_AperakExecute(); });
+    balk->addSeparator();
+    actie("acEKT", QStringLiteral("EKT"), nullptr);
+    actie("btnEKTInfo", QStringLiteral("EKT info"), nullptr);
+    actie("tbPaspoort", QStringLiteral("Paspoort"), nullptr);
+    actie("tbBV_Check", QStringLiteral("Check Beeld ID"), nullptr);
+    actie("tbBV_UPload", QStringLiteral("upload Nieuw"), nullptr);
+    actie("ToolButton2", QStringLiteral("EAB Bron..."), nullptr);
+    balk->addSeparator();
+    actie("SpeedButton1", QStringLiteral("Kolommen bewaren"), [this] { KolomSettingsBewaren(); });
+    kolom->addWidget(balk);
+
+    dbgEABinfo = new QTableView;
+    dbgEABinfo->setObjectName(QStringLiteral("dbgEABinfo"));
+    dbgEABinfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgEABinfo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgEABinfo->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgEABinfo->verticalHeader()->setDefaultSectionSize(dbgEABinfo->fontMetrics().height() + 6);
+    auto *bron = new platform::DatasetModel(DM_EAB->cdsEABInfo, this);
+    QStringList velden;
+    for (const Kolom &k : lijstKolommen)
+        velden << QString::fromLatin1(k.veld);
+    for (const char *veld : verborgenKolommen)
+        velden << QString::fromLatin1(veld);
+    bron->setColumns(velden);
+    auto *model = new EABLijstModel(this);
+    model->setSourceModel(bron);
+    dbgEABinfo->setModel(model);
+    // The model follows the dataset's record; a view row picks the record.
+    auto *selectie = new QItemSelectionModel(bron, this);
+    bron->bindSelection(selectie);
+    connect(dbgEABinfo->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [selectie, model, this](const QModelIndex &huidig) {
+        selectie->setCurrentIndex(model->mapToSource(huidig), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        tiCheckOpbrengstInfo->start();
+        ToonEABActies();
+    });
+    connect(dbgEABinfo, &QTableView::doubleClicked, this, [this] { platform::voerBewaaktUit([this] { dbgEABinfoDblClick(); }); });
+    dbgEABinfo->horizontalHeader()->setSectionsClickable(true);
+    connect(dbgEABinfo->horizontalHeader(), &QHeaderView::sectionClicked, this, [bron](int k) {
+        const QString veld = bron->fieldAt(k) ? bron->fieldAt(k)->fieldName() : QString();
+        platform::voerBewaaktUit([&] {
+            if (veld.compare(QStringLiteral("Status"), Qt::CaseInsensitive) == 0
+                || veld.compare(QStringLiteral("Status_omschrijving"), Qt::CaseInsensitive) == 0)
+                DM_EAB->cdsEABInfo->setIndexFieldNames(QStringLiteral("VERZONDEN;APERAK_STATUS"));
+            else if (core::dmCdsIndex)
+                core::dmCdsIndex->SorteerOpKolom(DM_EAB->cdsEABInfo, veld);
+        });
+    });
+
+    auto *splitser = new QSplitter;
+    splitser->setObjectName(QStringLiteral("splEABOpbrengst"));
+    splitser->addWidget(dbgEABinfo);
+    splitser->addWidget(maakOpbrengstPaneel());
+    splitser->setStretchFactor(0, 1);
+    kolom->addWidget(splitser, 1);
+
+    auto *totalen = new QHBoxLayout;
+    const auto teller = [totalen](const char *naam, const QString &tekst) {
+        totalen->addWidget(new QLabel(tekst));
+        auto *getal = new QLabel(QStringLiteral("0"));
+        getal->setObjectName(QString::fromLatin1(naam));
+        getal->setMinimumWidth(40);
+        totalen->addWidget(getal);
+        return getal;
+    };
+    lbKarren = teller("lbKarren", QStringLiteral("Totaal nog te verzenden karren : "));
+    lbFusten = teller("lbFusten", QStringLiteral("fusten :"));
+    lbPartijen = teller("lbPartijen", QStringLiteral("partijen:"));
+    totalen->addStretch(1);
+    totalen->addWidget(maakBriefVoorraad());
+    kolom->addLayout(totalen);
+
+    connect(cbEABFilter_Soort, &QComboBox::activated, this, [this] { platform::voerBewaaktUit([this] { FilterEABOverzicht(); }); });
+    connect(cbEABFilter_Periode, &QComboBox::activated, this, [this] { platform::voerBewaaktUit([this] { FilterEABOverzicht(); }); });
+    for (QComboBox *filter : {cbEABFilter_Soort, cbEABFilter_Periode})
+        connect(filter, &QComboBox::currentIndexChanged, this, [this] { platform::voerBewaaktUit([this] { TotalenBijwerken(); }); });
+    return lijst;
+}
+
+// Titles, widths and hidden columns, once the overview has its fields; then
+// the user's saved layout over them.
+void TfrmMain::LijstKolommenInrichten()
+{
+    auto *bron = static_cast<platform::DatasetModel *>(static_cast<QIdentityProxyModel *>(dbgEABinfo->model())->sourceModel());
+    for (int i = 0; i < int(std::size(lijstKolommen)); ++i) {
+        if (platform::Field *veld = bron->fieldAt(i))
+            veld->setDisplayLabel(QString::fromUtf8(lijstKolommen[i].titel));
+    }
+    bron->refresh();
+    const int teken = dbgEABinfo->fontMetrics().averageCharWidth();
+    for (int i = 0; i < bron->columnCount(); ++i) {
+        if (i < int(std::size(lijstKolommen)))
+            dbgEABinfo->setColumnWidth(i, std::max(2, lijstKolommen[i].breedte) * teken + 8);
+        else
+            dbgEABinfo->setColumnHidden(i, true);
+    }
+    KolomSettingsLaden();
+}
+
+QWidget *TfrmMain::maakOpbrengstPaneel()
+{
+    pnlEAB_OpbrengstInfo = new QWidget;
+    pnlEAB_OpbrengstInfo->setObjectName(QStringLiteral("pnlEAB_OpbrengstInfo"));
+    auto *kolom = new QVBoxLayout(pnlEAB_OpbrengstInfo);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    const auto grid = [this, kolom](const QString &titel, platform::Dataset *ds) {
+        kolom->addWidget(new QLabel(titel));
+        auto *tabel = new QTableView;
+        tabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        tabel->setModel(new platform::DatasetModel(ds, this));
+        kolom->addWidget(tabel, 1);
+    };
+    grid(QStringLiteral("Alle transacties bij EAB"), DM_EAB->cdsEAB_PTYVWD_Info);
+    grid(QStringLiteral("Partijopbrengsten van EAB (totalen)"), DM_EAB->cdsEAB_Transacties_info);
+    pnlEAB_OpbrengstInfo->hide();
+    return pnlEAB_OpbrengstInfo;
+}
+
+int TfrmMain::EABFilterCode() const
+{
+    return 10 * std::max(0, cbEABFilter_Soort->currentIndex()) + std::max(0, cbEABFilter_Periode->currentIndex()) + 11;
+}
+
+void TfrmMain::FilterEABOverzicht()
+{
+    DM_EAB->FilterEABOverzicht(EABFilterCode());
+    TotalenBijwerken();
+}
+
+void TfrmMain::TotalenBijwerken()
+{
+    platform::Dataset *ds = DM_EAB->cdsEABInfo;
+    int karren = 0, fusten = 0, partijen = 0;
+    if (ds->active()) {
+        const platform::Bookmark plek = ds->bookmark();
+        const platform::DisabledControls stil(*ds);
+        for (ds->first(); !ds->eof(); ds->next()) {
+            if (!ds->fieldByName(QStringLiteral("VERZONDEN")).isNull())
+                continue;
+            karren += ds->fieldByName(QStringLiteral("AANTALKARREN")).asInteger();
+            fusten += ds->fieldByName(QStringLiteral("FUSTENTOTAAL")).asInteger();
+            partijen += ds->fieldByName(QStringLiteral("AANTAL_PARTIJEN")).asInteger();
+        }
+        if (ds->bookmarkValid(plek))
+            ds->gotoBookmark(plek);
+    }
+    lbKarren->setText(QString::number(karren));
+    lbFusten->setText(QString::number(fusten));
+    lbPartijen->setText(QString::number(partijen));
+    ToonEABActies();
+}
+
+int TfrmMain::HuidigeEAB() const
+{
+    const platform::Dataset *ds = DM_EAB->cdsEABInfo;
+    return ds->active() && !ds->isEmpty() ? ds->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0;
+}
+
+// What the commands allow on the current note.
+void TfrmMain::ToonEABActies()
+{
+    const bool nota = HuidigeEAB() > 0;
+    for (const char *naam : {"acEAB_NogmaalsVersturen", "acEAB_Verwijdderingsbericht", "acEAB_Inzien", "acEAB_Verwijderen"})
+        m_eabActies.value(QString::fromLatin1(naam))->setEnabled(nota);
+    bool nogmaals = false;
+    if (nota) {
+        const platform::Dataset *ds = DM_EAB->cdsEABInfo;
+        const QDateTime verzonden = ds->fieldByName(QStringLiteral("VERZONDEN")).asDateTime();
+        nogmaals = ds->fieldByName(QStringLiteral("APERAK_STATUS")).asInteger() == -1 && verzonden.isValid()
+            && verzonden > QDateTime(QDate::currentDate().addDays(-10), QTime(0, 0));
+    }
+    m_eabActies.value(QStringLiteral("acNogmaalsSturen"))->setEnabled(nogmaals);
+}
+
+void TfrmMain::dbgEABinfoDblClick()
+{
+    const int eab = HuidigeEAB();
+    if (eab > 0 && DM_EAB->cdsEABInfo->fieldByName(QStringLiteral("BERICHT")).isNull())
+        OpenAanvoerbrief(eab, false, false, false);
+}
+
+void TfrmMain::acEAB_InzienExecute()
+{
+    const int eab = HuidigeEAB();
+    if (eab == 0) {
+        platform::dialogs().showMessage(QStringLiteral("Geen EAB geselecteerd"));
+        return;
+    }
+    OpenAanvoerbrief(eab, false, true, false);
+}
+
+void TfrmMain::tbEABCorrectieClick()
+{
+    auto &dlg = platform::dialogs();
+    const int eab = HuidigeEAB();
+    const platform::Dataset *ds = DM_EAB->cdsEABInfo;
+    const QDateTime verzonden = eab != 0 ? ds->fieldByName(QStringLiteral("VERZONDEN")).asDateTime() : QDateTime();
+    platform::Log::info(platform::LogChannel::General,
+                        QStringLiteral("Correctie: %1 uur na verzenden").arg(verzonden.isValid() ? verzonden.secsTo(QDateTime::currentDateTime()) / 3600.0 : 0.0));
+    if (eab == 0) {
+        dlg.showMessage(QStringLiteral("Geen EAB geselecteerd"));
+        return;
+    }
+    bool hergebruik = false;
+    if (verzonden.isValid() && verzonden.secsTo(QDateTime::currentDateTime()) > 24 * 3600) {
+        if (dlg.ask(QStringLiteral("LET OP! De EAB is al enige tijd verzonden (meer dan 24 uur). Toch Corrigeren?"), Buttons::YesNo,
+                    DialogIcon::Information)
+            != Answer::Yes)
+            return;
+        dlg.showMessage(QStringLiteral("Deze EAB is al verzonden. Barcodes worden her-gebruikt om de correctie effectief te laten zijn. "
+                                       "Gebruik het verwijderings-bericht als u nieuwe/andere barcodes  wilt gebruiken, en deze EAB "
+                                       "ongedaan wilt maken."));
+        hergebruik = true;
+        if (ds->fieldByName(QStringLiteral("KWEKERNUMMER")).asInteger() == 0) {
+            const int kweker = GekozenKwekernummer();
+            const Answer a = dlg.ask(QStringLiteral("Het kwekernummer was 0. Het volgende nummer gebruiken ? \r\n%1").arg(kweker),
+                                     Buttons::YesNoCancel, DialogIcon::Warning);
+            if (a == Answer::Cancel)
+                return;
+            if (a == Answer::Yes)
+                DM->ExecSQL(QStringLiteral("Update EAB set KWEKERNUMMER=%1 where nummer =%2  ").arg(kweker).arg(eab));
+        }
+    } else if (ds->fieldByName(QStringLiteral("BERICHT")).isNull()) {
+        hergebruik = false;
+    } else if (!verzonden.isValid()) {
+        const Answer a = dlg.ask(QStringLiteral("Barcode hergebruiken?"), Buttons::YesNoCancel, DialogIcon::Information);
+        if (a == Answer::Cancel)
+            return;
+        hergebruik = a == Answer::Yes;
+    } else {
+        dlg.warning(QStringLiteral("Let OP ! De EAB is al verzonden. Corrigeren heeft alleen zin als de Barcodes ongewijzigd blijven!"));
+        hergebruik = true;
+    }
+    OpenAanvoerbrief(eab, hergebruik, false, true);
+}
+
+void TfrmMain::tbHergebruikClick()
+{
+    const int eab = HuidigeEAB();
+    if (eab == 0) {
+        platform::dialogs().showMessage(QStringLiteral("Geen EAB geselecteerd"));
+        return;
+    }
+    if (eab < 0) {
+        platform::dialogs().showMessage(QStringLiteral("Van deze gegevens is nog geen EAB gemaakt. Gebruik deze functie om van eerder "
+                                                       "aangemaakte EAB's een kopie te maken zodat u de gegevens kunt hergebruiken."));
+        return;
+    }
+    const int kopie = DM_EAB->KopieerEAB(eab);
+    DM_EAB->VerversEABInfo();
+    TotalenBijwerken();
+    if (DM_EAB->cdsEABInfo->locate(QStringLiteral("NUMMER"), kopie))
+        OpenAanvoerbrief(kopie, false, false, false);
+}
+
+void TfrmMain::acEAB_VerwijderenExecute()
+{
+    auto &dlg = platform::dialogs();
+    const int eab = HuidigeEAB();
+    if (eab == 0) {
+        dlg.showMessage(QStringLiteral("Geen EAB geselecteerd"));
+        return;
+    }
+    platform::Dataset *ds = DM_EAB->cdsEABInfo;
+    if (!ds->fieldByName(QStringLiteral("VERZONDEN")).isNull()) {
+        if (dlg.ask(QStringLiteral("Deze EAB is al verzonden. Gebruik een verwijderingsbericht om deze EAB ongedaan te maken bij de "
+                                   "veiling. Doorgaan ?"),
+                    Buttons::YesNoCancel, DialogIcon::Warning)
+                != Answer::Yes
+            || dlg.ask(QStringLiteral("Nogmaals : Bericht verwijderen ? (Dit is géén verwijderdingsbericht. De EAB blijft gelden tenzij u "
+                                      "éérst een verwijderingsbericht stuurt.) "),
+                       Buttons::YesNoCancel)
+                   != Answer::Yes)
+            return;
+    } else if (dlg.ask(QStringLiteral("Partij %1 verwijderen?").arg(veldTekst("Barcodes")), Buttons::YesNo) != Answer::Yes) {
+        return;
+    }
+    const bool eigenEKT = deliverynotes::HeeftEigenEKT(eab);
+    // Its own clock transactions cannot stay behind without their note.
+    if (eigenEKT && dlg.ask(QStringLiteral("De bijbehorende EKT wordt ook verwijderd! Doorgaan ?"), Buttons::YesNo) != Answer::Yes)
+        return;
+    const int rij = ds->recNo();
+    deliverynotes::VerwijderEABMetKoppelingen(eab, eigenEKT);
+    DM_EAB->FilterEABOverzicht(EABFilterCode());
+    if (ds->recordCount() >= rij)
+        ds->setRecNo(rij);
+    TotalenBijwerken();
+}
+
+bool TfrmMain::verstuurBericht(const QString &bericht, const QString &adres, const QString &cc, QString &bestand)
+{
+    bestand = DM_EAB->NieuweEABBestandsnaam(true);
+    if (!schrijfBestand(bestand, bericht.toUtf8())) {
+        platform::Log::error(platform::LogChannel::Mail, QStringLiteral("%1 niet te schrijven").arg(bestand));
+        return false;
+    }
+    try {
+        return core::MailBestandVersturen(core::MailInstellingenUitAlginst(), bestand, adres,
+                                          DM->cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString(), cc);
+    } catch (const core::MailFout &fout) {
+        platform::Log::warning(platform::LogChannel::Mail, QString::fromUtf8(fout.what()));
+        return false;
+    }
+}
+
+void TfrmMain::acEAB_VerwijderdingsberichtExecute()
+{
+    auto &dlg = platform::dialogs();
+    const int eab = HuidigeEAB();
+    if (eab == 0) {
+        dlg.showMessage(QStringLiteral("Geen EAB geselecteerd"));
+        return;
+    }
+    const platform::Dataset *ds = DM_EAB->cdsEABInfo;
+    if (ds->fieldByName(QStringLiteral("BERICHT")).isNull()) {
+        dlg.showMessage(QStringLiteral("Er is nog geen EAB aangemaakt: verwijderingsbericht niet mogelijk"));
+        return;
+    }
+    const QString barcodes = veldTekst("Barcodes");
+    if (ds->fieldByName(QStringLiteral("VERZONDEN")).isNull()
+        && dlg.ask(QStringLiteral("Deze EAB is nog niet verzonden. Weet u zeker dat u een verwijderingsbericht wilt versturen?\r"
+                                  "(Gebruik Corrigeren om de EAB aan te passen)"),
+                   Buttons::YesCancel)
+               != Answer::Yes)
+        return;
+    if (ds->fieldByName(QStringLiteral("FUSTEN_GEVEILD")).asInteger() > 0
+        && dlg.ask(QStringLiteral("Van deze EAB (%1) zijn al fusten geveild. Verwijderingsbericht versturen heeft waarschijnlijk geen zin "
+                                  "meer.\rWilt u dit toch versturen ?")
+                       .arg(barcodes),
+                   Buttons::YesNo)
+               != Answer::Yes)
+        return;
+    if (dlg.ask(QStringLiteral("Verwijderingsbericht versturen voor EAB %1 ?").arg(barcodes), Buttons::YesNo) != Answer::Yes)
+        return;
+
+    const QString adres = veldTekst("calc_emailadres");
+    const QString bericht = deliverynotes::VerwijderingsBericht(veldTekst("BERICHT"),
+                                                                deliverynotes::VerwijderingsTeller(DM->Get_VolgendeTeller()));
+    const QString bestand = DM_EAB->NieuweEABBestandsnaam(true);
+    if (!schrijfBestand(bestand, bericht.toUtf8())) {
+        dlg.error(QStringLiteral("Fout bij verzenden van verwijderingsbericht"));
+        return;
+    }
+    const int verwijdering = DM_EAB->MaakVerwijderingsEAB(eab, bestand);
+    bool verzonden = false;
+    try {
+        verzonden = core::MailBestandVersturen(core::MailInstellingenUitAlginst(), bestand, adres,
+                                               DM->cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString());
+    } catch (const core::MailFout &fout) {
+        platform::Log::warning(platform::LogChannel::Mail, QString::fromUtf8(fout.what()));
+    }
+    if (verzonden) {
+        DM->ExecSQL(QStringLiteral("update EAB set VERZONDEN=%1 , Aperak_status=%2 where nummer = %3")
+                        .arg(core::DatumTijdToSQL(QDateTime::currentDateTime()))
+                        .arg(-1)
+                        .arg(verwijdering));
+        DM->ExecSQL(QStringLiteral("update EAB set SOORT = 'x' where NUMMER=") + QString::number(eab));
+        dlg.showMessage(QStringLiteral("Verwijderingsbericht is verzonden"));
+    } else {
+        dlg.error(QStringLiteral("Fout bij verzenden van verwijderingsbericht"));
+    }
+    DM_EAB->VerversEABInfo();
+    TotalenBijwerken();
+}
+
+void TfrmMain::acEAB_NogmaalsVersturenExecute()
+{
+    auto &dlg = platform::dialogs();
+    const int eab = HuidigeEAB();
+    if (eab == 0) {
+        dlg.showMessage(QStringLiteral("Geen EAB geselecteerd"));
+        return;
+    }
+    if (DM_EAB->cdsEABInfo->fieldByName(QStringLiteral("BERICHT")).isNull()) {
+        dlg.showMessage(QStringLiteral("Er is nog geen EAB-bericht aangemaakt. Kies \"EAB wijzigen\" om de EAB aan te maken."));
+        return;
+    }
+    const QString adres = veldTekst("calc_emailadres");
+    QString bestand;
+    if (verstuurBericht(veldTekst("BERICHT"), adres, {}, bestand)) {
+        DM->ExecSQL(QStringLiteral("update EAB set VERZONDEN=%1 where nummer = %2").arg(core::DatumTijdToSQL(QDateTime::currentDateTime())).arg(eab));
+        dlg.showMessage(QStringLiteral("De EAB is nogmaals verzonden naar ") + adres);
+    }
+    FilterEABOverzicht();
+}
+
+void TfrmMain::acNogmaalsSturenExecute()
+{
+    auto &dlg = platform::dialogs();
+    const platform::Dataset *ds = DM_EAB->cdsEABInfo;
+    const int eab = HuidigeEAB();
+    if (eab == 0 || ds->fieldByName(QStringLiteral("BERICHT")).isNull()) {
+        dlg.showMessage(QStringLiteral("EAB is nog niet aangemaakt... (Bericht is leeg). Opnieuw versturen niet mogelijk."));
+        return;
+    }
+    if (ds->fieldByName(QStringLiteral("VERZONDEN")).isNull()) {
+        dlg.showMessage(QStringLiteral("EAB is nog niet verzonden. \"Opnieuw Versturen\" is niet mogelijk. Kies gewoon \"verzenden\" "));
+        return;
+    }
+    if (ds->fieldByName(QStringLiteral("APERAK_STATUS")).asInteger() != -1) {
+        dlg.showMessage(QStringLiteral("Deze EAB heeft al een aperak ontvangen. Nogmaals versturen is niet mogelijk..."));
+        return;
+    }
+    const QString adres = veldTekst("calc_emailadres");
+    QString bestand;
+    if (!verstuurBericht(veldTekst("BERICHT"), adres, supportMailadres(), bestand))
+        return;
+    DM->ExecSQL(QStringLiteral("update EAB set VERZONDEN = %1, EMAILADRES = %2, APERAK_STATUS = -1 where NUMMER = %3")
+                    .arg(core::DatumTijdToSQL(QDateTime::currentDateTime()), core::StrToSQL(adres))
+                    .arg(eab));
+    dlg.showMessage(QStringLiteral("De EAB is nogmaals verstuurd..."));
+}
+
+void TfrmMain::acEAB_AperakExecute()
+{
+    messaging::ToonAperakVanEAB(this, HuidigeEAB());
+}
+
+QString TfrmMain::GridsBestand()
+{
+    return core::ProgrammaMap + QStringLiteral("QX_Grids.ini");
+}
+
+void TfrmMain::KolomSettingsLaden()
+{
+    if (!QFile::exists(GridsBestand()))
+        return;
+    QSettings ini(GridsBestand(), QSettings::IniFormat);
+    const QByteArray staat = QByteArray::fromBase64(ini.value(QStringLiteral("Main_Grids2/Kolommen")).toByteArray());
+    // A damaged layout leaves the design layout.
+    if (!staat.isEmpty() && !dbgEABinfo->horizontalHeader()->restoreState(staat))
+        platform::Log::warning(platform::LogChannel::General, QStringLiteral("Kolom-settings onleesbaar: ") + GridsBestand());
+}
+
+void TfrmMain::KolomSettingsBewaren()
+{
+    const QString bestand = GridsBestand();
+    if (!QFile::exists(bestand)) {
+        platform::dialogs().showMessage(QStringLiteral("Kolom-settings niet bewaard: bestand niet gevonden : ") + bestand);
+        return;
+    }
+    const QByteArray staat = dbgEABinfo->horizontalHeader()->saveState().toBase64();
+    // Another program may hold the file for a moment.
+    for (int poging = 1; poging <= 11; ++poging) {
+        QSettings ini(bestand, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Main_Grids2/Kolommen"), staat);
+        ini.sync();
+        if (ini.status() == QSettings::NoError)
+            return;
+        QThread::msleep(100);
+    }
+    platform::Log::warning(platform::LogChannel::General, QStringLiteral("Kolom-settings niet bewaard: ") + bestand);
+}
+
+} // namespace app

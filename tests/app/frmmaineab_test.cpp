@@ -1,0 +1,284 @@
+// The delivery-note page of the main window, offscreen: a new note from a
+// note button through the editor into the list, the checks that refuse a
+// note before the editor opens, a deletion message mailed to a real SMTP
+// server, and a delete from the list that leaves no orphans.
+#include "app/shell/eabcelopmaak.h"
+#include "app/shell/frmmain.h"
+
+#include "core/datafolders.h"
+#include "core/dmalg.h"
+#include "deliverynotes/forms/frmaanvoerbrief.h"
+#include "tests/deliverynotes/aanvoerbrieffixture.h"
+#include "tests/support/mailservers.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using app::TfrmMain;
+using testsupport::ScriptedDialogs;
+
+namespace {
+
+// A FloraHolland grower 4711 at Naaldwijk with stacking trolleys or nothing.
+struct EABPagina : AanvoerbriefFixture {
+    EABPagina()
+    {
+        core::ProgrammaMap = programmamap.path() + QLatin1Char('/');
+        QFile grids(programmamap.filePath(QStringLiteral("QX_Grids.ini")));
+        grids.open(QIODevice::WriteOnly);
+        alginst(QStringLiteral("FH_01"), QStringLiteral("J"));
+        alginst(QStringLiteral("DC"), QStringLiteral("N"));
+        alginst(QStringLiteral("DIR1"), programmamap.path());
+        alginst(QStringLiteral("EM_BVH_NW"), QStringLiteral("edi.naaldwijk@veiling.nl"));
+        alginst(QStringLiteral("EM_SUBJECT"), QStringLiteral("FLOWAV;QUB"));
+        alginst(QStringLiteral("EM_ADRES"), QStringLiteral("kweker@tulp.nl"));
+        alginst(QStringLiteral("MAIL_SSL"), QStringLiteral("N"));
+        sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE) values (1, 4711, '03')"));
+        alg.VulEigenKwekernummers();
+    }
+    ~EABPagina() { core::ProgrammaMap.clear(); }
+
+    QTemporaryDir programmamap;
+    core::TDMAlg alg;
+};
+
+template <typename W>
+W *kind(const QWidget &venster, const char *naam)
+{
+    W *w = venster.findChild<W *>(QString::fromLatin1(naam));
+    EXPECT_NE(w, nullptr) << naam;
+    return w;
+}
+
+int rijen(const TfrmMain &frm)
+{
+    return kind<QTableView>(frm, "dbgEABinfo")->model()->rowCount();
+}
+
+// Selects the list row of note `nummer`.
+void kies(TfrmMain &frm, int nummer)
+{
+    QTableView *lijst = kind<QTableView>(frm, "dbgEABinfo");
+    ASSERT_TRUE(deliverynotes::DM_EAB->cdsEABInfo->locate(QStringLiteral("NUMMER"), nummer));
+    lijst->selectRow(deliverynotes::DM_EAB->cdsEABInfo->recNo() - 1);
+    ASSERT_EQ(frm.HuidigeEAB(), nummer);
+}
+
+// The page as the grower leaves it: Naaldwijk chosen.
+void kiesVestiging(TfrmMain &frm)
+{
+    auto *vestiging = kind<QComboBox>(frm, "dbcbVestiging_FH");
+    vestiging->setCurrentIndex(vestiging->findText(core::VestigingToString(core::TVestiging::vesNaaldwijk)));
+    ASSERT_GE(vestiging->currentIndex(), 0);
+}
+
+} // namespace
+
+TEST(TfrmMainEAB, ANoteButtonOpensTheEditorAndTheKeptNoteJoinsTheList)
+{
+    EABPagina f;
+    TfrmMain frm;
+    frm.show();
+    kiesVestiging(frm);
+    ASSERT_EQ(rijen(frm), 0);
+    ASSERT_TRUE(kind<QRadioButton>(frm, "rbFH_STW")->isChecked()); // preset by "N"
+
+    bool editorGezien = false;
+    QTimer::singleShot(0, &frm, [&] {
+        auto *editor = frm.findChild<deliverynotes::TfrmAanvoerbrief *>();
+        ASSERT_TRUE(editor && editor->isVisible());
+        editorGezien = true;
+        QApplication::setActiveWindow(editor);
+        auto *product = editor->findChild<QLineEdit *>(QStringLiteral("lucbProducten"));
+        product->setFocus();
+        QTest::keyClicks(product, QStringLiteral("TULP1"));
+        QTest::keyClick(product, Qt::Key_Return);
+        f.fx.dialogs.answerYes(); // keep it
+        editor->acSluitenExecute();
+    });
+    kind<QPushButton>(frm, "bbFH_Klok_KP")->click();
+
+    EXPECT_TRUE(editorGezien);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where KWEKERNUMMER = 4711 and AANVOERTYPE = '1' and TRANSPORTMIDDEL = 1 "
+                                     "and EINDVESTIGING = %1")
+                          .arg(core::VestigingToVeilingnummer(core::TVestiging::vesNaaldwijk))),
+              1);
+    EXPECT_EQ(rijen(frm), 1);
+    EXPECT_EQ(kind<QLabel>(frm, "lbPartijen")->text(), QStringLiteral("1"));
+    EXPECT_FALSE(frm.Bezig());
+}
+
+TEST(TfrmMainEAB, ChecksBeforeTheEditorLeaveNoNote)
+{
+    struct Geval {
+        const char *naam;
+        std::function<void(TfrmMain &)> zet;
+        platform::Answer antwoord;
+        QString melding;
+    };
+    const Geval gevallen[] = {
+        {"clock note without transport", [](TfrmMain &frm) { kind<QRadioButton>(frm, "rbFH_Geen")->setChecked(true); },
+         platform::Answer::No, QStringLiteral("Aanvoertype is klok, en transportmiddel = \"Geen\". Is dat correct? ")},
+        {"no grower number", [](TfrmMain &frm) { kind<QComboBox>(frm, "cbKwekernummer_FH")->setCurrentIndex(-1); },
+         platform::Answer::None, QStringLiteral("Selecteer eerst een kwekernummer...")},
+        {"no site", [](TfrmMain &frm) { kind<QComboBox>(frm, "dbcbVestiging_FH")->setCurrentIndex(-1); }, platform::Answer::None,
+         QStringLiteral("Selecteer eerst een vestiging...")},
+    };
+    for (const Geval &g : gevallen) {
+        EABPagina f;
+        TfrmMain frm;
+        frm.show();
+        kiesVestiging(frm);
+        g.zet(frm);
+        if (g.antwoord != platform::Answer::None)
+            f.fx.dialogs.answer(g.antwoord);
+        kind<QPushButton>(frm, "bbFH_Klok_KP")->click();
+        EXPECT_EQ(f.fx.dialogs.texts(), QStringList{g.melding}) << g.naam;
+        EXPECT_EQ(frm.findChild<deliverynotes::TfrmAanvoerbrief *>(), nullptr) << g.naam;
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB")), 0) << g.naam;
+    }
+}
+
+TEST(TfrmMainEAB, ADeletionMessageGoesWithARenewedReferenceAndMarksTheNote)
+{
+    EABPagina f;
+    testsupport::SmtpServer server;
+    f.alginst(QStringLiteral("SNMTP_HOST"), QStringLiteral("127.0.0.1"));
+    f.alginst(QStringLiteral("SNMTP_PORT"), QString::number(server.port()));
+    const QString bericht = QStringLiteral("UNA:+.? '\nUNB+UNOA:2+4711:ZZ+8713783:ZZ+261214:0930+26121409300007++QUB2.10++1++0'\n"
+                                           "UNH+1+FLOWAV:002:012:EF'\nBGM+100++9'\nUNT+3+1'\nUNZ+1+26121409300007'\n");
+    f.nota(12, QStringLiteral("AANGEMAAKT, VERZONDEN, APERAK_STATUS, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT, "
+                              "EERSTE_BARCODE, LAATSTE_BARCODE"),
+           QStringLiteral("'NOW', 'NOW', 4, '%1', 2, '1', '1', 'N', '9', 'AB1000', 'AB1000'").arg(QString(bericht).replace(QLatin1Char('\''), QStringLiteral("''"))));
+    TfrmMain frm;
+    frm.show();
+    kies(frm, 12);
+
+    f.fx.dialogs.answerYes();
+    frm.acEAB_VerwijderdingsberichtExecute();
+
+    EXPECT_EQ(f.fx.dialogs.texts(), (QStringList{QStringLiteral("Verwijderingsbericht versturen voor EAB AB1000 ?"),
+                                                 QStringLiteral("Verwijderingsbericht is verzonden")}));
+    const auto mails = server.mails();
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_EQ(mails[0].ontvangers, QStringList{QStringLiteral("edi.naaldwijk@veiling.nl")});
+    const QString tekst = QString::fromUtf8(mails[0].tekst);
+    const QRegularExpressionMatch unb = QRegularExpression(QStringLiteral("UNB\\+[^\\r\\n]*\\+(\\d{14})\\+\\+QUB")).match(tekst);
+    const QRegularExpressionMatch unz = QRegularExpression(QStringLiteral("UNZ\\+1\\+(\\d{14})'")).match(tekst);
+    ASSERT_TRUE(unb.hasMatch() && unz.hasMatch()) << tekst.toStdString();
+    EXPECT_NE(unb.captured(1), QStringLiteral("26121409300007"));
+    EXPECT_TRUE(unb.captured(1).startsWith(QStringLiteral("2612140930")));
+    EXPECT_GE(unb.captured(1).right(4).toInt(), 5001);
+    EXPECT_EQ(unz.captured(1), unb.captured(1));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("BGM+100++3'")));
+
+    EXPECT_EQ(f.tekst(QStringLiteral("select SOORT from EAB where NUMMER = 12")), QStringLiteral("x"));
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where SOORT = '3' and EERSTE_BARCODE = 'AB1000' and VERZONDEN is not null "
+                                     "and APERAK_STATUS = -1 and BERICHT containing 'BGM+100++3'")),
+              1);
+}
+
+TEST(TfrmMainEAB, DeletingFromTheListLeavesNoOrphansAndKeepsTheRowNumber)
+{
+    EABPagina f;
+    for (int nummer : {20, 21, 22})
+        f.nota(nummer, QStringLiteral("AANGEMAAKT, EINDVESTIGING, SOORT"), QStringLiteral("'NOW', 2, '9'"));
+    f.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, OMSCHRIJVING) values (100, 21, 1, 'Tulp')"));
+    f.sql(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (100, 0, 'S20', '040')"));
+    f.sql(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER) values (200, 21, 1)"));
+    f.sql(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, EAB) values (1, 1, 21)"));
+    // Its own clock transaction 5, and transaction 21 of note 20, whose number equals the deleted note's.
+    for (const auto &[ekt, eab] : {std::pair{5, 21}, std::pair{21, 20}}) {
+        f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, EAB, MAIL_ID) values (%1, 1, %2, 'QX')").arg(ekt).arg(eab));
+        f.sql(QStringLiteral("insert into EKT_BEELDEN (EKT, VOLGNR, BEELDID) values (%1, 1, 'B')").arg(ekt));
+        f.sql(QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, WAARDE, EKT) values (%1, 1, 'S20', '1', %1)")
+                  .arg(ekt));
+    }
+    TfrmMain frm;
+    frm.show();
+    ASSERT_EQ(rijen(frm), 3);
+    kies(frm, 21); // the middle row (newest first)
+
+    f.fx.dialogs.answerYes();
+    f.fx.dialogs.answerYes();
+    frm.acEAB_VerwijderenExecute();
+
+    EXPECT_EQ(f.fx.dialogs.texts(), (QStringList{QStringLiteral("Partij  verwijderen?"),
+                                                 QStringLiteral("De bijbehorende EKT wordt ook verwijderd! Doorgaan ?")}));
+    EXPECT_EQ(rijen(frm), 2);
+    EXPECT_EQ(frm.HuidigeEAB(), 20); // the row that now has the deleted row's number
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = 21")), 0);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJ_SORTEERKODEN where PARTIJ = 100")), 0);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from KARREN where EAB = 21")), 0);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from ORDERS_ITEMS where EAB is null")), 1);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT where NUMMER = 5")), 0);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT_BEELDEN where EKT = 5")), 0);
+    // Note 20's transaction keeps its picture and sort code.
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT_BEELDEN where EKT = 21")), 1);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT_SORTEERKODEN where EKT = 21")), 1);
+}
+
+TEST(EABCelOpmaak, StatusKindAndFieldsColourTheCells)
+{
+    using app::CelOpmaak;
+    using app::EABRij;
+    const QColor lichtblauw(196, 217, 251);
+    const struct {
+        const char *veld;
+        EABRij rij;
+        CelOpmaak opmaak;
+    } gevallen[] = {
+        {"AANGEMAAKT", {0, "9"}, {{}, Qt::red}},
+        {"Status_omschrijving", {4, "9"}, {lichtblauw, Qt::darkGreen}},
+        {"AANGEMAAKT", {6, "9"}, {QColor(255, 128, 0), Qt::red}},
+        {"PRODUCTEN", {8, "9"}, {QColor(158, 201, 146), Qt::white}},
+        {"AANGEMAAKT", {9, "9"}, {QColor(191, 219, 183), Qt::darkGreen}},
+        {"PRODUCTEN", {2, "9", true}, {Qt::red, {}}},
+        {"calc_emailadres", {2, "9", false, ""}, {Qt::red, {}}},
+        {"calc_emailadres", {2, "9", false, "edi@veiling.nl"}, {}},
+        {"PRODUCTEN", {8, "x", true}, {{}, {}, true}},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(app::EABCelOpmaak(QString::fromLatin1(g.veld), g.rij), g.opmaak) << g.veld << " " << g.rij.status;
+}
+
+// Not a check: renders the page with realistic notes to a picture for
+// review when TULVERMARK_SCREENSHOTS names a folder.
+TEST(TfrmMainEAB, Picture)
+{
+    const QByteArray map = qgetenv("TULVERMARK_SCREENSHOTS");
+    if (map.isEmpty())
+        GTEST_SKIP();
+    EABPagina f;
+    const QString kolommen = QStringLiteral("AANGEMAAKT, VERZONDEN, APERAK_STATUS, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, "
+                                            "SOORT, EERSTE_BARCODE, LAATSTE_BARCODE, AANTALKARREN, FUSTENTOTAAL, AANTAL_PARTIJEN, "
+                                            "KWEKERNUMMER, VEILDATUM, FUSTEN_GEVEILD");
+    f.nota(1, kolommen, QStringLiteral("'NOW', null, null, null, 2, '1', '1', 'N', '9', null, null, 2, 64, 3, 4711, 'TOMORROW', 0"));
+    f.nota(2, kolommen, QStringLiteral("'NOW', null, null, 'UNB', 2, '2', '1', 'N', '9', 'AB1000', 'AB1003', 4, 120, 4, 4711, 'TOMORROW', 0"));
+    f.nota(3, kolommen, QStringLiteral("'NOW', 'NOW', 4, 'UNB', 2, '1', '1', 'N', '9', 'AB1004', 'AB1004', 1, 30, 1, 4711, 'TOMORROW', 0"));
+    f.nota(4, kolommen, QStringLiteral("'NOW', 'NOW', 6, 'UNB', 2, '1', '1', 'J', 'x', 'AB1005', 'AB1005', 1, 20, 1, 4711, 'TOMORROW', 0"));
+    f.nota(5, kolommen, QStringLiteral("'NOW', 'NOW', 4, 'UNB', 2, '3', '1', 'N', '9', 'AB1006', 'AB1007', 2, 50, 2, 4711, 'TODAY', 50"));
+    for (int nummer = 1; nummer <= 5; ++nummer)
+        f.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, OMSCHRIJVING, SK1, SK1_WAARDE) "
+                             "values (%1, %1, 1, 'Tulp Strong Gold', 'S20', '040')")
+                  .arg(nummer));
+    TfrmMain frm;
+    frm.resize(1400, 860);
+    frm.showNormal();
+    frm.grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/hoofdvenster_eab.png"));
+}
