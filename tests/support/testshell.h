@@ -23,8 +23,6 @@ public:
     QTimer *voegTimerToe(const QString &, int, std::function<void()>) override { return nullptr; }
     void installeerMailronde(std::function<void()>) override {}
     void installeerBerichtLezer(std::function<void(const QString &)>) override {}
-    void installeerOpbrengstInfo(std::function<bool()>) override {}
-    void installeerNieuweAanvoerbrief(std::function<void(int, const QString &)>) override {}
     void SetBezig(bool bezig) override { this->bezig = bezig; }
     void volgTestModus(std::function<void(bool)> volger) override
     {
