@@ -544,7 +544,11 @@ void TDM::SluitAlleDatasets()
 
 int TDM::Get_VolgendeTeller()
 {
-    if (++m_teller > 9999)
+    // The counter goes on from the last value stored, also after a restart:
+    // starting again at 1 would repeat the references of the same minute.
+    if (m_teller < 0)
+        m_teller = platform::RegistryState::readInteger(QStringLiteral("Software\\Tulvermark\\"), QStringLiteral("Teller"), 0);
+    if (++m_teller > 9999 || m_teller < 1)
         m_teller = 1;
     platform::RegistryState::writeInteger(QStringLiteral("Software\\Tulvermark\\"), QStringLiteral("Teller"), m_teller);
     return m_teller;

@@ -301,7 +301,7 @@ private:
     QString kolommenBehalve(const QString &tabel, const QStringList &weglaten);
 
     std::vector<platform::Dataset *> m_datasets;
-    int m_teller = 0;
+    int m_teller = -1; // -1: not read from the registry yet
     QString m_laatsteSqlFout;
     int m_teVerwijderenBeeld = 0; // the photo book's picture being deleted
 };

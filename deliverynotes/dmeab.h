@@ -15,6 +15,7 @@
 #include "platform/dataset.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -191,6 +192,34 @@ public:
     // name, empty on failure (the writer has told why). Set at start by the
     // message side, which this module does not link; empty until then.
     std::function<QString(int nummer, bool a4, int bestandsSoort, int beeldbankAccount)> MaakEabBestand;
+
+    // ---- Clock transactions (EKT) of a note, notes from orders and from EKT ----
+    // The buyer of note `eab` wants the EKT; false (after the message) also
+    // when it does but its EKT address is empty, since nothing can be mailed.
+    bool EKTVersturen(int eab);
+    // The buyer's EKT address is not empty; warns when it holds no "@".
+    bool ControleerEKTEmail(int eab);
+    bool HeeftKoper(int eab);
+    // Rebuilds this program's EKT rows of note `eab` (MAIL_ID 'QX'; received
+    // transactions are never touched) and writes the CLOCKT interchange into
+    // the first row. False after the error message: nothing may be mailed.
+    bool MaakEKT(int eab, const QDateTime &nu = QDateTime::currentDateTime());
+    bool MaakEKTBericht(int eab, const QDateTime &nu = QDateTime::currentDateTime());
+    // Adds order line `item` of order `order` as a lot to note `eab` (0: a new
+    // note) in one transaction; the note made or used is the current note.
+    // False when the line was skipped or refused (a refused line leaves nothing).
+    bool BestellingToevoegen(int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
+                             core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
+                             core::TTransportmiddel transport, bool nieuweBrief, bool openToestaan);
+    int AantalBeladingen(int eab);
+    int BerekenAantalKarren(int eab);
+    void BerekenKarrenEnBrieven(int eab, int brieven);
+    // Adds the clock transaction `ekt` as a lot to note `eab` (0: a new note)
+    // and links it to the note (EKT.EAB, VERWERKT 'E'). False when it was not added.
+    bool EKTTransactieToevoegen(int eab, int ekt, core::TVeiling veiling, core::TVestiging vestiging,
+                                core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
+                                core::TTransportmiddel transport, bool nieuweBrief);
+    void BerekenKarrenEnBrievenUitEKT(int eab);
 };
 
 // The one instance, set when it is created.

@@ -40,10 +40,11 @@ TEST(TDM, InterchangeCounterRunsToNineThousandNineHundredNinetyNineThenWraps)
     EXPECT_EQ(fx.dm.Get_VolgendeTeller(), 1);
     EXPECT_EQ(platform::RegistryState::readInteger(QStringLiteral("Software\\Tulvermark\\"), QStringLiteral("Teller"), 0), 1);
 
-    // A new run starts again at 1, whatever the registry holds.
+    // A new run goes on from the stored value.
     platform::RegistryState::writeInteger(QStringLiteral("Software\\Tulvermark\\"), QStringLiteral("Teller"), 500);
     TDM nieuw;
-    EXPECT_EQ(nieuw.Get_VolgendeTeller(), 1);
+    EXPECT_EQ(nieuw.Get_VolgendeTeller(), 501);
+    EXPECT_EQ(platform::RegistryState::readInteger(QStringLiteral("Software\\Tulvermark\\"), QStringLiteral("Teller"), 0), 501);
 }
 
 TEST(TDM, ValueRoutinesOnNoRowAndNull)

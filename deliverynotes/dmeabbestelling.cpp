@@ -1,0 +1,309 @@
+// TDM_EAB: a note made from order lines (one lot per line), and its trolleys
+// and letters computed from the lots' loading densities.
+#include "deliverynotes/dmeab.h"
+
+#include "core/dm.h"
+#include "deliverynotes/gebondensql.h"
+#include "deliverynotes/karverdelingbelading.h"
+#include "deliverynotes/notaopbouw.h"
+#include "deliverynotes/transactie.h"
+#include "masterdata/dmvbn.h"
+#include "platform/abort.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+
+#include <QRegularExpression>
+#include <QSqlRecord>
+
+#include <cmath>
+#include <tuple>
+
+namespace deliverynotes {
+
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+// The party code of a line: the party's own text when it is a GLN (13
+// digits), else the first contact's GLN.
+QString partijGLN(int order, int item, const QString &soort)
+{
+    const auto partijen = RijenGebonden(QStringLiteral("select first 1 VOLGNUMMER, OMSCHRIJVING from ORDERITEM_NAD where ORDERNUMMER = ? "
+                                                       "and ORDERITEM = ? and NAD_TYPE = ? order by VOLGNUMMER"),
+                                        {order, item, soort});
+    if (partijen.empty())
+        return {};
+    const QString code = partijen.front().value(1).toString();
+    static const QRegularExpression gln(QStringLiteral("^\\d{13}$"));
+    if (gln.match(code).hasMatch())
+        return code;
+    return LeesGebonden(QStringLiteral("select first 1 CONTACT_EAN from ORDERITEM_NAD_CONTACT where ORDERNUMMER = ? and ITEM = ? "
+                                       "and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
+                        {order, item, partijen.front().value(0)})
+        .toString()
+        .trimmed();
+}
+
+QString referentie(int order, int item, const QString &soort)
+{
+    return LeesGebonden(QStringLiteral("select first 1 REFERENTIE from ORDERITEM_ORDERNUMMERS where ORDERNUMMER = ? and ITEM = ? "
+                                       "and REFERENTIE_TYPE = ? order by NAD_VOLGNUMMER"),
+                        {order, item, soort})
+        .toString();
+}
+
+QString artikelnummer(int order, int item, const QString &soort)
+{
+    return LeesGebonden(QStringLiteral("select first 1 ARTIKELNUMMER from ORDERITEM_ARTIKELNUMMERS where ORDERNUMMER = ? and ITEM = ? "
+                                       "and trim(ARTIKELNR_TYPE) = ? order by VOLGNR"),
+                        {order, item, soort})
+        .toString()
+        .left(13);
+}
+
+QString kolom(const QSqlRecord &r, const char *naam)
+{
+    return r.value(QString::fromLatin1(naam)).toString().trimmed();
+}
+
+// The trolleys the lots need, and how their containers are grouped.
+struct Karbehoefte {
+    int karren = 0;
+    TBeladingen beladingen = TBeladingen::Geen;
+    std::vector<TBeladingGroep> groepen;
+    int fusten = 0;
+};
+
+Karbehoefte bepaalKarbehoefte(int eab, int aantalBeladingen, bool waarschuwen)
+{
+    Karbehoefte b;
+    b.fusten = LeesGebonden(QStringLiteral("select coalesce(sum(FUST_AANTAL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toInt();
+    const auto melding = [waarschuwen](const QString &tekst) {
+        if (waarschuwen)
+            platform::dialogs().warning(tekst);
+    };
+    if (aantalBeladingen == 1) {
+        const auto rij = RijenGebonden(QStringLiteral("select first 1 B.AANTAL_FUSTEN_OP_KAR from EAB_PARTIJEN P join BELADINGSDICHTHEID B "
+                                                      "on B.NUMMER = P.BELADING where P.EAB = ? and P.BELADING > 0 order by P.VOLGNUMMER"),
+                                       {eab});
+        const double kardelen = LeesGebonden(QStringLiteral("select coalesce(sum(KARDEEL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toDouble();
+        // A share sum that is whole up to rounding noise needs no extra trolley.
+        b.karren = std::max(1, int(std::ceil(kardelen - 1e-9)));
+        if (!rij.empty()) {
+            b.beladingen = TBeladingen::Een;
+            b.groepen = {{b.fusten, rij.front().value(0).toInt(), true}};
+        }
+        return b;
+    }
+    if (aantalBeladingen == 0) {
+        melding(QStringLiteral("Belading onbepaald. Controleer de (belading) gegevens"));
+        b.karren = 1;
+        return b;
+    }
+    b.beladingen = TBeladingen::Meerdere;
+    for (const QSqlRecord &g : RijenGebonden(QStringLiteral("select B.FUSTDICHTHEID, sum(P.FUST_AANTAL) from EAB_PARTIJEN P left join "
+                                                            "BELADINGSDICHTHEID B on B.NUMMER = P.BELADING where P.EAB = ? and P.BELADING > 0 "
+                                                            "group by B.FUSTDICHTHEID order by 1"),
+                                             {eab})) {
+        TBeladingGroep groep;
+        groep.fusten = g.value(1).toInt();
+        const auto rij = g.value(0).isNull()
+            ? std::vector<QSqlRecord>{}
+            : RijenGebonden(QStringLiteral("select first 1 AANTAL_FUSTEN_OP_KAR from BELADINGSDICHTHEID where FUSTDICHTHEID = ? "
+                                           "order by NUMMER"),
+                            {g.value(0)});
+        groep.bekend = !rij.empty();
+        if (!groep.bekend) {
+            melding(QStringLiteral("Onbekende beladingsdichtheid. Controleer de (belading) gegevens"));
+        } else {
+            groep.fustenOpKar = rij.front().value(0).toInt();
+            if (groep.fusten > 0)
+                b.karren += groep.fustenOpKar > 0 ? (groep.fusten + groep.fustenOpKar - 1) / groep.fustenOpKar : 1;
+        }
+        b.groepen.push_back(groep);
+    }
+    return b;
+}
+
+} // namespace
+
+int TDM_EAB::AantalBeladingen(int eab)
+{
+    const int beladingen = LeesGebonden(QStringLiteral("select count(distinct BELADING) from EAB_PARTIJEN where EAB = ? and BELADING > 0"),
+                                        {eab})
+                               .toInt();
+    if (beladingen <= 1)
+        return beladingen;
+    return int(RijenGebonden(QStringLiteral("select distinct AANTAL_TABLEAUS_OP_KAR, AANTAL_FUSTEN_OP_KAR from BELADINGSDICHTHEID where "
+                                            "NUMMER in (select BELADING from EAB_PARTIJEN where EAB = ? and BELADING > 0)"),
+                               {eab})
+                   .size());
+}
+
+int TDM_EAB::BerekenAantalKarren(int eab)
+{
+    return bepaalKarbehoefte(eab, AantalBeladingen(eab), true).karren;
+}
+
+void TDM_EAB::BerekenKarrenEnBrieven(int eab, int brieven)
+{
+    Log::enterMethod(LogChannel::DeliveryNoteData, QStringLiteral("BerekenKarrenEnBrieven"));
+    if (eab != HuidigeEAB())
+        platform::dialogs().warning(QStringLiteral("LET OP : EAB Tabellen staan niet goed !!"));
+    const Karbehoefte behoefte = bepaalKarbehoefte(eab, AantalBeladingen(eab), true);
+    const TKarverdeling verdeling = VerdeelFustenOverKarren(behoefte.karren, behoefte.beladingen, behoefte.groepen);
+    for (const QString &waarschuwing : verdeling.waarschuwingen)
+        platform::dialogs().warning(waarschuwing);
+    if (verdeling.fusten.empty())
+        platform::dialogs().warning(QStringLiteral("AANTAL KARREN IS 0 ! Controleer de beladingsgegevens"));
+    const bool briefPerKar = veld("IEDERE_KAR_EEN_BRIEF").trimmed() == QStringLiteral("J");
+    InEenTransactie([&] { VervangKarrenEnBrieven(*this, eab, verdeling.fusten, brieven, briefPerKar, 0, behoefte.fusten); });
+    OpenEAB(eab);
+    Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BerekenKarrenEnBrieven"));
+}
+
+bool TDM_EAB::BestellingToevoegen(int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
+                                  core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
+                                  core::TTransportmiddel transport, bool nieuweBrief, bool openToestaan)
+{
+    Log::enterMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));
+    Log::info(LogChannel::DeliveryNoteData, QStringLiteral("Het ordernummer is ongewijzigd : %1 ").arg(order));
+    const QString koperGLN = partijGLN(order, item, QStringLiteral("BY"));
+    if (eab != 0) {
+        const QString eanKoper = LeesGebonden(QStringLiteral("select EAN_KOPER from EAB where NUMMER = ?"), {eab}).toString().trimmed();
+        if (!eanKoper.isEmpty() && eanKoper != koperGLN) {
+            platform::dialogs().warning(QStringLiteral("Bestelling afkomstig van een andere koper. Samenvoegen in één EAB niet mogelijk."));
+            return false;
+        }
+    }
+    const auto regels = RijenGebonden(QStringLiteral("select I.*, O.GLN_COMPANYCODE_SENDER as ORDER_AFZENDER from ORDERS_ITEMS I "
+                                                     "left join ORDERS O on O.NUMMER = I.ORDERNUMMER where I.ORDERNUMMER = ? and I.ITEM = ?"),
+                                      {order, item});
+    if (regels.empty()) {
+        const QString tekst = QStringLiteral("Bestelling niet gevonden. Order=%1 Regel %2").arg(order).arg(item);
+        Log::info(LogChannel::DeliveryNoteData, tekst);
+        platform::dialogs().showMessage(tekst);
+        return false;
+    }
+    const QSqlRecord &regel = regels.front();
+    const int status = regel.value(QStringLiteral("RESP_STATUS")).toInt();
+    const bool aanbodsbank = kolom(regel, "ORDER_AFZENDER").contains(QStringLiteral("8713783248188"));
+    // 5 and 24 are the answers that count as agreed.
+    if (status != 5 && status != 24 && !openToestaan && !aanbodsbank) {
+        platform::dialogs().showMessage(QStringLiteral("Bestelling nog niet akkoord. EAB nog niet mogelijk. Order=%1 Regel %2").arg(order).arg(item));
+        platform::abortSilently(QStringLiteral("Bestelling nog niet akkoord"));
+    }
+    if (core::TransportmiddelToCode(transport) != regel.value(QStringLiteral("TRANSPORTMIDDEL")).toInt())
+        platform::dialogs().warning(QStringLiteral("Let op: deze bestelling heeft een afwijkend transportmiddel. Controleer de beladingseenheden!"));
+    if (eab != 0
+        && LeesGebonden(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ? and INTERN_ORDERNUMMER = ? and ITEM = ?"),
+                        {eab, order, item})
+                .toInt()
+            > 0) {
+        platform::dialogs().showMessage(QStringLiteral("Deze bestelling is reeds toegevoegd. Order=%1 Regel %2").arg(order).arg(item));
+        return false;
+    }
+
+    const int productcode = regel.value(QStringLiteral("PRODUCTCODE")).toInt();
+    masterdata::TDM_VBN *vbn = masterdata::DM_VBN;
+    int nota = eab;
+    InEenTransactie([&] {
+        if (nota == 0) {
+            const QDateTime leverdatum = regel.value(QStringLiteral("LEVERDATUM")).toDateTime();
+            if (!leverdatum.isValid() || leverdatum < QDateTime::currentDateTime())
+                platform::dialogs().warning(QStringLiteral("Let op: leverdatum/tijd van de order is reeds verstreken."));
+            const QTime tijd = Aflevertijd(veiling);
+            TNieuweNota nieuw;
+            nieuw.veiling = veiling;
+            nieuw.vestiging = vestiging;
+            nieuw.aanvoerType = aanvoerType;
+            nieuw.berichtType = berichtType;
+            nieuw.transport = transport;
+            nieuw.uitOrder = true;
+            if (!leverdatum.isValid())
+                nieuw.aanvoerdatum = QDateTime(QDate::currentDate(), tijd);
+            else if (leverdatum.time() == QTime(0, 0) && tijd > QTime(0, 0))
+                nieuw.aanvoerdatum = QDateTime(leverdatum.date(), tijd);
+            else
+                nieuw.aanvoerdatum = leverdatum;
+            const QString verkoperGLN = partijGLN(order, item, QStringLiteral("SE"));
+            nieuw.kwekernummer = vbn && !verkoperGLN.isEmpty() ? vbn->GetKwekernummerBijGLN(verkoperGLN) : 0;
+            nieuw.eanKoper = koperGLN;
+            if (!koperGLN.isEmpty() && vbn) {
+                int koper = 0;
+                QString naam;
+                vbn->GetKoperBijEAN(koperGLN, koper, naam);
+                if (koper > 0)
+                    nieuw.koperNummer = QString::number(koper);
+                nieuw.koperNaam = naam.trimmed().left(30);
+            }
+            nota = VoegNieuweNotaToe(nieuw);
+        }
+
+        const core::TDM::Belading belading =
+            core::DM->BerekenBelading(regel.value(QStringLiteral("AANTAL_BESTELD")).toInt(),
+                                      core::IntegerToTransportEenheid(kolom(regel, "AANTAL_BESTELD_EENHEID").toInt()),
+                                      regel.value(QStringLiteral("BELADING")).toInt());
+        const QString vbnNaam = vbn ? vbn->GetProductnaam(productcode) : QString();
+        const QString omschrijving = kolom(regel, "OMSCHRIJVING");
+        QString kenmerk[5]; // K01, K02, P01, P02, P03
+        const QStringList vasteKenmerken = {QStringLiteral("K01"), QStringLiteral("K02"), QStringLiteral("P01"), QStringLiteral("P02"),
+                                            QStringLiteral("P03")};
+        const QStringList sCodes = {kolom(regel, "S1"), kolom(regel, "S2"), kolom(regel, "S3"), kolom(regel, "S4")};
+        QString kwaliteit;
+        std::vector<std::tuple<int, QString, QString>> sorteerkoden;
+        for (const QSqlRecord &k : RijenGebonden(QStringLiteral("select KENMERK, WAARDE from ORDERITEM_KENMERKEN where ORDERNUMMER = ? "
+                                                                "and ITEM = ? order by KENMERK"),
+                                                 {order, item})) {
+            const QString code = k.value(0).toString().trimmed();
+            const QString waarde = k.value(1).toString().trimmed();
+            const qsizetype vast = vasteKenmerken.indexOf(code);
+            if (vast >= 0)
+                kenmerk[vast] = waarde;
+            if (code == QStringLiteral("S98"))
+                kwaliteit = waarde;
+            else if (vast < 0 && !sCodes.contains(code) && vbn && vbn->IsVerplichtKenmerk(productcode, code))
+                sorteerkoden.emplace_back(vbn->GetPresentatievolgorde(productcode, code), code, waarde);
+        }
+        const int partij = core::DM->NextNumber(QStringLiteral("EAB_PARTIJEN"));
+        const int volgnummer = LeesGebonden(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;
+        VoerUitGebonden(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, INTERN_ORDERNUMMER, ITEM, KOPERORDERNUMMER, "
+                                       "BBORDERNUMMER, BELADING, KARDEEL, FUST_AANTAL, AANTAL_STUKS, STUKS_PER_BOS, FUST_INHOUD, FUST_CODE, "
+                                       "NIEUWEBRIEF, PRODUCTCODE, OMSCHRIJVING, OMSCHRIJVING2, ARTIKEL_EAN_BARCODE, ARTIKELNR_KOPER, "
+                                       "ARTIKELNR_VERKOPER, ARTIKELNR_EINDKLANT, SK1, SK2, SK3, SK4, SK1_WAARDE, SK2_WAARDE, SK3_WAARDE, "
+                                       "SK4_WAARDE, KK1, KK2, POS1, POS2, POS3, OPMERKING, PRIJS, KWALITEIT) values (?, ?, ?, ?, ?, ?, ?, "
+                                       "?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {partij, nota, volgnummer, order, item, TekstOfNull(referentie(order, item, QStringLiteral("ON")).left(26)),
+                         TekstOfNull(referentie(order, item, QStringLiteral("IL")).left(26)), regel.value(QStringLiteral("BELADING")),
+                         belading.karren, belading.fusten, belading.stuks, regel.value(QStringLiteral("FUSTINHOUD")),
+                         TekstOfNull(kolom(regel, "FUSTCODE")), nieuweBrief ? QStringLiteral("J") : QStringLiteral("N"),
+                         QString::number(productcode), TekstOfNull((omschrijving.isEmpty() ? vbnNaam : omschrijving).left(50)),
+                         TekstOfNull(vbnNaam.left(140)), TekstOfNull(artikelnummer(order, item, QStringLiteral("CC"))),
+                         TekstOfNull(artikelnummer(order, item, QStringLiteral("IN"))),
+                         TekstOfNull(artikelnummer(order, item, QStringLiteral("SA"))),
+                         TekstOfNull(artikelnummer(order, item, QStringLiteral("UA"))), TekstOfNull(sCodes[0]),
+                         TekstOfNull(sCodes[1]), TekstOfNull(sCodes[2]), TekstOfNull(sCodes[3]),
+                         TekstOfNull(kolom(regel, "S1_WAARDE")), TekstOfNull(kolom(regel, "S2_WAARDE")),
+                         TekstOfNull(kolom(regel, "S3_WAARDE")), TekstOfNull(kolom(regel, "S4_WAARDE")), TekstOfNull(kenmerk[0]),
+                         TekstOfNull(kenmerk[1]), TekstOfNull(kenmerk[2]), TekstOfNull(kenmerk[3]), TekstOfNull(kenmerk[4]),
+                         TekstOfNull(kolom(regel, "TEKST").left(50)), regel.value(QStringLiteral("PRIJS")), TekstOfNull(kwaliteit)});
+        for (const auto &[positie, code, waarde] : sorteerkoden)
+            VoerUitGebonden(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (?, ?, ?, ?)"),
+                            {partij, positie, code, TekstOfNull(waarde)});
+
+        const QString huidig = LeesGebonden(QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {nota}).toString().trimmed();
+        const QString snijbloemen = BepaalSnijbloemen(productcode, veiling, huidig);
+        if (snijbloemen != huidig)
+            VoerUitGebonden(QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
+        // The line now belongs to this note.
+        VoerUitGebonden(QStringLiteral("update ORDERS_ITEMS set EAB = ?, RESP_STATUS = case when coalesce(RESP_STATUS, 0) = 0 then 5 "
+                                       "else RESP_STATUS end where ORDERNUMMER = ? and ITEM = ?"),
+                        {nota, order, item});
+    });
+    OpenEAB(nota);
+    Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));
+    return true;
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,41 @@
+#include "deliverynotes/eabuitekt.h"
+
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/eabuitorders.h"
+#include "deliverynotes/gebondensql.h"
+#include "deliverynotes/transactie.h"
+
+namespace deliverynotes {
+
+int MaakEABUitEKT(TDM_EAB &module, const std::vector<int> &transacties, const TEABUitEKTKeuze &keuze)
+{
+    int nota = 0;
+    int brieven = 1;
+    InEenTransactie([&] {
+        for (int p = 1; p <= int(transacties.size()); ++p) {
+            const int ekt = transacties[p - 1];
+            const bool nieuweBrief = StartNieuweBrief(p, keuze.veiling);
+            if (nieuweBrief)
+                ++brieven;
+            const auto transport = core::CodeToTransportmiddel(
+                LeesGebonden(QStringLiteral("select first 1 TRANSPORTMIDDEL from EKT where NUMMER = ?"), {ekt}).toInt());
+            if (module.EKTTransactieToevoegen(nota, ekt, keuze.veiling, keuze.vestiging, keuze.aanvoerType, keuze.berichtType, transport,
+                                              nieuweBrief))
+                nota = module.HuidigeEAB();
+        }
+        if (nota == 0)
+            return;
+        VoerUitGebonden(QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
+                        {nota, nota});
+        module.BerekenKarrenEnBrievenUitEKT(nota);
+        VoerUitGebonden(QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
+        VoerUitGebonden(QStringLiteral("delete from EKT_FACTUURREGELS where TRANSACTIE in (select NUMMER from EKT where EAB = ?) and "
+                                       "FACTUUR in (select NUMMER from EKT_FACTUUR where VERWERKT = 'N')"),
+                        {nota});
+    });
+    if (nota != 0)
+        module.OpenEAB(nota);
+    return nota;
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,190 @@
+#include "deliverynotes/notaopbouw.h"
+
+#include "core/briefnummers.h"
+#include "core/dm.h"
+#include "core/veildagen.h"
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/gebondensql.h"
+#include "masterdata/dmvbn.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+
+namespace deliverynotes {
+
+using core::TAanvoerType;
+using core::TVeiling;
+
+namespace {
+
+QString instelling(const char *kolom)
+{
+    return core::DM->cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString().trimmed();
+}
+
+const QString nee = QStringLiteral("N");
+const QString ja = QStringLiteral("J");
+
+} // namespace
+
+QTime Aflevertijd(TVeiling veiling)
+{
+    const char *kolom = nullptr;
+    switch (veiling) {
+    case TVeiling::Aalsmeer:
+        kolom = "LEVERTIJD_VBA";
+        break;
+    case TVeiling::FloraHolland:
+        kolom = "LEVERTIJD_FH";
+        break;
+    case TVeiling::Plantion:
+        kolom = "LEVERTIJD_PLA";
+        break;
+    default:
+        platform::dialogs().showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALING AFLEVERTIJD"));
+        return QTime(0, 0);
+    }
+    const QString tekst = instelling(kolom);
+    for (const char *vorm : {"H:mm:ss", "H:mm"}) {
+        const QTime tijd = QTime::fromString(tekst, QString::fromLatin1(vorm));
+        if (tijd.isValid())
+            return tijd;
+    }
+    return QTime(0, 0);
+}
+
+int VoegNieuweNotaToe(const TNieuweNota &nota)
+{
+    QString iedereKarEenBrief = nee;
+    QString bdo = nee;
+    const int soort = int(nota.aanvoerType);
+    if (nota.berichtType == core::TBerichtType::btKlokservice) {
+        iedereKarEenBrief = ja;
+    } else if (nota.aanvoerType == TAanvoerType::atConnect_DIS) {
+        iedereKarEenBrief = ja;
+    } else if (nota.aanvoerType == TAanvoerType::atConnect_BDO) {
+        bdo = ja;
+    } else if (soort <= int(TAanvoerType::atPlantenKlokGP)) {
+        if (nota.uitOrder)
+            platform::dialogs().warning(QStringLiteral("Aanvoertype komt niet overeen met EOS. Controleer de gegevens"));
+        else
+            iedereKarEenBrief = ja;
+    }
+    QString email, onderwerp;
+    qint32 kleur = 0;
+    core::DM->Get_VeilingEmail(nota.vestiging, true, true, email, onderwerp, kleur);
+    const QDateTime nu = QDateTime::currentDateTime();
+    const int nummer = core::DM->NextNumber(QStringLiteral("EAB"));
+    VoerUitGebonden(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM, BERICHTTYPE, VEILDATUM, AANGEMAAKT, AFGEDRUKT, HANDGESCHREVEN, "
+                                   "TEST, BDO, INGELEVERDEBRIEF, ZELFBESTELD, VERREKENING_RELEVANT, APERAK_STATUS, BRIEVEN_OP_KAR, "
+                                   "TRANSPORTMIDDEL, AANVOERTYPE, SOORT, ZELFKEUR, IEDERE_KAR_EEN_BRIEF, VEILING, EINDVESTIGING, "
+                                   "KWEKERNUMMER, KOPER_NUMMER, KOPER_NAAM, EAN_KOPER, EMAILADRES, EKT) values (?, ?, ?, ?, ?, 'N', 'N', "
+                                   "'N', ?, 'N', 'N', 'N', -1, 1, ?, ?, '9', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {nummer, nota.aanvoerdatum, core::BerichtTypeToCode(nota.berichtType, {}),
+                     QDateTime(core::Get_VolgendeVeildag(true, nu.date()), QTime(0, 0)), nu, bdo,
+                     core::TransportmiddelToCode(nota.transport), core::AanvoerTypeToCode(nota.aanvoerType),
+                     TekstOfNull(instelling("ZELFKEUR")), iedereKarEenBrief,
+                     core::Get_EABVeilingnummer(nota.vestiging, nota.aanvoerType, nota.berichtType),
+                     core::VestigingToVeilingnummer(nota.vestiging), nota.kwekernummer, TekstOfNull(nota.koperNummer),
+                     TekstOfNull(nota.koperNaam), TekstOfNull(nota.eanKoper), TekstOfNull(email),
+                     nota.ekt > 0 ? QVariant(nota.ekt) : QVariant(QMetaType(QMetaType::Int))});
+    return nummer;
+}
+
+QString BepaalSnijbloemen(int productcode, TVeiling veiling, const QString &huidig)
+{
+    const int applicatie = masterdata::DM_VBN ? masterdata::DM_VBN->GetApplicatie(productcode) : 0;
+    if (applicatie == 1)
+        return ja;
+    if (applicatie == 2 || applicatie == 3)
+        return nee;
+    const QString eigen = LeesGebonden(QStringLiteral("select min(SNIJBLOEME) from PRODUKT where PRODUKTKOD = ?"),
+                                       {QString::number(productcode)})
+                              .toString()
+                              .trimmed();
+    if (eigen == ja || eigen == nee)
+        return eigen;
+    if (!huidig.trimmed().isEmpty())
+        return huidig;
+    const auto regel = [](const char *a, const char *b, const QString &uitAJa) -> QString {
+        const QString va = instelling(a), vb = instelling(b);
+        if (va == ja && vb == nee)
+            return uitAJa;
+        if (va == nee && vb == ja)
+            return uitAJa == ja ? nee : ja;
+        return {};
+    };
+    QString uitInstellingen;
+    if (veiling == TVeiling::Aalsmeer)
+        uitInstellingen = regel("VBA_04", "VBA_03", nee);
+    else if (veiling == TVeiling::Plantion)
+        uitInstellingen = regel("PLANTION_01", "PLANTION_02", ja);
+    if (!uitInstellingen.isEmpty())
+        return uitInstellingen;
+
+    const QString code = QString::number(productcode);
+    switch (platform::dialogs().ask(QStringLiteral("Let op! Productcode onbekend: \"%1\" Importeer nieuwe VBN-data.").arg(code)
+                                        + QLatin1Char('\n') + QStringLiteral("Is dit een snijbloem ? "),
+                                    platform::Buttons::YesNo)) {
+    case platform::Answer::Yes:
+        return ja;
+    case platform::Answer::No:
+        return nee;
+    default:
+        break;
+    }
+    if (LeesGebonden(QStringLiteral("select max(SNIJBLOEME) from PRODUKT where ZICHTBAAR = 'J'")).toString().trimmed() == ja) {
+        platform::dialogs().showMessage(QStringLiteral("Soort product onbepaald (") + code + QStringLiteral("): \"Snijbloem\" wordt gebruikt."));
+        return ja;
+    }
+    platform::dialogs().showMessage(QStringLiteral("Soort product onbepaald(") + code + QStringLiteral("): \"Plant\" wordt gebruikt "));
+    return nee;
+}
+
+void VervangKarrenEnBrieven(TDM_EAB &module, int eab, const std::vector<int> &fustenPerKar, int brieven, bool briefPerKar,
+                            int platen, int fustenTotaal)
+{
+    const QString karrenVanNota = QStringLiteral("(select NUMMER from KARREN where EAB = ?)");
+    const QString brievenVanNota = QStringLiteral("(select NUMMER from BRIEVEN where EAB = ?)");
+    VoerUitGebonden(QStringLiteral("delete from EAB_KAR_BRIEF where KAR in ") + karrenVanNota, {eab});
+    VoerUitGebonden(QStringLiteral("delete from EAB_KAR_BRIEF where BRIEF in ") + brievenVanNota, {eab});
+    VoerUitGebonden(QStringLiteral("delete from EAB_PARTIJ_BRIEF where BRIEF in ") + brievenVanNota, {eab});
+    VoerUitGebonden(QStringLiteral("delete from BRIEVEN where EAB = ?"), {eab});
+    VoerUitGebonden(QStringLiteral("delete from KARREN where EAB = ?"), {eab});
+
+    const TVeiling veiling = module.GetVeiling();
+    const bool a4 = core::A4Printen(veiling);
+    const bool stock = a4 && veiling == TVeiling::FloraHolland;
+    QString code = module.EerstvolgendeBarkode(a4);
+
+    std::vector<int> karren;
+    for (int i = 0; i < int(fustenPerKar.size()); ++i) {
+        const int kar = core::DM->NextNumber(QStringLiteral("KARREN"));
+        VoerUitGebonden(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, AANTALPLATEN, AANTALFUSTEN) "
+                                       "values (?, ?, ?, 'N', 0, ?)"),
+                        {kar, eab, i + 1, fustenPerKar[i]});
+        karren.push_back(kar);
+    }
+    const int aantalBrieven = briefPerKar ? int(karren.size()) : brieven;
+    QStringList gebruikt;
+    for (int i = 0; i < aantalBrieven && !karren.empty(); ++i) {
+        if (stock)
+            code = core::Get_VolgendeFHBarcode({}, true, true, i);
+        const int brief = core::DM->NextNumber(QStringLiteral("BRIEVEN"));
+        VoerUitGebonden(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (?, ?, ?, 'N')"), {brief, eab, code});
+        module.KoppelKarBrief(karren[briefPerKar ? i : 0], brief);
+        gebruikt << code;
+        if (!stock)
+            code = core::Get_VolgendeBarcode(eab, veiling, code, a4, true, 0);
+    }
+    // The codes on these letters are taken: the next note must not get them.
+    if (stock) {
+        for (const QString &nummer : gebruikt)
+            VoerUitGebonden(QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"), {nummer});
+    } else if (!gebruikt.isEmpty()) {
+        module.Set_BarcodeInDB(code);
+    }
+    VoerUitGebonden(QStringLiteral("update EAB set AANTALKARREN = ?, AANTALPLATEN = ?, FUSTENTOTAAL = ? where NUMMER = ?"),
+                    {int(karren.size()), platen, fustenTotaal, eab});
+}
+
+} // namespace deliverynotes
