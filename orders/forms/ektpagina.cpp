@@ -3,6 +3,8 @@
 #include "core/dm.h"
 #include "core/forms/formhelpers.h"
 #include "core/shell.h"
+#include "deliverynotes/forms/eabuitektdialoog.h"
+#include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "messaging/berichtsql.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "orders/dmekt.h"
@@ -106,9 +108,9 @@ TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, QWidget *parent)
     btnVerwijderen = knop(QStringLiteral("Verwijderen"), "nbDelete");
     auto *uitklappen = knop(QStringLiteral("Alles uitklappen"), "btnUitklappen");
     auto *inklappen = knop(QStringLiteral("Alles inklappen"), "btnInklappen");
-    // Invoicing, notes from transactions and sending them come with their
-    // own windows; until then the buttons show where they will be.
-    for (QPushButton *b : {tbFactureren, tbEAB, tbEKTVersturen})
+    // Invoicing and sending transactions come with their own windows; until
+    // then the buttons show where they will be.
+    for (QPushButton *b : {tbFactureren, tbEKTVersturen})
         b->setEnabled(false);
 
     rbOpenstaand = new QRadioButton(QStringLiteral("openstaand"), this);
@@ -161,6 +163,7 @@ TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, QWidget *parent)
     const auto bewaakt = [this](void (TfrmEKTPagina::*actie)()) { return [this, actie] { (this->*actie)(); }; };
     connect(tbVerversen, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::Verversen));
     connect(tbImport, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::ImportClick));
+    connect(tbEAB, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::tbEKT_Naar_EABClick));
     connect(tbEKTBron, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::EKTBronClick));
     connect(btnVerwijderen, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::nbDeleteClick));
     connect(tbSchoneLei, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::SchoneLeiClick));
@@ -261,6 +264,21 @@ void TfrmEKTPagina::ImportClick()
         lezer->cbVerplaats->setChecked(true);
         return lezer;
     });
+    Verversen();
+}
+
+void TfrmEKTPagina::tbEKT_Naar_EABClick()
+{
+    const int nummer = HuidigeTransactie();
+    if (nummer <= 0) {
+        platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een rij..."));
+        return;
+    }
+    const int eab = deliverynotes::MaakEABUitEKTMetDialoog(this, nummer);
+    if (eab > 0)
+        m_shell.ToonForm([eab](QWidget *eigenaar) {
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, deliverynotes::AanvoerbriefOpties{});
+        });
     Verversen();
 }
 

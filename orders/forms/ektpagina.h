@@ -30,6 +30,9 @@ public:
     void FilterGewijzigd();
     void ImportClick();
     void EKTBronClick();
+    // "EAB": the marked transactions of this grower, day and auction become
+    // one delivery note, opened in the editor.
+    void tbEKT_Naar_EABClick();
     void nbDeleteClick();
     void SchoneLeiClick();
     void VerwijderFacturenClick();
