@@ -317,7 +317,7 @@ QString TDM_ORDERS::OrderEnRegelInfoSql(int periode, int statusfilter)
     if (periode == 0)
         sql += QStringLiteral("  AND ((O.TIJDSTEMPEL >= 'TODAY'   ) or (I.LEVERDATUM >= 'TODAY')  )");
     else if (periode == 1)
-        sql += QStringLiteral("  AND ((O.TIJDSTEMPEL >= 'TODAY' -7) or (I.LEVERDATUM >= 'TODAY' - 7 )) ");
+        sql += QStringLiteral("  AND ((O.TIJDSTEMPEL >= cast('TODAY' as date) - 7) or (I.LEVERDATUM >= cast('TODAY' as date) - 7 )) ");
     return sql;
 }
 

@@ -117,7 +117,9 @@ public:
     void acNogmaalsSturenExecute();
     void acEAB_AperakExecute();
     // The letter-number stock panel (FloraHolland A4 letters).
-    void BriefnummerVoorraadTonen();
+    // The letter-number stock panel; a low stock is refilled once when
+    // `bijvullen` is set.
+    void BriefnummerVoorraadTonen(bool bijvullen = true);
     // The note list's column layout into "QX_Grids.ini" (section "Main_Grids2").
     void KolomSettingsBewaren();
     static QString GridsBestand();

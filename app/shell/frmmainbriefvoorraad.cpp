@@ -4,6 +4,7 @@
 #include "app/shell/frmmain.h"
 
 #include "core/dm.h"
+#include "deliverynotes/briefnummerbeheer.h"
 #include "platform/dialogs.h"
 
 #include <QHBoxLayout>
@@ -36,11 +37,11 @@ QWidget *TfrmMain::maakBriefVoorraad()
     return pnlBriefVoorraad;
 }
 
-void TfrmMain::BriefnummerVoorraadTonen()
+void TfrmMain::BriefnummerVoorraadTonen(bool bijvullen)
 {
     if (DM->cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString().trimmed() != QStringLiteral("J"))
         return;
-    const QString verlopen = QStringLiteral(" from Briefnummers where ( (DATUM2 - 'TODAY') < 1) ");
+    const QString verlopen = QStringLiteral(" from Briefnummers where ( (DATUM2 - cast('TODAY' as date)) < 1) ");
     const int weg = DM->Get_IntValue(QStringLiteral("select count(nummer)") + verlopen);
     if (weg > 0) {
         DM->ExecSQL(QStringLiteral("delete") + verlopen);
@@ -49,7 +50,7 @@ void TfrmMain::BriefnummerVoorraadTonen()
     }
     const int vrij = DM->Get_IntValue(QStringLiteral("select count(nummer) from Briefnummers where (gebruikt is null) or (gebruikt='N') "));
     lbBriefVoorraad->setText(QStringLiteral("Voorraad briefnrs [%1]").arg(vrij));
-    const int dagen = DM->Get_IntValue(QStringLiteral("select coalesce(max(DATUM2) - 'TODAY', 0) from BRIEFNUMMERS "));
+    const int dagen = DM->Get_IntValue(QStringLiteral("select coalesce(max(DATUM2) - cast('TODAY' as date), 0) from BRIEFNUMMERS "));
     lbBriefDagen->setText(QStringLiteral("nog %1 dagen bruikbaar").arg(dagen));
     lbBriefDagen->setStyleSheet(dagen > 13 ? QStringLiteral("color: white;") : QStringLiteral("color: red;"));
 
@@ -60,11 +61,28 @@ void TfrmMain::BriefnummerVoorraadTonen()
     }
     const int stand = int(qint64(vrij) * 100 / buffer);
     pbBriefVoorraad->setValue(std::min(stand, 100));
-    // A low stock shows red until it is refilled (menu "Floraholland Briefnummers t.b. A4 Printen...").
     QPalette palet = pnlBriefVoorraad->parentWidget() ? pnlBriefVoorraad->parentWidget()->palette() : palette();
-    if (stand <= 14)
-        palet.setColor(QPalette::Window, Qt::red);
+    if (stand > 14) {
+        pnlBriefVoorraad->setPalette(palet);
+        return;
+    }
+    // A low stock is refilled from the auction's service, once per call: after
+    // a refill the panel is shown again without a second try, so a service
+    // that keeps answering too few numbers cannot hold the program in a loop.
+    palet.setColor(QPalette::Window, Qt::red);
     pnlBriefVoorraad->setPalette(palet);
+    if (!bijvullen)
+        return;
+    const QString uitkomst = deliverynotes::BriefnummerVoorraadBijwerken();
+    if (uitkomst == deliverynotes::BriefnummersBijgewerkt) {
+        platform::dialogs().showMessage(uitkomst);
+        BriefnummerVoorraadTonen(false);
+        return;
+    }
+    platform::dialogs().warning(uitkomst);
+    platform::dialogs().warning(
+        QStringLiteral("De voorraad briefnummers is erg laag maar er is een fout opgetreden bij het ophalen van nieuw "
+                       "briefnummers.\rzie menu Gegevensbeheer|Floraholland Briefnummers t.b.v A4 printen..."));
 }
 
 } // namespace app

@@ -282,3 +282,20 @@ TEST(TfrmMainEAB, Picture)
     frm.showNormal();
     frm.grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/hoofdvenster_eab.png"));
 }
+
+// A low A4 stock is refilled once; a failing refill turns the panel red with
+// the two warnings and is not tried again.
+TEST(TfrmMainEAB, ALowLetterNumberStockIsRefilledOnceAndAFailureIsTold)
+{
+    EABPagina f;
+    f.alginst(QStringLiteral("FH_A4"), QStringLiteral("J"));
+    TfrmMain frm;
+    f.fx.dialogs.clear();
+    frm.BriefnummerVoorraadTonen();
+    EXPECT_EQ(kind<QLabel>(frm, "lbBriefVoorraad")->text(), QStringLiteral("Voorraad briefnrs [0]"));
+    const QStringList waarschuwingen = f.fx.dialogs.texts(ScriptedDialogs::Kind::Warning);
+    ASSERT_EQ(waarschuwingen.size(), 2);
+    EXPECT_EQ(waarschuwingen.at(0), QStringLiteral("Briefnummers bijwerken is niet gelukt. Controleer de gegevens"));
+    EXPECT_TRUE(waarschuwingen.at(1).startsWith(QStringLiteral("De voorraad briefnummers is erg laag")));
+    EXPECT_EQ(kind<QWidget>(frm, "pnlBriefVoorraad")->palette().color(QPalette::Window), QColor(Qt::red));
+}

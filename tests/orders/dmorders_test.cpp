@@ -109,6 +109,7 @@ TEST_F(OrderModule, OverviewStatementPerChoice)
         QStringList meldingen;
     } gevallen[] = {
         {2, 0, {"1", "2"}, {}},
+        {1, 0, {"1", "2"}, {}}, // the last week: date arithmetic on a cast date
         {0, 1, {"2"}, {}},
         {0, 2, {"1"}, {}},
         {2, 3, {}, {}},
