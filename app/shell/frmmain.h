@@ -116,6 +116,8 @@ public:
     void acEAB_NogmaalsVersturenExecute();
     void acNogmaalsSturenExecute();
     void acEAB_AperakExecute();
+    // The note's clock transactions in the viewer "EKT data inzien  ".
+    void btnEKTInfoClick();
     // The letter-number stock panel (FloraHolland A4 letters).
     // The letter-number stock panel; a low stock is refilled once when
     // `bijvullen` is set.

@@ -7,6 +7,8 @@
 
 #include "core/datafolders.h"
 #include "core/dm.h"
+#include "orders/dmekt.h"
+#include "orders/forms/frmektvoorloopscherm.h"
 #include "core/dmcdsindex.h"
 #include "core/mailinstellingen.h"
 #include "core/mailtransport.h"
@@ -174,7 +176,7 @@ QWidget *TfrmMain::maakEABLijst()
     actie("acEAB_Aperak", QStringLiteral("Toon Aperak"), [this] { acEAB_AperakExecute(); });
     balk->addSeparator();
     actie("acEKT", QStringLiteral("EKT"), nullptr);
-    actie("btnEKTInfo", QStringLiteral("EKT info"), nullptr);
+    actie("btnEKTInfo", QStringLiteral("EKT info"), [this] { btnEKTInfoClick(); });
     actie("tbPaspoort", QStringLiteral("Paspoort"), nullptr);
     actie("tbBV_Check", QStringLiteral("Check Beeld ID"), nullptr);
     actie("tbBV_UPload", QStringLiteral("upload Nieuw"), nullptr);
@@ -587,6 +589,12 @@ void TfrmMain::acNogmaalsSturenExecute()
 void TfrmMain::acEAB_AperakExecute()
 {
     messaging::ToonAperakVanEAB(this, HuidigeEAB());
+}
+
+void TfrmMain::btnEKTInfoClick()
+{
+    orders::DM_EKT->EKTVanEABOpenen(HuidigeEAB());
+    ToonForm<orders::TfrmEKTVoorloopscherm>();
 }
 
 QString TfrmMain::GridsBestand()
