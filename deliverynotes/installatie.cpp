@@ -1,17 +1,14 @@
 #include "deliverynotes/installatie.h"
 
-#include "core/dm.h"
 #include "core/shell.h"
-#include "deliverynotes/forms/frmbriefnummers.h"
 
 namespace deliverynotes {
 
-// The note buttons and the note list are the main window's own: it opens the
-// editor (TfrmAanvoerbrief) itself with the page's choices.
-void installeer(core::Shell &shell)
+// The note buttons, the note list and the letter-number stock are the main
+// window's own: it opens the editor (TfrmAanvoerbrief) itself with the
+// page's choices, and the letter-number window with its stock panel.
+void installeer(core::Shell &)
 {
-    core::Shell *s = &shell;
-    shell.menuActie(QStringLiteral("beheer.briefnummers"), [s] { s->ToonForm<TfrmBriefnummers>(core::DM->cdsBriefnummers); });
 }
 
 } // namespace deliverynotes

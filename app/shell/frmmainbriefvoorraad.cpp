@@ -7,6 +7,7 @@
 #include "deliverynotes/briefnummerbeheer.h"
 #include "platform/dialogs.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -39,7 +40,10 @@ QWidget *TfrmMain::maakBriefVoorraad()
 
 void TfrmMain::BriefnummerVoorraadTonen(bool bijvullen)
 {
-    if (DM->cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString().trimmed() != QStringLiteral("J"))
+    const bool a4 = DM->cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString().trimmed() == QStringLiteral("J");
+    if (QAction *menu = MenuActie(QStringLiteral("beheer.briefnummers")))
+        menu->setVisible(a4);
+    if (!a4)
         return;
     const QString verlopen = QStringLiteral(" from Briefnummers where ( (DATUM2 - cast('TODAY' as date)) < 1) ");
     const int weg = DM->Get_IntValue(QStringLiteral("select count(nummer)") + verlopen);

@@ -5,6 +5,7 @@
 #include "app/shell/frmmain.h"
 
 #include "core/dm.h"
+#include "deliverynotes/forms/frmbriefnummers.h"
 #include "core/programmaversie.h"
 #include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
@@ -221,6 +222,11 @@ void TfrmMain::installeerEigenActies()
 {
     menuActie(QStringLiteral("beheer.sluiten"), [this] { close(); });
     menuActie(QStringLiteral("extra.snelkoppeling"), [this] { MaakSnelkoppelingClick(); });
+    // The stock panel shows what the letter-number window left.
+    menuActie(QStringLiteral("beheer.briefnummers"), [this] {
+        ToonForm<deliverynotes::TfrmBriefnummers>(DM->cdsBriefnummers);
+        BriefnummerVoorraadTonen();
+    });
     menuActie(QStringLiteral("test.versienummer"), [] { DM->VersienummerBijwerken(true); });
     menuActie(QStringLiteral("test.opbrengstenwissen"), [] {
         if (platform::dialogs().confirm(QStringLiteral("Weet u zeker dat u alle opbrengstgegevens wilt verwijderen?")))

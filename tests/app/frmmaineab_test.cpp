@@ -12,6 +12,7 @@
 #include "tests/support/mailservers.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -298,4 +299,12 @@ TEST(TfrmMainEAB, ALowLetterNumberStockIsRefilledOnceAndAFailureIsTold)
     EXPECT_EQ(waarschuwingen.at(0), QStringLiteral("Briefnummers bijwerken is niet gelukt. Controleer de gegevens"));
     EXPECT_TRUE(waarschuwingen.at(1).startsWith(QStringLiteral("De voorraad briefnummers is erg laag")));
     EXPECT_EQ(kind<QWidget>(frm, "pnlBriefVoorraad")->palette().color(QPalette::Window), QColor(Qt::red));
+    EXPECT_TRUE(frm.MenuActie(QStringLiteral("beheer.briefnummers"))->isVisible());
+
+    // Without A4 printing there is no stock and no menu item for it.
+    f.alginst(QStringLiteral("FH_A4"), QStringLiteral("N"));
+    f.fx.dialogs.clear();
+    frm.BriefnummerVoorraadTonen();
+    EXPECT_FALSE(frm.MenuActie(QStringLiteral("beheer.briefnummers"))->isVisible());
+    EXPECT_TRUE(f.fx.dialogs.texts().isEmpty());
 }
