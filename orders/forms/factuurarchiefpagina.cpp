@@ -64,7 +64,8 @@ TfrmFactuurarchiefPagina::TfrmFactuurarchiefPagina(QWidget *parent)
     wwDBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int teken = QFontMetrics(wwDBGrid4->font()).averageCharWidth();
     for (int i = 0; i < int(kolommen.size()); ++i)
-        wwDBGrid4->setColumnWidth(i, std::min(kolommen[i].breedte, 60) * teken + 8);
+        wwDBGrid4->setColumnWidth(i, std::max(std::min(kolommen[i].breedte, 60) * teken + 8,
+                                              wwDBGrid4->horizontalHeader()->sectionSizeHint(i)));
     wwDBGrid4->horizontalHeader()->setStretchLastSection(true);
 
     btnVerversen = new QPushButton(QStringLiteral("Verversen"), this);

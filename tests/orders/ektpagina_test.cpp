@@ -6,6 +6,7 @@
 #include "orders/ektlijst.h"
 #include "orders/forms/ektpagina.h"
 #include "orders/forms/factuurarchiefpagina.h"
+#include "orders/forms/frmektvoorloopscherm.h"
 #include "platform/groepeermodel.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdm.h"
@@ -258,6 +259,20 @@ TEST_F(EKTPagina, Picture)
     pagina->show();
     pagina->gEKT->expandAll();
     pagina->grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/ektpagina.png"));
+
+    ekt->EKTVanEABOpenen(50);
+    TfrmEKTVoorloopscherm viewer;
+    viewer.show();
+    viewer.grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/ektvoorloopscherm.png"));
+
+    fx.dm.ExecSQL(QStringLiteral("update EKT_FACTUUR set FACTUURDATUM = '14.12.2026', SUBTOTAAL = 312.45, "
+                                 "BESTAND = 'Facturen/2026/F1001.pdf'"));
+    ekt->FacturenOpenen();
+    installeerFactuurarchiefPagina(shell);
+    QWidget *archief = shell.paginas.value(QStringLiteral("tsFactuurarchief"));
+    archief->resize(900, 240);
+    archief->show();
+    archief->grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/factuurarchief.png"));
 }
 
 } // namespace
