@@ -79,7 +79,7 @@ void TDM_EAB::maakNotaDatasets()
     cdsKarren = maak("cdsKarren", QStringLiteral("select * from KARREN where EAB = :EAB order by NUMMER"), true);
     cdsBrieven = maak("cdsBrieven",
                       QStringLiteral("select * from BRIEVEN where NUMMER in (select BRIEF from EAB_KAR_BRIEF where KAR in "
-                                     "(select NUMMER from KARREN where EAB = :EAB))"),
+                                     "(select NUMMER from KARREN where EAB = :EAB)) order by NUMMER"),
                       true);
     m_notaDatasets = {cdsEAB, cdsPartijen, cdsPartij_Beelden, cdsMonsterkar_Beelden,
                       cdsPartij_Brief, cdsPartij_Sorteerkoden, cdsKarren, cdsBrieven};
