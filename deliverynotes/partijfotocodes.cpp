@@ -74,13 +74,17 @@ QString PartijFotocodes::KolomOpbouwen(int partij)
                                      {partij});
     for (const QSqlRecord &foto : fotos) {
         const QString code = foto.value(1).toString().trimmed();
-        if (code.size() > MaxFotocodeLengte) {
+        // The column is built at every refresh: each photo of a lot is told
+        // about and asked for once while the editor is open.
+        const bool nieuw = !m_gezien.contains({partij, code});
+        m_gezien.insert({partij, code});
+        if (nieuw && code.size() > MaxFotocodeLengte) {
             platform::dialogs().warning(
                 !eigenEAN.isEmpty() && code.contains(eigenEAN)
                     ? QStringLiteral("Te lange Fotocode! Maximaal 13 posities toegestaan. (Voer de foto-codes in ZONDER uw eigen EAN-nummer!)")
                     : QStringLiteral("Te lange Fotocode! Maximaal 13 posities toegestaan."));
         }
-        if (!m_brief.AlleenInzien() && !geldigheidBewaken(partij, foto.value(0).toInt(), code))
+        if (nieuw && !m_brief.AlleenInzien() && !geldigheidBewaken(partij, foto.value(0).toInt(), code))
             continue;
         tekst += code + QLatin1Char(',');
     }

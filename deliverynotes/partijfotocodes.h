@@ -9,6 +9,8 @@
 // Plain logic: questions go through the dialogs interface; the validity
 // date is asked through `vraagDatum`, which the window supplies.
 #include <QDate>
+#include <QPair>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -35,7 +37,8 @@ public:
     void Ingevoerd(int rij, const QString &oud, const QString &nieuw);
 
     // The column text of lot `partij`, with the warnings and the validity
-    // question on the way; a picture the user does not extend leaves the lot.
+    // question on the way (once per photo of a lot for this object); a
+    // picture the user does not extend leaves the lot.
     QString KolomOpbouwen(int partij);
 
     // The lot of grid row `rij`, saving the note first when the lot is not
@@ -49,6 +52,7 @@ private:
     Aanvoerbrief &m_brief;
     std::function<QDate(const QDate &)> m_vraagDatum;
     std::function<QDate()> m_vandaag;
+    QSet<QPair<int, QString>> m_gezien; // (lot, code) already told about
 };
 
 } // namespace deliverynotes

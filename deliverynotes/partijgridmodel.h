@@ -45,7 +45,6 @@ public:
     // column of kind PartijTekst or PartijTekstInvoer).
     void zetPartijTekst(int nummer, int partij, const QString &tekst);
     QString partijTekst(int nummer, int partij) const { return m_teksten.value({nummer, partij}); }
-    bool heeftPartijTekst(int nummer, int partij) const { return m_teksten.contains({nummer, partij}); }
 
 signals:
     // A typed product code that is not in the product list.

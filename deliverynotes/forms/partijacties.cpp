@@ -131,10 +131,7 @@ void TfrmAanvoerbrief::partijTekstenOpbouwen()
         if (partij <= 0)
             continue;
         m_model->zetPartijTekst(27, partij, ExtraSorteerkenmerkenTekst(partij));
-        // A lot's photo codes are checked when it comes into the grid and
-        // after every photo action, not at every refresh.
-        if (!m_model->heeftPartijTekst(29, partij))
-            m_model->zetPartijTekst(29, partij, m_fotocodes->KolomOpbouwen(partij));
+        m_model->zetPartijTekst(29, partij, m_fotocodes->KolomOpbouwen(partij));
     }
 }
 

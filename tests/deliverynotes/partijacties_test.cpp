@@ -212,6 +212,10 @@ TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
             << g.naam;
         if (g.metService && g.antwoord == platform::Answer::Yes)
             EXPECT_EQ(service.aanroepen, QStringList{QStringLiteral("FOTO1 1 2027-06-30")}) << g.naam;
+        // Built again (every refresh does), nothing is asked twice.
+        f.fx.dialogs.clear();
+        EXPECT_EQ(fotocodes.KolomOpbouwen(partij), QString::fromUtf8(g.cel)) << g.naam;
+        EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()) << g.naam;
         f.fx.dialogs.answerNo();
         frm.close();
     }
@@ -269,6 +273,9 @@ TEST(PartijActies, FilesDroppedOnTheEditorAreEachShownByName)
     frm.show();
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/foto 1.jpg")), QUrl::fromLocalFile(QStringLiteral("/tmp/lijst.csv"))});
+    QDragEnterEvent binnen(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frm, &binnen);
+    EXPECT_TRUE(binnen.isAccepted());
     QDropEvent neer(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     f.fx.dialogs.clear();
     QApplication::sendEvent(&frm, &neer);
