@@ -169,13 +169,16 @@ bool PartijGridModel::setData(const QModelIndex &index, const QVariant &value, i
     }
 }
 
-void PartijGridModel::zetPartijTekst(int nummer, int partij, const QString &tekst)
+void PartijGridModel::zetPartijTeksten(int nummer, const QHash<int, QString> &teksten)
 {
-    if (m_teksten.value({nummer, partij}) == tekst)
-        return;
-    m_teksten.insert({nummer, partij}, tekst);
+    bool gewijzigd = false;
+    for (auto it = teksten.cbegin(); it != teksten.cend(); ++it) {
+        QString &tekst = m_teksten[{nummer, it.key()}];
+        gewijzigd = gewijzigd || tekst != it.value();
+        tekst = it.value();
+    }
     const int kolom = kolomVan(nummer);
-    if (kolom >= 0 && rowCount() > 0)
+    if (gewijzigd && kolom >= 0 && rowCount() > 0)
         emit dataChanged(index(0, kolom), index(rowCount() - 1, kolom), {Qt::DisplayRole, Qt::EditRole});
 }
 

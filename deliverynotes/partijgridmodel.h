@@ -41,9 +41,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // The text the editor built for lot `partij` in column `nummer` (a
-    // column of kind PartijTekst or PartijTekstInvoer).
-    void zetPartijTekst(int nummer, int partij, const QString &tekst);
+    // The texts the editor built per lot (lot -> text) for column `nummer`
+    // (a column of kind PartijTekst or PartijTekstInvoer); other lots keep theirs.
+    void zetPartijTeksten(int nummer, const QHash<int, QString> &teksten);
     QString partijTekst(int nummer, int partij) const { return m_teksten.value({nummer, partij}); }
 
 signals:

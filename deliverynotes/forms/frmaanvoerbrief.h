@@ -112,7 +112,6 @@ public:
     void acVBN_ProductinfoExecute();
     void acF4Execute();
     void acF5Execute();
-    PartijFotocodes &fotocodes() { return *m_fotocodes; }
 
 private:
     void partijActiesInstalleren();

@@ -126,21 +126,24 @@ void TfrmAanvoerbrief::partijActiesInstalleren()
 void TfrmAanvoerbrief::partijTekstenOpbouwen()
 {
     platform::Dataset *partijen = DM_EAB->cdsPartijen;
+    QHash<int, QString> sorteerkenmerken;
+    QHash<int, QString> fotocodes;
     for (int rij = 0; rij < partijen->viewRowCount(); ++rij) {
         const int partij = veldOpRij(partijen, rij, "NUMMER");
         if (partij <= 0)
             continue;
-        m_model->zetPartijTekst(27, partij, ExtraSorteerkenmerkenTekst(partij));
-        m_model->zetPartijTekst(29, partij, m_fotocodes->KolomOpbouwen(partij));
+        sorteerkenmerken.insert(partij, ExtraSorteerkenmerkenTekst(partij));
+        fotocodes.insert(partij, m_fotocodes->KolomOpbouwen(partij));
     }
+    m_model->zetPartijTeksten(27, sorteerkenmerken);
+    m_model->zetPartijTeksten(29, fotocodes);
 }
 
 void TfrmAanvoerbrief::fotocodesIngevoerd(int rij, const QString &oud, const QString &nieuw)
 {
     m_fotocodes->Ingevoerd(rij, oud, nieuw);
     const int partij = m_fotocodes->PartijOpRij(rij, QStringLiteral("Partij %1 niet gevonden..."));
-    m_model->zetPartijTekst(29, partij, m_fotocodes->KolomOpbouwen(partij));
-    toonControle();
+    m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(partij)}});
 }
 
 void TfrmAanvoerbrief::acBestellingToevoegenExecute()

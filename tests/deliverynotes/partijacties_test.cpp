@@ -210,8 +210,9 @@ TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
                               .arg(g.geldigDaarna.toString(Qt::ISODate))),
                   1)
             << g.naam;
-        if (g.metService && g.antwoord == platform::Answer::Yes)
+        if (g.metService && g.antwoord == platform::Answer::Yes) {
             EXPECT_EQ(service.aanroepen, QStringList{QStringLiteral("FOTO1 1 2027-06-30")}) << g.naam;
+        }
         // Built again (every refresh does), nothing is asked twice.
         f.fx.dialogs.clear();
         EXPECT_EQ(fotocodes.KolomOpbouwen(partij), QString::fromUtf8(g.cel)) << g.naam;
