@@ -35,7 +35,7 @@ const QList<PartijKolom> &PartijKolommen()
         {25, QStringLiteral("BB/MVA Ordernr"), QStringLiteral("BBORDERNUMMER"), S::Tekst, 26},
         {26, QStringLiteral("Koper Ordernr"), QStringLiteral("KOPERORDERNUMMER"), S::Tekst, 26},
         {27, QStringLiteral("Extra Sorteerkenmerken"), QStringLiteral("NUMMER"), S::PartijTekst, 24},
-        {28, QStringLiteral("Foto"), QStringLiteral("NUMMER"), S::PartijTekst, 3},
+        {28, QStringLiteral("Foto"), QStringLiteral("NUMMER"), S::PartijTekst, 5},
         {29, QStringLiteral("Fotocodes"), QStringLiteral("NUMMER"), S::PartijTekstInvoer, 20},
         {31, QStringLiteral("Aanvullende Product/Partij - informatie"), QStringLiteral("OMSCHRIJVING2"), S::Tekst, 140},
         {32, QStringLiteral("Order"), QStringLiteral("INTERN_ORDERNUMMER"), S::AlleenLezen, 8},

@@ -18,21 +18,28 @@ KolomKnop::KolomKnop(const QString &tekst, const QString &uitleg, QObject *paren
 {
 }
 
-QRect KolomKnop::KnopRect(const QRect &cel)
+QRect KolomKnop::KnopRect(const QStyleOptionViewItem &cel) const
 {
-    const int breedte = std::min(cel.width(), std::max(18, cel.height()));
-    return QRect(cel.right() - breedte + 1, cel.top(), breedte, cel.height());
+    const QRect r = cel.rect;
+    const int breedte = std::min(r.width(), std::max(r.height(), cel.fontMetrics.horizontalAdvance(m_tekst) + 10));
+    return QRect(r.right() - breedte + 1, r.top(), breedte, r.height());
 }
 
 void KolomKnop::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem tekst = option;
-    tekst.rect.setRight(KnopRect(option.rect).left() - 1);
+    tekst.rect.setRight(KnopRect(option).left() - 1);
     QStyledItemDelegate::paint(painter, tekst, index);
     QStyleOptionButton knop;
-    knop.rect = KnopRect(option.rect);
+    knop.rect = KnopRect(option);
     knop.text = m_tekst;
-    knop.state = m_uitleg.isEmpty() ? QStyle::State_Enabled | QStyle::State_Raised : QStyle::State_None;
+    knop.fontMetrics = option.fontMetrics;
+    knop.palette = option.palette;
+    knop.state = QStyle::State_Raised;
+    if (m_uitleg.isEmpty())
+        knop.state |= QStyle::State_Enabled;
+    else
+        knop.palette.setCurrentColorGroup(QPalette::Disabled);
     QStyle *stijl = option.widget ? option.widget->style() : QApplication::style();
     stijl->drawControl(QStyle::CE_PushButton, &knop, painter, option.widget);
 }
@@ -41,7 +48,7 @@ bool KolomKnop::editorEvent(QEvent *event, QAbstractItemModel *model, const QSty
 {
     const bool muis = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease
                       || event->type() == QEvent::MouseButtonDblClick;
-    if (muis && KnopRect(option.rect).contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
+    if (muis && KnopRect(option).contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
         if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
             && m_uitleg.isEmpty())
             emit geklikt(index);
@@ -52,7 +59,7 @@ bool KolomKnop::editorEvent(QEvent *event, QAbstractItemModel *model, const QSty
 
 bool KolomKnop::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option, const QModelIndex &index)
 {
-    if (event->type() == QEvent::ToolTip && !m_uitleg.isEmpty() && KnopRect(option.rect).contains(event->pos())) {
+    if (event->type() == QEvent::ToolTip && !m_uitleg.isEmpty() && KnopRect(option).contains(event->pos())) {
         QToolTip::showText(event->globalPos(), m_uitleg, view);
         return true;
     }

@@ -12,8 +12,8 @@ public:
     // `uitleg` empty: the button works; else it is disabled and `uitleg` its tooltip.
     KolomKnop(const QString &tekst, const QString &uitleg, QObject *parent);
 
-    // Where the button of a cell lies.
-    static QRect KnopRect(const QRect &cel);
+    // Where the button of a cell lies: at its right, as wide as its text needs.
+    QRect KnopRect(const QStyleOptionViewItem &cel) const;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option, const QModelIndex &index) override;
