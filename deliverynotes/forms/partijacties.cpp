@@ -156,6 +156,7 @@ void TfrmAanvoerbrief::acBestellingToevoegenExecute()
     if (!keuze || !BestellingAlsPartij(m_brief, m_karren, *keuze))
         return;
     m_model->bron()->refresh();
+    m_brief.KolomKeuzeBijwerken(); // the order columns show from the first order lot on
     Verversen();
 }
 

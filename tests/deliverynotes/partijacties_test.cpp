@@ -261,8 +261,17 @@ TEST(PartijActies, AnOrderLineBecomesALotAndItsButtonOpensTheOrderResponse)
               QStringLiteral("%1:5").arg(nota));
     EXPECT_EQ(f.tekst(QStringLiteral("select EAN_KOPER from EAB where NUMMER = %1").arg(nota)), QStringLiteral("8713783000017"));
 
-    frm.tgPartijregelsButtonClick(33, 1);
+    // The order columns show now; a click on the lot's button opens its line.
+    QTableView *g = grid(frm);
+    const int kolom = model(frm)->kolomVan(33);
+    ASSERT_FALSE(g->isColumnHidden(kolom));
+    g->scrollTo(g->model()->index(1, kolom));
+    const QRect cel = g->visualRect(g->model()->index(1, kolom));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cel.right() - 4, cel.center().y()));
     EXPECT_EQ(geopend, QStringList{QStringLiteral("7/2")});
+    // The rest of the cell is no button.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cel.left() + 2, cel.center().y()));
+    EXPECT_EQ(geopend.size(), 1);
     f.fx.dialogs.answerNo();
     frm.close();
 }
