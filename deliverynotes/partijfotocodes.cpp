@@ -5,6 +5,7 @@
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/gebondensql.h"
+#include "deliverynotes/transactie.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
@@ -20,16 +21,19 @@ PartijFotocodes::PartijFotocodes(Aanvoerbrief &brief, std::function<QDate(const 
 {
 }
 
+int PartijFotocodes::partijNummerOp(int rij) const
+{
+    platform::Dataset *partijen = m_brief.module().cdsPartijen;
+    return rij >= 0 && rij < partijen->viewRowCount() ? partijen->valueAt(rij, partijen->fieldByName(QStringLiteral("NUMMER")).index()).toInt()
+                                                      : 0;
+}
+
 int PartijFotocodes::PartijOpRij(int rij, const QString &melding)
 {
     platform::Dataset *partijen = m_brief.module().cdsPartijen;
-    const auto nummerOp = [&] {
-        return rij >= 0 && rij < partijen->viewRowCount() ? partijen->valueAt(rij, partijen->fieldByName(QStringLiteral("NUMMER")).index()).toInt()
-                                                          : 0;
-    };
-    if (partijen->state() != platform::DatasetState::Browse || nummerOp() <= 0)
+    if (partijen->state() != platform::DatasetState::Browse || partijNummerOp(rij) <= 0)
         m_brief.Opslaan();
-    const int partij = nummerOp();
+    const int partij = partijNummerOp(rij);
     if (partij <= 0) {
         platform::dialogs().warning(melding.arg(rij + 1));
         platform::abortSilently(QStringLiteral("partij niet gevonden"));
@@ -42,26 +46,29 @@ void PartijFotocodes::Ingevoerd(int rij, const QString &oud, const QString &nieu
 {
     if (oud == nieuw)
         return;
-    platform::Dataset *partijen = m_brief.module().cdsPartijen;
-    const int partijVooraf =
-        rij >= 0 && rij < partijen->viewRowCount() ? partijen->valueAt(rij, partijen->fieldByName(QStringLiteral("NUMMER")).index()).toInt() : 0;
     // A text that no longer holds the old one replaces the lot's codes.
-    if (!oud.isEmpty() && !nieuw.contains(oud) && partijVooraf > 0)
-        VoerUitGebonden(QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {partijVooraf});
-
+    const int vooraf = partijNummerOp(rij);
+    const bool vervangen = !oud.isEmpty() && !nieuw.contains(oud) && vooraf > 0;
+    QStringList codes;
     for (const QString &deel : nieuw.split(QLatin1Char(','))) {
-        const QString code = deel.trimmed().toUpper();
-        if (code.isEmpty())
-            continue;
-        const int partij = PartijOpRij(rij, QStringLiteral("Partij niet gevonden: %1"));
-        if (LeesGebonden(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ? and upper(BEELDCODE) = ?"), {partij, code})
-                .toInt()
-            > 0)
-            continue;
-        VoerUitGebonden(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (?, (select coalesce(max(VOLGNUMMER) "
-                                       "+ 1, 1) from EAB_PARTIJ_BEELDEN where PARTIJ = ?), ?)"),
-                        {partij, partij, code});
+        if (const QString code = deel.trimmed().toUpper(); !code.isEmpty())
+            codes << code;
     }
+    const int partij = codes.isEmpty() ? vooraf : PartijOpRij(rij, QStringLiteral("Partij niet gevonden: %1"));
+    // All or nothing: a code the database refuses leaves the lot's codes as they were.
+    InEenTransactie([&] {
+        if (vervangen)
+            VoerUitGebonden(QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {vooraf});
+        for (const QString &code : std::as_const(codes)) {
+            if (LeesGebonden(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ? and upper(BEELDCODE) = ?"), {partij, code})
+                    .toInt()
+                > 0)
+                continue;
+            VoerUitGebonden(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (?, (select "
+                                           "coalesce(max(VOLGNUMMER) + 1, 1) from EAB_PARTIJ_BEELDEN where PARTIJ = ?), ?)"),
+                            {partij, partij, code});
+        }
+    });
     if (m_brief.module().cdsPartij_Beelden->active())
         m_brief.module().cdsPartij_Beelden->refresh();
 }

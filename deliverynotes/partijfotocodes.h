@@ -32,7 +32,8 @@ public:
     // The cell of grid row `rij` was typed from `oud` to `nieuw`: when the
     // old text is no part of the new one the lot's codes are removed first;
     // then every code of the new text (split on ",", upper-cased) that the
-    // lot does not have yet is added after the others. Ends the action
+    // lot does not have yet is added after the others, all in one
+    // transaction. Ends the action
     // silently after "Partij niet gevonden: <row>" when the lot cannot be found.
     void Ingevoerd(int rij, const QString &oud, const QString &nieuw);
 
@@ -47,6 +48,7 @@ public:
     int PartijOpRij(int rij, const QString &melding);
 
 private:
+    int partijNummerOp(int rij) const; // 0 while the lot is not stored
     bool geldigheidBewaken(int partij, int volgnummer, const QString &code);
 
     Aanvoerbrief &m_brief;

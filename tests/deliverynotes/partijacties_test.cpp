@@ -140,6 +140,8 @@ TEST(PartijActies, PhotoCodesTypedIntoTheGrid)
         {"XY99,ABCDEFGHIJKLMN", "1:XY99 2:ABCDEFGHIJKLMN", "XY99,ABCDEFGHIJKLMN,", {kort}},
         // One that holds the grower's own EAN is told so.
         {"8712345678901A", "1:8712345678901A", "8712345678901A,", {metEAN}},
+        // A code the database cannot hold (over 26 positions) changes nothing.
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", "1:8712345678901A", "8712345678901A,", {}},
         // An emptied cell only removes.
         {"", "", "", {}},
     };
