@@ -116,6 +116,11 @@ void Aanvoerbrief::Openen(int eab, const AanvoerbriefOpties &opties)
     na_openen();
 }
 
+void Aanvoerbrief::KolomKeuzeBijwerken()
+{
+    m_kolomKeuze = kolomKeuzeVan(m_eab, m_nummer);
+}
+
 void Aanvoerbrief::na_openen()
 {
     m_a4 = core::A4Printen(m_eab.GetVeiling());

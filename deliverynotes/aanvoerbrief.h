@@ -65,8 +65,10 @@ public:
 
     // The caption of the editor.
     QString Titel() const;
-    // Read once when the note opens (it asks the database).
+    // Read when the note opens (it asks the database).
     const NotaKolomKeuze &KolomKeuze() const { return m_kolomKeuze; }
+    // Read again, after lots from orders were added.
+    void KolomKeuzeBijwerken();
     // Every header assignment of the editor: writes only a different value,
     // clears for an empty one, and writes nothing to a closed dataset.
     void ZetVeld(const QString &veld, const QVariant &waarde);

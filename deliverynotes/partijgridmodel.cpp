@@ -104,6 +104,9 @@ QVariant PartijGridModel::data(const QModelIndex &index, int role) const
         case KolomSoort::Productcode:
             return waarde.isNull() ? QVariant()
                                    : core::DM->cdsproductlijst->lookup(QStringLiteral("NUMMER"), waarde, QStringLiteral("KODE"));
+        case KolomSoort::PartijTekst:
+        case KolomSoort::PartijTekstInvoer:
+            return partijTekst(kolom.nummer, waarde.toInt());
         default:
             return role == Qt::DisplayRole ? QIdentityProxyModel::data(index, role) : waarde;
         }
@@ -128,7 +131,7 @@ QVariant PartijGridModel::data(const QModelIndex &index, int role) const
             if (k != CelKleur::Normaal)
                 return QBrush(kleurVan(k));
         }
-        if (kolom.soort == KolomSoort::AlleenLezen)
+        if (kolom.soort == KolomSoort::AlleenLezen || kolom.soort == KolomSoort::PartijTekst)
             return QBrush(grijs);
     }
     return QIdentityProxyModel::data(index, role);
@@ -156,9 +159,27 @@ bool PartijGridModel::setData(const QModelIndex &index, const QVariant &value, i
         emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
         return true;
     }
+    case KolomSoort::PartijTekst:
+        return false;
+    case KolomSoort::PartijTekstInvoer:
+        emit partijTekstIngevoerd(kolom.nummer, index.row(), data(index, Qt::EditRole).toString(), value.toString());
+        return true;
     default:
         return QIdentityProxyModel::setData(index, value, role);
     }
+}
+
+void PartijGridModel::zetPartijTeksten(int nummer, const QHash<int, QString> &teksten)
+{
+    bool gewijzigd = false;
+    for (auto it = teksten.cbegin(); it != teksten.cend(); ++it) {
+        QString &tekst = m_teksten[{nummer, it.key()}];
+        gewijzigd = gewijzigd || tekst != it.value();
+        tekst = it.value();
+    }
+    const int kolom = kolomVan(nummer);
+    if (gewijzigd && kolom >= 0 && rowCount() > 0)
+        emit dataChanged(index(0, kolom), index(rowCount() - 1, kolom), {Qt::DisplayRole, Qt::EditRole});
 }
 
 QVariant PartijGridModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -174,9 +195,9 @@ Qt::ItemFlags PartijGridModel::flags(const QModelIndex &index) const
     if (!index.isValid())
         return f;
     const PartijKolom &kolom = m_kolommen.at(index.column());
-    if (kolom.soort == KolomSoort::AlleenLezen || m_brief.AlleenInzien())
+    if (kolom.soort == KolomSoort::AlleenLezen || kolom.soort == KolomSoort::PartijTekst || m_brief.AlleenInzien())
         f &= ~Qt::ItemIsEditable;
-    else if (kolom.soort == KolomSoort::Productcode || kolom.soort == KolomSoort::Centen)
+    else if (kolom.soort == KolomSoort::Productcode || kolom.soort == KolomSoort::Centen || kolom.soort == KolomSoort::PartijTekstInvoer)
         f |= Qt::ItemIsEditable;
     return f;
 }

@@ -8,6 +8,8 @@
 #include "deliverynotes/partijkolommen.h"
 
 #include <QAbstractProxyModel>
+#include <QHash>
+#include <QPair>
 #include <QIdentityProxyModel>
 #include <QItemSelectionModel>
 #include <QPointer>
@@ -39,15 +41,25 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    // The texts the editor built per lot (lot -> text) for column `nummer`
+    // (a column of kind PartijTekst or PartijTekstInvoer); other lots keep theirs.
+    void zetPartijTeksten(int nummer, const QHash<int, QString> &teksten);
+    QString partijTekst(int nummer, int partij) const { return m_teksten.value({nummer, partij}); }
+
 signals:
     // A typed product code that is not in the product list.
     void onbekendeCode(const QString &code);
+    // Text typed into column `nummer` (kind PartijTekstInvoer) of grid row
+    // `rij`; `oud` is what the cell held. The cell shows the editor's text
+    // again until the editor sets a new one.
+    void partijTekstIngevoerd(int nummer, int rij, const QString &oud, const QString &nieuw);
 
 private:
     Aanvoerbrief &m_brief;
     platform::DatasetModel *m_bron;
     QList<PartijKolom> m_kolommen;
     QPointer<QItemSelectionModel> m_selectie;
+    QHash<QPair<int, int>, QString> m_teksten; // (column number, lot) -> text
     bool m_volgt = false;
     void selectieVolgen();
 };

@@ -16,12 +16,14 @@ enum class KolomSoort {
     Centen,      // a euro amount typed and shown in cents
     AlleenLezen, // shown, never typed
     Productcode, // the grower's product code; the lot stores the product's number
+    PartijTekst,       // a text the editor builds for the lot (not a lot field), shown only
+    PartijTekstInvoer, // a text the editor builds for the lot; typing in it is an action
 };
 
 struct PartijKolom {
     int nummer;
     QString kop;
-    QString veld;
+    QString veld; // the lot's NUMMER for a text the editor builds
     KolomSoort soort;
     int lengte = 0; // characters a cell takes; 0: the field's own
 };

@@ -1,8 +1,11 @@
 #include "orders/installatie.h"
 
 #include "core/shell.h"
+#include "deliverynotes/orderhaken.h"
 #include "orders/forms/ektpagina.h"
 #include "orders/forms/factuurarchiefpagina.h"
+#include "orders/forms/frmdlgselectbestelling.h"
+#include "orders/forms/frmorderresponse.h"
 
 namespace orders {
 
@@ -13,6 +16,23 @@ void installeer(core::Shell &shell)
 {
     installeerEKTPagina(shell);
     installeerFactuurarchiefPagina(shell);
+    installeerEditorHaken();
+}
+
+// The delivery-note editor's "Bestelling" and its order-response button.
+void installeerEditorHaken()
+{
+    deliverynotes::KiesBestelling = [](QWidget *eigenaar, const QString &koperEan,
+                                       const QString &koperNaam) -> std::optional<deliverynotes::GekozenBestelling> {
+        TfrmDlgSelectBestelling dialoog(eigenaar, koperEan, koperNaam);
+        if (dialoog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        platform::Dataset &rij = dialoog.Bestellingen();
+        return deliverynotes::GekozenBestelling{rij.fieldByName(QStringLiteral("ORDERNUMMER")).asInteger(),
+                                                rij.fieldByName(QStringLiteral("ITEM")).asInteger(),
+                                                rij.fieldByName(QStringLiteral("KOPER_EAN")).asString().trimmed()};
+    };
+    deliverynotes::ToonOrderrespons = [](QWidget *eigenaar, int order, int item) { OpenOrderresponse(eigenaar, order, item); };
 }
 
 } // namespace orders

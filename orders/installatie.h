@@ -7,5 +7,7 @@ class Shell;
 namespace orders {
 
 void installeer(core::Shell &shell);
+// Lets the delivery-note editor open the order selection and the order response.
+void installeerEditorHaken();
 
 } // namespace orders

@@ -151,6 +151,8 @@ void TfrmAanvoerbrief::opbouwen()
     lbControle->setWordWrap(true);
     lbControle->setStyleSheet(QStringLiteral("color: #b00000;"));
     kolom->addWidget(lbControle);
+    // Actions on lots: orders, photo codes, column buttons, support, dropped files.
+    partijActiesInstalleren();
     m_ontwerpLayout = KolomLayout(tgPartijregels->horizontalHeader());
     layoutLaden(LayoutBestand());
     Verversen();
@@ -451,6 +453,8 @@ void TfrmAanvoerbrief::Verversen()
     acSorteerkoden->setEnabled(!m_brief.AlleenInzien());
     acPartijToevoegen->setEnabled(!m_brief.AlleenInzien());
     m_binder->refresh();
+    // The lot texts of the columns "Extra Sorteerkenmerken" and "Fotocodes".
+    partijTekstenOpbouwen();
     toonControle();
 }
 

@@ -5,6 +5,7 @@
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/afdrukroute.h"
 #include "deliverynotes/notakarren.h"
+#include "deliverynotes/partijfotocodes.h"
 
 #include <QDialog>
 
@@ -102,6 +103,21 @@ private:
     QAction *acAfdrukken = nullptr;
     void maakAfdrukActies(QToolBar *balk);
     bool VolgendeBrief();
+
+    // ---- Actions on lots: orders, photo codes, column buttons, support (partijacties.cpp) ----
+public:
+    void acBestellingToevoegenExecute();
+    // The button of lot-grid column `nummer` (27 sort codes, 33 order response) on grid row `rij`.
+    void tgPartijregelsButtonClick(int nummer, int rij);
+    void acVBN_ProductinfoExecute();
+    void acF4Execute();
+    void acF5Execute();
+
+private:
+    void partijActiesInstalleren();
+    void partijTekstenOpbouwen();
+    void fotocodesIngevoerd(int rij, const QString &oud, const QString &nieuw);
+    std::unique_ptr<PartijFotocodes> m_fotocodes;
 };
 
 } // namespace deliverynotes

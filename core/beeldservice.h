@@ -1,0 +1,30 @@
+#pragma once
+// The image bank's web service as the rest of the program calls it. The
+// image bank installs its own service at start; until then (and in a
+// program without it) every call fails with "not available", so nothing
+// that depends on the image bank's answer is ever taken as done.
+#include <QDate>
+#include <QString>
+
+namespace core {
+
+struct BeeldserviceUitkomst {
+    bool gelukt = false;
+    QString melding; // the service's message when it failed
+};
+
+class Beeldservice {
+public:
+    virtual ~Beeldservice() = default;
+    // Sets the end of the validity of picture `beeldcode` of image-bank
+    // account `account` to `geldigTotEnMet`.
+    virtual BeeldserviceUitkomst WS_UpdateDatum(const QString &beeldcode, int account, const QDate &geldigTotEnMet) = 0;
+};
+
+// The service in use.
+Beeldservice &beeldservice();
+// Installs `service` (not owned; it must outlive its use); nullptr puts the
+// "not available" service back.
+void zetBeeldservice(Beeldservice *service);
+
+} // namespace core

@@ -1,0 +1,218 @@
+// The editor's actions on lots: "Bestelling", the buttons of the lot grid's
+// columns "Extra Sorteerkenmerken", "Fotocodes" and "Item (bestelling)", the
+// photo codes typed in the grid, "VBN PRoductinfo", the support commands and
+// files dropped on the editor.
+#include "deliverynotes/forms/frmaanvoerbrief.h"
+
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/forms/kolomknop.h"
+#include "deliverynotes/orderhaken.h"
+#include "deliverynotes/partijacties.h"
+#include "deliverynotes/partijgridmodel.h"
+#include "masterdata/forms/codelijstvragen.h"
+#include "masterdata/ondersteuning.h"
+#include "platform/datasetmodel.h"
+#include "platform/dialogs.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+namespace deliverynotes {
+
+namespace {
+
+// Files dropped on the editor from the desktop: each is shown by its name.
+class BestandenTonen : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::DragEnter) {
+            auto *binnen = static_cast<QDragEnterEvent *>(event);
+            if (!binnen->mimeData()->hasUrls())
+                return false;
+            binnen->acceptProposedAction();
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            auto *neer = static_cast<QDropEvent *>(event);
+            if (!neer->mimeData()->hasUrls())
+                return false;
+            neer->acceptProposedAction();
+            for (const QUrl &url : neer->mimeData()->urls())
+                platform::dialogs().showMessage(url.isLocalFile() ? url.toLocalFile() : url.toString());
+            return true;
+        }
+        return QObject::eventFilter(object, event);
+    }
+};
+
+int veldOpRij(platform::Dataset *ds, int rij, const char *veld)
+{
+    return rij >= 0 && rij < ds->viewRowCount() ? ds->valueAt(rij, ds->fieldByName(QString::fromLatin1(veld)).index()).toInt() : 0;
+}
+
+} // namespace
+
+void TfrmAanvoerbrief::partijActiesInstalleren()
+{
+    m_fotocodes = std::make_unique<PartijFotocodes>(m_brief, [this](const QDate &vanaf) { return masterdata::VraagGeldigheidsdatum(vanaf, this); });
+
+    auto *balk = findChild<QToolBar *>(QStringLiteral("tbAanvoerbrief"));
+    auto *sluiten = findChild<QAction *>(QStringLiteral("acSluiten"));
+    auto *bestelling = findChild<QAction *>(QStringLiteral("acBestelling"));
+    bestelling->setToolTip(QStringLiteral("Een geplaatste bestelling toevoegen als partijregel "));
+    bestelling->setVisible(m_brief.KolomKeuze().bemiddeld);
+    bestelling->setEnabled(!m_brief.AlleenInzien());
+    connect(bestelling, &QAction::triggered, this, [this] { bewaakt([this] { acBestellingToevoegenExecute(); }); });
+
+    const auto actie = [this](const char *naam, const QString &tekst, const QKeySequence &toets, std::function<void()> doe) {
+        auto *a = new QAction(tekst, this);
+        a->setObjectName(QString::fromLatin1(naam));
+        a->setShortcut(toets);
+        connect(a, &QAction::triggered, this, [this, doe] { bewaakt(doe); });
+        addAction(a); // the key works wherever the focus is
+        return a;
+    };
+    balk->insertAction(sluiten, actie("acVBN_Productinfo", QStringLiteral("VBN PRoductinfo"), QKeySequence(Qt::Key_F10),
+                                      [this] { acVBN_ProductinfoExecute(); }));
+    auto *paspoort = new QAction(QStringLiteral("paspoort"), this);
+    paspoort->setObjectName(QStringLiteral("tbPP"));
+    paspoort->setEnabled(false);
+    paspoort->setToolTip(QStringLiteral("Plantenpaspoorten zijn in deze versie nog niet beschikbaar"));
+    balk->insertAction(sluiten, paspoort);
+
+    auto *support = new QToolButton;
+    support->setObjectName(QStringLiteral("tbSupport"));
+    support->setText(QStringLiteral("Support"));
+    support->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(support);
+    menu->addAction(actie("acF4", QStringLiteral("Support op afstand (teamviewer)"), QKeySequence(Qt::Key_F4), [this] { acF4Execute(); }));
+    menu->addAction(actie("acF5", QStringLiteral("Naar QUBRA (Support)"), QKeySequence(Qt::Key_F5), [this] { acF5Execute(); }));
+    support->setMenu(menu);
+    balk->insertWidget(sluiten, support);
+
+    const QString beeldbank = QStringLiteral("komt met de beeldbank; in deze versie nog niet beschikbaar");
+    const auto knop = [this](int nummer, KolomKnop *delegate) {
+        tgPartijregels->setItemDelegateForColumn(m_model->kolomVan(nummer), delegate);
+        connect(delegate, &KolomKnop::geklikt, this, [this, nummer](const QModelIndex &index) {
+            bewaakt([&] { tgPartijregelsButtonClick(nummer, index.row()); });
+        });
+    };
+    knop(27, new KolomKnop(QStringLiteral("..."), QString(), this));
+    knop(28, new KolomKnop(QStringLiteral("Foto"), QStringLiteral("Nieuwe foto voor deze partij: ") + beeldbank, this));
+    knop(29, new KolomKnop(QStringLiteral("..."), QStringLiteral("Foto's van deze partij: ") + beeldbank, this));
+    knop(33, new KolomKnop(QStringLiteral("..."), QString(), this));
+    connect(m_model, &PartijGridModel::partijTekstIngevoerd, this,
+            [this](int nummer, int rij, const QString &oud, const QString &nieuw) {
+                if (nummer == 29 && oud != nieuw)
+                    bewaakt([&] { fotocodesIngevoerd(rij, oud, nieuw); });
+            },
+            Qt::QueuedConnection); // after the cell editor has closed
+
+    setAcceptDrops(true);
+    installEventFilter(new BestandenTonen(this));
+}
+
+void TfrmAanvoerbrief::partijTekstenOpbouwen()
+{
+    platform::Dataset *partijen = DM_EAB->cdsPartijen;
+    QHash<int, QString> sorteerkenmerken;
+    QHash<int, QString> fotocodes;
+    for (int rij = 0; rij < partijen->viewRowCount(); ++rij) {
+        const int partij = veldOpRij(partijen, rij, "NUMMER");
+        if (partij <= 0)
+            continue;
+        sorteerkenmerken.insert(partij, ExtraSorteerkenmerkenTekst(partij));
+        fotocodes.insert(partij, m_fotocodes->KolomOpbouwen(partij));
+    }
+    m_model->zetPartijTeksten(27, sorteerkenmerken);
+    m_model->zetPartijTeksten(29, fotocodes);
+}
+
+void TfrmAanvoerbrief::fotocodesIngevoerd(int rij, const QString &oud, const QString &nieuw)
+{
+    m_fotocodes->Ingevoerd(rij, oud, nieuw);
+    const int partij = m_fotocodes->PartijOpRij(rij, QStringLiteral("Partij %1 niet gevonden..."));
+    m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(partij)}});
+}
+
+void TfrmAanvoerbrief::acBestellingToevoegenExecute()
+{
+    if (!KiesBestelling)
+        return;
+    platform::Dataset *nota = DM_EAB->cdsEAB;
+    const std::optional<GekozenBestelling> keuze = KiesBestelling(this, nota->fieldByName(QStringLiteral("EAN_KOPER")).asString().trimmed(),
+                                                                  nota->fieldByName(QStringLiteral("KOPER_NAAM")).asString().trimmed());
+    if (!keuze || !BestellingAlsPartij(m_brief, m_karren, *keuze))
+        return;
+    m_model->bron()->refresh();
+    m_brief.KolomKeuzeBijwerken(); // the order columns show from the first order lot on
+    Verversen();
+}
+
+void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
+{
+    platform::Dataset *partijen = DM_EAB->cdsPartijen;
+    if (rij < 0 || rij >= partijen->viewRowCount())
+        return;
+    switch (nummer) {
+    case 27:
+        tgPartijregels->setCurrentIndex(m_model->index(rij, m_model->kolomVan(27)));
+        acSorteerkodenExecute();
+        break;
+    case 33: {
+        const int order = veldOpRij(partijen, rij, "INTERN_ORDERNUMMER");
+        if (order <= 0) {
+            platform::dialogs().showMessage(QStringLiteral("Deze partij is niet aan een bestelling gekoppeld."));
+            return;
+        }
+        const int item = veldOpRij(partijen, rij, "ITEM");
+        if (item > 0 && ToonOrderrespons) {
+            partijen->gotoViewRow(rij);
+            ToonOrderrespons(this, order, item);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TfrmAanvoerbrief::acVBN_ProductinfoExecute()
+{
+    platform::Dataset *partijen = DM_EAB->cdsPartijen;
+    const int code = veldOpRij(partijen, partijen->currentViewRow(), "PRODUCTCODE");
+    if (code > 0)
+        masterdata::ToonVBNProductinfo(code, this);
+}
+
+void TfrmAanvoerbrief::acF4Execute()
+{
+    if (masterdata::OndersteuningProgramma().isEmpty())
+        platform::dialogs().showMessage(
+            QStringLiteral("Support op afstand is niet ingesteld (Standaardinstellingen.ini, [ondersteuning] programma)."));
+    else if (!masterdata::StartOndersteuning())
+        platform::dialogs().warning(QStringLiteral("Het programma voor support op afstand kon niet worden gestart: %1")
+                                        .arg(masterdata::OndersteuningProgramma()));
+}
+
+void TfrmAanvoerbrief::acF5Execute()
+{
+    if (masterdata::OndersteuningPagina().isEmpty())
+        platform::dialogs().showMessage(
+            QStringLiteral("Het adres van de supportpagina is niet ingesteld (Standaardinstellingen.ini, [ondersteuning] pagina)."));
+    else if (!masterdata::OpenOndersteuningPagina())
+        platform::dialogs().warning(QStringLiteral("De supportpagina kon niet worden geopend: %1").arg(masterdata::OndersteuningPagina()));
+}
+
+} // namespace deliverynotes

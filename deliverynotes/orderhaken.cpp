@@ -1,0 +1,8 @@
+#include "deliverynotes/orderhaken.h"
+
+namespace deliverynotes {
+
+KiesBestellingHaak KiesBestelling;
+ToonOrderresponsHaak ToonOrderrespons;
+
+} // namespace deliverynotes

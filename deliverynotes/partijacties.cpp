@@ -1,0 +1,53 @@
+#include "deliverynotes/partijacties.h"
+
+#include "deliverynotes/aanvoerbrief.h"
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/eabuitorders.h"
+#include "deliverynotes/gebondensql.h"
+#include "deliverynotes/karverdeling.h"
+#include "deliverynotes/notakarren.h"
+#include "masterdata/dmvbn.h"
+
+#include <QSqlRecord>
+
+namespace deliverynotes {
+
+bool BestellingAlsPartij(Aanvoerbrief &brief, NotaKarren &karren, const GekozenBestelling &keuze)
+{
+    TDM_EAB &eab = brief.module();
+    if (!BestellingToevoegenAanNota(eab, brief.Nummer(), keuze.order, keuze.item))
+        return false;
+
+    platform::Dataset *nota = eab.cdsEAB;
+    if (nota->fieldByName(QStringLiteral("EAN_KOPER")).asString().trimmed().isEmpty() && !keuze.koperEan.isEmpty()) {
+        int koper = 0;
+        QString naam;
+        if (masterdata::DM_VBN)
+            masterdata::DM_VBN->GetKoperBijEAN(keuze.koperEan, koper, naam);
+        brief.ZetVeld(QStringLiteral("EAN_KOPER"), keuze.koperEan);
+        brief.ZetVeld(QStringLiteral("KOPER_NUMMER"), koper > 0 ? QString::number(koper) : QString());
+        brief.ZetVeld(QStringLiteral("KOPER_NAAM"), naam.trimmed().left(30));
+        if (nota->editing())
+            nota->post();
+    }
+
+    // The new lot takes its letter code and follow letter like any lot
+    // added; one lot more than a letter takes starts the next letter.
+    brief.BarcodesBepalen(false);
+    karren.MarkeerGewijzigd();
+    karren.Berekenen(Wijziging::Aantallen);
+    brief.Opslaan();
+    return true;
+}
+
+QString ExtraSorteerkenmerkenTekst(int partij)
+{
+    QString tekst;
+    for (const QSqlRecord &r : RijenGebonden(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
+                                                            "order by VOLGNUMMER"),
+                                             {partij}))
+        tekst += QStringLiteral("[%1] %2:%3, ").arg(r.value(0).toInt()).arg(r.value(1).toString().trimmed(), r.value(2).toString().trimmed());
+    return tekst;
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,24 @@
+#pragma once
+// Editor actions that bring a lot in from elsewhere or show what hangs off
+// it: an order line added as a lot ("Bestelling") and the text of the lot
+// grid's column "Extra Sorteerkenmerken".
+#include "deliverynotes/orderhaken.h"
+
+#include <QString>
+
+namespace deliverynotes {
+
+class Aanvoerbrief;
+class NotaKarren;
+
+// Adds the chosen order line as a lot to the open note (with the note's own
+// auction, site and kinds; no new letter; lines not agreed are refused),
+// takes the line's buyer into a note without one, gives the lots their
+// letters again (the new one included) and saves the note. The line is then linked to the note (ORDERS_ITEMS.EAB, RESP_STATUS
+// 5 where it was empty). False when no lot was added.
+bool BestellingAlsPartij(Aanvoerbrief &brief, NotaKarren &karren, const GekozenBestelling &keuze);
+
+// "[5] S20:040, " for every extra sort code of lot `partij`, in position order.
+QString ExtraSorteerkenmerkenTekst(int partij);
+
+} // namespace deliverynotes

@@ -1,0 +1,297 @@
+// The editor's actions on lots (offscreen, real database): photo codes typed
+// into the lot grid, the validity question for photos about to expire, the
+// order-line button of a lot, "Bestelling" through the orders side's hooks,
+// and files dropped on the editor.
+#include "core/beeldservice.h"
+#include "core/datafolders.h"
+#include "deliverynotes/forms/frmaanvoerbrief.h"
+#include "deliverynotes/orderhaken.h"
+#include "deliverynotes/partijfotocodes.h"
+#include "deliverynotes/partijgridmodel.h"
+#include "tests/deliverynotes/aanvoerbrieffixture.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace core;
+using namespace deliverynotes;
+using Kind = testsupport::ScriptedDialogs::Kind;
+
+namespace {
+
+struct ActieFixture : AanvoerbriefFixture {
+    QTemporaryDir programmamap;
+    ActieFixture()
+    {
+        core::ProgrammaMap = programmamap.path() + QLatin1Char('/');
+        alginst(QStringLiteral("EAN"), QStringLiteral("8712345678901"));
+    }
+    ~ActieFixture()
+    {
+        KiesBestelling = nullptr;
+        ToonOrderrespons = nullptr;
+        core::zetBeeldservice(nullptr);
+    }
+    // The lot's photo codes as "VOLGNUMMER:BEELDCODE ...".
+    QString fotos(int partij)
+    {
+        return tekst(QStringLiteral("select list(VOLGNUMMER || ':' || BEELDCODE, ' ') from (select * from EAB_PARTIJ_BEELDEN "
+                                    "where PARTIJ = %1 order by VOLGNUMMER)")
+                         .arg(partij));
+    }
+};
+
+QTableView *grid(TfrmAanvoerbrief &frm)
+{
+    return frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
+}
+
+PartijGridModel *model(TfrmAanvoerbrief &frm)
+{
+    return static_cast<PartijGridModel *>(grid(frm)->model());
+}
+
+void typProduct(TfrmAanvoerbrief &frm, const QString &code)
+{
+    QApplication::setActiveWindow(&frm);
+    auto *product = frm.findChild<QLineEdit *>(QStringLiteral("lucbProducten"));
+    product->setFocus();
+    product->clear();
+    QTest::keyClicks(product, code);
+    QTest::keyClick(product, Qt::Key_Return);
+}
+
+// Opens the cell (F2), replaces what it holds by `tekst`, presses Enter and
+// lets the queued work after the edit run.
+void typCel(QTableView *g, int rij, int kol, const QString &tekst)
+{
+    QApplication::setActiveWindow(g->window());
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(rij, kol));
+    QTest::keyClick(g, Qt::Key_F2);
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && editor != g) << "no cell editor opened";
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    if (tekst.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    else
+        QTest::keyClicks(editor, tekst);
+    QTest::keyClick(editor, Qt::Key_Return);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+NieuweEABKeuze connectNota()
+{
+    NieuweEABKeuze k = AanvoerbriefFixture::klokBloemen();
+    k.aanvoertype = TAanvoerType::atConnect_DIS;
+    k.berichttype = TBerichtType::btConnect;
+    return k;
+}
+
+class NepBeeldservice : public core::Beeldservice {
+public:
+    bool gelukt = true;
+    QStringList aanroepen;
+    core::BeeldserviceUitkomst WS_UpdateDatum(const QString &code, int account, const QDate &datum) override
+    {
+        aanroepen << QStringLiteral("%1 %2 %3").arg(code).arg(account).arg(datum.toString(Qt::ISODate));
+        return {gelukt, gelukt ? QString() : QStringLiteral("Beeld onbekend bij de beeldbank")};
+    }
+};
+
+} // namespace
+
+TEST(PartijActies, PhotoCodesTypedIntoTheGrid)
+{
+    ActieFixture f;
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    frm.show();
+    typProduct(frm, QStringLiteral("TULP1"));
+    QTableView *g = grid(frm);
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    const int partij = f.getal(QStringLiteral("select max(NUMMER) from EAB_PARTIJEN"));
+    const int kolom = model(frm)->kolomVan(29);
+    const QString kort = QStringLiteral("Te lange Fotocode! Maximaal 13 posities toegestaan.");
+    const QString metEAN = kort + QStringLiteral(" (Voer de foto-codes in ZONDER uw eigen EAN-nummer!)");
+
+    struct Stap {
+        const char *getypt;
+        const char *fotos; // what the lot holds afterwards
+        const char *cel;
+        QStringList waarschuwingen;
+    };
+    const Stap stappen[] = {
+        // Two codes into an empty cell: both, upper-cased, once each.
+        {"ab12, cd34,ab12", "1:AB12 2:CD34", "AB12,CD34,", {}},
+        // Appending keeps what was there and adds only the new one.
+        {"AB12,CD34,ef56", "1:AB12 2:CD34 3:EF56", "AB12,CD34,EF56,", {}},
+        // Another text replaces all.
+        {"XY99", "1:XY99", "XY99,", {}},
+        // 14 positions: warned about, still added.
+        {"XY99,ABCDEFGHIJKLMN", "1:XY99 2:ABCDEFGHIJKLMN", "XY99,ABCDEFGHIJKLMN,", {kort}},
+        // One that holds the grower's own EAN is told so.
+        {"8712345678901A", "1:8712345678901A", "8712345678901A,", {metEAN}},
+        // A code the database cannot hold (over 26 positions) changes nothing.
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", "1:8712345678901A", "8712345678901A,", {}},
+        // An emptied cell only removes.
+        {"", "", "", {}},
+    };
+    for (const Stap &s : stappen) {
+        f.fx.dialogs.clear();
+        typCel(g, 0, kolom, QString::fromUtf8(s.getypt));
+        EXPECT_EQ(f.fotos(partij), QString::fromUtf8(s.fotos)) << s.getypt;
+        EXPECT_EQ(g->model()->index(0, kolom).data().toString(), QString::fromUtf8(s.cel)) << s.getypt;
+        EXPECT_EQ(f.fx.dialogs.texts(Kind::Warning), s.waarschuwingen) << s.getypt;
+    }
+    f.fx.dialogs.answerNo();
+    frm.close();
+}
+
+// A reusable picture of the photo book that expires within five days: the
+// user is asked to extend it; only an extension the image bank confirmed
+// changes the date, and a "Nee" takes the photo off the lot.
+TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
+{
+    const QDate vandaag(2026, 12, 15);
+    const QDate nieuw(2027, 6, 30);
+    struct Geval {
+        const char *naam;
+        bool metService;
+        bool serviceGelukt;
+        platform::Answer antwoord;
+        QDate geldigDaarna;
+        const char *cel;
+        const char *melding;
+    };
+    const Geval gevallen[] = {
+        {"verlengd", true, true, platform::Answer::Yes, nieuw, "FOTO1,VAST2,", "Datum is aangepast."},
+        {"geweigerd", true, false, platform::Answer::Yes, vandaag.addDays(4), "FOTO1,VAST2,", "Beeld onbekend bij de beeldbank"},
+        {"geen beeldbank", false, false, platform::Answer::Yes, vandaag.addDays(4), "FOTO1,VAST2,",
+         "De beeldbank is niet beschikbaar. De geldigheidsdatum is niet aangepast."},
+        {"niet verlengen", true, true, platform::Answer::No, vandaag.addDays(4), "VAST2,", "Foto ID is NIET toegevoegd aan partijregel"},
+    };
+    for (const Geval &g : gevallen) {
+        ActieFixture f;
+        NepBeeldservice service;
+        service.gelukt = g.serviceGelukt;
+        if (g.metService)
+            core::zetBeeldservice(&service);
+        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+        frm.show();
+        typProduct(frm, QStringLiteral("TULP1"));
+        const int partij = f.getal(QStringLiteral("select max(NUMMER) from EAB_PARTIJEN"));
+        // FOTO1 runs out in four days; VAST2 in five, which is soon enough.
+        for (const auto &[nummer, code, dagen] : {std::tuple{1, "FOTO1", 4}, std::tuple{2, "VAST2", 5}}) {
+            f.sql(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, HERGEBRUIKEN, GELDIG_TOTENMET) values (%1, '%2', 'J', '%3')")
+                      .arg(nummer)
+                      .arg(QLatin1String(code), vandaag.addDays(dagen).toString(Qt::ISODate)));
+            f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (%1, %2, '%3')")
+                      .arg(partij)
+                      .arg(nummer)
+                      .arg(QLatin1String(code)));
+        }
+        f.fx.dialogs.clear();
+        f.fx.dialogs.answer(g.antwoord);
+        PartijFotocodes fotocodes(frm.brief(), [&](const QDate &vanaf) { return vanaf == vandaag ? nieuw : QDate(); }, [&] { return vandaag; });
+        EXPECT_EQ(fotocodes.KolomOpbouwen(partij), QString::fromUtf8(g.cel)) << g.naam;
+        const QStringList teksten = f.fx.dialogs.texts();
+        ASSERT_EQ(teksten.size(), 2) << g.naam;
+        EXPECT_EQ(teksten[0], QStringLiteral("Let op! Foto FOTO1 is binnenkort niet meer geldig. (Geldig t/m 19-12-2026)\r"
+                                             "Wilt u de geldigheidsdatum van deze foto verlengen? "));
+        EXPECT_EQ(teksten[1], QString::fromUtf8(g.melding)) << g.naam;
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN where NUMMER = 1 and cast(GELDIG_TOTENMET as date) = '%1'")
+                              .arg(g.geldigDaarna.toString(Qt::ISODate))),
+                  1)
+            << g.naam;
+        if (g.metService && g.antwoord == platform::Answer::Yes) {
+            EXPECT_EQ(service.aanroepen, QStringList{QStringLiteral("FOTO1 1 2027-06-30")}) << g.naam;
+        }
+        // Built again (every refresh does), nothing is asked twice.
+        f.fx.dialogs.clear();
+        EXPECT_EQ(fotocodes.KolomOpbouwen(partij), QString::fromUtf8(g.cel)) << g.naam;
+        EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()) << g.naam;
+        f.fx.dialogs.answerNo();
+        frm.close();
+    }
+}
+
+// "Bestelling" adds the line the orders side's selection gives as a lot,
+// links the line to the note, and the lot's order button opens that line's
+// order response; a lot without an order says so.
+TEST(PartijActies, AnOrderLineBecomesALotAndItsButtonOpensTheOrderResponse)
+{
+    ActieFixture f;
+    // An offer-bank order: taken even though not answered yet.
+    f.sql(QStringLiteral("insert into ORDERS (NUMMER, GLN_COMPANYCODE_SENDER) values (7, '8713783248188')"));
+    f.sql(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, PRODUCTCODE, TRANSPORTMIDDEL, FUSTCODE, FUSTINHOUD, AANTAL_BESTELD, "
+                         "AANTAL_BESTELD_EENHEID, BELADING, PRIJS, OMSCHRIJVING) values (7, 2, 2731, 1, 533, 50, 2, '3', 0, 0.25, 'Tulp rood')"));
+    f.sql(QStringLiteral("insert into ORDERITEM_NAD (ORDERNUMMER, ORDERITEM, VOLGNUMMER, NAD_TYPE, OMSCHRIJVING) values (7, 2, 0, 'BY', "
+                         "'8713783000017')"));
+    QStringList gevraagd;
+    KiesBestelling = [&](QWidget *, const QString &koperEan, const QString &) -> std::optional<GekozenBestelling> {
+        gevraagd << koperEan;
+        return GekozenBestelling{7, 2, QStringLiteral("8713783000017")};
+    };
+    QStringList geopend;
+    ToonOrderrespons = [&](QWidget *, int order, int item) { geopend << QStringLiteral("%1/%2").arg(order).arg(item); };
+
+    TfrmAanvoerbrief frm(nullptr, connectNota());
+    frm.show();
+    typProduct(frm, QStringLiteral("TULP1"));
+    f.fx.dialogs.clear();
+    frm.tgPartijregelsButtonClick(33, 0);
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Deze partij is niet aan een bestelling gekoppeld.")});
+
+    frm.acBestellingToevoegenExecute();
+    EXPECT_EQ(gevraagd, QStringList{QString()});
+    const int nota = frm.brief().Nummer();
+    ASSERT_EQ(grid(frm)->model()->rowCount(), 2);
+    EXPECT_EQ(f.tekst(QStringLiteral("select list(VOLGLETTER || ':' || coalesce(ITEM, 0), ' ') from (select * from EAB_PARTIJEN where "
+                                     "EAB = %1 order by VOLGNUMMER)")
+                          .arg(nota)),
+              QStringLiteral("A:0 B:2"));
+    EXPECT_EQ(f.tekst(QStringLiteral("select EAB || ':' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7 and ITEM = 2")),
+              QStringLiteral("%1:5").arg(nota));
+    EXPECT_EQ(f.tekst(QStringLiteral("select EAN_KOPER from EAB where NUMMER = %1").arg(nota)), QStringLiteral("8713783000017"));
+
+    // The order columns show now; a click on the lot's button opens its line.
+    QTableView *g = grid(frm);
+    const int kolom = model(frm)->kolomVan(33);
+    ASSERT_FALSE(g->isColumnHidden(kolom));
+    g->scrollTo(g->model()->index(1, kolom));
+    const QRect cel = g->visualRect(g->model()->index(1, kolom));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cel.right() - 4, cel.center().y()));
+    EXPECT_EQ(geopend, QStringList{QStringLiteral("7/2")});
+    // The rest of the cell is no button.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cel.left() + 2, cel.center().y()));
+    EXPECT_EQ(geopend.size(), 1);
+    f.fx.dialogs.answerNo();
+    frm.close();
+}
+
+TEST(PartijActies, FilesDroppedOnTheEditorAreEachShownByName)
+{
+    ActieFixture f;
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    frm.show();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/foto 1.jpg")), QUrl::fromLocalFile(QStringLiteral("/tmp/lijst.csv"))});
+    QDragEnterEvent binnen(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frm, &binnen);
+    EXPECT_TRUE(binnen.isAccepted());
+    QDropEvent neer(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    f.fx.dialogs.clear();
+    QApplication::sendEvent(&frm, &neer);
+    EXPECT_EQ(f.fx.dialogs.texts(Kind::Message), (QStringList{QStringLiteral("/tmp/foto 1.jpg"), QStringLiteral("/tmp/lijst.csv")}));
+    f.fx.dialogs.answerNo();
+    frm.close();
+}
