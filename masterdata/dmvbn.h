@@ -114,7 +114,8 @@ public:
     QString GetBedrijfsnaamVolledig(const QString &gln);
     QString GetDeelnemerEmail(const QString &gln) const;
     QString GetDeelnemerNaam(const QString &gln, bool &gevonden) const;
-    int GetFHKwekernummer(const QString &gln);
+    // `melden`: tells the user when neither the code lists nor the NAW rows know the GLN.
+    int GetFHKwekernummer(const QString &gln, bool melden = true);
     int GetVBAKwekernummer(const QString &gln);
     int GetPlantionKwekernummer(const QString &gln);
     int GetKwekernummerBijGLN(const QString &gln);

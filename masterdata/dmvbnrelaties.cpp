@@ -71,7 +71,7 @@ int TDM_VBN::registratienummer(const QString &gln, int VBNDeelnemer::*deelnemerN
     }
 }
 
-int TDM_VBN::GetFHKwekernummer(const QString &gln)
+int TDM_VBN::GetFHKwekernummer(const QString &gln, bool melden)
 {
     const QString code = gln.trimmed();
     if (code == onbekendeGLN)
@@ -80,7 +80,7 @@ int TDM_VBN::GetFHKwekernummer(const QString &gln)
     // The grower's own rows know their GLN too; an empty GLN matches none.
     if (nummer == 0 && !code.isEmpty() && core::DM && core::DM->cdsNAW->active())
         nummer = core::DM->cdsNAW->lookup(QStringLiteral("EAN"), code, QStringLiteral("KWEKER")).toInt();
-    if (nummer == 0)
+    if (nummer == 0 && melden)
         platform::dialogs().showMessage(QStringLiteral("Let op! Kwekernummer onbepaald. Het EAN (%1) nummer komt niet voor in de "
                                                        "VBN-datalijsten, en ook in de NAW-tabel.")
                                             .arg(code));

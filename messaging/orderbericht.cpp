@@ -339,7 +339,7 @@ void OrderLezer::LeesOrderitemRegel(const QString &regel)
             leesLabel(regel, item(regel));
         } else if (begint(regel, "RCS+")) {
             item(regel).Voorwaarden.push_back(
-                {ElementNaMasker(regel, u"++", u':'), ElementNaMasker(regel, u"++:::", u'+'), QString()});
+                {ElementNaMasker(regel, u"++", u':'), ElementNaMasker(regel, u"++:::", u'+'), QString(), QString()});
         } else if (begint(regel, "FTX+ACB") && naVoorwaarde) {
             TOrder_Item &it = item(regel);
             if (!it.Voorwaarden.empty())

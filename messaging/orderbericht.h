@@ -2,7 +2,9 @@
 // What the reader of an order (ORDERS) or order response (ORDRSP) file takes
 // from it: the header of the interchange and one TOrder_Item per LIN group,
 // with the line's article numbers, features, parties with their contacts and
-// references, conditions, documents and its packing and loading data.
+// references, conditions, documents and its packing and loading data. The
+// order-response writer carries a stored line's article numbers, parties and
+// conditions in the same types.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -42,6 +44,7 @@ struct TVoorwaarde {
     QString KENMERK;
     QString KENMERK_WAARDE;
     QString TEKST;
+    QString RESPONSE; // the grower's answer to the condition; none in a received order
 };
 
 struct TOrder_Item {

@@ -201,8 +201,8 @@ bool TEDIBericht::OrderOpslaan()
             for (int i = 0; i < int(it.Voorwaarden.size()); ++i) {
                 const TVoorwaarde &v = it.Voorwaarden[i];
                 inBeide(QStringLiteral("insert into %1ORDERITEM_VOORWAARDEN (ORDERNUMMER, ITEM, VOLGNUMMER, KENMERK, "
-                                       "KENMERK_WAARDE, TEKST, RESPONSE) values (?, ?, ?, ?, ?, ?, NULL)"),
-                        {nummer, it.ITEM, i, v.KENMERK, v.KENMERK_WAARDE, v.TEKST});
+                                       "KENMERK_WAARDE, TEKST, RESPONSE) values (?, ?, ?, ?, ?, ?, ?)"),
+                        {nummer, it.ITEM, i, v.KENMERK, v.KENMERK_WAARDE, v.TEKST, tekstOfNull(v.RESPONSE)});
             }
         }
 

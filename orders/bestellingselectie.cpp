@@ -2,7 +2,7 @@
 
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
-#include "messaging/berichtsql.h"
+#include "orders/koperbijean.h"
 #include "orders/ordertekst.h"
 #include "platform/dataset.h"
 
@@ -34,20 +34,8 @@ QString kopertekst(const QString &ean)
     const QString naam = masterdata::DM_VBN->GetDeelnemerNaam(ean, gevonden);
     if (gevonden)
         return naam;
-    int nummer = 0;
-    QString kopernaam;
-    const QVariant bekend = messaging::leesWaarde(
-        QStringLiteral("select first 1 coalesce(FH_ADM_NR, 0) || '|' || coalesce(NAAM, '') from KOPERS where trim(EAN_CODE) = ?"),
-        {ean.trimmed()});
-    if (bekend.isValid()) {
-        const QString rij = bekend.toString();
-        nummer = rij.section(u'|', 0, 0).toInt();
-        kopernaam = rij.section(u'|', 1);
-    } else if (!ean.trimmed().isEmpty()) {
-        nummer = masterdata::DM_VBN->GetFHKwekernummer(ean.trimmed());
-        kopernaam = masterdata::DM_VBN->GetBedrijfsnaam(ean.trimmed());
-    }
-    return QStringLiteral("%1 %2 (%3 niet in deelnemerslijst) ").arg(nummer).arg(kopernaam, ean);
+    const KoperBijEAN koper = ZoekKoperBijEAN(ean);
+    return QStringLiteral("%1 %2 (%3 niet in deelnemerslijst) ").arg(koper.nummer).arg(koper.naam, ean);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
 #include "messaging/berichtsql.h"
+#include "orders/koperbijean.h"
 #include "orders/ordertekst.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
@@ -590,9 +591,19 @@ void TDM_ORDERS::zetBerekendeVelden()
                                  .arg(getal(d, "FUSTINHOUD")));
     };
     _cdsOrders_Items->onCalcFields = [=](Dataset &d) { regelVelden(d, true); };
+    for (const char *naam : {"eenheid", "EigenOmschrijving_inclVBN", "VBNomschrijving_incEigen"})
+        cdsRepOrder->addCalculatedField(QString::fromLatin1(naam), QMetaType::QString, 300);
     cdsRepOrder->onCalcFields = [=](Dataset &d) {
         if (d.findField(QStringLiteral("FUSTINHOUD_EENHEID")))
             omschrijvingen(d);
+        const QString eigen = tekst(d, "OMSCHRIJVING");
+        const QString vbnNaam = masterdata::DM_VBN ? masterdata::DM_VBN->GetProductnaam(getal(d, "PRODUCTCODE")) : QString();
+        zet(d, "eenheid", BesteleenheidTekst(tekst(d, "AANTAL_BESTELD_EENHEID")));
+        zet(d, "EigenOmschrijving_inclVBN", EigenOmschrijvingInclVBN(eigen, vbnNaam));
+        zet(d, "VBNomschrijving_incEigen", VBNOmschrijvingInclEigen(vbnNaam, eigen));
+    };
+    cdsRepOrder->addDataField(QStringLiteral("AANTAL_BESTELD_EENHEID")).onGetText = [](const platform::Field &f, QString &t) {
+        t = BesteleenheidTekst(f.asString());
     };
     cdsRepOrderTmp_->addCalculatedField(QStringLiteral("Aantal_Fusten"), QMetaType::Int);
     cdsRepOrderTmp_->onCalcFields = [](Dataset &d) {
@@ -610,6 +621,7 @@ void TDM_ORDERS::zetBerekendeVelden()
     };
 
     zetOverzichtVelden();
+    zetDetailVelden();
 }
 
 void TDM_ORDERS::zetOverzichtVelden()
@@ -633,8 +645,10 @@ void TDM_ORDERS::zetOverzichtVelden()
         const QString koperEan = tekst(d, "KOPER_EAN").trimmed();
         bool bekend = false;
         QString koper = masterdata::DM_VBN ? masterdata::DM_VBN->GetDeelnemerNaam(koperEan, bekend) : QString();
-        if (!bekend)
-            koper = QStringLiteral("%1 (komt niet voor in deelnemerslijst) ").arg(koperEan);
+        if (!bekend) {
+            const KoperBijEAN gevonden = ZoekKoperBijEAN(koperEan);
+            koper = QStringLiteral("%1 %2 (%3 komt niet voor in deelnemerslijst) ").arg(gevonden.nummer).arg(gevonden.naam, koperEan);
+        }
         const QString contact = tekst(d, "CONTACTINFO");
         zet(d, "Koper", contact.isEmpty() ? koper : koper + QStringLiteral("contact: ") + contact);
         const QString antwoordAdres = tekst(d, "MAIL_RESPONSE").trimmed();
@@ -687,6 +701,53 @@ void TDM_ORDERS::zetOverzichtVelden()
         zet(d, "calcTeLaat", teLaat);
         const QString tijd = aangemaakt.isValid() ? deadline.toString(QStringLiteral("HH:mm")) : QString();
         zet(d, "calcAntwoordenVoor", teLaat ? tijd + QStringLiteral("(verlopen)") : tijd);
+    };
+}
+
+// The texts of the details, each from its own row and the code lists.
+void TDM_ORDERS::zetDetailVelden()
+{
+    using masterdata::DM_VBN;
+    for (Dataset *artikelen : {cdsItm_Artikelnummers, _cdsItm_Artikelnummers}) {
+        artikelen->addCalculatedField(QStringLiteral("Typeomschrijving"), QMetaType::QString, 40);
+        artikelen->onCalcFields = [](Dataset &d) { zet(d, "Typeomschrijving", ArtikelnummerSoortTekst(tekst(d, "ARTIKELNR_TYPE"))); };
+    }
+    cdsItm_Ordernummers->addCalculatedField(QStringLiteral("soort"), QMetaType::QString, 200);
+    cdsItm_Ordernummers->onCalcFields = [](Dataset &d) {
+        const QString type = tekst(d, "REFERENTIE_TYPE").trimmed();
+        zet(d, "soort", ReferentieSoortTekst(tekst(d, "SOORTNAD"), DM_VBN ? DM_VBN->GetDataelementOmschrijving(1153, type, true) : type));
+    };
+    for (Dataset *kenmerken : {cdsItm_Kenmerken, _cdsItm_Kenmerken}) {
+        kenmerken->addCalculatedField(QStringLiteral("Kenmerkomschrijving"), QMetaType::QString, 100);
+        kenmerken->addCalculatedField(QStringLiteral("Waardeomschrijving"), QMetaType::QString, 100);
+        kenmerken->onCalcFields = [](Dataset &d) {
+            const QString kenmerk = tekst(d, "KENMERK").trimmed();
+            zet(d, "Kenmerkomschrijving", DM_VBN ? DM_VBN->GetKenmerktypeOmschrijving(kenmerk) : QString());
+            zet(d, "Waardeomschrijving", DM_VBN ? DM_VBN->GetKenmerkwaardeOmschrijving(kenmerk, tekst(d, "WAARDE").trimmed()) : QString());
+        };
+    }
+    for (Dataset *voorwaarden : {cdsItm_Voorwaarden, _cdsItm_Voorwaarden}) {
+        for (const char *naam : {"Kenmerkomschrijving", "KenmerkWaardeOmschrijving", "Omschrijving"})
+            voorwaarden->addCalculatedField(QString::fromLatin1(naam), QMetaType::QString, 300);
+        voorwaarden->onCalcFields = [](Dataset &d) {
+            const QString kenmerk = tekst(d, "KENMERK").trimmed();
+            const QString waarde = tekst(d, "KENMERK_WAARDE").trimmed();
+            const QString kenmerkTekst = DM_VBN ? DM_VBN->GetKenmerktypeOmschrijving(kenmerk) : QString();
+            const QString waardeTekst = DM_VBN ? DM_VBN->GetKenmerkwaardeOmschrijving(kenmerk, waarde) : QString();
+            zet(d, "Kenmerkomschrijving", kenmerkTekst);
+            zet(d, "KenmerkWaardeOmschrijving", waardeTekst);
+            zet(d, "Omschrijving", VoorwaardeTekst(kenmerkTekst, waardeTekst, waarde, tekst(d, "TEKST")));
+        };
+    }
+    cdsItm_Documenten->addCalculatedField(QStringLiteral("Documentomschrijving"), QMetaType::QString, 100);
+    cdsItm_Documenten->onCalcFields = [](Dataset &d) {
+        zet(d, "Documentomschrijving", DM_VBN ? DM_VBN->GetDataelementOmschrijving(1001, tekst(d, "DOCUMENT").trimmed(), false) : QString());
+    };
+    cdsOrders->addCalculatedField(QStringLiteral("document"), QMetaType::QString, 100);
+    cdsOrders->addCalculatedField(QStringLiteral("Aanbodsbank"), QMetaType::Bool);
+    cdsOrders->onCalcFields = [](Dataset &d) {
+        zet(d, "document", tekst(d, "DOCUMENT_ID") + QStringLiteral(" /") + tekst(d, "DOCUMENT_VNR"));
+        zet(d, "Aanbodsbank", IsAanbodsbank(tekst(d, "GLN_COMPANYCODE_SENDER")));
     };
 }
 

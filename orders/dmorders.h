@@ -123,6 +123,7 @@ private:
     void filterDetails(const QVariant &item, bool ontvangenOok);
     void zetBerekendeVelden();
     void zetOverzichtVelden();
+    void zetDetailVelden();
 
     std::vector<platform::Dataset *> m_datasets;
     int m_huidigJaar = 0;

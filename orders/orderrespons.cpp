@@ -45,8 +45,8 @@ public:
     {
         m_s << QStringLiteral("LIN+%1+%2+%3:CC:57:VBN'").arg(n).arg(*r.respStatus).arg(r.productcode);
         QString pia;
-        for (const ResponsArtikelnummer &a : r.artikelnummers)
-            pia += QStringLiteral("+%1:%2:57:%3").arg(e(a.nummer), e(a.type), e(a.bron));
+        for (const messaging::TArtikelnummer &a : r.artikelnummers)
+            pia += QStringLiteral("+%1:%2:57:%3").arg(e(a.ARTIKELNUMMER), e(a.ARTIKELNR_TYPE), e(a.BRON));
         if (!pia.isEmpty())
             m_s << QStringLiteral("PIA+5") + pia + u'\'';
         if (!r.omschrijving.isEmpty())
@@ -85,10 +85,10 @@ public:
         if (r.maxKarren > 0)
             m_s << QStringLiteral("PAC+%1+3+%2'").arg(r.maxKarren).arg(e(r.maxKarrenEenheid));
         const bool compleet = partijen(r);
-        for (const ResponsVoorwaarde &v : r.voorwaarden) {
-            m_s << QStringLiteral("RCS+999+%1:161:VBN:%2+%3'").arg(e(v.kenmerk), e(v.waarde), e(v.response));
-            if (!v.tekst.isEmpty())
-                m_s << QStringLiteral("FTX+ACB+++%1'").arg(e(v.tekst));
+        for (const messaging::TVoorwaarde &v : r.voorwaarden) {
+            m_s << QStringLiteral("RCS+999+%1:161:VBN:%2+%3'").arg(e(v.KENMERK), e(v.KENMERK_WAARDE), e(v.RESPONSE));
+            if (!v.TEKST.isEmpty())
+                m_s << QStringLiteral("FTX+ACB+++%1'").arg(e(v.TEKST));
         }
         return compleet;
     }
@@ -97,21 +97,21 @@ private:
     bool partijen(const ResponsRegel &r)
     {
         bool by = false, dp = false, se = false, mf = false;
-        for (const ResponsPartij &p : r.partijen) {
-            m_s << QStringLiteral("NAD+%1+%2:160:%3'").arg(e(p.type), e(p.omschrijving), e(p.herkomst));
-            for (const ResponsReferentieRegel &ref : p.referenties)
-                m_s << QStringLiteral("RFF+%1:%2'").arg(e(ref.type), e(ref.referentie));
-            for (const ResponsContact &c : p.contacten) {
-                m_s << QStringLiteral("CTA+IC+%1:%2'").arg(e(c.ean), e(c.naam));
-                if (!c.telefoon.isEmpty())
-                    m_s << QStringLiteral("COM+%1:TE'").arg(e(c.telefoon));
-                if (!c.fax.isEmpty())
-                    m_s << QStringLiteral("COM+%1:FX'").arg(e(c.fax));
+        for (const messaging::TNAD &p : r.partijen) {
+            m_s << QStringLiteral("NAD+%1+%2:160:%3'").arg(e(p.NAD_TYPE), e(p.Code), e(p.HERKOMST));
+            for (const messaging::TOrdernummers &ref : p.Ordernummers)
+                m_s << QStringLiteral("RFF+%1:%2'").arg(e(ref.REFERENTIE_TYPE), e(ref.REFERENTIE));
+            for (const messaging::TContact &c : p.Contacten) {
+                m_s << QStringLiteral("CTA+IC+%1:%2'").arg(e(c.CONTACT_EAN), e(c.CONTACT_NAAM));
+                if (!c.CONTACT_TELEFOON.isEmpty())
+                    m_s << QStringLiteral("COM+%1:TE'").arg(e(c.CONTACT_TELEFOON));
+                if (!c.CONTACT_FAX.isEmpty())
+                    m_s << QStringLiteral("COM+%1:FX'").arg(e(c.CONTACT_FAX));
             }
-            by = by || p.type == u"BY";
-            dp = dp || p.type == u"DP";
-            se = se || p.type == u"SE";
-            mf = mf || p.type == u"MF";
+            by = by || p.NAD_TYPE == u"BY";
+            dp = dp || p.NAD_TYPE == u"DP";
+            se = se || p.NAD_TYPE == u"SE";
+            mf = mf || p.NAD_TYPE == u"MF";
         }
         const QString gln = e(m_kweker.gln);
         if (!se) {
@@ -200,13 +200,13 @@ QString ResponsReferentie(int responsnummer)
 
 QString PartijCode(const ResponsRegel &regel, const QString &nadType)
 {
-    for (const ResponsPartij &p : regel.partijen) {
-        if (p.type != nadType)
+    for (const messaging::TNAD &p : regel.partijen) {
+        if (p.NAD_TYPE != nadType)
             continue;
         static const QRegularExpression dertienCijfers(QStringLiteral("^[0-9]{13}$"));
-        if (dertienCijfers.match(p.omschrijving).hasMatch())
-            return p.omschrijving;
-        return p.contacten.empty() ? QString() : p.contacten.front().ean.trimmed();
+        if (dertienCijfers.match(p.Code).hasMatch())
+            return p.Code;
+        return p.Contacten.empty() ? QString() : p.Contacten.front().CONTACT_EAN.trimmed();
     }
     return {};
 }
@@ -234,8 +234,8 @@ ResponsTekst MaakOrderRespons(const ResponsOrder &order, const ResponsKweker &kw
             s << QStringLiteral("DTM+137:%1:203'").arg(nu203);
         }
         if (!schrijver.schrijf(n, r)) {
-            const bool by = std::any_of(r.partijen.begin(), r.partijen.end(), [](const ResponsPartij &p) { return p.type == u"BY"; });
-            const bool dp = std::any_of(r.partijen.begin(), r.partijen.end(), [](const ResponsPartij &p) { return p.type == u"DP"; });
+            const bool by = std::any_of(r.partijen.begin(), r.partijen.end(), [](const messaging::TNAD &p) { return p.NAD_TYPE == u"BY"; });
+            const bool dp = std::any_of(r.partijen.begin(), r.partijen.end(), [](const messaging::TNAD &p) { return p.NAD_TYPE == u"DP"; });
             uit.ontbrekendeNAD << QStringLiteral("Er ontbreekt een verplicht NAD-blok: BY %1, DP %2")
                                       .arg(core::BoolToTrueFalse(by), core::BoolToTrueFalse(dp));
         }

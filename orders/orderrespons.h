@@ -4,6 +4,8 @@
 // and the rules that go with it (escaping, number and date formats, which
 // differences from the order as received count as an amendment). Plain
 // functions without a database, so that each rule is tested on its own.
+#include "messaging/orderbericht.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -39,43 +41,14 @@ void DetectFieldChange(bool &gewijzigd, const QString &kolom, const QVariant &hu
 QString ResponsReferentie(int responsnummer);
 
 // What one line of a response carries, read per line (see orderresponsgegevens.h).
-struct ResponsContact {
-    QString ean;
-    QString naam;
-    QString telefoon;
-    QString fax;
-};
-
-struct ResponsReferentieRegel {
-    QString type;
-    QString referentie;
-};
-
-struct ResponsPartij {
-    int volgnummer = 0;
-    QString type;         // NAD_TYPE, trimmed
-    QString omschrijving; // the party's code
-    QString herkomst;
-    std::vector<ResponsReferentieRegel> referenties;
-    std::vector<ResponsContact> contacten;
-};
-
-struct ResponsArtikelnummer {
-    QString nummer;
-    QString type;
-    QString bron;
-};
-
+// Article numbers, parties (with their references and contacts) and
+// conditions are the order reader's own types: the stored rows hold what
+// the reader read. The line itself stays a type of its own: the reader's
+// line is the message as it came (features as paired lists, packing data
+// to be worked out), this one the stored line with its answer.
 struct ResponsKenmerk {
     QString kenmerk;
     QString waarde;
-};
-
-struct ResponsVoorwaarde {
-    QString kenmerk;
-    QString waarde;
-    QString response;
-    QString tekst;
 };
 
 struct ResponsDocument {
@@ -111,10 +84,10 @@ struct ResponsRegel {
     QString labelType;
     int maxKarren = 0;
     QString maxKarrenEenheid;
-    std::vector<ResponsArtikelnummer> artikelnummers;
+    std::vector<messaging::TArtikelnummer> artikelnummers;
     std::vector<ResponsKenmerk> kenmerken;
-    std::vector<ResponsPartij> partijen;
-    std::vector<ResponsVoorwaarde> voorwaarden;
+    std::vector<messaging::TNAD> partijen; // NAD_TYPE trimmed
+    std::vector<messaging::TVoorwaarde> voorwaarden;
     // The line's own documents (with a known description only).
     std::vector<ResponsDocument> documenten;
 

@@ -45,26 +45,29 @@ void leesDetails(int order, ResponsRegel &r)
            sleutel, [&](const QSqlQuery &q) { r.artikelnummers.push_back({s(q, 0), s(q, 1), s(q, 2)}); });
     perRij(QStringLiteral("select KENMERK, WAARDE from ORDERITEM_KENMERKEN where ORDERNUMMER = ? and ITEM = ? order by KENMERK"),
            sleutel, [&](const QSqlQuery &q) { r.kenmerken.push_back({s(q, 0), s(q, 1)}); });
+    // A party's references and contacts hang on its sequence number.
+    std::vector<int> volgnummers;
     perRij(QStringLiteral("select VOLGNUMMER, NAD_TYPE, OMSCHRIJVING, HERKOMST from ORDERITEM_NAD where ORDERNUMMER = ? "
                           "and ORDERITEM = ? order by VOLGNUMMER"),
            sleutel, [&](const QSqlQuery &q) {
-               ResponsPartij p;
-               p.volgnummer = n(q, 0);
-               p.type = s(q, 1).trimmed();
-               p.omschrijving = s(q, 2);
-               p.herkomst = s(q, 3);
+               volgnummers.push_back(n(q, 0));
+               messaging::TNAD p;
+               p.NAD_TYPE = s(q, 1).trimmed();
+               p.Code = s(q, 2);
+               p.HERKOMST = s(q, 3);
                r.partijen.push_back(p);
            });
-    for (ResponsPartij &p : r.partijen) {
-        const QVariantList partij{order, r.item, p.volgnummer};
-        perRij(QStringLiteral("select REFERENTIE_TYPE, REFERENTIE from ORDERITEM_ORDERNUMMERS where ORDERNUMMER = ? and "
-                              "ITEM = ? and NAD_VOLGNUMMER = ? order by REFERENTIE_TYPE, REFERENTIE"),
-               partij, [&](const QSqlQuery &q) { p.referenties.push_back({s(q, 0), s(q, 1)}); });
+    for (std::size_t i = 0; i < r.partijen.size(); ++i) {
+        messaging::TNAD &p = r.partijen[i];
+        const QVariantList partij{order, r.item, volgnummers[i]};
+        perRij(QStringLiteral("select REFERENTIE_TYPE, REFERENTIE, HERKOMST from ORDERITEM_ORDERNUMMERS where ORDERNUMMER = ? "
+                              "and ITEM = ? and NAD_VOLGNUMMER = ? order by REFERENTIE_TYPE, REFERENTIE"),
+               partij, [&](const QSqlQuery &q) { p.Ordernummers.push_back({s(q, 0), s(q, 1), s(q, 2)}); });
         perRij(QStringLiteral("select CONTACT_EAN, CONTACT_NAAM, CONTACT_TELEFOON, CONTACT_FAX from ORDERITEM_NAD_CONTACT "
                               "where ORDERNUMMER = ? and ITEM = ? and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
-               partij, [&](const QSqlQuery &q) { p.contacten.push_back({s(q, 0), s(q, 1), s(q, 2), s(q, 3)}); });
+               partij, [&](const QSqlQuery &q) { p.Contacten.push_back({s(q, 0), s(q, 1), s(q, 2), s(q, 3)}); });
     }
-    perRij(QStringLiteral("select KENMERK, KENMERK_WAARDE, RESPONSE, TEKST from ORDERITEM_VOORWAARDEN where ORDERNUMMER = ? "
+    perRij(QStringLiteral("select KENMERK, KENMERK_WAARDE, TEKST, RESPONSE from ORDERITEM_VOORWAARDEN where ORDERNUMMER = ? "
                           "and ITEM = ? order by VOLGNUMMER"),
            sleutel, [&](const QSqlQuery &q) { r.voorwaarden.push_back({s(q, 0), s(q, 1), s(q, 2), s(q, 3)}); });
     // Only documents the code list knows go back to the buyer.

@@ -86,6 +86,62 @@ QVariant AantalFusten(const QString &besteleenheid, int aantalBesteld, int fusti
     return {};
 }
 
+QString ArtikelnummerSoortTekst(const QString &type)
+{
+    const QString code = type.trimmed();
+    if (code == u"CC")
+        return QStringLiteral("VBN-code");
+    if (code == u"IN")
+        return QStringLiteral("Kopers artikelnr");
+    if (code == u"SA")
+        return QStringLiteral("Eigen artikelnr");
+    if (code == u"UA")
+        return QStringLiteral("Consumenten artikelnr");
+    return code;
+}
+
+QString ReferentieSoortTekst(const QString &soortNad, const QString &typeOmschrijving)
+{
+    const QString soort = soortNad.trimmed();
+    if (soort == u"BY")
+        return QStringLiteral("Koper (%1)").arg(typeOmschrijving);
+    if (soort == u"DP")
+        return QStringLiteral("Aflever (%1)").arg(typeOmschrijving);
+    if (soort == u"SE")
+        return QStringLiteral("Kweker (%1)").arg(typeOmschrijving);
+    if (soort == u"SR")
+        return QStringLiteral("Veiling/BB (%1)").arg(typeOmschrijving);
+    return QStringLiteral("%1 (%2)").arg(soort, typeOmschrijving);
+}
+
+QString VoorwaardeTekst(const QString &kenmerkOmschrijving, const QString &waardeOmschrijving,
+                        const QString &kenmerkWaarde, const QString &tekst)
+{
+    if (kenmerkWaarde.trimmed() == u"999")
+        return kenmerkOmschrijving + QStringLiteral("; ") + tekst;
+    return kenmerkOmschrijving + QStringLiteral(": ") + waardeOmschrijving + QStringLiteral("; ") + tekst;
+}
+
+QString EigenOmschrijvingInclVBN(const QString &eigen, const QString &vbnNaam)
+{
+    if (vbnNaam.isEmpty())
+        return eigen + QStringLiteral("( VBN omschrijving onbepaald (!) ) ");
+    // A VBN name equal to the own description is known, just not worth repeating.
+    if (vbnNaam.compare(eigen, Qt::CaseInsensitive) == 0)
+        return eigen;
+    return eigen + QStringLiteral(" ( ") + vbnNaam + QStringLiteral(" )");
+}
+
+QString VBNOmschrijvingInclEigen(const QString &vbnNaam, const QString &eigen)
+{
+    // Without an own description the VBN name is all there is to show.
+    if (eigen.isEmpty())
+        return vbnNaam;
+    if (eigen.compare(vbnNaam, Qt::CaseInsensitive) == 0)
+        return eigen;
+    return vbnNaam + QStringLiteral(" ( ") + eigen + QStringLiteral(" )");
+}
+
 QString AanbodsbankGLN()
 {
     const QSettings standaard(core::ProgrammaMap + QStringLiteral("Standaardinstellingen.ini"), QSettings::IniFormat);

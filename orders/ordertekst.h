@@ -28,6 +28,24 @@ QString BeladingTekst(int aantalTableaus, int tmAantal, int fustinhoud);
 // The number of containers of a line; empty when the unit says nothing.
 QVariant AantalFusten(const QString &besteleenheid, int aantalBesteld, int fustinhoud, int fustinhoudEenheid);
 
+// Kind of an article number by its type: "CC" "VBN-code", "IN" "Kopers
+// artikelnr", "SA" "Eigen artikelnr", "UA" "Consumenten artikelnr", else the type.
+QString ArtikelnummerSoortTekst(const QString &type);
+// A reference by the kind of its party, with the description of its type:
+// "Koper (..)", "Aflever (..)", "Kweker (..)", "Veiling/BB (..)", else
+// "<kind> (..)".
+QString ReferentieSoortTekst(const QString &soortNad, const QString &typeOmschrijving);
+// A condition as one text: "feature: value; text", the value left out when
+// it is "999" (no value).
+QString VoorwaardeTekst(const QString &kenmerkOmschrijving, const QString &waardeOmschrijving,
+                        const QString &kenmerkWaarde, const QString &tekst);
+// The line's own description followed by the VBN name when that is known
+// and says something else; a warning when the VBN name is unknown.
+QString EigenOmschrijvingInclVBN(const QString &eigen, const QString &vbnNaam);
+// The VBN name followed by the line's own description when that is set and
+// says something else.
+QString VBNOmschrijvingInclEigen(const QString &vbnNaam, const QString &eigen);
+
 // The GLN whose orders come from the offer bank (a setting, default
 // "8713783248188"); such orders are shown read-only.
 QString AanbodsbankGLN();

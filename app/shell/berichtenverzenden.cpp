@@ -6,6 +6,7 @@
 #include "core/mailtransport.h"
 #include "core/sqlliteral.h"
 #include "deliverynotes/dmeab.h"
+#include "orders/dmekt.h"
 #include "platform/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
@@ -93,7 +94,7 @@ Verzonden BerichtenVerzenden::VerstuurEABs(bool meldGeenVerzonden)
         if (!verstuurEAB(eab))
             continue; // the buyer's clock transactions wait for the note
         ++verzonden.eabs;
-        if (KoperWilEKT(eab) && VerstuurEKT(eab))
+        if (EKTVanNota(eab))
             ++verzonden.ekts;
     }
 
@@ -103,6 +104,11 @@ Verzonden BerichtenVerzenden::VerstuurEABs(bool meldGeenVerzonden)
     else if (meldGeenVerzonden)
         platform::dialogs().warning(QStringLiteral("Er zijn geen EAB's verzonden. Controleer de gegevens"));
     DM_EAB->VerversEABInfo();
+    if (verzonden.ekts > 0 && orders::DM_EKT) {
+        // The EKT page shows the sent date of what just went.
+        orders::DM_EKT->cdsEKT->close();
+        orders::DM_EKT->cdsEKT->open();
+    }
     return verzonden;
 }
 
@@ -130,13 +136,16 @@ bool BerichtenVerzenden::verstuurEAB(int eab)
     return true;
 }
 
-bool BerichtenVerzenden::KoperWilEKT(int eab)
+bool BerichtenVerzenden::EKTVanNota(int eab)
 {
-    return tekstVan(QStringLiteral("select EKT_VERSTUREN from KOPERS where FH_ADM_NR in "
-                                   "(select KOPER_NUMMER from EAB where NUMMER = ?)"),
-                    eab)
-               .trimmed()
-        == QStringLiteral("J");
+    if (!DM_EAB->EKTVersturen(eab))
+        return false;
+    // A build error must not send an older message of the note.
+    if (!DM_EAB->MaakEKT(eab, m_klok())) {
+        platform::dialogs().warning(QStringLiteral("Let op: EKT is níet verzonden (!)"));
+        return false;
+    }
+    return VerstuurEKT(eab);
 }
 
 bool BerichtenVerzenden::VerstuurEKT(int eab)
@@ -151,12 +160,18 @@ bool BerichtenVerzenden::VerstuurEKT(int eab)
         return false;
     }
 
-    // The buyer's addresses go onto the note's first transaction row.
-    QSqlQuery eerste = vraag(QStringLiteral("select first 1 NUMMER, EMAIL, EKT_CC from EKT where EAB = ? order by NUMMER"), {eab});
+    // Only this program's rows of the note ('QX') hold the message to send;
+    // received transactions linked to the note have rows numbered from 1 too.
+    // The buyer's addresses go onto the first of them.
+    QSqlQuery eerste = vraag(QStringLiteral("select first 1 NUMMER, EMAIL, EKT_CC from EKT where EAB = ? and MAIL_ID = 'QX' "
+                                            "order by NUMMER, VOLGNUMMER"),
+                             {eab});
     if (eerste.next() && (eerste.value(1).toString() != adres || eerste.value(2).toString() != cc))
         vraag(QStringLiteral("update EKT set EMAIL = ?, EKT_CC = ? where NUMMER = ?"), {adres, cc, eerste.value(0)});
 
-    QSqlQuery rij = vraag(QStringLiteral("select NUMMER, BERICHT, EMAIL, EKT_CC from EKT where EAB = ? and VOLGNUMMER = 1"), {eab});
+    QSqlQuery rij = vraag(QStringLiteral("select NUMMER, BERICHT, EMAIL, EKT_CC from EKT where EAB = ? and VOLGNUMMER = 1 and "
+                                         "MAIL_ID = 'QX'"),
+                          {eab});
     if (!rij.next() || rij.value(1).toString().isEmpty())
         return false;
     const int ekt = rij.value(0).toInt();
@@ -187,6 +202,31 @@ bool BerichtenVerzenden::VerstuurEKT(int eab)
         doel = QFileInfo(doel).fileName();
     vraag(QStringLiteral("update EKT set VERZONDEN = ?, BESTAND = ? where NUMMER = ?"), {m_klok().date(), doel, ekt});
     return true;
+}
+
+bool BerichtenVerzenden::EKTAanmakenEnVersturen(int eab)
+{
+    platform::Dialogs &dlg = platform::dialogs();
+    QSqlQuery nota = vraag(QStringLiteral("select KOPER_NAAM, EKT, VERZONDEN from EAB where NUMMER = ?"), {eab});
+    if (!nota.next() || nota.value(0).toString().trimmed().isEmpty()) {
+        dlg.showMessage(QStringLiteral("Selecteer een Connect-EAB waarvan minstens de koper is opgegeven. Anders is een EKT niet mogelijk."));
+        return false;
+    }
+    if (nota.value(1).toInt() >= 1
+        && dlg.ask(QStringLiteral("Van deze EAB is al eerder een EKT gemaakt. Nogmaals (opnieuw) aanmaken en versturen ? "),
+                   platform::Buttons::YesCancel)
+            != platform::Answer::Yes)
+        return false;
+    if (nota.value(2).isNull()) {
+        dlg.showMessage(QStringLiteral("EKT alleen mogelijk voor EAB's die verzonden zijn."));
+        return false;
+    }
+    // A build error has been told; nothing older is offered for sending.
+    if (!DM_EAB->MaakEKT(eab, m_klok()))
+        return false;
+    if (dlg.ask(QStringLiteral("EKT is aangemaakt. nu verzenden ? "), platform::Buttons::YesNo) != platform::Answer::Yes)
+        return false;
+    return VerstuurEKT(eab);
 }
 
 } // namespace app

@@ -1,9 +1,9 @@
 #pragma once
 // Sending the waiting messages: every delivery note of the overview that is
 // ready to send goes as a mail to its auction, and after it, when the buyer
-// wants them, the note's clock transactions (EKT) go to the buyer. A note is
-// marked sent only when its mail went; a note whose mail failed stays
-// waiting, and its buyer's EKT waits with it.
+// wants them, the note's clock transactions (EKT) are built and go to the
+// buyer. A note is marked sent only when its mail went; a note whose mail
+// failed stays waiting, and its buyer's EKT waits with it.
 #include "core/mailinstellingen.h"
 
 #include <QDateTime>
@@ -29,10 +29,16 @@ public:
     // The clock-transaction message of note `eab` (-1: the overview's
     // current note) to its buyer; true when it was mailed.
     bool VerstuurEKT(int eab);
+    // The delivery-note page's "EKT": builds the clock transactions of sent
+    // note `eab` (again, after asking when it had them) and sends them when
+    // the grower says so; true when they were mailed.
+    bool EKTAanmakenEnVersturen(int eab);
 
 private:
     bool verstuurEAB(int eab);
-    bool KoperWilEKT(int eab);
+    // When the buyer wants it: builds the note's EKT and sends it; true when
+    // it was mailed. A build error is told and sends nothing.
+    bool EKTVanNota(int eab);
 
     core::MailInstellingen m_instellingen;
     Klok m_klok;

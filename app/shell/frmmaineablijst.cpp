@@ -2,6 +2,7 @@
 // its filters, colours, unsent totals, the sale-result panel of the selected
 // note, the commands on that note, the letter-number stock panel, and the
 // list's column layout in "QX_Grids.ini".
+#include "app/shell/berichtenverzenden.h"
 #include "app/shell/eabcelopmaak.h"
 #include "app/shell/frmmain.h"
 
@@ -175,7 +176,7 @@ QWidget *TfrmMain::maakEABLijst()
     actie("acNogmaalsSturen", QStringLiteral("Nogmaals"), [this] { acNogmaalsSturenExecute(); });
     actie("acEAB_Aperak", QStringLiteral("Toon Aperak"), [this] { acEAB_AperakExecute(); });
     balk->addSeparator();
-    actie("acEKT", QStringLiteral("EKT"), nullptr);
+    actie("acEKT", QStringLiteral("EKT"), [this] { BerichtenVerzenden(core::MailInstellingenUitAlginst()).EKTAanmakenEnVersturen(HuidigeEAB()); });
     actie("btnEKTInfo", QStringLiteral("EKT info"), [this] { btnEKTInfoClick(); });
     actie("tbPaspoort", QStringLiteral("Paspoort"), nullptr);
     actie("tbBV_Check", QStringLiteral("Check Beeld ID"), nullptr);

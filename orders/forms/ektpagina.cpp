@@ -9,6 +9,7 @@
 #include "messaging/forms/frmedi_lezen.h"
 #include "orders/dmekt.h"
 #include "orders/ektlijst.h"
+#include "orders/ektversturen.h"
 #include "orders/forms/frmektvoorloopscherm.h"
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
@@ -108,10 +109,10 @@ TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, QWidget *parent)
     btnVerwijderen = knop(QStringLiteral("Verwijderen"), "nbDelete");
     auto *uitklappen = knop(QStringLiteral("Alles uitklappen"), "btnUitklappen");
     auto *inklappen = knop(QStringLiteral("Alles inklappen"), "btnInklappen");
-    // Invoicing and sending transactions come with their own windows; until
-    // then the buttons show where they will be.
-    for (QPushButton *b : {tbFactureren, tbEKTVersturen})
-        b->setEnabled(false);
+    // Invoicing comes with its own windows; until then the button shows where
+    // it will be. Sending needs the main window's mail run.
+    tbFactureren->setEnabled(false);
+    tbEKTVersturen->setEnabled(bool(DM_EKT->VerstuurEKT));
 
     rbOpenstaand = new QRadioButton(QStringLiteral("openstaand"), this);
     rbAlle = new QRadioButton(QStringLiteral("alle"), this);
@@ -165,6 +166,7 @@ TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, QWidget *parent)
     connect(tbImport, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::ImportClick));
     connect(tbEAB, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::tbEKT_Naar_EABClick));
     connect(tbEKTBron, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::EKTBronClick));
+    connect(tbEKTVersturen, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::EKTVersturenClick));
     connect(btnVerwijderen, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::nbDeleteClick));
     connect(tbSchoneLei, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::SchoneLeiClick));
     connect(tbVerwijderFacturen, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::VerwijderFacturenClick));
@@ -246,6 +248,16 @@ void TfrmEKTPagina::Verversen()
 {
     DM_EKT->cdsEKT->close();
     DM_EKT->cdsEKT->open();
+}
+
+void TfrmEKTPagina::EKTVersturenClick()
+{
+    if (!naarHuidigeRij()) {
+        platform::dialogs().showMessage(QStringLiteral("Geen EKT geselecteerd"));
+        return;
+    }
+    TransactieVersturen(*DM_EKT);
+    Verversen(); // a rebuild or a send changed the rows
 }
 
 void TfrmEKTPagina::FilterGewijzigd()

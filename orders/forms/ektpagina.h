@@ -30,6 +30,8 @@ public:
     void FilterGewijzigd();
     void ImportClick();
     void EKTBronClick();
+    // "EKT Versturen": the current transaction's note's EKT to its buyer.
+    void EKTVersturenClick();
     // "EAB": the marked transactions of this grower, day and auction become
     // one delivery note, opened in the editor.
     void tbEKT_Naar_EABClick();

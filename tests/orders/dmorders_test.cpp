@@ -152,6 +152,116 @@ TEST(OrderTekst, LoadingContainersAndAnswers)
     EXPECT_EQ(ResponsOverzichtTekst(7), QStringLiteral("afgewezen"));
 }
 
+TEST(OrderTekst, DetailDescriptions)
+{
+    const std::pair<const char *, const char *> artikelen[] = {
+        {"CC", "VBN-code"}, {"IN ", "Kopers artikelnr"}, {"SA", "Eigen artikelnr"}, {"UA", "Consumenten artikelnr"}, {"XY", "XY"}};
+    for (const auto &[type, tekst] : artikelen)
+        EXPECT_EQ(ArtikelnummerSoortTekst(QLatin1String(type)), QLatin1String(tekst)) << type;
+
+    const std::pair<const char *, const char *> referenties[] = {{"BY", "Koper (Ordernr)"},      {"DP ", "Aflever (Ordernr)"},
+                                                                 {"SE", "Kweker (Ordernr)"},     {"SR", "Veiling/BB (Ordernr)"},
+                                                                 {"MF", "MF (Ordernr)"},         {"", " (Ordernr)"}};
+    for (const auto &[soort, tekst] : referenties)
+        EXPECT_EQ(ReferentieSoortTekst(QLatin1String(soort), QStringLiteral("Ordernr")), QLatin1String(tekst)) << soort;
+
+    EXPECT_EQ(VoorwaardeTekst(QStringLiteral("Potmaat"), QStringLiteral("10 cm"), QStringLiteral("010"), QStringLiteral("graag")),
+              QStringLiteral("Potmaat: 10 cm; graag"));
+    EXPECT_EQ(VoorwaardeTekst(QStringLiteral("Potmaat"), QString(), QStringLiteral("999"), QStringLiteral("vrij")),
+              QStringLiteral("Potmaat; vrij"));
+
+    struct Omschrijving {
+        const char *eigen, *vbn, *eigenInclVbn, *vbnInclEigen;
+    };
+    const Omschrijving omschrijvingen[] = {
+        {"Cymbidium wit", "Cymbidium", "Cymbidium wit ( Cymbidium )", "Cymbidium ( Cymbidium wit )"},
+        {"CYMBIDIUM", "Cymbidium", "CYMBIDIUM", "CYMBIDIUM"},
+        {"Cymbidium wit", "", "Cymbidium wit( VBN omschrijving onbepaald (!) ) ", " ( Cymbidium wit )"},
+        {"", "Cymbidium", " ( Cymbidium )", "Cymbidium"},
+    };
+    for (const Omschrijving &o : omschrijvingen) {
+        EXPECT_EQ(EigenOmschrijvingInclVBN(QLatin1String(o.eigen), QLatin1String(o.vbn)), QLatin1String(o.eigenInclVbn)) << o.eigen;
+        EXPECT_EQ(VBNOmschrijvingInclEigen(QLatin1String(o.vbn), QLatin1String(o.eigen)), QLatin1String(o.vbnInclEigen)) << o.eigen;
+    }
+}
+
+// The texts of the details come from the code lists, for the current rows
+// and for the received ones.
+TEST_F(OrderModule, DetailsDescribeTheirCodes)
+{
+    vulOrder();
+    o.beide(QStringLiteral("insert into $TORDERITEM_KENMERKEN (ORDERNUMMER, ITEM, KENMERK, WAARDE) values (1, 2, 'S01', '010')"));
+    o.beide(QStringLiteral("insert into $TORDERITEM_VOORWAARDEN (ORDERNUMMER, ITEM, VOLGNUMMER, KENMERK, KENMERK_WAARDE, TEKST) "
+                           "values (1, 2, 1, 'S01', '011', 'of groter')"));
+    o.beide(QStringLiteral("insert into $TORDERITEM_VOORWAARDEN (ORDERNUMMER, ITEM, VOLGNUMMER, KENMERK, KENMERK_WAARDE, TEKST) "
+                           "values (1, 2, 2, 'S20', '999', 'zo lang mogelijk')"));
+    o.sql(QStringLiteral("insert into ORDERITEM_DOCUMENT (ORDERNUMMER, ITEM, VOLGNUMMER, DOCUMENT, RESPONSE) values (1, 2, 1, '851', 1)"));
+    DM_ORDERS->SetOrdernummer(1);
+    DM_ORDERS->cdsOrders_Items->last();
+    DM_ORDERS->Sync_Orderitems(false);
+
+    const auto tekst = [](platform::Dataset *ds, const char *veld) { return ds->fieldByName(QLatin1String(veld)).asString(); };
+    for (platform::Dataset *kenmerken : {DM_ORDERS->cdsItm_Kenmerken, DM_ORDERS->_cdsItm_Kenmerken}) {
+        EXPECT_EQ(tekst(kenmerken, "Kenmerkomschrijving"), QStringLiteral("Potmaat (cm)")) << kenmerken->objectName().toStdString();
+        EXPECT_EQ(tekst(kenmerken, "Waardeomschrijving"), QStringLiteral("10 cm"));
+    }
+    QStringList voorwaarden;
+    platform::Dataset *vw = DM_ORDERS->cdsItm_Voorwaarden;
+    for (vw->first(); !vw->eof(); vw->next())
+        voorwaarden << tekst(vw, "Omschrijving");
+    EXPECT_EQ(voorwaarden, (QStringList{QStringLiteral("Potmaat (cm): 11 cm; of groter"),
+                                        QStringLiteral("Minimum steellengte (cm); zo lang mogelijk")}));
+    EXPECT_EQ(tekst(DM_ORDERS->cdsItm_Artikelnummers, "Typeomschrijving"), QStringLiteral("VBN-code"));
+    EXPECT_EQ(tekst(DM_ORDERS->cdsItm_Ordernummers, "soort"), QStringLiteral("Koper (Ordernummer koper)"));
+    EXPECT_TRUE(tekst(DM_ORDERS->cdsItm_Documenten, "Documentomschrijving").startsWith(QStringLiteral("Fytosanitair certificaat")));
+    EXPECT_EQ(tekst(DM_ORDERS->cdsOrders, "document"), QStringLiteral("DOC1 /3"));
+    EXPECT_FALSE(DM_ORDERS->cdsOrders->fieldByName(QStringLiteral("Aanbodsbank")).asBoolean());
+}
+
+// A buyer outside the participant list is named from the buyers, else from
+// the code lists; looking does not change the buyers.
+TEST_F(OrderModule, OverviewNamesABuyerOutsideTheParticipantList)
+{
+    vulOrder();
+    o.sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, EAN_CODE, FH_ADM_NR, ZICHTBAAR) values (91, 'Verborgen Koper', "
+                         "'8712345000003', 4711, 'N')"));
+    o.sql(QStringLiteral("update ORDERITEM_NAD set OMSCHRIJVING = '8715871000005' where ORDERITEM = 1"));
+    const QString bedrijf = o.vbn.GetBedrijfsnaam(QStringLiteral("8715871000005"));
+    const int bedrijfsnummer = o.vbn.GetFHKwekernummer(QStringLiteral("8715871000005"));
+    const QStringList kopersVoor = o.fx.kolom(QStringLiteral("select NUMMER || ZICHTBAAR from KOPERS order by NUMMER"));
+
+    DM_ORDERS->OpenOrderEnRegelInfo(2, 0);
+    platform::Dataset &overzicht = *DM_ORDERS->cdsOrderEnRegelInfo;
+    const std::pair<int, QString> gevallen[] = {
+        {1, QStringLiteral("%1 %2 (8715871000005 komt niet voor in deelnemerslijst) contact: Piet, tel: 0297-1").arg(bedrijfsnummer).arg(bedrijf)},
+        {2, QStringLiteral("4711 Verborgen Koper (8712345000003 komt niet voor in deelnemerslijst) contact: Piet, tel: 0297-1")},
+    };
+    for (const auto &[item, koper] : gevallen) {
+        ASSERT_TRUE(overzicht.locate(QStringLiteral("ITEM"), item));
+        EXPECT_EQ(overzicht.fieldByName(QStringLiteral("Koper")).asString(), koper) << item;
+    }
+    EXPECT_EQ(o.fx.kolom(QStringLiteral("select NUMMER || ZICHTBAAR from KOPERS order by NUMMER")), kopersVoor);
+    EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
+}
+
+// The report lines describe their unit and product both ways.
+TEST_F(OrderModule, ReportLinesDescribeUnitAndProduct)
+{
+    vulOrder();
+    o.sql(QStringLiteral("update ORDERS_ITEMS set OMSCHRIJVING = 'Cymbidium wit' where ITEM = 2"));
+    platform::Dataset &rapport = *DM_ORDERS->cdsRepOrder;
+    rapport.setDatabase(o.fx.dm.sqlConn());
+    rapport.setCommandText(QStringLiteral("select * from ORDERS_ITEMS where ORDERNUMMER = 1 and ITEM = 2"));
+    rapport.open();
+    const QString vbn = o.vbn.GetProductnaam(105560);
+    ASSERT_FALSE(vbn.isEmpty());
+    EXPECT_EQ(rapport.fieldByName(QStringLiteral("eenheid")).asString(), QStringLiteral("fust"));
+    EXPECT_EQ(rapport.fieldByName(QStringLiteral("AANTAL_BESTELD_EENHEID")).displayText(), QStringLiteral("fust"));
+    EXPECT_EQ(rapport.fieldByName(QStringLiteral("EigenOmschrijving_inclVBN")).asString(), QStringLiteral("Cymbidium wit ( %1 )").arg(vbn));
+    EXPECT_EQ(rapport.fieldByName(QStringLiteral("VBNomschrijving_incEigen")).asString(), QStringLiteral("%1 ( Cymbidium wit )").arg(vbn));
+    rapport.close();
+}
+
 TEST_F(OrderModule, SelectionForADeliveryNote)
 {
     // Order 1: accepted, after consultation, open, cancelled, and accepted

@@ -2,7 +2,7 @@
 // for the delivery note's buyer (bound, so an apostrophe is just a letter),
 // its columns and caption, and that looking at the list adds no buyers.
 #include "orders/forms/frmdlgselectbestelling.h"
-#include "tests/orders/ordervensterfixture.h"
+#include "tests/orders/orderfixture.h"
 
 #include <QTableView>
 
@@ -16,13 +16,13 @@ const QString koperA = QStringLiteral("8712345678901");
 const QString koperApostrof = QStringLiteral("O'Brien 8712");
 
 // Orders 1 (buyer A), 2 (the offer bank) and 3 (a buyer code with an apostrophe).
-void vulOrders(OrderFixture &f)
+void vulOrders(Orders &f)
 {
     f.order(1);
     f.regel(1, 1, QStringLiteral("5"));
     f.regel(1, 2, QStringLiteral("24"));
     f.regel(1, 3, QStringLiteral("0"));
-    f.regel(1, 4, QStringLiteral("5"), QStringLiteral("7")); // already on a delivery note
+    f.regel(1, 4, QStringLiteral("5"), QStringLiteral(", EAB"), QStringLiteral(", 7")); // already on a delivery note
     f.regel(1, 5, QStringLiteral("6"));
     f.regel(1, 6, QStringLiteral("NULL"));
     f.partij(1, 2, 1, QStringLiteral("BY"), koperA); // the buyer on one line counts for the whole order
@@ -32,7 +32,7 @@ void vulOrders(OrderFixture &f)
     f.referentie(1, 1, 1, QStringLiteral("IL"), QStringLiteral("BB-7"));
     f.order(2, QStringLiteral("8713783248188"));
     f.regel(2, 1, QStringLiteral("0"));
-    f.regel(2, 2, QStringLiteral("0"), QStringLiteral("3"));
+    f.regel(2, 2, QStringLiteral("0"), QStringLiteral(", EAB"), QStringLiteral(", 3"));
     f.order(3);
     f.regel(3, 1, QStringLiteral("5"));
     f.partij(3, 1, 1, QStringLiteral("BY"), koperApostrof);
@@ -50,7 +50,7 @@ QStringList regels(platform::Dataset &ds)
 
 TEST(FrmDlgSelectBestelling, ListsAcceptedAndOfferBankLinesWithoutNote)
 {
-    OrderFixture f;
+    Orders f;
     vulOrders(f);
     struct Geval {
         QString koper;
@@ -73,7 +73,7 @@ TEST(FrmDlgSelectBestelling, ListsAcceptedAndOfferBankLinesWithoutNote)
     EXPECT_EQ(rij.fieldByName(QStringLiteral("KOPER_EAN")).asString().trimmed(), koperA);
     EXPECT_EQ(rij.fieldByName(QStringLiteral("KOPER_ORDERNUMMER")).asString().trimmed(), QStringLiteral("K-100"));
     EXPECT_EQ(rij.fieldByName(QStringLiteral("BB_ORDERNUMMER")).asString().trimmed(), QStringLiteral("BB-7"));
-    EXPECT_EQ(rij.fieldByName(QStringLiteral("AANTAL_BESTELD_EENHEID")).displayText(), QStringLiteral("bos"));
+    EXPECT_EQ(rij.fieldByName(QStringLiteral("AANTAL_BESTELD_EENHEID")).displayText(), QStringLiteral("fust"));
     const auto *grid = dlg.grid();
     EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Koper"));
     EXPECT_EQ(grid->model()->headerData(9, Qt::Horizontal).toString(), QStringLiteral("Ordernr (Connect)"));
@@ -90,7 +90,7 @@ TEST(FrmDlgSelectBestelling, UnitWords)
 
 TEST(FrmDlgSelectBestelling, BuyerOutsideTheParticipantListIsNamedButNotAdded)
 {
-    OrderFixture f;
+    Orders f;
     const QString bedrijf = QStringLiteral("8715871000005"); // a buying company of the code lists, no participant
     f.order(1);
     f.regel(1, 1, QStringLiteral("5"));
@@ -101,6 +101,6 @@ TEST(FrmDlgSelectBestelling, BuyerOutsideTheParticipantListIsNamedButNotAdded)
     dlg.grid()->grab();
     ASSERT_EQ(dlg.Bestellingen().recordCount(), 1);
     EXPECT_EQ(dlg.Bestellingen().fieldByName(QStringLiteral("Koper")).asString(),
-              QStringLiteral("6021 %1 (%2 niet in deelnemerslijst) ").arg(f.vbn.dm.GetBedrijfsnaam(bedrijf), bedrijf));
+              QStringLiteral("6021 %1 (%2 niet in deelnemerslijst) ").arg(f.vbn.GetBedrijfsnaam(bedrijf), bedrijf));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from KOPERS")), kopers);
 }

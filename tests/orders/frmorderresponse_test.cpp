@@ -4,7 +4,7 @@
 #include "orders/dmorderrespons.h"
 #include "orders/dmorders.h"
 #include "orders/forms/frmorderresponse.h"
-#include "tests/orders/ordervensterfixture.h"
+#include "tests/orders/orderfixture.h"
 #include "tests/support/mailservers.h"
 
 #include <QComboBox>
@@ -21,10 +21,7 @@ using orders::TfrmOrderresponse;
 
 namespace {
 
-struct ResponsVenster : OrderFixture {
-    orders::TDM_ORDERS dmOrders;
-    orders::TDM_OrderRespons dmRespons;
-
+struct ResponsVenster : Orders {
     // Order 1 with lines of the given answers, received as they are now
     // (features S01=010 and S20=040 on every line), from `afzender`.
     void vul(const QStringList &statussen, const QString &afzender = QStringLiteral("8714231000001"))
@@ -32,17 +29,15 @@ struct ResponsVenster : OrderFixture {
         order(1, afzender);
         for (int i = 0; i < statussen.size(); ++i) {
             regel(1, i + 1, statussen[i]);
-            sql(QStringLiteral("insert into ORDERITEM_KENMERKEN values (1, %1, 'S01', '010')").arg(i + 1));
-            sql(QStringLiteral("insert into ORDERITEM_KENMERKEN values (1, %1, 'S20', '040')").arg(i + 1));
+            beide(QStringLiteral("insert into $TORDERITEM_KENMERKEN values (1, %1, 'S01', '010')").arg(i + 1));
+            beide(QStringLiteral("insert into $TORDERITEM_KENMERKEN values (1, %1, 'S20', '040')").arg(i + 1));
         }
         partij(1, 1, 1, QStringLiteral("BY"), QStringLiteral("8712043000009"));
         referentie(1, 1, 1, QStringLiteral("ON"), QStringLiteral("PO-4711"));
-        sql(QStringLiteral("update ORDERS_ITEMS set TEKST = 'GRAAG VOOR 10 UUR', LEVERDATUM = '2026-12-16', TM_AANTAL = 400,"
-                           " AANTAL_TABLEAUS = 4, FUSTINHOUD = 10, TRANSPORTMIDDEL = 1"));
-        sql(QStringLiteral("insert into ORG_ORDERS_ITEMS select * from ORDERS_ITEMS"));
-        sql(QStringLiteral("insert into ORG_ORDERITEM_KENMERKEN select * from ORDERITEM_KENMERKEN"));
-        sql(QStringLiteral("insert into ORG_ORDERITEM_NAD select * from ORDERITEM_NAD"));
-        sql(QStringLiteral("insert into ORG_ORDERITEM_ORDERNUMMERS select * from ORDERITEM_ORDERNUMMERS"));
+        beide(QStringLiteral("update $TORDERS_ITEMS set TEKST = 'GRAAG VOOR 10 UUR', PRIJS = 0.35, FUSTCODE = 575,"
+                             " LEVERDATUM = '2026-12-16', AANTAL_TABLEAUS = 4, TRANSPORTMIDDEL = 1,"
+                             " GLN_COMPANYCODE_SENDER = '%1'")
+                  .arg(afzender));
     }
     QStringList statussen()
     {

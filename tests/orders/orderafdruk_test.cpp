@@ -2,7 +2,7 @@
 // status headings of the grouped print, and paging.
 #include "orders/orderafdruk.h"
 #include "platform/reportuitvoer.h"
-#include "tests/orders/ordervensterfixture.h"
+#include "tests/orders/orderfixture.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -26,7 +26,7 @@ QStringList kolom(const QList<platform::Report> &paginas, const char *naam)
     return uit;
 }
 
-void vulOrder(OrderFixture &f)
+void vulOrder(Orders &f)
 {
     f.order(1);
     const char *statussen[] = {"0", "5", "7", "24", "NULL", "-1", "5"};
@@ -39,7 +39,7 @@ void vulOrder(OrderFixture &f)
 
 TEST(OrderAfdruk, EachLayoutTakesItsLines)
 {
-    OrderFixture f;
+    Orders f;
     vulOrder(f);
     const std::pair<int, QStringList> gevallen[] = {
         {1, {"1", "2", "3", "4", "5", "6", "7"}},
@@ -62,7 +62,7 @@ TEST(OrderAfdruk, EachLayoutTakesItsLines)
 
 TEST(OrderAfdruk, GroupedPrintHeadsEachStatus)
 {
-    OrderFixture f;
+    Orders f;
     vulOrder(f);
     const QList<platform::Report> paginas = OrderPaginas(1, 2, {});
     ASSERT_EQ(paginas.size(), 1);
@@ -72,7 +72,7 @@ TEST(OrderAfdruk, GroupedPrintHeadsEachStatus)
 
 TEST(OrderAfdruk, LongOrderRunsOverPagesAndDraws)
 {
-    OrderFixture f;
+    Orders f;
     f.order(1);
     for (int item = 1; item <= 30; ++item)
         f.regel(1, item, QStringLiteral("5"));

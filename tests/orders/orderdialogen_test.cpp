@@ -2,7 +2,7 @@
 // posting, "Annuleren" takes back exactly what was changed in the dialog.
 #include "orders/forms/frmdlgorder_editbelading.h"
 #include "orders/forms/frmeditsorteerkoden.h"
-#include "tests/orders/ordervensterfixture.h"
+#include "tests/orders/orderfixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,7 +16,7 @@ using namespace orders;
 
 namespace {
 
-void openOp(OrderFixture &f, platform::Dataset &ds, const QString &sql)
+void openOp(Orders &f, platform::Dataset &ds, const QString &sql)
 {
     ds.setDatabase(f.fx.dm.sqlConn());
     ds.setCommandText(sql);
@@ -24,7 +24,7 @@ void openOp(OrderFixture &f, platform::Dataset &ds, const QString &sql)
 }
 
 struct Regel {
-    OrderFixture f;
+    Orders f;
     platform::Dataset regel;
     Regel()
     {
@@ -84,7 +84,7 @@ TEST(OrderBelading, OkPostsTheLine)
 namespace {
 
 struct Kenmerken {
-    OrderFixture f;
+    Orders f;
     platform::Dataset kenmerken;
     Kenmerken()
     {

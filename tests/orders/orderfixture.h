@@ -2,6 +2,7 @@
 // A fresh main database with the sample code lists, the order modules and
 // an outgoing folder (DIR1) of its own, and helpers that store orders row by
 // row as the message reader leaves them (working rows and received copies).
+// A test changes the working rows afterwards to make differences.
 #include "masterdata/dmvbn.h"
 #include "orders/dmorderrespons.h"
 #include "orders/dmorders.h"
@@ -33,6 +34,9 @@ public:
     }
 
     QString uit() const { return map.filePath(QStringLiteral("uit")); }
+
+    void sql(const QString &tekst) { fx.dm.ExecSQL(tekst); }
+    int getal(const QString &tekst) { return fx.dm.Get_IntValue(tekst); }
 
     // Runs SQL on the working table and on its received copy: "$T" stands
     // for "" and for "ORG_".
@@ -76,6 +80,16 @@ public:
                   .arg(item)
                   .arg(volgnummer)
                   .arg(type, QString(code).replace(u'\'', QStringLiteral("''"))));
+    }
+
+    void referentie(int order, int item, int partij, const QString &type, const QString &waarde)
+    {
+        beide(QStringLiteral("insert into $TORDERITEM_ORDERNUMMERS (ORDERNUMMER, ITEM, NAD_VOLGNUMMER, REFERENTIE_TYPE, "
+                             "REFERENTIE) values (%1, %2, %3, '%4', '%5')")
+                  .arg(order)
+                  .arg(item)
+                  .arg(partij)
+                  .arg(type, waarde));
     }
 
     testsupport::TestDM fx;

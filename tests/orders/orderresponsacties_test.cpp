@@ -1,7 +1,7 @@
 // The order-response rules behind the window: the sent-line lock, the status
 // colours and the difference check's comparisons.
 #include "orders/orderresponsacties.h"
-#include "tests/orders/ordervensterfixture.h"
+#include "tests/orders/orderfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ TEST(OrderResponsActies, SameValueNullEqualsOnlyNull)
 
 TEST(OrderResponsActies, RemovedFeaturesAndTheCountMessage)
 {
-    OrderFixture f;
+    Orders f;
     f.sql(QStringLiteral("insert into ORDERITEM_KENMERKEN values (1, 1, 'S01', '011')"));
     f.sql(QStringLiteral("insert into ORDERITEM_KENMERKEN values (1, 1, 'S05', '1')"));
     f.sql(QStringLiteral("insert into ORG_ORDERITEM_KENMERKEN values (1, 1, 'S01', '010')"));

@@ -1,0 +1,40 @@
+#include "orders/ektversturen.h"
+
+#include "deliverynotes/dmeab.h"
+#include "orders/dmekt.h"
+#include "platform/dataset.h"
+#include "platform/dialogs.h"
+#include "platform/field.h"
+
+namespace orders {
+
+bool TransactieVersturen(TDM_EKT &ekt)
+{
+    if (!ekt.VerstuurEKT || !deliverynotes::DM_EAB)
+        return false; // sending is not part of this program run (the button is off)
+    platform::Dialogs &dlg = platform::dialogs();
+    ekt.EKTRegelsOpenen();
+    platform::Dataset &regels = *ekt.cdsEKTedit;
+    const int eab = regels.isEmpty() ? 0 : regels.fieldByName(QStringLiteral("EAB")).asInteger();
+    // Without a note there is no buyer to build or send for.
+    if (eab <= 0) {
+        dlg.error(QStringLiteral("EKT niet relevant (géén koper bij EAB)"));
+        return false;
+    }
+    const bool verzonden = !regels.fieldByName(QStringLiteral("VERZONDEN")).isNull();
+    const bool heeftBericht = !regels.fieldByName(QStringLiteral("BERICHT")).asString().isEmpty();
+    if (verzonden
+        && dlg.ask(QStringLiteral("Deze EKT is al eens verzonden. Nogmaals verzenden ? "), platform::Buttons::YesNo)
+            != platform::Answer::Yes)
+        return false;
+    const bool opnieuw = !heeftBericht
+        || dlg.ask(QStringLiteral("EKT Opnieuw genereren > (kies nee om de eerder aangemaakte nogmaal te versturen)"),
+                   platform::Buttons::YesNo)
+            == platform::Answer::Yes;
+    // A failed build has been told; the old message must not go in its place.
+    if (opnieuw && !deliverynotes::DM_EAB->MaakEKT(eab))
+        return false;
+    return ekt.VerstuurEKT(eab);
+}
+
+} // namespace orders

@@ -1,0 +1,14 @@
+#pragma once
+// "EKT Versturen" of the EKT page: the clock transactions of a delivery note
+// go to its buyer (again). A transaction without a message is built first;
+// one with a message is rebuilt when the grower asks for it; one that went
+// already goes again only after the grower agreed.
+namespace orders {
+
+class TDM_EKT;
+
+// For the current transaction of `ekt.cdsEKT`, sent through `ekt.VerstuurEKT`;
+// true when it was mailed.
+bool TransactieVersturen(TDM_EKT &ekt);
+
+} // namespace orders

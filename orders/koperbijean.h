@@ -1,0 +1,18 @@
+#pragma once
+// The buyer behind a GLN for the texts of orders: the buyers' number and
+// name, else the code lists' grower number and company name. Unlike
+// TDM_VBN::GetKoperBijEAN it only reads: showing a list must not make a
+// hidden buyer visible or add a new one.
+#include <QString>
+
+namespace orders {
+
+struct KoperBijEAN {
+    int nummer = 0;
+    QString naam;
+};
+
+// Empty GLN: number 0 and no name; "?" (the unknown buyer): 0 and "[onbekende koper]".
+KoperBijEAN ZoekKoperBijEAN(const QString &gln);
+
+} // namespace orders
