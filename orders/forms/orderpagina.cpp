@@ -82,8 +82,9 @@ const QList<Kolom> &standaardKolommen()
     return kolommen;
 }
 
-// A column this wide in characters fills the screen; the grid keeps it at
-// a width the eye can follow, the user can widen it.
+// A column this wide in characters (the description's 326) fills the
+// screen; the grid keeps it at a width the eye can follow, the user can
+// widen it.
 constexpr int MaxKolomTekens = 60;
 
 const QString kSectie = QStringLiteral("dbgOrderRegelInfo_06");
@@ -355,8 +356,12 @@ void TfrmOrderPagina::lijstGeopend()
     const int teken = dbgOrderRegelInfo->fontMetrics().averageCharWidth();
     for (int c = 0; c < velden.size(); ++c) {
         for (const Kolom &k : standaardKolommen()) {
-            if (velden.at(c).compare(QLatin1String(k.veld), Qt::CaseInsensitive) == 0)
-                dbgOrderRegelInfo->setColumnWidth(c, qMin(k.breedte, MaxKolomTekens) * teken + 12);
+            // At least the given width, wider where the first rows need it.
+            if (velden.at(c).compare(QLatin1String(k.veld), Qt::CaseInsensitive) != 0)
+                continue;
+            dbgOrderRegelInfo->resizeColumnToContents(c);
+            const int inhoud = dbgOrderRegelInfo->columnWidth(c);
+            dbgOrderRegelInfo->setColumnWidth(c, qMin(qMax(k.breedte * teken + 12, inhoud), MaxKolomTekens * teken));
         }
     }
 }

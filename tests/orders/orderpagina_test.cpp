@@ -112,10 +112,6 @@ TEST(OrderNaarEAB, GekoppeldeEnOpenRegelsMetDeVragenVanDePagina)
 
 class OrderPagina : public ::testing::Test {
 protected:
-    OrderPagina()
-    {
-        o.fx.dm.ExecSQL(QStringLiteral("update ORDERS set TIJDSTEMPEL = current_timestamp"));
-    }
     QString waarde(const QString &sql) { return o.fx.dm.Get_StrValue(sql); }
     QStringList kolom(const QString &sql) { return o.fx.kolom(sql); }
 
@@ -405,7 +401,11 @@ TEST_F(OrderPagina, Picture)
     o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = 'J' where ORDERNUMMER = 3"));
     o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set OMSCHRIJVING = 'Rosa Avalanche', PRODUCTCODE = 2731, "
                                    "S1 = 'S20', S1_WAARDE = '060', S2_TYPE = 1 where ITEM = 2"));
-    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS set TIJDSTEMPEL = current_timestamp where NUMMER <> 3"));
+    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set TIJDSTEMPEL = dateadd(-10 minute to current_timestamp) "
+                                   "where ORDERNUMMER <> 3"));
+    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set TIJDSTEMPEL = dateadd(-2 hour to current_timestamp) "
+                                   "where ORDERNUMMER = 1 and ITEM = 2"));
+    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set GLN_COMPANYCODE_SENDER = '8713783248188' where ORDERNUMMER = 2"));
     pagina().resize(1400, 420);
     pagina().show();
     pagina().grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/orderpagina.png"));
