@@ -1,9 +1,11 @@
 #include "orders/forms/orderpagina.h"
 
 #include "core/datafolders.h"
+#include "core/dm.h"
 #include "core/kleuren.h"
 #include "core/mailinstellingen.h"
 #include "core/shell.h"
+#include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/eabuitordersdialoog.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "orders/dmorders.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QGroupBox>
@@ -33,6 +36,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTableView>
+#include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -305,6 +309,7 @@ TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, QWidget *parent)
     connect(rgPeriode, &QButtonGroup::idClicked, this, bewaakt([this] { FilterGewijzigd(); }));
     connect(cbFilter, &QComboBox::activated, this, bewaakt([this] { FilterGewijzigd(); }));
     connect(m_lijst, &QAbstractItemModel::modelReset, this, [this] { lijstGeopend(); });
+    shell.volgTestModus([this](bool aan) { m_testModus = aan; });
     lijstGeopend();
     kolommenLaden();
 }
@@ -414,6 +419,8 @@ void TfrmOrderPagina::opRegelZetten(int order, int item, int rijnummer)
 
 void TfrmOrderPagina::acVerversExecute()
 {
+    QElapsedTimer klok;
+    klok.start();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int order = HuidigeOrder();
     const int item = HuidigItem();
@@ -428,6 +435,16 @@ void TfrmOrderPagina::acVerversExecute()
     QApplication::restoreOverrideCursor();
     lijstGeopend();
     opRegelZetten(order, item, rijnummer);
+    if (deliverynotes::DM_EAB)
+        deliverynotes::DM_EAB->VerversEABInfo();
+    // A shared database: other workstations may have changed the master data.
+    if (core::DataMapUitIni) {
+        for (platform::Dataset *ds : {core::DM->cdsAlginst, core::DM->cdsProdukt, core::DM->cdsFusten,
+                                      core::DM->cdsOpstelblok, core::DM->cdsNAW})
+            core::DM->DatasetVerversen(ds);
+    }
+    if (m_testModus)
+        platform::dialogs().showMessage(QTime(0, 0).addMSecs(int(klok.elapsed())).toString(QStringLiteral("HH:mm:ss")));
 }
 
 void TfrmOrderPagina::FilterGewijzigd()

@@ -29,7 +29,9 @@ public:
     ~TfrmOrderPagina() override;
 
     // "Verversen": the overview opened again and put back on the same order
-    // line (else the same row number; else the first row).
+    // line (else the same row number; else the first row); the note list is
+    // refreshed with it, and on a shared database the master data too. In
+    // test mode the time it took is shown.
     void acVerversExecute();
     // A change of period or filter: "Verversen", then the first row.
     void FilterGewijzigd();
@@ -84,6 +86,7 @@ private:
 
     core::Shell &m_shell;
     OrderLijstModel *m_lijst;
+    bool m_testModus = false;
 };
 
 // Puts the page on the main window with its menu items.
