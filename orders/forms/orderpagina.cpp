@@ -303,8 +303,8 @@ TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, QWidget *parent)
             a->trigger();
     });
     connect(tbSluiten, &QPushButton::clicked, this, [this] {
-        if (QAction *a = menuItem("beheer.sluiten"))
-            a->trigger();
+        if (QWidget *venster = m_shell.venster())
+            venster->close();
     });
     connect(rgPeriode, &QButtonGroup::idClicked, this, bewaakt([this] { FilterGewijzigd(); }));
     connect(cbFilter, &QComboBox::activated, this, bewaakt([this] { FilterGewijzigd(); }));
