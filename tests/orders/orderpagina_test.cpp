@@ -379,6 +379,10 @@ TEST_F(OrderPagina, LegeLijstToontHetPaneel)
     EXPECT_FALSE(pagina().lbGeenOrders->isHidden());
     EXPECT_EQ(pagina().lbGeenOrders->text(), QStringLiteral("Er zijn momenteel geen orders die aan de selectiecriteria voldoen"));
     EXPECT_EQ(pagina().cbFilter->count(), 5);
+    // The menu items that run the page's operations.
+    for (const char *id : {"orders.open", "orders.verversen", "orders.responseadres", "test.antwoordadres",
+                           "mail.ordersverzenden"})
+        EXPECT_TRUE(shell.acties.contains(QString::fromLatin1(id))) << id;
 }
 
 // A look at the page with realistic rows; the picture is written for review
