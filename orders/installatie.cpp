@@ -6,14 +6,16 @@
 #include "orders/forms/factuurarchiefpagina.h"
 #include "orders/forms/frmdlgselectbestelling.h"
 #include "orders/forms/frmorderresponse.h"
+#include "orders/forms/orderpagina.h"
 
 namespace orders {
 
-// The clock-transaction page and the invoice archive of the main window. The
-// order windows are opened from the main window's Orders page and from the
+// The clock-transaction page, the invoice archive and the Orders page of the
+// main window. The order windows are opened from the Orders page and from the
 // delivery-note editor.
 void installeer(core::Shell &shell)
 {
+    installeerOrderPagina(shell);
     installeerEKTPagina(shell);
     installeerFactuurarchiefPagina(shell);
     installeerEditorHaken();

@@ -3,12 +3,15 @@
 #include "core/datafolders.h"
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
+#include "orders/dmorders.h"
 #include "orders/ordertekst.h"
 #include "platform/dataset.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
+
+#include <functional>
 
 namespace orders {
 
@@ -29,10 +32,10 @@ platform::ReportLayout laadLayout(const char *naam)
 }
 
 // The keys of the repeated rows of a layout: "01", "02", ... as far as it has them.
-int aantalRijen(const platform::Report &r)
+int aantalRijen(const platform::Report &r, const QString &veld)
 {
     int n = 0;
-    while (r.heeft(QStringLiteral("lb_%1_Item").arg(n + 1, 2, 10, QLatin1Char('0'))))
+    while (r.heeft(QStringLiteral("lb_%1_%2").arg(n + 1, 2, 10, QLatin1Char('0')).arg(veld)))
         ++n;
     return n;
 }
@@ -96,12 +99,65 @@ void vulRegel(platform::Report &r, const QString &rij, const platform::Dataset &
     zet("Tekst", veld(regels, "TEKST"));
 }
 
-void toonRij(platform::Report &r, const QString &rij, bool regel, bool kop)
+const QStringList &orderRijVelden()
 {
-    for (const char *naam : {"Item", "Status", "Product", "Omschrijving", "Aantal", "Eenheid", "Sk", "Prijs", "Fust",
-                             "Inhoud", "Leverdatum", "Tekst"})
-        r.setZichtbaar(QStringLiteral("lb_%1_%2").arg(rij, QLatin1String(naam)), regel);
+    static const QStringList velden{"Item", "Status", "Product", "Omschrijving", "Aantal", "Eenheid", "Sk", "Prijs", "Fust",
+                                    "Inhoud", "Leverdatum", "Tekst"};
+    return velden;
+}
+
+void toonRij(platform::Report &r, const QStringList &velden, const QString &rij, bool regel, bool kop)
+{
+    for (const QString &naam : velden)
+        r.setZichtbaar(QStringLiteral("lb_%1_%2").arg(rij, naam), regel);
     r.setZichtbaar(QStringLiteral("lb_%1_Kop").arg(rij), kop);
+}
+
+// The rows of `regels` on as many pages of `sjabloon` as they need, a row
+// per repeated band row (elements "lb_<nn>_<veld>"); a row whose `kopVan`
+// differs from the row before gets a heading row first (lb_<nn>_Kop).
+QList<platform::Report> vulPaginas(const platform::Report &sjabloon, platform::Dataset &regels, const QStringList &velden,
+                                   const std::function<QString(const platform::Dataset &)> &kopVan,
+                                   const std::function<void(platform::Report &, const QString &)> &vulRegel)
+{
+    QList<platform::Report> paginas;
+    if (regels.isEmpty())
+        return paginas;
+    const int perPagina = qMax(1, aantalRijen(sjabloon, velden.first()));
+    platform::Report pagina;
+    int rij = perPagina;
+    bool eerstePagina = true;
+    QString vorigeKop;
+    // The key of the next free row, starting a new page when this one is full.
+    const auto volgendeRij = [&]() -> QString {
+        if (rij == perPagina) {
+            if (!eerstePagina)
+                paginas << pagina;
+            eerstePagina = false;
+            pagina = sjabloon;
+            for (int i = 1; i <= perPagina; ++i)
+                toonRij(pagina, velden, QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), false, false);
+            rij = 0;
+        }
+        ++rij;
+        return QStringLiteral("%1").arg(rij, 2, 10, QLatin1Char('0'));
+    };
+    for (regels.first(); !regels.eof(); regels.next()) {
+        const QString kop = kopVan ? kopVan(regels) : QString();
+        if (!kop.isEmpty() && kop != vorigeKop) {
+            const QString kopRij = volgendeRij();
+            toonRij(pagina, velden, kopRij, false, true);
+            pagina.setTekst(QStringLiteral("lb_%1_Kop").arg(kopRij), kop);
+            vorigeKop = kop;
+        }
+        const QString nummer = volgendeRij();
+        toonRij(pagina, velden, nummer, true, false);
+        vulRegel(pagina, nummer);
+    }
+    paginas << pagina;
+    for (int i = 0; i < paginas.size(); ++i)
+        paginas[i].setTekst(QStringLiteral("lbPagina"), QStringLiteral("Pagina %1 van %2").arg(i + 1).arg(paginas.size()));
+    return paginas;
 }
 
 } // namespace
@@ -118,9 +174,20 @@ const QList<OrderAfdrukSoort> &OrderAfdrukSoorten()
     return soorten;
 }
 
+const OrderAfdrukSoort &EtiketPerFust()
+{
+    static const OrderAfdrukSoort soort{6, "Alle regels- etiket  per fust", "qxRepOrder6.rtm"};
+    return soort;
+}
+
+bool EtiketPerFustAanwezig()
+{
+    return !core::ProgrammaMap.isEmpty() && QFile::exists(core::ProgrammaMap + QLatin1String(EtiketPerFust().layout));
+}
+
 QList<platform::Report> OrderPaginas(int ordernummer, int tag, const QString &sorteervelden)
 {
-    const OrderAfdrukSoort &soort = OrderAfdrukSoorten().at(qBound(1, tag, 5) - 1);
+    const OrderAfdrukSoort &soort = tag == 6 ? EtiketPerFust() : OrderAfdrukSoorten().at(qBound(1, tag, 5) - 1);
     platform::Dataset regels;
     regels.setDatabase(core::DM->sqlConn());
     regels.setCommandText(QStringLiteral("select I.*, coalesce(I.RESP_STATUS, 0) STATUSGROEP from ORDERS_ITEMS I"
@@ -131,47 +198,85 @@ QList<platform::Report> OrderPaginas(int ordernummer, int tag, const QString &so
     const QString volgorde = sorteervelden.isEmpty() ? QStringLiteral("ITEM") : sorteervelden;
     const bool perStatus = soort.tag == 2;
     regels.setIndexFieldNames(perStatus ? QStringLiteral("STATUSGROEP;") + volgorde : volgorde);
-    QList<platform::Report> paginas;
-    if (regels.isEmpty())
-        return paginas;
-
     platform::Report sjabloon(laadLayout(soort.layout));
     vulKop(sjabloon, soort, ordernummer);
-    const int perPagina = qMax(1, aantalRijen(sjabloon));
-    platform::Report pagina;
-    int rij = perPagina;
-    bool eerstePagina = true;
-    QString vorigeStatus;
-    // The key of the next free row, starting a new page when this one is full.
-    const auto volgendeRij = [&]() -> QString {
-        if (rij == perPagina) {
-            if (!eerstePagina)
-                paginas << pagina;
-            eerstePagina = false;
-            pagina = sjabloon;
-            for (int i = 1; i <= perPagina; ++i)
-                toonRij(pagina, QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), false, false);
-            rij = 0;
-        }
-        ++rij;
-        return QStringLiteral("%1").arg(rij, 2, 10, QLatin1Char('0'));
+    const auto perStatusKop = [](const platform::Dataset &d) {
+        return ResponsRegelTekst(d.fieldByName(QStringLiteral("RESP_STATUS")).value());
     };
-    for (regels.first(); !regels.eof(); regels.next()) {
-        const QString status = ResponsRegelTekst(regels.fieldByName(QStringLiteral("RESP_STATUS")).value());
-        if (perStatus && status != vorigeStatus) {
-            const QString kop = volgendeRij();
-            toonRij(pagina, kop, false, true);
-            pagina.setTekst(QStringLiteral("lb_%1_Kop").arg(kop), status);
-            vorigeStatus = status;
-        }
-        const QString nummer = volgendeRij();
-        toonRij(pagina, nummer, true, false);
-        vulRegel(pagina, nummer, regels);
+    return vulPaginas(sjabloon, regels, orderRijVelden(), perStatus ? std::function(perStatusKop) : nullptr,
+                      [&](platform::Report &pagina, const QString &rij) { vulRegel(pagina, rij, regels); });
+}
+
+const QList<OrderLijstSoort> &OrderLijstSoorten()
+{
+    static const QList<OrderLijstSoort> soorten = {
+        {1, "Lijst per koper", "qxRepOrderLijst_koper.rtm", "KOPER_EAN;LEVERDATUM;PRODUCTCODE;KOPER_ORDERNUMMER"},
+        {2, "Lijst per datum", "qxRepOrderLijst_datum.rtm", "LEVERDATUM;PRODUCTCODE;KOPER_EAN;KOPER_ORDERNUMMER"},
+        {3, "Lijst per product", "qxRepOrderLijst_product.rtm", "PRODUCTCODE;LEVERDATUM;KOPER_EAN;KOPER_ORDERNUMMER"},
+        {4, "Lijst per order", "qxRepOrderLijst_order.rtm", "KOPER_ORDERNUMMER;KOPER_EAN;PRODUCTCODE;LEVERDATUM"},
+    };
+    return soorten;
+}
+
+namespace {
+
+QString datumTekst(const platform::Dataset &d)
+{
+    const QDateTime lever = d.fieldByName(QStringLiteral("LEVERDATUM")).asDateTime();
+    return lever.isValid() ? lever.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+QString koperTekst(const platform::Dataset &d)
+{
+    const QString ean = veld(d, "KOPER_EAN");
+    const QString naam = masterdata::DM_VBN ? masterdata::DM_VBN->GetBedrijfsnaamVolledig(ean) : QString();
+    return naam.isEmpty() ? ean : naam + QStringLiteral(" (") + ean + u')';
+}
+
+// The heading of a row: the value of the list's first sort key.
+QString lijstKop(int tag, const platform::Dataset &d)
+{
+    switch (tag) {
+    case 1: return QStringLiteral("Koper: ") + koperTekst(d);
+    case 2: return QStringLiteral("Leverdatum: ") + datumTekst(d);
+    case 3: return QStringLiteral("Product: ") + veld(d, "PRODUCTCODE");
+    default: return QStringLiteral("Order koper: ") + veld(d, "KOPER_ORDERNUMMER");
     }
-    paginas << pagina;
-    for (int i = 0; i < paginas.size(); ++i)
-        paginas[i].setTekst(QStringLiteral("lbPagina"), QStringLiteral("Pagina %1 van %2").arg(i + 1).arg(paginas.size()));
-    return paginas;
+}
+
+} // namespace
+
+QList<platform::Report> OrderLijstPaginas(int tag, int periode, int statusfilter)
+{
+    const OrderLijstSoort &soort = OrderLijstSoorten().at(qBound(1, tag, 4) - 1);
+    platform::Dataset regels;
+    regels.setDatabase(core::DM->sqlConn());
+    regels.setCommandText(TDM_ORDERS::OrderEnRegelInfoSql(periode, statusfilter));
+    regels.open();
+    regels.setIndexFieldNames(QString::fromLatin1(soort.sortering));
+
+    platform::Report sjabloon(laadLayout(soort.layout));
+    const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
+    sjabloon.setTekst(QStringLiteral("lbTitel"), QStringLiteral("Orderlijst - ") + QString::fromUtf8(soort.menutekst));
+    sjabloon.setTekst(QStringLiteral("lbAfgedrukt"), QStringLiteral("Afgedrukt: ") + nl.toString(QDateTime::currentDateTime(), QStringLiteral("dd-MM-yyyy HH:mm")));
+    static const QStringList velden{"Koper", "Ordernr", "Leverdatum", "Product", "Omschrijving", "Aantal", "Eenheid",
+                                    "Fust", "Inhoud", "Status"};
+    return vulPaginas(sjabloon, regels, velden, [tag](const platform::Dataset &d) { return lijstKop(tag, d); },
+                      [&](platform::Report &r, const QString &rij) {
+                          const auto zet = [&](const char *naam, const QString &tekst) {
+                              r.setTekst(QStringLiteral("lb_%1_%2").arg(rij, QLatin1String(naam)), tekst);
+                          };
+                          zet("Koper", koperTekst(regels));
+                          zet("Ordernr", veld(regels, "KOPER_ORDERNUMMER"));
+                          zet("Leverdatum", datumTekst(regels));
+                          zet("Product", veld(regels, "PRODUCTCODE"));
+                          zet("Omschrijving", veld(regels, "OMSCHRIJVINGUITGEBREID"));
+                          zet("Aantal", veld(regels, "AANTAL_BESTELD"));
+                          zet("Eenheid", BesteleenheidTekst(veld(regels, "AANTAL_BESTELD_EENHEID")));
+                          zet("Fust", veld(regels, "FUSTCODE"));
+                          zet("Inhoud", veld(regels, "FUSTINHOUD"));
+                          zet("Status", ResponsRegelTekst(regels.fieldByName(QStringLiteral("RESP_STATUS")).value()));
+                      });
 }
 
 } // namespace orders

@@ -130,6 +130,8 @@ public:
     // check (true when the server holds unknown mail), the mail run, the
     // forced actions of the inbox, and a line in the information panel.
     void VerstuurEABs(bool meldGeenVerzonden);
+    // "Orders verzenden" of the Orders page.
+    void VerstuurOrderResponses();
     bool MailControleren(bool melden);
     void MailOphalen();
     // The mail timer's work: the check, and the run when there is new mail.

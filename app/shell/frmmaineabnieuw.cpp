@@ -10,6 +10,7 @@
 #include "deliverynotes/eabverwijderen.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "deliverynotes/notaknoppen.h"
+#include "orders/forms/orderpagina.h"
 #include "platform/dialogs.h"
 
 #include <QButtonGroup>
@@ -146,6 +147,9 @@ void TfrmMain::OpenAanvoerbrief(int eab, bool hergebruikBarcodes, bool alleenInz
     opties.alleenInzien = alleenInzien;
     opties.correctie = correctie;
     toonEditor(*this, [&] { return std::make_unique<deliverynotes::TfrmAanvoerbrief>(this, eab, opties); });
+    // The note may have taken or released order lines.
+    if (auto *orderPagina = findChild<orders::TfrmOrderPagina *>())
+        orderPagina->acVerversExecute();
 }
 
 TTransportmiddel TfrmMain::Transportmiddel(TVeiling veiling)

@@ -12,6 +12,7 @@
 #include "messaging/forms/aperaktonen.h"
 #include "messaging/forms/frminfopartijopbrengst.h"
 #include "messaging/ingelezenopbrengsten.h"
+#include "orders/forms/orderpagina.h"
 #include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
@@ -198,10 +199,15 @@ QWidget *TfrmMain::maakBanner()
 
 void TfrmMain::installeerMailActies()
 {
-    menuActie(QStringLiteral("mail.verzenden"), [this] { VerstuurEABs(true); });
+    // The order responses go first, each run as its own command.
+    menuActie(QStringLiteral("mail.verzenden"), [this] {
+        platform::voerBewaaktUit([this] { VerstuurOrderResponses(); });
+        VerstuurEABs(true);
+    });
     menuActie(QStringLiteral("mail.verzendontvang"), [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         Naderhand cursor{[] { QApplication::restoreOverrideCursor(); }};
+        platform::voerBewaaktUit([this] { VerstuurOrderResponses(); });
         VerstuurEABs(false);
         if (MailControleren(false))
             MailOphalen();
@@ -244,6 +250,12 @@ void TfrmMain::InfoRegel(const QString &tekst)
 {
     memInfo->appendPlainText(QTime::currentTime().toString(QStringLiteral("hh:mm")) + QStringLiteral("  :") + tekst);
     pnlMailInfo->show();
+}
+
+void TfrmMain::VerstuurOrderResponses()
+{
+    if (auto *orderPagina = findChild<orders::TfrmOrderPagina *>())
+        orderPagina->acVerzenden_OrdersExecute();
 }
 
 void TfrmMain::VerstuurEABs(bool meldGeenVerzonden)

@@ -1,0 +1,95 @@
+#pragma once
+// The main window's page "Orders": the buyers' order lines with their
+// answers, the period and status filter, answering lines, the order-response
+// window, printing and lists, sending the responses, and order lines to one
+// delivery note.
+#include <QWidget>
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+class QToolButton;
+
+namespace core {
+class Shell;
+}
+
+namespace orders {
+
+class OrderLijstModel;
+struct OverzichtRegel;
+
+class TfrmOrderPagina : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmOrderPagina(core::Shell &shell, QWidget *parent = nullptr);
+    ~TfrmOrderPagina() override;
+
+    // "Verversen": the overview opened again and put back on the same order
+    // line (else the same row number; else the first row); the note list is
+    // refreshed with it, and on a shared database the master data too. In
+    // test mode the time it took is shown.
+    void acVerversExecute();
+    // A change of period or filter: "Verversen", then the first row.
+    void FilterGewijzigd();
+    // "Open order" and a double-click: the order-response window, then the
+    // order's status.
+    void acOpenOrderExecute();
+    void tbRegelAkkoordClick();
+    void tbOrderAnnulerenClick();
+    void AllesAkkoordClick();
+    void acVerzenden_OrdersExecute();
+    void Afdrukken(int tag);
+    void Lijst(int tag);
+    // "EAB": the chosen lines become one delivery note, opened in the editor.
+    void acEAB_ItemNaarEABExecute();
+    void AntwoordadresWijzigen();
+    void ResponseadresHerbepalen();
+
+    // The chosen period (0 today, 1 last week, 2 all) and status filter (0 to 4).
+    int Periode() const;
+    int Statusfilter() const;
+    // The order and line of the grid's current row; 0 without one.
+    int HuidigeOrder() const;
+    int HuidigItem() const;
+    // The menu's check item "EAB van openstaande orders mogelijk maken".
+    bool OpenstaandeNaarEAB() const;
+
+    QButtonGroup *rgPeriode;
+    QComboBox *cbFilter;
+    QTableView *dbgOrderRegelInfo;
+    QLabel *lbGeenOrders;
+    QPushButton *tbVerversen;
+    QPushButton *tbOpenOrder;
+    QPushButton *tbRegelAkkoord;
+    QPushButton *tbOrderAnnuleren;
+    QPushButton *tbAllesAkkoord;
+    QPushButton *tbOrdersVerzenden;
+    QToolButton *tbAfdrukken;
+    QToolButton *tbLijst;
+    QPushButton *tbEAB;
+    QPushButton *tbCheckMail;
+    QPushButton *tbSluiten;
+    QAction *acAfdrukkenPerFust;
+
+private:
+    void lijstGeopend();
+    void opRegelZetten(int order, int item, int rijnummer);
+    OverzichtRegel regelOp(int rij) const;
+    QList<int> overzichtOrders() const;
+    QAction *menuItem(const char *id) const;
+    void kolommenLaden();
+    void kolommenBewaren();
+
+    core::Shell &m_shell;
+    OrderLijstModel *m_lijst;
+    bool m_testModus = false;
+};
+
+// Puts the page on the main window with its menu items.
+void installeerOrderPagina(core::Shell &shell);
+
+} // namespace orders

@@ -1,0 +1,141 @@
+#include "orders/orderresponsesverzenden.h"
+
+#include "core/dm.h"
+#include "core/mailtransport.h"
+#include "messaging/berichtsql.h"
+#include "orders/dmorderrespons.h"
+#include "orders/dmorders.h"
+#include "platform/dataset.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <optional>
+
+namespace orders {
+
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+struct Klaar {
+    int order = 0;
+    int item = 0;
+    QString adres;
+};
+
+// The next ready line of an order not handled in this run.
+std::optional<Klaar> volgendeKlaar(platform::Dataset &overzicht, const QSet<int> &behandeld)
+{
+    for (overzicht.first(); !overzicht.eof(); overzicht.next()) {
+        const int order = overzicht.fieldByName(QStringLiteral("ORDERNUMMER")).asInteger();
+        if (overzicht.fieldByName(QStringLiteral("Statusnummer")).asInteger() == 1 && !behandeld.contains(order))
+            return Klaar{order, overzicht.fieldByName(QStringLiteral("ITEM")).asInteger(),
+                         overzicht.fieldByName(QStringLiteral("MAIL_RESPONSE")).asString().trimmed()};
+    }
+    return std::nullopt;
+}
+
+// The lines of `order` that its next response file holds.
+QList<int> regelsInBestand(int order)
+{
+    QSqlQuery q(core::DM->sqlConn());
+    q.prepare(QStringLiteral("select ITEM from ORDERS_ITEMS where ORDERNUMMER = ? and coalesce(RESPONSE_VERSTUURD, 'N') "
+                             "<> 'J' and RESP_STATUS in (5, 6, 7, 24, -1) order by ITEM"));
+    q.addBindValue(order);
+    if (!q.exec())
+        throw core::DatabaseError(q.lastError().text().toStdString());
+    QList<int> items;
+    while (q.next())
+        items << q.value(0).toInt();
+    return items;
+}
+
+bool allesGeldig(int order)
+{
+    bool geldig = true;
+    for (const int item : regelsInBestand(order)) {
+        bool ok = true;
+        QString melding;
+        DM_OrderRespons->ValidateOrderLine(order, item, ok, melding);
+        if (!ok) {
+            platform::dialogs().warning(QStringLiteral("Order (regel %1, intern nummer (%2)\r").arg(item).arg(order) + melding);
+            geldig = false;
+        }
+    }
+    return geldig;
+}
+
+// The sent file moves into the archive; its lines then name it there.
+void archiveer(const QString &bestand)
+{
+    const QString doel = core::DM->Get_MapOrderResponse() + QFileInfo(bestand).fileName() + QStringLiteral(".eab");
+    QDir().mkpath(QFileInfo(doel).path());
+    if (QFile::exists(doel))
+        QFile::remove(doel);
+    if (!QFile::rename(bestand, doel)) {
+        Log::warning(LogChannel::Edi, QStringLiteral("Responsebestand niet verplaatst: ") + bestand);
+        return;
+    }
+    messaging::voerUit(QStringLiteral("update ORDERS_ITEMS set RESPONSE_BESTAND = ? where RESPONSE_BESTAND = ?"),
+                       {doel, bestand});
+}
+
+bool verstuurOrder(const Klaar &regel, const core::MailInstellingen &mail)
+{
+    if (!allesGeldig(regel.order))
+        return false;
+    DM_ORDERS->SetOrdernummer(regel.order);
+    if (DM_OrderRespons->WriteOrderResponse(regel.order) <= 0) {
+        Log::warning(LogChannel::Edi, DM_OrderRespons->Melding());
+        return false;
+    }
+    QString adres = regel.adres;
+    QString bestand;
+    if (!DM_ORDERS->CheckResponseBestand(regel.order, regel.item, adres, bestand, false))
+        return false;
+    try {
+        if (!core::MailBestandVersturen(mail, bestand, adres, QStringLiteral("ORDRSP;QUB"), {}, DM_OrderRespons->klok()))
+            return false;
+    } catch (const core::MailFout &fout) {
+        Log::warning(LogChannel::Mail, QString::fromUtf8(fout.what()));
+        return false;
+    }
+    DM_ORDERS->MarkeerVerzonden(bestand);
+    archiveer(bestand);
+    return true;
+}
+
+} // namespace
+
+int VerstuurOrderResponses(int periode, int statusfilter, const core::MailInstellingen &mail)
+{
+    platform::Dataset &overzicht = *DM_ORDERS->cdsOrderEnRegelInfo;
+    if (!overzicht.active()) {
+        platform::dialogs().showMessage(QStringLiteral("Er staan geen order-regels open om te versturen"));
+        return 0;
+    }
+    QSet<int> behandeld;
+    int verzonden = 0;
+    while (const std::optional<Klaar> regel = volgendeKlaar(overzicht, behandeld)) {
+        behandeld.insert(regel->order);
+        if (verstuurOrder(*regel, mail))
+            ++verzonden;
+        DM_ORDERS->OpenOrderEnRegelInfo(periode, statusfilter);
+    }
+    overzicht.first();
+    if (verzonden == 1)
+        platform::dialogs().showMessage(QStringLiteral("Order-response is verstuurd"));
+    else if (verzonden > 1)
+        platform::dialogs().showMessage(QStringLiteral("Er zijn %1 orders verstuurd").arg(verzonden));
+    return verzonden;
+}
+
+} // namespace orders

@@ -1,0 +1,19 @@
+#pragma once
+// "Orders verzenden": the responses of the order lines that the overview of
+// the Orders page shows as ready to send go by mail to their reply address.
+#include "core/mailinstellingen.h"
+
+namespace orders {
+
+// Visits the rows of DM_ORDERS->cdsOrderEnRegelInfo; each order whose line
+// is ready (Statusnummer 1) is handled once per run: every line that goes
+// into its file is checked (a failing line is told with its own number and
+// the order waits), the file is written and mailed to the order's reply
+// address, its lines are marked sent and the file is archived under
+// "Verzonden/OrderResponse/" with ".eab" added. After each handled order the
+// overview is reopened with `periode` and `statusfilter`. Tells the count
+// ("Order-response is verstuurd" / "Er zijn %d orders verstuurd") and
+// returns it; a line that fails stays ready for the next run.
+int VerstuurOrderResponses(int periode, int statusfilter, const core::MailInstellingen &mail);
+
+} // namespace orders

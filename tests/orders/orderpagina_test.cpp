@@ -1,0 +1,418 @@
+// The main window's Orders page on a real database: the letter rule of a
+// note from orders, which lines may go onto a note, answering lines, the
+// order's status after the response window, sending the responses over a
+// real SMTP server, the reply addresses, the lists, and an order line on the
+// page turned into a stored note.
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/eabuitorders.h"
+#include "deliverynotes/forms/dlgeabaanvullendeinfo.h"
+#include "orders/forms/orderpagina.h"
+#include "orders/orderafdruk.h"
+#include "orders/orderoverzicht.h"
+#include "orders/orderresponsesverzenden.h"
+#include "platform/dataset.h"
+#include "tests/orders/orderfixture.h"
+#include "tests/support/mailservers.h"
+#include "tests/support/testshell.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+
+using namespace orders;
+using core::TVeiling;
+
+namespace {
+
+TEST(OrderNaarEAB, NieuweBriefNaVijfRegelsVierBijAalsmeer)
+{
+    struct Geval {
+        TVeiling veiling;
+        int regels;
+        QList<int> nieuweBrief;
+    } gevallen[] = {
+        {TVeiling::FloraHolland, 11, {6, 11}},
+        {TVeiling::Aalsmeer, 9, {5, 9}},
+        {TVeiling::FloraHolland, 5, {}},
+        {TVeiling::Aalsmeer, 4, {}},
+    };
+    for (const Geval &g : gevallen) {
+        QList<int> nieuw;
+        for (int r = 1; r <= g.regels; ++r) {
+            if (deliverynotes::StartNieuweBrief(r, g.veiling))
+                nieuw << r;
+        }
+        EXPECT_EQ(nieuw, g.nieuweBrief) << int(g.veiling) << " " << g.regels;
+    }
+}
+
+TEST(OrderNaarEAB, AlleenAkkoordeRegelsTenzijOpenstaandeMogen)
+{
+    struct Geval {
+        QVariant status;
+        bool zonderMenu;
+    } gevallen[] = {
+        {5, true}, {24, true}, {-1, true}, {0, false}, {6, false}, {7, false}, {QVariant(QMetaType(QMetaType::Int)), false},
+    };
+    for (const Geval &g : gevallen) {
+        EXPECT_EQ(MagNaarEAB(g.status, false), g.zonderMenu) << g.status.toString().toStdString();
+        EXPECT_TRUE(MagNaarEAB(g.status, true)) << g.status.toString().toStdString();
+    }
+}
+
+OverzichtRegel overzichtRegel(int item, const QVariant &status, bool gekoppeld)
+{
+    OverzichtRegel r;
+    r.order = 3;
+    r.item = item;
+    r.respStatus = status;
+    r.gekoppeld = gekoppeld;
+    r.bestelling = QStringLiteral("40 st");
+    r.productcode = QStringLiteral("105560");
+    r.omschrijving = QStringLiteral("Cymbidium");
+    r.transport = 2;
+    return r;
+}
+
+TEST(OrderNaarEAB, GekoppeldeEnOpenRegelsMetDeVragenVanDePagina)
+{
+    auto &dialogs = testsupport::ScriptedDialogs::install();
+    // One linked line: only after "Ja" to the question.
+    dialogs.answerNo().answerYes();
+    EXPECT_TRUE(RegelsVoorEAB({overzichtRegel(1, 5, true)}, false, false).empty());
+    const auto nogmaals = RegelsVoorEAB({overzichtRegel(1, 5, true)}, false, false);
+    ASSERT_EQ(nogmaals.size(), 1u);
+    EXPECT_EQ(nogmaals[0].productTekst, QStringLiteral("105560; Cymbidium"));
+    EXPECT_EQ(nogmaals[0].regel.transport, core::CodeToTransportmiddel(2));
+    EXPECT_EQ(dialogs.texts().first(), QStringLiteral("Deze bestellingen is al aan een EAB gekoppeld. Weet u zeker dat u deze "
+                                                      "nogmaals wilt aanmaken ?."));
+    // One open line is told; several lines skip the linked and open ones.
+    dialogs.clear();
+    EXPECT_TRUE(RegelsVoorEAB({overzichtRegel(2, 0, false)}, false, false).empty());
+    const auto meerdere = RegelsVoorEAB({overzichtRegel(1, 5, true), overzichtRegel(2, 0, false), overzichtRegel(3, 24, false),
+                                         overzichtRegel(4, -1, false)},
+                                        true, false);
+    ASSERT_EQ(meerdere.size(), 2u);
+    EXPECT_EQ(meerdere[0].regel.item, 3);
+    EXPECT_EQ(meerdere[1].regel.item, 4);
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{QStringLiteral("Alleen bestellingen die akkoord zijn kunnen aan een EAB worden toegevoegd."),
+                           QStringLiteral("Niet alle bestellingen zijn toegevoegd : alleen bestellingen die akkoord zijn en nog "
+                                          "niet eerder aan een EAB zijn gekoppeld kunnen worden toegevoegd.")}));
+    platform::setDialogs(nullptr);
+}
+
+class OrderPagina : public ::testing::Test {
+protected:
+    QString waarde(const QString &sql) { return o.fx.dm.Get_StrValue(sql); }
+    QStringList kolom(const QString &sql) { return o.fx.kolom(sql); }
+
+    // The page on the overview of all periods and states.
+    TfrmOrderPagina &pagina()
+    {
+        if (!m_pagina) {
+            installeerOrderPagina(shell);
+            m_pagina = static_cast<TfrmOrderPagina *>(shell.paginas.value(QStringLiteral("tsOrders")));
+            m_pagina->rgPeriode->button(2)->setChecked(true);
+            m_pagina->FilterGewijzigd();
+        }
+        return *m_pagina;
+    }
+    void kiesRegel(int order, int item)
+    {
+        pagina();
+        const platform::Dataset &ds = *DM_ORDERS->cdsOrderEnRegelInfo;
+        for (int rij = 0; rij < ds.recordCount(); ++rij) {
+            auto *model = pagina().dbgOrderRegelInfo->model();
+            if (model->data(model->index(rij, kolomVan("ORDERNUMMER"))).toInt() == order
+                && model->data(model->index(rij, kolomVan("ITEM"))).toInt() == item) {
+                pagina().dbgOrderRegelInfo->setCurrentIndex(model->index(rij, 0));
+                pagina().dbgOrderRegelInfo->selectRow(rij);
+                return;
+            }
+        }
+        FAIL() << "regel " << order << "/" << item << " niet in het overzicht van " << DM_ORDERS->cdsOrderEnRegelInfo->recordCount();
+    }
+    int kolomVan(const char *veld)
+    {
+        auto *model = pagina().dbgOrderRegelInfo->model();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (DM_ORDERS->cdsOrderEnRegelInfo->findField(QString::fromLatin1(veld))->displayLabel()
+                == model->headerData(c, Qt::Horizontal).toString())
+                return c;
+        }
+        return -1;
+    }
+
+    Orders o;
+    testsupport::TestShell shell;
+    TfrmOrderPagina *m_pagina = nullptr;
+};
+
+TEST_F(OrderPagina, AkkoordEnAnnulerenWeigerenVerzondenBevestigdeEnGekoppeldeRegels)
+{
+    o.order(1);
+    struct Geval {
+        const char *status;
+        const char *kolommen;
+        const char *waarden;
+        int antwoord;
+        const char *melding;
+        const char *daarna;
+    } gevallen[] = {
+        {"0", "", "", RespAkkoord, "", "5"},
+        {"0", "", "", RespAnnuleren, "", "7"},
+        {"5", "", "", RespAkkoord, "Deze bestelling is al bevestigd", "5"},
+        {"5", "", "", RespAnnuleren, "", "7"},
+        {"0", ", EAB", ", 40", RespAkkoord, "Van deze order is al een EAB gemaakt. wijigen niet meer mogelijk", "0"},
+        {"0", ", EAB", ", 40", RespAnnuleren, "Van deze order is al een EAB gemaakt. Annuleren niet meer mogelijk", "0"},
+        {"6", ", RESPONSE_VERSTUURD", ", 'J'", RespAkkoord, "Deze bestelling is al verstuurd..", "6"},
+        {"6", ", RESPONSE_VERSTUURD", ", 'J'", RespAnnuleren, "Deze bestelling is al verstuurd..", "6"},
+    };
+    int item = 0;
+    for (const Geval &g : gevallen) {
+        ++item;
+        const QString kolommen = QString::fromLatin1(g.kolommen);
+        if (kolommen.contains(QLatin1String("RESPONSE_VERSTUURD"))) {
+            o.regel(1, item, QString::fromLatin1(g.status));
+            o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = 'J' where ITEM = %1").arg(item));
+        } else {
+            o.regel(1, item, QString::fromLatin1(g.status), kolommen, QString::fromLatin1(g.waarden));
+        }
+        EXPECT_EQ(RegelBeantwoorden(1, item, g.antwoord), QString::fromUtf8(g.melding)) << item;
+        EXPECT_EQ(waarde(QStringLiteral("select RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 1 and ITEM = %1").arg(item)),
+                  QString::fromLatin1(g.daarna))
+            << item;
+    }
+}
+
+TEST_F(OrderPagina, AllesAkkoordBeantwoordtAlleenOnbeantwoordeRegels)
+{
+    o.order(1);
+    o.regel(1, 1, QStringLiteral("0"));
+    o.regel(1, 2, QStringLiteral("NULL"));
+    o.regel(1, 3, QStringLiteral("6"));
+    o.regel(1, 4, QStringLiteral("7"));
+    o.order(2);
+    o.regel(2, 1, QStringLiteral("0"));
+    kiesRegel(1, 3);
+    o.fx.dialogs.answerYes();
+    pagina().tbAllesAkkoord->click();
+    EXPECT_EQ(kolom(QStringLiteral("select ORDERNUMMER || '/' || ITEM || '=' || RESP_STATUS from ORDERS_ITEMS order by 1")),
+              (QStringList{"1/1=5", "1/2=5", "1/3=6", "1/4=7", "2/1=0"}));
+    EXPECT_TRUE(o.fx.dialogs.texts().contains(QStringLiteral("Alle regels die nog niet beantwoord waren zijn nu 'akkoord' ")));
+    // The page stays on the same line.
+    EXPECT_EQ(pagina().HuidigeOrder(), 1);
+    EXPECT_EQ(pagina().HuidigItem(), 3);
+}
+
+TEST_F(OrderPagina, StatusVanDeOrderNaHetResponsvenster)
+{
+    o.order(1);
+    o.regel(1, 1, QStringLiteral("5"));
+    o.regel(1, 2, QStringLiteral("0"));
+    struct Geval {
+        const char *tweede;
+        const char *status;
+    } gevallen[] = {{"0", "0"}, {"7", "1"}, {"NULL", "0"}, {"24", "1"}};
+    for (const Geval &g : gevallen) {
+        o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = %1 where ITEM = 2").arg(QLatin1String(g.tweede)));
+        pagina().acVerversExecute();
+        kiesRegel(1, 1);
+        QTimer::singleShot(0, [] {
+            if (QWidget *venster = QApplication::activeModalWidget())
+                static_cast<QDialog *>(venster)->reject();
+        });
+        pagina().acOpenOrderExecute();
+        EXPECT_EQ(waarde(QStringLiteral("select STATUS from ORDERS where NUMMER = 1")), QString::fromLatin1(g.status)) << g.tweede;
+        EXPECT_EQ(pagina().HuidigeOrder(), 1);
+    }
+    EXPECT_FALSE(shell.bezig);
+}
+
+TEST_F(OrderPagina, OrdersVerzendenStuurtElkeKlareOrderEenmaal)
+{
+    testsupport::SmtpServer smtp;
+    core::MailInstellingen mail;
+    mail.vanAdres = QStringLiteral("kweker@tulp.nl");
+    mail.smtpHost = QStringLiteral("127.0.0.1");
+    mail.smtpPoort = smtp.port();
+    o.order(1);
+    o.regel(1, 1, QStringLiteral("5"));
+    o.regel(1, 2, QStringLiteral("7"));
+    o.order(2);
+    o.regel(2, 1, QStringLiteral("0"));
+    // Order 3 was changed after it came in: its line is refused, with its own number.
+    o.order(3);
+    o.regel(3, 1, QStringLiteral("5"));
+    o.regel(3, 2, QStringLiteral("5"));
+    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set TRANSPORTMIDDEL = 999 where ORDERNUMMER = 3 and ITEM = 2"));
+    pagina();
+
+    EXPECT_EQ(VerstuurOrderResponses(2, 0, mail), 1);
+    ASSERT_EQ(smtp.mails().size(), 1);
+    EXPECT_EQ(smtp.mails().at(0).ontvangers, QStringList{QStringLiteral("koper@veiling.example")});
+    EXPECT_TRUE(smtp.mails().at(0).tekst.contains("Subject: ORDRSP;QUB\r\n"));
+    EXPECT_EQ(kolom(QStringLiteral("select ORDERNUMMER || '/' || ITEM || '=' || coalesce(RESPONSE_VERSTUURD, 'N') from "
+                                   "ORDERS_ITEMS order by 1")),
+              (QStringList{"1/1=J", "1/2=J", "2/1=N", "3/1=N", "3/2=N"}));
+    // The sent file lies in the archive, and both lines name it there.
+    const QStringList bestanden = kolom(QStringLiteral("select distinct RESPONSE_BESTAND from ORDERS_ITEMS where ORDERNUMMER = 1"));
+    ASSERT_EQ(bestanden.size(), 1);
+    EXPECT_TRUE(bestanden[0].endsWith(QLatin1String(".eab"))) << bestanden[0].toStdString();
+    EXPECT_TRUE(bestanden[0].contains(QLatin1String("Verzonden/OrderResponse/")));
+    EXPECT_TRUE(QFileInfo::exists(bestanden[0]));
+    const QStringList teksten = o.fx.dialogs.texts();
+    EXPECT_EQ(teksten.filter(QStringLiteral("Order (regel 2, intern nummer (3)\r")).size(), 1) << teksten.join(u'|').toStdString();
+    EXPECT_TRUE(teksten.filter(QStringLiteral("regel 1, intern nummer (3)")).isEmpty());
+    EXPECT_EQ(teksten.last(), QStringLiteral("Order-response is verstuurd"));
+
+    // A second run has nothing new to send and says nothing.
+    o.fx.dialogs.clear();
+    EXPECT_EQ(VerstuurOrderResponses(2, 0, mail), 0);
+    EXPECT_EQ(smtp.mails().size(), 1);
+    EXPECT_EQ(o.fx.dialogs.texts().filter(QStringLiteral("verstuurd")).size(), 0);
+}
+
+TEST_F(OrderPagina, AntwoordadressenVanDeGetoondeOrders)
+{
+    o.order(1);
+    o.regel(1, 1, QStringLiteral("5"));
+    o.order(2, QStringLiteral("8700000000000"));
+    o.regel(2, 1, QStringLiteral("5"));
+    pagina();
+    o.fx.dialogs.answerText(QStringLiteral("test@kwekerij.example"));
+    pagina().AntwoordadresWijzigen();
+    EXPECT_EQ(kolom(QStringLiteral("select MAIL_RESPONSE from ORDERS order by NUMMER")),
+              (QStringList{"test@kwekerij.example", "test@kwekerij.example"}));
+    o.fx.dialogs.answerOk();
+    pagina().ResponseadresHerbepalen();
+    // The participant list knows the first sender only.
+    EXPECT_EQ(kolom(QStringLiteral("select coalesce(MAIL_RESPONSE, 'NULL') from ORDERS order by NUMMER")),
+              (QStringList{"edi@floraholland.example", "NULL"}));
+    EXPECT_EQ(o.fx.dialogs.texts().last(),
+              QStringLiteral("Antwoordadressen  is aangepast. Kies \"verzenden\" om de orders naar dit adres te versturen"));
+}
+
+TEST_F(OrderPagina, LijstenGesorteerdMetKoppen)
+{
+    o.order(1);
+    o.regel(1, 1, QStringLiteral("5"));
+    o.regel(1, 2, QStringLiteral("0"));
+    o.order(2);
+    o.regel(2, 1, QStringLiteral("7"));
+    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set PRODUCTCODE = 2731, LEVERDATUM = '2026-12-15' where ORDERNUMMER = 2"));
+    const QList<platform::Report> perDatum = OrderLijstPaginas(2, 2, 0);
+    ASSERT_EQ(perDatum.size(), 1);
+    const platform::Report &p = perDatum.first();
+    EXPECT_EQ(p.tekst(QStringLiteral("lb_01_Kop")), QStringLiteral("Leverdatum: 15-12-2026"));
+    EXPECT_EQ(p.tekst(QStringLiteral("lb_02_Product")), QStringLiteral("2731"));
+    EXPECT_EQ(p.tekst(QStringLiteral("lb_03_Kop")), QStringLiteral("Leverdatum: 16-12-2026"));
+    EXPECT_EQ(p.tekst(QStringLiteral("lb_04_Product")), QStringLiteral("105560"));
+    EXPECT_TRUE(p.zichtbaar(QStringLiteral("lb_05_Product")));
+    EXPECT_FALSE(p.zichtbaar(QStringLiteral("lb_06_Product")));
+    EXPECT_EQ(p.tekst(QStringLiteral("lbPagina")), QStringLiteral("Pagina 1 van 1"));
+    // Only the open lines.
+    const QList<platform::Report> open = OrderLijstPaginas(3, 2, 1);
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open.first().tekst(QStringLiteral("lb_02_Status")), QStringLiteral("OPENSTAAND"));
+    EXPECT_FALSE(open.first().zichtbaar(QStringLiteral("lb_03_Product")));
+}
+
+struct OrderPaginaMetNota : OrderPagina {
+    OrderPaginaMetNota()
+    {
+        o.fx.dm.ExecSQL(QStringLiteral("insert into BELADINGSDICHTHEID (NUMMER, AANTAL_TABLEAUS_OP_KAR, AANTAL_FUSTEN_OP_KAR, "
+                                       "FUSTDICHTHEID) values (1, 5, 10, 1)"));
+        o.zet("FH_A4", QStringLiteral("N"));
+        o.zet("FHBARKODE", QStringLiteral("00100A"));
+    }
+    deliverynotes::TDM_EAB eab;
+};
+
+TEST_F(OrderPaginaMetNota, VanOrderregelNaarOpgeslagenNota)
+{
+    o.order(1);
+    o.regel(1, 1, QStringLiteral("5"));
+    o.regel(1, 2, QStringLiteral("0"));
+    o.partij(1, 1, 0, QStringLiteral("BY"), QStringLiteral("8713783000017"));
+    o.partij(1, 2, 0, QStringLiteral("BY"), QStringLiteral("8713783000017"));
+    kiesRegel(1, 2);
+    pagina().tbEAB->click();
+    EXPECT_EQ(o.fx.dialogs.texts(),
+              QStringList{QStringLiteral("Alleen bestellingen die akkoord zijn kunnen aan een EAB worden toegevoegd.")});
+
+    kiesRegel(1, 1);
+    QStringList dialoogRegels;
+    QTimer::singleShot(0, [&] {
+        auto *dialoog = qobject_cast<deliverynotes::TdlgEABAanvullendeInfo *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialoog, nullptr);
+        for (int r = 0; r < dialoog->sgBestellingen->rowCount(); ++r)
+            dialoogRegels << dialoog->sgBestellingen->item(r, 1)->text();
+        dialoog->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+    });
+    pagina().tbEAB->click();
+    EXPECT_EQ(dialoogRegels, QStringList{QStringLiteral("105560; Cymbidium")});
+    const int nota = o.fx.dm.Get_IntValue(QStringLiteral("select EAB from ORDERS_ITEMS where ORDERNUMMER = 1 and ITEM = 1"));
+    ASSERT_GT(nota, 0);
+    EXPECT_EQ(waarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(nota)), QStringLiteral("1"));
+    EXPECT_EQ(waarde(QStringLiteral("select AANTAL_PARTIJEN || '/' || BRIEVEN_OP_KAR from EAB where NUMMER = %1").arg(nota)),
+              QStringLiteral("1/1"));
+    // The editor opened on the note, and the list shows the line on it.
+    EXPECT_EQ(shell.getoond.last(), QStringLiteral("frmAanvoerbrief"));
+    EXPECT_TRUE(DM_ORDERS->cdsOrderEnRegelInfo->locate(QStringLiteral("ORDERNUMMER;ITEM"), {1, 1}));
+    EXPECT_EQ(DM_ORDERS->cdsOrderEnRegelInfo->fieldByName(QStringLiteral("EAB")).asInteger(), nota);
+}
+
+TEST_F(OrderPagina, LegeLijstToontHetPaneel)
+{
+    pagina();
+    EXPECT_TRUE(pagina().dbgOrderRegelInfo->isHidden());
+    EXPECT_FALSE(pagina().lbGeenOrders->isHidden());
+    EXPECT_EQ(pagina().lbGeenOrders->text(), QStringLiteral("Er zijn momenteel geen orders die aan de selectiecriteria voldoen"));
+    EXPECT_EQ(pagina().cbFilter->count(), 5);
+    // The menu items that run the page's operations.
+    for (const char *id : {"orders.open", "orders.verversen", "orders.responseadres", "test.antwoordadres",
+                           "mail.ordersverzenden"})
+        EXPECT_TRUE(shell.acties.contains(QString::fromLatin1(id))) << id;
+}
+
+// A look at the page with realistic rows; the picture is written for review
+// when TULVERMARK_SCREENSHOTS names a folder.
+TEST_F(OrderPagina, Picture)
+{
+    const QByteArray map = qgetenv("TULVERMARK_SCREENSHOTS");
+    if (map.isEmpty())
+        GTEST_SKIP();
+    o.order(1);
+    o.regel(1, 1, QStringLiteral("5"));
+    o.regel(1, 2, QStringLiteral("0"));
+    o.regel(1, 3, QStringLiteral("7"));
+    o.partij(1, 1, 0, QStringLiteral("BY"), QStringLiteral("8713783000017"));
+    o.order(2, QStringLiteral("8713783248188"));
+    o.regel(2, 1, QStringLiteral("5"), QStringLiteral(", EAB"), QStringLiteral(", 12"));
+    o.regel(2, 2, QStringLiteral("5"));
+    o.order(3);
+    o.regel(3, 1, QStringLiteral("6"));
+    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = 'J' where ORDERNUMMER = 3"));
+    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set OMSCHRIJVING = 'Rosa Avalanche', PRODUCTCODE = 2731, "
+                                   "S1 = 'S20', S1_WAARDE = '060', S2_TYPE = 1 where ITEM = 2"));
+    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set TIJDSTEMPEL = dateadd(-10 minute to current_timestamp) "
+                                   "where ORDERNUMMER <> 3"));
+    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set TIJDSTEMPEL = dateadd(-2 hour to current_timestamp) "
+                                   "where ORDERNUMMER = 1 and ITEM = 2"));
+    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set GLN_COMPANYCODE_SENDER = '8713783248188' where ORDERNUMMER = 2"));
+    pagina().resize(1400, 420);
+    pagina().show();
+    pagina().grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/orderpagina.png"));
+}
+
+} // namespace
