@@ -23,6 +23,7 @@ class DataBinder;
 
 namespace deliverynotes {
 
+class AanvoerbriefKop;
 class KarverdelingGrid;
 class PartijGridModel;
 
@@ -102,6 +103,8 @@ private:
     QAction *acAfdrukken = nullptr;
     void maakAfdrukActies(QToolBar *balk);
     bool VolgendeBrief();
+    // Header panels per auction and kind, pickers, CAAC and clean-up.
+    AanvoerbriefKop *m_kop = nullptr;
 };
 
 } // namespace deliverynotes
