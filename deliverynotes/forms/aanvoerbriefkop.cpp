@@ -57,7 +57,7 @@ QFormLayout *groep(QHBoxLayout *rij, const char *naam, const QString &titel)
     auto *g = benoemd(new QGroupBox(titel), naam);
     auto *f = new QFormLayout(g);
     f->setContentsMargins(6, 4, 6, 4);
-    f->setVerticalSpacing(3);
+    f->setVerticalSpacing(2);
     f->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rij->addWidget(g);
     return f;
@@ -182,11 +182,12 @@ QWidget *AanvoerbriefKop::maakPanelen()
     });
     connect(m_afleverlocatie->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         platform::voerBewaaktUit([&] {
-            m_brief.AfleverlocatieIngevoerd(m_afleverlocatie->currentText());
-            m_binder.refresh();
-            Bijwerken();
+            if (!m_brief.AfleverlocatieIngevoerd(m_afleverlocatie->currentText()))
+                m_afleverlocatie->setEditText(m_brief.module().cdsEAB->fieldByName(QStringLiteral("TEKST_AFLEVERLOCATIE")).asString().trimmed());
         });
     });
+    // Bound after the handlers above, which see the typed text first.
+    b.bind(m_afleverlocatie, QStringLiteral("TEKST_AFLEVERLOCATIE"));
     auto kiesLocatie = [this](int tag) {
         return [this, tag] {
             if (const int locatie = masterdata::SelecteerLocatie(&m_form))
@@ -199,11 +200,18 @@ QWidget *AanvoerbriefKop::maakPanelen()
                 m_brief.KoperVoorLocatieGekozen(tag, koper);
         };
     };
-    locaties->addRow(QStringLiteral("Afleverlokatie"), knopMet(m_afleverlocatie, "bbLocatie1", kiesLocatie(1)));
+    // The location's code beside its name, read only.
     auto *afleverEan = benoemd(new QLineEdit, "wwDBEdit3");
     afleverEan->setReadOnly(true);
+    afleverEan->setFixedWidth(afleverEan->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")) + 12);
     b.bind(afleverEan, QStringLiteral("EAN_AFLEVERLOCATIE"));
-    locaties->addRow(QStringLiteral("EAN"), afleverEan);
+    auto *aflevering = new QWidget;
+    auto *afleverRij = new QHBoxLayout(aflevering);
+    afleverRij->setContentsMargins(0, 0, 0, 0);
+    afleverRij->setSpacing(2);
+    afleverRij->addWidget(knopMet(m_afleverlocatie, "bbLocatie1", kiesLocatie(1)), 1);
+    afleverRij->addWidget(afleverEan);
+    locaties->addRow(QStringLiteral("Afleverlokatie"), aflevering);
     auto *afleverTekst = benoemd(new QLineEdit, "wwDBEdit2");
     b.bind(afleverTekst, QStringLiteral("TEKST_AFLEVERLOCATIE"));
     locaties->addRow(QStringLiteral("Tekst op brief (afleverlocatie)"), afleverTekst);
@@ -258,6 +266,8 @@ QWidget *AanvoerbriefKop::maakPanelen()
     b.bind(fiscaal, QStringLiteral("FISCAALVERTEGENWOORDIGER"));
     termen->addRow(QStringLiteral("Fiscaal Vertegenwoord."), knopMet(fiscaal, "bbLocatie5", kiesKoper(5)));
     rij->addStretch(1);
+    // The lot grid below gets the height that is left.
+    m_panelen->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     if (m_brief.AlleenInzien())
         m_panelen->setEnabled(false);
@@ -344,9 +354,6 @@ void AanvoerbriefKop::opschonen()
     if (!m_brief.Opschonen())
         return;
     m_form.karren().eersteKarvolgnummer = 1;
-    m_afleverlocatie->setEditText(QString());
-    if (m_koper)
-        m_koper->setEditText(QString());
     m_form.Verversen();
     Bijwerken();
 }
@@ -412,8 +419,6 @@ void AanvoerbriefKop::Bijwerken()
     const QString eind = eab.cdsEAB->fieldByName(QStringLiteral("EAN_EINDLOCATIE")).asString().trimmed();
     if (auto *w = m_form.findChild<QWidget *>(QStringLiteral("lucbEindlocatie")))
         w->setToolTip((s.veiling == TVeiling::Plantion ? QStringLiteral("Bedrijfscode: ") : QStringLiteral("Locatiecode: ")) + eind);
-    if (!m_afleverlocatie->lineEdit()->hasFocus())
-        m_afleverlocatie->setEditText(eab.cdsEAB->fieldByName(QStringLiteral("TEKST_AFLEVERLOCATIE")).asString().trimmed());
     m_kwaliteit->setCurrentIndex(std::max(0, m_kwaliteit->findText(m_brief.Kwaliteit())));
 }
 

@@ -20,9 +20,9 @@ struct KopFixture : AanvoerbriefFixture {
                            "(1, 'Distributiecentrum Honselersdijk', '8712345000011', 'DCH', 'J')"));
         sql(QStringLiteral("insert into LOCATIES (NUMMER, OMSCHRIJV, EAN_CODE, ZICHTBAAR) values (2, 'Overslag Venlo', '8712345000028', 'J')"));
         sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, EAN_CODE, KOPERSNUMM, FH_ADM_NR, PLANTION_ADM_NR, EKT_VERSTUREN, EMAIL_EKT, "
-                           "ZICHTBAAR) values (1, 'Bloemenexport Van Dijk', '8711111000015', 'K-301', 301, 7701, 'J', 'ekt@vandijk.nl', 'J')"));
+                           "ZICHTBAAR) values (1, 'Bloemenexport Van Dijk', '8711111000015', '5301', 301, 7701, 'J', 'ekt@vandijk.nl', 'J')"));
         sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, EAN_CODE, KOPERSNUMM, FH_ADM_NR, ZICHTBAAR) values "
-                           "(2, 'Groothandel de Wilde Roos BV', '8711111000022', 'K-302', 302, 'J')"));
+                           "(2, 'Groothandel de Wilde Roos BV', '8711111000022', '5302', 302, 'J')"));
         sql(QStringLiteral("insert into TRANSPORT (NUMMER, NAAM, EAN_CODE, ZICHTBAAR) values (1, 'Snel Transport', '8713333000016', 'J')"));
     }
 
@@ -131,7 +131,7 @@ TEST(BriefKop, ABuyerTakesItsNumberFromTheListOrItsAuctionAdministration)
         const char *ean;
         const char *ekt;
     } gevallen[] = {
-        {"knop", TVestiging::vesNaaldwijk, 1, true, "K-301", "8711111000015", "EKT : ekt@vandijk.nl"},
+        {"knop", TVestiging::vesNaaldwijk, 1, true, "5301", "8711111000015", "EKT : ekt@vandijk.nl"},
         {"lijst FH", TVestiging::vesNaaldwijk, 1, false, "301", "", "EKT : ekt@vandijk.nl"},
         {"lijst Plantion", TVestiging::vesEde, 1, false, "7701", "", "EKT : ekt@vandijk.nl"},
         {"lijst Plantion zonder nummer", TVestiging::vesEde, 2, false, "302", "", ""},
