@@ -18,7 +18,6 @@ KopPanelen KopPanelenVoor(const KopSituatie &s)
     p.connect = s.bemiddeld;
     p.leveringsvoorwaarden = !plantion;
     p.fiscaalVertegenwoordiger = !plantion;
-    p.veilingTekst = s.veiling == TVeiling::FloraHolland || plantion;
     return p;
 }
 

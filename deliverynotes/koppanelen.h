@@ -25,7 +25,6 @@ struct KopPanelen {
     bool connect = false;            // "Connect Specifiek": the buyer
     bool leveringsvoorwaarden = false; // incoterm and delivery terms
     bool fiscaalVertegenwoordiger = false;
-    bool veilingTekst = false;       // the free text printed on the FloraHolland letter
     bool transport = false;          // the transport panel
 };
 

@@ -40,16 +40,15 @@ TEST(KopPanelen, EachNoteShowsThePanelsOfItsAuctionKindAndCarrier)
         KopSituatie s;
         bool veilgroep;
         QString distributie;
-        bool kwaliteit, bdo, dc, connect, voorwaarden, tekst, transport;
+        bool kwaliteit, bdo, dc, connect, voorwaarden, transport;
     } gevallen[] = {
-        {"FH klok", {TVeiling::FloraHolland, true}, true, {}, false, false, false, false, true, true, true},
-        {"FH connect", {TVeiling::FloraHolland, false, true}, false, log, false, false, false, true, true, true, true},
-        {"FH BDO in DC", {TVeiling::FloraHolland, false, true, true, true}, false, blo, false, true, true, true, true, true, true},
-        {"Aalsmeer klok", {TVeiling::Aalsmeer, true}, true, {}, true, false, false, false, true, false, true},
-        {"Aalsmeer connect", {TVeiling::Aalsmeer, false, true}, true, {}, true, false, false, true, true, false, true},
-        {"Plantion BB", {TVeiling::Plantion, false, true, true}, true, {}, false, true, false, true, false, true, true},
-        {"vandaag voor morgen", {TVeiling::FloraHolland, false, true, false, true, true}, false, log, false, false, false, true, true, true,
-         false},
+        {"FH klok", {TVeiling::FloraHolland, true}, true, {}, false, false, false, false, true, true},
+        {"FH connect", {TVeiling::FloraHolland, false, true}, false, log, false, false, false, true, true, true},
+        {"FH BDO in DC", {TVeiling::FloraHolland, false, true, true, true}, false, blo, false, true, true, true, true, true},
+        {"Aalsmeer klok", {TVeiling::Aalsmeer, true}, true, {}, true, false, false, false, true, true},
+        {"Aalsmeer connect", {TVeiling::Aalsmeer, false, true}, true, {}, true, false, false, true, true, true},
+        {"Plantion BB", {TVeiling::Plantion, false, true, true}, true, {}, false, true, false, true, false, true},
+        {"vandaag voor morgen", {TVeiling::FloraHolland, false, true, false, true, true}, false, log, false, false, false, true, true, false},
     };
     for (const auto &g : gevallen) {
         const KopPanelen p = KopPanelenVoor(g.s);
@@ -61,7 +60,6 @@ TEST(KopPanelen, EachNoteShowsThePanelsOfItsAuctionKindAndCarrier)
         EXPECT_EQ(p.connect, g.connect) << g.naam;
         EXPECT_EQ(p.leveringsvoorwaarden, g.voorwaarden) << g.naam;
         EXPECT_EQ(p.fiscaalVertegenwoordiger, g.voorwaarden) << g.naam;
-        EXPECT_EQ(p.veilingTekst, g.tekst) << g.naam;
         EXPECT_EQ(p.transport, g.transport) << g.naam;
     }
 }

@@ -132,6 +132,7 @@ TEST(FrmAanvoerbriefKop, LocationButtonsPickFromTheLocationList)
 TEST(FrmAanvoerbriefKop, CleaningANoteLeavesAnEmptyGridAndHeader)
 {
     KopVensterFixture f;
+    f.alginst(QStringLiteral("SCHONELEI"), QStringLiteral("N"));
     TfrmAanvoerbrief frm(nullptr, KopVensterFixture::connect());
     frm.show();
     for (const char *code : {"TULP1", "TULP2", "ROOS1"})
@@ -154,7 +155,12 @@ TEST(FrmAanvoerbriefKop, CleaningANoteLeavesAnEmptyGridAndHeader)
     EXPECT_TRUE(kind<QComboBox>(&frm, "cbTransport")->currentText().isEmpty());
     EXPECT_TRUE(kind<QLineEdit>(&frm, "wwDBEdit2")->text().isEmpty());
     EXPECT_EQ(frm.karren().eersteKarvolgnummer, 1);
+    // "Schone lei" is kept in the settings when the editor closes.
+    auto *schoneLei = kind<QAction>(&frm, "miSchoneLei");
+    EXPECT_FALSE(schoneLei->isChecked());
+    schoneLei->setChecked(true);
     sluitZonderBewaren(f, frm);
+    EXPECT_EQ(f.tekst(QStringLiteral("select SCHONELEI from ALGINST")), QStringLiteral("J"));
 }
 
 TEST(FrmAanvoerbriefKop, TheContainerCellOffersTheContainers)
@@ -167,16 +173,23 @@ TEST(FrmAanvoerbriefKop, TheContainerCellOffersTheContainers)
     auto *grid = frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
     const int kolom = static_cast<PartijGridModel *>(grid->model())->kolomVan(6);
     const QModelIndex cel = grid->model()->index(0, kolom);
-    grid->setCurrentIndex(cel);
-    grid->edit(cel);
-    auto *lijst = qobject_cast<QComboBox *>(grid->indexWidget(cel) ? grid->indexWidget(cel) : QApplication::focusWidget());
-    if (!lijst && QApplication::focusWidget())
-        lijst = qobject_cast<QComboBox *>(QApplication::focusWidget()->parentWidget());
-    ASSERT_NE(lijst, nullptr);
-    EXPECT_EQ(lijst->itemText(1), QStringLiteral("596  Bak 40x60 Karton"));
-    lijst->setCurrentIndex(1);
-    grid->itemDelegateForColumn(kolom)->setModelData(lijst, grid->model(), cel);
-    EXPECT_EQ(grid->model()->index(0, kolom).data().toString(), QStringLiteral("596"));
+    // Typed by keyboard: the start of a listed code completes it; Enter takes it.
+    for (const auto &[getypt, code] : {std::pair{"59", "596"}, std::pair{"575", "575"}}) {
+        QApplication::setActiveWindow(&frm);
+        grid->setFocus();
+        grid->setCurrentIndex(cel);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        auto *lijst = qobject_cast<QComboBox *>(focus);
+        ASSERT_NE(lijst, nullptr) << "no drop-down opened: " << focus->metaObject()->className();
+        EXPECT_EQ(lijst->itemText(1), QStringLiteral("596  Bak 40x60 Karton"));
+        QTest::keyClicks(lijst, QLatin1String(getypt));
+        QTest::keyClick(lijst, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->model()->index(0, kolom).data().toString(), QLatin1String(code)) << getypt;
+        EXPECT_EQ(QApplication::focusWidget(), grid) << "the editor stays open";
+    }
     sluitZonderBewaren(f, frm);
 }
 
