@@ -506,7 +506,6 @@ void Aanvoerbrief::TotalenBijwerken()
     Dataset *eab = m_eab.cdsEAB;
     if (!p->active() || !eab->active() || eab->isEmpty())
         return;
-    kwaliteitToepassen();
     const int aantal = p->viewRowCount();
     const int fustVeld = veldVan(p, "FUST_AANTAL").index();
     const int codeVeld = veldVan(p, "BARCODE_IN_GRID").index();
