@@ -97,6 +97,8 @@ void Aanvoerbrief::Nieuw(const NieuweEABKeuze &keuze, const QDate &vandaag)
     m_doorEditorGemaakt = true;
     m_opties = {};
     m_nummer = MaakNieuweEAB(m_eab, keuze, vandaag);
+    m_caac = keuze.vestiging == core::TVestiging::vesAalsmeer
+             && core::DM->cdsAlginst->fieldByName(QStringLiteral("CAAC")).asString().trimmed() == QLatin1String("J");
     na_openen();
 }
 
@@ -112,6 +114,14 @@ void Aanvoerbrief::Openen(int eab, const AanvoerbriefOpties &opties)
         m_eigenBarcodes = lijst.split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (QString &code : m_eigenBarcodes)
             code = code.trimmed();
+        // Printed letters of the notes around this one: a new code for this
+        // note must not be one of theirs.
+        const QString andere = core::DM->Get_StrValue(
+            QStringLiteral("select list(BARCODE) from BRIEVEN where  ( EAB > %1 ) AND ( EAB <> %2 ) and ( AFGEDRUKT = 'J' )  ")
+                .arg(core::IntToSQL(eab - 100), core::IntToSQL(eab)));
+        m_andereBarcodes = andere.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (QString &code : m_andereBarcodes)
+            code = code.trimmed();
     }
     na_openen();
 }
@@ -125,6 +135,8 @@ void Aanvoerbrief::na_openen()
 {
     m_a4 = core::A4Printen(m_eab.GetVeiling());
     m_kolomKeuze = kolomKeuzeVan(m_eab, m_nummer);
+    // The quality box is not stored with the note: its lots carry the choice.
+    m_kwaliteit = m_eab.cdsPartijen->isEmpty() ? QString() : veldVan(m_eab.cdsPartijen, "KWALITEIT").asString().trimmed();
     // Lots in their order on the note: a new lot lands below the others.
     m_eab.cdsPartijen->setIndexFieldNames(QStringLiteral("VOLGNUMMER"));
     m_eab.cdsPartijen->onNewRecord = [this](Dataset &ds) {
@@ -297,7 +309,7 @@ bool Aanvoerbrief::partijVanProduct(int produkt)
     const int partij = veldVan(partijen, "NUMMER").asInteger();
     ExtraSorteerkodenVanProduct(partij, produkt);
     BarcodesBepalen(false);
-    m_eab.PartijBeeldenVanProduct(produkt, partij, false,
+    m_eab.PartijBeeldenVanProduct(produkt, partij, CaacFotocode(),
                                   veldVan(partijen, "BARCODE_IN_GRID").asString() + veldVan(partijen, "VOLGLETTER").asString());
     // The lot before is finished now: its missing mandatory values are filled in.
     if (aantalPartijen() > 1)
@@ -375,6 +387,7 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
     vulAls(p, "POS3", bron("PK_C"));
     vulAls(p, "SERVICECODE", bron("SERVICEKOD").toString());
     vulAls(p, "KWALITEIT", bron("KWALITEIT"));
+    kwaliteitVanProduct(veldVan(pr, "KWALITEIT").asString());
     const bool bemiddeld = m_eab.IsConnect();
     if (bemiddeld) {
         const auto prijs = OpmerkingAlsCenten(bron("OPMERKING").toString());
@@ -416,6 +429,9 @@ QStringList Aanvoerbrief::letterCodes(int aantal)
             codes << m_eab.EerstvolgendeBarkode(m_a4);
         else
             codes << core::Get_VolgendeBarcode(m_nummer, veiling, codes.last(), m_a4, true, k);
+        if (hergebruik && m_andereBarcodes.contains(codes.last()))
+            platform::dialogs().error(
+                QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!"));
     }
     return codes;
 }
@@ -464,6 +480,7 @@ void Aanvoerbrief::Opslaan()
     Dataset *p = m_eab.cdsPartijen;
     if (p->state() != platform::DatasetState::Browse)
         p->post();
+    kwaliteitToepassen();
     const int aantal = p->viewRowCount();
     const int fustVeld = veldVan(p, "FUST_AANTAL").index();
     int fusten = 0;
@@ -511,7 +528,7 @@ void Aanvoerbrief::TotalenBijwerken()
         eab->post();
 }
 
-bool Aanvoerbrief::PartijVerwijderen()
+bool Aanvoerbrief::PartijVerwijderen(bool vragen)
 {
     Dataset *p = m_eab.cdsPartijen;
     if (m_opties.alleenInzien || p->viewRowCount() == 0)
@@ -520,7 +537,7 @@ bool Aanvoerbrief::PartijVerwijderen()
     const int regel = p->currentViewRow() + 1;
     const QString code = veldVan(p, "BARCODE_IN_GRID").asString().trimmed() + veldVan(p, "VOLGLETTER").asString().trimmed();
     const QString wie = code.isEmpty() ? QStringLiteral("partijregel %1").arg(regel) : code;
-    if (!platform::dialogs().confirm(QStringLiteral("Partijregel %1 verwijderen ?").arg(wie)))
+    if (vragen && !platform::dialogs().confirm(QStringLiteral("Partijregel %1 verwijderen ?").arg(wie)))
         return false;
     const int order = veldVan(p, "INTERN_ORDERNUMMER").asInteger();
     const int item = veldVan(p, "ITEM").asInteger();

@@ -109,8 +109,9 @@ public:
     // the stored lots; part of saving, also run while lots are typed in.
     void TotalenBijwerken();
 
-    // Deletes the current lot after asking; false when nothing was deleted.
-    bool PartijVerwijderen();
+    // Deletes the current lot after asking (unless `vragen` is false); false
+    // when nothing was deleted.
+    bool PartijVerwijderen(bool vragen = true);
 
     // The checks of every lot (or lot `regel`, 1-based), sort codes included.
     // With `vullen` a missing mandatory sort-code value is taken from the
@@ -140,6 +141,36 @@ public:
     // After a close that went ahead: the note's datasets are closed.
     void Afsluiten();
 
+    // The header's quality, CAAC photo code, location, buyer and transport
+    // picks, and cleaning the note (briefkop.cpp).
+    // The note's quality choice ("A1", "A2", "B1" or empty): every lot takes
+    // it when the note is saved.
+    QString Kwaliteit() const { return m_kwaliteit; }
+    void ZetKwaliteit(const QString &kwaliteit) { m_kwaliteit = kwaliteit.trimmed(); }
+    // "CAAC": the lots of an Aalsmeer note start their photo codes with the
+    // CAAC photo code.
+    bool Caac() const { return m_caac; }
+    void ZetCaac(bool aan) { m_caac = aan; }
+    bool CaacFotocode() const;
+    // A location chosen from the list (NUMMER) for the button with `tag`:
+    // 1 delivery, 2 intermediate, 3 final location.
+    void LocatieGekozen(int tag, int locatie);
+    // A buyer chosen from the list for the button with `tag`: 4 the location
+    // code of the delivery terms, 5 the fiscal representative.
+    void KoperVoorLocatieGekozen(int tag, int koper);
+    // The delivery-location combo's text: a location's description takes that
+    // location; other text asks whether to print it only. False when the
+    // user said no.
+    bool AfleverlocatieIngevoerd(const QString &tekst);
+    // The buyer button (`uitLijst`) or the buyer combo. Returns the "EKT"
+    // label's text, empty when the buyer gets no clock transactions.
+    QString KoperGekozen(int koper, bool uitLijst);
+    // "af bedrijf" or "Vervolgtransport".
+    void TransporteurGekozen(int transporteur, bool vervolg);
+    // "Deze brief opschonen": after the question, empties the buyer,
+    // transport and locations and deletes every lot. False when not cleaned.
+    bool Opschonen();
+
 private:
     void na_openen();
     bool partijVanProduct(int produkt);
@@ -158,6 +189,11 @@ private:
     NotaKolomKeuze m_kolomKeuze;
     AanvoerbriefOpties m_opties;
     QStringList m_eigenBarcodes; // this note's letter codes, reused in view and correction
+    QStringList m_andereBarcodes; // printed letter codes of the notes around it
+    QString m_kwaliteit;
+    bool m_caac = false;
+    void kwaliteitVanProduct(const QString &productKwaliteit);
+    void kwaliteitToepassen();
     QString m_vorigeProductFilter;
     bool m_vorigFilterAan = false;
     QHash<int, masterdata::VBNSorteerkoden> m_vbnRegels; // per VBN product code

@@ -176,7 +176,7 @@ bool Aanvoerbrief::ProductOvernemen(int produkt, bool nieuwePartij)
     partijen->post();
     const int partij = waarde(partijen, "NUMMER").toInt();
     ExtraSorteerkodenVanProduct(partij, produkt);
-    m_eab.PartijBeeldenVanProduct(produkt, partij, false,
+    m_eab.PartijBeeldenVanProduct(produkt, partij, CaacFotocode(),
                                   waarde(partijen, "BARCODE_IN_GRID").toString() + waarde(partijen, "VOLGLETTER").toString());
     return true;
 }

@@ -1,4 +1,6 @@
 #include "deliverynotes/forms/frmaanvoerbrief.h"
+#include "deliverynotes/forms/aanvoerbriefkop.h"
+#include "deliverynotes/forms/partijkeuzelijst.h"
 
 #include "core/datafolders.h"
 #include "core/dm.h"
@@ -155,6 +157,10 @@ void TfrmAanvoerbrief::opbouwen()
     partijActiesInstalleren();
     m_ontwerpLayout = KolomLayout(tgPartijregels->horizontalHeader());
     layoutLaden(LayoutBestand());
+    // Header panels per auction and kind, the pickers, CAAC and clean-up; the grid's drop-down lists.
+    m_kop = new AanvoerbriefKop(*this, m_brief, *m_binder);
+    m_kop->Inbouwen();
+    PartijKeuzelijst::Toepassen(tgPartijregels, *m_model);
     Verversen();
     resize(1280, 760);
 }
@@ -335,9 +341,6 @@ QWidget *TfrmAanvoerbrief::maakKop()
 
     if (bemiddeld) {
         QFormLayout *connect = groep("gbConnect", QStringLiteral("Connect Specifiek"));
-        auto *koper = benoemd(new QLineEdit, "lucbKopers");
-        b.bind(koper, QStringLiteral("KOPER_NAAM"));
-        connect->addRow(QStringLiteral("Koper"), koper);
         auto *kopernummer = benoemd(new QSpinBox, "wwDBSpinEdit6");
         kopernummer->setRange(0, 999999);
         b.bind(kopernummer, QStringLiteral("KOPER_NUMMER"));

@@ -24,6 +24,7 @@ class DataBinder;
 
 namespace deliverynotes {
 
+class AanvoerbriefKop;
 class KarverdelingGrid;
 class PartijGridModel;
 
@@ -103,6 +104,8 @@ private:
     QAction *acAfdrukken = nullptr;
     void maakAfdrukActies(QToolBar *balk);
     bool VolgendeBrief();
+    // Header panels per auction and kind, pickers, CAAC and clean-up.
+    AanvoerbriefKop *m_kop = nullptr;
 
     // ---- Actions on lots: orders, photo codes, column buttons, support (partijacties.cpp) ----
 public:

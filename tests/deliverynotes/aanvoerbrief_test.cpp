@@ -344,3 +344,53 @@ TEST(Aanvoerbrief, ClosingACorrectionOffersToMakeTheEAB)
         brief.Afsluiten();
     }
 }
+
+// A corrected note that needs one letter more than it had takes the code
+// after its last one; when a printed letter of a nearby note (from a hundred
+// notes before it on) already carries that code, the user is warned.
+TEST(Aanvoerbrief, ANewCodeOfACorrectionIsCheckedAgainstOtherPrintedNotes)
+{
+    const QString fout = QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!");
+    const struct {
+        const char *naam;
+        int afstand; // the other note's number minus this note's
+        const char *afgedrukt;
+        bool gewaarschuwd;
+    } gevallen[] = {
+        {"later, afgedrukt", 1, "J", true},
+        {"later, niet afgedrukt", 1, "N", false},
+        {"50 eerder, afgedrukt", -50, "J", true},
+        {"150 eerder, afgedrukt", -150, "J", false},
+    };
+    for (const auto &g : gevallen) {
+        AanvoerbriefFixture f;
+        Aanvoerbrief maker(f.eab);
+        maker.Nieuw(AanvoerbriefFixture::klokBloemen());
+        maker.PartijToevoegen(QStringLiteral("TULP1"));
+        maker.PartijToevoegen(QStringLiteral("TULP2"));
+        maker.Opslaan();
+        const int nummer = maker.Nummer();
+        maker.Afsluiten();
+        // The note was printed with one letter; the correction splits it in two.
+        f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (1, %1, 'AB1000', 'J')").arg(nummer));
+        f.sql(QStringLiteral("update EAB_PARTIJEN set NIEUWEBRIEF = 'J' where EAB = %1 and VOLGNUMMER = 2").arg(nummer));
+        const QString volgende = Get_VolgendeBarcode(nummer, TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 1);
+        f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (2, %1, '%2', '%3')")
+                  .arg(nummer + g.afstand)
+                  .arg(volgende, QLatin1String(g.afgedrukt)));
+
+        Aanvoerbrief brief(f.eab);
+        AanvoerbriefOpties opties;
+        opties.correctie = true;
+        opties.hergebruikBarcodes = true;
+        brief.Openen(nummer, opties);
+        f.fx.dialogs.clear();
+        brief.BarcodesBepalen(false);
+        EXPECT_EQ(f.tekst(QStringLiteral("select list(BARCODE_IN_GRID || VOLGLETTER, ' ') from "
+                                         "(select * from EAB_PARTIJEN where EAB = %1 order by VOLGNUMMER)").arg(nummer)),
+                  QStringLiteral("AB1000A %1A").arg(volgende))
+            << g.naam;
+        EXPECT_EQ(f.fx.dialogs.texts(Kind::Error).contains(fout), g.gewaarschuwd) << g.naam;
+        brief.Afsluiten();
+    }
+}

@@ -1,0 +1,425 @@
+#include "deliverynotes/forms/aanvoerbriefkop.h"
+
+#include "core/dm.h"
+#include "deliverynotes/aanvoerbrief.h"
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/forms/frmaanvoerbrief.h"
+#include "deliverynotes/gebondensql.h"
+#include "deliverynotes/koppanelen.h"
+#include "masterdata/forms/selecteren.h"
+#include "platform/actiebewaking.h"
+#include "platform/databinder.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace deliverynotes {
+
+using core::TVeiling;
+
+namespace {
+
+template <typename W>
+W *benoemd(W *widget, const char *naam)
+{
+    widget->setObjectName(QString::fromLatin1(naam));
+    return widget;
+}
+
+// "text\tvalue" items of a look-up combo from a SELECT of two columns, with
+// an empty first item for "none".
+QComboBox *opzoeklijst(const char *naam, const QString &sql)
+{
+    auto *combo = benoemd(new QComboBox, naam);
+    combo->addItem(QStringLiteral("\t"));
+    for (const QSqlRecord &r : RijenGebonden(sql))
+        combo->addItem(r.value(0).toString().trimmed() + QLatin1Char('\t') + r.value(1).toString().trimmed());
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(18);
+    return combo;
+}
+
+QFormLayout *groep(QHBoxLayout *rij, const char *naam, const QString &titel)
+{
+    auto *g = benoemd(new QGroupBox(titel), naam);
+    auto *f = new QFormLayout(g);
+    f->setContentsMargins(6, 4, 6, 4);
+    f->setVerticalSpacing(2);
+    f->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rij->addWidget(g);
+    return f;
+}
+
+QString ja(bool aan)
+{
+    return aan ? QStringLiteral("J") : QStringLiteral("N");
+}
+
+} // namespace
+
+AanvoerbriefKop::AanvoerbriefKop(TfrmAanvoerbrief &form, Aanvoerbrief &brief, platform::DataBinder &binder)
+    : QObject(&form)
+    , m_form(form)
+    , m_brief(brief)
+    , m_binder(binder)
+{
+}
+
+void AanvoerbriefKop::Inbouwen()
+{
+    auto *kolom = qobject_cast<QVBoxLayout *>(m_form.layout());
+    QWidget *kop = m_form.findChild<QWidget *>(QStringLiteral("pnlKop"));
+    if (!kolom || !kop)
+        return;
+    kolom->insertWidget(kolom->indexOf(kop) + 1, maakPanelen());
+    koperInConnect(m_form.findChild<QGroupBox *>(QStringLiteral("gbConnect")));
+    if (auto *balk = m_form.findChild<QToolBar *>(QStringLiteral("tbAanvoerbrief")))
+        werkbalk(balk);
+    // The Danish-container panel follows the carrier; the quality the lots.
+    if (auto *middel = m_form.findChild<QComboBox *>(QStringLiteral("wwDBComboBox1")))
+        connect(middel, &QComboBox::activated, this, &AanvoerbriefKop::Bijwerken, Qt::QueuedConnection);
+    if (auto *grid = m_form.findChild<QTableView *>(QStringLiteral("tgPartijregels"))) {
+        connect(grid->model(), &QAbstractItemModel::rowsInserted, this, &AanvoerbriefKop::Bijwerken, Qt::QueuedConnection);
+        connect(grid->model(), &QAbstractItemModel::modelReset, this, &AanvoerbriefKop::Bijwerken, Qt::QueuedConnection);
+    }
+    connect(&m_form, &QDialog::finished, this, &AanvoerbriefKop::Afsluiten);
+    Bijwerken();
+}
+
+QWidget *AanvoerbriefKop::knopMet(QWidget *veld, const char *naam, const std::function<void()> &kies)
+{
+    auto *paar = new QWidget;
+    auto *rij = new QHBoxLayout(paar);
+    rij->setContentsMargins(0, 0, 0, 0);
+    rij->setSpacing(2);
+    rij->addWidget(veld, 1);
+    auto *knop = benoemd(new QToolButton, naam);
+    knop->setText(QStringLiteral("..."));
+    connect(knop, &QToolButton::clicked, this, [this, kies] {
+        platform::voerBewaaktUit([&] {
+            kies();
+            m_binder.refresh();
+            Bijwerken();
+        });
+    });
+    rij->addWidget(knop);
+    return paar;
+}
+
+QWidget *AanvoerbriefKop::maakPanelen()
+{
+    platform::DataBinder &b = m_binder;
+    const bool plantion = m_brief.module().GetVeiling() == TVeiling::Plantion;
+    m_panelen = benoemd(new QWidget, "pnlKop2");
+    auto *rij = new QHBoxLayout(m_panelen);
+    rij->setContentsMargins(0, 0, 0, 0);
+
+    QFormLayout *verdeling = groep(rij, "gbDistributie", QStringLiteral("Distributie"));
+    verdeling->addRow(benoemd(new QLabel, "lbDistributie"));
+    auto *bdo = benoemd(new QCheckBox(QStringLiteral("BDO")), "dbcbBDO");
+    b.bind(bdo, QStringLiteral("BDO"));
+    auto *ib = benoemd(new QCheckBox(QStringLiteral("IB")), "DBCheckBox4");
+    b.bind(ib, QStringLiteral("INGELEVERDEBRIEF"));
+    auto *vinkjes = new QHBoxLayout;
+    vinkjes->addWidget(bdo);
+    vinkjes->addWidget(ib);
+    verdeling->addRow(vinkjes);
+
+    QFormLayout *verrekenen = groep(rij, "gbTeVerrekenen", QStringLiteral("Te verrekenen (BDO)"));
+    auto *karren = benoemd(new QSpinBox, "seTeVerrekenenKarren");
+    karren->setRange(0, 9999);
+    b.bind(karren, QStringLiteral("TEVERREKENEN_KARREN"));
+    verrekenen->addRow(QStringLiteral("karren"), karren);
+    auto *platen = benoemd(new QSpinBox, "seTeVerrekenenPlaten");
+    platen->setRange(0, 99999);
+    b.bind(platen, QStringLiteral("TEVERREKENEN_PLATEN"));
+    verrekenen->addRow(QStringLiteral("Legborden/ platen"), platen);
+    auto *wijktAf = benoemd(new QCheckBox(QStringLiteral("Te verrekenen wijkt af")), "cbTeVerrekenen");
+    b.bind(wijktAf, QStringLiteral("VERREKENING_RELEVANT"));
+    verrekenen->addRow(wijktAf);
+
+    QFormLayout *dc = groep(rij, "gbDeenseContainer", QStringLiteral("Deense containers"));
+    auto *afrekennummer = benoemd(new QLineEdit, "wwDBEdit1");
+    b.bind(afrekennummer, QStringLiteral("DC_AFREKENNUMMER"));
+    dc->addRow(QStringLiteral("Afrekening op aanv. nr"), afrekennummer);
+    auto *afrekennaam = benoemd(new QLineEdit, "wwDBEdit6");
+    b.bind(afrekennaam, QStringLiteral("DC_AFREKENNAAM"));
+    dc->addRow(QStringLiteral("Naam"), afrekennaam);
+
+    QFormLayout *kwaliteit = groep(rij, "gbKwaliteit", QStringLiteral("Kwaliteit"));
+    m_kwaliteit = benoemd(new QComboBox, "cbKwal_A");
+    m_kwaliteit->addItems({QString(), QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1")});
+    connect(m_kwaliteit, &QComboBox::activated, this, [this] { m_brief.ZetKwaliteit(m_kwaliteit->currentText()); });
+    kwaliteit->addRow(m_kwaliteit);
+
+    QFormLayout *locaties = groep(rij, "gbLocaties", QStringLiteral("Locaties"));
+    m_afleverlocatie = benoemd(new QComboBox, "cbAFleverlokatie");
+    m_afleverlocatie->setEditable(true);
+    m_afleverlocatie->setInsertPolicy(QComboBox::NoInsert);
+    m_afleverlocatie->setMinimumContentsLength(18);
+    m_afleverlocatie->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    vulLocaties();
+    connect(m_afleverlocatie, &QComboBox::activated, this, [this](int index) {
+        platform::voerBewaaktUit([&] {
+            if (index >= 0 && index < m_afleverlocaties.size())
+                m_brief.LocatieGekozen(1, m_afleverlocaties.at(index));
+            m_binder.refresh();
+            Bijwerken();
+        });
+    });
+    connect(m_afleverlocatie->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        platform::voerBewaaktUit([&] {
+            if (!m_brief.AfleverlocatieIngevoerd(m_afleverlocatie->currentText()))
+                m_afleverlocatie->setEditText(m_brief.module().cdsEAB->fieldByName(QStringLiteral("TEKST_AFLEVERLOCATIE")).asString().trimmed());
+        });
+    });
+    // Bound after the handlers above, which see the typed text first.
+    b.bind(m_afleverlocatie, QStringLiteral("TEKST_AFLEVERLOCATIE"));
+    auto kiesLocatie = [this](int tag) {
+        return [this, tag] {
+            if (const int locatie = masterdata::SelecteerLocatie(&m_form))
+                m_brief.LocatieGekozen(tag, locatie);
+        };
+    };
+    auto kiesKoper = [this](int tag) {
+        return [this, tag] {
+            if (const int koper = masterdata::SelecteerKoper(&m_form))
+                m_brief.KoperVoorLocatieGekozen(tag, koper);
+        };
+    };
+    // The location's code beside its name, read only.
+    auto *afleverEan = benoemd(new QLineEdit, "wwDBEdit3");
+    afleverEan->setReadOnly(true);
+    afleverEan->setFixedWidth(afleverEan->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")) + 12);
+    b.bind(afleverEan, QStringLiteral("EAN_AFLEVERLOCATIE"));
+    auto *aflevering = new QWidget;
+    auto *afleverRij = new QHBoxLayout(aflevering);
+    afleverRij->setContentsMargins(0, 0, 0, 0);
+    afleverRij->setSpacing(2);
+    afleverRij->addWidget(knopMet(m_afleverlocatie, "bbLocatie1", kiesLocatie(1)), 1);
+    afleverRij->addWidget(afleverEan);
+    locaties->addRow(QStringLiteral("Afleverlokatie"), aflevering);
+    auto *afleverTekst = benoemd(new QLineEdit, "wwDBEdit2");
+    b.bind(afleverTekst, QStringLiteral("TEKST_AFLEVERLOCATIE"));
+    locaties->addRow(QStringLiteral("Tekst op brief (afleverlocatie)"), afleverTekst);
+    const QString locatieSql = QStringLiteral("select OMSCHRIJV, %1 from LOCATIES where coalesce(%1, '') <> '' order by OMSCHRIJV");
+    auto *tussen = opzoeklijst("lucbTussenlocatie", locatieSql.arg(QStringLiteral("EAN_CODE")));
+    b.bind(tussen, QStringLiteral("EAN_TUSSENLOCATIE"));
+    locaties->addRow(QStringLiteral("Tussenlocatie"), knopMet(tussen, "bbLocatie2", kiesLocatie(2)));
+    // Plantion knows its final locations by their company code.
+    auto *eind = opzoeklijst("lucbEindlocatie", locatieSql.arg(plantion ? QStringLiteral("BEDRIJFSCODE") : QStringLiteral("EAN_CODE")));
+    b.bind(eind, QStringLiteral("EAN_EINDLOCATIE"));
+    locaties->addRow(QStringLiteral("Eindlocatie"), knopMet(eind, "bbLocatie3", kiesLocatie(3)));
+
+    QFormLayout *transport = groep(rij, "gbTransporteurs", QStringLiteral("Transporteurs"));
+    const QString transportSql = QStringLiteral("select NAAM, EAN_CODE from TRANSPORT where coalesce(EAN_CODE, '') <> '' order by NAAM");
+    auto *afBedrijf = opzoeklijst("cbTransport", transportSql);
+    b.bind(afBedrijf, QStringLiteral("EAN_TRANSPORTEUR"));
+    auto kiesTransporteur = [this](bool vervolg) {
+        return [this, vervolg] {
+            if (const int transporteur = masterdata::SelecteerTransporteur(&m_form))
+                m_brief.TransporteurGekozen(transporteur, vervolg);
+        };
+    };
+    transport->addRow(QStringLiteral("af bedrijf"), knopMet(afBedrijf, "bbAfBedrijf", kiesTransporteur(false)));
+    auto *vervolg = opzoeklijst("lucbVervolgtransport", transportSql);
+    b.bind(vervolg, QStringLiteral("EAN_VERVOLGTRANSPORTEUR"));
+    transport->addRow(QStringLiteral("Vervolgtransport"), knopMet(vervolg, "bbVervolgtransport", kiesTransporteur(true)));
+
+    QFormLayout *termen = groep(rij, "gbLeveringsvoorwaarden", QStringLiteral("Leveringsvoorwaarden"));
+    auto *incoterm = opzoeklijst("lucbIncoterms", QStringLiteral("select CODE || ' ' || coalesce(OMSCHRIJVING, ''), CODE from INCOTERMS order by NUMMER"));
+    b.bind(incoterm, QStringLiteral("INCOTERM"));
+    termen->addRow(QStringLiteral("Incoterm"), incoterm);
+    auto *locatietype = benoemd(new QComboBox, "dbcbLocatieType");
+    locatietype->addItems({QStringLiteral("ISO Landcode\tI"),
+                           QStringLiteral("UN/ECE (United Nations - Economic Commission for Europe) Bij gebruik van UNLOCODE in element C517.3225.\tU"),
+                           QStringLiteral("GLN-code (EAN van locatie uit Bedrijfslocatie)\tG")});
+    locatietype->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    locatietype->setMinimumContentsLength(18);
+    b.bind(locatietype, QStringLiteral("LOCATIETYPE"));
+    connect(locatietype, &QComboBox::activated, this, [this] { Bijwerken(); });
+    termen->addRow(QStringLiteral("Locatietype"), locatietype);
+    auto *land = opzoeklijst("wwDBLookupCombo1", QStringLiteral("select CODE || ' ' || coalesce(OMSCHRIJVING, ''), CODE from ISO_COUNTRYCODES order by CODE"));
+    b.bind(land, QStringLiteral("LOCATIE"));
+    termen->addRow(QStringLiteral("Land"), land);
+    auto *waarde = benoemd(new QLineEdit, "DBEdit1");
+    b.bind(waarde, QStringLiteral("LOCATIE"));
+    termen->addRow(QStringLiteral("Waarde"), knopMet(waarde, "bbLocatie4", kiesKoper(4)));
+    auto *omschrijving = benoemd(new QLineEdit, "DBEdit2");
+    b.bind(omschrijving, QStringLiteral("LOCATIE_NADERE_AANDUIDING"));
+    termen->addRow(QStringLiteral(" Omschrijving"), omschrijving);
+    auto *fiscaal = opzoeklijst("lucbFiscaalVertegenwoordiger",
+                                QStringLiteral("select NAAM, EAN_CODE from KOPERS where coalesce(EAN_CODE, '') <> '' order by NAAM"));
+    b.bind(fiscaal, QStringLiteral("FISCAALVERTEGENWOORDIGER"));
+    termen->addRow(QStringLiteral("Fiscaal Vertegenwoord."), knopMet(fiscaal, "bbLocatie5", kiesKoper(5)));
+    rij->addStretch(1);
+    // The lot grid below gets the height that is left.
+    m_panelen->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    if (m_brief.AlleenInzien())
+        m_panelen->setEnabled(false);
+    return m_panelen;
+}
+
+void AanvoerbriefKop::vulLocaties()
+{
+    m_afleverlocatie->clear();
+    m_afleverlocaties.clear();
+    for (const QSqlRecord &r : RijenGebonden(QStringLiteral("select NUMMER, OMSCHRIJV from LOCATIES order by OMSCHRIJV"))) {
+        m_afleverlocatie->addItem(r.value(1).toString().trimmed());
+        m_afleverlocaties << r.value(0).toInt();
+    }
+}
+
+void AanvoerbriefKop::koperInConnect(QGroupBox *gb)
+{
+    auto *f = gb ? qobject_cast<QFormLayout *>(gb->layout()) : nullptr;
+    if (!f)
+        return;
+    m_koper = benoemd(new QComboBox, "lucbKopers");
+    m_koper->setEditable(true);
+    m_koper->setInsertPolicy(QComboBox::NoInsert);
+    m_koper->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_koper->setMinimumContentsLength(18);
+    for (const QSqlRecord &r : RijenGebonden(QStringLiteral("select NUMMER, NAAM from KOPERS where ZICHTBAAR = 'J' order by NAAM"))) {
+        m_koper->addItem(r.value(1).toString().trimmed());
+        m_kopers << r.value(0).toInt();
+    }
+    m_binder.bind(m_koper, QStringLiteral("KOPER_NAAM"));
+    m_ekt = benoemd(new QLabel, "lbEKT");
+    m_ekt->setStyleSheet(QStringLiteral("color: #006000; font-weight: bold;"));
+    m_ekt->hide();
+    connect(m_koper, &QComboBox::activated, this, [this](int index) {
+        platform::voerBewaaktUit([&] {
+            if (index < 0 || index >= m_kopers.size())
+                return;
+            const QString ekt = m_brief.KoperGekozen(m_kopers.at(index), false);
+            m_ekt->setText(ekt);
+            m_ekt->setVisible(!ekt.isEmpty());
+            m_binder.refresh();
+        });
+    });
+    f->insertRow(0, QStringLiteral("Koper"), knopMet(m_koper, "bbKoper", [this] {
+                     if (const int koper = masterdata::SelecteerKoper(&m_form)) {
+                         const QString ekt = m_brief.KoperGekozen(koper, true);
+                         m_ekt->setText(ekt);
+                         m_ekt->setVisible(!ekt.isEmpty());
+                     }
+                 }));
+    f->insertRow(1, QString(), m_ekt);
+    auto *zelf = benoemd(new QCheckBox(QStringLiteral("Door koper zelf besteld")), "DBCheckBox2");
+    m_binder.bind(zelf, QStringLiteral("ZELFBESTELD"));
+    f->addRow(zelf);
+    gb->setEnabled(!m_brief.AlleenInzien());
+}
+
+void AanvoerbriefKop::werkbalk(QToolBar *balk)
+{
+    auto *caac = benoemd(new QAction(QStringLiteral("CAAC"), &m_form), "tbCAAC");
+    caac->setCheckable(true);
+    caac->setChecked(m_brief.Caac());
+    caac->setVisible(m_brief.Caac());
+    connect(caac, &QAction::toggled, this, [this](bool aan) { m_brief.ZetCaac(aan); });
+    balk->addAction(caac);
+
+    auto *knop = benoemd(new QToolButton, "tbOpties");
+    knop->setText(QStringLiteral("Opties"));
+    knop->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(knop);
+    m_schoneLei = benoemd(menu->addAction(QStringLiteral("Schone lei (koper/transport gegevens leegmaken bij volgende brief) ")), "miSchoneLei");
+    m_schoneLei->setCheckable(true);
+    m_schoneLei->setChecked(core::DM->cdsAlginst->fieldByName(QStringLiteral("SCHONELEI")).asString().trimmed() == QLatin1String("J"));
+    auto *schoon = benoemd(menu->addAction(QStringLiteral("Deze brief opschonen (schone lei / Reset)")), "miDezeBriefOpschonen");
+    schoon->setEnabled(!m_brief.AlleenInzien());
+    connect(schoon, &QAction::triggered, this, [this] { platform::voerBewaaktUit([this] { opschonen(); }); });
+    knop->setMenu(menu);
+    balk->addWidget(knop);
+}
+
+void AanvoerbriefKop::opschonen()
+{
+    if (!m_brief.Opschonen())
+        return;
+    m_form.karren().eersteKarvolgnummer = 1;
+    m_form.Verversen();
+    Bijwerken();
+}
+
+void AanvoerbriefKop::Afsluiten()
+{
+    if (!m_schoneLei)
+        return;
+    platform::Field &instelling = core::DM->cdsAlginst->fieldByName(QStringLiteral("SCHONELEI"));
+    const QString gekozen = ja(m_schoneLei->isChecked());
+    if (instelling.asString().trimmed() != gekozen)
+        core::DM->SetFieldValue(instelling, gekozen, true);
+}
+
+void AanvoerbriefKop::Bijwerken()
+{
+    if (!m_panelen)
+        return;
+    TDM_EAB &eab = m_brief.module();
+    if (!eab.cdsEAB->active())
+        return;
+    KopSituatie s;
+    s.veiling = eab.GetVeiling();
+    s.klok = eab.IsKlok();
+    s.bemiddeld = m_brief.KolomKeuze().bemiddeld;
+    s.bdo = eab.IsBDO();
+    s.deenseContainer = eab.GetTransportmiddel() == core::TTransportmiddel::tmDC;
+    s.vandaagVoorMorgen = eab.GetBerichtType() == core::TBerichtType::btVVM_Commerciele;
+    const KopPanelen p = KopPanelenVoor(s);
+    auto toon = [this](const char *naam, bool zichtbaar) {
+        if (auto *w = m_form.findChild<QWidget *>(QString::fromLatin1(naam)))
+            w->setVisible(zichtbaar);
+    };
+    toon("gbDistributie", !p.distributie.isEmpty());
+    if (auto *tekst = m_panelen->findChild<QLabel *>(QStringLiteral("lbDistributie")))
+        tekst->setText(p.distributie);
+    toon("gbTeVerrekenen", p.bdoVerrekening);
+    toon("gbDeenseContainer", p.deenseContainer);
+    toon("gbKwaliteit", p.kwaliteit);
+    toon("gbTransporteurs", p.transport);
+    toon("gbLeveringsvoorwaarden", p.leveringsvoorwaarden);
+    // The auction group of the first header row gives way to the distribution panel.
+    if (auto *veilgroep = m_form.findChild<QWidget *>(QStringLiteral("lucbVeilgroep_FH"))) {
+        if (auto *f = qobject_cast<QFormLayout *>(veilgroep->parentWidget()->layout()))
+            f->setRowVisible(veilgroep, p.veilgroep);
+    }
+    auto rijZichtbaar = [this](const char *naam, bool zichtbaar) {
+        QWidget *w = m_form.findChild<QWidget *>(QString::fromLatin1(naam));
+        if (!w)
+            return;
+        // A field with its pick button sits in a holder of its own.
+        QWidget *rij = w->parentWidget() && !qobject_cast<QGroupBox *>(w->parentWidget()) ? w->parentWidget() : w;
+        if (auto *f = qobject_cast<QFormLayout *>(rij->parentWidget()->layout()))
+            f->setRowVisible(rij, zichtbaar);
+    };
+    rijZichtbaar("lucbFiscaalVertegenwoordiger", p.fiscaalVertegenwoordiger);
+    // The delivery terms: a country for an ISO code, else a value with the location-code button.
+    const bool land = eab.cdsEAB->fieldByName(QStringLiteral("LOCATIETYPE")).asString().trimmed() == QLatin1String("I");
+    rijZichtbaar("wwDBLookupCombo1", land);
+    rijZichtbaar("DBEdit1", !land);
+    // The buyer's EAN only for a note with lots from orders.
+    rijZichtbaar("dbeKoper_EAN", m_brief.KolomKeuze().orderPartijen);
+    const QString eind = eab.cdsEAB->fieldByName(QStringLiteral("EAN_EINDLOCATIE")).asString().trimmed();
+    if (auto *w = m_form.findChild<QWidget *>(QStringLiteral("lucbEindlocatie")))
+        w->setToolTip((s.veiling == TVeiling::Plantion ? QStringLiteral("Bedrijfscode: ") : QStringLiteral("Locatiecode: ")) + eind);
+    m_kwaliteit->setCurrentIndex(std::max(0, m_kwaliteit->findText(m_brief.Kwaliteit())));
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,62 @@
+#pragma once
+// The header panels of the delivery-note editor that depend on the note's
+// auction, kind and carrier (distribution, BDO settlement, Danish container,
+// quality, locations, transport companies, delivery terms), the buyer of a
+// mediated sale, the CAAC button and the options "Schone lei" and "Deze brief
+// opschonen". Panels that do not apply to the note are hidden.
+#include <QObject>
+#include <QList>
+
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QToolBar;
+class QWidget;
+
+namespace platform {
+class DataBinder;
+}
+
+namespace deliverynotes {
+
+class Aanvoerbrief;
+class TfrmAanvoerbrief;
+
+class AanvoerbriefKop : public QObject {
+    Q_OBJECT
+public:
+    AanvoerbriefKop(TfrmAanvoerbrief &form, Aanvoerbrief &brief, platform::DataBinder &binder);
+
+    // Puts the panels below the editor's first header row, the buyer in its
+    // Connect box, and "CAAC" and the options menu on its tool bar.
+    void Inbouwen();
+    // Shows the panels that apply and the values that are not bound.
+    void Bijwerken();
+    // Closing: "Schone lei" is written to the settings when it changed.
+    void Afsluiten();
+
+private:
+    QWidget *maakPanelen();
+    void koperInConnect(QGroupBox *connect);
+    void werkbalk(QToolBar *balk);
+    QWidget *knopMet(QWidget *veld, const char *naam, const std::function<void()> &kies);
+    void vulLocaties();
+    void opschonen();
+
+    TfrmAanvoerbrief &m_form;
+    Aanvoerbrief &m_brief;
+    platform::DataBinder &m_binder;
+    QWidget *m_panelen = nullptr;
+    QComboBox *m_afleverlocatie = nullptr;
+    QList<int> m_afleverlocaties; // NUMMER per item of the delivery-location combo
+    QComboBox *m_koper = nullptr;
+    QList<int> m_kopers;          // NUMMER per item of the buyer combo
+    QLabel *m_ekt = nullptr;
+    QComboBox *m_kwaliteit = nullptr;
+    QAction *m_schoneLei = nullptr;
+};
+
+} // namespace deliverynotes

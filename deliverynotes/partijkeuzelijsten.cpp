@@ -1,0 +1,67 @@
+#include "deliverynotes/partijkeuzelijsten.h"
+
+#include "core/dm.h"
+#include "masterdata/dmvbn.h"
+#include "masterdata/kenmerkwaardenkeuze.h"
+
+namespace deliverynotes {
+
+namespace {
+
+QString tekstOp(platform::Dataset *ds, int rij, const char *veld)
+{
+    return ds->valueAt(rij, ds->fieldByName(QString::fromLatin1(veld)).index()).toString().trimmed();
+}
+
+// "a b c" of the non-empty parts.
+QString samen(const QStringList &delen)
+{
+    QStringList gevuld;
+    for (const QString &d : delen) {
+        if (!d.isEmpty())
+            gevuld << d;
+    }
+    return gevuld.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+bool HeeftKeuzelijst(int nummer)
+{
+    switch (nummer) {
+    case 1: case 6: case 10: case 12: case 14: case 16: case 17: case 18: case 20: case 21: case 22:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QList<masterdata::VBNKenmerkwaarde> Keuzelijst(int nummer, const QString &kenmerk, const QString &huidig)
+{
+    QList<masterdata::VBNKenmerkwaarde> items;
+    if (nummer == 1) {
+        platform::Dataset *lijst = core::DM->cdsproductlijst;
+        for (int rij = 0; rij < lijst->viewRowCount(); ++rij) {
+            items.append({tekstOp(lijst, rij, "KODE"),
+                          samen({tekstOp(lijst, rij, "PRODUKTKOD"), tekstOp(lijst, rij, "PRODUKTNAA") + tekstOp(lijst, rij, "PRODUKTN_2"),
+                                 tekstOp(lijst, rij, "SK1_WAARDE"), tekstOp(lijst, rij, "SK2_WAARDE"), tekstOp(lijst, rij, "SK3_WAARDE"),
+                                 tekstOp(lijst, rij, "SK4_WAARDE")})});
+        }
+    } else if (nummer == 6) {
+        platform::Dataset *fusten = core::DM->cdsFusten;
+        for (int rij = 0; rij < fusten->viewRowCount(); ++rij) {
+            items.append({tekstOp(fusten, rij, "KODE"),
+                          samen({tekstOp(fusten, rij, "OMSCHRIJV"), tekstOp(fusten, rij, "AFMETING"), tekstOp(fusten, rij, "MATERIAAL")})});
+        }
+    } else if (!masterdata::DM_VBN) {
+        return items;
+    } else if (nummer == 10 || nummer == 12 || nummer == 14 || nummer == 16) {
+        if (!kenmerk.trimmed().isEmpty())
+            items = masterdata::DM_VBN->VulKenmerkwaardenGridCombo(kenmerk.trimmed(), false, huidig).items;
+    } else if (HeeftKeuzelijst(nummer)) {
+        items = masterdata::DM_VBN->VulKeurPosGridCombo(nummer, huidig).items;
+    }
+    return items;
+}
+
+} // namespace deliverynotes
