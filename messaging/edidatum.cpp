@@ -68,7 +68,8 @@ QDateTime DatumTijdVanafPositie(QStringView regel, int positie)
 
 QDateTime Lees_DatumTijdMetMasker(QStringView regel, QStringView masker, QChar stop)
 {
-    const QString element = ElementNaMasker(regel, masker, stop);
+    QString kopie;
+    const QStringView element = ElementNaMasker(regel, masker, stop, kopie);
     if (element.size() == 12)
         return DatumTijdVanafPositie(element, 1);
     if (element.size() != 10)
@@ -79,7 +80,8 @@ QDateTime Lees_DatumTijdMetMasker(QStringView regel, QStringView masker, QChar s
 
 QDateTime Lees_DatumTijdUNB(QStringView regel)
 {
-    const QString element = ElementNaMasker(regel, u"++++", u'+');
+    QString kopie;
+    const QStringView element = ElementNaMasker(regel, u"++++", u'+', kopie);
     if (element.size() == 13)
         return maak(getal(element, 0, 4), getal(element, 4, 2), getal(element, 6, 2), getal(element, 9, 2),
                     getal(element, 11, 2));
@@ -91,13 +93,15 @@ QDateTime Lees_DatumTijdUNB(QStringView regel)
 
 QDateTime DatumNaMasker(QStringView regel, QStringView masker, QChar stop)
 {
-    const QString element = ElementNaMasker(regel, masker, stop);
+    QString kopie;
+    const QStringView element = ElementNaMasker(regel, masker, stop, kopie);
     return maak(getal(element, 0, 4), getal(element, 4, 2), getal(element, 6, 2), 0, 0);
 }
 
 QDateTime TijdNaMasker(QStringView regel, QStringView masker, QChar stop)
 {
-    const QString element = ElementNaMasker(regel, masker, stop);
+    QString kopie;
+    const QStringView element = ElementNaMasker(regel, masker, stop, kopie);
     const bool kort = element.size() < 6 || element[5] < u'0' || element[5] > u'9';
     if (kort)
         return maak(nulDag.year(), nulDag.month(), nulDag.day(), getal(element, 0, 1), getal(element, 1, 2),
