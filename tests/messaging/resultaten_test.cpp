@@ -291,7 +291,7 @@ TEST(Resultaten, TheDayStatementFillsItsOwnAuctionsLots)
 
     EXPECT_EQ(b.tekst(QStringLiteral("select list(VOLGNUMMER || ':' || PRO_KODE || ':' || VEILING || ':' || AANTALVERK "
                                      "|| ':' || GEMPRIJS, ' ') from (select * from DAGSTAAT order by VOLGNUMMER)")),
-              QStringLiteral("1:104935:2:1000:0.321 2:114437:2:-1:0.000 3:104935:3:200:0.500"));
+              QStringLiteral("1:104935:2:1000:0.3210 2:114437:2:-1:0.0000 3:104935:3:200:0.5000"));
     // The first lot is of auction 2: the figures of auction 3 for that product leave it alone.
     const QVariantList lot = rij(b, QStringLiteral("select VEILING_VERKOCHT, VEILING_GEMPRIJS from PTYVWD where BARCODE = 'ABC123C'"));
     ASSERT_EQ(lot.size(), 2);
