@@ -17,15 +17,13 @@ int getal(QStringView tekst, qsizetype van, qsizetype lengte)
 {
     if (van < 0 || van + lengte > tekst.size())
         throw EdiConversieFout("te kort");
-    bool ok = false;
-    const QStringView deel = tekst.mid(van, lengte);
-    for (QChar c : deel) {
+    // At most a few digits: no overflow.
+    int waarde = 0;
+    for (QChar c : tekst.sliced(van, lengte)) {
         if (c < u'0' || c > u'9')
             throw EdiConversieFout("geen getal");
+        waarde = waarde * 10 + (c.unicode() - u'0');
     }
-    const int waarde = deel.toInt(&ok);
-    if (!ok)
-        throw EdiConversieFout("geen getal");
     return waarde;
 }
 

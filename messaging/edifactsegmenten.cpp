@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -86,8 +87,43 @@ namespace {
 char16_t teken(QChar c) { return c.unicode(); }
 char16_t teken(char c) { return uchar(c); }
 
-// The characters that end a segment or escape the next one.
-constexpr bool bijzonder(char16_t c) { return c <= u'?' && (c == u'?' || c == u'\'' || c == u'\r' || c == u'\n'); }
+// The characters that end a segment or escape the next one, looked up.
+constexpr std::array<bool, 128> bijzondereTekens = [] {
+    std::array<bool, 128> tabel{};
+    for (const char c : {'?', '\'', '\r', '\n'})
+        tabel[std::size_t(c)] = true;
+    return tabel;
+}();
+constexpr bool bijzonder(char16_t c) { return c < 128 && bijzondereTekens[c]; }
+
+// The first character from `i` on that ends a segment or escapes the next
+// one; `lengte` when there is none. Bytes go eight at a time.
+qsizetype volgendeBijzondere(const QChar *data, qsizetype i, qsizetype lengte)
+{
+    while (i < lengte && !bijzonder(data[i].unicode()))
+        ++i;
+    return i;
+}
+
+qsizetype volgendeBijzondere(const char *data, qsizetype i, qsizetype lengte)
+{
+    constexpr std::uint64_t een = 0x0101010101010101ull;
+    constexpr std::uint64_t hoog = 0x8080808080808080ull;
+    // Not zero exactly when one of the eight bytes is `c`.
+    const auto heeft = [](std::uint64_t acht, char c) {
+        const std::uint64_t x = acht ^ (een * uchar(c));
+        return (x - een) & ~x & hoog;
+    };
+    for (; lengte - i >= 8; i += 8) {
+        std::uint64_t acht;
+        std::memcpy(&acht, data + i, 8);
+        if (heeft(acht, '\'') | heeft(acht, '?') | heeft(acht, '\r') | heeft(acht, '\n'))
+            break;
+    }
+    while (i < lengte && !bijzonder(uchar(data[i])))
+        ++i;
+    return i;
+}
 
 QString metTerminator(QStringView segment) { return segment.toString() + Scheidingstekens().terminator; }
 QByteArray metTerminator(QByteArrayView segment) { return segment.toByteArray() + '\''; }
@@ -112,15 +148,16 @@ void doorlopenStandaard(View tekst, qsizetype i, Neem &&neemOp)
     const qsizetype lengte = tekst.size();
     qsizetype start = -1;
     for (; i < lengte; ++i) {
-        char16_t c = teken(data[i]);
         if (start < 0) {
+            const char16_t c = teken(data[i]);
             if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n')
                 continue;
             start = i;
         }
-        // Most characters are plain data: passed over in a tight loop.
-        while (!bijzonder(c) && i + 1 < lengte)
-            c = teken(data[++i]);
+        i = volgendeBijzondere(data, i, lengte);
+        if (i == lengte)
+            break;
+        const char16_t c = teken(data[i]);
         if (c == u'?') {
             // The escaped character is data, a line break included.
             if (i + 1 < lengte)
@@ -226,7 +263,8 @@ void SegmentenInBytes(QByteArrayView inhoud, Bytesegmenten &uit)
 {
     uit.regels.clear();
     uit.eigen.clear();
-    uit.utf8 = isAscii(inhoud) || inhoud.isValidUtf8();
+    uit.ascii = isAscii(inhoud);
+    uit.utf8 = uit.ascii || inhoud.isValidUtf8();
     const auto bewaar = [&](QByteArray regel) {
         uit.eigen.append(std::move(regel));
         uit.regels.append(QByteArrayView(uit.eigen.last()));
@@ -261,15 +299,11 @@ void SegmentenInBytes(QByteArrayView inhoud, Bytesegmenten &uit)
 void Bytesegmenten::TekstIn(QByteArrayView regel, QString &uit) const
 {
     // Latin-1 and ASCII widen byte by byte; other UTF-8 goes through the decoder.
-    uit.resize(regel.size());
-    char16_t *doel = reinterpret_cast<char16_t *>(uit.data());
-    uchar hoog = 0;
-    for (qsizetype i = 0; i < regel.size(); ++i) {
-        const uchar c = uchar(regel[i]);
-        hoog |= c;
-        doel[i] = c;
-    }
-    if (utf8 && (hoog & 0x80)) {
+    if (ascii || !utf8 || isAscii(regel)) {
+        uit.resize(regel.size());
+        const uchar *bron = reinterpret_cast<const uchar *>(regel.data());
+        std::copy(bron, bron + regel.size(), reinterpret_cast<char16_t *>(uit.data()));
+    } else {
         // A byte-order mark inside the file is a character of its line.
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         uit = decoder.decode(regel);

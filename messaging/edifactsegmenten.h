@@ -46,6 +46,7 @@ struct Bytesegmenten {
     QList<QByteArrayView> regels;
     QByteArrayList eigen;
     bool utf8 = true; // the file is valid UTF-8, else it is read as Latin-1
+    bool ascii = true; // the file is plain ASCII (and so valid UTF-8)
 
     QString Tekst(QByteArrayView regel) const;
     // Tekst into `uit`, reusing its room: no allocation for the common line.
