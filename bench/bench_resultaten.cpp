@@ -4,6 +4,7 @@
 //   bench_resultaten [lots]            a generated PTYVWD file (default 100000 lots)
 //   bench_resultaten file ...          result files as received
 //   --alleen-lezen first                reading only (for a profiler)
+//   --schrijf file lots                 only writes a generated file (to profile its reading alone)
 #include "messaging/edibericht.h"
 #include "platform/logging.h"
 #include "tests/support/testdm.h"
@@ -16,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <ctime>
+#include <sys/resource.h>
 
 namespace {
 
@@ -45,7 +46,21 @@ QByteArray uitslag(int partijen)
     return b;
 }
 
-double processortijd() { return double(std::clock()) / CLOCKS_PER_SEC; }
+// Processor time of this process: user and system (the kernel's part is
+// mostly the first touch of fresh memory, which a loaded machine slows down).
+struct Processortijd {
+    double gebruiker = 0;
+    double systeem = 0;
+    double totaal() const { return gebruiker + systeem; }
+};
+
+Processortijd processortijd()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    const auto seconden = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return {seconden(r.ru_utime), seconden(r.ru_stime)};
+}
 
 // The same rows the store writes, as plain prepared inserts in one transaction.
 double ruweInserts(QSqlDatabase db, const std::vector<messaging::TPartij> &partijen)
@@ -96,6 +111,10 @@ int main(int argc, char **argv)
     QTemporaryDir map;
     QStringList argumenten = app.arguments().mid(1);
     const bool alleenLezen = argumenten.removeAll(QStringLiteral("--alleen-lezen")) > 0;
+    if (argumenten.size() == 3 && argumenten[0] == QStringLiteral("--schrijf")) {
+        QFile f(argumenten[1]);
+        return f.open(QIODevice::WriteOnly) && f.write(uitslag(argumenten[2].toInt())) > 0 ? 0 : 1;
+    }
     QStringList bestanden;
     const int gegenereerd = !argumenten.isEmpty() && QFileInfo::exists(argumenten[0]) ? 0
         : !argumenten.isEmpty() ? argumenten[0].toInt() : 100000;
@@ -114,14 +133,16 @@ int main(int argc, char **argv)
     platform::Log::setMinimumLevel(platform::LogLevel::Warning);
     for (const QString &bestand : bestanden) {
         const double grootte = QFileInfo(bestand).size() / 1e6;
-        const double begin = processortijd();
+        const Processortijd begin = processortijd();
         messaging::TEDIBericht bericht(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"));
         bericht.setVerplaatsen(false);
         bericht.Inlezen();
-        const double lezen = processortijd() - begin;
+        const Processortijd einde = processortijd();
+        const double lezen = einde.totaal() - begin.totaal();
         const auto partijen = bericht.Partijen;
         out << bestand << ": " << grootte << " MB, " << partijen.size() << " lots\n"
-            << "  reading: " << lezen << " s processor time, " << grootte / lezen << " MB/s (goal >= 50)\n";
+            << "  reading: " << lezen << " s processor time (" << einde.systeem - begin.systeem
+            << " s of it system), " << grootte / lezen << " MB/s (goal >= 50)\n";
         out.flush();
         if (alleenLezen)
             continue;

@@ -21,6 +21,7 @@ namespace messaging {
 using core::TBestandsType;
 using platform::Log;
 using platform::LogChannel;
+using platform::LogLevel;
 
 namespace {
 
@@ -63,55 +64,58 @@ TEDIBericht::TEDIBericht(const QString &bestandsnaam, const QString &afzender, c
         platform::dialogs().showMessage(QStringLiteral("fout bij bepalen van bestand"));
         return;
     }
-    m_tekst = TekstUitBytes(bestand.readAll());
-    SegmentenInTekst(m_tekst, m_segmenten);
+    m_bytes = bestand.readAll();
+    SegmentenInBytes(m_bytes, m_segmenten);
     // The kind shows in the first lines.
     QStringList begin;
     for (qsizetype i = 0; i < m_segmenten.regels.size() && i < 8; ++i)
-        begin << m_segmenten.regels[i].toString();
+        begin << RegelTekst(i);
     m_bestandstype = BepaalBestandstype(begin);
     // The result reader works on the views; the other readers walk the lines as texts.
     if (m_bestandstype != TBestandsType::btPTYVWD && m_bestandstype != TBestandsType::btPVWEDI
         && m_bestandstype != TBestandsType::btDagstaat) {
         m_regels.reserve(m_segmenten.regels.size());
-        for (QStringView regel : std::as_const(m_segmenten.regels))
-            m_regels << regel.toString();
+        for (QByteArrayView regel : std::as_const(m_segmenten.regels))
+            m_regels << m_segmenten.Tekst(regel);
     }
 }
 
 QString TEDIBericht::HuidigeRegel() const
 {
     const QString regel = RegelTekst(m_cursor);
-    Log::note(LogChannel::General, QStringLiteral("cRegel :") + regel);
+    if (Log::enabled(LogChannel::General, LogLevel::Debug))
+        Log::debug(LogChannel::General, QStringLiteral("cRegel :") + regel);
     return regel;
 }
 
 QString TEDIBericht::RegelTekst(qsizetype regel) const
 {
-    return regel >= 0 && regel < m_segmenten.regels.size() ? m_segmenten.regels[regel].toString() : QString();
+    return regel >= 0 && regel < m_segmenten.regels.size() ? m_segmenten.Tekst(m_segmenten.regels[regel]) : QString();
 }
 
 void TEDIBericht::GaNaarRegel(int regel)
 {
-    const QList<QStringView> &regels = m_segmenten.regels;
+    const QList<QByteArrayView> &regels = m_segmenten.regels;
     if (regel >= regels.size() || regel < 0) {
         m_einde = true;
-        if (regels.isEmpty() || !regels.last().startsWith(u"UNT"))
+        if (regels.isEmpty() || !regels.last().startsWith("UNT"))
             platform::dialogs().showMessage(QStringLiteral("Einde bestand: Laatste regel niet correct"));
         return;
     }
     m_cursor = regel;
-    m_einde = regels[regel].startsWith(u"UNZ");
+    m_einde = regels[regel].startsWith("UNZ");
     if (m_einde)
-        Log::note(LogChannel::General, QStringLiteral("LAATSTE REGEL: ") + regels[regel].toString());
+        Log::note(LogChannel::General, QStringLiteral("LAATSTE REGEL: ") + RegelTekst(regel));
 }
 
 void TEDIBericht::VolgendeRegel()
 {
-    Log::note(LogChannel::General, QStringLiteral("Regel %1 gelezen : ").arg(m_cursor) + RegelTekst(m_cursor));
+    const bool debug = Log::enabled(LogChannel::General, LogLevel::Debug);
+    if (debug)
+        Log::debug(LogChannel::General, QStringLiteral("Regel %1 gelezen : ").arg(m_cursor) + RegelTekst(m_cursor));
     GaNaarRegel(m_cursor + 1);
-    if (!m_einde)
-        Log::note(LogChannel::General, QStringLiteral("volgende : ") + RegelTekst(m_cursor));
+    if (debug && !m_einde)
+        Log::debug(LogChannel::General, QStringLiteral("volgende : ") + RegelTekst(m_cursor));
 }
 
 void TEDIBericht::VorigeRegel()

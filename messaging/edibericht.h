@@ -73,8 +73,9 @@ public:
     QString MailID() const { return m_mailId; }
     QString Mededeling() const { return m_mededeling; }
     QString ArchiefBestand() const { return m_archiefBestand; }
-    // The segment lines, as views into the file's text held by this object.
-    const QList<QStringView> &Regels() const { return m_segmenten.regels; }
+    // The segment lines, as views into the file's bytes held by this object,
+    // with their decoding.
+    const Bytesegmenten &Segmenten() const { return m_segmenten; }
     const std::vector<TAperakBLok> &AperakBlokken() const { return m_aperakBlokken; }
 
     // The line cursor of the parsers.
@@ -129,8 +130,8 @@ private:
     QString m_afzender;
     QString m_mailId;
     QString m_map;
-    QString m_tekst;             // the file as text, never changed after loading
-    Segmentweergave m_segmenten; // its lines as views
+    QByteArray m_bytes;          // the file, never changed after loading
+    Bytesegmenten m_segmenten;   // its lines as views
     QStringList m_regels;        // the same lines as texts, for every kind but the results
     int m_cursor = 0;
     bool m_einde = false;

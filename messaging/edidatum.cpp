@@ -17,15 +17,13 @@ int getal(QStringView tekst, qsizetype van, qsizetype lengte)
 {
     if (van < 0 || van + lengte > tekst.size())
         throw EdiConversieFout("te kort");
-    bool ok = false;
-    const QStringView deel = tekst.mid(van, lengte);
-    for (QChar c : deel) {
+    // At most a few digits: no overflow.
+    int waarde = 0;
+    for (QChar c : tekst.sliced(van, lengte)) {
         if (c < u'0' || c > u'9')
             throw EdiConversieFout("geen getal");
+        waarde = waarde * 10 + (c.unicode() - u'0');
     }
-    const int waarde = deel.toInt(&ok);
-    if (!ok)
-        throw EdiConversieFout("geen getal");
     return waarde;
 }
 
@@ -68,7 +66,8 @@ QDateTime DatumTijdVanafPositie(QStringView regel, int positie)
 
 QDateTime Lees_DatumTijdMetMasker(QStringView regel, QStringView masker, QChar stop)
 {
-    const QString element = ElementNaMasker(regel, masker, stop);
+    QString kopie;
+    const QStringView element = ElementNaMasker(regel, masker, stop, kopie);
     if (element.size() == 12)
         return DatumTijdVanafPositie(element, 1);
     if (element.size() != 10)
@@ -79,7 +78,8 @@ QDateTime Lees_DatumTijdMetMasker(QStringView regel, QStringView masker, QChar s
 
 QDateTime Lees_DatumTijdUNB(QStringView regel)
 {
-    const QString element = ElementNaMasker(regel, u"++++", u'+');
+    QString kopie;
+    const QStringView element = ElementNaMasker(regel, u"++++", u'+', kopie);
     if (element.size() == 13)
         return maak(getal(element, 0, 4), getal(element, 4, 2), getal(element, 6, 2), getal(element, 9, 2),
                     getal(element, 11, 2));
@@ -91,13 +91,15 @@ QDateTime Lees_DatumTijdUNB(QStringView regel)
 
 QDateTime DatumNaMasker(QStringView regel, QStringView masker, QChar stop)
 {
-    const QString element = ElementNaMasker(regel, masker, stop);
+    QString kopie;
+    const QStringView element = ElementNaMasker(regel, masker, stop, kopie);
     return maak(getal(element, 0, 4), getal(element, 4, 2), getal(element, 6, 2), 0, 0);
 }
 
 QDateTime TijdNaMasker(QStringView regel, QStringView masker, QChar stop)
 {
-    const QString element = ElementNaMasker(regel, masker, stop);
+    QString kopie;
+    const QStringView element = ElementNaMasker(regel, masker, stop, kopie);
     const bool kort = element.size() < 6 || element[5] < u'0' || element[5] > u'9';
     if (kort)
         return maak(nulDag.year(), nulDag.month(), nulDag.day(), getal(element, 0, 1), getal(element, 1, 2),

@@ -43,31 +43,38 @@ bool leesBedrag(QString tekst, double &bedrag)
 
 } // namespace
 
-QString ElementNaMasker(QStringView regel, QStringView masker, QChar stop)
+QStringView ElementNaMasker(QStringView regel, QStringView masker, QChar stop, QString &kopie)
 {
     qsizetype i = naMasker(regel, masker, true);
     if (i < 0)
         return {};
     const qsizetype einde = regel.size() - 1; // the terminator is never copied
-    // Most elements hold no release character: one copy of the slice.
+    // Most elements hold no release character: a slice of the line.
     qsizetype j = i;
     while (j < einde && regel[j] != release && !(stop != QChar(0) && regel[j] == stop))
         ++j;
     if (j >= einde || regel[j] != release)
-        return j > i ? regel.mid(i, j - i).toString() : QString();
-    QString element = regel.mid(i, j - i).toString();
+        return j > i ? regel.sliced(i, j - i) : QStringView();
+    kopie = regel.sliced(i, j - i).toString();
     for (i = j; i < einde; ++i) {
         const QChar c = regel[i];
         if (c == release) {
             if (i + 1 < einde)
-                element += regel[++i];
+                kopie += regel[++i];
             continue;
         }
         if (stop != QChar(0) && c == stop)
             break;
-        element += c;
+        kopie += c;
     }
-    return element;
+    return kopie;
+}
+
+QString ElementNaMasker(QStringView regel, QStringView masker, QChar stop)
+{
+    QString kopie;
+    const QStringView element = ElementNaMasker(regel, masker, stop, kopie);
+    return element.data() == kopie.constData() ? kopie : element.toString();
 }
 
 int GetalNaMasker(QStringView regel, QStringView masker, int standaard)

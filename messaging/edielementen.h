@@ -20,6 +20,9 @@ namespace messaging {
 
 // The text after the mask up to the stop character; empty when the mask is not found.
 QString ElementNaMasker(QStringView regel, QStringView masker, QChar stop);
+// The same element without a copy when it holds no release character (the
+// common case): a view into the line, else into `kopie`.
+QStringView ElementNaMasker(QStringView regel, QStringView masker, QChar stop, QString &kopie);
 
 // The whole number directly after the mask (every equal character counts,
 // escaped or not); -2 when the mask is not found, `standaard` when no digits follow.

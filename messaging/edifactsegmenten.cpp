@@ -2,6 +2,10 @@
 
 #include <QStringDecoder>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 namespace messaging {
 
 namespace {
@@ -80,6 +84,96 @@ Scheidingstekens BepaalScheidingstekens(QStringView tekst)
 
 namespace {
 
+char16_t teken(QChar c) { return c.unicode(); }
+char16_t teken(char c) { return uchar(c); }
+
+// The characters that end a segment or escape the next one, looked up.
+constexpr std::array<bool, 128> bijzondereTekens = [] {
+    std::array<bool, 128> tabel{};
+    for (const char c : {'?', '\'', '\r', '\n'})
+        tabel[std::size_t(c)] = true;
+    return tabel;
+}();
+constexpr bool bijzonder(char16_t c) { return c < 128 && bijzondereTekens[c]; }
+
+// The first character from `i` on that ends a segment or escapes the next
+// one; `lengte` when there is none. Bytes go eight at a time.
+qsizetype volgendeBijzondere(const QChar *data, qsizetype i, qsizetype lengte)
+{
+    while (i < lengte && !bijzonder(data[i].unicode()))
+        ++i;
+    return i;
+}
+
+qsizetype volgendeBijzondere(const char *data, qsizetype i, qsizetype lengte)
+{
+    constexpr std::uint64_t een = 0x0101010101010101ull;
+    constexpr std::uint64_t hoog = 0x8080808080808080ull;
+    // Not zero exactly when one of the eight bytes is `c`.
+    const auto heeft = [](std::uint64_t acht, char c) {
+        const std::uint64_t x = acht ^ (een * uchar(c));
+        return (x - een) & ~x & hoog;
+    };
+    for (; lengte - i >= 8; i += 8) {
+        std::uint64_t acht;
+        std::memcpy(&acht, data + i, 8);
+        if (heeft(acht, '\'') | heeft(acht, '?') | heeft(acht, '\r') | heeft(acht, '\n'))
+            break;
+    }
+    while (i < lengte && !bijzonder(uchar(data[i])))
+        ++i;
+    return i;
+}
+
+QString metTerminator(QStringView segment) { return segment.toString() + Scheidingstekens().terminator; }
+QByteArray metTerminator(QByteArrayView segment) { return segment.toByteArray() + '\''; }
+
+// The cutting in the standard service characters, over text or bytes alike,
+// from `i` on: segments are slices of the text, each starting at a character
+// that is no blank. `neemOp(regel, inTekst)` as in doorlopen.
+template <typename View, typename Neem>
+void doorlopenStandaard(View tekst, qsizetype i, Neem &&neemOp)
+{
+    const auto neem = [&](qsizetype start, qsizetype einde, bool afgesloten) {
+        if (einde - start == 1 && afgesloten)
+            return; // a terminator alone
+        if (afgesloten) {
+            neemOp(tekst.sliced(start, einde - start), true);
+            return;
+        }
+        const auto segment = metTerminator(tekst.sliced(start, einde - start));
+        neemOp(View(segment), false);
+    };
+    const auto *data = tekst.data();
+    const qsizetype lengte = tekst.size();
+    qsizetype start = -1;
+    for (; i < lengte; ++i) {
+        if (start < 0) {
+            const char16_t c = teken(data[i]);
+            if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n')
+                continue;
+            start = i;
+        }
+        i = volgendeBijzondere(data, i, lengte);
+        if (i == lengte)
+            break;
+        const char16_t c = teken(data[i]);
+        if (c == u'?') {
+            // The escaped character is data, a line break included.
+            if (i + 1 < lengte)
+                ++i;
+        } else if (c == u'\'') {
+            neem(start, i + 1, true);
+            start = -1;
+        } else if (c == u'\r' || c == u'\n') {
+            neem(start, i, false);
+            start = -1;
+        }
+    }
+    if (start >= 0)
+        neem(start, lengte, false);
+}
+
 // Cuts `tekst` into segment lines and hands each to `neemOp(regel, inTekst)`
 // in order: `inTekst` when the line is a slice of `tekst` itself, else it is
 // a line made here that lives only during the call.
@@ -98,42 +192,7 @@ void doorlopen(QStringView tekst, Neem &&neemOp)
     }
 
     if (!vertalen) {
-        // The common case, kept fast: segments are slices of the text, each
-        // starting at a character that is no blank.
-        const auto neem = [&](qsizetype start, qsizetype einde, bool afgesloten) {
-            if (einde - start == 1 && afgesloten)
-                return; // a terminator alone
-            if (afgesloten) {
-                neemOp(tekst.mid(start, einde - start), true);
-                return;
-            }
-            const QString segment = tekst.mid(start, einde - start).toString() + standaard.terminator;
-            neemOp(QStringView(segment), false);
-        };
-        const QChar *data = tekst.data();
-        const qsizetype lengte = tekst.size();
-        qsizetype start = -1;
-        for (; i < lengte; ++i) {
-            const char16_t c = data[i].unicode();
-            if (start < 0) {
-                if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n')
-                    continue;
-                start = i;
-            }
-            if (c == u'?') {
-                // The escaped character is data, a line break included.
-                if (i + 1 < lengte)
-                    ++i;
-            } else if (c == u'\'') {
-                neem(start, i + 1, true);
-                start = -1;
-            } else if (c == u'\r' || c == u'\n') {
-                neem(start, i, false);
-                start = -1;
-            }
-        }
-        if (start >= 0)
-            neem(start, lengte, false);
+        doorlopenStandaard(tekst, i, neemOp);
         return;
     }
 
@@ -180,19 +239,82 @@ QStringList SegmentenUitTekst(QStringView tekst)
     return segmenten;
 }
 
-void SegmentenInTekst(QStringView tekst, Segmentweergave &uit)
+namespace {
+
+// Eight bytes at a time: files are nearly always plain ASCII, and so valid UTF-8.
+bool isAscii(QByteArrayView bytes)
+{
+    const char *p = bytes.data();
+    const char *einde = p + bytes.size();
+    std::uint64_t hoog = 0;
+    for (; einde - p >= 8; p += 8) {
+        std::uint64_t acht;
+        std::memcpy(&acht, p, 8);
+        hoog |= acht;
+    }
+    for (; p < einde; ++p)
+        hoog |= uchar(*p);
+    return (hoog & 0x8080808080808080ull) == 0;
+}
+
+} // namespace
+
+void SegmentenInBytes(QByteArrayView inhoud, Bytesegmenten &uit)
 {
     uit.regels.clear();
     uit.eigen.clear();
-    uit.regels.reserve(tekst.size() / 16);
-    doorlopen(tekst, [&](QStringView regel, bool inTekst) {
-        if (inTekst) {
+    uit.ascii = isAscii(inhoud);
+    uit.utf8 = uit.ascii || inhoud.isValidUtf8();
+    const auto bewaar = [&](QByteArray regel) {
+        uit.eigen.append(std::move(regel));
+        uit.regels.append(QByteArrayView(uit.eigen.last()));
+    };
+    QByteArrayView bytes = inhoud;
+    if (uit.utf8 && bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3); // the decoder drops a byte-order mark at the start
+    qsizetype i = 0;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n'))
+        ++i;
+    const bool una = bytes.size() - i >= 9 && bytes.sliced(i, 3) == QByteArrayView("UNA");
+    if (una && !(bytes[i + 3] == ':' && bytes[i + 4] == '+' && bytes[i + 6] == '?' && bytes[i + 8] == '\'')) {
+        // Other service characters (rare): translated in the decoded text,
+        // then encoded back, so that every line is one of `eigen`.
+        const QString tekst = uit.utf8 ? QString::fromUtf8(inhoud) : QString::fromLatin1(inhoud);
+        doorlopen(QStringView(tekst), [&](QStringView regel, bool) { bewaar(uit.utf8 ? regel.toUtf8() : regel.toLatin1()); });
+        return;
+    }
+    uit.regels.reserve(bytes.size() / 16);
+    if (una) {
+        bewaar(QByteArrayLiteral("UNA:+.? '"));
+        i += 9;
+    }
+    doorlopenStandaard(bytes, i, [&](QByteArrayView regel, bool inBytes) {
+        if (inBytes)
             uit.regels.append(regel);
-        } else {
-            uit.eigen.append(regel.toString());
-            uit.regels.append(QStringView(uit.eigen.last()));
-        }
+        else
+            bewaar(regel.toByteArray());
     });
+}
+
+void Bytesegmenten::TekstIn(QByteArrayView regel, QString &uit) const
+{
+    // Latin-1 and ASCII widen byte by byte; other UTF-8 goes through the decoder.
+    if (ascii || !utf8 || isAscii(regel)) {
+        uit.resize(regel.size());
+        const uchar *bron = reinterpret_cast<const uchar *>(regel.data());
+        std::copy(bron, bron + regel.size(), reinterpret_cast<char16_t *>(uit.data()));
+    } else {
+        // A byte-order mark inside the file is a character of its line.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        uit = decoder.decode(regel);
+    }
+}
+
+QString Bytesegmenten::Tekst(QByteArrayView regel) const
+{
+    QString tekst;
+    TekstIn(regel, tekst);
+    return tekst;
 }
 
 QString TekstUitBytes(QByteArrayView inhoud)

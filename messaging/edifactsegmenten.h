@@ -12,6 +12,7 @@
 //   standard ones (' + : ?) in its lines, with release characters added
 //   where a standard character is data, so that every reader sees one form.
 // Nothing here throws, and any input ends in linear time.
+#include <QByteArrayList>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -34,15 +35,24 @@ Scheidingstekens BepaalScheidingstekens(QStringView tekst);
 
 QStringList SegmentenUitTekst(QStringView tekst);
 
-// The same lines without a copy of each: a line that is a slice of the text
-// (the common form) is a view into it; a line made here (its terminator
-// added, its service characters translated, the UNA) is kept in `eigen`.
-// The views hold while the text they were cut from lives unchanged.
-struct Segmentweergave {
-    QList<QStringView> regels;
-    QStringList eigen;
+// The same lines cut from the file's bytes, without decoding the file. The
+// service characters are ASCII, so a cut between bytes is a cut between
+// characters in UTF-8 and Latin-1 alike, and a line decoded on its own is the
+// line of the decoded file. A line that is a slice of the bytes (the common
+// form) is a view into them; a line made here (its terminator added, its
+// service characters translated, the UNA) is kept in `eigen`. The views hold
+// while the bytes they were cut from live unchanged.
+struct Bytesegmenten {
+    QList<QByteArrayView> regels;
+    QByteArrayList eigen;
+    bool utf8 = true; // the file is valid UTF-8, else it is read as Latin-1
+    bool ascii = true; // the file is plain ASCII (and so valid UTF-8)
+
+    QString Tekst(QByteArrayView regel) const;
+    // Tekst into `uit`, reusing its room: no allocation for the common line.
+    void TekstIn(QByteArrayView regel, QString &uit) const;
 };
-void SegmentenInTekst(QStringView tekst, Segmentweergave &uit);
+void SegmentenInBytes(QByteArrayView inhoud, Bytesegmenten &uit);
 
 // The file's bytes as text: UTF-8 when they are valid UTF-8, else Latin-1.
 QString TekstUitBytes(QByteArrayView inhoud);

@@ -7,7 +7,8 @@
 #include "platform/dialogs.h"
 #include "platform/logging.h"
 
-#include <initializer_list>
+#include <array>
+#include <cstddef>
 
 namespace messaging {
 
@@ -17,7 +18,7 @@ using platform::Log;
 using platform::LogChannel;
 using platform::LogLevel;
 
-int HeffingSoort(const QString &code)
+int HeffingSoort(QStringView code)
 {
     static const char *const codes[] = {"AAC", "CAB", "FA", "FC", "FI", "PAD", "TD"};
     for (int i = 0; i < 7; ++i)
@@ -28,14 +29,26 @@ int HeffingSoort(const QString &code)
 
 namespace {
 
-bool begint(QStringView regel, const char *begin) { return regel.startsWith(QLatin1String(begin)); }
+char16_t teken(QChar c) { return c.unicode(); }
+char16_t teken(char c) { return uchar(c); }
 
-bool begintMetEen(QStringView regel, std::initializer_list<const char *> begins)
+// Whether the line starts with the segment tag `begin`, as text or as bytes.
+template <typename View, std::size_t N>
+bool begint(View regel, const char (&begin)[N])
 {
-    for (const char *begin : begins)
-        if (begint(regel, begin))
-            return true;
-    return false;
+    constexpr qsizetype lengte = qsizetype(N) - 1;
+    if (regel.size() < lengte)
+        return false;
+    for (qsizetype i = 0; i < lengte; ++i)
+        if (teken(regel[i]) != char16_t(uchar(begin[i])))
+            return false;
+    return true;
+}
+
+template <typename View, std::size_t... N>
+bool begintMetEen(View regel, const char (&...begins)[N])
+{
+    return (begint(regel, begins) || ...);
 }
 
 // The decimal text at 1-based `positie`: that character and the digits, ','
@@ -57,17 +70,30 @@ Bedrag BedragVanafPositieExact(QStringView regel, int positie, QChar stop)
 // The decimal element after the mask; 0 when it is no number.
 Bedrag BedragNaMaskerExact(QStringView regel, QStringView masker, QChar stop)
 {
-    return Bedrag::uitTekst(ElementNaMasker(regel, masker, stop)).value_or(Bedrag());
+    QString kopie;
+    return Bedrag::uitTekst(ElementNaMasker(regel, masker, stop, kopie)).value_or(Bedrag());
 }
 
 int alsGetal(QStringView tekst) { return tekst.trimmed().toInt(); }
 
+// The element after the mask as a whole number; 0 when it is none.
+int elementAlsGetal(QStringView regel, QStringView masker, QChar stop)
+{
+    QString kopie;
+    return alsGetal(ElementNaMasker(regel, masker, stop, kopie));
+}
+
 class ResultaatLezer {
 public:
     explicit ResultaatLezer(TEDIBericht &bericht)
-        : m_bericht(bericht), m_regels(bericht.Regels()),
+        : m_bericht(bericht), m_segmenten(bericht.Segmenten()), m_regels(m_segmenten.regels),
           m_dagstaat(bericht.Bestandstype() == TBestandsType::btDagstaat)
     {
+        // Room for every lot at once: a lot starts at its PGI.
+        qsizetype partijen = 0;
+        for (QByteArrayView regel : m_regels)
+            partijen += begint(regel, "PGI") ? 1 : 0;
+        m_bericht.Partijen.reserve(m_bericht.Partijen.size() + partijen);
     }
 
     void lees()
@@ -82,7 +108,7 @@ public:
                 volgende();
                 continue;
             }
-            if (!begintMetEen(regel, {"UNH", "UNB", "UNT", "BGM+", "DTM+137", "FTX+AAI", "NAD+MF", "CUX+"}))
+            if (!begintMetEen(regel, "UNH", "UNB", "UNT", "BGM+", "DTM+137", "FTX+AAI", "NAD+MF", "CUX+"))
                 break;
             if (begint(regel, "UNB")) {
                 try {
@@ -101,14 +127,25 @@ public:
     }
 
 private:
-    QStringView huidige() const { return m_regels[m_cursor]; }
-    QStringView vooruit() const { return m_cursor + 1 < m_regels.size() ? m_regels[m_cursor + 1] : QStringView(); }
+    // The current line as text, decoded once into a buffer that is reused:
+    // valid until the cursor moves.
+    QStringView huidige()
+    {
+        if (m_gedecodeerd != m_cursor) {
+            m_segmenten.TekstIn(m_regels[m_cursor], m_regel);
+            m_gedecodeerd = m_cursor;
+        }
+        return m_regel;
+    }
+    // Line `index` as text that stays valid.
+    QString regelTekst(qsizetype index) const { return m_segmenten.Tekst(m_regels[index]); }
+    QByteArrayView vooruit() const { return m_cursor + 1 < m_regels.size() ? m_regels[m_cursor + 1] : QByteArrayView(); }
     void volgende()
     {
         if (m_voorbij)
             return;
-        if (Log::enabled(LogChannel::General, LogLevel::Note))
-            Log::note(LogChannel::General, QStringLiteral("Regel %1 gelezen : ").arg(m_cursor) + huidige().toString());
+        if (Log::enabled(LogChannel::General, LogLevel::Debug))
+            Log::debug(LogChannel::General, QStringLiteral("Regel %1 gelezen : ").arg(m_cursor) + huidige().toString());
         if (m_cursor + 1 >= m_regels.size()) {
             m_voorbij = true;
             m_bericht.GaNaarRegel(int(m_regels.size())); // tells a file that lacks its end
@@ -116,7 +153,7 @@ private:
             return;
         }
         ++m_cursor;
-        m_einde = begint(huidige(), "UNZ");
+        m_einde = begint(m_regels[m_cursor], "UNZ");
     }
     // Back to the line before, after a look-ahead loop stopped on a segment of
     // its own; nothing when the loop ran past the last line.
@@ -138,7 +175,7 @@ private:
     void leesGroep()
     {
         while (!m_einde
-               && begintMetEen(huidige(), {"PGI", "DTM", "FTX", "PRI", "TAX", "ALC", "NAD", "PAT", "PAC", "MEA", "LIN+"})) {
+               && begintMetEen(huidige(), "PGI", "DTM", "FTX", "PRI", "TAX", "ALC", "NAD", "PAT", "PAC", "MEA", "LIN+")) {
             if (begint(huidige(), "LIN")) {
                 if (m_bericht.Partijen.empty()) {
                     meld(m_bericht.OnOnbekendeRegel, huidige());
@@ -148,11 +185,11 @@ private:
                 }
                 continue;
             }
-            const QStringView regel = huidige();
+            const qsizetype index = m_cursor;
             try {
-                LeesParijRegel(regel);
+                LeesParijRegel(huidige());
             } catch (const std::exception &) {
-                meld(m_bericht.OnFouteRegel, regel);
+                meld(m_bericht.OnFouteRegel, regelTekst(index)); // the reading may have moved on
             }
             volgende();
         }
@@ -174,12 +211,12 @@ private:
             partij().BI_TEKST = QStringLiteral("BI mutaties: %1 ==> %2")
                                     .arg(ElementNaMasker(regel, u"++++", u':'), ElementNaMasker(regel, u"++++:", u'\''));
         } else if (begint(regel, "PRI") && m_dagstaat) {
-            if (Log::enabled(LogChannel::Edi, LogLevel::Note))
-                Log::note(LogChannel::Edi, QStringLiteral("PRIJSREGEL:%1 FAP=%2").arg(regel).arg(m_bericht.Partijen.size() - 1));
+            if (Log::enabled(LogChannel::Edi, LogLevel::Debug))
+                Log::debug(LogChannel::Edi, QStringLiteral("PRIJSREGEL:%1 FAP=%2").arg(regel).arg(m_bericht.Partijen.size() - 1));
             partij().VEILING_GEMPRIJS = BedragVanafPositieExact(regel, 9, u':');
             const QChar eenheid = regel.size() >= 2 ? regel[regel.size() - 2] : QChar();
             partij().VEILING_PRIJSEENHEID = regel.count(u':') > 4 && (eenheid == u'1' || eenheid == u'2') ? eenheid.digitValue() : 0;
-            partij().VEILING_VERKOCHT = alsGetal(ElementNaMasker(regel, u"+::::", u':'));
+            partij().VEILING_VERKOCHT = elementAlsGetal(regel, u"+::::", u':');
         } else if (begint(regel, "TAX")) {
             if (regel.size() >= 2)
                 partij().BTW = regel[regel.size() - 2];
@@ -204,7 +241,8 @@ private:
         // The auction of the lot, from its NAD+AV before the next lot.
         for (qsizetype j = m_cursor + 1; j < m_regels.size(); ++j) {
             if (begint(m_regels[j], "NAD+AV")) {
-                p.TRANSACTIE_VEILING = GetalNaMasker(m_regels[j], u"++", 0);
+                m_segmenten.TekstIn(m_regels[j], m_vooruit);
+                p.TRANSACTIE_VEILING = GetalNaMasker(m_vooruit, u"++", 0);
                 break;
             }
             if (begint(m_regels[j], "PGI"))
@@ -240,10 +278,11 @@ private:
     void leesHeffingen()
     {
         TPartij &p = partij();
-        while (!m_einde && begintMetEen(huidige(), {"ALC", "PCD", "MOA"})) {
+        QString kopie;
+        while (!m_einde && begintMetEen(huidige(), "ALC", "PCD", "MOA")) {
             const QStringView regel = huidige();
             if (begint(regel, "ALC"))
-                p.Heffingen.push_back({HeffingSoort(ElementNaMasker(regel, u"+++++", u':')), {}, {}});
+                p.Heffingen.push_back({HeffingSoort(ElementNaMasker(regel, u"+++++", u':', kopie)), {}, {}});
             else if (!p.Heffingen.empty() && begint(regel, "PCD"))
                 p.Heffingen.back().percentage = BedragNaMaskerExact(regel, u"+:", u':');
             else if (!p.Heffingen.empty())
@@ -262,12 +301,12 @@ private:
             if (begint(regel, "RFF+ACL"))
                 p.SERVICECODE = GetalNaMasker(regel, u"+:", 0);
             else if (!metKeurmeester && begint(regel, "RFF+AID"))
-                p.BI = ElementNaMasker(regel, u"+:", u'\'');
+                p.BI = gedeeldElement(regel, u"+:", u'\'');
             else if (!metKeurmeester && begint(regel, "RFF+AIR"))
-                p.PLANTENPASPPORT = ElementNaMasker(regel, u"+:", u'\'');
+                p.PLANTENPASPPORT = gedeeldElement(regel, u"+:", u'\'');
             if (metKeurmeester && begint(vooruit(), "CTA+MC")) {
                 volgende();
-                p.KEURMEESTER = ElementNaMasker(huidige(), u"++", u'\'');
+                p.KEURMEESTER = gedeeldElement(huidige(), u"++", u'\'');
             }
             volgende();
         }
@@ -313,12 +352,12 @@ private:
                 p.FUSTINHOUD = mea.size() > 12 ? alsGetal(mea.mid(11, mea.size() - 12)) : 0;
             }
         } else if (niveau == 3) {
-            const int soort = alsGetal(ElementNaMasker(regel, u"+++", u':'));
+            const int soort = elementAlsGetal(regel, u"+++", u':');
             p.TRANSPORMIDDEL = soort >= 1 && soort <= 5 ? soort : 0;
-            p.AANTAL_TRANSPORTMIDDEL = alsGetal(ElementNaMasker(regel, u"+", u'+'));
+            p.AANTAL_TRANSPORTMIDDEL = elementAlsGetal(regel, u"+", u'+');
             if (begint(vooruit(), "MEA+AAE++4")) {
                 volgende();
-                p.AANTAL_TABLEAUS = alsGetal(ElementNaMasker(huidige(), u"+++:", QChar(0)));
+                p.AANTAL_TABLEAUS = elementAlsGetal(huidige(), u"+++:", QChar(0));
             }
         } else {
             platform::dialogs().warning(QStringLiteral("Onbekende PackagingLevel :%1\nControleer de gegevens").arg(niveau));
@@ -329,7 +368,7 @@ private:
     bool isTransactieSegment(QStringView regel) const
     {
         const bool dtm97 = partijVeiling() == 10;
-        return begintMetEen(regel, {"QTY+", "NAD+BY", "FTX", "PRI+INV"})
+        return begintMetEen(regel, "QTY+", "NAD+BY", "FTX", "PRI+INV")
             || (dtm97 ? begint(regel, "DTM+97") : begint(regel, "DTM+7"));
     }
     int partijVeiling() const { return m_bericht.Partijen.back().TRANSACTIE_VEILING; }
@@ -359,9 +398,9 @@ private:
         while (!m_einde && begint(huidige(), "IMD")) {
             const QStringView imd = huidige();
             if (begint(imd, "IMD+B+"))
-                p.PTYVWD_PRODUCTOMSCHRIJVING += ElementNaMasker(imd, u"+++:::", u'\'');
+                p.PTYVWD_PRODUCTOMSCHRIJVING += gedeeldElement(imd, u"+++:::", u'\'');
             else
-                p.Kenmerken.push_back({ElementNaMasker(imd, u"+++:", u':'), ElementNaMasker(imd, u"+++", u':')});
+                p.Kenmerken.push_back({gedeeldElement(imd, u"+++:", u':'), gedeeldElement(imd, u"+++", u':')});
             volgende();
         }
         bool eerste = true;
@@ -383,10 +422,10 @@ private:
                     }
                     volgende();
                 }
-            } else if (begintMetEen(regel, {"PIA+", "IMD+", "NAD+BY", "FTX", "PRI+INV", "QTY+"})
+            } else if (begintMetEen(regel, "PIA+", "IMD+", "NAD+BY", "FTX", "PRI+INV", "QTY+")
                        || isTransactieSegment(regel)) {
-                if (Log::enabled(LogChannel::Edi, LogLevel::Note))
-                    Log::note(LogChannel::Edi, QStringLiteral("OVERGESLAGEN: ") + regel.toString());
+                if (Log::enabled(LogChannel::Edi, LogLevel::Debug))
+                    Log::debug(LogChannel::Edi, QStringLiteral("OVERGESLAGEN: ") + regel.toString());
                 volgende();
             } else {
                 break;
@@ -404,10 +443,10 @@ private:
             t.Correctiedatum = t.Veiltijd;
         } else if (begint(regel, "NAD+BY")) {
             t.KOPERNR = GetalVanafPositie(regel, 8);
-            t.KOPER = ElementNaMasker(regel, u"++++", u'\'');
-            t.KOPER_AGENCY = ElementNaMasker(regel, u"++::", u'+');
+            t.KOPER = gedeeldElement(regel, u"++++", u'\'');
+            t.KOPER_AGENCY = gedeeldElement(regel, u"++::", u'+');
         } else if (begint(regel, "FTX")) {
-            t.FTXCode = ElementNaMasker(regel, u"+++", u':');
+            t.FTXCode = gedeeldElement(regel, u"+++", u':');
             t.Correctie = t.FTXCode == QStringLiteral("3");
             if (t.Correctie) {
                 t.Correctietekst = regel.size() >= 20 ? regel.mid(18, regel.size() - 19).toString() : QString();
@@ -426,8 +465,28 @@ private:
         }
     }
 
+    // The element after the mask. Buyers, feature codes and values, text
+    // codes and product names repeat through a file: a value met before
+    // shares its text instead of taking room of its own.
+    QString gedeeldElement(QStringView regel, QStringView masker, QChar stop)
+    {
+        QString kopie;
+        const QStringView waarde = ElementNaMasker(regel, masker, stop, kopie);
+        if (waarde.isEmpty())
+            return ElementNaMasker(regel, masker, stop);
+        QString &plek = m_gedeeld[qHash(waarde) % m_gedeeld.size()];
+        if (plek != waarde)
+            plek = waarde.toString();
+        return plek;
+    }
+
     TEDIBericht &m_bericht;
-    const QList<QStringView> &m_regels;
+    const Bytesegmenten &m_segmenten;
+    const QList<QByteArrayView> &m_regels;
+    QString m_regel;                // the current line decoded
+    qsizetype m_gedecodeerd = -1;   // its index
+    QString m_vooruit;              // a line further on, decoded
+    std::array<QString, 1024> m_gedeeld; // the values met last, by their hash
     const bool m_dagstaat;
     qsizetype m_cursor = 0;
     bool m_einde = false;

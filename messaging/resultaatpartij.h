@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 
 #include <vector>
 
@@ -22,7 +23,7 @@ struct THeffing {
 
 // The charge kind of an ALC code: "AAC" 1 (BI), "CAB" 2 (KAR), "FA" 3 (BDO),
 // "FC" 4 (PARTY), "FI" 5 (PROVISIE), "PAD" 6 (EAB), "TD" 7 (BB), else 0.
-int HeffingSoort(const QString &code);
+int HeffingSoort(QStringView code);
 
 
 // One clock transaction of a lot, or a correction of one.

@@ -72,6 +72,8 @@ namespace detail {
 int logSeverity(LogLevel level) noexcept
 {
     switch (level) {
+    case LogLevel::Debug:
+        return -1;
     case LogLevel::EnterMethod:
     case LogLevel::ExitMethod:
         return 0;
@@ -115,6 +117,7 @@ QString logLevelName(LogLevel level)
     case LogLevel::Info: return QStringLiteral("info");
     case LogLevel::Warning: return QStringLiteral("warning");
     case LogLevel::Error: return QStringLiteral("error");
+    case LogLevel::Debug: return QStringLiteral("debug");
     }
     return QStringLiteral("?");
 }

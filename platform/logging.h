@@ -28,8 +28,10 @@ enum class LogChannel : std::uint8_t {
 };
 inline constexpr int logChannelCount = 9;
 
-// Severity order: enter/exit < note/object < info < warning < error.
-enum class LogLevel : std::uint8_t { EnterMethod, ExitMethod, Note, Object, Info, Warning, Error };
+// Severity order: debug < enter/exit < note/object < info < warning < error.
+// Debug lines (one per segment read, say) are off unless the minimum level is
+// set to Debug; the other levels are on from the start.
+enum class LogLevel : std::uint8_t { EnterMethod, ExitMethod, Note, Object, Info, Warning, Error, Debug };
 
 QString logChannelName(LogChannel channel);
 QString logLevelName(LogLevel level);
@@ -79,9 +81,10 @@ public:
         return (detail::logChannelMask.load(std::memory_order_relaxed) & (1u << unsigned(channel)))
             && detail::logSeverity(level) >= detail::logMinimumSeverity.load(std::memory_order_relaxed);
     }
-    // All channels on, minimum level enter/exit.
+    // All channels on, minimum level enter/exit (debug off).
     static void resetFilters();
 
+    static void debug(LogChannel channel, const QString &text) { log(channel, LogLevel::Debug, text); }
     static void enterMethod(LogChannel channel, const QString &method) { log(channel, LogLevel::EnterMethod, method); }
     static void exitMethod(LogChannel channel, const QString &method) { log(channel, LogLevel::ExitMethod, method); }
     static void note(LogChannel channel, const QString &text) { log(channel, LogLevel::Note, text); }

@@ -47,13 +47,12 @@ TEST(EdifactSegmenten, EveryFormOfAnInterchangeGivesTheSameLines)
     };
     for (const Geval &g : gevallen) {
         EXPECT_EQ(LeesSegmenten(QByteArrayView(g.inhoud)), verwacht) << g.naam;
-        // The views give the same lines, also when the text was changed on the way.
-        const QString tekst = TekstUitBytes(QByteArrayView(g.inhoud));
-        Segmentweergave weergave;
-        SegmentenInTekst(tekst, weergave);
+        // The lines cut from the bytes give the same texts, also when they were changed on the way.
+        Bytesegmenten segmenten;
+        SegmentenInBytes(QByteArrayView(g.inhoud), segmenten);
         QStringList regels;
-        for (QStringView regel : std::as_const(weergave.regels))
-            regels << regel.toString();
+        for (QByteArrayView regel : std::as_const(segmenten.regels))
+            regels << segmenten.Tekst(regel);
         EXPECT_EQ(regels, verwacht) << g.naam;
     }
 }
@@ -122,5 +121,36 @@ TEST(EdifactSegmenten, FuzzFindingsReadWithoutFault)
         (void)BepaalBestandstype(regels);
         for (const QString &regel : regels)
             EXPECT_FALSE(regel.isEmpty()) << naam.toStdString();
+    }
+}
+
+// Cutting the bytes and decoding each line gives the lines of the decoded
+// file, whatever the encoding, service characters or odd bytes.
+TEST(EdifactSegmenten, LinesCutFromBytesAreTheLinesOfTheText)
+{
+    QList<QByteArray> invoer = {
+        "UNB+UNOC:3+1:14+2:14+240315:1030+R1'NAD+BY+1::8++Cr\xC3\xA8me ?'n Co\xE2\x82\xAC'UNZ+1+R1'",
+        "UNB+UNOC:3+1:14+2:14+240315:1030+R1'NAD+BY+1::8++Cr\xE8me ?'n Co'\nFTX+AAI+++caf\xE9\nUNZ+1+R1",
+        "\xEF\xBB\xBFUNA:+.? 'PGI+5+A:::123456'\r\n\xEF\xBB\xBFIMD+B++:::Ros\xC3\xA9'\r\n",
+        "UNA|*.! ~NAD*BY*1||8**Caf\xC3\xA9 !~ en + ~UNZ*1*R1~",
+        "UNA|*.! ~NAD*BY*1||8**Caf\xE9 !~ en + ~UNZ*1*R1~",
+        "UNA\xC3\xA9+.? 'NAD+BY+1'",
+        "UNA:+\xC3\xA9? 'NAD+BY+1::8++Zo\xC3\xABt'",
+        "  \t\r\nUNA:+.? '?\n'?'''   \r\n'FTX+AAI+++a?",
+        "UNA::.? 'UNH+1'",
+    };
+    const QDir map(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/fuzz"));
+    for (const QString &naam : map.entryList(QDir::Files)) {
+        QFile bestand(map.filePath(naam));
+        ASSERT_TRUE(bestand.open(QIODevice::ReadOnly)) << naam.toStdString();
+        invoer << bestand.readAll();
+    }
+    for (const QByteArray &bytes : std::as_const(invoer)) {
+        Bytesegmenten segmenten;
+        SegmentenInBytes(bytes, segmenten);
+        QStringList regels;
+        for (QByteArrayView regel : std::as_const(segmenten.regels))
+            regels << segmenten.Tekst(regel);
+        EXPECT_EQ(regels, LeesSegmenten(bytes)) << bytes.toStdString();
     }
 }

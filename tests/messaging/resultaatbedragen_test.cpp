@@ -1,7 +1,8 @@
 // Amounts, prices and percentages of sale results stored exactly: the upgrade
 // of a build-201 database (floating-point amounts, whole percentages) to
-// NUMERIC columns with the rows it holds, and a result file stored to its last
-// decimal, on real databases with the real isql-fb.
+// NUMERIC columns with the rows it holds, the day statement's price widened by
+// build 204, and result files stored to their last decimal, on real databases
+// with the real isql-fb.
 #include "core/upgrade.h"
 #include "messaging/edibericht.h"
 #include "tests/messaging/berichtfixture.h"
@@ -163,4 +164,57 @@ TEST(ExacteBedragen, AResultFileIsStoredToItsLastDecimal)
     b.fx.dm.PTYVWD_TotalenBijwerken(QStringLiteral("EXACT1"));
     EXPECT_EQ(perStuk(), 29082857);
     EXPECT_EQ(b.tekst(QStringLiteral("select TOTAALBEDRAG || '' from PTYVWD")), QStringLiteral("20.3580"));
+}
+
+TEST(ExacteBedragen, TheDayStatementKeepsItsPriceToTheFourthDecimal)
+{
+    testsupport::ScriptedDialogs::install();
+    testsupport::TestDatabase nieuw;
+    testsupport::TestDatabase database;
+    const auto gemprijs = [](QSqlDatabase db) {
+        return tekst(db, QStringLiteral("select F.RDB$FIELD_TYPE || ' ' || F.RDB$FIELD_PRECISION || ' ' || F.RDB$FIELD_SCALE "
+                                        "|| ' ' || RF.RDB$FIELD_POSITION from RDB$RELATION_FIELDS RF "
+                                        "join RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                                        "where RF.RDB$RELATION_NAME = 'DAGSTAAT' and RF.RDB$FIELD_NAME = 'GEMPRIJS'"));
+    };
+    {
+        // DAGSTAAT as build 203 had it, with a price it had cut to three decimals.
+        QSqlDatabase db = database.connection();
+        voerUit(db, QStringLiteral("alter table DAGSTAAT drop GEMPRIJS"));
+        voerUit(db, QStringLiteral("alter table DAGSTAAT add GEMPRIJS numeric(10,3)"));
+        voerUit(db, QStringLiteral("alter table DAGSTAAT alter GEMPRIJS position 4"));
+        voerUit(db, QStringLiteral("insert into DAGSTAAT (BERICHT, VOLGNUMMER, GEMPRIJS) values ('OUD', 1, 0.2786)"));
+        EXPECT_EQ(tekst(db, QStringLiteral("select GEMPRIJS || '' from DAGSTAAT")), QStringLiteral("0.279"));
+        voerUit(db, QStringLiteral("update ALGINST set VERSIENUMM = '203'"));
+        db.close();
+    }
+    ASSERT_NE(gemprijs(database.connection()), gemprijs(nieuw.connection()));
+    database.connection().close();
+
+    QTemporaryDir programma;
+    ASSERT_TRUE(core::VoerScriptsUit({{testsupport::schemaScript(QStringLiteral("qxScript204.qxs"))}},
+                                     {programma.path(), database.path(), {}}));
+    QSqlDatabase db = database.connection();
+    ASSERT_TRUE(db.open());
+    EXPECT_EQ(tekst(db, QStringLiteral("select VERSIENUMM from ALGINST")), QStringLiteral("204"));
+    EXPECT_EQ(gemprijs(db), gemprijs(nieuw.connection()));
+    EXPECT_EQ(tekst(db, QStringLiteral("select GEMPRIJS || '' from DAGSTAAT")), QStringLiteral("0.2790"));
+
+    // A day statement read now keeps the four decimals, in DAGSTAAT and on the lot.
+    Berichten b;
+    const QString uitslagBestand = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("exact.edi"), uitslag());
+    TEDIBericht uitslagBericht(uitslagBestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"));
+    uitslagBericht.Inlezen();
+    ASSERT_TRUE(uitslagBericht.Opslaan());
+    const QString bestand = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("dagsta.edi"),
+                                      "UNB+UNOC:3+8713783000006:14+8712345678901:14+20240315:2200+DS4'\n"
+                                      "UNH+DS4+DAGSTA:001:001:EF'\nBGM+DAG+DS4'\nDTM+137:20240315:102'\n"
+                                      "PGI+5'\nNAD+AV+2'\nDTM+35:20240315:102'\nPRI+AAA:0.2786:::70:1'\n"
+                                      "LIN+1+++0'\nPIA+5+104935:CC:161:6'\nUNT+9+DS4'\nUNZ+1+DS4'\n");
+    TEDIBericht bericht(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"));
+    bericht.Inlezen();
+    ASSERT_TRUE(bericht.Opslaan());
+    EXPECT_EQ(b.tekst(QStringLiteral("select GEMPRIJS || ':' || AANTALVERK from DAGSTAAT")), QStringLiteral("0.2786:70"));
+    EXPECT_EQ(b.tekst(QStringLiteral("select VEILING_GEMPRIJS || ':' || VEILING_VERKOCHT from PTYVWD")),
+              QStringLiteral("0.2786:70"));
 }

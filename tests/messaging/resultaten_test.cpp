@@ -4,6 +4,7 @@
 #include "messaging/edibericht.h"
 #include "messaging/ingelezenopbrengsten.h"
 #include "messaging/resultaatopslag.h"
+#include "platform/logging.h"
 #include "tests/messaging/berichtfixture.h"
 
 #include <QSqlQuery>
@@ -291,7 +292,7 @@ TEST(Resultaten, TheDayStatementFillsItsOwnAuctionsLots)
 
     EXPECT_EQ(b.tekst(QStringLiteral("select list(VOLGNUMMER || ':' || PRO_KODE || ':' || VEILING || ':' || AANTALVERK "
                                      "|| ':' || GEMPRIJS, ' ') from (select * from DAGSTAAT order by VOLGNUMMER)")),
-              QStringLiteral("1:104935:2:1000:0.321 2:114437:2:-1:0.000 3:104935:3:200:0.500"));
+              QStringLiteral("1:104935:2:1000:0.3210 2:114437:2:-1:0.0000 3:104935:3:200:0.5000"));
     // The first lot is of auction 2: the figures of auction 3 for that product leave it alone.
     const QVariantList lot = rij(b, QStringLiteral("select VEILING_VERKOCHT, VEILING_GEMPRIJS from PTYVWD where BARCODE = 'ABC123C'"));
     ASSERT_EQ(lot.size(), 2);
@@ -385,4 +386,22 @@ TEST(Resultaten, AMailFindsTheResultsItBrought)
     EXPECT_EQ(OpbrengstBerichtVanMail(QStringLiteral("<mail-1@veiling>")), definitief.referentie);
     EXPECT_EQ(OpbrengstBerichtVanMail(QStringLiteral("<mail-2@veiling>")), tussentijds.referentie);
     EXPECT_TRUE(OpbrengstBerichtVanMail(QStringLiteral("<mail-3@veiling>")).isEmpty());
+}
+
+// The line-by-line trace of a result file is a debug trace: off unless the
+// log's minimum level is Debug, and then one line per segment read.
+TEST(Resultaten, EachSegmentIsTracedOnlyAtDebugLevel)
+{
+    using platform::Log;
+    using platform::LogLevel;
+    Berichten b;
+    const auto gelezenRegels = [&](LogLevel minimum) {
+        platform::LogRecorder log;
+        Log::setMinimumLevel(minimum);
+        lees(b, QStringLiteral("ptyvwd_fh.edi"));
+        Log::resetFilters();
+        return log.texts(platform::LogChannel::General).filter(QStringLiteral(" gelezen : ")).size();
+    };
+    EXPECT_EQ(gelezenRegels(LogLevel::EnterMethod), 0);
+    EXPECT_GT(gelezenRegels(LogLevel::Debug), 10);
 }
