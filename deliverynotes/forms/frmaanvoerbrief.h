@@ -102,6 +102,9 @@ private:
     QAction *acAfdrukken = nullptr;
     void maakAfdrukActies(QToolBar *balk);
     bool VolgendeBrief();
+    // Print options, the A4 switches and the letter-code commands (forms/afdrukopties.h).
+    friend class AfdrukOptiesMenu;
+    class AfdrukOptiesMenu *m_afdrukOpties = nullptr;
 };
 
 } // namespace deliverynotes
