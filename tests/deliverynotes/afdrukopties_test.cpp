@@ -145,13 +145,13 @@ TEST(AfdrukOpties, ANewStackGivesItsRowAndTheLettersAfterItTheTypedCode)
     f.brief.BarcodesBepalen(false);
     ASSERT_EQ(f.codes(), (QStringList{"AB1000A", "AB1000B", "AB1000C", "AB1001A"}));
 
-    f.fx.dialogs.answerOk().answerText(QStringLiteral("xy5000"));
-    ASSERT_TRUE(NieuweStapelInvoeren(f.brief, f.karren, 3));
+    f.fx.dialogs.answerOk().answerText(QStringLiteral("xy500a"));
+    ASSERT_TRUE(NieuweStapelInvoeren(f.brief, f.karren, 3)) << f.fx.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(f.fx.dialogs.texts(Kind::Ask), QStringList{QStringLiteral("Voer de briefcode in die geldt vanaf partijregel 3")});
-    EXPECT_EQ(f.codes(), (QStringList{"AB1000A", "AB1000B", "XY5000A", "XY5001A"}));
+    EXPECT_EQ(f.codes(), (QStringList{"AB1000A", "AB1000B", "XY500AA", "XY500BA"}));
     // The stack survives a reassignment of the codes.
     BriefcodesOpnieuw(f.brief, f.karren, false);
-    EXPECT_EQ(f.codes(), (QStringList{"AB1000A", "AB1000B", "XY5000A", "XY5001A"}));
+    EXPECT_EQ(f.codes(), (QStringList{"AB1000A", "AB1000B", "XY500AA", "XY500BA"}));
     EXPECT_TRUE(f.karren.Gewijzigd());
 
     // A code the auction cannot have is told and changes nothing.
@@ -159,7 +159,7 @@ TEST(AfdrukOpties, ANewStackGivesItsRowAndTheLettersAfterItTheTypedCode)
     f.fx.dialogs.answerOk().answerText(QStringLiteral("12"));
     EXPECT_FALSE(NieuweStapelInvoeren(f.brief, f.karren, 2));
     EXPECT_EQ(f.fx.dialogs.texts(Kind::Error).size(), 1);
-    EXPECT_EQ(f.codes(), (QStringList{"AB1000A", "AB1000B", "XY5000A", "XY5001A"}));
+    EXPECT_EQ(f.codes(), (QStringList{"AB1000A", "AB1000B", "XY500AA", "XY500BA"}));
 }
 
 TEST(AfdrukOpties, BarcodeHerbepalenForgetsTheNewLetterMarks)
