@@ -203,3 +203,23 @@ TEST(FrmAfdrukOpties, A4PrintenSwitchesTheAuctionToA4)
     EXPECT_EQ(f.tekst(QStringLiteral("select FH_A4 from ALGINST")), QStringLiteral("N"));
     EXPECT_FALSE(a4->isChecked());
 }
+
+TEST(FrmAfdrukOpties, SchoneLeiIsStoredInTheSettingsWhenTheEditorCloses)
+{
+    OptiesFixture f;
+    f.sql(QStringLiteral("update ALGINST set SCHONELEI = 'N'"));
+    f.fx.dm.DatasetVerversen(f.fx.dm.cdsAlginst);
+    {
+        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+        frm.show();
+        QAction *schoneLei = actie(frm, "SchoneLei1");
+        ASSERT_FALSE(schoneLei->isChecked());
+        schoneLei->trigger();
+        EXPECT_EQ(f.tekst(QStringLiteral("select SCHONELEI from ALGINST")), QStringLiteral("N")) << "kept only at closing";
+        f.fx.dialogs.answerNo(); // the empty note is not kept
+        frm.acAnnulerenExecute();
+    }
+    EXPECT_EQ(f.tekst(QStringLiteral("select SCHONELEI from ALGINST")), QStringLiteral("J"));
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    EXPECT_TRUE(actie(frm, "SchoneLei1")->isChecked());
+}
