@@ -131,9 +131,23 @@ void Aanvoerbrief::KolomKeuzeBijwerken()
     m_kolomKeuze = kolomKeuzeVan(m_eab, m_nummer);
 }
 
-void Aanvoerbrief::na_openen()
+void Aanvoerbrief::A4Herlezen()
 {
     m_a4 = core::A4Printen(m_eab.GetVeiling());
+}
+
+void Aanvoerbrief::NieuweStapel(int rij, const QString &code)
+{
+    m_stapelRij = rij;
+    m_stapelCode = code;
+    BarcodesBepalen(false);
+}
+
+void Aanvoerbrief::na_openen()
+{
+    A4Herlezen();
+    m_stapelRij = -1;
+    m_stapelCode.clear();
     m_kolomKeuze = kolomKeuzeVan(m_eab, m_nummer);
     // The quality box is not stored with the note: its lots carry the choice.
     m_kwaliteit = m_eab.cdsPartijen->isEmpty() ? QString() : veldVan(m_eab.cdsPartijen, "KWALITEIT").asString().trimmed();
@@ -407,9 +421,13 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
                 || platform::dialogs().confirm(QStringLiteral("Opstelblok/Veilgroep %1 overnemen van product?").arg(blok))))
             dm.SetFieldValue(veldVan(m_eab.cdsEAB, "OPSTELBLOK"), blok, true);
     }
+    const int legborden = bron("LEGBORDEN").toInt();
+    if (legborden > 0 && LegbordenVanProduct)
+        LegbordenVanProduct(legborden);
 }
 
-QStringList Aanvoerbrief::letterCodes(int aantal)
+// `stapelBrief`: the letter that starts the new stack (-1: none).
+QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief)
 {
     QStringList codes;
     const bool hergebruik = m_opties.alleenInzien || m_opties.hergebruikBarcodes;
@@ -425,7 +443,9 @@ QStringList Aanvoerbrief::letterCodes(int aantal)
                                                        "Barcode. Grote kans dat de correctie niet goed doorkomt!"));
             gewaarschuwd = true;
         }
-        if (k == 0)
+        if (k == stapelBrief)
+            codes << m_stapelCode;
+        else if (k == 0)
             codes << m_eab.EerstvolgendeBarkode(m_a4);
         else
             codes << core::Get_VolgendeBarcode(m_nummer, veiling, codes.last(), m_a4, true, k);
@@ -448,8 +468,12 @@ void Aanvoerbrief::BarcodesBepalen(bool reset)
     std::vector<bool> markeringen;
     for (int rij = 0; rij < aantal; ++rij)
         markeringen.push_back(!reset && IsJa(p->valueAt(rij, nieuweBriefVeld).toString()));
+    // The new stack's row always starts a letter of its own.
+    const bool stapel = m_stapelRij > 0 && m_stapelRij < aantal;
+    if (stapel)
+        markeringen[std::size_t(m_stapelRij)] = true;
     const std::vector<PartijBrief> indeling = BrievenIndelen(markeringen, BriefRegelsVan(m_eab.GetVeiling(), m_eab.IsGrotePartij()));
-    const QStringList codes = letterCodes(indeling.back().code + 1);
+    const QStringList codes = letterCodes(indeling.back().code + 1, stapel ? indeling[std::size_t(m_stapelRij)].code : -1);
 
     const int huidig = p->currentViewRow();
     const platform::DisabledControls stil(*p);

@@ -52,6 +52,9 @@ public:
     bool CodeVast() const;
     bool A4() const { return m_a4; }
     TDM_EAB &module() const { return m_eab; }
+    const AanvoerbriefOpties &Opties() const { return m_opties; }
+    // The A4 mode read again from the auction's A4 choice (after "A4 printen").
+    void A4Herlezen();
 
     // The product list filter of the note's kind (flowers or plants, visible
     // products only) unless the full list is asked for.
@@ -99,6 +102,14 @@ public:
     // Letter codes and follow letters of all lots; with `reset` the
     // new-letter marks are cleared first.
     void BarcodesBepalen(bool reset);
+
+    // A new stack of pre-printed letters: lot row `rij` (0-based view row)
+    // starts a letter with `code`, and the letters after it follow that code.
+    // Kept until another note is opened or made.
+    void NieuweStapel(int rij, const QString &code);
+
+    // Run when a product with shelves (LEGBORDEN above 0) was taken into a lot.
+    std::function<void(int legborden)> LegbordenVanProduct;
 
     // Writes the note's totals and letter codes; false when the user stopped
     // it at the container question.
@@ -175,7 +186,7 @@ private:
     void na_openen();
     bool partijVanProduct(int produkt);
     QString veld(const char *naam) const;
-    QStringList letterCodes(int aantal);
+    QStringList letterCodes(int aantal, int stapelBrief);
     int aantalPartijen() const;
     const masterdata::VBNSorteerkoden *vbnRegels(int productcode);
     QVariant waardeOp(int rij, const QString &veld) const;
@@ -197,6 +208,8 @@ private:
     QString m_vorigeProductFilter;
     bool m_vorigFilterAan = false;
     QHash<int, masterdata::VBNSorteerkoden> m_vbnRegels; // per VBN product code
+    int m_stapelRij = -1; // the new stack's lot row and first code
+    QString m_stapelCode;
 };
 
 } // namespace deliverynotes

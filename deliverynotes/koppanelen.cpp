@@ -12,7 +12,6 @@ KopPanelen KopPanelenVoor(const KopSituatie &s)
     if (!p.veilgroep)
         p.distributie = s.bdo ? QStringLiteral("Buiten Logistiek Om (BLO)") : QStringLiteral("Logistiek FloraHolland (LOG)");
     p.kwaliteit = s.veiling == TVeiling::Aalsmeer;
-    p.bdoVerrekening = s.bdo;
     p.transport = !s.vandaagVoorMorgen;
     p.deenseContainer = s.deenseContainer && !s.vandaagVoorMorgen;
     p.connect = s.bemiddeld;

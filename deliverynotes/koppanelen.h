@@ -20,7 +20,6 @@ struct KopPanelen {
     bool veilgroep = false;          // auction group or set-up block
     QString distributie;             // the distribution panel's text; empty when not shown
     bool kwaliteit = false;          // the quality box
-    bool bdoVerrekening = false;     // the BDO settlement totals
     bool deenseContainer = false;    // the Danish-container settlement
     bool connect = false;            // "Connect Specifiek": the buyer
     bool leveringsvoorwaarden = false; // incoterm and delivery terms

@@ -195,6 +195,43 @@ void NotaKarren::BarcodesBepalen()
         m_kolommen[i].barcode = codes.codes.at(qsizetype(i));
 }
 
+NotaKarren::VerrekeningKop NotaKarren::VerrekeningVanNota() const
+{
+    const platform::Dataset *eab = m_brief.module().cdsEAB;
+    if (!eab->active())
+        return {};
+    return {notaVeld("VERREKENING_RELEVANT") == QStringLiteral("J"), eab->fieldByName(QStringLiteral("TEVERREKENEN_KARREN")).asInteger(),
+            eab->fieldByName(QStringLiteral("TEVERREKENEN_PLATEN")).asInteger()};
+}
+
+bool NotaKarren::MetVerrekening() const
+{
+    return m_brief.module().cdsEAB->active() && m_brief.module().IsBDO();
+}
+
+bool NotaKarren::MetVerzamelbrief() const
+{
+    return m_brief.module().cdsEAB->active() && m_brief.module().IsVBAMonsterkarVoorKlok();
+}
+
+void NotaKarren::VerrekeningZetten(const VerrekeningKop &v)
+{
+    m_brief.ZetVeld(QStringLiteral("VERREKENING_RELEVANT"), v.relevant ? QStringLiteral("J") : QStringLiteral("N"));
+    m_brief.ZetVeld(QStringLiteral("TEVERREKENEN_KARREN"), v.karren);
+    m_brief.ZetVeld(QStringLiteral("TEVERREKENEN_PLATEN"), v.platen);
+    platform::Dataset *eab = m_brief.module().cdsEAB;
+    if (eab->active() && eab->state() != platform::DatasetState::Browse)
+        eab->post();
+    Berekenen(Wijziging::BDOVerrekening);
+}
+
+void NotaKarren::VerzamelbriefZetten(const QString &code)
+{
+    verzamelbrief = code.trimmed();
+    BarcodesBepalen();
+    m_gewijzigd = true;
+}
+
 void NotaKarren::FustenPerKarGewijzigd(int fusten)
 {
     telling.fustenPerKar = fusten;

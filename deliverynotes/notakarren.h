@@ -51,6 +51,22 @@ public:
     // A cell typed in the grid; rows 5 and 6 update the note's settlement totals.
     void CelGewijzigd(int kolom, KarRij rij, const QString &tekst);
 
+    // The BDO settlement of the header ("Te verrekenen wijkt af" with its
+    // trolleys and plates); setting it spreads the plates to settle again.
+    struct VerrekeningKop {
+        bool relevant = false;
+        int karren = 0;
+        int platen = 0;
+    };
+    VerrekeningKop VerrekeningVanNota() const;
+    // Shown for BDO notes.
+    bool MetVerrekening() const;
+    // Shown for an Aalsmeer note with a sample trolley before the clock.
+    bool MetVerzamelbrief() const;
+    void VerrekeningZetten(const VerrekeningKop &verrekening);
+    // The collective-letter number typed by the user; the trolley barcodes follow it.
+    void VerzamelbriefZetten(const QString &code);
+
     bool Gewijzigd() const { return m_gewijzigd; }
     void MarkeerGewijzigd() { m_gewijzigd = true; }
 

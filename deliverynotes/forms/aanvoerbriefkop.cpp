@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QSpinBox>
 #include <QTableView>
 #include <QToolBar>
@@ -95,7 +94,6 @@ void AanvoerbriefKop::Inbouwen()
         connect(grid->model(), &QAbstractItemModel::rowsInserted, this, &AanvoerbriefKop::Bijwerken, Qt::QueuedConnection);
         connect(grid->model(), &QAbstractItemModel::modelReset, this, &AanvoerbriefKop::Bijwerken, Qt::QueuedConnection);
     }
-    connect(&m_form, &QDialog::finished, this, &AanvoerbriefKop::Afsluiten);
     Bijwerken();
 }
 
@@ -137,19 +135,6 @@ QWidget *AanvoerbriefKop::maakPanelen()
     vinkjes->addWidget(bdo);
     vinkjes->addWidget(ib);
     verdeling->addRow(vinkjes);
-
-    QFormLayout *verrekenen = groep(rij, "gbTeVerrekenen", QStringLiteral("Te verrekenen (BDO)"));
-    auto *karren = benoemd(new QSpinBox, "seTeVerrekenenKarren");
-    karren->setRange(0, 9999);
-    b.bind(karren, QStringLiteral("TEVERREKENEN_KARREN"));
-    verrekenen->addRow(QStringLiteral("karren"), karren);
-    auto *platen = benoemd(new QSpinBox, "seTeVerrekenenPlaten");
-    platen->setRange(0, 99999);
-    b.bind(platen, QStringLiteral("TEVERREKENEN_PLATEN"));
-    verrekenen->addRow(QStringLiteral("Legborden/ platen"), platen);
-    auto *wijktAf = benoemd(new QCheckBox(QStringLiteral("Te verrekenen wijkt af")), "cbTeVerrekenen");
-    b.bind(wijktAf, QStringLiteral("VERREKENING_RELEVANT"));
-    verrekenen->addRow(wijktAf);
 
     QFormLayout *dc = groep(rij, "gbDeenseContainer", QStringLiteral("Deense containers"));
     auto *afrekennummer = benoemd(new QLineEdit, "wwDBEdit1");
@@ -335,18 +320,10 @@ void AanvoerbriefKop::werkbalk(QToolBar *balk)
     connect(caac, &QAction::toggled, this, [this](bool aan) { m_brief.ZetCaac(aan); });
     balk->addAction(caac);
 
-    auto *knop = benoemd(new QToolButton, "tbOpties");
-    knop->setText(QStringLiteral("Opties"));
-    knop->setPopupMode(QToolButton::InstantPopup);
-    auto *menu = new QMenu(knop);
-    m_schoneLei = benoemd(menu->addAction(QStringLiteral("Schone lei (koper/transport gegevens leegmaken bij volgende brief) ")), "miSchoneLei");
-    m_schoneLei->setCheckable(true);
-    m_schoneLei->setChecked(core::DM->cdsAlginst->fieldByName(QStringLiteral("SCHONELEI")).asString().trimmed() == QLatin1String("J"));
-    auto *schoon = benoemd(menu->addAction(QStringLiteral("Deze brief opschonen (schone lei / Reset)")), "miDezeBriefOpschonen");
-    schoon->setEnabled(!m_brief.AlleenInzien());
-    connect(schoon, &QAction::triggered, this, [this] { platform::voerBewaaktUit([this] { opschonen(); }); });
-    knop->setMenu(menu);
-    balk->addWidget(knop);
+    // Shown in the editor's "instellingen" menu, beside "Schone lei".
+    m_opschonen = benoemd(new QAction(QStringLiteral("Deze brief opschonen (schone lei / Reset)"), &m_form), "miDezeBriefOpschonen");
+    m_opschonen->setEnabled(!m_brief.AlleenInzien());
+    connect(m_opschonen, &QAction::triggered, this, [this] { platform::voerBewaaktUit([this] { opschonen(); }); });
 }
 
 void AanvoerbriefKop::opschonen()
@@ -356,16 +333,6 @@ void AanvoerbriefKop::opschonen()
     m_form.karren().eersteKarvolgnummer = 1;
     m_form.Verversen();
     Bijwerken();
-}
-
-void AanvoerbriefKop::Afsluiten()
-{
-    if (!m_schoneLei)
-        return;
-    platform::Field &instelling = core::DM->cdsAlginst->fieldByName(QStringLiteral("SCHONELEI"));
-    const QString gekozen = ja(m_schoneLei->isChecked());
-    if (instelling.asString().trimmed() != gekozen)
-        core::DM->SetFieldValue(instelling, gekozen, true);
 }
 
 void AanvoerbriefKop::Bijwerken()
@@ -390,7 +357,6 @@ void AanvoerbriefKop::Bijwerken()
     toon("gbDistributie", !p.distributie.isEmpty());
     if (auto *tekst = m_panelen->findChild<QLabel *>(QStringLiteral("lbDistributie")))
         tekst->setText(p.distributie);
-    toon("gbTeVerrekenen", p.bdoVerrekening);
     toon("gbDeenseContainer", p.deenseContainer);
     toon("gbKwaliteit", p.kwaliteit);
     toon("gbTransporteurs", p.transport);

@@ -1,9 +1,9 @@
 #pragma once
 // The header panels of the delivery-note editor that depend on the note's
-// auction, kind and carrier (distribution, BDO settlement, Danish container,
+// auction, kind and carrier (distribution, Danish container,
 // quality, locations, transport companies, delivery terms), the buyer of a
-// mediated sale, the CAAC button and the options "Schone lei" and "Deze brief
-// opschonen". Panels that do not apply to the note are hidden.
+// mediated sale, the CAAC button and the command "Deze brief opschonen".
+// Panels that do not apply to the note are hidden.
 #include <QObject>
 #include <QList>
 
@@ -31,12 +31,12 @@ public:
     AanvoerbriefKop(TfrmAanvoerbrief &form, Aanvoerbrief &brief, platform::DataBinder &binder);
 
     // Puts the panels below the editor's first header row, the buyer in its
-    // Connect box, and "CAAC" and the options menu on its tool bar.
+    // Connect box, and "CAAC" on its tool bar.
     void Inbouwen();
     // Shows the panels that apply and the values that are not bound.
     void Bijwerken();
-    // Closing: "Schone lei" is written to the settings when it changed.
-    void Afsluiten();
+    // "Deze brief opschonen (schone lei / Reset)", for the editor's options menu.
+    QAction *OpschonenActie() const { return m_opschonen; }
 
 private:
     QWidget *maakPanelen();
@@ -56,7 +56,7 @@ private:
     QList<int> m_kopers;          // NUMMER per item of the buyer combo
     QLabel *m_ekt = nullptr;
     QComboBox *m_kwaliteit = nullptr;
-    QAction *m_schoneLei = nullptr;
+    QAction *m_opschonen = nullptr;
 };
 
 } // namespace deliverynotes

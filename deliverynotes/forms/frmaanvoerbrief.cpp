@@ -6,6 +6,8 @@
 #include "core/dm.h"
 #include "core/veildagen.h"
 #include "deliverynotes/dmeab.h"
+#include "deliverynotes/forms/afdrukopties.h"
+#include "deliverynotes/legbordenregel.h"
 #include "deliverynotes/forms/frmdlgfhmarges.h"
 #include "deliverynotes/forms/frmdlgpartijorteerkoden2.h"
 #include "deliverynotes/forms/frmeabpartijdetails.h"
@@ -162,6 +164,12 @@ void TfrmAanvoerbrief::opbouwen()
     m_kop->Inbouwen();
     PartijKeuzelijst::Toepassen(tgPartijregels, *m_model);
     Verversen();
+    // Print options and letter-code commands; the shelves rule of a product taken into a lot.
+    m_afdrukOpties = new AfdrukOptiesMenu(*this);
+    m_brief.LegbordenVanProduct = [this](int legborden) {
+        LegbordenVanProduct(m_karren, legborden);
+        m_karverdeling->Verversen();
+    };
     resize(1280, 760);
 }
 

@@ -121,6 +121,10 @@ private:
     void partijTekstenOpbouwen();
     void fotocodesIngevoerd(int rij, const QString &oud, const QString &nieuw);
     std::unique_ptr<PartijFotocodes> m_fotocodes;
+
+    // Print options, the A4 switches and the letter-code commands (forms/afdrukopties.h).
+    friend class AfdrukOptiesMenu;
+    class AfdrukOptiesMenu *m_afdrukOpties = nullptr;
 };
 
 } // namespace deliverynotes

@@ -3,6 +3,7 @@
 // itself is Afdrukroute (afdrukroute.h).
 #include "core/afdrukmodus.h"
 #include "deliverynotes/dmeab.h"
+#include "deliverynotes/forms/afdrukopties.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "deliverynotes/forms/karverdelinggrid.h"
 #include "deliverynotes/volgendebrief.h"
@@ -49,8 +50,7 @@ void TfrmAanvoerbrief::acPDFModeExecute()
 
 Afdrukroute::Uitkomst TfrmAanvoerbrief::Afdrukken(AfdrukModus modus)
 {
-    AfdrukInstellingen instellingen;
-    instellingen.eersteKarvolgnummer = m_karren.eersteKarvolgnummer;
+    const AfdrukInstellingen instellingen = m_afdrukOpties->Instellingen();
     BriefBestemming bestemming;
     bestemming.pdf = core::BrievenAlsPDF;
     Afdrukroute route(m_brief);
@@ -74,7 +74,7 @@ bool TfrmAanvoerbrief::VolgendeBrief()
         return false;
     if (antwoord == Answer::Yes) {
         const VorigeBrief vorige = OnthoudVorigeBrief(m_brief.module(), m_karren);
-        VolgendeBriefMaken(m_brief, m_karren, vorige, false, false);
+        VolgendeBriefMaken(m_brief, m_karren, vorige, m_afdrukOpties->SchoneLei(), m_afdrukOpties->KarvolgnummerAfdrukken());
         Verversen();
         m_karverdeling->Verversen();
     }

@@ -3,11 +3,14 @@
 #include "deliverynotes/notakarren.h"
 #include "platform/actiebewaking.h"
 
+#include <QCheckBox>
 #include <QColor>
 #include <QFont>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -51,6 +54,21 @@ KarverdelingGrid::KarverdelingGrid(NotaKarren &karren, QWidget *parent)
     groep({{"Monsterkarren", seMonsterkarAantalKarren}, {"Fust per monsterkar", seMonsterkarAantalFustenPerKar},
            {"Legborden per monsterkar", seMonsterkarLegbordenPerKar}});
     groep({{"Karvolgnummer 1e kar", seKarvolgnr}});
+    cbKarvolgnummerAfdrukken = new QCheckBox(QStringLiteral("Afdrukken op brief"), this);
+    cbKarvolgnummerAfdrukken->setObjectName(QStringLiteral("cbKarvolgnummerAfdrukken"));
+    tellingen->addWidget(cbKarvolgnummerAfdrukken);
+    edBarcodeVV = new QLineEdit(this);
+    edBarcodeVV->setObjectName(QStringLiteral("edBarcodeVV"));
+    edBarcodeVV->setVisible(m_karren.MetVerzamelbrief());
+    connect(edBarcodeVV, &QLineEdit::textEdited, this, [this](const QString &code) {
+        platform::voerBewaaktUit([&] { m_karren.VerzamelbriefZetten(code); });
+        Verversen();
+    });
+    auto *vv = new QFormLayout;
+    vv->addRow(QStringLiteral("Briefnummer Verzamelbrief"), edBarcodeVV);
+    vv->labelForField(edBarcodeVV)->setVisible(edBarcodeVV->isVisibleTo(this));
+    tellingen->addLayout(vv);
+    tellingen->addWidget(maakVerrekening());
     tellingen->addStretch(1);
     kolom->addLayout(tellingen);
 
@@ -59,6 +77,46 @@ KarverdelingGrid::KarverdelingGrid(NotaKarren &karren, QWidget *parent)
     tgKarverdeling->verticalHeader()->hide();
     kolom->addWidget(tgKarverdeling, 1);
     connect(tgKarverdeling, &QTableWidget::itemChanged, this, &KarverdelingGrid::celGewijzigd);
+    Verversen();
+}
+
+QGroupBox *KarverdelingGrid::maakVerrekening()
+{
+    auto *box = new QGroupBox(QStringLiteral("Verrekening"), this);
+    box->setObjectName(QStringLiteral("gbTeVerrekenen"));
+    auto *f = new QFormLayout(box);
+    cbTeVerrekenen = new QCheckBox(QStringLiteral("Te verrekenen wijkt af"), box);
+    cbTeVerrekenen->setObjectName(QStringLiteral("cbTeVerrekenen"));
+    // Values the program sets go through Verversen; only the user's changes count.
+    const auto teller = [this, box](const char *naam) {
+        auto *s = new QSpinBox(box);
+        s->setObjectName(QString::fromLatin1(naam));
+        s->setRange(0, 9999);
+        connect(s, &QSpinBox::valueChanged, this, [this] {
+            if (!m_vullen)
+                verrekeningGewijzigd();
+        });
+        return s;
+    };
+    seTeVerrekenenKarren = teller("seTeVerrekenenKarren");
+    seTeVerrekenenPlaten = teller("seTeVerrekenenPlaten");
+    f->addRow(cbTeVerrekenen);
+    f->addRow(QStringLiteral("karren"), seTeVerrekenenKarren);
+    f->addRow(QStringLiteral("Legborden/ platen"), seTeVerrekenenPlaten);
+    connect(cbTeVerrekenen, &QCheckBox::clicked, this, [this](bool aan) {
+        tgKarverdeling->setRowHidden(int(KarRij::TeVerrekenen), !aan);
+        tgKarverdeling->setRowHidden(int(KarRij::TeVerrekenenPlaten), !aan);
+        verrekeningGewijzigd();
+    });
+    box->setVisible(m_karren.MetVerrekening());
+    return box;
+}
+
+void KarverdelingGrid::verrekeningGewijzigd()
+{
+    platform::voerBewaaktUit([this] {
+        m_karren.VerrekeningZetten({cbTeVerrekenen->isChecked(), seTeVerrekenenKarren->value(), seTeVerrekenenPlaten->value()});
+    });
     Verversen();
 }
 
@@ -124,6 +182,8 @@ void KarverdelingGrid::celGewijzigd(QTableWidgetItem *item)
 void KarverdelingGrid::Verversen()
 {
     m_vullen = true;
+    // The settlement follows the note's BDO mark, which the header can change.
+    findChild<QGroupBox *>(QStringLiteral("gbTeVerrekenen"))->setVisible(m_karren.MetVerrekening());
     const KarTelling &t = m_karren.telling;
     const std::pair<QSpinBox *, int> waarden[] = {
         {seTotaalAantalKarren, t.karren},           {seTotaalLegborden, m_karren.totaalLegborden},
@@ -133,6 +193,12 @@ void KarverdelingGrid::Verversen()
         {seMonsterkarLegbordenPerKar, t.monsterLegbordenPerKar}, {seKarvolgnr, m_karren.eersteKarvolgnummer}};
     for (const auto &[veld, waarde] : waarden)
         veld->setValue(waarde);
+    const NotaKarren::VerrekeningKop verrekening = m_karren.VerrekeningVanNota();
+    cbTeVerrekenen->setChecked(verrekening.relevant);
+    seTeVerrekenenKarren->setValue(verrekening.karren);
+    seTeVerrekenenPlaten->setValue(verrekening.platen);
+    if (!edBarcodeVV->hasFocus())
+        edBarcodeVV->setText(m_karren.verzamelbrief);
 
     const auto &kolommen = m_karren.kolommen();
     tgKarverdeling->clear();

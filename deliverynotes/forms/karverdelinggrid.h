@@ -5,6 +5,9 @@
 // runs the distribution.
 #include <QWidget>
 
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
 class QSpinBox;
 class QTableWidget;
 class QTableWidgetItem;
@@ -32,11 +35,18 @@ public:
     QSpinBox *seMonsterkarAantalFustenPerKar = nullptr;
     QSpinBox *seMonsterkarLegbordenPerKar = nullptr;
     QSpinBox *seKarvolgnr = nullptr;
+    QCheckBox *cbKarvolgnummerAfdrukken = nullptr; // "Afdrukken op brief"
+    QLineEdit *edBarcodeVV = nullptr;              // "Briefnummer Verzamelbrief"
+    QCheckBox *cbTeVerrekenen = nullptr;           // "Te verrekenen wijkt af"
+    QSpinBox *seTeVerrekenenKarren = nullptr;
+    QSpinBox *seTeVerrekenenPlaten = nullptr;
 
 private:
     QSpinBox *spin(const char *naam, int maximum);
     void waardeGewijzigd(QSpinBox *bron);
     void celGewijzigd(QTableWidgetItem *item);
+    QGroupBox *maakVerrekening();
+    void verrekeningGewijzigd();
 
     NotaKarren &m_karren;
     QTableWidget *tgKarverdeling = nullptr;

@@ -40,22 +40,21 @@ TEST(KopPanelen, EachNoteShowsThePanelsOfItsAuctionKindAndCarrier)
         KopSituatie s;
         bool veilgroep;
         QString distributie;
-        bool kwaliteit, bdo, dc, connect, voorwaarden, transport;
+        bool kwaliteit, dc, connect, voorwaarden, transport;
     } gevallen[] = {
-        {"FH klok", {TVeiling::FloraHolland, true}, true, {}, false, false, false, false, true, true},
-        {"FH connect", {TVeiling::FloraHolland, false, true}, false, log, false, false, false, true, true, true},
-        {"FH BDO in DC", {TVeiling::FloraHolland, false, true, true, true}, false, blo, false, true, true, true, true, true},
-        {"Aalsmeer klok", {TVeiling::Aalsmeer, true}, true, {}, true, false, false, false, true, true},
-        {"Aalsmeer connect", {TVeiling::Aalsmeer, false, true}, true, {}, true, false, false, true, true, true},
-        {"Plantion BB", {TVeiling::Plantion, false, true, true}, true, {}, false, true, false, true, false, true},
-        {"vandaag voor morgen", {TVeiling::FloraHolland, false, true, false, true, true}, false, log, false, false, false, true, true, false},
+        {"FH klok", {TVeiling::FloraHolland, true}, true, {}, false, false, false, true, true},
+        {"FH connect", {TVeiling::FloraHolland, false, true}, false, log, false, false, true, true, true},
+        {"FH BDO in DC", {TVeiling::FloraHolland, false, true, true, true}, false, blo, false, true, true, true, true},
+        {"Aalsmeer klok", {TVeiling::Aalsmeer, true}, true, {}, true, false, false, true, true},
+        {"Aalsmeer connect", {TVeiling::Aalsmeer, false, true}, true, {}, true, false, true, true, true},
+        {"Plantion BB", {TVeiling::Plantion, false, true, true}, true, {}, false, false, true, false, true},
+        {"vandaag voor morgen", {TVeiling::FloraHolland, false, true, false, true, true}, false, log, false, false, true, true, false},
     };
     for (const auto &g : gevallen) {
         const KopPanelen p = KopPanelenVoor(g.s);
         EXPECT_EQ(p.veilgroep, g.veilgroep) << g.naam;
         EXPECT_EQ(p.distributie, g.distributie) << g.naam;
         EXPECT_EQ(p.kwaliteit, g.kwaliteit) << g.naam;
-        EXPECT_EQ(p.bdoVerrekening, g.bdo) << g.naam;
         EXPECT_EQ(p.deenseContainer, g.dc) << g.naam;
         EXPECT_EQ(p.connect, g.connect) << g.naam;
         EXPECT_EQ(p.leveringsvoorwaarden, g.voorwaarden) << g.naam;

@@ -156,7 +156,7 @@ TEST(FrmAanvoerbriefKop, CleaningANoteLeavesAnEmptyGridAndHeader)
     EXPECT_TRUE(kind<QLineEdit>(&frm, "wwDBEdit2")->text().isEmpty());
     EXPECT_EQ(frm.karren().eersteKarvolgnummer, 1);
     // "Schone lei" is kept in the settings when the editor closes.
-    auto *schoneLei = kind<QAction>(&frm, "miSchoneLei");
+    auto *schoneLei = kind<QAction>(&frm, "SchoneLei1");
     EXPECT_FALSE(schoneLei->isChecked());
     schoneLei->setChecked(true);
     sluitZonderBewaren(f, frm);

@@ -5,6 +5,8 @@
 #include "deliverynotes/notakarren.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -46,4 +48,38 @@ TEST(KarverdelingGrid, TheCountsSpreadTheContainersOverTheTrolleyColumns)
     EXPECT_EQ(f.tekst(QStringLiteral("select FUSTENTOTAAL || '/' || AANTALKARREN from EAB where NUMMER = %1").arg(brief.Nummer())),
               QStringLiteral("45/3"));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BRIEVEN where EAB = %1 and BRIEFSOORT in (20, 21)").arg(brief.Nummer())), 3);
+}
+
+TEST(KarverdelingGrid, TeVerrekenenWijktAfSettlesThePlatesOfTheFirstTrolleys)
+{
+    AanvoerbriefFixture f;
+    Aanvoerbrief brief(f.eab);
+    NieuweEABKeuze keuze = AanvoerbriefFixture::klokBloemen();
+    keuze.aanvoertype = core::TAanvoerType::atConnect_BDO;
+    keuze.berichttype = core::TBerichtType::btConnect;
+    keuze.bdo = true;
+    brief.Nieuw(keuze);
+    ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
+    NotaKarren karren(brief);
+    karren.Nieuw();
+    KarverdelingGrid pagina(karren);
+    ASSERT_TRUE(pagina.findChild<QGroupBox *>(QStringLiteral("gbTeVerrekenen"))->isVisibleTo(&pagina));
+    pagina.seTotaalAantalKarren->setValue(2);
+    pagina.seTotaalLegborden->setValue(8);
+
+    pagina.cbTeVerrekenen->click();
+    pagina.seTeVerrekenenKarren->setValue(1);
+    pagina.seTeVerrekenenPlaten->setValue(3);
+    EXPECT_EQ(f.eab.cdsEAB->fieldByName(QStringLiteral("VERREKENING_RELEVANT")).asString(), QStringLiteral("J"));
+    QTableWidget *grid = pagina.grid();
+    const int rij5 = int(KarRij::TeVerrekenen), rij6 = int(KarRij::TeVerrekenenPlaten);
+    EXPECT_EQ(grid->item(rij5, 1)->text() + grid->item(rij5, 2)->text(), QStringLiteral("JN"));
+    EXPECT_EQ(grid->item(rij6, 1)->text(), QStringLiteral("3"));
+    EXPECT_FALSE(grid->isRowHidden(rij6));
+
+    // Unchecked: nothing is settled apart and the rows are hidden.
+    pagina.cbTeVerrekenen->click();
+    EXPECT_EQ(f.eab.cdsEAB->fieldByName(QStringLiteral("VERREKENING_RELEVANT")).asString(), QStringLiteral("N"));
+    EXPECT_TRUE(grid->item(rij6, 1)->text().isEmpty());
+    EXPECT_TRUE(grid->isRowHidden(rij6));
 }

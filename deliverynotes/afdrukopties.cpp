@@ -1,0 +1,78 @@
+#include "deliverynotes/afdrukopties.h"
+
+#include "core/dm.h"
+#include "deliverynotes/aanvoerbrief.h"
+#include "deliverynotes/afdrukroute.h"
+#include "deliverynotes/dmeab.h"
+#include "platform/dialogs.h"
+
+namespace deliverynotes {
+
+using core::TVeiling;
+using core::TVestiging;
+
+QString A4Kolom(TVeiling veiling)
+{
+    switch (veiling) {
+    case TVeiling::Aalsmeer: return QStringLiteral("VBA_A4");
+    case TVeiling::FloraHolland: return QStringLiteral("FH_A4");
+    case TVeiling::Plantion: return QStringLiteral("PLANTION_A4");
+    default: return {};
+    }
+}
+
+QString A4NaA4Printen(TVeiling veiling, bool a4Aan, bool blanco)
+{
+    if (a4Aan)
+        return QStringLiteral("N");
+    return veiling == TVeiling::Aalsmeer && blanco ? QStringLiteral("B") : QStringLiteral("J");
+}
+
+QString A4NaBlanco(bool blanco, bool a4Aan)
+{
+    if (!blanco)
+        return QStringLiteral("B");
+    return a4Aan ? QStringLiteral("J") : QStringLiteral("N");
+}
+
+bool A4KeuzeBewaren(Aanvoerbrief &brief, const QString &waarde)
+{
+    const QString kolom = A4Kolom(brief.module().GetVeiling());
+    if (kolom.isEmpty()) {
+        platform::dialogs().showMessage(QStringLiteral("Veiling ongeldig/onbepaald. Procedure A4 Printen."));
+        return false;
+    }
+    core::DM->SetFieldValue(core::DM->cdsAlginst->fieldByName(kolom), waarde, true);
+    brief.A4Herlezen();
+    return true;
+}
+
+bool NAWAfdrukkenVanInstelling(TVeiling veiling)
+{
+    const char *kolom = veiling == TVeiling::Aalsmeer ? "NAW_PRNT3" : "NAW_PRINTE";
+    return core::DM->cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString().trimmed() == QStringLiteral("J");
+}
+
+bool A4KopieVanInstelling(TVestiging vestiging, bool klok)
+{
+    return A4KopieenVanInstelling(vestiging, klok, A4KopieInstellingenUitAlginst()) > 0;
+}
+
+bool BloemistenklokZichtbaar(bool klok, TVestiging vestiging)
+{
+    return klok && vestiging == TVestiging::vesNaaldwijk;
+}
+
+bool BloemistenklokBewaard(bool klok, TVeiling veiling)
+{
+    return klok && veiling != TVeiling::Aalsmeer;
+}
+
+BriefcodeBediening BriefcodeBedieningVan(bool a4, TVeiling veiling)
+{
+    if (!a4)
+        return {};
+    return {veiling == TVeiling::Aalsmeer, veiling == TVeiling::Aalsmeer || veiling == TVeiling::Plantion};
+}
+
+} // namespace deliverynotes

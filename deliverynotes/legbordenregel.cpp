@@ -1,0 +1,36 @@
+#include "deliverynotes/legbordenregel.h"
+
+#include "deliverynotes/notakarren.h"
+#include "platform/dialogs.h"
+
+namespace deliverynotes {
+
+LegbordenActie LegbordenRegel(int karren, int totaalLegborden, int legborden)
+{
+    if (legborden <= 0)
+        return LegbordenActie::Niets;
+    if (karren <= 1 && totaalLegborden == 0)
+        return LegbordenActie::Zetten;
+    return totaalLegborden != karren * legborden ? LegbordenActie::Vragen : LegbordenActie::Niets;
+}
+
+void LegbordenVanProduct(NotaKarren &karren, int legborden)
+{
+    const int aantal = karren.telling.karren;
+    switch (LegbordenRegel(aantal, karren.totaalLegborden, legborden)) {
+    case LegbordenActie::Niets:
+        return;
+    case LegbordenActie::Vragen:
+        if (platform::dialogs().ask(QStringLiteral("Aantal legborden aanpassen ? (%1 x %2) ").arg(aantal).arg(legborden), platform::Buttons::YesNo)
+            != platform::Answer::Yes)
+            return;
+        break;
+    case LegbordenActie::Zetten:
+        break;
+    }
+    karren.telling.legbordenPerKar = legborden;
+    karren.totaalLegborden = legborden * aantal;
+    karren.Berekenen(Wijziging::TotaalLegborden);
+}
+
+} // namespace deliverynotes

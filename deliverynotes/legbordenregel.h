@@ -1,0 +1,17 @@
+#pragma once
+// The shelves rule: a product with a number of shelves (LEGBORDEN) taken
+// into a lot sets the shelves per trolley, at once on a note that has no
+// plates yet, after asking on one that has.
+namespace deliverynotes {
+
+class NotaKarren;
+
+enum class LegbordenActie { Niets, Zetten, Vragen };
+
+// `karren`: the note's trolleys; `totaalLegborden`: its shelves so far.
+LegbordenActie LegbordenRegel(int karren, int totaalLegborden, int legborden);
+
+// Runs the rule on the note's trolleys with "Aantal legborden aanpassen ? (%d x %d) ".
+void LegbordenVanProduct(NotaKarren &karren, int legborden);
+
+} // namespace deliverynotes
