@@ -9,6 +9,7 @@
 #include "core/forms/vestigingcombos.h"
 #include "core/hoofdvenster.h"
 #include "deliverynotes/dmeab.h"
+#include "platform/benoemd.h"
 #include "platform/actiebewaking.h"
 #include "platform/dataset.h"
 #include "platform/field.h"
@@ -32,6 +33,8 @@ namespace app {
 using namespace core;
 
 namespace {
+
+using platform::benoemd;
 
 struct NotaKnop {
     const char *naam;
@@ -88,13 +91,6 @@ const QList<NotaPaneel> &notaPanelen()
           {"BitBtn21", "Ai2 Planten Grote Partij", 63}}},
     };
     return panelen;
-}
-
-template <typename W>
-W *benoemd(W *widget, const QString &naam)
-{
-    widget->setObjectName(naam);
-    return widget;
 }
 
 QCheckBox *vinkje(const QString &naam, const QString &tekst)

@@ -7,6 +7,7 @@
 #include "deliverynotes/gebondensql.h"
 #include "deliverynotes/koppanelen.h"
 #include "masterdata/forms/selecteren.h"
+#include "platform/benoemd.h"
 #include "platform/actiebewaking.h"
 #include "platform/databinder.h"
 
@@ -31,12 +32,7 @@ using core::TVeiling;
 
 namespace {
 
-template <typename W>
-W *benoemd(W *widget, const char *naam)
-{
-    widget->setObjectName(QString::fromLatin1(naam));
-    return widget;
-}
+using platform::benoemd;
 
 // "text\tvalue" items of a look-up combo from a SELECT of two columns, with
 // an empty first item for "none".

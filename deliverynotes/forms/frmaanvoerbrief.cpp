@@ -18,6 +18,7 @@
 #include "core/sqlliteral.h"
 #include "masterdata/forms/finvulprodukten2.h"
 #include "masterdata/forms/frmdlgkode.h"
+#include "platform/benoemd.h"
 #include "platform/actiebewaking.h"
 #include "platform/databinder.h"
 #include "platform/datasetmodel.h"
@@ -52,12 +53,7 @@ using core::TVeiling;
 
 namespace {
 
-template <typename W>
-W *benoemd(W *widget, const char *naam)
-{
-    widget->setObjectName(QString::fromLatin1(naam));
-    return widget;
-}
+using platform::benoemd;
 
 QComboBox *lijst(const char *naam, const QStringList &items)
 {

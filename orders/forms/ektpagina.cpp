@@ -11,6 +11,7 @@
 #include "orders/ektlijst.h"
 #include "orders/ektversturen.h"
 #include "orders/forms/frmektvoorloopscherm.h"
+#include "platform/benoemd.h"
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
@@ -93,11 +94,7 @@ TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, QWidget *parent)
     , m_shell(shell)
 {
     setObjectName(QStringLiteral("frmEKTPagina"));
-    const auto knop = [this](const QString &tekst, const char *naam) {
-        auto *b = new QPushButton(tekst, this);
-        b->setObjectName(QString::fromLatin1(naam));
-        return b;
-    };
+    const auto knop = [this](const QString &tekst, const char *naam) { return platform::benoemd(new QPushButton(tekst, this), naam); };
     tbFactureren = knop(QStringLiteral("Factureren"), "tbFactureren");
     tbVerversen = knop(QStringLiteral("Verversen"), "tbVerversen");
     tbImport = knop(QStringLiteral("Import..."), "tbImport");

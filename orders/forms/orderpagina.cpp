@@ -13,6 +13,7 @@
 #include "orders/orderafdruk.h"
 #include "orders/orderoverzicht.h"
 #include "orders/orderresponsesverzenden.h"
+#include "platform/benoemd.h"
 #include "platform/actiebewaking.h"
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
@@ -175,11 +176,7 @@ TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, QWidget *parent)
     , m_shell(shell)
 {
     setObjectName(QStringLiteral("frmOrderPagina"));
-    const auto knop = [this](const QString &tekst, const char *naam) {
-        auto *b = new QPushButton(tekst, this);
-        b->setObjectName(QString::fromLatin1(naam));
-        return b;
-    };
+    const auto knop = [this](const QString &tekst, const char *naam) { return platform::benoemd(new QPushButton(tekst, this), naam); };
     tbVerversen = knop(QStringLiteral("Verversen"), "acVerversen");
     tbOpenOrder = knop(QStringLiteral("Open order"), "acOpenOrder");
     tbRegelAkkoord = knop(QStringLiteral("Akkoord"), "tbRegelAkkoord");
