@@ -66,6 +66,9 @@ public:
     // Called now and at every switch of the hidden test mode (Ctrl+Alt+O),
     // for the buttons that only exist in it.
     virtual void volgTestModus(std::function<void(bool aan)> volger) = 0;
+    // The unsent totals of the delivery-note page, after another page made
+    // or changed notes.
+    virtual void TotalenBijwerken() = 0;
 
     // Shows a window modally under the busy flag, owned by the main window,
     // after refreshing the dataset it edits (when given).

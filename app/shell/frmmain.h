@@ -105,7 +105,7 @@ public:
     // The note list (frmmaineablijst.cpp).
     int EABFilterCode() const;
     void FilterEABOverzicht();
-    void TotalenBijwerken();
+    void TotalenBijwerken() override;
     // The number of the list's current note; 0 without one.
     int HuidigeEAB() const;
     void acEAB_InzienExecute();

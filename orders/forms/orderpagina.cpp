@@ -440,6 +440,7 @@ void TfrmOrderPagina::acVerversExecute()
                                       core::DM->cdsOpstelblok, core::DM->cdsNAW})
             core::DM->DatasetVerversen(ds);
     }
+    m_shell.TotalenBijwerken();
     if (m_testModus)
         platform::dialogs().showMessage(QTime(0, 0).addMSecs(int(klok.elapsed())).toString(QStringLiteral("HH:mm:ss")));
 }

@@ -29,6 +29,7 @@ public:
         volger(testModus);
         volgers.push_back(std::move(volger));
     }
+    void TotalenBijwerken() override { ++totalenBijgewerkt; }
     using core::Shell::ToonForm;
     void ToonForm(const std::function<std::unique_ptr<QDialog>(QWidget *)> &maak, platform::Dataset *) override
     {
@@ -53,6 +54,7 @@ public:
     QStringList getoond;
     bool bezig = false;
     bool testModus = false;
+    int totalenBijgewerkt = 0;
     std::vector<std::function<void(bool)>> volgers;
 };
 
