@@ -10,6 +10,7 @@
 #include "messaging/resultaatopslag.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
+#include "platform/grotepaginas.h"
 #include "platform/logging.h"
 
 #include <QDir>
@@ -64,7 +65,9 @@ TEDIBericht::TEDIBericht(const QString &bestandsnaam, const QString &afzender, c
         platform::dialogs().showMessage(QStringLiteral("fout bij bepalen van bestand"));
         return;
     }
-    m_bytes = bestand.readAll();
+    m_bytes = QByteArray(bestand.size(), Qt::Uninitialized);
+    platform::GrotePaginasVragen(m_bytes.constData(), m_bytes.size());
+    m_bytes.resize(bestand.read(m_bytes.data(), m_bytes.size()));
     SegmentenInBytes(m_bytes, m_segmenten);
     // The kind shows in the first lines.
     QStringList begin;

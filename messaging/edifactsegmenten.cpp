@@ -1,5 +1,7 @@
 #include "messaging/edifactsegmenten.h"
 
+#include "platform/grotepaginas.h"
+
 #include <QStringDecoder>
 
 #include <array>
@@ -284,6 +286,7 @@ void SegmentenInBytes(QByteArrayView inhoud, Bytesegmenten &uit)
         return;
     }
     uit.regels.reserve(bytes.size() / 16);
+    platform::GrotePaginasVragen(uit.regels.constData(), uit.regels.capacity() * qsizetype(sizeof(QByteArrayView)));
     if (una) {
         bewaar(QByteArrayLiteral("UNA:+.? '"));
         i += 9;

@@ -5,6 +5,7 @@
 #include "messaging/edidatum.h"
 #include "messaging/edielementen.h"
 #include "platform/dialogs.h"
+#include "platform/grotepaginas.h"
 #include "platform/logging.h"
 
 #include <array>
@@ -94,6 +95,7 @@ public:
         for (QByteArrayView regel : m_regels)
             partijen += begint(regel, "PGI") ? 1 : 0;
         m_bericht.Partijen.reserve(m_bericht.Partijen.size() + partijen);
+        platform::GrotePaginasVragen(m_bericht.Partijen.data(), qsizetype(m_bericht.Partijen.capacity() * sizeof(TPartij)));
     }
 
     void lees()

@@ -58,11 +58,6 @@ QFormLayout *groep(QHBoxLayout *rij, const char *naam, const QString &titel)
     return f;
 }
 
-QString ja(bool aan)
-{
-    return aan ? QStringLiteral("J") : QStringLiteral("N");
-}
-
 } // namespace
 
 AanvoerbriefKop::AanvoerbriefKop(TfrmAanvoerbrief &form, Aanvoerbrief &brief, platform::DataBinder &binder)
