@@ -1,6 +1,8 @@
 #include "deliverynotes/legbordenregel.h"
 
+#include "deliverynotes/gebondensql.h"
 #include "deliverynotes/notakarren.h"
+#include "platform/dataset.h"
 #include "platform/dialogs.h"
 
 namespace deliverynotes {
@@ -31,6 +33,18 @@ void LegbordenVanProduct(NotaKarren &karren, int legborden)
     karren.telling.legbordenPerKar = legborden;
     karren.totaalLegborden = legborden * aantal;
     karren.Berekenen(Wijziging::TotaalLegborden);
+}
+
+bool LegbordenNaVerwijderen(NotaKarren &karren, platform::Dataset &partijen)
+{
+    const int rijen = partijen.viewRowCount();
+    if (rijen == 0)
+        return false;
+    const int produkt = partijen.valueAt(rijen - 1, partijen.fieldByName(QStringLiteral("PRODUCTNUMMER")).index()).toInt();
+    const int legborden = LeesGebonden(QStringLiteral("select LEGBORDEN from PRODUKT where NUMMER = ?"), {produkt}).toInt();
+    const int voor = karren.telling.legbordenPerKar;
+    LegbordenVanProduct(karren, legborden);
+    return karren.telling.legbordenPerKar != voor;
 }
 
 } // namespace deliverynotes

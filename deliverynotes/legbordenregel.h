@@ -2,6 +2,10 @@
 // The shelves rule: a product with a number of shelves (LEGBORDEN) taken
 // into a lot sets the shelves per trolley, at once on a note that has no
 // plates yet, after asking on one that has.
+namespace platform {
+class Dataset;
+}
+
 namespace deliverynotes {
 
 class NotaKarren;
@@ -13,5 +17,10 @@ LegbordenActie LegbordenRegel(int karren, int totaalLegborden, int legborden);
 
 // Runs the rule on the note's trolleys with "Aantal legborden aanpassen ? (%d x %d) ".
 void LegbordenVanProduct(NotaKarren &karren, int legborden);
+
+// After a lot was deleted the product of the last lot left (`partijen`, the
+// note's lots) decides the shelves again. True when the shelves per trolley
+// changed.
+bool LegbordenNaVerwijderen(NotaKarren &karren, platform::Dataset &partijen);
 
 } // namespace deliverynotes

@@ -514,8 +514,13 @@ void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanParti
 
 void TfrmAanvoerbrief::acRegelVerwijderenExecute()
 {
-    if (m_brief.PartijVerwijderen())
-        Verversen();
+    if (!m_brief.PartijVerwijderen())
+        return;
+    Verversen();
+    if (LegbordenNaVerwijderen(m_karren, *DM_EAB->cdsPartijen)) {
+        m_karverdeling->Verversen();
+        platform::dialogs().showMessage(QStringLiteral("Let op. Aantal legborden is aangepast"));
+    }
 }
 
 void TfrmAanvoerbrief::acPartijDetailsExecute()

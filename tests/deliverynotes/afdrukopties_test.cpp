@@ -217,3 +217,20 @@ TEST(AfdrukOpties, AProductWithShelvesSetsTheShelvesPerTrolley)
     EXPECT_EQ(f.karren.telling.legbordenPerKar, 6);
     EXPECT_EQ(f.karren.totaalLegborden, 9);
 }
+
+TEST(AfdrukOpties, AfterADeleteTheLastLotsProductSetsTheShelvesAgain)
+{
+    CodesFixture f(2);
+    f.fx.dm.ExecSQL(QStringLiteral("update PRODUKT set LEGBORDEN = 6 where NUMMER = %1")
+                        .arg(f.eab.cdsPartijen->fieldByName(QStringLiteral("PRODUCTNUMMER")).asInteger()));
+    f.karren.telling.karren = 2;
+    f.karren.totaalLegborden = 9;
+    f.fx.dialogs.answerYes();
+    EXPECT_TRUE(LegbordenNaVerwijderen(f.karren, *f.eab.cdsPartijen));
+    EXPECT_EQ(f.karren.telling.legbordenPerKar, 6);
+    // Unchanged shelves, or no lot left: nothing to tell.
+    EXPECT_FALSE(LegbordenNaVerwijderen(f.karren, *f.eab.cdsPartijen));
+    f.fx.dm.ExecSQL(QStringLiteral("delete from EAB_PARTIJEN"));
+    f.eab.cdsPartijen->refresh();
+    EXPECT_FALSE(LegbordenNaVerwijderen(f.karren, *f.eab.cdsPartijen));
+}
