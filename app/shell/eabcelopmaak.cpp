@@ -3,6 +3,8 @@
 #include "core/kleuren.h"
 #include "core/utype.h"
 
+#include <iterator>
+
 namespace app {
 
 namespace {
@@ -74,6 +76,21 @@ CelOpmaak EABCelOpmaak(const QString &veld, const EABRij &rij)
         c.tekst = Qt::darkGreen;
     }
     return c;
+}
+
+QColor StatusBeeldKleur(const QVariant &index)
+{
+    bool getal = false;
+    const int i = index.toInt(&getal);
+    if (index.isNull() || !getal)
+        return {};
+    // onbepaald, geen EAB aangemaakt, klaar voor verzenden, verzonden
+    // (onbevestigd), bevestigd, waarschuwing, fouten, afgekeurd, geveild,
+    // gedeeltelijk geveild.
+    static const QColor kleuren[] = {rgb(160, 160, 160), rgb(255, 255, 255), rgb(255, 215, 0),  rgb(70, 130, 220),
+                                     rgb(0, 160, 0),     rgb(255, 140, 0),   rgb(220, 0, 0),    rgb(120, 0, 0),
+                                     rgb(0, 100, 0),     rgb(140, 200, 120)};
+    return i >= 0 && i < int(std::size(kleuren)) ? kleuren[i] : QColor();
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 // its fields. A plain rule, so that it is tested without a window.
 #include <QColor>
 #include <QString>
+#include <QVariant>
 
 namespace app {
 
@@ -25,5 +26,11 @@ struct CelOpmaak {
 
 // The look of the cell in column `veld` (the field name) of `rij`.
 CelOpmaak EABCelOpmaak(const QString &veld, const EABRij &rij);
+
+// The note-status pictures of the columns "Status" (the status 0-9) and
+// "Aperak" (the acknowledgement's index into the same list: 4 accepted,
+// 5 warnings, 6 errors, 0 unknown): the colour of the dot for an index;
+// invalid (no picture) for an empty index or one outside the list.
+QColor StatusBeeldKleur(const QVariant &index);
 
 } // namespace app

@@ -15,6 +15,7 @@
 #include "core/mailtransport.h"
 #include "core/sqlliteral.h"
 #include "deliverynotes/dmeab.h"
+#include "deliverynotes/eabsoort.h"
 #include "deliverynotes/eabverwijderen.h"
 #include "deliverynotes/verwijderingsbericht.h"
 #include "messaging/forms/aperaktonen.h"
@@ -33,9 +34,13 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QSettings>
 #include <QSplitter>
@@ -103,9 +108,12 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override
     {
+        const auto *bron = static_cast<const platform::DatasetModel *>(sourceModel());
+        if (const platform::Field *veld = bron->fieldAt(index.column());
+            veld && (veld->fieldName() == QStringLiteral("Status") || veld->fieldName() == QStringLiteral("Aperak_Imageindex")))
+            return statusBeeld(QIdentityProxyModel::data(index, Qt::EditRole), role);
         if (role != Qt::BackgroundRole && role != Qt::ForegroundRole && role != Qt::FontRole)
             return QIdentityProxyModel::data(index, role);
-        const auto *bron = static_cast<const platform::DatasetModel *>(sourceModel());
         const auto waarde = [&](const char *veld) {
             return bron->index(index.row(), bron->columnOf(QString::fromLatin1(veld))).data(Qt::EditRole);
         };
@@ -127,6 +135,32 @@ public:
         QFont font = QIdentityProxyModel::data(index, role).value<QFont>();
         font.setStrikeOut(true);
         return font;
+    }
+
+private:
+    // The two picture columns show a dot with the status text as its hint.
+    static QVariant statusBeeld(const QVariant &index, int role)
+    {
+        const QColor kleur = StatusBeeldKleur(index);
+        if (!kleur.isValid())
+            return {};
+        if (role == Qt::ToolTipRole)
+            return deliverynotes::StatusTeksten().value(index.toInt());
+        if (role != Qt::DecorationRole)
+            return {};
+        static QHash<int, QIcon> beelden;
+        QIcon &beeld = beelden[index.toInt()];
+        if (beeld.isNull()) {
+            QPixmap stip(12, 12);
+            stip.fill(Qt::transparent);
+            QPainter p(&stip);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QColor(90, 90, 90));
+            p.setBrush(kleur);
+            p.drawEllipse(QRectF(1, 1, 10, 10));
+            beeld = QIcon(stip);
+        }
+        return beeld;
     }
 };
 

@@ -258,6 +258,15 @@ TEST(EABCelOpmaak, StatusKindAndFieldsColourTheCells)
         EXPECT_EQ(app::EABCelOpmaak(QString::fromLatin1(g.veld), g.rij), g.opmaak) << g.veld << " " << g.rij.status;
 }
 
+TEST(EABCelOpmaak, StatusPicturesByIndexAndNoneWithoutAcknowledgement)
+{
+    EXPECT_EQ(app::StatusBeeldKleur(2), QColor(255, 215, 0));   // klaar voor verzenden
+    EXPECT_EQ(app::StatusBeeldKleur(4), QColor(0, 160, 0));     // bevestigd
+    EXPECT_EQ(app::StatusBeeldKleur(6), QColor(220, 0, 0));     // fouten
+    EXPECT_FALSE(app::StatusBeeldKleur(QVariant()).isValid()); // an acknowledgement still to come
+    EXPECT_FALSE(app::StatusBeeldKleur(10).isValid());
+}
+
 // Not a check: renders the page with realistic notes to a picture for
 // review when TULVERMARK_SCREENSHOTS names a folder.
 TEST(TfrmMainEAB, Picture)
