@@ -63,6 +63,7 @@ public:
     bool MetVerrekening() const;
     // Shown for an Aalsmeer note with a sample trolley before the clock.
     bool MetVerzamelbrief() const;
+    Aanvoerbrief &brief() const { return m_brief; }
     void VerrekeningZetten(const VerrekeningKop &verrekening);
     // The collective-letter number typed by the user; the trolley barcodes follow it.
     void VerzamelbriefZetten(const QString &code);

@@ -1,5 +1,8 @@
 #include "deliverynotes/forms/karverdelinggrid.h"
 
+#include "deliverynotes/aanvoerbrief.h"
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/karlimieten.h"
 #include "deliverynotes/notakarren.h"
 #include "platform/actiebewaking.h"
 
@@ -112,6 +115,21 @@ QGroupBox *KarverdelingGrid::maakVerrekening()
     return box;
 }
 
+// The limits follow the note's kind and carrier, which the header can change.
+void KarverdelingGrid::limietenZetten()
+{
+    TDM_EAB &eab = m_karren.brief().module();
+    if (!eab.cdsEAB->active())
+        return;
+    const KarLimieten l = KarLimietenVoor(eab.IsKlok(), eab.IsGrotePartij(), eab.GetVeiling(),
+                                          eab.cdsEAB->fieldByName(QStringLiteral("TRANSPORTMIDDEL")).asInteger());
+    seTotaalLegborden->setMaximum(l.maxLegborden);
+    seTotaalLegborden->setToolTip(l.legbordenHint);
+    seTotaalAantalKarren->setMaximum(l.maxKarren);
+    seTotaalAantalKarren->setToolTip(l.karrenHint);
+    seTotaalAantalKarren->setEnabled(!l.karrenVast);
+}
+
 void KarverdelingGrid::verrekeningGewijzigd()
 {
     platform::voerBewaaktUit([this] {
@@ -184,6 +202,7 @@ void KarverdelingGrid::Verversen()
     m_vullen = true;
     // The settlement follows the note's BDO mark, which the header can change.
     findChild<QGroupBox *>(QStringLiteral("gbTeVerrekenen"))->setVisible(m_karren.MetVerrekening());
+    limietenZetten();
     const KarTelling &t = m_karren.telling;
     const std::pair<QSpinBox *, int> waarden[] = {
         {seTotaalAantalKarren, t.karren},           {seTotaalLegborden, m_karren.totaalLegborden},

@@ -46,6 +46,7 @@ private:
     void waardeGewijzigd(QSpinBox *bron);
     void celGewijzigd(QTableWidgetItem *item);
     QGroupBox *maakVerrekening();
+    void limietenZetten();
     void verrekeningGewijzigd();
 
     NotaKarren &m_karren;

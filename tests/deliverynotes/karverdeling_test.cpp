@@ -1,5 +1,6 @@
 // The distribution rules of trolleys and letters, as tables of cases.
 #include "core/utype.h"
+#include "deliverynotes/karlimieten.h"
 #include "deliverynotes/karverdeling.h"
 
 #include <gtest/gtest.h>
@@ -263,4 +264,30 @@ TEST(Karverdeling, BrievenBijMeerdereKarren)
     b = BrievenVanKarren({kar(u'G', "100"), kar(u'E', "101")}, {}, {});
     vergelijk(brievenVan(b), {{"100", 20, 0, {}}, {"101", 20, 1, {}}});
     EXPECT_EQ(b.waarschuwingen, QStringList{QStringLiteral("Ongeldige SoortKar:E (kolom 2)  :maar er zijn meerdere karren")});
+}
+
+TEST(KarLimieten, ClockConnectLargeQuantitiesAndNoCarrier)
+{
+    using core::TVeiling;
+    const QString klokPlaten = QStringLiteral("Het aantal maximaal toegestane platen/legborden per partij bij KLOK is 99 ");
+    const QString connectPlaten = QStringLiteral("Het aantal maximaal toegestane platen/legborden per partij bij CONNECT is 9999 ");
+    const struct {
+        bool klok, gp;
+        TVeiling veiling;
+        int transport;
+        deliverynotes::KarLimieten verwacht;
+    } gevallen[] = {
+        {true, false, TVeiling::FloraHolland, 1, {99, klokPlaten, 200, {}, false}},
+        {true, true, TVeiling::FloraHolland, 1,
+         {99, klokPlaten, 22, QStringLiteral("Bij FLoraholland KLOK is het maximaal aantal karren 22 (bij Aalsmeer 99)"), false}},
+        {true, true, TVeiling::Aalsmeer, 2,
+         {99, klokPlaten, 99, QStringLiteral("Bij Aalsmeer KLOK is het maximaal aantal karren 99 (bij Floraholland 22)"), false}},
+        {false, false, TVeiling::Plantion, 1,
+         {9999, connectPlaten, 200, QStringLiteral("Bij Connect is het maximaal aantal karren per partij 200 "), false}},
+        {false, true, TVeiling::FloraHolland, 0,
+         {9999, connectPlaten, 200, QStringLiteral("Niet te wijzigen : transportmiddel = \"geen\""), true}},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(deliverynotes::KarLimietenVoor(g.klok, g.gp, g.veiling, g.transport), g.verwacht)
+            << g.klok << g.gp << int(g.veiling) << g.transport;
 }

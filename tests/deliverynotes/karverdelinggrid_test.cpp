@@ -82,4 +82,14 @@ TEST(KarverdelingGrid, TeVerrekenenWijktAfSettlesThePlatesOfTheFirstTrolleys)
     EXPECT_EQ(f.eab.cdsEAB->fieldByName(QStringLiteral("VERREKENING_RELEVANT")).asString(), QStringLiteral("N"));
     EXPECT_TRUE(grid->item(rij6, 1)->text().isEmpty());
     EXPECT_TRUE(grid->isRowHidden(rij6));
+
+    // A Connect note takes up to 9999 plates; without a carrier the trolleys are fixed.
+    EXPECT_EQ(pagina.seTotaalLegborden->maximum(), 9999);
+    EXPECT_TRUE(pagina.seTotaalAantalKarren->isEnabled());
+    f.eab.cdsEAB->edit();
+    f.eab.cdsEAB->fieldByName(QStringLiteral("TRANSPORTMIDDEL")).setAsInteger(0);
+    f.eab.cdsEAB->post();
+    pagina.Verversen();
+    EXPECT_FALSE(pagina.seTotaalAantalKarren->isEnabled());
+    EXPECT_EQ(pagina.seTotaalAantalKarren->toolTip(), QStringLiteral("Niet te wijzigen : transportmiddel = \"geen\""));
 }
