@@ -12,6 +12,7 @@
 #include "messaging/edilezer.h"
 #include "messaging/installatie.h"
 #include "orders/installatie.h"
+#include "imagebank/installatie.h"
 #include "messaging/makeeabfile.h"
 #include "masterdata/productvbn.h"
 #include "platform/abort.h"
@@ -112,6 +113,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     messaging::installeer(*p->frmMain);
     deliverynotes::installeer(*p->frmMain);
     orders::installeer(*p->frmMain);
+    imagebank::installeer(*p->frmMain);
 
     p->frmMain->VerwerkParameters(argumenten);
     if (platform::stopGevraagd())
