@@ -1,6 +1,7 @@
 #include "masterdata/ondersteuning.h"
 
 #include "core/datafolders.h"
+#include "platform/dialogs.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -29,16 +30,24 @@ QString OndersteuningPagina()
     return instelling(QStringLiteral("pagina"));
 }
 
-bool StartOndersteuning()
+void StartOndersteuning()
 {
     const QString programma = OndersteuningProgramma();
-    return !programma.isEmpty() && QProcess::startDetached(programma, {});
+    if (programma.isEmpty())
+        platform::dialogs().showMessage(
+            QStringLiteral("Support op afstand is niet ingesteld (Standaardinstellingen.ini, [ondersteuning] programma)."));
+    else if (!QProcess::startDetached(programma, {}))
+        platform::dialogs().warning(QStringLiteral("Het programma voor support op afstand kon niet worden gestart: %1").arg(programma));
 }
 
-bool OpenOndersteuningPagina()
+void OpenOndersteuningPagina()
 {
     const QString pagina = OndersteuningPagina();
-    return !pagina.isEmpty() && QDesktopServices::openUrl(QUrl::fromUserInput(pagina));
+    if (pagina.isEmpty())
+        platform::dialogs().showMessage(
+            QStringLiteral("Het adres van de supportpagina is niet ingesteld (Standaardinstellingen.ini, [ondersteuning] pagina)."));
+    else if (!QDesktopServices::openUrl(QUrl::fromUserInput(pagina)))
+        platform::dialogs().warning(QStringLiteral("De supportpagina kon niet worden geopend: %1").arg(pagina));
 }
 
 } // namespace masterdata

@@ -6,6 +6,8 @@
 
 #include "core/dm.h"
 #include "deliverynotes/forms/frmbriefnummers.h"
+#include "masterdata/ondersteuning.h"
+#include "masterdata/opstelblokconversie.h"
 #include "core/programmaversie.h"
 #include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
@@ -253,6 +255,9 @@ void TfrmMain::installeerEigenActies()
         platform::dialogs().showMessage(QStringLiteral("Alle EAB's als niet verzonden..."));
     });
     menuActie(QStringLiteral("extra.sorteerkenmerken"), [this] { SorteerkenmerkenConversie(); });
+    menuActie(QStringLiteral("test.opstelblokken"), [] { masterdata::ConversieOpstelblokken(); });
+    menuActie(QStringLiteral("info.teamviewer"), [] { masterdata::StartOndersteuning(); });
+    menuActie(QStringLiteral("info.teamviewerlink"), [] { masterdata::OpenOndersteuningPagina(); });
 }
 
 void TfrmMain::acTestExecute()

@@ -198,21 +198,12 @@ void TfrmAanvoerbrief::acVBN_ProductinfoExecute()
 
 void TfrmAanvoerbrief::acF4Execute()
 {
-    if (masterdata::OndersteuningProgramma().isEmpty())
-        platform::dialogs().showMessage(
-            QStringLiteral("Support op afstand is niet ingesteld (Standaardinstellingen.ini, [ondersteuning] programma)."));
-    else if (!masterdata::StartOndersteuning())
-        platform::dialogs().warning(QStringLiteral("Het programma voor support op afstand kon niet worden gestart: %1")
-                                        .arg(masterdata::OndersteuningProgramma()));
+    masterdata::StartOndersteuning();
 }
 
 void TfrmAanvoerbrief::acF5Execute()
 {
-    if (masterdata::OndersteuningPagina().isEmpty())
-        platform::dialogs().showMessage(
-            QStringLiteral("Het adres van de supportpagina is niet ingesteld (Standaardinstellingen.ini, [ondersteuning] pagina)."));
-    else if (!masterdata::OpenOndersteuningPagina())
-        platform::dialogs().warning(QStringLiteral("De supportpagina kon niet worden geopend: %1").arg(masterdata::OndersteuningPagina()));
+    masterdata::OpenOndersteuningPagina();
 }
 
 } // namespace deliverynotes

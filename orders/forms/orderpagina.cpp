@@ -3,16 +3,21 @@
 #include "core/datafolders.h"
 #include "core/dm.h"
 #include "core/kleuren.h"
+#include "core/forms/formhelpers.h"
 #include "core/mailinstellingen.h"
+#include "core/mailtransport.h"
 #include "core/shell.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/eabuitordersdialoog.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
+#include "deliverynotes/gebondensql.h"
+#include "orders/dmorderrespons.h"
 #include "orders/dmorders.h"
 #include "orders/forms/frmorderresponse.h"
 #include "orders/orderafdruk.h"
 #include "orders/orderoverzicht.h"
 #include "orders/orderresponsesverzenden.h"
+#include "orders/orderverwijderen.h"
 #include "platform/benoemd.h"
 #include "platform/actiebewaking.h"
 #include "platform/datasetmodel.h"
@@ -26,6 +31,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFile>
 #include <QFont>
 #include <QGroupBox>
@@ -614,6 +620,73 @@ void TfrmOrderPagina::ResponseadresHerbepalen()
         QStringLiteral("Antwoordadressen  is aangepast. Kies \"verzenden\" om de orders naar dit adres te versturen"));
 }
 
+void TfrmOrderPagina::OrderVerwijderen()
+{
+    const int order = HuidigeOrder();
+    if (order <= 0)
+        return;
+    if (platform::dialogs().ask(QStringLiteral("Geselecteerde order verwijderen?"), platform::Buttons::YesNo,
+                                platform::DialogIcon::Information)
+        != platform::Answer::Yes)
+        return;
+    OrdersVerwijderen(order);
+    acVerversExecute();
+}
+
+void TfrmOrderPagina::AlleOrdersVerwijderen()
+{
+    if (platform::dialogs().ask(QStringLiteral("alle orders verwijderen?"), platform::Buttons::YesNo, platform::DialogIcon::Information)
+        != platform::Answer::Yes)
+        return;
+    OrdersVerwijderen(std::nullopt);
+    acVerversExecute();
+}
+
+void TfrmOrderPagina::MaakRespons()
+{
+    const int order = HuidigeOrder();
+    const int item = HuidigItem();
+    if (order <= 0)
+        return;
+    DM_ORDERS->SetOrdernummer(order);
+    if (DM_OrderRespons->WriteOrderResponse(order) <= 0) {
+        if (!DM_OrderRespons->Melding().isEmpty())
+            platform::dialogs().showMessage(DM_OrderRespons->Melding());
+        return;
+    }
+    acVerversExecute();
+    const QString bestand = deliverynotes::LeesGebonden(
+        QStringLiteral("select RESPONSE_BESTAND from ORDERS_ITEMS where ORDERNUMMER = ? and ITEM = ?"), {order, item}).toString();
+    core::ShellOpen(this, bestand);
+}
+
+void TfrmOrderPagina::ValideerResponsbestanden()
+{
+    for (int rij = 0; rij < m_lijst->rowCount(); ++rij) {
+        bool ok = true;
+        QString melding;
+        DM_OrderRespons->ValidateOrderLine(m_lijst->waarde(rij, QStringLiteral("ORDERNUMMER")).toInt(),
+                                           m_lijst->waarde(rij, QStringLiteral("ITEM")).toInt(), ok, melding);
+        if (!ok)
+            platform::dialogs().warning(melding);
+    }
+    if (m_lijst->rowCount() > 0)
+        dbgOrderRegelInfo->setCurrentIndex(m_lijst->index(0, 0));
+}
+
+void TfrmOrderPagina::TestOrderVersturen()
+{
+    const QString bestand = QFileDialog::getOpenFileName(this);
+    if (bestand.isEmpty())
+        return;
+    const core::MailInstellingen mail = core::MailInstellingenUitAlginst();
+    const std::optional<QString> adres =
+        platform::dialogs().inputText(QStringLiteral("Versturen naar"), QStringLiteral("emailadres"), mail.vanAdres);
+    if (!adres)
+        return;
+    core::MailBestandVersturen(mail, bestand, *adres, QStringLiteral("ORDERS;QX"));
+}
+
 void installeerOrderPagina(core::Shell &shell)
 {
     auto *pagina = new TfrmOrderPagina(shell);
@@ -623,6 +696,12 @@ void installeerOrderPagina(core::Shell &shell)
     shell.menuActie(QStringLiteral("orders.responseadres"), [pagina] { pagina->ResponseadresHerbepalen(); });
     shell.menuActie(QStringLiteral("test.antwoordadres"), [pagina] { pagina->AntwoordadresWijzigen(); });
     shell.menuActie(QStringLiteral("mail.ordersverzenden"), [pagina] { pagina->acVerzenden_OrdersExecute(); });
+    shell.menuActie(QStringLiteral("orders.afdrukken"), [pagina] { pagina->Afdrukken(1); });
+    shell.menuActie(QStringLiteral("orders.verwijderen"), [pagina] { pagina->OrderVerwijderen(); });
+    shell.menuActie(QStringLiteral("orders.alleverwijderen"), [pagina] { pagina->AlleOrdersVerwijderen(); });
+    shell.menuActie(QStringLiteral("test.maakrespons"), [pagina] { pagina->MaakRespons(); });
+    shell.menuActie(QStringLiteral("test.valideer"), [pagina] { pagina->ValideerResponsbestanden(); });
+    shell.menuActie(QStringLiteral("test.testorder"), [pagina] { pagina->TestOrderVersturen(); });
     platform::voerBewaaktUit([pagina] { pagina->acVerversExecute(); });
 }
 

@@ -48,6 +48,16 @@ public:
     void acEAB_ItemNaarEABExecute();
     void AntwoordadresWijzigen();
     void ResponseadresHerbepalen();
+    // The Orders menu's deletes, each after its question; the list is
+    // refreshed after.
+    void OrderVerwijderen();
+    void AlleOrdersVerwijderen();
+    // Test menu: writes the current order's response and opens the file;
+    // checks every line of the list against its order as received; mails a
+    // chosen file as an order to an address.
+    void MaakRespons();
+    void ValideerResponsbestanden();
+    void TestOrderVersturen();
 
     // The chosen period (0 today, 1 last week, 2 all) and status filter (0 to 4).
     int Periode() const;

@@ -372,6 +372,41 @@ TEST_F(OrderPaginaMetNota, VanOrderregelNaarOpgeslagenNota)
     EXPECT_EQ(DM_ORDERS->cdsOrderEnRegelInfo->fieldByName(QStringLiteral("EAB")).asInteger(), nota);
 }
 
+TEST_F(OrderPagina, VerwijderenNeemtDeRegelsVanDeOrderMee)
+{
+    for (int order : {1, 2}) {
+        o.order(order);
+        o.regel(order, 1, QStringLiteral("0"));
+        o.partij(order, 1, 1, QStringLiteral("BY"), QStringLiteral("8712345000001"));
+        o.referentie(order, 1, 1, QStringLiteral("ON"), QStringLiteral("K-1"));
+    }
+    const QString rijenPerOrder = QStringLiteral(
+        "select o.NUMMER || ':' || (select count(*) from ORDERS_ITEMS i where i.ORDERNUMMER = o.NUMMER) || "
+        "(select count(*) from ORG_ORDERS_ITEMS i where i.ORDERNUMMER = o.NUMMER) || "
+        "(select count(*) from ORDERITEM_NAD i where i.ORDERNUMMER = o.NUMMER) || "
+        "(select count(*) from ORG_ORDERITEM_ORDERNUMMERS i where i.ORDERNUMMER = o.NUMMER) "
+        "from (select 1 NUMMER from RDB$DATABASE union select 2 from RDB$DATABASE) o order by 1");
+    const QString orders = QStringLiteral("select NUMMER from ORDERS order by NUMMER");
+
+    kiesRegel(1, 1);
+    o.fx.dialogs.answerNo();
+    pagina().OrderVerwijderen();
+    EXPECT_EQ(kolom(orders), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(o.fx.dialogs.questions().back().text, QStringLiteral("Geselecteerde order verwijderen?"));
+
+    o.fx.dialogs.answerYes();
+    pagina().OrderVerwijderen();
+    EXPECT_EQ(kolom(orders), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(kolom(rijenPerOrder), (QStringList{QStringLiteral("1:0000"), QStringLiteral("2:1111")}));
+    EXPECT_EQ(DM_ORDERS->cdsOrderEnRegelInfo->recordCount(), 1);
+
+    o.fx.dialogs.answerYes();
+    pagina().AlleOrdersVerwijderen();
+    EXPECT_EQ(o.fx.dialogs.questions().back().text, QStringLiteral("alle orders verwijderen?"));
+    EXPECT_EQ(kolom(rijenPerOrder), (QStringList{QStringLiteral("1:0000"), QStringLiteral("2:0000")}));
+    EXPECT_EQ(DM_ORDERS->cdsOrderEnRegelInfo->recordCount(), 0);
+}
+
 TEST_F(OrderPagina, LegeLijstToontHetPaneel)
 {
     pagina();

@@ -1,0 +1,17 @@
+#pragma once
+// A repair for databases whose set-up blocks were renumbered by an upgrade:
+// the products' set-up block columns still hold the blocks' internal numbers
+// (OPSTELBLOK.NUMMER) where the auction's group code (OPSTELBLOK.OPSTELBLOK)
+// belongs. Each column's old value is kept once in a column "<name>_OUD"
+// beside it, and the column takes the code of the block that value names;
+// running it again converts from the kept values, so it cannot convert twice.
+namespace masterdata {
+
+// Asks first; tells when done.
+void ConversieOpstelblokken();
+
+// The conversion itself, without the questions. Each statement's failure is
+// logged and passed over (the kept column may exist already).
+void OpstelblokkenConverteren();
+
+} // namespace masterdata
