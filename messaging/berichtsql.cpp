@@ -1,49 +1,26 @@
 #include "messaging/berichtsql.h"
 
 #include "core/datumtijd.h"
-#include "core/dm.h"
-#include "platform/logging.h"
+#include "deliverynotes/gebondensql.h"
 
 #include <QDateTime>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace messaging {
 
-namespace {
-
-QSqlQuery voorbereid(const QString &sql, const QVariantList &waarden)
-{
-    QSqlQuery q(core::DM->sqlConn());
-    q.prepare(sql);
-    for (const QVariant &waarde : waarden)
-        q.addBindValue(waarde);
-    if (!q.exec()) {
-        platform::Log::error(platform::LogChannel::Sql, sql + QStringLiteral(" : ") + q.lastError().text());
-        throw core::DatabaseError(q.lastError().text().toStdString());
-    }
-    return q;
-}
-
-} // namespace
-
+// The delivery-note module's bound statements serve the message stores too.
 int voerUit(const QString &sql, const QVariantList &waarden)
 {
-    QSqlQuery q = voorbereid(sql, waarden);
-    const int aantal = q.numRowsAffected();
-    platform::Log::info(platform::LogChannel::Sql, sql + QStringLiteral(" : ") + QString::number(aantal));
-    return aantal;
+    return deliverynotes::VoerUitGebonden(sql, waarden);
 }
 
 QVariant leesWaarde(const QString &sql, const QVariantList &waarden)
 {
-    QSqlQuery q = voorbereid(sql, waarden);
-    return q.next() ? q.value(0) : QVariant();
+    return deliverynotes::LeesGebonden(sql, waarden);
 }
 
 QVariant tekstOfNull(const QString &waarde)
 {
-    return waarde.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(waarde);
+    return deliverynotes::TekstOfNull(waarde);
 }
 
 QVariant getalOfNull(int waarde)
