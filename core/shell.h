@@ -66,6 +66,8 @@ public:
     // Called now and at every switch of the hidden test mode (Ctrl+Alt+O),
     // for the buttons that only exist in it.
     virtual void volgTestModus(std::function<void(bool aan)> volger) = 0;
+    // The grower number chosen on the main window's active page; 0 when none.
+    virtual int GekozenKwekernummer() const = 0;
     // The unsent totals of the delivery-note page, after another page made
     // or changed notes.
     virtual void TotalenBijwerken() = 0;

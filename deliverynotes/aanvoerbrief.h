@@ -33,6 +33,9 @@ struct AanvoerbriefOpties {
     bool hergebruikBarcodes = false;
     bool alleenInzien = false;
     bool correctie = false;
+    // Just built from orders or clock transactions: the trolleys and letters
+    // are computed and written at once.
+    bool herberekenKarren = false;
 };
 
 class Aanvoerbrief {
@@ -178,6 +181,14 @@ public:
     QString KoperGekozen(int koper, bool uitLijst);
     // "af bedrijf" or "Vervolgtransport".
     void TransporteurGekozen(int transporteur, bool vervolg);
+    // A site chosen in the header (its auction number): stored and posted at
+    // once when it differs from the note's. True when it changed.
+    bool VestigingGekozen(int veilingnummer);
+    // A delivery kind chosen in the header (its code): the BDO mark follows.
+    // True when it changed.
+    bool AanvoertypeGekozen(int aanvoertypeCode);
+    // The set-up block chosen in its dialog.
+    void OpstelblokGekozen(int opstelblok);
     // "Deze brief opschonen": after the question, empties the buyer,
     // transport and locations and deletes every lot. False when not cleaned.
     bool Opschonen();

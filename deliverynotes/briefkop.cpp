@@ -4,6 +4,7 @@
 
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
+#include "deliverynotes/editorbediening.h"
 #include "deliverynotes/gebondensql.h"
 #include "platform/dialogs.h"
 
@@ -30,6 +31,30 @@ QString tekst(const QSqlRecord &r, const char *veld)
 }
 
 } // namespace
+
+bool Aanvoerbrief::VestigingGekozen(int veilingnummer)
+{
+    Dataset *eab = m_eab.cdsEAB;
+    if (veilingnummer <= 0 || !eab->active() || eab->fieldByName(QStringLiteral("EINDVESTIGING")).asInteger() == veilingnummer)
+        return false;
+    ZetVeld(QStringLiteral("EINDVESTIGING"), veilingnummer);
+    eab->post();
+    return true;
+}
+
+bool Aanvoerbrief::AanvoertypeGekozen(int aanvoertypeCode)
+{
+    const std::optional<bool> bdo = BdoNaAanvoertype(m_eab.IsBDO(), aanvoertypeCode);
+    if (!bdo)
+        return false;
+    ZetVeld(QStringLiteral("BDO"), *bdo ? QStringLiteral("J") : QStringLiteral("N"));
+    return true;
+}
+
+void Aanvoerbrief::OpstelblokGekozen(int opstelblok)
+{
+    ZetVeld(QStringLiteral("OPSTELBLOK"), QString::number(opstelblok));
+}
 
 bool Aanvoerbrief::CaacFotocode() const
 {

@@ -100,7 +100,7 @@ public:
     // first visible one, with a message. tmOnbepaald when there is none.
     core::TTransportmiddel Transportmiddel(TVeiling veiling);
     core::TVestiging GekozenVestiging() const;
-    int GekozenKwekernummer() const;
+    int GekozenKwekernummer() const override;
 
     // The note list (frmmaineablijst.cpp).
     int EABFilterCode() const;

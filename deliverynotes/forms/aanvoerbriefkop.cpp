@@ -352,11 +352,6 @@ void AanvoerbriefKop::Bijwerken()
     toon("gbKwaliteit", p.kwaliteit);
     toon("gbTransporteurs", p.transport);
     toon("gbLeveringsvoorwaarden", p.leveringsvoorwaarden);
-    // The auction group of the first header row gives way to the distribution panel.
-    if (auto *veilgroep = m_form.findChild<QWidget *>(QStringLiteral("lucbVeilgroep_FH"))) {
-        if (auto *f = qobject_cast<QFormLayout *>(veilgroep->parentWidget()->layout()))
-            f->setRowVisible(veilgroep, p.veilgroep);
-    }
     auto rijZichtbaar = [this](const char *naam, bool zichtbaar) {
         QWidget *w = m_form.findChild<QWidget *>(QString::fromLatin1(naam));
         if (!w)
@@ -366,6 +361,8 @@ void AanvoerbriefKop::Bijwerken()
         if (auto *f = qobject_cast<QFormLayout *>(rij->parentWidget()->layout()))
             f->setRowVisible(rij, zichtbaar);
     };
+    // The auction group of the first header row gives way to the distribution panel.
+    rijZichtbaar("lucbVeilgroep_FH", p.veilgroep);
     rijZichtbaar("lucbFiscaalVertegenwoordiger", p.fiscaalVertegenwoordiger);
     // The delivery terms: a country for an ISO code, else a value with the location-code button.
     const bool land = eab.cdsEAB->fieldByName(QStringLiteral("LOCATIETYPE")).asString().trimmed() == QLatin1String("I");

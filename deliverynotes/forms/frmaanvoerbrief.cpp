@@ -162,6 +162,15 @@ void TfrmAanvoerbrief::opbouwen()
     Verversen();
     // Print options and letter-code commands; the shelves rule of a product taken into a lot.
     m_afdrukOpties = new AfdrukOptiesMenu(*this);
+    // "Toon knoppenbalk", "Toon EAB-info", "Toon volledige (eigen) productlijst".
+    weergaveInstalleren();
+    // A note just built from orders or clock transactions: its trolleys and letters at once.
+    if (m_brief.Opties().herberekenKarren && !m_brief.AlleenInzien()) {
+        m_karren.MarkeerGewijzigd();
+        bewaakt([this] { m_karren.Bewaren(); });
+        m_karverdeling->Verversen();
+    }
+    bedieningToepassen();
     m_brief.LegbordenVanProduct = [this](int legborden) {
         LegbordenVanProduct(m_karren, legborden);
         m_karverdeling->Verversen();
@@ -255,16 +264,21 @@ QWidget *TfrmAanvoerbrief::maakKop()
     QFormLayout *algemeen = groep("gbAlgemeen", QStringLiteral("Aanvoerbrief"));
     auto *aanvoertype = lijst("dbcbAanvoertype", Aanvoerbrief::AanvoertypeItems(veiling, klok));
     b.bind(aanvoertype, QStringLiteral("AANVOERTYPE"));
+    connect(aanvoertype, &QComboBox::activated, this, [this, aanvoertype](int index) {
+        bewaakt([&] { aanvoertypeGekozen(aanvoertype->itemData(index, Qt::UserRole)); });
+    });
     algemeen->addRow(QStringLiteral("Aanvoertype"), aanvoertype);
     auto *berichttype = lijst("cbBerichttype", Aanvoerbrief::BerichttypeItems(veiling, klok));
     b.bind(berichttype, QStringLiteral("BERICHTTYPE"));
     algemeen->addRow(QStringLiteral("Berichttype"), berichttype);
     auto *vestiging = lijst("dbcbVestiging", vestigingItems(veiling));
+    // Before the binding writes it: the handler compares with the stored site.
+    connect(vestiging, &QComboBox::activated, this, [this, vestiging](int index) {
+        bewaakt([&] { vestigingGekozen(vestiging->itemData(index, Qt::UserRole)); });
+    });
     b.bind(vestiging, QStringLiteral("EINDVESTIGING"));
-    algemeen->addRow(m_brief.module().GetBerichtType() == core::TBerichtType::btVVM_Commerciele
-                         ? QStringLiteral("Vestiging niet van toepassing")
-                         : QStringLiteral("Veiling"),
-                     vestiging);
+    // Its label follows the message type (bedieningToepassen).
+    algemeen->addRow(QStringLiteral("Veiling"), vestiging);
 
     QFormLayout *datums = groep("gbDatums", QStringLiteral("Datums"));
     // Wide enough for the longest Dutch day and month names with the arrow.
@@ -319,7 +333,17 @@ QWidget *TfrmAanvoerbrief::maakKop()
     transport->addRow(QStringLiteral("Transportmiddel"), middel);
     auto *opstelblok = benoemd(new QLineEdit, "lucbVeilgroep_FH");
     b.bind(opstelblok, QStringLiteral("OPSTELBLOK"));
-    transport->addRow(QStringLiteral("Veilgroep"), opstelblok);
+    // The block with its pick button, in a holder of their own.
+    auto *opstelblokHouder = new QWidget;
+    auto *opstelblokKeuze = new QHBoxLayout(opstelblokHouder);
+    opstelblokKeuze->setContentsMargins(0, 0, 0, 0);
+    opstelblokKeuze->setSpacing(2);
+    opstelblokKeuze->addWidget(opstelblok, 1);
+    auto *opstelblokKnop = benoemd(new QToolButton, "SpeedButton1");
+    opstelblokKnop->setText(QStringLiteral("..."));
+    connect(opstelblokKnop, &QToolButton::clicked, this, [this] { bewaakt([this] { SpeedButton1Click(); }); });
+    opstelblokKeuze->addWidget(opstelblokKnop);
+    transport->addRow(QStringLiteral("Veilgroep"), opstelblokHouder);
     auto *iedereKar = benoemd(new QCheckBox(QStringLiteral("Op iedere kar een brief")), "dbcbIedereKarEenBrief");
     b.bind(iedereKar, QStringLiteral("IEDERE_KAR_EEN_BRIEF"));
     auto *zelfkeur = benoemd(new QCheckBox(QStringLiteral("Zelfkeur")), "cbZelfkeur");
@@ -328,6 +352,9 @@ QWidget *TfrmAanvoerbrief::maakKop()
     vinkjes->addWidget(iedereKar);
     vinkjes->addWidget(zelfkeur);
     transport->addRow(vinkjes);
+    auto *monsterkar = benoemd(new QCheckBox(QStringLiteral("Monsterkar voor Klok (Denenveilen)")), "cbMonsterkarvoorKlok");
+    b.bind(monsterkar, QStringLiteral("MONSTERKAR_VOOR_KLOK"));
+    transport->addRow(monsterkar);
 
     QFormLayout *totalen = groep("gbTotalen", QStringLiteral("Totalen"));
     auto *brieven = benoemd(new QSpinBox, "wwDBSpinEdit2");
@@ -369,14 +396,7 @@ QWidget *TfrmAanvoerbrief::maakProductkeuze()
     lucbProducten = benoemd(new QLineEdit, "lucbProducten");
     lucbProducten->setPlaceholderText(QStringLiteral("productcode"));
     lucbProducten->setMaximumWidth(220);
-    QStringList codes;
-    platform::Dataset *lijst = core::DM->cdsproductlijst;
-    const int kode = lijst->fieldByName(QStringLiteral("KODE")).index();
-    for (int r = 0; r < lijst->viewRowCount(); ++r)
-        codes << lijst->valueAt(r, kode).toString();
-    auto *aanvulling = new QCompleter(codes, lucbProducten);
-    aanvulling->setCaseSensitivity(Qt::CaseInsensitive);
-    lucbProducten->setCompleter(aanvulling);
+    productcodesVullen();
     connect(lucbProducten, &QLineEdit::returnPressed, this, [this] {
         bewaakt([this] { acPartijToevoegenExecute(); });
         lucbProducten->selectAll();
@@ -392,6 +412,19 @@ QWidget *TfrmAanvoerbrief::maakProductkeuze()
     rij->addStretch(1);
     paneel->setEnabled(!m_brief.AlleenInzien());
     return paneel;
+}
+
+void TfrmAanvoerbrief::productcodesVullen()
+{
+    QStringList codes;
+    platform::Dataset *lijst = core::DM->cdsproductlijst;
+    const int kode = lijst->fieldByName(QStringLiteral("KODE")).index();
+    for (int r = 0; r < lijst->viewRowCount(); ++r)
+        codes << lijst->valueAt(r, kode).toString();
+    auto *aanvulling = new QCompleter(codes, lucbProducten);
+    aanvulling->setCaseSensitivity(Qt::CaseInsensitive);
+    delete lucbProducten->completer();
+    lucbProducten->setCompleter(aanvulling);
 }
 
 void TfrmAanvoerbrief::maakGrid()
@@ -460,6 +493,7 @@ void TfrmAanvoerbrief::Verversen()
     acSorteerkoden->setEnabled(!m_brief.AlleenInzien());
     acPartijToevoegen->setEnabled(!m_brief.AlleenInzien());
     m_binder->refresh();
+    bedieningToepassen();
     // The lot texts of the columns "Extra Sorteerkenmerken" and "Fotocodes".
     partijTekstenOpbouwen();
     toonControle();

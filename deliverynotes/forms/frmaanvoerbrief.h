@@ -122,6 +122,20 @@ private:
     void fotocodesIngevoerd(int rij, const QString &oud, const QString &nieuw);
     std::unique_ptr<PartijFotocodes> m_fotocodes;
 
+    // ---- Header rules and view switches (frmaanvoerbriefbediening.cpp) ----
+public:
+    // The set-up block dialog ("..." beside the auction group).
+    void SpeedButton1Click();
+
+private:
+    // Shows, enables and names the controls that depend on the note's state.
+    void bedieningToepassen();
+    void vestigingGekozen(const QVariant &veilingnummer);
+    void aanvoertypeGekozen(const QVariant &code);
+    void weergaveInstalleren();
+    // The product pick's completion from the (filtered) product list.
+    void productcodesVullen();
+
     // Print options, the A4 switches and the letter-code commands (forms/afdrukopties.h).
     friend class AfdrukOptiesMenu;
     class AfdrukOptiesMenu *m_afdrukOpties = nullptr;

@@ -30,8 +30,8 @@ void TfrmAanvoerbrief::maakAfdrukActies(QToolBar *balk)
     };
     acAfdrukken = actie("acAfdrukken", core::BrievenAlsPDF ? QStringLiteral("PDF") : QStringLiteral("Afdrukken"), AfdrukModus::Afdrukken);
     actie("acVoorbeeld", QStringLiteral("Voorbeeld"), AfdrukModus::Voorbeeld);
-    const bool commercieel = m_brief.module().GetBerichtType() == core::TBerichtType::btVVM_Commerciele;
-    actie("acHandgeschreven", commercieel ? QStringLiteral("Maak EAB") : QStringLiteral("Handgeschreven"), AfdrukModus::Handgeschreven);
+    // Named "Maak EAB" for a note without paper letter (bedieningToepassen).
+    actie("acHandgeschreven", QStringLiteral("Handgeschreven"), AfdrukModus::Handgeschreven);
     auto *pdf = new QAction(QStringLiteral("PDF"), this);
     pdf->setObjectName(QStringLiteral("acPDFMode"));
     pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));

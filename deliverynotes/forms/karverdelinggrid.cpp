@@ -2,6 +2,7 @@
 
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/dmeab.h"
+#include "deliverynotes/editorbediening.h"
 #include "deliverynotes/karlimieten.h"
 #include "deliverynotes/notakarren.h"
 #include "platform/actiebewaking.h"
@@ -35,11 +36,15 @@ KarverdelingGrid::KarverdelingGrid(NotaKarren &karren, QWidget *parent)
     auto *kolom = new QVBoxLayout(this);
     kolom->setContentsMargins(0, 0, 0, 0);
     auto *tellingen = new QHBoxLayout;
-    auto groep = [tellingen](std::initializer_list<std::pair<const char *, QSpinBox *>> velden) {
-        auto *f = new QFormLayout;
+    auto groep = [this, tellingen](const char *naam, const QString &titel, std::initializer_list<std::pair<const char *, QSpinBox *>> velden) {
+        auto *box = new QGroupBox(titel, this);
+        box->setObjectName(QString::fromLatin1(naam));
+        auto *f = new QFormLayout(box);
+        f->setContentsMargins(6, 2, 6, 2);
         for (const auto &[label, veld] : velden)
             f->addRow(QString::fromUtf8(label), veld);
-        tellingen->addLayout(f);
+        tellingen->addWidget(box);
+        return f;
     };
     seTotaalAantalKarren = spin("seTotaalAantalKarren", 200);
     seTotaalLegborden = spin("seTotaalLegborden", 9999);
@@ -51,15 +56,15 @@ KarverdelingGrid::KarverdelingGrid(NotaKarren &karren, QWidget *parent)
     seMonsterkarAantalFustenPerKar = spin("seMonsterkarAantalFustenPerKar", 9999);
     seMonsterkarLegbordenPerKar = spin("seMonsterkarLegbordenPerKar", 99);
     seKarvolgnr = spin("seKarvolgnr", 9999);
-    groep({{"aantal karren", seTotaalAantalKarren}, {"aantal legborden", seTotaalLegborden}});
-    groep({{"Fust per kar", seGP_FustenPerKar}, {"Legborden per kar", seGP_LegbordenPerKar}});
-    groep({{"Fusten op restkar", seGP_RestEenheden}, {"Legborden restkar", seGP_RestkarLegborden}});
-    groep({{"Monsterkarren", seMonsterkarAantalKarren}, {"Fust per monsterkar", seMonsterkarAantalFustenPerKar},
-           {"Legborden per monsterkar", seMonsterkarLegbordenPerKar}});
-    groep({{"Karvolgnummer 1e kar", seKarvolgnr}});
+    groep("gbKarTotalen", QStringLiteral("Totalen"), {{"aantal karren", seTotaalAantalKarren}, {"aantal legborden", seTotaalLegborden}});
+    groep("gbBelading", QStringLiteral("Belading per kar"), {{"Fust per kar", seGP_FustenPerKar}, {"Legborden per kar", seGP_LegbordenPerKar}});
+    groep("gbRestkar", QStringLiteral("Restkar"), {{"Fusten op restkar", seGP_RestEenheden}, {"Legborden restkar", seGP_RestkarLegborden}});
+    groep("gbMonsterkar", QStringLiteral("Monsterkar"),
+          {{"Monsterkarren", seMonsterkarAantalKarren}, {"Fust per monsterkar", seMonsterkarAantalFustenPerKar}, {"Legborden per monsterkar", seMonsterkarLegbordenPerKar}});
+    QFormLayout *volgnummer = groep("gbKarvolgnr", QStringLiteral("Optioneel : Karvolgnr"), {{"Karvolgnummer 1e kar", seKarvolgnr}});
     cbKarvolgnummerAfdrukken = new QCheckBox(QStringLiteral("Afdrukken op brief"), this);
     cbKarvolgnummerAfdrukken->setObjectName(QStringLiteral("cbKarvolgnummerAfdrukken"));
-    tellingen->addWidget(cbKarvolgnummerAfdrukken);
+    volgnummer->addRow(cbKarvolgnummerAfdrukken);
     edBarcodeVV = new QLineEdit(this);
     edBarcodeVV->setObjectName(QStringLiteral("edBarcodeVV"));
     edBarcodeVV->setVisible(m_karren.MetVerzamelbrief());
@@ -128,6 +133,23 @@ void KarverdelingGrid::limietenZetten()
     seTotaalAantalKarren->setMaximum(l.maxKarren);
     seTotaalAantalKarren->setToolTip(l.karrenHint);
     seTotaalAantalKarren->setEnabled(!l.karrenVast);
+}
+
+// The boxes that apply to the note and their titles; the containers row of
+// a BDO note with one letter for all trolleys stays hidden.
+void KarverdelingGrid::boxenTonen()
+{
+    if (!m_karren.brief().module().cdsEAB->active())
+        return;
+    const EditorBediening b = EditorBedieningVoor(EditorToestandVan(m_karren.brief()));
+    const auto box = [this](const char *naam) { return findChild<QGroupBox *>(QString::fromLatin1(naam)); };
+    box("gbKarTotalen")->setTitle(b.totalenTitel);
+    box("gbBelading")->setTitle(b.beladingTitel);
+    box("gbBelading")->setVisible(b.belading);
+    box("gbRestkar")->setVisible(b.restkar);
+    box("gbMonsterkar")->setVisible(b.monsterkar);
+    box("gbKarvolgnr")->setVisible(b.karvolgnummer);
+    tgKarverdeling->setRowHidden(int(KarRij::Fusten), !b.fustenRij);
 }
 
 void KarverdelingGrid::verrekeningGewijzigd()
@@ -203,6 +225,7 @@ void KarverdelingGrid::Verversen()
     // The settlement follows the note's BDO mark, which the header can change.
     findChild<QGroupBox *>(QStringLiteral("gbTeVerrekenen"))->setVisible(m_karren.MetVerrekening());
     limietenZetten();
+    boxenTonen();
     const KarTelling &t = m_karren.telling;
     const std::pair<QSpinBox *, int> waarden[] = {
         {seTotaalAantalKarren, t.karren},           {seTotaalLegborden, m_karren.totaalLegborden},

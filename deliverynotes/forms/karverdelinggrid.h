@@ -47,6 +47,7 @@ private:
     void celGewijzigd(QTableWidgetItem *item);
     QGroupBox *maakVerrekening();
     void limietenZetten();
+    void boxenTonen();
     void verrekeningGewijzigd();
 
     NotaKarren &m_karren;

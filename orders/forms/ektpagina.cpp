@@ -286,7 +286,7 @@ void TfrmEKTPagina::tbEKT_Naar_EABClick()
     const int eab = deliverynotes::MaakEABUitEKTMetDialoog(this, nummer);
     if (eab > 0)
         m_shell.ToonForm([eab](QWidget *eigenaar) {
-            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, deliverynotes::AanvoerbriefOpties{});
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true});
         });
     Verversen();
 }

@@ -581,7 +581,7 @@ void TfrmOrderPagina::acEAB_ItemNaarEABExecute()
     if (eab <= 0)
         return;
     m_shell.ToonForm([eab](QWidget *eigenaar) {
-        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, deliverynotes::AanvoerbriefOpties{});
+        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true});
     });
     acVerversExecute();
 }

@@ -30,6 +30,7 @@ public:
         volgers.push_back(std::move(volger));
     }
     void TotalenBijwerken() override { ++totalenBijgewerkt; }
+    int GekozenKwekernummer() const override { return kwekernummer; }
     using core::Shell::ToonForm;
     void ToonForm(const std::function<std::unique_ptr<QDialog>(QWidget *)> &maak, platform::Dataset *) override
     {
@@ -55,6 +56,7 @@ public:
     bool bezig = false;
     bool testModus = false;
     int totalenBijgewerkt = 0;
+    int kwekernummer = 0;
     std::vector<std::function<void(bool)>> volgers;
 };
 

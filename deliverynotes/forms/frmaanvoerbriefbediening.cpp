@@ -1,0 +1,154 @@
+// TfrmAanvoerbrief: the header's rules (site, delivery kind, set-up block),
+// the controls that follow the note's state, and the view switches of the
+// "instellingen" menu. The rules themselves are in editorbediening.h.
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/editorbediening.h"
+#include "deliverynotes/forms/aanvoerbriefkop.h"
+#include "deliverynotes/forms/frmaanvoerbrief.h"
+#include "deliverynotes/forms/karverdelinggrid.h"
+#include "core/dm.h"
+#include "masterdata/forms/frmdlg_selectopstelblok.h"
+#include "platform/benoemd.h"
+#include "platform/databinder.h"
+#include "platform/dialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace deliverynotes {
+
+namespace {
+
+// Shows or hides a field with its label in the form layout it sits in.
+void rijTonen(QWidget *veld, bool zichtbaar)
+{
+    if (!veld || !veld->parentWidget())
+        return;
+    if (auto *f = qobject_cast<QFormLayout *>(veld->parentWidget()->layout()))
+        f->setRowVisible(veld, zichtbaar);
+}
+
+} // namespace
+
+void TfrmAanvoerbrief::bedieningToepassen()
+{
+    if (!DM_EAB->cdsEAB->active())
+        return;
+    const EditorBediening b = EditorBedieningVoor(EditorToestandVan(m_brief));
+    const bool bewerkbaar = !m_brief.AlleenInzien();
+    auto *iedereKar = findChild<QCheckBox *>(QStringLiteral("dbcbIedereKarEenBrief"));
+    iedereKar->setVisible(b.iedereKarEenBriefZichtbaar);
+    iedereKar->setEnabled(b.iedereKarEenBriefBruikbaar && bewerkbaar);
+    findChild<QCheckBox *>(QStringLiteral("cbMonsterkarvoorKlok"))->setVisible(b.monsterkarVoorKlok);
+    auto *vestiging = findChild<QComboBox *>(QStringLiteral("dbcbVestiging"));
+    rijTonen(vestiging, b.vestiging);
+    if (auto *f = qobject_cast<QFormLayout *>(vestiging->parentWidget()->layout()))
+        if (auto *label = qobject_cast<QLabel *>(f->labelForField(vestiging)))
+            label->setText(b.vestigingLabel);
+    rijTonen(findChild<QComboBox *>(QStringLiteral("dbcbAanvoertype")), b.aanvoertype);
+    acAfdrukken->setVisible(b.afdrukken);
+    if (auto *maak = findChild<QAction *>(QStringLiteral("acHandgeschreven"))) {
+        maak->setText(b.maakTekst);
+        maak->setToolTip(b.maakHint);
+    }
+    if (auto *info = findChild<QPlainTextEdit *>(QStringLiteral("mmEABInfo")))
+        info->setPlainText(DM_EAB->cdsEAB->fieldByName(QStringLiteral("BERICHT")).asString());
+}
+
+void TfrmAanvoerbrief::vestigingGekozen(const QVariant &veilingnummer)
+{
+    bool getal = false;
+    const int nummer = veilingnummer.toInt(&getal);
+    // An unreadable choice is ignored.
+    if (!getal || !m_brief.VestigingGekozen(nummer))
+        return;
+    platform::dialogs().showMessage(QStringLiteral("Vestiging gewijzigd: Controleer het opstelblok (!) "));
+}
+
+void TfrmAanvoerbrief::aanvoertypeGekozen(const QVariant &code)
+{
+    bool getal = false;
+    const int aanvoertype = code.toInt(&getal);
+    if (!getal || !m_brief.AanvoertypeGekozen(aanvoertype))
+        return;
+    m_binder->refresh();
+    m_kop->Bijwerken();
+    m_karverdeling->Verversen();
+}
+
+void TfrmAanvoerbrief::SpeedButton1Click()
+{
+    TDM_EAB &eab = m_brief.module();
+    masterdata::TfrmDlg_SelectOpstelblok dialoog(
+        this, eab.GetEindvestiging(), HuidigOpstelblok(eab.cdsEAB->fieldByName(QStringLiteral("OPSTELBLOK")).asString()));
+    if (dialoog.exec() != QDialog::Accepted || dialoog.Veilgroep() == 0)
+        return;
+    m_brief.OpstelblokGekozen(dialoog.Veilgroep());
+    m_binder->refresh();
+}
+
+void TfrmAanvoerbrief::weergaveInstalleren()
+{
+    // The EAB-info box: when the message was made and sent, and the message itself.
+    auto *info = platform::benoemd(new QGroupBox(QStringLiteral("EAB-info")), "gbEABInfo");
+    auto *f = new QFormLayout(info);
+    f->setContentsMargins(6, 2, 6, 2);
+    auto *verzonden = platform::benoemd(new QLineEdit, "dbeVerzonden");
+    auto *aangemaakt = platform::benoemd(new QLineEdit, "dbeAangemaakt");
+    for (QLineEdit *e : {verzonden, aangemaakt}) {
+        e->setReadOnly(true);
+        e->setMaximumWidth(180);
+    }
+    m_binder->bind(verzonden, QStringLiteral("VERZONDEN"));
+    m_binder->bind(aangemaakt, QStringLiteral("AANGEMAAKT"));
+    auto *bericht = platform::benoemd(new QPlainTextEdit, "mmEABInfo");
+    bericht->setReadOnly(true);
+    bericht->setMaximumHeight(90);
+    bericht->setLineWrapMode(QPlainTextEdit::NoWrap);
+    f->addRow(QStringLiteral("Verzonden"), verzonden);
+    f->addRow(QStringLiteral("Aangemaakt"), aangemaakt);
+    f->addRow(bericht);
+    info->hide();
+    auto *kolom = qobject_cast<QVBoxLayout *>(layout());
+    kolom->insertWidget(kolom->indexOf(findChild<QWidget *>(QStringLiteral("pnlProduct"))), info);
+
+    QMenu *menu = findChild<QToolButton *>(QStringLiteral("tbInstellingen"))->menu();
+    menu->addSeparator();
+    const auto schakelaar = [this, menu](const char *naam, const QString &tekst, bool aan) {
+        auto *a = platform::benoemd(new QAction(tekst, this), naam);
+        a->setCheckable(true);
+        a->setChecked(aan);
+        menu->addAction(a);
+        return a;
+    };
+    QAction *knoppenbalk = schakelaar("miToonKnoppenbalk", QStringLiteral("Toon knoppenbalk"), true);
+    QToolBar *balk = findChild<QToolBar *>(QStringLiteral("tbAanvoerbrief"));
+    // The menu sits on the tool bar: hidden, it is still reached with F11.
+    knoppenbalk->setShortcut(QKeySequence(Qt::Key_F11));
+    addAction(knoppenbalk);
+    connect(knoppenbalk, &QAction::toggled, balk, &QToolBar::setVisible);
+    QAction *eabInfo = schakelaar("miToonEABInfo", QStringLiteral("Toon EAB-info"), false);
+    connect(eabInfo, &QAction::toggled, info, &QWidget::setVisible);
+    QAction *volledig = schakelaar("miToonVolledigeProductlijst", QStringLiteral("Toon volledige (eigen) productlijst"), false);
+    volledig->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    addAction(volledig);
+    connect(volledig, &QAction::toggled, this, [this](bool aan) {
+        bewaakt([&] {
+            core::DM->DatasetVerversen(core::DM->cdsproductlijst);
+            m_brief.ProductlijstFilteren(aan);
+            productcodesVullen();
+        });
+    });
+}
+
+} // namespace deliverynotes
