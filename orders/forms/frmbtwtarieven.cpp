@@ -79,12 +79,12 @@ TfrmBTWTarieven::TfrmBTWTarieven(QWidget *eigenaar)
         }
     };
     // Post, cancel and refresh of the one row of VAT rates per kind.
-    const auto rijKnoppen = [this, &dm](QWidget *ouder) {
+    const auto rijKnoppen = [this, d = &dm](QWidget *ouder) {
         auto *rij = new QHBoxLayout;
         auto *opslaan = new QPushButton(QStringLiteral("Opslaan"), ouder);
         auto *annuleren = new QPushButton(QStringLiteral("Annuleren"), ouder);
         auto *verversen = new QPushButton(QStringLiteral("Verversen"), ouder);
-        Dataset *ds = dm.cdsBTWTArieven;
+        Dataset *ds = d->cdsBTWTArieven;
         connect(opslaan, &QPushButton::clicked, this, [this, ds] {
             m_binder->updateRecord();
             if (ds->editing())
@@ -134,12 +134,12 @@ TfrmBTWTarieven::TfrmBTWTarieven(QWidget *eigenaar)
     auto *verversen = new QPushButton(QStringLiteral("Verversen"), tarieven);
     auto *bewaren = new QPushButton(QStringLiteral("Bewaren"), tarieven);
     bewaren->setToolTip(QStringLiteral("Apply Updates"));
-    connect(verversen, &QPushButton::clicked, this, [this, &dm] {
-        dm.cdsBTW->refresh();
+    connect(verversen, &QPushButton::clicked, this, [this, d = &dm] {
+        d->cdsBTW->refresh();
         tabs->setCurrentIndex(0);
     });
     // Deleted rates are written only here (or by the next post).
-    connect(bewaren, &QPushButton::clicked, this, [&dm] { dm.GegevensBewaren(dm.cdsBTW); });
+    connect(bewaren, &QPushButton::clicked, this, [d = &dm] { d->GegevensBewaren(d->cdsBTW); });
     btwKnoppen->addWidget(verversen);
     btwKnoppen->addWidget(bewaren);
     btwKnoppen->addStretch();

@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -429,7 +428,8 @@ void TfrmFactureren::NieuwItem()
         if (items.editing())
             items.post();
     } else {
-        items.cancel();
+        if (items.editing())
+            items.cancel();
         items.del();
         DM_EKT->GegevensBewaren(&items);
     }
