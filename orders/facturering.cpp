@@ -439,9 +439,16 @@ void MarkeerVoorFactuur(const std::vector<int> &nummers)
 
 void OngebruikteKoppelingenWissen()
 {
+    platform::TransactionScope transactie(core::TDM::conQX);
     voerUit(QStringLiteral("update EKT E set E.FACTUUR = NULL where E.FACTUUR is not null and not exists "
                            "(select 1 from EKT_FACTUURREGELS R where R.FACTUUR = E.FACTUUR and R.TRANSACTIE = E.NUMMER)"),
             {});
+    // Lines of an invoice that no longer exists would reappear on a new
+    // invoice that gets its number.
+    voerUit(QStringLiteral("delete from EKT_FACTUURREGELS R where not exists (select 1 from EKT_FACTUUR F where F.NUMMER = R.FACTUUR)"),
+            {});
+    if (!transactie.commit())
+        throw core::DatabaseError("Factuurkoppelingen opruimen");
 }
 
 int VolgendFactuurnummer()

@@ -84,7 +84,8 @@ private:
 // then transactions `nummers` marked for the invoice to be built.
 void MarkeerVoorFactuur(const std::vector<int> &nummers);
 // After the invoicing window: a transaction whose invoice holds no line of
-// it (or that is still marked) is on no invoice.
+// it (or that is still marked) is on no invoice, and the lines of deleted
+// invoices go.
 void OngebruikteKoppelingenWissen();
 
 // The next invoice number: one above the highest given so far.

@@ -263,12 +263,40 @@ void TfrmEKTPagina::FacturerenClick()
 {
     const int nummer = HuidigeTransactie();
     if (nummer <= 0) {
-        platform::dialogs().showMessage(QStringLiteral("Geen EKT geselecteerd"));
+        platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een EKT"));
         return;
     }
     const auto factuurVan = [nummer] {
         return messaging::leesWaarde(QStringLiteral("select FACTUUR from EKT where NUMMER = ?"), {nummer}).toInt();
     };
+    const QString verwerkt
+        = messaging::leesWaarde(QStringLiteral("select VERWERKT from EKT where NUMMER = ?"), {nummer}).toString().trimmed();
+    // An invoiced transaction shows its invoice; one made into a note offers the note.
+    if (verwerkt == u"J") {
+        const QString bestand
+            = messaging::leesWaarde(QStringLiteral("select BESTAND from EKT_FACTUUR where NUMMER = ?"), {factuurVan()}).toString();
+        if (FactuurBestandToegestaan(bestand, core::DM->Get_MapFacturen()))
+            core::ShellOpen(this, bestand);
+        else
+            platform::dialogs().showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);
+        return;
+    }
+    if (verwerkt == u"E") {
+        if (platform::dialogs().ask(QStringLiteral("van deze EKT is al een EAB gemaakt. EAB openen ?"), platform::Buttons::YesNo)
+            != platform::Answer::Yes)
+            return;
+        const int eab = messaging::leesWaarde(QStringLiteral("select EAB from EKT where NUMMER = ?"), {nummer}).toInt();
+        if (eab < 1) {
+            platform::dialogs().showMessage(QStringLiteral("EAB niet gevonden..."));
+            return;
+        }
+        deliverynotes::AanvoerbriefOpties inzien;
+        inzien.alleenInzien = true;
+        m_shell.ToonForm([eab, inzien](QWidget *eigenaar) {
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, inzien);
+        });
+        return;
+    }
     const int kweker
         = messaging::leesWaarde(QStringLiteral("select KWEKERNUMMER from EKT where NUMMER = ?"), {nummer}).toInt();
     deliverynotes::TdlgEAB_EKTA_anvullendeInfo keuze(this, nummer, false, factuurVan(), true);
@@ -280,9 +308,10 @@ void TfrmEKTPagina::FacturerenClick()
         return;
     }
     MarkeerVoorFactuur(keuze.Geselecteerd());
+    Verversen();
     const int factuur = factuurVan();
     m_shell.ToonForm([=](QWidget *eigenaar) {
-        return std::make_unique<TfrmFactureren>(eigenaar, kweker, factuur <= 0, factuur > 0 ? factuur : -1, nummer);
+        return std::make_unique<TfrmFactureren>(eigenaar, kweker, factuur < 1, factuur < 1 ? -1 : factuur, nummer);
     });
     OngebruikteKoppelingenWissen();
     Verversen();

@@ -266,6 +266,18 @@ TEST_F(EKTPagina, FacturerenMaaktDeFactuurVanDeGekozenTransacties)
     EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT where FACTUUR = -1")), 0);
 }
 
+TEST_F(EKTPagina, FacturerenOpVerwerkteOfTotEABGemaakteTransactie)
+{
+    kies(2); // invoiced: its invoice file, only from the invoice folder
+    pagina->FacturerenClick();
+    kies(3); // made into a note: the note is offered, declined here
+    dialogs.answerNo();
+    pagina->FacturerenClick();
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{"Bestand niet gevonden : ", "van deze EKT is al een EAB gemaakt. EAB openen ?"}));
+    EXPECT_TRUE(shell.getoond.isEmpty());
+}
+
 TEST_F(EKTPagina, FactuurarchiefOpentGeenBestandBuitenDeFactuurmap)
 {
     fx.dm.ExecSQL(QStringLiteral("update EKT_FACTUUR set BESTAND = '/etc/passwd'"));
