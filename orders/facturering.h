@@ -73,8 +73,6 @@ public:
     void KwekerGewijzigd(const QVariant &oudTarief, const QString &oudBtw);
 
 private:
-    void zoekFactuurKweker();
-
     TDM_EKT &m_dm;
     int m_kweker;
     bool m_btw = false;

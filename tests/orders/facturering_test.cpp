@@ -110,7 +110,7 @@ protected:
 };
 
 // The amounts of one invoice: turnover 47,00 + 20,00 + 12,35 + 5,00 and the
-// mandatory 2,50; three starts at 10,00, four sales at 0,50, containers
+// mandatory 2,50 make 86,85; three starts at 10,00, four sales at 0,50, containers
 // 2,00; shelves 3 x 2,50 carry VAT outside the subtotal.
 TEST_F(Facturen, BedragenPerKwekerMetEnZonderBTW)
 {
@@ -123,9 +123,9 @@ TEST_F(Facturen, BedragenPerKwekerMetEnZonderBTW)
     } gevallen[] = {
         // 9 % on the flowers and 21 % on the item: 8,12; starts 6,30, sales
         // 0,42, shelves 1,58 (1,575 rounded), containers 0,42.
-        {61234, "21", "9", "16,84", "137,79"},
-        {40817, "0", "0", "0", "120,95"},   // no VAT at all
-        {50001, "21", "0", "8,72", "129,67"}, // no answer: VAT on the charges, not on the lines
+        {61234, "21", "9", "16,84", "137,69"},
+        {40817, "0", "0", "0", "120,85"},   // no VAT at all
+        {50001, "21", "0", "8,72", "129,57"}, // no answer: VAT on the charges, not on the lines
     };
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.kweker);
@@ -135,9 +135,9 @@ TEST_F(Facturen, BedragenPerKwekerMetEnZonderBTW)
         EXPECT_EQ(kop("AANTAL_STARTEN"), QStringLiteral("3"));
         EXPECT_EQ(kop("AANTAL_INZETTEN"), QStringLiteral("4"));
         EXPECT_EQ(kop("AANTAL_LEGBORDEN"), QStringLiteral("3"));
-        EXPECT_EQ(kop("TOTAAL_OMZET"), QStringLiteral("86,95"));
+        EXPECT_EQ(kop("TOTAAL_OMZET"), QStringLiteral("86,85"));
         EXPECT_EQ(kop("TOTAAL_FUSTKOSTEN"), QStringLiteral("2"));
-        EXPECT_EQ(kop("SUBTOTAAL"), QStringLiteral("120,95"));
+        EXPECT_EQ(kop("SUBTOTAAL"), QStringLiteral("120,85"));
         EXPECT_EQ(kop("totaalbedrag_legborden"), QStringLiteral("7,5"));
         EXPECT_EQ(kop("BTW_PERC_START"), QString::fromLatin1(g.btwPercStart));
         EXPECT_EQ(kop("BTW_TOTAAL"), QString::fromLatin1(g.btwTotaal));
@@ -256,7 +256,7 @@ TEST_F(Facturen, PdfBevatDeFactuur)
     ASSERT_TRUE(tekst.waitForFinished(30000));
     const QString inhoud = QString::fromUtf8(tekst.readAllStandardOutput());
     for (const char *verwacht : {"FACTUUR", "Factuurnummer: 1", "Kwekerij De/Tulp", "Tulp Strong Gold", "12,35", "Administratie",
-                                 "Veiling 3", "Overige", "Starts: 3 x 10,00 = 30,00", "TOTAAL TE VOLDOEN: 137,79", "Pagina 1 van 1"})
+                                 "Veiling 3", "Overige", "Starts: 3 x 10,00 = 30,00", "TOTAAL TE VOLDOEN: 137,69", "Pagina 1 van 1"})
         EXPECT_TRUE(inhoud.contains(QString::fromUtf8(verwacht))) << verwacht << "\n" << inhoud.toStdString();
 }
 
