@@ -9,6 +9,7 @@
 #include "orders/facturering.h"
 #include "orders/factuurafdruk.h"
 #include "orders/factuurmail.h"
+#include "orders/forms/frmkwekers.h"
 #include "platform/abort.h"
 #include "platform/reportuitvoer.h"
 #include "tests/support/mailservers.h"
@@ -242,6 +243,30 @@ TEST_F(Facturen, OverigeRegelUitItemEnRegelAlsItem)
     EXPECT_TRUE(f.RegelAlsItemOpslaan(QStringLiteral("F'2"), QStringLiteral("FOTO")));
     EXPECT_EQ(fx.kolom(QStringLiteral("select CODE || '|' || OMSCHRIJVING || '|' || BTW from FACTUURITEMS where NUMMER > 2")),
               QStringList{"F'2|Foto|2"});
+}
+
+TEST_F(Facturen, NaarAndereKwekerZonderBTW)
+{
+    transacties(61234);
+    Facturering f(*ekt, 61234, true, -1);
+    fx.dialogs.clear();
+    fx.dialogs.answerYes();
+    EXPECT_TRUE(f.KwekerWijzigen(40817));
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{"Deze factuur naar kweker Van Dijk (40817) sturen ? "});
+    f.Bewaren();
+    EXPECT_FALSE(f.btw());
+    EXPECT_EQ(kop("KWEKER") + '|' + kop("BTW_PERC_START") + '|' + kop("BTW_TOTAAL"), QStringLiteral("40817|0|0"));
+    EXPECT_EQ(regels(QStringLiteral("BTW;BTW_PERCENTAGE_OMZET")).value(0), QStringLiteral("x|0"));
+
+    // The grower list refuses "OK" on a grower without a number.
+    TfrmKwekers lijst;
+    lijst.SetSelectiemodus(true);
+    ekt->cdsKwekers->append();
+    fx.dialogs.clear();
+    lijst.OK();
+    EXPECT_FALSE(lijst.Geselecteerd());
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{"Er is geen kweker geselecteerd..."});
+    ekt->cdsKwekers->cancel();
 }
 
 TEST_F(Facturen, PdfBevatDeFactuur)
