@@ -1,6 +1,7 @@
 // Outgoing mail text (see mailopmaak.h).
 #include "core/mailopmaak.h"
 
+#include <QCryptographicHash>
 #include <QLocale>
 
 namespace core {
@@ -155,6 +156,41 @@ QByteArray TekstmailTekst(const MailKop &kop, const QStringList &regels)
     tekst += crlf;
     for (const QString &regel : regels)
         tekst += regel.toUtf8() + crlf;
+    return tekst;
+}
+
+QByteArray BijlagemailTekst(const MailKop &kop, const QStringList &regels, const QString &bestandsnaam, const QByteArray &inhoud,
+                            const QByteArray &contentType)
+{
+    QByteArray tekstdeel;
+    for (const QString &regel : regels)
+        tekstdeel += regel.toUtf8() + crlf;
+    // Boundaries that the parts cannot contain: made from their contents.
+    const QByteArray kenmerk = QCryptographicHash::hash(tekstdeel + inhoud, QCryptographicHash::Md5).toHex();
+    const QByteArray gemengd = "=_gemengd_" + kenmerk;
+    const QByteArray alternatief = "=_alternatief_" + kenmerk;
+    const QByteArray naam = bestandsnaamKop(bestandsnaam);
+
+    QByteArray tekst = adreskoppen(kop);
+    tekst += "MIME-Version: 1.0" + crlf;
+    tekst += "Content-Type: multipart/mixed; boundary=\"" + gemengd + '"' + crlf;
+    tekst += "X-Mailer: " + kMailer + crlf;
+    tekst += crlf;
+    tekst += "--" + gemengd + crlf;
+    tekst += "Content-Type: multipart/alternative; boundary=\"" + alternatief + '"' + crlf + crlf;
+    tekst += "--" + alternatief + crlf;
+    tekst += "Content-Type: text/plain; charset=UTF-8" + crlf;
+    tekst += "Content-Transfer-Encoding: 8bit" + crlf + crlf;
+    tekst += tekstdeel;
+    tekst += "--" + alternatief + "--" + crlf;
+    tekst += "--" + gemengd + crlf;
+    tekst += "Content-Type: " + contentType + "; name=\"" + naam + '"' + crlf;
+    tekst += "Content-Transfer-Encoding: base64" + crlf;
+    tekst += "Content-Disposition: attachment; filename=\"" + naam + '"' + crlf + crlf;
+    const QByteArray base64 = inhoud.toBase64();
+    for (qsizetype i = 0; i < base64.size(); i += 76)
+        tekst += base64.mid(i, 76) + crlf;
+    tekst += "--" + gemengd + "--" + crlf;
     return tekst;
 }
 

@@ -63,7 +63,8 @@ TDM_EKT::TDM_EKT(QObject *parent)
                       QStringLiteral("NUMMER;VOLGNUMMER"));
     cdsKwekers = maak("cdsKwekers", QStringLiteral("select * from EKT_Kwekers"), Terugschrijven::NaPostEnDelete,
                       QStringLiteral("FH_NUMMER"));
-    cdsFactuur = maak("cdsFactuur", QStringLiteral("select * from EKT_factuur"), Terugschrijven::Nooit);
+    cdsFactuur = maak("cdsFactuur", QStringLiteral("select * from EKT_factuur"), Terugschrijven::Nooit,
+                      QStringLiteral("NUMMER"));
     cdsFactuurregels = maak("cdsFactuurregels", QStringLiteral("select * from EKT_factuurregels where 1 = 0"),
                             Terugschrijven::NaDelete, QStringLiteral("FACTUUR;VOLGNUMMER"));
     cdsFactuurregels_Overig = maak("cdsFactuurregels_Overig", QStringLiteral("select * from EKT_factuurregels where 1 = 0"),
@@ -383,13 +384,13 @@ bool TDM_EKT::zoekKweker(int kweker)
     return cdsKwekers->locate(QStringLiteral("FH_NUMMER"), kweker);
 }
 
-void TDM_EKT::FactuurMaken(int kweker)
+bool TDM_EKT::FactuurMaken(int kweker)
 {
     // Growers may have joined the list since it was opened (read clock transactions).
     cdsKwekers->close();
     if (!zoekKweker(kweker)) {
         platform::dialogs().showMessage(QStringLiteral("Kweker niet gevonden. FH Kwekernummer :%1").arg(kweker));
-        return;
+        return false;
     }
     FactuurOpenen(core::DM->NextNumber(QStringLiteral("EKT_FACTUUR")), kweker, true);
     if (!cdsTarieven->active())
@@ -466,9 +467,21 @@ void TDM_EKT::FactuurMaken(int kweker)
         o.post();
         bewaar(o);
     }
+    return true;
 }
 
 void TDM_EKT::TransactiesToevoegen()
+{
+    std::vector<int> nummers;
+    Dataset &selectie = *cds_EKT;
+    for (selectie.first(); !selectie.eof(); selectie.next()) {
+        if (selectie.fieldByName(QStringLiteral("GESELECTEERD")).asString().trimmed() == u"J")
+            nummers.push_back(geheel(selectie, "NUMMER"));
+    }
+    TransactiesToevoegen(nummers);
+}
+
+void TDM_EKT::TransactiesToevoegen(const std::vector<int> &nummers)
 {
     const int factuur = cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();
     int laatste = leesWaarde(QStringLiteral("select max(volgnummer) from EKT_FACTUURREGELS where (FACTUUR = ?) and (volgnummer < 1000)"),
@@ -478,11 +491,7 @@ void TDM_EKT::TransactiesToevoegen()
     Dataset ekt;
     ekt.setConnectionName(core::TDM::conQX);
     ekt.setCommandText(QStringLiteral("Select first 1 * from EKT where (NUMMER = :NUMMER) order by VOLGNUMMER"));
-    Dataset &selectie = *cds_EKT;
-    for (selectie.first(); !selectie.eof(); selectie.next()) {
-        if (selectie.fieldByName(QStringLiteral("GESELECTEERD")).asString().trimmed() != u"J")
-            continue;
-        const int nummer = geheel(selectie, "NUMMER");
+    for (const int nummer : nummers) {
         ekt.close();
         ekt.setParam(QStringLiteral("NUMMER"), nummer);
         ekt.open();

@@ -42,11 +42,14 @@ public:
     void FactuurOpenen(int nummer, int kweker, bool nieuw);
     // A new invoice for grower `kweker` from that grower's marked
     // transactions (FACTUUR -1), with a start tariff per day and auction and
-    // the mandatory items. The number comes from the invoices' sequence.
-    void FactuurMaken(int kweker);
+    // the mandatory items. The number comes from the invoices' sequence. False
+    // (after a message) when the grower is unknown: nothing is built.
+    bool FactuurMaken(int kweker);
     // Adds the selected rows of the selection set to the open invoice and
     // links them to it.
     void TransactiesToevoegen();
+    // The same for the transactions `nummers`, in that order.
+    void TransactiesToevoegen(const std::vector<int> &nummers);
     void FusttotalenOpenen();
     // Posts the dataset when editing, then writes its changes; false (after
     // a message) when any change failed.

@@ -7,6 +7,10 @@
 #include "orders/forms/frmdlgselectbestelling.h"
 #include "orders/forms/frmorderresponse.h"
 #include "orders/forms/orderpagina.h"
+#include "orders/dmekt.h"
+#include "orders/forms/frmbtwtarieven.h"
+#include "orders/forms/frmekttarieven.h"
+#include "orders/forms/frmkwekers.h"
 
 namespace orders {
 
@@ -19,6 +23,15 @@ void installeer(core::Shell &shell)
     installeerEKTPagina(shell);
     installeerFactuurarchiefPagina(shell);
     installeerEditorHaken();
+
+    // Invoicing master data: growers, tariffs and VAT; the VAT rate numbers
+    // are read again when the VAT settings close.
+    shell.menuActie(QStringLiteral("beheer.ekt.kwekers"), [&shell] { shell.ToonForm<TfrmKwekers>(DM_EKT->cdsKwekers); });
+    shell.menuActie(QStringLiteral("beheer.ekt.tarieven"), [&shell] { shell.ToonForm<TfrmEKTTarieven>(DM_EKT->cdsTarieven); });
+    shell.menuActie(QStringLiteral("beheer.ekt.btw"), [&shell] {
+        shell.ToonForm<TfrmBTWTarieven>(DM_EKT->cdsBTW);
+        DM_EKT->BTWTarievenLaden();
+    });
 }
 
 // The delivery-note editor's "Bestelling" and its order-response button.

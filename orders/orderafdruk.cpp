@@ -22,15 +22,6 @@ QString veld(const platform::Dataset &ds, const char *naam)
     return ds.fieldByName(QLatin1String(naam)).asString().trimmed();
 }
 
-platform::ReportLayout laadLayout(const char *naam)
-{
-    const QString ingebouwd = QStringLiteral(":/orderlayouts/");
-    QString bestand = core::ProgrammaMap + QLatin1String(naam);
-    if (core::ProgrammaMap.isEmpty() || !QFile::exists(bestand))
-        bestand = ingebouwd + QLatin1String(naam);
-    return platform::ReportLayout::Laad(bestand, ingebouwd);
-}
-
 // The keys of the repeated rows of a layout: "01", "02", ... as far as it has them.
 int aantalRijen(const platform::Report &r, const QString &veld)
 {
@@ -162,6 +153,15 @@ QList<platform::Report> vulPaginas(const platform::Report &sjabloon, platform::D
 
 } // namespace
 
+platform::ReportLayout LaadLayout(const char *naam)
+{
+    const QString ingebouwd = QStringLiteral(":/orderlayouts/");
+    QString bestand = core::ProgrammaMap + QLatin1String(naam);
+    if (core::ProgrammaMap.isEmpty() || !QFile::exists(bestand))
+        bestand = ingebouwd + QLatin1String(naam);
+    return platform::ReportLayout::Laad(bestand, ingebouwd);
+}
+
 const QList<OrderAfdrukSoort> &OrderAfdrukSoorten()
 {
     static const QList<OrderAfdrukSoort> soorten = {
@@ -198,7 +198,7 @@ QList<platform::Report> OrderPaginas(int ordernummer, int tag, const QString &so
     const QString volgorde = sorteervelden.isEmpty() ? QStringLiteral("ITEM") : sorteervelden;
     const bool perStatus = soort.tag == 2;
     regels.setIndexFieldNames(perStatus ? QStringLiteral("STATUSGROEP;") + volgorde : volgorde);
-    platform::Report sjabloon(laadLayout(soort.layout));
+    platform::Report sjabloon(LaadLayout(soort.layout));
     vulKop(sjabloon, soort, ordernummer);
     const auto perStatusKop = [](const platform::Dataset &d) {
         return ResponsRegelTekst(d.fieldByName(QStringLiteral("RESP_STATUS")).value());
@@ -255,7 +255,7 @@ QList<platform::Report> OrderLijstPaginas(int tag, int periode, int statusfilter
     regels.open();
     regels.setIndexFieldNames(QString::fromLatin1(soort.sortering));
 
-    platform::Report sjabloon(laadLayout(soort.layout));
+    platform::Report sjabloon(LaadLayout(soort.layout));
     const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
     sjabloon.setTekst(QStringLiteral("lbTitel"), QStringLiteral("Orderlijst - ") + QString::fromUtf8(soort.menutekst));
     sjabloon.setTekst(QStringLiteral("lbAfgedrukt"), QStringLiteral("Afgedrukt: ") + nl.toString(QDateTime::currentDateTime(), QStringLiteral("dd-MM-yyyy HH:mm")));

@@ -11,6 +11,9 @@
 
 namespace orders {
 
+// The layout `naam` from the program folder, else the built-in one.
+platform::ReportLayout LaadLayout(const char *naam);
+
 struct OrderAfdrukSoort {
     int tag;
     const char *menutekst;

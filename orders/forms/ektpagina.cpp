@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "core/forms/formhelpers.h"
 #include "core/shell.h"
+#include "deliverynotes/forms/dlgeabektaanvullendeinfo.h"
 #include "deliverynotes/forms/eabuitektdialoog.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "messaging/berichtsql.h"
@@ -10,6 +11,8 @@
 #include "orders/dmekt.h"
 #include "orders/ektlijst.h"
 #include "orders/ektversturen.h"
+#include "orders/facturering.h"
+#include "orders/forms/frmfactureren.h"
 #include "orders/forms/frmektvoorloopscherm.h"
 #include "platform/benoemd.h"
 #include "platform/datasetmodel.h"
@@ -106,9 +109,7 @@ TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, QWidget *parent)
     btnVerwijderen = knop(QStringLiteral("Verwijderen"), "nbDelete");
     auto *uitklappen = knop(QStringLiteral("Alles uitklappen"), "btnUitklappen");
     auto *inklappen = knop(QStringLiteral("Alles inklappen"), "btnInklappen");
-    // Invoicing comes with its own windows; until then the button shows where
-    // it will be. Sending needs the main window's mail run.
-    tbFactureren->setEnabled(false);
+    // Sending needs the main window's mail run.
     tbEKTVersturen->setEnabled(bool(DM_EKT->VerstuurEKT));
 
     rbOpenstaand = new QRadioButton(QStringLiteral("openstaand"), this);
@@ -159,6 +160,7 @@ TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, QWidget *parent)
     layout->addLayout(onder);
 
     const auto bewaakt = [this](void (TfrmEKTPagina::*actie)()) { return [this, actie] { (this->*actie)(); }; };
+    connect(tbFactureren, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::FacturerenClick));
     connect(tbVerversen, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::Verversen));
     connect(tbImport, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::ImportClick));
     connect(tbEAB, &QPushButton::clicked, this, bewaakt(&TfrmEKTPagina::tbEKT_Naar_EABClick));
@@ -255,6 +257,64 @@ void TfrmEKTPagina::EKTVersturenClick()
     }
     TransactieVersturen(*DM_EKT);
     Verversen(); // a rebuild or a send changed the rows
+}
+
+void TfrmEKTPagina::FacturerenClick()
+{
+    const int nummer = HuidigeTransactie();
+    if (nummer <= 0) {
+        platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een EKT"));
+        return;
+    }
+    const auto factuurVan = [nummer] {
+        return messaging::leesWaarde(QStringLiteral("select FACTUUR from EKT where NUMMER = ?"), {nummer}).toInt();
+    };
+    const QString verwerkt
+        = messaging::leesWaarde(QStringLiteral("select VERWERKT from EKT where NUMMER = ?"), {nummer}).toString().trimmed();
+    // An invoiced transaction shows its invoice; one made into a note offers the note.
+    if (verwerkt == u"J") {
+        const QString bestand
+            = messaging::leesWaarde(QStringLiteral("select BESTAND from EKT_FACTUUR where NUMMER = ?"), {factuurVan()}).toString();
+        if (FactuurBestandToegestaan(bestand, core::DM->Get_MapFacturen()))
+            core::ShellOpen(this, bestand);
+        else
+            platform::dialogs().showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);
+        return;
+    }
+    if (verwerkt == u"E") {
+        if (platform::dialogs().ask(QStringLiteral("van deze EKT is al een EAB gemaakt. EAB openen ?"), platform::Buttons::YesNo)
+            != platform::Answer::Yes)
+            return;
+        const int eab = messaging::leesWaarde(QStringLiteral("select EAB from EKT where NUMMER = ?"), {nummer}).toInt();
+        if (eab < 1) {
+            platform::dialogs().showMessage(QStringLiteral("EAB niet gevonden..."));
+            return;
+        }
+        deliverynotes::AanvoerbriefOpties inzien;
+        inzien.alleenInzien = true;
+        m_shell.ToonForm([eab, inzien](QWidget *eigenaar) {
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, inzien);
+        });
+        return;
+    }
+    const int kweker
+        = messaging::leesWaarde(QStringLiteral("select KWEKERNUMMER from EKT where NUMMER = ?"), {nummer}).toInt();
+    deliverynotes::TdlgEAB_EKTA_anvullendeInfo keuze(this, nummer, false, factuurVan(), true);
+    keuze.exec();
+    if (!keuze.OK())
+        return;
+    if (keuze.AantalGeselecteerd() == 0) {
+        platform::dialogs().showMessage(QStringLiteral("Geen regels geselecteerd.."));
+        return;
+    }
+    MarkeerVoorFactuur(keuze.Geselecteerd());
+    Verversen();
+    const int factuur = factuurVan();
+    m_shell.ToonForm([=](QWidget *eigenaar) {
+        return std::make_unique<TfrmFactureren>(eigenaar, kweker, factuur < 1, factuur < 1 ? -1 : factuur, nummer);
+    });
+    OngebruikteKoppelingenWissen();
+    Verversen();
 }
 
 void TfrmEKTPagina::FilterGewijzigd()

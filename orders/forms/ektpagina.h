@@ -30,6 +30,9 @@ public:
     void FilterGewijzigd();
     void ImportClick();
     void EKTBronClick();
+    // "Factureren": the grower's open transactions chosen in the selection
+    // dialog go on a new invoice (or the current transaction's invoice opens).
+    void FacturerenClick();
     // "EKT Versturen": the current transaction's note's EKT to its buyer.
     void EKTVersturenClick();
     // "EAB": the marked transactions of this grower, day and auction become

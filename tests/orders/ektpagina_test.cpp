@@ -1,11 +1,13 @@
 // The clock-transaction page and the invoice archive of the main window: row
 // colours, the source file, the grouping by grower, the delete with its
 // question, the test-mode wipes, and which invoice files may be opened.
+#include "deliverynotes/forms/dlgeabektaanvullendeinfo.h"
 #include "masterdata/dmvbn.h"
 #include "orders/dmekt.h"
 #include "orders/ektlijst.h"
 #include "orders/forms/ektpagina.h"
 #include "orders/forms/factuurarchiefpagina.h"
+#include "orders/forms/frmfactureren.h"
 #include "orders/forms/frmektvoorloopscherm.h"
 #include "platform/groepeermodel.h"
 #include "tests/support/scripteddialogs.h"
@@ -13,11 +15,13 @@
 #include "tests/support/testshell.h"
 #include "tests/support/testvbn.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -231,6 +235,47 @@ TEST_F(EKTPagina, DubbelklikOpEigenTransactieToontDeEKTVanDeBrief)
     pagina->gEKTDblClick();
     EXPECT_EQ(titel, QStringLiteral("EKT data inzien  "));
     EXPECT_EQ(rijen, 1);
+}
+
+TEST_F(EKTPagina, FacturerenMaaktDeFactuurVanDeGekozenTransacties)
+{
+    ASSERT_TRUE(pagina->tbFactureren->isEnabled());
+    QString titel;
+    QStringList transacties;
+    shell.toonForm = [&](QDialog &venster) {
+        titel = venster.windowTitle();
+        auto &factuur = static_cast<TfrmFactureren &>(venster);
+        platform::Dataset &regels = *ekt->cdsFactuurregels;
+        for (regels.first(); !regels.eof(); regels.next())
+            transacties << regels.fieldByName(QStringLiteral("TRANSACTIE")).asString();
+        factuur.Sluiten();
+    };
+    // The grower's open transaction is preset in the selection dialog.
+    QTimer::singleShot(0, [] {
+        if (auto *keuze = qobject_cast<deliverynotes::TdlgEAB_EKTA_anvullendeInfo *>(QApplication::activeModalWidget()))
+            keuze->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+    });
+    kies(1);
+    pagina->FacturerenClick();
+    EXPECT_EQ(titel, QStringLiteral("Factuur maken"));
+    EXPECT_EQ(transacties, QStringList{"1"});
+    const QStringList factuur = fx.kolom(QStringLiteral("select FACTUUR from EKT where NUMMER = 1"));
+    EXPECT_NE(factuur.value(0), QStringLiteral("NULL"));
+    EXPECT_EQ(fx.kolom(QStringLiteral("select KWEKER from EKT_FACTUUR where NUMMER = %1").arg(factuur.value(0))),
+              QStringList{"61234"});
+    EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT where FACTUUR = -1")), 0);
+}
+
+TEST_F(EKTPagina, FacturerenOpVerwerkteOfTotEABGemaakteTransactie)
+{
+    kies(2); // invoiced: its invoice file, only from the invoice folder
+    pagina->FacturerenClick();
+    kies(3); // made into a note: the note is offered, declined here
+    dialogs.answerNo();
+    pagina->FacturerenClick();
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{"Bestand niet gevonden : ", "van deze EKT is al een EAB gemaakt. EAB openen ?"}));
+    EXPECT_TRUE(shell.getoond.isEmpty());
 }
 
 TEST_F(EKTPagina, FactuurarchiefOpentGeenBestandBuitenDeFactuurmap)

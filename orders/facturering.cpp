@@ -1,0 +1,472 @@
+#include "orders/facturering.h"
+
+#include "core/dm.h"
+#include "messaging/berichtsql.h"
+#include "orders/dmekt.h"
+#include "orders/ektberekening.h"
+#include "platform/abort.h"
+#include "platform/dataset.h"
+#include "platform/dialogs.h"
+#include "platform/transactions.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+namespace orders {
+
+using messaging::leesWaarde;
+using messaging::voerUit;
+using platform::Dataset;
+
+namespace {
+
+double getal(const Dataset &ds, const char *naam)
+{
+    return ds.fieldByName(QString::fromLatin1(naam)).asFloat();
+}
+
+int geheel(const Dataset &ds, const char *naam)
+{
+    return ds.fieldByName(QString::fromLatin1(naam)).asInteger();
+}
+
+QString tekst(const Dataset &ds, const char *naam)
+{
+    return ds.fieldByName(QString::fromLatin1(naam)).asString().trimmed();
+}
+
+void zet(Dataset &ds, const char *naam, const QVariant &w)
+{
+    ds.fieldByName(QString::fromLatin1(naam)).setValue(w);
+}
+
+void bewerk(Dataset &ds)
+{
+    if (!ds.editing())
+        ds.edit();
+}
+
+// A sum over the invoice's stored lines, in cents.
+Centen som(const QString &uitdrukking, int factuur)
+{
+    return NaarCenten(
+        leesWaarde(QStringLiteral("select sum(%1) from EKT_FACTUURREGELS where FACTUUR = ?").arg(uitdrukking), {factuur})
+            .toDouble());
+}
+
+QDateTime vandaag()
+{
+    return QDateTime(QDate::currentDate(), QTime(0, 0));
+}
+
+} // namespace
+
+Facturering::Facturering(TDM_EKT &dm, int kweker, bool nieuw, int nummer)
+    : m_dm(dm)
+    , m_kweker(kweker)
+{
+    Dataset &kwekers = *dm.cdsKwekers;
+    if (!kwekers.active())
+        kwekers.open();
+    if (kwekers.locate(QStringLiteral("FH_NUMMER"), kweker))
+        m_btw = tekst(kwekers, "BTW_RELEVANT") == u"J";
+    else
+        platform::dialogs().showMessage(QStringLiteral("Let Op: Kwekernummer onbekend ! Voeg kweker met nummer %1 handmatig "
+                                                       "toe aan de kwekertabel alvorens een factuur te maken ... ")
+                                            .arg(kweker));
+    if (nieuw) {
+        // Without the grower nothing is built, and a window on no invoice
+        // would save whatever invoice happened to be current.
+        if (!dm.FactuurMaken(kweker))
+            platform::abortSilently();
+        dm.cdsFactuurregels_Overig->refresh();
+    } else {
+        dm.FactuurOpenen(nummer, kweker, nummer == -1);
+    }
+    Bewaren();
+}
+
+int Facturering::nummer() const
+{
+    return geheel(*m_dm.cdsFactuur, "NUMMER");
+}
+
+void Facturering::Bewaren()
+{
+    Dataset &kop = *m_dm.cdsFactuur;
+    m_dm.GegevensBewaren(&kop);
+    TariefToepassen(0);
+    m_dm.GegevensBewaren(m_dm.cdsFactuurregels);
+    m_dm.GegevensBewaren(m_dm.cdsFactuurregels_Overig);
+    TotalenBerekenen();
+    const int factuur = nummer();
+    const int kweker = geheel(kop, "KWEKER");
+    // A transaction belongs to the invoice on which it has a line.
+    {
+        platform::TransactionScope transactie(core::TDM::conQX);
+        voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = ?"), {factuur});
+        voerUit(QStringLiteral("update EKT set FACTUUR = ? where NUMMER in (select TRANSACTIE from EKT_FACTUURREGELS "
+                               "where FACTUUR = ? and SOORT = 'A' and TRANSACTIE > 0)"),
+                {factuur, factuur});
+        if (!transactie.commit())
+            throw core::DatabaseError("Factuur bewaren");
+    }
+    m_dm.FactuurOpenen(factuur, kweker, false);
+    m_dm.cdsFactuurregels->first();
+}
+
+void Facturering::TariefToepassen(int tarief)
+{
+    Dataset &kop = *m_dm.cdsFactuur;
+    if (tarief > 0) {
+        Dataset &tarieven = *m_dm.cdsTarieven;
+        if (!tarieven.active())
+            tarieven.open();
+        if (!tarieven.locate(QStringLiteral("NUMMER"), tarief))
+            return;
+        bewerk(kop);
+        zet(kop, "TARIEF_START", getal(tarieven, "STARTTARIEF"));
+        zet(kop, "TARIEF_INZET", getal(tarieven, "PER_DRUK"));
+        zet(kop, "TARIEF_LEGBORDEN", getal(tarieven, "LEGBORDEN"));
+        kop.post();
+    }
+    Dataset &regels = *m_dm.cdsFactuurregels;
+    for (regels.first(); !regels.eof(); regels.next()) {
+        regels.edit();
+        // A line that is not the first of its day and auction keeps start tariff 0.
+        if (getal(regels, "STARTTARIEF") > 0)
+            zet(regels, "STARTTARIEF", getal(kop, "TARIEF_START"));
+        if (getal(regels, "PER_DRUK") > 0)
+            zet(regels, "PER_DRUK", getal(kop, "TARIEF_INZET"));
+        regels.post();
+    }
+    TotalenBerekenen();
+}
+
+void Facturering::TotalenBerekenen()
+{
+    Dataset &kop = *m_dm.cdsFactuur;
+    Dataset &regels = *m_dm.cdsFactuurregels;
+    int inzetten = 0;
+    int starts = 0;
+    Centen fustkosten = 0;
+    QDate laatsteDag;
+    int laatsteVeiling = 0;
+    for (regels.first(); !regels.eof(); regels.next()) {
+        regels.edit();
+        zet(regels, "TOTAAL", getal(regels, "berekendTotaal"));
+        if (!m_btw) {
+            zet(regels, "BTW_PERCENTAGE_OMZET", 0);
+            zet(regels, "BTW", QStringLiteral("x"));
+        } else if (tekst(regels, "BTW") == u"x") {
+            zet(regels, "BTW_PERCENTAGE_OMZET", m_dm.BTWPercProduct(geheel(regels, "PRODUCTCODE")));
+            zet(regels, "BTW", QString());
+        }
+        regels.post();
+        ++inzetten;
+        const QDate dag = regels.fieldByName(QStringLiteral("DATUM")).asDateTime().date();
+        const int veiling = geheel(regels, "VEILINGCODE");
+        if (dag != laatsteDag || veiling != laatsteVeiling || getal(regels, "STARTTARIEF") > 0) {
+            ++starts;
+            laatsteDag = dag;
+            laatsteVeiling = veiling;
+        }
+        fustkosten += NaarCenten(getal(regels, "Fustkosten_totaal"));
+    }
+
+    Dataset &overig = *m_dm.cdsFactuurregels_Overig;
+    Dataset &items = *m_dm.cdsFactuuritems;
+    if (!items.active())
+        items.open();
+    for (overig.first(); !overig.eof(); overig.next()) {
+        overig.edit();
+        zet(overig, "TOTAAL", getal(overig, "berekendTotaal"));
+        if (!m_btw) {
+            zet(overig, "BTW_PERCENTAGE_OMZET", 0);
+            zet(overig, "BTW", QStringLiteral("x"));
+        } else if (tekst(overig, "BTW") == u"x") {
+            const QVariant tarief = items.lookup(QStringLiteral("OMSCHRIJVING"),
+                                                 overig.fieldByName(QStringLiteral("OMSCHRIJVING")).value(), QStringLiteral("BTW"));
+            if (tarief.isValid()) {
+                zet(overig, "BTW_PERCENTAGE_OMZET", m_dm.BTWPercentage(tarief.toInt()));
+                zet(overig, "BTW", QString());
+            }
+        }
+        overig.post();
+    }
+
+    // The sums read the lines as stored; this run's changes count from the
+    // next run on. A line's TOTAAL holds its margin already.
+    const int factuur = nummer();
+    bewerk(kop);
+    zet(kop, "AANTAL_INZETTEN", inzetten);
+    zet(kop, "AANTAL_STARTEN", starts);
+    zet(kop, "AANTAL_LEGBORDEN",
+        leesWaarde(QStringLiteral("select sum(TABLEAUS_COMMERCIEEL) from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur}).toInt());
+    zet(kop, "TOTAAL_KAR_RETOUR", Euro(som(QStringLiteral("KARREN_RETOUR"), factuur)));
+    const Centen omzet = som(QStringLiteral("TOTAAL"), factuur);
+    zet(kop, "TOTAAL_OMZET", Euro(omzet));
+    const Centen startBedrag = NaarCenten(starts * getal(kop, "TARIEF_START"));
+    const Centen inzetBedrag = NaarCenten(inzetten * getal(kop, "TARIEF_INZET"));
+    // Shelves and returned trolleys carry VAT but are not part of the subtotal.
+    zet(kop, "SUBTOTAAL", Euro(inzetBedrag + omzet + startBedrag + fustkosten));
+    zet(kop, "BTW_BEDRAG_OMZET", m_btw ? Euro(som(QStringLiteral("TOTAAL * BTW_PERCENTAGE_OMZET / 100"), factuur)) : 0.0);
+    zet(kop, "TOTAAL_FUSTKOSTEN", Euro(fustkosten));
+    zet(kop, "BTW_TOTAAL_FUSTKOSTEN", Euro(Percentage(fustkosten, m_dm.BTWPercFust())));
+    kop.post();
+    m_dm.GegevensBewaren(&kop);
+    m_dm.FusttotalenOpenen();
+}
+
+void Facturering::BTWHerberekenen()
+{
+    m_btw = tekst(*m_dm.cdsKwekers, "BTW_RELEVANT") == u"J";
+    Dataset &kop = *m_dm.cdsFactuur;
+    bewerk(kop);
+    zet(kop, "BTW_PERC_LEGBORDEN", m_dm.BTWPercLegbord());
+    zet(kop, "BTW_PERC_KARREN", m_dm.BTWPercKar());
+    zet(kop, "BTW_PERC_INZET", m_dm.BTWPercInzet());
+    zet(kop, "BTW_PERC_START", m_dm.BTWPercStart());
+    kop.post();
+    TotalenBerekenen();
+}
+
+void Facturering::Nummeren()
+{
+    Dataset &kop = *m_dm.cdsFactuur;
+    bewerk(kop);
+    if (geheel(kop, "FACTUURNR") == 0)
+        zet(kop, "FACTUURNR", VolgendFactuurnummer());
+    if (kop.fieldByName(QStringLiteral("FACTUURDATUM")).isNull())
+        zet(kop, "FACTUURDATUM", vandaag());
+    kop.post();
+    // Kept at once, so that the next invoice numbered never takes this number.
+    m_dm.GegevensBewaren(&kop);
+}
+
+void Facturering::Verwerkt(const QString &bestand)
+{
+    Dataset &kop = *m_dm.cdsFactuur;
+    bewerk(kop);
+    zet(kop, "VERWERKT", QStringLiteral("J"));
+    if (!bestand.isEmpty())
+        zet(kop, "BESTAND", bestand);
+    kop.post();
+    m_dm.GegevensBewaren(&kop);
+    voerUit(QStringLiteral("update EKT set VERWERKT = 'J' where FACTUUR = ?"), {nummer()});
+}
+
+QString Facturering::PdfBestand(const QString &map) const
+{
+    Dataset &kwekers = *m_dm.cdsKwekers;
+    const int kweker = geheel(*m_dm.cdsFactuur, "KWEKER");
+    const QString bedrijf = kwekers.active() && kwekers.locate(QStringLiteral("FH_NUMMER"), kweker)
+        ? VeiligeBestandsnaamDeel(tekst(kwekers, "BEDRIJFSNAAM"))
+        : QString();
+    const QString factuurnr = QString::number(geheel(*m_dm.cdsFactuur, "FACTUURNR"));
+    const QDir dir(map);
+    QString naam = QStringLiteral("Factuur_Kestrum_%1_%2.pdf").arg(bedrijf, factuurnr);
+    for (int teller = 2; QFileInfo::exists(dir.filePath(naam)); ++teller)
+        naam = QStringLiteral("Factuur_Kestrum_%1_%2 (%3).pdf").arg(bedrijf, factuurnr).arg(teller);
+    return dir.filePath(naam);
+}
+
+bool Facturering::Verwijderen()
+{
+    if (platform::dialogs().ask(QStringLiteral("Factuur definitief verwijderen?"), platform::Buttons::YesCancel)
+        != platform::Answer::Yes)
+        return false;
+    const int factuur = nummer();
+    {
+        platform::TransactionScope transactie(core::TDM::conQX);
+        voerUit(QStringLiteral("delete from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur});
+        voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = ?"), {factuur});
+        voerUit(QStringLiteral("delete from EKT_FACTUUR where NUMMER = ?"), {factuur});
+        if (!transactie.commit())
+            throw core::DatabaseError("Factuur verwijderen");
+    }
+    // The rows just deleted must not be written back by a later save.
+    m_dm.cdsFactuurregels->close();
+    m_dm.cdsFactuurregels_Overig->close();
+    m_dm.cdsFactuur->close();
+    platform::dialogs().showMessage(QStringLiteral("De laatste factuur wordt geopend.."));
+    m_dm.FacturenOpenen();
+    Dataset &archief = *m_dm.cdsFacturen;
+    archief.last();
+    const bool leeg = archief.isEmpty();
+    m_dm.FactuurOpenen(leeg ? 0 : geheel(archief, "NUMMER"), leeg ? 0 : geheel(archief, "KWEKER"), false);
+    return true;
+}
+
+void Facturering::Openen(int nummer, int kweker)
+{
+    m_dm.FactuurOpenen(nummer, kweker, false);
+}
+
+void Facturering::TransactiesToevoegen(const std::vector<int> &nummers)
+{
+    Bewaren();
+    m_dm.TransactiesToevoegen(nummers);
+    TotalenBerekenen();
+}
+
+void Facturering::OverigeRegelToevoegen()
+{
+    const int factuur = nummer();
+    int volgnummer = leesWaarde(QStringLiteral("select max(VOLGNUMMER) from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur}).toInt() + 1;
+    if (volgnummer < 1000)
+        volgnummer += 1000;
+    Dataset &item = *m_dm.cdsFactuuritems;
+    Dataset &btw = *m_dm.cdsBTW;
+    if (!btw.active())
+        btw.open();
+    const QVariant percentage = btw.lookup(QStringLiteral("NUMMER"), item.fieldByName(QStringLiteral("BTW")).value(),
+                                           QStringLiteral("PERCENTAGE"));
+    Dataset &o = *m_dm.cdsFactuurregels_Overig;
+    o.append();
+    zet(o, "FACTUUR", factuur);
+    zet(o, "SOORT", QStringLiteral("O"));
+    zet(o, "VOLGNUMMER", volgnummer);
+    zet(o, "TRANSACTIE", item.fieldByName(QStringLiteral("NUMMER")).value());
+    zet(o, "DATUM", vandaag());
+    zet(o, "VEILINGCODE", 0);
+    zet(o, "PRODUCTCODE", 0);
+    zet(o, "OMSCHRIJVING", item.fieldByName(QStringLiteral("OMSCHRIJVING")).value());
+    zet(o, "AANTALFUSTEN", 1);
+    zet(o, "FUSTINHOUD", 1);
+    zet(o, "PRIJS", item.fieldByName(QStringLiteral("PRIJS")).value());
+    zet(o, "FUSTCODE", QStringLiteral("-"));
+    zet(o, "PER_DRUK", item.fieldByName(QStringLiteral("PRIJS")).value());
+    zet(o, "BTW_PERCENTAGE_OMZET", percentage.isValid() ? percentage.toDouble() : 0.0);
+    zet(o, "MARGE", 0);
+    zet(o, "STARTTARIEF", 0);
+    o.post();
+    m_dm.GegevensBewaren(&o);
+}
+
+QString Facturering::ItemCodeVoorstel() const
+{
+    const Dataset &o = *m_dm.cdsFactuurregels_Overig;
+    const QVariant code = o.isEmpty() ? QVariant()
+                                      : m_dm.cdsFactuuritems->lookup(QStringLiteral("NUMMER"),
+                                                                     o.fieldByName(QStringLiteral("TRANSACTIE")).value(),
+                                                                     QStringLiteral("CODE"));
+    return code.isValid() && !code.isNull() ? code.toString() : QStringLiteral("nieuwe kode");
+}
+
+bool Facturering::RegelAlsItemOpslaan(const QString &code, const QString &voorstel)
+{
+    const int volgnummer = leesWaarde(QStringLiteral("select max(VOLGNUMMER) from FACTUURITEMS"), {}).toInt() + 1;
+    const bool inGebruik = leesWaarde(QStringLiteral("select count(*) from FACTUURITEMS where CODE = ?"), {code}).toInt() > 0;
+    if (code != voorstel && inGebruik
+        && platform::dialogs().ask(QStringLiteral("Deze code bestaat al. Wilt u de bestaande regel overschrijven ?"),
+                                   platform::Buttons::YesCancel)
+            != platform::Answer::Yes)
+        return false;
+    Dataset &items = *m_dm.cdsFactuuritems;
+    const Dataset &regel = *m_dm.cdsFactuurregels_Overig;
+    if (!inGebruik) {
+        items.append(); // the new-item defaults, with a number of its own
+        zet(items, "CODE", code);
+    } else {
+        items.refresh();
+        if (!items.locate(QStringLiteral("CODE"), code)) {
+            platform::dialogs().error(QStringLiteral("Fout: factuurregel met code ") + code
+                                      + QStringLiteral(" niet meer gevonden "));
+            return false;
+        }
+        items.edit();
+    }
+    Dataset &btw = *m_dm.cdsBTW;
+    if (!btw.active())
+        btw.open();
+    QVariant tarief = btw.lookup(QStringLiteral("PERCENTAGE"), regel.fieldByName(QStringLiteral("BTW_PERCENTAGE_OMZET")).value(),
+                                 QStringLiteral("NUMMER"));
+    if (!tarief.isValid() && !btw.isEmpty())
+        tarief = btw.fieldByName(QStringLiteral("NUMMER")).value();
+    zet(items, "OMSCHRIJVING", regel.fieldByName(QStringLiteral("OMSCHRIJVING")).value());
+    zet(items, "PRIJS", regel.fieldByName(QStringLiteral("PRIJS")).value());
+    zet(items, "BTW", tarief);
+    zet(items, "VOLGNUMMER", volgnummer);
+    items.post(); // written at once
+    return true;
+}
+
+bool Facturering::KwekerWijzigen(int nieuw)
+{
+    Dataset &kop = *m_dm.cdsFactuur;
+    Dataset &kwekers = *m_dm.cdsKwekers;
+    const int oud = geheel(kop, "KWEKER");
+    const QString oudBtw = kwekers.lookup(QStringLiteral("FH_NUMMER"), oud, QStringLiteral("BTW_RELEVANT")).toString().trimmed();
+    bool verplaatst = false;
+    if (nieuw != oud && kwekers.locate(QStringLiteral("FH_NUMMER"), nieuw)
+        && platform::dialogs().ask(QStringLiteral("Deze factuur naar kweker %1 (%2) sturen ? ").arg(tekst(kwekers, "NAAM")).arg(nieuw),
+                                   platform::Buttons::YesCancel)
+            == platform::Answer::Yes) {
+        m_dm.VeldWaardeZetten(kop.fieldByName(QStringLiteral("KWEKER")), nieuw, true, false, true, true, false);
+        if (tekst(kwekers, "BTW_RELEVANT") != oudBtw)
+            BTWHerberekenen();
+        verplaatst = true;
+    }
+    if (!kwekers.locate(QStringLiteral("FH_NUMMER"), kop.fieldByName(QStringLiteral("KWEKER")).value()))
+        platform::dialogs().warning(QStringLiteral("Let op : fout bij bewaren/selecteren van nieuwe kweker. Controleer de gegevens!"));
+    return verplaatst;
+}
+
+void Facturering::KwekerGewijzigd(const QVariant &oudTarief, const QString &oudBtw)
+{
+    Dataset &kwekers = *m_dm.cdsKwekers;
+    const QVariant tarief = kwekers.fieldByName(QStringLiteral("TARIEF")).value();
+    if (tarief != oudTarief
+        && platform::dialogs().ask(QStringLiteral("Is het nieuwe tarief van toepassing op deze factuur ? "), platform::Buttons::YesNo)
+            == platform::Answer::Yes)
+        TariefToepassen(tarief.toInt());
+    if (tekst(kwekers, "BTW_RELEVANT") != oudBtw)
+        BTWHerberekenen();
+}
+
+void MarkeerVoorFactuur(const std::vector<int> &nummers)
+{
+    platform::TransactionScope transactie(core::TDM::conQX);
+    voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = -1"), {});
+    for (const int nummer : nummers)
+        voerUit(QStringLiteral("update EKT set FACTUUR = -1 where NUMMER = ?"), {nummer});
+    if (!transactie.commit())
+        throw core::DatabaseError("Transacties markeren");
+}
+
+void OngebruikteKoppelingenWissen()
+{
+    platform::TransactionScope transactie(core::TDM::conQX);
+    voerUit(QStringLiteral("update EKT E set E.FACTUUR = NULL where E.FACTUUR is not null and not exists "
+                           "(select 1 from EKT_FACTUURREGELS R where R.FACTUUR = E.FACTUUR and R.TRANSACTIE = E.NUMMER)"),
+            {});
+    // Lines of an invoice that no longer exists would reappear on a new
+    // invoice that gets its number.
+    voerUit(QStringLiteral("delete from EKT_FACTUURREGELS R where not exists (select 1 from EKT_FACTUUR F where F.NUMMER = R.FACTUUR)"),
+            {});
+    if (!transactie.commit())
+        throw core::DatabaseError("Factuurkoppelingen opruimen");
+}
+
+int VolgendFactuurnummer()
+{
+    return leesWaarde(QStringLiteral("select coalesce(max(FACTUURNR) + 1, 1) from EKT_FACTUUR"), {}).toInt();
+}
+
+QString VeiligeBestandsnaamDeel(const QString &tekst)
+{
+    QString uit = tekst.trimmed();
+    for (QChar &c : uit) {
+        if (c.unicode() < 32 || QStringLiteral("\\/:*?\"<>|").contains(c))
+            c = u'_';
+    }
+    // A name of dots alone would climb out of the folder.
+    if (!uit.isEmpty() && uit.count(u'.') == uit.size())
+        uit.fill(u'_');
+    return uit;
+}
+
+} // namespace orders

@@ -1,0 +1,29 @@
+#pragma once
+// "BTW instellingen": which VAT rate applies to each kind of amount, the VAT
+// rates of flowers, plants and single products, and the VAT rates
+// themselves. Opens on its first tab.
+#include <QDialog>
+
+class QTabWidget;
+class QTableView;
+
+namespace platform {
+class DataBinder;
+}
+
+namespace orders {
+
+class TfrmBTWTarieven : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmBTWTarieven(QWidget *eigenaar = nullptr);
+
+    QTabWidget *tabs;
+    QTableView *gridProducten;
+    QTableView *gridBTW;
+
+private:
+    platform::DataBinder *m_binder;
+};
+
+} // namespace orders

@@ -1,0 +1,64 @@
+#include "orders/forms/frmeditekttarieven.h"
+
+#include "orders/dmekt.h"
+#include "platform/databinder.h"
+#include "platform/dataset.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orders {
+
+TfrmEditEKTTarieven::TfrmEditEKTTarieven(QWidget *eigenaar)
+    : QDialog(eigenaar)
+    , m_binder(new platform::DataBinder(DM_EKT->cdsTarieven, this))
+{
+    setObjectName(QStringLiteral("frmEditEKTTarieven"));
+    setWindowTitle(QStringLiteral("Kwekergegevens beheren  (EKT)"));
+    const auto velden = [this](QFormLayout *form, const std::vector<std::pair<QString, QString>> &lijst) {
+        for (const auto &[veld, label] : lijst) {
+            auto *edit = new QLineEdit(this);
+            edit->setObjectName(QStringLiteral("ed") + veld);
+            m_binder->bind(edit, veld);
+            form->addRow(label, edit);
+        }
+    };
+    auto *form = new QFormLayout;
+    velden(form, {{QStringLiteral("OMSCHRIJVING"), QStringLiteral("Omschrijving")},
+                  {QStringLiteral("STARTTARIEF"), QStringLiteral("Starttarief")},
+                  {QStringLiteral("PER_DRUK"), QStringLiteral("Per Druk")},
+                  {QStringLiteral("LEGBORDEN"), QStringLiteral("Legbord")}});
+    // Kept in the table but part of no calculation yet.
+    auto *nietInGebruik = new QGroupBox(QStringLiteral("vooralsnog niet in gebruik"), this);
+    velden(new QFormLayout(nietInGebruik), {{QStringLiteral("PLATEN"), QStringLiteral("Plaat")},
+                                            {QStringLiteral("CC"), QStringLiteral("CC")},
+                                            {QStringLiteral("KAR"), QStringLiteral("Per Kar")}});
+    nietInGebruik->setVisible(false);
+    auto *knoppen = new QDialogButtonBox(this);
+    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
+    connect(knoppen, &QDialogButtonBox::accepted, this, [this] { OK(); });
+    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(this, &QDialog::rejected, this, [] {
+        if (DM_EKT->cdsTarieven->editing())
+            DM_EKT->cdsTarieven->cancel();
+    });
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(nietInGebruik);
+    layout->addWidget(knoppen);
+}
+
+void TfrmEditEKTTarieven::OK()
+{
+    m_binder->updateRecord();
+    if (DM_EKT->cdsTarieven->editing())
+        DM_EKT->cdsTarieven->post();
+    accept();
+}
+
+} // namespace orders

@@ -1,0 +1,52 @@
+#include "orders/forms/frmeditfactuuritem.h"
+
+#include "orders/dmekt.h"
+#include "orders/forms/btwkeuzes.h"
+#include "platform/databinder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orders {
+
+TfrmEditFactuuritem::TfrmEditFactuuritem(QWidget *eigenaar)
+    : QDialog(eigenaar)
+    , m_binder(new platform::DataBinder(DM_EKT->cdsFactuuritems, this))
+{
+    setObjectName(QStringLiteral("frmEditFactuuritem"));
+    setWindowTitle(QStringLiteral("Gegevensbeheer Factuuritem"));
+    auto *form = new QFormLayout;
+    for (const auto &[veld, label] : std::vector<std::pair<QString, QString>>{
+             {QStringLiteral("VOLGNUMMER"), QStringLiteral("Volgnr")}, {QStringLiteral("CODE"), QStringLiteral("Code")},
+             {QStringLiteral("OMSCHRIJVING"), QStringLiteral("Omschrijving")}, {QStringLiteral("PRIJS"), QStringLiteral("Prijs")}}) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("ed") + veld);
+        m_binder->bind(edit, veld);
+        form->addRow(label, edit);
+    }
+    cbVerplicht = new QCheckBox(QStringLiteral("Verplicht item"), this);
+    m_binder->bind(cbVerplicht, QStringLiteral("VERPLICHT"), QStringLiteral("J"), QStringLiteral("N"));
+    form->addRow(cbVerplicht);
+    cbBTW = new QComboBox(this);
+    cbBTW->addItems(BTWKeuzes(*DM_EKT->cdsBTW));
+    m_binder->bind(cbBTW, QStringLiteral("BTW"));
+    form->addRow(QStringLiteral("BTW"), cbBTW);
+    auto *knoppen = new QDialogButtonBox(this);
+    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
+    connect(knoppen, &QDialogButtonBox::accepted, this, [this] {
+        m_binder->updateRecord();
+        accept();
+    });
+    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(knoppen);
+}
+
+} // namespace orders

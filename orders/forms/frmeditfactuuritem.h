@@ -1,0 +1,27 @@
+#pragma once
+// "Gegevensbeheer Factuuritem": one invoice item of DM_EKT. It closes with
+// OK or Cancel; its caller decides what happens to the item.
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+
+namespace platform {
+class DataBinder;
+}
+
+namespace orders {
+
+class TfrmEditFactuuritem : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmEditFactuuritem(QWidget *eigenaar = nullptr);
+
+    QCheckBox *cbVerplicht;
+    QComboBox *cbBTW;
+
+private:
+    platform::DataBinder *m_binder;
+};
+
+} // namespace orders

@@ -1,0 +1,87 @@
+#include "orders/forms/frmekttarieven.h"
+
+#include "core/dm.h"
+#include "core/forms/kolomsortering.h"
+#include "orders/dmekt.h"
+#include "orders/forms/frmeditekttarieven.h"
+#include "platform/databinder.h"
+#include "platform/datasetmodel.h"
+#include "platform/field.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace orders {
+
+using platform::Dataset;
+
+TfrmEKTTarieven::TfrmEKTTarieven(QWidget *eigenaar)
+    : QDialog(eigenaar)
+{
+    setObjectName(QStringLiteral("frmEKTTarieven"));
+    setWindowTitle(QStringLiteral("Kwekers"));
+    Dataset &tarieven = *DM_EKT->cdsTarieven;
+    if (!tarieven.active())
+        tarieven.open();
+    QStringList velden;
+    for (const auto &[veld, titel] : std::vector<std::pair<QString, QString>>{
+             {QStringLiteral("OMSCHRIJVING"), QStringLiteral("Omschrijving")},
+             {QStringLiteral("STARTTARIEF"), QStringLiteral("Starttarief")},
+             {QStringLiteral("PER_DRUK"), QStringLiteral("Per inzet / druk")},
+             {QStringLiteral("KAR"), QStringLiteral("per Kar")},
+             {QStringLiteral("TRANSPORT"), QStringLiteral("Transport")}}) {
+        tarieven.fieldByName(veld).setDisplayLabel(titel);
+        velden << veld;
+    }
+    grid = new QTableView(this);
+    grid->setObjectName(QStringLiteral("grid"));
+    auto *model = new platform::DatasetModel(&tarieven, grid);
+    model->setColumns(velden);
+    platform::DataBinder::attachTable(grid, model);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    core::SorteerBijKolomklik(grid);
+    connect(grid, &QTableView::doubleClicked, this, [this] { Wijzigen(); });
+
+    btnWijzigen = new QPushButton(QStringLiteral("Wijzigen"), this);
+    auto *toevoegen = new QPushButton(QStringLiteral("Toevoegen"), this);
+    auto *sluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    connect(btnWijzigen, &QPushButton::clicked, this, [this] { Wijzigen(); });
+    connect(toevoegen, &QPushButton::clicked, this, [this] { Toevoegen(); });
+    connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
+    const auto bijwerken = [this, &tarieven] {
+        btnWijzigen->setEnabled(tarieven.active() && !tarieven.isEmpty()
+                                && tarieven.fieldByName(QStringLiteral("NUMMER")).asInteger() > 0);
+    };
+    connect(&tarieven, &Dataset::recordChanged, this, bijwerken);
+    bijwerken();
+
+    auto *knoppen = new QHBoxLayout;
+    for (QPushButton *b : {btnWijzigen, toevoegen, sluiten})
+        knoppen->addWidget(b);
+    knoppen->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(knoppen);
+    layout->addWidget(grid, 1);
+    resize(700, 400);
+}
+
+void TfrmEKTTarieven::Wijzigen()
+{
+    Dataset &tarieven = *DM_EKT->cdsTarieven;
+    if (tarieven.isEmpty() || tarieven.fieldByName(QStringLiteral("NUMMER")).asInteger() <= 0)
+        return;
+    tarieven.edit();
+    TfrmEditEKTTarieven(this).exec();
+}
+
+void TfrmEKTTarieven::Toevoegen()
+{
+    Dataset &tarieven = *DM_EKT->cdsTarieven;
+    tarieven.append();
+    tarieven.fieldByName(QStringLiteral("NUMMER")).setValue(core::DM->NextNumber(QStringLiteral("TARIEVEN_FACTURATIE")));
+    TfrmEditEKTTarieven(this).exec();
+}
+
+} // namespace orders

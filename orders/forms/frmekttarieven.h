@@ -1,0 +1,24 @@
+#pragma once
+// The invoicing tariffs of DM_EKT (caption "Kwekers", as the grower list):
+// the list with change and add; each tariff is edited in its own dialog.
+#include <QDialog>
+
+class QPushButton;
+class QTableView;
+
+namespace orders {
+
+class TfrmEKTTarieven : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmEKTTarieven(QWidget *eigenaar = nullptr);
+
+    void Wijzigen();
+    // A new tariff numbered one above the highest, then its dialog.
+    void Toevoegen();
+
+    QTableView *grid;
+    QPushButton *btnWijzigen;
+};
+
+} // namespace orders

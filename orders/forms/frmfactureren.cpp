@@ -1,0 +1,495 @@
+#include "orders/forms/frmfactureren.h"
+
+#include "core/dm.h"
+#include "core/forms/formhelpers.h"
+#include "deliverynotes/forms/dlgeabektaanvullendeinfo.h"
+#include "orders/dmekt.h"
+#include "orders/factuurafdruk.h"
+#include "orders/forms/frmdlgtariefbijfactuur.h"
+#include "orders/forms/frmeditfactuuritem.h"
+#include "orders/forms/frmeditkweker.h"
+#include "orders/forms/frmkwekers.h"
+#include "orders/forms/frmmailfactuur.h"
+#include "platform/databinder.h"
+#include "platform/datasetmodel.h"
+#include "platform/dialogs.h"
+#include "platform/field.h"
+#include "platform/reportuitvoer.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace orders {
+
+using platform::Dataset;
+
+namespace {
+
+QTableView *grid(QWidget *ouder, const char *naam, Dataset *ds, const QStringList &kolommen, bool bewerkbaar)
+{
+    auto *view = new QTableView(ouder);
+    view->setObjectName(QString::fromLatin1(naam));
+    auto *model = new platform::DatasetModel(ds, view);
+    model->setColumns(kolommen);
+    platform::DataBinder::attachTable(view, model);
+    if (!bewerkbaar)
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    return view;
+}
+
+QStringList velden(const char *lijst)
+{
+    return QString::fromLatin1(lijst).split(u' ', Qt::SkipEmptyParts);
+}
+
+void geldFormaat(Dataset &ds, const QStringList &namen)
+{
+    for (const QString &naam : namen) {
+        if (platform::Field *f = ds.findField(naam))
+            f->setDisplayFormat(QStringLiteral("#,##0.00"));
+    }
+}
+
+} // namespace
+
+TfrmFactureren::TfrmFactureren(QWidget *eigenaar, int kweker, bool nieuw, int nummer, int transactie)
+    : QDialog(eigenaar)
+    , m_transactie(transactie)
+{
+    setObjectName(QStringLiteral("frmFactureren"));
+    setWindowTitle(QStringLiteral("Factuur maken"));
+    TDM_EKT &dm = *DM_EKT;
+    m_facturering = std::make_unique<Facturering>(dm, kweker, nieuw, nummer);
+    geldFormaat(*dm.cdsFactuurregels, velden("PRIJS berekendTotaal STARTTARIEF PER_DRUK KARREN_RETOUR Fustkosten "
+                                             "Fustkosten_totaal btw_totaalBedrag"));
+    geldFormaat(*dm.cdsFactuurregels_Overig, velden("PRIJS berekendTotaal BTW_BEDRAG"));
+    geldFormaat(*dm.cdsFactuur, velden("Totaal SUBTOTAAL TOTAAL_KAR_RETOUR TARIEF_LEGBORDEN totaalbedrag_legborden TARIEF_START "
+                                       "totaalbedrag_starts TARIEF_INZET totaalbedrag_Inzetten TOTAAL_OMZET btwbedrag_karren "
+                                       "btwbedrag_legborden btwbedrag_starts btwbedrag_inzetten BTW_BEDRAG_OMZET"));
+
+    const auto knop = [this](const QString &tekst, void (TfrmFactureren::*actie)()) {
+        auto *b = new QPushButton(tekst, this);
+        connect(b, &QPushButton::clicked, this, [this, actie] { (this->*actie)(); });
+        return b;
+    };
+    // Read-only fields of the header and the grower, kept current by binders.
+    const auto vakken = [this](Dataset *ds, QFormLayout *form, const std::vector<std::pair<QString, QString>> &lijst) {
+        auto *binder = new platform::DataBinder(ds, this);
+        m_binders << binder;
+        QList<QLineEdit *> edits;
+        for (const auto &[veld, label] : lijst) {
+            auto *edit = new QLineEdit(this);
+            edit->setObjectName(QStringLiteral("ed") + veld);
+            edit->setReadOnly(true);
+            binder->bind(edit, veld);
+            form->addRow(label, edit);
+            edits << edit;
+        }
+        return edits;
+    };
+
+    auto *werkbalk = new QHBoxLayout;
+    werkbalk->addWidget(knop(QStringLiteral("Sluiten"), &TfrmFactureren::Sluiten));
+    werkbalk->addWidget(knop(QStringLiteral("Factuur bewaren"), &TfrmFactureren::Bewaren));
+    werkbalk->addWidget(knop(QStringLiteral("Annuleer"), &TfrmFactureren::Annuleer));
+    auto *voorbeeld = new QPushButton(QStringLiteral("Voorbeeld"), this);
+    auto *print = new QPushButton(QStringLiteral("Print Factuur"), this);
+    auto *pdf = new QPushButton(QStringLiteral("PDF Factuur"), this);
+    auto *mail = new QPushButton(QStringLiteral("Mail Factuur"), this);
+    connect(voorbeeld, &QPushButton::clicked, this, [this] { FactuurAfdrukken(true, false, false); });
+    connect(print, &QPushButton::clicked, this, [this] { FactuurAfdrukken(false, false, false); });
+    connect(pdf, &QPushButton::clicked, this, [this] { FactuurAfdrukken(false, false, true); });
+    connect(mail, &QPushButton::clicked, this, [this] { FactuurAfdrukken(false, true, true); });
+    for (QPushButton *b : {voorbeeld, print, pdf, mail})
+        werkbalk->addWidget(b);
+    werkbalk->addWidget(knop(QStringLiteral("Tarief Aanpassen"), &TfrmFactureren::TariefAanpassen));
+    werkbalk->addWidget(knop(QStringLiteral("Kweker wijzigen"), &TfrmFactureren::KwekerWijzigen));
+    werkbalk->addStretch();
+
+    // Page "Factuur".
+    auto *factuur = new QWidget(this);
+    auto *kwekerVak = new QGroupBox(QStringLiteral("Kweker"), factuur);
+    auto *kwekerForm = new QFormLayout(kwekerVak);
+    vakken(dm.cdsKwekers, kwekerForm,
+           {{QStringLiteral("BEDRIJFSNAAM"), QStringLiteral("Bedrijfsnaam")}, {QStringLiteral("NAAM"), QStringLiteral("Naam")},
+            {QStringLiteral("FH_NUMMER"), QStringLiteral("Kwekernummer")}, {QStringLiteral("TEL"), QStringLiteral("Telefoon")},
+            {QStringLiteral("MOBIEL"), QStringLiteral("Mobiel")}, {QStringLiteral("PC"), QStringLiteral("Postcode")},
+            {QStringLiteral("PLAATS"), QStringLiteral("Plaats")}, {QStringLiteral("BTW_RELEVANT"), QStringLiteral("BTW")}});
+    kwekerForm->addRow(knop(QStringLiteral("Kwekerdata "), &TfrmFactureren::Kwekerdata));
+
+    auto *infoVak = new QGroupBox(QStringLiteral("Factuurinfo"), factuur);
+    auto *infoForm = new QFormLayout(infoVak);
+    const QList<QLineEdit *> info = vakken(dm.cdsFactuur, infoForm,
+                                           {{QStringLiteral("FACTUURNR"), QStringLiteral("Factuurnr")},
+                                            {QStringLiteral("FACTUURDATUM"), QStringLiteral("Factuurdatum")},
+                                            {QStringLiteral("Totaal"), QStringLiteral("TOTAAL TE VOLDOEN")},
+                                            {QStringLiteral("VERWERKT"), QStringLiteral("Verwerkt")}});
+    for (QLineEdit *edit : info)
+        edit->installEventFilter(this);
+    infoForm->addRow(knop(QStringLiteral("Transactie Toevoegen"), &TfrmFactureren::TransactieToevoegen));
+
+    auto *totalenVak = new QGroupBox(QStringLiteral("Totalen Kloktransacties"), factuur);
+    auto *totalenForm = new QFormLayout(totalenVak);
+    vakken(dm.cdsFactuur, totalenForm,
+           {{QStringLiteral("TOTAAL_KAR_RETOUR"), QStringLiteral("Karren")},
+            {QStringLiteral("AANTAL_LEGBORDEN"), QStringLiteral("Legborden")},
+            {QStringLiteral("TARIEF_LEGBORDEN"), QStringLiteral("Tarief legborden")},
+            {QStringLiteral("totaalbedrag_legborden"), QStringLiteral("Totaal legborden")},
+            {QStringLiteral("AANTAL_STARTEN"), QStringLiteral("Starts")},
+            {QStringLiteral("TARIEF_START"), QStringLiteral("Tarief start")},
+            {QStringLiteral("totaalbedrag_starts"), QStringLiteral("Totaal starts")},
+            {QStringLiteral("AANTAL_INZETTEN"), QStringLiteral("Inzetten")},
+            {QStringLiteral("TARIEF_INZET"), QStringLiteral("Tarief inzet")},
+            {QStringLiteral("totaalbedrag_Inzetten"), QStringLiteral("Totaal inzetten")},
+            {QStringLiteral("TOTAAL_OMZET"), QStringLiteral("Omzet")}});
+    auto *herbereken = new QPushButton(QStringLiteral("Herbereken"), totalenVak);
+    herbereken->setObjectName(QStringLiteral("sbTotalen"));
+    connect(herbereken, &QPushButton::clicked, this, [this] { m_facturering->TotalenBerekenen(); });
+    totalenForm->addRow(herbereken);
+
+    pnlBTW = new QGroupBox(QStringLiteral("BTW"), factuur);
+    pnlBTW->setObjectName(QStringLiteral("pnlBTW"));
+    vakken(dm.cdsFactuur, new QFormLayout(pnlBTW),
+           {{QStringLiteral("BTW_PERC_KARREN"), QStringLiteral("% Karren")},
+            {QStringLiteral("btwbedrag_karren"), QStringLiteral("BTW karren")},
+            {QStringLiteral("BTW_PERC_LEGBORDEN"), QStringLiteral("% Legborden")},
+            {QStringLiteral("btwbedrag_legborden"), QStringLiteral("BTW legborden")},
+            {QStringLiteral("BTW_PERC_START"), QStringLiteral("% Starts")},
+            {QStringLiteral("btwbedrag_starts"), QStringLiteral("BTW starts")},
+            {QStringLiteral("BTW_PERC_INZET"), QStringLiteral("% Inzetten")},
+            {QStringLiteral("btwbedrag_inzetten"), QStringLiteral("BTW inzetten")},
+            {QStringLiteral("BTW_BEDRAG_OMZET"), QStringLiteral("BTW omzet")}});
+
+    gridRegels = grid(factuur, "gridRegels", dm.cdsFactuurregels,
+                      velden("DATUM VEILINGCODE PRODUCTCODE OMSCHRIJVING AANTALFUSTEN FUSTINHOUD PRIJS MARGE berekendTotaal "
+                             "TABLEAUS_COMMERCIEEL STARTTARIEF PER_DRUK KARREN_RETOUR FUSTCODE VOLGNUMMER BTW_PERCENTAGE_OMZET "
+                             "Fustkosten Fustkosten_totaal S1 S2 S3 S4 SK1 SK2 SK3 SK4 LOGISTIEK_MIDDEL_TABLEAUS "
+                             "TABLEAUS_LOGISTIEK btw_totaalBedrag"),
+                      true);
+    auto *regelWeg = new QPushButton(QStringLiteral("Regel verwijderen"), factuur);
+    connect(regelWeg, &QPushButton::clicked, this, [this] { RegelVerwijderen(false); });
+
+    auto *fustVak = new QGroupBox(QStringLiteral("Fust info"), factuur);
+    gridFusten = grid(fustVak, "gridFusten", dm.cdsFusttotalen, {}, false);
+    (new QVBoxLayout(fustVak))->addWidget(gridFusten);
+
+    auto *overigVak = new QGroupBox(QStringLiteral("Overige Factuurregels"), factuur);
+    if (platform::Field *f = dm.cdsFactuurregels_Overig->findField(QStringLiteral("FUSTINHOUD")))
+        f->setDisplayLabel(QStringLiteral("Aantal"));
+    gridOverig = grid(overigVak, "gridOverig", dm.cdsFactuurregels_Overig,
+                      velden("OMSCHRIJVING FUSTINHOUD PRIJS berekendTotaal BTW_PERCENTAGE_OMZET BTW_BEDRAG"), true);
+    cbItem = new QComboBox(overigVak);
+    cbItem->setObjectName(QStringLiteral("cbItem"));
+    btnItemOpslaan = knop(QStringLiteral("Item Opslaan"), &TfrmFactureren::ItemOpslaan);
+    auto *overigWeg = new QPushButton(QStringLiteral("Regel verwijderen"), overigVak);
+    connect(overigWeg, &QPushButton::clicked, this, [this] { RegelVerwijderen(true); });
+    auto *itemRegel = new QHBoxLayout;
+    itemRegel->addWidget(cbItem, 1);
+    itemRegel->addWidget(knop(QStringLiteral("Toevoegen"), &TfrmFactureren::OverigeRegelToevoegen));
+    itemRegel->addWidget(btnItemOpslaan);
+    itemRegel->addWidget(knop(QStringLiteral("Nieuw item"), &TfrmFactureren::NieuwItem));
+    itemRegel->addWidget(overigWeg);
+    auto *overigLayout = new QVBoxLayout(overigVak);
+    overigLayout->addLayout(itemRegel);
+    overigLayout->addWidget(gridOverig);
+
+    auto *boven = new QHBoxLayout;
+    boven->addWidget(kwekerVak);
+    boven->addWidget(infoVak);
+    boven->addWidget(totalenVak);
+    boven->addWidget(pnlBTW);
+    auto *onder = new QHBoxLayout;
+    onder->addWidget(fustVak, 1);
+    onder->addWidget(overigVak, 2);
+    auto *factuurLayout = new QVBoxLayout(factuur);
+    factuurLayout->addLayout(boven);
+    factuurLayout->addWidget(gridRegels, 1);
+    factuurLayout->addWidget(regelWeg, 0, Qt::AlignLeft);
+    factuurLayout->addLayout(onder);
+
+    // Page "Factuur historie".
+    auto *historie = new QWidget(this);
+    gridArchief = grid(historie, "gridArchief", dm.cdsFacturen, velden("KWEKER FACTUURNR FACTUURDATUM SUBTOTAAL BESTAND"), false);
+    connect(gridArchief, &QTableView::doubleClicked, this, [this] { ArchiefDblClick(); });
+    btnArchiefPdf = knop(QStringLiteral("PDF"), &TfrmFactureren::ArchiefPdf);
+    auto *historieKnoppen = new QHBoxLayout;
+    historieKnoppen->addWidget(knop(QStringLiteral("ververs"), &TfrmFactureren::ArchiefVerversen));
+    historieKnoppen->addWidget(btnArchiefPdf);
+    historieKnoppen->addWidget(knop(QStringLiteral("Verwijderen"), &TfrmFactureren::Verwijderen));
+    historieKnoppen->addStretch();
+    auto *historieLayout = new QVBoxLayout(historie);
+    historieLayout->addLayout(historieKnoppen);
+    historieLayout->addWidget(gridArchief);
+
+    // Page "Factuuritems".
+    auto *items = new QWidget(this);
+    gridItems = grid(items, "gridItems", dm.cdsFactuuritems, velden("NUMMER VOLGNUMMER CODE OMSCHRIJVING PRIJS BTW VERPLICHT"), true);
+    auto *itemsLayout = new QVBoxLayout(items);
+    itemsLayout->addWidget(knop(QStringLiteral("Nieuw"), &TfrmFactureren::NieuwItem), 0, Qt::AlignLeft);
+    itemsLayout->addWidget(gridItems);
+
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("tabs"));
+    tabs->addTab(factuur, QStringLiteral("Factuur"));
+    tabs->addTab(historie, QStringLiteral("Factuur historie"));
+    tabs->addTab(items, QStringLiteral("Factuuritems"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(werkbalk);
+    layout->addWidget(tabs, 1);
+
+    connect(dm.cdsFactuurregels_Overig, &Dataset::recordChanged, this, [this] { bijwerken(); });
+    connect(dm.cdsFacturen, &Dataset::recordChanged, this, [this] { bijwerken(); });
+    vulItemKeuze();
+    toonBTW();
+    bijwerken();
+    setWindowState(Qt::WindowMaximized);
+}
+
+TfrmFactureren::~TfrmFactureren() = default;
+
+bool TfrmFactureren::eventFilter(QObject *object, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && qobject_cast<QLineEdit *>(object)) {
+        FactuurnummerOpgeven();
+        return true;
+    }
+    return QDialog::eventFilter(object, event);
+}
+
+void TfrmFactureren::toonBTW()
+{
+    pnlBTW->setVisible(m_facturering->btw());
+}
+
+// The VAT choice of the items: "21,00 %  H" per rate, in percentage order.
+void TfrmFactureren::vulItemKeuze()
+{
+    Dataset &items = *DM_EKT->cdsFactuuritems;
+    cbItem->clear();
+    for (int rij = 0; rij < items.viewRowCount(); ++rij) {
+        const auto waarde = [&](const char *veld) {
+            return items.displayTextAt(rij, items.fieldByName(QString::fromLatin1(veld)).index());
+        };
+        cbItem->addItem(QStringLiteral("%1  %2  %3  %4").arg(waarde("CODE"), waarde("OMSCHRIJVING"), waarde("BTW"), waarde("PRIJS")),
+                        items.valueAt(rij, items.fieldByName(QStringLiteral("NUMMER")).index()));
+    }
+}
+
+void TfrmFactureren::bijwerken()
+{
+    const Dataset &overig = *DM_EKT->cdsFactuurregels_Overig;
+    btnItemOpslaan->setEnabled(overig.active() && !overig.isEmpty()
+                               && overig.fieldByName(QStringLiteral("VOLGNUMMER")).asInteger() > 0);
+    const Dataset &archief = *DM_EKT->cdsFacturen;
+    btnArchiefPdf->setEnabled(archief.active() && !archief.isEmpty()
+                              && !archief.fieldByName(QStringLiteral("BESTAND")).asString().trimmed().isEmpty());
+}
+
+void TfrmFactureren::Sluiten()
+{
+    m_facturering->Bewaren();
+    accept();
+}
+
+void TfrmFactureren::Bewaren()
+{
+    m_facturering->Bewaren();
+}
+
+void TfrmFactureren::Annuleer()
+{
+    DM_EKT->cdsFactuurregels->close();
+    DM_EKT->cdsFactuur->close();
+    reject();
+}
+
+void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
+{
+    Facturering &f = *m_facturering;
+    f.Bewaren();
+    if (!voorbeeld)
+        f.Nummeren();
+    const QList<platform::Report> paginas = FactuurPaginas(*DM_EKT);
+    QString bestand;
+    if (mail || pdf) {
+        bestand = f.PdfBestand(core::DM->Get_MapFacturen());
+        platform::SchrijfPDF(paginas, bestand);
+    } else {
+        platform::reportVensters().Voorbeeld(paginas);
+    }
+    if (pdf && !mail)
+        core::ShellOpen(this, bestand);
+    if (mail) {
+        if (QFileInfo::exists(bestand)) {
+            TfrmMailFactuur venster(this, bestand, DM_EKT->cdsFactuur->fieldByName(QStringLiteral("KWEKER")).asInteger());
+            venster.exec();
+            if (venster.Verzonden()) {
+                f.Verwerkt(bestand);
+                DM_EKT->FacturenOpenen();
+                return;
+            }
+        } else {
+            platform::dialogs().showMessage(QStringLiteral("Factuur niet gevonden :") + bestand);
+        }
+    }
+    if (!voorbeeld
+        && platform::dialogs().ask(QStringLiteral("Is de factuur correct verwerkt?"), platform::Buttons::YesNo)
+            == platform::Answer::Yes)
+        f.Verwerkt(mail || pdf ? bestand : QString());
+    DM_EKT->FacturenOpenen();
+}
+
+void TfrmFactureren::TariefAanpassen()
+{
+    TfrmDlg_TariefBijFactuur keuze(this);
+    if (keuze.exec() != QDialog::Accepted)
+        return;
+    const int tarief = keuze.GekozenTarief();
+    if (tarief > 0)
+        m_facturering->TariefToepassen(tarief);
+}
+
+void TfrmFactureren::KwekerWijzigen()
+{
+    TfrmKwekers lijst(this);
+    lijst.SetSelectiemodus(true);
+    lijst.exec();
+    const int gekozen = lijst.Geselecteerd() ? DM_EKT->cdsKwekers->fieldByName(QStringLiteral("FH_NUMMER")).asInteger() : 0;
+    if (gekozen > 0) {
+        m_facturering->KwekerWijzigen(gekozen);
+    } else if (!DM_EKT->cdsKwekers->locate(QStringLiteral("FH_NUMMER"),
+                                           DM_EKT->cdsFactuur->fieldByName(QStringLiteral("KWEKER")).value())) {
+        platform::dialogs().warning(QStringLiteral("Let op : fout bij bewaren/selecteren van nieuwe kweker. Controleer de gegevens!"));
+    }
+    toonBTW();
+}
+
+void TfrmFactureren::Kwekerdata()
+{
+    Dataset &kwekers = *DM_EKT->cdsKwekers;
+    const QVariant tarief = kwekers.fieldByName(QStringLiteral("TARIEF")).value();
+    const QString btw = kwekers.fieldByName(QStringLiteral("BTW_RELEVANT")).asString().trimmed();
+    kwekers.edit();
+    TfrmEditKweker dialoog(this, false);
+    dialoog.exec();
+    m_facturering->KwekerGewijzigd(tarief, btw);
+    toonBTW();
+}
+
+void TfrmFactureren::TransactieToevoegen()
+{
+    deliverynotes::TdlgEAB_EKTA_anvullendeInfo dialoog(this, m_transactie, false, m_facturering->nummer(), false);
+    dialoog.exec();
+    if (!dialoog.OK() || dialoog.AantalGeselecteerd() == 0)
+        return;
+    m_facturering->TransactiesToevoegen(dialoog.Geselecteerd());
+}
+
+void TfrmFactureren::OverigeRegelToevoegen()
+{
+    Dataset &items = *DM_EKT->cdsFactuuritems;
+    if (cbItem->currentIndex() < 0 || !items.locate(QStringLiteral("NUMMER"), cbItem->currentData()))
+        return;
+    m_facturering->OverigeRegelToevoegen();
+    m_facturering->TotalenBerekenen();
+}
+
+void TfrmFactureren::ItemOpslaan()
+{
+    const QString voorstel = m_facturering->ItemCodeVoorstel();
+    const std::optional<QString> code
+        = platform::dialogs().inputText(QStringLiteral("Factuurregel opslaan"), QStringLiteral("Factuurregel opslaan onder "), voorstel);
+    if (!code)
+        return;
+    if (m_facturering->RegelAlsItemOpslaan(*code, voorstel))
+        vulItemKeuze();
+}
+
+void TfrmFactureren::NieuwItem()
+{
+    Dataset &items = *DM_EKT->cdsFactuuritems;
+    items.append();
+    items.post(); // written at once, with its defaults
+    TfrmEditFactuuritem dialoog(this);
+    if (dialoog.exec() == QDialog::Accepted) {
+        if (items.editing())
+            items.post();
+    } else {
+        if (items.editing())
+            items.cancel();
+        items.del();
+        DM_EKT->GegevensBewaren(&items);
+    }
+    vulItemKeuze();
+}
+
+void TfrmFactureren::ArchiefVerversen()
+{
+    DM_EKT->FacturenOpenen();
+    bijwerken();
+}
+
+void TfrmFactureren::ArchiefPdf()
+{
+    const Dataset &archief = *DM_EKT->cdsFacturen;
+    if (archief.active() && !archief.isEmpty())
+        core::ShellOpen(this, archief.fieldByName(QStringLiteral("BESTAND")).asString().trimmed());
+}
+
+void TfrmFactureren::Verwijderen()
+{
+    if (m_facturering->Verwijderen())
+        bijwerken();
+}
+
+void TfrmFactureren::ArchiefDblClick()
+{
+    const Dataset &archief = *DM_EKT->cdsFacturen;
+    if (archief.active() && !archief.isEmpty())
+        m_facturering->Openen(archief.fieldByName(QStringLiteral("NUMMER")).asInteger(),
+                              archief.fieldByName(QStringLiteral("KWEKER")).asInteger());
+    tabs->setCurrentIndex(0);
+}
+
+void TfrmFactureren::FactuurnummerOpgeven()
+{
+    const std::optional<QString> tekst = platform::dialogs().inputText(QStringLiteral("Factuurnummer opgeven"),
+                                                                        QStringLiteral("Factuurnr"));
+    if (!tekst)
+        return;
+    bool getal = false;
+    const int nummer = tekst->trimmed().toInt(&getal);
+    if (!getal) {
+        platform::dialogs().error(QStringLiteral("'%1' is geen geldig geheel getal").arg(*tekst));
+        return;
+    }
+    Dataset &kop = *DM_EKT->cdsFactuur;
+    if (!kop.editing())
+        kop.edit();
+    kop.fieldByName(QStringLiteral("FACTUURNR")).setValue(nummer);
+    kop.post();
+}
+
+void TfrmFactureren::RegelVerwijderen(bool overig)
+{
+    Dataset &regels = overig ? *DM_EKT->cdsFactuurregels_Overig : *DM_EKT->cdsFactuurregels;
+    if (!regels.active() || regels.isEmpty())
+        return;
+    regels.del(); // written at once
+    m_facturering->TotalenBerekenen();
+}
+
+} // namespace orders

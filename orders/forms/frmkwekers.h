@@ -1,0 +1,38 @@
+#pragma once
+// "Kwekers": the growers that are invoiced, kept in DM_EKT. In selection
+// mode (the invoicing window's change of grower) "OK" chooses the current
+// grower; the caller then reads Geselecteerd() and takes the grower on which
+// the growers stand.
+#include <QDialog>
+
+class QPushButton;
+class QTableView;
+
+namespace orders {
+
+class TfrmKwekers : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmKwekers(QWidget *eigenaar = nullptr);
+
+    void SetSelectiemodus(bool aan);
+    bool Geselecteerd() const { return m_geselecteerd; }
+
+    void OK();
+    void Wijzigen();
+    void Toevoegen();
+
+    QTableView *grid;
+    QPushButton *btnOK;
+    QPushButton *btnAnnuleren;
+    QPushButton *btnSluiten;
+    QPushButton *btnWijzigen;
+
+private:
+    void bijwerken();
+    int huidigeKweker() const;
+
+    bool m_geselecteerd = false;
+};
+
+} // namespace orders

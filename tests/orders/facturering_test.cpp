@@ -1,0 +1,330 @@
+// Invoicing growers on a real database: the invoice's amounts for growers
+// with and without VAT, saving and re-opening, numbering and the PDF's name,
+// the printed PDF's text, deleting, and the invoice mail through a real SMTP
+// server on 127.0.0.1.
+#include "core/datafolders.h"
+#include "core/mailinstellingen.h"
+#include "masterdata/dmvbn.h"
+#include "orders/dmekt.h"
+#include "orders/facturering.h"
+#include "orders/factuurafdruk.h"
+#include "orders/factuurmail.h"
+#include "orders/forms/frmkwekers.h"
+#include "platform/abort.h"
+#include "platform/reportuitvoer.h"
+#include "tests/support/mailservers.h"
+#include "tests/support/testdm.h"
+#include "tests/support/testvbn.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace orders;
+
+namespace {
+
+class Facturen : public ::testing::Test {
+protected:
+    Facturen()
+    {
+        vbn.DataModuleCreate(vbnDatabase.path());
+        for (const char *sql : {
+                 "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (1, 'L', 'Laag', 9)",
+                 "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (2, 'H', 'Hoog', 21)",
+                 "update BTWTARIEVEN set BLOEMEN = 1, PLANTEN = 2, STARTTARIEF = 2, INZET = 2, LEGBORD = 2, FUST = 2, "
+                 "KAR = 2, DEFAULT_OVERIGE = 2",
+                 "insert into TARIEVEN_FACTURATIE (NUMMER, OMSCHRIJVING, STARTTARIEF, PER_DRUK, LEGBORDEN) "
+                 "values (1, 'Standaard', 10, 0.5, 2.5)",
+                 "insert into TARIEVEN_FACTURATIE (NUMMER, OMSCHRIJVING, STARTTARIEF, PER_DRUK, LEGBORDEN) "
+                 "values (2, 'Groot', 12, 0.8, 3)",
+                 "insert into EKT_KWEKERS (FH_NUMMER, NAAM, BEDRIJFSNAAM, EMAIL, TARIEF, BTW_RELEVANT) "
+                 "values (61234, 'Jan Zonneveld', ' Kwekerij De/Tulp ', 'jan@tulp.example', 1, 'J')",
+                 "insert into EKT_KWEKERS (FH_NUMMER, NAAM, TARIEF, BTW_RELEVANT) values (40817, 'Van Dijk', 1, 'N')",
+                 "insert into EKT_KWEKERS (FH_NUMMER, NAAM, TARIEF) values (50001, 'Bakker', 1)",
+                 "insert into FACTUURITEMS (NUMMER, VOLGNUMMER, CODE, OMSCHRIJVING, PRIJS, BTW, VERPLICHT) "
+                 "values (1, 10, 'ADM', 'Administratie', 2.5, 2, 'J')",
+                 "insert into FACTUURITEMS (NUMMER, VOLGNUMMER, CODE, OMSCHRIJVING, PRIJS, BTW, VERPLICHT) "
+                 "values (2, 20, 'FOTO', 'Foto', 4, 2, 'N')",
+             })
+            fx.dm.ExecSQL(QString::fromLatin1(sql));
+        core::ProgrammaMap = programmaMap.path() + QLatin1Char('/');
+    }
+    ~Facturen() override { core::ProgrammaMap = vorigeProgrammaMap; }
+
+    // Four marked transactions of `kweker`: two on one day at auction 1, one
+    // the same day at auction 3 (earlier in time), one the next day. The
+    // first has 3 commercial shelves and 4 hired containers at 0,50.
+    void transacties(int kweker)
+    {
+        transactie(1, kweker, "14.12.2026", "08:00", 1, 4, 50, "0.235", 3, "0.5");
+        transactie(2, kweker, "14.12.2026", "08:10", 1, 2, 10, "1", 0, "0");
+        transactie(3, kweker, "14.12.2026", "07:05", 3, 1, 0, "12.345", 0, "0"); // no pieces: one per container
+        transactie(4, kweker, "15.12.2026", "07:00", 1, 1, 10, "0.5", 0, "0");
+        ekt = std::make_unique<TDM_EKT>();
+        ekt->DataModuleCreate();
+    }
+
+    void transactie(int nummer, int kweker, const char *datum, const char *tijd, int veiling, int fusten, int inhoud,
+                    const char *prijs, int legborden, const char *huur)
+    {
+        fx.dm.ExecSQL(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, KWEKERNUMMER, TRANSACTIEDATUM, TRANSACTIETIJD, "
+                                     "VEILINGCODE, PRODUCTCODE, PRODUCTOMSCHRIJVING_AFWIJKEND, AANTAL_EENHEDEN, "
+                                     "STUKS_PER_EENHEID, PRIJS_INKOOP, TABLEAUS_COMMERCIEEL, FUST_HUUR, FUST_KOOP, FUSTCODE, "
+                                     "FACTUUR, VERWERKT) values (%1, 1, %2, '%3', '30.12.1899 %4', %5, 113250, "
+                                     "'Tulp Strong Gold', %6, %7, %8, %9, %10, 0, '575', -1, 'N')")
+                          .arg(nummer)
+                          .arg(kweker)
+                          .arg(QLatin1StringView(datum), QLatin1StringView(tijd))
+                          .arg(veiling)
+                          .arg(fusten)
+                          .arg(inhoud)
+                          .arg(QLatin1StringView(prijs))
+                          .arg(legborden)
+                          .arg(QLatin1StringView(huur)));
+    }
+
+    QString kop(const char *veld) { return ekt->cdsFactuur->fieldByName(QString::fromLatin1(veld)).asString(); }
+
+    QStringList regels(const QString &velden)
+    {
+        QStringList uit;
+        platform::Dataset &ds = *ekt->cdsFactuurregels;
+        for (ds.first(); !ds.eof(); ds.next()) {
+            QStringList rij;
+            for (const QString &veld : velden.split(u';'))
+                rij << ds.fieldByName(veld).asString();
+            uit << rij.join(u'|');
+        }
+        return uit;
+    }
+
+    testsupport::TestDM fx;
+    testsupport::TestVbnDatabase vbnDatabase;
+    masterdata::TDM_VBN vbn;
+    std::unique_ptr<TDM_EKT> ekt;
+    QTemporaryDir programmaMap;
+    QString vorigeProgrammaMap = core::ProgrammaMap;
+};
+
+// The amounts of one invoice: turnover 47,00 + 20,00 + 12,35 + 5,00 and the
+// mandatory 2,50 make 86,85; three starts at 10,00, four sales at 0,50, containers
+// 2,00; shelves 3 x 2,50 carry VAT outside the subtotal.
+TEST_F(Facturen, BedragenPerKwekerMetEnZonderBTW)
+{
+    struct Geval {
+        int kweker;
+        const char *btwPercStart;
+        const char *regelBtw;
+        const char *btwTotaal;
+        const char *totaal;
+    } gevallen[] = {
+        // 9 % on the flowers and 21 % on the item: 8,12; starts 6,30, sales
+        // 0,42, shelves 1,58 (1,575 rounded), containers 0,42.
+        {61234, "21", "9", "16,84", "137,69"},
+        {40817, "0", "0", "0", "120,85"},   // no VAT at all
+        {50001, "21", "0", "8,72", "129,57"}, // no answer: VAT on the charges, not on the lines
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.kweker);
+        fx.dm.ExecSQL(QStringLiteral("delete from EKT"));
+        transacties(g.kweker);
+        Facturering f(*ekt, g.kweker, true, -1);
+        EXPECT_EQ(kop("AANTAL_STARTEN"), QStringLiteral("3"));
+        EXPECT_EQ(kop("AANTAL_INZETTEN"), QStringLiteral("4"));
+        EXPECT_EQ(kop("AANTAL_LEGBORDEN"), QStringLiteral("3"));
+        EXPECT_EQ(kop("TOTAAL_OMZET"), QStringLiteral("86,85"));
+        EXPECT_EQ(kop("TOTAAL_FUSTKOSTEN"), QStringLiteral("2"));
+        EXPECT_EQ(kop("SUBTOTAAL"), QStringLiteral("120,85"));
+        EXPECT_EQ(kop("totaalbedrag_legborden"), QStringLiteral("7,5"));
+        EXPECT_EQ(kop("BTW_PERC_START"), QString::fromLatin1(g.btwPercStart));
+        EXPECT_EQ(kop("BTW_TOTAAL"), QString::fromLatin1(g.btwTotaal));
+        EXPECT_EQ(kop("Totaal"), QString::fromLatin1(g.totaal));
+        // Date, auction, time: the first of each day and auction starts; every
+        // sale takes the tariff's charge when saved.
+        const QString btw = QString::fromLatin1(g.regelBtw);
+        EXPECT_EQ(regels(QStringLiteral("TRANSACTIE;STARTTARIEF;PER_DRUK;TOTAAL;BTW_PERCENTAGE_OMZET")),
+                  (QStringList{"1|10|0,5|47|" + btw, "2|0|0,5|20|" + btw, "3|10|0,5|12,35|" + btw, "4|10|0,5|5|" + btw}));
+        EXPECT_EQ(f.btw(), g.kweker == 61234);
+    }
+}
+
+TEST_F(Facturen, BewarenKoppeltDeTransactiesVanDeRegels)
+{
+    transacties(61234);
+    Facturering f(*ekt, 61234, true, -1);
+    const int nummer = f.nummer();
+    EXPECT_EQ(fx.kolom(QStringLiteral("select distinct coalesce(FACTUUR, 0) from EKT")), QStringList{QString::number(nummer)});
+
+    // A line removed and saved frees its transaction; a new tariff reaches
+    // the lines that carry one.
+    ASSERT_TRUE(ekt->cdsFactuurregels->locate(QStringLiteral("TRANSACTIE"), 2));
+    ekt->cdsFactuurregels->del();
+    f.TariefToepassen(2);
+    f.Bewaren();
+    EXPECT_EQ(fx.kolom(QStringLiteral("select NUMMER || ':' || coalesce(FACTUUR, 0) from EKT order by NUMMER")),
+              (QStringList{QStringLiteral("1:%1").arg(nummer), "2:0", QStringLiteral("3:%1").arg(nummer),
+                           QStringLiteral("4:%1").arg(nummer)}));
+    EXPECT_EQ(regels(QStringLiteral("TRANSACTIE;STARTTARIEF;PER_DRUK")), (QStringList{"1|12|0,8", "3|12|0,8", "4|12|0,8"}));
+
+    // Opened again as an existing invoice, it is the same invoice.
+    Facturering weer(*ekt, 61234, false, nummer);
+    EXPECT_EQ(weer.nummer(), nummer);
+    EXPECT_EQ(kop("AANTAL_INZETTEN"), QStringLiteral("3"));
+    EXPECT_EQ(kop("KWEKER"), QStringLiteral("61234"));
+}
+
+TEST_F(Facturen, NummerBijEersteAfdrukEnVrijeBestandsnaam)
+{
+    transacties(61234);
+    Facturering f(*ekt, 61234, true, -1);
+    EXPECT_EQ(kop("FACTUURNR"), QStringLiteral("0"));
+    f.Nummeren();
+    f.Nummeren(); // a second print keeps the number
+    EXPECT_EQ(kop("FACTUURNR"), QStringLiteral("1"));
+    EXPECT_EQ(fx.kolom(QStringLiteral("select FACTUURNR from EKT_FACTUUR")), QStringList{"1"});
+    EXPECT_EQ(VolgendFactuurnummer(), 2);
+
+    // The company name trimmed and without a path separator; a taken name gets a counter.
+    QTemporaryDir map;
+    const QString eerste = map.filePath(QStringLiteral("Factuur_Kestrum_Kwekerij De_Tulp_1.pdf"));
+    EXPECT_EQ(f.PdfBestand(map.path()), eerste);
+    QFile(eerste).open(QIODevice::WriteOnly);
+    EXPECT_EQ(f.PdfBestand(map.path()), map.filePath(QStringLiteral("Factuur_Kestrum_Kwekerij De_Tulp_1 (2).pdf")));
+
+    EXPECT_EQ(VeiligeBestandsnaamDeel(QStringLiteral(" ..")), QStringLiteral("__"));
+    EXPECT_EQ(VeiligeBestandsnaamDeel(QStringLiteral("A:B*C?\"D<E>F|G\\H")), QStringLiteral("A_B_C__D_E_F_G_H"));
+}
+
+TEST_F(Facturen, VerwerktEnVerwijderd)
+{
+    transacties(61234);
+    Facturering f(*ekt, 61234, true, -1);
+    const int nummer = f.nummer();
+    f.Verwerkt(QStringLiteral("/tmp/f.pdf"));
+    EXPECT_EQ(fx.kolom(QStringLiteral("select VERWERKT || BESTAND from EKT_FACTUUR")), QStringList{"J/tmp/f.pdf"});
+    EXPECT_EQ(fx.kolom(QStringLiteral("select distinct VERWERKT from EKT")), QStringList{"J"});
+    ekt->FacturenOpenen();
+    EXPECT_EQ(ekt->cdsFacturen->recordCount(), 1);
+
+    // Deleting the only invoice: lines gone, transactions free (still
+    // processed), and the empty archive has no last invoice to open.
+    fx.dialogs.clear();
+    fx.dialogs.answerYes();
+    EXPECT_THROW(f.Verwijderen(), platform::SilentAbort);
+    EXPECT_EQ(fx.dialogs.texts(), (QStringList{"Factuur definitief verwijderen?", "De laatste factuur wordt geopend..",
+                                               "Factuur met nummer 0 niet gevonden!"}));
+    EXPECT_EQ(fx.kolom(QStringLiteral("select count(*) from EKT_FACTUURREGELS where FACTUUR = %1").arg(nummer)), QStringList{"0"});
+    EXPECT_EQ(fx.kolom(QStringLiteral("select distinct coalesce(FACTUUR, 0) || VERWERKT from EKT")), QStringList{"0J"});
+}
+
+TEST_F(Facturen, OverigeRegelUitItemEnRegelAlsItem)
+{
+    transacties(61234);
+    Facturering f(*ekt, 61234, true, -1);
+    // After the transaction lines 1-4 and the mandatory line 1001.
+    ASSERT_TRUE(ekt->cdsFactuuritems->locate(QStringLiteral("CODE"), QStringLiteral("FOTO")));
+    f.OverigeRegelToevoegen();
+    EXPECT_EQ(fx.kolom(QStringLiteral("select VOLGNUMMER || '|' || OMSCHRIJVING || '|' || coalesce(FUSTCODE, '') || '|' || "
+                                      "cast(BTW_PERCENTAGE_OMZET as integer) from EKT_FACTUURREGELS where SOORT = 'O' "
+                                      "order by VOLGNUMMER")),
+              (QStringList{"1001|Administratie||21", "1002|Foto|-|21"}));
+
+    // The line kept under a code in use asks first; Cancel keeps the item.
+    EXPECT_EQ(f.ItemCodeVoorstel(), QStringLiteral("FOTO"));
+    fx.dialogs.clear();
+    fx.dialogs.answerCancel();
+    EXPECT_FALSE(f.RegelAlsItemOpslaan(QStringLiteral("ADM"), QStringLiteral("FOTO")));
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{"Deze code bestaat al. Wilt u de bestaande regel overschrijven ?"});
+    // A new code is a new item, the code bound as a value.
+    EXPECT_TRUE(f.RegelAlsItemOpslaan(QStringLiteral("F'2"), QStringLiteral("FOTO")));
+    EXPECT_EQ(fx.kolom(QStringLiteral("select CODE || '|' || OMSCHRIJVING || '|' || BTW from FACTUURITEMS where NUMMER > 2")),
+              QStringList{"F'2|Foto|2"});
+}
+
+TEST_F(Facturen, NaarAndereKwekerZonderBTW)
+{
+    transacties(61234);
+    Facturering f(*ekt, 61234, true, -1);
+    fx.dialogs.clear();
+    fx.dialogs.answerYes();
+    EXPECT_TRUE(f.KwekerWijzigen(40817));
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{"Deze factuur naar kweker Van Dijk (40817) sturen ? "});
+    f.Bewaren();
+    EXPECT_FALSE(f.btw());
+    EXPECT_EQ(kop("KWEKER") + '|' + kop("BTW_PERC_START") + '|' + kop("BTW_TOTAAL"), QStringLiteral("40817|0|0"));
+    EXPECT_EQ(regels(QStringLiteral("BTW;BTW_PERCENTAGE_OMZET")).value(0), QStringLiteral("x|0"));
+
+    // The grower list refuses "OK" on a grower without a number.
+    TfrmKwekers lijst;
+    lijst.SetSelectiemodus(true);
+    ekt->cdsKwekers->append();
+    fx.dialogs.clear();
+    lijst.OK();
+    EXPECT_FALSE(lijst.Geselecteerd());
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{"Er is geen kweker geselecteerd..."});
+    ekt->cdsKwekers->cancel();
+}
+
+TEST_F(Facturen, PdfBevatDeFactuur)
+{
+    transacties(61234);
+    Facturering f(*ekt, 61234, true, -1);
+    f.Nummeren();
+    const QString pdf = f.PdfBestand(programmaMap.path());
+    ASSERT_TRUE(platform::SchrijfPDF(FactuurPaginas(*ekt), pdf));
+    QProcess tekst;
+    tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(tekst.waitForFinished(30000));
+    const QString inhoud = QString::fromUtf8(tekst.readAllStandardOutput());
+    for (const char *verwacht : {"FACTUUR", "Factuurnummer: 1", "Kwekerij De/Tulp", "Tulp Strong Gold", "12,35", "Administratie",
+                                 "Veiling 3", "Overige", "Starts: 3 x 10,00 = 30,00", "TOTAAL TE VOLDOEN: 137,69", "Pagina 1 van 1"})
+        EXPECT_TRUE(inhoud.contains(QString::fromUtf8(verwacht))) << verwacht << "\n" << inhoud.toStdString();
+}
+
+TEST_F(Facturen, MailMetPdfNaarKwekerEnBlindeKopie)
+{
+    transacties(61234);
+    const QString pdf = programmaMap.filePath(QStringLiteral("Factuur_Kestrum_X_1.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 factuur");
+    }
+    FactuurMail mail = FactuurMailVoorKweker(*ekt, pdf, 61234, QStringLiteral("ik@kestrum.example"));
+    EXPECT_EQ(mail.aan, QStringLiteral("jan@tulp.example"));
+    EXPECT_EQ(mail.naam, QStringLiteral("Jan Zonneveld Kwekerij De/Tulp"));
+    EXPECT_EQ(mail.tekst.value(0), QStringLiteral("Betreft : Factuur Factuur_Kestrum_X_1.pdf"));
+    EXPECT_EQ(mail.tekst.value(2), QStringLiteral("Beste Jan Zonneveld Kwekerij De/Tulp,"));
+    EXPECT_EQ(mail.tekst.size(), 10);
+    const FactuurMail onbekend = FactuurMailVoorKweker(*ekt, pdf, 99999, QStringLiteral("ik@kestrum.example"));
+    EXPECT_EQ(onbekend.aan + onbekend.naam + onbekend.bcc, QStringLiteral("[emailadres][onbekend]"));
+
+    testsupport::SmtpServer smtp;
+    core::MailInstellingen instellingen;
+    instellingen.vanAdres = QStringLiteral("ik@kestrum.example");
+    instellingen.smtpHost = QStringLiteral("127.0.0.1");
+    instellingen.smtpPoort = smtp.port();
+    FactuurMailVersturen(instellingen, mail);
+    ASSERT_EQ(smtp.mails().size(), 1);
+    const testsupport::OntvangenMail &ontvangen = smtp.mails().at(0);
+    EXPECT_EQ(ontvangen.ontvangers, (QStringList{"jan@tulp.example", "ik@kestrum.example"}));
+    EXPECT_TRUE(ontvangen.tekst.contains("Subject: Factuur\r\n"));
+    EXPECT_FALSE(ontvangen.tekst.contains("\r\nCc:")); // a blind copy is no header
+    EXPECT_TRUE(ontvangen.tekst.contains("multipart/mixed"));
+    EXPECT_TRUE(ontvangen.tekst.contains("Content-Type: application/pdf; name=\"Factuur_Kestrum_X_1.pdf\""));
+    EXPECT_TRUE(ontvangen.tekst.contains(QByteArray("%PDF-1.4 factuur").toBase64()));
+    EXPECT_TRUE(ontvangen.tekst.contains("Bij deze doen wij u de factuur toekomen."));
+
+    // Without the PDF the same mail goes as plain text.
+    QFile::remove(pdf);
+    mail.bijlage.clear();
+    FactuurMailVersturen(instellingen, mail);
+    ASSERT_EQ(smtp.mails().size(), 2);
+    EXPECT_FALSE(smtp.mails().at(1).tekst.contains("multipart"));
+}
+
+} // namespace
