@@ -48,14 +48,14 @@ QString kolom(const QTableWidget *grid, int k)
 
 } // namespace
 
-// Three lots in each of the file's two messages: the general page takes the
-// first lot's values and counts the whole file.
+// A file of three messages: the general page takes the first lot's values
+// and counts the whole file.
 TEST(FlowavWeergave, AlgemeneWaardenEnPartijenVanHetHeleBestand)
 {
     testsupport::ScriptedDialogs::install();
     QTemporaryDir map;
     const TBestand bestand(schrijf(map, QStringLiteral("fh.edi"), golden("fh_klok_drie_karren_een_brief.edi")));
-    ASSERT_EQ(bestand.FlowavLijst.size(), 2u);
+    ASSERT_EQ(bestand.FlowavLijst.size(), 3u);
 
     const FlowavAlgemeen a = Algemeen(bestand);
     EXPECT_EQ(a.FlowavVersie, QStringLiteral("002.012"));
@@ -120,7 +120,7 @@ TEST(FlowavWeergave, BronanalyseLegtElkeRegelUit)
         QStringLiteral("FTX+AAY++N'"),
         QStringLiteral("FTX+ABM++2'"),
         QStringLiteral("DTM+50:0645:401'"),
-        QStringLiteral("NAD+DP++8712345000001'"),
+        QStringLiteral("NAD+DS+8712345000300:160:9'"),
         QStringLiteral("RFF+AIR:NL-12345'"),
         QStringLiteral("GDS+12X'"),
         QStringLiteral("SGP+0+3'"),
@@ -141,7 +141,7 @@ TEST(FlowavWeergave, BronanalyseLegtElkeRegelUit)
         const char *waarde;
     } verwacht[] = {
         {0, "1", "HEADER", ""},
-        {1, "", "Tulvermark versie", " X"},
+        {1, "", "Tulvermark versie", "QUB X"},
         {2, "", "Aperak gevraagd", "Ja"},
         {3, "2", "FlowavVersie", "002.012"},
         {4, "3", "Berichttype", "VBA VV (VBA Versveilen)"},
@@ -151,7 +151,7 @@ TEST(FlowavWeergave, BronanalyseLegtElkeRegelUit)
         {8, "7", "Zelfkeur", "NEE"},
         {9, "8", "Aanvoertype", "atBloemenGrotePartij"},
         {10, "9", "Aanvoertijd", "06:45"},
-        {11, "10", "Afleverlocatie (GLN locatiecode)", "8712345000001"},
+        {11, "10", "Eindvestiging (EAN code)", "8712345000300:160:9"},
         {12, "11", "PLantenpaspoortnummer", "NL-12345"},
         {13, "12", "GDS+12X'", "ONBEKENDE FOUT BIJ VERTALING"},
         {14, "13", "AANTAL FUSTEN (+ referentie naar eerste brief)", "3"},
