@@ -3,6 +3,7 @@
 #include "core/shell.h"
 #include "deliverynotes/aperakkoppeling.h"
 #include "messaging/forms/frmedi_lezen.h"
+#include "messaging/forms/frmflowavreader.h"
 #include "platform/dialogs.h"
 
 namespace messaging {
@@ -19,6 +20,7 @@ void installeer(core::Shell &shell)
         deliverynotes::KoppelAperaksAanEABs();
         platform::dialogs().showMessage(QStringLiteral("Klaar"));
     });
+    shell.menuActie(QStringLiteral("extra.eabbron"), [s] { s->ToonForm(MaakFlowavReaderVoorHuidigeEAB); });
     shell.installeerBerichtLezer([s](const QString &bestand) {
         TfrmEDI_Lezen lezer(s->venster());
         lezer.ParameterBestandInlezen(bestand);

@@ -1,6 +1,7 @@
 #pragma once
 // What the reading of received messages adds to the main window: the menu
-// items that open the reading window or read the acknowledgements again, and
+// items that open the reading window or the FLOWAV viewer, or read the
+// acknowledgements again, and
 // the reading of message files named on the command line.
 namespace core {
 class Shell;

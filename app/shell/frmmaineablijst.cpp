@@ -13,10 +13,12 @@
 #include "core/dmcdsindex.h"
 #include "core/mailinstellingen.h"
 #include "core/mailtransport.h"
+#include "core/naw.h"
 #include "core/sqlliteral.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/eabsoort.h"
 #include "deliverynotes/eabverwijderen.h"
+#include "deliverynotes/forms/frmplantenpaspoort.h"
 #include "deliverynotes/verwijderingsbericht.h"
 #include "messaging/forms/aperaktonen.h"
 #include "platform/actiebewaking.h"
@@ -212,10 +214,19 @@ QWidget *TfrmMain::maakEABLijst()
     balk->addSeparator();
     actie("acEKT", QStringLiteral("EKT"), [this] { BerichtenVerzenden(core::MailInstellingenUitAlginst()).EKTAanmakenEnVersturen(HuidigeEAB()); });
     actie("btnEKTInfo", QStringLiteral("EKT info"), [this] { btnEKTInfoClick(); });
-    actie("tbPaspoort", QStringLiteral("Paspoort"), nullptr);
+    // The plant passports, of the current note when the user wants its lots.
+    actie("tbPaspoort", QStringLiteral("Paspoort"), [this] {
+        const TVeiling veiling = VeilingVanTabblad();
+        const QString code = veiling == TVeiling::Aalsmeer       ? QStringLiteral("01")
+                             : veiling == TVeiling::FloraHolland ? QStringLiteral("03")
+                                                                 : QStringLiteral("06");
+        const int naw = core::Get_NAWNummer(GekozenKwekernummer(), code, true);
+        ToonForm([this, naw](QWidget *eigenaar) { return deliverynotes::MaakPaspoortVoorNota(eigenaar, HuidigeEAB(), naw); });
+    });
     actie("tbBV_Check", QStringLiteral("Check Beeld ID"), nullptr);
     actie("tbBV_UPload", QStringLiteral("upload Nieuw"), nullptr);
-    actie("ToolButton2", QStringLiteral("EAB Bron..."), nullptr);
+    // The FLOWAV viewer on the current note, as the menu item "EAB-bron inzien".
+    actie("ToolButton2", QStringLiteral("EAB Bron..."), [this] { MenuActie(QStringLiteral("extra.eabbron"))->trigger(); });
     balk->addSeparator();
     actie("SpeedButton1", QStringLiteral("Kolommen bewaren"), [this] { KolomSettingsBewaren(); });
     kolom->addWidget(balk);

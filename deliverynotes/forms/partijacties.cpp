@@ -5,6 +5,7 @@
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 
 #include "deliverynotes/dmeab.h"
+#include "deliverynotes/forms/frmplantenpaspoort.h"
 #include "deliverynotes/forms/kolomknop.h"
 #include "deliverynotes/orderhaken.h"
 #include "deliverynotes/partijacties.h"
@@ -87,8 +88,8 @@ void TfrmAanvoerbrief::partijActiesInstalleren()
                                       [this] { acVBN_ProductinfoExecute(); }));
     auto *paspoort = new QAction(QStringLiteral("paspoort"), this);
     paspoort->setObjectName(QStringLiteral("tbPP"));
-    paspoort->setEnabled(false);
-    paspoort->setToolTip(QStringLiteral("Plantenpaspoorten zijn in deze versie nog niet beschikbaar"));
+    // The plant passports of the current lot.
+    connect(paspoort, &QAction::triggered, this, [this] { bewaakt([this] { ToonPaspoortVanPartij(this); }); });
     balk->insertAction(sluiten, paspoort);
 
     auto *support = new QToolButton;

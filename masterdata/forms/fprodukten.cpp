@@ -4,6 +4,7 @@
 #include "core/forms/gridhelpers.h"
 #include "core/forms/kolomsortering.h"
 #include "core/kleuren.h"
+#include "core/plantenpaspoortvenster.h"
 #include "core/utype.h"
 #include "core/veildagen.h"
 #include "masterdata/forms/codelijstvragen.h"
@@ -208,10 +209,10 @@ TFProdukten::TFProdukten(QWidget *parent)
     menu->addSeparator();
     menu->addAction(QStringLiteral("Alle producten zichtbaar maken"), this, [this] { voerUit([this] { AllesZichtbaarZetten(true); }); });
     menu->addAction(QStringLiteral("Alle producten verbergen"), this, [this] { voerUit([this] { AllesZichtbaarZetten(false); }); });
-    // The plant passport follows with its own window.
+    // The plant passport of the current product.
     auto *paspoort = new QAction(QStringLiteral("Plantenpaspoort"), this);
     paspoort->setObjectName(QStringLiteral("tbPaspoort"));
-    paspoort->setEnabled(false);
+    connect(paspoort, &QAction::triggered, this, [this] { voerUit([this] { tbPaspoortClick(); }); });
     werkbalk->addAction(paspoort);
 
     // Reference date and filter.
@@ -338,6 +339,22 @@ void TFProdukten::voerUit(const std::function<void()> &actie)
 {
     platform::voerBewaaktUit(actie);
     m_grid->viewport()->update();
+}
+
+void TFProdukten::tbPaspoortClick()
+{
+    const platform::Dataset *lijst = DM->cdsproductlijst;
+    if (huidigNummer() == 0)
+        return;
+    if (lijst->fieldByName(QStringLiteral("SNIJBLOEME")).asString().trimmed() != QStringLiteral("N")) {
+        platform::dialogs().showMessage(QStringLiteral("Dit is geen plant. Plantenpaspoort maken is niet mogelijk "));
+        return;
+    }
+    const platform::Dataset *naw = DM->cdsNAW;
+    core::ToonPlantenpaspoort(this, lijst->fieldByName(QStringLiteral("PRODUKTKOD")).asString().trimmed().toInt(), huidigNummer(),
+                              naw->active() && !naw->isEmpty() ? naw->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0,
+                              m_rgFilter->checkedId() == 1);
+    filterZetten();
 }
 
 void TFProdukten::filterZetten()

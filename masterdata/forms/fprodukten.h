@@ -31,6 +31,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The plant-passport window on the current product (plants only).
+    void tbPaspoortClick();
     void filterZetten();
     void verversen();
     void voerUit(const std::function<void()> &actie);

@@ -1,6 +1,7 @@
 // The product windows as a grower meets them: a product added through the VBN
 // pick, filled in, saved, found in the list and opened again; the sort-code
 // frame's colours; the product-info window; a duplicate own code refused.
+#include "core/plantenpaspoortvenster.h"
 #include "masterdata/forms/dlgvbndata.h"
 #include "masterdata/forms/finvulprodukten2.h"
 #include "masterdata/forms/fprodukten.h"
@@ -239,4 +240,27 @@ TEST(TFProdukten, SortCodeCellsShowTheVbnState)
     EXPECT_EQ(m.waarde(QStringLiteral("select list(KODE) from PRODUKT where ZICHTBAAR = 'N'")), QStringLiteral("NAOMI70"));
     QTest::mouseClick(kind<QRadioButton>(&lijst, "rbFilter1"), Qt::LeftButton);
     EXPECT_EQ(model->rowCount(), 2);
+}
+
+// "Plantenpaspoort" opens the passport window for a plant product with its
+// VBN code; a cut flower gets the message instead.
+TEST(TFProdukten, PlantenpaspoortAlleenVoorPlanten)
+{
+    ProduktModules m;
+    m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, ZICHTBAAR, SNIJBLOEME) values (1, 'AVA60', '104935', 'J', 'J')"));
+    m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, ZICHTBAAR, SNIJBLOEME) values (2, 'PHAL', '201535', 'J', 'N')"));
+    m.hoofd.dm.cdsproductlijst->refresh();
+    QList<QList<int>> geopend;
+    core::zetPlantenpaspoortOpener([&](QWidget *, int vbnCode, int produkt, int naw, bool alleenZichtbaar) {
+        geopend << QList<int>{vbnCode, produkt, naw, alleenZichtbaar ? 1 : 0};
+    });
+    masterdata::TFProdukten lijst;
+    ASSERT_TRUE(m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1));
+    actie(&lijst, "tbPaspoort");
+    EXPECT_EQ(m.hoofd.dialogs.texts().last(), QStringLiteral("Dit is geen plant. Plantenpaspoort maken is niet mogelijk "));
+    ASSERT_TRUE(m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 2));
+    actie(&lijst, "tbPaspoort");
+    core::zetPlantenpaspoortOpener(nullptr);
+    ASSERT_EQ(geopend.size(), 1);
+    EXPECT_EQ(geopend.first(), (QList<int>{201535, 2, 0, 0}));
 }

@@ -1,0 +1,264 @@
+// Filling a plant passport from its sources, and the fields a layout gets.
+#include "deliverynotes/paspoort.h"
+
+#include "core/dm.h"
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/gebondensql.h"
+#include "masterdata/dmvbn.h"
+#include "platform/dialogs.h"
+#include "platform/field.h"
+#include "platform/logging.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace deliverynotes {
+
+using masterdata::DM_VBN;
+
+namespace {
+
+QString veld(const platform::Dataset &ds, const char *naam)
+{
+    return ds.fieldByName(QString::fromLatin1(naam)).asString().trimmed();
+}
+
+QString getalOfLeeg(const QVariant &waarde)
+{
+    return waarde.isNull() ? QString() : QString::number(waarde.toInt());
+}
+
+// Fills a position with its type and value and both descriptions from the
+// code lists.
+void zetSorteerkode(PaspoortSorteerkode &sk, const QString &sorteerkode, const QString &waarde)
+{
+    sk.sorteerkode = sorteerkode.trimmed();
+    sk.waarde = waarde.trimmed();
+    sk.omschrijving = sk.sorteerkode.isEmpty() ? QString() : DM_VBN->GetKenmerktypeOmschrijving(sk.sorteerkode);
+    sk.waardeomschrijving = sk.sorteerkode.isEmpty() || sk.waarde.isEmpty()
+        ? QString()
+        : DM_VBN->GetKenmerkwaardeOmschrijving(sk.sorteerkode, sk.waarde);
+}
+
+} // namespace
+
+QList<PaspoortRegistratie> Registraties()
+{
+    QList<PaspoortRegistratie> lijst;
+    for (const QSqlRecord &r : RijenGebonden(QStringLiteral("select NUMMER, PLANTENPASPOORTLAND, PLANTENPASPOORTNUMMER from NAW "
+                                                            "where coalesce(PLANTENPASPOORTNUMMER, '') <> '' order by NUMMER"))) {
+        const int naw = r.value(0).toInt();
+        lijst << PaspoortRegistratie{r.value(1).toString().trimmed() + u'-' + r.value(2).toString().trimmed() + QStringLiteral(" #")
+                                         + QString::number(naw),
+                                     naw};
+    }
+    return lijst;
+}
+
+QString RegistratieVan(const QList<PaspoortRegistratie> &registraties, int naw)
+{
+    for (const PaspoortRegistratie &r : registraties) {
+        if (r.naw == naw)
+            return r.tekst;
+    }
+    return {};
+}
+
+int NAWVanRegistratie(const QList<PaspoortRegistratie> &registraties, const QString &tekst)
+{
+    for (const PaspoortRegistratie &r : registraties) {
+        if (r.tekst == tekst)
+            return r.naw;
+    }
+    return 0;
+}
+
+QString VeldB(const QString &registratie)
+{
+    const qsizetype hekje = registratie.indexOf(u'#');
+    return hekje < 0 ? registratie : registratie.left(hekje);
+}
+
+QList<PaspoortLand> Landen()
+{
+    QList<PaspoortLand> landen;
+    for (int t = int(QLocale::Afghanistan); t <= int(QLocale::LastTerritory); ++t) {
+        const auto territorium = QLocale::Territory(t);
+        const QString code = QLocale::territoryToCode(territorium);
+        // Two letters only: the regions and groups of the locale data are no countries.
+        if (code.size() != 2 || !code.at(0).isLetter() || code == QStringLiteral("ZZ"))
+            continue;
+        landen << PaspoortLand{QLocale::territoryToString(territorium) + QStringLiteral(", (") + code + QStringLiteral(") "), code};
+    }
+    std::sort(landen.begin(), landen.end(), [](const PaspoortLand &a, const PaspoortLand &b) { return a.tekst < b.tekst; });
+    landen.erase(std::unique(landen.begin(), landen.end(), [](const PaspoortLand &a, const PaspoortLand &b) { return a.code == b.code; }),
+                 landen.end());
+    return landen;
+}
+
+QString LandVanSorteerkoden(const Paspoort &paspoort)
+{
+    for (const PaspoortSorteerkode &sk : paspoort.sorteerkoden) {
+        if (sk.sorteerkode == QStringLiteral("S62"))
+            return sk.waarde;
+    }
+    return QStringLiteral("NL");
+}
+
+QString VBNProductnaam(int productcode, bool &gevonden)
+{
+    gevonden = false;
+    const QSqlDatabase vbn = DM_VBN->sqlConn();
+    if (productcode <= 0 || !vbn.isOpen())
+        return {};
+    QSqlQuery q(vbn);
+    q.prepare(QStringLiteral("select VBN_PRODUCT_NAME from VBN_PRODUCT where PRODUCT_ID = ?"));
+    q.addBindValue(productcode);
+    if (!q.exec() || !q.next())
+        return {};
+    gevonden = true;
+    return q.value(0).toString().trimmed();
+}
+
+bool NeemPartij(Paspoort &paspoort, int volgnummer, const QList<PaspoortRegistratie> &registraties)
+{
+    platform::Dataset &partij = *DM_EAB->cdsPartijen;
+    if (!partij.active() || !partij.locate(QStringLiteral("VOLGNUMMER"), volgnummer))
+        return false;
+    paspoort.traceercode = veld(partij, "BARCODE_IN_GRID") + veld(partij, "VOLGLETTER");
+    paspoort.registratie = RegistratieVan(registraties, DM_EAB->GetNAWNummer());
+    paspoort.aantal = std::max(1, partij.fieldByName(QStringLiteral("FUST_AANTAL")).asInteger());
+    paspoort.productcode = veld(partij, "PRODUCTCODE");
+    paspoort.naam = paspoort.productcode.isEmpty() ? veld(partij, "OMSCHRIJVING") : DM_VBN->GetProductnaam(paspoort.productcode.toInt());
+    paspoort.soortnaam = veld(partij, "OMSCHRIJVING");
+    paspoort.fustinhoud = veld(partij, "FUST_INHOUD");
+    paspoort.fustcode = veld(partij, "FUST_CODE");
+    paspoort.fustaantal = veld(partij, "FUST_AANTAL");
+    paspoort.vrijeTekst = veld(partij, "OMSCHRIJVING2");
+
+    paspoort.sorteerkoden = {};
+    for (int n = 1; n <= 4; ++n) {
+        zetSorteerkode(paspoort.sorteerkoden[std::size_t(n - 1)], partij.fieldByName(QStringLiteral("SK%1").arg(n)).asString(),
+                       partij.fieldByName(QStringLiteral("SK%1_WAARDE").arg(n)).asString());
+    }
+    const int nummer = partij.fieldByName(QStringLiteral("NUMMER")).asInteger();
+    for (const QSqlRecord &r : RijenGebonden(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "
+                                                            "where PARTIJ = ? order by VOLGNUMMER"),
+                                             {nummer})) {
+        const int positie = r.value(0).toInt();
+        if (positie >= 1 && positie <= 9)
+            zetSorteerkode(paspoort.sorteerkoden[std::size_t(positie - 1)], r.value(1).toString(), r.value(2).toString());
+    }
+    paspoort.land = LandVanSorteerkoden(paspoort);
+    return true;
+}
+
+bool NeemProduct(Paspoort &paspoort, int produkt)
+{
+    const std::vector<QSqlRecord> rijen = RijenGebonden(
+        QStringLiteral("select PRODUKTKOD, PRODUKTNAA, INHOUDFUST, FHFUSTKODE, AANTALFUST, PRODUKTN_2 from PRODUKT where NUMMER = ?"),
+        {produkt});
+    if (rijen.empty())
+        return false;
+    const QSqlRecord &r = rijen.front();
+    paspoort.productcode = r.value(0).toString().trimmed();
+    bool gevonden = false;
+    paspoort.naam = VBNProductnaam(paspoort.productcode.toInt(), gevonden);
+    if (!gevonden) {
+        paspoort.naam.clear();
+        platform::dialogs().showMessage(QStringLiteral("Productcode niet gevonden in de VBN Datalijst : ") + paspoort.productcode);
+    }
+    paspoort.soortnaam = r.value(1).toString().trimmed();
+    paspoort.fustinhoud = getalOfLeeg(r.value(2));
+    paspoort.fustcode = getalOfLeeg(r.value(3));
+    paspoort.fustaantal = getalOfLeeg(r.value(4));
+    paspoort.vrijeTekst = r.value(5).toString().trimmed();
+    paspoort.sorteerkoden = {};
+    for (int positie = 1; positie <= 9; ++positie) {
+        zetSorteerkode(paspoort.sorteerkoden[std::size_t(positie - 1)], core::DM->Get_ProduktSorteerkode(produkt, positie),
+                       core::DM->Get_ProduktSorteerkodeWaarde(produkt, positie));
+    }
+    paspoort.land = LandVanSorteerkoden(paspoort);
+    return true;
+}
+
+bool NeemVBNProduct(Paspoort &paspoort, int productcode)
+{
+    bool gevonden = false;
+    const QString naam = VBNProductnaam(productcode, gevonden);
+    if (!gevonden) {
+        paspoort.naam.clear();
+        return false;
+    }
+    paspoort.sorteerkoden = {};
+    DM_VBN->OpenSorteerkodenVanProduct(productcode, QDate::currentDate());
+    const masterdata::VBNSorteerkoden voorgeschreven = DM_VBN->GetSorteerkodenVanProduct();
+    for (std::size_t i = 0; i < voorgeschreven.kenmerktypen.size(); ++i) {
+        if (voorgeschreven.voorschriften[i] != core::TInvoertype::itOnbepaald)
+            zetSorteerkode(paspoort.sorteerkoden[i], voorgeschreven.kenmerktypen[i], {});
+    }
+    paspoort.productcode = QString::number(productcode);
+    paspoort.naam = naam;
+    paspoort.soortnaam = naam;
+    paspoort.land = QStringLiteral("NL");
+    paspoort.traceercode.clear();
+    return true;
+}
+
+QList<std::pair<QString, QString>> PaspoortVelden(const Paspoort &p, int naw)
+{
+    const std::vector<QSqlRecord> nawRijen = RijenGebonden(QStringLiteral("select * from NAW where NUMMER = ?"), {naw});
+    const QSqlRecord grower = nawRijen.empty() ? QSqlRecord() : nawRijen.front();
+    const auto nawVeld = [&](const char *kolom) { return grower.value(QString::fromLatin1(kolom)).toString().trimmed(); };
+
+    QList<std::pair<QString, QString>> velden{
+        {QStringLiteral("A"), p.naam},
+        {QStringLiteral("B"), VeldB(p.registratie)},
+        {QStringLiteral("C"), p.traceercode},
+        {QStringLiteral("D"), p.land},
+        {QStringLiteral("Productcode"), p.productcode},
+        {QStringLiteral("Soortnaam"), p.soortnaam},
+        {QStringLiteral("Fustcode"), p.fustcode},
+        {QStringLiteral("Fustinhoud"), p.fustinhoud},
+        {QStringLiteral("FustAantal"), p.fustaantal},
+        {QStringLiteral("VrijeTekst"), p.vrijeTekst.left(60)},
+        {QStringLiteral("ExtraAdres"), p.extraAdres.left(250)},
+        {QStringLiteral("Administratienummer"), nawVeld("ADMINNR")},
+        {QStringLiteral("Adres"), nawVeld("ADRES")},
+    };
+    for (int n = 1; n <= 9; ++n)
+        velden.append({QStringLiteral("sk%1").arg(n), p.sorteerkoden[std::size_t(n - 1)].sorteerkode});
+    for (int n = 1; n <= 9; ++n)
+        velden.append({QStringLiteral("skW%1").arg(n), p.sorteerkoden[std::size_t(n - 1)].waarde});
+    for (int n = 1; n <= 9; ++n)
+        velden.append({QStringLiteral("sk%1Omschrijv").arg(n), p.sorteerkoden[std::size_t(n - 1)].omschrijving});
+    const auto kleur = std::find_if(p.sorteerkoden.begin(), p.sorteerkoden.end(),
+                                    [](const PaspoortSorteerkode &sk) { return sk.sorteerkode == QStringLiteral("S50"); });
+    velden.append({QStringLiteral("Kleur"), kleur == p.sorteerkoden.end() ? QString() : kleur->waarde});
+    velden.append({QStringLiteral("KleurOmschrijving"), kleur == p.sorteerkoden.end() ? QString() : kleur->waardeomschrijving});
+    for (int n = 1; n <= 9; ++n)
+        velden.append({QStringLiteral("SKW%1_Omschrijving").arg(n), p.sorteerkoden[std::size_t(n - 1)].waardeomschrijving});
+    for (int i = 0; i < velden.size(); ++i)
+        platform::Log::info(platform::LogChannel::General, QStringLiteral("VELD %1 heeft INDEX %2").arg(velden.at(i).first).arg(i));
+
+    for (int k = 0; k < grower.count(); ++k)
+        velden.append({QStringLiteral("NAW_") + grower.fieldName(k).toUpper(), grower.value(k).toString().trimmed()});
+    int metWaarde = 0;
+    for (const PaspoortSorteerkode &sk : p.sorteerkoden) {
+        if (sk.waarde.isEmpty())
+            continue;
+        const QString voor = QStringLiteral("MW%1_").arg(++metWaarde);
+        velden.append({voor + QStringLiteral("Sorteerkode"), sk.sorteerkode});
+        velden.append({voor + QStringLiteral("Waarde"), sk.waarde});
+        velden.append({voor + QStringLiteral("Omschrijving"), sk.omschrijving});
+        velden.append({voor + QStringLiteral("Waardeomschrijving"), sk.waardeomschrijving});
+    }
+    return velden;
+}
+
+} // namespace deliverynotes

@@ -1,0 +1,96 @@
+#pragma once
+// The window "Flowav Lezer": what an EAB interchange file holds, read into
+// the FLOWAV file model and shown four ways: the general page with the key
+// values, totals, lots and warnings; the source page that explains every
+// line; the stored message of the chosen delivery note; and that note's
+// stored clock-transaction message. The file is the main window's current
+// note, a note chosen in the window's list, or a file chosen from a folder.
+#include "messaging/flowavbestand.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QTableView;
+class QTableWidget;
+class QTabWidget;
+class QTreeView;
+class QFileSystemModel;
+
+namespace messaging {
+
+class TfrmFlowavReader : public QDialog {
+    Q_OBJECT
+public:
+    // `nummer` is kept as given; a `bestand` that exists is read and shown
+    // at once, with the note list in front; otherwise the folder page is.
+    TfrmFlowavReader(QWidget *eigenaar, int nummer, const QString &bestand);
+    ~TfrmFlowavReader() override;
+
+    // Reads a file into a new model (replacing the previous one) and shows it.
+    void LeesBestand(const QString &naam);
+    // The note list's current row: its stored message shown, the note made
+    // current, its clock-transaction message shown.
+    void wwDBGrid1RowChanged();
+    // A file chosen in the file list (only the user's choice: the list has
+    // the focus).
+    void FileListBox1Change();
+    void DirectoryListBox1Change(const QString &map);
+
+    const EDIObjects::TBestand *Bestand() const { return m_bestand.get(); }
+    int Nummer() const { return m_nummer; }
+
+    QTabWidget *PageControl1;
+    QTabWidget *PageControl2;
+    QTableView *wwDBGrid1;
+    QTreeView *DirectoryListBox1;
+    QListWidget *FileListBox1;
+    QTableWidget *sgPartij;
+    QTableWidget *sgBron;
+    QPlainTextEdit *memWaarschuwingen;
+    QPlainTextEdit *memBronDatabase;
+    QPlainTextEdit *memEKT;
+    QLabel *lbQXVersie;
+    QLabel *lbFlowavVersie;
+    QLabel *lbAangemaaktop;
+    QLabel *lbVestiging;
+    QLabel *lbEerstePartij;
+    QLabel *lbLaatstePartij;
+    QLabel *lbTestbericht;
+    QLabel *lbAanvoertype;
+    QLabel *lbAantalPartijen;
+    QLabel *lbAanvoerdatum;
+    QLabel *lbVeildatum;
+    QLabel *lbZelfkeur;
+    QLabel *lbVerzoekOmAperak;
+    QLabel *lbVeilgroep;
+    QLabel *lbkopernummer;
+    QLabel *lbGeleverd;
+    QLabel *lbKarrenTeVerrekenen;
+    QLabel *lbKarrenGeleverd;
+    QLabel *lbLegbordenTeVerrekenen;
+    QLabel *lbLegbordenGeleverd;
+    QLabel *lbFusten;
+    QLabel *lbEersteTRansportmiddel;
+
+private:
+    QWidget *maakAlgemeen();
+    void ToonBestand();
+    void ToonPartijen();
+    void ToonBronanalyse();
+    void leegBron();
+
+    std::unique_ptr<EDIObjects::TBestand> m_bestand;
+    QFileSystemModel *m_mappen;
+    int m_nummer;
+};
+
+// The menu item "EAB-bron inzien" and the page's "EAB Bron...": the current
+// note of the delivery-note overview, its stored message written to the
+// scratch file first, in the viewer.
+std::unique_ptr<QDialog> MaakFlowavReaderVoorHuidigeEAB(QWidget *eigenaar);
+
+} // namespace messaging
