@@ -83,8 +83,7 @@ bool ZoekBeeldID(platform::Dataset *beelden, const QString &beeldId)
     const QString code = beeldId.trimmed();
     if (beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed() == code)
         return true;
-    // BEELDID is a CHAR(26) column: the database pads its values with blanks.
-    return beelden->locate(QStringLiteral("BEELDID"), code) || beelden->locate(QStringLiteral("BEELDID"), code.leftJustified(26, u' '));
+    return beelden->locate(QStringLiteral("BEELDID"), code);
 }
 
 bool IsFoutcode(int code)

@@ -82,8 +82,7 @@ public:
 };
 
 // Makes the picture with code `beeldId` the current row of the photo book
-// `beelden` (the code as typed or as the fixed-width column holds it); false
-// when it is not among the loaded rows.
+// `beelden`; false when it is not among the loaded rows.
 bool ZoekBeeldID(platform::Dataset *beelden, const QString &beeldId);
 
 // Collects the error codes and descriptions out of the text of an answer.
