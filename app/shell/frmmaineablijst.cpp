@@ -6,6 +6,7 @@
 #include "app/shell/eabcelopmaak.h"
 #include "app/shell/frmmain.h"
 
+#include "core/beeldservice.h"
 #include "core/datafolders.h"
 #include "core/dm.h"
 #include "orders/dmekt.h"
@@ -223,7 +224,11 @@ QWidget *TfrmMain::maakEABLijst()
         const int naw = core::Get_NAWNummer(GekozenKwekernummer(), code, true);
         ToonForm([this, naw](QWidget *eigenaar) { return deliverynotes::MaakPaspoortVoorNota(eigenaar, HuidigeEAB(), naw); });
     });
-    actie("tbBV_Check", QStringLiteral("Check Beeld ID"), nullptr);
+    // The image bank's photo-ID check of the unsent notes, under the busy flag.
+    actie("tbBV_Check", QStringLiteral("Check Beeld ID"), [this] {
+        core::BezigZolang bezig(*this);
+        core::beeldservice().CheckBeeldID();
+    });
     actie("tbBV_UPload", QStringLiteral("upload Nieuw"), nullptr);
     // The FLOWAV viewer on the current note, as the menu item "EAB-bron inzien".
     actie("ToolButton2", QStringLiteral("EAB Bron..."), [this] { MenuActie(QStringLiteral("extra.eabbron"))->trigger(); });
