@@ -45,7 +45,20 @@ QVariant BeeldenModel::data(const QModelIndex &index, int role) const
                 return QColor(Qt::red);
         }
     }
-    return masterdata::KolomTitelModel::data(index, role);
+    if (veld && vinkVelden.contains(veld->fieldName().toUpper())) {
+        const bool ja = dataset()->valueAt(index.row(), veld->index()).toString().trimmed() == QLatin1String("J");
+        if (role == Qt::CheckStateRole)
+            return ja ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::DisplayRole)
+            return QVariant();
+    }
+    if (role == Qt::TextAlignmentRole && veld && veld->onGetText)
+        return int(Qt::AlignLeft | Qt::AlignVCenter); // a number shown as a text
+    const QVariant waarde = masterdata::KolomTitelModel::data(index, role);
+    // Codes are fixed-width columns: no trailing blanks in the grid.
+    if (role == Qt::DisplayRole && waarde.typeId() == QMetaType::QString)
+        return waarde.toString().trimmed();
+    return waarde;
 }
 
 Qt::ItemFlags BeeldenModel::flags(const QModelIndex &index) const
@@ -70,8 +83,13 @@ QTableView *MaakBeeldenGrid(platform::Dataset *ds, const QList<BeeldKolom> &kolo
     grid->verticalHeader()->setVisible(false);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     const int teken = grid->fontMetrics().averageCharWidth();
-    for (int i = 0; i < kolommen.size(); ++i)
-        grid->setColumnWidth(i, qMax(3, kolommen.at(i).breedte) * teken + 8);
+    for (int i = 0; i < kolommen.size(); ++i) {
+        // At least as wide as the longest line of the title.
+        int breedte = kolommen.at(i).breedte;
+        for (const QString &regel : QString::fromUtf8(kolommen.at(i).titel).split(u'\n'))
+            breedte = qMax<int>(breedte, regel.size());
+        grid->setColumnWidth(i, breedte * teken + 12);
+    }
     QObject::connect(model, &platform::DatasetModel::editFailed, grid, [](const QString &melding) { platform::dialogs().warning(melding); });
     return grid;
 }

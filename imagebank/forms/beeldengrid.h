@@ -30,6 +30,8 @@ public:
     // A file cell drawn red when this says its file is missing (none: no colour).
     QString bestandsVeld;
     std::function<bool(const QString &bestand)> bestandOntbreekt;
+    // Fields shown as a check box, ticked for "J".
+    QSet<QString> vinkVelden;
 
 private:
     QSet<QString> m_bewerkbaar;

@@ -179,6 +179,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(QWidget *owner, int partij, int
     auto *lijstNavigator = masterdata::MaakNavigatorBalk(masterdata::BewegingsKnoppen(lijst), this,
                                                          [this](const std::function<void()> &actie) { bewaakt(actie); });
 
+    BeeldenModelVan(m_productGrid)->vinkVelden = {QStringLiteral("STANDAARD")};
     // Files that exist nowhere are drawn red.
     const auto ontbreektOok = [this](const QString &bestand) {
         return !QFileInfo::exists(bestand) && !QFileInfo::exists(m_fotoMap + zonderMap(bestand));

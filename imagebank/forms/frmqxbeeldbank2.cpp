@@ -39,14 +39,14 @@ const QList<BeeldKolom> fotoboekKolommen = {
     {"GELDIG_TOTENMET", 18, "Datum\ngeldig t/m"},
     {"SOORT", 4, "Soort"},
     {"Accountomschrijving", 30, "Accountomschrijving"},
-    {"S1", 3, "Sorteerkoden\n1"},
-    {"K1", 6, "Sorteerkoden\nWaarde"},
-    {"S2", 3, "Sorteerkoden\n2"},
-    {"S3", 3, "Sorteerkoden\n3"},
-    {"K2", 6, "Sorteerkoden\nWaarde"},
-    {"K3", 6, "Sorteerkoden\nWaarde"},
-    {"S4", 3, "Sorteerkoden\n4"},
-    {"K4", 6, "Sorteerkoden\nWaarde"},
+    {"S1", 3, "1"},
+    {"K1", 6, "Waarde"},
+    {"S2", 3, "2"},
+    {"S3", 3, "3"},
+    {"K2", 6, "Waarde"},
+    {"K3", 6, "Waarde"},
+    {"S4", 3, "4"},
+    {"K4", 6, "Waarde"},
     {"UPLOADED", 21, "Up-loaded"},
     {"HERGEBRUIKEN", 17, "Tulvermark\nFotoboek"},
     {"GELDIG_VANAF", 19, "Datum\ngeldig vanaf"},
@@ -136,6 +136,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(QWidget *owner, int bank)
     bovenPaneel->addWidget(accountPaneel, 1);
 
     m_grid = MaakBeeldenGrid(beelden, fotoboekKolommen, "wwDBGrid1", this, {QStringLiteral("BESCHRIJVING"), QStringLiteral("GUID")});
+    BeeldenModelVan(m_grid)->vinkVelden = {QStringLiteral("HERGEBRUIKEN")};
     m_grid->horizontalHeader()->setMinimumHeight(m_grid->fontMetrics().height() * 3 + 8);
     m_grid->horizontalHeader()->setSectionsClickable(true);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int kolom) {
@@ -197,6 +198,7 @@ QAction *TfrmQXBeeldbank2::actie(const char *naam, const QString &tekst, std::fu
 {
     auto *a = new QAction(tekst, this);
     a->setObjectName(QLatin1String(naam));
+    a->setIconText(tekst); // the tool button shows the text as it is, dots included
     connect(a, &QAction::triggered, this, [this, doe] { bewaakt(doe); });
     return a;
 }
