@@ -19,6 +19,16 @@ public:
     // Sets the end of the validity of picture `beeldcode` of image-bank
     // account `account` to `geldigTotEnMet`.
     virtual BeeldserviceUitkomst WS_UpdateDatum(const QString &beeldcode, int account, const QDate &geldigTotEnMet) = 0;
+    // The login test of the image-bank account 1 ("Controle van Beeldbank
+    // account"); true when the image bank answered. Without the image bank: false.
+    virtual bool TestBeeldbankAccount() { return false; }
+    // "Check Beeld ID": the photo codes of the unsent delivery notes checked at
+    // the image bank; true when all went well. Without the image bank: false.
+    virtual bool CheckBeeldID() { return false; }
+    // Uploads the pictures of unsent delivery notes that the image bank does
+    // not know yet; when that does not all go well the user is told and the
+    // calling action is aborted silently. Without the image bank: nothing.
+    virtual void UploadNieuw() {}
 };
 
 // The service in use.

@@ -169,6 +169,10 @@ void TDM::ZoekBeeldbankAccount(int account)
 {
     if (account <= 0)
         return;
+    // The current row stays as it is (also while it is being edited).
+    if (cdsBBAccounts->active() && !cdsBBAccounts->isEmpty()
+        && cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger() == account)
+        return;
     if (cdsBBAccounts->locate(QStringLiteral("NUMMER"), account))
         return;
     Log::warning(LogChannel::ImageBank, QStringLiteral("Onbekende Beeldbank Account : %1").arg(account));

@@ -1,7 +1,10 @@
 #include "imagebank/installatie.h"
 
+#include "core/beeldservice.h"
 #include "core/dm.h"
 #include "core/shell.h"
+#include "imagebank/beeldbankservice.h"
+#include "imagebank/forms/frmbbaccounts.h"
 #include "imagebank/forms/frmqxbeeldbank2.h"
 #include "imagebank/forms/vensters.h"
 
@@ -9,6 +12,13 @@ namespace imagebank {
 
 void installeer(core::Shell &shell)
 {
+    // The real image web service for the windows below the image bank.
+    static BeeldbankService service;
+    core::zetBeeldservice(&service);
+
+    shell.menuActie(QStringLiteral("beheer.beeldbankaccounts"), [&shell] { shell.ToonForm<TfrmBBAccounts>(core::DM->cdsBBAccounts); });
+    shell.menuActie(QStringLiteral("extra.beeldbankcontrole"), [] { core::beeldservice().TestBeeldbankAccount(); });
+
     // The windows that the product form, the delivery-note editor and the
     // main window's delivery-note page open.
     static Vensters vensters;

@@ -2,7 +2,7 @@
 
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
-#include "imagebank/beeldcodes.h"
+#include "imagebank/beeldhulp.h"
 #include "imagebank/fotoboek.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"

@@ -4,7 +4,7 @@
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/gebondensql.h"
 #include "deliverynotes/transactie.h"
-#include "imagebank/beeldcodes.h"
+#include "imagebank/beeldhulp.h"
 #include "platform/dialogs.h"
 
 #include <QFile>

@@ -6,6 +6,7 @@
 #include "app/shell/eabcelopmaak.h"
 #include "app/shell/frmmain.h"
 
+#include "core/beeldservice.h"
 #include "core/datafolders.h"
 #include "core/dm.h"
 #include "orders/dmekt.h"
@@ -213,7 +214,11 @@ QWidget *TfrmMain::maakEABLijst()
     actie("acEKT", QStringLiteral("EKT"), [this] { BerichtenVerzenden(core::MailInstellingenUitAlginst()).EKTAanmakenEnVersturen(HuidigeEAB()); });
     actie("btnEKTInfo", QStringLiteral("EKT info"), [this] { btnEKTInfoClick(); });
     actie("tbPaspoort", QStringLiteral("Paspoort"), nullptr);
-    actie("tbBV_Check", QStringLiteral("Check Beeld ID"), nullptr);
+    // The image bank's photo-ID check of the unsent notes, under the busy flag.
+    actie("tbBV_Check", QStringLiteral("Check Beeld ID"), [this] {
+        core::BezigZolang bezig(*this);
+        core::beeldservice().CheckBeeldID();
+    });
     actie("tbBV_UPload", QStringLiteral("upload Nieuw"), nullptr);
     actie("ToolButton2", QStringLiteral("EAB Bron..."), nullptr);
     balk->addSeparator();

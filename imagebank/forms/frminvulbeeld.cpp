@@ -1,7 +1,7 @@
 #include "imagebank/forms/frminvulbeeld.h"
 
 #include "core/dm.h"
-#include "imagebank/beeldcodes.h"
+#include "imagebank/beeldhulp.h"
 #include "platform/databinder.h"
 
 #include <QDialogButtonBox>

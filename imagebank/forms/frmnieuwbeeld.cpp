@@ -2,7 +2,7 @@
 
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
-#include "imagebank/beeldcodes.h"
+#include "imagebank/beeldhulp.h"
 #include "masterdata/dmvbn.h"
 #include "masterdata/forms/codelijstvragen.h"
 #include "platform/actiebewaking.h"

@@ -1,4 +1,4 @@
-#include "imagebank/beeldcodes.h"
+#include "imagebank/beeldhulp.h"
 #include "imagebank/partijbeelden.h"
 #include "imagebank/partijnieuwbeeld.h"
 #include "tests/imagebank/beeldbankfixture.h"

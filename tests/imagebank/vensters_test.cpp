@@ -1,5 +1,5 @@
 // The image bank's windows, offscreen.
-#include "imagebank/beeldcodes.h"
+#include "imagebank/beeldhulp.h"
 #include "imagebank/forms/frmbeelden.h"
 #include "imagebank/forms/frmdlgbeeldenperpartij.h"
 #include "imagebank/forms/frmimage.h"

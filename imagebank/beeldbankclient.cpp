@@ -1,0 +1,286 @@
+// The image web service's client (see beeldbankclient.h).
+#include "imagebank/beeldbankclient.h"
+
+#include "core/datafolders.h"
+#include "core/dm.h"
+#include "imagebank/beeldhulp.h"
+#include "imagebank/wsbericht.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <exception>
+
+namespace imagebank {
+
+using core::TWebserviceRequestType;
+using platform::Log;
+using platform::LogChannel;
+
+namespace {
+
+const QString scheiding = QStringLiteral("===========================");
+
+QString veld(const platform::Dataset *ds, const char *naam)
+{
+    return ds->fieldByName(QString::fromLatin1(naam)).asString();
+}
+
+QString zonderMap(const QString &bestand)
+{
+    return bestand.mid(qMax(bestand.lastIndexOf(u'/'), bestand.lastIndexOf(u'\\')) + 1);
+}
+
+QString datumTekst(const QDateTime &moment)
+{
+    return moment.isValid() ? QLocale().toString(moment, QLocale::ShortFormat) : QStringLiteral("30-12-1899");
+}
+
+} // namespace
+
+QString BeeldIdAlsBestandsnaam(const QString &beeldId)
+{
+    static const QRegularExpression vreemd(QStringLiteral("[^A-Za-z0-9_.-]"));
+    QString naam = beeldId.trimmed();
+    naam.replace(vreemd, QStringLiteral("_"));
+    if (naam.isEmpty() || naam.startsWith(QLatin1Char('.')))
+        naam.prepend(QLatin1Char('_'));
+    return naam;
+}
+
+BeeldbankClient::BeeldbankClient(core::TDM &dm, int account)
+    : m_dm(dm)
+    , m_account(account)
+{
+    m_bank = dm.Get_BeeldbankVanAccount(account);
+    // A bank that cannot be determined is served as FloraHolland's.
+    if (m_bank == core::TBeeldbank::bbOnbepaald)
+        m_bank = core::TBeeldbank::bbFloraHolland;
+    m_caption = QStringLiteral("ImageCenter Webservice - ACCOUNT ") + dm.Get_BeeldbankAccountOmschrijving(account);
+
+    const QString wsdlPad = core::ProgrammaMap + QStringLiteral("commercialsupplierwebservice .wsdl");
+    QFile wsdl(wsdlPad);
+    if (wsdl.open(QIODevice::ReadOnly))
+        m_wsdl = wsdl.readAll();
+    else
+        platform::dialogs().warning(QStringLiteral("Bestand niet gevonden: ") + wsdlPad
+                                    + QStringLiteral("\r Communicatie met beeldbank niet mogelijk "));
+    m_dienst = LeesBeeldbankDienst();
+
+    m_login = dm.Get_BeeldbankAccountLogin(account);
+    m_wachtwoord = dm.Get_BeeldbankAccountWachtwoord(account);
+    m_gln = dm.Get_BeeldbankAccountEAN(account);
+}
+
+void BeeldbankClient::infoRegel(const QString &regel)
+{
+    m_info.append(regel);
+    if (weergave.bijgewerkt)
+        weergave.bijgewerkt();
+}
+
+void BeeldbankClient::wissen()
+{
+    m_info.clear();
+    if (weergave.wissen)
+        weergave.wissen();
+}
+
+bool BeeldbankClient::fotoboekBeeldZoeken(const QString &beeldId)
+{
+    const bool gevonden = ZoekBeeldID(m_dm.cdsBeelden, beeldId);
+    if (gevonden && weergave.fotoboekTonen)
+        weergave.fotoboekTonen();
+    return gevonden;
+}
+
+void BeeldbankClient::bewaar(const QString &naam, const QByteArray &inhoud)
+{
+    QFile f(core::ProgrammaMap + naam);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inhoud) != inhoud.size())
+        throw BeeldFout(QStringLiteral("%1 niet te schrijven: %2").arg(naam, f.errorString()).toStdString());
+}
+
+SoapAntwoord BeeldbankClient::roep(const QString &operatie, const QByteArray &verzoek)
+{
+    m_beantwoord = false;
+    m_ontvangen = QStringLiteral("[niet uitgevoerd]");
+    const QString url = Eindpunt(m_dienst, m_bank, m_wsdl);
+    m_verzonden = QString::fromUtf8(verzoek);
+    try {
+        bewaar(QStringLiteral("Request_%1.xml").arg(operatie), verzoek);
+    } catch (const std::exception &fout) {
+        Log::warning(LogChannel::ImageBank, QString::fromUtf8(fout.what()));
+    }
+    if (weergave.bijgewerkt)
+        weergave.bijgewerkt();
+
+    const SoapAntwoord antwoord = PostSoap(url, SoapActie(m_dienst.soapActieBasis, operatie), verzoek, m_login, m_wachtwoord,
+                                           m_dienst.tijdslimietSeconden);
+    if (antwoord.beantwoord) {
+        m_beantwoord = true;
+        m_ontvangen = QString::fromUtf8(antwoord.inhoud);
+        try {
+            bewaar(QStringLiteral("Response_%1.xml").arg(operatie), antwoord.inhoud);
+        } catch (const std::exception &fout) {
+            Log::warning(LogChannel::ImageBank, QString::fromUtf8(fout.what()));
+            m_ontvangen += QStringLiteral("\nError bij ophalen ResponseResponse");
+        }
+    }
+    if (weergave.bijgewerkt)
+        weergave.bijgewerkt();
+    return antwoord;
+}
+
+void BeeldbankClient::resultaatTonen(TWebservice_Response &response)
+{
+    if (weergave.resultaatTonen)
+        weergave.resultaatTonen(response);
+    m_ontvangen += response.FoutTekst() + response.Meldingen;
+    response.Gelukt = m_beantwoord && response.AantalFouten == 0;
+    infoRegel(response.Gelukt ? QStringLiteral("Geen fouten..") : QStringLiteral("ERROR: ") + response.FoutTekst());
+}
+
+void BeeldbankClient::beeldOpslaan(const QByteArray &bytes, const QString &beeldId, TWebservice_Response &response)
+{
+    try {
+        const QString bestand = m_dm.Get_FotoMap() + BeeldIdAlsBestandsnaam(beeldId) + QStringLiteral(".jpg");
+        BytesNaarBestand(bytes, bestand);
+        response.BeeldBestand = bestand;
+        if (QImage(bestand).isNull())
+            throw BeeldFout("geen beeld");
+        response.BeeldOntvangen = true;
+    } catch (const std::exception &) {
+        response.BeeldOntvangen = false;
+        response.BeeldBestand.clear();
+        response.MeldingToevoegen(QStringLiteral("Fout bij weergeven van beeld van beeldbank. Het beeld bestaat waarschijnlijk wel"));
+    }
+}
+
+std::unique_ptr<TWebservice_Response> BeeldbankClient::Get_Image(const QString &beeldId)
+{
+    auto response = std::make_unique<TWebservice_Response>();
+    response->RequestType = TWebserviceRequestType::wsrtDownload;
+    wissen();
+    if (!fotoboekBeeldZoeken(beeldId))
+        infoRegel(QStringLiteral("Foto ID") + beeldId + QStringLiteral(" niet gevonden in Fotoboek"));
+    if (weergave.beeldbankWissen)
+        weergave.beeldbankWissen();
+    infoRegel(scheiding);
+    infoRegel(QStringLiteral("BEELD ID:") + beeldId);
+    infoRegel(QStringLiteral("Bezig met beeld ophalen..."));
+
+    const SoapAntwoord antwoord = roep(OperatieGetImage, GetImageVerzoek(m_bank, m_gln, beeldId, nu()));
+    bool overgenomen = false;
+    if (antwoord.gelukt()) {
+        response->Beantwoord = m_beantwoord;
+        if (const std::optional<ImageLijn> lijn = LeesEersteImageLine(antwoord.inhoud)) {
+            if (lijn->beeld)
+                beeldOpslaan(*lijn->beeld, beeldId, *response);
+            try {
+                response->ImageLineOvernemen(*lijn);
+                overgenomen = true;
+            } catch (const std::exception &fout) {
+                Log::warning(LogChannel::ImageBank, QString::fromUtf8(fout.what()));
+            }
+        }
+    }
+    if (!overgenomen && m_beantwoord)
+        FoutenUitResponse(m_ontvangen, *response);
+    response->Beantwoord = m_beantwoord;
+    resultaatTonen(*response);
+    infoRegel(scheiding);
+    return response;
+}
+
+std::unique_ptr<TWebservice_Response> BeeldbankClient::Put_ImageII(int beeldNummer)
+{
+    platform::Dataset *beelden = m_dm.cdsBeelden;
+    auto response = std::make_unique<TWebservice_Response>();
+    response->RequestType = TWebserviceRequestType::wsrtUpload;
+    wissen();
+    if (!beelden->active())
+        beelden->open();
+    if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeldNummer)
+        beelden->locate(QStringLiteral("NUMMER"), beeldNummer);
+    if (weergave.fotoboekTonen)
+        weergave.fotoboekTonen();
+    infoRegel(scheiding);
+    infoRegel(QStringLiteral("BEELD ID:") + veld(beelden, "BEELDID").trimmed());
+    infoRegel(QStringLiteral("Bezig met beeld versturen....."));
+
+    UploadBeeld beeld;
+    beeld.bestandsnaam = zonderMap(veld(beelden, "BESTAND"));
+    beeld.beeldId = veld(beelden, "BEELDID").trimmed();
+    beeld.productcode = veld(beelden, "PRODUCTCODE").trimmed();
+    beeld.soort = veld(beelden, "SOORT").trimmed();
+    beeld.fotoType = beelden->fieldByName(QStringLiteral("FOTOTYPE")).asInteger();
+    for (int n = 1; n <= 4; ++n) {
+        beeld.sorteerTypen.append(beelden->fieldByName(QStringLiteral("S%1").arg(n)).asString().trimmed());
+        const platform::Field &waarde = beelden->fieldByName(QStringLiteral("K%1").arg(n));
+        beeld.sorteerWaarden.append(waarde.asString().trimmed());
+        beeld.waardenGevuld = beeld.waardenGevuld || !waarde.isNull();
+    }
+    response->VerzondenBeeldID = beeld.beeldId;
+
+    // An upload always carries a validity end in the future.
+    const QDateTime moment = nu();
+    platform::Field &geldig = beelden->fieldByName(QStringLiteral("GELDIG_TOTENMET"));
+    if (geldig.isNull() || geldig.asDateTime() < moment) {
+        const QDateTime nieuw = moment.addDays(365);
+        platform::dialogs().warning(QStringLiteral("Geldigheidsdatum aangepast (was verstreken) Controleer de gegevens\rOude datum : ")
+                                    + datumTekst(geldig.isNull() ? QDateTime() : geldig.asDateTime()) + QStringLiteral("\r")
+                                    + QStringLiteral("Nieuwe datum : ") + datumTekst(nieuw));
+        m_dm.SetFieldValue(geldig, nieuw, true);
+    }
+    beeld.geldigTotEnMet = geldig.asDateTime();
+
+    const QString bestand = m_dm.Get_BeeldBestand(beeldNummer);
+    try {
+        beeld.bytes = BestandNaarBytes(bestand);
+    } catch (const std::exception &fout) {
+        Log::error(LogChannel::ImageBank, QString::fromUtf8(fout.what()));
+        response->MeldingToevoegen(QStringLiteral("Beeldbestand niet te lezen: ") + bestand);
+        resultaatTonen(*response);
+        infoRegel(scheiding);
+        return response;
+    }
+
+    const SoapAntwoord antwoord = roep(OperatiePutImage, PutImageUploadVerzoek(m_bank, m_gln, beeld, moment));
+    if (antwoord.gelukt()) {
+        response->Beantwoord = true;
+    } else {
+        response->Beantwoord = m_beantwoord;
+        if (m_beantwoord)
+            FoutenUitResponse(m_ontvangen, *response);
+        else
+            response->MeldingToevoegen(ServiceNietBereikbaarTekst());
+    }
+    resultaatTonen(*response);
+    infoRegel(scheiding);
+    return response;
+}
+
+std::unique_ptr<TWebservice_Response> BeeldbankClient::UpdateDatum(const QString &beeldId, int account, const QDateTime &geldigTotEnMet)
+{
+    auto response = std::make_unique<TWebservice_Response>();
+    response->RequestType = TWebserviceRequestType::wsrtDatumupdate;
+    wissen();
+    const QString gln = m_dm.Get_BeeldbankAccountEAN(account);
+    core::TBeeldbank bank = m_dm.Get_BeeldbankVanAccount(account);
+    if (bank == core::TBeeldbank::bbOnbepaald)
+        bank = core::TBeeldbank::bbFloraHolland;
+    const SoapAntwoord antwoord = roep(OperatiePutImage, PutImageDatumVerzoek(bank, gln, beeldId, geldigTotEnMet, nu()));
+    response->Gelukt = antwoord.gelukt();
+    response->Beantwoord = m_beantwoord;
+    if (m_beantwoord)
+        FoutenUitResponse(m_ontvangen, *response);
+    return response;
+}
+
+} // namespace imagebank

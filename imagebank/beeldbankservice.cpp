@@ -1,0 +1,35 @@
+// The image bank's service for the program below it (see beeldbankservice.h).
+#include "imagebank/beeldbankservice.h"
+
+#include "imagebank/forms/dlgbbaccount.h"
+#include "imagebank/forms/frmdlgfotocodecontrole.h"
+#include "imagebank/wsroutines.h"
+
+#include <QApplication>
+#include <QDateTime>
+
+namespace imagebank {
+
+core::BeeldserviceUitkomst BeeldbankService::WS_UpdateDatum(const QString &beeldcode, int account, const QDate &geldigTotEnMet)
+{
+    core::BeeldserviceUitkomst uitkomst;
+    uitkomst.gelukt = imagebank::WS_UpdateDatum(beeldcode, account, QDateTime(geldigTotEnMet, QTime(0, 0)), &uitkomst.melding);
+    return uitkomst;
+}
+
+bool BeeldbankService::TestBeeldbankAccount()
+{
+    return imagebank::TestBeeldbankAccount();
+}
+
+bool BeeldbankService::CheckBeeldID()
+{
+    return imagebank::CheckBeeldID(QApplication::activeWindow());
+}
+
+void BeeldbankService::UploadNieuw()
+{
+    imagebank::UploadNieuw(QApplication::activeWindow());
+}
+
+} // namespace imagebank

@@ -1,0 +1,157 @@
+// The photo book's picture routines (see beeldhulp.h).
+#include "imagebank/beeldhulp.h"
+
+#include "core/dm.h"
+#include "core/sqlliteral.h"
+#include "platform/dialogs.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace imagebank {
+
+namespace {
+
+// Halves to the even integer, as the picture boxes are computed.
+int rondAf(double waarde)
+{
+    return int(std::nearbyint(waarde));
+}
+
+} // namespace
+
+void JPEGSchalen(const QString &bestand, JPEGSchaal schaal)
+{
+    QImageReader lezer(bestand, "jpeg");
+    const QSize grootte = lezer.size();
+    if (!grootte.isValid())
+        throw BeeldFout(QStringLiteral("Geen JPEG-beeld: %1 (%2)").arg(bestand, lezer.errorString()).toStdString());
+    const int deler = int(schaal);
+    lezer.setScaledSize(QSize(qMax(1, grootte.width() / deler), qMax(1, grootte.height() / deler)));
+    const QImage beeld = lezer.read();
+    if (beeld.isNull())
+        throw BeeldFout(QStringLiteral("JPEG niet te lezen: %1 (%2)").arg(bestand, lezer.errorString()).toStdString());
+    QSaveFile uit(bestand);
+    if (!uit.open(QIODevice::WriteOnly) || !beeld.save(&uit, "JPEG", 90) || !uit.commit())
+        throw BeeldFout(QStringLiteral("JPEG niet te schrijven: %1").arg(bestand).toStdString());
+}
+
+void JPEGVerkleinen(const QString &bestand)
+{
+    if (QFileInfo(bestand).size() < MaxUploadBytes)
+        return;
+    JPEGSchalen(bestand, JPEGSchaal::Half);
+    while (QFileInfo(bestand).size() > MaxUploadBytes)
+        JPEGSchalen(bestand, JPEGSchaal::Half);
+}
+
+QString NieuwBeeldID(core::TDM &dm, const QString &productcode, const QDate &vandaag)
+{
+    const QString jaarCijfer = QString::number(vandaag.year() % 10);
+    QString codeDeel = productcode.size() > 6 ? productcode.right(6) : productcode;
+    codeDeel = codeDeel.rightJustified(6, QLatin1Char('0')).trimmed();
+    const QString voorvoegsel = (codeDeel + jaarCijfer + vandaag.toString(QStringLiteral("ddMM")) + QStringLiteral("01")).left(11);
+    QString kandidaat = voorvoegsel + QStringLiteral("01");
+    for (int n = 1; dm.Get_IntValue(QStringLiteral("select nummer from BEELDEN where BEELDID=%1").arg(core::StrToSQL(kandidaat))) > 0;) {
+        ++n;
+        kandidaat = voorvoegsel + (n < 10 ? QStringLiteral("0") : QString()) + QString::number(n);
+    }
+    return kandidaat;
+}
+
+bool BeeldIDUniek(core::TDM &dm, const QString &code, int account, int beeldNummer)
+{
+    const int gevonden = dm.Get_IntValue(QStringLiteral("select nummer from BEELDEN where BEELDID=%1 and  ACCOUNT=%2 And Nummer<>%3 ")
+                                             .arg(core::StrToSQL(code), core::IntToSQL(account), core::IntToSQL(beeldNummer)));
+    if (gevonden == 0)
+        return true;
+    platform::dialogs().showMessage(QStringLiteral("Deze ID komt al voor in het Tulvermark Fotoboek. ID moet uniek zijn."));
+    return false;
+}
+
+QString BeeldSoortLetter(core::TBVBeeldSoort soort)
+{
+    switch (soort) {
+    case core::TBVBeeldSoort::bvbsSfeerfoto: return QStringLiteral("C");
+    case core::TBVBeeldSoort::bvbsKweker: return QStringLiteral("S");
+    case core::TBVBeeldSoort::bvbsOnbekend: return QStringLiteral("?");
+    }
+    return {};
+}
+
+QSize PasInKader(int breedte, int hoogte, int maxBreedte, int maxHoogte)
+{
+    const double r = double(hoogte) / double(breedte);
+    int b = 0;
+    int h = 0;
+    if (r >= 1) {
+        h = maxHoogte;
+        b = rondAf(maxHoogte / r);
+    } else {
+        b = maxBreedte;
+        h = rondAf(maxBreedte * r);
+    }
+    if (h > maxHoogte) {
+        h = maxHoogte;
+        b = rondAf(maxHoogte / r);
+    }
+    if (b > maxBreedte) {
+        b = maxBreedte;
+        h = rondAf(maxBreedte * r);
+    }
+    return {b, h};
+}
+
+QRect LogoRechthoek(int beeldHoogte, int beeldBreedte, int logoBreedte, int logoHoogte, int maxBreedte, int maxHoogte,
+                    int positie)
+{
+    int w = logoBreedte;
+    int h = logoHoogte;
+    if (w > maxBreedte || h > maxHoogte) {
+        const QSize past = PasInKader(w, h, maxBreedte, maxHoogte);
+        w = past.width();
+        h = past.height();
+    }
+    const int onder = beeldHoogte - 1;
+    const int boven = beeldHoogte - h - 1;
+    if (positie == 1)
+        return QRect(QPoint(1, boven), QPoint(w + 1, onder));
+    if (positie == 2)
+        return QRect(QPoint(beeldBreedte - w - 1, boven), QPoint(beeldBreedte - 1, onder));
+    throw std::invalid_argument("LogoRechthoek: positie moet 1 of 2 zijn");
+}
+
+QRect BannerRechthoek(int beeldHoogte, int beeldBreedte, int maxHoogte, int bannerBreedte, int bannerHoogte)
+{
+    int f = rondAf(beeldHoogte * 0.2);
+    if (maxHoogte > 0 && maxHoogte < f)
+        f = maxHoogte;
+    const int b = rondAf(double(bannerBreedte) / bannerHoogte * f) - 2;
+    return QRect(QPoint(rondAf(beeldBreedte / 2.0 - b / 2.0), beeldHoogte - f - 5),
+                 QPoint(rondAf(beeldBreedte / 2.0 + b / 2.0), beeldHoogte - 5));
+}
+
+QByteArray BestandNaarBytes(const QString &bestand)
+{
+    QFile f(bestand);
+    if (!f.open(QIODevice::ReadOnly))
+        throw BeeldFout(QStringLiteral("Bestand niet te lezen: %1 (%2)").arg(bestand, f.errorString()).toStdString());
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw BeeldFout(QStringLiteral("Bestand niet te lezen: %1 (%2)").arg(bestand, f.errorString()).toStdString());
+    return bytes;
+}
+
+void BytesNaarBestand(const QByteArray &bytes, const QString &bestand)
+{
+    QFile f(bestand);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw BeeldFout(QStringLiteral("Bestand niet te schrijven: %1 (%2)").arg(bestand, f.errorString()).toStdString());
+}
+
+} // namespace imagebank

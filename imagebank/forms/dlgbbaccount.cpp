@@ -1,0 +1,109 @@
+// The login test of an image-bank account (see dlgbbaccount.h).
+#include "imagebank/forms/dlgbbaccount.h"
+
+#include "core/dm.h"
+#include "imagebank/wsroutines.h"
+#include "platform/actiebewaking.h"
+#include "platform/databinder.h"
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace imagebank {
+
+TdlgBBAccount::TdlgBBAccount(QWidget *eigenaar)
+    : QDialog(eigenaar)
+    , m_binder(new platform::DataBinder(core::DM->cdsBBAccounts, this))
+{
+    setObjectName(QStringLiteral("dlgBBAccount"));
+    setWindowTitle(QStringLiteral("Controle van Beeldbank account"));
+
+    auto *opmerking = new QPlainTextEdit(this);
+    opmerking->setReadOnly(true);
+    opmerking->setPlainText(QStringLiteral("LET OP: Als u Onderstaand scherm ziet, kies dan voor Annuleren\n"
+                                           "en voer het wachtwoord  hierboven IN TULVERMARK in.\n"
+                                           "Het heeft geen zin om in de windows-beveiliging (hieronder) uw \n"
+                                           "wachtwoord in te voeren. (Klik op Annuleren)"));
+    opmerking->setMaximumHeight(80);
+
+    auto *velden = new QFormLayout;
+    auto veld = [&](const QString &label, const char *naam, const QString &kolom) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(naam));
+        velden->addRow(label, edit);
+        m_binder->bind(edit, kolom);
+        return edit;
+    };
+    veld(QStringLiteral("ACCOUNT :"), "edOmschrijving", QStringLiteral("OMSCHRIJVING"));
+    veld(QStringLiteral("EAN"), "edEAN", QStringLiteral("EAN"));
+    veld(QStringLiteral("Login"), "edLogin", QStringLiteral("LOGIN"));
+    veld(QStringLiteral("Wachtwoord"), "edWachtwoord", QStringLiteral("WACHTWOORD"))->setEchoMode(QLineEdit::Password);
+
+    auto *controleer = new QPushButton(QStringLiteral("Controleer instellingen"), this);
+    controleer->setObjectName(QStringLiteral("btnControleer"));
+    auto *bewaar = new QPushButton(QStringLiteral("Bewaar en sluiten"), this);
+    bewaar->setObjectName(QStringLiteral("btnBewaar"));
+    connect(controleer, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { ControleerInstellingen(); }); });
+    connect(bewaar, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { BewaarEnSluiten(); }); });
+
+    auto *knoppen = new QHBoxLayout;
+    knoppen->addWidget(controleer);
+    knoppen->addStretch();
+    knoppen->addWidget(bewaar);
+    auto *hoofd = new QVBoxLayout(this);
+    hoofd->addWidget(opmerking);
+    hoofd->addLayout(velden);
+    hoofd->addLayout(knoppen);
+}
+
+void TdlgBBAccount::postAlsBewerkt()
+{
+    m_binder->updateRecord();
+    platform::Dataset *accounts = core::DM->cdsBBAccounts;
+    if (accounts->state() == platform::DatasetState::Edit || accounts->state() == platform::DatasetState::Insert)
+        accounts->post();
+}
+
+void TdlgBBAccount::ControleerInstellingen()
+{
+    platform::dialogs().showMessage(
+        QStringLiteral("Er wordt geprobeerd verbinding te maken met de beeldbank. Als er niet binnen 1 minuut een melding komt, "
+                       "zijn de instellingen waarschijnlijk niet goed.\r\n"
+                       "LET OP: Als er hierna om uw wachtwoord gevraagd wordt (zie voorbeeld hieronder in het scherm), "
+                       "dan is dat een teken dat het in Tulvermark NIET goed is opgegeven!\r\n"
+                       "Het heeft geen zin om het in het hiernavolgende scherm op te geven!"));
+    // The entered login and password are what the test uses.
+    m_binder->updateRecord();
+    const int account = core::DM->cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    const auto response = WS_Check_Image(QStringLiteral("123"), true, account);
+    if (response && response->Beantwoord) {
+        platform::dialogs().showMessage(QStringLiteral("succes! Verbinding gelukt."));
+        VerbindingGelukt = true;
+        postAlsBewerkt();
+    } else {
+        platform::dialogs().warning(QStringLiteral("Verbinding maken mislukt ! Controleer login, wachtwoord en de internetverbinding "));
+    }
+}
+
+void TdlgBBAccount::BewaarEnSluiten()
+{
+    postAlsBewerkt();
+    accept();
+}
+
+bool TestBeeldbankAccount()
+{
+    core::DM->ZoekBeeldbankAccount(1);
+    TdlgBBAccount venster(QApplication::activeWindow());
+    venster.exec();
+    return venster.VerbindingGelukt;
+}
+
+} // namespace imagebank

@@ -1,0 +1,30 @@
+#pragma once
+// "Beeldbank Acocunts Beheer": the list of the grower's image-bank accounts
+// over the central account set, with adding, changing, deleting (never the
+// standard accounts 1 and 2) and the reset to the standard two.
+#include <QDialog>
+
+class QTableView;
+
+namespace imagebank {
+
+class TfrmBBAccounts : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmBBAccounts(QWidget *eigenaar = nullptr);
+
+    void VoegToe();
+    void Wijzigen();
+    void Verwijder();
+    void Reset();
+
+    QTableView *grid() const { return m_grid; }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    QTableView *m_grid = nullptr;
+};
+
+} // namespace imagebank

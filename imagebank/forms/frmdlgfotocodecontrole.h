@@ -1,0 +1,54 @@
+#pragma once
+// "Foto Codes Controle": the photo codes of the prepared, unsent delivery
+// notes of the last two days, checked at the image bank and uploaded where
+// the bank does not know them, each row coloured by its outcome.
+#include "imagebank/fotocodecontrole.h"
+
+#include <QDialog>
+
+class QAction;
+class QTableWidget;
+class QTimer;
+
+namespace imagebank {
+
+class TfrmDlgFotoCodeControle : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmDlgFotoCodeControle(QWidget *eigenaar = nullptr);
+
+    bool AllesGoed() const { return m_controle.AllesGoed; }
+    bool AutoControle = false;
+    FotoCodeControle &controle() { return m_controle; }
+    QTableWidget *grid() const { return m_grid; }
+
+    // Without the automatic check (the upload road).
+    void Timer1Stoppen();
+    void AllesControleren();
+    void OntbrekendeUploaden();
+    void CheckGeselecteerdeFoto();
+
+private:
+    void automatischeControle();
+    void tijdOm();
+    void rijTonen(int rij);
+    void lijstTonen();
+    void knoppenBijwerken();
+
+    FotoCodeControle m_controle;
+    QTableWidget *m_grid = nullptr;
+    QAction *m_upload = nullptr;
+    QAction *m_controleren = nullptr;
+    QAction *m_stop = nullptr;
+    QTimer *m_timer1 = nullptr;
+    QTimer *m_tiTimeOut = nullptr;
+};
+
+// "Check Beeld ID": the dialog with its automatic check, modally; true when all went well.
+bool CheckBeeldID(QWidget *eigenaar);
+// "upload Nieuw" and before sending: uploads the missing pictures at once.
+// When that did not all go well the user is told, the account test opens,
+// the dialog stays open and the calling action is aborted silently.
+void UploadNieuw(QWidget *eigenaar);
+
+} // namespace imagebank

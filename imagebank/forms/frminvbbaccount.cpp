@@ -1,0 +1,139 @@
+// The editor of one image-bank account (see frminvbbaccount.h).
+#include "imagebank/forms/frminvbbaccount.h"
+
+#include "core/dm.h"
+#include "platform/actiebewaking.h"
+#include "platform/databinder.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace imagebank {
+
+namespace {
+
+platform::Dataset *accounts()
+{
+    return core::DM->cdsBBAccounts;
+}
+
+bool bewerkt()
+{
+    const platform::DatasetState staat = accounts()->state();
+    return staat == platform::DatasetState::Edit || staat == platform::DatasetState::Insert;
+}
+
+} // namespace
+
+TfrmInvBBAccount::TfrmInvBBAccount(QWidget *eigenaar)
+    : QDialog(eigenaar)
+    , m_binder(new platform::DataBinder(accounts(), this))
+{
+    setObjectName(QStringLiteral("frmInvBBAccount"));
+    setWindowTitle(QStringLiteral("Beeldbank Account"));
+    auto *velden = new QFormLayout;
+    auto veld = [&](const QString &label, const char *naam, const QString &kolom) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(naam));
+        velden->addRow(label, edit);
+        m_binder->bind(edit, kolom);
+        return edit;
+    };
+    veld(QStringLiteral("Omschrijving"), "edOmschrijving", QStringLiteral("OMSCHRIJVING"));
+    veld(QStringLiteral("EAN"), "edEAN", QStringLiteral("EAN"));
+    veld(QStringLiteral("Login"), "edLogin", QStringLiteral("LOGIN"));
+    veld(QStringLiteral("Wachtwoord"), "edWachtwoord", QStringLiteral("WACHTWOORD"))->setEchoMode(QLineEdit::Password);
+
+    m_beeldbank = new QGroupBox(QStringLiteral("Beeldbank"), this);
+    m_beeldbank->setObjectName(QStringLiteral("rgBeeldbank"));
+    m_beeldbankKeuze = new QButtonGroup(this);
+    auto *keuzes = new QVBoxLayout(m_beeldbank);
+    const std::pair<const char *, QString> banken[] = {{"F", QStringLiteral("Royal FLora Holland")}, {"P", QStringLiteral("Plantion")}};
+    int id = 0;
+    for (const auto &[letter, tekst] : banken) {
+        auto *knop = new QRadioButton(tekst, m_beeldbank);
+        knop->setProperty("waarde", QString::fromLatin1(letter));
+        m_beeldbankKeuze->addButton(knop, id++);
+        keuzes->addWidget(knop);
+    }
+    connect(m_beeldbankKeuze, &QButtonGroup::idClicked, this, [this](int gekozen) {
+        platform::voerBewaaktUit([this, gekozen] {
+            const QString letter = m_beeldbankKeuze->button(gekozen)->property("waarde").toString();
+            core::DM->SetFieldValue(accounts()->fieldByName(QStringLiteral("BEELDBANK")), letter, false);
+        });
+    });
+
+    auto *knoppen = new QDialogButtonBox(this);
+    knoppen->addButton(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
+    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
+    connect(knoppen, &QDialogButtonBox::accepted, this, [this] { platform::voerBewaaktUit([this] { ok(); }); });
+    connect(knoppen, &QDialogButtonBox::rejected, this, [this] { platform::voerBewaaktUit([this] { annuleren(); }); });
+
+    auto *hoofd = new QVBoxLayout(this);
+    hoofd->addLayout(velden);
+    hoofd->addWidget(m_beeldbank);
+    hoofd->addWidget(knoppen);
+}
+
+void TfrmInvBBAccount::SetNieuw()
+{
+    m_nieuw = true;
+}
+
+void TfrmInvBBAccount::SetWijzigen()
+{
+    m_nieuw = false;
+}
+
+int TfrmInvBBAccount::exec()
+{
+    Resultaat = false;
+    platform::Dataset *ds = accounts();
+    if (m_nieuw) {
+        ds->append();
+        ds->fieldByName(QStringLiteral("NUMMER")).setAsInteger(core::DM->NextNumber(QStringLiteral("BEELDBANK_ACCOUNTS")));
+        ds->fieldByName(QStringLiteral("OMSCHRIJVING")).setAsString(QStringLiteral("Nieuwe Beeldbank Account"));
+        ds->fieldByName(QStringLiteral("BEELDBANK")).setAsString(QStringLiteral("F"));
+        ds->post();
+    } else {
+        ds->edit();
+    }
+    m_binder->refresh();
+    toonBeeldbank();
+    // The standard accounts keep their bank.
+    const bool standaard = ds->fieldByName(QStringLiteral("NUMMER")).asInteger() < 3;
+    m_beeldbank->setEnabled(!standaard);
+    findChild<QLineEdit *>(QStringLiteral("edOmschrijving"))->setFocus();
+    return QDialog::exec();
+}
+
+void TfrmInvBBAccount::toonBeeldbank()
+{
+    const QString letter = accounts()->fieldByName(QStringLiteral("BEELDBANK")).asString().trimmed();
+    for (QAbstractButton *knop : m_beeldbankKeuze->buttons())
+        knop->setChecked(knop->property("waarde").toString() == letter);
+}
+
+void TfrmInvBBAccount::ok()
+{
+    m_binder->updateRecord();
+    if (bewerkt())
+        accounts()->post();
+    Resultaat = true;
+    accept();
+}
+
+void TfrmInvBBAccount::annuleren()
+{
+    if (bewerkt())
+        accounts()->cancel();
+    reject();
+}
+
+} // namespace imagebank

@@ -1,0 +1,233 @@
+// The photo-ID check of unsent delivery notes (see fotocodecontrole.h).
+#include "imagebank/fotocodecontrole.h"
+
+#include "core/beeldservice.h"
+#include "core/dm.h"
+#include "core/sqlliteral.h"
+#include "core/utype.h"
+#include "imagebank/webserviceresponse.h"
+#include "imagebank/wsroutines.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+
+#include <QFileInfo>
+
+#include <exception>
+
+namespace imagebank {
+
+namespace {
+
+const QString waarschuwingGeenFoto =
+    QStringLiteral("De Foto ID staat niet in de beeldbank, en de foto ontbreekt in Tulvermark Fotoboek.");
+
+} // namespace
+
+FotoCodeControle::FotoCodeControle(core::TDM &dm)
+    : m_dm(dm)
+{
+}
+
+void FotoCodeControle::bijgewerkt(int rij)
+{
+    if (rijBijgewerkt)
+        rijBijgewerkt(rij);
+}
+
+void FotoCodeControle::LijstVullen()
+{
+    m_dm.OpenTmp2(QStringLiteral(
+        "select PB.BEELDCODE, "
+        "(select max(B.UPLOADED) from BEELDEN B where B.BEELDID = PB.BEELDCODE) UPLOADED, "
+        "(select max(B.BEELDBANK) from BEELDEN B where B.BEELDID = PB.BEELDCODE) BEELDBANK, "
+        "(select max(B.NUMMER) from BEELDEN B where B.BEELDID = PB.BEELDCODE) BEELDNUMMER, "
+        "(select max(B.ACCOUNT) from BEELDEN B where B.BEELDID = PB.BEELDCODE) ACCOUNT, "
+        "max(E.VEILING) VEILING "
+        "from EAB_PARTIJ_BEELDEN PB "
+        "join EAB_PARTIJEN P on P.NUMMER = PB.PARTIJ "
+        "join EAB E on E.NUMMER = P.EAB "
+        "where E.BERICHT is not null and E.VERZONDEN is null and E.AANGEMAAKT > current_date - 2 "
+        "group by PB.BEELDCODE"));
+    rijen.clear();
+    platform::Dataset *tmp = m_dm.cdsTmp2;
+    if (!tmp->active())
+        return;
+    struct Gelezen {
+        QString code;
+        bool geupload;
+        QString bank;
+        int nummer;
+        int account;
+        int veiling;
+    };
+    std::vector<Gelezen> gelezen;
+    for (tmp->first(); !tmp->eof(); tmp->next())
+        gelezen.push_back({tmp->field(0).asString().trimmed(), !tmp->field(1).isNull(), tmp->field(2).asString().trimmed(),
+                           tmp->field(3).asInteger(), tmp->field(4).asInteger(), tmp->field(5).asInteger()});
+    tmp->close();
+    for (const Gelezen &g : gelezen) {
+        FotoCodeRij rij;
+        rij.FOTOID = g.code;
+        rij.Beeldnummer = g.nummer;
+        rij.Accountnummer = g.account;
+        if (g.account > 0)
+            rij.Account = m_dm.Get_BeeldbankAccountOmschrijving(g.account);
+        rij.Bestand = m_dm.Get_BeeldBestandVanBeeldID(g.code);
+        rij.Bank = !g.bank.isEmpty() ? g.bank
+                   : core::VeilingnummerToVeiling(g.veiling) == core::TVeiling::Plantion ? QStringLiteral("P")
+                                                                                         : QStringLiteral("F");
+        rij.Uploaded = g.geupload ? QStringLiteral("J") : QStringLiteral("N");
+        rijen.push_back(rij);
+    }
+}
+
+int FotoCodeControle::RijAccount(const FotoCodeRij &rij)
+{
+    if (rij.Accountnummer != 0)
+        return rij.Accountnummer;
+    const int account = m_dm.Get_IntValue(QStringLiteral("select first 1 NUMMER from BEELDBANK_ACCOUNTS where BEELDBANK = %1 order by NUMMER")
+                                              .arg(core::StrToSQL(rij.Bank == QStringLiteral("F") ? QStringLiteral("F") : QStringLiteral("P"))));
+    return account != 0 ? account : 1;
+}
+
+void FotoCodeControle::AllesControleren()
+{
+    AllesGoed = true;
+    StopGevraagd = false;
+    if (rijen.empty())
+        return;
+    Bezig = true;
+    for (int i = 0; i < int(rijen.size()) && !StopGevraagd; ++i) {
+        FotoCodeRij &rij = rijen[std::size_t(i)];
+        rij.info = QStringLiteral("Bezig met controleren....");
+        rij.Kleur = 1;
+        rij.KleurUploaded = 2;
+        bijgewerkt(i);
+        if (!rij.Bestand.isEmpty())
+            rij.kleurBestand = QFileInfo::exists(rij.Bestand) ? 3 : 255;
+        try {
+            const auto antwoord = WS_Check_Image(rij.FOTOID, true, RijAccount(rij));
+            if (!antwoord->Beantwoord)
+                rij.Foutcoden = ServiceNietBereikbaarTekst();
+            switch (antwoord->BeeldbankResponse()) {
+            case core::TBeeldbankResponse::bbrOK:
+                rij.kleurID = 3;
+                rij.info = QStringLiteral("OK");
+                break;
+            case core::TBeeldbankResponse::bbrWaarschuwing:
+                rij.kleurID = 5;
+                rij.info = QStringLiteral("WAARSCHUWING");
+                AllesGoed = false;
+                break;
+            case core::TBeeldbankResponse::bbrErr_Vevallen:
+            case core::TBeeldbankResponse::bbrErr_IDOnbekend:
+            case core::TBeeldbankResponse::bbrErr_Overig:
+                rij.kleurID = 4;
+                rij.info = QStringLiteral("FOUT");
+                AllesGoed = false;
+                break;
+            case core::TBeeldbankResponse::bbrOnbepaald:
+                rij.kleurID = 6;
+                rij.info = QStringLiteral("ONBEPAALD");
+                bijgewerkt(i);
+                if (platform::dialogs().ask(QStringLiteral("Onbekende fout bij het versturen. Meestal is een fout/gewijzigd wachtwoord de "
+                                                           "oorzaak. Wilt u het wachtwoord (opnieuw) invoeren?"),
+                                            platform::Buttons::YesNo)
+                    == platform::Answer::Yes)
+                    core::beeldservice().TestBeeldbankAccount();
+                break;
+            }
+            if (!antwoord->FoutTekst().isEmpty())
+                rij.Foutcoden = antwoord->FoutTekst();
+        } catch (const std::exception &fout) {
+            platform::Log::error(platform::LogChannel::ImageBank, QString::fromUtf8(fout.what()));
+            rij.info = QStringLiteral("Fout bij controle");
+        }
+        bijgewerkt(i);
+    }
+    Bezig = false;
+}
+
+void FotoCodeControle::OntbrekendeUploaden()
+{
+    AllesGoed = true;
+    StopGevraagd = false;
+    if (rijen.empty())
+        return;
+    Bezig = true;
+    for (int i = 0; i < int(rijen.size()); ++i) {
+        if (StopGevraagd) {
+            AllesGoed = false;
+            break;
+        }
+        FotoCodeRij &rij = rijen[std::size_t(i)];
+        if (rij.Uploaded != QStringLiteral("N"))
+            continue;
+        rij.info = QStringLiteral("Bezig met ID controle ");
+        rij.kleurID = 1;
+        bijgewerkt(i);
+        const int account = RijAccount(rij);
+        const auto controle = WS_Check_Image(rij.FOTOID, true, account);
+        if (!controle->Beantwoord) {
+            AllesGoed = false;
+            break;
+        }
+        if (!controle->IsIDOnbekend()) {
+            rij.info = QStringLiteral("Upload NIET uitgevoerd. ID al aanwezig in Beeldbank");
+            rij.KleurUploaded = 8;
+            controle->BeeldenBijwerken(m_dm, account);
+            rij.Uploaded = QStringLiteral("J");
+        } else if (rij.Bestand.isEmpty()) {
+            AllesGoed = false;
+            rij.info = QStringLiteral("ID onbekend, geen foto opgegeven. upload niet mogelijk");
+            bijgewerkt(i);
+            platform::dialogs().warning(waarschuwingGeenFoto);
+        } else if (!QFileInfo::exists(rij.Bestand)) {
+            AllesGoed = false;
+            rij.info = QStringLiteral("ID onbekend, foto niet gevonden ") + rij.Bestand;
+            bijgewerkt(i);
+            platform::dialogs().warning(waarschuwingGeenFoto);
+        } else {
+            rij.info = QStringLiteral("Bezig met beeld versturen..");
+            bijgewerkt(i);
+            const auto upload = WS_Put_Image(rij.Beeldnummer, false, account);
+            if (!upload) // the picture number was not found: told by the upload itself
+                break;
+            if (!upload->Beantwoord) {
+                rij.info = QStringLiteral("Service niet bereikbaar: Upload niet uitgevoerd");
+                rij.kleurInfo = 4;
+                AllesGoed = false;
+            } else if (upload->Gelukt) {
+                rij.Uploaded = QStringLiteral("J");
+                rij.info = QStringLiteral("upload succesvol uitgevoerd");
+                if (!upload->BeeldenBijwerken(m_dm, account))
+                    rij.info = QStringLiteral("upload succesvol uitgevoerd. Fout bij opslaan in Database (!) ");
+            } else {
+                rij.info = QStringLiteral("Upload controleren....");
+                rij.kleurInfo = 7;
+                bijgewerkt(i);
+                const auto nogmaals = WS_Check_Image(rij.FOTOID, true, account);
+                if (!nogmaals->Beantwoord) {
+                    rij.info = QStringLiteral("Service niet bereikbaar: Oorzaak onbekend. (Upload niet uitgevoerd)");
+                    rij.kleurInfo = 4;
+                    AllesGoed = false;
+                } else if (nogmaals->BeeldbankID != m_dm.Get_BeeldbankAccountEAN(account) + rij.FOTOID) {
+                    AllesGoed = false;
+                    rij.info = QStringLiteral("Upload NIET uitgevoerd. Zie foutcoden voor oorzaak");
+                    rij.KleurUploaded = 4;
+                    rij.Foutcoden = upload->FoutTekst();
+                } else {
+                    rij.info = QStringLiteral("Foto ID aanwezig:  Upload uitgevoerd met waarschuwingen....");
+                    nogmaals->BeeldenBijwerken(m_dm, account);
+                    rij.Uploaded = QStringLiteral("J");
+                    rij.Foutcoden = upload->FoutTekst();
+                    rij.kleurInfo = 3;
+                }
+            }
+        }
+        bijgewerkt(i);
+    }
+    Bezig = false;
+}
+
+} // namespace imagebank

@@ -1,0 +1,60 @@
+#pragma once
+// The photo-ID check of the prepared, unsent delivery notes of the last two
+// days: every photo code their lots carry is checked at the image bank, and
+// pictures the bank does not know yet are uploaded. One row per code, each
+// coloured by its outcome; AllesGoed tells whether everything went well.
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace core {
+class TDM;
+}
+
+namespace imagebank {
+
+struct FotoCodeRij {
+    QString FOTOID;
+    QString Uploaded; // "J" or "N"
+    QString info;
+    QString Bank; // "F" or "P"
+    QString Foutcoden;
+    QString Bestand;
+    QString Account;
+    int Beeldnummer = 0;
+    int Accountnummer = 0;
+    // Colour codes of the cells (1 olive, 2 none, 3 lime, 4 red, 5 yellow,
+    // 6 white, 7 light orange, 8 light yellow; others leave the cell as it is).
+    int Kleur = 0;
+    int KleurUploaded = 0;
+    int kleurBestand = 0;
+    int kleurID = 0;
+    int kleurInfo = 0;
+};
+
+class FotoCodeControle {
+public:
+    explicit FotoCodeControle(core::TDM &dm);
+
+    std::vector<FotoCodeRij> rijen;
+    bool AllesGoed = true;
+    bool StopGevraagd = false;
+    bool Bezig = true;
+
+    // Called after each change of a row (its index) and between rows, so a
+    // window repaints and lets STOP and its timers through.
+    std::function<void(int rij)> rijBijgewerkt;
+
+    void LijstVullen();
+    void AllesControleren();
+    void OntbrekendeUploaden();
+    // The account a row's calls use: its own, else the first of its bank, else 1.
+    int RijAccount(const FotoCodeRij &rij);
+
+private:
+    void bijgewerkt(int rij);
+    core::TDM &m_dm;
+};
+
+} // namespace imagebank

@@ -1,0 +1,91 @@
+#pragma once
+// The outcome of one call of the image web service: whether the service
+// answered, the codes the image bank reported with their descriptions, the
+// program's own messages and what a fetch returned. From these follow the
+// answer state the windows act on and the image status stored in
+// BEELDEN.STATUS. The caller of the service owns the response.
+#include "core/utype.h"
+#include "imagebank/wsbericht.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace core {
+class TDM;
+}
+
+namespace platform {
+class Dataset;
+}
+
+namespace imagebank {
+
+// The code table of the image banks and of the program's own codes (-1 to -3).
+bool IsFoutcode(int code);
+bool IsWaarschuwingscode(int code);
+// The Dutch text of a code followed by ","; the portal's name and address
+// complete the texts of -1 and -2.
+QString FoutcodeTekst(int code);
+QString BeeldSoortTekst(core::TBVBeeldSoort soort);
+
+// The grower portal named in the texts of the codes -1 and -2: installation
+// settings [Beeldbank] PortaalNaam and PortaalAdres of Standaardinstellingen.ini.
+QString PortaalNaam();
+QString PortaalAdres();
+// "Service niet bereikbaar.Controleer de verbinding en/of de beeldbank op " + the portal's address.
+QString ServiceNietBereikbaarTekst();
+
+class TWebservice_Response {
+public:
+    core::TWebserviceRequestType RequestType = core::TWebserviceRequestType::wsrtOnbepaald;
+    bool Beantwoord = false;
+    bool Gelukt = false;
+    QList<int> Codes;
+    QStringList Omschrijvingen;
+    int AantalFouten = 0;
+    int AantalWaarschuwingen = 0;
+    QString Meldingen;
+    QString VerzondenBeeldID;
+    QString BeeldbankID;
+    QString Omschrijving;
+    QString ProductCode;
+    QDateTime GenomenOp;
+    QDateTime GeldigVanaf;
+    QDateTime GeldigTM;
+    core::TBVBeeldSoort BeeldSoort = core::TBVBeeldSoort::bvbsOnbekend;
+    bool BeeldOntvangen = false;
+    QString BeeldBestand;
+    // The day the expiry is judged on; today unless a test sets another.
+    QDate Vandaag = QDate::currentDate();
+
+    int AantalCodes() const { return int(Codes.size()); }
+    void OmschrijvingToevoegen(const QString &tekst);
+    // False (and a message) when the text is not a whole number.
+    bool FoutcodeToevoegen(const QString &tekst);
+    void MeldingToevoegen(const QString &tekst);
+    core::TBeeldbankResponse BeeldbankResponse() const;
+    QString BeeldSoortTekst() const { return imagebank::BeeldSoortTekst(BeeldSoort); }
+    // The position of the first occurrence in `positie` when given.
+    bool HeeftCode(int code, int *positie = nullptr) const;
+    QString FoutTekst() const;
+    bool IsIDOnbekend() const { return HeeftCode(2003); }
+    // Takes over the first picture line of a fetch answer. Throws
+    // std::runtime_error when the line has no validity end.
+    void ImageLineOvernemen(const ImageLijn &lijn);
+    // Writes the outcome of an upload or a fetch into the picture's BEELDEN row.
+    bool BeeldenBijwerken(core::TDM &dm, int account);
+    int ImageStatus() const;
+    bool IsVervallen() const;
+};
+
+// Makes the picture with code `beeldId` the current row of the photo book
+// `beelden`; false when it is not among the loaded rows.
+bool ZoekBeeldID(platform::Dataset *beelden, const QString &beeldId);
+
+// Collects the error codes and descriptions out of the text of an answer.
+void FoutenUitResponse(const QString &antwoord, TWebservice_Response &response);
+
+} // namespace imagebank

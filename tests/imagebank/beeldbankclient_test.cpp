@@ -1,0 +1,173 @@
+// The image web service's client against a stand-in service on 127.0.0.1:
+// what it sends, what it makes of answers, faults, a refused login and a
+// service that does not answer in time, and what reaches the photo book.
+#include "beeldbankstandin.h"
+
+#include "core/beeldservice.h"
+#include "imagebank/beeldbankclient.h"
+#include "imagebank/beeldbankservice.h"
+#include "imagebank/wsroutines.h"
+
+#include <QBuffer>
+#include <QImage>
+
+using namespace imagebank;
+
+namespace {
+
+QByteArray kleineJpeg()
+{
+    QImage beeld(16, 12, QImage::Format_RGB32);
+    beeld.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    beeld.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+QString bestand(const QString &pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+TEST(BeeldbankClient, OphalenSlaatHetBeeldOpEnNeemtDeRegelOver)
+{
+    BeeldbankFixture f;
+    f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
+    f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z",
+                                                         kleineJpeg().toBase64().toStdString());
+    const auto r = WS_Check_Image(QStringLiteral("2345674130301"), true, 1);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->Beantwoord);
+    EXPECT_TRUE(r->Gelukt);
+    EXPECT_EQ(r->BeeldbankResponse(), core::TBeeldbankResponse::bbrOK);
+    EXPECT_EQ(r->Omschrijving, QStringLiteral("Rosa Avalanche"));
+    EXPECT_EQ(r->ProductCode, QStringLiteral("1234567"));
+    EXPECT_TRUE(r->BeeldOntvangen);
+    EXPECT_EQ(r->BeeldBestand, f.programmamap.filePath(QStringLiteral("Fotoboek/2345674130301.jpg")));
+    EXPECT_FALSE(QImage(r->BeeldBestand).isNull());
+
+    const auto verzoeken = f.dienst.ontvangen();
+    ASSERT_EQ(verzoeken.size(), 1u);
+    EXPECT_EQ(verzoeken[0].soapActie, "\"http://www.florecom.org/commercial/Supplier/GetImage\"");
+    EXPECT_NE(verzoeken[0].body.find("<fram:ID schemeName=\"IRN\">87123450000112345674130301</fram:ID>"), std::string::npos);
+    // The logs of the exchange are there, without the password.
+    const QString request = bestand(f.programmamap.filePath(QStringLiteral("Request_GetImage.xml")));
+    EXPECT_EQ(request.toStdString(), verzoeken[0].body);
+    EXPECT_TRUE(bestand(f.programmamap.filePath(QStringLiteral("Response_GetImage.xml"))).contains(QStringLiteral("Rosa Avalanche")));
+    EXPECT_FALSE(request.contains(QStringLiteral("geheim!")));
+
+    // The fetch is stored in the photo book.
+    ASSERT_TRUE(r->BeeldenBijwerken(f.fx.dm, 1));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select extract(year from GELDIG_TOTENMET) from BEELDEN where NUMMER = 1")), QStringList{"2031"});
+}
+
+TEST(BeeldbankClient, FoutcodenUitEenSoapFout)
+{
+    BeeldbankFixture f;
+    f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Image not found"}})};
+    BeeldbankClient client(f.fx.dm, 1);
+    const auto r = client.Get_Image(QStringLiteral("9999999999999"));
+    EXPECT_TRUE(r->Beantwoord);
+    EXPECT_FALSE(r->Gelukt);
+    EXPECT_TRUE(r->IsIDOnbekend());
+    EXPECT_EQ(r->BeeldbankResponse(), core::TBeeldbankResponse::bbrErr_IDOnbekend);
+    EXPECT_EQ(r->ImageStatus(), core::BV_IMAGESTATUS_ERR_IDONBEKEND);
+    EXPECT_TRUE(client.Info().contains(QStringLiteral("Foto ID9999999999999 niet gevonden in Fotoboek")));
+    EXPECT_TRUE(client.Info().contains(QStringLiteral("ERROR: FotoID niet gevonden ,:image not found\r")));
+    EXPECT_TRUE(client.Ontvangen().endsWith(QStringLiteral("FotoID niet gevonden ,:image not found\r")));
+}
+
+TEST(BeeldbankClient, GeenAntwoordBijEenGeweigerdeAanmeldingOfTijdslimiet)
+{
+    // A refused login, then a service that answers after the time-out.
+    BeeldbankFixture f(1);
+    f.dienst.getImage.body = BeeldbankStandIn::imageLine("8712345000011123", "2031-01-01T00:00:00Z");
+    f.dienst.wachtwoord = "anders";
+    const auto geweigerd = WS_Check_Image(QStringLiteral("123"), true, 1);
+    EXPECT_FALSE(geweigerd->Beantwoord);
+    EXPECT_EQ(geweigerd->BeeldbankResponse(), core::TBeeldbankResponse::bbrOnbepaald);
+    EXPECT_EQ(geweigerd->ImageStatus(), core::BV_IMAGESTATUS_ONBEPAALD);
+    EXPECT_FALSE(geweigerd->BeeldenBijwerken(f.fx.dm, 1));
+
+    f.dienst.wachtwoord = "geheim!";
+    f.dienst.wachtenMs = 2500;
+    const auto teLaat = WS_Check_Image(QStringLiteral("123"), true, 1);
+    EXPECT_FALSE(teLaat->Beantwoord);
+    EXPECT_EQ(teLaat->BeeldbankResponse(), core::TBeeldbankResponse::bbrOnbepaald);
+}
+
+TEST(BeeldbankClient, UploadVanEenVerlopenBeeldVerlengtEerstDeGeldigheid)
+{
+    BeeldbankFixture f;
+    const QByteArray jpeg = kleineJpeg();
+    f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2020, 1, 1), QTime(0, 0)), jpeg);
+    const auto r = WS_Put_Image(4, false, 1);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->Beantwoord);
+    EXPECT_TRUE(r->Gelukt);
+    EXPECT_EQ(r->VerzondenBeeldID, QStringLiteral("2345674130301"));
+    ASSERT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).size(), 1);
+    EXPECT_TRUE(f.fx.dialogs.texts().first().startsWith(
+        QStringLiteral("Geldigheidsdatum aangepast (was verstreken) Controleer de gegevens\rOude datum : ")));
+    // Saved before the call, a year ahead.
+    const int jaar = QDate::currentDate().addDays(365).year();
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select extract(year from GELDIG_TOTENMET) from BEELDEN where NUMMER = 4")),
+              QStringList{QString::number(jaar)});
+    const auto verzoeken = f.dienst.ontvangen();
+    ASSERT_EQ(verzoeken.size(), 1u);
+    EXPECT_NE(verzoeken[0].body.find(jpeg.toBase64().toStdString()), std::string::npos);
+    EXPECT_NE(verzoeken[0].body.find("fileName=\"2345674130301.jpg\""), std::string::npos);
+    EXPECT_NE(verzoeken[0].body.find("<fram:SubjectCode>Bunch</fram:SubjectCode>"), std::string::npos);
+
+    ASSERT_TRUE(r->BeeldenBijwerken(f.fx.dm, 1));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDEN where NUMMER = 4 and UPLOADED is not null")), QStringList{"1"});
+
+    WS_StatusOpslaan(*r, 4);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 4")), QStringList{"1"});
+}
+
+TEST(BeeldbankClient, UploadZonderVerbindingOfMetOnbekendNummer)
+{
+    BeeldbankFixture f;
+    f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), kleineJpeg());
+    EXPECT_FALSE(WS_Put_Image(77, false, 1));
+    EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("Upload mislukt (Onbekend beeldnummer:77)")});
+
+    QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
+    ini.sync();
+    const auto r = WS_Put_Image(4, false, 1);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->Beantwoord);
+    EXPECT_EQ(r->Meldingen, QStringLiteral("Service niet bereikbaar.Controleer de verbinding en/of de beeldbank op https://portaal.example\n\r"));
+    EXPECT_EQ(r->ImageStatus(), core::BV_IMAGESTATUS_ONBEPAALD);
+}
+
+TEST(BeeldbankClient, GeldigheidsdatumViaDeBeeldservice)
+{
+    BeeldbankFixture f;
+    BeeldbankService service;
+    core::zetBeeldservice(&service);
+    const core::BeeldserviceUitkomst gelukt = core::beeldservice().WS_UpdateDatum(QStringLiteral("2345674130301"), 1, QDate(2025, 6, 30));
+    EXPECT_TRUE(gelukt.gelukt);
+    const auto verzoeken = f.dienst.ontvangen();
+    ASSERT_EQ(verzoeken.size(), 1u);
+    EXPECT_EQ(verzoeken[0].soapActie, "\"http://www.florecom.org/commercial/Supplier/PutImage\"");
+    EXPECT_NE(verzoeken[0].body.find("<fram:DocumentStatusCode>36</fram:DocumentStatusCode>"), std::string::npos);
+
+    f.dienst.putImage = {500, BeeldbankStandIn::fout({{"2014", "Update niet mogelijk: foto verlopen"}})};
+    const core::BeeldserviceUitkomst verlopen = core::beeldservice().WS_UpdateDatum(QStringLiteral("2345674130301"), 1, QDate(2025, 6, 30));
+    EXPECT_FALSE(verlopen.gelukt);
+    EXPECT_EQ(verlopen.melding, QStringLiteral("Deze foto is reeds verlopen: de datum kan niet meer op deze manier worden aangepast. \r\n"
+                                               "Probeer de datum eventueel in de beeldbank aan te passen."));
+
+    f.dienst.putImage = {500, BeeldbankStandIn::fout({{"2000", "Agent"}})};
+    EXPECT_EQ(core::beeldservice().WS_UpdateDatum(QStringLiteral("2345674130301"), 1, QDate(2025, 6, 30)).melding,
+              QStringLiteral("Ongeldige agent FloraHolland beeldbank,:agent\r\rProbeer de datum eventueel in de beeldbank aan te passen."));
+    core::zetBeeldservice(nullptr);
+}

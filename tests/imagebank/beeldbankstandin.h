@@ -1,0 +1,158 @@
+#pragma once
+// A stand-in of an auction's image web service on 127.0.0.1: it answers the
+// SOAP posts of both operations with what the test gives it, records every
+// request with its login, and can wait before answering (to let the client's
+// time-out pass). Beside it, a fresh test database with account 1 set up for
+// it and a program folder whose settings point at it.
+#include "core/datafolders.h"
+#include "core/dm.h"
+#include "core/sqlliteral.h"
+#include "tests/support/testdm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+struct BeeldbankStandIn {
+    struct Verzoek {
+        std::string pad;
+        std::string soapActie;
+        std::string authorization;
+        std::string body;
+    };
+    struct Antwoord {
+        int status = 200;
+        std::string body;
+    };
+    std::mutex slot;
+    std::vector<Verzoek> verzoeken;
+    Antwoord getImage;
+    Antwoord putImage{200, "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                           "<PutImagesResponse/></soap:Body></soap:Envelope>"};
+    std::atomic<int> wachtenMs{0};
+    std::string login = "kweker";
+    std::string wachtwoord = "geheim!";
+    httplib::Server server;
+    std::thread draad;
+    int poort = 0;
+
+    BeeldbankStandIn()
+    {
+        server.Post("/ccxcbb/commercialsupplierwebservice.asmx", [this](const httplib::Request &req, httplib::Response &res) {
+            Antwoord antwoord;
+            {
+                std::lock_guard lock(slot);
+                verzoeken.push_back({req.path, req.get_header_value("SOAPAction"), req.get_header_value("Authorization"), req.body});
+                antwoord = req.get_header_value("SOAPAction").find("GetImage") != std::string::npos ? getImage : putImage;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(wachtenMs.load()));
+            if (req.get_header_value("Authorization") != "Basic " + QByteArray::fromStdString(login + ":" + wachtwoord).toBase64().toStdString()) {
+                res.status = 401;
+                res.set_header("WWW-Authenticate", "Basic realm=\"beeldbank\"");
+                return;
+            }
+            res.status = antwoord.status;
+            res.set_content(antwoord.body, "text/xml; charset=utf-8");
+        });
+        poort = server.bind_to_any_port("127.0.0.1");
+        draad = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~BeeldbankStandIn()
+    {
+        server.stop();
+        draad.join();
+    }
+    std::vector<Verzoek> ontvangen()
+    {
+        std::lock_guard lock(slot);
+        return verzoeken;
+    }
+
+    // A fetch answer with one picture line.
+    static std::string imageLine(const std::string &id, const std::string &eind, const std::string &beeldBase64 = {},
+                                 const std::string &categorie = "Supplier")
+    {
+        std::string lijn = "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                           "<ImagesResponse xmlns=\"urn:fec:florecom:xml:data:draft:ImagesStandardMessage:5\"><Body>"
+                           "<ImagesResponseDetails><ImageLine>"
+                           "<ID schemeName=\"IRN\">" + id + "</ID><CategoryCode>" + categorie + "</CategoryCode>"
+                           "<TakenDateTime>2024-03-01T10:00:00.000Z</TakenDateTime>"
+                           "<Product><IndustryAssignedID>1234567</IndustryAssignedID><DescriptionText>Rosa Avalanche</DescriptionText></Product>"
+                           "<ValidityPeriod><StartDateTime>2024-03-01T00:00:00Z</StartDateTime><EndDateTime>" + eind + "</EndDateTime></ValidityPeriod>";
+        if (!beeldBase64.empty())
+            lijn += "<DigitalImageBinaryObject mimeCode=\"image/jpeg\">" + beeldBase64 + "</DigitalImageBinaryObject>";
+        return lijn + "</ImageLine></ImagesResponseDetails></Body></ImagesResponse></soap:Body></soap:Envelope>";
+    }
+    // A SOAP fault carrying error codes.
+    static std::string fout(const std::vector<std::pair<std::string, std::string>> &codes)
+    {
+        std::string xml = "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
+                          "<faultcode>soap:Client</faultcode><faultstring>Fout</faultstring><detail><Error>";
+        for (const auto &[code, omschrijving] : codes)
+            xml += "<ErrorCode>" + code + "</ErrorCode><DescriptionText>" + omschrijving + "</DescriptionText>";
+        return xml + "</Error></detail></soap:Fault></soap:Body></soap:Envelope>";
+    }
+};
+
+// The database, the program folder and the stand-in, with account 1
+// ("FloraHolland", GLN 8712345000011) logging in as the stand-in expects.
+struct BeeldbankFixture {
+    testsupport::TestDM fx;
+    QTemporaryDir programmamap;
+    BeeldbankStandIn dienst;
+
+    BeeldbankFixture(int tijdslimiet = 10)
+    {
+        core::ProgrammaMap = programmamap.path() + QLatin1Char('/');
+        QSettings ini(programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:%1").arg(dienst.poort));
+        ini.setValue(QStringLiteral("Beeldbank/Tijdslimiet"), tijdslimiet);
+        ini.setValue(QStringLiteral("Beeldbank/PortaalAdres"), QStringLiteral("https://portaal.example"));
+        ini.sync();
+        QFile wsdl(programmamap.filePath(QStringLiteral("commercialsupplierwebservice .wsdl")));
+        EXPECT_TRUE(wsdl.open(QIODevice::WriteOnly));
+        wsdl.write("<definitions/>");
+        wsdl.close();
+        fx.dm.ExecSQL(QStringLiteral("update BEELDBANK_ACCOUNTS set EAN='8712345000011', LOGIN='kweker', WACHTWOORD='geheim!' where NUMMER=1"));
+        fx.dm.cdsBBAccounts->refresh();
+        fx.dm.ExecSQL(QStringLiteral("update ALGINST set DIR2=") + core::StrToSQL(programmamap.filePath(QStringLiteral("Fotoboek"))));
+        fx.dm.cdsAlginst->refresh();
+    }
+
+    // A picture row of account 1; its file in the program folder when `inhoud` is given.
+    void beeld(int nummer, const QString &beeldId, const QVariant &geldigTot, const QByteArray &inhoud = {},
+               const QString &soort = QStringLiteral("S"))
+    {
+        const QString bestand = programmamap.filePath(beeldId + QStringLiteral(".jpg"));
+        if (!inhoud.isEmpty()) {
+            QFile f(bestand);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(inhoud);
+        }
+        QSqlQuery q(fx.dm.sqlConn());
+        q.prepare(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESTAND, PRODUCTCODE, SOORT, HERGEBRUIKEN, GELDIG_TOTENMET, "
+                                 "ACCOUNT, BEELDBANK, FOTOTYPE, S1, K1) values (?, ?, ?, '1234567', ?, 'N', ?, 1, 'F', 2, 'S20', '020')"));
+        q.addBindValue(nummer);
+        q.addBindValue(beeldId);
+        q.addBindValue(bestand);
+        q.addBindValue(soort);
+        q.addBindValue(geldigTot);
+        EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        fx.dm.BeeldenOpenen(false, 0);
+    }
+};

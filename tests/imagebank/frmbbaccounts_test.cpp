@@ -1,0 +1,113 @@
+// The image-bank account windows: adding, the locked bank of the standard
+// accounts, deleting one or several, and the login test against the stand-in.
+#include "beeldbankstandin.h"
+
+#include "imagebank/forms/dlgbbaccount.h"
+#include "imagebank/forms/frmbbaccounts.h"
+#include "imagebank/forms/frminvbbaccount.h"
+#include "platform/actiebewaking.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+using namespace imagebank;
+
+namespace {
+
+// Runs `doe` on the editor as soon as it shows, then presses the button.
+void bijEditor(const std::function<void(TfrmInvBBAccount &)> &doe, const char *knop)
+{
+    QTimer::singleShot(0, [doe, knop] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *editor = qobject_cast<TfrmInvBBAccount *>(w); editor && editor->isVisible()) {
+                doe(*editor);
+                editor->findChild<QPushButton *>(QString::fromLatin1(knop))->click();
+                return;
+            }
+    });
+}
+
+// Replaces the text of `edit` as a user types it.
+void typ(QLineEdit *edit, const QString &tekst)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, tekst);
+}
+
+} // namespace
+
+TEST(BBAccounts, ToevoegenAnnulerenHoudtDeNieuweAccount)
+{
+    BeeldbankFixture f;
+    TfrmBBAccounts lijst;
+    bool vergrendeld = false;
+    bijEditor([&](TfrmInvBBAccount &e) { vergrendeld = !e.findChild<QGroupBox *>(QStringLiteral("rgBeeldbank"))->isEnabled(); },
+              "btnAnnuleren");
+    lijst.VoegToe();
+    EXPECT_FALSE(vergrendeld);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER || ' ' || OMSCHRIJVING || ' ' || BEELDBANK from BEELDBANK_ACCOUNTS order by NUMMER")),
+              (QStringList{QStringLiteral("1 FloraHolland F"), QStringLiteral("2 Plantion P"), QStringLiteral("3 Nieuwe Beeldbank Account F")}));
+
+    // Account 1 keeps its bank; a changed description is saved with OK.
+    ASSERT_TRUE(f.fx.dm.cdsBBAccounts->locate(QStringLiteral("NUMMER"), 1));
+    bijEditor([&](TfrmInvBBAccount &e) {
+        vergrendeld = !e.findChild<QGroupBox *>(QStringLiteral("rgBeeldbank"))->isEnabled();
+        typ(e.findChild<QLineEdit *>(QStringLiteral("edOmschrijving")), QStringLiteral("Naaldwijk"));
+    }, "btnOK");
+    lijst.Wijzigen();
+    EXPECT_TRUE(vergrendeld);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select OMSCHRIJVING from BEELDBANK_ACCOUNTS where NUMMER = 1")), QStringList{"Naaldwijk"});
+}
+
+TEST(BBAccounts, VerwijderenVanEenOfMeerRijen)
+{
+    BeeldbankFixture f;
+    f.fx.dm.ExecSQL(QStringLiteral("insert into BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK) values (3, 'Zuid', 'F')"));
+    f.fx.dm.cdsBBAccounts->refresh();
+    TfrmBBAccounts lijst;
+    lijst.show();
+    ASSERT_TRUE(f.fx.dm.cdsBBAccounts->locate(QStringLiteral("NUMMER"), 3));
+    f.fx.dialogs.answerYes();
+    platform::voerBewaaktUit([&] { lijst.Verwijder(); });
+    EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Account Zuid verwijderen ?"));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDBANK_ACCOUNTS")), QStringList{"2"});
+
+    // Both standard accounts selected: one question, both refused.
+    f.fx.dialogs.clear();
+    lijst.grid()->selectAll();
+    f.fx.dialogs.answerYes();
+    platform::voerBewaaktUit([&] { lijst.Verwijder(); });
+    EXPECT_TRUE(f.fx.dialogs.texts().first().startsWith(QStringLiteral("Alle geselecteerde rijen (2) worden verwijderd")));
+    EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral("De standaard accounts kunnen niet verwijderd worden")));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDBANK_ACCOUNTS")), QStringList{"2"});
+}
+
+TEST(BBAccounts, AanmeldtestMetHetIngevoerdeWachtwoord)
+{
+    BeeldbankFixture f;
+    f.dienst.getImage.body = BeeldbankStandIn::imageLine("8712345000011123", "2031-01-01T00:00:00Z");
+    f.fx.dm.ZoekBeeldbankAccount(1);
+    TdlgBBAccount test;
+    auto *wachtwoord = test.findChild<QLineEdit *>(QStringLiteral("edWachtwoord"));
+    EXPECT_EQ(wachtwoord->echoMode(), QLineEdit::Password);
+
+    typ(wachtwoord, QStringLiteral("fout"));
+    test.ControleerInstellingen();
+    EXPECT_FALSE(test.VerbindingGelukt);
+    EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Verbinding maken mislukt ! Controleer login, wachtwoord en de internetverbinding "));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select WACHTWOORD from BEELDBANK_ACCOUNTS where NUMMER = 1")), QStringList{"geheim!"});
+
+    typ(wachtwoord, QStringLiteral("geheim!"));
+    test.ControleerInstellingen();
+    EXPECT_TRUE(test.VerbindingGelukt);
+    EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("succes! Verbinding gelukt."));
+    const auto verzoeken = f.dienst.ontvangen();
+    ASSERT_EQ(verzoeken.size(), 2u);
+    EXPECT_NE(verzoeken[1].body.find("schemeID=\"123\""), std::string::npos);
+}

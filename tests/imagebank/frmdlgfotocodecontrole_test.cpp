@@ -1,0 +1,107 @@
+// The photo-ID check window against the stand-in image service: the codes of
+// the unsent notes of the last two days, a code the bank does not know, an
+// upload of the missing picture, and the check of codes the bank knows.
+#include "beeldbankstandin.h"
+
+#include "imagebank/forms/frmdlgfotocodecontrole.h"
+
+#include <QTableWidget>
+
+using namespace imagebank;
+
+namespace {
+
+struct FotoCodeFixture : BeeldbankFixture {
+    // A prepared, unsent note of today with one lot carrying `codes`.
+    void brief(int nummer, const QStringList &codes, const QString &verzonden = QStringLiteral("NULL"), int dagenOud = 0)
+    {
+        fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, VERZONDEN, BERICHT, VEILING) values (%1, current_timestamp - %2, %3, 'UNB+...', 2)")
+                          .arg(nummer)
+                          .arg(dagenOud)
+                          .arg(verzonden));
+        fx.dm.ExecSQL(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER) values (%1, %1, 1)").arg(nummer));
+        int volgnummer = 0;
+        for (const QString &code : codes)
+            fx.dm.ExecSQL(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (%1, %2, %3)")
+                              .arg(nummer)
+                              .arg(++volgnummer)
+                              .arg(core::StrToSQL(code)));
+    }
+    static QString cel(const QTableWidget *grid, int rij, int kolom) { return grid->item(rij, kolom)->text(); }
+};
+
+} // namespace
+
+TEST(FotoCodeControle, OnbekendeCodeWordtGemeldEnGeupload)
+{
+    FotoCodeFixture f;
+    f.beeld(7, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QByteArray("\xff\xd8\xff\xe0", 4));
+    f.brief(1, {QStringLiteral("2345674130301")});
+    f.brief(2, {QStringLiteral("9999999999999")}, QStringLiteral("current_timestamp")); // sent
+    f.brief(3, {QStringLiteral("8888888888888")}, QStringLiteral("NULL"), 3);          // too old
+    f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Unknown image"}})};
+
+    TfrmDlgFotoCodeControle venster;
+    venster.Timer1Stoppen();
+    QTableWidget *grid = venster.grid();
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(f.cel(grid, 0, 0), QStringLiteral("2345674130301"));
+    EXPECT_EQ(f.cel(grid, 0, 1), QStringLiteral("N"));
+    EXPECT_EQ(f.cel(grid, 0, 3), QStringLiteral("F"));
+    EXPECT_EQ(f.cel(grid, 0, 5), f.programmamap.filePath(QStringLiteral("2345674130301.jpg")));
+    EXPECT_EQ(f.cel(grid, 0, 7), QStringLiteral("7"));
+
+    venster.AllesControleren();
+    EXPECT_EQ(f.cel(grid, 0, 2), QStringLiteral("FOUT"));
+    EXPECT_EQ(f.cel(grid, 0, 4), QStringLiteral("FotoID niet gevonden ,:unknown image\r"));
+    EXPECT_EQ(grid->item(0, 0)->background().color(), QColor(Qt::red));
+    EXPECT_FALSE(venster.AllesGoed());
+
+    venster.OntbrekendeUploaden();
+    EXPECT_EQ(f.cel(grid, 0, 2), QStringLiteral("upload succesvol uitgevoerd"));
+    EXPECT_EQ(f.cel(grid, 0, 1), QStringLiteral("J"));
+    EXPECT_TRUE(venster.AllesGoed());
+    const auto verzoeken = f.dienst.ontvangen();
+    ASSERT_EQ(verzoeken.size(), 3u); // check, check before the upload, upload
+    EXPECT_NE(verzoeken[2].soapActie.find("PutImage"), std::string::npos);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDEN where NUMMER = 7 and UPLOADED is not null")), QStringList{"1"});
+}
+
+TEST(FotoCodeControle, BekendeCodeEnOntbrekendeFoto)
+{
+    FotoCodeFixture f;
+    f.beeld(7, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0))); // no file
+    f.brief(1, {QStringLiteral("2345674130301"), QStringLiteral("1111111111111")});
+    TfrmDlgFotoCodeControle venster;
+    venster.Timer1Stoppen();
+    ASSERT_EQ(venster.grid()->rowCount(), 2);
+    // The codes in order: the one without a picture first.
+    EXPECT_EQ(f.cel(venster.grid(), 0, 0), QStringLiteral("1111111111111"));
+    EXPECT_EQ(f.cel(venster.grid(), 0, 5), QString());
+    EXPECT_EQ(f.cel(venster.grid(), 1, 0), QStringLiteral("2345674130301"));
+
+    // The bank knows both codes.
+    f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z");
+    venster.AllesControleren();
+    EXPECT_EQ(f.cel(venster.grid(), 0, 2), QStringLiteral("OK"));
+    EXPECT_EQ(f.cel(venster.grid(), 1, 2), QStringLiteral("OK"));
+    EXPECT_TRUE(venster.AllesGoed());
+
+    // An upload pass: the known code is marked uploaded without sending its
+    // picture; then the bank no longer knows the code without a picture.
+    venster.controle().rijen[0].Uploaded = QStringLiteral("J");
+    venster.OntbrekendeUploaden();
+    EXPECT_EQ(f.cel(venster.grid(), 1, 2), QStringLiteral("Upload NIET uitgevoerd. ID al aanwezig in Beeldbank"));
+    EXPECT_EQ(f.cel(venster.grid(), 1, 1), QStringLiteral("J"));
+    EXPECT_TRUE(venster.AllesGoed());
+
+    f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "x"}})};
+    venster.controle().rijen[0].Uploaded = QStringLiteral("N");
+    venster.OntbrekendeUploaden();
+    EXPECT_EQ(f.cel(venster.grid(), 0, 2), QStringLiteral("ID onbekend, geen foto opgegeven. upload niet mogelijk"));
+    for (const auto &v : f.dienst.ontvangen())
+        EXPECT_EQ(v.soapActie.find("PutImage"), std::string::npos);
+    EXPECT_FALSE(venster.AllesGoed());
+    EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning),
+              QStringList{QStringLiteral("De Foto ID staat niet in de beeldbank, en de foto ontbreekt in Tulvermark Fotoboek.")});
+}
