@@ -11,7 +11,7 @@ namespace {
 QString instelling(const QString &naam, const QString &standaard)
 {
     const QSettings instellingen(core::ProgrammaMap + QStringLiteral("Standaardinstellingen.ini"), QSettings::IniFormat);
-    const QString waarde = instellingen.value(QStringLiteral("beeldbank/") + naam).toString().trimmed();
+    const QString waarde = instellingen.value(QStringLiteral("Beeldbank/") + naam).toString().trimmed();
     return waarde.isEmpty() ? standaard : waarde;
 }
 
@@ -19,12 +19,7 @@ QString instelling(const QString &naam, const QString &standaard)
 
 QString BeeldbankWebsite()
 {
-    return instelling(QStringLiteral("website"), QStringLiteral("https://www.royalfloraholland.com"));
-}
-
-QString BeeldbankPortaal()
-{
-    return instelling(QStringLiteral("portaal"), QStringLiteral("https://my.royalfloraholland.com"));
+    return instelling(QStringLiteral("Website"), QStringLiteral("https://www.royalfloraholland.com"));
 }
 
 QString BeeldbankInformatiePagina()

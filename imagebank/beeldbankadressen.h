@@ -1,15 +1,13 @@
 #pragma once
-// The auction's addresses that the image-bank windows name or open: its
-// website, its grower portal and its page about the image bank. They are
-// installation settings ("beeldbank/website", "beeldbank/portaal" in the
-// program's Standaardinstellingen.ini), with the auction's public addresses
-// when not set.
+// The auction's addresses that the photo book names or opens: its website
+// and its page about the image bank. The website is an installation setting
+// ("Beeldbank/Website" in the program's Standaardinstellingen.ini, beside the
+// grower portal of the image service), the auction's public address when not set.
 #include <QString>
 
 namespace imagebank {
 
 QString BeeldbankWebsite();
-QString BeeldbankPortaal();
 // The website followed by the fixed path of the image-bank page for growers.
 QString BeeldbankInformatiePagina();
 

@@ -219,7 +219,11 @@ QWidget *TfrmMain::maakEABLijst()
         core::BezigZolang bezig(*this);
         core::beeldservice().CheckBeeldID();
     });
-    actie("tbBV_UPload", QStringLiteral("upload Nieuw"), nullptr);
+    // The image bank's upload of the unsent notes' new photo codes, under the busy flag.
+    actie("tbBV_UPload", QStringLiteral("upload Nieuw"), [this] {
+        core::BezigZolang bezig(*this);
+        core::beeldservice().UploadNieuw();
+    });
     actie("ToolButton2", QStringLiteral("EAB Bron..."), nullptr);
     balk->addSeparator();
     actie("SpeedButton1", QStringLiteral("Kolommen bewaren"), [this] { KolomSettingsBewaren(); });

@@ -2,7 +2,9 @@
 
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
+#include "core/beeldservice.h"
 #include "imagebank/beeldhulp.h"
+#include "imagebank/wsroutines.h"
 #include "masterdata/dmvbn.h"
 #include "masterdata/forms/codelijstvragen.h"
 #include "platform/actiebewaking.h"
@@ -133,6 +135,24 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(QWidget *owner, int account, const QString &besta
     draaien->setAutoDefault(false);
     connect(draaien, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { Draaien(); }); });
 
+    auto *controle = new QPushButton(QStringLiteral("Check"), this);
+    controle->setObjectName(QStringLiteral("btnCheck"));
+    controle->setToolTip(QStringLiteral("Controleer of deze ID al voorkomt in de FloraHolland Beeldbank"));
+    controle->setAutoDefault(false);
+    connect(controle, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { Controleren(); }); });
+    // An unanswered check closes the dialog after half a minute.
+    m_timeOut = new QTimer(this);
+    m_timeOut->setObjectName(QStringLiteral("tiTimeOut"));
+    m_timeOut->setSingleShot(true);
+    m_timeOut->setInterval(30000);
+    connect(m_timeOut, &QTimer::timeout, this, [this] {
+        if (!m_wachtOpBeeldbank)
+            return;
+        m_wachtOpBeeldbank = false;
+        platform::dialogs().warning(QStringLiteral("Geen verbinding met beeldbank. Controleer de instellingen en probeer het dan nogmaals !"));
+        reject();
+    });
+
     auto *knoppen = new QDialogButtonBox(this);
     knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
     knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
@@ -140,7 +160,10 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(QWidget *owner, int account, const QString &besta
     connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("FOTO ID:"), m_id);
+    auto *idRij = new QHBoxLayout;
+    idRij->addWidget(m_id);
+    idRij->addWidget(controle);
+    form->addRow(QStringLiteral("FOTO ID:"), idRij);
     form->addRow(QStringLiteral("Productcode"), m_productcode);
     form->addRow(QStringLiteral("Beschrijving"), m_beschrijving);
     form->addRow(QStringLiteral("Fototype"), m_fotoType);
@@ -252,6 +275,11 @@ void TfrmNieuwBeeld::BestandLaden(const QString &bestand)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_grootteOrigineel->setText(kilobytes(werk));
     m_gemaakt->setDate(QFileInfo(werk).lastModified().date());
+    if (QFileInfo(werk).size() > MaxUploadBytes) {
+        m_info->setText(QStringLiteral("Foto wordt verkleind....."));
+        JPEGVerkleinen(werk);
+        m_grootteOrigineel->setVisible(true);
+    }
     m_grootte->setText(kilobytes(werk));
     m_bestandLabel->setText(QFileInfo(werk).fileName());
     m_mapLabel->setText(QStringLiteral("Map :") + QFileInfo(werk).absolutePath());
@@ -290,6 +318,34 @@ bool TfrmNieuwBeeld::idIsUniek()
     return BeeldIDUniek(*core::DM, m_id->text().trimmed(), m_account, 0);
 }
 
+void TfrmNieuwBeeld::Controleren()
+{
+    m_timeOut->start();
+    if (!idIsUniek())
+        return;
+    const QString id = m_id->text().trimmed();
+    if (id.isEmpty()) {
+        platform::dialogs().warning(QStringLiteral("Geen Foto-ID ingevoerd"));
+        return;
+    }
+    m_wachtOpBeeldbank = true;
+    const std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(id, true, m_account);
+    if (antwoord && antwoord->Beantwoord)
+        m_wachtOpBeeldbank = false;
+    if (antwoord && antwoord->Beantwoord && antwoord->Gelukt) {
+        platform::dialogs().warning(antwoord->IsVervallen()
+                                        ? QStringLiteral("Deze Foto ID is al gebruikt door een Foto die vervallen is. Foto ID's mogen niet her-gebruikt "
+                                                         "worden. Voer een andere waarde in.")
+                                        : QStringLiteral("Deze Foto ID is nog in gebruikt. Foto ID's mogen niet her-gebruikt worden. Voer een andere "
+                                                         "waarde in."));
+    } else if (antwoord && antwoord->HeeftCode(2003)) {
+        platform::dialogs().showMessage(QStringLiteral("OK: Foto Identificatie is nog niet in gebruik."));
+    } else {
+        platform::dialogs().warning(QStringLiteral("Controle niet foutloos verlopen. Controleer de waarde.\n")
+                                    + (antwoord ? antwoord->Meldingen + antwoord->FoutTekst() : QString()));
+    }
+}
+
 void TfrmNieuwBeeld::productcodeVerlaten()
 {
     const QString code = m_productcode->text().trimmed();
@@ -325,6 +381,11 @@ NieuwBeeld TfrmNieuwBeeld::Gegevens() const
 void TfrmNieuwBeeld::done(int resultaat)
 {
     if (resultaat == QDialog::Accepted) {
+        if (m_wachtOpBeeldbank) {
+            platform::dialogs().warning(QStringLiteral("Er zijn problemen met Beeldbankverbinding: Controleer of het wachtwoord wel correct is en/of "
+                                                       "de interneverbinding"));
+            core::beeldservice().TestBeeldbankAccount();
+        }
         if (!idIsUniek())
             return;
         bool blijven = false;

@@ -40,6 +40,9 @@ public:
     // Fills product code, photo ID and description (a lot row without a stored lot).
     void Vooraf(const QString &productcode, const QString &beeldId, const QString &beschrijving);
 
+    // "Check": is the photo ID still free at the image bank?
+    void Controleren();
+
     void done(int resultaat) override;
 
 private:
@@ -55,6 +58,8 @@ private:
     QString m_werkBestand;
     QString m_productcodeBijStart;
     QImage m_werkBeeld;
+    bool m_wachtOpBeeldbank = false;
+    class QTimer *m_timeOut;
 
     QLineEdit *m_id;
     QLineEdit *m_productcode;

@@ -7,11 +7,13 @@
 #include "imagebank/forms/frmimage.h"
 #include "imagebank/forms/frmnieuwbeeld.h"
 #include "imagebank/fotoboek.h"
+#include "imagebank/fotoboekupload.h"
 #include "masterdata/forms/datasetnavigator.h"
 #include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -96,16 +98,27 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(QWidget *owner, int bank)
         ToonVoorbeeld(DM->cdsBeelden->isEmpty() ? QString() : DM->Get_BeeldBestand(-1));
     });
     m_voorbeeld->setCheckable(true);
+    QAction *check = actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto "), [] { BeeldTonenEnControleren(*DM); });
+    QAction *checkAlle = actie("acCheckAlleBeelden", QStringLiteral("Controleer alle foto's "), [this] { ControleerAlle(); });
+    QAction *upload = actie("acUploadSelected", QStringLiteral("Upload geselecteede foto"), [] { HuidigBeeldUploaden(*DM); });
+    QAction *ontbrekend = actie("acUploadMissing", QStringLiteral("Upload Ontbrekende"), [this] { UploadAlle(true); });
+    QAction *alle = actie("acUploadAlleBeelden", QStringLiteral("Upload alle foto's"), [this] { UploadAlle(false); });
+    m_stop = actie("tbSTOP", QStringLiteral("STOP"), [this] {
+        m_gestopt = true;
+        m_stop->setEnabled(false);
+    });
+    m_stop->setEnabled(false);
     QAction *informatie = actie("acFHBeeldbank", QStringLiteral("Floraholland Beeldbank"), [] {
         const QString adres = BeeldbankInformatiePagina();
         if (!QDesktopServices::openUrl(QUrl(adres)))
             platform::dialogs().showMessage(QStringLiteral("Fout bij openen van ") + adres);
     });
-    for (QAction *a : {sluiten, nieuw, verwijderen, opschonen, datum})
+    for (QAction *a : {sluiten, nieuw, verwijderen, opschonen, check, datum})
         balk->addAction(a);
     balk->addSeparator();
-    balk->addAction(m_voorbeeld);
-    m_metRij = {verwijderen, datum};
+    for (QAction *a : {m_voorbeeld, upload, m_stop})
+        balk->addAction(a);
+    m_metRij = {verwijderen, datum, check, checkAlle, upload, ontbrekend, alle};
 
     auto *menu = new QMenuBar(this);
     QMenu *fotoboek = menu->addMenu(QStringLiteral("Tulvermark Fotoboek"));
@@ -113,6 +126,12 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(QWidget *owner, int bank)
     fotoboek->addSeparator();
     fotoboek->addAction(sluiten);
     QMenu *acties = menu->addMenu(QStringLiteral("Acties"));
+    acties->addAction(check);
+    acties->addAction(checkAlle);
+    acties->addSeparator();
+    acties->addAction(ontbrekend);
+    acties->addAction(alle);
+    acties->addSeparator();
     acties->addAction(informatie);
 
     m_alleFotos = new QRadioButton(QStringLiteral("Alle foto's weergeven"), this);
@@ -239,6 +258,41 @@ void TfrmQXBeeldbank2::NieuweBeelden()
         LijstOpenen();
     if (const int doel = laatste > 0 ? laatste : vorige; doel > 0)
         beelden->locate(QStringLiteral("NUMMER"), doel);
+}
+
+void TfrmQXBeeldbank2::UploadAlle(bool alleenOntbrekend)
+{
+    platform::Dataset *beelden = DM->cdsBeelden;
+    beelden->first();
+    m_gestopt = false;
+    m_stop->setEnabled(true);
+    // The window repaints and STOP can be pressed between the pictures.
+    while (!beelden->eof() && !m_gestopt) {
+        QCoreApplication::processEvents();
+        const int nummer = beelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
+        if (!alleenOntbrekend || beelden->fieldByName(QStringLiteral("UPLOADED")).isNull()) {
+            HuidigBeeldUploaden(*DM);
+            if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != nummer)
+                beelden->locate(QStringLiteral("NUMMER"), nummer);
+        }
+        QCoreApplication::processEvents();
+        beelden->next();
+        QCoreApplication::processEvents();
+    }
+    m_stop->setEnabled(false);
+}
+
+void TfrmQXBeeldbank2::ControleerAlle()
+{
+    m_gestopt = true;
+    m_stop->setEnabled(false);
+    platform::Dataset *beelden = DM->cdsBeelden;
+    for (beelden->first(); !beelden->eof(); beelden->next()) {
+        const int nummer = beelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
+        BeeldControleren(*DM, true);
+        if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != nummer)
+            beelden->locate(QStringLiteral("NUMMER"), nummer);
+    }
 }
 
 void TfrmQXBeeldbank2::Opschonen()

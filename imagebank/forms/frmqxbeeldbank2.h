@@ -27,6 +27,10 @@ public:
     void NieuweBeelden();
     void Opschonen();
     void ToonVoorbeeld(const QString &bestand);
+    // Uploads every listed picture (only those never uploaded with
+    // `alleenOntbrekend`) until the end of the list or STOP.
+    void UploadAlle(bool alleenOntbrekend);
+    void ControleerAlle();
 
     // The file choice of "Nieuwe foto"; tests put their own in its place.
     std::function<QStringList(QWidget *ouder, const QString &map)> kiesBestanden;
@@ -40,6 +44,7 @@ private:
     QComboBox *m_account;
     QRadioButton *m_alleFotos;
     QAction *m_voorbeeld = nullptr;
+    QAction *m_stop = nullptr;
     QList<QAction *> m_metRij; // enabled only on a stored picture
     bool m_gestopt = true;
 };

@@ -9,10 +9,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-struct BeeldbankFixture : EABFixture {
+struct FotoboekFixture : EABFixture {
     QTemporaryDir map;
 
-    BeeldbankFixture()
+    FotoboekFixture()
     {
         alginst(QStringLiteral("DIR2"), fotoMap());
         alginst(QStringLiteral("EAN"), QStringLiteral("8712345678901"));

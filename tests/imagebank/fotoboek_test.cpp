@@ -48,7 +48,7 @@ TEST(Fotoboek, OpschonenVerwijdertWatEenGekozenToetsTreft)
         {"alles", {true, true, true, true}, {"6"}},
     };
     for (const Geval &g : gevallen) {
-        BeeldbankFixture f;
+        FotoboekFixture f;
         const QString bestand = f.jpeg(QStringLiteral("echt.jpg"));
         f.beeld(1, QStringLiteral("A"), 1, QStringLiteral("N"), 30);
         f.beeld(2, QStringLiteral("B"), 1, QStringLiteral("N"), -1);
@@ -67,7 +67,7 @@ TEST(Fotoboek, OpschonenVerwijdertWatEenGekozenToetsTreft)
 
 TEST(Fotoboek, NieuwBeeldRegistreren)
 {
-    BeeldbankFixture f;
+    FotoboekFixture f;
     const QDateTime nu(QDate(2026, 12, 15), QTime(10, 30));
     struct Geval {
         bool standaard;
@@ -116,7 +116,7 @@ public:
 
 TEST(Fotoboek, GeldigheidVerlengen)
 {
-    BeeldbankFixture f;
+    FotoboekFixture f;
     DatumDienst dienst;
     core::zetBeeldservice(&dienst);
     const QDateTime nu = QDateTime::currentDateTime();

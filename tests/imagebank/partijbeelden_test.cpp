@@ -9,7 +9,7 @@ using namespace imagebank;
 
 TEST(PartijBeelden, ToevoegenEnVerplaatsen)
 {
-    BeeldbankFixture f;
+    FotoboekFixture f;
     PartijBeelden beelden(f.eab, 501);
     beelden.Toevoegen(QString(), QStringLiteral("x.jpg")); // an empty code adds nothing
     beelden.Toevoegen(QStringLiteral("A1"), QStringLiteral("a.jpg"));
@@ -37,7 +37,7 @@ TEST(PartijBeelden, ToevoegenEnVerplaatsen)
 
 TEST(PartijBeelden, MonsterkarHoudtZijnEigenCodesZonderBestand)
 {
-    BeeldbankFixture f;
+    FotoboekFixture f;
     PartijBeelden monsterkar(f.eab, 0);
     monsterkar.Toevoegen(QStringLiteral("M1"), QStringLiteral("m.jpg"));
     monsterkar.Toevoegen(QStringLiteral("M2"), QString());
@@ -50,7 +50,7 @@ TEST(PartijBeelden, MonsterkarHoudtZijnEigenCodesZonderBestand)
 
 TEST(PartijBeelden, LegeCodesEnVerweesdeKoppelingen)
 {
-    BeeldbankFixture f;
+    FotoboekFixture f;
     f.beeld(1, QStringLiteral("A"), 1);
     f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 1, 'J', 1)"));
     f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 99, 'J', 2)"));
@@ -74,7 +74,7 @@ TEST(PartijBeelden, GeldigheidNaOvername)
 
 TEST(PartijBeelden, OvernemenUitEenAndereAccount)
 {
-    BeeldbankFixture f;
+    FotoboekFixture f;
     const QDateTime nu = QDateTime::currentDateTime();
     BoekBeeld beeld{10, QStringLiteral("ANDER1"), QStringLiteral("Tulp"), QStringLiteral("1234567"), QStringLiteral("S"), QStringLiteral("J"),
                     QStringLiteral("t.jpg"), 6, QDateTime(nu.date().addDays(800), QTime(0, 0)), 2};
@@ -96,7 +96,7 @@ TEST(PartijBeelden, OvernemenUitEenAndereAccount)
 
 TEST(PartijBeelden, BeeldcodeOpslaanKoppeltAanHetProduct)
 {
-    BeeldbankFixture f;
+    FotoboekFixture f;
     BeeldcodeOpslaan(f.eab, QStringLiteral(" TYP1 "), QStringLiteral("Tulp Strong Gold"), 7, 2);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select BESCHRIJVING || '|' || HERGEBRUIKEN || '|' || BEELDBANK || '|' || ACCOUNT from BEELDEN "
                                         "where BEELDID = 'TYP1'")),
@@ -122,7 +122,7 @@ TEST(PartijBeelden, NieuwBeeldBijDePartij)
         {NieuwePlaats::Achteraan, false, {"OUD1", "OUD2", "NIEUW"}, {"1:1"}},
     };
     for (const Geval &g : gevallen) {
-        BeeldbankFixture f;
+        FotoboekFixture f;
         f.beeld(1, QStringLiteral("OUD1"), 1);
         f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 1, 'J', 1)"));
         f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (501, 1, 'OUD1')"));

@@ -25,7 +25,7 @@ using vensterhulp::klik;
 
 TEST(Beeldvenster, ToontOfZegtWaaromNiet)
 {
-    BeeldbankFixture f;
+    FotoboekFixture f;
     TfrmImage venster;
     const QString ontbreekt = f.map.path() + QStringLiteral("/weg.jpg");
     venster.ToonBestand(ontbreekt);
@@ -49,7 +49,7 @@ TEST(Beeldvenster, ToontOfZegtWaaromNiet)
 
 TEST(Fotolijst, SelectiemodusGeeftHetGekozenBeeld)
 {
-    BeeldbankFixture f;
+    FotoboekFixture f;
     f.beeld(1, QStringLiteral("EERSTE"), 1);
     f.beeld(2, QStringLiteral("TWEEDE"), 1);
     f.beeld(3, QStringLiteral("EENMALIG"), 1, QStringLiteral("N"));
@@ -71,7 +71,7 @@ TEST(Fotolijst, SelectiemodusGeeftHetGekozenBeeld)
 
 TEST(Fotolijst, LegeLijstEnToevoegenEnVerwijderen)
 {
-    BeeldbankFixture f;
+    FotoboekFixture f;
     // An empty list tells how to begin; selecting on it chooses nothing.
     vensterhulp::metDialoog([&](QWidget *d) { klik(d, "btnSelecteren"); });
     EXPECT_FALSE(KiesBeeld(nullptr, 2));
@@ -108,7 +108,7 @@ TEST(Fotolijst, LegeLijstEnToevoegenEnVerwijderen)
 
 TEST(Fotoboek, NieuweFotoUitEenJpeg)
 {
-    BeeldbankFixture f;
+    FotoboekFixture f;
     const QString jpeg = f.jpeg(QStringLiteral("kas.jpg"), 120, 80);
     f.beeld(1, QStringLiteral("2345676151201"), 1, QStringLiteral("J"), 3, 1);
     f.beeld(2, QStringLiteral("2345676151202"), 1, QStringLiteral("J"), -2, 4);
@@ -150,7 +150,7 @@ TEST(Fotoboek, NieuweFotoUitEenJpeg)
 
 TEST(NieuwBeeld, OkVraagtProductcodeEnFototype)
 {
-    BeeldbankFixture f;
+    FotoboekFixture f;
     TfrmNieuwBeeld dialoog(nullptr, 0, QString(), 0);
     EXPECT_EQ(dialoog.windowTitle(), QStringLiteral("Nieuw beeld FloraHolland (Beeldbank Royal Flora Holland) ")); // account 0 is account 1
     kind<QComboBox>(&dialoog, "cbFotoType")->setCurrentIndex(0);
@@ -167,14 +167,14 @@ TEST(NieuwBeeld, OkVraagtProductcodeEnFototype)
     EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edBeschrijving")->text(), QStringLiteral("Tulp Strong Gold"));
 }
 
-static platform::Dataset *DM_EAB_Lijst(BeeldbankFixture &f)
+static platform::Dataset *DM_EAB_Lijst(FotoboekFixture &f)
 {
     return f.eab.cdsPartij_Beelden;
 }
 
 TEST(BeeldenPerPartij, KiezenOvernemenEnTypen)
 {
-    BeeldbankFixture f;
+    FotoboekFixture f;
     const QString jpeg = f.jpeg(QStringLiteral("eigen.jpg"));
     f.beeld(1, QStringLiteral("EIGEN1"), 1, QStringLiteral("J"), 60, 0, jpeg);
     f.beeld(2, QStringLiteral("VREEMD1"), 2, QStringLiteral("J"), 30, 0, QStringLiteral("vreemd.jpg"));
@@ -216,7 +216,7 @@ TEST(BeeldenPerPartij, KiezenOvernemenEnTypen)
 
 TEST(BeeldenPerPartij, LegeCodeWaarschuwtEenKeer)
 {
-    BeeldbankFixture f;
+    FotoboekFixture f;
     f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (502, 1, ' ')"));
     TfrmDlgBeeldenPerPartij dialoog(nullptr, 502, 1);
     EXPECT_EQ(f.fx.dialogs.texts().size(), 1);
