@@ -129,6 +129,8 @@ void TDM::bindBeeldbankEvents()
         }
         ProductBeeldenVerversen();
     };
+    cdsBeelden->addLookupField(QStringLiteral("Accountomschrijving"), QMetaType::QString, 30, QStringLiteral("ACCOUNT"), cdsBBAccounts,
+                               QStringLiteral("NUMMER"), QStringLiteral("OMSCHRIJVING"));
     cdsBeelden->addDataField(QStringLiteral("FOTOTYPE")).onGetText = [](const Field &f, QString &tekst) {
         tekst = fotoTypeTekst(f.asInteger());
     };

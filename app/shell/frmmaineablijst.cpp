@@ -229,7 +229,11 @@ QWidget *TfrmMain::maakEABLijst()
         core::BezigZolang bezig(*this);
         core::beeldservice().CheckBeeldID();
     });
-    actie("tbBV_UPload", QStringLiteral("upload Nieuw"), nullptr);
+    // The image bank's upload of the unsent notes' new photo codes, under the busy flag.
+    actie("tbBV_UPload", QStringLiteral("upload Nieuw"), [this] {
+        core::BezigZolang bezig(*this);
+        core::beeldservice().UploadNieuw();
+    });
     // The FLOWAV viewer on the current note, as the menu item "EAB-bron inzien".
     actie("ToolButton2", QStringLiteral("EAB Bron..."), [this] { MenuActie(QStringLiteral("extra.eabbron"))->trigger(); });
     balk->addSeparator();

@@ -4,6 +4,7 @@
 // files dropped on the editor.
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 
+#include "core/beeldbankvensters.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/frmplantenpaspoort.h"
 #include "deliverynotes/forms/kolomknop.h"
@@ -113,6 +114,11 @@ void TfrmAanvoerbrief::partijActiesInstalleren()
     knop(28, new KolomKnop(QStringLiteral("Foto"), QStringLiteral("Nieuwe foto voor deze partij: ") + beeldbank, this));
     knop(29, new KolomKnop(QStringLiteral("..."), QStringLiteral("Foto's van deze partij: ") + beeldbank, this));
     knop(33, new KolomKnop(QStringLiteral("..."), QString(), this));
+    // With the image bank installed, columns 28 and 29 open its windows.
+    if (core::beeldbankvensters()) {
+        knop(28, new KolomKnop(QStringLiteral("Foto"), QStringLiteral("Nieuwe foto voor deze partij"), this));
+        knop(29, new KolomKnop(QStringLiteral("..."), QStringLiteral("Foto's van deze partij"), this));
+    }
     connect(m_model, &PartijGridModel::partijTekstIngevoerd, this,
             [this](int nummer, int rij, const QString &oud, const QString &nieuw) {
                 if (nummer == 29 && oud != nieuw)
@@ -171,6 +177,25 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
         tgPartijregels->setCurrentIndex(m_model->index(rij, m_model->kolomVan(27)));
         acSorteerkodenExecute();
         break;
+    // The image bank's windows: a new picture for the lot, the lot's pictures.
+    case 28:
+    case 29: {
+        core::Beeldbankvensters *vensters = core::beeldbankvensters();
+        if (!vensters)
+            return;
+        if (nummer == 28 && partijen->viewRowCount() == 0) {
+            platform::dialogs().showMessage(QStringLiteral("Er zijn nog geen partijregels..."));
+            return;
+        }
+        const int partij = m_fotocodes->PartijOpRij(rij, QStringLiteral("Partij niet gevonden: %1"));
+        if (nummer == 28)
+            vensters->NieuweBeeldenBijPartij(this, partij);
+        else
+            vensters->BeeldenPerPartij(this, partij, DM_EAB->GetBeeldbankAccount());
+        DM_EAB->cdsPartij_Beelden->refresh();
+        m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(partij)}});
+        break;
+    }
     case 33: {
         const int order = veldOpRij(partijen, rij, "INTERN_ORDERNUMMER");
         if (order <= 0) {

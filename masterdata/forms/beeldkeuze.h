@@ -1,7 +1,8 @@
 #pragma once
 // The photo book as the product form uses it: picking one picture of an
 // image-bank account, and the one preview window of the program that shows a
-// picture file while the preview is on.
+// picture file while the preview is on. Both are the image bank's windows
+// (core/beeldbankvensters.h); without the image bank nothing is chosen or shown.
 #include <QString>
 
 class QWidget;

@@ -1,0 +1,47 @@
+#pragma once
+// The grids of the image-bank windows over a set of pictures: titles and
+// widths (in characters) per column, read only but for the named fields,
+// the end of validity coloured by date and the status by its value.
+#include "masterdata/forms/bewerkbaregrid.h"
+
+#include <QDate>
+#include <QSet>
+
+#include <functional>
+
+class QTableView;
+
+namespace imagebank {
+
+struct BeeldKolom {
+    const char *veld;
+    int breedte; // characters
+    const char *titel;
+};
+
+class BeeldenModel : public masterdata::KolomTitelModel {
+    Q_OBJECT
+public:
+    BeeldenModel(platform::Dataset *ds, const QList<BeeldKolom> &kolommen, const QSet<QString> &bewerkbaar, QObject *ouder);
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // The day the validity colours count from.
+    std::function<QDate()> vandaag = &QDate::currentDate;
+    // A file cell drawn red when this says its file is missing (none: no colour).
+    QString bestandsVeld;
+    std::function<bool(const QString &bestand)> bestandOntbreekt;
+    // Fields shown as a check box, ticked for "J".
+    QSet<QString> vinkVelden;
+
+private:
+    QSet<QString> m_bewerkbaar;
+};
+
+// A grid named `naam` over `ds` with whole-row selection and those columns.
+QTableView *MaakBeeldenGrid(platform::Dataset *ds, const QList<BeeldKolom> &kolommen, const char *naam, QWidget *ouder,
+                            const QSet<QString> &bewerkbaar = {});
+
+// The model of a grid made by MaakBeeldenGrid.
+BeeldenModel *BeeldenModelVan(QTableView *grid);
+
+} // namespace imagebank

@@ -1,0 +1,72 @@
+#pragma once
+// "Beelden bij Partij": which photo codes go with one lot of the current
+// delivery note (or with its sample trolley), chosen from the pictures linked
+// to the lot's product, from the photo book by VBN product code, or typed.
+// Every change is written at once; OK and "Annuleren" only close.
+#include "imagebank/partijbeelden.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QTableView;
+
+namespace platform {
+class Dataset;
+}
+
+namespace imagebank {
+
+class TfrmDlgBeeldenPerPartij : public QDialog {
+    Q_OBJECT
+public:
+    // `partij` is the NUMMER of a lot of the current note, 0 for its sample
+    // trolley; `account` the grower's image-bank account.
+    TfrmDlgBeeldenPerPartij(QWidget *owner, int partij, int account);
+    ~TfrmDlgBeeldenPerPartij() override;
+
+    void SetAccount(int account);
+    // Adds `code` with `bestand` to the shown list.
+    void BeeldBijPartij(const QString &code, const QString &bestand);
+    void Selecteren();
+    void ToevoegenEnKoppelen();
+    void CodeToevoegen();
+    void Verplaatsen(int richting);
+    void WissenPartij();
+    void WissenProduct();
+    platform::Dataset *ProductcodeSet() const { return m_productcodes.get(); }
+
+private:
+    void bewaakt(const std::function<void()> &actie);
+    void productcodesVullen();
+    void voorbeeldTonen(QLabel *plaats, const QString &bestand, bool verbergen);
+    BoekBeeld boekBeeld() const;
+
+    PartijBeelden m_beelden;
+    int m_account = 0;
+    int m_product = 0;        // the lot's product (PRODUKT.NUMMER)
+    QString m_vbnCode;        // the lot's VBN product code
+    QString m_omschrijving;   // the lot's description
+    QString m_eigenCode;      // KODE of the lot's product; empty when not found
+    QString m_fotoMap;
+    QString m_vorigFilter;
+    bool m_vorigGefilterd = false;
+    std::unique_ptr<platform::Dataset> m_productcodes;
+
+    QLabel *m_accountLabel;
+    QTabWidget *m_paginas;
+    QTableView *m_productGrid;
+    QTableView *m_codeGrid;
+    QTableView *m_lijstGrid;
+    QLineEdit *m_code;
+    QCheckBox *m_bewaren;
+    QLabel *m_productVoorbeeld;
+    QLabel *m_codeVoorbeeld;
+    QLabel *m_lijstVoorbeeld;
+};
+
+} // namespace imagebank

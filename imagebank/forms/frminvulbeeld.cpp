@@ -1,0 +1,86 @@
+#include "imagebank/forms/frminvulbeeld.h"
+
+#include "core/dm.h"
+#include "imagebank/beeldhulp.h"
+#include "platform/databinder.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace imagebank {
+
+using core::DM;
+
+TfrmInvulBeeld::TfrmInvulBeeld(QWidget *owner, core::TBeeldbank bank, int account)
+    : QDialog(owner)
+    , m_account(account)
+{
+    setObjectName(QStringLiteral("frmInvulBeeld"));
+    setWindowTitle(QStringLiteral("Invoer Foto-gegevens"));
+    m_id = new QLineEdit(this);
+    m_id->setObjectName(QStringLiteral("edID"));
+    auto *beschrijving = new QLineEdit(this);
+    beschrijving->setObjectName(QStringLiteral("edBeschrijving"));
+    beschrijving->setMaxLength(200);
+    m_binder = new platform::DataBinder(DM->cdsBeelden, this);
+    m_binder->bind(m_id, QStringLiteral("BEELDID"));
+    m_binder->bind(beschrijving, QStringLiteral("BESCHRIJVING"));
+
+    auto *bankLabel = new QLabel(QStringLiteral("Bank : ") + DM->cdsBeelden->fieldByName(QStringLiteral("BEELDBANK")).asString(), this);
+    bankLabel->setObjectName(QStringLiteral("lbBank"));
+    // The bank's logo: its name in the bank's own colour.
+    auto *logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("imLogo"));
+    if (bank == core::TBeeldbank::bbFloraHolland)
+        logo->setText(QStringLiteral("<b style='color:#e05206'>Royal FloraHolland</b>"));
+    else if (bank == core::TBeeldbank::bbPlantion)
+        logo->setText(QStringLiteral("<b style='color:#2f7d32'>Plantion</b>"));
+
+    auto *opmerking = new QLabel(
+        QStringLiteral("Deze code wordt meegestuurd in de EAB, en dient overeen te komen met de code van de bestanden in de beeldbank"), this);
+    opmerking->setWordWrap(true);
+    auto *knoppen = new QDialogButtonBox(this);
+    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
+    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
+    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_id, &QLineEdit::editingFinished, this, [this] {
+        if (!idIsUniek())
+            m_id->setFocus();
+    });
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Foto ID"), m_id);
+    form->addRow(QStringLiteral("Beschrijving"), beschrijving);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(bankLabel);
+    layout->addWidget(logo);
+    layout->addWidget(opmerking);
+    layout->addWidget(knoppen);
+    if (owner)
+        move(owner->geometry().center() - rect().center());
+}
+
+bool TfrmInvulBeeld::idIsUniek()
+{
+    return BeeldIDUniek(*core::DM, m_id->text().trimmed(), m_account, DM->cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger());
+}
+
+void TfrmInvulBeeld::done(int resultaat)
+{
+    if (resultaat == QDialog::Accepted) {
+        m_binder->updateRecord();
+        if (!idIsUniek()) {
+            m_id->setFocus();
+            return;
+        }
+    }
+    QDialog::done(resultaat);
+}
+
+} // namespace imagebank

@@ -1,0 +1,33 @@
+#pragma once
+// "Invoer Foto-gegevens": one photo code and its description, entered on the
+// current row of the photo book (TDM::cdsBeelden). The caller posts or
+// cancels the row after the dialog.
+#include <QDialog>
+
+class QLineEdit;
+
+namespace core {
+enum class TBeeldbank;
+}
+namespace platform {
+class DataBinder;
+}
+
+namespace imagebank {
+
+class TfrmInvulBeeld : public QDialog {
+    Q_OBJECT
+public:
+    TfrmInvulBeeld(QWidget *owner, core::TBeeldbank bank, int account);
+
+    void done(int resultaat) override;
+
+private:
+    bool idIsUniek();
+
+    int m_account;
+    QLineEdit *m_id;
+    platform::DataBinder *m_binder;
+};
+
+} // namespace imagebank

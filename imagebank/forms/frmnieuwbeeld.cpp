@@ -1,0 +1,416 @@
+#include "imagebank/forms/frmnieuwbeeld.h"
+
+#include "core/dm.h"
+#include "deliverynotes/dmeab.h"
+#include "core/beeldservice.h"
+#include "imagebank/beeldhulp.h"
+#include "imagebank/wsroutines.h"
+#include "masterdata/dmvbn.h"
+#include "masterdata/forms/codelijstvragen.h"
+#include "platform/actiebewaking.h"
+#include "platform/dialogs.h"
+#include "platform/formstate.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QTransform>
+#include <QVBoxLayout>
+
+namespace imagebank {
+
+using core::DM;
+
+namespace {
+
+QLineEdit *codeVeld(const char *naam, int lengte, QWidget *ouder)
+{
+    auto *e = new QLineEdit(ouder);
+    e->setObjectName(QLatin1String(naam));
+    e->setMaxLength(lengte);
+    // Letters and digits only: the code goes into file names and messages.
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]*")), e));
+    return e;
+}
+
+QString kilobytes(const QString &bestand)
+{
+    return QString::number(QFileInfo(bestand).size() / 1000) + QStringLiteral(" KB");
+}
+
+} // namespace
+
+TfrmNieuwBeeld::TfrmNieuwBeeld(QWidget *owner, int account, const QString &bestand, int lot)
+    : QDialog(owner)
+    , m_account(account == 0 ? 1 : account)
+    , m_startBestand(bestand)
+{
+    setObjectName(QStringLiteral("frmNieuwBeeld"));
+    m_bank = DM->Get_BeeldbankVanAccount(m_account);
+
+    m_id = codeVeld("edID", 13, this);
+    m_productcode = codeVeld("edProductcode", 7, this);
+    m_beschrijving = new QLineEdit(this);
+    m_beschrijving->setObjectName(QStringLiteral("edBeschrijving"));
+    m_beschrijving->setMaxLength(200);
+    m_fotoType = new QComboBox(this);
+    m_fotoType->setObjectName(QStringLiteral("cbFotoType"));
+    m_fotoType->addItems({QString(), QStringLiteral("Bloem"), QStringLiteral("Bos"), QStringLiteral("Container"), QStringLiteral("Doos"),
+                          QStringLiteral("Kar"), QStringLiteral("Plant"), QStringLiteral("Tak"), QStringLiteral("Tray")});
+    m_fotoType->setCurrentIndex(-1);
+    auto *soortGroep = new QGroupBox(QStringLiteral("Fotosoort"), this);
+    m_soort = new QButtonGroup(soortGroep);
+    m_soort->setObjectName(QStringLiteral("rgSoort"));
+    auto *soortLayout = new QVBoxLayout(soortGroep);
+    const QString soorten[2] = {QStringLiteral("éénmalig"), QStringLiteral("Standaard (vaker gebruiken voor dit produkt)")};
+    for (int i = 0; i < 2; ++i) {
+        auto *keuze = new QRadioButton(soorten[i], soortGroep);
+        keuze->setObjectName(QStringLiteral("rbSoort%1").arg(i));
+        m_soort->addButton(keuze, i);
+        soortLayout->addWidget(keuze);
+    }
+    m_soort->button(0)->setChecked(true);
+
+    m_geldig = new QDateEdit(QDate::currentDate().addDays(21), this);
+    m_geldig->setObjectName(QStringLiteral("dtpTotEnMet"));
+    m_geldig->setMinimumDate(QDate::currentDate().addDays(1));
+    m_geldig->setVisible(false);
+    m_gemaakt = new QDateEdit(QDate::currentDate(), this);
+    m_gemaakt->setObjectName(QStringLiteral("dtpGemaakt"));
+    m_gemaakt->setVisible(false);
+    m_gemaakt->setEnabled(false);
+    m_geldigLabel = new QLabel(this);
+    m_geldigLabel->setObjectName(QStringLiteral("lbGeldig"));
+    auto *gemaaktLabel = new QLabel(this);
+    gemaaktLabel->setObjectName(QStringLiteral("lbGemaakt"));
+    m_wijzigen = new QPushButton(QStringLiteral("wijzigen..."), this);
+    m_wijzigen->setObjectName(QStringLiteral("btnWijzigen"));
+    m_wijzigen->setAutoDefault(false);
+    const auto datumTekst = [](const QDate &d) { return QLocale().toString(d, QLocale::ShortFormat); };
+    connect(m_geldig, &QDateEdit::dateChanged, this, [this, datumTekst](const QDate &d) { m_geldigLabel->setText(datumTekst(d)); });
+    connect(m_gemaakt, &QDateEdit::dateChanged, this, [gemaaktLabel, datumTekst](const QDate &d) { gemaaktLabel->setText(datumTekst(d)); });
+    m_geldigLabel->setText(datumTekst(m_geldig->date()));
+    gemaaktLabel->setText(datumTekst(m_gemaakt->date()));
+    connect(m_wijzigen, &QPushButton::clicked, this,
+            [this] { m_geldig->setDate(masterdata::VraagGeldigheidsdatum(m_geldig->date(), this)); });
+
+    m_beeld = new QLabel(this);
+    m_beeld->setObjectName(QStringLiteral("imFoto"));
+    m_beeld->setFixedSize(360, 360);
+    m_beeld->setAlignment(Qt::AlignCenter);
+    m_info = new QLabel(this);
+    m_info->setObjectName(QStringLiteral("pnlInfo"));
+    m_bestandLabel = new QLabel(this);
+    m_bestandLabel->setObjectName(QStringLiteral("lbBestand"));
+    m_mapLabel = new QLabel(this);
+    m_mapLabel->setObjectName(QStringLiteral("lbMap"));
+    m_afmetingen = new QLabel(this);
+    m_afmetingen->setObjectName(QStringLiteral("lbAfmetingen"));
+    m_grootte = new QLabel(this);
+    m_grootte->setObjectName(QStringLiteral("lbGrootte"));
+    m_grootteOrigineel = new QLabel(this);
+    m_grootteOrigineel->setObjectName(QStringLiteral("pnlGrootteOrigineel"));
+    m_grootteOrigineel->setVisible(false);
+    auto *ean = new QLabel(DM->Get_BeeldbankAccountEAN(m_account), this);
+    ean->setObjectName(QStringLiteral("lbEAN"));
+    auto *draaien = new QPushButton(QStringLiteral("\u21BA"), this);
+    draaien->setObjectName(QStringLiteral("imDraaien"));
+    draaien->setToolTip(QStringLiteral("Het origineel draaien en opnieuw laden... "));
+    draaien->setAutoDefault(false);
+    connect(draaien, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { Draaien(); }); });
+
+    auto *controle = new QPushButton(QStringLiteral("Check"), this);
+    controle->setObjectName(QStringLiteral("btnCheck"));
+    controle->setToolTip(QStringLiteral("Controleer of deze ID al voorkomt in de FloraHolland Beeldbank"));
+    controle->setAutoDefault(false);
+    connect(controle, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { Controleren(); }); });
+    // An unanswered check closes the dialog after half a minute.
+    m_timeOut = new QTimer(this);
+    m_timeOut->setObjectName(QStringLiteral("tiTimeOut"));
+    m_timeOut->setSingleShot(true);
+    m_timeOut->setInterval(30000);
+    connect(m_timeOut, &QTimer::timeout, this, [this] {
+        if (!m_wachtOpBeeldbank)
+            return;
+        m_wachtOpBeeldbank = false;
+        platform::dialogs().warning(QStringLiteral("Geen verbinding met beeldbank. Controleer de instellingen en probeer het dan nogmaals !"));
+        reject();
+    });
+
+    auto *knoppen = new QDialogButtonBox(this);
+    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
+    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
+    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *form = new QFormLayout;
+    auto *idRij = new QHBoxLayout;
+    idRij->addWidget(m_id);
+    idRij->addWidget(controle);
+    form->addRow(QStringLiteral("FOTO ID:"), idRij);
+    form->addRow(QStringLiteral("Productcode"), m_productcode);
+    form->addRow(QStringLiteral("Beschrijving"), m_beschrijving);
+    form->addRow(QStringLiteral("Fototype"), m_fotoType);
+    form->addRow(soortGroep);
+    auto *geldigRij = new QHBoxLayout;
+    auto *geldigTitel = new QLabel(QStringLiteral("Geldig t/m"), this);
+    geldigRij->addWidget(geldigTitel);
+    geldigRij->addWidget(m_geldigLabel);
+    geldigRij->addWidget(m_wijzigen);
+    form->addRow(geldigRij);
+    form->addRow(QStringLiteral("Gemaakt op"), gemaaktLabel);
+    form->addRow(QStringLiteral("Bestand"), m_bestandLabel);
+    form->addRow(QStringLiteral("Map : "), m_mapLabel);
+    form->addRow(QStringLiteral("Afmetingen ( b x h ):"), m_afmetingen);
+    form->addRow(QStringLiteral("Grootte:"), m_grootte);
+    form->addRow(QStringLiteral("Grootte orgineel:"), m_grootteOrigineel);
+    form->addRow(QStringLiteral("EAN"), ean);
+    auto *rechts = new QVBoxLayout;
+    rechts->addWidget(m_beeld);
+    rechts->addWidget(m_info);
+    rechts->addWidget(draaien, 0, Qt::AlignLeft);
+    auto *boven = new QHBoxLayout;
+    boven->addLayout(form, 1);
+    boven->addLayout(rechts);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(boven);
+    layout->addWidget(knoppen);
+
+    // The validity is asked only for a picture that is used more often.
+    m_soort->setExclusive(true);
+    connect(m_soort, &QButtonGroup::idToggled, this, [this] { geldigheidTonen(); });
+    geldigTitel->setObjectName(QStringLiteral("lbGeldigTitel"));
+    platform::RegLoad_ComboBox(m_fotoType, -1);
+    platform::RegLoad_RadioGroup(m_soort);
+    geldigheidTonen();
+
+    const QString bank = core::BeeldbankToNaam(m_bank, {});
+    const QString omschrijving = DM->Get_BeeldbankAccountOmschrijving(m_account);
+    if (lot <= 0) {
+        m_id->clear();
+        setWindowTitle(QStringLiteral("Nieuw beeld %1 (Beeldbank %2) ").arg(omschrijving, bank));
+    } else {
+        PartijregelOvernemen(lot);
+        setWindowTitle(QStringLiteral("Nieuw beeld bij Partijregel - Account %1 (Beeldbank %2) ").arg(omschrijving, bank));
+    }
+    m_productcode->setEnabled(lot <= 0);
+    m_productcodeBijStart = m_productcode->text();
+    const auto kleur = [this] { m_productcode->setStyleSheet(m_productcode->text().isEmpty() ? QStringLiteral("background: red") : QString()); };
+    connect(m_productcode, &QLineEdit::textChanged, this, kleur);
+    kleur();
+    connect(m_productcode, &QLineEdit::editingFinished, this, [this] { platform::voerBewaaktUit([this] { productcodeVerlaten(); }); });
+    connect(m_id, &QLineEdit::editingFinished, this, [this] { platform::voerBewaaktUit([this] { idIsUniek(); }); });
+
+    QTimer::singleShot(100, this, [this] { platform::voerBewaaktUit([this] { BestandLaden(m_startBestand); }); });
+}
+
+void TfrmNieuwBeeld::geldigheidTonen()
+{
+    const bool standaard = IsStandaardBeeld();
+    for (QWidget *w : {static_cast<QWidget *>(m_geldigLabel), static_cast<QWidget *>(m_wijzigen),
+                       findChild<QWidget *>(QStringLiteral("lbGeldigTitel"))})
+        if (w)
+            w->setVisible(standaard);
+}
+
+void TfrmNieuwBeeld::PartijregelOvernemen(int lot)
+{
+    platform::Dataset *partijen = deliverynotes::DM_EAB->cdsPartijen;
+    if (!partijen->locate(QStringLiteral("NUMMER"), lot))
+        return;
+    const QString code = partijen->fieldByName(QStringLiteral("PRODUCTCODE")).asString().trimmed();
+    m_productcode->setText(code);
+    m_id->setText(NieuwBeeldID(*core::DM, code));
+    m_beschrijving->setText(partijen->fieldByName(QStringLiteral("OMSCHRIJVING")).asString());
+}
+
+void TfrmNieuwBeeld::Vooraf(const QString &productcode, const QString &beeldId, const QString &beschrijving)
+{
+    m_productcode->setText(productcode);
+    m_productcodeBijStart = productcode;
+    m_id->setText(beeldId);
+    m_beschrijving->setText(beschrijving);
+}
+
+void TfrmNieuwBeeld::Overnemen(bool standaard, int fotoType, const QDate &geldigTotEnMet)
+{
+    m_soort->button(standaard ? 1 : 0)->setChecked(true);
+    m_fotoType->setCurrentIndex(fotoType);
+    m_geldig->setDate(geldigTotEnMet);
+}
+
+void TfrmNieuwBeeld::BestandLaden(const QString &bestand)
+{
+    m_origineelBestand = bestand;
+    if (bestand.isEmpty()) {
+        m_info->setText(QStringLiteral("Alleen ID opgegeven, géén foto."));
+        return;
+    }
+    if (!QFileInfo::exists(bestand)) {
+        platform::dialogs().error(QStringLiteral("Bestand niet gevonden:") + bestand);
+        return;
+    }
+    const QString werk = DM->Get_FotoMap() + QFileInfo(bestand).fileName();
+    if (QFileInfo(werk) != QFileInfo(bestand)) {
+        QFile::remove(werk);
+        QFile::copy(bestand, werk);
+    }
+    m_werkBestand = werk;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_grootteOrigineel->setText(kilobytes(werk));
+    m_gemaakt->setDate(QFileInfo(werk).lastModified().date());
+    if (QFileInfo(werk).size() > MaxUploadBytes) {
+        m_info->setText(QStringLiteral("Foto wordt verkleind....."));
+        JPEGVerkleinen(werk);
+        m_grootteOrigineel->setVisible(true);
+    }
+    m_grootte->setText(kilobytes(werk));
+    m_bestandLabel->setText(QFileInfo(werk).fileName());
+    m_mapLabel->setText(QStringLiteral("Map :") + QFileInfo(werk).absolutePath());
+    m_afmetingen->setText(QStringLiteral("bezig met foto laden..."));
+    fotoTonen(werk);
+    QApplication::restoreOverrideCursor();
+    m_info->clear();
+}
+
+void TfrmNieuwBeeld::fotoTonen(const QString &bestand)
+{
+    QImageReader lezer(bestand);
+    lezer.setDecideFormatFromContent(true);
+    m_werkBeeld = lezer.read();
+    if (m_werkBeeld.isNull()) {
+        m_beeld->clear();
+        platform::dialogs().warning(QStringLiteral("Ongeldig bestandformaat:") + bestand);
+        return;
+    }
+    m_beeld->setPixmap(QPixmap::fromImage(m_werkBeeld.scaled(m_beeld->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    m_afmetingen->setText(QStringLiteral("%1x%2").arg(m_werkBeeld.width()).arg(m_werkBeeld.height()));
+    m_info->setText(QStringLiteral("Foto wordt geladen..."));
+}
+
+void TfrmNieuwBeeld::Draaien()
+{
+    if (m_werkBeeld.isNull())
+        return;
+    m_werkBeeld = m_werkBeeld.transformed(QTransform().rotate(-90));
+    m_werkBeeld.save(m_werkBestand, "JPG", 90);
+    BestandLaden(m_werkBestand);
+}
+
+bool TfrmNieuwBeeld::idIsUniek()
+{
+    return BeeldIDUniek(*core::DM, m_id->text().trimmed(), m_account, 0);
+}
+
+void TfrmNieuwBeeld::Controleren()
+{
+    m_timeOut->start();
+    if (!idIsUniek())
+        return;
+    const QString id = m_id->text().trimmed();
+    if (id.isEmpty()) {
+        platform::dialogs().warning(QStringLiteral("Geen Foto-ID ingevoerd"));
+        return;
+    }
+    m_wachtOpBeeldbank = true;
+    const std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(id, true, m_account);
+    if (antwoord && antwoord->Beantwoord)
+        m_wachtOpBeeldbank = false;
+    if (antwoord && antwoord->Beantwoord && antwoord->Gelukt) {
+        platform::dialogs().warning(antwoord->IsVervallen()
+                                        ? QStringLiteral("Deze Foto ID is al gebruikt door een Foto die vervallen is. Foto ID's mogen niet her-gebruikt "
+                                                         "worden. Voer een andere waarde in.")
+                                        : QStringLiteral("Deze Foto ID is nog in gebruikt. Foto ID's mogen niet her-gebruikt worden. Voer een andere "
+                                                         "waarde in."));
+    } else if (antwoord && antwoord->HeeftCode(2003)) {
+        platform::dialogs().showMessage(QStringLiteral("OK: Foto Identificatie is nog niet in gebruik."));
+    } else {
+        platform::dialogs().warning(QStringLiteral("Controle niet foutloos verlopen. Controleer de waarde.\n")
+                                    + (antwoord ? antwoord->Meldingen + antwoord->FoutTekst() : QString()));
+    }
+}
+
+void TfrmNieuwBeeld::productcodeVerlaten()
+{
+    const QString code = m_productcode->text().trimmed();
+    if (code.isEmpty()) {
+        platform::dialogs().warning(QStringLiteral("Productcode is verplicht"));
+        m_productcode->setFocus();
+        return;
+    }
+    if (code != m_productcodeBijStart)
+        m_id->setText(NieuwBeeldID(*core::DM, code));
+    bool getal = false;
+    const int vbn = code.toInt(&getal);
+    if (m_beschrijving->text().isEmpty() && getal && masterdata::DM_VBN)
+        m_beschrijving->setText(masterdata::DM_VBN->GetProductnaam(vbn));
+}
+
+bool TfrmNieuwBeeld::IsStandaardBeeld() const
+{
+    return m_soort->checkedId() == 1;
+}
+
+QDate TfrmNieuwBeeld::GemaaktOp() const
+{
+    return m_gemaakt->date();
+}
+
+NieuwBeeld TfrmNieuwBeeld::Gegevens() const
+{
+    return {m_id->text().trimmed(), m_productcode->text().trimmed(), m_beschrijving->text(), m_fotoType->currentIndex(),
+            IsStandaardBeeld(), m_geldig->date(), m_werkBestand};
+}
+
+void TfrmNieuwBeeld::done(int resultaat)
+{
+    if (resultaat == QDialog::Accepted) {
+        if (m_wachtOpBeeldbank) {
+            platform::dialogs().warning(QStringLiteral("Er zijn problemen met Beeldbankverbinding: Controleer of het wachtwoord wel correct is en/of "
+                                                       "de interneverbinding"));
+            core::beeldservice().TestBeeldbankAccount();
+        }
+        if (!idIsUniek())
+            return;
+        bool blijven = false;
+        if (m_productcode->text().trimmed().isEmpty()) {
+            platform::dialogs().showMessage(QStringLiteral("Productcode is verplicht."));
+            blijven = true;
+        }
+        if (m_fotoType->currentIndex() <= 0) {
+            platform::dialogs().showMessage(QStringLiteral("Fototype niet opgegeven"));
+            m_fotoType->setFocus();
+            return;
+        }
+        if (m_soort->checkedId() < 0) {
+            platform::dialogs().showMessage(QStringLiteral("Fotosoort niet opgegeven"));
+            return;
+        }
+        platform::RegSave_ComboBox(m_fotoType);
+        platform::RegSave_RadioGroup(m_soort);
+        if (blijven)
+            return;
+    } else {
+        platform::RegSave_ComboBox(m_fotoType);
+        platform::RegSave_RadioGroup(m_soort);
+    }
+    QDialog::done(resultaat);
+}
+
+} // namespace imagebank

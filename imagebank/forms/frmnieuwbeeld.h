@@ -1,0 +1,82 @@
+#pragma once
+// "Nieuw beeld": one new product picture prepared before it is registered.
+// The chosen file is copied into the photo folder as a working copy, shown
+// with its size, and the photo ID, product code, description, photo type,
+// kind and end of validity are taken. It registers nothing: after OK the
+// caller reads Gegevens() and writes the photo book.
+#include "imagebank/fotoboek.h"
+
+#include <QDialog>
+#include <QImage>
+
+class QButtonGroup;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace imagebank {
+
+class TfrmNieuwBeeld : public QDialog {
+    Q_OBJECT
+public:
+    // `lot` is the NUMMER of a lot of the current delivery note, or 0;
+    // account 0 stands for account 1.
+    TfrmNieuwBeeld(QWidget *owner, int account, const QString &bestand, int lot);
+
+    void BestandLaden(const QString &bestand);
+    void PartijregelOvernemen(int lot);
+    // A quarter turn of the working copy, which becomes the new original.
+    void Draaien();
+
+    QString GetBeeldBestand() const { return m_werkBestand; }
+    bool IsStandaardBeeld() const;
+    NieuwBeeld Gegevens() const;
+    QDate GemaaktOp() const;
+
+    // Presets of a later dialog in a row: kind, photo type and end of validity.
+    void Overnemen(bool standaard, int fotoType, const QDate &geldigTotEnMet);
+    // Fills product code, photo ID and description (a lot row without a stored lot).
+    void Vooraf(const QString &productcode, const QString &beeldId, const QString &beschrijving);
+
+    // "Check": is the photo ID still free at the image bank?
+    void Controleren();
+
+    void done(int resultaat) override;
+
+private:
+    void fotoTonen(const QString &bestand);
+    bool idIsUniek();
+    void productcodeVerlaten();
+    void geldigheidTonen();
+
+    int m_account;
+    core::TBeeldbank m_bank;
+    QString m_startBestand;
+    QString m_origineelBestand;
+    QString m_werkBestand;
+    QString m_productcodeBijStart;
+    QImage m_werkBeeld;
+    bool m_wachtOpBeeldbank = false;
+    class QTimer *m_timeOut;
+
+    QLineEdit *m_id;
+    QLineEdit *m_productcode;
+    QLineEdit *m_beschrijving;
+    QComboBox *m_fotoType;
+    QButtonGroup *m_soort;
+    QDateEdit *m_geldig;
+    QDateEdit *m_gemaakt;
+    QLabel *m_geldigLabel;
+    QPushButton *m_wijzigen;
+    QLabel *m_beeld;
+    QLabel *m_info;
+    QLabel *m_bestandLabel;
+    QLabel *m_mapLabel;
+    QLabel *m_afmetingen;
+    QLabel *m_grootte;
+    QLabel *m_grootteOrigineel;
+};
+
+} // namespace imagebank

@@ -1,0 +1,315 @@
+#include "imagebank/forms/frmqxbeeldbank2.h"
+
+#include "core/dm.h"
+#include "imagebank/beeldbankadressen.h"
+#include "imagebank/forms/beeldengrid.h"
+#include "imagebank/forms/frmbvopschoonopties.h"
+#include "imagebank/forms/frmimage.h"
+#include "imagebank/forms/frmnieuwbeeld.h"
+#include "imagebank/fotoboek.h"
+#include "imagebank/fotoboekupload.h"
+#include "masterdata/forms/datasetnavigator.h"
+#include "platform/actiebewaking.h"
+#include "platform/dialogs.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace imagebank {
+
+using core::DM;
+
+namespace {
+
+const QList<BeeldKolom> fotoboekKolommen = {
+    {"BEELDID", 16, "ID"},
+    {"STATUS", 15, "Tulvermark\nStatus"},
+    {"PRODUCTCODE", 12, "Product"},
+    {"FOTOTYPE", 10, "Foto\nType"},
+    {"GELDIG_TOTENMET", 18, "Datum\ngeldig t/m"},
+    {"SOORT", 4, "Soort"},
+    {"Accountomschrijving", 30, "Accountomschrijving"},
+    {"S1", 3, "1"},
+    {"K1", 6, "Waarde"},
+    {"S2", 3, "2"},
+    {"S3", 3, "3"},
+    {"K2", 6, "Waarde"},
+    {"K3", 6, "Waarde"},
+    {"S4", 3, "4"},
+    {"K4", 6, "Waarde"},
+    {"UPLOADED", 21, "Up-loaded"},
+    {"HERGEBRUIKEN", 17, "Tulvermark\nFotoboek"},
+    {"GELDIG_VANAF", 19, "Datum\ngeldig vanaf"},
+    {"BESCHRIJVING", 18, "Beschrijving"},
+    {"BESTAND", 56, "Bestand"},
+    {"ACCOUNT", 10, "Account\nnummer"},
+    {"BEELDBANK", 1, "Beeldbank"},
+    {"GUID", 36, "Floriday GUID"},
+};
+
+QStringList bestandenKiezen(QWidget *ouder, const QString &map)
+{
+    return QFileDialog::getOpenFileNames(ouder, QString(), map, QStringLiteral("Afbeeldingen (*.jpg *.jpeg)"));
+}
+
+} // namespace
+
+TfrmQXBeeldbank2::TfrmQXBeeldbank2(QWidget *owner, int bank)
+    : QDialog(owner)
+    , kiesBestanden(&bestandenKiezen)
+{
+    Q_UNUSED(bank)
+    setObjectName(QStringLiteral("frmQXBeeldbank2"));
+    setWindowTitle(QStringLiteral("Tulvermark Beeldveilen"));
+    setWindowState(windowState() | Qt::WindowMaximized);
+    platform::Dataset *beelden = DM->cdsBeelden;
+
+    auto *balk = new QToolBar(this);
+    balk->setObjectName(QStringLiteral("ToolBar1"));
+    balk->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction *sluiten = actie("acSluiten", QStringLiteral("Afsluiten"), [this] {
+        if (DM->cdsBeelden->editing())
+            DM->cdsBeelden->post();
+        accept();
+    });
+    QAction *nieuw = actie("acNieuwBeeld", QStringLiteral("Nieuwe foto"), [this] {
+        if (GekozenAccount() == 0)
+            platform::dialogs().showMessage(QStringLiteral("Kies eerst een beeldbank account..."));
+        else
+            NieuweBeelden();
+    });
+    QAction *verwijderen = actie("acVerwijderen", QStringLiteral("Verwijderen"), [] { DM->cdsBeelden->del(); });
+    QAction *opschonen = actie("ToolButton4", QStringLiteral("Opschonen"), [this] { Opschonen(); });
+    QAction *datum = actie("acDatumBijwerken", QStringLiteral("Geldigheidsdatum..."),
+                           [] { GeldigheidVerlengen(*DM, BeeldbankWebsite(), QDateTime::currentDateTime()); });
+    m_voorbeeld = actie("tbVoorbeeld", QStringLiteral("Toon Voorbeeld"), [this] {
+        ToonVoorbeeld(DM->cdsBeelden->isEmpty() ? QString() : DM->Get_BeeldBestand(-1));
+    });
+    m_voorbeeld->setCheckable(true);
+    QAction *check = actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto "), [] { BeeldTonenEnControleren(*DM); });
+    QAction *checkAlle = actie("acCheckAlleBeelden", QStringLiteral("Controleer alle foto's "), [this] { ControleerAlle(); });
+    QAction *upload = actie("acUploadSelected", QStringLiteral("Upload geselecteede foto"), [] { HuidigBeeldUploaden(*DM); });
+    QAction *ontbrekend = actie("acUploadMissing", QStringLiteral("Upload Ontbrekende"), [this] { UploadAlle(true); });
+    QAction *alle = actie("acUploadAlleBeelden", QStringLiteral("Upload alle foto's"), [this] { UploadAlle(false); });
+    m_stop = actie("tbSTOP", QStringLiteral("STOP"), [this] {
+        m_gestopt = true;
+        m_stop->setEnabled(false);
+    });
+    m_stop->setEnabled(false);
+    QAction *informatie = actie("acFHBeeldbank", QStringLiteral("Floraholland Beeldbank"), [] {
+        const QString adres = BeeldbankInformatiePagina();
+        if (!QDesktopServices::openUrl(QUrl(adres)))
+            platform::dialogs().showMessage(QStringLiteral("Fout bij openen van ") + adres);
+    });
+    for (QAction *a : {sluiten, nieuw, verwijderen, opschonen, check, datum})
+        balk->addAction(a);
+    balk->addSeparator();
+    for (QAction *a : {m_voorbeeld, upload, m_stop})
+        balk->addAction(a);
+    m_metRij = {verwijderen, datum, check, checkAlle, upload, ontbrekend, alle};
+
+    auto *menu = new QMenuBar(this);
+    QMenu *fotoboek = menu->addMenu(QStringLiteral("Tulvermark Fotoboek"));
+    fotoboek->addAction(nieuw);
+    fotoboek->addSeparator();
+    fotoboek->addAction(sluiten);
+    QMenu *acties = menu->addMenu(QStringLiteral("Acties"));
+    acties->addAction(check);
+    acties->addAction(checkAlle);
+    acties->addSeparator();
+    acties->addAction(ontbrekend);
+    acties->addAction(alle);
+    acties->addSeparator();
+    acties->addAction(informatie);
+
+    m_alleFotos = new QRadioButton(QStringLiteral("Alle foto's weergeven"), this);
+    m_alleFotos->setObjectName(QStringLiteral("rbAlleFotos"));
+    auto *hergebruik = new QRadioButton(QStringLiteral("Alleen foto's voor hergebruik"), this);
+    hergebruik->setObjectName(QStringLiteral("rbHergebruik"));
+    hergebruik->setChecked(true);
+    m_account = new QComboBox(this);
+    m_account->setObjectName(QStringLiteral("cbAccount"));
+    auto *bovenPaneel = new QHBoxLayout;
+    bovenPaneel->addWidget(hergebruik);
+    bovenPaneel->addWidget(m_alleFotos);
+    bovenPaneel->addSpacing(20);
+    auto *accountPaneel = new QWidget(this);
+    accountPaneel->setObjectName(QStringLiteral("pnlAccount"));
+    auto *accountLayout = new QHBoxLayout(accountPaneel);
+    accountLayout->setContentsMargins(0, 0, 0, 0);
+    accountLayout->addWidget(new QLabel(QStringLiteral("Account"), accountPaneel));
+    accountLayout->addWidget(m_account, 1);
+    accountPaneel->setVisible(DM->MeerdereBeeldbanken());
+    bovenPaneel->addWidget(accountPaneel, 1);
+
+    m_grid = MaakBeeldenGrid(beelden, fotoboekKolommen, "wwDBGrid1", this, {QStringLiteral("BESCHRIJVING"), QStringLiteral("GUID")});
+    BeeldenModelVan(m_grid)->vinkVelden = {QStringLiteral("HERGEBRUIKEN")};
+    m_grid->horizontalHeader()->setMinimumHeight(m_grid->fontMetrics().height() * 3 + 8);
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int kolom) {
+        const QString veld = QString::fromLatin1(fotoboekKolommen.at(kolom).veld);
+        bewaakt([&] {
+            try {
+                DM->cdsBeelden->setIndexFieldNames(veld);
+            } catch (const std::exception &) {
+                platform::dialogs().showMessage(QStringLiteral("sorteren op dit veld is niet mogelijk"));
+            }
+        });
+    });
+    auto *navigator = masterdata::MaakDatasetNavigator(beelden, this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(menu);
+    layout->addWidget(balk);
+    layout->addLayout(bovenPaneel);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(navigator);
+
+    // The accounts in use, after "[alle]".
+    if (DM->MeerdereBeeldbanken())
+        m_account->addItem(QStringLiteral("[alle]"), 0);
+    platform::Dataset *accounts = DM->cdsBBAccounts;
+    DM->DatasetVerversen(accounts);
+    for (accounts->first(); !accounts->eof(); accounts->next()) {
+        if (DM->BeeldbankAccountInGebruik())
+            m_account->addItem(accounts->fieldByName(QStringLiteral("OMSCHRIJVING")).asString(),
+                               accounts->fieldByName(QStringLiteral("NUMMER")).asInteger());
+    }
+    m_account->setCurrentIndex(0);
+    connect(m_account, &QComboBox::currentIndexChanged, this, [this] { bewaakt([this] { LijstOpenen(); }); });
+    connect(m_alleFotos, &QRadioButton::toggled, this, [this] { bewaakt([this] { LijstOpenen(); }); });
+    m_gestopt = true;
+
+    connect(beelden, &platform::Dataset::recordChanged, this, [this] {
+        bijwerken();
+        if (m_voorbeeld->isChecked())
+            bewaakt([this] { ToonVoorbeeld(DM->cdsBeelden->isEmpty() ? QString() : DM->Get_BeeldBestand(-1)); });
+    });
+    connect(beelden, &platform::Dataset::stateChanged, this, [this] { bijwerken(); });
+    LijstOpenen();
+}
+
+TfrmQXBeeldbank2::~TfrmQXBeeldbank2()
+{
+    SluitGedeeldVoorbeeld();
+    // The rest of the program sees every picture again.
+    platform::voerBewaaktUit([] { DM->BeeldenOpenen(false, 0); });
+}
+
+void TfrmQXBeeldbank2::bewaakt(const std::function<void()> &actie)
+{
+    platform::voerBewaaktUit(actie);
+}
+
+QAction *TfrmQXBeeldbank2::actie(const char *naam, const QString &tekst, std::function<void()> doe)
+{
+    auto *a = new QAction(tekst, this);
+    a->setObjectName(QLatin1String(naam));
+    a->setIconText(tekst); // the tool button shows the text as it is, dots included
+    connect(a, &QAction::triggered, this, [this, doe] { bewaakt(doe); });
+    return a;
+}
+
+void TfrmQXBeeldbank2::bijwerken()
+{
+    const platform::Dataset *beelden = DM->cdsBeelden;
+    const bool metRij = beelden->active() && !beelden->isEmpty() && beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() > 0;
+    for (QAction *a : std::as_const(m_metRij))
+        a->setEnabled(metRij);
+}
+
+int TfrmQXBeeldbank2::GekozenAccount() const
+{
+    return m_account->currentData().toInt();
+}
+
+void TfrmQXBeeldbank2::LijstOpenen()
+{
+    DM->BeeldenOpenen(!m_alleFotos->isChecked(), GekozenAccount());
+    bijwerken();
+}
+
+void TfrmQXBeeldbank2::NieuweBeelden()
+{
+    platform::Dataset *beelden = DM->cdsBeelden;
+    const int vorige = beelden->isEmpty() ? 0 : beelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    int laatste = 0;
+    const QStringList bestanden = kiesBestanden(this, DM->Get_NieuweFotosMap());
+    for (const QString &bestand : bestanden) {
+        TfrmNieuwBeeld dialoog(this, GekozenAccount(), bestand, 0);
+        if (dialoog.exec() != QDialog::Accepted)
+            continue;
+        NieuwBeeldRegistreren(*DM, dialoog.Gegevens(), GekozenAccount(), QDateTime::currentDateTime());
+        laatste = beelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    }
+    if (!bestanden.isEmpty())
+        LijstOpenen();
+    if (const int doel = laatste > 0 ? laatste : vorige; doel > 0)
+        beelden->locate(QStringLiteral("NUMMER"), doel);
+}
+
+void TfrmQXBeeldbank2::UploadAlle(bool alleenOntbrekend)
+{
+    platform::Dataset *beelden = DM->cdsBeelden;
+    beelden->first();
+    m_gestopt = false;
+    m_stop->setEnabled(true);
+    // The window repaints and STOP can be pressed between the pictures.
+    while (!beelden->eof() && !m_gestopt) {
+        QCoreApplication::processEvents();
+        const int nummer = beelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
+        if (!alleenOntbrekend || beelden->fieldByName(QStringLiteral("UPLOADED")).isNull()) {
+            HuidigBeeldUploaden(*DM);
+            if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != nummer)
+                beelden->locate(QStringLiteral("NUMMER"), nummer);
+        }
+        QCoreApplication::processEvents();
+        beelden->next();
+        QCoreApplication::processEvents();
+    }
+    m_stop->setEnabled(false);
+}
+
+void TfrmQXBeeldbank2::ControleerAlle()
+{
+    m_gestopt = true;
+    m_stop->setEnabled(false);
+    platform::Dataset *beelden = DM->cdsBeelden;
+    for (beelden->first(); !beelden->eof(); beelden->next()) {
+        const int nummer = beelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
+        BeeldControleren(*DM, true);
+        if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != nummer)
+            beelden->locate(QStringLiteral("NUMMER"), nummer);
+    }
+}
+
+void TfrmQXBeeldbank2::Opschonen()
+{
+    TfrmBV_Opschoonopties opties(this);
+    if (opties.exec() != QDialog::Accepted || !opties.Opties().iets())
+        return;
+    imagebank::Opschonen(*DM, opties.Opties(), QDate::currentDate());
+}
+
+void TfrmQXBeeldbank2::ToonVoorbeeld(const QString &bestand)
+{
+    if (!m_voorbeeld->isChecked()) {
+        SluitGedeeldVoorbeeld();
+        return;
+    }
+    ToonGedeeldVoorbeeld(bestand, this, this);
+}
+
+} // namespace imagebank

@@ -1,0 +1,52 @@
+#pragma once
+// "Tulvermark Beeldveilen", the photo book: the grower's pictures per
+// image-bank account with their photo codes, registered through the
+// new-image dialog, checked, extended, cleaned up and previewed.
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QRadioButton;
+class QTableView;
+
+namespace imagebank {
+
+class TfrmQXBeeldbank2 : public QDialog {
+    Q_OBJECT
+public:
+    // `bank` (0, 1 or 2, one per menu entry) changes nothing: every entry
+    // opens the same window.
+    TfrmQXBeeldbank2(QWidget *owner, int bank = 0);
+    ~TfrmQXBeeldbank2() override;
+
+    int GekozenAccount() const;
+    void LijstOpenen();
+    void NieuweBeelden();
+    void Opschonen();
+    void ToonVoorbeeld(const QString &bestand);
+    // Uploads every listed picture (only those never uploaded with
+    // `alleenOntbrekend`) until the end of the list or STOP.
+    void UploadAlle(bool alleenOntbrekend);
+    void ControleerAlle();
+
+    // The file choice of "Nieuwe foto"; tests put their own in its place.
+    std::function<QStringList(QWidget *ouder, const QString &map)> kiesBestanden;
+
+private:
+    void bewaakt(const std::function<void()> &actie);
+    QAction *actie(const char *naam, const QString &tekst, std::function<void()> doe);
+    void bijwerken();
+
+    QTableView *m_grid;
+    QComboBox *m_account;
+    QRadioButton *m_alleFotos;
+    QAction *m_voorbeeld = nullptr;
+    QAction *m_stop = nullptr;
+    QList<QAction *> m_metRij; // enabled only on a stored picture
+    bool m_gestopt = true;
+};
+
+} // namespace imagebank

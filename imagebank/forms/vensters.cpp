@@ -1,0 +1,95 @@
+#include "imagebank/forms/vensters.h"
+
+#include "core/dm.h"
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/gebondensql.h"
+#include "imagebank/forms/frmbeelden.h"
+#include "imagebank/forms/frmdlgbeeldenperpartij.h"
+#include "imagebank/forms/frmimage.h"
+#include "imagebank/forms/frmnieuwbeeld.h"
+#include "imagebank/partijnieuwbeeld.h"
+#include "platform/dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSqlRecord>
+
+namespace imagebank {
+
+using core::DM;
+using deliverynotes::DM_EAB;
+
+bool Vensters::KiesBeeld(QWidget *eigenaar, int account)
+{
+    return imagebank::KiesBeeld(eigenaar, account);
+}
+
+void Vensters::ToonVoorbeeld(const QString &bestand, QWidget *terug)
+{
+    ToonGedeeldVoorbeeld(bestand, nullptr, terug);
+}
+
+void Vensters::SluitVoorbeeld()
+{
+    SluitGedeeldVoorbeeld();
+}
+
+bool Vensters::VoorbeeldOpen() const
+{
+    return GedeeldVoorbeeld() != nullptr;
+}
+
+void Vensters::BeeldenPerPartij(QWidget *eigenaar, int partij, int account)
+{
+    TfrmDlgBeeldenPerPartij dialoog(eigenaar, partij, account);
+    dialoog.exec();
+}
+
+void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
+{
+    QStringList codes;
+    for (const QSqlRecord &r : deliverynotes::RijenGebonden(
+             QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"), {partij}))
+        codes << r.value(0).toString().trimmed();
+    NieuwePlaats plaats = NieuwePlaats::Hoofdfoto;
+    if (!codes.isEmpty()) {
+        const platform::Answer vervangen = platform::dialogs().ask(
+            QStringLiteral("Er is al een foto gekoppeld (") + codes.join(u',') + QStringLiteral(",) Wilt u deze vervangen door een nieuwe ? "),
+            platform::Buttons::YesNoCancel);
+        if (vervangen == platform::Answer::Cancel)
+            return;
+        if (vervangen == platform::Answer::Yes) {
+            plaats = NieuwePlaats::Vervangen;
+        } else {
+            const platform::Answer hoofd =
+                platform::dialogs().ask(QStringLiteral("Wordt de nieuwe foto de hoofdfoto ? ( te zien voor de klok) "), platform::Buttons::YesNoCancel);
+            if (hoofd == platform::Answer::Cancel)
+                return;
+            plaats = hoofd == platform::Answer::Yes ? NieuwePlaats::Hoofdfoto : NieuwePlaats::Achteraan;
+        }
+    }
+    const QString map = DM->Get_NieuweFotosMap();
+    const QStringList bestanden = kiesBestanden ? kiesBestanden(eigenaar, map)
+                                                : QFileDialog::getOpenFileNames(eigenaar, QString(), map,
+                                                                                QStringLiteral("Afbeeldingen (*.jpg *.jpeg *.png *.bmp *.gif);;JPEG (*.jpg *.jpeg)"));
+    if (bestanden.isEmpty())
+        return;
+    DM->SetFieldValue(DM->cdsAlginst->fieldByName(QStringLiteral("DIR_NIEUWEFOTOS_LAATSGEOPEND")),
+                      QFileInfo(bestanden.first()).absolutePath() + QLatin1Char('/'), true);
+
+    std::optional<NieuwBeeld> vorige;
+    for (const QString &bestand : bestanden) {
+        TfrmNieuwBeeld dialoog(eigenaar, DM_EAB->GetBeeldbankAccount(), bestand, partij);
+        if (vorige)
+            dialoog.Overnemen(vorige->standaard, vorige->fotoType, vorige->geldigTotEnMet);
+        if (dialoog.exec() != QDialog::Accepted)
+            continue;
+        vorige = dialoog.Gegevens();
+        PartijBeeldRegistreren(*DM, *DM_EAB, partij, *vorige, dialoog.GemaaktOp(), plaats, QDateTime::currentDateTime());
+        // Only the first picture replaces; the ones after it join it.
+        if (plaats == NieuwePlaats::Vervangen)
+            plaats = NieuwePlaats::Achteraan;
+    }
+}
+
+} // namespace imagebank

@@ -1,0 +1,25 @@
+#pragma once
+// The image bank's windows as the rest of the program opens them through
+// core::beeldbankvensters().
+#include "core/beeldbankvensters.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace imagebank {
+
+class Vensters : public core::Beeldbankvensters {
+public:
+    bool KiesBeeld(QWidget *eigenaar, int account) override;
+    void ToonVoorbeeld(const QString &bestand, QWidget *terug) override;
+    void SluitVoorbeeld() override;
+    bool VoorbeeldOpen() const override;
+    void BeeldenPerPartij(QWidget *eigenaar, int partij, int account) override;
+    void NieuweBeeldenBijPartij(QWidget *eigenaar, int partij) override;
+
+    // The file choice of new pictures; tests put their own in its place.
+    std::function<QStringList(QWidget *ouder, const QString &map)> kiesBestanden;
+};
+
+} // namespace imagebank

@@ -1,0 +1,148 @@
+#include "imagebank/fotoboek.h"
+
+#include "core/beeldservice.h"
+#include "core/dm.h"
+#include "platform/dialogs.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+namespace imagebank {
+
+using platform::Dataset;
+
+namespace {
+
+QDateTime geldigTM(const Dataset *ds)
+{
+    return ds->fieldByName(QStringLiteral("GELDIG_TOTENMET")).value().toDateTime();
+}
+
+QString zonderMap(const QString &pad)
+{
+    return pad.mid(qMax(pad.lastIndexOf(u'/'), pad.lastIndexOf(u'\\')) + 1);
+}
+
+} // namespace
+
+QString BankLetter(core::TBeeldbank bank)
+{
+    return core::BeeldbankToString(bank, [](const QString &tekst) { platform::dialogs().showMessage(tekst); });
+}
+
+QColor GeldigheidKleur(const QDateTime &geldigTotEnMet, const QDate &vandaag)
+{
+    const QDate datum = geldigTotEnMet.isValid() ? geldigTotEnMet.date() : QDate();
+    if (!datum.isValid() || datum <= vandaag)
+        return Qt::red;
+    if (datum > vandaag.addDays(7))
+        return Qt::darkGreen;
+    return QColor(255, 128, 0);
+}
+
+std::optional<QColor> StatusKleur(int status)
+{
+    switch (status) {
+    case 1:
+        return QColor(Qt::green); // lime
+    case 2:
+        return QColor(Qt::yellow);
+    case 3:
+    case 4:
+    case 5:
+        return QColor(Qt::red);
+    default:
+        return std::nullopt;
+    }
+}
+
+bool IsVerlopen(const QDateTime &geldigTotEnMet, const QDateTime &nu)
+{
+    return !geldigTotEnMet.isValid() || nu > geldigTotEnMet;
+}
+
+int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag)
+{
+    Dataset *beelden = dm.cdsBeelden;
+    int verwijderd = 0;
+    beelden->first();
+    while (!beelden->eof()) {
+        const QDateTime tm = geldigTM(beelden);
+        const int status = beelden->fieldByName(QStringLiteral("STATUS")).asInteger();
+        const bool weg = (opties.verlopen && (!tm.isValid() || vandaag > tm.date()))
+                         || (opties.zonderBestand && !QFileInfo::exists(dm.Get_BeeldBestand(-1)))
+                         || (opties.statusError && status == 5) || (opties.idOnbekend && status == 4);
+        if (!weg) {
+            beelden->next();
+            continue;
+        }
+        // The delete leaves the next row current.
+        beelden->del();
+        ++verwijderd;
+    }
+    return verwijderd;
+}
+
+void NieuwBeeldRegistreren(core::TDM &dm, const NieuwBeeld &beeld, int account, const QDateTime &nu)
+{
+    Dataset *beelden = dm.cdsBeelden;
+    const core::TBeeldbank bank = dm.Get_BeeldbankVanAccount(account);
+    beelden->append();
+    const auto zet = [beelden](const char *veld, const QVariant &waarde) { beelden->fieldByName(QLatin1String(veld)).setValue(waarde); };
+    zet("NUMMER", dm.NextNumber(QStringLiteral("BEELDEN")));
+    zet("BESCHRIJVING", beeld.beschrijving);
+    zet("BEELDID", beeld.beeldId);
+    zet("PRODUCTCODE", beeld.productcode);
+    zet("TIJDSTEMPEL", nu);
+    zet("SOORT", QStringLiteral("S"));
+    // The working copy already lies in the photo folder: a reusable picture is
+    // known there by its name alone, a one-time picture by its full path.
+    zet("HERGEBRUIKEN", beeld.standaard ? QStringLiteral("J") : QStringLiteral("N"));
+    zet("BESTAND", beeld.standaard ? zonderMap(beeld.werkBestand) : beeld.werkBestand);
+    zet("GELDIG_VANAF", QDateTime(nu.date(), QTime(0, 0)));
+    zet("GELDIG_TOTENMET", QDateTime(beeld.geldigTotEnMet, QTime(0, 0)));
+    zet("FOTOTYPE", beeld.fotoType);
+    zet("BEELDBANK", BankLetter(bank));
+    zet("ACCOUNT", account);
+    beelden->post();
+}
+
+void GeldigheidVerlengen(core::TDM &dm, const QString &site, const QDateTime &nu)
+{
+    Dataset *beelden = dm.cdsBeelden;
+    if (IsVerlopen(geldigTM(beelden), nu)) {
+        platform::dialogs().showMessage(
+            QStringLiteral("Dit beeld is al verlopen: geldigheidsdatum aanpassen kan alleen nog in de beeldbank zelf, en niet meer vanuit Tulvermark.\n"
+                           "Ga naar de beeldbank op ")
+            + site + QStringLiteral(" en pas daar de datum aan..."));
+        return;
+    }
+    int dagen = 0;
+    while (dagen <= 0) {
+        const std::optional<QString> invoer =
+            platform::dialogs().inputText(QStringLiteral("Opgave aantal dagen nog geldig"), QStringLiteral("Foto verloopt over dagen: "), QStringLiteral("7"));
+        if (!invoer)
+            return;
+        bool getal = false;
+        dagen = invoer->trimmed().toInt(&getal);
+        if (!getal) {
+            platform::dialogs().showMessage(QStringLiteral("ongeldige invoer: aantal dagen moet numeriek zijn"));
+            dagen = 0;
+        }
+    }
+    const QDateTime nieuw = nu.addDays(dagen);
+    if (platform::dialogs().ask(QStringLiteral("De foto zal verlopen op %1").arg(QLocale().toString(nieuw.date(), QLocale::ShortFormat)),
+                                platform::Buttons::OkCancel)
+        != platform::Answer::Ok)
+        return;
+    const QString code = beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed();
+    const int account = beelden->fieldByName(QStringLiteral("ACCOUNT")).asInteger();
+    if (!core::beeldservice().WS_UpdateDatum(code, account, nieuw.date()).gelukt) {
+        platform::dialogs().warning(QStringLiteral("Datum is niet bijgewerkt."));
+        return;
+    }
+    dm.SetFieldValue(beelden->fieldByName(QStringLiteral("GELDIG_TOTENMET")), nieuw, true);
+    platform::dialogs().showMessage(QStringLiteral("Datum is bijgewerkt..."));
+}
+
+} // namespace imagebank

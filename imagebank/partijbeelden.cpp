@@ -1,0 +1,195 @@
+#include "imagebank/partijbeelden.h"
+
+#include "core/dm.h"
+#include "deliverynotes/dmeab.h"
+#include "imagebank/beeldhulp.h"
+#include "imagebank/fotoboek.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+#include "deliverynotes/gebondensql.h"
+#include "deliverynotes/transactie.h"
+#include "platform/dataset.h"
+
+namespace imagebank {
+
+using deliverynotes::LeesGebonden;
+using deliverynotes::VoerUitGebonden;
+
+PartijBeelden::PartijBeelden(deliverynotes::TDM_EAB &eab, int partij)
+    : m_eab(eab)
+    , m_partij(partij)
+{
+}
+
+platform::Dataset *PartijBeelden::Lijst() const
+{
+    return Monsterkar() ? m_eab.cdsMonsterkar_Beelden : m_eab.cdsPartij_Beelden;
+}
+
+QString PartijBeelden::tabel() const
+{
+    return Monsterkar() ? QStringLiteral("EAB_MONSTERKAR_BEELDEN") : QStringLiteral("EAB_PARTIJ_BEELDEN");
+}
+
+QString PartijBeelden::sleutel() const
+{
+    return Monsterkar() ? QStringLiteral("EAB") : QStringLiteral("PARTIJ");
+}
+
+int PartijBeelden::eigenaar() const
+{
+    return Monsterkar() ? m_eab.HuidigeEAB() : m_partij;
+}
+
+bool PartijBeelden::HeeftLegeCodes() const
+{
+    return LeesGebonden(QStringLiteral("select count(*) from %1 where %2 = ? and trim(coalesce(BEELDCODE, '')) = ''")
+                            .arg(tabel(), sleutel()),
+                        {eigenaar()})
+               .toInt()
+           > 0;
+}
+
+void PartijBeelden::Toevoegen(const QString &code, const QString &bestand)
+{
+    if (code.isEmpty())
+        return;
+    const QString volgende = QStringLiteral("(select coalesce(max(VOLGNUMMER) + 1, 1) from %1 where %2 = ?)").arg(tabel(), sleutel());
+    if (Monsterkar())
+        VoerUitGebonden(QStringLiteral("insert into EAB_MONSTERKAR_BEELDEN (EAB, VOLGNUMMER, BEELDCODE) values (?, %1, ?)").arg(volgende),
+                        {eigenaar(), eigenaar(), code});
+    else
+        VoerUitGebonden(
+            QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) values (?, %1, ?, ?)").arg(volgende),
+            {eigenaar(), eigenaar(), code, deliverynotes::TekstOfNull(bestand)});
+    Lijst()->refresh();
+}
+
+void PartijBeelden::Verplaatsen(int richting)
+{
+    platform::Dataset *lijst = Lijst();
+    if (lijst->isEmpty())
+        return;
+    const int n = lijst->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger();
+    const int m = n + richting;
+    const int aantal = LeesGebonden(QStringLiteral("select count(*) from %1 where %2 = ?").arg(tabel(), sleutel()), {eigenaar()}).toInt();
+    if (m <= 0 || m > aantal)
+        return;
+    // Through -1, so that no two rows share a place on the way.
+    const QString zet = QStringLiteral("update %1 set VOLGNUMMER = ? where %2 = ? and VOLGNUMMER = ?").arg(tabel(), sleutel());
+    deliverynotes::InEenTransactie([&] {
+        VoerUitGebonden(zet, {-1, eigenaar(), n});
+        VoerUitGebonden(zet, {n, eigenaar(), m});
+        VoerUitGebonden(zet, {m, eigenaar(), -1});
+    });
+    lijst->refresh();
+    lijst->locate(sleutel() + QStringLiteral(";VOLGNUMMER"), QVariantList{eigenaar(), m});
+}
+
+void PartijBeelden::VerwijderHuidige()
+{
+    platform::Dataset *lijst = Lijst();
+    if (lijst->isEmpty())
+        return;
+    VoerUitGebonden(QStringLiteral("delete from %1 where %2 = ? and VOLGNUMMER = ?").arg(tabel(), sleutel()),
+                    {eigenaar(), lijst->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger()});
+    lijst->refresh();
+}
+
+QDate OvernameGeldigTotEnMet(const QDate &geldigTotEnMet, const QDate &vandaag)
+{
+    const QDate overEenJaar = vandaag.addDays(365);
+    return geldigTotEnMet.isValid() && geldigTotEnMet >= overEenJaar ? geldigTotEnMet : overEenJaar;
+}
+
+std::optional<QString> Overnemen(core::TDM &dm, const BoekBeeld &beeld, int account, const QDateTime &nu)
+{
+    const auto inAccount = [account](const QString &code) {
+        return LeesGebonden(QStringLiteral("select count(*) from BEELDEN where BEELDID = ? and ACCOUNT = ?"), {code, account}).toInt() > 0;
+    };
+    QString code = beeld.beeldId;
+    if (inAccount(code)) {
+        code = NieuwBeeldID(*core::DM, beeld.productcode, nu.date());
+        if (inAccount(code)) {
+            platform::dialogs().showMessage(QStringLiteral("Deze fotocode bestaat al in deze account. Overnemen niet mogelijk"));
+            return std::nullopt;
+        }
+        platform::dialogs().showMessage(QStringLiteral("De fotocode is niet uniek. ER is een nieuwe FotoID gegenereerd: ") + code);
+    }
+    platform::Dataset *beelden = dm.cdsBeelden;
+    const QDate vandaag = nu.date();
+    beelden->append();
+    const auto zet = [beelden](const char *veld, const QVariant &waarde) { beelden->fieldByName(QLatin1String(veld)).setValue(waarde); };
+    zet("NUMMER", dm.NextNumber(QStringLiteral("BEELDEN")));
+    zet("BESCHRIJVING", beeld.beschrijving);
+    zet("PRODUCTCODE", beeld.productcode);
+    zet("SOORT", beeld.soort);
+    zet("HERGEBRUIKEN", beeld.hergebruiken);
+    zet("BESTAND", beeld.bestand);
+    zet("FOTOTYPE", beeld.fotoType);
+    zet("BEELDID", code);
+    zet("TIJDSTEMPEL", nu);
+    zet("GELDIG_VANAF", QDateTime(vandaag, QTime(0, 0)));
+    zet("GELDIG_TOTENMET", QDateTime(OvernameGeldigTotEnMet(beeld.geldigTotEnMet.date(), vandaag), QTime(0, 0)));
+    zet("BEELDBANK", BankLetter(dm.Get_BeeldbankVanAccount(account)));
+    zet("ACCOUNT", account);
+    beelden->post();
+    if (!beelden->lastApplyError().isEmpty()) {
+        if (beelden->editing())
+            beelden->cancel();
+        platform::dialogs().showMessage(QStringLiteral("Fout bij bewaren van beeld in account ") + dm.Get_BeeldbankAccountOmschrijving(account));
+        return std::nullopt;
+    }
+    return code;
+}
+
+void BeeldcodeOpslaan(deliverynotes::TDM_EAB &eab, const QString &code, const QString &omschrijving, int product, int positie)
+{
+    const QString beeldId = code.trimmed();
+    const auto nummerVan = [&] { return LeesGebonden(QStringLiteral("select NUMMER from BEELDEN where BEELDID = ?"), {beeldId}).toInt(); };
+    int nummer = 0;
+    try {
+        nummer = nummerVan();
+        if (nummer <= 0) {
+            const int nieuw = core::DM->NextNumber(QStringLiteral("BEELDEN"));
+            VoerUitGebonden(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESCHRIJVING, BEELDBANK, HERGEBRUIKEN, ACCOUNT) "
+                                           "values (?, ?, ?, ?, 'J', ?)"),
+                            {nieuw, beeldId, QStringLiteral("Toegevoegd bij ") + omschrijving, BankLetter(eab.KiesBeeldbankAccount()),
+                             eab.GetBeeldbankAccount()});
+            nummer = nummerVan();
+        }
+    } catch (const std::exception &fout) {
+        platform::Log::error(platform::LogChannel::ImageBank, QString::fromUtf8(fout.what()));
+        platform::dialogs().error(QStringLiteral("Fout bij toevoegen van Beeldcode in tabel Beelden. U kunt wel gewoon verder werken."));
+        return;
+    }
+    if (nummer <= 0)
+        return;
+    try {
+        if (LeesGebonden(QStringLiteral("select count(*) from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ? and VOLGNR > 0"), {product, nummer})
+                .toInt()
+            == 0)
+            VoerUitGebonden(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', ?)"),
+                            {product, nummer, positie});
+    } catch (const std::exception &fout) {
+        platform::Log::error(platform::LogChannel::ImageBank, QString::fromUtf8(fout.what()));
+        platform::dialogs().error(QStringLiteral("Fout bij koppelen van fotocode aan product. U kunt wel gewoon verder werken."));
+    }
+}
+
+bool BeeldAanProductKoppelen(int beeld, int product)
+{
+    if (core::DM->BeeldGekoppeldAanProduct(beeld, product))
+        return false;
+    VoerUitGebonden(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', "
+                                   "(select coalesce(max(VOLGNR) + 1, 1) from PRODUCT_BEELDEN where PRODUCT = ?))"),
+                    {product, beeld, product});
+    return true;
+}
+
+void VerweesdeProductkoppelingenOpruimen()
+{
+    VoerUitGebonden(QStringLiteral("delete from PRODUCT_BEELDEN where BEELD not in (select NUMMER from BEELDEN)"));
+}
+
+} // namespace imagebank

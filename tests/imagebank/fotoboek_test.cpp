@@ -1,0 +1,155 @@
+#include "core/beeldservice.h"
+#include "imagebank/fotoboek.h"
+#include "tests/imagebank/beeldbankfixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace imagebank;
+
+TEST(Fotoboek, KleurVanDeGeldigheid)
+{
+    const QDate vandaag(2026, 12, 15);
+    struct Geval {
+        QDateTime datum;
+        QColor kleur;
+    } gevallen[] = {
+        {QDateTime(QDate(2026, 12, 23), QTime(0, 0)), Qt::darkGreen}, // more than a week ahead
+        {QDateTime(QDate(2026, 12, 22), QTime(23, 0)), QColor(255, 128, 0)},
+        {QDateTime(QDate(2026, 12, 16), QTime(0, 0)), QColor(255, 128, 0)},
+        {QDateTime(QDate(2026, 12, 15), QTime(23, 59)), Qt::red}, // the day itself
+        {QDateTime(QDate(2025, 1, 1), QTime(0, 0)), Qt::red},
+        {QDateTime(), Qt::red}, // empty: day zero
+    };
+    for (const Geval &g : gevallen)
+        EXPECT_EQ(GeldigheidKleur(g.datum, vandaag), g.kleur) << g.datum.toString().toStdString();
+}
+
+TEST(Fotoboek, KleurVanDeStatus)
+{
+    EXPECT_EQ(StatusKleur(0), std::nullopt);
+    EXPECT_EQ(StatusKleur(1), QColor(Qt::green));
+    EXPECT_EQ(StatusKleur(2), QColor(Qt::yellow));
+    for (int s : {3, 4, 5})
+        EXPECT_EQ(StatusKleur(s), QColor(Qt::red));
+    EXPECT_EQ(StatusKleur(9), std::nullopt);
+}
+
+TEST(Fotoboek, OpschonenVerwijdertWatEenGekozenToetsTreft)
+{
+    struct Geval {
+        const char *naam;
+        Opschoonopties opties;
+        QStringList over;
+    } gevallen[] = {
+        {"alleen ID ONBEKEND", {false, false, false, true}, {"1", "2", "3", "5", "6"}},
+        {"alleen ERROR", {false, false, true, false}, {"1", "2", "3", "4", "6"}},
+        {"verlopen (leeg telt als verlopen)", {false, true, false, false}, {"1", "4", "5", "6"}},
+        {"zonder bestand", {true, false, false, false}, {"6"}},
+        {"alles", {true, true, true, true}, {"6"}},
+    };
+    for (const Geval &g : gevallen) {
+        FotoboekFixture f;
+        const QString bestand = f.jpeg(QStringLiteral("echt.jpg"));
+        f.beeld(1, QStringLiteral("A"), 1, QStringLiteral("N"), 30);
+        f.beeld(2, QStringLiteral("B"), 1, QStringLiteral("N"), -1);
+        f.beeld(3, QStringLiteral("C"), 1, QStringLiteral("N"), std::nullopt);
+        f.beeld(4, QStringLiteral("D"), 1, QStringLiteral("N"), 30, 4);
+        f.beeld(5, QStringLiteral("E"), 1, QStringLiteral("N"), 30, 5);
+        f.beeld(6, QStringLiteral("F"), 1, QStringLiteral("N"), 30, 1, bestand);
+        f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 4, 'J', 1)"));
+        f.fx.dm.BeeldenOpenen(false, 0);
+        Opschonen(f.fx.dm, g.opties, QDate::currentDate());
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from BEELDEN order by NUMMER")), g.over) << g.naam;
+        // A deleted picture takes its product links along.
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from PRODUCT_BEELDEN where BEELD not in (select NUMMER from BEELDEN)")), 0) << g.naam;
+    }
+}
+
+TEST(Fotoboek, NieuwBeeldRegistreren)
+{
+    FotoboekFixture f;
+    const QDateTime nu(QDate(2026, 12, 15), QTime(10, 30));
+    struct Geval {
+        bool standaard;
+        int account;
+        const char *bestand;
+        const char *hergebruiken;
+        const char *bank;
+    } gevallen[] = {
+        {true, 1, "a.jpg", "J", "F"},            // reusable: the name in the photo folder
+        {false, 2, "/pad/naar/b.jpg", "N", "P"}, // one-time: the full path
+    };
+    int nummer = 0;
+    for (const Geval &g : gevallen) {
+        const QString werk = g.standaard ? f.fotoMap() + QStringLiteral("a.jpg") : QStringLiteral("/pad/naar/b.jpg");
+        NieuwBeeldRegistreren(f.fx.dm, {QStringLiteral("ID%1").arg(++nummer), QStringLiteral("1234567"), QStringLiteral("Tulp"), 3, g.standaard,
+                                        QDate(2027, 1, 5), werk},
+                              g.account, nu);
+        const QString waar = QStringLiteral(" from BEELDEN where BEELDID = 'ID%1'").arg(nummer);
+        EXPECT_EQ(f.tekst(QStringLiteral("select BESTAND") + waar), QString::fromLatin1(g.bestand));
+        EXPECT_EQ(f.tekst(QStringLiteral("select trim(HERGEBRUIKEN)") + waar), QString::fromLatin1(g.hergebruiken));
+        EXPECT_EQ(f.tekst(QStringLiteral("select BEELDBANK") + waar), QString::fromLatin1(g.bank));
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select SOORT || '|' || FOTOTYPE || '|' || ACCOUNT || '|' || PRODUCTCODE || '|' || "
+                                            "cast(GELDIG_VANAF as date) || '|' || cast(GELDIG_TOTENMET as date)")
+                             + waar),
+                  QStringList{QStringLiteral("S|3|%1|1234567|2026-12-15|2027-01-05").arg(g.account)});
+    }
+}
+
+namespace {
+
+// The image bank's answer to a date change, as the auction's service gives it.
+class DatumDienst : public core::Beeldservice {
+public:
+    bool gelukt = true;
+    QString code;
+    QDate datum;
+    core::BeeldserviceUitkomst WS_UpdateDatum(const QString &beeldcode, int, const QDate &geldigTotEnMet) override
+    {
+        code = beeldcode;
+        datum = geldigTotEnMet;
+        return {gelukt, {}};
+    }
+};
+
+} // namespace
+
+TEST(Fotoboek, GeldigheidVerlengen)
+{
+    FotoboekFixture f;
+    DatumDienst dienst;
+    core::zetBeeldservice(&dienst);
+    const QDateTime nu = QDateTime::currentDateTime();
+    f.beeld(1, QStringLiteral("VERLOPEN"), 1, QStringLiteral("J"), std::nullopt);
+    f.beeld(2, QStringLiteral("GELDIG"), 1, QStringLiteral("J"), 3);
+    f.fx.dm.BeeldenOpenen(false, 0);
+
+    // Empty counts as expired: refused, nothing asked.
+    f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+    GeldigheidVerlengen(f.fx.dm, QStringLiteral("https://site"), nu);
+    ASSERT_EQ(f.fx.dialogs.texts().size(), 1);
+    EXPECT_TRUE(f.fx.dialogs.texts().first().startsWith(QStringLiteral("Dit beeld is al verlopen")));
+    EXPECT_TRUE(dienst.code.isEmpty());
+
+    // A wrong number, then 0 ask again; 10 days confirmed and accepted by the bank.
+    f.fx.dialogs.clear();
+    f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 2);
+    f.fx.dialogs.answerText(QStringLiteral("tien")).answerText(QStringLiteral("0")).answerText(QStringLiteral("10")).answerOk();
+    GeldigheidVerlengen(f.fx.dm, QStringLiteral("https://site"), nu);
+    EXPECT_EQ(dienst.code, QStringLiteral("GELDIG"));
+    EXPECT_EQ(dienst.datum, nu.date().addDays(10));
+    EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral("ongeldige invoer: aantal dagen moet numeriek zijn")));
+    EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Datum is bijgewerkt..."));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select cast(GELDIG_TOTENMET as date) from BEELDEN where NUMMER = 2")),
+              QStringList{nu.date().addDays(10).toString(Qt::ISODate)});
+
+    // The bank refuses: the date stays.
+    f.fx.dialogs.clear();
+    dienst.gelukt = false;
+    f.fx.dialogs.answerText(QStringLiteral("20")).answerOk();
+    GeldigheidVerlengen(f.fx.dm, QStringLiteral("https://site"), nu);
+    EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Datum is niet bijgewerkt."));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select cast(GELDIG_TOTENMET as date) from BEELDEN where NUMMER = 2")),
+              QStringList{nu.date().addDays(10).toString(Qt::ISODate)});
+    core::zetBeeldservice(nullptr);
+}

@@ -1,0 +1,111 @@
+// The photo book's upload and check against the stand-in of the image service.
+#include "imagebank/forms/frmqxbeeldbank2.h"
+#include "imagebank/fotoboekupload.h"
+#include "tests/imagebank/beeldbankstandin.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace imagebank;
+
+namespace {
+
+const QByteArray jpeg = QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000ffd9");
+
+void sluitVensters()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->close();
+}
+
+} // namespace
+
+TEST(FotoboekUpload, UploadNaEenVrijeCode)
+{
+    BeeldbankFixture f;
+    f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate::currentDate().addDays(60), QTime(0, 0)), jpeg);
+    f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
+    f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+    HuidigBeeldUploaden(f.fx.dm);
+    const auto verzoeken = f.dienst.ontvangen();
+    ASSERT_EQ(verzoeken.size(), 2u);
+    EXPECT_NE(verzoeken[0].soapActie.find("GetImage"), std::string::npos);
+    EXPECT_NE(verzoeken[1].soapActie.find("PutImage"), std::string::npos);
+    EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Upload succesvol uitgevoerd."));
+    EXPECT_FALSE(f.fx.kolom(QStringLiteral("select UPLOADED from BEELDEN where NUMMER = 1")).contains(QStringLiteral("NULL")));
+    sluitVensters();
+}
+
+TEST(FotoboekUpload, GeenUploadVanEenBekendeCodeOfZonderDienst)
+{
+    struct Geval {
+        const char *naam;
+        bool bekend;
+        bool aanmeldingFout;
+        const char *melding;
+    } gevallen[] = {
+        {"code al in de beeldbank", true, false,
+         "Deze foto-ID bestaat al in de beeldbank. Gebruikte ID's mogen pas een jaar na de vervaldatum her-gebruikt worden"},
+        {"dienst geeft geen antwoord", false, true, "Service niet bereikbaar.Controleer de verbinding en/of de beeldbank op https://portaal.example"},
+    };
+    for (const Geval &g : gevallen) {
+        BeeldbankFixture f;
+        f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate::currentDate().addDays(60), QTime(0, 0)), jpeg);
+        if (g.bekend)
+            f.dienst.getImage = {200, BeeldbankStandIn::imageLine("87123450000112345674130301", "2027-12-31T00:00:00Z")};
+        if (g.aanmeldingFout)
+            f.dienst.login = "iemand anders";
+        f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+        HuidigBeeldUploaden(f.fx.dm);
+        EXPECT_EQ(f.dienst.ontvangen().size(), 1u) << g.naam; // only the check
+        EXPECT_EQ(f.fx.dialogs.texts().last(), QString::fromUtf8(g.melding)) << g.naam;
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select UPLOADED from BEELDEN where NUMMER = 1")), QStringList{QStringLiteral("NULL")}) << g.naam;
+    }
+}
+
+TEST(FotoboekUpload, ControleZonderDienstZetDeStatusOpNul)
+{
+    BeeldbankFixture f;
+    const QDateTime eind(QDate::currentDate().addDays(60), QTime(0, 0));
+    f.beeld(1, QStringLiteral("2345674130301"), eind, jpeg);
+    f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set STATUS = 1 where NUMMER = 1"));
+    f.fx.dm.BeeldenOpenen(false, 0);
+    f.dienst.login = "iemand anders";
+    f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
+    BeeldControleren(f.fx.dm, true);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select cast(GELDIG_TOTENMET as date) from BEELDEN where NUMMER = 1")),
+              QStringList{eind.date().toString(Qt::ISODate)});
+
+    // Answered: the bank's status and end of validity are stored.
+    f.dienst.login = "kweker";
+    f.dienst.getImage = {200, BeeldbankStandIn::imageLine("87123450000112345674130301", "2028-06-30T00:00:00Z")};
+    BeeldControleren(f.fx.dm, true);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS || ' ' || cast(GELDIG_TOTENMET as date) from BEELDEN where NUMMER = 1")),
+              QStringList{QStringLiteral("1 2028-06-30")});
+}
+
+TEST(FotoboekUpload, UploadOntbrekendeSlaatGeuploadeOver)
+{
+    BeeldbankFixture f;
+    const QDateTime eind(QDate::currentDate().addDays(60), QTime(0, 0));
+    f.beeld(1, QStringLiteral("2345674130301"), eind, jpeg);
+    f.beeld(2, QStringLiteral("2345674130302"), eind, jpeg);
+    f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set UPLOADED = current_timestamp where NUMMER = 2"));
+    f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
+    {
+        TfrmQXBeeldbank2 boek(nullptr, 0);
+        boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
+        ASSERT_EQ(f.fx.dm.cdsBeelden->recordCount(), 2);
+        boek.findChild<QAction *>(QStringLiteral("acUploadMissing"))->trigger();
+        EXPECT_FALSE(boek.findChild<QAction *>(QStringLiteral("tbSTOP"))->isEnabled());
+    }
+    const auto verzoeken = f.dienst.ontvangen();
+    ASSERT_EQ(verzoeken.size(), 2u); // the check and the upload of picture 1 only
+    EXPECT_NE(verzoeken[1].body.find("2345674130301"), std::string::npos);
+    sluitVensters();
+}

@@ -1,0 +1,142 @@
+#include "imagebank/beeldhulp.h"
+#include "imagebank/partijbeelden.h"
+#include "imagebank/partijnieuwbeeld.h"
+#include "tests/imagebank/beeldbankfixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace imagebank;
+
+TEST(PartijBeelden, ToevoegenEnVerplaatsen)
+{
+    FotoboekFixture f;
+    PartijBeelden beelden(f.eab, 501);
+    beelden.Toevoegen(QString(), QStringLiteral("x.jpg")); // an empty code adds nothing
+    beelden.Toevoegen(QStringLiteral("A1"), QStringLiteral("a.jpg"));
+    beelden.Toevoegen(QStringLiteral("B2"), QString());
+    beelden.Toevoegen(QStringLiteral("C3"), QString());
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select VOLGNUMMER || BEELDCODE || coalesce(BESTAND, '-') from EAB_PARTIJ_BEELDEN where PARTIJ = 501 "
+                                        "order by VOLGNUMMER")),
+              (QStringList{QStringLiteral("1A1a.jpg"), QStringLiteral("2B2-"), QStringLiteral("3C3-")}));
+
+    platform::Dataset *lijst = beelden.Lijst();
+    lijst->setFilter(QStringLiteral("PARTIJ=501"));
+    lijst->setFiltered(true);
+    lijst->first();
+    beelden.Verplaatsen(-1); // the first cannot go up
+    lijst->last();
+    beelden.Verplaatsen(+1); // the last cannot go down
+    EXPECT_EQ(f.partijCodes(501), (QStringList{QStringLiteral("A1"), QStringLiteral("B2"), QStringLiteral("C3")}));
+    beelden.Verplaatsen(-1);
+    EXPECT_EQ(f.partijCodes(501), (QStringList{QStringLiteral("A1"), QStringLiteral("C3"), QStringLiteral("B2")}));
+    EXPECT_EQ(lijst->fieldByName(QStringLiteral("BEELDCODE")).asString().trimmed(), QStringLiteral("C3")); // it stays current
+    beelden.VerwijderHuidige();
+    EXPECT_EQ(f.partijCodes(501), (QStringList{QStringLiteral("A1"), QStringLiteral("B2")}));
+    EXPECT_TRUE(f.partijCodes(502).isEmpty());
+}
+
+TEST(PartijBeelden, MonsterkarHoudtZijnEigenCodesZonderBestand)
+{
+    FotoboekFixture f;
+    PartijBeelden monsterkar(f.eab, 0);
+    monsterkar.Toevoegen(QStringLiteral("M1"), QStringLiteral("m.jpg"));
+    monsterkar.Toevoegen(QStringLiteral("M2"), QString());
+    monsterkar.Lijst()->first();
+    monsterkar.Verplaatsen(+1);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select EAB || ':' || VOLGNUMMER || BEELDCODE from EAB_MONSTERKAR_BEELDEN order by VOLGNUMMER")),
+              (QStringList{QStringLiteral("50:1M2"), QStringLiteral("50:2M1")}));
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN")), 0);
+}
+
+TEST(PartijBeelden, LegeCodesEnVerweesdeKoppelingen)
+{
+    FotoboekFixture f;
+    f.beeld(1, QStringLiteral("A"), 1);
+    f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 1, 'J', 1)"));
+    f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 99, 'J', 2)"));
+    PartijBeelden beelden(f.eab, 501);
+    beelden.Toevoegen(QStringLiteral("A"), QString());
+    EXPECT_FALSE(beelden.HeeftLegeCodes());
+    f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (501, 2, '  ')"));
+    EXPECT_TRUE(beelden.HeeftLegeCodes());
+    VerweesdeProductkoppelingenOpruimen();
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select BEELD from PRODUCT_BEELDEN")), QStringList{QStringLiteral("1")});
+}
+
+TEST(PartijBeelden, GeldigheidNaOvername)
+{
+    const QDate vandaag(2026, 12, 15);
+    EXPECT_EQ(OvernameGeldigTotEnMet(QDate(2027, 1, 1), vandaag), vandaag.addDays(365));  // within a year
+    EXPECT_EQ(OvernameGeldigTotEnMet(vandaag.addDays(365), vandaag), vandaag.addDays(365));
+    EXPECT_EQ(OvernameGeldigTotEnMet(QDate(2029, 6, 1), vandaag), QDate(2029, 6, 1));     // longer: kept
+    EXPECT_EQ(OvernameGeldigTotEnMet(QDate(), vandaag), vandaag.addDays(365));
+}
+
+TEST(PartijBeelden, OvernemenUitEenAndereAccount)
+{
+    FotoboekFixture f;
+    const QDateTime nu = QDateTime::currentDateTime();
+    BoekBeeld beeld{10, QStringLiteral("ANDER1"), QStringLiteral("Tulp"), QStringLiteral("1234567"), QStringLiteral("S"), QStringLiteral("J"),
+                    QStringLiteral("t.jpg"), 6, QDateTime(nu.date().addDays(800), QTime(0, 0)), 2};
+    f.beeld(10, beeld.beeldId, 2);
+
+    // A free code is kept, the picture copied into account 1 with its validity.
+    EXPECT_EQ(Overnemen(f.fx.dm, beeld, 1, nu), std::optional<QString>(QStringLiteral("ANDER1")));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select ACCOUNT || BEELDBANK || FOTOTYPE || BESTAND || cast(GELDIG_TOTENMET as date) from BEELDEN "
+                                        "where BEELDID = 'ANDER1' and ACCOUNT = 1")),
+              QStringList{QStringLiteral("1F6t.jpg") + nu.date().addDays(800).toString(Qt::ISODate)});
+
+    // Taken in account 1 now: a new code from the product code.
+    f.fx.dialogs.clear();
+    const std::optional<QString> nieuw = Overnemen(f.fx.dm, beeld, 1, nu);
+    ASSERT_TRUE(nieuw);
+    EXPECT_EQ(*nieuw, imagebank::NieuwBeeldID(*core::DM, QStringLiteral("1234567"), nu.date()).left(11) + QStringLiteral("01"));
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("De fotocode is niet uniek. ER is een nieuwe FotoID gegenereerd: ") + *nieuw});
+}
+
+TEST(PartijBeelden, BeeldcodeOpslaanKoppeltAanHetProduct)
+{
+    FotoboekFixture f;
+    BeeldcodeOpslaan(f.eab, QStringLiteral(" TYP1 "), QStringLiteral("Tulp Strong Gold"), 7, 2);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select BESCHRIJVING || '|' || HERGEBRUIKEN || '|' || BEELDBANK || '|' || ACCOUNT from BEELDEN "
+                                        "where BEELDID = 'TYP1'")),
+              QStringList{QStringLiteral("Toegevoegd bij Tulp Strong Gold|J|F|1")});
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select PRODUCT || ':' || VOLGNR || STANDAARD from PRODUCT_BEELDEN")), QStringList{QStringLiteral("7:2J")});
+    // Again: the picture and its link are there already.
+    BeeldcodeOpslaan(f.eab, QStringLiteral("TYP1"), QStringLiteral("Tulp"), 7, 3);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 1);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from PRODUCT_BEELDEN")), 1);
+}
+
+TEST(PartijBeelden, NieuwBeeldBijDePartij)
+{
+    struct Geval {
+        NieuwePlaats plaats;
+        bool standaard;
+        QStringList codes;
+        QStringList productBeelden; // VOLGNR:BEELD
+    } gevallen[] = {
+        {NieuwePlaats::Hoofdfoto, true, {"NIEUW", "OUD1", "OUD2"}, {"1:100", "2:1"}},
+        {NieuwePlaats::Achteraan, true, {"OUD1", "OUD2", "NIEUW"}, {"1:1", "2:100"}},
+        {NieuwePlaats::Vervangen, true, {"NIEUW"}, {"1:100"}},
+        {NieuwePlaats::Achteraan, false, {"OUD1", "OUD2", "NIEUW"}, {"1:1"}},
+    };
+    for (const Geval &g : gevallen) {
+        FotoboekFixture f;
+        f.beeld(1, QStringLiteral("OUD1"), 1);
+        f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 1, 'J', 1)"));
+        f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (501, 1, 'OUD1')"));
+        f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (501, 2, 'OUD2')"));
+        f.sql(QStringLiteral("alter sequence GEN_BEELDEN_NUMMER restart with 99"));
+        const QString werk = f.jpeg(QStringLiteral("nieuw.jpg"));
+        NieuwBeeld beeld{QStringLiteral("NIEUW"), QStringLiteral("1234567"), QStringLiteral("dialoog"), 2, g.standaard, QDate(2027, 2, 1), werk};
+        EXPECT_EQ(PartijBeeldRegistreren(f.fx.dm, f.eab, 501, beeld, QDate(2026, 12, 1), g.plaats, QDateTime::currentDateTime()),
+                  QStringLiteral("NIEUW"));
+        EXPECT_EQ(f.partijCodes(501), g.codes);
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select VOLGNR || ':' || BEELD from PRODUCT_BEELDEN order by VOLGNR")), g.productBeelden);
+        // The lot's description and sort codes go with the picture; the file into the photo folder.
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select BESCHRIJVING || '|' || S1 || K1 || '|' || HERGEBRUIKEN || '|' || BESTAND from BEELDEN where NUMMER = 100")),
+                  QStringList{QStringLiteral("Tulp Strong Gold|S20040|%1|%2nieuw.jpg").arg(g.standaard ? "J" : "N", f.fotoMap())});
+        EXPECT_TRUE(QFileInfo::exists(f.fotoMap() + QStringLiteral("nieuw.jpg")));
+    }
+}

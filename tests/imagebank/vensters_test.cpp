@@ -1,0 +1,224 @@
+// The image bank's windows, offscreen.
+#include "imagebank/beeldhulp.h"
+#include "imagebank/forms/frmbeelden.h"
+#include "imagebank/forms/frmdlgbeeldenperpartij.h"
+#include "imagebank/forms/frmimage.h"
+#include "imagebank/forms/frmnieuwbeeld.h"
+#include "imagebank/forms/frmqxbeeldbank2.h"
+#include "tests/imagebank/beeldbankfixture.h"
+#include "tests/masterdata/vensterhulp.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+using namespace imagebank;
+using vensterhulp::kind;
+using vensterhulp::klik;
+
+TEST(Beeldvenster, ToontOfZegtWaaromNiet)
+{
+    FotoboekFixture f;
+    TfrmImage venster;
+    const QString ontbreekt = f.map.path() + QStringLiteral("/weg.jpg");
+    venster.ToonBestand(ontbreekt);
+    EXPECT_EQ(kind<QLabel>(&venster, "lbInfo")->text(), QStringLiteral("Bestand niet gevonden: ") + ontbreekt);
+    EXPECT_FALSE(kind<QLabel>(&venster, "Image1")->isVisibleTo(&venster));
+
+    QFile kapot(f.map.path() + QStringLiteral("/kapot.jpg"));
+    ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));
+    kapot.write("geen plaatje");
+    kapot.close();
+    venster.ToonBestand(kapot.fileName());
+    EXPECT_EQ(kind<QLabel>(&venster, "lbInfo")->text(), QStringLiteral("Fout bij weergeven van bestand :") + kapot.fileName());
+
+    // A size the user gave stays for the next picture.
+    venster.resize(321, 123);
+    venster.ToonBestand(f.jpeg(QStringLiteral("goed.jpg")));
+    EXPECT_EQ(venster.size(), QSize(321, 123));
+    EXPECT_TRUE(kind<QLabel>(&venster, "Image1")->isVisibleTo(&venster));
+    EXPECT_EQ(venster.windowTitle(), f.map.path() + QStringLiteral("/goed.jpg"));
+}
+
+TEST(Fotolijst, SelectiemodusGeeftHetGekozenBeeld)
+{
+    FotoboekFixture f;
+    f.beeld(1, QStringLiteral("EERSTE"), 1);
+    f.beeld(2, QStringLiteral("TWEEDE"), 1);
+    f.beeld(3, QStringLiteral("EENMALIG"), 1, QStringLiteral("N"));
+    f.beeld(4, QStringLiteral("PLANTION"), 2);
+    vensterhulp::metDialoog([&](QWidget *d) {
+        auto *lijst = qobject_cast<TfrmBeelden *>(d);
+        ASSERT_NE(lijst, nullptr);
+        EXPECT_FALSE(kind<QPushButton>(d, "btnAfsluiten")->isVisibleTo(d));
+        // Only the account's reusable pictures; every account to choose from.
+        EXPECT_EQ(f.fx.dm.cdsBeelden->recordCount(), 2);
+        EXPECT_EQ(kind<QComboBox>(d, "cbAccount")->count(), 2);
+        EXPECT_EQ(kind<QComboBox>(d, "cbAccount")->currentText(), QStringLiteral("FloraHolland"));
+        f.fx.dm.cdsBeelden->locate(QStringLiteral("BEELDID"), QStringLiteral("TWEEDE"));
+        klik(d, "btnSelecteren");
+    });
+    EXPECT_TRUE(KiesBeeld(nullptr, 1));
+    EXPECT_EQ(f.fx.dm.cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger(), 2);
+}
+
+TEST(Fotolijst, LegeLijstEnToevoegenEnVerwijderen)
+{
+    FotoboekFixture f;
+    // An empty list tells how to begin; selecting on it chooses nothing.
+    vensterhulp::metDialoog([&](QWidget *d) { klik(d, "btnSelecteren"); });
+    EXPECT_FALSE(KiesBeeld(nullptr, 2));
+    EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Er zijn nog geen beelden ingevoerd om te selecteren."));
+    EXPECT_TRUE(f.fx.dialogs.texts().first().startsWith(QStringLiteral("Er zijn nog geen beelden ingevoerd. Kies in het volgende scherm voor \"Toevoegen\"")));
+
+    TfrmBeelden lijst(nullptr, 2);
+    EXPECT_EQ(lijst.windowTitle(), QStringLiteral("Tulvermark Fotoboek - PLANTION. Account :Plantion"));
+    // Adding, then cancelling the code entry, leaves no row.
+    vensterhulp::metDialoog([](QWidget *d) { klik(d, "btnAnnuleren"); });
+    lijst.BeeldToevoegen();
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 0);
+    vensterhulp::metDialoog([](QWidget *d) {
+        QTest::keyClicks(kind<QLineEdit>(d, "edID"), QStringLiteral("HANDCODE1"));
+        QTest::keyClicks(kind<QLineEdit>(d, "edBeschrijving"), QStringLiteral("Met de hand"));
+        klik(d, "btnOK");
+    });
+    lijst.BeeldToevoegen();
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select trim(BEELDID) || '|' || BESCHRIJVING || '|' || HERGEBRUIKEN || BEELDBANK || ACCOUNT from BEELDEN")),
+              QStringList{QStringLiteral("HANDCODE1|Met de hand|JP2")});
+    // A reusable picture without its file in the photo folder.
+    EXPECT_EQ(kind<QLabel>(&lijst, "pnlBeeld")->text(), QStringLiteral("[niet gevonden]"));
+
+    // Deleting asks once with description and code; Cancel keeps the row.
+    f.fx.dialogs.clear();
+    f.fx.dialogs.answerCancel();
+    lijst.BeeldVerwijderen();
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Beeld met \"Met de hand\" BeeldID \"HANDCODE1\" verwijderen ?")});
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 1);
+    f.fx.dialogs.answerYes();
+    lijst.BeeldVerwijderen();
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 0);
+}
+
+TEST(Fotoboek, NieuweFotoUitEenJpeg)
+{
+    FotoboekFixture f;
+    const QString jpeg = f.jpeg(QStringLiteral("kas.jpg"), 120, 80);
+    f.beeld(1, QStringLiteral("2345676151201"), 1, QStringLiteral("J"), 3, 1);
+    f.beeld(2, QStringLiteral("2345676151202"), 1, QStringLiteral("J"), -2, 4);
+    f.beeld(3, QStringLiteral("2345676151203"), 2, QStringLiteral("J"), 90, 2);
+    TfrmQXBeeldbank2 boek(nullptr, 0);
+    boek.kiesBestanden = [&](QWidget *, const QString &) { return QStringList{jpeg}; };
+    EXPECT_EQ(f.fx.dm.cdsBeelden->recordCount(), 3);
+
+    // With "[alle]" only a hint.
+    boek.findChild<QAction *>(QStringLiteral("acNieuwBeeld"))->trigger();
+    EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Kies eerst een beeldbank account..."));
+
+    kind<QComboBox>(&boek, "cbAccount")->setCurrentIndex(1);
+    EXPECT_EQ(boek.GekozenAccount(), 1);
+    vensterhulp::metDialoog([&](QWidget *d) {
+        auto *dialoog = qobject_cast<TfrmNieuwBeeld *>(d);
+        ASSERT_NE(dialoog, nullptr);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Nieuw beeld FloraHolland (Beeldbank Royal Flora Holland) "));
+        dialoog->BestandLaden(jpeg);
+        EXPECT_EQ(kind<QLabel>(d, "lbAfmetingen")->text(), QStringLiteral("120x80"));
+        kind<QLineEdit>(d, "edProductcode")->setText(QStringLiteral("1234567"));
+        kind<QLineEdit>(d, "edID")->setText(QStringLiteral("KAS1"));
+        kind<QLineEdit>(d, "edBeschrijving")->setText(QStringLiteral("Tulpen in de kas"));
+        kind<QComboBox>(d, "cbFotoType")->setCurrentIndex(6);
+        kind<QRadioButton>(d, "rbSoort1")->setChecked(true);
+        klik(d, "btnOK");
+    });
+    boek.findChild<QAction *>(QStringLiteral("acNieuwBeeld"))->trigger();
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select trim(BEELDID) || '|' || BESTAND || '|' || PRODUCTCODE || '|' || FOTOTYPE || '|' || HERGEBRUIKEN || "
+                                        "ACCOUNT || BEELDBANK || SOORT from BEELDEN where NUMMER > 3")),
+              QStringList{QStringLiteral("KAS1|kas.jpg|1234567|6|J1FS")});
+    EXPECT_TRUE(QFileInfo::exists(f.fotoMap() + QStringLiteral("kas.jpg")));
+    EXPECT_EQ(f.fx.dm.cdsBeelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed(), QStringLiteral("KAS1"));
+
+    kind<QRadioButton>(&boek, "rbAlleFotos")->setChecked(true);
+    boek.resize(1400, 360);
+    vensterhulp::foto(&boek, QStringLiteral("fotoboek"));
+}
+
+TEST(NieuwBeeld, OkVraagtProductcodeEnFototype)
+{
+    FotoboekFixture f;
+    TfrmNieuwBeeld dialoog(nullptr, 0, QString(), 0);
+    EXPECT_EQ(dialoog.windowTitle(), QStringLiteral("Nieuw beeld FloraHolland (Beeldbank Royal Flora Holland) ")); // account 0 is account 1
+    kind<QComboBox>(&dialoog, "cbFotoType")->setCurrentIndex(0);
+    f.fx.dialogs.clear();
+    dialoog.done(QDialog::Accepted);
+    EXPECT_EQ(f.fx.dialogs.texts(), (QStringList{QStringLiteral("Productcode is verplicht."), QStringLiteral("Fototype niet opgegeven")}));
+    EXPECT_EQ(dialoog.result(), 0);
+
+    // From a lot: its product code, a new code from it, its description.
+    TfrmNieuwBeeld bijPartij(nullptr, 1, QString(), 501);
+    EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edProductcode")->text(), QStringLiteral("1234567"));
+    EXPECT_FALSE(kind<QLineEdit>(&bijPartij, "edProductcode")->isEnabled());
+    EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edID")->text(), imagebank::NieuwBeeldID(*core::DM, QStringLiteral("1234567")));
+    EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edBeschrijving")->text(), QStringLiteral("Tulp Strong Gold"));
+}
+
+static platform::Dataset *DM_EAB_Lijst(FotoboekFixture &f)
+{
+    return f.eab.cdsPartij_Beelden;
+}
+
+TEST(BeeldenPerPartij, KiezenOvernemenEnTypen)
+{
+    FotoboekFixture f;
+    const QString jpeg = f.jpeg(QStringLiteral("eigen.jpg"));
+    f.beeld(1, QStringLiteral("EIGEN1"), 1, QStringLiteral("J"), 60, 0, jpeg);
+    f.beeld(2, QStringLiteral("VREEMD1"), 2, QStringLiteral("J"), 30, 0, QStringLiteral("vreemd.jpg"));
+    f.beeld(3, QStringLiteral("OUD1"), 1, QStringLiteral("J"), -3);
+    f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 1, 'J', 1)"));
+
+    TfrmDlgBeeldenPerPartij dialoog(nullptr, 501, 1);
+    EXPECT_EQ(dialoog.windowTitle(), QStringLiteral("Beelden bij Partij A"));
+    EXPECT_TRUE(f.fx.dialogs.texts().isEmpty());
+    // An empty lot with pictures by product code starts on that page; the expired one is not there.
+    auto *paginas = kind<QTabWidget>(&dialoog, "pcBeelden");
+    EXPECT_EQ(paginas->currentIndex(), 1);
+    EXPECT_EQ(paginas->tabText(0), QStringLiteral("Beelden bij Product TULP7 (Tulvermark Productcode)"));
+    EXPECT_EQ(dialoog.ProductcodeSet()->recordCount(), 2);
+
+    // Page 0: the product's own picture.
+    paginas->setCurrentIndex(0);
+    dialoog.Selecteren();
+    // Page 1: a picture of the Plantion account is taken over into account 1 first.
+    paginas->setCurrentIndex(1);
+    dialoog.ProductcodeSet()->locate(QStringLiteral("BEELDID"), QStringLiteral("VREEMD1"));
+    dialoog.Selecteren();
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN where BEELDID = 'VREEMD1' and ACCOUNT = 1")), 1);
+    // A typed code, kept with the product.
+    kind<QLineEdit>(&dialoog, "edBeeldcode")->setText(QStringLiteral("GETYPT"));
+    kind<QCheckBox>(&dialoog, "cbBewaren")->setChecked(true);
+    klik(&dialoog, "btnPlus");
+    EXPECT_EQ(f.partijCodes(501), (QStringList{QStringLiteral("EIGEN1"), QStringLiteral("VREEMD1"), QStringLiteral("GETYPT")}));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select BESTAND from EAB_PARTIJ_BEELDEN where PARTIJ = 501 order by VOLGNUMMER")),
+              (QStringList{jpeg, QStringLiteral("vreemd.jpg"), QStringLiteral("NULL")}));
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from PRODUCT_BEELDEN P join BEELDEN B on B.NUMMER = P.BEELD where B.BEELDID = 'GETYPT'")), 1);
+    DM_EAB_Lijst(f)->locate(QStringLiteral("BEELDCODE"), QStringLiteral("GETYPT"));
+    klik(&dialoog, "btnOmhoog");
+    EXPECT_EQ(f.partijCodes(501), (QStringList{QStringLiteral("EIGEN1"), QStringLiteral("GETYPT"), QStringLiteral("VREEMD1")}));
+    EXPECT_TRUE(f.partijCodes(502).isEmpty());
+    dialoog.resize(1100, 720);
+    vensterhulp::foto(&dialoog, QStringLiteral("beeldenperpartij"));
+}
+
+TEST(BeeldenPerPartij, LegeCodeWaarschuwtEenKeer)
+{
+    FotoboekFixture f;
+    f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (502, 1, ' ')"));
+    TfrmDlgBeeldenPerPartij dialoog(nullptr, 502, 1);
+    EXPECT_EQ(f.fx.dialogs.texts().size(), 1);
+    EXPECT_TRUE(f.fx.dialogs.texts().first().startsWith(QStringLiteral("Let op! Er zijn lege fotocodes geconstateerd!")));
+}
