@@ -5,8 +5,21 @@
 #include <chrono>
 
 PlatformStandIn::PlatformStandIn()
+    : server(std::make_unique<httplib::Server>())
 {
-    server.Post(TOKEN_PAD, [this](const httplib::Request &req, httplib::Response &res) {
+    start();
+}
+
+PlatformStandIn::PlatformStandIn(const QString &certificaat, const QString &sleutel)
+    : server(std::make_unique<httplib::SSLServer>(certificaat.toLocal8Bit().constData(), sleutel.toLocal8Bit().constData()))
+    , schema(QStringLiteral("https"))
+{
+    start();
+}
+
+void PlatformStandIn::start()
+{
+    server->Post(TOKEN_PAD, [this](const httplib::Request &req, httplib::Response &res) {
         bewaar(req);
         const QUrlQuery velden(QString::fromStdString(req.body));
         const bool bekend = velden.queryItemValue(QStringLiteral("client_id"), QUrl::FullyDecoded).toStdString() == clientId
@@ -22,21 +35,21 @@ PlatformStandIn::PlatformStandIn()
                             : tokenAntwoord,
                         "application/json");
     });
-    server.Post("/apps/media/", [this](const httplib::Request &req, httplib::Response &res) {
+    server->Post("/apps/media/", [this](const httplib::Request &req, httplib::Response &res) {
         bewaar(req);
         std::unique_lock lock(slot);
         vrijgeven.wait(lock, [this] { return !mediaHoudtVast || stoppen; });
         res.status = mediaStatus;
         res.set_content(mediaAntwoord, "application/json");
     });
-    server.Post("/apps/trade-items/", [this](const httplib::Request &req, httplib::Response &res) {
+    server->Post("/apps/trade-items/", [this](const httplib::Request &req, httplib::Response &res) {
         bewaar(req);
         res.status = tradeStatus;
         res.set_content(tradeAntwoord, "application/json");
     });
-    poort = server.bind_to_any_port("127.0.0.1");
-    draad = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running())
+    poort = server->bind_to_any_port("127.0.0.1");
+    draad = std::thread([this] { server->listen_after_bind(); });
+    while (!server->is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
@@ -47,7 +60,7 @@ PlatformStandIn::~PlatformStandIn()
         stoppen = true;
     }
     vrijgeven.notify_all();
-    server.stop();
+    server->stop();
     draad.join();
 }
 
@@ -73,10 +86,10 @@ std::vector<std::string> PlatformStandIn::paden()
 
 QString PlatformStandIn::tokenUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1/oauth2/default/v1/").arg(poort);
+    return QStringLiteral("%1://127.0.0.1:%2/oauth2/default/v1/").arg(schema).arg(poort);
 }
 
 QString PlatformStandIn::apiUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(poort);
+    return QStringLiteral("%1://127.0.0.1:%2").arg(schema).arg(poort);
 }

@@ -2,11 +2,13 @@
 // A stand-in of the trading platform on 127.0.0.1: the token server and the
 // API's media and trade-item endpoints. It answers what the test sets and
 // records every request; the library is pointed at it through its settings.
+// Given a certificate and key it speaks https.
 #include <QString>
 
 #include <httplib.h>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -41,6 +43,7 @@ struct PlatformStandIn {
     int tradeStatus = 200;
 
     PlatformStandIn();
+    PlatformStandIn(const QString &certificaat, const QString &sleutel);
     ~PlatformStandIn();
 
     std::vector<Verzoek> verzoeken();
@@ -55,7 +58,10 @@ private:
     std::condition_variable vrijgeven;
     bool stoppen = false;
     std::vector<Verzoek> lijst;
-    httplib::Server server;
+    void start();
+
+    std::unique_ptr<httplib::Server> server;
+    QString schema = QStringLiteral("http");
     std::thread draad;
     int poort = 0;
 };

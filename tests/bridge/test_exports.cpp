@@ -1,6 +1,7 @@
 // The four exports through dlopen, against the platform stand-in.
 #include "dravelinkbibliotheek.h"
 #include "platformstandin.h"
+#include "tests/support/mailservers.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -369,4 +370,18 @@ TEST_F(Exports, TweeGelijkeTradeItemsKrijgenElkEenEigenId)
     ASSERT_EQ(verzoeken.size(), 4u);
     EXPECT_NE(verzoeken[1].body.find(eerste.tradeitemId.toStdString()), std::string::npos);
     EXPECT_NE(verzoeken[3].body.find(tweede.tradeitemId.toStdString()), std::string::npos);
+}
+
+TEST(DravelinkTls, EenServerMetEenOnbekendCertificaatKrijgtGeenGeheimen)
+{
+    testsupport::TestCertificaat certificaat;
+    PlatformStandIn standIn(certificaat.certificaat(), certificaat.sleutel());
+    DravelinkBibliotheek dravelink;
+    ASSERT_TRUE(dravelink.geladen());
+    setenv("DRAVELINK_TOKEN_URL", standIn.tokenUrl().toUtf8().constData(), 1);
+    Tekst id(QStringLiteral("kweker-1")), secret(QString::fromUtf8("geheim &=+ \"é")), resultaat(QStringLiteral("oud"));
+    dravelink.getToken(id.s, secret.s, &resultaat.s);
+    EXPECT_EQ(resultaat.tekst(), QString());
+    EXPECT_TRUE(standIn.paden().empty());
+    unsetenv("DRAVELINK_TOKEN_URL");
 }
