@@ -40,6 +40,7 @@ void PlatformStandIn::start()
         std::unique_lock lock(slot);
         vrijgeven.wait(lock, [this] { return !mediaHoudtVast || stoppen; });
         res.status = mediaStatus;
+        res.set_header("Set-Cookie", "sessie=media-1; Path=/");
         res.set_content(mediaAntwoord, "application/json");
     });
     server->Post("/apps/trade-items/", [this](const httplib::Request &req, httplib::Response &res) {

@@ -2,7 +2,8 @@
 // A stand-in of the trading platform on 127.0.0.1: the token server and the
 // API's media and trade-item endpoints. It answers what the test sets and
 // records every request; the library is pointed at it through its settings.
-// Given a certificate and key it speaks https.
+// Given a certificate and key it speaks https. The media endpoint sets the
+// cookie "sessie=media-1".
 #include <QString>
 
 #include <httplib.h>

@@ -305,6 +305,9 @@ TEST_F(Exports, TradeItemZonderMediaIdUploadtEerstDeFoto)
     EXPECT_EQ(u.fotoGuid, MEDIA_ID);
     EXPECT_EQ(u.response, QString::fromStdString(standIn.tradeAntwoord));
     ASSERT_EQ(standIn.paden(), (Paden{TOKEN, MEDIA, TOKEN, TRADE}));
+    // The API client keeps its cookies for the whole call; the token requests use a client of their own.
+    EXPECT_EQ(standIn.verzoeken()[3].kop("Cookie"), "sessie=media-1");
+    EXPECT_EQ(standIn.verzoeken()[2].kop("Cookie"), "");
 
     const QJsonObject item = QJsonDocument::fromJson(QByteArray::fromStdString(standIn.verzoeken()[3].body)).object();
     EXPECT_EQ(item.value(QStringLiteral("tradeItemId")).toString(), u.tradeitemId);
