@@ -1,0 +1,60 @@
+#pragma once
+// The library's client of the trading platform's REST API: an OAuth2 token
+// (client-credentials grant), a photo uploaded as a media item, and a trade
+// item published as JSON. One instance serves one exported call; its HTTP
+// client (headers, cookies) lives as long as the instance.
+//
+// No token is cached: every API request fetches a fresh one first. A request
+// that cannot be completed throws MisluktVerzoek (httpclient.h) and leaves the
+// by-reference arguments as they stand at that moment.
+#include "bridge/httpclient.h"
+#include "core/tekst.h"
+
+#include <QString>
+
+namespace bridge {
+
+class TDM_Floriday {
+public:
+    TDM_Floriday();
+
+    // The bare access token (without the quotes of its JSON form). Throws when
+    // the reply is not a JSON object with a text member "access_token", or
+    // that text holds control characters.
+    static QString get_token(const QString &CLIENT_ID, const QString &Secret);
+
+    // True when the reply contains "mediaId". FotoGUID gets the 36 characters
+    // from the 13th character of the reply whatever the result (the media id
+    // when the reply starts with that member), Response the reply.
+    bool uploadFoto(const QString &APIKey, const QString &CLIENT_ID, const QString &Secret, const QString &Bestand,
+                    QString &FotoGUID, QString &Response);
+
+    // Uploads FotoBestand first when FotoGuid is empty ("Fotobestand niet
+    // gevonden " and false when there is no such file), then the trade item
+    // under a new TradeitemID. True once the trade item was answered.
+    bool uploadTradeitem(const QString &APIKEY, const QString &CLIENT_ID, const QString &Secret, QString &Response,
+                         QString &TradeitemID, QString &FotoGuid, const QString &FotoBestand,
+                         const QString &EigenProductcode, const QString &VBNProductcode, const QString &Productnaam,
+                         const core::TStringArray &Sorteerkenmerken, const core::TStringArray &SorteerWaarden,
+                         const QString &Kwaliteit, const QString &Verzendwijze, int Fustinhoud,
+                         const QString &Fustcode);
+
+    // The trade-item body: one line, a blank before the opening brace.
+    // TradeItemID is replaced by a new id. A feature code without a value (or
+    // beyond the end of SorteerWaarden) is left out.
+    static QString ProduktToJSON(QString &TradeItemID, const QString &EigenProductcode, const QString &VBNProductcode,
+                                 const QString &Productnaam, const core::TStringArray &Sorteerkenmerken,
+                                 const core::TStringArray &SorteerWaarden, const QString &Kwaliteit,
+                                 const QString &FotoGuid, const QString &Verzendwijze, int Fustinhoud,
+                                 const QString &Fustcode);
+
+    // A new random id: 36 upper-case hexadecimal characters in groups 8-4-4-4-12.
+    static QString getGUID();
+
+private:
+    void zetApiKoppen(const QString &APIKey, const QString &CLIENT_ID, const QString &Secret);
+
+    HttpClient IdHTTP1;
+};
+
+} // namespace bridge
