@@ -5,6 +5,8 @@
 #include "orders/forms/ektpagina.h"
 #include "orders/forms/factuurarchiefpagina.h"
 #include "orders/forms/frmdlgselectbestelling.h"
+#include "orders/forms/frmherlezen.h"
+#include "orders/forms/frmoverzichten.h"
 #include "orders/forms/frmorderresponse.h"
 #include "orders/forms/orderpagina.h"
 
@@ -19,6 +21,7 @@ void installeer(core::Shell &shell)
     installeerEKTPagina(shell);
     installeerFactuurarchiefPagina(shell);
     installeerEditorHaken();
+    installeerOverzichten(shell);
 }
 
 // The delivery-note editor's "Bestelling" and its order-response button.
@@ -35,6 +38,13 @@ void installeerEditorHaken()
                                                 rij.fieldByName(QStringLiteral("KOPER_EAN")).asString().trimmed()};
     };
     deliverynotes::ToonOrderrespons = [](QWidget *eigenaar, int order, int item) { OpenOrderresponse(eigenaar, order, item); };
+}
+
+// The result overviews and the re-read dialog, from the main window's menu.
+void installeerOverzichten(core::Shell &shell)
+{
+    shell.menuActie(QStringLiteral("ophaal.opbrengsten"), [&shell] { shell.ToonForm<TfrmOverzichten>(); });
+    shell.menuActie(QStringLiteral("import.opbrengsten"), [&shell] { shell.ToonForm<TfrmHerlezen>(); });
 }
 
 } // namespace orders
