@@ -423,10 +423,12 @@ QWidget *TfrmOverzichten::maakSelectie()
     selProdukt->setObjectName(QStringLiteral("selProdukt"));
     cbSelProdukten = new QComboBox;
     cbSelProdukten->setObjectName(QStringLiteral("cbSelProdukten"));
+    cbSelProdukten->setMinimumWidth(220);
     selKoper = new QCheckBox(QStringLiteral("Koper"));
     selKoper->setObjectName(QStringLiteral("selKoper"));
     cbSelKopers = new QComboBox;
     cbSelKopers->setObjectName(QStringLiteral("cbSelKopers"));
+    cbSelKopers->setMinimumWidth(220);
     pk->addWidget(selProdukt, 0, 0);
     pk->addWidget(cbSelProdukten, 0, 1);
     pk->addWidget(selKoper, 1, 0);
