@@ -36,7 +36,7 @@ public slots:
 };
 
 // Opens "Overzichten" from the main menu and runs `test` on it.
-void metVenster(Opbrengsten &o, const std::function<void(TfrmOverzichten &)> &test)
+void metVenster(const std::function<void(TfrmOverzichten &)> &test)
 {
     testsupport::TestShell shell;
     orders::installeerOverzichten(shell);
@@ -50,7 +50,6 @@ void metVenster(Opbrengsten &o, const std::function<void(TfrmOverzichten &)> &te
     ASSERT_TRUE(shell.acties.contains(QStringLiteral("ophaal.opbrengsten")));
     shell.acties.value(QStringLiteral("ophaal.opbrengsten"))();
     EXPECT_TRUE(getoond);
-    Q_UNUSED(o);
 }
 
 } // namespace
@@ -61,7 +60,7 @@ TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
     o.leesDriePartijen();
     o.leesFixture(QStringLiteral("ptyvwd_correctie.edi"));
     o.leesFixture(QStringLiteral("dagsta.edi"));
-    metVenster(o, [&](TfrmOverzichten &v) {
+    metVenster([&](TfrmOverzichten &v) {
         EXPECT_EQ(v.windowTitle(), QStringLiteral("Overzichten"));
         // The choices from the stored results.
         EXPECT_EQ(v.clbVestigingen->count(), 2);
@@ -128,6 +127,11 @@ TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
         for (QAction *a : {v.acPrint, v.acPDF, v.acExcel})
             EXPECT_FALSE(a->isEnabled());
 
+        // Nothing waiting in the incoming folder: the message names it.
+        v.acBerichtenLezen->trigger();
+        EXPECT_EQ(o.fx.dialogs.texts().last(), QStringLiteral("Er zijn geen bestanden gevonden om in te lezen in map ")
+                                                   + o.fx.dm.cdsAlginst->fieldByName(QStringLiteral("DIR3")).asString());
+
         // Presets "A" and "E".
         v.btnVoorkeuren.at(0)->click();
         EXPECT_TRUE(v.selProdukt->isChecked());
@@ -145,7 +149,7 @@ TEST(OverzichtenVenster, ExportsTheShownOverview)
     Opener opener;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
     QStringList bestanden;
-    metVenster(o, [&](TfrmOverzichten &v) {
+    metVenster([&](TfrmOverzichten &v) {
         v.rbPeriode_Geen->setChecked(true);
         v.acMaak_Overzicht->trigger();
         ASSERT_TRUE(v.acPDF->isEnabled());
@@ -187,7 +191,7 @@ TEST(OverzichtenVenster, Picture)
     o.leesDriePartijen();
     o.leesFixture(QStringLiteral("ptyvwd_correctie.edi"));
     o.sql(QStringLiteral("update PTYVWD set VEILING_GEMPRIJS = 0.25, GECORRIGEERD = 'J' where BARCODE = 'GHI789E'"));
-    metVenster(o, [&](TfrmOverzichten &v) {
+    metVenster([&](TfrmOverzichten &v) {
         v.rbPeriode_Geen->setChecked(true);
         v.acMaak_Overzicht->trigger();
         v.resize(1400, 800);
