@@ -5,6 +5,8 @@
 #include "orders/forms/ektpagina.h"
 #include "orders/forms/factuurarchiefpagina.h"
 #include "orders/forms/frmdlgselectbestelling.h"
+#include "orders/forms/frmherlezen.h"
+#include "orders/forms/frmoverzichten.h"
 #include "orders/forms/frmorderresponse.h"
 #include "orders/forms/orderpagina.h"
 #include "orders/dmekt.h"
@@ -32,6 +34,9 @@ void installeer(core::Shell &shell)
         shell.ToonForm<TfrmBTWTarieven>(DM_EKT->cdsBTW);
         DM_EKT->BTWTarievenLaden();
     });
+
+    // The result overviews and the re-read dialog.
+    installeerOverzichten(shell);
 }
 
 // The delivery-note editor's "Bestelling" and its order-response button.
@@ -48,6 +53,13 @@ void installeerEditorHaken()
                                                 rij.fieldByName(QStringLiteral("KOPER_EAN")).asString().trimmed()};
     };
     deliverynotes::ToonOrderrespons = [](QWidget *eigenaar, int order, int item) { OpenOrderresponse(eigenaar, order, item); };
+}
+
+// The result overviews and the re-read dialog, from the main window's menu.
+void installeerOverzichten(core::Shell &shell)
+{
+    shell.menuActie(QStringLiteral("ophaal.opbrengsten"), [&shell] { shell.ToonForm<TfrmOverzichten>(); });
+    shell.menuActie(QStringLiteral("import.opbrengsten"), [&shell] { shell.ToonForm<TfrmHerlezen>(); });
 }
 
 } // namespace orders

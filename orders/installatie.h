@@ -9,5 +9,7 @@ namespace orders {
 void installeer(core::Shell &shell);
 // Lets the delivery-note editor open the order selection and the order response.
 void installeerEditorHaken();
+// "Opbrengsten" and "Opbrengstgegevens opnieuw inlezen..." of the main menu.
+void installeerOverzichten(core::Shell &shell);
 
 } // namespace orders

@@ -1,0 +1,59 @@
+#pragma once
+// TDM_Overzichten: the datasets of the result overviews (lots, their
+// transactions, day statements, the buyer list and the totals per buyer),
+// read-only, with their derived columns, display texts and the column groups
+// by which the grids colour their cells. One instance lives while the
+// overview window is open; DM_Overzichten points to it meanwhile.
+#include "core/kleuren.h"
+#include "platform/dataset.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+namespace orders {
+
+enum class OverzichtSoort { Partijen, Transacties, Dagstaat };
+
+// The colour group of a column (0: not coloured) and the colour of a group.
+int KolomGroep(OverzichtSoort soort, const QString &veldnaam);
+// nullopt for group 0, which keeps the background.
+std::optional<core::Kleur> GroepKleur(int groep);
+
+// The display rules of the lot columns, as plain functions.
+QString BtwTekst(const QString &btw);
+QString VerschilTekst(double verschil, double veilingGemprijs);
+QString VeilingnaamDagstaat(int veiling, const QDateTime &datum);
+
+class TDM_Overzichten : public QObject {
+    Q_OBJECT
+public:
+    explicit TDM_Overzichten(QObject *eigenaar = nullptr);
+    ~TDM_Overzichten() override;
+
+    // Re-reads the lots and the transactions, each only when open; a failure
+    // keeps the last contents.
+    void DatasetsVerversen();
+
+    platform::Dataset *cdsPTYVWD;
+    platform::Dataset *cdsLIN_Overzicht;
+    platform::Dataset *cdsLinKopers;
+    platform::Dataset *cdsDagstaat;
+    platform::Dataset *cdsKopersoverzicht;
+
+private:
+    void partijVelden();
+    void transactieVelden();
+    void dagstaatVelden();
+    void kopersVelden();
+    QString omschrijving(const platform::Dataset &lot);
+
+    // Products whose lots without a description were given the code-list
+    // name since the lots were last read.
+    QSet<int> m_omschrijvingGevuld;
+};
+
+// The instance of the open overview window; nullptr otherwise.
+extern TDM_Overzichten *DM_Overzichten;
+
+} // namespace orders

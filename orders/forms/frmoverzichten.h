@@ -1,0 +1,158 @@
+#pragma once
+// TfrmOverzichten, "Overzichten": the grower's review of the auction results
+// in five tabs (lots, a lot with its transactions, transactions, day
+// statements, totals per buyer), chosen by period, product, buyer, service
+// code, sales method, sites, corrections and lot features; coloured grids
+// with totals underneath; printing, PDF and spreadsheet export; the lot
+// correction window; and the menu "Acties" of maintenance actions.
+#include "orders/overzichtselectie.h"
+#include "orders/forms/sorteerpanel.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QMultiHash>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+class QVBoxLayout;
+
+namespace messaging {
+class TfrmEDI_Lezen;
+}
+
+namespace platform {
+class Dataset;
+}
+
+namespace orders {
+
+class TDM_Overzichten;
+class Voetregel;
+
+class TfrmOverzichten : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmOverzichten(QWidget *eigenaar = nullptr);
+    ~TfrmOverzichten() override;
+
+    // The selection as the controls hold it.
+    OverzichtSelectie Selectie() const;
+    int GeselecteerdProduct() const;
+    int GeselecteerdeKoper() const;
+
+    void MaakOverzicht();            // acMaak_Overzicht
+    void MaakOverzichtSelectie();    // the button beside the print buttons
+    void TransactiesFilteren();
+    void TransactieTotalen();
+    void SorteerkodenLijstVullen();
+    TSorteerPanel *KenmerkFilterToevoegen();
+    void FiltersWissen();
+    void SelectieVoorkeurToepassen(int nummer);
+    void PartijCorrectieOpenen();
+    void PartijVerwijderen();
+    // 0 print (preview), 1 spreadsheet file, 2 PDF file.
+    void RapportAfdrukken(int uitvoer);
+    QString ExportBestandsnaam(int uitvoer) const;
+    void ActiesBijwerken();
+
+    // The "Acties" menu.
+    void BerichtenLezen();
+    void Herlezen();
+    void BestandInlezen();
+
+    QString KoperTekst() const;
+    QString ProductTekst() const;
+    QString PeriodeTekst() const;
+    QString VerkoopwijzeTekst() const;
+    QString KwekerTekst() const;
+    QString ServicecodeTekst() const;
+    QString KenmerkenTekst() const;
+
+    TDM_Overzichten *Module() const { return m_dm.get(); }
+    const std::vector<TSorteerPanel *> &Panelen() const { return m_panelen; }
+    const Keuzelijst &Sorteercodes() const { return m_sorteercodes; }
+    PartijTotalen Totalen() const { return m_totalen; }
+    double TransactieBedrag() const { return m_transactieBedrag; }
+    qint64 TransactieFusten() const { return m_transactieFusten; }
+    QString VoetTekst(const QTableView *grid, const QString &veld) const;
+    // Where RapportAfdrukken wrote its last file (empty after a preview).
+    QString LaatsteExport() const { return m_laatsteExport; }
+
+    QRadioButton *rbPeriode_Vandaag, *rbPeriode_Gisteren, *rbPeriode_Geen, *rbPeriode_Vrij;
+    QDateEdit *dtpVan, *dtpTot;
+    QCheckBox *selProdukt, *selKoper;
+    QComboBox *cbSelProdukten, *cbSelKopers;
+    QGroupBox *gbOverige;
+    QCheckBox *cbAlleenOngecorrigeerd, *SelVerkoopWijze, *selKweker, *selServiceKode;
+    QComboBox *cbSelVerkoopWijze, *cbSelKweker, *cbSelServicecode;
+    QListWidget *clbVestigingen;
+    QWidget *sbKenmerkFilters;
+    QRadioButton *rbOR, *rbAND, *rbAlleOpbrengsten, *rbAlleenSelectie;
+    QPushButton *btnWisFilters, *btnMaakOverzichtFilter, *btnMaakOverzicht;
+    QList<QPushButton *> btnVoorkeuren;
+    QTabWidget *pcOpbrengsten;
+    QTableView *dbgPartijopbrengsten, *wwDBGrid2, *wwDBGrid1, *dbgTransacties, *dbgDagstatistiek, *dbgKopersoverzicht;
+    QAction *acMaak_Overzicht, *acPrint, *acPDF, *acExcel, *acSLuiten;
+    QAction *acBerichtenLezen, *acHerlezen, *acDagstaatKoppelen, *acGemHerberekenen, *acSorteerkodenHerbepalen,
+        *acBestandInlezen, *acOmschrijvingenVullen, *acVerwijderen, *acDubbeleBarcode;
+    QMenu *mnActies;
+
+protected:
+    void done(int resultaat) override;
+
+private:
+    QWidget *maakSelectie();
+    QWidget *maakPeriode();
+    QWidget *maakKenmerkFilters();
+    QWidget *maakTabs();
+    QWidget *maakLegenda();
+    QWidget *maakNavigator(QTableView *grid);
+    void maakActies();
+    QTableView *maakGrid(const char *naam, platform::Dataset *ds, int soort, const QStringList &kolommen,
+                         const QStringList &titels);
+    void VestigingenVullen();
+    void ProductenEnServicecodesVullen();
+    void KopersVullen();
+    void KenmerkCachesVullen();
+    void KenmerkWaardenVullen(TSorteerPanel &panel, const QString &code, QComboBox *waarden);
+    void KenmerkWaardeGewijzigd(TSorteerPanel &panel, const QString &waarde, int index);
+    void PartijOverzicht();
+    void TabGewisseld();
+    void ToonPartijTotalen();
+    void kiesWaarde(QComboBox *combo, int waarde);
+    void openVeilig(platform::Dataset *ds, const QString &sql);
+
+    std::unique_ptr<TDM_Overzichten> m_dm;
+    std::vector<TSorteerPanel *> m_panelen;
+    QVBoxLayout *m_panelLayout = nullptr;
+    Keuzelijst m_sorteercodes;
+    QStringList m_vestigingNummers;
+    QStringList m_voorkeuren;
+    QMultiHash<QString, QString> m_voorkomendeWaarden;                 // KENMERK -> WAARDE
+    QMultiHash<QPair<int, QString>, QString> m_voorkomendeCombinaties; // (PRODUCT, KENMERK) -> WAARDE
+    PartijTotalen m_totalen;
+    double m_transactieBedrag = 0;
+    qint64 m_transactieFusten = 0;
+    bool m_bezigMetMaken = true;
+    enum class TransactieFilter { Uit, Partij, Selectie } m_filter = TransactieFilter::Uit;
+    int m_filterPartij = -1;
+    OverzichtSelectie m_filterSelectie;
+    QHash<const QTableView *, Voetregel *> m_voetregels;
+    std::unique_ptr<messaging::TfrmEDI_Lezen> m_lezer; // kept when nothing was read
+    QString m_laatsteExport;
+};
+
+} // namespace orders

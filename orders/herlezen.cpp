@@ -1,0 +1,72 @@
+#include "orders/herlezen.h"
+
+#include "core/dm.h"
+#include "messaging/edidatum.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+namespace orders {
+
+QStringList HerleesMappen()
+{
+    QStringList mappen;
+    for (core::TBestandsType soort : {core::TBestandsType::btPVWEDI, core::TBestandsType::btDagstaat, core::TBestandsType::btPTYVWD}) {
+        QString map = core::DM->Get_GelezenMap(soort);
+        if (!map.endsWith(u'/'))
+            map += u'/';
+        mappen << map;
+    }
+    return mappen;
+}
+
+QStringList BestandenInMappen(const QStringList &mappen)
+{
+    QStringList bestanden;
+    for (const QString &map : mappen) {
+        const QDir dir(map);
+        for (const QString &naam : dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name))
+            bestanden << dir.filePath(naam);
+    }
+    return bestanden;
+}
+
+QDateTime KopDatum(const QString &bestand)
+{
+    QFile f(bestand);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList regels;
+    QTextStream in(&f);
+    while (!in.atEnd())
+        regels << in.readLine();
+    if (regels.size() <= 4)
+        return {};
+    QDateTime datum;
+    for (int i = 0; i < 3; ++i)
+        if (regels.at(i).startsWith(QStringLiteral("UNB+")))
+            datum = messaging::Lees_DatumTijdUNB(regels.at(i));
+    return datum;
+}
+
+bool BinnenSelectie(const QDateTime &datum, std::optional<QDate> vanaf, std::optional<QDate> totEnMet)
+{
+    if (!datum.isValid())
+        return false;
+    const QDate dag = datum.date();
+    if (vanaf && dag < *vanaf)
+        return false;
+    if (totEnMet && dag > *totEnMet)
+        return false;
+    return true;
+}
+
+QString HerleesMelding(int aantal)
+{
+    if (aantal == 1)
+        return QStringLiteral("1 Het bestand is opieuw ingelezen");
+    return QStringLiteral("%1 bestanden zijn opieuw ingelezen").arg(aantal);
+}
+
+} // namespace orders

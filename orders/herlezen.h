@@ -1,0 +1,32 @@
+#pragma once
+// What the re-read dialog knows of the files read before: the read-message
+// folders it scans (interim results, day statements, lot accountings), the
+// interchange date of a file's header, and which dates a selection offers.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace orders {
+
+// The folders in scan order, each ending in '/'.
+QStringList HerleesMappen();
+// Every plain file of the folders, in folder order, with its full path.
+QStringList BestandenInMappen(const QStringList &mappen);
+
+// The date-time of the file's "UNB+" header among its first three lines; an
+// invalid date-time for a file of four lines or fewer (one long line has
+// none) or without such a line. A header that cannot be read throws
+// messaging's EdiConversieFout.
+QDateTime KopDatum(const QString &bestand);
+
+// Whether a file with header date `datum` is offered: never without a date;
+// otherwise within the checked bounds, both included, compared by date.
+bool BinnenSelectie(const QDateTime &datum, std::optional<QDate> vanaf, std::optional<QDate> totEnMet);
+
+// "1 Het bestand is opieuw ingelezen" or "<n> bestanden zijn opieuw ingelezen".
+QString HerleesMelding(int aantal);
+
+} // namespace orders

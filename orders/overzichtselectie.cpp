@@ -1,0 +1,234 @@
+#include "orders/overzichtselectie.h"
+
+#include "core/datumtijd.h"
+#include "core/sqlliteral.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace orders {
+
+using core::IntToSQL;
+using core::StrToSQL;
+
+QString PeriodeVoorwaardeSQL(Periode periode, const QString &kolom, const QDate &van, const QDate &tot)
+{
+    switch (periode) {
+    case Periode::Vandaag:
+        return QStringLiteral(" AND (%1= 'TODAY') ").arg(kolom);
+    case Periode::VanafGisteren:
+        return QStringLiteral(" AND (%1 >= 'TODAY'- 1) ").arg(kolom);
+    case Periode::Vrij:
+        return QStringLiteral(" AND (%1>='%2' AND %1 <= '%3')  ").arg(kolom, core::DatumToStr(van), core::DatumToStr(tot));
+    case Periode::Geen:
+        break;
+    }
+    return {};
+}
+
+bool InPeriode(Periode periode, const QDate &datum, const QDate &vandaag, const QDate &van, const QDate &tot)
+{
+    switch (periode) {
+    case Periode::Vandaag:
+        return datum == vandaag;
+    case Periode::VanafGisteren:
+        return datum.isValid() && datum >= vandaag.addDays(-1);
+    case Periode::Vrij:
+        return datum.isValid() && datum >= van && datum <= tot;
+    case Periode::Geen:
+        break;
+    }
+    return true;
+}
+
+QString ProductVoorwaarde(int product, const QString &kolom)
+{
+    return product > 0 ? QStringLiteral(" AND %1 =%2").arg(kolom, IntToSQL(product)) : QString();
+}
+
+bool VestigingFilterActief(int aangevinkt, int totaal)
+{
+    return aangevinkt > 0 && aangevinkt < totaal;
+}
+
+QString VestigingVoorwaarde(const QStringList &veilingnummers)
+{
+    if (veilingnummers.isEmpty())
+        return {};
+    QStringList literals;
+    for (const QString &nummer : veilingnummers)
+        literals << StrToSQL(nummer);
+    return QStringLiteral(" AND ( TRANSACTIE_VEILING IN (") + literals.join(u',') + QStringLiteral(")   ) ");
+}
+
+KenmerkFilter KenmerkFilterSQL(const std::vector<KenmerkKeuze> &kenmerken, bool alleKenmerken)
+{
+    KenmerkFilter filter;
+    QStringList voorwaarden;
+    for (const KenmerkKeuze &k : kenmerken) {
+        if (!k.gekozen()) {
+            filter.operatorLabels.emplace_back();
+            continue;
+        }
+        if (voorwaarden.isEmpty())
+            filter.operatorLabels.emplace_back();
+        else
+            filter.operatorLabels.emplace_back(alleKenmerken ? QStringLiteral("ÉN") : QStringLiteral("ÓF"));
+        voorwaarden << QStringLiteral("(NUMMER in (select PTYVWD from PTYVWD_KENMERKEN where KENMERK || ': ' || WAARDE = %1))")
+                           .arg(StrToSQL(k.sorteercode + QStringLiteral(": ") + k.waarde));
+    }
+    if (!voorwaarden.isEmpty())
+        filter.sql = QStringLiteral(" AND ( ") + voorwaarden.join(alleKenmerken ? QStringLiteral(" AND ") : QStringLiteral(" OR "))
+                     + QStringLiteral(" ) ");
+    return filter;
+}
+
+namespace {
+
+// " AND a AND b" becomes " WHERE  a AND b"; nothing stays nothing.
+QString alsWhere(const QString &voorwaarden)
+{
+    return voorwaarden.isEmpty() ? QString() : QStringLiteral(" WHERE ") + voorwaarden.mid(4);
+}
+
+} // namespace
+
+QString PartijWhere(const OverzichtSelectie &s)
+{
+    if (s.alleOpbrengsten)
+        return {};
+    QString w;
+    if (s.alleenMetCorrecties)
+        w += QStringLiteral(" AND ( CORRECTIE > 0) ");
+    w += PeriodeVoorwaardeSQL(s.periode, QStringLiteral("DATUM_TRANSACTIE"), s.van, s.tot);
+    if (s.product > 0)
+        w += QStringLiteral(" AND (PRODUCT = %1) ").arg(IntToSQL(s.product));
+    if (s.koper > 0)
+        w += QStringLiteral(" AND (NUMMER in (select ptyvwd from PTYVWD_LIN where PTYVWD_LIN.KOPERNR = %1)) ").arg(IntToSQL(s.koper));
+    if (s.servicecodeAan && !s.servicecode.isEmpty())
+        w += QStringLiteral(" AND (SERVICECODE=%1) ").arg(StrToSQL(s.servicecode));
+    if (s.verkoopwijzeAan && s.verkoopwijze >= 0 && s.verkoopwijze <= 2)
+        w += QStringLiteral(" AND (VERKOOPWIJZE = '%1')  ").arg(QStringLiteral("KAB").at(s.verkoopwijze));
+    w += VestigingVoorwaarde(s.vestigingen);
+    w += KenmerkFilterSQL(s.kenmerken, s.alleKenmerken).sql;
+    return alsWhere(w);
+}
+
+QString PartijSelectieSQL(const OverzichtSelectie &selectie)
+{
+    return QStringLiteral("select PTYVWD.*, (GEM_STUKSPRIJS - VEILING_GEMPRIJS) as Verschil from PTYVWD") + PartijWhere(selectie);
+}
+
+QString PartijTotalenSQL(const OverzichtSelectie &selectie)
+{
+    return QStringLiteral("select sum(TOTAALBEDRAG), sum(AANTAL_FUSTEN), sum(VEILING_VERKOCHT), sum(AANTAL_TRANSPORTMIDDEL), "
+                          "sum(AANTAL_STUKS) from PTYVWD")
+           + PartijWhere(selectie);
+}
+
+bool TransactieVoldoet(const OverzichtSelectie &s, int productcode, int kopernr, const QDate &datum, const QDate &vandaag)
+{
+    if (s.product > 0 && productcode != s.product)
+        return false;
+    if (s.koper > 0 && kopernr != s.koper)
+        return false;
+    return InPeriode(s.periode, datum, vandaag, s.van, s.tot);
+}
+
+QString DagstaatSQL(const OverzichtSelectie &s)
+{
+    return QStringLiteral("select * from DAGSTAAT")
+           + alsWhere(ProductVoorwaarde(s.product, QStringLiteral("PRO_KODE"))
+                      + PeriodeVoorwaardeSQL(s.periode, QStringLiteral("DATUM"), s.van, s.tot));
+}
+
+QString KopersSQL(const OverzichtSelectie &s)
+{
+    return QStringLiteral("select L.KOPERNR, L.KOPER, sum(L.AANTAL) as AantalFusten, "
+                          "sum(L.PRIJS * L.AANTAL * (select P.FUSTINHOUD from PTYVWD P where P.NUMMER = L.PTYVWD)) as Totaalbedrag "
+                          "from PTYVWD_LIN L")
+           + alsWhere(PeriodeVoorwaardeSQL(s.periode, QStringLiteral("L.DATUM"), s.van, s.tot)
+                      + ProductVoorwaarde(s.product, QStringLiteral("L.PRODUCTCODE")))
+           + QStringLiteral(" group by L.KOPERNR, L.KOPER order by 4 desc");
+}
+
+QString TransactiesSQL()
+{
+    return QStringLiteral("select L.*, P.BARCODE, P.VEILING_GEMPRIJS, (L.PRIJS * L.AANTAL * P.FUSTINHOUD) as TOTAALBEDRAG, "
+                          "(L.PRIJS - P.VEILING_GEMPRIJS) as VERSCHIL from PTYVWD_LIN L left join PTYVWD P on P.NUMMER = L.PTYVWD");
+}
+
+SelectieVoorkeur LeesVoorkeur(const QString &regel)
+{
+    SelectieVoorkeur v;
+    const auto aan = [&](int positie) -> std::optional<bool> {
+        if (regel.size() < positie)
+            return std::nullopt;
+        return regel.at(positie - 1) == u'1';
+    };
+    v.product = aan(2);
+    v.koper = aan(3);
+    v.servicecode = aan(4);
+    v.verkoopwijze = aan(5);
+    if (regel.size() >= 8 && regel.at(7).isDigit())
+        v.wijze = regel.at(7).digitValue();
+    return v;
+}
+
+QStringList StandaardVoorkeuren()
+{
+    return {QStringLiteral("01000110"), QStringLiteral("10000110"), QStringLiteral("11000110"), QStringLiteral("11100110"),
+            QStringLiteral("11111100")};
+}
+
+QStringList LeesVoorkeuren(const QString &map)
+{
+    QFile f(QDir(map).filePath(QStringLiteral("oz.txt")));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return StandaardVoorkeuren();
+    QStringList regels;
+    QTextStream in(&f);
+    while (!in.atEnd())
+        regels << in.readLine();
+    return regels;
+}
+
+QString PeriodeTekst(Periode periode, const QDate &vandaag, const QString &vanTekst, const QString &totTekst)
+{
+    const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
+    switch (periode) {
+    case Periode::Geen:
+        return QStringLiteral("n.v.t.");
+    case Periode::Vandaag:
+        return nl.toString(vandaag, QLocale::ShortFormat);
+    case Periode::VanafGisteren:
+        return nl.toString(vandaag.addDays(-1), QLocale::ShortFormat);
+    case Periode::Vrij:
+        break;
+    }
+    return vanTekst + QStringLiteral(" t/m ") + totTekst;
+}
+
+QString KenmerkenTekst(const std::vector<KenmerkTekstDeel> &delen)
+{
+    QString tekst;
+    for (const KenmerkTekstDeel &deel : delen) {
+        if (!tekst.isEmpty())
+            tekst += QStringLiteral(",") + deel.operatorLabel + u' ';
+        tekst += deel.sorteercodeTekst + QStringLiteral(" = ") + deel.waarde;
+    }
+    return tekst;
+}
+
+QString ExportBestandsnaam(const QString &map, const QString &woord, const QDate &datum, const QString &extensie)
+{
+    const QString dag = datum.toString(QStringLiteral("yyyy_MM_dd"));
+    QString naam = map + QStringLiteral("qxOverzicht_%1_%2.%3").arg(woord, dag, extensie);
+    for (int n = 1; QFileInfo::exists(naam); ++n)
+        naam = map + QStringLiteral("qxOverzicht_%1_%2_%3.%4").arg(woord, dag).arg(n).arg(extensie);
+    return naam;
+}
+
+} // namespace orders

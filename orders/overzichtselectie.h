@@ -1,0 +1,114 @@
+#pragma once
+// The selection of the result overviews as plain values, and the statements,
+// filters, totals and texts built from it: the lots, the transactions, the
+// day statements and the totals per buyer. The window reads its controls
+// into an OverzichtSelectie; everything here is testable without it.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace orders {
+
+enum class Periode { Vandaag, VanafGisteren, Geen, Vrij };
+
+// One feature-filter panel: the chosen sort code's value and the chosen
+// feature value; a panel without a chosen value adds no condition.
+struct KenmerkKeuze {
+    QString sorteercode;
+    QString waarde;
+    bool gekozen() const { return !waarde.isEmpty(); }
+};
+
+struct OverzichtSelectie {
+    bool alleOpbrengsten = false; // "Laat alle opbrengsten zien"
+    bool alleenMetCorrecties = false;
+    Periode periode = Periode::Vandaag;
+    QDate van;
+    QDate tot;
+    int product = 0; // GeselecteerdProduct: 0 none
+    int koper = 0;   // GeselecteerdeKoper: 0 none
+    bool servicecodeAan = false;
+    QString servicecode; // the choice's text (empty: none chosen)
+    bool verkoopwijzeAan = false;
+    int verkoopwijze = -1; // 0 Klok, 1 Administratief, 2 Bemiddeld; -1 none
+    // The auction numbers of the checked sites, only while the site filter is
+    // active (some but not all sites checked); empty otherwise.
+    QStringList vestigingen;
+    std::vector<KenmerkKeuze> kenmerken;
+    bool alleKenmerken = false; // "Voldoet aan álle kenmerken"
+};
+
+// " AND (...) " on `kolom` for the period, or empty for "Geen (alle)".
+QString PeriodeVoorwaardeSQL(Periode periode, const QString &kolom, const QDate &van, const QDate &tot);
+// The same in memory, on dates without their time of day.
+bool InPeriode(Periode periode, const QDate &datum, const QDate &vandaag, const QDate &van, const QDate &tot);
+QString ProductVoorwaarde(int product, const QString &kolom);
+// The site filter applies only when some, not all, sites are checked.
+bool VestigingFilterActief(int aangevinkt, int totaal);
+QString VestigingVoorwaarde(const QStringList &veilingnummers);
+
+// The feature condition (" AND ( ... ) ", empty without a chosen panel) and
+// the operator label of every panel ("ÉN"/"ÓF" for a panel joined to an
+// earlier one; nullopt where the label stays as it is).
+struct KenmerkFilter {
+    QString sql;
+    std::vector<std::optional<QString>> operatorLabels;
+};
+KenmerkFilter KenmerkFilterSQL(const std::vector<KenmerkKeuze> &kenmerken, bool alleKenmerken);
+
+// The WHERE clause of the lot overview (" WHERE ..." or empty), the lot
+// statement and the totals statement with the same clause.
+QString PartijWhere(const OverzichtSelectie &selectie);
+QString PartijSelectieSQL(const OverzichtSelectie &selectie);
+QString PartijTotalenSQL(const OverzichtSelectie &selectie);
+
+struct PartijTotalen {
+    double bedrag = 0;
+    qint64 fusten = 0;
+    qint64 verkocht = 0;
+    qint64 karren = 0;
+    qint64 stuks = 0;
+    // The amount per piece, 0 without pieces.
+    double gemiddeldeStuksprijs() const { return stuks > 0 ? bedrag / double(stuks) : 0.0; }
+};
+
+// Whether a transaction passes the transactions tab's filter.
+bool TransactieVoldoet(const OverzichtSelectie &selectie, int productcode, int kopernr, const QDate &datum,
+                       const QDate &vandaag);
+
+QString DagstaatSQL(const OverzichtSelectie &selectie);
+QString KopersSQL(const OverzichtSelectie &selectie);
+
+// The statement of the transactions with their lot's columns.
+QString TransactiesSQL();
+
+// A quick preset "01000110": position 2 Product, 3 Koper, 4 Servicecode,
+// 5 VerkoopWijze ("1" checks), position 8 the sales method. A short line sets
+// what it reaches.
+struct SelectieVoorkeur {
+    std::optional<bool> product, koper, servicecode, verkoopwijze;
+    std::optional<int> wijze;
+};
+SelectieVoorkeur LeesVoorkeur(const QString &regel);
+QStringList StandaardVoorkeuren();
+// The lines of "oz.txt" in `map`, or the defaults when it cannot be read.
+QStringList LeesVoorkeuren(const QString &map);
+
+// The summary texts of a selection on the reports.
+QString PeriodeTekst(Periode periode, const QDate &vandaag, const QString &vanTekst, const QString &totTekst);
+struct KenmerkTekstDeel {
+    QString sorteercodeTekst;
+    QString waarde;
+    QString operatorLabel;
+};
+QString KenmerkenTekst(const std::vector<KenmerkTekstDeel> &delen);
+
+// The export file of an overview ("PartijOpbrensten", "Transacties",
+// "Dagstatistieken") in `map` (ending in '/'): the first free name of
+// "qxOverzicht_<woord>_<yyyy_mm_dd>[_n].<extensie>".
+QString ExportBestandsnaam(const QString &map, const QString &woord, const QDate &datum, const QString &extensie);
+
+} // namespace orders

@@ -1,0 +1,288 @@
+// The maintenance actions of the result overviews, the lot correction window
+// and the re-read dialog, on results stored by the real reader.
+#include "orders/forms/frmcorrigeerpartij.h"
+#include "orders/forms/frmherlezen.h"
+#include "orders/herlezen.h"
+#include "orders/overzichtacties.h"
+#include "platform/dataset.h"
+#include "platform/field.h"
+#include "tests/orders/opbrengstfixture.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+using namespace orders;
+
+TEST(OverzichtActies, DuplicatedBarcodesGoOneAtATime)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    o.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+    for (int i = 0; i < 2; ++i)
+        o.sql(QStringLiteral("insert into PTYVWD (NUMMER, BARCODE, PRODUCT) select NUMMER + %1, BARCODE, PRODUCT from PTYVWD "
+                             "where BARCODE = 'DEF456D' and NUMMER = (select min(NUMMER) from PTYVWD where BARCODE = 'DEF456D')")
+                  .arg(100 * (i + 1)));
+    const QString nummers = QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'DEF456D' order by 1");
+    const QStringList drie = o.kolom(nummers);
+    ASSERT_EQ(drie.size(), 3);
+
+    EXPECT_TRUE(DubbeleBarcodesCorrigeren());
+    EXPECT_EQ(o.kolom(nummers), drie.mid(1));
+    EXPECT_EQ(o.fx.dialogs.texts().last(),
+              QStringLiteral("Opbrengstgegevens zijn gecorrigeerd. De volgende 1 partijgegevens zijn verwijderd: DEF456D, "));
+    EXPECT_TRUE(o.fx.dialogs.texts().contains(QStringLiteral("De volgende barcoden zijn dubbel aanwezig: \nDEF456D,\nMet deze functie "
+                                                              "worden deze partijregels verwijderd. Functie uitvoeren?")));
+    // Its transactions stay.
+    EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD_LIN where PTYVWD = ") + drie.first()), 1);
+
+    o.fx.dialogs.answerCancel();
+    EXPECT_FALSE(DubbeleBarcodesCorrigeren());
+    EXPECT_EQ(o.kolom(nummers).size(), 2);
+    EXPECT_TRUE(DubbeleBarcodesCorrigeren());
+    EXPECT_EQ(o.kolom(nummers), drie.mid(2));
+    o.fx.dialogs.clear();
+    EXPECT_FALSE(DubbeleBarcodesCorrigeren());
+    EXPECT_EQ(o.fx.dialogs.texts(), QStringList{"Er zijn geen dubbele partijen gevonden."});
+}
+
+TEST(OverzichtActies, DescriptionsFromTheNoteOrTheCodeLists)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    o.sql(QStringLiteral("update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = NULL"));
+    o.sql(QStringLiteral("update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = 'Eigen' where BARCODE = 'GHI789E'"));
+    o.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, BARCODE_IN_GRID, VOLGLETTER, OMSCHRIJVING) values (1, 'ABC123', 'C', "
+                         "'Avalanche lang')"));
+    OmschrijvingenVullen();
+    EXPECT_EQ(o.kolom(QStringLiteral("select PTYVWD_PRODUCTOMSCHRIJVING from PTYVWD order by BARCODE")),
+              (QStringList{"Avalanche lang", "Rosa grootbloemig Red Naomi!.", "Eigen"}));
+}
+
+TEST(OverzichtActies, DayStatisticsGoToTheLotsOfThatDay)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    o.leesFixture(QStringLiteral("dagsta.edi"));
+    o.sql(QStringLiteral("update PTYVWD set VEILING_VERKOCHT = 7, VEILING_GEMPRIJS = 0.7"));
+    o.fx.dialogs.answerCancel();
+    EXPECT_FALSE(DagstaatKoppelen());
+    EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD where VEILING_VERKOCHT = 7")), 3);
+
+    o.fx.dialogs.answerOk();
+    EXPECT_TRUE(DagstaatKoppelen());
+    EXPECT_EQ(o.fx.dialogs.texts().last(), QStringLiteral("Klaar. Ververs het overzicht om het resultaat te zien..."));
+    // Product 104935 on 15 March: the last statement of that product and day wins; the lot of the 17th keeps its own.
+    EXPECT_EQ(o.kolom(QStringLiteral("select VEILING_VERKOCHT || ' ' || VEILING_GEMPRIJS from PTYVWD order by BARCODE")),
+              (QStringList{o.kolom(QStringLiteral("select AANTALVERK || ' ' || GEMPRIJS from DAGSTAAT where PRO_KODE = 104935 "
+                                                  "order by BERICHT desc, VOLGNUMMER desc"))
+                               .first(),
+                           "7 0.7000", "7 0.7000"}));
+}
+
+TEST(OverzichtActies, WipingAllResultsAsksTwice)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    o.leesFixture(QStringLiteral("dagsta.edi"));
+    struct Geval {
+        QList<platform::Answer> antwoorden;
+        bool gewist;
+    };
+    const Geval gevallen[] = {
+        {{platform::Answer::No}, false},
+        {{platform::Answer::Yes, platform::Answer::Cancel}, false},
+        {{platform::Answer::Yes, platform::Answer::Ok}, true},
+    };
+    for (const Geval &g : gevallen) {
+        for (platform::Answer a : g.antwoorden)
+            o.fx.dialogs.answer(a);
+        EXPECT_EQ(AllePartijenVerwijderen(), g.gewist);
+        EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD")) == 0, g.gewist);
+        EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD_LIN")) == 0, g.gewist);
+    }
+    EXPECT_GT(o.getal(QStringLiteral("select count(*) from DAGSTAAT")), 0);
+}
+
+TEST(OverzichtActies, DeletingOneLotKeepsItsTransactions)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    const int nummer = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'DEF456D'"));
+    o.fx.dialogs.answerCancel();
+    EXPECT_FALSE(PartijVerwijderen(nummer, QStringLiteral("DEF456D")));
+    EXPECT_EQ(o.fx.dialogs.texts().last(), QStringLiteral("Partij DEF456D verwijderen ?"));
+    o.fx.dialogs.answerYes();
+    EXPECT_TRUE(PartijVerwijderen(nummer, QStringLiteral("DEF456D")));
+    EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD where NUMMER = %1").arg(nummer)), 0);
+    EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD_LIN where PTYVWD = %1").arg(nummer)), 1);
+}
+
+TEST(CorrigeerPartij, TheCorrectionIsShownAndTheDifferencesMarked)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    o.leesFixture(QStringLiteral("ptyvwd_correctie.edi"));
+    o.sql(QStringLiteral("update PTYVWD_CORR set FUSTINHOUD = 20, S2_WAARDE = NULL, S1_WAARDE = '999'"));
+    const int gecorrigeerd = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'"));
+    ASSERT_GT(o.getal(QStringLiteral("select CORRECTIE from PTYVWD where NUMMER = %1").arg(gecorrigeerd)), 0);
+    {
+        TfrmCorrigeerPartij venster(nullptr, gecorrigeerd);
+        EXPECT_EQ(venster.windowTitle(), QStringLiteral("Partijgegevens Corrigeren"));
+        EXPECT_TRUE(venster.Gemarkeerd(QStringLiteral("FUSTINHOUD")));
+        EXPECT_FALSE(venster.Gemarkeerd(QStringLiteral("FUSTCODE")));
+        EXPECT_TRUE(venster.Gemarkeerd(QStringLiteral("S1_WAARDE")));
+        EXPECT_FALSE(venster.Gemarkeerd(QStringLiteral("S2_WAARDE")));
+        for (QWidget *paneel : venster.CorrectiePanelen)
+            EXPECT_FALSE(paneel->isHidden());
+        EXPECT_EQ(venster.cdsTransactieCorrecties->recordCount(), 1);
+    }
+    const int zonder = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'DEF456D'"));
+    TfrmCorrigeerPartij venster(nullptr, zonder);
+    for (QWidget *paneel : venster.CorrectiePanelen)
+        EXPECT_TRUE(paneel->isHidden());
+    EXPECT_FALSE(venster.Gemarkeerd(QStringLiteral("FUSTINHOUD")));
+}
+
+TEST(CorrigeerPartij, EditsAreWrittenAtOnceAndTheTotalsFollow)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    const int nummer = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'"));
+    TfrmCorrigeerPartij venster(nullptr, nummer);
+    platform::Dataset &lin = *venster.cdsTransacties;
+    ASSERT_EQ(lin.recordCount(), 2);
+    ASSERT_TRUE(lin.locate(QStringLiteral("KOPERNR"), 5678));
+    lin.edit();
+    lin.fieldByName(QStringLiteral("AANTAL")).setAsInteger(6);
+    EXPECT_TRUE(venster.HeeftWijzigingen());
+    lin.post();
+    EXPECT_EQ(o.getal(QStringLiteral("select AANTAL from PTYVWD_LIN where PTYVWD = %1 and KOPERNR = 5678").arg(nummer)), 6);
+
+    venster.cbGecorrigeerd->click();
+    EXPECT_TRUE(venster.HeeftWijzigingen());
+    venster.acAfsluiten->trigger();
+    EXPECT_EQ(o.kolom(QStringLiteral("select GECORRIGEERD from PTYVWD where NUMMER = %1").arg(nummer)), QStringList{"J"});
+    // 3 + 6 containers of 10: 90 pieces, 0.75 + 1.80 = 2.55 x 10.
+    EXPECT_EQ(o.kolom(QStringLiteral("select AANTAL_FUSTEN || ' ' || AANTAL_STUKS || ' ' || TOTAALBEDRAG from PTYVWD where NUMMER = %1")
+                          .arg(nummer)),
+              QStringList{"9 90 25.5000"});
+
+    // Deleting a transaction removes it at once.
+    TfrmCorrigeerPartij opnieuw(nullptr, nummer);
+    ASSERT_TRUE(opnieuw.cdsTransacties->locate(QStringLiteral("KOPERNR"), 1234));
+    opnieuw.cdsTransacties->del();
+    EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD_LIN where PTYVWD = %1").arg(nummer)), 1);
+}
+
+TEST(CorrigeerPartij, ClosingWithAnEditAsks)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    const int nummer = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'"));
+    TfrmCorrigeerPartij venster(nullptr, nummer);
+    venster.show();
+    venster.cdsTransacties->edit();
+    venster.cdsTransacties->fieldByName(QStringLiteral("AANTAL")).setAsInteger(1);
+    o.fx.dialogs.answerCancel();
+    venster.reject();
+    EXPECT_TRUE(venster.isVisible());
+    EXPECT_TRUE(venster.HeeftWijzigingen());
+    EXPECT_EQ(o.fx.dialogs.texts().last(), QStringLiteral("Wijzigingen opslaan ?"));
+    o.fx.dialogs.answerNo();
+    venster.reject();
+    EXPECT_FALSE(venster.isVisible());
+    EXPECT_EQ(o.getal(QStringLiteral("select sum(AANTAL) from PTYVWD_LIN where PTYVWD = %1").arg(nummer)), 7);
+}
+
+TEST(Herlezen, HeaderDatesAndTheSelection)
+{
+    QTemporaryDir map;
+    const auto bestand = [&](const char *naam, const QByteArray &inhoud) {
+        QFile f(QDir(map.path()).filePath(QString::fromLatin1(naam)));
+        f.open(QIODevice::WriteOnly);
+        f.write(inhoud);
+        return f.fileName();
+    };
+    const QByteArray bericht = Opbrengsten::Bericht(QStringLiteral("R1"), QStringLiteral("20240316"), Opbrengsten::DriePartijen());
+    EXPECT_EQ(KopDatum(bestand("gewoon.edi", bericht)), QDateTime(QDate(2024, 3, 16), QTime(10, 30)));
+    EXPECT_FALSE(KopDatum(bestand("eenregel.edi", QByteArray(bericht).replace('\n', ""))).isValid());
+    EXPECT_FALSE(KopDatum(bestand("kort.edi", "UNB+UNOC:3+1:14+2:14+20240316:1030+R'\nUNH'\nUNT'\nUNZ'\n")).isValid());
+
+    const QDateTime vandaag(QDate(2024, 3, 16), QTime(10, 30));
+    const QDate gisteren(2024, 3, 15);
+    EXPECT_TRUE(BinnenSelectie(vandaag, gisteren, std::nullopt));
+    EXPECT_FALSE(BinnenSelectie(vandaag.addDays(-2), gisteren, std::nullopt));
+    EXPECT_TRUE(BinnenSelectie(vandaag, std::nullopt, vandaag.date()));
+    EXPECT_FALSE(BinnenSelectie(vandaag, std::nullopt, gisteren));
+    EXPECT_FALSE(BinnenSelectie(QDateTime(), std::nullopt, std::nullopt));
+    EXPECT_TRUE(BinnenSelectie(vandaag, gisteren, vandaag.date()));
+    EXPECT_EQ(HerleesMelding(1), QStringLiteral("1 Het bestand is opieuw ingelezen"));
+    EXPECT_EQ(HerleesMelding(0), QStringLiteral("0 bestanden zijn opieuw ingelezen"));
+}
+
+TEST(Herlezen, TickedFilesAreReadAgain)
+{
+    Opbrengsten o;
+    const QList<Opbrengsten::Partij> partijen = Opbrengsten::DriePartijen();
+    o.lees(QStringLiteral("a.edi"), Opbrengsten::Bericht(QStringLiteral("PVA"), QStringLiteral("20240315"), {partijen.at(0)}));
+    o.lees(QStringLiteral("b.edi"), Opbrengsten::Bericht(QStringLiteral("PVB"), QStringLiteral("20240316"), {partijen.at(1)}));
+    o.lees(QStringLiteral("c.edi"), Opbrengsten::Bericht(QStringLiteral("PVC"), QStringLiteral("20240317"), {partijen.at(2)}));
+    o.leesFixture(QStringLiteral("dagsta.edi"));
+    o.fx.dm.OverzichtTabellenLegen();
+
+    TfrmHerlezen dialoog;
+    EXPECT_TRUE(dialoog.cbVanaf->isChecked());
+    EXPECT_FALSE(dialoog.cbTotEnMet->isChecked());
+    dialoog.cbVanaf->setChecked(false);
+    dialoog.LijstVullen();
+    // Interim results first, then day statements, then lot accountings.
+    ASSERT_EQ(dialoog.Bestanden().size(), 4);
+    EXPECT_TRUE(dialoog.Bestanden().first().contains(QStringLiteral("Dagstaat")));
+    ASSERT_EQ(dialoog.clbBestanden->count(), 4);
+    EXPECT_TRUE(dialoog.clbBestanden->item(1)->text().endsWith(QStringLiteral("PVA.qxf)"))) << dialoog.clbBestanden->item(1)->text().toStdString();
+
+    dialoog.cbVanaf->setChecked(true);
+    dialoog.dtpVanaf->setDate(QDate(2024, 3, 16));
+    dialoog.LijstVullen();
+    ASSERT_EQ(dialoog.clbBestanden->count(), 2);
+    EXPECT_EQ(dialoog.lbAantalSelectie->text(), QStringLiteral("Bestanden binnen selectie : 2"));
+
+    // Two ticked, of which one is gone meanwhile.
+    dialoog.cbVanaf->setChecked(false);
+    dialoog.LijstVullen();
+    for (int i = 0; i < dialoog.clbBestanden->count(); ++i) {
+        const QString regel = dialoog.clbBestanden->item(i)->text();
+        dialoog.clbBestanden->item(i)->setCheckState(regel.contains(QStringLiteral("PVB")) || regel.contains(QStringLiteral("PVC"))
+                                                         ? Qt::Checked
+                                                         : Qt::Unchecked);
+    }
+    const QString weg = dialoog.Bestanden().filter(QStringLiteral("PVC")).value(0);
+    ASSERT_TRUE(QFile::remove(weg));
+    dialoog.btnInlezenClick();
+    EXPECT_EQ(dialoog.Gelezen(), 1);
+    EXPECT_EQ(o.kolom(QStringLiteral("select BARCODE from PTYVWD")), QStringList{"DEF456D"});
+    EXPECT_TRUE(dialoog.memLog->toPlainText().contains(QStringLiteral("Bestand niet gevonden :") + weg));
+    EXPECT_EQ(o.fx.dialogs.texts().last(), QStringLiteral("1 Het bestand is opieuw ingelezen"));
+}
+
+TEST(Herlezen, StopEndsTheReadingWithoutTheSummary)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    o.fx.dm.OverzichtTabellenLegen();
+    TfrmHerlezen dialoog;
+    dialoog.cbVanaf->setChecked(false);
+    dialoog.LijstVullen();
+    ASSERT_EQ(dialoog.clbBestanden->count(), 1);
+    o.fx.dialogs.clear();
+    o.fx.dialogs.answerYes();
+    dialoog.NaBestand = [&dialoog] { dialoog.StopClick(); };
+    dialoog.btnInlezenClick();
+    EXPECT_EQ(dialoog.Gelezen(), 0);
+    EXPECT_EQ(o.fx.dialogs.texts(), QStringList{"Inlezen afbreken?"});
+    EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD")), 0);
+}

@@ -1,0 +1,332 @@
+// The result overviews: the lots each selection finds on results stored by
+// the real reader, the derived columns and totals, the display rules, the
+// presets, the export names and the cell colours.
+#include "core/kleuren.h"
+#include "orders/dmoverzichten.h"
+#include "orders/overzichtkleuren.h"
+#include "orders/overzichtselectie.h"
+#include "platform/dataset.h"
+#include "platform/field.h"
+#include "tests/orders/opbrengstfixture.h"
+
+#include <QTemporaryDir>
+
+using namespace orders;
+
+namespace {
+
+QStringList barcodes(Opbrengsten &o, const OverzichtSelectie &s)
+{
+    QStringList uit;
+    o.fx.dm.OpenTmp(PartijSelectieSQL(s) + QStringLiteral(" order by BARCODE"));
+    EXPECT_TRUE(o.fx.dm.cdsTmp->active()) << PartijSelectieSQL(s).toStdString();
+    for (o.fx.dm.cdsTmp->first(); o.fx.dm.cdsTmp->active() && !o.fx.dm.cdsTmp->eof(); o.fx.dm.cdsTmp->next())
+        uit << o.fx.dm.cdsTmp->fieldByName(QStringLiteral("BARCODE")).asString();
+    o.fx.dm.cdsTmp->close();
+    return uit;
+}
+
+OverzichtSelectie alles()
+{
+    OverzichtSelectie s;
+    s.periode = Periode::Geen;
+    return s;
+}
+
+} // namespace
+
+TEST(Overzichten, EachSelectionFindsItsLots)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    o.leesFixture(QStringLiteral("ptyvwd_correctie.edi")); // corrects ABC123C
+    // A feature value with a quote in it.
+    o.sql(QStringLiteral("update PTYVWD_KENMERKEN set WAARDE = 'O''K' where KENMERK = 'S05'"));
+    o.sql(QStringLiteral("insert into PTYVWD_KENMERKEN (PTYVWD, KENMERK, WAARDE) select NUMMER, 'S05', '010' from PTYVWD where "
+                         "BARCODE = 'GHI789E'"));
+
+    const QStringList alle = {QStringLiteral("ABC123C"), QStringLiteral("DEF456D"), QStringLiteral("GHI789E")};
+    struct Geval {
+        const char *naam;
+        std::function<void(OverzichtSelectie &)> zet;
+        QStringList verwacht;
+    };
+    const Geval gevallen[] = {
+        {"no condition", [](OverzichtSelectie &) {}, alle},
+        {"free period",
+         [](OverzichtSelectie &s) {
+             s.periode = Periode::Vrij;
+             s.van = QDate(2024, 3, 15);
+             s.tot = QDate(2024, 3, 16);
+         },
+         {"ABC123C", "DEF456D"}},
+        {"today", [](OverzichtSelectie &s) { s.periode = Periode::Vandaag; }, {}},
+        {"product", [](OverzichtSelectie &s) { s.product = 104935; }, {"ABC123C", "GHI789E"}},
+        {"buyer", [](OverzichtSelectie &s) { s.koper = 5678; }, {"ABC123C"}},
+        {"service code", [](OverzichtSelectie &s) { s.servicecodeAan = true;
+             s.servicecode = QStringLiteral("88"); }, {"DEF456D"}},
+        {"service code box without a code", [](OverzichtSelectie &s) { s.servicecodeAan = true; }, alle},
+        {"clock sale", [](OverzichtSelectie &s) { s.verkoopwijzeAan = true;
+             s.verkoopwijze = 0; }, {"ABC123C", "GHI789E"}},
+        {"administrative sale", [](OverzichtSelectie &s) { s.verkoopwijzeAan = true;
+             s.verkoopwijze = 1; }, {"DEF456D"}},
+        {"sales method not checked", [](OverzichtSelectie &s) { s.verkoopwijze = 1; }, alle},
+        {"site", [](OverzichtSelectie &s) { s.vestigingen = {QStringLiteral("3")}; }, {"DEF456D"}},
+        {"with corrections", [](OverzichtSelectie &s) { s.alleenMetCorrecties = true; }, {"ABC123C"}},
+        {"either feature",
+         [](OverzichtSelectie &s) { s.kenmerken = {{QStringLiteral("S20"), QStringLiteral("070")}, {QStringLiteral("S05"), QStringLiteral("010")}}; },
+         {"DEF456D", "GHI789E"}},
+        {"both features",
+         [](OverzichtSelectie &s) {
+             s.kenmerken = {{QStringLiteral("S20"), QStringLiteral("060")}, {QStringLiteral("S05"), QStringLiteral("010")}};
+             s.alleKenmerken = true;
+         },
+         {"GHI789E"}},
+        {"a sort code without a value adds nothing",
+         [](OverzichtSelectie &s) { s.kenmerken = {{QStringLiteral("S20"), QString()}}; }, alle},
+        {"a value with a quote", [](OverzichtSelectie &s) { s.kenmerken = {{QStringLiteral("S05"), QStringLiteral("O'K")}}; }, {"ABC123C"}},
+        {"all results whatever else is chosen",
+         [](OverzichtSelectie &s) {
+             s.alleOpbrengsten = true;
+             s.alleenMetCorrecties = true;
+             s.vestigingen = {QStringLiteral("3")};
+             s.periode = Periode::Vandaag;
+         },
+         alle},
+    };
+    for (const Geval &g : gevallen) {
+        OverzichtSelectie s = alles();
+        g.zet(s);
+        EXPECT_EQ(barcodes(o, s), g.verwacht) << g.naam;
+    }
+}
+
+TEST(Overzichten, TheTotalsOfASelection)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    OverzichtSelectie s = alles();
+    s.product = 104935;
+    o.fx.dm.OpenTmp(PartijTotalenSQL(s));
+    ASSERT_TRUE(o.fx.dm.cdsTmp->active());
+    // ABC123C: 7 containers of 10 (3 x 0.25 + 4 x 0.30 = 1.95 a piece x 10); GHI789E: 5 of 10 at 0.20.
+    EXPECT_DOUBLE_EQ(o.fx.dm.cdsTmp->field(0).asFloat(), 19.5 + 10.0);
+    EXPECT_EQ(o.fx.dm.cdsTmp->field(1).asInteger(), 12);
+    EXPECT_EQ(o.fx.dm.cdsTmp->field(4).asInteger(), 120);
+    o.fx.dm.cdsTmp->close();
+    EXPECT_DOUBLE_EQ((PartijTotalen{29.5, 12, 0, 0, 120}).gemiddeldeStuksprijs(), 29.5 / 120);
+    EXPECT_EQ(PartijTotalen{}.gemiddeldeStuksprijs(), 0.0);
+}
+
+TEST(Overzichten, DayStatementsAndBuyerTotals)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    o.leesFixture(QStringLiteral("dagsta.edi"));
+    OverzichtSelectie s = alles();
+    s.product = 104935;
+    EXPECT_EQ(o.kolom(DagstaatSQL(s).replace(QStringLiteral("select *"), QStringLiteral("select VEILING")) + QStringLiteral(" order by 1")),
+              (QStringList{"2", "3"}));
+    s.periode = Periode::Vrij;
+    s.van = s.tot = QDate(2024, 3, 14);
+    EXPECT_TRUE(o.kolom(DagstaatSQL(s)).isEmpty());
+
+    s = alles();
+    o.fx.dm.OpenTmp(KopersSQL(s));
+    QStringList regels;
+    for (o.fx.dm.cdsTmp->first(); !o.fx.dm.cdsTmp->eof(); o.fx.dm.cdsTmp->next())
+        regels << QStringLiteral("%1 %2 %3")
+                      .arg(o.fx.dm.cdsTmp->field(0).asInteger())
+                      .arg(o.fx.dm.cdsTmp->field(2).asInteger())
+                      .arg(o.fx.dm.cdsTmp->field(3).asFloat());
+    o.fx.dm.cdsTmp->close();
+    // 1234: 3 x 0.25 x 10 + 2 x 0.40 x 20; 5678: 4 x 0.30 x 10; 9012: 5 x 0.20 x 10.
+    EXPECT_EQ(regels, (QStringList{"1234 5 23.5", "5678 4 12", "9012 5 10"}));
+    s.product = 114437;
+    EXPECT_EQ(o.kolom(KopersSQL(s)), QStringList{"1234"});
+}
+
+TEST(Overzichten, TheDataModuleDerivesAndShows)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    o.sql(QStringLiteral("update PTYVWD set VEILING_GEMPRIJS = 0.25, BTW = 'S' where BARCODE = 'ABC123C'"));
+    o.sql(QStringLiteral("update PTYVWD set VEILING_GEMPRIJS = 0, BTW = 'X', VERKOOPWIJZE = 'Q' where BARCODE = 'GHI789E'"));
+    o.sql(QStringLiteral("update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = NULL"));
+    TDM_Overzichten dm;
+    EXPECT_EQ(DM_Overzichten, &dm);
+    dm.DatasetsVerversen(); // closed: nothing happens
+
+    platform::Dataset &lots = *dm.cdsPTYVWD;
+    lots.setCommandText(PartijSelectieSQL(alles()));
+    lots.open();
+    ASSERT_TRUE(lots.locate(QStringLiteral("BARCODE"), QStringLiteral("ABC123C")));
+    EXPECT_EQ(lots.fieldByName(QStringLiteral("BTW")).displayText(), QStringLiteral("laag tarief"));
+    EXPECT_EQ(lots.fieldByName(QStringLiteral("TRANSACTIE_VEILING")).displayText(), QStringLiteral("2 Naaldwijk"));
+    EXPECT_EQ(lots.fieldByName(QStringLiteral("VERSCHIL")).displayText(), QStringLiteral("0,0286"));
+    EXPECT_EQ(lots.fieldByName(QStringLiteral("omschrijving")).asString(), QStringLiteral("Rosa grootbloemig Avalanche+"));
+    // Showing it gave every lot of that product the name.
+    EXPECT_EQ(o.kolom(QStringLiteral("select PTYVWD_PRODUCTOMSCHRIJVING from PTYVWD where PRODUCT = 104935")),
+              (QStringList{"Rosa grootbloemig Avalanche+", "Rosa grootbloemig Avalanche+"}));
+    EXPECT_EQ(o.kolom(QStringLiteral("select PTYVWD_PRODUCTOMSCHRIJVING from PTYVWD where PRODUCT = 114437")), QStringList{"NULL"});
+    ASSERT_TRUE(lots.locate(QStringLiteral("BARCODE"), QStringLiteral("GHI789E")));
+    EXPECT_EQ(lots.fieldByName(QStringLiteral("BTW")).displayText(), QString());
+    EXPECT_EQ(lots.fieldByName(QStringLiteral("VERSCHIL")).displayText(), QStringLiteral("-"));
+    EXPECT_EQ(lots.fieldByName(QStringLiteral("VERKOOPWIJZE")).displayText(), QStringLiteral("Q[?]"));
+
+    platform::Dataset &lin = *dm.cdsLIN_Overzicht;
+    lin.open();
+    ASSERT_TRUE(lin.locate(QStringLiteral("KOPERNR"), 5678));
+    EXPECT_EQ(lin.fieldByName(QStringLiteral("BARCODE")).asString(), QStringLiteral("ABC123C"));
+    EXPECT_DOUBLE_EQ(lin.fieldByName(QStringLiteral("TOTAALBEDRAG")).asFloat(), 12.0);
+    EXPECT_NEAR(lin.fieldByName(QStringLiteral("VERSCHIL")).asFloat(), 0.05, 1e-9);
+    EXPECT_EQ(lin.fieldByName(QStringLiteral("PRIJS_EENHEID")).displayText().isEmpty(), false);
+    ASSERT_TRUE(lin.locate(QStringLiteral("KOPERNR"), 9012));
+    EXPECT_EQ(lin.fieldByName(QStringLiteral("VERSCHIL")).displayText(), QStringLiteral("-"));
+
+    // A deleted lot leaves its transactions, which then show no barcode.
+    o.sql(QStringLiteral("delete from PTYVWD where BARCODE = 'ABC123C'"));
+    dm.DatasetsVerversen();
+    ASSERT_TRUE(lin.locate(QStringLiteral("KOPERNR"), 5678));
+    EXPECT_EQ(lin.fieldByName(QStringLiteral("BARCODE")).asString(), QString());
+    EXPECT_EQ(lots.recordCount(), 2);
+}
+
+TEST(Overzichten, DisplayRules)
+{
+    EXPECT_EQ(BtwTekst(QStringLiteral("H")), QStringLiteral("hoog tarief"));
+    EXPECT_EQ(BtwTekst(QStringLiteral(" Z")), QStringLiteral("geen btw"));
+    EXPECT_EQ(BtwTekst(QString()), QString());
+    EXPECT_EQ(VerschilTekst(0.1234567, 1), QStringLiteral("0,1235"));
+    EXPECT_EQ(VerschilTekst(2, 1), QStringLiteral("2"));
+    EXPECT_EQ(VerschilTekst(2, 0), QStringLiteral("-"));
+    EXPECT_EQ(VeilingnaamDagstaat(4, QDateTime(QDate(2015, 1, 2), QTime())), QStringLiteral("bloemistenklok"));
+    EXPECT_EQ(VeilingnaamDagstaat(4, QDateTime(QDate(2014, 12, 31), QTime())), QStringLiteral("Bleiswijk"));
+    EXPECT_EQ(VeilingnaamDagstaat(2, QDateTime(QDate(2024, 1, 1), QTime())), QStringLiteral("Naaldwijk"));
+}
+
+TEST(Overzichten, StatementPieces)
+{
+    const QDate van(2024, 3, 1), tot(2024, 3, 5);
+    EXPECT_EQ(PeriodeVoorwaardeSQL(Periode::Vandaag, QStringLiteral("DATUM"), van, tot), QStringLiteral(" AND (DATUM= 'TODAY') "));
+    EXPECT_EQ(PeriodeVoorwaardeSQL(Periode::VanafGisteren, QStringLiteral("DATUM"), van, tot), QStringLiteral(" AND (DATUM >= 'TODAY'- 1) "));
+    EXPECT_EQ(PeriodeVoorwaardeSQL(Periode::Vrij, QStringLiteral("DATUM"), van, tot),
+              QStringLiteral(" AND (DATUM>='01.03.2024' AND DATUM <= '05.03.2024')  "));
+    EXPECT_EQ(PeriodeVoorwaardeSQL(Periode::Geen, QStringLiteral("DATUM"), van, tot), QString());
+    EXPECT_FALSE(VestigingFilterActief(3, 3));
+    EXPECT_FALSE(VestigingFilterActief(0, 3));
+    EXPECT_TRUE(VestigingFilterActief(1, 3));
+    EXPECT_EQ(VestigingVoorwaarde({QStringLiteral("2"), QStringLiteral("3")}),
+              QStringLiteral(" AND ( TRANSACTIE_VEILING IN ('2','3')   ) "));
+
+    const auto labels = [](bool alle) {
+        QStringList uit;
+        for (const auto &l : KenmerkFilterSQL({{QStringLiteral("S20"), QStringLiteral("060")}, {QStringLiteral("S05"), QString()},
+                                               {QStringLiteral("S05"), QStringLiteral("010")}},
+                                              alle)
+                                 .operatorLabels)
+            uit << l.value_or(QStringLiteral("-"));
+        return uit;
+    };
+    EXPECT_EQ(labels(false), (QStringList{"-", "-", "ÓF"}));
+    EXPECT_EQ(labels(true), (QStringList{"-", "-", "ÉN"}));
+
+    const QDate vandaag(2024, 3, 3);
+    EXPECT_TRUE(InPeriode(Periode::VanafGisteren, QDate(2024, 3, 2), vandaag, van, tot));
+    EXPECT_FALSE(InPeriode(Periode::VanafGisteren, QDate(2024, 3, 1), vandaag, van, tot));
+    EXPECT_TRUE(InPeriode(Periode::Vrij, tot, vandaag, van, tot));
+    EXPECT_FALSE(InPeriode(Periode::Vandaag, QDate(), vandaag, van, tot));
+
+    EXPECT_EQ(KenmerkenTekst({{QStringLiteral("Kleur (S20)"), QStringLiteral("060"), QString()},
+                              {QStringLiteral("Lengte (S05)"), QStringLiteral("010"), QStringLiteral("ÓF")}}),
+              QStringLiteral("Kleur (S20) = 060,ÓF Lengte (S05) = 010"));
+    EXPECT_EQ(PeriodeTekst(Periode::Geen, vandaag, {}, {}), QStringLiteral("n.v.t."));
+    EXPECT_EQ(PeriodeTekst(Periode::Vrij, vandaag, QStringLiteral("01-03-2024"), QStringLiteral("05-03-2024")),
+              QStringLiteral("01-03-2024 t/m 05-03-2024"));
+}
+
+TEST(Overzichten, QuickPresets)
+{
+    struct Geval {
+        const char *regel;
+        std::optional<bool> product, koper, servicecode, verkoopwijze;
+        std::optional<int> wijze;
+    };
+    const Geval gevallen[] = {
+        {"01000110", true, false, false, false, 0},
+        {"11111100", true, true, true, true, 0},
+        {"11000112", true, false, false, false, 2},
+        {"011", true, true, std::nullopt, std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Geval &g : gevallen) {
+        const SelectieVoorkeur v = LeesVoorkeur(QString::fromLatin1(g.regel));
+        EXPECT_EQ(v.product, g.product) << g.regel;
+        EXPECT_EQ(v.koper, g.koper) << g.regel;
+        EXPECT_EQ(v.servicecode, g.servicecode) << g.regel;
+        EXPECT_EQ(v.verkoopwijze, g.verkoopwijze) << g.regel;
+        EXPECT_EQ(v.wijze, g.wijze) << g.regel;
+    }
+    QTemporaryDir map;
+    EXPECT_EQ(LeesVoorkeuren(map.path()), StandaardVoorkeuren());
+    QFile oz(QDir(map.path()).filePath(QStringLiteral("oz.txt")));
+    ASSERT_TRUE(oz.open(QIODevice::WriteOnly));
+    oz.write("00000000\n01100001\n");
+    oz.close();
+    EXPECT_EQ(LeesVoorkeuren(map.path()), (QStringList{"00000000", "01100001"}));
+}
+
+TEST(Overzichten, ExportNamesCountUp)
+{
+    QTemporaryDir map;
+    const QString m = map.path() + u'/';
+    const QDate dag(2024, 3, 3);
+    const QString eerste = ExportBestandsnaam(m, QStringLiteral("PartijOpbrensten"), dag, QStringLiteral("pdf"));
+    EXPECT_EQ(eerste, m + QStringLiteral("qxOverzicht_PartijOpbrensten_2024_03_03.pdf"));
+    QFile(eerste).open(QIODevice::WriteOnly);
+    EXPECT_EQ(ExportBestandsnaam(m, QStringLiteral("PartijOpbrensten"), dag, QStringLiteral("pdf")),
+              m + QStringLiteral("qxOverzicht_PartijOpbrensten_2024_03_03_1.pdf"));
+}
+
+TEST(Overzichten, CellColours)
+{
+    using core::RGBNaarKleur;
+    struct Geval {
+        const char *veld;
+        const char *gecorrigeerd;
+        const char *veiling;
+        double verschil;
+        double gemiddeld;
+        std::optional<core::Kleur> achtergrond;
+        bool cursief;
+    };
+    const Geval gevallen[] = {
+        {"FUSTCODE", "N", "2", 1, 1, KleurRood, false},
+        {"VERSCHIL", "N", "2", 1, 0, KleurRood, false},
+        {"BARCODE", "J", "", 0, 1, KleurGecorrigeerd, false},
+        {"FUSTCODE", "J", "", 0, 1, RGBNaarKleur(255, 128, 0), false},
+        {"BARCODE", "", "", 0, 1, std::nullopt, false},
+        {"S1_WAARDE", "", "", 0, 1, RGBNaarKleur(202, 228, 255), false},
+        {"TRANSACTIE_VEILING", "", "2", 0, 1, core::VestigingToKleur(core::VeilingnummerToVestiging(2)), false},
+        {"TRANSACTIE_VEILING", "J", "x", 0, 1, KleurGecorrigeerd, false},
+        {"VERSCHIL", "", "", -0.01, 1, KleurRood, false},
+        {"VERSCHIL", "", "", 0.01, 1, KleurLimoen, false},
+        {"VERSCHIL", "", "", 0.0005, 1, std::nullopt, false},
+        {"VERSCHIL", "", "", 0.5, 0, std::nullopt, true},
+    };
+    for (const Geval &g : gevallen) {
+        const CelOpmaak cel = PartijCel(QString::fromLatin1(g.veld), QString::fromLatin1(g.gecorrigeerd), QString::fromLatin1(g.veiling),
+                                        g.verschil, g.gemiddeld);
+        EXPECT_EQ(cel.achtergrond, g.achtergrond) << g.veld << " " << g.gecorrigeerd;
+        EXPECT_EQ(cel.cursief, g.cursief) << g.veld;
+    }
+    EXPECT_EQ(PartijCel(QStringLiteral("BARCODE"), QStringLiteral("N"), {}, 0, 0).tekstkleur(), core::KleurWit);
+    EXPECT_EQ(PartijCel(QStringLiteral("BARCODE"), QStringLiteral("J"), {}, 0, 0).tekstkleur(), core::KleurZwart);
+
+    EXPECT_TRUE(TransactieCel(QStringLiteral("VERSCHIL"), 1, std::nullopt).cursief);
+    EXPECT_EQ(TransactieCel(QStringLiteral("VERSCHIL"), -0.01, 0.3).achtergrond, KleurRood);
+    EXPECT_EQ(TransactieCel(QStringLiteral("VERSCHIL"), 0.31, 0.3).achtergrond, KleurLimoen);
+    EXPECT_EQ(TransactieCel(QStringLiteral("VERSCHIL"), 0.2, 0.3).achtergrond, std::nullopt);
+    EXPECT_EQ(TransactieCel(QStringLiteral("KOPER"), 0, 0.3).achtergrond, RGBNaarKleur(211, 255, 168));
+    EXPECT_EQ(TransactieCel(QStringLiteral("VOLGNUMMER"), 0, 0.3).achtergrond, std::nullopt);
+}

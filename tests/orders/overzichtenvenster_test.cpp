@@ -1,0 +1,206 @@
+// The window "Overzichten", headless, opened from its menu item on results
+// stored by the real reader: the lots of a selection with their totals,
+// the feature panels, the transactions of a lot, the enabled states per tab
+// and a PDF export; and a picture of it for looking at.
+#include "orders/dmoverzichten.h"
+#include "orders/forms/frmoverzichten.h"
+#include "orders/installatie.h"
+#include "platform/dataset.h"
+#include "platform/field.h"
+#include "tests/orders/opbrengstfixture.h"
+#include "tests/support/testshell.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+
+using namespace orders;
+
+namespace {
+
+// Catches what the window hands to the desktop to open.
+class Opener : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> geopend;
+public slots:
+    void open(const QUrl &url) { geopend << url; }
+};
+
+// Opens "Overzichten" from the main menu and runs `test` on it.
+void metVenster(const std::function<void(TfrmOverzichten &)> &test)
+{
+    testsupport::TestShell shell;
+    orders::installeerOverzichten(shell);
+    bool getoond = false;
+    shell.toonForm = [&](QDialog &form) {
+        auto *venster = qobject_cast<TfrmOverzichten *>(&form);
+        ASSERT_NE(venster, nullptr);
+        getoond = true;
+        test(*venster);
+    };
+    ASSERT_TRUE(shell.acties.contains(QStringLiteral("ophaal.opbrengsten")));
+    shell.acties.value(QStringLiteral("ophaal.opbrengsten"))();
+    EXPECT_TRUE(getoond);
+}
+
+} // namespace
+
+TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    o.leesFixture(QStringLiteral("ptyvwd_correctie.edi"));
+    o.leesFixture(QStringLiteral("dagsta.edi"));
+    metVenster([&](TfrmOverzichten &v) {
+        EXPECT_EQ(v.windowTitle(), QStringLiteral("Overzichten"));
+        // The choices from the stored results.
+        EXPECT_EQ(v.clbVestigingen->count(), 2);
+        EXPECT_EQ(v.cbSelKopers->count(), 3);
+        EXPECT_EQ(v.cbSelKopers->itemText(0), QStringLiteral("1234 (BLOEMEN BV) "));
+        EXPECT_EQ(v.cbSelServicecode->count(), 2);
+        ASSERT_EQ(v.Panelen().size(), 1u);
+        EXPECT_EQ(v.Sorteercodes().first().first, QStringLiteral("geen"));
+
+        v.rbPeriode_Geen->setChecked(true);
+        v.acMaak_Overzicht->trigger();
+        EXPECT_EQ(v.Module()->cdsPTYVWD->recordCount(), 3);
+        EXPECT_EQ(v.VoetTekst(v.dbgPartijopbrengsten, QStringLiteral("AANTAL_FUSTEN")), QStringLiteral("14"));
+        EXPECT_EQ(v.VoetTekst(v.dbgPartijopbrengsten, QStringLiteral("AANTAL_STUKS")), QStringLiteral("160"));
+
+        // A lot with an unprocessed correction is red in every column.
+        ASSERT_TRUE(v.Module()->cdsPTYVWD->locate(QStringLiteral("BARCODE"), QStringLiteral("ABC123C")));
+        const int rij = v.Module()->cdsPTYVWD->currentViewRow();
+        for (int k : {0, 4, 8})
+            EXPECT_EQ(v.dbgPartijopbrengsten->model()->index(rij, k).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red)) << k;
+
+        // A feature value narrows the lots and adds an empty panel.
+        TSorteerPanel *panel = v.Panelen().front();
+        const int s20 = panel->cbSK->findData(QStringLiteral("S20"));
+        ASSERT_GE(s20, 0);
+        panel->cbSK->setCurrentIndex(s20);
+        panel->OnSKChange(*panel, panel->Sorteercode(), panel->cbSKWaarde);
+        EXPECT_EQ(panel->cbSKWaarde->count(), 2);
+        panel->cbSKWaarde->setCurrentText(QStringLiteral("070"));
+        panel->OnWaardeChange(*panel, panel->Waarde(), panel->Index);
+        EXPECT_EQ(v.Panelen().size(), 2u);
+        EXPECT_EQ(v.Module()->cdsPTYVWD->recordCount(), 1);
+        EXPECT_TRUE(v.btnWisFilters->isEnabled());
+        EXPECT_EQ(v.KenmerkenTekst(), panel->SorteercodeTekst() + QStringLiteral(" = 070"));
+        v.FiltersWissen();
+        EXPECT_EQ(v.Panelen().size(), 1u);
+        EXPECT_EQ(panel->Waarde(), QString());
+
+        // The details tab shows the current lot's transactions.
+        v.acMaak_Overzicht->trigger();
+        ASSERT_TRUE(v.Module()->cdsPTYVWD->locate(QStringLiteral("BARCODE"), QStringLiteral("ABC123C")));
+        v.pcOpbrengsten->setCurrentIndex(1);
+        EXPECT_EQ(v.Module()->cdsLIN_Overzicht->recordCount(), 2);
+        EXPECT_TRUE(v.gbOverige->isHidden());
+
+        // The transactions of a buyer, with their totals.
+        v.pcOpbrengsten->setCurrentIndex(2);
+        v.selKoper->setChecked(true);
+        v.cbSelKopers->setCurrentIndex(0);
+        v.acMaak_Overzicht->trigger();
+        EXPECT_EQ(v.Module()->cdsLIN_Overzicht->recordCount(), 2);
+        EXPECT_EQ(v.TransactieFusten(), 5);
+        EXPECT_DOUBLE_EQ(v.TransactieBedrag(), 23.5);
+        EXPECT_TRUE(v.acPDF->isEnabled());
+
+        // Day statements and buyer totals (the buyer choice does not narrow
+        // them); nothing to print on the buyers tab.
+        v.pcOpbrengsten->setCurrentIndex(3);
+        v.acMaak_Overzicht->trigger();
+        EXPECT_EQ(v.Module()->cdsDagstaat->recordCount(), 3);
+        v.pcOpbrengsten->setCurrentIndex(4);
+        v.acMaak_Overzicht->trigger();
+        EXPECT_EQ(v.Module()->cdsKopersoverzicht->recordCount(), 3);
+        for (QAction *a : {v.acPrint, v.acPDF, v.acExcel})
+            EXPECT_FALSE(a->isEnabled());
+
+        // Nothing waiting in the incoming folder: the message names it.
+        v.acBerichtenLezen->trigger();
+        EXPECT_EQ(o.fx.dialogs.texts().last(), QStringLiteral("Er zijn geen bestanden gevonden om in te lezen in map ")
+                                                   + o.fx.dm.cdsAlginst->fieldByName(QStringLiteral("DIR3")).asString());
+
+        // Presets "A" and "E".
+        v.btnVoorkeuren.at(0)->click();
+        EXPECT_TRUE(v.selProdukt->isChecked());
+        EXPECT_FALSE(v.selKoper->isChecked());
+        EXPECT_EQ(v.cbSelVerkoopWijze->currentText(), QStringLiteral("Klok"));
+        v.btnVoorkeuren.at(4)->click();
+        EXPECT_TRUE(v.selKoper->isChecked() && v.selServiceKode->isChecked() && v.SelVerkoopWijze->isChecked());
+    });
+}
+
+TEST(OverzichtenVenster, ExportsTheShownOverview)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    Opener opener;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
+    QStringList bestanden;
+    metVenster([&](TfrmOverzichten &v) {
+        v.rbPeriode_Geen->setChecked(true);
+        v.acMaak_Overzicht->trigger();
+        ASSERT_TRUE(v.acPDF->isEnabled());
+        v.acPDF->trigger();
+        v.acPDF->trigger();
+        bestanden << v.LaatsteExport();
+        v.acExcel->trigger();
+        bestanden << v.LaatsteExport();
+        v.pcOpbrengsten->setCurrentIndex(2);
+        v.acMaak_Overzicht->trigger();
+        v.acPDF->trigger();
+        bestanden << v.LaatsteExport();
+    });
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    const QString dag = QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd"));
+    ASSERT_EQ(bestanden.size(), 3);
+    EXPECT_TRUE(bestanden.at(0).endsWith(QStringLiteral("Overzichten/qxOverzicht_PartijOpbrensten_%1_1.pdf").arg(dag))) << bestanden.at(0).toStdString();
+    EXPECT_TRUE(bestanden.at(1).endsWith(QStringLiteral("qxOverzicht_PartijOpbrensten_%1.csv").arg(dag))) << bestanden.at(1).toStdString();
+    EXPECT_TRUE(bestanden.at(2).contains(QStringLiteral("qxOverzicht_Transacties_"))) << bestanden.at(2).toStdString();
+    EXPECT_EQ(opener.geopend.size(), 4);
+    QFile csv(bestanden.at(1));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString inhoud = QString::fromUtf8(csv.readAll());
+    EXPECT_TRUE(inhoud.contains(QStringLiteral("\"ABC123C\";\"15-03-24\";\"104935\""))) << inhoud.toStdString();
+    EXPECT_TRUE(inhoud.contains(QStringLiteral("\"19,50\""))) << inhoud.toStdString();
+    for (const QString &b : bestanden)
+        QFile::remove(b);
+    QFile::remove(QFileInfo(bestanden.at(0)).path() + QStringLiteral("/qxOverzicht_PartijOpbrensten_%1.pdf").arg(dag));
+}
+
+// A picture of the window with realistic data, written for review when
+// TULVERMARK_SCREENSHOTS names a folder.
+TEST(OverzichtenVenster, Picture)
+{
+    const QString map = qEnvironmentVariable("TULVERMARK_SCREENSHOTS");
+    if (map.isEmpty())
+        GTEST_SKIP() << "TULVERMARK_SCREENSHOTS not set";
+    Opbrengsten o;
+    o.leesDriePartijen();
+    o.leesFixture(QStringLiteral("ptyvwd_correctie.edi"));
+    o.sql(QStringLiteral("update PTYVWD set VEILING_GEMPRIJS = 0.25, GECORRIGEERD = 'J' where BARCODE = 'GHI789E'"));
+    metVenster([&](TfrmOverzichten &v) {
+        v.rbPeriode_Geen->setChecked(true);
+        v.acMaak_Overzicht->trigger();
+        v.resize(1400, 800);
+        v.show();
+        EXPECT_TRUE(v.grab().save(QDir(map).filePath(QStringLiteral("overzichten.png"))));
+        v.pcOpbrengsten->setCurrentIndex(2);
+        v.acMaak_Overzicht->trigger();
+        EXPECT_TRUE(v.grab().save(QDir(map).filePath(QStringLiteral("overzichten_transacties.png"))));
+    });
+}
+
+#include "overzichtenvenster_test.moc"
