@@ -158,4 +158,35 @@ QByteArray TekstmailTekst(const MailKop &kop, const QStringList &regels)
     return tekst;
 }
 
+QByteArray BijlagenmailTekst(const MailKop &kop, const QStringList &regels, const QList<MailBijlage> &bijlagen)
+{
+    const QByteArray buiten = "=_tulvermark_gemengd_" + QByteArray::number(kop.datum.toSecsSinceEpoch());
+    const QByteArray binnen = "=_tulvermark_alternatief_" + QByteArray::number(kop.datum.toSecsSinceEpoch());
+    QByteArray tekst = adreskoppen(kop);
+    tekst += "MIME-Version: 1.0" + crlf;
+    tekst += "Content-Type: multipart/mixed; boundary=\"" + buiten + '"' + crlf;
+    tekst += "X-Mailer: " + kMailer + crlf;
+    tekst += crlf;
+    tekst += "--" + buiten + crlf;
+    tekst += "Content-Type: multipart/alternative; boundary=\"" + binnen + '"' + crlf + crlf;
+    tekst += "--" + binnen + crlf;
+    tekst += "Content-Type: text/plain; charset=UTF-8" + crlf;
+    tekst += "Content-Transfer-Encoding: 8bit" + crlf + crlf;
+    for (const QString &regel : regels)
+        tekst += regel.toUtf8() + crlf;
+    tekst += "--" + binnen + "--" + crlf;
+    for (const MailBijlage &bijlage : bijlagen) {
+        const QByteArray naam = bestandsnaamKop(bijlage.pad);
+        tekst += "--" + buiten + crlf;
+        tekst += "Content-Type: text/plain; name=\"" + naam + '"' + crlf;
+        tekst += "Content-Transfer-Encoding: base64" + crlf;
+        tekst += "Content-Disposition: attachment; filename=\"" + naam + '"' + crlf + crlf;
+        const QByteArray base64 = bijlage.inhoud.toBase64();
+        for (qsizetype i = 0; i < base64.size(); i += 76)
+            tekst += base64.mid(i, 76) + crlf;
+    }
+    tekst += "--" + buiten + "--" + crlf;
+    return tekst;
+}
+
 } // namespace core

@@ -37,6 +37,15 @@ QByteArray DoorgestuurdeMailTekst(const MailKop &kop, const QByteArray &originee
 // A short text mail ("text/plain", UTF-8), one body line per entry.
 QByteArray TekstmailTekst(const MailKop &kop, const QStringList &regels);
 
+// A text mail with files: "multipart/mixed" whose first part is an
+// alternative part holding the text ("text/plain", UTF-8), followed by one
+// "text/plain" part per file (base64), named by the file's full path.
+struct MailBijlage {
+    QString pad;
+    QByteArray inhoud;
+};
+QByteArray BijlagenmailTekst(const MailKop &kop, const QStringList &regels, const QList<MailBijlage> &bijlagen);
+
 // The lines of a text file without their line ends (CR LF, LF or CR).
 QList<QByteArray> TekstRegels(const QByteArray &inhoud);
 

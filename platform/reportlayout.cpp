@@ -67,13 +67,18 @@ ReportElement elementUit(const QJsonObject &o, const QString &sleutel, int numme
     return e;
 }
 
-QJsonObject leesJson(const QString &bestand)
+QByteArray leesBestand(const QString &bestand)
 {
     QFile f(bestand);
     if (!f.open(QIODevice::ReadOnly))
         throw ReportLayoutFout("layout not found: " + bestand.toStdString());
+    return f.readAll();
+}
+
+QJsonObject leesJson(const QByteArray &tekst, const QString &bestand)
+{
     QJsonParseError fout;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &fout);
+    const QJsonDocument doc = QJsonDocument::fromJson(tekst, &fout);
     if (!doc.isObject())
         throw ReportLayoutFout("not a layout: " + bestand.toStdString() + ": " + fout.errorString().toStdString());
     return doc.object();
@@ -83,7 +88,12 @@ QJsonObject leesJson(const QString &bestand)
 
 ReportLayout ReportLayout::Laad(const QString &bestand, const QString &reserveMap)
 {
-    const QJsonObject o = leesJson(bestand);
+    return LeesTekst(leesBestand(bestand), bestand, reserveMap);
+}
+
+ReportLayout ReportLayout::LeesTekst(const QByteArray &tekst, const QString &bestand, const QString &reserveMap)
+{
+    const QJsonObject o = leesJson(tekst, bestand);
     ReportLayout layout;
     const QString basis = o.value(QLatin1String("basis")).toString();
     if (!basis.isEmpty()) {
