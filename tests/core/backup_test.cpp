@@ -7,6 +7,7 @@
 #include "tests/support/testdm.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -174,4 +175,17 @@ TEST(BackupVenster, RestoreModeWithoutBackupsEndsWithTheCheckMessage)
     EXPECT_TRUE(venster.edDoel->text().isEmpty());
     venster.RestoreClick();
     EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Controleer of het bestand is aangemaakt...\r")});
+}
+
+TEST(BackupVenster, BackupModeOffersTheNextNameAndMakesTheFile)
+{
+    testsupport::TestDM fx;
+    DataMapHier hier(fx.db.folder());
+    Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusBackup);
+    EXPECT_EQ(venster.edDoel->text(), QStringLiteral("BAK_QXDATA_1_.gbk"));
+    venster.edBron->setText(fx.db.path());
+    venster.cbVoortgang->setChecked(true);
+    venster.BackupClick();
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Backup is succesvol aangemaakt : \rBAK_QXDATA_1_.gbk")});
+    EXPECT_TRUE(QFile::exists(QDir(fx.db.folder()).filePath(QStringLiteral("BAK_QXDATA_1_.gbk"))));
 }
