@@ -78,13 +78,13 @@ const QList<MailProvider> &MailProviders()
 EdiStandaard EdiStandaardAdressen()
 {
     EdiStandaard s;
-    s.naaldwijk = installatieWaarde(QStringLiteral("EDI/Naaldwijk"));
-    s.rijnsburg = installatieWaarde(QStringLiteral("EDI/Rijnsburg"));
-    s.eelde = installatieWaarde(QStringLiteral("EDI/Eelde"));
-    s.rheinMaas = installatieWaarde(QStringLiteral("EDI/RheinMaas"));
-    s.aalsmeer = installatieWaarde(QStringLiteral("EDI/Aalsmeer"));
-    s.plantion = installatieWaarde(QStringLiteral("EDI/Plantion"));
-    s.ai2 = installatieWaarde(QStringLiteral("EDI/Ai2"));
+    s.naaldwijk = installatieWaarde(QStringLiteral("Veiling/EdiAdresNaaldwijk"));
+    s.rijnsburg = installatieWaarde(QStringLiteral("Veiling/EdiAdresRijnsburg"));
+    s.eelde = installatieWaarde(QStringLiteral("Veiling/EdiAdresEelde"));
+    s.rheinMaas = installatieWaarde(QStringLiteral("Veiling/EdiAdresRheinMaas"));
+    s.aalsmeer = installatieWaarde(QStringLiteral("Veiling/EdiAdresAalsmeer"));
+    s.plantion = installatieWaarde(QStringLiteral("Veiling/EdiAdresPlantion"));
+    s.ai2 = installatieWaarde(QStringLiteral("Veiling/EdiAdresAi2"));
     return s;
 }
 

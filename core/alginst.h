@@ -32,7 +32,7 @@ struct MailProvider {
 const QList<MailProvider> &MailProviders();
 
 // The auctions' standard EDI addresses, installation settings of the group
-// [EDI] in "Standaardinstellingen.ini" (the subject is always "FLOWAV;QUB").
+// [Veiling] in "Standaardinstellingen.ini" (the subject is always "FLOWAV;QUB").
 struct EdiStandaard {
     QString naaldwijk;
     QString rijnsburg;

@@ -1,5 +1,6 @@
 // Reading a layout file.
 #include "platform/reportlayout.h"
+#include "platform/reportlayouttekst.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,10 +89,10 @@ QJsonObject leesJson(const QByteArray &tekst, const QString &bestand)
 
 ReportLayout ReportLayout::Laad(const QString &bestand, const QString &reserveMap)
 {
-    return LeesTekst(leesBestand(bestand), bestand, reserveMap);
+    return LeesLayoutTekst(leesBestand(bestand), bestand, reserveMap);
 }
 
-ReportLayout ReportLayout::LeesTekst(const QByteArray &tekst, const QString &bestand, const QString &reserveMap)
+ReportLayout LeesLayoutTekst(const QByteArray &tekst, const QString &bestand, const QString &reserveMap)
 {
     const QJsonObject o = leesJson(tekst, bestand);
     ReportLayout layout;
@@ -101,7 +102,7 @@ ReportLayout ReportLayout::LeesTekst(const QByteArray &tekst, const QString &bes
         const QString reserve = QDir(reserveMap).filePath(basis);
         if (QFileInfo(naast).absoluteFilePath() == QFileInfo(bestand).absoluteFilePath())
             throw ReportLayoutFout("a layout cannot be its own basis: " + bestand.toStdString());
-        layout = Laad(QFile::exists(naast) || reserveMap.isEmpty() ? naast : reserve, reserveMap);
+        layout = ReportLayout::Laad(QFile::exists(naast) || reserveMap.isEmpty() ? naast : reserve, reserveMap);
     }
     layout.bestand = bestand;
     const QJsonArray pagina = o.value(QLatin1String("pagina")).toArray();

@@ -25,7 +25,6 @@
 // time; "{r}" in a name or text stands for the key, "{i}" for its number
 // counted from 1. A layout with a "basis" takes the basis's elements, then
 // its own; its own "pagina" replaces the basis's.
-#include <QByteArray>
 #include <QColor>
 #include <QRectF>
 #include <QSizeF>
@@ -76,9 +75,6 @@ struct ReportLayout {
     // then in `reserveMap` (e.g. the built-in layouts). Throws ReportLayoutFout
     // when a file is missing or is not a layout.
     static ReportLayout Laad(const QString &bestand, const QString &reserveMap = {});
-    // The same for a layout text that will be file `bestand` (the layout
-    // editor's text before it is saved).
-    static ReportLayout LeesTekst(const QByteArray &tekst, const QString &bestand, const QString &reserveMap = {});
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
 #include "platform/report.h"
+#include "platform/reportlayouttekst.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -79,7 +80,7 @@ TfrmLayoutEditor::TfrmLayoutEditor(const QString &bestand, const QString &tekst,
 bool TfrmLayoutEditor::VoorbeeldTonen()
 {
     try {
-        const platform::Report report(platform::ReportLayout::LeesTekst(mmLayout->toPlainText().toUtf8(), m_bestand));
+        const platform::Report report(platform::LeesLayoutTekst(mmLayout->toPlainText().toUtf8(), m_bestand));
         const QSizeF mm = report.paginaMm();
         QImage pagina(qMax(1, int(mm.width() * kPixelsPerMm)), qMax(1, int(mm.height() * kPixelsPerMm)), QImage::Format_RGB32);
         pagina.fill(Qt::white);

@@ -39,7 +39,7 @@ QString eersteParameter(const QString &verbinding)
 QString downloadpagina()
 {
     const QSettings ini(ProgrammaMap + QStringLiteral("Standaardinstellingen.ini"), QSettings::IniFormat);
-    return ini.value(QStringLiteral("Ondersteuning/Downloadpagina")).toString();
+    return ini.value(QStringLiteral("ondersteuning/downloadpagina")).toString();
 }
 
 } // namespace
