@@ -5,6 +5,7 @@
 #include "core/dm.h"
 #include "core/forms/frmsplash.h"
 #include "core/forms/frmupdatecheck.h"
+#include "core/installatie.h"
 #include "core/mailinstellingen.h"
 #include "deliverynotes/installatie.h"
 #include "masterdata/dmvbn.h"
@@ -109,6 +110,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     p->frmMain = std::make_unique<TfrmMain>(splash);
     TfrmMain *hoofdvenster = p->frmMain.get();
     p->frmMain->installeerMailronde([hoofdvenster] { hoofdvenster->MailRonde(); });
+    core::installeer(*p->frmMain);
     masterdata::installeer(*p->frmMain);
     messaging::installeer(*p->frmMain);
     deliverynotes::installeer(*p->frmMain);

@@ -159,17 +159,19 @@ QByteArray TekstmailTekst(const MailKop &kop, const QStringList &regels)
     return tekst;
 }
 
-QByteArray BijlagemailTekst(const MailKop &kop, const QStringList &regels, const QString &bestandsnaam, const QByteArray &inhoud,
-                            const QByteArray &contentType)
+QByteArray BijlagenmailTekst(const MailKop &kop, const QStringList &regels, const QList<MailBijlage> &bijlagen)
 {
     QByteArray tekstdeel;
     for (const QString &regel : regels)
         tekstdeel += regel.toUtf8() + crlf;
     // Boundaries that the parts cannot contain: made from their contents.
-    const QByteArray kenmerk = QCryptographicHash::hash(tekstdeel + inhoud, QCryptographicHash::Md5).toHex();
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    hash.addData(tekstdeel);
+    for (const MailBijlage &bijlage : bijlagen)
+        hash.addData(bijlage.inhoud);
+    const QByteArray kenmerk = hash.result().toHex();
     const QByteArray gemengd = "=_gemengd_" + kenmerk;
     const QByteArray alternatief = "=_alternatief_" + kenmerk;
-    const QByteArray naam = bestandsnaamKop(bestandsnaam);
 
     QByteArray tekst = adreskoppen(kop);
     tekst += "MIME-Version: 1.0" + crlf;
@@ -183,13 +185,16 @@ QByteArray BijlagemailTekst(const MailKop &kop, const QStringList &regels, const
     tekst += "Content-Transfer-Encoding: 8bit" + crlf + crlf;
     tekst += tekstdeel;
     tekst += "--" + alternatief + "--" + crlf;
-    tekst += "--" + gemengd + crlf;
-    tekst += "Content-Type: " + contentType + "; name=\"" + naam + '"' + crlf;
-    tekst += "Content-Transfer-Encoding: base64" + crlf;
-    tekst += "Content-Disposition: attachment; filename=\"" + naam + '"' + crlf + crlf;
-    const QByteArray base64 = inhoud.toBase64();
-    for (qsizetype i = 0; i < base64.size(); i += 76)
-        tekst += base64.mid(i, 76) + crlf;
+    for (const MailBijlage &bijlage : bijlagen) {
+        const QByteArray naam = bestandsnaamKop(bijlage.naam);
+        tekst += "--" + gemengd + crlf;
+        tekst += "Content-Type: " + bijlage.contentType + "; name=\"" + naam + '"' + crlf;
+        tekst += "Content-Transfer-Encoding: base64" + crlf;
+        tekst += "Content-Disposition: attachment; filename=\"" + naam + '"' + crlf + crlf;
+        const QByteArray base64 = bijlage.inhoud.toBase64();
+        for (qsizetype i = 0; i < base64.size(); i += 76)
+            tekst += base64.mid(i, 76) + crlf;
+    }
     tekst += "--" + gemengd + "--" + crlf;
     return tekst;
 }

@@ -37,11 +37,15 @@ QByteArray DoorgestuurdeMailTekst(const MailKop &kop, const QByteArray &originee
 // A short text mail ("text/plain", UTF-8), one body line per entry.
 QByteArray TekstmailTekst(const MailKop &kop, const QStringList &regels);
 
-// A short text mail with one attached file: "multipart/mixed" holding the
-// text (UTF-8, in a "multipart/alternative" part) and the file in base64
-// with `contentType` and its name.
-QByteArray BijlagemailTekst(const MailKop &kop, const QStringList &regels, const QString &bestandsnaam, const QByteArray &inhoud,
-                            const QByteArray &contentType);
+// A text mail with files: "multipart/mixed" whose first part is an
+// alternative part holding the text ("text/plain", UTF-8), followed by one
+// base64 part per file with its content type and name.
+struct MailBijlage {
+    QString naam;
+    QByteArray inhoud;
+    QByteArray contentType = "text/plain";
+};
+QByteArray BijlagenmailTekst(const MailKop &kop, const QStringList &regels, const QList<MailBijlage> &bijlagen);
 
 // The lines of a text file without their line ends (CR LF, LF or CR).
 QList<QByteArray> TekstRegels(const QByteArray &inhoud);

@@ -53,7 +53,7 @@ void FactuurMailVersturen(const core::MailInstellingen &instellingen, const Fact
     QFile pdf(mail.bijlage);
     // The PDF travels as a PDF: as plain text mail programs would mangle it.
     const QByteArray tekst = !mail.bijlage.isEmpty() && pdf.open(QIODevice::ReadOnly)
-        ? core::BijlagemailTekst(kop, mail.tekst, QFileInfo(mail.bijlage).fileName(), pdf.readAll(), "application/pdf")
+        ? core::BijlagenmailTekst(kop, mail.tekst, {{QFileInfo(mail.bijlage).fileName(), pdf.readAll(), "application/pdf"}})
         : core::TekstmailTekst(kop, mail.tekst);
     core::VerstuurMail(instellingen, ontvangers, tekst);
 }

@@ -1,5 +1,6 @@
 // Reading a layout file.
 #include "platform/reportlayout.h"
+#include "platform/reportlayouttekst.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,13 +68,18 @@ ReportElement elementUit(const QJsonObject &o, const QString &sleutel, int numme
     return e;
 }
 
-QJsonObject leesJson(const QString &bestand)
+QByteArray leesBestand(const QString &bestand)
 {
     QFile f(bestand);
     if (!f.open(QIODevice::ReadOnly))
         throw ReportLayoutFout("layout not found: " + bestand.toStdString());
+    return f.readAll();
+}
+
+QJsonObject leesJson(const QByteArray &tekst, const QString &bestand)
+{
     QJsonParseError fout;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &fout);
+    const QJsonDocument doc = QJsonDocument::fromJson(tekst, &fout);
     if (!doc.isObject())
         throw ReportLayoutFout("not a layout: " + bestand.toStdString() + ": " + fout.errorString().toStdString());
     return doc.object();
@@ -83,7 +89,12 @@ QJsonObject leesJson(const QString &bestand)
 
 ReportLayout ReportLayout::Laad(const QString &bestand, const QString &reserveMap)
 {
-    const QJsonObject o = leesJson(bestand);
+    return LeesLayoutTekst(leesBestand(bestand), bestand, reserveMap);
+}
+
+ReportLayout LeesLayoutTekst(const QByteArray &tekst, const QString &bestand, const QString &reserveMap)
+{
+    const QJsonObject o = leesJson(tekst, bestand);
     ReportLayout layout;
     const QString basis = o.value(QLatin1String("basis")).toString();
     if (!basis.isEmpty()) {
@@ -91,7 +102,7 @@ ReportLayout ReportLayout::Laad(const QString &bestand, const QString &reserveMa
         const QString reserve = QDir(reserveMap).filePath(basis);
         if (QFileInfo(naast).absoluteFilePath() == QFileInfo(bestand).absoluteFilePath())
             throw ReportLayoutFout("a layout cannot be its own basis: " + bestand.toStdString());
-        layout = Laad(QFile::exists(naast) || reserveMap.isEmpty() ? naast : reserve, reserveMap);
+        layout = ReportLayout::Laad(QFile::exists(naast) || reserveMap.isEmpty() ? naast : reserve, reserveMap);
     }
     layout.bestand = bestand;
     const QJsonArray pagina = o.value(QLatin1String("pagina")).toArray();

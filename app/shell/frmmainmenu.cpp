@@ -5,6 +5,9 @@
 #include "app/shell/frmmain.h"
 
 #include "core/dm.h"
+#include "core/forms/frmlayouteditor.h"
+#include "core/forms/frmopschonen.h"
+#include "core/datafolders.h"
 #include "deliverynotes/forms/frmbriefnummers.h"
 #include "masterdata/ondersteuning.h"
 #include "masterdata/opstelblokconversie.h"
@@ -258,6 +261,29 @@ void TfrmMain::installeerEigenActies()
     menuActie(QStringLiteral("test.opstelblokken"), [] { masterdata::ConversieOpstelblokken(); });
     menuActie(QStringLiteral("info.teamviewer"), [] { masterdata::StartOndersteuning(); });
     menuActie(QStringLiteral("info.teamviewerlink"), [] { masterdata::OpenOndersteuningPagina(); });
+    // The order layouts open in the layout editor; one not yet in the program
+    // folder starts from the built-in one and is saved there.
+    const QList<std::pair<const char *, const char *>> layouts{
+        {"layout.order.regels", "qxRepOrder1.rtm"},          {"layout.order.status", "qxRepOrder2.rtm"},
+        {"layout.order.bevestigd", "qxRepOrder3.rtm"},       {"layout.order.openstaand", "qxRepOrder4.rtm"},
+        {"layout.order.compact", "qxRepOrder5.rtm"},         {"layout.order.perfust", "qxRepOrder6.rtm"},
+        {"layout.orderlijst.koper", "qxRepOrderLijst_koper.rtm"}, {"layout.orderlijst.datum", "qxRepOrderLijst_datum.rtm"},
+        {"layout.orderlijst.product", "qxRepOrderLijst_product.rtm"}, {"layout.orderlijst.order", "qxRepOrderLijst_order.rtm"},
+    };
+    for (const auto &[id, bestand] : layouts) {
+        const QString naam = QString::fromLatin1(bestand);
+        menuActie(QString::fromLatin1(id), [this, naam] {
+            BezigZolang bezig(*this);
+            LayoutBewerken(this, ProgrammaMap + naam, QStringLiteral(":/orderlayouts/") + naam);
+            MenuActie(QStringLiteral("layout.order.perfust"))->setVisible(QFile::exists(ProgrammaMap + QStringLiteral("qxRepOrder6.rtm")));
+        });
+    }
+    // The lists show what the clean-up left.
+    menuActie(QStringLiteral("extra.opschonen"), [this] {
+        ToonForm<TfrmOh_Opschonen>();
+        FilterEABOverzicht();
+        TotalenBijwerken();
+    });
 }
 
 void TfrmMain::acTestExecute()

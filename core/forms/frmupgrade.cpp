@@ -146,6 +146,11 @@ void TfrmUpgrade::closeEvent(QCloseEvent *event)
         QDialog::closeEvent(event);
 }
 
+void TfrmUpgrade::ToonScriptKnop() const
+{
+    Button1->show();
+}
+
 bool TfrmUpgrade::VoerScriptUit(const QString &bestand)
 {
     QCoreApplication::processEvents();

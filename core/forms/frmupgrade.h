@@ -27,6 +27,8 @@ public:
     // Runs exactly that script and tells the user the outcome (true: it ran
     // without error).
     bool VoerScriptUit(const QString &bestand);
+    // The button "Sript uitvoeren" that runs the listed script again.
+    void ToonScriptKnop() const;
 
     void reject() override;
 

@@ -2,6 +2,7 @@
 #include "deliverynotes/forms/frmbriefnummers.h"
 
 #include "core/dm.h"
+#include "core/forms/fmail.h"
 #include "deliverynotes/fha4kopieen.h"
 #include "platform/actiebewaking.h"
 #include "platform/datasetmodel.h"
@@ -146,6 +147,11 @@ TfrmBriefnummers::TfrmBriefnummers(QWidget *parent, const QString &logMap, Brief
     auto *logIndeling = new QHBoxLayout(logPagina);
     logIndeling->addWidget(m_logLijst, 1);
     logIndeling->addWidget(m_log, 3);
+    // "verzenden" mails the log files through the support mail.
+    auto *verzenden = new QPushButton(QStringLiteral("verzenden"), logPagina);
+    verzenden->setObjectName(QStringLiteral("btnLogVerzenden"));
+    connect(verzenden, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { core::SupportMailMetLog(this); }); });
+    logIndeling->addWidget(verzenden, 0, Qt::AlignBottom);
 
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("pcBriefnummers"));

@@ -6,6 +6,7 @@
 
 #include "core/dm.h"
 #include "core/dmalg.h"
+#include "core/forms/frmopschonen.h"
 #include "core/programmaversie.h"
 #include "deliverynotes/dmeab.h"
 #include "masterdata/dmvbn.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -478,4 +480,27 @@ TEST(TfrmMain, CommandLineScriptRunsFromTheProgramFolderAndOffersTheVersionUpdat
     EXPECT_EQ(o.gelogd(), QStringList{QStringLiteral("205")});
     EXPECT_EQ(o.versie(), QStringLiteral("300"));
     QCoreApplication::setApplicationVersion(oudeVersie);
+}
+
+TEST(TfrmMain, CleanUpOpensFromItsMenuItem)
+{
+    Hoofdvenster h;
+    TfrmMain frm;
+    h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM) values (1, '01.03.2020')"));
+    h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM) values (2, CURRENT_DATE)"));
+    bool gezien = false;
+    QTimer::singleShot(0, &frm, [&] {
+        auto *opschonen = frm.findChild<core::TfrmOh_Opschonen *>();
+        ASSERT_TRUE(opschonen && opschonen->isVisible());
+        gezien = true;
+        opschonen->dtEAB->setDate(QDate::currentDate().addDays(-30));
+        opschonen->cbEAB->setChecked(true);
+        h.fx.dialogs.answerYes();
+        opschonen->OpschonenClick();
+        opschonen->accept();
+    });
+    frm.MenuActie(QStringLiteral("extra.opschonen"))->trigger();
+    EXPECT_TRUE(gezien);
+    EXPECT_EQ(h.fx.dm.Get_IntValue(QStringLiteral("select count(*) from EAB")), 1);
+    EXPECT_EQ(h.fx.dialogs.texts().last(), QStringLiteral("De gegevens zijn opgeschoond"));
 }

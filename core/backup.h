@@ -1,0 +1,52 @@
+#pragma once
+// Backup and restore of the main database with the Firebird tool gbak. A
+// backup goes to "BAK_QXDATA_<n>_.gbk" in the data folder; a restore always
+// makes a new database file next to it ("QXData_RESTORED_<date>_<d>.fdb"),
+// so the database in use is never touched: replacing it is left to the user.
+//
+// The password reaches gbak through its environment, never on the command
+// line. A run counts as done only when gbak ended without error and the
+// target file exists; a failed restore leaves no half-made file behind.
+#include "platform/firebird.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+// "BAK_QXDATA_<n>_.gbk" for the smallest n >= 1 not yet in `dataMap`.
+QString VolgendeBackupNaam(const QString &dataMap);
+
+// The backups "BAK_QXDATA_<n>_.gbk" of `dataMap` for n from 0 to 1000, full
+// paths, the highest number first.
+QStringList GevondenBackups(const QString &dataMap);
+
+// `dataMap` + "QXData_RESTORED_yyyy_mm_dd_<d>.fdb" for the smallest d >= 1
+// that does not exist yet.
+QString VolgendeRestoreNaam(const QString &dataMap, const QDate &vandaag);
+
+struct GbakOpdracht {
+    QString bron;
+    QString doel;          // relative names are taken from `map`
+    QString map;           // the folder the tool works in
+    bool voortgang = false; // -v
+    bool opServer = false;  // -se
+    bool restore = false;
+};
+
+// The gbak arguments as the status bar shows them, the password as stars:
+// " -b  -v  -se  -user sysdba -password *****  <bron> <doel>".
+QString GbakTekst(const GbakOpdracht &opdracht);
+
+struct GbakUitkomst {
+    bool gestart = false; // false: gbak could not be started ("Probleem. Kan GBAK niet openen")
+    bool gelukt = false;  // gbak ended without error and the target exists
+    QString doel;         // the target as a full path
+    QString uitvoer;      // what gbak wrote
+};
+
+GbakUitkomst VoerGbakUit(const GbakOpdracht &opdracht, const platform::DatabaseLogin &login,
+                         const QString &programmaMap = {});
+
+} // namespace core

@@ -1,0 +1,100 @@
+#pragma once
+// The general settings form "Algemene gegevens" on the settings row ALGINST:
+// the grower's address, the auctions and carriers in use, the mail accounts,
+// the auctions' EDI addresses, the folders, the print settings and the
+// image-bank accounts. Most controls are bound to the row; the carrier
+// letters, the image-bank accounts and the folders are converted on opening
+// and on OK.
+//
+// Opening puts the row in edit mode and fills the folder fields; closing
+// writes changed folders back, then posts the row after OK and cancels it
+// otherwise.
+#include "core/alginst.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QGroupBox;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace platform {
+class DataBinder;
+}
+
+namespace core {
+
+class TFAlgInst : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFAlgInst(QWidget *eigenaar = nullptr);
+    ~TFAlgInst() override;
+
+    void OKClick();
+    void done(int resultaat) override;
+
+    void POP3Test();
+    void SMTPTest();
+    // "overnemen" of a provider list: `ophalen` for the fetch group.
+    void ProviderOvernemen(bool ophalen);
+    enum class Veiling { FloraHolland, Aalsmeer, Plantion, Ai2 };
+    void VeilingWijzigen(Veiling veiling);
+    void VeilingDefault(Veiling veiling);
+    void MailWijzigen(bool ophalen);
+    void WachtwoordenWisselen();
+    void MapBladeren(int map);
+
+    // Per auction (FloraHolland, Aalsmeer, Plantion, Ai2): Danish containers,
+    // trolleys, "geen".
+    std::array<std::array<QCheckBox *, 3>, 4> cbVervoerders{};
+    QLineEdit *edBBEan1;
+    QLineEdit *edBBLogin1;
+    QLineEdit *edBBWachtwoord1;
+    QLineEdit *edBBEan2;
+    QLineEdit *edBBWachtwoord2;
+    // DIR1, DIR3, DIR2 (photo book), DIR4 (new photos).
+    std::array<QLineEdit *, 4> edMappen{};
+    QGroupBox *gbLokaties;
+    QTabWidget *pcTabs;
+    QComboBox *cbProviderVerzenden;
+    QComboBox *cbProviderOphalen;
+    bool MappenGewijzigd = false;
+
+    QLineEdit *veld(const QString &naam) const; // a bound text field by column
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    QWidget *maakAlgemeen();
+    QWidget *maakInternet();
+    QWidget *maakAdressen();
+    QWidget *maakPrint();
+    QWidget *maakGeavanceerd();
+    void zichtbaarheidBijwerken();
+    void mapGewijzigd();
+    QLineEdit *tekst(QFormLayout *form, const char *veld, const QString &titel);
+    QCheckBox *vink(QLayout *layout, const char *veld, const QString &titel);
+    QComboBox *keuze(QFormLayout *form, const char *veld, const QString &titel, const QStringList &items,
+                     bool bewerkbaar = false);
+
+    platform::DataBinder *m_binder;
+    std::array<QList<QWidget *>, 4> m_veilingVelden;
+    std::array<QList<QWidget *>, 2> m_mailVelden; // send, fetch
+    QList<QLineEdit *> m_wachtwoorden;
+    QCheckBox *m_meerNaw = nullptr;
+    QPushButton *m_nawBeheer = nullptr;
+    QCheckBox *m_fhA4 = nullptr;
+    QComboBox *m_vbaA4 = nullptr;
+    QList<QWidget *> m_fhMarges;
+    QList<QWidget *> m_vbaMarges;
+    bool m_afgesloten = false;
+};
+
+} // namespace core

@@ -1,0 +1,36 @@
+#pragma once
+// The folder choice "Selecteren directory": a drive choice, a folder tree and
+// the folder text; OK offers to create a folder that does not exist.
+#include <QDialog>
+
+class QComboBox;
+class QFileSystemModel;
+class QLineEdit;
+class QTreeView;
+
+namespace core {
+
+class TfDirBox : public QDialog {
+    Q_OBJECT
+public:
+    // Opens at `map` when it exists, else at the current folder.
+    explicit TfDirBox(const QString &map, QWidget *eigenaar = nullptr);
+
+    QString map() const;
+    void accept() override;
+
+    // Shows the dialog at `map`; the chosen folder, or empty when cancelled.
+    // The process's current folder is the same afterwards.
+    static QString Kies(QWidget *eigenaar, const QString &map);
+
+    QLineEdit *edMap;
+
+private:
+    void naarMap(const QString &map);
+
+    QComboBox *cbStation;
+    QTreeView *tvMappen;
+    QFileSystemModel *m_model;
+};
+
+} // namespace core

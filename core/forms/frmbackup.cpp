@@ -1,0 +1,175 @@
+#include "core/forms/frmbackup.h"
+
+#include "core/databaselogin.h"
+#include "core/datafolders.h"
+#include "platform/actiebewaking.h"
+#include "platform/dialogs.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace core {
+
+namespace {
+
+const QString kGeenBackup = QStringLiteral("[geen backup gevonden]");
+
+} // namespace
+
+Tfrm_Backup::Tfrm_Backup(QWidget *eigenaar, int modus)
+    : QDialog(eigenaar)
+    , m_modus(modus)
+{
+    setObjectName(QStringLiteral("frm_Backup"));
+    setWindowTitle(QStringLiteral("Backup"));
+
+    edBron = new QLineEdit;
+    edBron->setObjectName(QStringLiteral("edBron"));
+    edDoel = new QLineEdit;
+    edDoel->setObjectName(QStringLiteral("edDoel"));
+    lbBackups = new QListWidget;
+    lbBackups->setObjectName(QStringLiteral("lbBackups"));
+    cbVoortgang = new QCheckBox(QStringLiteral("Toon voortgang"));
+    cbOpServer = new QCheckBox(QStringLiteral("Uitvoeren op server"));
+    stbStatus = new QStatusBar;
+    stbStatus->setSizeGripEnabled(false);
+
+    auto *velden = new QFormLayout;
+    const bool backup = modus == ModusBackup;
+    velden->addRow(backup ? QStringLiteral("Database") : QStringLiteral("Backup"), edBron);
+    velden->addRow(backup ? QStringLiteral("Backup") : QStringLiteral("Database"), edDoel);
+    auto *lijstTitel = new QLabel(QStringLiteral("Backups :"));
+
+    auto *btnBackup = new QPushButton(QStringLiteral("Backup"));
+    btnBackup->setObjectName(QStringLiteral("btnBackup"));
+    auto *btnRestore = new QPushButton(QStringLiteral("Restore"));
+    btnRestore->setObjectName(QStringLiteral("btnRestore"));
+    auto *btnSluiten = new QPushButton(QStringLiteral("&Sluiten"));
+    btnBackup->setVisible(backup);
+    btnRestore->setVisible(!backup);
+    auto *knoppen = new QHBoxLayout;
+    knoppen->addStretch();
+    knoppen->addWidget(btnBackup);
+    knoppen->addWidget(btnRestore);
+    knoppen->addWidget(btnSluiten);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(velden);
+    layout->addWidget(lijstTitel);
+    layout->addWidget(lbBackups);
+    layout->addWidget(cbVoortgang);
+    layout->addWidget(cbOpServer);
+    layout->addWidget(new QLabel(QStringLiteral("!!BELANGRIJK : Paden moeten in DOS-formaat gegevens worden !! ")));
+    layout->addLayout(knoppen);
+    layout->addWidget(stbStatus);
+
+    lijstTitel->setVisible(!backup);
+    lbBackups->setVisible(!backup);
+    cbVoortgang->setVisible(backup);
+    cbOpServer->setVisible(backup);
+
+    connect(btnBackup, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { BackupClick(); }); });
+    connect(btnRestore, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { RestoreClick(); }); });
+    connect(btnSluiten, &QPushButton::clicked, this, &QDialog::reject);
+    connect(lbBackups, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) { edBron->setText(item->text()); });
+
+    if (backup)
+        BackupVoorbereiden();
+    else
+        RestoreVoorbereiden();
+}
+
+void Tfrm_Backup::BackupVoorbereiden()
+{
+    const QString database = Get_DatabasePad();
+    if (database.contains(QLatin1Char(' ')))
+        platform::dialogs().showMessage(
+            QStringLiteral("Er mogen geen spaties in het pad voorkomen. Neem contact op met uw leverancier"));
+    edBron->setText(database);
+    edDoel->setText(VolgendeBackupNaam(DataMap));
+}
+
+void Tfrm_Backup::RestoreVoorbereiden()
+{
+    for (const QString &pad : GevondenBackups(DataMap))
+        lbBackups->addItem(pad);
+    const QString bron = lbBackups->count() > 0 ? lbBackups->item(0)->text() : kGeenBackup;
+    edBron->setText(bron);
+    if (QFile::exists(bron))
+        edDoel->setText(VolgendeRestoreNaam(DataMap, QDate::currentDate()));
+    else
+        edBron->setText(kGeenBackup);
+}
+
+bool Tfrm_Backup::voerUit(GbakOpdracht opdracht, const QString &statusBegin)
+{
+    m_gelukt = false;
+    stbStatus->showMessage(statusBegin + GbakTekst(opdracht));
+    QCoreApplication::processEvents();
+    const GbakUitkomst uitkomst = VoerGbakUit(opdracht, DatabaseLogin(), ProgrammaMap);
+    if (!uitkomst.gestart)
+        platform::dialogs().error(QStringLiteral("Probleem. Kan GBAK niet openen"));
+    m_gelukt = uitkomst.gelukt;
+    if (m_gelukt)
+        stbStatus->clearMessage();
+    return m_gelukt;
+}
+
+bool Tfrm_Backup::Maak_Backup()
+{
+    GbakOpdracht opdracht;
+    opdracht.bron = edBron->text();
+    opdracht.doel = edDoel->text();
+    opdracht.map = DataMap;
+    opdracht.voortgang = cbVoortgang->isChecked();
+    opdracht.opServer = cbOpServer->isChecked();
+    return voerUit(opdracht, QStringLiteral("Uitvoeren van Backup naar ") + opdracht.doel + QStringLiteral(" : "));
+}
+
+bool Tfrm_Backup::Doe_Restore()
+{
+    if (!QDir(ProgrammaMap).exists())
+        platform::dialogs().showMessage(QStringLiteral("niet gevonden :") + ProgrammaMap);
+    GbakOpdracht opdracht;
+    opdracht.bron = edBron->text();
+    opdracht.doel = edDoel->text();
+    opdracht.map = ProgrammaMap;
+    opdracht.restore = true;
+    return voerUit(opdracht, QStringLiteral("Restore naar ") + opdracht.doel + QStringLiteral(":"));
+}
+
+void Tfrm_Backup::BackupClick()
+{
+    if (Maak_Backup())
+        platform::dialogs().showMessage(QStringLiteral("Backup is succesvol aangemaakt : \r") + edDoel->text());
+    else
+        platform::dialogs().warning(QStringLiteral("Controleer of het bestand is aangemaakt...\r") + edDoel->text());
+}
+
+void Tfrm_Backup::RestoreClick()
+{
+    // Never over an existing file: that could be the database in use.
+    if (!edDoel->text().isEmpty() && QFile::exists(QDir(ProgrammaMap).filePath(edDoel->text()))) {
+        platform::dialogs().showMessage(QStringLiteral("De gekozen database bestaat al. Restore niet mogelijk"));
+        return;
+    }
+    if (Doe_Restore())
+        platform::dialogs().showMessage(QStringLiteral("Restore succesvol\r") + edDoel->text() + QStringLiteral("\r")
+                                        + QStringLiteral("Vervang de QXData.fdb met het zojuist aangemaakte bestand als u het wilt gaan gebruiken")
+                                        + QStringLiteral("\r") + QStringLiteral("WAARSCHUWING: GEGEVENS INGEVOERD NA DE BACKUP ZIJN DAN VERLOREN !"));
+    else
+        platform::dialogs().showMessage(QStringLiteral("Controleer of het bestand is aangemaakt...\r") + edDoel->text());
+}
+
+} // namespace core

@@ -1,0 +1,46 @@
+#pragma once
+// The window "Backup": makes a backup file of the main database (mode 0) or
+// restores a backup into a new database file next to it (mode 1), with gbak.
+#include "core/backup.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStatusBar;
+
+namespace core {
+
+class Tfrm_Backup : public QDialog {
+    Q_OBJECT
+public:
+    enum Modus { ModusBackup = 0, ModusRestore = 1 };
+    Tfrm_Backup(QWidget *eigenaar, int modus);
+
+    bool Maak_Backup();
+    bool Doe_Restore();
+
+    // The buttons' work with its message afterwards.
+    void BackupClick();
+    void RestoreClick();
+
+    QLineEdit *edBron;
+    QLineEdit *edDoel;
+    QListWidget *lbBackups;
+    QCheckBox *cbVoortgang;
+    QCheckBox *cbOpServer;
+    QStatusBar *stbStatus;
+
+private:
+    void BackupVoorbereiden();
+    void RestoreVoorbereiden();
+    bool voerUit(GbakOpdracht opdracht, const QString &statusBegin);
+
+    int m_modus;
+    bool m_gelukt = false;
+};
+
+} // namespace core

@@ -1,0 +1,176 @@
+#include "core/forms/frmnawbeheer.h"
+
+#include "core/dm.h"
+#include "core/dmalg.h"
+#include "core/nawbeheer.h"
+#include "platform/actiebewaking.h"
+#include "platform/databinder.h"
+#include "platform/datasetmodel.h"
+#include "platform/dialogs.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace core {
+
+TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar)
+    : QDialog(eigenaar)
+{
+    setObjectName(QStringLiteral("frmNAWBeheer"));
+    setWindowTitle(QStringLiteral("NAW beheer"));
+    resize(860, 640);
+    platform::Dataset *naw = DM->cdsNAW;
+    m_binder = new platform::DataBinder(naw, this);
+
+    auto *velden = new QWidget;
+    auto *links = new QFormLayout;
+    auto *rechts = new QFormLayout;
+    auto *kolommen = new QHBoxLayout(velden);
+    kolommen->addLayout(links);
+    kolommen->addLayout(rechts);
+    const auto tekst = [this](QFormLayout *form, const char *kolom, const QString &titel) {
+        auto *edit = new QLineEdit;
+        edit->setObjectName(QString::fromLatin1(kolom));
+        m_binder->bind(edit, QString::fromLatin1(kolom));
+        form->addRow(titel, edit);
+        return edit;
+    };
+    const auto keuze = [this](QFormLayout *form, const char *kolom, const QString &titel, const QStringList &items, bool vrij) {
+        auto *combo = new QComboBox;
+        combo->setObjectName(QString::fromLatin1(kolom));
+        combo->setEditable(vrij);
+        combo->addItems(items);
+        m_binder->bind(combo, QString::fromLatin1(kolom));
+        form->addRow(titel, combo);
+        return combo;
+    };
+
+    QStringList kwekers;
+    for (const EigenKwekernummer &k : DMAlg ? DMAlg->EigenKwekernummers : QList<EigenKwekernummer>{})
+        kwekers << QString::number(k.kwekernummer.toInt());
+    cbKweker = keuze(links, "KWEKER", QStringLiteral("Kwekernummer"), kwekers, true);
+    keuze(links, "VEILINGCODE", QStringLiteral("Voor Veiling"),
+          {QStringLiteral("Aalsmeer\t01"), QStringLiteral("FloraHolland\t03"), QStringLiteral("Plantion\t06"),
+           QStringLiteral("Ai2\t25")},
+          false);
+    tekst(links, "NAAM", QStringLiteral("Naam"));
+    tekst(links, "ADRES", QStringLiteral("Adres"));
+    tekst(links, "PC", QStringLiteral("Postkode"));
+    tekst(links, "PLAATS", QStringLiteral("Woonplaats"));
+    tekst(links, "TEL1", QStringLiteral("Telefoon1"));
+    tekst(links, "TEL2", QStringLiteral("Telefoon (op brief)"));
+    tekst(links, "FAX", QStringLiteral("Telefax"));
+    tekst(links, "EMAIL", QStringLiteral("e-mail adres (op brief)"));
+    tekst(rechts, "KEURMSTR", QStringLiteral("Keurmeester Code"));
+    tekst(rechts, "ADMINNR", QStringLiteral("Administratienummer"));
+    tekst(rechts, "EAN", QStringLiteral("EAN"));
+    QStringList accounts;
+    platform::Dataset *bb = DM->cdsBBAccounts;
+    if (bb->active()) {
+        for (bb->first(); !bb->eof(); bb->next())
+            accounts << bb->fieldByName(QStringLiteral("OMSCHRIJVING")).asString() + QLatin1Char('\t')
+                            + bb->fieldByName(QStringLiteral("NUMMER")).asString();
+    }
+    keuze(rechts, "BEELDBANKACCOUNT", QStringLiteral("Beeldbank Account"), accounts, false);
+    tekst(rechts, "FUSTVERREKENENOPNUMMER", QStringLiteral("Fusten verrekenen op nr"));
+    tekst(rechts, "PLANTENPASPOORTNUMMER", QStringLiteral("Plantenpaspoortnummer"))
+        ->setToolTip(QStringLiteral("9-cijferig fyotsanitair registratienummer van us bedrijf"));
+    tekst(rechts, "PLANTENPASPOORTLAND", QStringLiteral("Land"));
+    auto *floriday = new QGroupBox(QStringLiteral("Floriday Koppeling"));
+    auto *floridayForm = new QFormLayout(floriday);
+    tekst(floridayForm, "CLIENT_ID", QStringLiteral("Client ID"));
+    tekst(floridayForm, "CLIENT_SECRET", QStringLiteral("Client Secret"))->setEchoMode(QLineEdit::Password);
+    tekst(floridayForm, "API_KEY", QStringLiteral("API Key"))->setEchoMode(QLineEdit::Password);
+    rechts->addRow(floriday);
+
+    auto *navigator = new QToolBar;
+    const auto knop = [this, navigator](const QString &tekst, std::function<void()> actie) {
+        navigator->addAction(tekst, this, [actie = std::move(actie)] { platform::voerBewaaktUit(actie); });
+    };
+    knop(QStringLiteral("|<"), [naw] { naw->first(); });
+    knop(QStringLiteral("<"), [naw] { naw->prior(); });
+    knop(QStringLiteral(">"), [naw] { naw->next(); });
+    knop(QStringLiteral(">|"), [naw] { naw->last(); });
+    knop(QStringLiteral("-"), [naw] {
+        if (!naw->isEmpty() && platform::dialogs().confirm(QStringLiteral("Record verwijderen?")))
+            naw->del();
+    });
+    knop(QStringLiteral("✓"), [this] { bewaren(); });
+    knop(QStringLiteral("✗"), [naw] { naw->cancel(); });
+    knop(QStringLiteral("↻"), [naw] { DM->DatasetVerversen(naw); });
+
+    dbgNAW = new QTableView;
+    dbgNAW->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    platform::DataBinder::attachTable(dbgNAW, new platform::DatasetModel(naw, dbgNAW));
+
+    auto *btnReset = new QPushButton(QStringLiteral("RESET"));
+    auto *btnOK = new QPushButton(QStringLiteral("OK"));
+    auto *btnAnnuleren = new QPushButton(QStringLiteral("Annuleren"));
+    connect(btnReset, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { ResetClick(); }); });
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
+    auto *knoppen = new QHBoxLayout;
+    knoppen->addWidget(btnReset);
+    knoppen->addStretch();
+    knoppen->addWidget(btnOK);
+    knoppen->addWidget(btnAnnuleren);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(velden);
+    layout->addWidget(navigator);
+    layout->addWidget(dbgNAW, 1);
+    layout->addLayout(knoppen);
+
+    DM->DatasetVerversen(naw);
+    naw->first();
+}
+
+bool TfrmNAWBeheer::bewaren()
+{
+    try {
+        m_binder->updateRecord();
+        if (DM->cdsNAW->editing())
+            DM->cdsNAW->post();
+        return true;
+    } catch (const std::exception &) {
+        platform::dialogs().error(QStringLiteral("Onbekende fout bij het bewaren. Controleer de gegevens"));
+        return false;
+    }
+}
+
+void TfrmNAWBeheer::done(int resultaat)
+{
+    platform::Dataset *naw = DM->cdsNAW;
+    if (resultaat == QDialog::Accepted) {
+        if (!bewaren())
+            return;
+    } else if (naw->editing()) {
+        switch (platform::dialogs().ask(QStringLiteral("Wijzigingen bewaren?"), platform::Buttons::YesNoCancel,
+                                        platform::DialogIcon::Confirmation)) {
+        case platform::Answer::Yes:
+            if (!bewaren())
+                return;
+            break;
+        case platform::Answer::No:
+            naw->cancel();
+            break;
+        default:
+            return;
+        }
+    }
+    QDialog::done(resultaat);
+}
+
+void TfrmNAWBeheer::ResetClick()
+{
+    NAWResetten(*DM, *DMAlg);
+}
+
+} // namespace core

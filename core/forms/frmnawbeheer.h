@@ -1,0 +1,33 @@
+#pragma once
+// The grower records "NAW beheer": the address data per grower number and
+// auction (table NAW), used when the settings ask for several growers.
+#include <QDialog>
+
+class QComboBox;
+class QTableView;
+
+namespace platform {
+class DataBinder;
+}
+
+namespace core {
+
+class TfrmNAWBeheer : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmNAWBeheer(QWidget *eigenaar = nullptr);
+
+    void done(int resultaat) override;
+    void ResetClick();
+
+    QTableView *dbgNAW;
+    QComboBox *cbKweker;
+
+private:
+    // Posts a pending edit; false (after the message) when that fails.
+    bool bewaren();
+
+    platform::DataBinder *m_binder;
+};
+
+} // namespace core

@@ -1,0 +1,39 @@
+#pragma once
+// The window "Data opschonen": deletes delivery notes and orders older than
+// the chosen dates, after showing how many would go; a log lists every
+// statement with its outcome, the newest on top.
+#include "core/opschonen.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QPlainTextEdit;
+
+namespace core {
+
+class TfrmOh_Opschonen : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmOh_Opschonen(QWidget *eigenaar = nullptr);
+
+    void AantallenTellen();
+    void OpschonenClick();
+
+    QCheckBox *cbEAB;
+    QCheckBox *cbOrders;
+    QDateEdit *dtEAB;
+    QDateEdit *dtOrders;
+    QLabel *lbEAB;
+    QLabel *lbOrders;
+    QPlainTextEdit *mmLog;
+
+private:
+    DataOpschonen::Keuze keuze() const;
+    void toonLog();
+
+    DataOpschonen m_opschonen;
+};
+
+} // namespace core

@@ -1,0 +1,119 @@
+#include "core/forms/frmsmssettings.h"
+
+#include "core/dm.h"
+#include "core/forms/formhelpers.h"
+#include "core/sms.h"
+#include "platform/actiebewaking.h"
+#include "platform/abort.h"
+#include "platform/dialogs.h"
+#include "platform/logging.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+namespace core {
+
+TfrmSMS_Settings::TfrmSMS_Settings(QWidget *eigenaar)
+    : QDialog(eigenaar)
+{
+    setObjectName(QStringLiteral("frmSMS_Settings"));
+    setWindowTitle(QStringLiteral("Tulvermark SMS Alert test"));
+
+    edGebruiker = new QLineEdit;
+    edWachtwoord = new QLineEdit;
+    edWachtwoord->setEchoMode(QLineEdit::Password);
+    edAfzender = new QLineEdit;
+    edBestemming = new QLineEdit;
+
+    auto *account = new QGroupBox(QStringLiteral("Spryng SMS Account settings"));
+    auto *velden = new QFormLayout(account);
+    velden->addRow(QStringLiteral("Gebruikersnaam"), edGebruiker);
+    velden->addRow(QStringLiteral("Wachtwoord"), edWachtwoord);
+    velden->addRow(QStringLiteral("Afzender (Uw nummer)"), edAfzender);
+    auto *test = new QFormLayout;
+    test->addRow(QStringLiteral("Stuur test SMS naar telefoonnr: "), edBestemming);
+
+    auto *lnkAccount = new QLabel(QStringLiteral("<a href=\"account\">Maak Spryng account</a>"));
+    connect(lnkAccount, &QLabel::linkActivated, this, [this] { ShellOpen(this, SmsAccountpagina()); });
+    auto *btnTesten = new QPushButton(QStringLiteral("Testen"));
+    auto *btnOK = new QPushButton(QStringLiteral("OK"));
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    auto *knoppen = new QHBoxLayout;
+    knoppen->addWidget(lnkAccount);
+    knoppen->addStretch();
+    knoppen->addWidget(btnTesten);
+    knoppen->addWidget(btnOK);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(account);
+    layout->addLayout(test);
+    layout->addLayout(knoppen);
+    connect(btnTesten, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { TestenClick(); }); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { OKClick(); }); });
+
+    DM->OpenTmp(QStringLiteral("select sms_user,sms_ww,sms_tel from alginst"));
+    if (DM->cdsTmp->active()) {
+        edGebruiker->setText(DM->cdsTmp->fieldByName(QStringLiteral("SMS_USER")).asString());
+        edWachtwoord->setText(DM->cdsTmp->fieldByName(QStringLiteral("SMS_WW")).asString());
+        edAfzender->setText(DM->cdsTmp->fieldByName(QStringLiteral("SMS_TEL")).asString());
+        edBestemming->setText(edAfzender->text());
+        return;
+    }
+    // An older database without the account's columns.
+    try {
+        DM->ExecSQL(QStringLiteral("alter table alginst add sms_user VARCHAR(100)"));
+        DM->ExecSQL(QStringLiteral("alter table alginst add sms_ww   VARCHAR(100)"));
+        DM->ExecSQL(QStringLiteral("alter table alginst add sms_tel  VARCHAR(100)"));
+    } catch (const platform::SilentAbort &) {
+        // Logged by the data module; the placeholders show all the same.
+    }
+    edGebruiker->setText(QStringLiteral("[Spryng gebruikersnaam]"));
+    edWachtwoord->clear();
+    edAfzender->setText(QStringLiteral("[uw mobiele nr]"));
+    edBestemming->setText(QStringLiteral("[uw mobiele nr]"));
+}
+
+int TfrmSMS_Settings::SendSms(const QString &tekst)
+{
+    return core::SendSms(SmsVerzendadres(),
+                         SmsAccount{edGebruiker->text(), edWachtwoord->text(), edAfzender->text(), edBestemming->text()},
+                         tekst);
+}
+
+void TfrmSMS_Settings::OKClick()
+{
+    // Bound values: the password must not reach the SQL log.
+    const QList<std::pair<QString, QString>> kolommen{
+        {QStringLiteral("SMS_USER"), edGebruiker->text()},
+        {QStringLiteral("SMS_WW"), edWachtwoord->text()},
+        {QStringLiteral("SMS_TEL"), edAfzender->text()},
+    };
+    for (const auto &[kolom, waarde] : kolommen) {
+        QSqlQuery q(DM->sqlConn());
+        q.prepare(QStringLiteral("update ALGINST set %1 = ?").arg(kolom));
+        q.addBindValue(waarde);
+        if (!q.exec()) {
+            platform::Log::error(platform::LogChannel::Sql, q.lastError().text());
+            platform::dialogs().error(QStringLiteral("Gegevens zijn niet opgeslagen!"));
+            return;
+        }
+    }
+}
+
+void TfrmSMS_Settings::TestenClick()
+{
+    if (SendSms(QStringLiteral("Tulvermark SMS Alert : Testing")) == 1)
+        platform::dialogs().showMessage(
+            QStringLiteral("Aanvraag is correct ontvangen. Klik op \"bewaren\" om deze settings op te slaan"));
+    else
+        platform::dialogs().warning(QStringLiteral("Aanvraag is NIET correct ontvangen. Controleer de gegevens."));
+}
+
+} // namespace core

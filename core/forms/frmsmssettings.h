@@ -1,0 +1,26 @@
+#pragma once
+// The window "Tulvermark SMS Alert test": the SMS gateway account (user name,
+// password, sender), a test message, and SendSms for the new-order alerts.
+#include <QDialog>
+
+class QLineEdit;
+
+namespace core {
+
+class TfrmSMS_Settings : public QDialog {
+    Q_OBJECT
+public:
+    // Loads the account; adds the three columns to ALGINST when they are missing.
+    explicit TfrmSMS_Settings(QWidget *eigenaar = nullptr);
+
+    int SendSms(const QString &tekst);
+    void OKClick();
+    void TestenClick();
+
+    QLineEdit *edGebruiker;
+    QLineEdit *edWachtwoord;
+    QLineEdit *edAfzender;
+    QLineEdit *edBestemming;
+};
+
+} // namespace core

@@ -1,0 +1,111 @@
+#include "core/forms/frmsql.h"
+
+#include "core/dm.h"
+#include "core/datafolders.h"
+#include "core/forms/frmupgrade.h"
+#include "platform/actiebewaking.h"
+#include "platform/datasetmodel.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QSqlDatabase>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace core {
+
+TfrmSQL::TfrmSQL(QWidget *eigenaar)
+    : QDialog(eigenaar)
+{
+    setObjectName(QStringLiteral("frmSQL"));
+    setWindowTitle(QStringLiteral("Tulvermark SQL"));
+    resize(900, 640);
+
+    auto *splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(maakPaneel(paneel1, DM->cdsTmp, 1));
+    splitter->addWidget(maakPaneel(paneel2, DM->cdsTmp2, 2));
+
+    auto *btnScript = new QPushButton(QStringLiteral("script uitvoeren..."));
+    btnScript->setObjectName(QStringLiteral("btnScript"));
+    connect(btnScript, &QPushButton::clicked, this, [this] {
+        const QString bestand = QFileDialog::getOpenFileName(this, QString(), ProgrammaMap,
+                                                             QStringLiteral("scripts (*.sql);;[alle bestanden] (*)"));
+        if (!bestand.isEmpty())
+            platform::voerBewaaktUit([this, bestand] { ScriptUitvoeren(bestand); });
+    });
+    auto *onder = new QHBoxLayout;
+    onder->addWidget(btnScript);
+    onder->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(splitter);
+    layout->addLayout(onder);
+}
+
+QWidget *TfrmSQL::maakPaneel(Paneel &paneel, platform::Dataset *dataset, int nummer)
+{
+    auto *widget = new QWidget;
+    paneel.memo = new QPlainTextEdit;
+    paneel.memo->setObjectName(QStringLiteral("mmSQL%1").arg(nummer));
+    paneel.memo->setMaximumHeight(110);
+    paneel.tabel = new QComboBox;
+    paneel.tabel->setObjectName(QStringLiteral("cbTabel%1").arg(nummer));
+    paneel.tabel->addItems(DM->sqlConn().tables(QSql::Tables));
+    paneel.grid = new QTableView;
+    paneel.grid->setObjectName(QStringLiteral("dbgSQL%1").arg(nummer));
+    paneel.model = new platform::DatasetModel(dataset, paneel.grid);
+    paneel.grid->setModel(paneel.model);
+
+    auto *btnExecute = new QPushButton(QStringLiteral("Execute"));
+    auto *btnOpen = new QPushButton(QStringLiteral("Open"));
+    connect(btnExecute, &QPushButton::clicked, this, [this, nummer] { platform::voerBewaaktUit([this, nummer] { Execute(nummer); }); });
+    connect(btnOpen, &QPushButton::clicked, this, [this, nummer] { platform::voerBewaaktUit([this, nummer] { Open(nummer); }); });
+
+    auto *regel = new QHBoxLayout;
+    regel->addWidget(new QLabel(QStringLiteral("Open tabel")));
+    regel->addWidget(paneel.tabel, 1);
+    regel->addWidget(btnOpen);
+    regel->addWidget(btnExecute);
+    auto *layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(paneel.memo);
+    layout->addLayout(regel);
+    layout->addWidget(paneel.grid, 1);
+    return widget;
+}
+
+void TfrmSQL::openIn(int paneel, const QString &sql)
+{
+    // A failing statement is logged by the data module and leaves the panel empty.
+    if (paneel == 1)
+        DM->OpenTmp(sql);
+    else
+        DM->OpenTmp2(sql);
+    (paneel == 1 ? paneel1 : paneel2).model->refresh();
+}
+
+void TfrmSQL::Execute(int paneel)
+{
+    openIn(paneel, (paneel == 1 ? paneel1 : paneel2).memo->toPlainText());
+}
+
+void TfrmSQL::Open(int paneel)
+{
+    openIn(paneel, QStringLiteral("select * from %1").arg((paneel == 1 ? paneel1 : paneel2).tabel->currentText()));
+}
+
+void TfrmSQL::ScriptUitvoeren(const QString &bestand)
+{
+    TfrmUpgrade upgrade(this, 999, false);
+    upgrade.ToonScriptKnop();
+    upgrade.VoerScriptUit(bestand);
+    upgrade.exec();
+}
+
+} // namespace core

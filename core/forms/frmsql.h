@@ -1,0 +1,43 @@
+#pragma once
+// The SQL console "Tulvermark SQL" of the hidden test menu: two panels that
+// each run a typed statement or open a table on the main database, and a way
+// to run an SQL script file through the upgrade window. Running what the user
+// types is its purpose; it is only reachable from the test menu.
+#include <QDialog>
+
+class QComboBox;
+class QPlainTextEdit;
+class QTableView;
+
+namespace platform {
+class Dataset;
+class DatasetModel;
+}
+
+namespace core {
+
+class TfrmSQL : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmSQL(QWidget *eigenaar = nullptr);
+
+    struct Paneel {
+        QPlainTextEdit *memo = nullptr;
+        QComboBox *tabel = nullptr;
+        QTableView *grid = nullptr;
+        platform::DatasetModel *model = nullptr;
+    };
+    // Panel 1 shows the first scratch dataset, panel 2 the second.
+    Paneel paneel1;
+    Paneel paneel2;
+
+    void Execute(int paneel);
+    void Open(int paneel);
+    void ScriptUitvoeren(const QString &bestand);
+
+private:
+    QWidget *maakPaneel(Paneel &paneel, platform::Dataset *dataset, int nummer);
+    void openIn(int paneel, const QString &sql);
+};
+
+} // namespace core

@@ -1,0 +1,11 @@
+#pragma once
+// What the application core adds to the main window: the settings form, the
+// grower records, the backup and restore windows, the about box, the support
+// mail, the SMS settings and the SQL console and POP3 test of the test menu.
+namespace core {
+
+class Shell;
+
+void installeer(Shell &shell);
+
+} // namespace core

@@ -1,0 +1,50 @@
+#include "core/nawbeheer.h"
+
+#include "core/dm.h"
+#include "core/dmalg.h"
+#include "platform/dialogs.h"
+
+namespace core {
+
+bool NAWResetten(TDM &dm, TDMAlg &alg)
+{
+    platform::Dialogs &d = platform::dialogs();
+    if (d.ask(QStringLiteral("De functie maakt een nieuwe lijst op basis van de orginele algemene gegevens en de geregistreerde "
+                             "kwekernummers.\rGewijzigde adres-gegevens worden hierbij overschreven.\rWilt u doorgaan"),
+              platform::Buttons::YesNo, platform::DialogIcon::Confirmation)
+            != platform::Answer::Yes
+        || d.ask(QStringLiteral("De gegevens in de tabel worden voor ieder nummer vervangen door de gegevens van de algemene "
+                                "instellingen.\rWilt u doorgaan ?"),
+                 platform::Buttons::YesNo, platform::DialogIcon::Confirmation)
+               != platform::Answer::Yes)
+        return false;
+    platform::Dataset *naw = dm.cdsNAW;
+    dm.EmptyTable(naw);
+    // Declined at the last question: filling now would double every row.
+    if (dm.Get_IntValue(QStringLiteral("select count(*) from NAW")) > 0)
+        return false;
+
+    platform::Dataset *alginst = dm.cdsAlginst;
+    const auto instelling = [alginst](const char *kolom) { return alginst->fieldByName(QString::fromLatin1(kolom)).value(); };
+    const QList<std::pair<const char *, const char *>> kolommen{
+        {"NAAM", "NAAM"},         {"ADRES", "ADRES"},       {"PC", "POSTKODE"},    {"PLAATS", "WOONPLAATS"},
+        {"TEL1", "TELEFOON1"},    {"TEL2", "TELEFOON2"},    {"FAX", "TELEFAX"},    {"EMAIL", "NAW_MAIL"},
+        {"KEURMSTR", "KEURMSTR"}, {"ADMINNR", "ADMINNR"},   {"EAN", "EAN"},
+        {"FUSTVERREKENENOPNUMMER", "FUSTVERREKENENOPNUMMER"},
+    };
+    for (const EigenKwekernummer &nummer : alg.EigenKwekernummers) {
+        naw->append();
+        naw->fieldByName(QStringLiteral("NUMMER")).setValue(dm.NextNumber(QStringLiteral("NAW")));
+        naw->fieldByName(QStringLiteral("KWEKER")).setValue(nummer.kwekernummer.toInt());
+        naw->fieldByName(QStringLiteral("VEILINGCODE")).setValue(VeilingToNAWVeilingcode(nummer.veiling, {}));
+        for (const auto &[naar, van] : kolommen)
+            naw->fieldByName(QString::fromLatin1(naar)).setValue(instelling(van));
+        naw->post();
+    }
+    naw->refresh();
+    naw->first();
+    d.showMessage(QStringLiteral("De gegevens zijn vernieuwd"));
+    return true;
+}
+
+} // namespace core

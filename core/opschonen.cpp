@@ -1,0 +1,129 @@
+#include "core/opschonen.h"
+
+#include "core/datumtijd.h"
+#include "core/dm.h"
+#include "platform/abort.h"
+#include "platform/dialogs.h"
+
+namespace core {
+
+namespace {
+
+const QStringList kOrderTabellen{
+    QStringLiteral("ORDERS_ITEMS"),
+    QStringLiteral("ORG_ORDERITEM_ARTIKELNUMMERS"),
+    QStringLiteral("ORG_ORDERITEM_KENMERKEN"),
+    QStringLiteral("ORG_ORDERITEM_NAD"),
+    QStringLiteral("ORG_ORDERITEM_NAD_CONTACT"),
+    QStringLiteral("ORG_ORDERITEM_ORDERNUMMERS"),
+    QStringLiteral("ORG_ORDERITEM_VOORWAARDEN"),
+    QStringLiteral("ORG_ORDERS_ITEMS"),
+};
+
+} // namespace
+
+DataOpschonen::DataOpschonen(TDM &dm)
+    : m_dm(dm)
+{
+}
+
+DataOpschonen::Keuze DataOpschonen::Beginwaarden(const QDate &vandaag)
+{
+    TotalenTellen();
+    Keuze keuze;
+    keuze.eabDatum = vandaag.addDays(-365);
+    keuze.orderDatum = keuze.eabDatum;
+    AantallenTellen(keuze);
+
+    const QDateTime oudsteEAB = m_dm.Get_DateValue(QStringLiteral("select min(AANVOERDATUM) from EAB"));
+    keuze.eabDatum = oudsteEAB.isValid() ? oudsteEAB.date() : NulDatumTijd().date();
+    m_log.prepend(QStringLiteral("De oudste EAB in de database is van ")
+                  + m_dm.Get_StrValue(QStringLiteral("select min(AANVOERDATUM) from EAB ")));
+    if (m_totaalOrders > 0) {
+        keuze.orderDatum = m_dm.Get_DateValue(QStringLiteral("select min(TIJDSTEMPEL) from ORDERS")).date();
+        m_log.prepend(QStringLiteral("De oudste order in de database is van ")
+                      + m_dm.Get_StrValue(QStringLiteral("select min(TIJDSTEMPEL) from ORDERS ")));
+    }
+    return keuze;
+}
+
+void DataOpschonen::TotalenTellen()
+{
+    m_totaalEAB = m_dm.Get_IntValue(QStringLiteral("select count(NUMMER) from EAB "));
+    m_totaalOrders = m_dm.Get_IntValue(QStringLiteral("select count(NUMMER) from ORDERS "));
+}
+
+DataOpschonen::Aantallen DataOpschonen::AantallenTellen(const Keuze &keuze)
+{
+    Aantallen aantallen;
+    if (keuze.eab)
+        aantallen.eab = m_dm.Get_IntValue(
+            QStringLiteral("select count(NUMMER) from EAB where AANVOERDATUM < '%1' ").arg(DatumToStr(keuze.eabDatum)));
+    if (keuze.orders)
+        aantallen.orders = m_dm.Get_IntValue(
+            QStringLiteral("select count(NUMMER) from ORDERS where TIJDSTEMPEL < '%1' ").arg(DatumToStr(keuze.orderDatum)));
+    return aantallen;
+}
+
+QStringList DataOpschonen::Opdrachten(const Keuze &keuze, const Aantallen &aantallen)
+{
+    QStringList sql;
+    if (keuze.eab && aantallen.eab > 0) {
+        sql << QStringLiteral("delete from EAB where AANVOERDATUM < '%1' ").arg(DatumToStr(keuze.eabDatum))
+            << QStringLiteral("delete from EAB_MONSTERKAR_BEELDEN  where EAB not in (select nummer from EAB)")
+            << QStringLiteral("delete from EAB_PARTIJEN where EAB not in (select nummer from EAB)")
+            << QStringLiteral("delete from KARREN where EAB not in (select nummer from EAB)")
+            << QStringLiteral("delete from BRIEVEN where EAB not in (select nummer from EAB)")
+            // An acknowledgement without a delivery note stays.
+            << QStringLiteral("delete from APERAK where EAB not in (select nummer from EAB)")
+            << QStringLiteral("delete from APERAK_FOUTREGELS where APERAK not in (select nummer from APERAK)")
+            << QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ not in (select nummer from EAB_PARTIJEN)")
+            << QStringLiteral("delete from EAB_PARTIJ_SORTEERKODEN where PARTIJ not in (select nummer from EAB_PARTIJEN)")
+            << QStringLiteral("delete from EAB_KAR_BRIEF where    KAR not in (select nummer from KARREN)");
+    }
+    if (keuze.orders && aantallen.orders > 0) {
+        sql << QStringLiteral("delete from ORDERS where TIJDSTEMPEL < '%1' ").arg(DatumToStr(keuze.orderDatum));
+        for (const QString &tabel : kOrderTabellen)
+            sql << QStringLiteral("Delete from ") + tabel + QStringLiteral(" where ordernummer not in ( select nummer from orders )");
+    }
+    return sql;
+}
+
+bool DataOpschonen::Opschonen(const Keuze &keuze)
+{
+    const Aantallen aantallen = AantallenTellen(keuze);
+    if (aantallen.eab == 0 && aantallen.orders == 0) {
+        platform::dialogs().showMessage(QStringLiteral("Vink aan wat er verwijderd moet worden, of pas de datums aan."));
+        return false;
+    }
+    const QString einde = QStringLiteral(" Weet u het zeker ? (Gegevens worden definitief verwijderd (!)");
+    QString vraag;
+    if (aantallen.eab > 0 && aantallen.orders > 0)
+        vraag = QStringLiteral("Er worden %1 EAB's en %2 Orders verwijderd.").arg(aantallen.eab).arg(aantallen.orders);
+    else if (aantallen.orders > 0)
+        vraag = QStringLiteral("Er worden %1 Orders verwijderd.").arg(aantallen.orders);
+    else
+        vraag = QStringLiteral("Er worden %1 EAB's verwijderd.").arg(aantallen.eab);
+    if (platform::dialogs().ask(vraag + einde, platform::Buttons::YesNo, platform::DialogIcon::Warning)
+        != platform::Answer::Yes)
+        return false;
+
+    for (const QString &sql : Opdrachten(keuze, aantallen))
+        VoerUit(sql);
+    platform::dialogs().showMessage(QStringLiteral("De gegevens zijn opgeschoond"));
+    TotalenTellen();
+    return true;
+}
+
+void DataOpschonen::VoerUit(const QString &sql)
+{
+    m_log.prepend(QStringLiteral("uitvoeren : ") + sql);
+    try {
+        const int rijen = m_dm.ExecSQL(sql);
+        m_log.first() = QStringLiteral("UITGEVOERD: %1 [%2]").arg(sql).arg(rijen);
+    } catch (const std::exception &) {
+        m_log.first() = QStringLiteral("ERROR: %1 ").arg(sql);
+    }
+}
+
+} // namespace core

@@ -1,0 +1,61 @@
+#pragma once
+// Deleting old delivery notes and old orders with every row that depends on
+// them, after showing how many would go. The rules of the clean-up window,
+// without the window.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+class TDM;
+
+class DataOpschonen {
+public:
+    explicit DataOpschonen(TDM &dm);
+
+    struct Keuze {
+        bool eab = false;
+        QDate eabDatum;
+        bool orders = false;
+        QDate orderDatum;
+    };
+    struct Aantallen {
+        int eab = 0;
+        int orders = 0;
+    };
+
+    // The start of the window: totals, both dates a year back, then the EAB
+    // date (and the order date, when there are orders) at the oldest row,
+    // each with its log line.
+    Keuze Beginwaarden(const QDate &vandaag);
+
+    void TotalenTellen();
+    int totaalEAB() const { return m_totaalEAB; }
+    int totaalOrders() const { return m_totaalOrders; }
+
+    // The rows strictly older than the chosen dates; 0 for an unticked box.
+    Aantallen AantallenTellen(const Keuze &keuze);
+
+    // The statements of a clean-up, in the order they run.
+    static QStringList Opdrachten(const Keuze &keuze, const Aantallen &aantallen);
+
+    // Asks, then deletes and tells; false when nothing was deleted (nothing
+    // chosen, or the answer No).
+    bool Opschonen(const Keuze &keuze);
+
+    // Runs one statement and logs it on top; a failing statement is logged
+    // as "ERROR: …" and the clean-up goes on.
+    void VoerUit(const QString &sql);
+
+    // The log, the newest line first.
+    const QStringList &log() const { return m_log; }
+
+private:
+    TDM &m_dm;
+    int m_totaalEAB = 0;
+    int m_totaalOrders = 0;
+    QStringList m_log;
+};
+
+} // namespace core

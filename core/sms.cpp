@@ -1,0 +1,104 @@
+#include "core/sms.h"
+
+#include "core/curlstart.h"
+#include "core/datafolders.h"
+#include "platform/logging.h"
+
+#include <QSettings>
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace core {
+
+namespace {
+
+QString smsInstelling(const QString &sleutel)
+{
+    const QSettings ini(ProgrammaMap + QStringLiteral("Standaardinstellingen.ini"), QSettings::IniFormat);
+    return ini.value(QStringLiteral("Sms/") + sleutel).toString();
+}
+
+size_t bewaar(char *data, size_t grootte, size_t aantal, void *doel)
+{
+    static_cast<QByteArray *>(doel)->append(data, qsizetype(grootte * aantal));
+    return grootte * aantal;
+}
+
+struct CurlVrij {
+    void operator()(CURL *c) const { curl_easy_cleanup(c); }
+};
+
+} // namespace
+
+QString SmsVerzendadres()
+{
+    return smsInstelling(QStringLiteral("Verzendadres"));
+}
+
+QString SmsAccountpagina()
+{
+    return smsInstelling(QStringLiteral("Accountpagina"));
+}
+
+QUrl BuildSmsUrl(const QString &adres, const SmsAccount &account, const QString &tekst)
+{
+    QByteArray query;
+    const auto zet = [&query](const char *sleutel, const QString &waarde) {
+        if (!query.isEmpty())
+            query += '&';
+        query += QByteArray(sleutel) + '=' + QUrl::toPercentEncoding(waarde);
+    };
+    zet("OPERATION", QStringLiteral("send"));
+    zet("USERNAME", account.gebruiker);
+    zet("PASSWORD", account.wachtwoord);
+    zet("DESTINATION", account.bestemming);
+    zet("SENDER", account.afzender);
+    zet("BODY", tekst);
+    QUrl url(adres);
+    url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
+    return url;
+}
+
+int SmsResultaat(const QString &antwoord)
+{
+    const auto bevat = [&antwoord](const char *teken) { return antwoord.indexOf(QLatin1String(teken), 1) >= 1; };
+    if (bevat(">01<"))
+        return 1;
+    if (bevat(">100<"))
+        return 100;
+    if (bevat(">110<"))
+        return 110;
+    if (bevat(">120<"))
+        return 120;
+    return -1;
+}
+
+int SendSms(const QString &adres, const SmsAccount &account, const QString &tekst)
+{
+    if (account.wachtwoord.isEmpty())
+        return 0;
+    zorgVoorCurl();
+    std::unique_ptr<CURL, CurlVrij> curl(curl_easy_init());
+    if (!curl)
+        return -1;
+    const QByteArray url = BuildSmsUrl(adres, account, tekst).toEncoded();
+    QByteArray antwoord;
+    CURL *c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &bewaar);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &antwoord);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 10L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, 20L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    const CURLcode code = curl_easy_perform(c);
+    if (code != CURLE_OK) {
+        platform::Log::warning(platform::LogChannel::General,
+                               QStringLiteral("SMS niet verstuurd: ") + QString::fromUtf8(curl_easy_strerror(code)));
+        return -1;
+    }
+    return SmsResultaat(QString::fromUtf8(antwoord));
+}
+
+} // namespace core

@@ -1,0 +1,33 @@
+#pragma once
+// New-order alerts by SMS through the gateway's HTTP interface: the request
+// for an account and a text, and the gateway's answer as a result code.
+#include <QString>
+#include <QUrl>
+
+namespace core {
+
+struct SmsAccount {
+    QString gebruiker;
+    QString wachtwoord; // a credential: never logged
+    QString afzender;
+    QString bestemming;
+};
+
+// The gateway's send service: the installation setting [Sms] Verzendadres of
+// "Standaardinstellingen.ini" (its path ends in "SyncTextService").
+QString SmsVerzendadres();
+// The page where a grower opens an account ([Sms] Accountpagina).
+QString SmsAccountpagina();
+
+// GET <adres>?OPERATION=send&USERNAME=…&PASSWORD=…&DESTINATION=…&SENDER=…&BODY=…
+QUrl BuildSmsUrl(const QString &adres, const SmsAccount &account, const QString &tekst);
+
+// 1 accepted (">01<"), 100, 110 or 120 the gateway's refusals, -1 anything
+// else; the markers count from the reply's second character on.
+int SmsResultaat(const QString &antwoord);
+
+// Sends the text; 0 without a password (no request), -1 when the gateway
+// does not answer within a few seconds or answers something unknown.
+int SendSms(const QString &adres, const SmsAccount &account, const QString &tekst);
+
+} // namespace core

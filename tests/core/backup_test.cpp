@@ -1,0 +1,191 @@
+// Backup and restore of a real database file with the real gbak, while the
+// program's own connection to it stays open.
+#include "core/backup.h"
+#include "core/databaselogin.h"
+#include "core/datafolders.h"
+#include "core/forms/frmbackup.h"
+#include "tests/support/testdm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace core;
+
+namespace {
+
+void maakBestand(const QString &pad, const QByteArray &inhoud = "x")
+{
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+
+QStringList kopersIn(const QString &pad)
+{
+    QStringList namen;
+    {
+        QSqlDatabase db = platform::addConnection(QStringLiteral("hersteld"), pad, DatabaseLogin());
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral("select NAAM from KOPERS order by NUMMER")));
+        while (q.next())
+            namen << q.value(0).toString().trimmed();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hersteld"));
+    return namen;
+}
+
+// The data folder of the program points at the fixture's folder for one test.
+struct DataMapHier {
+    explicit DataMapHier(const QString &map)
+        : oud(DataMap)
+        , oudProgramma(ProgrammaMap)
+    {
+        DataMap = metSlash(map);
+        ProgrammaMap = metSlash(map);
+    }
+    ~DataMapHier()
+    {
+        DataMap = oud;
+        ProgrammaMap = oudProgramma;
+    }
+    QString oud;
+    QString oudProgramma;
+};
+
+} // namespace
+
+TEST(Backup, OfferedNamesFillTheGaps)
+{
+    struct Geval {
+        QList<int> aanwezig;
+        QString backup;
+        QStringList lijst; // restore list, highest first
+    };
+    const QList<Geval> gevallen{
+        {{}, QStringLiteral("BAK_QXDATA_1_.gbk"), {}},
+        {{1, 2}, QStringLiteral("BAK_QXDATA_3_.gbk"), {QStringLiteral("2"), QStringLiteral("1")}},
+        {{2}, QStringLiteral("BAK_QXDATA_1_.gbk"), {QStringLiteral("2")}},
+        {{0, 1, 5, 1001}, QStringLiteral("BAK_QXDATA_2_.gbk"), {QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("0")}},
+    };
+    for (const Geval &geval : gevallen) {
+        QTemporaryDir map;
+        for (int n : geval.aanwezig)
+            maakBestand(map.filePath(QStringLiteral("BAK_QXDATA_%1_.gbk").arg(n)));
+        EXPECT_EQ(VolgendeBackupNaam(map.path()), geval.backup);
+        QStringList verwacht;
+        for (const QString &n : geval.lijst)
+            verwacht << map.filePath(QStringLiteral("BAK_QXDATA_%1_.gbk").arg(n));
+        EXPECT_EQ(GevondenBackups(map.path()), verwacht);
+    }
+}
+
+TEST(Backup, RestoreNameTakesTheNextFreeNumberOfToday)
+{
+    QTemporaryDir map;
+    const QDate dag(2026, 12, 15);
+    EXPECT_EQ(VolgendeRestoreNaam(map.path(), dag), map.filePath(QStringLiteral("QXData_RESTORED_2026_12_15_1.fdb")));
+    maakBestand(map.filePath(QStringLiteral("QXData_RESTORED_2026_12_15_1.fdb")));
+    EXPECT_EQ(VolgendeRestoreNaam(map.path(), dag), map.filePath(QStringLiteral("QXData_RESTORED_2026_12_15_2.fdb")));
+}
+
+TEST(Backup, StatusTextShowsOptionsInOrderAndHidesThePassword)
+{
+    GbakOpdracht opdracht{QStringLiteral("/d/QXData.fdb"), QStringLiteral("BAK_QXDATA_1_.gbk"), QString(), true, true, false};
+    EXPECT_EQ(GbakTekst(opdracht), QStringLiteral(" -b  -v  -se  -user sysdba -password *****  /d/QXData.fdb BAK_QXDATA_1_.gbk"));
+    opdracht.restore = true;
+    EXPECT_EQ(GbakTekst(opdracht), QStringLiteral(" -r -v -user SYSDBA -password *****  /d/QXData.fdb BAK_QXDATA_1_.gbk"));
+}
+
+TEST(Backup, BackupThenRestoreGivesTheDataBackInANewFile)
+{
+    testsupport::TestDM fx;
+    fx.dm.ExecSQL(QStringLiteral("insert into KOPERS (NUMMER, NAAM) values (1, 'Bloemenhal Oost')"));
+    const QString map = fx.db.folder();
+
+    GbakOpdracht backup{fx.db.path(), VolgendeBackupNaam(map), map};
+    const GbakUitkomst gemaakt = VoerGbakUit(backup, DatabaseLogin());
+    ASSERT_TRUE(gemaakt.gelukt) << gemaakt.uitvoer.toStdString();
+    EXPECT_EQ(gemaakt.doel, QDir(map).filePath(QStringLiteral("BAK_QXDATA_1_.gbk")));
+
+    // Data entered after the backup is not in the restored file.
+    fx.dm.ExecSQL(QStringLiteral("insert into KOPERS (NUMMER, NAAM) values (2, 'Later')"));
+    GbakOpdracht restore{gemaakt.doel, VolgendeRestoreNaam(map, QDate::currentDate()), map};
+    restore.restore = true;
+    const GbakUitkomst hersteld = VoerGbakUit(restore, DatabaseLogin());
+    ASSERT_TRUE(hersteld.gelukt) << hersteld.uitvoer.toStdString();
+    EXPECT_EQ(kopersIn(hersteld.doel), QStringList{QStringLiteral("Bloemenhal Oost")});
+    EXPECT_EQ(fx.kolom(QStringLiteral("select NAAM from KOPERS order by NUMMER")),
+              (QStringList{QStringLiteral("Bloemenhal Oost"), QStringLiteral("Later")}));
+}
+
+TEST(Backup, FailedRestoreLeavesNoFileAndTheOldDatabaseUntouched)
+{
+    testsupport::TestDM fx;
+    fx.dm.ExecSQL(QStringLiteral("insert into KOPERS (NUMMER, NAAM) values (1, 'Bloemenhal Oost')"));
+    const QString map = fx.db.folder();
+    const QString kapot = QDir(map).filePath(QStringLiteral("BAK_QXDATA_1_.gbk"));
+    maakBestand(kapot, QByteArray(4096, 'k'));
+
+    GbakOpdracht restore{kapot, VolgendeRestoreNaam(map, QDate::currentDate()), map};
+    restore.restore = true;
+    const GbakUitkomst uitkomst = VoerGbakUit(restore, DatabaseLogin());
+    EXPECT_TRUE(uitkomst.gestart);
+    EXPECT_FALSE(uitkomst.gelukt);
+    EXPECT_FALSE(QFile::exists(uitkomst.doel));
+
+    // gbak refuses to restore over an existing file: the database in use stays.
+    GbakOpdracht over{kapot, fx.db.path(), map};
+    over.restore = true;
+    EXPECT_FALSE(VoerGbakUit(over, DatabaseLogin()).gelukt);
+    EXPECT_TRUE(QFile::exists(fx.db.path()));
+    EXPECT_EQ(fx.kolom(QStringLiteral("select NAAM from KOPERS")), QStringList{QStringLiteral("Bloemenhal Oost")});
+}
+
+TEST(BackupVenster, RestoreModeListsBackupsAndRefusesAnExistingTarget)
+{
+    testsupport::TestDM fx;
+    DataMapHier hier(fx.db.folder());
+    for (int n : {0, 5})
+        maakBestand(QDir(fx.db.folder()).filePath(QStringLiteral("BAK_QXDATA_%1_.gbk").arg(n)));
+    Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusRestore);
+    EXPECT_EQ(venster.lbBackups->count(), 2);
+    EXPECT_EQ(venster.edBron->text(), QDir(fx.db.folder()).filePath(QStringLiteral("BAK_QXDATA_5_.gbk")));
+    EXPECT_EQ(venster.edDoel->text(), VolgendeRestoreNaam(DataMap, QDate::currentDate()));
+
+    venster.edDoel->setText(fx.db.path());
+    venster.RestoreClick();
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("De gekozen database bestaat al. Restore niet mogelijk")});
+}
+
+TEST(BackupVenster, RestoreModeWithoutBackupsEndsWithTheCheckMessage)
+{
+    testsupport::TestDM fx;
+    DataMapHier hier(fx.db.folder());
+    Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusRestore);
+    EXPECT_EQ(venster.edBron->text(), QStringLiteral("[geen backup gevonden]"));
+    EXPECT_TRUE(venster.edDoel->text().isEmpty());
+    venster.RestoreClick();
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Controleer of het bestand is aangemaakt...\r")});
+}
+
+TEST(BackupVenster, BackupModeOffersTheNextNameAndMakesTheFile)
+{
+    testsupport::TestDM fx;
+    DataMapHier hier(fx.db.folder());
+    Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusBackup);
+    EXPECT_EQ(venster.edDoel->text(), QStringLiteral("BAK_QXDATA_1_.gbk"));
+    venster.edBron->setText(fx.db.path());
+    venster.cbVoortgang->setChecked(true);
+    venster.BackupClick();
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Backup is succesvol aangemaakt : \rBAK_QXDATA_1_.gbk")});
+    EXPECT_TRUE(QFile::exists(QDir(fx.db.folder()).filePath(QStringLiteral("BAK_QXDATA_1_.gbk"))));
+}

@@ -1,0 +1,180 @@
+// The general settings form: the converted plain controls (carrier letters,
+// image-bank accounts, folders) on a real settings row.
+#include "core/alginst.h"
+#include "core/datafolders.h"
+#include "core/dmalg.h"
+#include "core/forms/falginst.h"
+#include "platform/dataset.h"
+#include "tests/support/testdm.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace core;
+
+namespace {
+
+// A program folder whose installation settings give the Plantion default password.
+struct ProgrammaMapHier {
+    ProgrammaMapHier()
+        : oud(ProgrammaMap)
+    {
+        ProgrammaMap = metSlash(map.path());
+        QSettings ini(ProgrammaMap + QStringLiteral("Standaardinstellingen.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Beeldbank/PlantionWachtwoord"), QStringLiteral("plantion-standaard"));
+    }
+    ~ProgrammaMapHier() { ProgrammaMap = oud; }
+    QTemporaryDir map;
+    QString oud;
+};
+
+void zetAlginst(testsupport::TestDM &fx, const QString &kolom, const QString &waarde)
+{
+    fx.dm.ExecSQL(QStringLiteral("update ALGINST set %1 = '%2'").arg(kolom, waarde));
+    fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
+}
+
+// As the user types: the bound field follows when the control is left.
+void typ(QLineEdit *edit, const QString &tekst)
+{
+    edit->setText(tekst);
+    emit edit->textEdited(tekst);
+    emit edit->editingFinished();
+}
+
+} // namespace
+
+TEST(AlgInst, CarrierLetters)
+{
+    struct Geval {
+        const char *letter;
+        Vervoerders vervoerders;
+    };
+    const QList<Geval> lezen{
+        {"", {true, true, true}}, {"s", {true, true, false}}, {"S", {true, true, true}},  {"a", {true, false, false}},
+        {"A", {true, false, true}}, {"n", {false, true, false}}, {"N", {false, true, true}},
+    };
+    for (const Geval &g : lezen)
+        EXPECT_EQ(VervoerdersUitLetter(QString::fromLatin1(g.letter)), g.vervoerders) << g.letter;
+    const QList<Geval> schrijven{
+        {"S", {true, true, true}}, {"n", {false, true, false}}, {"n", {false, false, false}},
+        {"A", {true, false, true}}, {"s", {true, true, false}}, {"N", {false, false, true}},
+    };
+    for (const Geval &g : schrijven)
+        EXPECT_EQ(LetterUitVervoerders(g.vervoerders), QString::fromLatin1(g.letter)) << g.letter;
+}
+
+TEST(AlgInst, ProviderTableHoldsEighteenProvidersAfterAnEmptyEntry)
+{
+    const QList<MailProvider> &p = MailProviders();
+    ASSERT_EQ(p.size(), 19);
+    EXPECT_TRUE(p.at(0).naam.isEmpty());
+    int beveiligd = 0;
+    for (const MailProvider &m : p.mid(1)) {
+        beveiligd += m.tls ? 1 : 0;
+        EXPECT_EQ(m.smtpPoort, m.tls ? 587 : 25) << m.naam.toStdString();
+        EXPECT_EQ(m.pop3Poort, m.tls ? 995 : 110) << m.naam.toStdString();
+    }
+    EXPECT_EQ(beveiligd, 4);
+}
+
+TEST(AlgInstVenster, CarrierBoxesReadAndWriteTheLetters)
+{
+    testsupport::TestDM fx;
+    TDMAlg alg;
+    ProgrammaMapHier hier;
+    zetAlginst(fx, QStringLiteral("DC"), QString());
+    zetAlginst(fx, QStringLiteral("VBA_DC"), QStringLiteral("a"));
+    {
+        TFAlgInst venster;
+        EXPECT_TRUE(venster.cbVervoerders[0][0]->isChecked());
+        EXPECT_TRUE(venster.cbVervoerders[0][1]->isChecked());
+        EXPECT_TRUE(venster.cbVervoerders[0][2]->isChecked());
+        EXPECT_TRUE(venster.cbVervoerders[1][0]->isChecked());
+        EXPECT_FALSE(venster.cbVervoerders[1][1]->isChecked());
+        // Aalsmeer: Danish containers and "geen"; Plantion: trolleys only.
+        venster.cbVervoerders[1][2]->setChecked(true);
+        venster.cbVervoerders[2][0]->setChecked(false);
+        venster.cbVervoerders[2][1]->setChecked(true);
+        venster.cbVervoerders[2][2]->setChecked(false);
+        venster.OKClick();
+    }
+    EXPECT_EQ(fx.kolom(QStringLiteral("select DC || VBA_DC || PLA_DC from ALGINST")), QStringList{QStringLiteral("SAn")});
+}
+
+TEST(AlgInstVenster, AMissingPlantionAccountIsMadeFromTheSettings)
+{
+    struct Geval {
+        const char *eanPlantion;
+        const char *verwacht;
+    };
+    const QList<Geval> gevallen{{"8712345000017", "8712345000017"}, {"1234567890123", "8799999000019"}, {"", "8799999000019"}};
+    for (const Geval &g : gevallen) {
+        testsupport::TestDM fx;
+        TDMAlg alg;
+        ProgrammaMapHier hier;
+        zetAlginst(fx, QStringLiteral("EAN"), QStringLiteral("8799999000019"));
+        zetAlginst(fx, QStringLiteral("EAN_PLANTION"), QString::fromLatin1(g.eanPlantion));
+        fx.dm.ExecSQL(QStringLiteral("delete from BEELDBANK_ACCOUNTS where NUMMER = 2"));
+        fx.dm.DatasetVerversen(fx.dm.cdsBBAccounts);
+        {
+            TFAlgInst venster;
+            EXPECT_EQ(venster.edBBEan2->text(), QString::fromLatin1(g.verwacht));
+            EXPECT_TRUE(venster.edBBWachtwoord2->text().isEmpty());
+            venster.reject();
+        }
+        EXPECT_EQ(fx.kolom(QStringLiteral("select BEELDBANK || '/' || EAN || '/' || WACHTWOORD from BEELDBANK_ACCOUNTS where NUMMER = 2")),
+                  QStringList{QStringLiteral("P/%1/plantion-standaard").arg(QString::fromLatin1(g.verwacht))});
+    }
+}
+
+TEST(AlgInstVenster, OkStoresTheAccountsAndAnEmptyPlantionPasswordAsTheDefault)
+{
+    testsupport::TestDM fx;
+    TDMAlg alg;
+    ProgrammaMapHier hier;
+    {
+        TFAlgInst venster;
+        venster.edBBEan1->setText(QStringLiteral("8711111000015"));
+        venster.edBBLogin1->setText(QStringLiteral("kweker"));
+        venster.edBBWachtwoord1->setText(QStringLiteral("bb-geheim"));
+        venster.edBBWachtwoord2->setText(QStringLiteral("  "));
+        venster.OKClick();
+    }
+    EXPECT_EQ(fx.kolom(QStringLiteral("select BEELDBANK || '/' || EAN || '/' || LOGIN || '/' || WACHTWOORD "
+                                      "from BEELDBANK_ACCOUNTS where NUMMER = 1")),
+              QStringList{QStringLiteral("F/8711111000015/kweker/bb-geheim")});
+    EXPECT_EQ(fx.kolom(QStringLiteral("select WACHTWOORD from BEELDBANK_ACCOUNTS where NUMMER = 2")),
+              QStringList{QStringLiteral("plantion-standaard")});
+}
+
+TEST(AlgInstVenster, CancelLeavesTheRowAndOkWritesChangedFolders)
+{
+    testsupport::TestDM fx;
+    TDMAlg alg;
+    ProgrammaMapHier hier;
+    const QStringList voor = fx.kolom(QStringLiteral("select coalesce(NAAM, '') || '|' || DIR1 from ALGINST"));
+    {
+        TFAlgInst venster;
+        typ(venster.veld(QStringLiteral("NAAM")), QStringLiteral("Kwekerij Anders"));
+        venster.reject();
+    }
+    EXPECT_EQ(fx.kolom(QStringLiteral("select coalesce(NAAM, '') || '|' || DIR1 from ALGINST")), voor);
+
+    QTemporaryDir nieuweMap;
+    {
+        TFAlgInst venster;
+        typ(venster.veld(QStringLiteral("NAAM")), QStringLiteral("Kwekerij Anders"));
+        venster.edMappen[0]->setText(nieuweMap.path());
+        emit venster.edMappen[0]->textEdited(nieuweMap.path());
+        EXPECT_EQ(venster.gbLokaties->title(), QStringLiteral("Lokaties (gewijzigd)"));
+        venster.OKClick();
+    }
+    EXPECT_EQ(fx.kolom(QStringLiteral("select coalesce(NAAM, '-') || '|' || coalesce(DIR1, '-') from ALGINST")),
+              QStringList{QStringLiteral("Kwekerij Anders|") + nieuweMap.path()});
+}

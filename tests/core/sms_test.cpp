@@ -1,0 +1,123 @@
+// The SMS gateway request and its answers, against a stand-in of the gateway
+// on 127.0.0.1; and the SMS window on a database without the account columns.
+#include "core/forms/frmsmssettings.h"
+#include "core/sms.h"
+#include "tests/support/testdm.h"
+
+#include <QLineEdit>
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+
+using namespace core;
+
+namespace {
+
+class GatewayStandIn {
+public:
+    explicit GatewayStandIn(std::string antwoord)
+    {
+        server.Get("/SyncTextService", [this, antwoord](const httplib::Request &req, httplib::Response &res) {
+            std::lock_guard slot(m_slot);
+            m_verzoeken.push_back(req.params);
+            res.set_content(antwoord, "text/html");
+        });
+        poort = server.bind_to_any_port("127.0.0.1");
+        draad = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~GatewayStandIn()
+    {
+        server.stop();
+        draad.join();
+    }
+    QString adres() const { return QStringLiteral("http://127.0.0.1:%1/SyncTextService").arg(poort); }
+    std::vector<httplib::Params> verzoeken()
+    {
+        std::lock_guard slot(m_slot);
+        return m_verzoeken;
+    }
+
+    httplib::Server server;
+    std::thread draad;
+    int poort = 0;
+
+private:
+    std::mutex m_slot;
+    std::vector<httplib::Params> m_verzoeken;
+};
+
+const SmsAccount kAccount{QStringLiteral("kweker"), QStringLiteral("geheim&=?"), QStringLiteral("0612345678"),
+                          QStringLiteral("0687654321")};
+
+} // namespace
+
+TEST(Sms, ResultFromTheReplyPage)
+{
+    const QList<std::pair<QString, int>> gevallen{
+        {QStringLiteral("<html><body>02</body></html>"), -1},
+        {QStringLiteral("<html><body>>01<</body></html>"), 1},
+        {QStringLiteral("<p>>100<</p>"), 100},
+        {QStringLiteral("<p>>110<</p>"), 110},
+        {QStringLiteral("<p>>120<</p>"), 120},
+        {QStringLiteral(">01<"), -1}, // the markers count from the second character
+        {QString(), -1},
+    };
+    for (const auto &[antwoord, verwacht] : gevallen)
+        EXPECT_EQ(SmsResultaat(antwoord), verwacht) << antwoord.toStdString();
+}
+
+TEST(Sms, RequestCarriesTheKeysInOrderPercentEncoded)
+{
+    const QUrl url = BuildSmsUrl(QStringLiteral("https://gateway.example/SyncTextService"), kAccount,
+                                 QStringLiteral("Nieuwe order: 3 karren"));
+    EXPECT_EQ(url.toString(QUrl::FullyEncoded),
+              QStringLiteral("https://gateway.example/SyncTextService?OPERATION=send&USERNAME=kweker&PASSWORD=geheim%26%3D%3F"
+                             "&DESTINATION=0687654321&SENDER=0612345678&BODY=Nieuwe%20order%3A%203%20karren"));
+}
+
+TEST(Sms, SendsThroughTheGatewayAndReadsItsAnswer)
+{
+    GatewayStandIn gateway("<html><body><p>>110<</p></body></html>");
+    EXPECT_EQ(SendSms(gateway.adres(), kAccount, QStringLiteral("Tulvermark SMS Alert : Testing")), 110);
+    SmsAccount zonderWachtwoord = kAccount;
+    zonderWachtwoord.wachtwoord.clear();
+    EXPECT_EQ(SendSms(gateway.adres(), zonderWachtwoord, QStringLiteral("x")), 0);
+
+    const auto verzoeken = gateway.verzoeken();
+    ASSERT_EQ(verzoeken.size(), 1u);
+    const auto waarde = [&](const char *sleutel) { return verzoeken.front().find(sleutel)->second; };
+    EXPECT_EQ(waarde("PASSWORD"), "geheim&=?");
+    EXPECT_EQ(waarde("BODY"), "Tulvermark SMS Alert : Testing");
+    EXPECT_EQ(waarde("OPERATION"), "send");
+}
+
+TEST(SmsVenster, AddsTheMissingColumnsThenReadsWhatWasStored)
+{
+    testsupport::TestDM fx;
+    for (const char *kolom : {"SMS_USER", "SMS_WW", "SMS_TEL"})
+        fx.dm.ExecSQL(QStringLiteral("alter table ALGINST drop %1").arg(QString::fromLatin1(kolom)));
+    {
+        TfrmSMS_Settings venster;
+        EXPECT_EQ(venster.edGebruiker->text(), QStringLiteral("[Spryng gebruikersnaam]"));
+        EXPECT_EQ(venster.edAfzender->text(), QStringLiteral("[uw mobiele nr]"));
+        EXPECT_TRUE(venster.edWachtwoord->text().isEmpty());
+    }
+    {
+        TfrmSMS_Settings venster;
+        EXPECT_TRUE(venster.edGebruiker->text().isEmpty());
+        venster.edGebruiker->setText(QStringLiteral("kweker"));
+        venster.edWachtwoord->setText(QStringLiteral("it's"));
+        venster.edAfzender->setText(QStringLiteral("0612345678"));
+        venster.OKClick();
+    }
+    TfrmSMS_Settings venster;
+    EXPECT_EQ(venster.edWachtwoord->text(), QStringLiteral("it's"));
+    EXPECT_EQ(venster.edBestemming->text(), QStringLiteral("0612345678"));
+    EXPECT_TRUE(fx.dialogs.texts().isEmpty());
+}
