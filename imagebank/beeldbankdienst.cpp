@@ -1,16 +1,12 @@
 // The image web service's address and its HTTP exchange (see beeldbankdienst.h).
 #include "imagebank/beeldbankdienst.h"
 
-#include "core/curlstart.h"
 #include "core/datafolders.h"
+#include "core/soappost.h"
 #include "platform/logging.h"
 
 #include <QRegularExpression>
 #include <QSettings>
-
-#include <curl/curl.h>
-
-#include <memory>
 
 namespace imagebank {
 
@@ -18,18 +14,6 @@ using platform::Log;
 using platform::LogChannel;
 
 namespace {
-
-size_t verzamel(char *data, size_t grootte, size_t aantal, void *doel)
-{
-    static_cast<QByteArray *>(doel)->append(data, qsizetype(grootte * aantal));
-    return grootte * aantal;
-}
-
-struct Kopregels {
-    curl_slist *lijst = nullptr;
-    ~Kopregels() { curl_slist_free_all(lijst); }
-    void voegToe(const QByteArray &regel) { lijst = curl_slist_append(lijst, regel.constData()); }
-};
 
 QString zonderSlash(QString adres)
 {
@@ -83,44 +67,14 @@ SoapAntwoord PostSoap(const QString &url, const QString &soapActie, const QByteA
     }
     Log::info(LogChannel::ImageBank, QStringLiteral("%1 naar %2").arg(soapActie, url));
 
-    core::zorgVoorCurl();
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl) {
-        antwoord.fout = QStringLiteral("libcurl start niet");
-        Log::error(LogChannel::ImageBank, antwoord.fout);
-        return antwoord;
-    }
-    const QByteArray adres = url.toUtf8();
-    const QByteArray gebruiker = login.toUtf8();
-    const QByteArray sleutel = wachtwoord.toUtf8();
-    Kopregels kop;
-    kop.voegToe("Content-Type: text/xml; charset=utf-8");
-    kop.voegToe("SOAPAction: \"" + soapActie.toUtf8() + '"');
-    char curlFout[CURL_ERROR_SIZE] = {};
-    CURL *c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, adres.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_POST, 1L);
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, verzoek.constData());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, long(verzoek.size()));
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, kop.lijst);
-    curl_easy_setopt(c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
-    curl_easy_setopt(c, CURLOPT_USERNAME, gebruiker.constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, sleutel.constData());
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(tijdslimietSeconden));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(tijdslimietSeconden));
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, curlFout);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &verzamel);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, static_cast<void *>(&antwoord.inhoud));
-
-    const CURLcode code = curl_easy_perform(c);
-    if (code != CURLE_OK) {
-        antwoord.fout = QString::fromUtf8(curlFout[0] ? curlFout : curl_easy_strerror(code));
+    const core::SoapPostUitkomst post = core::SoapPost({url, soapActie, verzoek, tijdslimietSeconden, true, login, wachtwoord});
+    antwoord.inhoud = post.inhoud;
+    if (!post.transportfout.isEmpty()) {
+        antwoord.fout = post.transportfout;
         Log::error(LogChannel::ImageBank, QStringLiteral("%1 mislukt: %2").arg(soapActie, antwoord.fout));
         return antwoord;
     }
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &antwoord.status);
+    antwoord.status = post.status;
     // A refused login is no answer of the service: the call did not get through.
     antwoord.beantwoord = antwoord.status != 401;
     if (antwoord.status != 200) {

@@ -1,0 +1,71 @@
+#include "core/soappost.h"
+
+#include "core/curlstart.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace core {
+
+namespace {
+
+size_t verzamel(char *data, size_t grootte, size_t aantal, void *doel)
+{
+    static_cast<QByteArray *>(doel)->append(data, qsizetype(grootte * aantal));
+    return grootte * aantal;
+}
+
+struct Kopregels {
+    curl_slist *lijst = nullptr;
+    ~Kopregels() { curl_slist_free_all(lijst); }
+    void voegToe(const QByteArray &regel) { lijst = curl_slist_append(lijst, regel.constData()); }
+};
+
+} // namespace
+
+SoapPostUitkomst SoapPost(const SoapVerzoek &verzoek)
+{
+    SoapPostUitkomst uitkomst;
+    zorgVoorCurl();
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl) {
+        uitkomst.transportfout = QStringLiteral("libcurl start niet");
+        return uitkomst;
+    }
+    const QByteArray adres = verzoek.url.toUtf8();
+    const QByteArray gebruiker = verzoek.login.toUtf8();
+    const QByteArray sleutel = verzoek.wachtwoord.toUtf8();
+    Kopregels kop;
+    kop.voegToe("Content-Type: text/xml; charset=utf-8");
+    kop.voegToe("SOAPAction: \"" + verzoek.soapActie.toUtf8() + '"');
+    char curlFout[CURL_ERROR_SIZE] = {};
+    CURL *c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, adres.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_POST, 1L);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, verzoek.inhoud.constData());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, long(verzoek.inhoud.size()));
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, kop.lijst);
+    if (verzoek.basisAuthenticatie) {
+        curl_easy_setopt(c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+        curl_easy_setopt(c, CURLOPT_USERNAME, gebruiker.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, sleutel.constData());
+    }
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(verzoek.tijdslimietSeconden));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(verzoek.tijdslimietSeconden));
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, curlFout);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &verzamel);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, static_cast<void *>(&uitkomst.inhoud));
+
+    const CURLcode code = curl_easy_perform(c);
+    if (code != CURLE_OK) {
+        uitkomst.transportfout = QString::fromUtf8(curlFout[0] ? curlFout : curl_easy_strerror(code));
+        return uitkomst;
+    }
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &uitkomst.status);
+    return uitkomst;
+}
+
+} // namespace core
