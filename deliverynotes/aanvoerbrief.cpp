@@ -637,11 +637,13 @@ Controlemeldingen Aanvoerbrief::PartijregelsControleren(int regel, bool vullen)
                 const SorteerkodeUitkomst uit = SorteerkodeVanRij(rij, positie);
                 const QString kode = waardeOp(rij, QString::fromLatin1(SK[positie - 1])).toString().trimmed();
                 if (!uit.melding.isEmpty()) {
-                    meldingen.fouten << uit.melding;
+                    if (!m_negeerSorteerkodeControle)
+                        meldingen.fouten << uit.melding;
                 } else if (uit.waardeZoeken) {
                     const QString gevonden = vullen ? VerplichteWaardeZoeken(rij, positie) : QString();
                     if (gevonden.isEmpty()) {
-                        meldingen.fouten << VerplichteWaardeOntbreekt(rij + 1, positie, kode);
+                        if (!m_negeerSorteerkodeControle)
+                            meldingen.fouten << VerplichteWaardeOntbreekt(rij + 1, positie, kode);
                         continue;
                     }
                     const int huidige = p->currentViewRow();

@@ -132,6 +132,10 @@ public:
     // grower's products of the same VBN product (VerplichteWaardeZoeken) and
     // written into the lot.
     Controlemeldingen PartijregelsControleren(int regel = 0, bool vullen = false);
+    // "Negeer sorteerkode controle": the sort-code messages stay out of the
+    // check's lists (the cells keep their colours; values are still filled).
+    void ZetNegeerSorteerkodeControle(bool negeer) { m_negeerSorteerkodeControle = negeer; }
+    bool NegeerSorteerkodeControle() const { return m_negeerSorteerkodeControle; }
     // The value for sort-code position `positie` (1-4) of the lot at view row
     // `rij`: the highest value at that position among the grower's products
     // with the lot's VBN product code, looking first at visible products with
@@ -207,6 +211,7 @@ private:
     bool m_nieuw = false;
     bool m_doorEditorGemaakt = false; // this editor created the note
     bool m_a4 = false;
+    bool m_negeerSorteerkodeControle = false;
     bool m_eabGemaakt = false;
     NotaKolomKeuze m_kolomKeuze;
     AanvoerbriefOpties m_opties;

@@ -48,6 +48,8 @@ AfdrukOptiesMenu::AfdrukOptiesMenu(TfrmAanvoerbrief &frm)
         item("AanvullendeProductInfoAfdrukken1", QStringLiteral("Aanvullende Productinfo afdrukken op Aanvoerbrief (VBA)"), true);
     KoperOrdernummerAfdrukken1 = item("KoperOrdernummerAfdrukken1", QStringLiteral("Koper Ordernummer afdrukken"), true);
     m_menu->addSeparator();
+    NegeerSorteerkodeControle1 = item("NegeerSorteerkodeControle1", QStringLiteral("Negeer sorteerkode controle"), true);
+    m_menu->addSeparator();
     A4printen1 = item("A4printen1", QStringLiteral("A4 printen"), true);
     A4printenBlanco1 = item("A4printenBlanco1", QStringLiteral("Blanco A4-papier  (Aalsmeer)"), true);
     A4Kopie1 = item("A4Kopie1", QStringLiteral("A4 Kopie"), true);
@@ -109,6 +111,10 @@ AfdrukOptiesMenu::AfdrukOptiesMenu(TfrmAanvoerbrief &frm)
             A4Kopie1->setChecked(A4KopieVanInstelling(m_vestiging, m_klok));
             acBloemistenklok->setVisible(BloemistenklokZichtbaar(m_klok, m_vestiging));
         }, Qt::QueuedConnection);
+    connect(NegeerSorteerkodeControle1, &QAction::toggled, this, [this](bool aan) {
+        m_frm.m_brief.ZetNegeerSorteerkodeControle(aan);
+        m_frm.toonControle();
+    });
     connect(&frm, &QDialog::finished, this, [this] { platform::voerBewaaktUit([this] { bewaren(); }); });
     laden();
 }
@@ -125,7 +131,7 @@ QAction *AfdrukOptiesMenu::item(const char *naam, const QString &tekst, bool aan
 
 void AfdrukOptiesMenu::laden()
 {
-    for (QAction *a : {KoperOrdernummerAfdrukken1, Prijsafdrukken1, AanvullendeProductInfoAfdrukken1})
+    for (QAction *a : {KoperOrdernummerAfdrukken1, Prijsafdrukken1, AanvullendeProductInfoAfdrukken1, NegeerSorteerkodeControle1})
         platform::RegLoad_MenuItem(a, false);
     platform::RegLoad_CheckBox(m_frm.m_karverdeling->cbKarvolgnummerAfdrukken);
     if (BloemistenklokBewaard(m_klok, m_veiling))
@@ -146,6 +152,7 @@ void AfdrukOptiesMenu::bewaren()
         platform::RegSave_MenuItem(AanvullendeProductInfoAfdrukken1);
     }
     platform::RegSave_MenuItem(Prijsafdrukken1);
+    platform::RegSave_MenuItem(NegeerSorteerkodeControle1);
     if (BloemistenklokBewaard(m_klok, m_veiling))
         platform::RegSave_Action(acBloemistenklok);
     platform::Field &schoneLei = core::DM->cdsAlginst->fieldByName(QStringLiteral("SCHONELEI"));

@@ -47,6 +47,7 @@ private:
     QAction *Prijsafdrukken1 = nullptr;
     QAction *AanvullendeProductInfoAfdrukken1 = nullptr;
     QAction *KoperOrdernummerAfdrukken1 = nullptr;
+    QAction *NegeerSorteerkodeControle1 = nullptr;
     QAction *A4printen1 = nullptr;
     QAction *A4printenBlanco1 = nullptr;
     QAction *A4Kopie1 = nullptr;

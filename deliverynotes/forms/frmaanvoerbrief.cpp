@@ -169,6 +169,8 @@ void TfrmAanvoerbrief::opbouwen()
         m_karren.MarkeerGewijzigd();
         bewaakt([this] { m_karren.Bewaren(); });
         m_karverdeling->Verversen();
+        if (m_brief.NegeerSorteerkodeControle())
+            bewaakt([this] { SorteerkodenVullen(); });
     }
     bedieningToepassen();
     m_brief.LegbordenVanProduct = [this](int legborden) {
@@ -465,6 +467,16 @@ void TfrmAanvoerbrief::kolommenTonen()
     const NotaKolomKeuze &keuze = m_brief.KolomKeuze();
     for (int k = 0; k < m_model->columnCount(); ++k)
         tgPartijregels->setColumnHidden(k, !KolomZichtbaar(m_model->nummerVan(k), keuze));
+}
+
+void TfrmAanvoerbrief::SorteerkodenVullen()
+{
+    const Controlemeldingen m = m_brief.PartijregelsControleren(0, true);
+    if (m.gevuld.isEmpty())
+        return;
+    m_brief.Opslaan();
+    platform::dialogs().showMessage(QStringLiteral("Let op. De volgende kenmerken zijn automatisch gevuld vanuit producttabel:\n")
+                                    + m.gevuld.join(QLatin1Char('\n')));
 }
 
 void TfrmAanvoerbrief::toonControle()

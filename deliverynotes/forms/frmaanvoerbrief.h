@@ -76,6 +76,8 @@ private:
     QWidget *maakProductkeuze();
     void maakGrid();
     void toonControle();
+    // Every lot's missing mandatory sort-code values from the products, told when any was filled.
+    void SorteerkodenVullen();
     void kolommenTonen();
     void layoutLaden(const QString &bestand);
     void layoutBewaren();

@@ -3,6 +3,7 @@
 // product pick becomes a product and then a lot.
 #include "deliverynotes/aanvoerbrief.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
+#include "tests/masterdata/vbnfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -190,4 +191,24 @@ TEST(PartijregelOpslaan, AMissingMandatoryValueComesFromTheClosestOwnProduct)
     }
     // No product has a value at position 4: nothing to fill.
     EXPECT_TRUE(brief.VerplichteWaardeZoeken(0, 4).isEmpty());
+}
+
+TEST(PartijregelOpslaan, IgnoringTheSortCodeCheckKeepsItsMessagesOutOfTheList)
+{
+    AanvoerbriefFixture f;
+    // VBN product 104935 demands S20 at position 1.
+    VbnModule vbn{f.fx.dialogs};
+    vbn.start();
+    f.sql(QStringLiteral("update PRODUKT set PRODUKTKOD = '104935' where NUMMER = 1"));
+    Aanvoerbrief brief(f.eab);
+    brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+    ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
+    zet(f.eab.cdsPartijen, "SK1", QStringLiteral("S99"));
+    f.eab.cdsPartijen->post();
+    const auto sorteerkodeMeldingen = [&] {
+        return brief.PartijregelsControleren().fouten.filter(QStringLiteral("kenmerk"));
+    };
+    EXPECT_FALSE(sorteerkodeMeldingen().isEmpty());
+    brief.ZetNegeerSorteerkodeControle(true);
+    EXPECT_TRUE(sorteerkodeMeldingen().isEmpty());
 }
