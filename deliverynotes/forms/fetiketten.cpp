@@ -1,5 +1,6 @@
 #include "deliverynotes/forms/fetiketten.h"
 
+#include "core/forms/frmlayouteditor.h"
 #include "core/dm.h"
 #include "core/printernamen.h"
 #include "masterdata/dmvbn.h"
@@ -127,6 +128,9 @@ TFEtiketten::TFEtiketten(QWidget *eigenaar)
     };
     knop("btnAfdrukken", QStringLiteral("Afdrukken"), [this] { DrukAf(EtiketApparaat::Printer); });
     knop("btnVoorbeeld", QStringLiteral("Afdrukvoorbeeld"), [this] { DrukAf(EtiketApparaat::Scherm); });
+    knop("btnEtiketLayout", QStringLiteral("Etiket layout..."), [this] {
+        core::LayoutBewerken(this, EtiketLayoutBestand(gekozenLayout()), QStringLiteral(":/etiketten/") + gekozenLayout());
+    });
     knop("btnLayoutHerstellen", QStringLiteral("Layout herstellen..."), [this] { LayoutHerstellen(); });
     auto *sluiten = benoemd(knoppen->addButton(QStringLiteral("Afsluiten"), QDialogButtonBox::RejectRole), "btnAfsluiten");
     sluiten->setAutoDefault(false);

@@ -1,5 +1,6 @@
 #include "deliverynotes/forms/frmplantenpaspoort.h"
 
+#include "core/forms/frmlayouteditor.h"
 #include "core/dm.h"
 #include "core/printernamen.h"
 #include "deliverynotes/dmeab.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
@@ -28,7 +28,6 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace deliverynotes {
@@ -508,8 +507,7 @@ void TfrmPlantenpaspoort::LayoutBewerken()
         platform::dialogs().showMessage(QStringLiteral("Geen Layout gevonden/geselecteerd "));
         return;
     }
-    // Our layouts are readable text: the system's editor for it opens them.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(m_layoutMap).filePath(naam)));
+    core::LayoutBewerken(this, QDir(m_layoutMap).filePath(naam));
     VerversLayouts();
     kiesLayout(naam);
 }

@@ -1,5 +1,7 @@
 #include "orders/forms/frmfactureren.h"
 
+#include "core/datafolders.h"
+#include "core/forms/frmlayouteditor.h"
 #include "core/dm.h"
 #include "core/forms/formhelpers.h"
 #include "deliverynotes/forms/dlgeabektaanvullendeinfo.h"
@@ -116,6 +118,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, int kweker, bool nieuw, int nu
     for (QPushButton *b : {voorbeeld, print, pdf, mail})
         werkbalk->addWidget(b);
     werkbalk->addWidget(knop(QStringLiteral("Tarief Aanpassen"), &TfrmFactureren::TariefAanpassen));
+    werkbalk->addWidget(knop(QStringLiteral("FactuurLayout"), &TfrmFactureren::FactuurLayout));
     werkbalk->addWidget(knop(QStringLiteral("Kweker wijzigen"), &TfrmFactureren::KwekerWijzigen));
     werkbalk->addStretch();
 
@@ -350,6 +353,11 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
             == platform::Answer::Yes)
         f.Verwerkt(mail || pdf ? bestand : QString());
     DM_EKT->FacturenOpenen();
+}
+
+void TfrmFactureren::FactuurLayout()
+{
+    core::LayoutBewerken(this, core::ProgrammaMap + QStringLiteral("qxRepFactuur.rtm"), QStringLiteral(":/orderlayouts/qxRepFactuur.rtm"));
 }
 
 void TfrmFactureren::TariefAanpassen()

@@ -40,6 +40,8 @@ public:
     // Print, preview, PDF and mail of the open invoice.
     void FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf);
     void TariefAanpassen();
+    // "FactuurLayout": the invoice layout in the layout editor.
+    void FactuurLayout();
     void KwekerWijzigen();
     void Kwekerdata();
     void TransactieToevoegen();
