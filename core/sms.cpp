@@ -2,9 +2,11 @@
 
 #include "core/curlstart.h"
 #include "core/datafolders.h"
+#include "core/dm.h"
 #include "platform/logging.h"
 
 #include <QSettings>
+#include <QSqlQuery>
 
 #include <curl/curl.h>
 
@@ -99,6 +101,25 @@ int SendSms(const QString &adres, const SmsAccount &account, const QString &teks
         return -1;
     }
     return SmsResultaat(QString::fromUtf8(antwoord));
+}
+
+std::optional<SmsAccount> SmsAccountUitAlginst()
+{
+    QSqlQuery q(DM->sqlConn());
+    if (!q.exec(QStringLiteral("select SMS_USER, SMS_WW, SMS_TEL from ALGINST")) || !q.next())
+        return std::nullopt;
+    const QString nummer = q.value(2).toString();
+    return SmsAccount{q.value(0).toString(), q.value(1).toString(), nummer, nummer};
+}
+
+void SmsAlert(const QString &tekst)
+{
+    const std::optional<SmsAccount> account = SmsAccountUitAlginst();
+    if (!account || account->wachtwoord.isEmpty())
+        return;
+    const int resultaat = SendSms(SmsVerzendadres(), *account, tekst);
+    if (resultaat != 1)
+        platform::Log::warning(platform::LogChannel::General, QStringLiteral("SMS-melding niet aangenomen (%1)").arg(resultaat));
 }
 
 } // namespace core

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 namespace core {
 
 struct SmsAccount {
@@ -29,5 +31,14 @@ int SmsResultaat(const QString &antwoord);
 // Sends the text; 0 without a password (no request), -1 when the gateway
 // does not answer within a few seconds or answers something unknown.
 int SendSms(const QString &adres, const SmsAccount &account, const QString &tekst);
+
+// The account the SMS settings keep in ALGINST (SMS_USER, SMS_WW, SMS_TEL; the
+// grower's own number is sender and destination); nullopt when the settings
+// window has not added those columns yet.
+std::optional<SmsAccount> SmsAccountUitAlginst();
+
+// The new-order alert: `tekst` to the grower's own number, when an account
+// with a password is set up; a failure is logged, never shown.
+void SmsAlert(const QString &tekst);
 
 } // namespace core

@@ -8,6 +8,7 @@
 #include "core/dm.h"
 #include "core/mailinstellingen.h"
 #include "core/mailtransport.h"
+#include "core/sms.h"
 #include "deliverynotes/dmeab.h"
 #include "messaging/forms/aperaktonen.h"
 #include "messaging/forms/frminfopartijopbrengst.h"
@@ -328,6 +329,7 @@ void TfrmMain::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opnieuw)
                                     : QStringLiteral(" Er zijn %1 orders opniwue ingelezen ").arg(n));
         else
             pnlINfo->setText(n == 1 ? QStringLiteral("Er is een nieuwe order ") : QStringLiteral(" Er zijn %1 nieuwe orders ").arg(n));
+        core::SmsAlert(pnlINfo->text());
         pnlINfo->setText(pnlINfo->text() + QStringLiteral("\n(klik hier om deze melding te sluiten)"));
         pnlINfo->show();
     }

@@ -58,12 +58,11 @@ TfrmSMS_Settings::TfrmSMS_Settings(QWidget *eigenaar)
     connect(btnTesten, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { TestenClick(); }); });
     connect(btnOK, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { OKClick(); }); });
 
-    DM->OpenTmp(QStringLiteral("select sms_user,sms_ww,sms_tel from alginst"));
-    if (DM->cdsTmp->active()) {
-        edGebruiker->setText(DM->cdsTmp->fieldByName(QStringLiteral("SMS_USER")).asString());
-        edWachtwoord->setText(DM->cdsTmp->fieldByName(QStringLiteral("SMS_WW")).asString());
-        edAfzender->setText(DM->cdsTmp->fieldByName(QStringLiteral("SMS_TEL")).asString());
-        edBestemming->setText(edAfzender->text());
+    if (const std::optional<SmsAccount> opgeslagen = SmsAccountUitAlginst()) {
+        edGebruiker->setText(opgeslagen->gebruiker);
+        edWachtwoord->setText(opgeslagen->wachtwoord);
+        edAfzender->setText(opgeslagen->afzender);
+        edBestemming->setText(opgeslagen->bestemming);
         return;
     }
     // An older database without the account's columns.

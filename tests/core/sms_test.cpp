@@ -1,10 +1,13 @@
 // The SMS gateway request and its answers, against a stand-in of the gateway
 // on 127.0.0.1; and the SMS window on a database without the account columns.
+#include "core/datafolders.h"
 #include "core/forms/frmsmssettings.h"
 #include "core/sms.h"
 #include "tests/support/testdm.h"
 
 #include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <httplib.h>
 
@@ -120,4 +123,28 @@ TEST(SmsVenster, AddsTheMissingColumnsThenReadsWhatWasStored)
     EXPECT_EQ(venster.edWachtwoord->text(), QStringLiteral("it's"));
     EXPECT_EQ(venster.edBestemming->text(), QStringLiteral("0612345678"));
     EXPECT_TRUE(fx.dialogs.texts().isEmpty());
+}
+
+TEST(Sms, TheNewOrderAlertGoesToTheGrowersOwnNumberOnlyWithAPassword)
+{
+    testsupport::TestDM fx;
+    QTemporaryDir programmamap;
+    core::ProgrammaMap = programmamap.path() + QLatin1Char('/');
+    GatewayStandIn gateway("<html><body><p>>01<</p></body></html>");
+    QSettings(core::ProgrammaMap + QStringLiteral("Standaardinstellingen.ini"), QSettings::IniFormat)
+        .setValue(QStringLiteral("Sms/Verzendadres"), gateway.adres());
+
+    fx.dm.ExecSQL(QStringLiteral("update ALGINST set SMS_USER = 'kweker', SMS_WW = NULL, SMS_TEL = '0612345678'"));
+    SmsAlert(QStringLiteral("Er is een nieuwe order "));
+    EXPECT_TRUE(gateway.verzoeken().empty());
+
+    fx.dm.ExecSQL(QStringLiteral("update ALGINST set SMS_WW = 'geheim'"));
+    SmsAlert(QStringLiteral("Er is een nieuwe order "));
+    const auto verzoeken = gateway.verzoeken();
+    ASSERT_EQ(verzoeken.size(), 1u);
+    const auto waarde = [&](const char *sleutel) { return verzoeken.front().find(sleutel)->second; };
+    EXPECT_EQ(waarde("DESTINATION"), "0612345678");
+    EXPECT_EQ(waarde("SENDER"), "0612345678");
+    EXPECT_EQ(waarde("BODY"), "Er is een nieuwe order ");
+    core::ProgrammaMap.clear();
 }
