@@ -92,6 +92,8 @@ void TfrmAanvoerbrief::partijActiesInstalleren()
     // The plant passports of the current lot.
     connect(paspoort, &QAction::triggered, this, [this] { bewaakt([this] { ToonPaspoortVanPartij(this); }); });
     balk->insertAction(sluiten, paspoort);
+    // Cut flowers travel without passports.
+    paspoort->setVisible(!m_brief.module().IsSnijbloemen());
 
     auto *support = new QToolButton;
     support->setObjectName(QStringLiteral("tbSupport"));

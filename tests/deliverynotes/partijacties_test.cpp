@@ -295,3 +295,16 @@ TEST(PartijActies, FilesDroppedOnTheEditorAreEachShownByName)
     f.fx.dialogs.answerNo();
     frm.close();
 }
+
+TEST(PartijActies, ThePassportButtonIsOnlyThereForPlants)
+{
+    ActieFixture f;
+    for (const auto &[soort, zichtbaar] : {std::pair{TAanvoerType::atBloemKlok, false}, std::pair{TAanvoerType::atPlantenKlok, true}}) {
+        NieuweEABKeuze k = AanvoerbriefFixture::klokBloemen();
+        k.aanvoertype = soort;
+        TfrmAanvoerbrief frm(nullptr, k);
+        EXPECT_EQ(frm.findChild<QAction *>(QStringLiteral("tbPP"))->isVisible(), zichtbaar) << int(soort);
+        f.fx.dialogs.answerNo();
+        frm.close();
+    }
+}
