@@ -2,25 +2,11 @@
 
 #include "core/datumtijd.h"
 #include "core/dm.h"
+#include "core/ordertabellen.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 
 namespace core {
-
-namespace {
-
-const QStringList kOrderTabellen{
-    QStringLiteral("ORDERS_ITEMS"),
-    QStringLiteral("ORG_ORDERITEM_ARTIKELNUMMERS"),
-    QStringLiteral("ORG_ORDERITEM_KENMERKEN"),
-    QStringLiteral("ORG_ORDERITEM_NAD"),
-    QStringLiteral("ORG_ORDERITEM_NAD_CONTACT"),
-    QStringLiteral("ORG_ORDERITEM_ORDERNUMMERS"),
-    QStringLiteral("ORG_ORDERITEM_VOORWAARDEN"),
-    QStringLiteral("ORG_ORDERS_ITEMS"),
-};
-
-} // namespace
 
 DataOpschonen::DataOpschonen(TDM &dm)
     : m_dm(dm)
@@ -83,7 +69,7 @@ QStringList DataOpschonen::Opdrachten(const Keuze &keuze, const Aantallen &aanta
     }
     if (keuze.orders && aantallen.orders > 0) {
         sql << QStringLiteral("delete from ORDERS where TIJDSTEMPEL < '%1' ").arg(DatumToStr(keuze.orderDatum));
-        for (const QString &tabel : kOrderTabellen)
+        for (const QString &tabel : OrderregelTabellen())
             sql << QStringLiteral("Delete from ") + tabel + QStringLiteral(" where ordernummer not in ( select nummer from orders )");
     }
     return sql;

@@ -47,6 +47,8 @@ void vulGegevens(testsupport::TestDM &fx)
         QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM) values (11, 1)"),
         QStringLiteral("insert into ORG_ORDERS_ITEMS (ORDERNUMMER, ITEM) values (10, 1)"),
         QStringLiteral("insert into ORG_ORDERS_ITEMS (ORDERNUMMER, ITEM) values (11, 1)"),
+        QStringLiteral("insert into ORDERITEM_KENMERKEN (ORDERNUMMER, ITEM, KENMERK) values (10, 1, 'S20')"),
+        QStringLiteral("insert into ORDERITEM_KENMERKEN (ORDERNUMMER, ITEM, KENMERK) values (11, 1, 'S20')"),
     };
     for (const QString &s : sql)
         fx.dm.ExecSQL(s);
@@ -82,6 +84,7 @@ TEST(Opschonen, DeletesTheOldRowsAndWhatDependsOnThemOnly)
         {"select NUMMER from ORDERS order by 1", L({"10", "11"}), L({"11"})},
         {"select ORDERNUMMER from ORDERS_ITEMS order by 1", L({"10", "11"}), L({"11"})},
         {"select ORDERNUMMER from ORG_ORDERS_ITEMS order by 1", L({"10", "11"}), L({"11"})},
+        {"select ORDERNUMMER from ORDERITEM_KENMERKEN order by 1", L({"10", "11"}), L({"11"})},
     };
     const QDate grens(2025, 1, 1);
     for (const bool eab : {true, false}) {
