@@ -2,6 +2,7 @@
 #include "imagebank/forms/dlgbbaccount.h"
 
 #include "core/dm.h"
+#include "imagebank/forms/accountvelden.h"
 #include "imagebank/wsroutines.h"
 #include "platform/actiebewaking.h"
 #include "platform/databinder.h"
@@ -33,18 +34,7 @@ TdlgBBAccount::TdlgBBAccount(QWidget *eigenaar)
                                            "wachtwoord in te voeren. (Klik op Annuleren)"));
     opmerking->setMaximumHeight(80);
 
-    auto *velden = new QFormLayout;
-    auto veld = [&](const QString &label, const char *naam, const QString &kolom) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(naam));
-        velden->addRow(label, edit);
-        m_binder->bind(edit, kolom);
-        return edit;
-    };
-    veld(QStringLiteral("ACCOUNT :"), "edOmschrijving", QStringLiteral("OMSCHRIJVING"));
-    veld(QStringLiteral("EAN"), "edEAN", QStringLiteral("EAN"));
-    veld(QStringLiteral("Login"), "edLogin", QStringLiteral("LOGIN"));
-    veld(QStringLiteral("Wachtwoord"), "edWachtwoord", QStringLiteral("WACHTWOORD"))->setEchoMode(QLineEdit::Password);
+    QFormLayout *velden = AccountVelden(this, *m_binder, QStringLiteral("ACCOUNT :"));
 
     auto *controleer = new QPushButton(QStringLiteral("Controleer instellingen"), this);
     controleer->setObjectName(QStringLiteral("btnControleer"));

@@ -2,6 +2,7 @@
 #include "imagebank/forms/frminvbbaccount.h"
 
 #include "core/dm.h"
+#include "imagebank/forms/accountvelden.h"
 #include "platform/actiebewaking.h"
 #include "platform/databinder.h"
 
@@ -37,18 +38,7 @@ TfrmInvBBAccount::TfrmInvBBAccount(QWidget *eigenaar)
 {
     setObjectName(QStringLiteral("frmInvBBAccount"));
     setWindowTitle(QStringLiteral("Beeldbank Account"));
-    auto *velden = new QFormLayout;
-    auto veld = [&](const QString &label, const char *naam, const QString &kolom) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(naam));
-        velden->addRow(label, edit);
-        m_binder->bind(edit, kolom);
-        return edit;
-    };
-    veld(QStringLiteral("Omschrijving"), "edOmschrijving", QStringLiteral("OMSCHRIJVING"));
-    veld(QStringLiteral("EAN"), "edEAN", QStringLiteral("EAN"));
-    veld(QStringLiteral("Login"), "edLogin", QStringLiteral("LOGIN"));
-    veld(QStringLiteral("Wachtwoord"), "edWachtwoord", QStringLiteral("WACHTWOORD"))->setEchoMode(QLineEdit::Password);
+    QFormLayout *velden = AccountVelden(this, *m_binder, QStringLiteral("Omschrijving"));
 
     m_beeldbank = new QGroupBox(QStringLiteral("Beeldbank"), this);
     m_beeldbank->setObjectName(QStringLiteral("rgBeeldbank"));
