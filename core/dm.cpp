@@ -62,6 +62,7 @@ TDM::TDM(QObject *parent)
 {
     setObjectName(QStringLiteral("DM"));
     DM = this;
+    platform::setHoofdverbinding(conQX);
     cdsAlginst = maak("cdsAlginst", QStringLiteral("select * from alginst"), WriteBack::None);
     cdsBriefnummers = maak("cdsBriefnummers", QStringLiteral("select * from Briefnummers"), WriteBack::Both);
     cdsEABProdukt_Sorteerkode = maak("cdsEABProdukt_Sorteerkode", QStringLiteral("select * from EAB_PRODUKT_SORTEERKODE "), WriteBack::Both);
@@ -433,13 +434,6 @@ void TDM::OpenInto(const QString &sql, Dataset *target)
     cdsTmp->close();
 }
 
-void TDM::OpenInto2(const QString &sql, Dataset *target)
-{
-    OpenTmp2(sql);
-    target->cloneCursor(*cdsTmp2, false, false);
-    cdsTmp2->close();
-}
-
 int TDM::NextNumber(const QString &tabel)
 {
     platform::LogScope scope(LogChannel::Sql, "TDM.NextNumber");
@@ -513,18 +507,6 @@ void TDM::DatasetVerversen(Dataset *dataset)
     }
 }
 
-void TDM::StartTransactie()
-{
-    if (!platform::Transactions::inTransaction(conQX))
-        platform::Transactions::begin(conQX);
-}
-
-void TDM::CommitTransactie()
-{
-    if (platform::Transactions::inTransaction(conQX))
-        platform::Transactions::commit(conQX);
-}
-
 void TDM::SluitAlleDatasets()
 {
     for (Dataset *ds : m_datasets) {
@@ -594,7 +576,10 @@ void TDM::StandaardwaardenInstellingen()
     int fouten = 0;
     try {
         fouten += ds->applyUpdates(0);
-    } catch (const std::exception &) {
+    } catch (const std::exception &fout) {
+        // Counted with the others in the message below; the reason goes to the log.
+        ++fouten;
+        Log::error(LogChannel::General, QStringLiteral("Algemene Instellingen niet bewaard: ") + QString::fromUtf8(fout.what()));
     }
     // The posts below must not run this routine again.
     const auto afterPost = std::exchange(ds->afterPost, nullptr);

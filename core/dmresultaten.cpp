@@ -7,6 +7,8 @@
 #include "core/tekst.h"
 #include "platform/abort.h"
 #include "platform/logging.h"
+#include "platform/sqlopdracht.h"
+#include "platform/wijzigingen.h"
 
 namespace core {
 
@@ -51,12 +53,11 @@ void TDM::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
                                "where P.EAB = EAB.nummer) where nummer = ")
                 + IntToSQL(nota));
     };
-    OpenTmp(sql);
     int vorigeNota = 0;
-    for (cdsTmp->first(); !cdsTmp->eof(); cdsTmp->next()) {
-        const int nummer = cdsTmp->fieldByName(QStringLiteral("NUMMER")).asInteger();
-        const TVeiling veiling = VeilingnummerToVeiling(cdsTmp->fieldByName(QStringLiteral("TRANSACTIE_VEILING")).asInteger());
-        const int nota = Get_EABVanBarcode(cdsTmp->fieldByName(QStringLiteral("BARCODE")).asString().trimmed(), veiling);
+    for (const QSqlRecord &r : platform::leesRijen(sql)) {
+        const int nummer = r.value(QStringLiteral("NUMMER")).toInt();
+        const TVeiling veiling = VeilingnummerToVeiling(r.value(QStringLiteral("TRANSACTIE_VEILING")).toInt());
+        const int nota = Get_EABVanBarcode(r.value(QStringLiteral("BARCODE")).toString().trimmed(), veiling);
         if (nota < 1)
             ExecSQL(QStringLiteral("update PTYVWD set EAB =-1 where nummer=%1").arg(IntToSQL(nummer)));
         else
@@ -66,9 +67,9 @@ void TDM::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
             fustenGeveildBijwerken(vorigeNota);
         vorigeNota = nota;
     }
-    cdsTmp->close();
     if (vorigeNota > 0)
         fustenGeveildBijwerken(vorigeNota);
+    platform::Wijzigingen::meld(platform::Gegevens::Resultaten);
 }
 
 void TDM::PTYVWD_SorteerkodenBijwerken(const QString &bericht)
@@ -137,11 +138,6 @@ TAperakStatus TDM::Get_AperakStatusVanMail(const QString &mailId, QString &parti
     default:
         return TAperakStatus::asOnbekend;
     }
-}
-
-QString TDM::Get_OrderMailID(int order)
-{
-    return Get_StrValue(QStringLiteral("select MAIL_ID from orders where nummer=%1").arg(IntToSQL(order)));
 }
 
 } // namespace core

@@ -5,7 +5,7 @@
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/aanvoerbriefafdrukken.h"
 #include "deliverynotes/dmeab.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/transactie.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
@@ -185,7 +185,7 @@ bool Afdrukroute::controlesVoorAfdrukken()
         return false;
 
     // Feature codes with a value, of the lot row and of its extra sort codes.
-    QSqlQuery lots = GebondenUitvoeren(QStringLiteral("select NUMMER, VOLGNUMMER, SK1, SK1_WAARDE, SK2, SK2_WAARDE, SK3, SK3_WAARDE, SK4, SK4_WAARDE "
+    QSqlQuery lots = platform::openQuery(QStringLiteral("select NUMMER, VOLGNUMMER, SK1, SK1_WAARDE, SK2, SK2_WAARDE, SK3, SK3_WAARDE, SK4, SK4_WAARDE "
                                               "from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER"),
                                {nota});
     while (lots.next()) {
@@ -193,7 +193,7 @@ bool Afdrukroute::controlesVoorAfdrukken()
         for (int i = 0; i < 4; ++i)
             if (!lots.value(3 + 2 * i).toString().trimmed().isEmpty())
                 codes << lots.value(2 + 2 * i).toString().trimmed();
-        QSqlQuery extra = GebondenUitvoeren(QStringLiteral("select SORTEERKODE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
+        QSqlQuery extra = platform::openQuery(QStringLiteral("select SORTEERKODE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
                                                    "and coalesce(trim(WAARDE), '') <> ''"),
                                     {lots.value(0)});
         while (extra.next())
@@ -289,23 +289,23 @@ bool Afdrukroute::EABMaken(bool a4)
     const QString laatste = notaVeld("LAATSTE_BARCODE").asString();
     try {
         InEenTransactie([&] {
-            GebondenUitvoeren(QStringLiteral("update EAB set BERICHT = ?, AANGEMAAKT = ?, EERSTE_BARCODE = ?, LAATSTE_BARCODE = ?%1 where NUMMER = ?")
+            platform::voerUit(QStringLiteral("update EAB set BERICHT = ?, AANGEMAAKT = ?, EERSTE_BARCODE = ?, LAATSTE_BARCODE = ?%1 where NUMMER = ?")
                           .arg(wasVerzonden ? QStringLiteral(", VERZONDEN = NULL, SOORT = '9'") : QString()),
                       {bericht, QDate::currentDate().startOfDay(), eerste, laatste, nota});
-            QSqlQuery items = GebondenUitvoeren(QStringLiteral("select INTERN_ORDERNUMMER, ITEM from EAB_PARTIJEN where EAB = ?"), {nota});
+            QSqlQuery items = platform::openQuery(QStringLiteral("select INTERN_ORDERNUMMER, ITEM from EAB_PARTIJEN where EAB = ?"), {nota});
             while (items.next()) {
                 if (items.value(1).toInt() <= 0)
                     continue;
                 const QVariantList sleutel{items.value(0).toInt(), items.value(1).toInt()};
-                GebondenUitvoeren(QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ?"), QVariantList{nota} + sleutel);
-                GebondenUitvoeren(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5 where (ORDERNUMMER = ? and ITEM = ?) "
+                platform::voerUit(QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ?"), QVariantList{nota} + sleutel);
+                platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5 where (ORDERNUMMER = ? and ITEM = ?) "
                                          "and (RESP_STATUS = 0 or RESP_STATUS is null)"),
                           sleutel);
             }
-            GebondenUitvoeren(QStringLiteral("update BRIEVEN set AFGEDRUKT = 'J', AFDRUKDATUM = ? where EAB = ?"), {QDateTime::currentDateTime(), nota});
+            platform::voerUit(QStringLiteral("update BRIEVEN set AFGEDRUKT = 'J', AFDRUKDATUM = ? where EAB = ?"), {QDateTime::currentDateTime(), nota});
         });
-    } catch (const platform::SilentAbort &fout) {
-        platform::dialogs().warning(QStringLiteral("De EAB is niet opgeslagen: ") + fout.reason());
+    } catch (const platform::SqlFout &fout) {
+        platform::dialogs().warning(QStringLiteral("De EAB is niet opgeslagen: ") + fout.reden());
         QFile::remove(bestand);
         eab.cdsEAB->refresh();
         return false;

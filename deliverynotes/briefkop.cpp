@@ -5,7 +5,7 @@
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/editorbediening.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "platform/dialogs.h"
 
 #include <QSqlRecord>
@@ -21,7 +21,7 @@ namespace {
 QSqlRecord rijVan(const QString &tabel, const QString &velden, int nummer)
 {
     const std::vector<QSqlRecord> rijen =
-        RijenGebonden(QStringLiteral("select %1 from %2 where NUMMER = ?").arg(velden, tabel), {nummer});
+        platform::leesRijen(QStringLiteral("select %1 from %2 where NUMMER = ?").arg(velden, tabel), {nummer});
     return rijen.empty() ? QSqlRecord() : rijen.front();
 }
 
@@ -132,7 +132,7 @@ bool Aanvoerbrief::AfleverlocatieIngevoerd(const QString &invoer)
     const QString t = invoer.trimmed();
     if (t == veld("TEKST_AFLEVERLOCATIE").trimmed())
         return true;
-    const QVariant locatie = LeesGebonden(QStringLiteral("select first 1 NUMMER from LOCATIES where OMSCHRIJV = ? order by NUMMER"), {t});
+    const QVariant locatie = platform::leesWaarde(QStringLiteral("select first 1 NUMMER from LOCATIES where OMSCHRIJV = ? order by NUMMER"), {t});
     if (locatie.isValid() && !t.isEmpty()) {
         LocatieGekozen(1, locatie.toInt());
         return true;

@@ -6,6 +6,7 @@
 #include "core/sqlliteral.h"
 #include "core/veildagen.h"
 #include "deliverynotes/transactie.h"
+#include "platform/sqlopdracht.h"
 
 #include <QFile>
 
@@ -39,9 +40,8 @@ const QString gekopieerdePartijKolommen = QStringLiteral(
 QList<int> nummers(const QString &sql)
 {
     QList<int> uit;
-    DM->OpenTmp(sql);
-    for (DM->cdsTmp->first(); !DM->cdsTmp->eof(); DM->cdsTmp->next())
-        uit << DM->cdsTmp->field(0).asInteger();
+    for (const QSqlRecord &r : platform::leesRijen(sql))
+        uit << r.value(0).toInt();
     return uit;
 }
 

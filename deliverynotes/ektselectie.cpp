@@ -1,6 +1,6 @@
 #include "deliverynotes/ektselectie.h"
 
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 
 #include <QSqlRecord>
 
@@ -15,7 +15,7 @@ TEKTSelectieContext EKTSelectieContext(int transactie, bool zelfdeDag, int factu
     c.zelfdeDag = zelfdeDag;
     c.factuur = factuur;
     c.nietVoorFactuur = nietVoorFactuur;
-    const auto rij = RijenGebonden(QStringLiteral("select first 1 KWEKERNUMMER, TRANSACTIEDATUM, VEILINGCODE from EKT where NUMMER = ? "
+    const auto rij = platform::leesRijen(QStringLiteral("select first 1 KWEKERNUMMER, TRANSACTIEDATUM, VEILINGCODE from EKT where NUMMER = ? "
                                                   "order by VOLGNUMMER"),
                                    {transactie});
     if (!rij.empty()) {
@@ -42,7 +42,7 @@ std::vector<TEKTSelectieRegel> EKTSelectieOpenen(const TEKTSelectieContext &c, b
         waarden << c.kweker;
     }
     std::vector<TEKTSelectieRegel> regels;
-    for (const QSqlRecord &r : RijenGebonden(sql + QStringLiteral(" order by E.NUMMER"), waarden)) {
+    for (const QSqlRecord &r : platform::leesRijen(sql + QStringLiteral(" order by E.NUMMER"), waarden)) {
         TEKTSelectieRegel e;
         e.NUMMER = r.value(0).toInt();
         e.KWEKERNUMMER = r.value(1).toInt();

@@ -3,7 +3,7 @@
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/eabuitorders.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/karverdeling.h"
 #include "deliverynotes/notakarren.h"
 #include "masterdata/dmvbn.h"
@@ -43,7 +43,7 @@ bool BestellingAlsPartij(Aanvoerbrief &brief, NotaKarren &karren, const GekozenB
 QString ExtraSorteerkenmerkenTekst(int partij)
 {
     QString tekst;
-    for (const QSqlRecord &r : RijenGebonden(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
+    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
                                                             "order by VOLGNUMMER"),
                                              {partij}))
         tekst += QStringLiteral("[%1] %2:%3, ").arg(r.value(0).toInt()).arg(r.value(1).toString().trimmed(), r.value(2).toString().trimmed());

@@ -4,7 +4,7 @@
 #include "core/dm.h"
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/dmeab.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/transactie.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
@@ -58,13 +58,13 @@ void PartijFotocodes::Ingevoerd(int rij, const QString &oud, const QString &nieu
     // All or nothing: a code the database refuses leaves the lot's codes as they were.
     InEenTransactie([&] {
         if (vervangen)
-            VoerUitGebonden(QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {vooraf});
+            platform::voerUit(QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {vooraf});
         for (const QString &code : std::as_const(codes)) {
-            if (LeesGebonden(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ? and upper(BEELDCODE) = ?"), {partij, code})
+            if (platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ? and upper(BEELDCODE) = ?"), {partij, code})
                     .toInt()
                 > 0)
                 continue;
-            VoerUitGebonden(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (?, (select "
+            platform::voerUit(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (?, (select "
                                            "coalesce(max(VOLGNUMMER) + 1, 1) from EAB_PARTIJ_BEELDEN where PARTIJ = ?), ?)"),
                             {partij, partij, code});
         }
@@ -77,7 +77,7 @@ QString PartijFotocodes::KolomOpbouwen(int partij)
 {
     const QString eigenEAN = core::DM->cdsAlginst->fieldByName(QStringLiteral("EAN")).asString().trimmed();
     QString tekst;
-    const auto fotos = RijenGebonden(QStringLiteral("select VOLGNUMMER, BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"),
+    const auto fotos = platform::leesRijen(QStringLiteral("select VOLGNUMMER, BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"),
                                      {partij});
     for (const QSqlRecord &foto : fotos) {
         const QString code = foto.value(1).toString().trimmed();
@@ -102,7 +102,7 @@ QString PartijFotocodes::KolomOpbouwen(int partij)
 // days: the user extends it at the image bank, or it leaves the lot (false).
 bool PartijFotocodes::geldigheidBewaken(int partij, int volgnummer, const QString &code)
 {
-    const QVariant tot = LeesGebonden(QStringLiteral("select first 1 GELDIG_TOTENMET from BEELDEN where BEELDID = ? and HERGEBRUIKEN = 'J' "
+    const QVariant tot = platform::leesWaarde(QStringLiteral("select first 1 GELDIG_TOTENMET from BEELDEN where BEELDID = ? and HERGEBRUIKEN = 'J' "
                                                      "and GELDIG_TOTENMET is not null"),
                                       {code});
     const QDate vandaag = m_vandaag();
@@ -112,7 +112,7 @@ bool PartijFotocodes::geldigheidBewaken(int partij, int volgnummer, const QStrin
                           + QStringLiteral("\r") + QStringLiteral("Wilt u de geldigheidsdatum van deze foto verlengen? ");
     if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes) {
         platform::dialogs().showMessage(QStringLiteral("Foto ID is NIET toegevoegd aan partijregel"));
-        VoerUitGebonden(QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ? and VOLGNUMMER = ?"), {partij, volgnummer});
+        platform::voerUit(QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ? and VOLGNUMMER = ?"), {partij, volgnummer});
         if (m_brief.module().cdsPartij_Beelden->active())
             m_brief.module().cdsPartij_Beelden->refresh();
         return false;
@@ -124,7 +124,7 @@ bool PartijFotocodes::geldigheidBewaken(int partij, int volgnummer, const QStrin
         platform::dialogs().warning(uit.melding);
         return true;
     }
-    VoerUitGebonden(QStringLiteral("update BEELDEN set GELDIG_TOTENMET = ? where BEELDID = ?"), {QDateTime(nieuw, QTime(0, 0)), code});
+    platform::voerUit(QStringLiteral("update BEELDEN set GELDIG_TOTENMET = ? where BEELDID = ?"), {QDateTime(nieuw, QTime(0, 0)), code});
     platform::dialogs().showMessage(QStringLiteral("Datum is aangepast."));
     return true;
 }

@@ -4,7 +4,7 @@
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
 #include "deliverynotes/aperakkoppeling.h"
-#include "messaging/berichtsql.h"
+#include "platform/sqlopdracht.h"
 #include "messaging/edibericht.h"
 #include "messaging/edidatum.h"
 #include "messaging/edielementen.h"
@@ -217,10 +217,10 @@ bool TEDIBericht::AperakOpslaan()
         documenten.insert(blok.DOCUMENT_ID);
     try {
         for (const QString &document : documenten) {
-            voerUit(QStringLiteral("delete from APERAK_FOUTREGELS where APERAK in "
+            platform::voerUit(QStringLiteral("delete from APERAK_FOUTREGELS where APERAK in "
                                    "(select NUMMER from APERAK where Document_ID = ?)"),
                     {document});
-            voerUit(QStringLiteral("delete from aperak where Document_ID = ?"), {document});
+            platform::voerUit(QStringLiteral("delete from aperak where Document_ID = ?"), {document});
         }
     } catch (const std::exception &) {
         return false;
@@ -232,17 +232,17 @@ bool TEDIBericht::AperakOpslaan()
         int nummer = 0;
         try {
             nummer = dm.NextNumber(QStringLiteral("APERAK"));
-            voerUit(QStringLiteral("insert into APERAK (NUMMER, DOCUMENT_ID, DATUM, BERICHTTYPE, KWEKERNUMMER, "
+            platform::voerUit(QStringLiteral("insert into APERAK (NUMMER, DOCUMENT_ID, DATUM, BERICHTTYPE, KWEKERNUMMER, "
                                    "BRON_DOCUMENT_ID, BRON_DATUM, BRON_BERICHTTYPE, BRON_DOCUMENTTYPE, PARTIJ, "
                                    "PARTIJ_VOLGLETTER, EAB, MAIL_ID, TEKST, BESTAND) "
                                    "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {nummer, tekstOfNull(blok.DOCUMENT_ID), dag(blok.DATUM), tekstOfNull(blok.BERICHTTYPE), blok.KWEKERNUMMER,
-                     tekstOfNull(blok.BRON_DOCUMENT_ID), dag(blok.BRON_DATUM), tekstOfNull(blok.BRON_BERICHTTYPE),
-                     tekstOfNull(blok.BRON_DOCUMENTTYPE), tekstOfNull(blok.PARTIJ), tekstOfNull(blok.PARTIJ_VOLGLETTER),
-                     eab > 0 ? QVariant(eab) : QVariant(QMetaType(QMetaType::Int)), tekstOfNull(m_mailId), tekstOfNull(blok.TEKST),
-                     tekstOfNull(m_archiefBestand)});
+                    {nummer, platform::tekstOfNull(blok.DOCUMENT_ID), dag(blok.DATUM), platform::tekstOfNull(blok.BERICHTTYPE), blok.KWEKERNUMMER,
+                     platform::tekstOfNull(blok.BRON_DOCUMENT_ID), dag(blok.BRON_DATUM), platform::tekstOfNull(blok.BRON_BERICHTTYPE),
+                     platform::tekstOfNull(blok.BRON_DOCUMENTTYPE), platform::tekstOfNull(blok.PARTIJ), platform::tekstOfNull(blok.PARTIJ_VOLGLETTER),
+                     eab > 0 ? QVariant(eab) : QVariant(QMetaType(QMetaType::Int)), platform::tekstOfNull(m_mailId), platform::tekstOfNull(blok.TEKST),
+                     platform::tekstOfNull(m_archiefBestand)});
             if (eab > 0)
-                voerUit(QStringLiteral("update EAB set APERAK_STATUS = ? where EAB.NUMMER = ?"), {blok.AperakStatus, eab});
+                platform::voerUit(QStringLiteral("update EAB set APERAK_STATUS = ? where EAB.NUMMER = ?"), {blok.AperakStatus, eab});
         } catch (const std::exception &) {
             // A confirmation without error lines (severity -1) is told as information too.
             meldOpslagfout(false, std::max(blok.Ernst, 0), blok.TEKST);
@@ -252,10 +252,10 @@ bool TEDIBericht::AperakOpslaan()
         int volgnummer = 0;
         for (const TFoutenInformatie &fout : blok.Foutregels) {
             try {
-                voerUit(QStringLiteral("insert into APERAK_FOUTREGELS (APERAK, VOLGNUMMER, FOUTCODE, FOUTTYPE, TEKST, "
+                platform::voerUit(QStringLiteral("insert into APERAK_FOUTREGELS (APERAK, VOLGNUMMER, FOUTCODE, FOUTTYPE, TEKST, "
                                        "PARTIJREF, REFERENTIES) values (?, ?, ?, ?, ?, ?, ?)"),
-                        {nummer, ++volgnummer, tekstOfNull(fout.FOUTCODE), fout.FOUTTYPE, tekstOfNull(fout.TEKST),
-                         tekstOfNull(fout.PartijRef1 + fout.PartijRef2), tekstOfNull(fout.REFERENTIES)});
+                        {nummer, ++volgnummer, platform::tekstOfNull(fout.FOUTCODE), fout.FOUTTYPE, platform::tekstOfNull(fout.TEKST),
+                         platform::tekstOfNull(fout.PartijRef1 + fout.PartijRef2), platform::tekstOfNull(fout.REFERENTIES)});
             } catch (const std::exception &) {
                 meldOpslagfout(true, fout.FOUTTYPE,
                                QStringLiteral("Foutcode : ") + fout.FOUTCODE + QStringLiteral("\nOmschrijving: ")

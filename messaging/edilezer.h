@@ -6,6 +6,7 @@
 // happens is told line by line to the caller (the reading window's info and
 // error lists); a folder read reports its progress.
 #include "core/utype.h"
+#include "platform/uitkomsten.h"
 
 #include <QByteArray>
 #include <QList>
@@ -34,20 +35,26 @@ public:
     std::function<void()> VoortgangStap;
     std::function<void()> VoortgangEinde;
     std::function<void()> NaBestand; // after each file: let the window repaint
+    // Asked before each file of a folder: true ends the read (the stop button).
+    std::function<bool()> MoetStoppen;
 
     bool Verplaatsen = true; // move read files into the archive of their kind
+    bool StopBijFout = false; // a folder read ends at the first file that fails
 
     // One file; true when it was parsed and stored. `soort` and `referentie`
-    // tell what the file was.
+    // tell what the file was. The messages the parser gives on the way are
+    // collected and shown once after the file (one warning), so that no box
+    // stops a read halfway; within a folder read they go into its outcome.
     bool LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,
                      core::TBestandsType &soort, QString &referentie);
     // The body or each attachment of a mail, through a temporary file; true
     // when at least one was read. Each read part adds "," and its reference.
     bool LeesMailbericht(const Mailbericht &mail, core::TBestandsType &soort, QString &referenties);
-    // Every file of the folder; the number read.
-    int MapInlezen(const QString &map);
-    int AperaksOpnieuwInlezen();
-    int KlaargezetteBerichtenInlezen();
+    // Every file of the folder: per file read or not and why, and the
+    // parser's messages, for one summary.
+    platform::Uitkomsten MapInlezen(const QString &map);
+    platform::Uitkomsten AperaksOpnieuwInlezen();
+    platform::Uitkomsten KlaargezetteBerichtenInlezen();
     // A command-line file, with the outcome told in a message box.
     bool ParameterBestandInlezen(const QString &bestand);
 
@@ -57,8 +64,12 @@ public:
     static bool BestandOpsplitsen(const QString &bestand);
 
 private:
+    bool leesEnVerzamel(const QString &bestand, const QString &afzender, const QString &mailId,
+                        core::TBestandsType &soort, QString &referentie, QStringList &meldingen);
     void info(const QString &regel) const;
-    void fout(const QString &regel) const;
+    void fout(const QString &regel);
+
+    QString m_laatsteFout; // the last error line of the file being read
 };
 
 // The kind as the reading window names it ("Partijverantwoording", ...).

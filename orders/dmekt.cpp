@@ -2,7 +2,7 @@
 
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
-#include "messaging/berichtsql.h"
+#include "platform/sqlopdracht.h"
 #include "orders/ektberekening.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
@@ -18,8 +18,6 @@ namespace orders {
 
 TDM_EKT *DM_EKT = nullptr;
 
-using messaging::leesWaarde;
-using messaging::voerUit;
 using platform::Dataset;
 using platform::Log;
 using platform::LogChannel;
@@ -98,7 +96,7 @@ TDM_EKT::TDM_EKT(QObject *parent)
     cdsBTW->afterInsert = [](Dataset &d) { zet(d, "NUMMER", core::DM->NextNumber(QStringLiteral("BTW"))); };
     cdsFactuuritems->afterInsert = [this](Dataset &d) {
         zet(d, "NUMMER", core::DM->NextNumber(QStringLiteral("FACTUURITEMS")));
-        zet(d, "VOLGNUMMER", leesWaarde(QStringLiteral("select coalesce(max(volgnummer)+10,10) from FACTUURITEMS"), {}));
+        zet(d, "VOLGNUMMER", platform::leesWaarde(QStringLiteral("select coalesce(max(volgnummer)+10,10) from FACTUURITEMS"), {}));
         zet(d, "BTW", cdsBTWTArieven->active() ? cdsBTWTArieven->fieldByName(QStringLiteral("DEFAULT_OVERIGE")).value()
                                                 : QVariant());
         zet(d, "VERPLICHT", QStringLiteral("N"));
@@ -299,11 +297,11 @@ void TDM_EKT::TransactieVerwijderen(int nummer)
 {
     {
         platform::TransactionScope transactie(core::TDM::conQX);
-        voerUit(QStringLiteral("delete from EKT_BEELDEN where EKT = ?"), {nummer});
-        voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT = ?"), {nummer});
+        platform::voerUit(QStringLiteral("delete from EKT_BEELDEN where EKT = ?"), {nummer});
+        platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT = ?"), {nummer});
         // A transaction that no longer exists leaves the invoices it was on.
-        voerUit(QStringLiteral("delete from EKT_FACTUURREGELS where SOORT = 'A' and TRANSACTIE = ?"), {nummer});
-        voerUit(QStringLiteral("delete from EKT where nummer = ?"), {nummer});
+        platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS where SOORT = 'A' and TRANSACTIE = ?"), {nummer});
+        platform::voerUit(QStringLiteral("delete from EKT where nummer = ?"), {nummer});
         if (!transactie.commit())
             throw core::DatabaseError("EKT verwijderen");
     }
@@ -484,7 +482,7 @@ void TDM_EKT::TransactiesToevoegen()
 void TDM_EKT::TransactiesToevoegen(const std::vector<int> &nummers)
 {
     const int factuur = cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    int laatste = leesWaarde(QStringLiteral("select max(volgnummer) from EKT_FACTUURREGELS where (FACTUUR = ?) and (volgnummer < 1000)"),
+    int laatste = platform::leesWaarde(QStringLiteral("select max(volgnummer) from EKT_FACTUURREGELS where (FACTUUR = ?) and (volgnummer < 1000)"),
                          {factuur})
                       .toInt();
     const double starttarief = cdsTarieven->active() ? veld(*cdsTarieven, "STARTTARIEF") : 0.0;
@@ -499,7 +497,7 @@ void TDM_EKT::TransactiesToevoegen(const std::vector<int> &nummers)
             continue;
         const bool zonderDatumEnVeiling = ekt.fieldByName(QStringLiteral("TRANSACTIEDATUM")).isNull() && geheel(ekt, "VEILINGCODE") == 0;
         transactieregelToevoegen(ekt, ++laatste, zonderDatumEnVeiling ? 0.0 : starttarief);
-        voerUit(QStringLiteral("update EKT set FACTUUR = ? where nummer = ?"), {factuur, nummer});
+        platform::voerUit(QStringLiteral("update EKT set FACTUUR = ? where nummer = ?"), {factuur, nummer});
     }
 }
 
@@ -576,7 +574,7 @@ double TDM_EKT::BTWPercentage(int tarief)
         return veld(*cdsBTW, "PERCENTAGE");
     if (cdsBTW->locate(QStringLiteral("NUMMER"), tarief))
         return veld(*cdsBTW, "PERCENTAGE");
-    return leesWaarde(QStringLiteral("Select PERCENTAGE from BTW where nummer = ?"), {tarief}).toDouble();
+    return platform::leesWaarde(QStringLiteral("Select PERCENTAGE from BTW where nummer = ?"), {tarief}).toDouble();
 }
 
 double TDM_EKT::perSoort(int tarief)

@@ -2,7 +2,7 @@
 
 #include "core/dm.h"
 #include "core/mailtransport.h"
-#include "messaging/berichtsql.h"
+#include "platform/sqlopdracht.h"
 #include "orders/dmorders.h"
 #include "orders/orderresponsgegevens.h"
 #include "orders/ordertekst.h"
@@ -111,7 +111,7 @@ int TDM_OrderRespons::WriteOrderResponse(int order, const QString &bestand)
     try {
         platform::TransactionScope transactie(core::TDM::conQX);
         for (const int item : tekst.items)
-            messaging::voerUit(QStringLiteral("update ORDERS_ITEMS set RESPONSE_BESTAND = ?, RESPONSENUMMER = ? "
+            platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESPONSE_BESTAND = ?, RESPONSENUMMER = ? "
                                               "where ORDERNUMMER = ? and ITEM = ?"),
                                {pad, nummer, order, item});
         QSaveFile f(pad);
@@ -183,7 +183,7 @@ void TDM_OrderRespons::ValidateOrderLine(int order, int item, bool &ok, QString 
 
 bool TDM_OrderRespons::AllOrderLinesAnswered(int order)
 {
-    return messaging::leesWaarde(QStringLiteral("select count(*) from orders_items where ordernummer = ? and "
+    return platform::leesWaarde(QStringLiteral("select count(*) from orders_items where ordernummer = ? and "
                                                 "(resp_status is null or resp_status = 0)"),
                                  {order})
                .toInt()
@@ -227,7 +227,7 @@ TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(int order, const core::
         v.melding = m_melding;
         return v;
     }
-    const QVariant item = messaging::leesWaarde(
+    const QVariant item = platform::leesWaarde(
         QStringLiteral("select first 1 ITEM from ORDERS_ITEMS where ORDERNUMMER = ? and RESPONSENUMMER = ? order by ITEM"),
         {order, v.responsnummer});
     if (!item.isValid()) {

@@ -1,7 +1,7 @@
 #include "orders/facturering.h"
 
 #include "core/dm.h"
-#include "messaging/berichtsql.h"
+#include "platform/sqlopdracht.h"
 #include "orders/dmekt.h"
 #include "orders/ektberekening.h"
 #include "platform/abort.h"
@@ -16,8 +16,6 @@
 
 namespace orders {
 
-using messaging::leesWaarde;
-using messaging::voerUit;
 using platform::Dataset;
 
 namespace {
@@ -52,7 +50,7 @@ void bewerk(Dataset &ds)
 Centen som(const QString &uitdrukking, int factuur)
 {
     return NaarCenten(
-        leesWaarde(QStringLiteral("select sum(%1) from EKT_FACTUURREGELS where FACTUUR = ?").arg(uitdrukking), {factuur})
+        platform::leesWaarde(QStringLiteral("select sum(%1) from EKT_FACTUURREGELS where FACTUUR = ?").arg(uitdrukking), {factuur})
             .toDouble());
 }
 
@@ -106,8 +104,8 @@ void Facturering::Bewaren()
     // A transaction belongs to the invoice on which it has a line.
     {
         platform::TransactionScope transactie(core::TDM::conQX);
-        voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = ?"), {factuur});
-        voerUit(QStringLiteral("update EKT set FACTUUR = ? where NUMMER in (select TRANSACTIE from EKT_FACTUURREGELS "
+        platform::voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = ?"), {factuur});
+        platform::voerUit(QStringLiteral("update EKT set FACTUUR = ? where NUMMER in (select TRANSACTIE from EKT_FACTUURREGELS "
                                "where FACTUUR = ? and SOORT = 'A' and TRANSACTIE > 0)"),
                 {factuur, factuur});
         if (!transactie.commit())
@@ -204,7 +202,7 @@ void Facturering::TotalenBerekenen()
     zet(kop, "AANTAL_INZETTEN", inzetten);
     zet(kop, "AANTAL_STARTEN", starts);
     zet(kop, "AANTAL_LEGBORDEN",
-        leesWaarde(QStringLiteral("select sum(TABLEAUS_COMMERCIEEL) from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur}).toInt());
+        platform::leesWaarde(QStringLiteral("select sum(TABLEAUS_COMMERCIEEL) from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur}).toInt());
     zet(kop, "TOTAAL_KAR_RETOUR", Euro(som(QStringLiteral("KARREN_RETOUR"), factuur)));
     const Centen omzet = som(QStringLiteral("TOTAAL"), factuur);
     zet(kop, "TOTAAL_OMZET", Euro(omzet));
@@ -255,7 +253,7 @@ void Facturering::Verwerkt(const QString &bestand)
         zet(kop, "BESTAND", bestand);
     kop.post();
     m_dm.GegevensBewaren(&kop);
-    voerUit(QStringLiteral("update EKT set VERWERKT = 'J' where FACTUUR = ?"), {nummer()});
+    platform::voerUit(QStringLiteral("update EKT set VERWERKT = 'J' where FACTUUR = ?"), {nummer()});
 }
 
 QString Facturering::PdfBestand(const QString &map) const
@@ -281,9 +279,9 @@ bool Facturering::Verwijderen()
     const int factuur = nummer();
     {
         platform::TransactionScope transactie(core::TDM::conQX);
-        voerUit(QStringLiteral("delete from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur});
-        voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = ?"), {factuur});
-        voerUit(QStringLiteral("delete from EKT_FACTUUR where NUMMER = ?"), {factuur});
+        platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur});
+        platform::voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = ?"), {factuur});
+        platform::voerUit(QStringLiteral("delete from EKT_FACTUUR where NUMMER = ?"), {factuur});
         if (!transactie.commit())
             throw core::DatabaseError("Factuur verwijderen");
     }
@@ -315,7 +313,7 @@ void Facturering::TransactiesToevoegen(const std::vector<int> &nummers)
 void Facturering::OverigeRegelToevoegen()
 {
     const int factuur = nummer();
-    int volgnummer = leesWaarde(QStringLiteral("select max(VOLGNUMMER) from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur}).toInt() + 1;
+    int volgnummer = platform::leesWaarde(QStringLiteral("select max(VOLGNUMMER) from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur}).toInt() + 1;
     if (volgnummer < 1000)
         volgnummer += 1000;
     Dataset &item = *m_dm.cdsFactuuritems;
@@ -358,8 +356,8 @@ QString Facturering::ItemCodeVoorstel() const
 
 bool Facturering::RegelAlsItemOpslaan(const QString &code, const QString &voorstel)
 {
-    const int volgnummer = leesWaarde(QStringLiteral("select max(VOLGNUMMER) from FACTUURITEMS"), {}).toInt() + 1;
-    const bool inGebruik = leesWaarde(QStringLiteral("select count(*) from FACTUURITEMS where CODE = ?"), {code}).toInt() > 0;
+    const int volgnummer = platform::leesWaarde(QStringLiteral("select max(VOLGNUMMER) from FACTUURITEMS"), {}).toInt() + 1;
+    const bool inGebruik = platform::leesWaarde(QStringLiteral("select count(*) from FACTUURITEMS where CODE = ?"), {code}).toInt() > 0;
     if (code != voorstel && inGebruik
         && platform::dialogs().ask(QStringLiteral("Deze code bestaat al. Wilt u de bestaande regel overschrijven ?"),
                                    platform::Buttons::YesCancel)
@@ -430,9 +428,9 @@ void Facturering::KwekerGewijzigd(const QVariant &oudTarief, const QString &oudB
 void MarkeerVoorFactuur(const std::vector<int> &nummers)
 {
     platform::TransactionScope transactie(core::TDM::conQX);
-    voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = -1"), {});
+    platform::voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = -1"), {});
     for (const int nummer : nummers)
-        voerUit(QStringLiteral("update EKT set FACTUUR = -1 where NUMMER = ?"), {nummer});
+        platform::voerUit(QStringLiteral("update EKT set FACTUUR = -1 where NUMMER = ?"), {nummer});
     if (!transactie.commit())
         throw core::DatabaseError("Transacties markeren");
 }
@@ -440,12 +438,12 @@ void MarkeerVoorFactuur(const std::vector<int> &nummers)
 void OngebruikteKoppelingenWissen()
 {
     platform::TransactionScope transactie(core::TDM::conQX);
-    voerUit(QStringLiteral("update EKT E set E.FACTUUR = NULL where E.FACTUUR is not null and not exists "
+    platform::voerUit(QStringLiteral("update EKT E set E.FACTUUR = NULL where E.FACTUUR is not null and not exists "
                            "(select 1 from EKT_FACTUURREGELS R where R.FACTUUR = E.FACTUUR and R.TRANSACTIE = E.NUMMER)"),
             {});
     // Lines of an invoice that no longer exists would reappear on a new
     // invoice that gets its number.
-    voerUit(QStringLiteral("delete from EKT_FACTUURREGELS R where not exists (select 1 from EKT_FACTUUR F where F.NUMMER = R.FACTUUR)"),
+    platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS R where not exists (select 1 from EKT_FACTUUR F where F.NUMMER = R.FACTUUR)"),
             {});
     if (!transactie.commit())
         throw core::DatabaseError("Factuurkoppelingen opruimen");
@@ -453,7 +451,7 @@ void OngebruikteKoppelingenWissen()
 
 int VolgendFactuurnummer()
 {
-    return leesWaarde(QStringLiteral("select coalesce(max(FACTUURNR) + 1, 1) from EKT_FACTUUR"), {}).toInt();
+    return platform::leesWaarde(QStringLiteral("select coalesce(max(FACTUURNR) + 1, 1) from EKT_FACTUUR"), {}).toInt();
 }
 
 QString VeiligeBestandsnaamDeel(const QString &tekst)

@@ -2,7 +2,7 @@
 
 #include "core/dm.h"
 #include "core/mailtransport.h"
-#include "messaging/berichtsql.h"
+#include "platform/sqlopdracht.h"
 #include "orders/dmorderrespons.h"
 #include "orders/dmorders.h"
 #include "platform/dataset.h"
@@ -84,7 +84,7 @@ void archiveer(const QString &bestand)
         Log::warning(LogChannel::Edi, QStringLiteral("Responsebestand niet verplaatst: ") + bestand);
         return;
     }
-    messaging::voerUit(QStringLiteral("update ORDERS_ITEMS set RESPONSE_BESTAND = ? where RESPONSE_BESTAND = ?"),
+    platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESPONSE_BESTAND = ? where RESPONSE_BESTAND = ?"),
                        {doel, bestand});
 }
 

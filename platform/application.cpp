@@ -4,6 +4,7 @@
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
+#include "platform/sqlopdracht.h"
 #include "platform/transactions.h"
 
 #include <exception>
@@ -80,6 +81,8 @@ bool Application::runGuarded(const std::function<bool()> &dispatch)
         rollBackOpenedSince(openBefore);
         Log::note(LogChannel::General, QStringLiteral("Actie stil afgebroken"));
         return false;
+    } catch (const SqlFout &e) {
+        message = QStringLiteral("Databaseopdracht mislukt: ") + e.reden();
     } catch (const std::exception &e) {
         message = QString::fromUtf8(e.what());
     } catch (...) {

@@ -334,8 +334,6 @@ void TfrmMain::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opnieuw)
         pnlINfo->show();
     }
     if (uitkomst.resultaten > 0 || !uitkomst.opbrengstIds.isEmpty()) {
-        if (deliverynotes::DM_EAB)
-            deliverynotes::DM_EAB->VerversEABInfo();
         if (opnieuw)
             platform::dialogs().showMessage(uitkomst.opbrengstIds.isEmpty()
                                                 ? QStringLiteral("Er zijn nieuwe opbrengstgegevens opgehaald. Zie overzichten voor de gegevens...")

@@ -4,7 +4,7 @@
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/koppanelen.h"
 #include "masterdata/forms/selecteren.h"
 #include "platform/benoemd.h"
@@ -40,7 +40,7 @@ QComboBox *opzoeklijst(const char *naam, const QString &sql)
 {
     auto *combo = benoemd(new QComboBox, naam);
     combo->addItem(QStringLiteral("\t"));
-    for (const QSqlRecord &r : RijenGebonden(sql))
+    for (const QSqlRecord &r : platform::leesRijen(sql))
         combo->addItem(r.value(0).toString().trimmed() + QLatin1Char('\t') + r.value(1).toString().trimmed());
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(18);
@@ -254,7 +254,7 @@ void AanvoerbriefKop::vulLocaties()
 {
     m_afleverlocatie->clear();
     m_afleverlocaties.clear();
-    for (const QSqlRecord &r : RijenGebonden(QStringLiteral("select NUMMER, OMSCHRIJV from LOCATIES order by OMSCHRIJV"))) {
+    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select NUMMER, OMSCHRIJV from LOCATIES order by OMSCHRIJV"))) {
         m_afleverlocatie->addItem(r.value(1).toString().trimmed());
         m_afleverlocaties << r.value(0).toInt();
     }
@@ -270,7 +270,7 @@ void AanvoerbriefKop::koperInConnect(QGroupBox *gb)
     m_koper->setInsertPolicy(QComboBox::NoInsert);
     m_koper->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_koper->setMinimumContentsLength(18);
-    for (const QSqlRecord &r : RijenGebonden(QStringLiteral("select NUMMER, NAAM from KOPERS where ZICHTBAAR = 'J' order by NAAM"))) {
+    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select NUMMER, NAAM from KOPERS where ZICHTBAAR = 'J' order by NAAM"))) {
         m_koper->addItem(r.value(1).toString().trimmed());
         m_kopers << r.value(0).toInt();
     }

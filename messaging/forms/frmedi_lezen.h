@@ -28,9 +28,9 @@ public:
                      core::TBestandsType &soort, QString &referentie);
     bool LeesMailbericht(const Mailbericht &mail, core::TBestandsType &soort, QString &referenties);
     bool ParameterBestandInlezen(const QString &bestand);
-    int MapInlezen(const QString &map);
-    int AperaksOpnieuwInlezen();
-    int KlaargezetteBerichtenInlezen();
+    platform::Uitkomsten MapInlezen(const QString &map);
+    platform::Uitkomsten AperaksOpnieuwInlezen();
+    platform::Uitkomsten KlaargezetteBerichtenInlezen();
     static bool BestandOpsplitsen(const QString &bestand) { return EdiLezer::BestandOpsplitsen(bestand); }
 
     // The files chosen with "Bladeren...": they replace the list.

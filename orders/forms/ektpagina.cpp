@@ -6,7 +6,7 @@
 #include "deliverynotes/forms/dlgeabektaanvullendeinfo.h"
 #include "deliverynotes/forms/eabuitektdialoog.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
-#include "messaging/berichtsql.h"
+#include "platform/sqlopdracht.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "orders/dmekt.h"
 #include "orders/ektlijst.h"
@@ -267,14 +267,14 @@ void TfrmEKTPagina::FacturerenClick()
         return;
     }
     const auto factuurVan = [nummer] {
-        return messaging::leesWaarde(QStringLiteral("select FACTUUR from EKT where NUMMER = ?"), {nummer}).toInt();
+        return platform::leesWaarde(QStringLiteral("select FACTUUR from EKT where NUMMER = ?"), {nummer}).toInt();
     };
     const QString verwerkt
-        = messaging::leesWaarde(QStringLiteral("select VERWERKT from EKT where NUMMER = ?"), {nummer}).toString().trimmed();
+        = platform::leesWaarde(QStringLiteral("select VERWERKT from EKT where NUMMER = ?"), {nummer}).toString().trimmed();
     // An invoiced transaction shows its invoice; one made into a note offers the note.
     if (verwerkt == u"J") {
         const QString bestand
-            = messaging::leesWaarde(QStringLiteral("select BESTAND from EKT_FACTUUR where NUMMER = ?"), {factuurVan()}).toString();
+            = platform::leesWaarde(QStringLiteral("select BESTAND from EKT_FACTUUR where NUMMER = ?"), {factuurVan()}).toString();
         if (FactuurBestandToegestaan(bestand, core::DM->Get_MapFacturen()))
             core::ShellOpen(this, bestand);
         else
@@ -285,7 +285,7 @@ void TfrmEKTPagina::FacturerenClick()
         if (platform::dialogs().ask(QStringLiteral("van deze EKT is al een EAB gemaakt. EAB openen ?"), platform::Buttons::YesNo)
             != platform::Answer::Yes)
             return;
-        const int eab = messaging::leesWaarde(QStringLiteral("select EAB from EKT where NUMMER = ?"), {nummer}).toInt();
+        const int eab = platform::leesWaarde(QStringLiteral("select EAB from EKT where NUMMER = ?"), {nummer}).toInt();
         if (eab < 1) {
             platform::dialogs().showMessage(QStringLiteral("EAB niet gevonden..."));
             return;
@@ -298,7 +298,7 @@ void TfrmEKTPagina::FacturerenClick()
         return;
     }
     const int kweker
-        = messaging::leesWaarde(QStringLiteral("select KWEKERNUMMER from EKT where NUMMER = ?"), {nummer}).toInt();
+        = platform::leesWaarde(QStringLiteral("select KWEKERNUMMER from EKT where NUMMER = ?"), {nummer}).toInt();
     deliverynotes::TdlgEAB_EKTA_anvullendeInfo keuze(this, nummer, false, factuurVan(), true);
     keuze.exec();
     if (!keuze.OK())
@@ -359,7 +359,7 @@ void TfrmEKTPagina::EKTBronClick()
         return;
     }
     const QString bestand
-        = messaging::leesWaarde(QStringLiteral("Select bestand from EKT where nummer = ?"), {nummer}).toString();
+        = platform::leesWaarde(QStringLiteral("Select bestand from EKT where nummer = ?"), {nummer}).toString();
     const EKTBron bron = EKTBronBestand(bestand, core::DM->Get_GelezenMap(core::TBestandsType::btEKT));
     if (!bron.melding.isEmpty())
         platform::dialogs().showMessage(bron.melding);

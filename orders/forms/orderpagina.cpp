@@ -10,7 +10,7 @@
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/eabuitordersdialoog.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "orders/dmorderrespons.h"
 #include "orders/dmorders.h"
 #include "orders/forms/frmorderresponse.h"
@@ -655,7 +655,7 @@ void TfrmOrderPagina::MaakRespons()
         return;
     }
     acVerversExecute();
-    const QString bestand = deliverynotes::LeesGebonden(
+    const QString bestand = platform::leesWaarde(
         QStringLiteral("select RESPONSE_BESTAND from ORDERS_ITEMS where ORDERNUMMER = ? and ITEM = ?"), {order, item}).toString();
     core::ShellOpen(this, bestand);
 }
