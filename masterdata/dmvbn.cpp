@@ -252,13 +252,16 @@ void TDM_VBN::DataModuleCreate(const QString &vbnDatabasePad)
         Log::note(LogChannel::General, QStringLiteral("Param[%1] = %2").arg(i).arg(parameters.at(i)));
 
     QSqlDatabase db = sqlConn();
-    QString reden;
-    if (vbnDatabasePad.isEmpty() || !platform::openConnection(db, &reden)) {
-        Log::error(LogChannel::General, reden);
+    // The attach waits on the machine-wide engine lock for a limited time; a
+    // holder that does not let go is named.
+    QString bezet;
+    const bool engineVrij = vbnDatabasePad.isEmpty() || platform::waitForEngine(&bezet);
+    if (vbnDatabasePad.isEmpty() || !engineVrij || !db.open()) {
+        Log::error(LogChannel::General, engineVrij ? db.lastError().text() : bezet);
         platform::dialogs().warning(QStringLiteral("Kan de VBN-database niet openen \"%1\". Controleer of het bestand bestaat "
                                                    "of dat Tulvermark niet al geopend is")
                                         .arg(parameters.first())
-                                    + (reden.isEmpty() ? QString() : QLatin1Char('\n') + reden));
+                                    + (engineVrij ? QString() : QLatin1Char('\n') + bezet));
         return;
     }
     OpenTabellen();
