@@ -77,10 +77,12 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     maakModule([&] { p->dmVbn->DataModuleCreate(core::Get_VBNDatabasePad()); });
     p->dm = std::make_unique<core::TDM>();
     maakModule([&] { p->dm->DataModuleCreate(core::Get_DatabasePad()); });
-    if (!p->dm->sqlConn().isOpen()) {
-        delete splash;
-        return nullptr; // the module has said why
-    }
+    // The module has said why it cannot open the main database. The program
+    // halts at once: after a failed attach the engine's detach of the
+    // code-list database can spin for ever, holding the machine-wide engine
+    // lock that every other copy of the program waits on.
+    if (!p->dm->sqlConn().isOpen())
+        platform::stopDirect(platform::stopGevraagd() ? 0 : 1);
     platform::Application::registerConnection(core::TDM::conQX);
     if (platform::stopGevraagd())
         return nullptr;

@@ -154,12 +154,22 @@ bool TDM::DataModuleCreate(const QString &databasePad)
     for (int i = 0; i < parameters.size(); ++i)
         Log::note(LogChannel::General, QStringLiteral("Param[%1] = %2").arg(i).arg(parameters.at(i)));
 
+    // A file that is missing, empty, foreign or cut off is never attached
+    // (the engine writes to the header page of what it attaches), and the
+    // attach waits on the machine-wide engine lock only for a limited time.
     QSqlDatabase db = sqlConn();
-    if (databasePad.isEmpty() || !db.open()) {
-        const QString reden = db.lastError().databaseText();
-        Log::error(LogChannel::General, db.lastError().text());
+    QString reden;
+    std::optional<DatabaseProbleem> probleem = ProbleemVoorOpenen(databasePad, &reden);
+    if (!probleem && !platform::waitForEngine(&reden))
+        probleem = DatabaseProbleem::InGebruik;
+    if (!probleem && !db.open()) {
+        reden = db.lastError().databaseText();
+        probleem = ProbleemBijOpenen(databasePad, reden);
+    }
+    if (probleem) {
+        Log::error(LogChannel::General, QStringLiteral("Database niet te openen: ") + reden);
         const QString pad = databasePad.isEmpty() ? DataMap + QStringLiteral("QXData.fdb") : databasePad;
-        platform::dialogs().warning(DatabaseMelding(ProbleemBijOpenen(databasePad, reden), pad, reden));
+        platform::dialogs().warning(DatabaseMelding(*probleem, pad, reden));
         return false;
     }
     if (!IsBruikbaar(databasePad))
@@ -201,7 +211,7 @@ bool TDM::DataModuleCreate(const QString &databasePad)
 
 void TDM::stopMet(DatabaseProbleem probleem, const QString &pad, const QString &reden)
 {
-    Log::error(LogChannel::General, reden);
+    Log::error(LogChannel::General, QStringLiteral("Database niet te openen: ") + reden);
     SluitAlleDatasetsZonderBewaren();
     sqlConn().close();
     platform::dialogs().warning(DatabaseMelding(probleem, pad, reden));
@@ -293,7 +303,7 @@ bool TDM::zorgVoorVerbinding(const QString &melding)
     QSqlDatabase db = sqlConn();
     if (db.isOpen())
         return true;
-    if (db.isValid() && db.open())
+    if (db.isValid() && platform::openConnection(db))
         return true;
     platform::dialogs().showMessage(melding);
     return false;

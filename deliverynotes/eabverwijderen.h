@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 // Deleting a delivery note or one of its lots together with every row that
 // hangs on it, in one transaction, so that no lot, sort code, picture,
 // trolley, letter or link is left behind without its note or lot. The tables
@@ -9,6 +11,10 @@ namespace deliverynotes {
 // The note and its lots (with their sort codes, pictures and letter links),
 // trolleys, letters, trolley-letter links and sample-trolley pictures.
 void VerwijderEAB(int eab);
+
+// The same, in one transaction, for the notes that `eabVoorwaarde` chooses
+// (see core::EABVerwijderOpdrachten; "is not null" for every note).
+void VerwijderEABs(const QString &eabVoorwaarde);
 
 // The rows of a lot: its sort codes, pictures and letter links. The lot row
 // itself is the caller's (the lot grid deletes it through its dataset).

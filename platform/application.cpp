@@ -7,6 +7,8 @@
 #include "platform/sqlopdracht.h"
 #include "platform/transactions.h"
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 
 namespace platform {
@@ -90,8 +92,18 @@ bool Application::runGuarded(const std::function<bool()> &dispatch)
     }
     rollBackOpenedSince(openBefore);
     Log::error(LogChannel::General, message);
-    dialogs().error(message);
+    dialogs().error(failureText(message));
     return false;
+}
+
+QString failureText(const QString &reason)
+{
+    const bool diskFull = reason.contains(QLatin1String("No space left on device"), Qt::CaseInsensitive)
+                          || reason.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)), Qt::CaseInsensitive)
+                          || reason.contains(QLatin1String("Disk quota exceeded"), Qt::CaseInsensitive);
+    if (!diskFull)
+        return reason;
+    return QStringLiteral("De schijf is vol (schijf vol): maak ruimte vrij en probeer het opnieuw.\n\n") + reason;
 }
 
 } // namespace platform

@@ -64,8 +64,10 @@ int SqlOpdracht::voerUit(const QVariantList &waarden)
 {
     uitvoeren(waarden);
     const int aantal = m_query.numRowsAffected();
-    if (Log::enabled(LogChannel::Sql, LogLevel::Info))
-        Log::info(LogChannel::Sql, m_sql + QStringLiteral(" : ") + QString::number(aantal));
+    // One line per row stored would make the log grow with every file read:
+    // only at the debug level.
+    if (Log::enabled(LogChannel::Sql, LogLevel::Debug))
+        Log::debug(LogChannel::Sql, m_sql + QStringLiteral(" : ") + QString::number(aantal));
     return aantal;
 }
 

@@ -22,6 +22,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using masterdata::CodelijstImport;
@@ -150,7 +153,9 @@ TEST(CodelijstImport, ReplacesTheDatabaseKeepsABackupAndAppliesTheCodeLists)
     EXPECT_EQ(groepIn(o.vbn.vbn.path() + QStringLiteral("_backup")), kOud);
     EXPECT_EQ(o.bijgewerkt(), QDate::currentDate());
     EXPECT_EQ(o.dm.Get_StrValue(QStringLiteral("select VBN_SK1 from PRODUKT where NUMMER = 1")).trimmed(), QStringLiteral("S20"));
-    EXPECT_TRUE(QFile::exists(o.programma.filePath(QStringLiteral("Data/QX_VBN.zip"))));
+    // The program folder is not needed (it may be read-only), and the download is gone.
+    EXPECT_FALSE(QFileInfo::exists(o.programma.filePath(QStringLiteral("Data"))));
+    EXPECT_FALSE(QFile::exists(import->VBNZipBestand));
     EXPECT_TRUE(o.restanten().isEmpty()) << o.restanten().join(QLatin1Char(',')).toStdString();
     // Not shown: no questions, no messages.
     EXPECT_TRUE(o.hoofd.dialogs.texts().isEmpty()) << o.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
@@ -194,6 +199,34 @@ TEST(CodelijstImport, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
         EXPECT_EQ(o.bijgewerkt(), QDate(2020, 1, 2));
         EXPECT_EQ(QFile::exists(buiten), bestondAl);
         EXPECT_TRUE(o.restanten().isEmpty());
+    }
+}
+
+TEST(CodelijstImport, SharedFilesGetTheGroupAndAccessOfTheDatabase)
+{
+    // The database is shared by a group; this user's umask would make new files readable for all, writable for none.
+    gid_t groep = ::getegid();
+    const mode_t vorigeUmask = ::umask(022);
+    ImportOmgeving o([&](testsupport::TestVbnDatabase &vbn) {
+        const QByteArray pad = QFile::encodeName(vbn.path());
+        if (::geteuid() == 0 && ::chown(pad.constData(), uid_t(-1), 65534) == 0)
+            groep = 65534;
+        ASSERT_EQ(::chmod(pad.constData(), 0660), 0);
+    });
+    const QByteArray hoofd = QFile::encodeName(o.hoofd.db.path()); // the main database, shared the same way
+    ASSERT_EQ(::chown(hoofd.constData(), uid_t(-1), groep), 0);
+    ASSERT_EQ(::chmod(hoofd.constData(), 0660), 0);
+    o.biedAan(zipVan({{QStringLiteral("QX_VBN.fdb"), codelijstBestand(kNieuw)}}));
+    auto import = o.maakImport();
+    import->acImportExecute();
+    ::umask(vorigeUmask);
+    EXPECT_TRUE(import->gelukt());
+    EXPECT_EQ(o.eersteGroep(), kNieuw);
+    for (const QString &pad : {o.vbn.vbn.path(), o.vbn.vbn.path() + QStringLiteral(".lock")}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(pad).constData(), &info), 0) << pad.toStdString();
+        EXPECT_EQ(info.st_mode & 0777, 0660u) << pad.toStdString();
+        EXPECT_EQ(info.st_gid, groep) << pad.toStdString();
     }
 }
 

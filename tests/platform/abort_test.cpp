@@ -137,6 +137,18 @@ TEST_F(AbortTest, AnErrorIsShownAndItsTransactionRolledBack)
     EXPECT_EQ(dialogs->questions()[0].text, QStringLiteral("Kan tabel PARTIJ niet bijwerken"));
 }
 
+TEST_F(AbortTest, AFullDiskIsSaidToBeAFullDisk)
+{
+    const char *reden = "I/O error during \"write\" operation for file \"/data/QXData.fdb\"\n"
+                        "-Error while trying to write to file\n-No space left on device";
+    target.action = [&] { throw std::runtime_error(reden); };
+    EXPECT_FALSE(dispatch());
+    ASSERT_EQ(dialogs->questions().size(), 1u);
+    EXPECT_EQ(dialogs->questions()[0].text,
+              QStringLiteral("De schijf is vol (schijf vol): maak ruimte vrij en probeer het opnieuw.\n\n") + QString::fromUtf8(reden));
+    EXPECT_EQ(failureText(QStringLiteral("Kan tabel PARTIJ niet bijwerken")), QStringLiteral("Kan tabel PARTIJ niet bijwerken"));
+}
+
 // An action that shows a dialog runs a nested event loop; an event handled
 // there that fails must not take the waiting action's transaction with it.
 TEST_F(AbortTest, ANestedFailureLeavesTheOuterActionsTransaction)
