@@ -206,8 +206,18 @@ bool Afdrukroute::controlesVoorAfdrukken()
     return true;
 }
 
+bool BarcodeOpAndereEAB(const QString &code, int nota)
+{
+    if (code.trimmed().isEmpty())
+        return false;
+    return platform::leesWaarde(QStringLiteral("select count(*) from BRIEVEN where BARCODE = ? and EAB <> ? and AFGEDRUKT = 'J'"),
+                        {code.trimmed(), nota})
+               .toInt()
+           > 0;
+}
+
 Afdrukroute::Uitkomst Afdrukroute::Afdrukken(AfdrukModus modus, const AfdrukInstellingen &instellingen,
-                                             const BriefBestemming &bestemming, bool correctie, bool *eabGemaakt)
+                                             const BriefBestemming &bestemming)
 {
     TDM_EAB &eab = m_brief.module();
     const bool wasVerzonden = !notaVeld("VERZONDEN").isNull();
@@ -217,10 +227,25 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(AfdrukModus modus, const AfdrukInst
                                    Buttons::OkCancel, DialogIcon::Warning, Answer::Ok)
                != Answer::Ok)
         return Uitkomst::Gestopt;
+    // The letter codes come from the counter as it stands now: a reopened
+    // note, a copy or a note built from orders or clock transactions may hold
+    // codes that another note was made with since. Only a note that keeps its
+    // own printed codes (view-only, a correction reusing them) keeps them.
+    if (!m_brief.AlleenInzien() && !m_brief.CodeVast())
+        m_brief.BarcodesBepalen(false);
     // Saving writes the trolleys and letters too (Aanvoerbrief::NaOpslaan).
     m_brief.Opslaan();
     if (!controlesVoorAfdrukken())
         return Uitkomst::Gestopt;
+    // A barcode is never on the paper of two notes.
+    QSqlQuery brieven = platform::openQuery(QStringLiteral("select BARCODE from BRIEVEN where EAB = ? order by NUMMER"), {m_brief.Nummer()});
+    while (brieven.next()) {
+        if (!BarcodeOpAndereEAB(brieven.value(0).toString(), m_brief.Nummer()))
+            continue;
+        platform::dialogs().error(
+            QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!"));
+        return Uitkomst::Gestopt;
+    }
 
     const bool a4 = m_brief.A4();
     if (modus != AfdrukModus::Handgeschreven) {
@@ -238,16 +263,17 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(AfdrukModus modus, const AfdrukInst
     if (correct) {
         if (!EABMaken(a4))
             return Uitkomst::Gestopt;
-        if (correctie) {
+        if (m_brief.Opties().correctie) {
             if (wasVerzonden)
                 platform::dialogs().showMessage(QStringLiteral("Er is een nieuwe EAB gemaakt op basis van de (eventuele) correctie(s). "
                                                                "Verstuur deze om de eerder gemaakte te vervangen..."));
-            if (eabGemaakt)
-                *eabGemaakt = true;
+            m_brief.EABGemaakt();
         }
         return Uitkomst::Gemaakt;
     }
-    if (platform::dialogs().ask(QStringLiteral("Barcode ophogen ?"), Buttons::YesNo, DialogIcon::Confirmation, Answer::No) == Answer::Yes) {
+    // The wrong paper carries the barcode already: moving on is the default,
+    // so that the code is not printed again on the next note.
+    if (platform::dialogs().ask(QStringLiteral("Barcode ophogen ?"), Buttons::YesNo, DialogIcon::Confirmation, Answer::Yes) == Answer::Yes) {
         BarcodeOphogen(a4);
         m_brief.BarcodesBepalen(false);
     }

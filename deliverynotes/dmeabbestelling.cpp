@@ -296,10 +296,9 @@ bool TDM_EAB::BestellingToevoegen(int eab, int order, int item, core::TVeiling v
         const QString snijbloemen = BepaalSnijbloemen(productcode, veiling, huidig);
         if (snijbloemen != huidig)
             platform::voerUit(QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
-        // The line now belongs to this note.
-        platform::voerUit(QStringLiteral("update ORDERS_ITEMS set EAB = ?, RESP_STATUS = case when coalesce(RESP_STATUS, 0) = 0 then 5 "
-                                       "else RESP_STATUS end where ORDERNUMMER = ? and ITEM = ?"),
-                        {nota, order, item});
+        // The line now belongs to this note; it is accepted only when the
+        // note is made (its print confirmed).
+        platform::voerUit(QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ?"), {nota, order, item});
     });
     OpenEAB(nota);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));

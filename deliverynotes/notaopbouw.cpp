@@ -176,12 +176,12 @@ void VervangKarrenEnBrieven(TDM_EAB &module, int eab, const std::vector<int> &fu
         if (!stock)
             code = core::Get_VolgendeBarcode(eab, veiling, code, a4, true, 0);
     }
-    // The codes on these letters are taken: the next note must not get them.
+    // Numbers of the letter-number stock are taken: the next note must not
+    // get them. The auction's counter moves only when a note is made (its
+    // letters printed); making draws the note's codes from it again.
     if (stock) {
         for (const QString &nummer : gebruikt)
             platform::voerUit(QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"), {nummer});
-    } else if (!gebruikt.isEmpty()) {
-        module.Set_BarcodeInDB(code);
     }
     platform::voerUit(QStringLiteral("update EAB set AANTALKARREN = ?, AANTALPLATEN = ?, FUSTENTOTAAL = ? where NUMMER = ?"),
                     {int(karren.size()), platen, fustenTotaal, eab});

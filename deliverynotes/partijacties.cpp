@@ -15,6 +15,11 @@ namespace deliverynotes {
 bool BestellingAlsPartij(Aanvoerbrief &brief, NotaKarren &karren, const GekozenBestelling &keuze)
 {
     TDM_EAB &eab = brief.module();
+    // Adding the line reads the note again: header and lot edits not yet
+    // posted are stored first, or they would be lost.
+    for (platform::Dataset *ds : {eab.cdsEAB, eab.cdsPartijen})
+        if (ds->active() && ds->state() != platform::DatasetState::Browse)
+            ds->post();
     if (!BestellingToevoegenAanNota(eab, brief.Nummer(), keuze.order, keuze.item))
         return false;
 
@@ -38,6 +43,15 @@ bool BestellingAlsPartij(Aanvoerbrief &brief, NotaKarren &karren, const GekozenB
     karren.Berekenen(Wijziging::Aantallen);
     brief.Opslaan();
     return true;
+}
+
+QString SnijbloemVanPartij(int partij)
+{
+    return platform::leesWaarde(QStringLiteral("select p.SNIJBLOEME from PRODUKT p join EAB_PARTIJEN l on l.PRODUCTNUMMER = p.NUMMER "
+                                       "where l.NUMMER = ?"),
+                        {partij})
+        .toString()
+        .trimmed();
 }
 
 QString ExtraSorteerkenmerkenTekst(int partij)

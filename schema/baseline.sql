@@ -1,4 +1,4 @@
--- Tulvermark main database QXData.fdb: the schema at build 204.
+-- Tulvermark main database QXData.fdb: the schema at build 206.
 -- Run with isql-fb on a new, empty database (dialect 3, default character set UTF8).
 -- Later schema changes go into numbered scripts qxScript<N>.qxs.
 --
@@ -1664,7 +1664,7 @@ CREATE SEQUENCE GEN_BEELDEN_NUMMER;
 -- The settings row; the program fills its other defaults after the first save.
 INSERT INTO ALGINST (NUMMER, VERSIENUMM, EMAIL_CC, A4_BUFFER, FH_LAYOUT,
                      BEELDBANK_FH, BEELDBANK_PLANTION)
-  VALUES (1, '204', 'N', 500, 0, 1, 2);
+  VALUES (1, '206', 'N', 500, 0, 1, 2);
 
 -- The two standard image-bank accounts, as the account reset makes them.
 INSERT INTO BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK, EAN, LOGIN, WACHTWOORD)

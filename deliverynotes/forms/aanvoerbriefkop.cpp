@@ -79,8 +79,9 @@ void AanvoerbriefKop::Inbouwen()
     if (auto *balk = m_form.findChild<QToolBar *>(QStringLiteral("tbAanvoerbrief")))
         werkbalk(balk);
     // The Danish-container panel follows the carrier; the quality the lots.
-    if (auto *middel = m_form.findChild<QComboBox *>(QStringLiteral("wwDBComboBox1")))
-        connect(middel, &QComboBox::activated, this, &AanvoerbriefKop::Bijwerken, Qt::QueuedConnection);
+    for (const char *naam : {"wwDBComboBox1", "dbcbMonsterkarTransportmiddel"})
+        if (auto *middel = m_form.findChild<QComboBox *>(QString::fromLatin1(naam)))
+            connect(middel, &QComboBox::activated, this, &AanvoerbriefKop::Bijwerken, Qt::QueuedConnection);
     if (auto *grid = m_form.findChild<QTableView *>(QStringLiteral("tgPartijregels"))) {
         connect(grid->model(), &QAbstractItemModel::rowsInserted, this, &AanvoerbriefKop::Bijwerken, Qt::QueuedConnection);
         connect(grid->model(), &QAbstractItemModel::modelReset, this, &AanvoerbriefKop::Bijwerken, Qt::QueuedConnection);
@@ -282,7 +283,7 @@ void AanvoerbriefKop::koperInConnect(QGroupBox *gb)
         platform::voerBewaaktUit([&] {
             if (index < 0 || index >= m_kopers.size())
                 return;
-            const QString ekt = m_brief.KoperGekozen(m_kopers.at(index), false);
+            const QString ekt = m_brief.KoperGekozen(m_kopers.at(index));
             m_ekt->setText(ekt);
             m_ekt->setVisible(!ekt.isEmpty());
             m_binder.refresh();
@@ -290,7 +291,7 @@ void AanvoerbriefKop::koperInConnect(QGroupBox *gb)
     });
     f->insertRow(0, QStringLiteral("Koper"), knopMet(m_koper, "bbKoper", [this] {
                      if (const int koper = masterdata::SelecteerKoper(&m_form)) {
-                         const QString ekt = m_brief.KoperGekozen(koper, true);
+                         const QString ekt = m_brief.KoperGekozen(koper);
                          m_ekt->setText(ekt);
                          m_ekt->setVisible(!ekt.isEmpty());
                      }

@@ -259,8 +259,9 @@ TEST(PartijActies, AnOrderLineBecomesALotAndItsButtonOpensTheOrderResponse)
                                      "EAB = %1 order by VOLGNUMMER)")
                           .arg(nota)),
               QStringLiteral("A:0 B:2"));
-    EXPECT_EQ(f.tekst(QStringLiteral("select EAB || ':' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7 and ITEM = 2")),
-              QStringLiteral("%1:5").arg(nota));
+    // Linked to the note, not yet accepted: that happens when the note is made.
+    EXPECT_EQ(f.tekst(QStringLiteral("select EAB || ':' || coalesce(RESP_STATUS, 0) from ORDERS_ITEMS where ORDERNUMMER = 7 and ITEM = 2")),
+              QStringLiteral("%1:0").arg(nota));
     EXPECT_EQ(f.tekst(QStringLiteral("select EAN_KOPER from EAB where NUMMER = %1").arg(nota)), QStringLiteral("8713783000017"));
 
     // The order columns show now; a click on the lot's button opens its line.
