@@ -10,6 +10,8 @@
 #include "deliverynotes/transactie.h"
 #include "platform/dataset.h"
 
+#include <stdexcept>
+
 namespace imagebank {
 
 
@@ -52,6 +54,10 @@ void PartijBeelden::Toevoegen(const QString &code, const QString &bestand)
 {
     if (code.isEmpty())
         return;
+    // A code belongs to a stored lot; under an unknown number it would be lost or land on another lot.
+    if (!Monsterkar()
+        && (m_partij <= 0 || LeesGebonden(QStringLiteral("select count(*) from EAB_PARTIJEN where NUMMER = ?"), {m_partij}).toInt() == 0))
+        throw std::runtime_error(QStringLiteral("Partij niet gevonden: fotocode %1 is niet toegevoegd.").arg(code).toStdString());
     const QString volgende = QStringLiteral("(select coalesce(max(VOLGNUMMER) + 1, 1) from %1 where %2 = ?)").arg(tabel(), sleutel());
     if (Monsterkar())
         platform::voerUit(QStringLiteral("insert into EAB_MONSTERKAR_BEELDEN (EAB, VOLGNUMMER, BEELDCODE) values (?, %1, ?)").arg(volgende),

@@ -7,7 +7,7 @@
 #include "imagebank/beeldhulp.h"
 #include "platform/dialogs.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlRecord>
 
@@ -17,13 +17,17 @@ namespace imagebank {
 QString PartijBeeldRegistreren(core::TDM &dm, deliverynotes::TDM_EAB &eab, int partij, NieuwBeeld beeld, const QDate &gemaakt,
                                NieuwePlaats plaats, const QDateTime &nu)
 {
+    // The picture's file in the photo folder: the working copy when it is
+    // there already, else a copy under a name no other picture uses.
     const QString fotoMap = dm.Get_FotoMap();
-    const QString doel = fotoMap + QFileInfo(beeld.werkBestand).fileName();
-    if (!beeld.werkBestand.isEmpty() && !QFileInfo::exists(doel)) {
-        if (!QFileInfo::exists(beeld.werkBestand))
+    QString doel;
+    if (!beeld.werkBestand.isEmpty()) {
+        if (QFileInfo(beeld.werkBestand).absoluteDir() == QDir(fotoMap))
+            doel = beeld.werkBestand;
+        else if (!QFileInfo::exists(beeld.werkBestand))
             platform::dialogs().showMessage(QStringLiteral("Let op. Kan het origineel niet meer vinden : ") + beeld.werkBestand);
         else
-            QFile::copy(beeld.werkBestand, doel);
+            doel = KopieerNaarVrijeNaam(beeld.werkBestand, fotoMap);
     }
     while (platform::leesWaarde(QStringLiteral("select count(*) from BEELDEN where BEELDID = ?"), {beeld.beeldId}).toInt() > 0) {
         platform::dialogs().showMessage(QStringLiteral("Deze ID is niet uniek ! Er wordt een nieuwe ID aangemaakt"));
@@ -40,10 +44,15 @@ QString PartijBeeldRegistreren(core::TDM &dm, deliverynotes::TDM_EAB &eab, int p
     const int product = lot.empty() ? 0 : lot.front().value(0).toInt();
 
     deliverynotes::InEenTransactie([&] {
-        if (plaats == NieuwePlaats::Vervangen && !lot.empty())
-            platform::voerUit(QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ?"), {product});
+        // A new standard picture takes the product's place of the pictures
+        // it replaces on this lot; other links of the product stay.
+        if (plaats == NieuwePlaats::Vervangen && beeld.standaard && product > 0)
+            platform::voerUit(QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD in "
+                                           "(select B.NUMMER from BEELDEN B join EAB_PARTIJ_BEELDEN PB on PB.BEELDCODE = B.BEELDID "
+                                           "where PB.PARTIJ = ?)"),
+                            {product, partij});
         QVariantList waarden = {nummer,
-                                doel,
+                                platform::tekstOfNull(doel),
                                 beeld.beeldId,
                                 beeld.standaard ? QStringLiteral("J") : QStringLiteral("N"),
                                 QDateTime(gemaakt, QTime(0, 0)),
@@ -97,11 +106,8 @@ QString PartijBeeldRegistreren(core::TDM &dm, deliverynotes::TDM_EAB &eab, int p
                             {plek, partij, beeld.beeldId});
         else
             platform::voerUit(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) values (?, ?, ?, ?)"),
-                            {partij, plek, beeld.beeldId, doel});
+                            {partij, plek, beeld.beeldId, platform::tekstOfNull(doel)});
     });
-    if (!QFileInfo::exists(doel) && !beeld.werkBestand.isEmpty())
-        platform::dialogs().showMessage(
-            QStringLiteral("Fout bij kopieren van foto \nvan %1 \nnaar %2. Controleer de gegevens").arg(beeld.werkBestand, doel));
     dm.ProductBeeldenVerversen();
     if (eab.cdsPartij_Beelden->active())
         eab.cdsPartij_Beelden->refresh();

@@ -418,12 +418,27 @@ void TfrmDlgBeeldenPerPartij::WissenProduct()
         platform::Dataset *product = DM->cdsProduct_Beelden;
         if (product->isEmpty())
             return;
+        if (platform::dialogs().ask(QStringLiteral("Beeld %1 niet meer standaard meegeven bij dit product?").arg(tekst(product, "CODE").trimmed()),
+                                    platform::Buttons::YesNo)
+            != platform::Answer::Yes)
+            return;
         platform::voerUit(QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ?"), {m_product, getal(product, "BEELD")});
         DM->ProductBeeldenVerversen();
         return;
     }
     const int nummer = getal(m_productcodes.get(), "NUMMER");
     if (nummer <= 0)
+        return;
+    // This page lists the pictures of every account; only this account's own may go from here.
+    const QString code = tekst(m_productcodes.get(), "BEELDID").trimmed();
+    if (getal(m_productcodes.get(), "ACCOUNT") != m_account) {
+        platform::dialogs().warning(QStringLiteral("Beeld %1 hoort bij account %2 en wordt hier niet verwijderd.")
+                                        .arg(code, tekst(m_productcodes.get(), "ACCOUNTOMSCHRIJVING").trimmed()));
+        return;
+    }
+    if (platform::dialogs().ask(QStringLiteral("Beeld %1 uit het fotoboek verwijderen (met de koppelingen aan producten)?").arg(code),
+                                platform::Buttons::YesNo)
+        != platform::Answer::Yes)
         return;
     // The picture leaves together with its product links, so no product points to it any more.
     deliverynotes::InEenTransactie([&] {

@@ -74,8 +74,7 @@ void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
                                                                                 QStringLiteral("Afbeeldingen (*.jpg *.jpeg *.png *.bmp *.gif);;JPEG (*.jpg *.jpeg)"));
     if (bestanden.isEmpty())
         return;
-    DM->SetFieldValue(DM->cdsAlginst->fieldByName(QStringLiteral("DIR_NIEUWEFOTOS_LAATSGEOPEND")),
-                      QFileInfo(bestanden.first()).absolutePath() + QLatin1Char('/'), true);
+    NieuweFotosMapOnthouden(*DM, bestanden.first());
 
     std::optional<NieuwBeeld> vorige;
     for (const QString &bestand : bestanden) {
