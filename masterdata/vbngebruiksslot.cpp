@@ -3,6 +3,7 @@
 // shared lock turns into a sole one (or stays shared) in one step.
 #include "masterdata/vbngebruiksslot.h"
 
+#include "platform/firebird.h"
 #include "platform/logging.h"
 
 #include <QFile>
@@ -14,7 +15,8 @@ namespace masterdata {
 
 VbnGebruiksslot::VbnGebruiksslot(const QString &databasePad)
 {
-    const QByteArray pad = QFile::encodeName(databasePad + QStringLiteral(".lock"));
+    // Beside the file, also when the database is named through a server.
+    const QByteArray pad = QFile::encodeName(platform::databaseFilePath(databasePad) + QStringLiteral(".lock"));
     m_fd = ::open(pad.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (m_fd < 0 || !zet(F_RDLCK))
         platform::Log::warning(platform::LogChannel::General,
