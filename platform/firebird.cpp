@@ -244,6 +244,11 @@ bool isServerPath(const QString &databaseName)
     return colon > 0 && !databaseName.startsWith(QLatin1Char('/'));
 }
 
+QString databaseFilePath(const QString &databaseName)
+{
+    return isServerPath(databaseName) ? databaseName.mid(databaseName.indexOf(QLatin1Char(':')) + 1) : databaseName;
+}
+
 QSqlDatabase addConnection(const QString &connectionName, const QString &databaseName,
                            const DatabaseLogin &login)
 {

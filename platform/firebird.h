@@ -62,6 +62,9 @@ bool createDatabase(const QString &path, const DatabaseLogin &login, QString *er
 
 // True for "host:path" and "host/port:path" names, which go to a server.
 bool isServerPath(const QString &databaseName);
+// The file of a database name: the path part of a server name, the name
+// itself otherwise.
+QString databaseFilePath(const QString &databaseName);
 
 // Adds (or replaces) a QIBASE connection named `connectionName` on the database.
 // The returned connection is not yet open.
