@@ -26,7 +26,7 @@ TEKTSelectieContext EKTSelectieContext(int transactie, bool zelfdeDag, int factu
     // Adding to an invoice offers the invoice's own grower, whatever
     // transaction the main window stands on.
     if (c.factuurModus()) {
-        const auto kop = RijenGebonden(QStringLiteral("select KWEKER from EKT_FACTUUR where NUMMER = ?"), {factuur});
+        const auto kop = platform::leesRijen(QStringLiteral("select KWEKER from EKT_FACTUUR where NUMMER = ?"), {factuur});
         c.kweker = kop.empty() ? 0 : kop.front().value(0).toInt();
     }
     return c;

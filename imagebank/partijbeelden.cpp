@@ -56,7 +56,7 @@ void PartijBeelden::Toevoegen(const QString &code, const QString &bestand)
         return;
     // A code belongs to a stored lot; under an unknown number it would be lost or land on another lot.
     if (!Monsterkar()
-        && (m_partij <= 0 || LeesGebonden(QStringLiteral("select count(*) from EAB_PARTIJEN where NUMMER = ?"), {m_partij}).toInt() == 0))
+        && (m_partij <= 0 || platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where NUMMER = ?"), {m_partij}).toInt() == 0))
         throw std::runtime_error(QStringLiteral("Partij niet gevonden: fotocode %1 is niet toegevoegd.").arg(code).toStdString());
     const QString volgende = QStringLiteral("(select coalesce(max(VOLGNUMMER) + 1, 1) from %1 where %2 = ?)").arg(tabel(), sleutel());
     if (Monsterkar())
