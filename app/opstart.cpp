@@ -1,6 +1,5 @@
 #include "app/opstart.h"
 
-#include "app/shell/berichtenverzenden.h"
 #include "core/datafolders.h"
 #include "core/dm.h"
 #include "core/forms/frmsplash.h"
@@ -104,8 +103,6 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     };
     p->dmEkt = std::make_unique<orders::TDM_EKT>();
     maakModule([&] { p->dmEkt->DataModuleCreate(); });
-    // "EKT Versturen" of the EKT page sends through the main window's mail run.
-    p->dmEkt->VerstuurEKT = [](int eab) { return BerichtenVerzenden(core::MailInstellingenUitAlginst()).VerstuurEKT(eab); };
 
     // The main window takes over the splash when it is first shown; each
     // subsystem then installs what it adds to it.

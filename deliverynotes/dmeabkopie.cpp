@@ -8,7 +8,6 @@
 #include "deliverynotes/transactie.h"
 #include "platform/sqlopdracht.h"
 
-#include <QFile>
 
 namespace deliverynotes {
 
@@ -94,7 +93,7 @@ int TDM_EAB::KopieerEAB(int eab)
     return nieuw;
 }
 
-int TDM_EAB::MaakVerwijderingsEAB(int eab, const QString &bestand)
+int TDM_EAB::MaakVerwijderingsEAB(int eab, const QString &bericht)
 {
     const int nieuw = DM->NextNumber(QStringLiteral("EAB"));
     DM->ExecSQL(QStringLiteral("insert into EAB (NUMMER, EERSTE_BARCODE, LAATSTE_BARCODE, AANVOERDATUM, VESTIGING, EINDVESTIGING, SOORT) "
@@ -102,8 +101,6 @@ int TDM_EAB::MaakVerwijderingsEAB(int eab, const QString &bestand)
                                "from EAB where NUMMER = %2")
                     .arg(IntToSQL(nieuw), IntToSQL(eab)));
     OpenEAB(nieuw);
-    QFile f(bestand);
-    const QString bericht = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     cdsEAB->edit();
     cdsEAB->fieldByName(QStringLiteral("BERICHT")).setValue(bericht);
     cdsEAB->post();

@@ -41,14 +41,15 @@ void VerwijderEABMetKoppelingen(int eab, bool ektVerwijderen)
 {
     const QString n = core::IntToSQL(eab);
     InEenTransactie([&] {
+        // Only the program's own rows ('QX') go; transactions received from
+        // the auction are the auction's record and are released instead.
         if (ektVerwijderen) {
-            const QString ekts = QStringLiteral("select NUMMER from EKT where EAB = ") + n;
+            const QString ekts = QStringLiteral("select NUMMER from EKT where MAIL_ID = 'QX' and EAB = ") + n;
             core::DM->ExecSQL(QStringLiteral("delete from EKT_BEELDEN where EKT in (%1)").arg(ekts));
             core::DM->ExecSQL(QStringLiteral("delete from EKT_SORTEERKODEN where EKT in (%1)").arg(ekts));
-            core::DM->ExecSQL(QStringLiteral("delete from EKT where EAB = ") + n);
-        } else {
-            core::DM->ExecSQL(QStringLiteral("update EKT set VERWERKT = 'N', EAB = NULL where EAB = ") + n);
+            core::DM->ExecSQL(QStringLiteral("delete from EKT where MAIL_ID = 'QX' and EAB = ") + n);
         }
+        core::DM->ExecSQL(QStringLiteral("update EKT set VERWERKT = 'N', EAB = NULL where EAB = ") + n);
         core::DM->ExecSQL(QStringLiteral("update ORDERS_ITEMS set EAB = NULL where EAB = ") + n);
         VerwijderEAB(eab);
     });

@@ -25,9 +25,9 @@ void VerwijderPartijRijen(int partij);
 bool HeeftEigenEKT(int eab);
 
 // Deleting a note from the main window's list, in one transaction: with
-// `ektVerwijderen` its own clock transactions go too (their pictures and
-// sort codes found by the transaction rows' keys), otherwise the received
-// transactions linked to it are released for another note; order lines
+// `ektVerwijderen` its own clock transactions (MAIL_ID 'QX') go too (their
+// pictures and sort codes found by the transaction rows' keys); received
+// transactions linked to it are always released for another note; order lines
 // pointing at it are freed; then the note goes with every row of VerwijderEAB.
 void VerwijderEABMetKoppelingen(int eab, bool ektVerwijderen);
 

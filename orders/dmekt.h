@@ -12,7 +12,6 @@
 #include <QObject>
 #include <QVariant>
 
-#include <functional>
 #include <vector>
 
 namespace orders {
@@ -83,11 +82,6 @@ public:
     // Amount and VAT of the current line of a lines dataset, in euros rounded to the cent.
     double RegelTotaal(const platform::Dataset &regels) const;
     double RegelBTWBedrag(const platform::Dataset &regels) const;
-
-    // Sends the clock-transaction message of note `eab` to its buyer; true
-    // when it was mailed. Set at start by the main window, which does the
-    // sending (this module does not link it); empty until then.
-    std::function<bool(int eab)> VerstuurEKT;
 
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
 

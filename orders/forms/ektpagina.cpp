@@ -3,6 +3,9 @@
 #include "core/dm.h"
 #include "core/forms/formhelpers.h"
 #include "core/shell.h"
+#include "core/verzendverslag.h"
+#include "core/mailinstellingen.h"
+#include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/dlgeabektaanvullendeinfo.h"
 #include "deliverynotes/forms/eabuitektdialoog.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
@@ -109,8 +112,8 @@ TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, QWidget *parent)
     btnVerwijderen = knop(QStringLiteral("Verwijderen"), "nbDelete");
     auto *uitklappen = knop(QStringLiteral("Alles uitklappen"), "btnUitklappen");
     auto *inklappen = knop(QStringLiteral("Alles inklappen"), "btnInklappen");
-    // Sending needs the main window's mail run.
-    tbEKTVersturen->setEnabled(bool(DM_EKT->VerstuurEKT));
+    // Sending needs the delivery notes the transactions belong to.
+    tbEKTVersturen->setEnabled(deliverynotes::DM_EAB != nullptr);
 
     rbOpenstaand = new QRadioButton(QStringLiteral("openstaand"), this);
     rbAlle = new QRadioButton(QStringLiteral("alle"), this);
@@ -255,7 +258,7 @@ void TfrmEKTPagina::EKTVersturenClick()
         platform::dialogs().showMessage(QStringLiteral("Geen EKT geselecteerd"));
         return;
     }
-    TransactieVersturen(*DM_EKT);
+    TransactieVersturen(*DM_EKT, core::MailInstellingenUitAlginst());
     Verversen(); // a rebuild or a send changed the rows
 }
 
@@ -415,6 +418,13 @@ void TfrmEKTPagina::gEKTDblClick()
 void installeerEKTPagina(core::Shell &shell)
 {
     shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell));
+    // After the send run the list shows the sent date of what just went.
+    shell.installeerVerzendstap([](core::VerzendRonde &) {
+        if (DM_EKT && DM_EKT->cdsEKT->active()) {
+            DM_EKT->cdsEKT->close();
+            DM_EKT->cdsEKT->open();
+        }
+    });
 }
 
 } // namespace orders

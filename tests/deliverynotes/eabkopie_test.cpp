@@ -93,14 +93,7 @@ TEST(EABKopie, TheDeletionNoteCarriesTheBarcodesDatesAndTheGivenMessage)
 {
     KopieFixture f;
     f.verzondenNota();
-    QTemporaryDir map;
-    const QString bestand = map.filePath(QStringLiteral("verw.txt"));
-    QFile uit(bestand);
-    ASSERT_TRUE(uit.open(QIODevice::WriteOnly));
-    uit.write("UNB+UNOA:2+4711:ZZ+x'\nBGM+1++3'\n");
-    uit.close();
-
-    const int verwijdering = f.eab.MaakVerwijderingsEAB(12, bestand);
+    const int verwijdering = f.eab.MaakVerwijderingsEAB(12, QStringLiteral("UNB+UNOA:2+4711:ZZ+x'\nBGM+1++3'\n"));
     EXPECT_EQ(f.eab.HuidigeEAB(), verwijdering);
     EXPECT_EQ(f.aantal(QStringLiteral("EAB"),
                        QStringLiteral("NUMMER = %1 and SOORT = '3' and EERSTE_BARCODE = 'AB1000' and LAATSTE_BARCODE = 'AB1001' "
@@ -146,6 +139,8 @@ TEST(EABVerwijderen, DeletingANoteTakesOnlyItsOwnClockTransactionsAndLeavesNoOrp
     f.ekt(5, 12, QStringLiteral("QX"));
     f.nota(13);
     f.ekt(12, 13, QStringLiteral("QX"));
+    // A transaction received from the auction for note 12 is kept, released.
+    f.ekt(8, 12, QStringLiteral("mail-1"));
     ASSERT_TRUE(HeeftEigenEKT(12));
 
     VerwijderEABMetKoppelingen(12, true);
@@ -155,6 +150,8 @@ TEST(EABVerwijderen, DeletingANoteTakesOnlyItsOwnClockTransactionsAndLeavesNoOrp
     for (const char *tabel : {"EAB_PARTIJ_BEELDEN", "EAB_PARTIJ_SORTEERKODEN"})
         EXPECT_EQ(f.aantal(QString::fromLatin1(tabel), QStringLiteral("PARTIJ in (100, 101)")), 0) << tabel;
     EXPECT_EQ(f.aantal(QStringLiteral("EKT"), QStringLiteral("EAB = 12 or NUMMER = 5")), 0);
+    EXPECT_EQ(f.aantal(QStringLiteral("EKT"), QStringLiteral("NUMMER = 8 and EAB is null and VERWERKT = 'N'")), 1);
+    EXPECT_EQ(f.aantal(QStringLiteral("EKT_BEELDEN"), QStringLiteral("EKT = 8")), 1);
     EXPECT_EQ(f.aantal(QStringLiteral("EKT_BEELDEN"), QStringLiteral("EKT = 5")), 0);
     EXPECT_EQ(f.aantal(QStringLiteral("EKT_SORTEERKODEN"), QStringLiteral("EKT = 5")), 0);
     EXPECT_EQ(f.aantal(QStringLiteral("EKT_BEELDEN"), QStringLiteral("EKT = 12")), 1);
