@@ -6,6 +6,7 @@
 #include "core/forms/frmupdatecheck.h"
 #include "core/installatie.h"
 #include "core/mailinstellingen.h"
+#include "deliverynotes/briefnummerbeheer.h"
 #include "deliverynotes/installatie.h"
 #include "masterdata/dmvbn.h"
 #include "masterdata/installatie.h"
@@ -115,6 +116,8 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     deliverynotes::installeer(*p->frmMain);
     orders::installeer(*p->frmMain);
     imagebank::installeer(*p->frmMain);
+    // The send run ends with the letter-number refill, after every message went.
+    p->frmMain->installeerVerzendstap(&deliverynotes::BriefnummersNaVerzenden);
 
     p->frmMain->VerwerkParameters(argumenten);
     if (platform::stopGevraagd())

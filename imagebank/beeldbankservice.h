@@ -13,6 +13,7 @@ public:
     bool TestBeeldbankAccount() override;
     bool CheckBeeldID() override;
     void UploadNieuw() override;
+    QList<core::FotoUploadRegel> UploadVoorVerzenden() override;
 };
 
 // The product form's photo "Check": the picture fetched from its account's

@@ -211,6 +211,21 @@ EabResultaat ComposeEabMessage(const EabNotitie &notitie, const EabOpties &optie
             throw EabStop(QStringLiteral("EAB niet gemaakt: de aanvoerbrief heeft geen karren."));
         if (k.monsterkarVoorKlok && k.aantalMonsterkarren == 0)
             throw EabStop(QStringLiteral("EAB niet gemaakt: de aanvoerbrief met monsterkar heeft geen kar van soort M."));
+        if (k.monsterkarVoorKlok) {
+            // A sample note sends its M trolleys, then its V trolleys: a trolley
+            // of any other kind would be left out of the message unseen.
+            QStringList anders;
+            for (const EabKar &kar : notitie.karren) {
+                const QString soort = KarSoortHoofdletter(kar).trimmed();
+                const QString naam = soort.isEmpty() ? QStringLiteral("(geen)") : soort;
+                if (!MONSTERKARREN.contains(soort) && !KLOKKARREN.contains(soort) && !anders.contains(naam))
+                    anders << naam;
+            }
+            if (!anders.isEmpty())
+                throw EabStop(QStringLiteral("EAB niet gemaakt: de aanvoerbrief met monsterkar heeft karren van soort %1. "
+                                             "Alleen karren van soort M (monsterkar) en V (klok) kunnen worden verzonden.")
+                                  .arg(anders.join(QStringLiteral(", "))));
+        }
 
         const core::DatumTijdDelen delen = core::Get_DatumTijdDelen(opties.nu);
         ctx.tijd = delen.uurMinuut;

@@ -363,7 +363,8 @@ void TfrmEKTPagina::EKTBronClick()
     }
     const QString bestand
         = platform::leesWaarde(QStringLiteral("Select bestand from EKT where nummer = ?"), {nummer}).toString();
-    const EKTBron bron = EKTBronBestand(bestand, core::DM->Get_GelezenMap(core::TBestandsType::btEKT));
+    const EKTBron bron = EKTBronBestand(bestand, {core::DM->Get_GelezenMap(core::TBestandsType::btEKT), core::DM->Get_MapVerzondenEKT(),
+                                                  core::DM->Get_MapNietVerzondenEKT()});
     if (!bron.melding.isEmpty())
         platform::dialogs().showMessage(bron.melding);
     if (!bron.pad.isEmpty())
