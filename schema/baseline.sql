@@ -1,4 +1,4 @@
--- Tulvermark main database QXData.fdb: the schema at build 204.
+-- Tulvermark main database QXData.fdb: the schema at build 207.
 -- Run with isql-fb on a new, empty database (dialect 3, default character set UTF8).
 -- Later schema changes go into numbered scripts qxScript<N>.qxs.
 --
@@ -693,7 +693,7 @@ CREATE TABLE APERAK (
   BRON_DATUM                    TIMESTAMP,
   BRON_BERICHTTYPE              VARCHAR(3),
   BRON_DOCUMENTTYPE             VARCHAR(3),
-  PARTIJ                        VARCHAR(10),
+  PARTIJ                        VARCHAR(120),
   PARTIJ_VOLGLETTER             VARCHAR(6),
   EAB                           INTEGER,
   MAIL_ID                       VARCHAR(200),
@@ -709,9 +709,9 @@ CREATE TABLE APERAK_FOUTREGELS (
   VOLGNUMMER                    INTEGER NOT NULL,
   FOUTCODE                      VARCHAR(8),
   FOUTTYPE                      SMALLINT,
-  TEKST                         VARCHAR(200),
-  PARTIJREF                     VARCHAR(10),
-  REFERENTIES                   VARCHAR(200),
+  TEKST                         VARCHAR(4000),
+  PARTIJREF                     VARCHAR(76),
+  REFERENTIES                   VARCHAR(4000),
   CONSTRAINT PK_APERAK_FOUTREGELS PRIMARY KEY (APERAK, VOLGNUMMER)
 );
 
@@ -1413,10 +1413,11 @@ CREATE TABLE EKT (
   EMAIL                         VARCHAR(100),
   EKT_CC                        VARCHAR(100),
   VERZONDEN                     TIMESTAMP,
-  BESTAND                       VARCHAR(50),
+  BESTAND                       VARCHAR(255),
   BERICHT                       BLOB SUB_TYPE 1,
   FACTUUR                       INTEGER,
   VERWERKT                      VARCHAR(1),
+  TRANSACTIENUMMER              VARCHAR(70),
   CONSTRAINT UQ_EKT_NUMMER_VOLGNUMMER UNIQUE (NUMMER, VOLGNUMMER)
 );
 CREATE INDEX IX_EKT_EAB ON EKT (EAB);
@@ -1664,7 +1665,7 @@ CREATE SEQUENCE GEN_BEELDEN_NUMMER;
 -- The settings row; the program fills its other defaults after the first save.
 INSERT INTO ALGINST (NUMMER, VERSIENUMM, EMAIL_CC, A4_BUFFER, FH_LAYOUT,
                      BEELDBANK_FH, BEELDBANK_PLANTION)
-  VALUES (1, '204', 'N', 500, 0, 1, 2);
+  VALUES (1, '207', 'N', 500, 0, 1, 2);
 
 -- The two standard image-bank accounts, as the account reset makes them.
 INSERT INTO BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK, EAN, LOGIN, WACHTWOORD)
