@@ -2,7 +2,7 @@
 // The one road by which received EDIFACT files reach the database: one file,
 // the parts of a fetched mail, all files of a folder, the acknowledgement
 // archive again, or a file named on the command line. Each file is loaded,
-// parsed, archived and stored (TEDIBericht) before the next is read. What
+// parsed, stored and archived (TEDIBericht) before the next is read. What
 // happens is told line by line to the caller (the reading window's info and
 // error lists); a folder read reports its progress.
 #include "core/utype.h"
@@ -36,9 +36,15 @@ public:
     std::function<void()> NaBestand; // after each file: let the window repaint
 
     bool Verplaatsen = true; // move read files into the archive of their kind
+    // The kinds this reader reads (empty: every kind); a file of another kind
+    // is told and left where it is.
+    QList<core::TBestandsType> AlleenSoorten;
 
     // One file; true when it was parsed and stored. `soort` and `referentie`
-    // tell what the file was.
+    // tell what the file was. The file is read as it is (segments on one line
+    // or one a line) and never rewritten; it moves into the archive only once
+    // its store committed. A file cut short, or one that cannot be archived or
+    // stored, is told and stays where it was, to be offered again.
     bool LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,
                      core::TBestandsType &soort, QString &referentie);
     // The body or each attachment of a mail, through a temporary file; true
@@ -50,11 +56,6 @@ public:
     int KlaargezetteBerichtenInlezen();
     // A command-line file, with the outcome told in a message box.
     bool ParameterBestandInlezen(const QString &bestand);
-
-    // Rewrites a file as one segment a line, after keeping the file as
-    // received in the folder of received originals (never over an earlier
-    // one); true when it has more than 4 lines.
-    static bool BestandOpsplitsen(const QString &bestand);
 
 private:
     void info(const QString &regel) const;
