@@ -8,22 +8,86 @@
 #include "platform/abort.h"
 #include "platform/logging.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <vector>
+
 namespace core {
 
 using platform::Log;
 using platform::LogChannel;
 
-int TDM::Get_EABVanBarcode(const QString &barcode, TVeiling veiling)
+namespace {
+
+// A note that carries a searched letter code.
+struct Kandidaat {
+    int eab = 0;
+    bool bestaat = false;
+    int veilingnummer = 0;
+    QDate aanvoer;
+    bool verzonden = false;
+};
+
+std::vector<Kandidaat> kandidaten(QSqlDatabase db, const EABZoekcode &zoek)
 {
+    const QString bron = zoek.inPartijen ? QStringLiteral("select EAB from EAB_PARTIJEN where BARCODE_IN_GRID = ?")
+                                         : QStringLiteral("select EAB from BRIEVEN where BARCODE = ?");
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("select distinct X.EAB, E.NUMMER, E.VEILING, coalesce(E.AANVOERDATUM, E.VEILDATUM), "
+                             "E.VERZONDEN from (%1) X left join EAB E on E.NUMMER = X.EAB where X.EAB is not null "
+                             "and X.EAB <> 0")
+                  .arg(bron));
+    q.addBindValue(zoek.code);
+    if (!q.exec())
+        throw DatabaseError(q.lastError().text().toStdString());
+    std::vector<Kandidaat> uit;
+    while (q.next())
+        uit.push_back({q.value(0).toInt(), !q.value(1).isNull(), q.value(2).toInt(), q.value(3).toDate(),
+                       !q.value(4).isNull()});
+    return uit;
+}
+
+} // namespace
+
+int TDM::Get_EABVanBarcode(const QString &barcode, TVeiling veiling, const QDateTime &datum, bool *meerdere)
+{
+    if (meerdere)
+        *meerdere = false;
     const auto codes = EABZoekcodes(barcode, veiling);
     if (!codes)
         return -1;
     for (const EABZoekcode &zoek : *codes) {
-        const int eab = Get_IntValue((zoek.inPartijen ? QStringLiteral("select FIRST 1 EAB  from EAB_PARTIJEN where BARCODE_IN_GRID =%1 ")
-                                                      : QStringLiteral("select FIRST 1 EAB  from BRIEVEN where BARCODE = %1 "))
-                                         .arg(StrToSQL(zoek.code)));
-        if (eab != 0)
-            return eab;
+        const std::vector<Kandidaat> gevonden = kandidaten(sqlConn(), zoek);
+        if (gevonden.empty())
+            continue;
+        if (gevonden.size() == 1)
+            return gevonden.front().eab;
+        // Several notes with this code: the nearest sent one of the auction, not after the message.
+        const Kandidaat *beste = nullptr;
+        bool gelijk = false;
+        for (const Kandidaat &k : gevonden) {
+            const bool past = k.bestaat && k.verzonden && k.aanvoer.isValid()
+                && (veiling == TVeiling::Onbepaald || VeilingnummerToVeiling(k.veilingnummer) == veiling)
+                && (!datum.isValid() || k.aanvoer <= datum.date());
+            if (!past)
+                continue;
+            if (!beste || k.aanvoer > beste->aanvoer) {
+                beste = &k;
+                gelijk = false;
+            } else if (k.aanvoer == beste->aanvoer) {
+                gelijk = true;
+            }
+        }
+        if (beste && !gelijk)
+            return beste->eab;
+        if (meerdere)
+            *meerdere = true;
+        Log::warning(LogChannel::Edi, QStringLiteral("Barcode %1: %2 aanvoerbrieven, geen eenduidige keuze")
+                                          .arg(barcode)
+                                          .arg(gevonden.size()));
+        return 0;
     }
     return 0;
 }
@@ -56,7 +120,8 @@ void TDM::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
     for (cdsTmp->first(); !cdsTmp->eof(); cdsTmp->next()) {
         const int nummer = cdsTmp->fieldByName(QStringLiteral("NUMMER")).asInteger();
         const TVeiling veiling = VeilingnummerToVeiling(cdsTmp->fieldByName(QStringLiteral("TRANSACTIE_VEILING")).asInteger());
-        const int nota = Get_EABVanBarcode(cdsTmp->fieldByName(QStringLiteral("BARCODE")).asString().trimmed(), veiling);
+        const int nota = Get_EABVanBarcode(cdsTmp->fieldByName(QStringLiteral("BARCODE")).asString().trimmed(), veiling,
+                                           cdsTmp->fieldByName(QStringLiteral("DATUM_TRANSACTIE")).asDateTime());
         if (nota < 1)
             ExecSQL(QStringLiteral("update PTYVWD set EAB =-1 where nummer=%1").arg(IntToSQL(nummer)));
         else
