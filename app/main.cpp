@@ -43,5 +43,7 @@ int main(int argc, char **argv)
     const auto programma = app::Opstarten(QApplication::applicationDirPath(), QApplication::arguments().mid(1));
     if (!programma)
         return platform::stopGevraagd() ? 0 : 1; // a stop asked for is no failure
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    platform::bewaakAfsluiten(); // the modules close their connections as `programma` goes
+    return code;
 }

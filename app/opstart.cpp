@@ -1,6 +1,5 @@
 #include "app/opstart.h"
 
-#include "app/shell/berichtenverzenden.h"
 #include "core/datafolders.h"
 #include "core/dm.h"
 #include "core/forms/frmsplash.h"
@@ -77,10 +76,12 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     maakModule([&] { p->dmVbn->DataModuleCreate(core::Get_VBNDatabasePad()); });
     p->dm = std::make_unique<core::TDM>();
     maakModule([&] { p->dm->DataModuleCreate(core::Get_DatabasePad()); });
-    if (!p->dm->sqlConn().isOpen()) {
-        delete splash;
-        return nullptr; // the module has said why
-    }
+    // The module has said why it cannot open the main database. The program
+    // halts at once: after a failed attach the engine's detach of the
+    // code-list database can spin for ever, holding the machine-wide engine
+    // lock that every other copy of the program waits on.
+    if (!p->dm->sqlConn().isOpen())
+        platform::stopDirect(platform::stopGevraagd() ? 0 : 1);
     platform::Application::registerConnection(core::TDM::conQX);
     if (platform::stopGevraagd())
         return nullptr;
@@ -102,8 +103,6 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     };
     p->dmEkt = std::make_unique<orders::TDM_EKT>();
     maakModule([&] { p->dmEkt->DataModuleCreate(); });
-    // "EKT Versturen" of the EKT page sends through the main window's mail run.
-    p->dmEkt->VerstuurEKT = [](int eab) { return BerichtenVerzenden(core::MailInstellingenUitAlginst()).VerstuurEKT(eab); };
 
     // The main window takes over the splash when it is first shown; each
     // subsystem then installs what it adds to it.

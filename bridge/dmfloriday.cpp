@@ -53,6 +53,23 @@ Json Foto(const QString &FotoGuid)
     return Json::array({foto});
 }
 
+// The reply of the API as JSON; null when it is not JSON.
+Json leesJson(const QByteArray &antwoord)
+{
+    return Json::parse(antwoord.constData(), antwoord.constData() + antwoord.size(), nullptr, false);
+}
+
+// Whether a reply that came with a success status still reports errors: an
+// "error" or a non-empty "errors" entry at its top level.
+bool meldtFouten(const Json &json)
+{
+    if (!json.is_object())
+        return false;
+    if (json.contains("error") && !json["error"].is_null())
+        return true;
+    return json.contains("errors") && !json["errors"].is_null() && !json["errors"].empty();
+}
+
 } // namespace
 
 TDM_Floriday::TDM_Floriday()
@@ -70,7 +87,7 @@ QString TDM_Floriday::get_token(const QString &CLIENT_ID, const QString &Secret)
         + formulierVeld("client_secret", Secret);
     const QByteArray antwoord = client.post(OKTA_BASE_URL() + OKTA_RESOURCE_TOKEN, body, OKTA_CONTENT_TYPE);
 
-    const Json json = Json::parse(antwoord.constData(), antwoord.constData() + antwoord.size(), nullptr, false);
+    const Json json = leesJson(antwoord);
     if (!json.is_object() || !json.contains("access_token") || !json["access_token"].is_string())
         throw MisluktVerzoek("het antwoord van de tokenserver bevat geen access_token");
     // A token is one line of text; anything else would smuggle headers into the API requests.
@@ -96,8 +113,15 @@ bool TDM_Floriday::uploadFoto(const QString &APIKey, const QString &CLIENT_ID, c
     const QString mediaType = QMimeDatabase().mimeTypeForFile(Bestand, QMimeDatabase::MatchExtension).name();
     const QByteArray antwoord = IdHTTP1.postBestand(apiBaseUrl() + QStringLiteral("/apps/media/"), QStringLiteral("image"), Bestand, mediaType);
     Response = QString::fromUtf8(antwoord);
-    FotoGUID = Response.mid(12, 36);
-    return Response.contains(QLatin1String("mediaId"));
+    // Only a reply that names the stored picture counts; anything else leaves the GUID as it was.
+    const Json json = leesJson(antwoord);
+    if (!json.is_object() || meldtFouten(json) || !json.contains("mediaId") || !json["mediaId"].is_string())
+        return false;
+    const QString mediaId = QString::fromStdString(json["mediaId"].get<std::string>()).trimmed();
+    if (mediaId.isEmpty())
+        return false;
+    FotoGUID = mediaId;
+    return true;
 }
 
 bool TDM_Floriday::uploadTradeitem(const QString &APIKEY, const QString &CLIENT_ID, const QString &Secret,
@@ -121,7 +145,7 @@ bool TDM_Floriday::uploadTradeitem(const QString &APIKEY, const QString &CLIENT_
     zetApiKoppen(APIKEY, CLIENT_ID, Secret);
     const QByteArray antwoord = IdHTTP1.post(apiBaseUrl() + QStringLiteral("/apps/trade-items/"), body.toUtf8(), QStringLiteral("application/json"));
     Response = QString::fromUtf8(antwoord);
-    return true;
+    return !meldtFouten(leesJson(antwoord));
 }
 
 QString TDM_Floriday::ProduktToJSON(QString &TradeItemID, const QString &EigenProductcode,

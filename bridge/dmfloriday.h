@@ -23,15 +23,16 @@ public:
     // that text holds control characters.
     static QString get_token(const QString &CLIENT_ID, const QString &Secret);
 
-    // True when the reply contains "mediaId". FotoGUID gets the 36 characters
-    // from the 13th character of the reply whatever the result (the media id
-    // when the reply starts with that member), Response the reply.
+    // True when the reply is JSON naming a non-empty "mediaId" and reporting
+    // no errors; FotoGUID then gets that id and otherwise stays as it was.
+    // Response gets the reply.
     bool uploadFoto(const QString &APIKey, const QString &CLIENT_ID, const QString &Secret, const QString &Bestand,
                     QString &FotoGUID, QString &Response);
 
     // Uploads FotoBestand first when FotoGuid is empty ("Fotobestand niet
     // gevonden " and false when there is no such file), then the trade item
-    // under a new TradeitemID. True once the trade item was answered.
+    // under a new TradeitemID. True when the trade item was answered with a
+    // success status and the reply reports no "error" or "errors".
     bool uploadTradeitem(const QString &APIKEY, const QString &CLIENT_ID, const QString &Secret, QString &Response,
                          QString &TradeitemID, QString &FotoGuid, const QString &FotoBestand,
                          const QString &EigenProductcode, const QString &VBNProductcode, const QString &Productnaam,

@@ -73,7 +73,7 @@ void FloridayDLL(DravelinkString *result);
 void getToken(DravelinkString ID, DravelinkString SECRET, DravelinkString *result);
 
 /* Uploads the photo file `Bestand` as a media item. True when the reply names
- * a media id; FotoGUID then holds it and Response the reply. When the exchange
+ * a media id and no errors; FotoGUID then holds it. Response holds the reply. When the exchange
  * fails (no connection, an HTTP error, no token) FotoGUID and Response stay as
  * passed and the result is false. */
 bool upFoto(DravelinkString APIKey, DravelinkString client_id, DravelinkString Secret,
@@ -82,7 +82,8 @@ bool upFoto(DravelinkString APIKey, DravelinkString client_id, DravelinkString S
 /* Publishes a trade item. With an empty FotoGuid the file FotoBestand is
  * uploaded first and its media id comes back in FotoGuid. TradeitemID comes
  * back as the new trade item's id; Response holds the platform's last reply
- * or "Fotobestand niet gevonden ". Sorteerkenmerken and SorteerWaarden are
+ * or "Fotobestand niet gevonden ". True only when the platform accepted the
+ * trade item: a success status and no error entries in its reply. Sorteerkenmerken and SorteerWaarden are
  * comma-separated lists that pair up by position. */
 bool uploadTradeitem(DravelinkString APIKEY, DravelinkString CLIENT_ID, DravelinkString Secret,
                      DravelinkString *Response, DravelinkString *TradeitemID, DravelinkString *FotoGuid,

@@ -1,7 +1,5 @@
 #include "bridge/eindpunten.h"
 
-#include <QUrl>
-
 namespace bridge {
 
 namespace {
@@ -35,19 +33,6 @@ int tijdslimietMs()
     bool ok = false;
     const int ms = qEnvironmentVariable("DRAVELINK_TIMEOUT_MS").trimmed().toInt(&ok);
     return ok && ms > 0 ? ms : TIJDSLIMIET_MS_STANDAARD;
-}
-
-bool veiligAdres(const QString &url)
-{
-    const QUrl u(url, QUrl::StrictMode);
-    if (!u.isValid() || u.host().isEmpty())
-        return false;
-    const QString schema = u.scheme().toLower();
-    if (schema == QLatin1String("https"))
-        return true;
-    const QString host = u.host().toLower();
-    return schema == QLatin1String("http")
-        && (host == QLatin1String("127.0.0.1") || host == QLatin1String("::1") || host == QLatin1String("localhost"));
 }
 
 } // namespace bridge

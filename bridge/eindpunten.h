@@ -24,8 +24,4 @@ QString apiBaseUrl();
 // Setting DRAVELINK_TIMEOUT_MS when it is a positive number, else the default.
 int tijdslimietMs();
 
-// Credentials and tokens travel only encrypted: https, or plain http to the
-// local machine (127.0.0.1, ::1, localhost).
-bool veiligAdres(const QString &url);
-
 } // namespace bridge

@@ -1,6 +1,7 @@
 #include "bridge/httpclient.h"
 
 #include "bridge/eindpunten.h"
+#include "core/veiligadres.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -101,7 +102,7 @@ QByteArray HttpClient::postBestand(const QString &url, const QString &veld, cons
 QByteArray HttpClient::voerUit(const QString &url, const QString &contentType)
 {
     const std::string adres = QUrl(url).toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toStdString();
-    if (!veiligAdres(url))
+    if (!core::VeiligAdres(url))
         throw MisluktVerzoek("onveilig adres: " + adres);
     CURL *c = handle(curl);
     HeaderLijst headers;

@@ -6,7 +6,7 @@
 // certificates are always verified; redirects are not followed.
 //
 // A request that cannot be completed throws MisluktVerzoek: no connection,
-// no TLS, a time-out, an address that is not safe (see veiligAdres), a header
+// no TLS, a time-out, an address that is not safe (see core/veiligadres.h), a header
 // value with a line break, or an HTTP status outside 200-299. Its text names
 // the address and the cause, never a header or body (they hold secrets).
 #include <QByteArray>

@@ -1,10 +1,16 @@
 #include "core/backup.h"
 
+#include "platform/gedeeldebestanden.h"
+#include "platform/logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace core {
+
+using platform::Log;
+using platform::LogChannel;
 
 namespace {
 
@@ -18,6 +24,23 @@ QString volledigPad(const QString &map, const QString &naam)
     if (naam.isEmpty() || QFileInfo(naam).isAbsolute() || map.isEmpty())
         return naam;
     return QDir(map).filePath(naam);
+}
+
+// A large database takes its time, but gbak never runs for ever.
+constexpr int kGbakTijd = 4 * 60 * 60 * 1000;
+
+// gbak's own reason: its lines that report the error ("gbak: ERROR:…"), or
+// its last line when it wrote none of those.
+QString GbakReden(const QString &uitvoer)
+{
+    QStringList fouten;
+    const QStringList regels = uitvoer.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &regel : regels)
+        if (regel.contains(QLatin1String("ERROR"), Qt::CaseInsensitive))
+            fouten << regel.trimmed();
+    if (fouten.isEmpty() && !regels.isEmpty())
+        fouten << regels.last().trimmed();
+    return fouten.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -50,6 +73,13 @@ QString VolgendeRestoreNaam(const QString &dataMap, const QDate &vandaag)
     return begin + QStringLiteral("_%1.fdb").arg(d);
 }
 
+QString GbakService(const QString &database)
+{
+    if (!platform::isServerPath(database))
+        return QStringLiteral("localhost:service_mgr"); // the server on this machine
+    return database.left(database.indexOf(QLatin1Char(':'))) + QStringLiteral(":service_mgr");
+}
+
 QString GbakTekst(const GbakOpdracht &opdracht)
 {
     QString opties;
@@ -57,7 +87,7 @@ QString GbakTekst(const GbakOpdracht &opdracht)
         opties = QStringLiteral(" -r -v -user SYSDBA -password ");
     else
         opties = QStringLiteral(" -b ") + (opdracht.voortgang ? QStringLiteral(" -v ") : QString())
-                 + (opdracht.opServer ? QStringLiteral(" -se ") : QString()) + QStringLiteral(" -user sysdba -password ");
+                 + (opdracht.opServer ? QStringLiteral(" -se %1 ").arg(GbakService(opdracht.bron)) : QString()) + QStringLiteral(" -user sysdba -password ");
     return opties + QStringLiteral("*****  ") + opdracht.bron + QLatin1Char(' ') + opdracht.doel;
 }
 
@@ -67,6 +97,7 @@ GbakUitkomst VoerGbakUit(const GbakOpdracht &opdracht, const platform::DatabaseL
     GbakUitkomst uitkomst;
     uitkomst.doel = volledigPad(opdracht.map, opdracht.doel);
     const bool doelBestondAl = QFile::exists(uitkomst.doel);
+    QString bron = volledigPad(opdracht.map, opdracht.bron);
 
     platform::ProcessRequest verzoek;
     verzoek.program = platform::gbakTool(programmaMap);
@@ -76,21 +107,37 @@ GbakUitkomst VoerGbakUit(const GbakOpdracht &opdracht, const platform::DatabaseL
         verzoek.arguments << QStringLiteral("-b");
         if (opdracht.voortgang)
             verzoek.arguments << QStringLiteral("-v");
-        if (opdracht.opServer)
-            verzoek.arguments << QStringLiteral("-se");
+        if (opdracht.opServer) {
+            verzoek.arguments << QStringLiteral("-se") << GbakService(opdracht.bron);
+            if (platform::isServerPath(opdracht.bron))
+                bron = opdracht.bron.mid(opdracht.bron.indexOf(QLatin1Char(':')) + 1);
+        }
     }
-    verzoek.arguments << volledigPad(opdracht.map, opdracht.bron) << uitkomst.doel;
+    verzoek.arguments << bron << uitkomst.doel;
     verzoek.extraEnvironment = platform::loginEnvironment(login);
     verzoek.workingDirectory = opdracht.map;
-    // A large database takes its time; the wait has no limit of its own.
-    verzoek.timeoutMs = -1;
+    verzoek.timeoutMs = kGbakTijd;
+    verzoek.umask = 027; // owner and group only, whatever the session's umask
+    if (opdracht.uitvoer)
+        verzoek.output = [&opdracht](const QByteArray &deel) { opdracht.uitvoer(QString::fromLocal8Bit(deel)); };
+    verzoek.cancelled = opdracht.afbreken;
 
     if (!verzoek.program.isEmpty()) {
-        const platform::ProcessResult resultaat = platform::runProcess(verzoek);
+        const platform::ProcessResult resultaat = platform::runEngineTool(verzoek);
         uitkomst.gestart = resultaat.started;
         uitkomst.uitvoer = QString::fromLocal8Bit(resultaat.output);
         uitkomst.gelukt = resultaat.ok() && QFile::exists(uitkomst.doel);
+        if (!uitkomst.gelukt)
+            uitkomst.reden = resultaat.timedOut ? QStringLiteral("gbak is afgebroken (gestopt of te lang bezig)")
+                                                : GbakReden(uitkomst.uitvoer);
     }
+    // A backup is readable by the database's group; a restored database as
+    // writable for it as the database is, so that it can replace it.
+    QString fout;
+    if (uitkomst.gelukt
+        && !platform::DeelMetGroepVan(uitkomst.doel, opdracht.rechtenVan.isEmpty() ? bron : opdracht.rechtenVan,
+                                      opdracht.restore ? platform::GroepsToegang::AlsVoorbeeld : platform::GroepsToegang::Lezen, &fout))
+        Log::warning(LogChannel::General, QStringLiteral("Kan de rechten van %1 niet zetten: %2").arg(uitkomst.doel, fout));
     // What a failed run left behind is no usable backup or database.
     if (!uitkomst.gelukt && !doelBestondAl && !uitkomst.doel.isEmpty())
         QFile::remove(uitkomst.doel);

@@ -7,11 +7,17 @@
 // The password reaches gbak through its environment, never on the command
 // line. A run counts as done only when gbak ended without error and the
 // target file exists; a failed restore leaves no half-made file behind.
+// gbak reads no standard input (a cut-off backup then ends with gbak's own
+// reason instead of a wait for "the next volume"), runs with a time limit,
+// and can be stopped by the window. What it makes is readable by the owner
+// and the database's group only: a backup holds all of the grower's data.
 #include "platform/firebird.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace core {
 
@@ -33,10 +39,19 @@ struct GbakOpdracht {
     bool voortgang = false; // -v
     bool opServer = false;  // -se
     bool restore = false;
+    QString rechtenVan;     // the database whose group and permissions the new file gets
+    std::function<void(const QString &)> uitvoer; // gbak's output as it comes
+    std::function<bool()> afbreken;               // true: stop gbak, nothing is made
 };
 
+// On a server gbak works through the server's service manager: "-se
+// <host>[/<port>]:service_mgr", the database named by its path on the server
+// (and the backup written by the server). A local file goes to the server
+// on this machine ("localhost:service_mgr").
+QString GbakService(const QString &database);
+
 // The gbak arguments as the status bar shows them, the password as stars:
-// " -b  -v  -se  -user sysdba -password *****  <bron> <doel>".
+// " -b  -v  -se <service>  -user sysdba -password *****  <bron> <doel>".
 QString GbakTekst(const GbakOpdracht &opdracht);
 
 struct GbakUitkomst {
@@ -44,6 +59,7 @@ struct GbakUitkomst {
     bool gelukt = false;  // gbak ended without error and the target exists
     QString doel;         // the target as a full path
     QString uitvoer;      // what gbak wrote
+    QString reden;        // when not done: why, in gbak's words (or the time limit's)
 };
 
 GbakUitkomst VoerGbakUit(const GbakOpdracht &opdracht, const platform::DatabaseLogin &login,

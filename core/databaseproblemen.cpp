@@ -21,6 +21,54 @@ bool IsFirebirdBestand(const QString &pad)
     return (ods & 0x8000u) != 0;
 }
 
+std::optional<DatabaseProbleem> ProbleemVoorOpenen(const QString &pad, QString *reden)
+{
+    const auto probleem = [reden](DatabaseProbleem p, const QString &waarom) {
+        if (reden)
+            *reden = waarom;
+        return std::optional<DatabaseProbleem>(p);
+    };
+    if (platform::isServerPath(pad))
+        return std::nullopt; // the server judges its own files
+    const QFileInfo info(pad);
+    if (pad.isEmpty() || !info.exists())
+        return probleem(DatabaseProbleem::Ontbreekt, QStringLiteral("bestand niet gevonden"));
+    if (info.size() == 0)
+        return probleem(DatabaseProbleem::Leeg, QStringLiteral("het bestand is 0 bytes groot"));
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly))
+        return std::nullopt; // not ours to read: the engine says why
+    if (!IsFirebirdBestand(pad))
+        return probleem(DatabaseProbleem::Vreemd, QStringLiteral("het bestand begint niet als een Firebird-database"));
+    if (!info.isWritable())
+        return probleem(DatabaseProbleem::AlleenLezen, QStringLiteral("geen schrijfrecht op het bestand"));
+
+    // The header page gives the page size; page 1, the first page inventory,
+    // counts (in this on-disk version) the pages in use from the start of
+    // the file. A file shorter
+    // than that was cut off (a full disk, a broken copy).
+    const QByteArray kop = bestand.read(20);
+    const unsigned ods = (static_cast<unsigned char>(kop.at(18)) | static_cast<unsigned char>(kop.at(19)) << 8) & 0x7fffu;
+    if (ods != 12)
+        return std::nullopt; // another version: the engine names it
+    const qint64 paginagrootte = static_cast<unsigned char>(kop.at(16)) | static_cast<unsigned char>(kop.at(17)) << 8;
+    const bool paginagrootteGeldig = paginagrootte >= 1024 && (paginagrootte & (paginagrootte - 1)) == 0;
+    QByteArray inventaris;
+    if (paginagrootteGeldig && bestand.seek(paginagrootte))
+        inventaris = bestand.read(28);
+    if (inventaris.size() < 28 || inventaris.at(0) != 2)
+        return probleem(DatabaseProbleem::Beschadigd,
+                        QStringLiteral("het bestand is afgekapt: %1 bytes, minder dan de eerste pagina's").arg(info.size()));
+    quint32 inGebruik = 0;
+    for (int i = 3; i >= 0; --i)
+        inGebruik = inGebruik << 8 | static_cast<unsigned char>(inventaris.at(24 + i));
+    const qint64 nodig = qint64(inGebruik) * paginagrootte;
+    if (info.size() < nodig)
+        return probleem(DatabaseProbleem::Beschadigd,
+                        QStringLiteral("het bestand is afgekapt: %1 bytes, de database beslaat er %2").arg(info.size()).arg(nodig));
+    return std::nullopt;
+}
+
 bool IsBeschadigd(const QString &reden)
 {
     return reden.contains(QLatin1String("appears corrupt"), Qt::CaseInsensitive)

@@ -5,6 +5,8 @@
 // is never taken for an old version that needs an upgrade.
 #include <QString>
 
+#include <optional>
+
 namespace core {
 
 enum class DatabaseProbleem {
@@ -20,6 +22,12 @@ enum class DatabaseProbleem {
 // The problem behind a failed open of `pad` (a file, or "host:path" on a
 // server) with the engine's reason.
 DatabaseProbleem ProbleemBijOpenen(const QString &pad, const QString &reden);
+
+// What can be judged of a local file before the engine attaches (and
+// writes to its header): missing, empty, not a Firebird file, not writable,
+// or shorter than its own page inventory says. Nothing for a server path or
+// a file that looks whole; otherwise the problem, with a Dutch reason.
+std::optional<DatabaseProbleem> ProbleemVoorOpenen(const QString &pad, QString *reden = nullptr);
 
 // True when the file starts with a Firebird header page.
 bool IsFirebirdBestand(const QString &pad);

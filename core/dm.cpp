@@ -62,6 +62,7 @@ TDM::TDM(QObject *parent)
 {
     setObjectName(QStringLiteral("DM"));
     DM = this;
+    platform::setHoofdverbinding(conQX);
     cdsAlginst = maak("cdsAlginst", QStringLiteral("select * from alginst"), WriteBack::None);
     cdsBriefnummers = maak("cdsBriefnummers", QStringLiteral("select * from Briefnummers"), WriteBack::Both);
     cdsEABProdukt_Sorteerkode = maak("cdsEABProdukt_Sorteerkode", QStringLiteral("select * from EAB_PRODUKT_SORTEERKODE "), WriteBack::Both);
@@ -153,12 +154,22 @@ bool TDM::DataModuleCreate(const QString &databasePad)
     for (int i = 0; i < parameters.size(); ++i)
         Log::note(LogChannel::General, QStringLiteral("Param[%1] = %2").arg(i).arg(parameters.at(i)));
 
+    // A file that is missing, empty, foreign or cut off is never attached
+    // (the engine writes to the header page of what it attaches), and the
+    // attach waits on the machine-wide engine lock only for a limited time.
     QSqlDatabase db = sqlConn();
-    if (databasePad.isEmpty() || !db.open()) {
-        const QString reden = db.lastError().databaseText();
-        Log::error(LogChannel::General, db.lastError().text());
+    QString reden;
+    std::optional<DatabaseProbleem> probleem = ProbleemVoorOpenen(databasePad, &reden);
+    if (!probleem && !platform::waitForEngine(&reden))
+        probleem = DatabaseProbleem::InGebruik;
+    if (!probleem && !db.open()) {
+        reden = db.lastError().databaseText();
+        probleem = ProbleemBijOpenen(databasePad, reden);
+    }
+    if (probleem) {
+        Log::error(LogChannel::General, QStringLiteral("Database niet te openen: ") + reden);
         const QString pad = databasePad.isEmpty() ? DataMap + QStringLiteral("QXData.fdb") : databasePad;
-        platform::dialogs().warning(DatabaseMelding(ProbleemBijOpenen(databasePad, reden), pad, reden));
+        platform::dialogs().warning(DatabaseMelding(*probleem, pad, reden));
         return false;
     }
     if (!IsBruikbaar(databasePad))
@@ -200,7 +211,7 @@ bool TDM::DataModuleCreate(const QString &databasePad)
 
 void TDM::stopMet(DatabaseProbleem probleem, const QString &pad, const QString &reden)
 {
-    Log::error(LogChannel::General, reden);
+    Log::error(LogChannel::General, QStringLiteral("Database niet te openen: ") + reden);
     SluitAlleDatasetsZonderBewaren();
     sqlConn().close();
     platform::dialogs().warning(DatabaseMelding(probleem, pad, reden));
@@ -292,7 +303,7 @@ bool TDM::zorgVoorVerbinding(const QString &melding)
     QSqlDatabase db = sqlConn();
     if (db.isOpen())
         return true;
-    if (db.isValid() && db.open())
+    if (db.isValid() && platform::openConnection(db))
         return true;
     platform::dialogs().showMessage(melding);
     return false;
@@ -433,13 +444,6 @@ void TDM::OpenInto(const QString &sql, Dataset *target)
     cdsTmp->close();
 }
 
-void TDM::OpenInto2(const QString &sql, Dataset *target)
-{
-    OpenTmp2(sql);
-    target->cloneCursor(*cdsTmp2, false, false);
-    cdsTmp2->close();
-}
-
 int TDM::NextNumber(const QString &tabel)
 {
     platform::LogScope scope(LogChannel::Sql, "TDM.NextNumber");
@@ -513,18 +517,6 @@ void TDM::DatasetVerversen(Dataset *dataset)
     }
 }
 
-void TDM::StartTransactie()
-{
-    if (!platform::Transactions::inTransaction(conQX))
-        platform::Transactions::begin(conQX);
-}
-
-void TDM::CommitTransactie()
-{
-    if (platform::Transactions::inTransaction(conQX))
-        platform::Transactions::commit(conQX);
-}
-
 void TDM::SluitAlleDatasets()
 {
     for (Dataset *ds : m_datasets) {
@@ -594,7 +586,10 @@ void TDM::StandaardwaardenInstellingen()
     int fouten = 0;
     try {
         fouten += ds->applyUpdates(0);
-    } catch (const std::exception &) {
+    } catch (const std::exception &fout) {
+        // Counted with the others in the message below; the reason goes to the log.
+        ++fouten;
+        Log::error(LogChannel::General, QStringLiteral("Algemene Instellingen niet bewaard: ") + QString::fromUtf8(fout.what()));
     }
     // The posts below must not run this routine again.
     const auto afterPost = std::exchange(ds->afterPost, nullptr);

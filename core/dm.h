@@ -6,6 +6,7 @@
 #include "core/databaseproblemen.h"
 #include "core/utype.h"
 #include "platform/dataset.h"
+#include "platform/sqlopdracht.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -20,11 +21,9 @@
 
 namespace core {
 
-// A SELECT of a value routine failed, or its value is not of the asked type.
-class DatabaseError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// A statement failed (the database's reason), or a value routine's value is
+// not of the asked type: the one database failure of the program.
+using DatabaseError = platform::SqlFout;
 
 // What the schema upgrade needs from the code-list side, which lives above
 // this module and links itself in at start (until then the conversions wait).
@@ -74,7 +73,6 @@ public:
     void OpenTmp(const QString &sql);
     void OpenTmp2(const QString &sql);
     void OpenInto(const QString &sql, platform::Dataset *target);
-    void OpenInto2(const QString &sql, platform::Dataset *target);
 
     // The database's reason of the last failing ExecSQL or scratch open.
     QString LaatsteSqlFout() const { return m_laatsteSqlFout; }
@@ -87,8 +85,6 @@ public:
     // Writes the dataset's pending changes; on failure tells the user (with the
     // database's reason), cancels the changes and returns false.
     bool ApplyUpdates(platform::Dataset *dataset);
-    void StartTransactie();
-    void CommitTransactie();
     void SluitAlleDatasets();
     void OpenAlleDatasets();
 
@@ -136,7 +132,6 @@ public:
     void PTYVWD_TotalenBijwerken(const QString &bericht);      // empty: all messages
     void OverzichtTabellenLegen();
     TAperakStatus Get_AperakStatusVanMail(const QString &mailId, QString &partij);
-    QString Get_OrderMailID(int order);
 
     // The EDI mailbox, mail subject and grid colour of an auction site. An
     // undetermined site leaves address and subject as they are.

@@ -3,8 +3,10 @@
 #include "platform/dialogs.h"
 #include "platform/logging.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace core {
@@ -26,6 +28,20 @@ bool beschrijfbaar(const QString &map)
 
 } // namespace
 
+int RuimOudeLogsOp(const QString &logMap, const QDate &vandaag, const int bewaarDagen)
+{
+    const QDate grens = vandaag.addDays(-bewaarDagen);
+    int verwijderd = 0;
+    const QDir map(logMap);
+    static const QRegularExpression dagnaam(QStringLiteral("^\\d{8}$"));
+    for (const QString &naam : map.entryList(QDir::Files)) {
+        const QDate dag = QDate::fromString(naam, QStringLiteral("yyyyMMdd"));
+        if (dagnaam.match(naam).hasMatch() && dag.isValid() && dag < grens && QFile::remove(map.filePath(naam)))
+            ++verwijderd;
+    }
+    return verwijderd;
+}
+
 QString TDMCodesite::standaardReserveMap()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Log/");
@@ -39,6 +55,8 @@ TDMCodesite::TDMCodesite(const QString &programmaMap, const QString &reserveMap)
     else if (beschrijfbaar(reserveMap))
         m_logMap = reserveMap;
     platform::Log::setFolder(m_logMap);
+    if (!m_logMap.isEmpty())
+        RuimOudeLogsOp(m_logMap, QDate::currentDate());
     if (m_logMap.isEmpty())
         platform::dialogs().warning(QStringLiteral("Er kan geen logboek worden bijgehouden: de mappen %1 en %2 "
                                                    "kunnen niet worden beschreven.")

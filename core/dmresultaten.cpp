@@ -7,9 +7,10 @@
 #include "core/tekst.h"
 #include "platform/abort.h"
 #include "platform/logging.h"
+#include "platform/sqlopdracht.h"
+#include "platform/wijzigingen.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <vector>
 
@@ -29,23 +30,19 @@ struct Kandidaat {
     bool verzonden = false;
 };
 
-std::vector<Kandidaat> kandidaten(QSqlDatabase db, const EABZoekcode &zoek)
+std::vector<Kandidaat> kandidaten(const EABZoekcode &zoek)
 {
     const QString bron = zoek.inPartijen ? QStringLiteral("select EAB from EAB_PARTIJEN where BARCODE_IN_GRID = ?")
                                          : QStringLiteral("select EAB from BRIEVEN where BARCODE = ?");
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select distinct X.EAB, E.NUMMER, E.VEILING, coalesce(E.AANVOERDATUM, E.VEILDATUM), "
-                             "E.VERZONDEN from (%1) X left join EAB E on E.NUMMER = X.EAB where X.EAB is not null "
-                             "and X.EAB <> 0")
-                  .arg(bron));
-    q.addBindValue(zoek.code);
-    if (!q.exec())
-        throw DatabaseError(q.lastError().text().toStdString());
     std::vector<Kandidaat> uit;
-    while (q.next())
-        uit.push_back({q.value(0).toInt(), !q.value(1).isNull(), q.value(2).toInt(), q.value(3).toDate(),
-                       !q.value(4).isNull()});
+    for (const QSqlRecord &r : platform::leesRijen(
+             QStringLiteral("select distinct X.EAB, E.NUMMER, E.VEILING, coalesce(E.AANVOERDATUM, E.VEILDATUM), "
+                            "E.VERZONDEN from (%1) X left join EAB E on E.NUMMER = X.EAB where X.EAB is not null "
+                            "and X.EAB <> 0")
+                 .arg(bron),
+             {zoek.code}))
+        uit.push_back({r.value(0).toInt(), !r.value(1).isNull(), r.value(2).toInt(), r.value(3).toDate(),
+                       !r.value(4).isNull()});
     return uit;
 }
 
@@ -59,7 +56,7 @@ int TDM::Get_EABVanBarcode(const QString &barcode, TVeiling veiling, const QDate
     if (!codes)
         return -1;
     for (const EABZoekcode &zoek : *codes) {
-        const std::vector<Kandidaat> gevonden = kandidaten(sqlConn(), zoek);
+        const std::vector<Kandidaat> gevonden = kandidaten(zoek);
         if (gevonden.empty())
             continue;
         if (gevonden.size() == 1)
@@ -115,13 +112,12 @@ void TDM::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
                                "where P.EAB = EAB.nummer) where nummer = ")
                 + IntToSQL(nota));
     };
-    OpenTmp(sql);
     int vorigeNota = 0;
-    for (cdsTmp->first(); !cdsTmp->eof(); cdsTmp->next()) {
-        const int nummer = cdsTmp->fieldByName(QStringLiteral("NUMMER")).asInteger();
-        const TVeiling veiling = VeilingnummerToVeiling(cdsTmp->fieldByName(QStringLiteral("TRANSACTIE_VEILING")).asInteger());
-        const int nota = Get_EABVanBarcode(cdsTmp->fieldByName(QStringLiteral("BARCODE")).asString().trimmed(), veiling,
-                                           cdsTmp->fieldByName(QStringLiteral("DATUM_TRANSACTIE")).asDateTime());
+    for (const QSqlRecord &r : platform::leesRijen(sql)) {
+        const int nummer = r.value(QStringLiteral("NUMMER")).toInt();
+        const TVeiling veiling = VeilingnummerToVeiling(r.value(QStringLiteral("TRANSACTIE_VEILING")).toInt());
+        const int nota = Get_EABVanBarcode(r.value(QStringLiteral("BARCODE")).toString().trimmed(), veiling,
+                                           r.value(QStringLiteral("DATUM_TRANSACTIE")).toDateTime());
         if (nota < 1)
             ExecSQL(QStringLiteral("update PTYVWD set EAB =-1 where nummer=%1").arg(IntToSQL(nummer)));
         else
@@ -131,9 +127,9 @@ void TDM::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
             fustenGeveildBijwerken(vorigeNota);
         vorigeNota = nota;
     }
-    cdsTmp->close();
     if (vorigeNota > 0)
         fustenGeveildBijwerken(vorigeNota);
+    platform::Wijzigingen::meld(platform::Gegevens::Resultaten);
 }
 
 void TDM::PTYVWD_SorteerkodenBijwerken(const QString &bericht)
@@ -202,11 +198,6 @@ TAperakStatus TDM::Get_AperakStatusVanMail(const QString &mailId, QString &parti
     default:
         return TAperakStatus::asOnbekend;
     }
-}
-
-QString TDM::Get_OrderMailID(int order)
-{
-    return Get_StrValue(QStringLiteral("select MAIL_ID from orders where nummer=%1").arg(IntToSQL(order)));
 }
 
 } // namespace core

@@ -89,7 +89,10 @@ void TDM::ControleerDatabaseVersie(int programmaBuild)
         ExecSQL(QStringLiteral("update alginst set EMAIL_CC = 'N'  "));
     } else {
         platform::dialogs().warning(QStringLiteral("Versienummer is niet bijgewerkt. Neem contact op met uw leverancier "
-                                                   "als deze melding zich blijft voordoen "));
+                                                   "als deze melding zich blijft voordoen ")
+                                    + QStringLiteral("\nTulvermark werkt verder met de database van versie %1; "
+                                                     "wat de nieuwe versie nodig heeft, werkt mogelijk niet.")
+                                          .arg(LeesDatabaseVersie().value_or(versie)));
     }
 }
 

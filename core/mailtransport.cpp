@@ -76,6 +76,15 @@ QString reden(CURLcode code, const char *foutBuffer)
     return QString::fromUtf8(foutBuffer[0] ? foutBuffer : curl_easy_strerror(code));
 }
 
+// Keeps the server's last refusal (a 4xx or 5xx reply line; never what the
+// client sends, so no password), for the reason of a failure.
+int bewaarWeigering(CURL *, curl_infotype soort, char *data, size_t lengte, void *doel)
+{
+    if (soort == CURLINFO_HEADER_IN && lengte > 0 && (data[0] == '4' || data[0] == '5'))
+        *static_cast<QByteArray *>(doel) = QByteArray(data, qsizetype(lengte)).trimmed();
+    return 0;
+}
+
 QByteArray kaalAdres(const QString &adres)
 {
     QString a = adres.trimmed();
@@ -118,9 +127,16 @@ void VerstuurMail(const MailInstellingen &m, const QStringList &ontvangers, cons
     curl_easy_setopt(c, CURLOPT_READFUNCTION, &lever);
     curl_easy_setopt(c, CURLOPT_READDATA, static_cast<void *>(&bron));
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    QByteArray weigering;
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &bewaarWeigering);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, static_cast<void *>(&weigering));
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
     const CURLcode code = curl_easy_perform(c);
     if (code != CURLE_OK) {
-        const QString melding = QStringLiteral("Versturen via %1 mislukt: %2").arg(m.smtpHost, reden(code, fout));
+        QString melding = QStringLiteral("Versturen via %1 mislukt: %2").arg(m.smtpHost, reden(code, fout));
+        // A refusal carries the server's own words.
+        if (!weigering.isEmpty())
+            melding += QStringLiteral(" (%1)").arg(QString::fromUtf8(weigering));
         Log::error(LogChannel::Mail, melding);
         throw MailFout(melding);
     }

@@ -2,6 +2,7 @@
 
 #include "core/datumtijd.h"
 #include "core/dm.h"
+#include "core/eabtabellen.h"
 #include "core/ordertabellen.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
@@ -55,17 +56,11 @@ QStringList DataOpschonen::Opdrachten(const Keuze &keuze, const Aantallen &aanta
 {
     QStringList sql;
     if (keuze.eab && aantallen.eab > 0) {
-        sql << QStringLiteral("delete from EAB where AANVOERDATUM < '%1' ").arg(DatumToStr(keuze.eabDatum))
-            << QStringLiteral("delete from EAB_MONSTERKAR_BEELDEN  where EAB not in (select nummer from EAB)")
-            << QStringLiteral("delete from EAB_PARTIJEN where EAB not in (select nummer from EAB)")
-            << QStringLiteral("delete from KARREN where EAB not in (select nummer from EAB)")
-            << QStringLiteral("delete from BRIEVEN where EAB not in (select nummer from EAB)")
-            // An acknowledgement without a delivery note stays.
+        // The old notes with every row that hangs on them, as any deletion of a note.
+        sql << EABVerwijderOpdrachten(QStringLiteral("in (select NUMMER from EAB where AANVOERDATUM < '%1')")
+                                          .arg(DatumToStr(keuze.eabDatum)))
             << QStringLiteral("delete from APERAK where EAB not in (select nummer from EAB)")
-            << QStringLiteral("delete from APERAK_FOUTREGELS where APERAK not in (select nummer from APERAK)")
-            << QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ not in (select nummer from EAB_PARTIJEN)")
-            << QStringLiteral("delete from EAB_PARTIJ_SORTEERKODEN where PARTIJ not in (select nummer from EAB_PARTIJEN)")
-            << QStringLiteral("delete from EAB_KAR_BRIEF where    KAR not in (select nummer from KARREN)");
+            << QStringLiteral("delete from APERAK_FOUTREGELS where APERAK not in (select nummer from APERAK)");
     }
     if (keuze.orders && aantallen.orders > 0) {
         sql << QStringLiteral("delete from ORDERS where TIJDSTEMPEL < '%1' ").arg(DatumToStr(keuze.orderDatum));

@@ -29,6 +29,8 @@ class Dataset;
 
 namespace core {
 
+struct VerzendRonde;
+
 class ShellFout : public std::logic_error {
 public:
     explicit ShellFout(const QString &melding)
@@ -59,6 +61,10 @@ public:
     // The work of the mail timer's tick; the main window runs it every
     // ALGINST.INTERVAL1 minutes, later when the busy flag is set.
     virtual void installeerMailronde(std::function<void()> ronde) = 0;
+    // A step of the send run ("Verzenden", "Verzend/Ontvang"): the steps run
+    // in the order they were installed and fill one VerzendRonde, which the
+    // main window shows as one summary after the last step.
+    virtual void installeerVerzendstap(std::function<void(VerzendRonde &ronde)> stap) = 0;
     // Reads a message file named on the command line, after the user agreed.
     virtual void installeerBerichtLezer(std::function<void(const QString &bestand)> lezer) = 0;
     // The busy flag of long actions; see BezigZolang.

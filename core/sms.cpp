@@ -3,10 +3,12 @@
 #include "core/curlstart.h"
 #include "core/datafolders.h"
 #include "core/dm.h"
+#include "core/veiligadres.h"
 #include "platform/logging.h"
 
 #include <QSettings>
 #include <QSqlQuery>
+#include <QUrl>
 
 #include <curl/curl.h>
 
@@ -44,13 +46,13 @@ QString SmsAccountpagina()
     return smsInstelling(QStringLiteral("Accountpagina"));
 }
 
-QUrl BuildSmsUrl(const QString &adres, const SmsAccount &account, const QString &tekst)
+QByteArray BuildSmsVerzoek(const SmsAccount &account, const QString &tekst)
 {
-    QByteArray query;
-    const auto zet = [&query](const char *sleutel, const QString &waarde) {
-        if (!query.isEmpty())
-            query += '&';
-        query += QByteArray(sleutel) + '=' + QUrl::toPercentEncoding(waarde);
+    QByteArray inhoud;
+    const auto zet = [&inhoud](const char *sleutel, const QString &waarde) {
+        if (!inhoud.isEmpty())
+            inhoud += '&';
+        inhoud += QByteArray(sleutel) + '=' + QUrl::toPercentEncoding(waarde);
     };
     zet("OPERATION", QStringLiteral("send"));
     zet("USERNAME", account.gebruiker);
@@ -58,9 +60,7 @@ QUrl BuildSmsUrl(const QString &adres, const SmsAccount &account, const QString 
     zet("DESTINATION", account.bestemming);
     zet("SENDER", account.afzender);
     zet("BODY", tekst);
-    QUrl url(adres);
-    url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
-    return url;
+    return inhoud;
 }
 
 int SmsResultaat(const QString &antwoord)
@@ -81,14 +81,23 @@ int SendSms(const QString &adres, const SmsAccount &account, const QString &teks
 {
     if (account.wachtwoord.isEmpty())
         return 0;
+    if (!VeiligAdres(adres)) {
+        platform::Log::warning(platform::LogChannel::General,
+                               QStringLiteral("SMS niet verstuurd: het wachtwoord gaat alleen over https, niet naar ") + adres);
+        return -1;
+    }
     zorgVoorCurl();
     std::unique_ptr<CURL, CurlVrij> curl(curl_easy_init());
     if (!curl)
         return -1;
-    const QByteArray url = BuildSmsUrl(adres, account, tekst).toEncoded();
+    const QByteArray url = adres.toUtf8();
+    const QByteArray inhoud = BuildSmsVerzoek(account, tekst);
     QByteArray antwoord;
     CURL *c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, inhoud.constData());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, long(inhoud.size()));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &bewaar);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &antwoord);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 10L);

@@ -1,8 +1,8 @@
 #pragma once
 // New-order alerts by SMS through the gateway's HTTP interface: the request
 // for an account and a text, and the gateway's answer as a result code.
+#include <QByteArray>
 #include <QString>
-#include <QUrl>
 
 #include <optional>
 
@@ -21,15 +21,17 @@ QString SmsVerzendadres();
 // The page where a grower opens an account ([Sms] Accountpagina).
 QString SmsAccountpagina();
 
-// GET <adres>?OPERATION=send&USERNAME=…&PASSWORD=…&DESTINATION=…&SENDER=…&BODY=…
-QUrl BuildSmsUrl(const QString &adres, const SmsAccount &account, const QString &tekst);
+// The form body POSTed to the gateway, so the password is in no address:
+// OPERATION=send&USERNAME=…&PASSWORD=…&DESTINATION=…&SENDER=…&BODY=…
+QByteArray BuildSmsVerzoek(const SmsAccount &account, const QString &tekst);
 
 // 1 accepted (">01<"), 100, 110 or 120 the gateway's refusals, -1 anything
 // else; the markers count from the reply's second character on.
 int SmsResultaat(const QString &antwoord);
 
-// Sends the text; 0 without a password (no request), -1 when the gateway
-// does not answer within a few seconds or answers something unknown.
+// Sends the text; 0 without a password (no request), -1 when the address is
+// neither https nor the local machine (no request), when the gateway does
+// not answer within a few seconds or answers something unknown.
 int SendSms(const QString &adres, const SmsAccount &account, const QString &tekst);
 
 // The account the SMS settings keep in ALGINST (SMS_USER, SMS_WW, SMS_TEL; the

@@ -1,6 +1,7 @@
 #include "core/soappost.h"
 
 #include "core/curlstart.h"
+#include "core/veiligadres.h"
 
 #include <curl/curl.h>
 
@@ -27,6 +28,12 @@ struct Kopregels {
 SoapPostUitkomst SoapPost(const SoapVerzoek &verzoek)
 {
     SoapPostUitkomst uitkomst;
+    // Every service called this way takes a login or an access code.
+    if (!VeiligAdres(verzoek.url)) {
+        uitkomst.transportfout = QStringLiteral("Onveilig adres %1: inloggegevens gaan alleen over https (of http naar deze computer)")
+                                     .arg(verzoek.url);
+        return uitkomst;
+    }
     zorgVoorCurl();
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) {

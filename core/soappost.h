@@ -26,7 +26,8 @@ struct SoapPostUitkomst {
 };
 
 // Blocks until the answer is in, the connection fails or the time limit
-// passes; never throws.
+// passes; never throws. An address that is neither https nor the local
+// machine (core/veiligadres.h) is refused without a request.
 SoapPostUitkomst SoapPost(const SoapVerzoek &verzoek);
 
 } // namespace core

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <utility>
 
 namespace core {
@@ -21,6 +22,8 @@ using platform::LogChannel;
 namespace {
 
 const QString kIsql = QStringLiteral("isql-fb");
+// A script on a large database may take its time, but not for ever.
+constexpr int kScriptTijd = 60 * 60 * 1000;
 
 template <typename Callback, typename... Args>
 void meld(const Callback &callback, Args &&...args)
@@ -51,16 +54,17 @@ bool voerUit(const QString &isql, const QString &bestand, const ScriptOmgeving &
                          omhulsel.fileName(), omgeving.databasePad};
     verzoek.extraEnvironment = platform::loginEnvironment(omgeving.login);
     verzoek.workingDirectory = omgeving.programmaMap;
-    verzoek.timeoutMs = -1; // a long upgrade is waited for, however long it takes
+    verzoek.timeoutMs = kScriptTijd;
     verzoek.endsWithParent = true;
     if (voortgang.uitvoer)
         verzoek.output = [&voortgang](const QByteArray &deel) { voortgang.uitvoer(QString::fromUtf8(deel)); };
     verzoek.cancelled = voortgang.afbreken;
     Log::info(LogChannel::Upgrade, (QStringList{kIsql} + verzoek.arguments).join(QLatin1Char(' ')));
 
-    const platform::ProcessResult uitkomst = platform::runProcess(verzoek);
+    const platform::ProcessResult uitkomst = platform::runEngineTool(verzoek);
     if (!uitkomst.started) {
         Log::error(LogChannel::Upgrade, QString::fromUtf8(uitkomst.output));
+        meld(voortgang.fout, QString::fromUtf8(uitkomst.output));
         platform::dialogs().showMessage(QStringLiteral("Probleem. Kan %1 niet openen").arg(kIsql));
         return false;
     }
@@ -70,12 +74,25 @@ bool voerUit(const QString &isql, const QString &bestand, const ScriptOmgeving &
                                                  uitkomst.timedOut ? QStringLiteral("afgebroken")
                                                                    : QStringLiteral("exitcode %1").arg(uitkomst.exitCode),
                                                  QString::fromUtf8(uitkomst.output)));
+        meld(voortgang.fout, bestand + QStringLiteral(": ")
+                                 + (uitkomst.timedOut ? QStringLiteral("afgebroken") : IsqlReden(QString::fromUtf8(uitkomst.output))));
         return false;
     }
     return true;
 }
 
 } // namespace
+
+QString IsqlReden(const QString &uitvoer)
+{
+    // isql reports a failing statement from "Statement failed, SQLSTATE = …"
+    // on: the engine's reason and the line in the script.
+    const qsizetype begin = uitvoer.lastIndexOf(QLatin1String("Statement failed"));
+    if (begin >= 0)
+        return uitvoer.mid(begin).trimmed();
+    const QStringList regels = uitvoer.trimmed().split(QLatin1Char('\n'));
+    return regels.mid(std::max<qsizetype>(0, regels.size() - 5)).join(QLatin1Char('\n'));
+}
 
 QString UpgradeScriptNaam(int build)
 {

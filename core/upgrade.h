@@ -52,7 +52,12 @@ struct ScriptVoortgang {
     std::function<void(const QString &)> uitvoer;   // isql-fb's output while it runs
     std::function<void()> naScript;                 // after isql-fb has ended
     std::function<bool()> afbreken;                 // true: kill isql-fb, nothing is applied
+    std::function<void(const QString &)> fout;      // why a script failed: "<file>: <isql's reason>"
 };
+
+// isql-fb's reason for a failed run: from its last "Statement failed" line
+// on, or its last lines when it wrote none.
+QString IsqlReden(const QString &uitvoer);
 
 // Runs the ticked scripts in order with isql-fb (program folder first, then
 // the PATH), the program folder as working folder. True when every ticked

@@ -3,13 +3,17 @@
 #include "core/briefnummers.h"
 #include "core/dm.h"
 #include "core/sqlliteral.h"
+#include "deliverynotes/afdrukroute.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/eabsoort.h"
 #include "deliverynotes/eabverwijderen.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/transactie.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
+
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -108,22 +112,29 @@ void Aanvoerbrief::Openen(int eab, const AanvoerbriefOpties &opties)
     m_eabGemaakt = false;
     m_nummer = eab;
     m_eab.OpenEAB(eab);
+    m_eigenBarcodes.clear();
     if (opties.alleenInzien || opties.hergebruikBarcodes) {
         const QString lijst = core::DM->Get_StrValue(
             QStringLiteral("select list(BARCODE) from BRIEVEN where EAB = %1 ").arg(core::IntToSQL(eab)));
         m_eigenBarcodes = lijst.split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (QString &code : m_eigenBarcodes)
             code = code.trimmed();
-        // Printed letters of the notes around this one: a new code for this
-        // note must not be one of theirs.
-        const QString andere = core::DM->Get_StrValue(
-            QStringLiteral("select list(BARCODE) from BRIEVEN where  ( EAB > %1 ) AND ( EAB <> %2 ) and ( AFGEDRUKT = 'J' )  ")
-                .arg(core::IntToSQL(eab - 100), core::IntToSQL(eab)));
-        m_andereBarcodes = andere.split(QLatin1Char(','), Qt::SkipEmptyParts);
-        for (QString &code : m_andereBarcodes)
-            code = code.trimmed();
     }
     na_openen();
+    // A note built from orders or clock transactions, or a copy, has lots
+    // without letter codes: they get theirs now, from the counter.
+    if (!AlleenInzien() && !CodeVast() && lotZonderCode())
+        BarcodesBepalen(false);
+}
+
+bool Aanvoerbrief::lotZonderCode() const
+{
+    Dataset *p = m_eab.cdsPartijen;
+    const int codeVeld = veldVan(p, "BARCODE_IN_GRID").index();
+    for (int rij = 0; rij < p->viewRowCount(); ++rij)
+        if (p->valueAt(rij, codeVeld).toString().trimmed().isEmpty())
+            return true;
+    return false;
 }
 
 void Aanvoerbrief::KolomKeuzeBijwerken()
@@ -449,7 +460,8 @@ QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief)
             codes << m_eab.EerstvolgendeBarkode(m_a4);
         else
             codes << core::Get_VolgendeBarcode(m_nummer, veiling, codes.last(), m_a4, true, k);
-        if (hergebruik && m_andereBarcodes.contains(codes.last()))
+        // A correction told at once; every make refuses such a code.
+        if (hergebruik && BarcodeOpAndereEAB(codes.last(), m_nummer))
             platform::dialogs().error(
                 QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!"));
     }
@@ -597,14 +609,35 @@ const masterdata::VBNSorteerkoden *Aanvoerbrief::vbnRegels(int productcode)
     return &it.value();
 }
 
+std::pair<QString, QString> Aanvoerbrief::sorteerkodeOp(int rij, int positie)
+{
+    if (positie <= 4)
+        return {waardeOp(rij, QString::fromLatin1(SK[positie - 1])).toString(), waardeOp(rij, QString::fromLatin1(SKW[positie - 1])).toString()};
+    // Positions 5 and up are extra sort codes of the lot. Lots from clock
+    // transactions number them across the note, so the code the VBN rule asks
+    // for is found by code first, then by position.
+    const int partij = waardeOp(rij, NUMMER).toInt();
+    const masterdata::VBNSorteerkoden *regels = vbnRegels(waardeOp(rij, QStringLiteral("PRODUCTCODE")).toInt());
+    const QString vbn = regels && positie <= int(regels->kenmerktypen.size()) ? regels->kenmerktypen[std::size_t(positie - 1)].trimmed()
+                                                                                : QString();
+    const QVariant gezocht = vbn.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(vbn);
+    QSqlQuery extra = platform::openQuery(QStringLiteral("select SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
+                                                       "and (trim(SORTEERKODE) = ? or VOLGNUMMER = ?) "
+                                                       "order by case when trim(SORTEERKODE) = ? then 0 else 1 end"),
+                                        {partij, gezocht, positie, gezocht});
+    if (!extra.next())
+        return {};
+    return {extra.value(0).toString(), extra.value(1).toString()};
+}
+
 SorteerkodeUitkomst Aanvoerbrief::SorteerkodeVanRij(int rij, int positie)
 {
     const masterdata::VBNSorteerkoden *regels = vbnRegels(waardeOp(rij, QStringLiteral("PRODUCTCODE")).toInt());
-    if (!regels || positie < 1 || positie > 4)
+    if (!regels || positie < 1 || positie > int(regels->kenmerktypen.size()))
         return {};
-    return SorteerkodeControleren(rij + 1, positie, waardeOp(rij, QString::fromLatin1(SK[positie - 1])).toString(),
-                                  waardeOp(rij, QString::fromLatin1(SKW[positie - 1])).toString(),
-                                  regels->kenmerktypen[std::size_t(positie - 1)], regels->voorschriften[std::size_t(positie - 1)]);
+    const auto [code, waarde] = sorteerkodeOp(rij, positie);
+    return SorteerkodeControleren(rij + 1, positie, code, waarde, regels->kenmerktypen[std::size_t(positie - 1)],
+                                  regels->voorschriften[std::size_t(positie - 1)]);
 }
 
 Controlemeldingen Aanvoerbrief::PartijregelsControleren(int regel, bool vullen)
@@ -633,14 +666,16 @@ Controlemeldingen Aanvoerbrief::PartijregelsControleren(int regel, bool vullen)
         w.fotocodes = fotos > 0 ? QStringLiteral("J") : QString();
         PartijregelControleren(w, bemiddeld, klok, meldingen);
         if (!w.productcode.trimmed().isEmpty()) {
-            for (int positie = 1; positie <= 4; ++positie) {
+            // Every position the VBN rules know: 1-4 on the lot row, 5 and 6 extra sort codes.
+            for (int positie = 1; positie <= 6; ++positie) {
                 const SorteerkodeUitkomst uit = SorteerkodeVanRij(rij, positie);
-                const QString kode = waardeOp(rij, QString::fromLatin1(SK[positie - 1])).toString().trimmed();
+                const QString kode = sorteerkodeOp(rij, positie).first.trimmed();
                 if (!uit.melding.isEmpty()) {
                     if (!m_negeerSorteerkodeControle)
                         meldingen.fouten << uit.melding;
                 } else if (uit.waardeZoeken) {
-                    const QString gevonden = vullen ? VerplichteWaardeZoeken(rij, positie) : QString();
+                    // Values are looked up (and written) for the lot row's own positions.
+                    const QString gevonden = vullen && positie <= 4 ? VerplichteWaardeZoeken(rij, positie) : QString();
                     if (gevonden.isEmpty()) {
                         if (!m_negeerSorteerkodeControle)
                             meldingen.fouten << VerplichteWaardeOntbreekt(rij + 1, positie, kode);

@@ -19,6 +19,7 @@
 #include <QHash>
 
 #include <functional>
+#include <utility>
 
 #include <QString>
 #include <QVariant>
@@ -141,7 +142,7 @@ public:
     // with the lot's VBN product code, looking first at visible products with
     // the lot's values of positions 1 and 2, then wider; empty when none has one.
     QString VerplichteWaardeZoeken(int rij, int positie);
-    // The sort-code outcome of one position (1-4) of the lot at view row `rij`.
+    // The sort-code outcome of one position (1-6) of the lot at view row `rij`.
     SorteerkodeUitkomst SorteerkodeVanRij(int rij, int positie);
     // The column numbers of the lot at view row `rij` whose value is wrong.
     QList<int> FouteKolommen(int rij);
@@ -171,7 +172,8 @@ public:
     void ZetCaac(bool aan) { m_caac = aan; }
     bool CaacFotocode() const;
     // A location chosen from the list (NUMMER) for the button with `tag`:
-    // 1 delivery, 2 intermediate, 3 final location.
+    // 1 delivery, 2 intermediate, 3 final location (on a Plantion note its
+    // company code, as the final-location combo stores it).
     void LocatieGekozen(int tag, int locatie);
     // A buyer chosen from the list for the button with `tag`: 4 the location
     // code of the delivery terms, 5 the fiscal representative.
@@ -180,9 +182,10 @@ public:
     // location; other text asks whether to print it only. False when the
     // user said no.
     bool AfleverlocatieIngevoerd(const QString &tekst);
-    // The buyer button (`uitLijst`) or the buyer combo. Returns the "EKT"
-    // label's text, empty when the buyer gets no clock transactions.
-    QString KoperGekozen(int koper, bool uitLijst);
+    // The buyer button or the buyer combo: both store the buyer's name, GLN
+    // and administration number. Returns the "EKT" label's text, empty when
+    // the buyer gets no clock transactions.
+    QString KoperGekozen(int koper);
     // "af bedrijf" or "Vervolgtransport".
     void TransporteurGekozen(int transporteur, bool vervolg);
     // A site chosen in the header (its auction number): stored and posted at
@@ -203,8 +206,11 @@ private:
     QString veld(const char *naam) const;
     QStringList letterCodes(int aantal, int stapelBrief);
     int aantalPartijen() const;
+    bool lotZonderCode() const;
     const masterdata::VBNSorteerkoden *vbnRegels(int productcode);
     QVariant waardeOp(int rij, const QString &veld) const;
+    // Code and value of sort-code position `positie` (1-6) of the lot at view row `rij`.
+    std::pair<QString, QString> sorteerkodeOp(int rij, int positie);
 
     TDM_EAB &m_eab;
     int m_nummer = 0;
@@ -216,7 +222,6 @@ private:
     NotaKolomKeuze m_kolomKeuze;
     AanvoerbriefOpties m_opties;
     QStringList m_eigenBarcodes; // this note's letter codes, reused in view and correction
-    QStringList m_andereBarcodes; // printed letter codes of the notes around it
     QString m_kwaliteit;
     bool m_caac = false;
     void kwaliteitVanProduct(const QString &productKwaliteit);

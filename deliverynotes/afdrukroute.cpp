@@ -5,7 +5,7 @@
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/aanvoerbriefafdrukken.h"
 #include "deliverynotes/dmeab.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/transactie.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
@@ -185,7 +185,7 @@ bool Afdrukroute::controlesVoorAfdrukken()
         return false;
 
     // Feature codes with a value, of the lot row and of its extra sort codes.
-    QSqlQuery lots = GebondenUitvoeren(QStringLiteral("select NUMMER, VOLGNUMMER, SK1, SK1_WAARDE, SK2, SK2_WAARDE, SK3, SK3_WAARDE, SK4, SK4_WAARDE "
+    QSqlQuery lots = platform::openQuery(QStringLiteral("select NUMMER, VOLGNUMMER, SK1, SK1_WAARDE, SK2, SK2_WAARDE, SK3, SK3_WAARDE, SK4, SK4_WAARDE "
                                               "from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER"),
                                {nota});
     while (lots.next()) {
@@ -193,7 +193,7 @@ bool Afdrukroute::controlesVoorAfdrukken()
         for (int i = 0; i < 4; ++i)
             if (!lots.value(3 + 2 * i).toString().trimmed().isEmpty())
                 codes << lots.value(2 + 2 * i).toString().trimmed();
-        QSqlQuery extra = GebondenUitvoeren(QStringLiteral("select SORTEERKODE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
+        QSqlQuery extra = platform::openQuery(QStringLiteral("select SORTEERKODE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
                                                    "and coalesce(trim(WAARDE), '') <> ''"),
                                     {lots.value(0)});
         while (extra.next())
@@ -206,8 +206,18 @@ bool Afdrukroute::controlesVoorAfdrukken()
     return true;
 }
 
+bool BarcodeOpAndereEAB(const QString &code, int nota)
+{
+    if (code.trimmed().isEmpty())
+        return false;
+    return platform::leesWaarde(QStringLiteral("select count(*) from BRIEVEN where BARCODE = ? and EAB <> ? and AFGEDRUKT = 'J'"),
+                        {code.trimmed(), nota})
+               .toInt()
+           > 0;
+}
+
 Afdrukroute::Uitkomst Afdrukroute::Afdrukken(AfdrukModus modus, const AfdrukInstellingen &instellingen,
-                                             const BriefBestemming &bestemming, bool correctie, bool *eabGemaakt)
+                                             const BriefBestemming &bestemming)
 {
     TDM_EAB &eab = m_brief.module();
     const bool wasVerzonden = !notaVeld("VERZONDEN").isNull();
@@ -217,10 +227,25 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(AfdrukModus modus, const AfdrukInst
                                    Buttons::OkCancel, DialogIcon::Warning, Answer::Ok)
                != Answer::Ok)
         return Uitkomst::Gestopt;
+    // The letter codes come from the counter as it stands now: a reopened
+    // note, a copy or a note built from orders or clock transactions may hold
+    // codes that another note was made with since. Only a note that keeps its
+    // own printed codes (view-only, a correction reusing them) keeps them.
+    if (!m_brief.AlleenInzien() && !m_brief.CodeVast())
+        m_brief.BarcodesBepalen(false);
     // Saving writes the trolleys and letters too (Aanvoerbrief::NaOpslaan).
     m_brief.Opslaan();
     if (!controlesVoorAfdrukken())
         return Uitkomst::Gestopt;
+    // A barcode is never on the paper of two notes.
+    QSqlQuery brieven = platform::openQuery(QStringLiteral("select BARCODE from BRIEVEN where EAB = ? order by NUMMER"), {m_brief.Nummer()});
+    while (brieven.next()) {
+        if (!BarcodeOpAndereEAB(brieven.value(0).toString(), m_brief.Nummer()))
+            continue;
+        platform::dialogs().error(
+            QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!"));
+        return Uitkomst::Gestopt;
+    }
 
     const bool a4 = m_brief.A4();
     if (modus != AfdrukModus::Handgeschreven) {
@@ -238,16 +263,17 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(AfdrukModus modus, const AfdrukInst
     if (correct) {
         if (!EABMaken(a4))
             return Uitkomst::Gestopt;
-        if (correctie) {
+        if (m_brief.Opties().correctie) {
             if (wasVerzonden)
                 platform::dialogs().showMessage(QStringLiteral("Er is een nieuwe EAB gemaakt op basis van de (eventuele) correctie(s). "
                                                                "Verstuur deze om de eerder gemaakte te vervangen..."));
-            if (eabGemaakt)
-                *eabGemaakt = true;
+            m_brief.EABGemaakt();
         }
         return Uitkomst::Gemaakt;
     }
-    if (platform::dialogs().ask(QStringLiteral("Barcode ophogen ?"), Buttons::YesNo, DialogIcon::Confirmation, Answer::No) == Answer::Yes) {
+    // The wrong paper carries the barcode already: moving on is the default,
+    // so that the code is not printed again on the next note.
+    if (platform::dialogs().ask(QStringLiteral("Barcode ophogen ?"), Buttons::YesNo, DialogIcon::Confirmation, Answer::Yes) == Answer::Yes) {
         BarcodeOphogen(a4);
         m_brief.BarcodesBepalen(false);
     }
@@ -289,23 +315,23 @@ bool Afdrukroute::EABMaken(bool a4)
     const QString laatste = notaVeld("LAATSTE_BARCODE").asString();
     try {
         InEenTransactie([&] {
-            GebondenUitvoeren(QStringLiteral("update EAB set BERICHT = ?, AANGEMAAKT = ?, EERSTE_BARCODE = ?, LAATSTE_BARCODE = ?%1 where NUMMER = ?")
+            platform::voerUit(QStringLiteral("update EAB set BERICHT = ?, AANGEMAAKT = ?, EERSTE_BARCODE = ?, LAATSTE_BARCODE = ?%1 where NUMMER = ?")
                           .arg(wasVerzonden ? QStringLiteral(", VERZONDEN = NULL, SOORT = '9'") : QString()),
                       {bericht, QDate::currentDate().startOfDay(), eerste, laatste, nota});
-            QSqlQuery items = GebondenUitvoeren(QStringLiteral("select INTERN_ORDERNUMMER, ITEM from EAB_PARTIJEN where EAB = ?"), {nota});
+            QSqlQuery items = platform::openQuery(QStringLiteral("select INTERN_ORDERNUMMER, ITEM from EAB_PARTIJEN where EAB = ?"), {nota});
             while (items.next()) {
                 if (items.value(1).toInt() <= 0)
                     continue;
                 const QVariantList sleutel{items.value(0).toInt(), items.value(1).toInt()};
-                GebondenUitvoeren(QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ?"), QVariantList{nota} + sleutel);
-                GebondenUitvoeren(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5 where (ORDERNUMMER = ? and ITEM = ?) "
+                platform::voerUit(QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ?"), QVariantList{nota} + sleutel);
+                platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5 where (ORDERNUMMER = ? and ITEM = ?) "
                                          "and (RESP_STATUS = 0 or RESP_STATUS is null)"),
                           sleutel);
             }
-            GebondenUitvoeren(QStringLiteral("update BRIEVEN set AFGEDRUKT = 'J', AFDRUKDATUM = ? where EAB = ?"), {QDateTime::currentDateTime(), nota});
+            platform::voerUit(QStringLiteral("update BRIEVEN set AFGEDRUKT = 'J', AFDRUKDATUM = ? where EAB = ?"), {QDateTime::currentDateTime(), nota});
         });
-    } catch (const platform::SilentAbort &fout) {
-        platform::dialogs().warning(QStringLiteral("De EAB is niet opgeslagen: ") + fout.reason());
+    } catch (const platform::SqlFout &fout) {
+        platform::dialogs().warning(QStringLiteral("De EAB is niet opgeslagen: ") + fout.reden());
         QFile::remove(bestand);
         eab.cdsEAB->refresh();
         return false;

@@ -76,6 +76,10 @@ AfdrukControle ControleerVoorAfdrukken(const AfdrukControleWaarden &waarden, con
 std::optional<QString> DubbeleSorteerkode(QStringList codes);
 QString DubbeleSorteerkodeMelding(const QString &code, int partij);
 
+// Whether `code` is on a printed letter of a note other than `nota`,
+// whichever note that is.
+bool BarcodeOpAndereEAB(const QString &code, int nota);
+
 class Afdrukroute {
 public:
     explicit Afdrukroute(Aanvoerbrief &brief);
@@ -87,10 +91,11 @@ public:
         NietCorrect,    // the print was declared wrong
     };
 
-    // `acAfdrukkenExecute`. `correctie`: the editor is in correction mode;
-    // the EAB-made state is then returned through `eabGemaakt`.
-    Uitkomst Afdrukken(AfdrukModus modus, const AfdrukInstellingen &instellingen, const BriefBestemming &bestemming,
-                       bool correctie = false, bool *eabGemaakt = nullptr);
+    // `acAfdrukkenExecute`. Every print draws the note's letter codes from
+    // the counter again (unless the note keeps its own codes) and stops when
+    // a letter code is on a printed letter of another note. A correction
+    // that is made is told to the note (`Aanvoerbrief::EABGemaakt`).
+    Uitkomst Afdrukken(AfdrukModus modus, const AfdrukInstellingen &instellingen, const BriefBestemming &bestemming);
 
     // Makes and stores the note's EAB message; false after telling why it failed.
     bool EABMaken(bool a4);

@@ -7,6 +7,7 @@
 #include "core/tekst.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/uqr.h"
+#include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
 #include "platform/registrystate.h"
@@ -118,8 +119,12 @@ void TfrmPrint_Basis::Afdrukken(const BriefAfdrukOpties &opties, const BriefBest
         const int briefNummer = brieven->fieldByName(QStringLiteral("NUMMER")).asInteger();
         const int soort = brieven->fieldByName(QStringLiteral("BRIEFSOORT")).asInteger();
         const QString barcode = veld(brieven, "BARCODE");
-        if (!m.cdsKarren->locate(QStringLiteral("NUMMER"), m.GetKarVanBrief(briefNummer)))
-            platform::dialogs().warning(KarNietGevondenTekst());
+        // A letter printed with another letter's trolley would send its
+        // paper with the wrong trolley: the print stops.
+        if (!m.cdsKarren->locate(QStringLiteral("NUMMER"), m.GetKarVanBrief(briefNummer))) {
+            platform::dialogs().error(KarNietGevondenTekst());
+            platform::abortSilently(QStringLiteral("kar van brief niet gevonden"));
+        }
         if (!(SlaVirtueleBrievenOver() && soort == core::BRIEFSOORT_VIRTUEEL))
             vulBrief(barcode, briefNummer, positie);
         brieven->locate(QStringLiteral("NUMMER"), briefNummer);
@@ -144,7 +149,9 @@ void TfrmPrint_Basis::vulBrief(const QString &barcode, int briefNummer, int posi
     if (m_metQR) {
         QImage beeld(core::QRBeeldGrootte, core::QRBeeldGrootte, QImage::Format_RGB32);
         beeld.fill(Qt::white);
-        TekenQRCode(beeld, m.HuidigeEAB(), briefNummer, positie);
+        // A letter without its QR code is not printed: the print stops (told why).
+        if (!TekenQRCode(beeld, m.HuidigeEAB(), briefNummer, positie))
+            platform::abortSilently(QStringLiteral("QR-code niet gemaakt"));
         r.setAfbeelding(QStringLiteral("imQR"), beeld);
         r.setZichtbaar(QStringLiteral("QRAchtergrond"), true);
         r.setZichtbaar(QStringLiteral("imQR"), true);
@@ -155,11 +162,13 @@ void TfrmPrint_Basis::vulBrief(const QString &barcode, int briefNummer, int posi
         for (m.cdsPartijen->first(); !m.cdsPartijen->eof(); m.cdsPartijen->next())
             barcodes << veld(m.cdsPartijen, "BARCODE_IN_GRID");
         const QList<int> partijen = PartijenVanBrief(barcodes, barcode, positie);
+        // A lot that does not fit on the paper would be in the message but
+        // not on the letter: the print stops.
+        if (partijen.size() > AantalSlots()) {
+            platform::dialogs().error(OverloopTekst());
+            platform::abortSilently(QStringLiteral("meer partijen dan regels op de brief"));
+        }
         for (int k = 0; k < partijen.size(); ++k) {
-            if (k >= AantalSlots()) {
-                platform::dialogs().showMessage(OverloopTekst());
-                continue;
-            }
             m.cdsPartijen->setRecNo(partijen[k] + 1);
             VulRegel(r, QChar(u'A' + k), positie);
         }
@@ -201,7 +210,10 @@ void TfrmPrint_Basis::voerUit(const QString &barcode, int extraKopieen)
     // A barcode is digits; anything else in it never reaches the path.
     QString naamdeel = barcode;
     naamdeel.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("_"));
-    const QString bestand = map + QStringLiteral("QXAanvoerbrief_%1_%2.pdf").arg(naamdeel).arg(karVolgnummer);
+    // Two letters with one barcode on one trolley each keep their own file.
+    QString bestand = map + QStringLiteral("QXAanvoerbrief_%1_%2.pdf").arg(naamdeel).arg(karVolgnummer);
+    for (int volgnummer = 2; m_pdfBestanden.contains(bestand); ++volgnummer)
+        bestand = map + QStringLiteral("QXAanvoerbrief_%1_%2_%3.pdf").arg(naamdeel).arg(karVolgnummer).arg(volgnummer);
     if (platform::SchrijfPDF(paginas, bestand))
         m_pdfBestanden << bestand;
     else
@@ -220,7 +232,10 @@ void TfrmPrint_Basis::drukAf()
     const QString naam = m_bestemming.printer.isEmpty() ? instelling(PrinterInstelling()) : m_bestemming.printer;
     if (!platform::KiesPrinterOpNaam(printer, naam) && !platform::reportVensters().PrintDialoog(printer))
         return;
-    platform::DrukPaginas(m_opPrinter, printer);
+    if (!platform::DrukPaginas(m_opPrinter, printer)) {
+        platform::dialogs().error(platform::PrinterFoutTekst(printer));
+        platform::abortSilently(QStringLiteral("printer kan niet beginnen"));
+    }
 }
 
 } // namespace deliverynotes

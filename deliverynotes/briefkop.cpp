@@ -5,7 +5,7 @@
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/editorbediening.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "platform/dialogs.h"
 
 #include <QSqlRecord>
@@ -21,7 +21,7 @@ namespace {
 QSqlRecord rijVan(const QString &tabel, const QString &velden, int nummer)
 {
     const std::vector<QSqlRecord> rijen =
-        RijenGebonden(QStringLiteral("select %1 from %2 where NUMMER = ?").arg(velden, tabel), {nummer});
+        platform::leesRijen(QStringLiteral("select %1 from %2 where NUMMER = ?").arg(velden, tabel), {nummer});
     return rijen.empty() ? QSqlRecord() : rijen.front();
 }
 
@@ -92,7 +92,7 @@ void Aanvoerbrief::kwaliteitToepassen()
 
 void Aanvoerbrief::LocatieGekozen(int tag, int locatie)
 {
-    const QSqlRecord r = rijVan(QStringLiteral("LOCATIES"), QStringLiteral("NUMMER, OMSCHRIJV, EAN_CODE"), locatie);
+    const QSqlRecord r = rijVan(QStringLiteral("LOCATIES"), QStringLiteral("NUMMER, OMSCHRIJV, EAN_CODE, BEDRIJFSCODE"), locatie);
     if (r.isEmpty())
         return;
     switch (tag) {
@@ -105,7 +105,8 @@ void Aanvoerbrief::LocatieGekozen(int tag, int locatie)
         ZetVeld(QStringLiteral("EAN_TUSSENLOCATIE"), tekst(r, "EAN_CODE"));
         break;
     case 3:
-        ZetVeld(QStringLiteral("EAN_EINDLOCATIE"), tekst(r, "EAN_CODE"));
+        // Plantion knows final locations by their company code, as its combo does.
+        ZetVeld(QStringLiteral("EAN_EINDLOCATIE"), tekst(r, m_eab.GetVeiling() == TVeiling::Plantion ? "BEDRIJFSCODE" : "EAN_CODE"));
         break;
     default:
         break;
@@ -132,7 +133,7 @@ bool Aanvoerbrief::AfleverlocatieIngevoerd(const QString &invoer)
     const QString t = invoer.trimmed();
     if (t == veld("TEKST_AFLEVERLOCATIE").trimmed())
         return true;
-    const QVariant locatie = LeesGebonden(QStringLiteral("select first 1 NUMMER from LOCATIES where OMSCHRIJV = ? order by NUMMER"), {t});
+    const QVariant locatie = platform::leesWaarde(QStringLiteral("select first 1 NUMMER from LOCATIES where OMSCHRIJV = ? order by NUMMER"), {t});
     if (locatie.isValid() && !t.isEmpty()) {
         LocatieGekozen(1, locatie.toInt());
         return true;
@@ -148,21 +149,19 @@ bool Aanvoerbrief::AfleverlocatieIngevoerd(const QString &invoer)
     return true;
 }
 
-QString Aanvoerbrief::KoperGekozen(int koper, bool uitLijst)
+QString Aanvoerbrief::KoperGekozen(int koper)
 {
     const QSqlRecord r = rijVan(QStringLiteral("KOPERS"),
-                                QStringLiteral("NAAM, EAN_CODE, KOPERSNUMM, FH_ADM_NR, PLANTION_ADM_NR, EKT_VERSTUREN, EMAIL_EKT"), koper);
+                                QStringLiteral("NAAM, EAN_CODE, FH_ADM_NR, PLANTION_ADM_NR, EKT_VERSTUREN, EMAIL_EKT"), koper);
     if (r.isEmpty())
         return {};
-    if (uitLijst) {
-        ZetVeld(QStringLiteral("KOPER_NUMMER"), tekst(r, "KOPERSNUMM"));
-        ZetVeld(QStringLiteral("KOPER_NAAM"), tekst(r, "NAAM"));
-        ZetVeld(QStringLiteral("EAN_KOPER"), tekst(r, "EAN_CODE"));
-    } else {
-        ZetVeld(QStringLiteral("KOPER_NAAM"), tekst(r, "NAAM"));
-        const bool plantion = m_eab.GetVeiling() == TVeiling::Plantion && r.value(QStringLiteral("PLANTION_ADM_NR")).toInt() > 0;
-        ZetVeld(QStringLiteral("KOPER_NUMMER"), tekst(r, plantion ? "PLANTION_ADM_NR" : "FH_ADM_NR"));
-    }
+    // Whichever control chose the buyer, KOPER_NUMMER holds the auction's
+    // administration number: the EKT address, the EKT look-ups and the
+    // message's buyer read it as that.
+    ZetVeld(QStringLiteral("KOPER_NAAM"), tekst(r, "NAAM"));
+    ZetVeld(QStringLiteral("EAN_KOPER"), tekst(r, "EAN_CODE"));
+    const bool plantion = m_eab.GetVeiling() == TVeiling::Plantion && r.value(QStringLiteral("PLANTION_ADM_NR")).toInt() > 0;
+    ZetVeld(QStringLiteral("KOPER_NUMMER"), tekst(r, plantion ? "PLANTION_ADM_NR" : "FH_ADM_NR"));
     if (tekst(r, "EKT_VERSTUREN") != QLatin1String("J"))
         return {};
     return QStringLiteral("EKT : ") + tekst(r, "EMAIL_EKT");

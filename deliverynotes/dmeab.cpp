@@ -12,6 +12,7 @@
 #include "masterdata/dmvbn.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
+#include "platform/sqlopdracht.h"
 
 namespace deliverynotes {
 
@@ -222,21 +223,11 @@ void TDM_EAB::PartijBeeldenVanProduct(int product, int partij, bool metCode, con
         QString bestand;
     };
     std::vector<Beeld> beelden;
-    platform::Dataset *tmp = core::DM->cdsTmp;
-    try {
-        core::DM->OpenTmp(QStringLiteral("select B.BEELDID, B.BESTAND from PRODUCT_BEELDEN P join BEELDEN B on B.NUMMER = P.BEELD "
-                                         "where P.PRODUCT = %1 and P.STANDAARD = 'J' and B.ACCOUNT = %2 order by P.VOLGNR")
-                              .arg(core::IntToSQL(product), core::IntToSQL(GetBeeldbankAccount())));
-        if (tmp->active()) {
-            for (tmp->first(); !tmp->eof(); tmp->next())
-                beelden.push_back({tmp->fieldByName(QStringLiteral("BEELDID")).asString().trimmed(),
-                                   tmp->fieldByName(QStringLiteral("BESTAND")).asString()});
-        }
-    } catch (...) {
-        tmp->close();
-        throw;
-    }
-    tmp->close();
+    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select B.BEELDID, B.BESTAND from PRODUCT_BEELDEN P join BEELDEN B "
+                                                                "on B.NUMMER = P.BEELD where P.PRODUCT = ? and P.STANDAARD = 'J' "
+                                                                "and B.ACCOUNT = ? order by P.VOLGNR"),
+                                                 {product, GetBeeldbankAccount()}))
+        beelden.push_back({r.value(0).toString().trimmed(), r.value(1).toString()});
     for (const Beeld &beeld : beelden)
         voegToe(++volgnummer, beeld.id, beeld.bestand);
     if (cdsPartij_Beelden->active())

@@ -168,9 +168,9 @@ public:
     // letters, barcodes or message. Leaves no current note; returns the copy's number.
     int KopieerEAB(int eab);
     // A new note of SOORT "3" with the barcodes, delivery date and sites of
-    // note `eab` and the text of `bestand` as its message; it becomes the
-    // current note. Returns its number.
-    int MaakVerwijderingsEAB(int eab, const QString &bestand);
+    // note `eab` and `bericht` as its message; it becomes the current note.
+    // Returns its number.
+    int MaakVerwijderingsEAB(int eab, const QString &bericht);
 
 private:
     platform::Dataset *maak(const char *naam, const QString &sql, bool terugschrijven);

@@ -127,7 +127,6 @@ void TDM_EAB::KoppelAperaks(bool eerstInlezen)
             Log::warning(LogChannel::DeliveryNoteData, QStringLiteral("Aperaks opnieuw inlezen: berichtenlezer niet gekoppeld"));
     }
     KoppelAperaksAanEABs();
-    VerversEABInfo();
     platform::dialogs().showMessage(QStringLiteral("Klaar"));
 }
 

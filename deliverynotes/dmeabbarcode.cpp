@@ -5,6 +5,7 @@
 #include "core/briefnummers.h"
 #include "core/dm.h"
 #include "core/tekst.h"
+#include "platform/abort.h"
 #include "platform/dialogs.h"
 
 namespace deliverynotes {
@@ -56,10 +57,12 @@ QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(TVeiling veiling, bool a4)
         const QString code = instelling("FHBARKODE").asString().trimmed();
         if (!code.isEmpty())
             return code;
-        const QString standaard = QStringLiteral("00000A");
-        return platform::dialogs()
-            .inputText(QStringLiteral("Eerstvolgende Barcode voor FloraHolland:"), QStringLiteral("Barcode:"), standaard)
-            .value_or(standaard);
+        // Cancel gives no code: a made-up one would end up on paper.
+        const auto gekozen = platform::dialogs().inputText(QStringLiteral("Eerstvolgende Barcode voor FloraHolland:"),
+                                                           QStringLiteral("Barcode:"), QStringLiteral("00000A"));
+        if (!gekozen || gekozen->trimmed().isEmpty())
+            platform::abortSilently(QStringLiteral("geen eerstvolgende barcode voor FloraHolland"));
+        return gekozen->trimmed().toUpper();
     }
     case TVeiling::Onbepaald:
         break;
@@ -78,6 +81,11 @@ void TDM_EAB::Set_BarcodeInDB(const QString &code)
     case TVeiling::FloraHolland: doel = {"FHBARKODE", nullptr, nullptr}; break;
     case TVeiling::Onbepaald:
         platform::dialogs().showMessage(QStringLiteral("Veiling onbepaald. procedure Set_BarcodeInDB"));
+        return;
+    }
+    // The counter is never emptied: the next letter would have no code.
+    if (code.trimmed().isEmpty()) {
+        platform::dialogs().showMessage(QStringLiteral("Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
         return;
     }
     // Letter numbers the auction hands out only go up: a lower one was used before.

@@ -3,7 +3,7 @@
 #include "deliverynotes/dmeab.h"
 
 #include "core/dm.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/karverdelingbelading.h"
 #include "deliverynotes/notaopbouw.h"
 #include "deliverynotes/transactie.h"
@@ -29,7 +29,7 @@ namespace {
 // digits), else the first contact's GLN.
 QString partijGLN(int order, int item, const QString &soort)
 {
-    const auto partijen = RijenGebonden(QStringLiteral("select first 1 VOLGNUMMER, OMSCHRIJVING from ORDERITEM_NAD where ORDERNUMMER = ? "
+    const auto partijen = platform::leesRijen(QStringLiteral("select first 1 VOLGNUMMER, OMSCHRIJVING from ORDERITEM_NAD where ORDERNUMMER = ? "
                                                        "and ORDERITEM = ? and NAD_TYPE = ? order by VOLGNUMMER"),
                                         {order, item, soort});
     if (partijen.empty())
@@ -38,7 +38,7 @@ QString partijGLN(int order, int item, const QString &soort)
     static const QRegularExpression gln(QStringLiteral("^\\d{13}$"));
     if (gln.match(code).hasMatch())
         return code;
-    return LeesGebonden(QStringLiteral("select first 1 CONTACT_EAN from ORDERITEM_NAD_CONTACT where ORDERNUMMER = ? and ITEM = ? "
+    return platform::leesWaarde(QStringLiteral("select first 1 CONTACT_EAN from ORDERITEM_NAD_CONTACT where ORDERNUMMER = ? and ITEM = ? "
                                        "and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
                         {order, item, partijen.front().value(0)})
         .toString()
@@ -47,7 +47,7 @@ QString partijGLN(int order, int item, const QString &soort)
 
 QString referentie(int order, int item, const QString &soort)
 {
-    return LeesGebonden(QStringLiteral("select first 1 REFERENTIE from ORDERITEM_ORDERNUMMERS where ORDERNUMMER = ? and ITEM = ? "
+    return platform::leesWaarde(QStringLiteral("select first 1 REFERENTIE from ORDERITEM_ORDERNUMMERS where ORDERNUMMER = ? and ITEM = ? "
                                        "and REFERENTIE_TYPE = ? order by NAD_VOLGNUMMER"),
                         {order, item, soort})
         .toString();
@@ -55,7 +55,7 @@ QString referentie(int order, int item, const QString &soort)
 
 QString artikelnummer(int order, int item, const QString &soort)
 {
-    return LeesGebonden(QStringLiteral("select first 1 ARTIKELNUMMER from ORDERITEM_ARTIKELNUMMERS where ORDERNUMMER = ? and ITEM = ? "
+    return platform::leesWaarde(QStringLiteral("select first 1 ARTIKELNUMMER from ORDERITEM_ARTIKELNUMMERS where ORDERNUMMER = ? and ITEM = ? "
                                        "and trim(ARTIKELNR_TYPE) = ? order by VOLGNR"),
                         {order, item, soort})
         .toString()
@@ -78,16 +78,16 @@ struct Karbehoefte {
 Karbehoefte bepaalKarbehoefte(int eab, int aantalBeladingen, bool waarschuwen)
 {
     Karbehoefte b;
-    b.fusten = LeesGebonden(QStringLiteral("select coalesce(sum(FUST_AANTAL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toInt();
+    b.fusten = platform::leesWaarde(QStringLiteral("select coalesce(sum(FUST_AANTAL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toInt();
     const auto melding = [waarschuwen](const QString &tekst) {
         if (waarschuwen)
             platform::dialogs().warning(tekst);
     };
     if (aantalBeladingen == 1) {
-        const auto rij = RijenGebonden(QStringLiteral("select first 1 B.AANTAL_FUSTEN_OP_KAR from EAB_PARTIJEN P join BELADINGSDICHTHEID B "
+        const auto rij = platform::leesRijen(QStringLiteral("select first 1 B.AANTAL_FUSTEN_OP_KAR from EAB_PARTIJEN P join BELADINGSDICHTHEID B "
                                                       "on B.NUMMER = P.BELADING where P.EAB = ? and P.BELADING > 0 order by P.VOLGNUMMER"),
                                        {eab});
-        const double kardelen = LeesGebonden(QStringLiteral("select coalesce(sum(KARDEEL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toDouble();
+        const double kardelen = platform::leesWaarde(QStringLiteral("select coalesce(sum(KARDEEL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toDouble();
         // A share sum that is whole up to rounding noise needs no extra trolley.
         b.karren = std::max(1, int(std::ceil(kardelen - 1e-9)));
         if (!rij.empty()) {
@@ -102,7 +102,7 @@ Karbehoefte bepaalKarbehoefte(int eab, int aantalBeladingen, bool waarschuwen)
         return b;
     }
     b.beladingen = TBeladingen::Meerdere;
-    for (const QSqlRecord &g : RijenGebonden(QStringLiteral("select B.FUSTDICHTHEID, sum(P.FUST_AANTAL) from EAB_PARTIJEN P left join "
+    for (const QSqlRecord &g : platform::leesRijen(QStringLiteral("select B.FUSTDICHTHEID, sum(P.FUST_AANTAL) from EAB_PARTIJEN P left join "
                                                             "BELADINGSDICHTHEID B on B.NUMMER = P.BELADING where P.EAB = ? and P.BELADING > 0 "
                                                             "group by B.FUSTDICHTHEID order by 1"),
                                              {eab})) {
@@ -110,7 +110,7 @@ Karbehoefte bepaalKarbehoefte(int eab, int aantalBeladingen, bool waarschuwen)
         groep.fusten = g.value(1).toInt();
         const auto rij = g.value(0).isNull()
             ? std::vector<QSqlRecord>{}
-            : RijenGebonden(QStringLiteral("select first 1 AANTAL_FUSTEN_OP_KAR from BELADINGSDICHTHEID where FUSTDICHTHEID = ? "
+            : platform::leesRijen(QStringLiteral("select first 1 AANTAL_FUSTEN_OP_KAR from BELADINGSDICHTHEID where FUSTDICHTHEID = ? "
                                            "order by NUMMER"),
                             {g.value(0)});
         groep.bekend = !rij.empty();
@@ -130,12 +130,12 @@ Karbehoefte bepaalKarbehoefte(int eab, int aantalBeladingen, bool waarschuwen)
 
 int TDM_EAB::AantalBeladingen(int eab)
 {
-    const int beladingen = LeesGebonden(QStringLiteral("select count(distinct BELADING) from EAB_PARTIJEN where EAB = ? and BELADING > 0"),
+    const int beladingen = platform::leesWaarde(QStringLiteral("select count(distinct BELADING) from EAB_PARTIJEN where EAB = ? and BELADING > 0"),
                                         {eab})
                                .toInt();
     if (beladingen <= 1)
         return beladingen;
-    return int(RijenGebonden(QStringLiteral("select distinct AANTAL_TABLEAUS_OP_KAR, AANTAL_FUSTEN_OP_KAR from BELADINGSDICHTHEID where "
+    return int(platform::leesRijen(QStringLiteral("select distinct AANTAL_TABLEAUS_OP_KAR, AANTAL_FUSTEN_OP_KAR from BELADINGSDICHTHEID where "
                                             "NUMMER in (select BELADING from EAB_PARTIJEN where EAB = ? and BELADING > 0)"),
                                {eab})
                    .size());
@@ -171,13 +171,13 @@ bool TDM_EAB::BestellingToevoegen(int eab, int order, int item, core::TVeiling v
     Log::info(LogChannel::DeliveryNoteData, QStringLiteral("Het ordernummer is ongewijzigd : %1 ").arg(order));
     const QString koperGLN = partijGLN(order, item, QStringLiteral("BY"));
     if (eab != 0) {
-        const QString eanKoper = LeesGebonden(QStringLiteral("select EAN_KOPER from EAB where NUMMER = ?"), {eab}).toString().trimmed();
+        const QString eanKoper = platform::leesWaarde(QStringLiteral("select EAN_KOPER from EAB where NUMMER = ?"), {eab}).toString().trimmed();
         if (!eanKoper.isEmpty() && eanKoper != koperGLN) {
             platform::dialogs().warning(QStringLiteral("Bestelling afkomstig van een andere koper. Samenvoegen in één EAB niet mogelijk."));
             return false;
         }
     }
-    const auto regels = RijenGebonden(QStringLiteral("select I.*, O.GLN_COMPANYCODE_SENDER as ORDER_AFZENDER from ORDERS_ITEMS I "
+    const auto regels = platform::leesRijen(QStringLiteral("select I.*, O.GLN_COMPANYCODE_SENDER as ORDER_AFZENDER from ORDERS_ITEMS I "
                                                      "left join ORDERS O on O.NUMMER = I.ORDERNUMMER where I.ORDERNUMMER = ? and I.ITEM = ?"),
                                       {order, item});
     if (regels.empty()) {
@@ -197,7 +197,7 @@ bool TDM_EAB::BestellingToevoegen(int eab, int order, int item, core::TVeiling v
     if (core::TransportmiddelToCode(transport) != regel.value(QStringLiteral("TRANSPORTMIDDEL")).toInt())
         platform::dialogs().warning(QStringLiteral("Let op: deze bestelling heeft een afwijkend transportmiddel. Controleer de beladingseenheden!"));
     if (eab != 0
-        && LeesGebonden(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ? and INTERN_ORDERNUMMER = ? and ITEM = ?"),
+        && platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ? and INTERN_ORDERNUMMER = ? and ITEM = ?"),
                         {eab, order, item})
                 .toInt()
             > 0) {
@@ -253,7 +253,7 @@ bool TDM_EAB::BestellingToevoegen(int eab, int order, int item, core::TVeiling v
         const QStringList sCodes = {kolom(regel, "S1"), kolom(regel, "S2"), kolom(regel, "S3"), kolom(regel, "S4")};
         QString kwaliteit;
         std::vector<std::tuple<int, QString, QString>> sorteerkoden;
-        for (const QSqlRecord &k : RijenGebonden(QStringLiteral("select KENMERK, WAARDE from ORDERITEM_KENMERKEN where ORDERNUMMER = ? "
+        for (const QSqlRecord &k : platform::leesRijen(QStringLiteral("select KENMERK, WAARDE from ORDERITEM_KENMERKEN where ORDERNUMMER = ? "
                                                                 "and ITEM = ? order by KENMERK"),
                                                  {order, item})) {
             const QString code = k.value(0).toString().trimmed();
@@ -267,39 +267,38 @@ bool TDM_EAB::BestellingToevoegen(int eab, int order, int item, core::TVeiling v
                 sorteerkoden.emplace_back(vbn->GetPresentatievolgorde(productcode, code), code, waarde);
         }
         const int partij = core::DM->NextNumber(QStringLiteral("EAB_PARTIJEN"));
-        const int volgnummer = LeesGebonden(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;
-        VoerUitGebonden(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, INTERN_ORDERNUMMER, ITEM, KOPERORDERNUMMER, "
+        const int volgnummer = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;
+        platform::voerUit(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, INTERN_ORDERNUMMER, ITEM, KOPERORDERNUMMER, "
                                        "BBORDERNUMMER, BELADING, KARDEEL, FUST_AANTAL, AANTAL_STUKS, STUKS_PER_BOS, FUST_INHOUD, FUST_CODE, "
                                        "NIEUWEBRIEF, PRODUCTCODE, OMSCHRIJVING, OMSCHRIJVING2, ARTIKEL_EAN_BARCODE, ARTIKELNR_KOPER, "
                                        "ARTIKELNR_VERKOPER, ARTIKELNR_EINDKLANT, SK1, SK2, SK3, SK4, SK1_WAARDE, SK2_WAARDE, SK3_WAARDE, "
                                        "SK4_WAARDE, KK1, KK2, POS1, POS2, POS3, OPMERKING, PRIJS, KWALITEIT) values (?, ?, ?, ?, ?, ?, ?, "
                                        "?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {partij, nota, volgnummer, order, item, TekstOfNull(referentie(order, item, QStringLiteral("ON")).left(26)),
-                         TekstOfNull(referentie(order, item, QStringLiteral("IL")).left(26)), regel.value(QStringLiteral("BELADING")),
+                        {partij, nota, volgnummer, order, item, platform::tekstOfNull(referentie(order, item, QStringLiteral("ON")).left(26)),
+                         platform::tekstOfNull(referentie(order, item, QStringLiteral("IL")).left(26)), regel.value(QStringLiteral("BELADING")),
                          belading.karren, belading.fusten, belading.stuks, regel.value(QStringLiteral("FUSTINHOUD")),
-                         TekstOfNull(kolom(regel, "FUSTCODE")), nieuweBrief ? QStringLiteral("J") : QStringLiteral("N"),
-                         QString::number(productcode), TekstOfNull((omschrijving.isEmpty() ? vbnNaam : omschrijving).left(50)),
-                         TekstOfNull(vbnNaam.left(140)), TekstOfNull(artikelnummer(order, item, QStringLiteral("CC"))),
-                         TekstOfNull(artikelnummer(order, item, QStringLiteral("IN"))),
-                         TekstOfNull(artikelnummer(order, item, QStringLiteral("SA"))),
-                         TekstOfNull(artikelnummer(order, item, QStringLiteral("UA"))), TekstOfNull(sCodes[0]),
-                         TekstOfNull(sCodes[1]), TekstOfNull(sCodes[2]), TekstOfNull(sCodes[3]),
-                         TekstOfNull(kolom(regel, "S1_WAARDE")), TekstOfNull(kolom(regel, "S2_WAARDE")),
-                         TekstOfNull(kolom(regel, "S3_WAARDE")), TekstOfNull(kolom(regel, "S4_WAARDE")), TekstOfNull(kenmerk[0]),
-                         TekstOfNull(kenmerk[1]), TekstOfNull(kenmerk[2]), TekstOfNull(kenmerk[3]), TekstOfNull(kenmerk[4]),
-                         TekstOfNull(kolom(regel, "TEKST").left(50)), regel.value(QStringLiteral("PRIJS")), TekstOfNull(kwaliteit)});
+                         platform::tekstOfNull(kolom(regel, "FUSTCODE")), nieuweBrief ? QStringLiteral("J") : QStringLiteral("N"),
+                         QString::number(productcode), platform::tekstOfNull((omschrijving.isEmpty() ? vbnNaam : omschrijving).left(50)),
+                         platform::tekstOfNull(vbnNaam.left(140)), platform::tekstOfNull(artikelnummer(order, item, QStringLiteral("CC"))),
+                         platform::tekstOfNull(artikelnummer(order, item, QStringLiteral("IN"))),
+                         platform::tekstOfNull(artikelnummer(order, item, QStringLiteral("SA"))),
+                         platform::tekstOfNull(artikelnummer(order, item, QStringLiteral("UA"))), platform::tekstOfNull(sCodes[0]),
+                         platform::tekstOfNull(sCodes[1]), platform::tekstOfNull(sCodes[2]), platform::tekstOfNull(sCodes[3]),
+                         platform::tekstOfNull(kolom(regel, "S1_WAARDE")), platform::tekstOfNull(kolom(regel, "S2_WAARDE")),
+                         platform::tekstOfNull(kolom(regel, "S3_WAARDE")), platform::tekstOfNull(kolom(regel, "S4_WAARDE")), platform::tekstOfNull(kenmerk[0]),
+                         platform::tekstOfNull(kenmerk[1]), platform::tekstOfNull(kenmerk[2]), platform::tekstOfNull(kenmerk[3]), platform::tekstOfNull(kenmerk[4]),
+                         platform::tekstOfNull(kolom(regel, "TEKST").left(50)), regel.value(QStringLiteral("PRIJS")), platform::tekstOfNull(kwaliteit)});
         for (const auto &[positie, code, waarde] : sorteerkoden)
-            VoerUitGebonden(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (?, ?, ?, ?)"),
-                            {partij, positie, code, TekstOfNull(waarde)});
+            platform::voerUit(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (?, ?, ?, ?)"),
+                            {partij, positie, code, platform::tekstOfNull(waarde)});
 
-        const QString huidig = LeesGebonden(QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {nota}).toString().trimmed();
+        const QString huidig = platform::leesWaarde(QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {nota}).toString().trimmed();
         const QString snijbloemen = BepaalSnijbloemen(productcode, veiling, huidig);
         if (snijbloemen != huidig)
-            VoerUitGebonden(QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
-        // The line now belongs to this note.
-        VoerUitGebonden(QStringLiteral("update ORDERS_ITEMS set EAB = ?, RESP_STATUS = case when coalesce(RESP_STATUS, 0) = 0 then 5 "
-                                       "else RESP_STATUS end where ORDERNUMMER = ? and ITEM = ?"),
-                        {nota, order, item});
+            platform::voerUit(QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
+        // The line now belongs to this note; it is accepted only when the
+        // note is made (its print confirmed).
+        platform::voerUit(QStringLiteral("update ORDERS_ITEMS set EAB = ? where ORDERNUMMER = ? and ITEM = ?"), {nota, order, item});
     });
     OpenEAB(nota);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BestellingToevoegen"));

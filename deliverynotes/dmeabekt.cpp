@@ -7,7 +7,7 @@
 #include "core/edifacttekst.h"
 #include "core/vestiginggln.h"
 #include "deliverynotes/clockt.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/transactie.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
@@ -38,7 +38,7 @@ Koper leesKoper(const QString &koperNummer)
     const int nummer = koperNummer.trimmed().toInt(&getal);
     if (!getal)
         return k;
-    const auto rijen = RijenGebonden(QStringLiteral("select first 1 EMAIL_EKT, EKT_CC, EKT_VERSTUREN, EKT_VEILINGCODE, EKT_KLOKNUMMER, "
+    const auto rijen = platform::leesRijen(QStringLiteral("select first 1 EMAIL_EKT, EKT_CC, EKT_VERSTUREN, EKT_VEILINGCODE, EKT_KLOKNUMMER, "
                                                     "EKT_ZETELNUMMER, EKT_PLAATNUMMER from KOPERS where FH_ADM_NR = ? order by NUMMER"),
                                      {nummer});
     if (rijen.empty())
@@ -65,9 +65,9 @@ int kolomGetal(const QSqlRecord &r, const char *kolom)
     return r.value(QString::fromLatin1(kolom)).toInt();
 }
 
-QVariant getalOfNull(bool gevuld, int waarde)
+std::optional<int> alsGevuld(bool gevuld, int waarde)
 {
-    return gevuld ? QVariant(waarde) : QVariant(QMetaType(QMetaType::Int));
+    return gevuld ? std::optional<int>(waarde) : std::nullopt;
 }
 
 // The sort-code key of one code of one EKT row: wide enough that neither a
@@ -120,10 +120,10 @@ EktRegel leesEktRegel(const QSqlRecord &r)
         e.SK[n] = r.value(QStringLiteral("SK%1").arg(n + 1)).toString();
         e.S_WAARDE[n] = r.value(QStringLiteral("S%1_WAARDE").arg(n + 1)).toString();
     }
-    for (const QSqlRecord &b : RijenGebonden(QStringLiteral("select BEELDID from EKT_BEELDEN where EKT = ? and EKT_VOLGNR = ? order by VOLGNR"),
+    for (const QSqlRecord &b : platform::leesRijen(QStringLiteral("select BEELDID from EKT_BEELDEN where EKT = ? and EKT_VOLGNR = ? order by VOLGNR"),
                                              {e.NUMMER, e.VOLGNUMMER}))
         e.beelden.push_back(b.value(0).toString());
-    for (const QSqlRecord &s : RijenGebonden(QStringLiteral("select SORTEERKODE, WAARDE from EKT_SORTEERKODEN where EKT = ? and "
+    for (const QSqlRecord &s : platform::leesRijen(QStringLiteral("select SORTEERKODE, WAARDE from EKT_SORTEERKODEN where EKT = ? and "
                                                             "VOLGNUMMER = ? order by TRANSACTIE"),
                                              {e.NUMMER, e.VOLGNUMMER}))
         e.sorteerkoden.emplace_back(s.value(0).toString(), s.value(1).toString());
@@ -134,13 +134,13 @@ EktRegel leesEktRegel(const QSqlRecord &r)
 
 bool TDM_EAB::HeeftKoper(int eab)
 {
-    const QString koper = LeesGebonden(QStringLiteral("select KOPER_NUMMER from EAB where NUMMER = ?"), {eab}).toString();
+    const QString koper = platform::leesWaarde(QStringLiteral("select KOPER_NUMMER from EAB where NUMMER = ?"), {eab}).toString();
     return koper.trimmed().toInt() > 0;
 }
 
 bool TDM_EAB::ControleerEKTEmail(int eab)
 {
-    const Koper koper = leesKoper(LeesGebonden(QStringLiteral("select KOPER_NUMMER from EAB where NUMMER = ?"), {eab}).toString());
+    const Koper koper = leesKoper(platform::leesWaarde(QStringLiteral("select KOPER_NUMMER from EAB where NUMMER = ?"), {eab}).toString());
     if (!koper.email.contains(u'@'))
         platform::dialogs().warning(QStringLiteral("Let op : EKT- emailadres van koper is waarschijnlijk niet geldig : ") + koper.email);
     return !koper.email.isEmpty();
@@ -148,7 +148,7 @@ bool TDM_EAB::ControleerEKTEmail(int eab)
 
 bool TDM_EAB::EKTVersturen(int eab)
 {
-    const Koper koper = leesKoper(LeesGebonden(QStringLiteral("select KOPER_NUMMER from EAB where NUMMER = ?"), {eab}).toString());
+    const Koper koper = leesKoper(platform::leesWaarde(QStringLiteral("select KOPER_NUMMER from EAB where NUMMER = ?"), {eab}).toString());
     if (!koper.versturen)
         return false;
     if (!ControleerEKTEmail(eab)) {
@@ -171,14 +171,14 @@ bool TDM_EAB::MaakEKT(int eab, const QDateTime &nu)
     try {
         InEenTransactie([&] {
             const QString vanNota = QStringLiteral("(select NUMMER from EKT where EAB = ? and %1)").arg(eigenEKT);
-            VoerUitGebonden(QStringLiteral("delete from EKT_BEELDEN where EKT in ") + vanNota, {eab});
-            VoerUitGebonden(QStringLiteral("delete from EKT_SORTEERKODEN where EKT in ") + vanNota, {eab});
-            VoerUitGebonden(QStringLiteral("delete from EKT where EAB = ? and ") + eigenEKT, {eab});
+            platform::voerUit(QStringLiteral("delete from EKT_BEELDEN where EKT in ") + vanNota, {eab});
+            platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT in ") + vanNota, {eab});
+            platform::voerUit(QStringLiteral("delete from EKT where EAB = ? and ") + eigenEKT, {eab});
         });
-    } catch (const core::DatabaseError &) {
-    }
-    if (LeesGebonden(QStringLiteral("select count(*) from EKT where EAB = ? and ") + eigenEKT, {eab}).toInt() > 0) {
-        platform::dialogs().error(QStringLiteral("Fout bij het verwijderen van de oude EKT."));
+    } catch (const platform::SqlFout &fout) {
+        // The note keeps its old EKT: say so with the database's reason and stop.
+        Log::error(LogChannel::DeliveryNoteData, QStringLiteral("Oude EKT van EAB %1 niet verwijderd: %2").arg(eab).arg(fout.reden()));
+        platform::dialogs().error(QStringLiteral("Fout bij het verwijderen van de oude EKT.") + QLatin1Char('\n') + fout.reden());
         return false;
     }
     if (!HeeftKoper(eab)) {
@@ -200,8 +200,8 @@ bool TDM_EAB::MaakEKT(int eab, const QDateTime &nu)
     const int transport = getal("TRANSPORTMIDDEL");
     const bool verrekenen = getal("TEVERREKENEN_KARREN") >= 1;
     const QDateTime aanvoer = cdsEAB->fieldByName(QStringLiteral("AANVOERDATUM")).value().toDateTime();
-    const auto partijen = RijenGebonden(QStringLiteral("select * from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER, NUMMER"), {eab});
-    const int karrenCommercieel = !partijen.empty() && LeesGebonden(QStringLiteral("select count(*) from KARREN where EAB = ?"), {eab}).toInt() <= 1 ? 0 : karren;
+    const auto partijen = platform::leesRijen(QStringLiteral("select * from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER, NUMMER"), {eab});
+    const int karrenCommercieel = !partijen.empty() && platform::leesWaarde(QStringLiteral("select count(*) from KARREN where EAB = ?"), {eab}).toInt() <= 1 ? 0 : karren;
 
     InEenTransactie([&] {
         const int nummer = core::DM->NextNumber(QStringLiteral("EKT"));
@@ -216,7 +216,7 @@ bool TDM_EAB::MaakEKT(int eab, const QDateTime &nu)
                 commercieel = verrekenen ? getal("TEVERREKENEN_KARREN") : karren;
                 tableaus = verrekenen ? getal("TEVERREKENEN_PLATEN") : platen;
             }
-            VoerUitGebonden(
+            platform::voerUit(
                 QStringLiteral(
                     "insert into EKT (NUMMER, VOLGNUMMER, EAB, KOPERNUMMER, AFLEVERLOCATIE, VEILINGCODE, VESTIGING, BERICHTTYPE, "
                     "TRANSACTIE_ID, TRANSACTIEDATUM, TRANSACTIETIJD, KWEKERNUMMER, BRIEF_BARCODE, BRIEF_BARCODE_VOLGLETTER, PRODUCTCODE, "
@@ -226,34 +226,34 @@ bool TDM_EAB::MaakEKT(int eab, const QDateTime &nu)
                     "AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, SPOEDKOOP, MAIL_ID, EMAIL, KLOKNUMMER, ZETELNUMMER, PLAATNUMMER, "
                     "EKT_CC) values (?, ?, ?, ?, ?, ?, ?, 231, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', 'QX', ?, ?, ?, ?, ?)"),
-                {nummer, volgnummer, eab, koperNummer.toInt(), TekstOfNull(veld("EAN_AFLEVERLOCATIE")), veilingcode,
-                 getal("EINDVESTIGING"), transactie, aanvoer, aanvoer, getal("KWEKERNUMMER"), TekstOfNull(kolomTekst(p, "BARCODE_IN_GRID")),
-                 TekstOfNull(kolomTekst(p, "VOLGLETTER")), kolomTekst(p, "PRODUCTCODE").trimmed().toInt(),
-                 TekstOfNull(kolomTekst(p, "EIGEN_PRODUCTOMSCHRIJVING").left(35)), TekstOfNull(kolomTekst(p, "FUST_CODE")),
+                {nummer, volgnummer, eab, koperNummer.toInt(), platform::tekstOfNull(veld("EAN_AFLEVERLOCATIE")), veilingcode,
+                 getal("EINDVESTIGING"), transactie, aanvoer, aanvoer, getal("KWEKERNUMMER"), platform::tekstOfNull(kolomTekst(p, "BARCODE_IN_GRID")),
+                 platform::tekstOfNull(kolomTekst(p, "VOLGLETTER")), kolomTekst(p, "PRODUCTCODE").trimmed().toInt(),
+                 platform::tekstOfNull(kolomTekst(p, "EIGEN_PRODUCTOMSCHRIJVING").left(35)), platform::tekstOfNull(kolomTekst(p, "FUST_CODE")),
                  kolomGetal(p, "FUST_AANTAL"), kolomGetal(p, "FUST_INHOUD"), p.value(QStringLiteral("PRIJS")).toDouble(),
-                 TekstOfNull(kolomTekst(p, "KK1")), TekstOfNull(kolomTekst(p, "KK2")), TekstOfNull(kolomTekst(p, "POS1")),
-                 TekstOfNull(kolomTekst(p, "POS2")), TekstOfNull(kolomTekst(p, "POS3")), TekstOfNull(kolomTekst(p, "SK1")),
-                 TekstOfNull(kolomTekst(p, "SK2")), TekstOfNull(kolomTekst(p, "SK3")), TekstOfNull(kolomTekst(p, "SK4")),
-                 TekstOfNull(kolomTekst(p, "SK1_WAARDE")), TekstOfNull(kolomTekst(p, "SK2_WAARDE")), TekstOfNull(kolomTekst(p, "SK3_WAARDE")),
-                 TekstOfNull(kolomTekst(p, "SK4_WAARDE")), TekstOfNull(kolomTekst(p, "KWALITEIT")), TekstOfNull(kolomTekst(p, "PLANTENPASPOORT")),
-                 TekstOfNull(veld("ORDERNUMMER")), TekstOfNull(veld("LOCATIE")), transport,
+                 platform::tekstOfNull(kolomTekst(p, "KK1")), platform::tekstOfNull(kolomTekst(p, "KK2")), platform::tekstOfNull(kolomTekst(p, "POS1")),
+                 platform::tekstOfNull(kolomTekst(p, "POS2")), platform::tekstOfNull(kolomTekst(p, "POS3")), platform::tekstOfNull(kolomTekst(p, "SK1")),
+                 platform::tekstOfNull(kolomTekst(p, "SK2")), platform::tekstOfNull(kolomTekst(p, "SK3")), platform::tekstOfNull(kolomTekst(p, "SK4")),
+                 platform::tekstOfNull(kolomTekst(p, "SK1_WAARDE")), platform::tekstOfNull(kolomTekst(p, "SK2_WAARDE")), platform::tekstOfNull(kolomTekst(p, "SK3_WAARDE")),
+                 platform::tekstOfNull(kolomTekst(p, "SK4_WAARDE")), platform::tekstOfNull(kolomTekst(p, "KWALITEIT")), platform::tekstOfNull(kolomTekst(p, "PLANTENPASPOORT")),
+                 platform::tekstOfNull(veld("ORDERNUMMER")), platform::tekstOfNull(veld("LOCATIE")), transport,
                  core::Get_PlaatCodeVanTransportmiddel(core::CodeToTransportmiddel(transport)), karren, platen, commercieel, tableaus,
-                 TekstOfNull(koper.email), getalOfNull(koper.gevonden, koper.kloknummer),
-                 getalOfNull(koper.zetelnummer >= 1, koper.zetelnummer), getalOfNull(koper.plaatnummer > 0, koper.plaatnummer),
-                 TekstOfNull(koper.cc)});
+                 platform::tekstOfNull(koper.email), platform::getalOfNull(alsGevuld(koper.gevonden, koper.kloknummer)),
+                 platform::getalOfNull(alsGevuld(koper.zetelnummer >= 1, koper.zetelnummer)), platform::getalOfNull(alsGevuld(koper.plaatnummer > 0, koper.plaatnummer)),
+                 platform::tekstOfNull(koper.cc)});
 
             const int partij = kolomGetal(p, "NUMMER");
             int positie = 0;
-            for (const QSqlRecord &b : RijenGebonden(QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? "
+            for (const QSqlRecord &b : platform::leesRijen(QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? "
                                                                     "order by VOLGNUMMER"),
                                                      {partij}))
-                VoerUitGebonden(QStringLiteral("insert into EKT_BEELDEN (EKT, EKT_VOLGNR, TRANSACTIE, VOLGNR, BEELDID) values (?, ?, ?, ?, ?)"),
+                platform::voerUit(QStringLiteral("insert into EKT_BEELDEN (EKT, EKT_VOLGNR, TRANSACTIE, VOLGNR, BEELDID) values (?, ?, ?, ?, ?)"),
                                 {nummer, volgnummer, transactie, ++positie, b.value(0)});
             positie = 0;
-            for (const QSqlRecord &s : RijenGebonden(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "
+            for (const QSqlRecord &s : platform::leesRijen(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "
                                                                     "where PARTIJ = ? order by VOLGNUMMER"),
                                                      {partij}))
-                VoerUitGebonden(QStringLiteral("insert into EKT_SORTEERKODEN (EKT, VOLGNUMMER, TRANSACTIE, SORTEERKODE, SK_VOLGNUMMER, "
+                platform::voerUit(QStringLiteral("insert into EKT_SORTEERKODEN (EKT, VOLGNUMMER, TRANSACTIE, SORTEERKODE, SK_VOLGNUMMER, "
                                                "WAARDE) values (?, ?, ?, ?, ?, ?)"),
                                 {nummer, volgnummer, sorteerkodeTransactie(nummer, volgnummer, ++positie), s.value(1), s.value(0),
                                  s.value(2)});
@@ -267,12 +267,12 @@ bool TDM_EAB::MaakEKT(int eab, const QDateTime &nu)
 bool TDM_EAB::MaakEKTBericht(int eab, const QDateTime &nu)
 {
     ClocktInvoer invoer;
-    for (const QSqlRecord &r : RijenGebonden(QStringLiteral("select * from EKT where EAB = ? and %1 order by VOLGNUMMER").arg(eigenEKT),
+    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select * from EKT where EAB = ? and %1 order by VOLGNUMMER").arg(eigenEKT),
                                              {eab}))
         invoer.regels.push_back(leesEktRegel(r));
     if (invoer.regels.empty())
         return false;
-    for (const QSqlRecord &k : RijenGebonden(QStringLiteral("select K.AANTALFUSTEN, K.AANTALPLATEN, (select first 1 B.BARCODE from "
+    for (const QSqlRecord &k : platform::leesRijen(QStringLiteral("select K.AANTALFUSTEN, K.AANTALPLATEN, (select first 1 B.BARCODE from "
                                                             "EAB_KAR_BRIEF L join BRIEVEN B on B.NUMMER = L.BRIEF where L.KAR = K.NUMMER "
                                                             "order by L.NUMMER) from KARREN K where K.EAB = ? order by K.VOLGNUMMER, K.NUMMER"),
                                              {eab}))
@@ -300,11 +300,11 @@ bool TDM_EAB::MaakEKTBericht(int eab, const QDateTime &nu)
         return false;
     }
     int volgnummer = 1;
-    if (LeesGebonden(QStringLiteral("select count(*) from EKT where EAB = ? and VOLGNUMMER = 1 and ") + eigenEKT, {eab}).toInt() == 0) {
+    if (platform::leesWaarde(QStringLiteral("select count(*) from EKT where EAB = ? and VOLGNUMMER = 1 and ") + eigenEKT, {eab}).toInt() == 0) {
         platform::dialogs().showMessage(QStringLiteral("Let op : Volgnummer1 niet gevonden ?1"));
         volgnummer = eerste.VOLGNUMMER;
     }
-    VoerUitGebonden(QStringLiteral("update EKT set BERICHT = ? where EAB = ? and VOLGNUMMER = ? and ") + eigenEKT,
+    platform::voerUit(QStringLiteral("update EKT set BERICHT = ? where EAB = ? and VOLGNUMMER = ? and ") + eigenEKT,
                     {uit.tekst, eab, volgnummer});
     return true;
 }

@@ -3,7 +3,7 @@
 #include "deliverynotes/dmeab.h"
 
 #include "core/dm.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/notaopbouw.h"
 #include "deliverynotes/transactie.h"
 #include "masterdata/dmvbn.h"
@@ -27,7 +27,7 @@ bool TDM_EAB::EKTTransactieToevoegen(int eab, int ekt, core::TVeiling veiling, c
                                      core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
                                      core::TTransportmiddel transport, bool /*nieuweBrief*/)
 {
-    const auto rijen = RijenGebonden(QStringLiteral("select first 1 * from EKT where NUMMER = ? order by VOLGNUMMER"), {ekt});
+    const auto rijen = platform::leesRijen(QStringLiteral("select first 1 * from EKT where NUMMER = ? order by VOLGNUMMER"), {ekt});
     if (rijen.empty()) {
         platform::dialogs().showMessage(QStringLiteral("Afwijkend EKT nummer"));
         return false;
@@ -49,7 +49,7 @@ bool TDM_EAB::EKTTransactieToevoegen(int eab, int ekt, core::TVeiling veiling, c
             nieuw.kwekernummer = t.value(QStringLiteral("KOPERNUMMER")).toInt();
             nieuw.ekt = ekt;
             const int kweker = t.value(QStringLiteral("KWEKERNUMMER")).toInt();
-            const auto kwekers = RijenGebonden(QStringLiteral("select first 1 FH_NUMMER, NAAM from EKT_KWEKERS where FH_NUMMER = ?"), {kweker});
+            const auto kwekers = platform::leesRijen(QStringLiteral("select first 1 FH_NUMMER, NAAM from EKT_KWEKERS where FH_NUMMER = ?"), {kweker});
             nieuw.koperNummer = QString::number(kweker);
             if (!kwekers.empty())
                 nieuw.koperNaam = kwekers.front().value(1).toString().trimmed().left(30);
@@ -57,18 +57,18 @@ bool TDM_EAB::EKTTransactieToevoegen(int eab, int ekt, core::TVeiling veiling, c
         }
 
         const int partij = core::DM->NextNumber(QStringLiteral("EAB_PARTIJEN"));
-        const int volgnummer = LeesGebonden(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;
+        const int volgnummer = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;
         QString kwaliteit = tekstVan(t, "KWALITEIT");
         const QStringList overgeslagen = {tekstVan(t, "SK1"), tekstVan(t, "SK2"), tekstVan(t, "SK3"), tekstVan(t, "SK4"),
                                           QStringLiteral("K01"), QStringLiteral("K02"), QStringLiteral("P01"),
                                           QStringLiteral("P02"), QStringLiteral("P03")};
         // The note's sort-code rows are numbered on across its lots.
-        int sorteerVolgnummer = LeesGebonden(QStringLiteral("select count(*) from EAB_PARTIJ_SORTEERKODEN where PARTIJ in "
+        int sorteerVolgnummer = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJ_SORTEERKODEN where PARTIJ in "
                                                             "(select NUMMER from EAB_PARTIJEN where EAB = ?)"),
                                              {nota})
                                     .toInt();
         std::vector<std::pair<QString, QString>> sorteerkoden;
-        for (const QSqlRecord &s : RijenGebonden(QStringLiteral("select SORTEERKODE, WAARDE from EKT_SORTEERKODEN where TRANSACTIE = ? "
+        for (const QSqlRecord &s : platform::leesRijen(QStringLiteral("select SORTEERKODE, WAARDE from EKT_SORTEERKODEN where TRANSACTIE = ? "
                                                                 "order by VOLGNUMMER"),
                                                  {ekt})) {
             const QString code = s.value(0).toString().trimmed();
@@ -79,34 +79,34 @@ bool TDM_EAB::EKTTransactieToevoegen(int eab, int ekt, core::TVeiling veiling, c
                      && masterdata::DM_VBN->IsVerplichtKenmerk(productcode, code))
                 sorteerkoden.emplace_back(code, waarde);
         }
-        VoerUitGebonden(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, ITEM, EAB, VOLGNUMMER, AANTAL_STUKS, FUST_AANTAL, STUKS_PER_BOS, "
+        platform::voerUit(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, ITEM, EAB, VOLGNUMMER, AANTAL_STUKS, FUST_AANTAL, STUKS_PER_BOS, "
                                        "FUST_INHOUD, KARDEEL, FUST_CODE, NIEUWEBRIEF, PRODUCTCODE, OMSCHRIJVING, OMSCHRIJVING2, SK1, SK2, "
                                        "SK3, SK4, SK1_WAARDE, SK2_WAARDE, SK3_WAARDE, SK4_WAARDE, KK1, KK2, POS1, POS2, POS3, KWALITEIT, "
                                        "PRIJS) values (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 'N', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                        "?, ?, ?)"),
                         {partij, ekt, nota, volgnummer, t.value(QStringLiteral("AANTAL_EENHEDEN")),
                          t.value(QStringLiteral("AANTAL_EENHEDEN")), t.value(QStringLiteral("STELEN_PER_BOS")),
-                         t.value(QStringLiteral("STUKS_PER_EENHEID")), TekstOfNull(tekstVan(t, "FUSTCODE")),
+                         t.value(QStringLiteral("STUKS_PER_EENHEID")), platform::tekstOfNull(tekstVan(t, "FUSTCODE")),
                          QString::number(productcode),
-                         TekstOfNull(masterdata::DM_VBN ? masterdata::DM_VBN->GetProductnaam(productcode).left(50) : QString()),
-                         TekstOfNull(tekstVan(t, "PRODUCTOMSCHRIJVING_AFWIJKEND")), TekstOfNull(tekstVan(t, "SK1")),
-                         TekstOfNull(tekstVan(t, "SK2")), TekstOfNull(tekstVan(t, "SK3")), TekstOfNull(tekstVan(t, "SK4")),
-                         TekstOfNull(tekstVan(t, "S1_WAARDE")), TekstOfNull(tekstVan(t, "S2_WAARDE")),
-                         TekstOfNull(tekstVan(t, "S3_WAARDE")), TekstOfNull(tekstVan(t, "S4_WAARDE")),
-                         TekstOfNull(tekstVan(t, "K01")), TekstOfNull(tekstVan(t, "K02")), TekstOfNull(tekstVan(t, "P01")),
-                         TekstOfNull(tekstVan(t, "P02")), TekstOfNull(tekstVan(t, "P03")), TekstOfNull(kwaliteit),
+                         platform::tekstOfNull(masterdata::DM_VBN ? masterdata::DM_VBN->GetProductnaam(productcode).left(50) : QString()),
+                         platform::tekstOfNull(tekstVan(t, "PRODUCTOMSCHRIJVING_AFWIJKEND")), platform::tekstOfNull(tekstVan(t, "SK1")),
+                         platform::tekstOfNull(tekstVan(t, "SK2")), platform::tekstOfNull(tekstVan(t, "SK3")), platform::tekstOfNull(tekstVan(t, "SK4")),
+                         platform::tekstOfNull(tekstVan(t, "S1_WAARDE")), platform::tekstOfNull(tekstVan(t, "S2_WAARDE")),
+                         platform::tekstOfNull(tekstVan(t, "S3_WAARDE")), platform::tekstOfNull(tekstVan(t, "S4_WAARDE")),
+                         platform::tekstOfNull(tekstVan(t, "K01")), platform::tekstOfNull(tekstVan(t, "K02")), platform::tekstOfNull(tekstVan(t, "P01")),
+                         platform::tekstOfNull(tekstVan(t, "P02")), platform::tekstOfNull(tekstVan(t, "P03")), platform::tekstOfNull(kwaliteit),
                          t.value(QStringLiteral("PRIJS_INKOOP"))});
         for (const auto &[code, waarde] : sorteerkoden)
-            VoerUitGebonden(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (?, ?, ?, ?)"),
-                            {partij, sorteerVolgnummer++, code, TekstOfNull(waarde)});
+            platform::voerUit(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (?, ?, ?, ?)"),
+                            {partij, sorteerVolgnummer++, code, platform::tekstOfNull(waarde)});
 
-        const QString huidig = LeesGebonden(QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {nota}).toString().trimmed();
+        const QString huidig = platform::leesWaarde(QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {nota}).toString().trimmed();
         const QString snijbloemen = BepaalSnijbloemen(productcode, veiling, huidig);
         if (snijbloemen != huidig)
-            VoerUitGebonden(QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
+            platform::voerUit(QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
         // Every transaction of the note is linked and marked, so none of them
         // can be turned into a note or invoiced a second time.
-        VoerUitGebonden(QStringLiteral("update EKT set EAB = ?, VERWERKT = 'E' where NUMMER = ?"), {nota, ekt});
+        platform::voerUit(QStringLiteral("update EKT set EAB = ?, VERWERKT = 'E' where NUMMER = ?"), {nota, ekt});
     });
     OpenEAB(nota);
     return true;
@@ -117,11 +117,11 @@ void TDM_EAB::BerekenKarrenEnBrievenUitEKT(int eab)
     if (eab != HuidigeEAB())
         platform::dialogs().warning(QStringLiteral("LET OP : EAB Tabellen staan niet goed !!"));
     InEenTransactie([&] {
-        int karren = LeesGebonden(QStringLiteral("select coalesce(sum(AANTAL_KARREN_COMMERCIEEL), 0) from EKT where EAB = ?"), {eab}).toInt();
+        int karren = platform::leesWaarde(QStringLiteral("select coalesce(sum(AANTAL_KARREN_COMMERCIEEL), 0) from EKT where EAB = ?"), {eab}).toInt();
         if (karren == 0)
             karren = 1;
-        const int platen = LeesGebonden(QStringLiteral("select coalesce(sum(TABLEAUS_COMMERCIEEL), 0) from EKT where EAB = ?"), {eab}).toInt();
-        const int fusten = LeesGebonden(QStringLiteral("select coalesce(sum(FUST_AANTAL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toInt();
+        const int platen = platform::leesWaarde(QStringLiteral("select coalesce(sum(TABLEAUS_COMMERCIEEL), 0) from EKT where EAB = ?"), {eab}).toInt();
+        const int fusten = platform::leesWaarde(QStringLiteral("select coalesce(sum(FUST_AANTAL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toInt();
         VervangKarrenEnBrieven(*this, eab, std::vector<int>(karren, 0), karren, true, platen, fusten);
     });
     OpenEAB(eab);

@@ -6,8 +6,8 @@
 #include "core/sqlliteral.h"
 #include "core/veildagen.h"
 #include "deliverynotes/transactie.h"
+#include "platform/sqlopdracht.h"
 
-#include <QFile>
 
 namespace deliverynotes {
 
@@ -16,22 +16,26 @@ using core::IntToSQL;
 
 namespace {
 
-// The note columns a copy takes over unchanged.
+// The note columns a copy takes over unchanged: the delivery data, GP, both
+// carriers and the locations. The message function is not among them: a
+// copy is a new delivery, whatever the source became (invalid, deleted).
 const QString gekopieerdeEABKolommen = QStringLiteral(
-    "EMAILADRES, TEST, AANVOERTYPE, HANDGESCHREVEN, SOORT, BERICHTTYPE, VEILING, VESTIGING, EINDVESTIGING, PRODUCTSOORT, "
+    "EMAILADRES, TEST, AANVOERTYPE, HANDGESCHREVEN, BERICHTTYPE, VEILING, VESTIGING, EINDVESTIGING, PRODUCTSOORT, "
     "AANTAL_PARTIJEN, EAB_BERICHT, KWEKERNUMMER, CONTROLEGETAL, BRIEVEN_OP_KAR, ZELFKEUR, ZELFBESTELD, FUSTENTOTAAL, SCHOON, "
     "OPSTELBLOK, EAN_KOPER, EAN_AFLEVERLOCATIE, EAN_EINDLOCATIE, EAN_TUSSENLOCATIE, EAN_TRANSPORTEUR, "
     "EAN_VERVOLGTRANSPORTEUR, TRANSPORTMIDDEL, KOPER_NUMMER, KOPER_NAAM, EXTERNELOCATIE, VERREKENING_RELEVANT, "
     "TEVERREKENEN_KARREN, TEVERREKENEN_PLATEN, IEDERE_KAR_EEN_BRIEF, DC_AFREKENNUMMER, DC_AFREKENNAAM, AANTALKARREN, "
-    "AANTALPLATEN, BDO, MONSTERKAR_VOOR_KLOK, INGELEVERDEBRIEF, SNYBLOEMEN");
+    "AANTALPLATEN, BDO, MONSTERKAR_VOOR_KLOK, INGELEVERDEBRIEF, SNYBLOEMEN, GP, TRANSPORTMIDDEL_MONSTERKAR, "
+    "TEKST_AFLEVERLOCATIE, AFLEVERLOCATIE_NUMMER, LOCATIE, LOCATIETYPE, LOCATIE_NADERE_AANDUIDING");
 
-// Every lot column but the key and the note.
+// Every lot column but the key, the note and the letter code: the copy's
+// lots draw fresh letter codes when the copy is opened and made.
 const QString gekopieerdePartijKolommen = QStringLiteral(
     "VOLGNUMMER, AANTAL_KARREN, PRODUCTCODE, PRODUCTNUMMER, OMSCHRIJVING, OMSCHRIJVING2, FUST_CODE, FUST_INHOUD, "
     "FUST_AANTAL, FUST_NUMMER, AANTAL_STUKS, SK1, SK2, SK3, SK4, SK1_WAARDE, SK2_WAARDE, SK3_WAARDE, SK4_WAARDE, KK1, KK2, "
     "POS1, POS2, POS3, SERVICECODE, INFOCODE, KWALITEIT, STUKS_PER_BOS, OPMERKING, PRIJS, ITEM, INTERN_ORDERNUMMER, "
-    "VOLGLETTER, BBORDERNUMMER, KOPERORDERNUMMER, NIEUWEBRIEF, FUSTVERREKENING_VERKOPERNUMMER, BELADING, KARDEEL, "
-    "BARCODE_IN_GRID, AANBODSID, ARTIKEL_EAN_BARCODE, ARTIKELNR_KOPER, ARTIKELNR_VERKOPER, ARTIKELNR_EINDKLANT, "
+    "BBORDERNUMMER, KOPERORDERNUMMER, NIEUWEBRIEF, FUSTVERREKENING_VERKOPERNUMMER, BELADING, KARDEEL, "
+    "AANBODSID, ARTIKEL_EAN_BARCODE, ARTIKELNR_KOPER, ARTIKELNR_VERKOPER, ARTIKELNR_EINDKLANT, "
     "PLANTENPASPOORT, EIGEN_PRODUCTOMSCHRIJVING, PRIJS_KLOK_VOORVERKOOP, PRIJS_KLOK_DOORDRAAI, PRIJS_KLOK_RETOUR, "
     "FISCAALVERTEGENWOORDIGER, LEVERINGSVOORWAARDEN, LEVERINGSVOORWAARDENSOORT, LEVERINGSVOORWAARDENLOCATIE, "
     "LEVERINGSVOORWAARDENLAND");
@@ -39,9 +43,8 @@ const QString gekopieerdePartijKolommen = QStringLiteral(
 QList<int> nummers(const QString &sql)
 {
     QList<int> uit;
-    DM->OpenTmp(sql);
-    for (DM->cdsTmp->first(); !DM->cdsTmp->eof(); DM->cdsTmp->next())
-        uit << DM->cdsTmp->field(0).asInteger();
+    for (const QSqlRecord &r : platform::leesRijen(sql))
+        uit << r.value(0).toInt();
     return uit;
 }
 
@@ -59,8 +62,8 @@ int TDM_EAB::KopieerEAB(int eab)
     const int nieuw = DM->NextNumber(QStringLiteral("EAB"));
     const QString n = IntToSQL(eab);
     InEenTransactie([&] {
-        const QString sql = QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, AFGEDRUKT, APERAK_STATUS, VEILDATUM, AANVOERDATUM, %1) "
-                                           "select %2, %3, 'N', -1, %4, %5, %1 from EAB where NUMMER = %6")
+        const QString sql = QStringLiteral("insert into EAB (NUMMER, SOORT, AANGEMAAKT, AFGEDRUKT, APERAK_STATUS, VEILDATUM, AANVOERDATUM, %1) "
+                                           "select %2, '9', %3, 'N', -1, %4, %5, %1 from EAB where NUMMER = %6")
                                 .arg(gekopieerdeEABKolommen, IntToSQL(nieuw), core::DatumToSQL(vandaag), core::DatumToSQL(veildag),
                                      core::DatumTijdToSQL(aanvoer), n);
         DM->ExecSQL(sql); // logged there
@@ -90,7 +93,7 @@ int TDM_EAB::KopieerEAB(int eab)
     return nieuw;
 }
 
-int TDM_EAB::MaakVerwijderingsEAB(int eab, const QString &bestand)
+int TDM_EAB::MaakVerwijderingsEAB(int eab, const QString &bericht)
 {
     const int nieuw = DM->NextNumber(QStringLiteral("EAB"));
     DM->ExecSQL(QStringLiteral("insert into EAB (NUMMER, EERSTE_BARCODE, LAATSTE_BARCODE, AANVOERDATUM, VESTIGING, EINDVESTIGING, SOORT) "
@@ -98,8 +101,6 @@ int TDM_EAB::MaakVerwijderingsEAB(int eab, const QString &bestand)
                                "from EAB where NUMMER = %2")
                     .arg(IntToSQL(nieuw), IntToSQL(eab)));
     OpenEAB(nieuw);
-    QFile f(bestand);
-    const QString bericht = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     cdsEAB->edit();
     cdsEAB->fieldByName(QStringLiteral("BERICHT")).setValue(bericht);
     cdsEAB->post();

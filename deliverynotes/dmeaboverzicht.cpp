@@ -10,6 +10,7 @@
 #include "deliverynotes/eabsoort.h"
 #include "deliverynotes/eabverwijderen.h"
 #include "platform/dialogs.h"
+#include "platform/wijzigingen.h"
 #include "platform/logging.h"
 
 #include <QLocale>
@@ -127,7 +128,6 @@ void TDM_EAB::maakOverzicht()
         zet("Aperak_Imageindex", AperakImageIndex(aperak));
         zet("calc_Aanvoertype", AanvoerTypeToString(aanvoertype));
     };
-    cdsEABInfo->afterEdit = [](Dataset &) { platform::dialogs().showMessage(QStringLiteral("EAB Info AFter Edit !")); };
     cdsEABInfo->beforeDelete = [this](Dataset &ds) { m_teVerwijderen = ds.fieldByName(QStringLiteral("NUMMER")).asInteger(); };
     cdsEABInfo->afterDelete = [this](Dataset &ds) {
         try {
@@ -166,6 +166,21 @@ void TDM_EAB::maakOverzicht()
     kolom(cdsEAB_Transacties_info, "KOPER", "Koper");
     for (Dataset *ds : {cdsEAB_PTYVWD_Info, cdsEAB_Transacties_info})
         ds->setParam(QStringLiteral("EAB"), -1);
+
+    // The open list follows what the program stored: notes, their lots,
+    // their acknowledgements and sale results.
+    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this](platform::Gegevens wat) {
+        using platform::Gegevens;
+        if (wat != Gegevens::Notas && wat != Gegevens::Partijen && wat != Gegevens::Aperaks && wat != Gegevens::Resultaten)
+            return;
+        std::vector<Dataset *> lijsten{cdsEABInfo};
+        if (wat == Gegevens::Resultaten)
+            lijsten.insert(lijsten.end(), {cdsEAB_PTYVWD_Info, cdsEAB_Transacties_info});
+        for (Dataset *ds : lijsten) {
+            if (ds->active() && !ds->editing() && ds->changeCount() == 0)
+                ds->refresh();
+        }
+    });
 }
 
 void TDM_EAB::FilterEABOverzicht(int code, const QDate &vandaag)

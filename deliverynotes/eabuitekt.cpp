@@ -2,7 +2,7 @@
 
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/eabuitorders.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/transactie.h"
 
 namespace deliverynotes {
@@ -18,18 +18,18 @@ int MaakEABUitEKT(TDM_EAB &module, const std::vector<int> &transacties, const TE
             if (nieuweBrief)
                 ++brieven;
             const auto transport = core::CodeToTransportmiddel(
-                LeesGebonden(QStringLiteral("select first 1 TRANSPORTMIDDEL from EKT where NUMMER = ?"), {ekt}).toInt());
+                platform::leesWaarde(QStringLiteral("select first 1 TRANSPORTMIDDEL from EKT where NUMMER = ?"), {ekt}).toInt());
             if (module.EKTTransactieToevoegen(nota, ekt, keuze.veiling, keuze.vestiging, keuze.aanvoerType, keuze.berichtType, transport,
                                               nieuweBrief))
                 nota = module.HuidigeEAB();
         }
         if (nota == 0)
             return;
-        VoerUitGebonden(QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
+        platform::voerUit(QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
                         {nota, nota});
         module.BerekenKarrenEnBrievenUitEKT(nota);
-        VoerUitGebonden(QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
-        VoerUitGebonden(QStringLiteral("delete from EKT_FACTUURREGELS where TRANSACTIE in (select NUMMER from EKT where EAB = ?) and "
+        platform::voerUit(QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
+        platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS where TRANSACTIE in (select NUMMER from EKT where EAB = ?) and "
                                        "FACTUUR in (select NUMMER from EKT_FACTUUR where VERWERKT = 'N')"),
                         {nota});
     });

@@ -1,7 +1,7 @@
 #include "deliverynotes/eabuitorders.h"
 
 #include "deliverynotes/dmeab.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/transactie.h"
 
 namespace deliverynotes {
@@ -28,10 +28,10 @@ int MaakEABUitOrders(TDM_EAB &module, const std::vector<TOrderregel> &regels, co
         }
         if (nota == 0)
             return;
-        VoerUitGebonden(QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
+        platform::voerUit(QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
                         {nota, nota});
         module.BerekenKarrenEnBrieven(nota, brieven);
-        VoerUitGebonden(QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
+        platform::voerUit(QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
     });
     if (nota != 0)
         module.OpenEAB(nota);

@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 // Deleting a delivery note or one of its lots together with every row that
 // hangs on it, in one transaction, so that no lot, sort code, picture,
 // trolley, letter or link is left behind without its note or lot. The tables
@@ -10,6 +12,10 @@ namespace deliverynotes {
 // trolleys, letters, trolley-letter links and sample-trolley pictures.
 void VerwijderEAB(int eab);
 
+// The same, in one transaction, for the notes that `eabVoorwaarde` chooses
+// (see core::EABVerwijderOpdrachten; "is not null" for every note).
+void VerwijderEABs(const QString &eabVoorwaarde);
+
 // The rows of a lot: its sort codes, pictures and letter links. The lot row
 // itself is the caller's (the lot grid deletes it through its dataset).
 void VerwijderPartijRijen(int partij);
@@ -19,9 +25,9 @@ void VerwijderPartijRijen(int partij);
 bool HeeftEigenEKT(int eab);
 
 // Deleting a note from the main window's list, in one transaction: with
-// `ektVerwijderen` its own clock transactions go too (their pictures and
-// sort codes found by the transaction rows' keys), otherwise the received
-// transactions linked to it are released for another note; order lines
+// `ektVerwijderen` its own clock transactions (MAIL_ID 'QX') go too (their
+// pictures and sort codes found by the transaction rows' keys); received
+// transactions linked to it are always released for another note; order lines
 // pointing at it are freed; then the note goes with every row of VerwijderEAB.
 void VerwijderEABMetKoppelingen(int eab, bool ektVerwijderen);
 

@@ -4,6 +4,7 @@
 // means VERWERKT is NULL or 'N'.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -35,16 +36,22 @@ struct TEKTSelectieRegel {
     int STUKS_PER_EENHEID = 0;
     int AANTAL_EENHEDEN = 0;
     int TRANSPORTMIDDEL = 0;
+    QString LAND_HERKOMST;
+    int AANTAL_KARREN_LOGISTIEK = 0;
+    int TABLEAUS_LOGISTIEK = 0;
+    // K01, K02, P01, P02, P03, then S1_WAARDE to S4_WAARDE.
+    QStringList kenmerken;
 };
 
 // Reads the starting transaction's grower, date and auction code.
 TEKTSelectieContext EKTSelectieContext(int transactie, bool zelfdeDag, int factuur, bool nietVoorFactuur);
 
 // The rows of the choice, marked rows first (then by grower and date). In
-// invoice mode every open transaction not on that invoice, none marked;
-// otherwise the grower's open transactions (every grower's with `alleKwekers`),
-// marked when they match: same grower, and in same-day mode also the same day
-// and auction.
+// invoice mode the invoice grower's open transactions that are on no
+// invoice, none marked; otherwise the grower's open transactions (every
+// grower's with `alleKwekers`), marked when they match: same grower, and in
+// same-day mode also the same day and auction. Outside same-day mode (a
+// delivery note) a transaction on an invoice is never offered.
 std::vector<TEKTSelectieRegel> EKTSelectieOpenen(const TEKTSelectieContext &context, bool alleKwekers);
 
 } // namespace deliverynotes

@@ -2,6 +2,7 @@
 
 #include "core/plantenpaspoortvenster.h"
 #include "core/shell.h"
+#include "deliverynotes/berichtenverzenden.h"
 #include "deliverynotes/forms/fetiketten.h"
 #include "deliverynotes/forms/frmplantenpaspoort.h"
 
@@ -22,6 +23,8 @@ void installeer(core::Shell &shell)
             return form;
         });
     });
+    // The send run's first step: the waiting notes and their clock transactions.
+    shell.installeerVerzendstap(&VerzendWachtendeEABs);
     core::zetPlantenpaspoortOpener([](QWidget *eigenaar, int vbnCode, int produkt, int naw, bool alleenZichtbaar) {
         TfrmPlantenpaspoort venster(eigenaar, vbnCode, produkt, naw, alleenZichtbaar, QString(), QString(), 1, false, 1);
         venster.exec();

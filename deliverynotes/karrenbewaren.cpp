@@ -2,29 +2,15 @@
 
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
-#include "deliverynotes/gebondensql.h"
 #include "deliverynotes/transactie.h"
 #include "platform/dialogs.h"
+#include "platform/sqlopdracht.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QSqlQuery>
 
 namespace deliverynotes {
-
-namespace {
-
-QVariant ofNull(const std::optional<int> &waarde)
-{
-    return waarde ? QVariant(*waarde) : QVariant(QMetaType(QMetaType::Int));
-}
-
-QVariant tekstOfNull(const QString &tekst)
-{
-    return tekst.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(tekst.trimmed());
-}
-
-} // namespace
 
 void KarrenEnBrievenBewaren(TDM_EAB &eab, int nota, const std::vector<KarKolom> &karren,
                             const std::vector<PartijRegel> &partijen, const BriefKeuze &keuze)
@@ -35,34 +21,34 @@ void KarrenEnBrievenBewaren(TDM_EAB &eab, int nota, const std::vector<KarKolom> 
 
     InEenTransactie([&] {
         QHash<QString, QVariant> afgedrukt; // barcode -> print date
-        QSqlQuery oud = GebondenUitvoeren(QStringLiteral("select BARCODE, AFDRUKDATUM from BRIEVEN where EAB = ? and AFGEDRUKT = 'J'"), {nota});
+        QSqlQuery oud = platform::openQuery(QStringLiteral("select BARCODE, AFDRUKDATUM from BRIEVEN where EAB = ? and AFGEDRUKT = 'J'"), {nota});
         while (oud.next())
             afgedrukt.insert(oud.value(0).toString().trimmed(), oud.value(1));
 
-        GebondenUitvoeren(QStringLiteral("delete from EAB_PARTIJ_BRIEF where PARTIJ in (select NUMMER from EAB_PARTIJEN where EAB = ?)"), {nota});
-        GebondenUitvoeren(QStringLiteral("delete from EAB_KAR_BRIEF where KAR in (select NUMMER from KARREN where EAB = ?)"), {nota});
-        GebondenUitvoeren(QStringLiteral("delete from KARREN where EAB = ?"), {nota});
-        GebondenUitvoeren(QStringLiteral("delete from BRIEVEN where EAB = ?"), {nota});
+        platform::voerUit(QStringLiteral("delete from EAB_PARTIJ_BRIEF where PARTIJ in (select NUMMER from EAB_PARTIJEN where EAB = ?)"), {nota});
+        platform::voerUit(QStringLiteral("delete from EAB_KAR_BRIEF where KAR in (select NUMMER from KARREN where EAB = ?)"), {nota});
+        platform::voerUit(QStringLiteral("delete from KARREN where EAB = ?"), {nota});
+        platform::voerUit(QStringLiteral("delete from BRIEVEN where EAB = ?"), {nota});
 
         std::vector<int> karNummers(karren.size(), 0);
         for (const KarRegel &regel : indeling.karren) {
             const KarKolom &kar = karren[std::size_t(regel.kolom)];
             const int nummer = core::DM->NextNumber(QStringLiteral("KARREN"));
             karNummers[std::size_t(regel.kolom)] = nummer;
-            GebondenUitvoeren(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, KARNUMMER, AANTALPLATEN, AANTALFUSTEN, "
+            platform::voerUit(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, KARNUMMER, AANTALPLATEN, AANTALFUSTEN, "
                                      "TEVERREKENEN, TEVERREKENEN_PLATEN, RFID) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {nummer, nota, regel.volgnummer, kar.soort.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QString(kar.soort)),
-                       ofNull(kar.karnummer), kar.platen, kar.fusten,
+                      {nummer, nota, regel.volgnummer, kar.soort.isNull() ? platform::nullTekst() : QVariant(QString(kar.soort)),
+                       platform::getalOfNull(kar.karnummer), kar.platen, kar.fusten,
                        kar.teVerrekenen && kar.teVerrekenenPlaten ? QStringLiteral("J") : QStringLiteral("N"),
-                       kar.teVerrekenenPlaten.value_or(0), tekstOfNull(kar.rfid)});
+                       kar.teVerrekenenPlaten.value_or(0), platform::tekstOfNull(kar.rfid.trimmed())});
         }
         for (const BriefRegel &brief : indeling.brieven) {
             const int nummer = core::DM->NextNumber(QStringLiteral("BRIEVEN"));
             const QString barcode = brief.barcode.trimmed();
             const bool wasAfgedrukt = afgedrukt.contains(barcode);
-            GebondenUitvoeren(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT, AFDRUKDATUM, BRIEFSOORT) values (?, ?, ?, ?, ?, ?)"),
+            platform::voerUit(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT, AFDRUKDATUM, BRIEFSOORT) values (?, ?, ?, ?, ?, ?)"),
                       {nummer, nota, barcode, wasAfgedrukt ? QStringLiteral("J") : QStringLiteral("N"),
-                       wasAfgedrukt ? afgedrukt.value(barcode) : QVariant(QMetaType(QMetaType::QDateTime)), brief.soort});
+                       wasAfgedrukt ? afgedrukt.value(barcode) : platform::nullDatum(), brief.soort});
             eab.KoppelKarBrief(karNummers[std::size_t(brief.kolom)], nummer);
             for (const int partij : brief.partijen)
                 eab.KoppelPartijBrief(partij, nummer);

@@ -1,6 +1,6 @@
 #include "deliverynotes/legbordenregel.h"
 
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/notakarren.h"
 #include "platform/dataset.h"
 #include "platform/dialogs.h"
@@ -41,7 +41,7 @@ bool LegbordenNaVerwijderen(NotaKarren &karren, platform::Dataset &partijen)
     if (rijen == 0)
         return false;
     const int produkt = partijen.valueAt(rijen - 1, partijen.fieldByName(QStringLiteral("PRODUCTNUMMER")).index()).toInt();
-    const int legborden = LeesGebonden(QStringLiteral("select LEGBORDEN from PRODUKT where NUMMER = ?"), {produkt}).toInt();
+    const int legborden = platform::leesWaarde(QStringLiteral("select LEGBORDEN from PRODUKT where NUMMER = ?"), {produkt}).toInt();
     const int voor = karren.telling.legbordenPerKar;
     LegbordenVanProduct(karren, legborden);
     return karren.telling.legbordenPerKar != voor;

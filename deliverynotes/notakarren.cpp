@@ -249,6 +249,35 @@ void NotaKarren::FustenPerKarGewijzigd(int fusten)
     fustentotaal = FustentotaalVanKarren(telling);
 }
 
+bool NotaKarren::PartijenGewijzigd()
+{
+    if (m_brief.AlleenInzien())
+        return false;
+    Dataset *p = m_brief.module().cdsPartijen;
+    std::vector<int> fusten;
+    const int fustVeld = p->fieldByName(QStringLiteral("FUST_AANTAL")).index();
+    for (int rij = 0; rij < p->viewRowCount(); ++rij)
+        fusten.push_back(p->valueAt(rij, fustVeld).toInt());
+    const int totaal = FustentotaalVanPartijen(m_brief.module().IsGrotePartij(), telling, fusten);
+    if (totaal == fustentotaal)
+        return false;
+    fustentotaal = totaal;
+    Berekenen(Wijziging::Aantallen);
+    return true;
+}
+
+void NotaKarren::AantalKarrenGewijzigd(int karren)
+{
+    TDM_EAB &eab = m_brief.module();
+    Dataset *p = eab.cdsPartijen;
+    if (eab.GetVeiling() == TVeiling::FloraHolland && eab.IsConnect() && p->viewRowCount() == 1 && telling.fustenPerKar == 0) {
+        telling.fustenPerKar = p->valueAt(0, p->fieldByName(QStringLiteral("FUST_AANTAL")).index()).toInt();
+        platform::dialogs().showMessage(QStringLiteral("Let op: het aantal fusten op de partijregel is aantal PER KAR."));
+    }
+    telling.karren = karren;
+    fustentotaal = FustentotaalVanKarren(telling);
+}
+
 void NotaKarren::CelGewijzigd(int kolom, KarRij rij, const QString &tekst)
 {
     if (kolom < 0 || kolom >= int(m_kolommen.size()))
@@ -296,29 +325,18 @@ void NotaKarren::Bewaren()
                                         .arg(aantal));
     Dataset *p = eab.cdsPartijen;
     std::vector<PartijRegel> partijen;
-    std::vector<int> fusten;
     QStringList codes;
     const int nummerVeld = p->fieldByName(QStringLiteral("NUMMER")).index();
     const int codeVeld = p->fieldByName(QStringLiteral("BARCODE_IN_GRID")).index();
     const int nieuwVeld = p->fieldByName(QStringLiteral("NIEUWEBRIEF")).index();
-    const int fustVeld = p->fieldByName(QStringLiteral("FUST_AANTAL")).index();
     for (int rij = 0; rij < p->viewRowCount(); ++rij) {
         const QString code = p->valueAt(rij, codeVeld).toString().trimmed();
         codes << code;
-        fusten.push_back(p->valueAt(rij, fustVeld).toInt());
         partijen.push_back({p->valueAt(rij, nummerVeld).toInt(), code,
                             rij == 0 || p->valueAt(rij, nieuwVeld).toString().trimmed() == QStringLiteral("J")});
     }
-    // Lot quantities or letter codes changed since the last distribution: the trolleys follow.
-    if (const int totaal = FustentotaalVanPartijen(eab.IsGrotePartij(), telling, fusten); totaal != fustentotaal) {
-        fustentotaal = totaal;
-        Berekenen(Wijziging::Aantallen);
-    } else {
-        const std::vector<KarKolom> voor = m_kolommen;
+    if (!PartijenGewijzigd())
         BarcodesBepalen();
-        for (std::size_t i = 0; i < voor.size(); ++i)
-            m_gewijzigd = m_gewijzigd || voor[i].barcode != m_kolommen[i].barcode;
-    }
     QStringList karCodes;
     for (const KarKolom &k : m_kolommen)
         karCodes << k.barcode;
@@ -337,8 +355,9 @@ void NotaKarren::Bewaren()
     m_brief.ZetVeld(QStringLiteral("AANTALPLATEN"), aantalPlaten);
     if (eab.cdsEAB->state() != platform::DatasetState::Browse)
         eab.cdsEAB->post();
-    if (!m_gewijzigd)
-        return;
+    // The letters are written on every save: a lot added without containers,
+    // a new-letter mark set in the lot details or a lot deleted changes the
+    // letters without changing the trolleys, and every lot must be on its letter.
     BriefKeuze keuze;
     keuze.iedereKarEenBrief = iedereKarEenBrief();
     keuze.vba = veiling == TVeiling::Aalsmeer;

@@ -48,6 +48,14 @@ public:
     // "Fust per kar": a note with one lot row takes it as that row's
     // containers; with more rows the user is told to change the rows.
     void FustenPerKarGewijzigd(int fusten);
+    // The lot rows changed (containers typed, a lot added or deleted): when
+    // the container total differs, the trolleys are distributed again.
+    // True when they were.
+    bool PartijenGewijzigd();
+    // The total trolleys changed. On a FloraHolland mediated note with one
+    // lot row and no containers per trolley yet, the row's containers are
+    // taken as the containers per trolley, and the user is told so.
+    void AantalKarrenGewijzigd(int karren);
     // A cell typed in the grid; rows 5 and 6 update the note's settlement totals.
     void CelGewijzigd(int kolom, KarRij rij, const QString &tekst);
 
@@ -72,8 +80,8 @@ public:
     void MarkeerGewijzigd() { m_gewijzigd = true; }
 
     // Part of saving: the warning above 200 trolleys, the note's trolley
-    // count and first and last barcode, and (when changed) the trolleys and
-    // letters written again.
+    // count and first and last barcode, and the trolleys and letters
+    // written again.
     void Bewaren();
 
 private:

@@ -4,7 +4,7 @@
 #include "core/dm.h"
 #include "core/veildagen.h"
 #include "deliverynotes/dmeab.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "masterdata/dmvbn.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
@@ -74,7 +74,7 @@ int VoegNieuweNotaToe(const TNieuweNota &nota)
     core::DM->Get_VeilingEmail(nota.vestiging, true, true, email, onderwerp, kleur);
     const QDateTime nu = QDateTime::currentDateTime();
     const int nummer = core::DM->NextNumber(QStringLiteral("EAB"));
-    VoerUitGebonden(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM, BERICHTTYPE, VEILDATUM, AANGEMAAKT, AFGEDRUKT, HANDGESCHREVEN, "
+    platform::voerUit(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM, BERICHTTYPE, VEILDATUM, AANGEMAAKT, AFGEDRUKT, HANDGESCHREVEN, "
                                    "TEST, BDO, INGELEVERDEBRIEF, ZELFBESTELD, VERREKENING_RELEVANT, APERAK_STATUS, BRIEVEN_OP_KAR, "
                                    "TRANSPORTMIDDEL, AANVOERTYPE, SOORT, ZELFKEUR, IEDERE_KAR_EEN_BRIEF, VEILING, EINDVESTIGING, "
                                    "KWEKERNUMMER, KOPER_NUMMER, KOPER_NAAM, EAN_KOPER, EMAILADRES, EKT) values (?, ?, ?, ?, ?, 'N', 'N', "
@@ -82,10 +82,10 @@ int VoegNieuweNotaToe(const TNieuweNota &nota)
                     {nummer, nota.aanvoerdatum, core::BerichtTypeToCode(nota.berichtType, {}),
                      QDateTime(core::Get_VolgendeVeildag(true, nu.date()), QTime(0, 0)), nu, bdo,
                      core::TransportmiddelToCode(nota.transport), core::AanvoerTypeToCode(nota.aanvoerType),
-                     TekstOfNull(instelling("ZELFKEUR")), iedereKarEenBrief,
+                     platform::tekstOfNull(instelling("ZELFKEUR")), iedereKarEenBrief,
                      core::Get_EABVeilingnummer(nota.vestiging, nota.aanvoerType, nota.berichtType),
-                     core::VestigingToVeilingnummer(nota.vestiging), nota.kwekernummer, TekstOfNull(nota.koperNummer),
-                     TekstOfNull(nota.koperNaam), TekstOfNull(nota.eanKoper), TekstOfNull(email),
+                     core::VestigingToVeilingnummer(nota.vestiging), nota.kwekernummer, platform::tekstOfNull(nota.koperNummer),
+                     platform::tekstOfNull(nota.koperNaam), platform::tekstOfNull(nota.eanKoper), platform::tekstOfNull(email),
                      nota.ekt > 0 ? QVariant(nota.ekt) : QVariant(QMetaType(QMetaType::Int))});
     return nummer;
 }
@@ -97,7 +97,7 @@ QString BepaalSnijbloemen(int productcode, TVeiling veiling, const QString &huid
         return ja;
     if (applicatie == 2 || applicatie == 3)
         return nee;
-    const QString eigen = LeesGebonden(QStringLiteral("select min(SNIJBLOEME) from PRODUKT where PRODUKTKOD = ?"),
+    const QString eigen = platform::leesWaarde(QStringLiteral("select min(SNIJBLOEME) from PRODUKT where PRODUKTKOD = ?"),
                                        {QString::number(productcode)})
                               .toString()
                               .trimmed();
@@ -132,7 +132,7 @@ QString BepaalSnijbloemen(int productcode, TVeiling veiling, const QString &huid
     default:
         break;
     }
-    if (LeesGebonden(QStringLiteral("select max(SNIJBLOEME) from PRODUKT where ZICHTBAAR = 'J'")).toString().trimmed() == ja) {
+    if (platform::leesWaarde(QStringLiteral("select max(SNIJBLOEME) from PRODUKT where ZICHTBAAR = 'J'")).toString().trimmed() == ja) {
         platform::dialogs().showMessage(QStringLiteral("Soort product onbepaald (") + code + QStringLiteral("): \"Snijbloem\" wordt gebruikt."));
         return ja;
     }
@@ -145,11 +145,11 @@ void VervangKarrenEnBrieven(TDM_EAB &module, int eab, const std::vector<int> &fu
 {
     const QString karrenVanNota = QStringLiteral("(select NUMMER from KARREN where EAB = ?)");
     const QString brievenVanNota = QStringLiteral("(select NUMMER from BRIEVEN where EAB = ?)");
-    VoerUitGebonden(QStringLiteral("delete from EAB_KAR_BRIEF where KAR in ") + karrenVanNota, {eab});
-    VoerUitGebonden(QStringLiteral("delete from EAB_KAR_BRIEF where BRIEF in ") + brievenVanNota, {eab});
-    VoerUitGebonden(QStringLiteral("delete from EAB_PARTIJ_BRIEF where BRIEF in ") + brievenVanNota, {eab});
-    VoerUitGebonden(QStringLiteral("delete from BRIEVEN where EAB = ?"), {eab});
-    VoerUitGebonden(QStringLiteral("delete from KARREN where EAB = ?"), {eab});
+    platform::voerUit(QStringLiteral("delete from EAB_KAR_BRIEF where KAR in ") + karrenVanNota, {eab});
+    platform::voerUit(QStringLiteral("delete from EAB_KAR_BRIEF where BRIEF in ") + brievenVanNota, {eab});
+    platform::voerUit(QStringLiteral("delete from EAB_PARTIJ_BRIEF where BRIEF in ") + brievenVanNota, {eab});
+    platform::voerUit(QStringLiteral("delete from BRIEVEN where EAB = ?"), {eab});
+    platform::voerUit(QStringLiteral("delete from KARREN where EAB = ?"), {eab});
 
     const TVeiling veiling = module.GetVeiling();
     const bool a4 = core::A4Printen(veiling);
@@ -159,7 +159,7 @@ void VervangKarrenEnBrieven(TDM_EAB &module, int eab, const std::vector<int> &fu
     std::vector<int> karren;
     for (int i = 0; i < int(fustenPerKar.size()); ++i) {
         const int kar = core::DM->NextNumber(QStringLiteral("KARREN"));
-        VoerUitGebonden(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, AANTALPLATEN, AANTALFUSTEN) "
+        platform::voerUit(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, AANTALPLATEN, AANTALFUSTEN) "
                                        "values (?, ?, ?, 'N', 0, ?)"),
                         {kar, eab, i + 1, fustenPerKar[i]});
         karren.push_back(kar);
@@ -170,20 +170,20 @@ void VervangKarrenEnBrieven(TDM_EAB &module, int eab, const std::vector<int> &fu
         if (stock)
             code = core::Get_VolgendeFHBarcode({}, true, true, i);
         const int brief = core::DM->NextNumber(QStringLiteral("BRIEVEN"));
-        VoerUitGebonden(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (?, ?, ?, 'N')"), {brief, eab, code});
+        platform::voerUit(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (?, ?, ?, 'N')"), {brief, eab, code});
         module.KoppelKarBrief(karren[briefPerKar ? i : 0], brief);
         gebruikt << code;
         if (!stock)
             code = core::Get_VolgendeBarcode(eab, veiling, code, a4, true, 0);
     }
-    // The codes on these letters are taken: the next note must not get them.
+    // Numbers of the letter-number stock are taken: the next note must not
+    // get them. The auction's counter moves only when a note is made (its
+    // letters printed); making draws the note's codes from it again.
     if (stock) {
         for (const QString &nummer : gebruikt)
-            VoerUitGebonden(QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"), {nummer});
-    } else if (!gebruikt.isEmpty()) {
-        module.Set_BarcodeInDB(code);
+            platform::voerUit(QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"), {nummer});
     }
-    VoerUitGebonden(QStringLiteral("update EAB set AANTALKARREN = ?, AANTALPLATEN = ?, FUSTENTOTAAL = ? where NUMMER = ?"),
+    platform::voerUit(QStringLiteral("update EAB set AANTALKARREN = ?, AANTALPLATEN = ?, FUSTENTOTAAL = ? where NUMMER = ?"),
                     {int(karren.size()), platen, fustenTotaal, eab});
 }
 

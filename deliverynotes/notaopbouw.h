@@ -48,9 +48,9 @@ QString BepaalSnijbloemen(int productcode, core::TVeiling veiling, const QString
 // Replaces the trolleys and letters of note `eab` (the module's current
 // note): one trolley per entry of `fustenPerKar`, and `brieven` letters on
 // the first trolley, or one letter per trolley with `briefPerKar`. The
-// letters take the auction's next barcodes, which are then marked used (the
-// stock numbers of A4 FloraHolland letters, else the next barcode in the
-// settings). Stores AANTALKARREN, AANTALPLATEN and FUSTENTOTAAL.
+// letters take the auction's next barcodes; stock numbers of A4 FloraHolland
+// letters are marked used, the settings' counter moves only when the note is
+// made. Stores AANTALKARREN, AANTALPLATEN and FUSTENTOTAAL.
 void VervangKarrenEnBrieven(TDM_EAB &module, int eab, const std::vector<int> &fustenPerKar, int brieven, bool briefPerKar,
                             int platen, int fustenTotaal);
 

@@ -3,7 +3,7 @@
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/eabuitorders.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/karverdeling.h"
 #include "deliverynotes/notakarren.h"
 #include "masterdata/dmvbn.h"
@@ -15,6 +15,11 @@ namespace deliverynotes {
 bool BestellingAlsPartij(Aanvoerbrief &brief, NotaKarren &karren, const GekozenBestelling &keuze)
 {
     TDM_EAB &eab = brief.module();
+    // Adding the line reads the note again: header and lot edits not yet
+    // posted are stored first, or they would be lost.
+    for (platform::Dataset *ds : {eab.cdsEAB, eab.cdsPartijen})
+        if (ds->active() && ds->state() != platform::DatasetState::Browse)
+            ds->post();
     if (!BestellingToevoegenAanNota(eab, brief.Nummer(), keuze.order, keuze.item))
         return false;
 
@@ -40,10 +45,19 @@ bool BestellingAlsPartij(Aanvoerbrief &brief, NotaKarren &karren, const GekozenB
     return true;
 }
 
+QString SnijbloemVanPartij(int partij)
+{
+    return platform::leesWaarde(QStringLiteral("select p.SNIJBLOEME from PRODUKT p join EAB_PARTIJEN l on l.PRODUCTNUMMER = p.NUMMER "
+                                       "where l.NUMMER = ?"),
+                        {partij})
+        .toString()
+        .trimmed();
+}
+
 QString ExtraSorteerkenmerkenTekst(int partij)
 {
     QString tekst;
-    for (const QSqlRecord &r : RijenGebonden(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
+    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
                                                             "order by VOLGNUMMER"),
                                              {partij}))
         tekst += QStringLiteral("[%1] %2:%3, ").arg(r.value(0).toInt()).arg(r.value(1).toString().trimmed(), r.value(2).toString().trimmed());

@@ -4,7 +4,7 @@
 #include "core/dm.h"
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/dmeab.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/transactie.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
@@ -58,13 +58,13 @@ void PartijFotocodes::Ingevoerd(int rij, const QString &oud, const QString &nieu
     // All or nothing: a code the database refuses leaves the lot's codes as they were.
     InEenTransactie([&] {
         if (vervangen)
-            VoerUitGebonden(QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {vooraf});
+            platform::voerUit(QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {vooraf});
         for (const QString &code : std::as_const(codes)) {
-            if (LeesGebonden(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ? and upper(BEELDCODE) = ?"), {partij, code})
+            if (platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ? and upper(BEELDCODE) = ?"), {partij, code})
                     .toInt()
                 > 0)
                 continue;
-            VoerUitGebonden(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (?, (select "
+            platform::voerUit(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (?, (select "
                                            "coalesce(max(VOLGNUMMER) + 1, 1) from EAB_PARTIJ_BEELDEN where PARTIJ = ?), ?)"),
                             {partij, partij, code});
         }
@@ -77,7 +77,7 @@ QString PartijFotocodes::KolomOpbouwen(int partij)
 {
     const QString eigenEAN = core::DM->cdsAlginst->fieldByName(QStringLiteral("EAN")).asString().trimmed();
     QString tekst;
-    const auto fotos = RijenGebonden(QStringLiteral("select VOLGNUMMER, BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"),
+    const auto fotos = platform::leesRijen(QStringLiteral("select VOLGNUMMER, BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"),
                                      {partij});
     for (const QSqlRecord &foto : fotos) {
         const QString code = foto.value(1).toString().trimmed();
@@ -91,42 +91,44 @@ QString PartijFotocodes::KolomOpbouwen(int partij)
                     ? QStringLiteral("Te lange Fotocode! Maximaal 13 posities toegestaan. (Voer de foto-codes in ZONDER uw eigen EAN-nummer!)")
                     : QStringLiteral("Te lange Fotocode! Maximaal 13 posities toegestaan."));
         }
-        if (nieuw && !m_brief.AlleenInzien() && !geldigheidBewaken(partij, foto.value(0).toInt(), code))
-            continue;
+        if (nieuw && !m_brief.AlleenInzien())
+            geldigheidBewaken(code);
         tekst += code + QLatin1Char(',');
     }
     return tekst;
 }
 
 // A reusable picture of the photo book that stops being valid within five
-// days: the user extends it at the image bank, or it leaves the lot (false).
-bool PartijFotocodes::geldigheidBewaken(int partij, int volgnummer, const QString &code)
+// days: the user may extend it at the image bank. "Nee", a cancelled date or
+// a date that is no extension change nothing: the photo stays on the lot.
+void PartijFotocodes::geldigheidBewaken(const QString &code)
 {
-    const QVariant tot = LeesGebonden(QStringLiteral("select first 1 GELDIG_TOTENMET from BEELDEN where BEELDID = ? and HERGEBRUIKEN = 'J' "
+    const QVariant tot = platform::leesWaarde(QStringLiteral("select first 1 GELDIG_TOTENMET from BEELDEN where BEELDID = ? and HERGEBRUIKEN = 'J' "
                                                      "and GELDIG_TOTENMET is not null"),
                                       {code});
     const QDate vandaag = m_vandaag();
     if (!tot.isValid() || tot.isNull() || vandaag.daysTo(tot.toDate()) >= 5)
-        return true;
+        return;
     const QString vraag = QStringLiteral("Let op! Foto %1 is binnenkort niet meer geldig. (Geldig t/m %2)").arg(code, tot.toDate().toString(QStringLiteral("dd-MM-yyyy")))
                           + QStringLiteral("\r") + QStringLiteral("Wilt u de geldigheidsdatum van deze foto verlengen? ");
+    const QString ongewijzigd = QStringLiteral("Datum is niet aangepast.");
     if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes) {
-        platform::dialogs().showMessage(QStringLiteral("Foto ID is NIET toegevoegd aan partijregel"));
-        VoerUitGebonden(QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ? and VOLGNUMMER = ?"), {partij, volgnummer});
-        if (m_brief.module().cdsPartij_Beelden->active())
-            m_brief.module().cdsPartij_Beelden->refresh();
-        return false;
+        platform::dialogs().showMessage(ongewijzigd);
+        return;
     }
     const QDate nieuw = m_vraagDatum(vandaag);
+    if (!nieuw.isValid() || nieuw <= tot.toDate()) {
+        platform::dialogs().showMessage(ongewijzigd);
+        return;
+    }
     const core::BeeldserviceUitkomst uit = core::beeldservice().WS_UpdateDatum(code, m_brief.module().GetBeeldbankAccount(), nieuw);
     if (!uit.gelukt) {
         platform::Log::warning(platform::LogChannel::DeliveryNote, QStringLiteral("Geldigheid van foto %1 niet aangepast: %2").arg(code, uit.melding));
         platform::dialogs().warning(uit.melding);
-        return true;
+        return;
     }
-    VoerUitGebonden(QStringLiteral("update BEELDEN set GELDIG_TOTENMET = ? where BEELDID = ?"), {QDateTime(nieuw, QTime(0, 0)), code});
+    platform::voerUit(QStringLiteral("update BEELDEN set GELDIG_TOTENMET = ? where BEELDID = ?"), {QDateTime(nieuw, QTime(0, 0)), code});
     platform::dialogs().showMessage(QStringLiteral("Datum is aangepast."));
-    return true;
 }
 
 } // namespace deliverynotes

@@ -49,7 +49,7 @@ public:
 
 private:
     int partijNummerOp(int rij) const; // 0 while the lot is not stored
-    bool geldigheidBewaken(int partij, int volgnummer, const QString &code);
+    void geldigheidBewaken(const QString &code);
 
     Aanvoerbrief &m_brief;
     std::function<QDate(const QDate &)> m_vraagDatum;

@@ -48,6 +48,8 @@ const QList<PartijKolom> &PartijKolommen()
         {42, QStringLiteral("EAN"), QStringLiteral("ARTIKEL_EAN_BARCODE"), S::Tekst},
         {43, QStringLiteral("Eindklant artikelnr"), QStringLiteral("ARTIKELNR_EINDKLANT"), S::Tekst},
         {44, QStringLiteral("Plantenpaspoort (Rhein-Maas)"), QStringLiteral("PLANTENPASPOORT"), S::Tekst},
+        // The product's cut-flower flag ('J'/'N'), not a lot field.
+        {45, QStringLiteral("Snijbloem"), QStringLiteral("NUMMER"), S::PartijTekst, 1},
         {46, QStringLiteral("Afwijkende Artikelomschrijving"), QStringLiteral("EIGEN_PRODUCTOMSCHRIJVING"), S::Tekst},
         {52, QStringLiteral("Minimum prijs, doordraai    (centen)"), QStringLiteral("PRIJS_KLOK_DOORDRAAI"), S::Centen, 7},
         {53, QStringLiteral("Biddingprijs,   retour    (centen)"), QStringLiteral("PRIJS_KLOK_RETOUR"), S::Centen, 7},
@@ -87,6 +89,7 @@ bool KolomZichtbaar(int nummer, const NotaKolomKeuze &nota)
     case 40:
     case 41:
     case 42:
+    case 45:
     case 46:
         return !plantion;
     case 52:

@@ -42,7 +42,8 @@ QList<masterdata::SorteerkodeInvoer> sorteerkodenVanPartij(const Dataset *partij
         invoer.positie = positie;
         invoer.kode = kode.trimmed();
         invoer.waarde = waarde.trimmed();
-        invoer.leeg = invoer.kode.isEmpty();
+        // Nothing counts as loaded: a filled position replaces the product's
+        // row, an empty one leaves it alone.
         if (!invoer.kode.isEmpty()) {
             const QString tekst = masterdata::DM_VBN ? masterdata::DM_VBN->GetKenmerktypeOmschrijving(invoer.kode) : QString();
             invoer.omschrijving = tekst.isEmpty() ? invoer.kode : tekst;

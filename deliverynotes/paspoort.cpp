@@ -3,7 +3,7 @@
 
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "masterdata/dmvbn.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
@@ -50,7 +50,7 @@ void zetSorteerkode(PaspoortSorteerkode &sk, const QString &sorteerkode, const Q
 QList<PaspoortRegistratie> Registraties()
 {
     QList<PaspoortRegistratie> lijst;
-    for (const QSqlRecord &r : RijenGebonden(QStringLiteral("select NUMMER, PLANTENPASPOORTLAND, PLANTENPASPOORTNUMMER from NAW "
+    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select NUMMER, PLANTENPASPOORTLAND, PLANTENPASPOORTNUMMER from NAW "
                                                             "where coalesce(PLANTENPASPOORTNUMMER, '') <> '' order by NUMMER"))) {
         const int naw = r.value(0).toInt();
         lijst << PaspoortRegistratie{r.value(1).toString().trimmed() + u'-' + r.value(2).toString().trimmed() + QStringLiteral(" #")
@@ -147,7 +147,7 @@ bool NeemPartij(Paspoort &paspoort, int volgnummer, const QList<PaspoortRegistra
                        partij.fieldByName(QStringLiteral("SK%1_WAARDE").arg(n)).asString());
     }
     const int nummer = partij.fieldByName(QStringLiteral("NUMMER")).asInteger();
-    for (const QSqlRecord &r : RijenGebonden(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "
+    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "
                                                             "where PARTIJ = ? order by VOLGNUMMER"),
                                              {nummer})) {
         const int positie = r.value(0).toInt();
@@ -160,7 +160,7 @@ bool NeemPartij(Paspoort &paspoort, int volgnummer, const QList<PaspoortRegistra
 
 bool NeemProduct(Paspoort &paspoort, int produkt)
 {
-    const std::vector<QSqlRecord> rijen = RijenGebonden(
+    const std::vector<QSqlRecord> rijen = platform::leesRijen(
         QStringLiteral("select PRODUKTKOD, PRODUKTNAA, INHOUDFUST, FHFUSTKODE, AANTALFUST, PRODUKTN_2 from PRODUKT where NUMMER = ?"),
         {produkt});
     if (rijen.empty())
@@ -212,7 +212,7 @@ bool NeemVBNProduct(Paspoort &paspoort, int productcode)
 
 QList<std::pair<QString, QString>> PaspoortVelden(const Paspoort &p, int naw)
 {
-    const std::vector<QSqlRecord> nawRijen = RijenGebonden(QStringLiteral("select * from NAW where NUMMER = ?"), {naw});
+    const std::vector<QSqlRecord> nawRijen = platform::leesRijen(QStringLiteral("select * from NAW where NUMMER = ?"), {naw});
     const QSqlRecord grower = nawRijen.empty() ? QSqlRecord() : nawRijen.front();
     const auto nawVeld = [&](const char *kolom) { return grower.value(QString::fromLatin1(kolom)).toString().trimmed(); };
 

@@ -2,6 +2,7 @@
 #include "deliverynotes/paspoortafdruk.h"
 
 #include "core/datafolders.h"
+#include "platform/dialogs.h"
 #include "platform/reportuitvoer.h"
 
 #include <QDir>
@@ -67,7 +68,10 @@ bool DrukPaspoorten(const QList<platform::Report> &paginas, const QString &print
     QPrinter uit(QPrinter::HighResolution);
     if (!platform::KiesPrinterOpNaam(uit, printer) && !platform::reportVensters().PrintDialoog(uit))
         return false;
-    platform::DrukPaginas(paginas, uit);
+    if (!platform::DrukPaginas(paginas, uit)) {
+        platform::dialogs().error(platform::PrinterFoutTekst(uit));
+        return false;
+    }
     return true;
 }
 

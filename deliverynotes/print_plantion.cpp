@@ -17,6 +17,14 @@ using platform::Report;
 
 namespace {
 
+// The name of a Plantion final location: the note holds its company code;
+// notes stored before carry the location's own GLN.
+QString eindlocatieNaam(const QString &code)
+{
+    const QVariant naam = core::DM->cdsLocaties->lookup(QStringLiteral("BEDRIJFSCODE"), code, QStringLiteral("OMSCHRIJV"));
+    return naam.isNull() ? masterdata::Get_LocatieNaamVanEAN(*core::DM, code) : naam.toString();
+}
+
 // The row-letter captions of slots A to F.
 const QStringList rijletterLabels{QStringLiteral("ppLabel142"), QStringLiteral("ppLabel119"), QStringLiteral("ppLabel96"),
                                   QStringLiteral("ppLabel76"),  QStringLiteral("ppLabel18"),  QStringLiteral("ppLabel40")};
@@ -81,7 +89,7 @@ void TfrmPrint_Plantion::VulKop(Report &r, const QString &barcode, int positie)
 
     const QString eindlocatie = tekstVan(e, "EAN_EINDLOCATIE").trimmed();
     if (!eindlocatie.isEmpty())
-        r.setTekst(QStringLiteral("lbEindvestiging"), masterdata::Get_LocatieNaamVanEAN(*core::DM, eindlocatie));
+        r.setTekst(QStringLiteral("lbEindvestiging"), eindlocatieNaam(eindlocatie));
     r.setTekst(QStringLiteral("lbTitel"), IsVolgkar() ? QStringLiteral("VOLGDOCUMENT") : QStringLiteral("AANVOERDOCUMENT"));
     r.setTekst(QStringLiteral("lbEersteBriefkode"), EersteBriefkode(QString()));
     m.cdsPartijen->first();

@@ -78,6 +78,11 @@ qint64 PrijsInDuizendsten(double prijs)
     return static_cast<qint64>(std::nearbyint(duizendsten)); // default rounding: half to even
 }
 
+QString KwaliteitPaar(const QString &kwaliteit)
+{
+    return QStringLiteral("S98") + kwaliteit.trimmed().leftJustified(3, QLatin1Char(' '), true);
+}
+
 QStringList SorteerkodeGroepen(const QRPartij &partij, const SorteerkodeMelder &melder)
 {
     QStringList groepen;
@@ -136,7 +141,7 @@ QString MaakQRTekstUit(const QRBrief &brief, const SorteerkodeMelder &melder)
         if (p.prijsVoorverkoop > 0)
             e.voegToe(943, QString::number(PrijsInDuizendsten(p.prijsVoorverkoop)));
         e.voegToe(251, p.servicecode);
-        if (p.fotocode.size() <= MaxFotocodeLengte)
+        if (p.fotocode.size() <= MaxQRFotocodeLengte)
             e.voegToe(918, p.fotocode);
         e.voegToe(917, p.plantenpaspoort);
         for (const QString &groep : SorteerkodeGroepen(p, melder))

@@ -27,11 +27,16 @@ struct QRPartij {
     QString fotocode; // GLN of the image-bank account + photo code, trimmed; empty: none
     QString plantenpaspoort;
     QString kk1, kk2, pos1, pos2, pos3;
-    // "S98" + quality code + blank at the head of the further groups; empty: none.
+    // KwaliteitPaar at the head of the further groups; empty: none.
     QString kwaliteitPaar;
     // SK1..SK4 of the lot row, then its extra sort codes: (code, value).
     QList<std::pair<QString, QString>> sorteerkoden;
 };
+
+// The quality pair: "S98" and the quality code as three characters (a
+// two-character code such as A1 padded with a blank), so that every pair of
+// the group keeps its six characters.
+QString KwaliteitPaar(const QString &kwaliteit);
 
 struct QRBrief {
     bool plantion = false;
@@ -64,7 +69,8 @@ qint64 PrijsInDuizendsten(double prijs);
 // (K01, K02, P01, P02, P03), then the further groups of five pairs each.
 QStringList SorteerkodeGroepen(const QRPartij &partij, const SorteerkodeMelder &melder);
 
-// Longest photo code a letter carries.
-inline constexpr int MaxFotocodeLengte = 26;
+// Longest photo code a letter's QR code carries: the image-bank account's
+// GLN (13) followed by the lot's photo code (at most 13).
+inline constexpr int MaxQRFotocodeLengte = 26;
 
 } // namespace deliverynotes

@@ -1,29 +1,20 @@
 #include "deliverynotes/transactie.h"
 
 #include "core/dm.h"
-#include "platform/abort.h"
-#include "platform/logging.h"
+#include "platform/sqlopdracht.h"
 #include "platform/transactions.h"
+#include "platform/wijzigingen.h"
 
 namespace deliverynotes {
 
-using platform::Transactions;
-
 void InEenTransactie(const std::function<void()> &werk)
 {
-    const QString verbinding = core::TDM::conQX;
-    const bool eigen = Transactions::begin(verbinding);
-    try {
-        werk();
-    } catch (...) {
-        if (eigen)
-            Transactions::rollback(verbinding);
-        throw;
-    }
-    if (eigen && !Transactions::commit(verbinding)) {
-        platform::Log::error(platform::LogChannel::DeliveryNoteData, QStringLiteral("Transactie niet vastgelegd"));
-        platform::abortSilently();
-    }
+    platform::TransactionScope transactie(core::TDM::conQX);
+    werk();
+    // The delivery-note lists show what this transaction wrote once it is kept.
+    platform::Wijzigingen::meld(platform::Gegevens::Notas);
+    if (!transactie.commit())
+        throw platform::SqlFout(QStringLiteral("Transactie niet vastgelegd"));
 }
 
 } // namespace deliverynotes

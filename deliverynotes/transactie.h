@@ -1,7 +1,9 @@
 #pragma once
 // Runs a set of statements on the main database as one transaction: all of
 // them are written, or (when one fails and throws) none. Inside a transaction
-// that is already open, the work simply joins it.
+// that is already open, the work simply joins it. A failed commit throws
+// platform::SqlFout. After the commit the delivery notes are announced as
+// changed (platform::Wijzigingen).
 #include <functional>
 
 namespace deliverynotes {

@@ -10,6 +10,8 @@
 #include "platform/dialogs.h"
 #include "platform/logging.h"
 
+#include <algorithm>
+
 namespace deliverynotes {
 
 using core::TVestiging;
@@ -73,7 +75,7 @@ QRPartij partijVan(TDM_EAB &m, int briefsoort, bool grotePartij, int karVanBrief
     const QString beeldcode = m.cdsPartij_Beelden->isEmpty() ? QString() : s(m.cdsPartij_Beelden, "BEELDCODE");
     if (!beeldcode.trimmed().isEmpty()) {
         const QString code = (core::DM->Get_BeeldbankAccountEAN(m.GetBeeldbankAccount()) + beeldcode).trimmed();
-        if (code.size() <= MaxFotocodeLengte)
+        if (code.size() <= MaxQRFotocodeLengte)
             partij.fotocode = code;
         else
             platform::dialogs().warning(QStringLiteral("Fotocode te lang (max 26 posities toegestaan). De code wordt NIET meegzonden "));
@@ -86,7 +88,7 @@ QRPartij partijVan(TDM_EAB &m, int briefsoort, bool grotePartij, int karVanBrief
     partij.pos3 = s(p, "POS3");
     const QString kwaliteit = s(p, "KWALITEIT");
     if (m.GetVeiling() == core::TVeiling::Aalsmeer && m.IsKlok() && !kwaliteit.isEmpty() && kwaliteit != QLatin1String("NVT"))
-        partij.kwaliteitPaar = QStringLiteral("S98") + kwaliteit + QLatin1Char(' ');
+        partij.kwaliteitPaar = KwaliteitPaar(kwaliteit);
     for (int i = 1; i <= 4; ++i)
         partij.sorteerkoden.append({p->fieldByName(QStringLiteral("SK%1").arg(i)).asString(),
                                     p->fieldByName(QStringLiteral("SK%1_WAARDE").arg(i)).asString()});
@@ -166,11 +168,18 @@ QString MaakQRTekst(int eab, int briefNummer, int positie)
 bool TekenQRCode(QImage &beeld, int eab, int brief, int positie)
 {
     const QString tekst = MaakQRTekst(eab, brief, positie);
+    // The code holds Latin-1; another character would silently become "?".
+    const auto vreemd = std::find_if(tekst.begin(), tekst.end(), [](QChar c) { return c.unicode() > 0xFF; });
+    if (vreemd != tekst.end()) {
+        platform::dialogs().error(QStringLiteral("QR-code kan niet gemaakt worden: het teken \"%1\" past niet in de QR-code. "
+                                                 "Pas de gegevens aan.")
+                                      .arg(*vreemd));
+        return false;
+    }
     const platform::BarcodeSymbool symbool = platform::CodeerBarcode(platform::BarcodeSoort::QR, tekst.toLatin1());
     if (!symbool.ok()) {
         platform::Log::error(platform::LogChannel::DeliveryNote, symbool.fout.kop + QStringLiteral(": ") + symbool.fout.tekst);
-        platform::dialogs().showMessage(symbool.fout.tekst);
-        beeld.fill(Qt::white);
+        platform::dialogs().error(symbool.fout.tekst);
         return false;
     }
     beeld = platform::TekenMatrix(symbool, beeld.width());

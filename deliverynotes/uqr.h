@@ -16,8 +16,9 @@ namespace deliverynotes {
 QString MaakQRTekst(int eab, int brief, int positie);
 
 // Draws the letter's symbol into `beeld`, a square picture made by the caller
-// (core::QRBeeldGrootte). When the barcode library refuses the payload, the
-// user is told and the picture stays blank; returns whether it was drawn.
+// (core::QRBeeldGrootte). When the payload holds a character outside
+// Latin-1 or the barcode library refuses it, the user is told and false is
+// returned (the caller does not print the letter without its code).
 bool TekenQRCode(QImage &beeld, int eab, int brief, int positie);
 
 } // namespace deliverynotes

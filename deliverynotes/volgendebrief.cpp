@@ -48,26 +48,20 @@ int VolgendKarvolgnummer(const VorigeBrief &vorige, bool karvolgnummerAfdrukken)
 void VolgendeBriefMaken(Aanvoerbrief &brief, NotaKarren &karren, const VorigeBrief &vorige, bool schoneLei,
                         bool karvolgnummerAfdrukken)
 {
-    const auto overnemen = [&] {
-        if (schoneLei)
-            return;
-        for (const auto &[naam, waarde] : vorige.velden)
-            if (!waarde.isNull() && !waarde.toString().trimmed().isEmpty())
-                brief.ZetVeld(naam, waarde);
-        platform::Dataset *eab = brief.module().cdsEAB;
-        if (eab->active() && eab->state() != platform::DatasetState::Browse)
-            eab->post();
-        karren.eersteKarvolgnummer = VolgendKarvolgnummer(vorige, karvolgnummerAfdrukken);
-        karren.telling.legbordenPerKar = vorige.legbordenPerKar;
-    };
-    try {
-        brief.Nieuw(vorige.keuze);
-        karren.Nieuw();
-    } catch (...) {
-        overnemen();
-        throw;
-    }
-    overnemen();
+    // Only a note that was created takes the values: after a failure the
+    // editor still holds the previous, made note, which must stay as it is.
+    brief.Nieuw(vorige.keuze);
+    karren.Nieuw();
+    if (schoneLei)
+        return;
+    for (const auto &[naam, waarde] : vorige.velden)
+        if (!waarde.isNull() && !waarde.toString().trimmed().isEmpty())
+            brief.ZetVeld(naam, waarde);
+    platform::Dataset *eab = brief.module().cdsEAB;
+    if (eab->active() && eab->state() != platform::DatasetState::Browse)
+        eab->post();
+    karren.eersteKarvolgnummer = VolgendKarvolgnummer(vorige, karvolgnummerAfdrukken);
+    karren.telling.legbordenPerKar = vorige.legbordenPerKar;
 }
 
 } // namespace deliverynotes

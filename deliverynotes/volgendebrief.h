@@ -34,8 +34,8 @@ VorigeBrief OnthoudVorigeBrief(TDM_EAB &eab, const NotaKarren &karren);
 int VolgendKarvolgnummer(const VorigeBrief &vorige, bool karvolgnummerAfdrukken);
 
 // Makes the next note in `brief` and `karren`; without `schoneLei` the
-// remembered values are put into it (empty ones skipped). The values are put
-// back also when making the note failed, before the failure goes on.
+// remembered values are put into it (empty ones skipped). When making the
+// note fails nothing is put anywhere: the failure goes on.
 void VolgendeBriefMaken(Aanvoerbrief &brief, NotaKarren &karren, const VorigeBrief &vorige, bool schoneLei,
                         bool karvolgnummerAfdrukken);
 

@@ -4,6 +4,7 @@
 #include "core/datafolders.h"
 #include "core/dm.h"
 #include "imagebank/beeldhulp.h"
+#include "imagebank/fotoboek.h"
 #include "imagebank/wsbericht.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
@@ -63,13 +64,20 @@ BeeldbankClient::BeeldbankClient(core::TDM &dm, int account)
         m_bank = core::TBeeldbank::bbFloraHolland;
     m_caption = QStringLiteral("ImageCenter Webservice - ACCOUNT ") + dm.Get_BeeldbankAccountOmschrijving(account);
 
-    const QString wsdlPad = core::ProgrammaMap + QStringLiteral("commercialsupplierwebservice .wsdl");
-    QFile wsdl(wsdlPad);
-    if (wsdl.open(QIODevice::ReadOnly))
-        m_wsdl = wsdl.readAll();
-    else
-        platform::dialogs().warning(QStringLiteral("Bestand niet gevonden: ") + wsdlPad
-                                    + QStringLiteral("\r Communicatie met beeldbank niet mogelijk "));
+    // Only a bank without a fixed address takes it from the service
+    // description; its absence is told once, not at every call.
+    if (m_bank != core::TBeeldbank::bbFloraHolland && m_bank != core::TBeeldbank::bbPlantion) {
+        static bool gemeld = false;
+        const QString wsdlPad = core::ProgrammaMap + QStringLiteral("commercialsupplierwebservice .wsdl");
+        QFile wsdl(wsdlPad);
+        if (wsdl.open(QIODevice::ReadOnly)) {
+            m_wsdl = wsdl.readAll();
+        } else if (!gemeld) {
+            gemeld = true;
+            platform::dialogs().warning(QStringLiteral("Bestand niet gevonden: ") + wsdlPad
+                                        + QStringLiteral("\r Communicatie met beeldbank niet mogelijk "));
+        }
+    }
     m_dienst = LeesBeeldbankDienst();
 
     m_login = dm.Get_BeeldbankAccountLogin(account);
@@ -86,6 +94,7 @@ void BeeldbankClient::infoRegel(const QString &regel)
 
 void BeeldbankClient::wissen()
 {
+    m_beantwoord = false;
     m_info.clear();
     if (weergave.wissen)
         weergave.wissen();
@@ -137,6 +146,29 @@ SoapAntwoord BeeldbankClient::roep(const QString &operatie, const QByteArray &ve
     return antwoord;
 }
 
+void BeeldbankClient::antwoordBeoordelen(const SoapAntwoord &antwoord, TWebservice_Response &response, bool putImage)
+{
+    response.Beantwoord = m_beantwoord;
+    response.LoginGeweigerd = antwoord.geweigerd();
+    if (!m_beantwoord) {
+        if (!antwoord.fout.isEmpty())
+            response.MeldingToevoegen(antwoord.fout);
+        return;
+    }
+    FoutenUitResponse(m_ontvangen, response);
+    if (response.AantalFouten > 0)
+        return;
+    QString reden;
+    if (antwoord.status != 200)
+        reden = antwoord.fout;
+    else if (putImage && !PutImageGeaccepteerd(antwoord.inhoud))
+        reden = QStringLiteral("De beeldbank heeft het verzoek niet bevestigd (ImageResult niet true)");
+    if (reden.isEmpty())
+        return;
+    response.FoutcodeToevoegen(QString::number(core::ERROR_ONBEKENDEFOUT));
+    response.OmschrijvingToevoegen(reden);
+}
+
 void BeeldbankClient::resultaatTonen(TWebservice_Response &response)
 {
     if (weergave.resultaatTonen)
@@ -176,23 +208,19 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Get_Image(const QString &
     infoRegel(QStringLiteral("Bezig met beeld ophalen..."));
 
     const SoapAntwoord antwoord = roep(OperatieGetImage, GetImageVerzoek(m_bank, m_gln, beeldId, nu()));
-    bool overgenomen = false;
+    antwoordBeoordelen(antwoord, *response, false);
     if (antwoord.gelukt()) {
-        response->Beantwoord = m_beantwoord;
         if (const std::optional<ImageLijn> lijn = LeesEersteImageLine(antwoord.inhoud)) {
             if (lijn->beeld)
                 beeldOpslaan(*lijn->beeld, beeldId, *response);
             try {
                 response->ImageLineOvernemen(*lijn);
-                overgenomen = true;
             } catch (const std::exception &fout) {
                 Log::warning(LogChannel::ImageBank, QString::fromUtf8(fout.what()));
+                response->MeldingToevoegen(QString::fromUtf8(fout.what()));
             }
         }
     }
-    if (!overgenomen && m_beantwoord)
-        FoutenUitResponse(m_ontvangen, *response);
-    response->Beantwoord = m_beantwoord;
     resultaatTonen(*response);
     infoRegel(scheiding);
     return response;
@@ -228,17 +256,19 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Put_ImageII(int beeldNumm
     }
     response->VerzondenBeeldID = beeld.beeldId;
 
-    // An upload always carries a validity end in the future.
+    // An upload always carries a validity end in the future; the row takes
+    // the new end only once the bank has accepted the upload.
     const QDateTime moment = nu();
     platform::Field &geldig = beelden->fieldByName(QStringLiteral("GELDIG_TOTENMET"));
-    if (geldig.isNull() || geldig.asDateTime() < moment) {
+    beeld.geldigTotEnMet = geldig.isNull() ? QDateTime() : geldig.asDateTime();
+    const bool verlengen = IsVerlopen(beeld.geldigTotEnMet, moment.date());
+    if (verlengen) {
         const QDateTime nieuw = moment.addDays(365);
         platform::dialogs().warning(QStringLiteral("Geldigheidsdatum aangepast (was verstreken) Controleer de gegevens\rOude datum : ")
-                                    + datumTekst(geldig.isNull() ? QDateTime() : geldig.asDateTime()) + QStringLiteral("\r")
-                                    + QStringLiteral("Nieuwe datum : ") + datumTekst(nieuw));
-        m_dm.SetFieldValue(geldig, nieuw, true);
+                                    + datumTekst(beeld.geldigTotEnMet) + QStringLiteral("\r") + QStringLiteral("Nieuwe datum : ")
+                                    + datumTekst(nieuw));
+        beeld.geldigTotEnMet = nieuw;
     }
-    beeld.geldigTotEnMet = geldig.asDateTime();
 
     const QString bestand = m_dm.Get_BeeldBestand(beeldNummer);
     try {
@@ -252,16 +282,12 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Put_ImageII(int beeldNumm
     }
 
     const SoapAntwoord antwoord = roep(OperatiePutImage, PutImageUploadVerzoek(m_bank, m_gln, beeld, moment));
-    if (antwoord.gelukt()) {
-        response->Beantwoord = true;
-    } else {
-        response->Beantwoord = m_beantwoord;
-        if (m_beantwoord)
-            FoutenUitResponse(m_ontvangen, *response);
-        else
-            response->MeldingToevoegen(ServiceNietBereikbaarTekst());
-    }
+    if (!m_beantwoord && !antwoord.geweigerd())
+        response->MeldingToevoegen(ServiceNietBereikbaarTekst());
+    antwoordBeoordelen(antwoord, *response, true);
     resultaatTonen(*response);
+    if (response->Gelukt && verlengen)
+        m_dm.SetFieldValue(geldig, beeld.geldigTotEnMet, true);
     infoRegel(scheiding);
     return response;
 }
@@ -276,10 +302,8 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::UpdateDatum(const QString
     if (bank == core::TBeeldbank::bbOnbepaald)
         bank = core::TBeeldbank::bbFloraHolland;
     const SoapAntwoord antwoord = roep(OperatiePutImage, PutImageDatumVerzoek(bank, gln, beeldId, geldigTotEnMet, nu()));
-    response->Gelukt = antwoord.gelukt();
-    response->Beantwoord = m_beantwoord;
-    if (m_beantwoord)
-        FoutenUitResponse(m_ontvangen, *response);
+    antwoordBeoordelen(antwoord, *response, true);
+    response->Gelukt = antwoord.gelukt() && response->AantalFouten == 0;
     return response;
 }
 

@@ -35,8 +35,9 @@ struct ClientWeergave {
 
 class BeeldbankClient {
 public:
-    // Reads the account (an unknown account is told and aborts the action)
-    // and warns when the service description file is missing.
+    // Reads the account (an unknown account is told and aborts the action);
+    // for a bank without a fixed address it reads the service description
+    // file, and warns once per run when that is missing.
     BeeldbankClient(core::TDM &dm, int account);
 
     std::unique_ptr<TWebservice_Response> Get_Image(const QString &beeldId);
@@ -63,6 +64,10 @@ private:
     bool fotoboekBeeldZoeken(const QString &beeldId);
     // The exchange with the steps before and after it.
     SoapAntwoord roep(const QString &operatie, const QByteArray &verzoek);
+    // Reads an answer for the bank's verdict: its error codes, for a
+    // PutImage its acknowledgement, and an HTTP status other than 200 that
+    // came without codes; a call that got no answer gets its reason as a message.
+    void antwoordBeoordelen(const SoapAntwoord &antwoord, TWebservice_Response &response, bool putImage);
     void resultaatTonen(TWebservice_Response &response);
     void bewaar(const QString &naam, const QByteArray &inhoud);
     // Writes a fetched picture to the photo folder and checks it can be shown.

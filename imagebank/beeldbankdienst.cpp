@@ -77,7 +77,10 @@ SoapAntwoord PostSoap(const QString &url, const QString &soapActie, const QByteA
     antwoord.status = post.status;
     // A refused login is no answer of the service: the call did not get through.
     antwoord.beantwoord = antwoord.status != 401;
-    if (antwoord.status != 200) {
+    if (antwoord.geweigerd()) {
+        antwoord.fout = QStringLiteral("Aanmelding geweigerd door de beeldbank: controleer login en wachtwoord van het account (HTTP-status 401)");
+        Log::warning(LogChannel::ImageBank, QStringLiteral("%1: %2").arg(soapActie, antwoord.fout));
+    } else if (antwoord.status != 200) {
         antwoord.fout = QStringLiteral("HTTP-status %1").arg(antwoord.status);
         Log::warning(LogChannel::ImageBank, QStringLiteral("%1: %2").arg(soapActie, antwoord.fout));
     }

@@ -38,6 +38,7 @@ struct SoapAntwoord {
     QByteArray inhoud;       // the answer's body
     QString fout;            // why the call failed; empty when status 200 came back
     bool gelukt() const { return beantwoord && status == 200; }
+    bool geweigerd() const { return status == 401; }
 };
 
 // Blocks until the answer is in, the connection fails or the time-out passes;

@@ -4,6 +4,7 @@
 #include "imagebank/forms/dlgbbaccount.h"
 #include "imagebank/forms/frmdlgfotocodecontrole.h"
 #include "imagebank/wsroutines.h"
+#include "platform/dialogs.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -25,6 +26,17 @@ bool BeeldbankService::TestBeeldbankAccount()
 bool BeeldbankService::CheckBeeldID()
 {
     return imagebank::CheckBeeldID(QApplication::activeWindow());
+}
+
+std::optional<int> BeeldbankBeeldcontrole::HaalBeeldStatus(const QString &beeldId, int account)
+{
+    const auto antwoord = WS_Check_Image(beeldId, false, account);
+    if (!antwoord->Beantwoord) {
+        platform::dialogs().warning((antwoord->LoginGeweigerd ? QString() : ServiceNietBereikbaarTekst() + QLatin1Char('\n'))
+                                    + antwoord->Meldingen.trimmed());
+        return std::nullopt;
+    }
+    return antwoord->ImageStatus();
 }
 
 void BeeldbankService::UploadNieuw()

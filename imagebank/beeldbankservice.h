@@ -3,6 +3,7 @@
 // imagebank::installeer, so that the windows below the image bank (the
 // delivery-note editor, the product form) reach the real image web service.
 #include "core/beeldservice.h"
+#include "masterdata/beeldcontrole.h"
 
 namespace imagebank {
 
@@ -12,6 +13,13 @@ public:
     bool TestBeeldbankAccount() override;
     bool CheckBeeldID() override;
     void UploadNieuw() override;
+};
+
+// The product form's photo "Check": the picture fetched from its account's
+// image bank, its image status for the photo book.
+class BeeldbankBeeldcontrole : public masterdata::Beeldcontrole {
+public:
+    std::optional<int> HaalBeeldStatus(const QString &beeldId, int account) override;
 };
 
 } // namespace imagebank

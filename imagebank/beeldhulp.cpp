@@ -5,6 +5,7 @@
 #include "core/sqlliteral.h"
 #include "platform/dialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -152,6 +153,19 @@ void BytesNaarBestand(const QByteArray &bytes, const QString &bestand)
     QFile f(bestand);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         throw BeeldFout(QStringLiteral("Bestand niet te schrijven: %1 (%2)").arg(bestand, f.errorString()).toStdString());
+}
+
+QString KopieerNaarVrijeNaam(const QString &bron, const QString &map)
+{
+    const QFileInfo info(bron);
+    const QDir doelMap(map);
+    QString doel = doelMap.filePath(info.fileName());
+    for (int n = 1; QFileInfo::exists(doel); ++n)
+        doel = doelMap.filePath(QStringLiteral("%1_%2%3").arg(info.completeBaseName()).arg(n).arg(
+            info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix()));
+    if (!doelMap.mkpath(QStringLiteral(".")) || !QFile::copy(bron, doel))
+        throw BeeldFout(QStringLiteral("Fout bij kopieren van foto \nvan %1 \nnaar %2. Controleer de gegevens").arg(bron, doel).toStdString());
+    return doel;
 }
 
 } // namespace imagebank

@@ -60,4 +60,10 @@ QRect BannerRechthoek(int beeldHoogte, int beeldBreedte, int maxHoogte, int bann
 QByteArray BestandNaarBytes(const QString &bestand);
 void BytesNaarBestand(const QByteArray &bytes, const QString &bestand);
 
+// Copies `bron` into `map` under a name no file there has yet: the source's
+// own name, else that name with "_1", "_2", ... before the extension, so no
+// other picture's file is ever replaced. The path of the copy; throws
+// BeeldFout when the copy fails.
+QString KopieerNaarVrijeNaam(const QString &bron, const QString &map);
+
 } // namespace imagebank

@@ -4,6 +4,7 @@
 #include "core/dm.h"
 #include "platform/dialogs.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -56,31 +57,71 @@ std::optional<QColor> StatusKleur(int status)
     }
 }
 
-bool IsVerlopen(const QDateTime &geldigTotEnMet, const QDateTime &nu)
+bool IsVerlopen(const QDateTime &geldigTotEnMet, const QDate &vandaag)
 {
-    return !geldigTotEnMet.isValid() || nu > geldigTotEnMet;
+    return !geldigTotEnMet.isValid() || QDateTime(vandaag, QTime(0, 0)) >= geldigTotEnMet;
 }
 
 int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag)
 {
-    Dataset *beelden = dm.cdsBeelden;
-    int verwijderd = 0;
-    beelden->first();
-    while (!beelden->eof()) {
-        const QDateTime tm = geldigTM(beelden);
-        const int status = beelden->fieldByName(QStringLiteral("STATUS")).asInteger();
-        const bool weg = (opties.verlopen && (!tm.isValid() || vandaag > tm.date()))
-                         || (opties.zonderBestand && !QFileInfo::exists(dm.Get_BeeldBestand(-1)))
-                         || (opties.statusError && status == 5) || (opties.idOnbekend && status == 4);
-        if (!weg) {
-            beelden->next();
-            continue;
+    // A photo folder that is not there (a share not mounted) or empty would
+    // make every row look as if its file were missing.
+    if (opties.zonderBestand) {
+        const QDir map(dm.Get_FotoMap());
+        if (!map.exists() || map.isEmpty(QDir::Files | QDir::NoDotAndDotDot)) {
+            platform::dialogs().warning(QStringLiteral("De fotomap %1 ontbreekt of is leeg. Is de map wel bereikbaar? "
+                                                       "Er is niets verwijderd.")
+                                            .arg(QDir::toNativeSeparators(map.path())));
+            return 0;
         }
-        // The delete leaves the next row current.
-        beelden->del();
-        ++verwijderd;
     }
-    return verwijderd;
+    Dataset *beelden = dm.cdsBeelden;
+    QList<int> nummers;
+    QStringList codes;
+    for (beelden->first(); !beelden->eof(); beelden->next()) {
+        const int status = beelden->fieldByName(QStringLiteral("STATUS")).asInteger();
+        if ((opties.verlopen && IsVerlopen(geldigTM(beelden), vandaag))
+            || (opties.zonderBestand && !QFileInfo::exists(dm.Get_BeeldBestand(-1)))
+            || (opties.statusError && status == 5) || (opties.idOnbekend && status == 4)) {
+            nummers.append(beelden->fieldByName(QStringLiteral("NUMMER")).asInteger());
+            codes.append(beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed());
+        }
+    }
+    if (nummers.isEmpty()) {
+        platform::dialogs().showMessage(QStringLiteral("Er zijn geen regels die aan de gekozen opties voldoen. Er is niets verwijderd."));
+        return 0;
+    }
+    if (platform::dialogs().ask(QStringLiteral("%1 regel(s) uit het fotoboek verwijderen?\nBeeldID's: %2").arg(nummers.size()).arg(codes.join(QStringLiteral(", "))),
+                                platform::Buttons::YesNo)
+        != platform::Answer::Yes)
+        return 0;
+    for (const int nummer : nummers) {
+        if (beelden->locate(QStringLiteral("NUMMER"), nummer))
+            beelden->del();
+    }
+    return int(nummers.size());
+}
+
+void NieuweFotosMapOnthouden(core::TDM &dm, const QString &bestand)
+{
+    dm.SetFieldValue(dm.cdsAlginst->fieldByName(QStringLiteral("DIR_NIEUWEFOTOS_LAATSGEOPEND")),
+                     QFileInfo(bestand).absolutePath() + QLatin1Char('/'), true);
+}
+
+bool HuidigBeeldVerwijderen(core::TDM &dm)
+{
+    Dataset *beelden = dm.cdsBeelden;
+    if (!beelden->active() || beelden->isEmpty() || beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() < 1) {
+        platform::dialogs().showMessage(QStringLiteral("Geen beeld geselecteerd om te verwijderen"));
+        return false;
+    }
+    const QString vraag = QStringLiteral("Beeld met \"%1\" BeeldID \"%2\" verwijderen ?")
+                              .arg(beelden->fieldByName(QStringLiteral("BESCHRIJVING")).asString(),
+                                   beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed());
+    if (platform::dialogs().ask(vraag, platform::Buttons::YesCancel) != platform::Answer::Yes)
+        return false;
+    beelden->del();
+    return true;
 }
 
 void NieuwBeeldRegistreren(core::TDM &dm, const NieuwBeeld &beeld, int account, const QDateTime &nu)
@@ -110,7 +151,7 @@ void NieuwBeeldRegistreren(core::TDM &dm, const NieuwBeeld &beeld, int account, 
 void GeldigheidVerlengen(core::TDM &dm, const QString &site, const QDateTime &nu)
 {
     Dataset *beelden = dm.cdsBeelden;
-    if (IsVerlopen(geldigTM(beelden), nu)) {
+    if (IsVerlopen(geldigTM(beelden), nu.date())) {
         platform::dialogs().showMessage(
             QStringLiteral("Dit beeld is al verlopen: geldigheidsdatum aanpassen kan alleen nog in de beeldbank zelf, en niet meer vanuit Tulvermark.\n"
                            "Ga naar de beeldbank op ")
@@ -137,8 +178,10 @@ void GeldigheidVerlengen(core::TDM &dm, const QString &site, const QDateTime &nu
         return;
     const QString code = beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed();
     const int account = beelden->fieldByName(QStringLiteral("ACCOUNT")).asInteger();
-    if (!core::beeldservice().WS_UpdateDatum(code, account, nieuw.date()).gelukt) {
-        platform::dialogs().warning(QStringLiteral("Datum is niet bijgewerkt."));
+    const core::BeeldserviceUitkomst uitkomst = core::beeldservice().WS_UpdateDatum(code, account, nieuw.date());
+    if (!uitkomst.gelukt) {
+        platform::dialogs().warning(QStringLiteral("Datum is niet bijgewerkt.")
+                                    + (uitkomst.melding.isEmpty() ? QString() : QLatin1Char('\n') + uitkomst.melding));
         return;
     }
     dm.SetFieldValue(beelden->fieldByName(QStringLiteral("GELDIG_TOTENMET")), nieuw, true);

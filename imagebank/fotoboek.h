@@ -28,8 +28,10 @@ QColor GeldigheidKleur(const QDateTime &geldigTotEnMet, const QDate &vandaag);
 // The background of a "Tulvermark Status" cell; none for status 0 and unknown values.
 std::optional<QColor> StatusKleur(int status);
 
-// An empty end of validity counts as day zero: expired.
-bool IsVerlopen(const QDateTime &geldigTotEnMet, const QDateTime &nu);
+// The one rule for an expired picture: its end of validity lies at or
+// before the start of `vandaag` (an end of today at midnight has expired, one
+// later today has not). An empty end counts as day zero: expired.
+bool IsVerlopen(const QDateTime &geldigTotEnMet, const QDate &vandaag);
 
 struct Opschoonopties {
     bool zonderBestand = false;  // "Verwijder alle regels zonder (geldig) bestand"
@@ -40,8 +42,18 @@ struct Opschoonopties {
 };
 
 // Deletes every listed picture of the photo book that one of the chosen
-// tests applies to (with its product links); the number deleted.
+// tests applies to (with its product links), after asking with their codes;
+// the number deleted. The test for a missing file refuses to run (a warning,
+// nothing deleted) while the photo folder is missing or empty.
 int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag);
+
+// Keeps the folder of a chosen new photo as the one offered next time
+// (ALGINST.dir_NieuweFotos_LaatsGeopend, with a trailing "/").
+void NieuweFotosMapOnthouden(core::TDM &dm, const QString &bestand);
+
+// "Verwijderen": the photo book's current picture, after asking with its
+// description and code; false when nothing was deleted.
+bool HuidigBeeldVerwijderen(core::TDM &dm);
 
 // What the new-image dialog hands over for one picture.
 struct NieuwBeeld {

@@ -27,7 +27,7 @@ HuidigBeeld huidig(const core::TDM &dm)
 
 } // namespace
 
-void HuidigBeeldUploaden(core::TDM &dm)
+void HuidigBeeldUploaden(core::TDM &dm, bool venster)
 {
     platform::Dataset *beelden = dm.cdsBeelden;
     const HuidigBeeld beeld = huidig(dm);
@@ -52,7 +52,11 @@ void HuidigBeeldUploaden(core::TDM &dm)
 
     const std::unique_ptr<TWebservice_Response> vooraf = WS_Check_Image(beeld.beeldId, true, beeld.account);
     if (!vooraf || !vooraf->Beantwoord) {
-        platform::dialogs().warning(ServiceNietBereikbaarTekst());
+        platform::dialogs().warning(vooraf && vooraf->LoginGeweigerd ? vooraf->Meldingen.trimmed() : ServiceNietBereikbaarTekst());
+        return;
+    }
+    if (!vooraf->IsIDOnbekend() && vooraf->AantalFouten > 0) {
+        platform::dialogs().warning(QStringLiteral("Controle van de foto-ID mislukt: upload niet uitgevoerd.\n") + vooraf->FoutTekst());
         return;
     }
     if (!vooraf->IsIDOnbekend()) {
@@ -61,9 +65,10 @@ void HuidigBeeldUploaden(core::TDM &dm)
         return;
     }
 
-    const std::unique_ptr<TWebservice_Response> upload = WS_Put_Image(beeld.nummer, true, beeld.account);
+    const std::unique_ptr<TWebservice_Response> upload = WS_Put_Image(beeld.nummer, venster, beeld.account);
     if (!upload || !upload->Beantwoord) {
-        platform::dialogs().warning(QStringLiteral("UPload niet mogelijk:\n") + ServiceNietBereikbaarTekst());
+        platform::dialogs().warning(QStringLiteral("UPload niet mogelijk:\n")
+                                    + (upload && upload->LoginGeweigerd ? upload->Meldingen.trimmed() : ServiceNietBereikbaarTekst()));
         return;
     }
     if (upload->Gelukt) {

@@ -10,8 +10,10 @@ class TDM;
 
 namespace imagebank {
 
-// "Upload geselecteede foto" on the current row of TDM::cdsBeelden.
-void HuidigBeeldUploaden(core::TDM &dm);
+// "Upload geselecteede foto" on the current row of TDM::cdsBeelden. With
+// `venster` the service window stays open for the user; a pass over many
+// pictures leaves none behind.
+void HuidigBeeldUploaden(core::TDM &dm, bool venster = true);
 
 // Checks the current picture at the bank; stores a changed status (0 when
 // the bank did not answer) and a changed end of validity.

@@ -36,18 +36,20 @@ void FotoCodeControle::bijgewerkt(int rij)
 
 void FotoCodeControle::LijstVullen()
 {
+    // Per code the newest picture row carrying it: its number, account,
+    // bank and upload mark belong together, so a code kept in two accounts
+    // is sent with the login and GLN of the picture that is sent.
     m_dm.OpenTmp2(QStringLiteral(
-        "select PB.BEELDCODE, "
-        "(select max(B.UPLOADED) from BEELDEN B where B.BEELDID = PB.BEELDCODE) UPLOADED, "
-        "(select max(B.BEELDBANK) from BEELDEN B where B.BEELDID = PB.BEELDCODE) BEELDBANK, "
-        "(select max(B.NUMMER) from BEELDEN B where B.BEELDID = PB.BEELDCODE) BEELDNUMMER, "
-        "(select max(B.ACCOUNT) from BEELDEN B where B.BEELDID = PB.BEELDCODE) ACCOUNT, "
-        "max(E.VEILING) VEILING "
-        "from EAB_PARTIJ_BEELDEN PB "
-        "join EAB_PARTIJEN P on P.NUMMER = PB.PARTIJ "
-        "join EAB E on E.NUMMER = P.EAB "
-        "where E.BERICHT is not null and E.VERZONDEN is null and E.AANGEMAAKT > current_date - 2 "
-        "group by PB.BEELDCODE"));
+        "select C.BEELDCODE, B.UPLOADED, B.BEELDBANK, B.NUMMER, B.ACCOUNT, C.VEILING "
+        "from (select PB.BEELDCODE, max(E.VEILING) VEILING, "
+        "      (select max(B2.NUMMER) from BEELDEN B2 where B2.BEELDID = PB.BEELDCODE) BEELDNUMMER "
+        "      from EAB_PARTIJ_BEELDEN PB "
+        "      join EAB_PARTIJEN P on P.NUMMER = PB.PARTIJ "
+        "      join EAB E on E.NUMMER = P.EAB "
+        "      where E.BERICHT is not null and E.VERZONDEN is null and E.AANGEMAAKT > current_date - 2 "
+        "      group by PB.BEELDCODE) C "
+        "left join BEELDEN B on B.NUMMER = C.BEELDNUMMER "
+        "order by C.BEELDCODE"));
     rijen.clear();
     platform::Dataset *tmp = m_dm.cdsTmp2;
     if (!tmp->active())
@@ -93,6 +95,7 @@ int FotoCodeControle::RijAccount(const FotoCodeRij &rij)
 void FotoCodeControle::AllesControleren()
 {
     AllesGoed = true;
+    ContactGehad = false;
     StopGevraagd = false;
     if (rijen.empty())
         return;
@@ -107,8 +110,28 @@ void FotoCodeControle::AllesControleren()
             rij.kleurBestand = QFileInfo::exists(rij.Bestand) ? 3 : 255;
         try {
             const auto antwoord = WS_Check_Image(rij.FOTOID, true, RijAccount(rij));
-            if (!antwoord->Beantwoord)
-                rij.Foutcoden = ServiceNietBereikbaarTekst();
+            ContactGehad = ContactGehad || antwoord->Beantwoord;
+            if (!antwoord->Beantwoord) {
+                // No verdict of the bank: a refused login and an unreachable
+                // service are told apart, and neither counts as checked.
+                AllesGoed = false;
+                rij.kleurID = 4;
+                rij.info = antwoord->LoginGeweigerd ? QStringLiteral("AANMELDING GEWEIGERD") : QStringLiteral("NIET BEREIKBAAR");
+                rij.Foutcoden = antwoord->LoginGeweigerd ? antwoord->Meldingen.trimmed()
+                                                         : ServiceNietBereikbaarTekst() + QLatin1Char('\n') + antwoord->Meldingen.trimmed();
+                bijgewerkt(i);
+                // An address that is not set up or a service that is down fails every row alike: said once.
+                if (!antwoord->LoginGeweigerd)
+                    break;
+                if (antwoord->LoginGeweigerd
+                    && platform::dialogs().ask(QStringLiteral("Onbekende fout bij het versturen. Meestal is een fout/gewijzigd wachtwoord de "
+                                                              "oorzaak. Wilt u het wachtwoord (opnieuw) invoeren?"),
+                                               platform::Buttons::YesNo)
+                           == platform::Answer::Yes)
+                    core::beeldservice().TestBeeldbankAccount();
+                bijgewerkt(i);
+                continue;
+            }
             switch (antwoord->BeeldbankResponse()) {
             case core::TBeeldbankResponse::bbrOK:
                 rij.kleurID = 3;
@@ -122,26 +145,19 @@ void FotoCodeControle::AllesControleren()
             case core::TBeeldbankResponse::bbrErr_Vevallen:
             case core::TBeeldbankResponse::bbrErr_IDOnbekend:
             case core::TBeeldbankResponse::bbrErr_Overig:
+            case core::TBeeldbankResponse::bbrOnbepaald:
                 rij.kleurID = 4;
                 rij.info = QStringLiteral("FOUT");
                 AllesGoed = false;
-                break;
-            case core::TBeeldbankResponse::bbrOnbepaald:
-                rij.kleurID = 6;
-                rij.info = QStringLiteral("ONBEPAALD");
-                bijgewerkt(i);
-                if (platform::dialogs().ask(QStringLiteral("Onbekende fout bij het versturen. Meestal is een fout/gewijzigd wachtwoord de "
-                                                           "oorzaak. Wilt u het wachtwoord (opnieuw) invoeren?"),
-                                            platform::Buttons::YesNo)
-                    == platform::Answer::Yes)
-                    core::beeldservice().TestBeeldbankAccount();
                 break;
             }
             if (!antwoord->FoutTekst().isEmpty())
                 rij.Foutcoden = antwoord->FoutTekst();
         } catch (const std::exception &fout) {
             platform::Log::error(platform::LogChannel::ImageBank, QString::fromUtf8(fout.what()));
+            AllesGoed = false;
             rij.info = QStringLiteral("Fout bij controle");
+            rij.Foutcoden = QString::fromUtf8(fout.what());
         }
         bijgewerkt(i);
     }
@@ -170,9 +186,21 @@ void FotoCodeControle::OntbrekendeUploaden()
         const auto controle = WS_Check_Image(rij.FOTOID, true, account);
         if (!controle->Beantwoord) {
             AllesGoed = false;
+            rij.info = controle->LoginGeweigerd ? QStringLiteral("Aanmelding geweigerd door de beeldbank: Upload niet uitgevoerd")
+                                                : QStringLiteral("Service niet bereikbaar: Upload niet uitgevoerd");
+            rij.kleurInfo = 4;
+            rij.Foutcoden = controle->Meldingen.trimmed();
+            bijgewerkt(i);
             break;
         }
-        if (!controle->IsIDOnbekend()) {
+        if (!controle->IsIDOnbekend() && controle->AantalFouten > 0) {
+            // The bank answered, but not that it knows the code (refused
+            // request, other error): nothing is known, nothing is sent.
+            AllesGoed = false;
+            rij.info = QStringLiteral("Controle mislukt: Upload niet uitgevoerd. Zie foutcoden voor oorzaak");
+            rij.kleurInfo = 4;
+            rij.Foutcoden = controle->FoutTekst();
+        } else if (!controle->IsIDOnbekend()) {
             rij.info = QStringLiteral("Upload NIET uitgevoerd. ID al aanwezig in Beeldbank");
             rij.KleurUploaded = 8;
             controle->BeeldenBijwerken(m_dm, account);

@@ -41,6 +41,8 @@ public:
     bool AllesGoed = true;
     bool StopGevraagd = false;
     bool Bezig = true;
+    // A check of the last pass got an answer of the bank.
+    bool ContactGehad = false;
 
     // Called after each change of a row (its index) and between rows, so a
     // window repaints and lets STOP and its timers through.

@@ -15,6 +15,7 @@ void installeer(core::Shell &shell)
     // The real image web service for the windows below the image bank.
     static BeeldbankService service;
     core::zetBeeldservice(&service);
+    masterdata::setBeeldcontrole(std::make_unique<BeeldbankBeeldcontrole>());
 
     shell.menuActie(QStringLiteral("beheer.beeldbankaccounts"), [&shell] { shell.ToonForm<TfrmBBAccounts>(core::DM->cdsBBAccounts); });
     shell.menuActie(QStringLiteral("extra.beeldbankcontrole"), [] { core::beeldservice().TestBeeldbankAccount(); });

@@ -6,14 +6,14 @@
 #include "imagebank/fotoboek.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/transactie.h"
 #include "platform/dataset.h"
 
+#include <stdexcept>
+
 namespace imagebank {
 
-using deliverynotes::LeesGebonden;
-using deliverynotes::VoerUitGebonden;
 
 PartijBeelden::PartijBeelden(deliverynotes::TDM_EAB &eab, int partij)
     : m_eab(eab)
@@ -43,7 +43,7 @@ int PartijBeelden::eigenaar() const
 
 bool PartijBeelden::HeeftLegeCodes() const
 {
-    return LeesGebonden(QStringLiteral("select count(*) from %1 where %2 = ? and trim(coalesce(BEELDCODE, '')) = ''")
+    return platform::leesWaarde(QStringLiteral("select count(*) from %1 where %2 = ? and trim(coalesce(BEELDCODE, '')) = ''")
                             .arg(tabel(), sleutel()),
                         {eigenaar()})
                .toInt()
@@ -54,14 +54,18 @@ void PartijBeelden::Toevoegen(const QString &code, const QString &bestand)
 {
     if (code.isEmpty())
         return;
+    // A code belongs to a stored lot; under an unknown number it would be lost or land on another lot.
+    if (!Monsterkar()
+        && (m_partij <= 0 || platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where NUMMER = ?"), {m_partij}).toInt() == 0))
+        throw std::runtime_error(QStringLiteral("Partij niet gevonden: fotocode %1 is niet toegevoegd.").arg(code).toStdString());
     const QString volgende = QStringLiteral("(select coalesce(max(VOLGNUMMER) + 1, 1) from %1 where %2 = ?)").arg(tabel(), sleutel());
     if (Monsterkar())
-        VoerUitGebonden(QStringLiteral("insert into EAB_MONSTERKAR_BEELDEN (EAB, VOLGNUMMER, BEELDCODE) values (?, %1, ?)").arg(volgende),
+        platform::voerUit(QStringLiteral("insert into EAB_MONSTERKAR_BEELDEN (EAB, VOLGNUMMER, BEELDCODE) values (?, %1, ?)").arg(volgende),
                         {eigenaar(), eigenaar(), code});
     else
-        VoerUitGebonden(
+        platform::voerUit(
             QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) values (?, %1, ?, ?)").arg(volgende),
-            {eigenaar(), eigenaar(), code, deliverynotes::TekstOfNull(bestand)});
+            {eigenaar(), eigenaar(), code, platform::tekstOfNull(bestand)});
     Lijst()->refresh();
 }
 
@@ -72,15 +76,15 @@ void PartijBeelden::Verplaatsen(int richting)
         return;
     const int n = lijst->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger();
     const int m = n + richting;
-    const int aantal = LeesGebonden(QStringLiteral("select count(*) from %1 where %2 = ?").arg(tabel(), sleutel()), {eigenaar()}).toInt();
+    const int aantal = platform::leesWaarde(QStringLiteral("select count(*) from %1 where %2 = ?").arg(tabel(), sleutel()), {eigenaar()}).toInt();
     if (m <= 0 || m > aantal)
         return;
     // Through -1, so that no two rows share a place on the way.
     const QString zet = QStringLiteral("update %1 set VOLGNUMMER = ? where %2 = ? and VOLGNUMMER = ?").arg(tabel(), sleutel());
     deliverynotes::InEenTransactie([&] {
-        VoerUitGebonden(zet, {-1, eigenaar(), n});
-        VoerUitGebonden(zet, {n, eigenaar(), m});
-        VoerUitGebonden(zet, {m, eigenaar(), -1});
+        platform::voerUit(zet, {-1, eigenaar(), n});
+        platform::voerUit(zet, {n, eigenaar(), m});
+        platform::voerUit(zet, {m, eigenaar(), -1});
     });
     lijst->refresh();
     lijst->locate(sleutel() + QStringLiteral(";VOLGNUMMER"), QVariantList{eigenaar(), m});
@@ -91,7 +95,7 @@ void PartijBeelden::VerwijderHuidige()
     platform::Dataset *lijst = Lijst();
     if (lijst->isEmpty())
         return;
-    VoerUitGebonden(QStringLiteral("delete from %1 where %2 = ? and VOLGNUMMER = ?").arg(tabel(), sleutel()),
+    platform::voerUit(QStringLiteral("delete from %1 where %2 = ? and VOLGNUMMER = ?").arg(tabel(), sleutel()),
                     {eigenaar(), lijst->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger()});
     lijst->refresh();
 }
@@ -105,7 +109,7 @@ QDate OvernameGeldigTotEnMet(const QDate &geldigTotEnMet, const QDate &vandaag)
 std::optional<QString> Overnemen(core::TDM &dm, const BoekBeeld &beeld, int account, const QDateTime &nu)
 {
     const auto inAccount = [account](const QString &code) {
-        return LeesGebonden(QStringLiteral("select count(*) from BEELDEN where BEELDID = ? and ACCOUNT = ?"), {code, account}).toInt() > 0;
+        return platform::leesWaarde(QStringLiteral("select count(*) from BEELDEN where BEELDID = ? and ACCOUNT = ?"), {code, account}).toInt() > 0;
     };
     QString code = beeld.beeldId;
     if (inAccount(code)) {
@@ -146,13 +150,13 @@ std::optional<QString> Overnemen(core::TDM &dm, const BoekBeeld &beeld, int acco
 void BeeldcodeOpslaan(deliverynotes::TDM_EAB &eab, const QString &code, const QString &omschrijving, int product, int positie)
 {
     const QString beeldId = code.trimmed();
-    const auto nummerVan = [&] { return LeesGebonden(QStringLiteral("select NUMMER from BEELDEN where BEELDID = ?"), {beeldId}).toInt(); };
+    const auto nummerVan = [&] { return platform::leesWaarde(QStringLiteral("select NUMMER from BEELDEN where BEELDID = ?"), {beeldId}).toInt(); };
     int nummer = 0;
     try {
         nummer = nummerVan();
         if (nummer <= 0) {
             const int nieuw = core::DM->NextNumber(QStringLiteral("BEELDEN"));
-            VoerUitGebonden(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESCHRIJVING, BEELDBANK, HERGEBRUIKEN, ACCOUNT) "
+            platform::voerUit(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESCHRIJVING, BEELDBANK, HERGEBRUIKEN, ACCOUNT) "
                                            "values (?, ?, ?, ?, 'J', ?)"),
                             {nieuw, beeldId, QStringLiteral("Toegevoegd bij ") + omschrijving, BankLetter(eab.KiesBeeldbankAccount()),
                              eab.GetBeeldbankAccount()});
@@ -166,10 +170,10 @@ void BeeldcodeOpslaan(deliverynotes::TDM_EAB &eab, const QString &code, const QS
     if (nummer <= 0)
         return;
     try {
-        if (LeesGebonden(QStringLiteral("select count(*) from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ? and VOLGNR > 0"), {product, nummer})
+        if (platform::leesWaarde(QStringLiteral("select count(*) from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ? and VOLGNR > 0"), {product, nummer})
                 .toInt()
             == 0)
-            VoerUitGebonden(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', ?)"),
+            platform::voerUit(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', ?)"),
                             {product, nummer, positie});
     } catch (const std::exception &fout) {
         platform::Log::error(platform::LogChannel::ImageBank, QString::fromUtf8(fout.what()));
@@ -181,7 +185,7 @@ bool BeeldAanProductKoppelen(int beeld, int product)
 {
     if (core::DM->BeeldGekoppeldAanProduct(beeld, product))
         return false;
-    VoerUitGebonden(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', "
+    platform::voerUit(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', "
                                    "(select coalesce(max(VOLGNR) + 1, 1) from PRODUCT_BEELDEN where PRODUCT = ?))"),
                     {product, beeld, product});
     return true;
@@ -189,7 +193,7 @@ bool BeeldAanProductKoppelen(int beeld, int product)
 
 void VerweesdeProductkoppelingenOpruimen()
 {
-    VoerUitGebonden(QStringLiteral("delete from PRODUCT_BEELDEN where BEELD not in (select NUMMER from BEELDEN)"));
+    platform::voerUit(QStringLiteral("delete from PRODUCT_BEELDEN where BEELD not in (select NUMMER from BEELDEN)"));
 }
 
 } // namespace imagebank

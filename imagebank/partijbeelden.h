@@ -35,7 +35,7 @@ public:
     bool HeeftLegeCodes() const;
 
     // Adds `code` (nothing when it is empty) after the others; the sample
-    // trolley keeps no file.
+    // trolley keeps no file. Throws std::runtime_error for a lot that is not stored.
     void Toevoegen(const QString &code, const QString &bestand);
     // Moves the current row one place up (-1) or down (+1); nothing at the ends.
     void Verplaatsen(int richting);

@@ -2,38 +2,39 @@
 
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/transactie.h"
 #include "imagebank/beeldhulp.h"
 #include "platform/dialogs.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlRecord>
 
 namespace imagebank {
 
-using deliverynotes::LeesGebonden;
-using deliverynotes::TekstOfNull;
-using deliverynotes::VoerUitGebonden;
 
 QString PartijBeeldRegistreren(core::TDM &dm, deliverynotes::TDM_EAB &eab, int partij, NieuwBeeld beeld, const QDate &gemaakt,
                                NieuwePlaats plaats, const QDateTime &nu)
 {
+    // The picture's file in the photo folder: the working copy when it is
+    // there already, else a copy under a name no other picture uses.
     const QString fotoMap = dm.Get_FotoMap();
-    const QString doel = fotoMap + QFileInfo(beeld.werkBestand).fileName();
-    if (!beeld.werkBestand.isEmpty() && !QFileInfo::exists(doel)) {
-        if (!QFileInfo::exists(beeld.werkBestand))
+    QString doel;
+    if (!beeld.werkBestand.isEmpty()) {
+        if (QFileInfo(beeld.werkBestand).absoluteDir() == QDir(fotoMap))
+            doel = beeld.werkBestand;
+        else if (!QFileInfo::exists(beeld.werkBestand))
             platform::dialogs().showMessage(QStringLiteral("Let op. Kan het origineel niet meer vinden : ") + beeld.werkBestand);
         else
-            QFile::copy(beeld.werkBestand, doel);
+            doel = KopieerNaarVrijeNaam(beeld.werkBestand, fotoMap);
     }
-    while (LeesGebonden(QStringLiteral("select count(*) from BEELDEN where BEELDID = ?"), {beeld.beeldId}).toInt() > 0) {
+    while (platform::leesWaarde(QStringLiteral("select count(*) from BEELDEN where BEELDID = ?"), {beeld.beeldId}).toInt() > 0) {
         platform::dialogs().showMessage(QStringLiteral("Deze ID is niet uniek ! Er wordt een nieuwe ID aangemaakt"));
         beeld.beeldId = NieuwBeeldID(*core::DM, beeld.productcode, nu.date());
     }
 
-    const std::vector<QSqlRecord> lot = deliverynotes::RijenGebonden(
+    const std::vector<QSqlRecord> lot = platform::leesRijen(
         QStringLiteral("select PRODUCTNUMMER, OMSCHRIJVING, SK1, SK2, SK3, SK4, SK1_WAARDE, SK2_WAARDE, SK3_WAARDE, SK4_WAARDE "
                        "from EAB_PARTIJEN where NUMMER = ?"),
         {partij});
@@ -43,68 +44,70 @@ QString PartijBeeldRegistreren(core::TDM &dm, deliverynotes::TDM_EAB &eab, int p
     const int product = lot.empty() ? 0 : lot.front().value(0).toInt();
 
     deliverynotes::InEenTransactie([&] {
-        if (plaats == NieuwePlaats::Vervangen && !lot.empty())
-            VoerUitGebonden(QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ?"), {product});
+        // A new standard picture takes the product's place of the pictures
+        // it replaces on this lot; other links of the product stay.
+        if (plaats == NieuwePlaats::Vervangen && beeld.standaard && product > 0)
+            platform::voerUit(QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD in "
+                                           "(select B.NUMMER from BEELDEN B join EAB_PARTIJ_BEELDEN PB on PB.BEELDCODE = B.BEELDID "
+                                           "where PB.PARTIJ = ?)"),
+                            {product, partij});
         QVariantList waarden = {nummer,
-                                doel,
+                                platform::tekstOfNull(doel),
                                 beeld.beeldId,
                                 beeld.standaard ? QStringLiteral("J") : QStringLiteral("N"),
                                 QDateTime(gemaakt, QTime(0, 0)),
                                 QDateTime(beeld.geldigTotEnMet, QTime(0, 0)),
-                                TekstOfNull(beeld.productcode),
+                                platform::tekstOfNull(beeld.productcode),
                                 QStringLiteral("S"),
                                 beeld.fotoType,
                                 bank,
                                 account,
-                                TekstOfNull(lot.empty() ? beeld.beschrijving : lot.front().value(1).toString())};
+                                platform::tekstOfNull(lot.empty() ? beeld.beschrijving : lot.front().value(1).toString())};
         for (int i = 2; i < 10; ++i)
             waarden << (lot.empty() ? QVariant() : lot.front().value(i));
-        VoerUitGebonden(QStringLiteral("insert into BEELDEN (NUMMER, BESTAND, BEELDID, HERGEBRUIKEN, GELDIG_VANAF, GELDIG_TOTENMET, "
+        platform::voerUit(QStringLiteral("insert into BEELDEN (NUMMER, BESTAND, BEELDID, HERGEBRUIKEN, GELDIG_VANAF, GELDIG_TOTENMET, "
                                        "PRODUCTCODE, SOORT, FOTOTYPE, BEELDBANK, ACCOUNT, BESCHRIJVING, S1, S2, S3, S4, K1, K2, K3, K4, "
                                        "TIJDSTEMPEL) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                         waarden << nu);
         // A standard picture goes with the product in every new note.
         if (beeld.standaard && product > 0) {
             if (plaats == NieuwePlaats::Achteraan) {
-                VoerUitGebonden(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', "
+                platform::voerUit(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', "
                                                "(select coalesce(max(VOLGNR) + 1, 1) from PRODUCT_BEELDEN where PRODUCT = ?))"),
                                 {product, nummer, product});
             } else {
-                VoerUitGebonden(QStringLiteral("update PRODUCT_BEELDEN set VOLGNR = VOLGNR + 1 where PRODUCT = ?"), {product});
-                VoerUitGebonden(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', 1)"),
+                platform::voerUit(QStringLiteral("update PRODUCT_BEELDEN set VOLGNR = VOLGNR + 1 where PRODUCT = ?"), {product});
+                platform::voerUit(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', 1)"),
                                 {product, nummer});
             }
         }
         if (lot.empty())
             return;
         if (plaats == NieuwePlaats::Vervangen)
-            VoerUitGebonden(QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {partij});
+            platform::voerUit(QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {partij});
         const bool heeftAl =
-            LeesGebonden(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ? and BEELDCODE = ?"), {partij, beeld.beeldId})
+            platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ? and BEELDCODE = ?"), {partij, beeld.beeldId})
                 .toInt()
             > 0;
         int plek = 1;
         if (plaats == NieuwePlaats::Achteraan) {
-            plek = LeesGebonden(QStringLiteral("select coalesce(max(VOLGNUMMER) + 1, 1) from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {partij})
+            plek = platform::leesWaarde(QStringLiteral("select coalesce(max(VOLGNUMMER) + 1, 1) from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {partij})
                        .toInt();
         } else if (plaats == NieuwePlaats::Hoofdfoto) {
             // Down from the last, so no two photos share a place on the way.
-            const std::vector<QSqlRecord> plaatsen = deliverynotes::RijenGebonden(
+            const std::vector<QSqlRecord> plaatsen = platform::leesRijen(
                 QStringLiteral("select VOLGNUMMER from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER desc"), {partij});
             for (const QSqlRecord &r : plaatsen)
-                VoerUitGebonden(QStringLiteral("update EAB_PARTIJ_BEELDEN set VOLGNUMMER = VOLGNUMMER + 1 where PARTIJ = ? and VOLGNUMMER = ?"),
+                platform::voerUit(QStringLiteral("update EAB_PARTIJ_BEELDEN set VOLGNUMMER = VOLGNUMMER + 1 where PARTIJ = ? and VOLGNUMMER = ?"),
                                 {partij, r.value(0)});
         }
         if (heeftAl)
-            VoerUitGebonden(QStringLiteral("update EAB_PARTIJ_BEELDEN set VOLGNUMMER = ? where PARTIJ = ? and BEELDCODE = ?"),
+            platform::voerUit(QStringLiteral("update EAB_PARTIJ_BEELDEN set VOLGNUMMER = ? where PARTIJ = ? and BEELDCODE = ?"),
                             {plek, partij, beeld.beeldId});
         else
-            VoerUitGebonden(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) values (?, ?, ?, ?)"),
-                            {partij, plek, beeld.beeldId, doel});
+            platform::voerUit(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) values (?, ?, ?, ?)"),
+                            {partij, plek, beeld.beeldId, platform::tekstOfNull(doel)});
     });
-    if (!QFileInfo::exists(doel) && !beeld.werkBestand.isEmpty())
-        platform::dialogs().showMessage(
-            QStringLiteral("Fout bij kopieren van foto \nvan %1 \nnaar %2. Controleer de gegevens").arg(beeld.werkBestand, doel));
     dm.ProductBeeldenVerversen();
     if (eab.cdsPartij_Beelden->active())
         eab.cdsPartij_Beelden->refresh();

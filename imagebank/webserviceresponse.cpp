@@ -4,6 +4,7 @@
 #include "core/datafolders.h"
 #include "core/dm.h"
 #include "core/sqlliteral.h"
+#include "imagebank/fotoboek.h"
 #include "platform/logging.h"
 
 #include <QSettings>
@@ -235,20 +236,26 @@ bool TWebservice_Response::BeeldenBijwerken(core::TDM &dm, int account)
         return beeldenVerversen(dm, account);
     }
     case TWebserviceRequestType::wsrtDownload: {
+        // An answer without a validity period leaves the stored dates alone.
+        if (!GeldigTM.isValid())
+            return false;
         const QString code = BeeldbankID.size() > 13 ? BeeldbankID.mid(13) : BeeldbankID;
         if (ZoekBeeldID(dm.cdsBeelden, code)) {
             platform::Dataset *beelden = dm.cdsBeelden;
             beelden->edit();
             beelden->fieldByName(QStringLiteral("GELDIG_TOTENMET")).setValue(GeldigTM);
-            beelden->fieldByName(QStringLiteral("GELDIG_VANAF")).setValue(GeldigVanaf);
+            if (GeldigVanaf.isValid())
+                beelden->fieldByName(QStringLiteral("GELDIG_VANAF")).setValue(GeldigVanaf);
             if (beelden->fieldByName(QStringLiteral("UPLOADED")).isNull())
-                beelden->fieldByName(QStringLiteral("UPLOADED")).setValue(GeldigVanaf);
+                beelden->fieldByName(QStringLiteral("UPLOADED")).setValue(GeldigVanaf.isValid() ? GeldigVanaf : QDateTime::currentDateTime());
             beelden->post();
             return true;
         }
-        dm.ExecSQL(QStringLiteral("update BEELDEN set GELDIG_VANAF='%1', GELDIG_TOTENMET='%2'  where BEELDID=%3 ")
-                       .arg(core::DatumTijdToSQL(GeldigVanaf, QStringLiteral("NoDefault"), false),
-                            core::DatumTijdToSQL(GeldigTM, QStringLiteral("NoDefault"), false), core::StrToSQL(code)));
+        dm.ExecSQL(QStringLiteral("update BEELDEN set GELDIG_TOTENMET='%1'  where BEELDID=%2 ")
+                       .arg(core::DatumTijdToSQL(GeldigTM, QStringLiteral("NoDefault"), false), core::StrToSQL(code)));
+        if (GeldigVanaf.isValid())
+            dm.ExecSQL(QStringLiteral("update BEELDEN set GELDIG_VANAF='%1'  where BEELDID=%2 ")
+                           .arg(core::DatumTijdToSQL(GeldigVanaf, QStringLiteral("NoDefault"), false), core::StrToSQL(code)));
         dm.ExecSQL(QStringLiteral("update BEELDEN set UPLOADED='TODAY' where BEELDID=%1 AND UPLOADED IS NULL").arg(core::StrToSQL(code)));
         beeldenVerversen(dm, account);
         return true;
@@ -280,8 +287,8 @@ int TWebservice_Response::ImageStatus() const
 
 bool TWebservice_Response::IsVervallen() const
 {
-    return Beantwoord && GeldigTM.isValid() && GeldigTM > QDateTime(QDate(1899, 12, 30), QTime(0, 0))
-           && QDateTime(Vandaag, QTime(0, 0)) >= GeldigTM;
+    // A date the bank did not give (day zero) is no expiry.
+    return Beantwoord && GeldigTM.isValid() && GeldigTM > QDateTime(QDate(1899, 12, 30), QTime(0, 0)) && IsVerlopen(GeldigTM, Vandaag);
 }
 
 void FoutenUitResponse(const QString &antwoord, TWebservice_Response &response)

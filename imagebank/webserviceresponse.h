@@ -42,6 +42,8 @@ class TWebservice_Response {
 public:
     core::TWebserviceRequestType RequestType = core::TWebserviceRequestType::wsrtOnbepaald;
     bool Beantwoord = false;
+    // The service refused the account's login (HTTP 401): no answer, but not unreachable either.
+    bool LoginGeweigerd = false;
     bool Gelukt = false;
     QList<int> Codes;
     QStringList Omschrijvingen;

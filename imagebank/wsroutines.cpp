@@ -109,6 +109,4 @@ void WS_StatusOpslaan(const TWebservice_Response &response, int beeldNummer)
     dm.ExecSQL(QStringLiteral("update BEELDEN set STATUS=%1 where nummer=%2").arg(core::IntToSQL(status), core::IntToSQL(nummer)));
 }
 
-void WS_FoutAfhandeling() {}
-
 } // namespace imagebank

@@ -25,7 +25,5 @@ std::unique_ptr<TWebservice_Response> WS_Put_Image(int beeldNummer, bool tonen, 
 bool WS_UpdateDatum(const QString &beeldId, int account, const QDateTime &geldigTotEnMet, QString *melding = nullptr);
 // Stores the response's image status in BEELDEN.STATUS (-1: the photo book's current picture).
 void WS_StatusOpslaan(const TWebservice_Response &response, int beeldNummer);
-// After a failed ID check or date update; nothing more is needed then.
-void WS_FoutAfhandeling();
 
 } // namespace imagebank

@@ -9,10 +9,12 @@
 #include "masterdata/productvbn.h"
 #include "platform/dialogs.h"
 #include "platform/firebird.h"
+#include "platform/gedeeldebestanden.h"
 #include "platform/logging.h"
 #include "platform/unzip.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace masterdata {
 
@@ -55,6 +59,16 @@ bool kopieer(const QString &bron, const QString &doel)
         return true;
     QFile::remove(tijdelijk);
     return false;
+}
+
+// What an import that was killed left behind: folders of ours older than a
+// day (a younger one may belong to an import that still runs).
+void RuimOudeUitpakmappenOp(const QString &map)
+{
+    const QDateTime grens = QDateTime::currentDateTime().addDays(-1);
+    for (const QFileInfo &oud : QDir(map).entryInfoList({QStringLiteral("QX_VBN_nieuw-*")}, QDir::Dirs | QDir::NoDotAndDotDot))
+        if (oud.ownerId() == ::geteuid() && oud.lastModified() < grens && !QDir(oud.filePath()).removeRecursively())
+            Log::warning(LogChannel::General, QStringLiteral("Kan %1 niet opruimen").arg(oud.filePath()));
 }
 
 } // namespace
@@ -113,7 +127,9 @@ CodelijstImport::CodelijstImport(core::TDM &dm, TDM_VBN &vbn)
     // Without a code-list file yet, the import puts one in the usual place.
     : VBNDatabaseBestand(core::Get_VBNDatabasePad().isEmpty() ? core::VBNDataMap + QStringLiteral("QX_VBN.fdb")
                                                                : core::Get_VBNDatabasePad())
-    , VBNZipBestand(core::ProgrammaMap + QStringLiteral("Data/") + kArchief)
+    // The download goes to this user's temporary folder: the program folder
+    // may be read-only and the code-list folder is shared.
+    , VBNZipBestand(QDir::temp().filePath(QStringLiteral("tulvermark-%1-%2").arg(::getuid()).arg(kArchief)))
     , openAdres([](const QUrl &adres) { QDesktopServices::openUrl(adres); })
     , m_dm(dm)
     , m_vbn(vbn)
@@ -148,6 +164,8 @@ void CodelijstImport::acImportExecute()
 bool CodelijstImport::DownloadEnVervang()
 {
     const VbnInstellingen instellingen = LeesVbnInstellingen();
+    if (instellingen.ftp.host.trimmed().isEmpty())
+        throw CodelijstImportFout(NietIngesteldMelding.toStdString());
     QDir().mkpath(QFileInfo(VBNZipBestand).path());
     if (QFile::exists(VBNZipBestand))
         QFile::remove(VBNZipBestand);
@@ -177,17 +195,26 @@ bool CodelijstImport::DownloadEnVervang()
     status(download.status == core::FtpStatus::Gelukt ? QStringLiteral("klaar") : download.fout);
     if (download.status == core::FtpStatus::GeenVerbinding)
         throw CodelijstImportFout(download.fout.toStdString());
-    if (download.status != core::FtpStatus::Gelukt || !QFile::exists(VBNZipBestand))
+    if (download.status != core::FtpStatus::Gelukt || !QFile::exists(VBNZipBestand)) {
+        QFile::remove(VBNZipBestand); // a partial download is of no use
         return false;
-    return uitpakkenEnVervangen();
+    }
+    const bool vervangen = uitpakkenEnVervangen();
+    QFile::remove(VBNZipBestand);
+    return vervangen;
 }
 
 bool CodelijstImport::uitpakkenEnVervangen()
 {
-    const QString map = QFileInfo(VBNDatabaseBestand).absolutePath();
+    // Beside the database, so the swap is one rename; for a database named
+    // through a server in the user's temporary folder (the swap then copies).
+    const QString map = platform::isServerPath(VBNDatabaseBestand) ? QDir::tempPath()
+                                                                  : QFileInfo(VBNDatabaseBestand).absolutePath();
+    RuimOudeUitpakmappenOp(map);
     QTemporaryDir uitgepakt(map + QStringLiteral("/QX_VBN_nieuw-XXXXXX"));
     if (!uitgepakt.isValid()) {
         Log::error(LogChannel::General, QStringLiteral("Geen tijdelijke map in %1: %2").arg(map, uitgepakt.errorString()));
+        platform::dialogs().warning(QStringLiteral("Kan geen tijdelijke map maken in %1: %2").arg(map, uitgepakt.errorString()));
         return false;
     }
     platform::TZip zip;
@@ -227,27 +254,39 @@ bool CodelijstImport::vervangDoor(const QString &nieuwBestand)
         ~Gedeeld() { slot->weerGedeeld(); }
     } gedeeld{slot};
 
-    const QString backup = VBNDatabaseBestand + QStringLiteral("_backup");
+    // The file itself, also when the connection goes through a server.
+    const QString bestand = platform::databaseFilePath(VBNDatabaseBestand);
+    const QString backup = bestand + QStringLiteral("_backup");
     m_vbn.VerbindingSluiten();
     const auto heropen = [this] { return m_vbn.VerbindingOpenen(VBNDatabaseBestand); };
-    if (QFile::exists(VBNDatabaseBestand) && !kopieer(VBNDatabaseBestand, backup)) {
+    if (QFile::exists(bestand) && !kopieer(bestand, backup)) {
         Log::error(LogChannel::General, QStringLiteral("Geen kopie %1 te maken; de oude codelijsten blijven").arg(backup));
         heropen();
         return false;
     }
-    if (!vervangBestand(nieuwBestand, VBNDatabaseBestand)) {
-        Log::error(LogChannel::General, QStringLiteral("Kan %1 niet vervangen; de oude codelijsten blijven").arg(VBNDatabaseBestand));
+    // The new file gets the group and access of the main database (or of the
+    // file it replaces), so that every user of the folder can open it.
+    const QString voorbeeld = QFile::exists(core::Get_DatabasePad()) ? core::Get_DatabasePad() : bestand;
+    QString fout;
+    if (!platform::DeelMetGroepVan(nieuwBestand, voorbeeld, platform::GroepsToegang::AlsVoorbeeld, &fout))
+        Log::warning(LogChannel::General, QStringLiteral("Kan de rechten van %1 niet zetten: %2").arg(nieuwBestand, fout));
+    if (!vervangBestand(nieuwBestand, bestand) && !kopieer(nieuwBestand, bestand)) {
+        Log::error(LogChannel::General, QStringLiteral("Kan %1 niet vervangen; de oude codelijsten blijven").arg(bestand));
         heropen();
         return false;
     }
-    if (heropen())
+    if (heropen()) {
+        // Every list in memory is read from the new file at once, also when
+        // the program started without one.
+        m_vbn.OpenTabellen();
         return true;
+    }
 
     platform::dialogs().warning(QStringLiteral("Kan de codelijsten niet openen. Herstart Tulvermark. Parameters: \n") +
                                 m_vbn.connectieParameters().value(0));
     // The old file goes back, so the program keeps working code lists.
     m_vbn.VerbindingSluiten();
-    if (kopieer(backup, VBNDatabaseBestand))
+    if (kopieer(backup, bestand))
         heropen();
     return false;
 }
@@ -286,8 +325,9 @@ bool VBNImportBijAfsluiten(core::TDM &dm, TDM_VBN &vbn, const QDate &vandaag)
 void CodelijstImport::HandmatigDownloaden()
 {
     m_vbn.VerbindingSluiten();
-    if (QFile::exists(VBNDatabaseBestand))
-        kopieer(VBNDatabaseBestand, VBNDatabaseBestand + QStringLiteral("_backup"));
+    const QString bestand = platform::databaseFilePath(VBNDatabaseBestand);
+    if (QFile::exists(bestand))
+        kopieer(bestand, bestand + QStringLiteral("_backup"));
     m_vbn.VerbindingOpenen(VBNDatabaseBestand);
     const QUrl adres = LeesVbnInstellingen().downloadAdres;
     if (adres.isValid() && openAdres)

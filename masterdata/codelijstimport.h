@@ -3,8 +3,8 @@
 // archive "QX_VBN.zip" on an FTP server; the import downloads it into the
 // program's Data folder, unpacks it into a new folder beside the code-list
 // database, checks that the unpacked file opens as a code-list database, and
-// only then puts it in place of the old one (kept as "<file>_backup") and
-// reopens the connection. Any step that fails leaves the old database in
+// only then puts it in place of the old one (kept as "<file>_backup"),
+// reopens the connection and reloads every code list held in memory. Any step that fails leaves the old database in
 // place and open. Then the code lists are applied to all products for the next
 // auction day and ALGINST.VBNDATA_Datum is set.
 //
@@ -41,7 +41,11 @@ struct VbnInstellingen {
 };
 VbnInstellingen LeesVbnInstellingen();
 
-// No connection to the code-list server could be made.
+// What the import says when [VBN] Host is empty.
+inline const QString NietIngesteldMelding =
+    QStringLiteral("De server van de VBN-codelijsten is niet ingesteld (Standaardinstellingen.ini, [VBN] Host).");
+
+// No connection to the code-list server could be made, or none is set up.
 class CodelijstImportFout : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -70,7 +74,7 @@ public:
     std::function<void(const QUrl &)> openAdres;
 
     // The import action ("Start importeren"). Throws CodelijstImportFout when
-    // the server cannot be reached.
+    // no server is set up or it cannot be reached.
     void acImportExecute();
     // Download, unpack and swap in; true when the new database is in place
     // and open.

@@ -252,11 +252,16 @@ void TDM_VBN::DataModuleCreate(const QString &vbnDatabasePad)
         Log::note(LogChannel::General, QStringLiteral("Param[%1] = %2").arg(i).arg(parameters.at(i)));
 
     QSqlDatabase db = sqlConn();
-    if (vbnDatabasePad.isEmpty() || !db.open()) {
-        Log::error(LogChannel::General, db.lastError().text());
+    // The attach waits on the machine-wide engine lock for a limited time; a
+    // holder that does not let go is named.
+    QString bezet;
+    const bool engineVrij = vbnDatabasePad.isEmpty() || platform::waitForEngine(&bezet);
+    if (vbnDatabasePad.isEmpty() || !engineVrij || !db.open()) {
+        Log::error(LogChannel::General, engineVrij ? db.lastError().text() : bezet);
         platform::dialogs().warning(QStringLiteral("Kan de VBN-database niet openen \"%1\". Controleer of het bestand bestaat "
                                                    "of dat Tulvermark niet al geopend is")
-                                        .arg(parameters.first()));
+                                        .arg(parameters.first())
+                                    + (engineVrij ? QString() : QLatin1Char('\n') + bezet));
         return;
     }
     OpenTabellen();
@@ -366,11 +371,12 @@ bool TDM_VBN::VerbindingOpenen(const QString &pad)
     QSqlDatabase db = sqlConn();
     db.close();
     db.setDatabaseName(pad);
-    if (db.open()) {
+    QString reden;
+    if (platform::openConnection(db, &reden)) {
         Log::info(LogChannel::General, QStringLiteral("VBN-verbinding geopend: ") + pad);
         return true;
     }
-    Log::error(LogChannel::General, db.lastError().text());
+    Log::error(LogChannel::General, reden);
     return false;
 }
 
@@ -379,7 +385,7 @@ bool TDM_VBN::zorgVoorVerbinding()
     QSqlDatabase db = sqlConn();
     if (db.isOpen())
         return true;
-    if (db.isValid() && !db.databaseName().isEmpty() && db.open())
+    if (db.isValid() && !db.databaseName().isEmpty() && platform::openConnection(db))
         return true;
     platform::dialogs().showMessage(QStringLiteral("sqlConn niet verbonden !?"));
     return false;

@@ -61,13 +61,15 @@ public:
     // Opens the connection on `pad` (a new code-list file in the same place);
     // false when it does not open.
     bool VerbindingOpenen(const QString &pad);
-    // Set when the auction groups cannot be read or number fewer than 10 rows.
+    // Set when the auction groups cannot be read or number fewer than 10 rows
+    // (as after the fallback, whose few groups are no full list).
     bool VeilgroepenOntbreken() const { return m_veilgroepenOntbreken; }
     // The refresh after a schema upgrade: imports the code lists silently;
     // when that fails, builds VBN_VEILGROEP from the groups shipped with the
     // program. The caller reopens the auction groups.
     void VernieuwVBNData();
-    // Inserts every shipped auction group; rows already there are skipped.
+    // Inserts every shipped auction group; rows already there are skipped
+    // (logged). Warns when the table stays empty.
     void VoegVeilgroepenToe();
     // This copy's hold on the code-list file at `pad`, taken at creation or,
     // when no file existed then, at the first call.

@@ -1,5 +1,5 @@
 // TDM_VBN's refresh after a schema upgrade and its fallback: the auction-group
-// table built from the groups shipped with the program (veilgroepen.csv),
+// table built from the few groups shipped with the program (veilgroepen.csv),
 // when the code lists cannot be imported.
 #include "masterdata/dmvbn.h"
 
@@ -9,7 +9,10 @@
 #include "platform/dialogs.h"
 #include "platform/logging.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -73,23 +76,38 @@ void TDM_VBN::VernieuwVBNData()
         Log::error(LogChannel::General, QStringLiteral("Geen VBN-database: de veilgroepen zijn niet toegevoegd"));
         return;
     }
-    // Fails quietly (logged) when the table is there already.
+    // Fails quietly (logged) when the table is there already. No collation:
+    // the code-list files are UTF8, which has no collation NONE.
     ExecSQL(QStringLiteral("CREATE TABLE VBN_VEILGROEP(VEILINGLOCATIE INTEGER NOT NULL, VEILGROEP_NUMMER  INTEGER NOT NULL, "
                            "VEILGROEP_OMSCHRIJVING VARCHAR(20), ENTRY_DATE DATE NOT NULL, EXPIRY_DATE DATE, "
-                           "CHANGE_DATE_TIME TIMESTAMP, CONSTRAINT PK_VBN_VEILGROEP PRIMARY KEY (VEILINGLOCATIE, "
+                           "CHANGE_DATE_TIME DATE, CONSTRAINT PK_VBN_VEILGROEP PRIMARY KEY (VEILINGLOCATIE, "
                            "VEILGROEP_NUMMER, ENTRY_DATE) )"));
     VoegVeilgroepenToe();
 }
 
 void TDM_VBN::VoegVeilgroepenToe()
 {
+    // Bound values: the driver writes each date in the column's own type, so
+    // a table whose CHANGE_DATE_TIME is a DATE takes the rows as well as one
+    // with a TIMESTAMP.
+    const QString sql = QStringLiteral("insert into VBN_VEILGROEP (VEILINGLOCATIE, VEILGROEP_NUMMER, VEILGROEP_OMSCHRIJVING, ENTRY_DATE, "
+                                       "EXPIRY_DATE, CHANGE_DATE_TIME) values (?, ?, ?, ?, NULL, ?)");
+    const QDateTime gewijzigd(QDate(2018, 9, 9), QTime(18, 30));
+    QString laatsteFout;
     for (const Veilgroep &g : meegeleverdeVeilgroepen()) {
+        QSqlQuery q(sqlConn());
+        q.prepare(sql);
+        for (const QVariant &waarde : {QVariant(g.locatie), QVariant(g.nummer), QVariant(g.omschrijving),
+                                       QVariant(QDate::fromString(g.ingangsdatum, QStringLiteral("yyyy.MM.dd"))), QVariant(gewijzigd)})
+            q.addBindValue(waarde);
         // A group that is there already fails on the key: logged and skipped.
-        ExecSQL(QStringLiteral(" insert into VBN_VEILGROEP VALUES( %1, %2, %3,'%4', NULL ,'2018.09.09 18:30' ) ")
-                    .arg(g.locatie)
-                    .arg(g.nummer)
-                    .arg(core::StrToSQL(g.omschrijving), g.ingangsdatum));
+        if (!q.exec()) {
+            laatsteFout = q.lastError().text();
+            Log::error(LogChannel::Sql, QStringLiteral("VBN_VEILGROEP %1/%2: %3").arg(g.locatie).arg(g.nummer).arg(laatsteFout));
+        }
     }
+    if (Get_IntValue(QStringLiteral("select count(*) from VBN_VEILGROEP")) == 0)
+        platform::dialogs().warning(QStringLiteral("De veilgroepen konden niet worden toegevoegd.\n") + laatsteFout);
 }
 
 } // namespace masterdata

@@ -8,6 +8,7 @@
 #include "platform/logging.h"
 #include "platform/transactions.h"
 
+#include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -19,6 +20,33 @@ using core::StrToSQL;
 bool KodeUniek(core::TDM &dm, const QString &kode, int nummer)
 {
     return dm.Get_StrValue(QStringLiteral("select nummer from PRODUKT where KODE=%1 and NUMMER<>%2").arg(StrToSQL(kode), IntToSQL(nummer))).isEmpty();
+}
+
+int NieuwProduktVanVBN(core::TDM &dm, int vbnKode)
+{
+    platform::Dataset *produkt = dm.cdsProdukt;
+    platform::TransactionScope transactie(core::TDM::conQX);
+    try {
+        const int nummer = dm.NieuwProdukt();
+        {
+            const ProduktkodeVraagUit stil;
+            produkt->edit();
+            produkt->fieldByName(QStringLiteral("PRODUKTKOD")).setAsString(QString::number(vbnKode));
+        }
+        Produkt_VBNCodelijst_Toepassen(dm, nummer, QDate::currentDate());
+        if (produkt->fieldByName(QStringLiteral("PRODUKTNAA")).asString().trimmed().isEmpty()) {
+            produkt->cancel();
+            platform::dialogs().warning(QStringLiteral("Onbekend product %1. (Komt niet voor in de VBN Codelijst)").arg(vbnKode));
+            return 0;
+        }
+        produkt->post();
+        transactie.commit();
+        return nummer;
+    } catch (...) {
+        if (produkt->editing())
+            produkt->cancel();
+        throw;
+    }
 }
 
 void ProduktVerwijderen(core::TDM &dm, int nummer)
@@ -116,6 +144,19 @@ int ProduktOpslaanAls(core::TDM &dm, int bron, const QString &nieuweKode, const 
                               "select %1, SORTEERKOD, OMSCHRIJVI, nullif(WAARDE, ''), BRIEFPOS, REGULATION_TYPE_ID from EAB_PRODUKT_SORTEERKODE "
                               "where PRODUKT=%2")
                    .arg(IntToSQL(nummer), IntToSQL(bron)));
+    // The VBN sort-code columns a post would refresh: the same as the
+    // original's for the same VBN product, else from the code lists.
+    const QString vbnKode = waarde(waarden.value(QStringLiteral("PRODUKTKOD"))).toString().trimmed();
+    if (vbnKode == dm.Get_StrValue(QStringLiteral("select PRODUKTKOD from PRODUKT where NUMMER=%1").arg(IntToSQL(bron))).trimmed()) {
+        QStringList kopie;
+        for (int k = 1; k <= 6; ++k) {
+            for (const QString &kolom : {QStringLiteral("VBN_SK%1").arg(k), QStringLiteral("VBN_SOORT_SK%1").arg(k)})
+                kopie << QStringLiteral("%1 = (select %1 from PRODUKT where NUMMER=%2)").arg(kolom, IntToSQL(bron));
+        }
+        dm.ExecSQL(QStringLiteral("update PRODUKT set %1 where NUMMER=%2").arg(kopie.join(QStringLiteral(", ")), IntToSQL(nummer)));
+    } else if (!vbnKode.isEmpty()) {
+        AlleProdukten_VBNCodelijst_Toepassen(dm, vbnKode, QDate());
+    }
     if (fotosOvernemen)
         dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) select %1, BEELD, STANDAARD, VOLGNR "
                                   "from PRODUCT_BEELDEN where PRODUCT=%2")

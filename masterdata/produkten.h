@@ -21,6 +21,13 @@ inline const QString KodeNietUniekMelding = QStringLiteral("Deze kode is niet un
 // True when no product other than `nummer` has the code (compared exactly).
 bool KodeUniek(core::TDM &dm, const QString &kode, int nummer);
 
+// A new product for VBN product `vbnKode`, stored complete or not at all: a
+// free "NieuwKode<n>" own code, the VBN code, the VBN name and kind, and the
+// sort codes the code list prescribes, in one transaction. Returns its
+// NUMMER (loaded in cdsProdukt); 0 when the code lists do not know the code
+// (the grower is told, nothing is stored).
+int NieuwProduktVanVBN(core::TDM &dm, int vbnKode);
+
 // Removes the product with its sort codes and photo links.
 void ProduktVerwijderen(core::TDM &dm, int nummer);
 
@@ -39,7 +46,8 @@ void ProductenZonderVBNCodeVerwijderen(core::TDM &dm);
 QStringList OpslaanAlsKolommen();
 // Stores a new product with `nieuweKode` and the given column values, a copy
 // of the sort codes of `bron` and, when asked, of its photo links; returns
-// the new NUMMER. ZICHTBAAR becomes 'J', EIGEN_ANR the grower's article code.
+// the new NUMMER. ZICHTBAAR becomes 'J', EIGEN_ANR the grower's article code;
+// the VBN sort-code columns (VBN_SK1-6, VBN_SOORT_SK1-6) are the original's.
 int ProduktOpslaanAls(core::TDM &dm, int bron, const QString &nieuweKode, const QVariantMap &waarden, bool fotosOvernemen);
 
 // What the VBN comparison finds beyond the sort codes: a differing name and

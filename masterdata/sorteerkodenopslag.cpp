@@ -56,8 +56,8 @@ Sorteerkoderijen ProduktSorteerkoderijen(core::TDM &dm, TDM_VBN &vbn, int produk
                    .arg(IntToSQL(produkt)));
     for (dm.cdsTmp->first(); !dm.cdsTmp->eof(); dm.cdsTmp->next()) {
         TSorteerkode &rij = rijen.rij(dm.cdsTmp->fieldByName(QStringLiteral("BRIEFPOS")).asInteger());
-        rij.ingevuld = veld(*dm.cdsTmp, QStringLiteral("SORTEERKOD"));
-        rij.waarde = veld(*dm.cdsTmp, QStringLiteral("WAARDE"));
+        rij.ingevuld = rij.opgeslagenKode = veld(*dm.cdsTmp, QStringLiteral("SORTEERKOD"));
+        rij.waarde = rij.opgeslagenWaarde = veld(*dm.cdsTmp, QStringLiteral("WAARDE"));
         rij.leeg = false;
     }
     dm.cdsTmp->close();
@@ -71,16 +71,16 @@ Sorteerkoderijen PartijSorteerkoderijen(core::TDM &dm, TDM_VBN &vbn, const platf
     RegelsToepassen(rijen, VBNRegelsVanProduct(vbn, productcode), vandaag);
     for (int positie = 1; positie <= 4; ++positie) {
         TSorteerkode &rij = rijen.rij(positie);
-        rij.ingevuld = veld(partij, QStringLiteral("SK%1").arg(positie));
-        rij.waarde = veld(partij, QStringLiteral("SK%1_WAARDE").arg(positie));
+        rij.ingevuld = rij.opgeslagenKode = veld(partij, QStringLiteral("SK%1").arg(positie));
+        rij.waarde = rij.opgeslagenWaarde = veld(partij, QStringLiteral("SK%1_WAARDE").arg(positie));
     }
     const int nummer = partij.fieldByName(QStringLiteral("NUMMER")).asInteger();
     dm.OpenTmp(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ=%1 order by VOLGNUMMER")
                    .arg(IntToSQL(nummer)));
     for (dm.cdsTmp->first(); !dm.cdsTmp->eof(); dm.cdsTmp->next()) {
         TSorteerkode &rij = rijen.rij(dm.cdsTmp->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger());
-        rij.ingevuld = veld(*dm.cdsTmp, QStringLiteral("SORTEERKODE"));
-        rij.waarde = veld(*dm.cdsTmp, QStringLiteral("WAARDE"));
+        rij.ingevuld = rij.opgeslagenKode = veld(*dm.cdsTmp, QStringLiteral("SORTEERKODE"));
+        rij.waarde = rij.opgeslagenWaarde = veld(*dm.cdsTmp, QStringLiteral("WAARDE"));
         rij.leeg = false;
     }
     dm.cdsTmp->close();
@@ -92,42 +92,47 @@ bool ProduktSorteerkodenBewaren(core::TDM &dm, int produkt, const QList<Sorteerk
     bool gewijzigd = false;
     platform::TransactionScope transactie(core::TDM::conQX);
     for (const SorteerkodeInvoer &rij : rijen) {
-        const QString verwijderen = QStringLiteral(" delete from EAB_PRODUKT_SORTEERKODE where produkt=%1 and BriefPOS=%2 ")
-                                        .arg(IntToSQL(produkt), IntToSQL(rij.positie));
-        if (!rij.kode.isEmpty() && !rij.omschrijving.isEmpty()) {
-            dm.ExecSQL(verwijderen);
+        if (!rij.gewijzigd())
+            continue;
+        const QString waar = QStringLiteral(" where produkt=%1 and BriefPOS=%2 ").arg(IntToSQL(produkt), IntToSQL(rij.positie));
+        if (rij.kode.isEmpty()) {
+            dm.ExecSQL(QStringLiteral(" delete from EAB_PRODUKT_SORTEERKODE") + waar);
+        } else if (rij.kode.compare(rij.geladenKode, Qt::CaseInsensitive) == 0) {
+            // Only the value changed: the row keeps its type and description,
+            // also when the lists do not know the type.
+            dm.ExecSQL(QStringLiteral("update EAB_PRODUKT_SORTEERKODE set WAARDE = %1").arg(waardeOfNull(rij.waarde)) + waar);
+        } else {
+            dm.ExecSQL(QStringLiteral(" delete from EAB_PRODUKT_SORTEERKODE") + waar);
             const QString invoegen = QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS, "
                                                     "REGULATION_TYPE_ID) values (%1, %2, %3, %4, %5, %6)")
                                          .arg(IntToSQL(produkt), StrToSQL(rij.kode.toUpper()), StrToSQL(rij.omschrijving.left(50)),
                                               waardeOfNull(rij.waarde), IntToSQL(rij.positie), IntToSQL(rij.voorschrift));
             Log::info(LogChannel::Sql, invoegen);
             dm.ExecSQL(invoegen);
-            gewijzigd = true;
-        } else if (rij.leeg) {
-            Log::note(LogChannel::General, QStringLiteral("Sorteerkode niet verwijderd want was al leeg: \"%1\"").arg(verwijderen));
-        } else {
-            dm.ExecSQL(verwijderen);
-            gewijzigd = true;
         }
+        gewijzigd = true;
     }
+    if (!gewijzigd)
+        return false;
+    // Inside the transaction: a summary that cannot be stored undoes the rows too.
+    dm.OverigeSorteerkodenBijwerken(produkt);
     transactie.commit();
     dm.DatasetVerversen(dm.cdsEABProdukt_Sorteerkode);
-    dm.OverigeSorteerkodenBijwerken(produkt);
-    return gewijzigd;
+    return true;
 }
 
 bool PartijSorteerkodenBewaren(core::TDM &dm, platform::Dataset &partij, int partijNummer, const QList<SorteerkodeInvoer> &rijen)
 {
     bool gewijzigd = false;
-    if (!partij.editing())
-        partij.edit();
     platform::TransactionScope transactie(core::TDM::conQX);
     for (const SorteerkodeInvoer &rij : rijen) {
+        if (!rij.gewijzigd())
+            continue;
         if (rij.positie <= 4) {
+            if (!partij.editing())
+                partij.edit();
             platform::Field &kode = partij.fieldByName(QStringLiteral("SK%1").arg(rij.positie));
             platform::Field &waarde = partij.fieldByName(QStringLiteral("SK%1_WAARDE").arg(rij.positie));
-            if (kode.asString().trimmed() == rij.kode && waarde.asString().trimmed() == rij.waarde)
-                continue;
             if (rij.kode.isEmpty()) {
                 kode.clear();
                 waarde.clear();
@@ -137,24 +142,18 @@ bool PartijSorteerkodenBewaren(core::TDM &dm, platform::Dataset &partij, int par
             }
             continue;
         }
-        if (!rij.kode.isEmpty() && !rij.omschrijving.isEmpty()) {
+        if (rij.kode.isEmpty()) {
+            dm.ExecSQL(QStringLiteral(" delete from EAB_PARTIJ_SORTEERKODEN where PARTIJ=%1 and VOLGNUMMER=%2 ")
+                           .arg(IntToSQL(partijNummer), IntToSQL(rij.positie)));
+        } else {
             const QString sql = QStringLiteral("update or insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE, "
                                                "REGULATION_TYPE_ID) values (%1, %2, %3, %4, %5) matching (PARTIJ, VOLGNUMMER)")
                                     .arg(IntToSQL(partijNummer), IntToSQL(rij.positie), StrToSQL(rij.kode.toUpper()),
                                          waardeOfNull(rij.waarde), IntToSQL(rij.voorschrift));
             Log::info(LogChannel::Sql, sql);
             dm.ExecSQL(sql);
-            gewijzigd = true;
-            continue;
         }
-        const QString verwijderen = QStringLiteral(" delete from EAB_PARTIJ_SORTEERKODEN where PARTIJ=%1 and VOLGNUMMER=%2 ")
-                                        .arg(IntToSQL(partijNummer), IntToSQL(rij.positie));
-        if (rij.leeg) {
-            Log::note(LogChannel::General, QStringLiteral("Sorteerkode niet verwijderd want was al leeg: \"%1\"").arg(verwijderen));
-        } else {
-            dm.ExecSQL(verwijderen);
-            gewijzigd = true;
-        }
+        gewijzigd = true;
     }
     transactie.commit();
     return gewijzigd;

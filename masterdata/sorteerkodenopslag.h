@@ -34,23 +34,30 @@ Sorteerkoderijen PartijSorteerkoderijen(core::TDM &dm, TDM_VBN &vbn, const platf
 // What one row of the frame holds when it is saved.
 struct SorteerkodeInvoer {
     int positie = 0;
-    QString kode;         // the feature type chosen; empty when none
+    QString kode;         // the feature type chosen; empty when cleared
     QString omschrijving; // its shown text
     QString waarde;
     int voorschrift = 0;
-    bool leeg = true; // the row was empty when loaded
+    QString geladenKode;   // what the position held when it was loaded
+    QString geladenWaarde;
+    bool gewijzigd() const
+    {
+        return kode.trimmed().compare(geladenKode.trimmed(), Qt::CaseInsensitive) != 0 || waarde.trimmed() != geladenWaarde.trimmed();
+    }
 };
 
-// Writes a product's rows: a chosen type replaces the position's row, a
-// cleared position that held a row loses it, a position that was empty and
-// still is stays untouched. Then the other-codes summary of the product is
-// rebuilt. True when any row was written or deleted.
+// Writes the rows the grower changed, nothing else: a new type replaces the
+// position's row, a changed value of the same type is updated in place (also
+// for a type the code lists do not know), a cleared position loses its row.
+// When anything was written the other-codes summary of the product is
+// rebuilt in the same transaction. True when any row was written or deleted.
 bool ProduktSorteerkodenBewaren(core::TDM &dm, int produkt, const QList<SorteerkodeInvoer> &rijen);
 
-// Writes a lot's rows: positions 1-4 into SK1-SK4 and SK1_WAARDE-SK4_WAARDE
-// of the lot row `partij` (left in edit state for its owner to post),
-// positions 5 and up into EAB_PARTIJ_SORTEERKODEN. True when a row of that
-// table was written or deleted.
+// Writes a lot's changed rows: positions 1-4 into SK1-SK4 and
+// SK1_WAARDE-SK4_WAARDE of the lot row `partij` (put in edit state only for a
+// change, left for its owner to post), positions 5 and up into
+// EAB_PARTIJ_SORTEERKODEN. True when a row of that table was written or
+// deleted.
 bool PartijSorteerkodenBewaren(core::TDM &dm, platform::Dataset &partij, int partijNummer,
                                const QList<SorteerkodeInvoer> &rijen);
 

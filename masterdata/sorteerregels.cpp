@@ -3,6 +3,8 @@
 #include "core/datumtijd.h"
 #include "masterdata/vbngeldigheid.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace masterdata {
@@ -21,15 +23,15 @@ QString nietHuidigTekst(const VBNRegel &regel, const QDate &vandaag)
         switch (soort) {
         case 1: return QStringLiteral(" is verplicht vanaf ") + datum(regel.ingang);
         case 2: return QStringLiteral(" wordt geadviseerd vanaf ") + datum(regel.ingang);
-        default: return QStringLiteral(" is toegestaan vanaf") + datum(regel.ingang);
+        default: return QStringLiteral(" is toegestaan vanaf ") + datum(regel.ingang);
         }
     }
     if (regel.ingang > vandaag) {
         const QString periode = datum(regel.ingang) + QStringLiteral(" t/m  ") + datum(regel.verval);
         switch (soort) {
-        case 1: return QStringLiteral(" is niet verplicht in de periode ") + periode;
+        case 1: return QStringLiteral(" is verplicht in de periode ") + periode;
         case 2: return QStringLiteral(" wordt geadviseerd in de periode ") + periode;
-        default: return QStringLiteral(" wordt toegestaan ") + periode;
+        default: return QStringLiteral(" wordt toegestaan in de periode ") + periode;
         }
     }
     switch (soort) {
@@ -172,12 +174,16 @@ CelKleur SorteerkodeCelKleur(int voorschrift, const QString &vbnKenmerk, const Q
     return CelKleur::Eigen;
 }
 
-CelKleur OverigeCelKleur(int voorschrift5, const QString &vbnKenmerk5, const QString &vbnKenmerk6, const QString &overige)
+CelKleur OverigeCelKleur(const QList<std::pair<int, QString>> &posities, const QString &overige)
 {
-    if (voorschrift5 != 1)
-        return CelKleur::Eigen;
-    const auto ontbreekt = [&overige](const QString &kenmerk) { return !kenmerk.isEmpty() && !overige.contains(kenmerk); };
-    return ontbreekt(vbnKenmerk5) || ontbreekt(vbnKenmerk6) ? CelKleur::WitOpRood : CelKleur::Eigen;
+    QStringList kodes;
+    for (const QString &paar : overige.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        kodes << paar.section(QLatin1Char('='), 0, 0).trimmed().toUpper();
+    for (const auto &[voorschrift, kenmerk] : posities) {
+        if (voorschrift == 1 && !kenmerk.trimmed().isEmpty() && !kodes.contains(kenmerk.trimmed().toUpper()))
+            return CelKleur::WitOpRood;
+    }
+    return CelKleur::Eigen;
 }
 
 } // namespace masterdata

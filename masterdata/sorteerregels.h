@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace masterdata {
@@ -29,6 +30,9 @@ struct TSorteerkode {
     int voorschrift = 0;
     QString ingevuld;
     QString waarde;
+    // What the row held when it was loaded: a save writes only rows that differ.
+    QString opgeslagenKode;
+    QString opgeslagenWaarde;
     bool ok = false;
     QString melding;
     QString hint; // the period lines of the position's rules
@@ -77,8 +81,10 @@ enum class CelKleur { Eigen, WitOpRood, ZwartOpGeel, WitOpGroen };
 // Columns S1-S4: the position's regulation kind, the prescribed type
 // (VBN_SKn) and the entered one (SORTEERKDn).
 CelKleur SorteerkodeCelKleur(int voorschrift, const QString &vbnKenmerk, const QString &ingevuld);
-// Column "Overige Sorteerkoden": kinds and prescribed types of positions 5
-// and 6, and the summary of the codes above position 4.
-CelKleur OverigeCelKleur(int voorschrift5, const QString &vbnKenmerk5, const QString &vbnKenmerk6, const QString &overige);
+// Column "Overige Sorteerkoden": the regulation kind and prescribed type of
+// each position above 4 the product's VBN columns hold, and the summary of
+// the codes above position 4 ("S50=A ; S62=R"). Red when a mandatory type is
+// not one of the summary's codes.
+CelKleur OverigeCelKleur(const QList<std::pair<int, QString>> &posities, const QString &overige);
 
 } // namespace masterdata

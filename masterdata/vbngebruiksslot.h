@@ -9,9 +9,10 @@ namespace masterdata {
 
 class VbnGebruiksslot {
 public:
-    // Opens (creates) the lock file and takes the shared lock; without a
-    // lock file (a read-only folder) the slot holds nothing and
-    // alleenGebruiker() answers false.
+    // Opens (creates, with the database's group and its access) the lock
+    // file and takes the shared lock; a lock file it may only read still
+    // takes the shared lock. Without a lock file (a read-only folder) the
+    // slot holds nothing; alleenGebruiker() then answers false.
     explicit VbnGebruiksslot(const QString &databasePad);
     ~VbnGebruiksslot();
     VbnGebruiksslot(const VbnGebruiksslot &) = delete;

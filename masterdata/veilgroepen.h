@@ -9,6 +9,10 @@
 
 namespace masterdata {
 
+// What the auction-group windows say while the groups are not the full list.
+inline const QString OnvolledigeVeilgroepenMelding =
+    QStringLiteral("Deze lijst met veilgroepen is onvolledig. Importeer de VBN-codelijsten (VBN Data Importeren) voor de volledige lijst.");
+
 // The VBN auction location of a clock site: Rijnsburg 3, Eelde 7, Naaldwijk 2,
 // Aalsmeer 1, Rhein-Maas 24; 0 for the sites without auction groups.
 int VBNVeillocatie(core::TVestiging vestiging);

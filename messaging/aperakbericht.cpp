@@ -4,7 +4,7 @@
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
 #include "deliverynotes/aperakkoppeling.h"
-#include "messaging/berichtsql.h"
+#include "platform/sqlopdracht.h"
 #include "messaging/edibericht.h"
 #include "messaging/edidatum.h"
 #include "messaging/edielementen.h"
@@ -222,13 +222,13 @@ bool TEDIBericht::AperakOpslaan()
         const QString zelfde = QStringLiteral(
             "DOCUMENT_ID is not distinct from ? and BERICHTTYPE is not distinct from ? and DATUM is not distinct from ? "
             "and BRON_DOCUMENT_ID is not distinct from ? and PARTIJ is not distinct from ?");
-        const QVariantList sleutel{tekstOfNull(blok.DOCUMENT_ID), tekstOfNull(blok.BERICHTTYPE), datum,
-                                   tekstOfNull(blok.BRON_DOCUMENT_ID), tekstOfNull(blok.PARTIJ)};
-        const QVariant eerder = leesWaarde(QStringLiteral("select min(NUMMER) from APERAK where ") + zelfde, sleutel);
-        voerUit(QStringLiteral("delete from APERAK_FOUTREGELS where APERAK in (select NUMMER from APERAK where ") + zelfde
+        const QVariantList sleutel{platform::tekstOfNull(blok.DOCUMENT_ID), platform::tekstOfNull(blok.BERICHTTYPE), datum,
+                                   platform::tekstOfNull(blok.BRON_DOCUMENT_ID), platform::tekstOfNull(blok.PARTIJ)};
+        const QVariant eerder = platform::leesWaarde(QStringLiteral("select min(NUMMER) from APERAK where ") + zelfde, sleutel);
+        platform::voerUit(QStringLiteral("delete from APERAK_FOUTREGELS where APERAK in (select NUMMER from APERAK where ") + zelfde
                     + u')',
                 sleutel);
-        voerUit(QStringLiteral("delete from APERAK where ") + zelfde, sleutel);
+        platform::voerUit(QStringLiteral("delete from APERAK where ") + zelfde, sleutel);
 
         const int eab = deliverynotes::EABVanAperak(blok.BRON_DOCUMENT_ID, blok.PARTIJ,
                                                     blok.BRON_DATUM.isValid() ? blok.BRON_DATUM : blok.DATUM);
@@ -241,18 +241,18 @@ bool TEDIBericht::AperakOpslaan()
                 QStringLiteral("PARTIJ"), QStringLiteral("PARTIJ_VOLGLETTER"), QStringLiteral("EAB"),
                 QStringLiteral("MAIL_ID"), QStringLiteral("TEKST"), QStringLiteral("BESTAND")};
             const QVariantList waarden{
-                nummer, tekstOfNull(blok.DOCUMENT_ID), datum, tekstOfNull(blok.BERICHTTYPE), blok.KWEKERNUMMER,
-                tekstOfNull(blok.BRON_DOCUMENT_ID), dag(blok.BRON_DATUM), tekstOfNull(blok.BRON_BERICHTTYPE),
-                tekstOfNull(blok.BRON_DOCUMENTTYPE), tekstOfNull(blok.PARTIJ), tekstOfNull(blok.PARTIJ_VOLGLETTER),
-                eab > 0 ? QVariant(eab) : QVariant(QMetaType(QMetaType::Int)), tekstOfNull(m_mailId),
-                tekstOfNull(blok.TEKST), tekstOfNull(m_archiefBestand)};
+                nummer, platform::tekstOfNull(blok.DOCUMENT_ID), datum, platform::tekstOfNull(blok.BERICHTTYPE), blok.KWEKERNUMMER,
+                platform::tekstOfNull(blok.BRON_DOCUMENT_ID), dag(blok.BRON_DATUM), platform::tekstOfNull(blok.BRON_BERICHTTYPE),
+                platform::tekstOfNull(blok.BRON_DOCUMENTTYPE), platform::tekstOfNull(blok.PARTIJ), platform::tekstOfNull(blok.PARTIJ_VOLGLETTER),
+                eab > 0 ? QVariant(eab) : QVariant(QMetaType(QMetaType::Int)), platform::tekstOfNull(m_mailId),
+                platform::tekstOfNull(blok.TEKST), platform::tekstOfNull(m_archiefBestand)};
             lengtes.Controleer(QStringLiteral("APERAK"), kolommen, waarden);
-            voerUit(QStringLiteral("insert into APERAK (%1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            platform::voerUit(QStringLiteral("insert into APERAK (%1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                         .arg(kolommen.join(QStringLiteral(", "))),
                     waarden);
             // The note follows its newest acknowledgement (by its own date, then its number).
             if (eab > 0)
-                voerUit(QStringLiteral("update EAB set APERAK_STATUS = ? where NUMMER = ? and not exists (select 1 from "
+                platform::voerUit(QStringLiteral("update EAB set APERAK_STATUS = ? where NUMMER = ? and not exists (select 1 from "
                                        "APERAK A where A.EAB = ? and A.NUMMER <> ? and (A.DATUM > ? or "
                                        "(A.DATUM is not distinct from ? and A.NUMMER > ?)))"),
                         {blok.AperakStatus, eab, eab, nummer, datum, datum, nummer});
@@ -268,11 +268,11 @@ bool TEDIBericht::AperakOpslaan()
                                            QStringLiteral("FOUTCODE"), QStringLiteral("FOUTTYPE"),
                                            QStringLiteral("TEKST"),    QStringLiteral("PARTIJREF"),
                                            QStringLiteral("REFERENTIES")};
-                const QVariantList waarden{nummer, ++volgnummer, tekstOfNull(fout.FOUTCODE), fout.FOUTTYPE,
-                                           tekstOfNull(fout.TEKST), tekstOfNull(fout.PartijRef1 + fout.PartijRef2),
-                                           tekstOfNull(fout.REFERENTIES)};
+                const QVariantList waarden{nummer, ++volgnummer, platform::tekstOfNull(fout.FOUTCODE), fout.FOUTTYPE,
+                                           platform::tekstOfNull(fout.TEKST), platform::tekstOfNull(fout.PartijRef1 + fout.PartijRef2),
+                                           platform::tekstOfNull(fout.REFERENTIES)};
                 lengtes.Controleer(QStringLiteral("APERAK_FOUTREGELS"), kolommen, waarden);
-                voerUit(QStringLiteral("insert into APERAK_FOUTREGELS (%1) values (?, ?, ?, ?, ?, ?, ?)")
+                platform::voerUit(QStringLiteral("insert into APERAK_FOUTREGELS (%1) values (?, ?, ?, ?, ?, ?, ?)")
                             .arg(kolommen.join(QStringLiteral(", "))),
                         waarden);
             } catch (const std::exception &reden) {
@@ -284,7 +284,7 @@ bool TEDIBericht::AperakOpslaan()
         }
     }
     if (!transactie.commit())
-        throw core::DatabaseError("APERAK: vastleggen mislukt");
+        throw platform::SqlFout("APERAK: vastleggen mislukt");
     return true;
 }
 

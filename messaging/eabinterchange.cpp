@@ -264,7 +264,9 @@ EabResultaat ComposeEabMessage(const EabNotitie &notitie, const EabOpties &optie
     } catch (const EabStop &stop) {
         resultaat.fout = stop.tekst();
     }
+    // Each warning once per interchange, however many lots or trolleys gave it.
     resultaat.meldingen = ctx.meldingen;
+    resultaat.meldingen.removeDuplicates();
     return resultaat;
 }
 

@@ -32,7 +32,7 @@ struct EabResultaat {
     QStringList segmenten;    // empty when the composition stopped
     QString documentId;       // the interchange reference
     QString fout;             // why the composition stopped; empty on success
-    QStringList meldingen;    // warnings for the user, in the order they arose
+    QStringList meldingen;    // warnings for the user, each once, in the order they first arose
     QStringList briefnummers; // letter numbers to mark as used once the file is written
     bool gelukt() const { return fout.isEmpty(); }
 };

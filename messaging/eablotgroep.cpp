@@ -186,12 +186,20 @@ QStringList BuildBeeldRegels(const EabNotitie &notitie, const EabPartij &partij,
                              QStringList &meldingen)
 {
     const QString &ean = notitie.beeldbankEan;
-    if (ean.isEmpty())
+    // Without pictures there is nothing to name; without a valid image-bank
+    // EAN a photo code would point nowhere, so none is written.
+    if (partij.beeldcodes.isEmpty())
+        return {};
+    if (ean.isEmpty()) {
         meldingen << QStringLiteral("Uw EAN-nummer voor de beeldbank is niet opgegeven. Fotocode/Beeld ID kan niet worden "
                                     "meegestuurd in deze EAB. Controleer de waarden van de beeldbankaccounts (gegevensbeheer).");
-    else if (ean.size() != 13)
+        return {};
+    }
+    if (ean.size() != 13) {
         meldingen << QStringLiteral("Ongeldig EAN-nummer. (moet 13 posities zijn). De Fotocode/Beeld ID kan zo niet worden "
                                     "meegestuurd. Controleer de waarden van de beeldbankaccounts (gegevensbeheer).");
+        return {};
+    }
     QStringList regels;
     for (const QString &beeldcode : partij.beeldcodes) {
         const QString code = (ean + beeldcode).trimmed();

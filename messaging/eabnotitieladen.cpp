@@ -3,6 +3,7 @@
 
 #include "core/dm.h"
 #include "platform/logging.h"
+#include "platform/sqlopdracht.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,20 +17,6 @@ using platform::LogChannel;
 namespace {
 
 const QString AFLEVERPUNT_MET_ADRES = QStringLiteral("8714231208631");
-
-QSqlQuery voerUit(const QString &sql, const QVariantList &waarden)
-{
-    QSqlQuery q(core::DM->sqlConn());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant &w : waarden)
-        q.addBindValue(w);
-    if (!q.exec()) {
-        Log::error(LogChannel::Sql, sql + QStringLiteral(" : ") + q.lastError().text());
-        throw core::DatabaseError(q.lastError().text().toStdString());
-    }
-    return q;
-}
 
 QString tekst(const QSqlQuery &q, const char *kolom)
 {
@@ -49,7 +36,7 @@ std::optional<double> bedrag(const QSqlQuery &q, const char *kolom)
 
 QString eersteWaarde(const QString &sql, const QVariantList &waarden)
 {
-    QSqlQuery q = voerUit(sql, waarden);
+    QSqlQuery q = platform::openQuery(sql, waarden);
     return q.next() ? q.value(0).toString() : QString();
 }
 
@@ -105,7 +92,7 @@ void leesNotitie(const QSqlQuery &q, EabNotitie &n)
 QList<EabKar> leesKarren(int eab)
 {
     QList<EabKar> karren;
-    QSqlQuery q = voerUit(QStringLiteral("select * from KARREN where EAB = ? order by NUMMER"), {eab});
+    QSqlQuery q = platform::openQuery(QStringLiteral("select * from KARREN where EAB = ? order by NUMMER"), {eab});
     while (q.next()) {
         EabKar kar;
         kar.nummer = geheel(q, "NUMMER");
@@ -167,16 +154,16 @@ EabPartij leesPartij(const QSqlQuery &q)
 QList<EabPartij> leesPartijen(int eab)
 {
     QList<EabPartij> partijen;
-    QSqlQuery q = voerUit(QStringLiteral("select * from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER, NUMMER"), {eab});
+    QSqlQuery q = platform::openQuery(QStringLiteral("select * from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER, NUMMER"), {eab});
     while (q.next())
         partijen << leesPartij(q);
     for (EabPartij &p : partijen) {
-        QSqlQuery s = voerUit(QStringLiteral("select SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "
+        QSqlQuery s = platform::openQuery(QStringLiteral("select SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "
                                              "where PARTIJ = ? order by VOLGNUMMER"),
                               {p.nummer});
         while (s.next())
             p.sorteerkoden << EabSorteerkode{s.value(0).toString(), s.value(1).toString()};
-        QSqlQuery b = voerUit(QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"),
+        QSqlQuery b = platform::openQuery(QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"),
                               {p.nummer});
         while (b.next())
             p.beeldcodes << b.value(0).toString();
@@ -186,7 +173,7 @@ QList<EabPartij> leesPartijen(int eab)
 
 std::optional<EabAfleverlocatie> leesAfleverlocatie(int nummer)
 {
-    QSqlQuery q = voerUit(QStringLiteral("select EAN_CODE, ADRES, PLAATS, POSTCODE, LANDCODE from LOCATIES where NUMMER = ?"),
+    QSqlQuery q = platform::openQuery(QStringLiteral("select EAN_CODE, ADRES, PLAATS, POSTCODE, LANDCODE from LOCATIES where NUMMER = ?"),
                           {nummer});
     if (!q.next())
         return std::nullopt;
@@ -200,7 +187,7 @@ std::optional<EabNotitie> LaadEabNotitie(int nummer, int beeldbankAccount)
 {
     EabNotitie n;
     {
-        QSqlQuery q = voerUit(QStringLiteral("select * from EAB where NUMMER = ?"), {nummer});
+        QSqlQuery q = platform::openQuery(QStringLiteral("select * from EAB where NUMMER = ?"), {nummer});
         if (!q.next())
             return std::nullopt;
         leesNotitie(q, n);

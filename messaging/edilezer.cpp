@@ -6,6 +6,7 @@
 #include "messaging/edifactsegmenten.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
+#include "platform/wijzigingen.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QSaveFile>
 
 #include <memory>
+#include <optional>
 
 namespace messaging {
 
@@ -36,6 +38,26 @@ bool schrijf(const QString &bestand, const QByteArray &inhoud)
 {
     QSaveFile f(bestand);
     return f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size() && f.commit();
+}
+
+// What a stored message of a kind changed, for the lists that show it.
+std::optional<platform::Gegevens> gewijzigdDoor(TBestandsType soort)
+{
+    switch (soort) {
+    case TBestandsType::btAperak:
+        return platform::Gegevens::Aperaks;
+    case TBestandsType::btPTYVWD:
+    case TBestandsType::btPVWEDI:
+    case TBestandsType::btDagstaat:
+        return platform::Gegevens::Resultaten;
+    case TBestandsType::btEKT:
+        return platform::Gegevens::Transacties;
+    case TBestandsType::btOrder:
+    case TBestandsType::btOrderRsp:
+        return platform::Gegevens::Orders;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -71,8 +93,9 @@ void EdiLezer::info(const QString &regel) const
         Info(regel);
 }
 
-void EdiLezer::fout(const QString &regel) const
+void EdiLezer::fout(const QString &regel)
 {
+    m_laatsteFout = regel;
     Log::warning(LogChannel::Edi, regel);
     if (Fout)
         Fout(regel);
@@ -81,6 +104,26 @@ void EdiLezer::fout(const QString &regel) const
 bool EdiLezer::LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,
                            TBestandsType &soort, QString &referentie)
 {
+    QStringList meldingen;
+    const bool gelezen = leesEnVerzamel(bestand, afzender, mailId, soort, referentie, meldingen);
+    if (NaBestand)
+        NaBestand();
+    if (!meldingen.isEmpty())
+        platform::dialogs().warning(QStringLiteral("Meldingen bij het inlezen van %1:\n").arg(QFileInfo(bestand).fileName())
+                                    + meldingen.join(QLatin1Char('\n')));
+    return gelezen;
+}
+
+bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, const QString &mailId,
+                              TBestandsType &soort, QString &referentie, QStringList &meldingen)
+{
+    const platform::MeldingenVerzamelen verzameld;
+    struct Bewaar {
+        const platform::MeldingenVerzamelen &van;
+        QStringList &naar;
+        ~Bewaar() { naar = van.meldingen(); }
+    } bewaar{verzameld, meldingen};
+    m_laatsteFout.clear();
     soort = TBestandsType::btOnbekend;
     bool gelezen = false;
     try {
@@ -123,6 +166,8 @@ bool EdiLezer::LeesBestand(const QString &bestand, const QString &afzender, cons
                      .arg(bestand, QString::fromUtf8(e.what())));
             return false;
         }
+        if (const auto wat = gewijzigdDoor(soort); gelezen && wat)
+            platform::Wijzigingen::meld(*wat);
         if (gelezen || !bericht.HeeftOpslag()) {
             if (const QString reden = archief.Vastleggen(); !reden.isEmpty())
                 fout(QStringLiteral("%1 : Bestand is ingelezen maar niet gearchiveerd: %2").arg(bestand, reden));
@@ -133,8 +178,6 @@ bool EdiLezer::LeesBestand(const QString &bestand, const QString &afzender, cons
         fout(QStringLiteral("%1 : Niet gelezen: %2").arg(bestand, QString::fromUtf8(e.what())));
         gelezen = false;
     }
-    if (NaBestand)
-        NaBestand();
     return gelezen;
 }
 
@@ -162,34 +205,50 @@ bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QS
     return gelezen;
 }
 
-int EdiLezer::MapInlezen(const QString &map)
+platform::Uitkomsten EdiLezer::MapInlezen(const QString &map)
 {
     const QDir dir(map);
     const QStringList namen = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     if (VoortgangBegin)
         VoortgangBegin(int(namen.size()));
-    int gelezen = 0;
+    platform::Uitkomsten uitkomsten;
     for (const QString &naam : namen) {
+        if (!uitkomsten.afgebrokenReden().isEmpty())
+            break;
+        if (MoetStoppen && MoetStoppen()) {
+            uitkomsten.afgebroken(QStringLiteral("gestopt voor %1").arg(naam));
+            break;
+        }
         if (VoortgangActie)
             VoortgangActie(QStringLiteral("Inlezen ") + naam);
         TBestandsType soort;
         QString referentie;
-        if (LeesBestand(dir.filePath(naam), QStringLiteral("BESTAND"), naam, soort, referentie))
-            ++gelezen;
+        QStringList meldingen;
+        const bool gelezen = leesEnVerzamel(dir.filePath(naam), QStringLiteral("BESTAND"), naam, soort, referentie, meldingen);
+        if (NaBestand)
+            NaBestand();
+        for (const QString &melding : meldingen)
+            uitkomsten.melding(naam + QStringLiteral(": ") + melding);
+        if (gelezen)
+            uitkomsten.gelukt(naam);
+        else
+            uitkomsten.mislukt(naam, m_laatsteFout.isEmpty() ? BestandstypeTekst(soort) : m_laatsteFout);
         if (VoortgangStap)
             VoortgangStap();
+        if (!gelezen && StopBijFout && naam != namen.last())
+            uitkomsten.afgebroken(QStringLiteral("\"Stop bij fout\" na %1").arg(naam));
     }
     if (VoortgangEinde)
         VoortgangEinde();
-    return gelezen;
+    return uitkomsten;
 }
 
-int EdiLezer::AperaksOpnieuwInlezen()
+platform::Uitkomsten EdiLezer::AperaksOpnieuwInlezen()
 {
     return MapInlezen(core::DM->Get_GelezenMap(TBestandsType::btAperak));
 }
 
-int EdiLezer::KlaargezetteBerichtenInlezen()
+platform::Uitkomsten EdiLezer::KlaargezetteBerichtenInlezen()
 {
     QString map = core::DM->cdsAlginst->fieldByName(QStringLiteral("DIR3")).asString();
     if (map.trimmed().isEmpty())

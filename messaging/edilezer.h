@@ -6,6 +6,7 @@
 // happens is told line by line to the caller (the reading window's info and
 // error lists); a folder read reports its progress.
 #include "core/utype.h"
+#include "platform/uitkomsten.h"
 
 #include <QByteArray>
 #include <QList>
@@ -34,8 +35,11 @@ public:
     std::function<void()> VoortgangStap;
     std::function<void()> VoortgangEinde;
     std::function<void()> NaBestand; // after each file: let the window repaint
+    // Asked before each file of a folder: true ends the read (the stop button).
+    std::function<bool()> MoetStoppen;
 
     bool Verplaatsen = true; // move read files into the archive of their kind
+    bool StopBijFout = false; // a folder read ends at the first file that fails
     // The kinds this reader reads (empty: every kind); a file of another kind
     // is told and left where it is.
     QList<core::TBestandsType> AlleenSoorten;
@@ -44,22 +48,30 @@ public:
     // tell what the file was. The file is read as it is (segments on one line
     // or one a line) and never rewritten; it moves into the archive only once
     // its store committed. A file cut short, or one that cannot be archived or
-    // stored, is told and stays where it was, to be offered again.
+    // stored, is told and stays where it was, to be offered again. The
+    // messages the parser gives on the way are collected and shown once after
+    // the file (one warning), so that no box stops a read halfway; within a
+    // folder read they go into its outcome.
     bool LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,
                      core::TBestandsType &soort, QString &referentie);
     // The body or each attachment of a mail, through a temporary file; true
     // when at least one was read. Each read part adds "," and its reference.
     bool LeesMailbericht(const Mailbericht &mail, core::TBestandsType &soort, QString &referenties);
-    // Every file of the folder; the number read.
-    int MapInlezen(const QString &map);
-    int AperaksOpnieuwInlezen();
-    int KlaargezetteBerichtenInlezen();
+    // Every file of the folder: per file read or not and why, and the
+    // parser's messages, for one summary.
+    platform::Uitkomsten MapInlezen(const QString &map);
+    platform::Uitkomsten AperaksOpnieuwInlezen();
+    platform::Uitkomsten KlaargezetteBerichtenInlezen();
     // A command-line file, with the outcome told in a message box.
     bool ParameterBestandInlezen(const QString &bestand);
 
 private:
+    bool leesEnVerzamel(const QString &bestand, const QString &afzender, const QString &mailId,
+                        core::TBestandsType &soort, QString &referentie, QStringList &meldingen);
     void info(const QString &regel) const;
-    void fout(const QString &regel) const;
+    void fout(const QString &regel);
+
+    QString m_laatsteFout; // the last error line of the file being read
 };
 
 // The kind as the reading window names it ("Partijverantwoording", ...).

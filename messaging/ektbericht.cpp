@@ -5,7 +5,7 @@
 
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
-#include "messaging/berichtsql.h"
+#include "platform/sqlopdracht.h"
 #include "messaging/edibericht.h"
 #include "messaging/edidatum.h"
 #include "messaging/edielementen.h"
@@ -180,7 +180,7 @@ int leesTransactie(const QStringList &regels, int lin, TEKT_Transactie &t)
 // what the code lists know of it.
 void kwekerToevoegen(int kwekernummer)
 {
-    if (leesWaarde(QStringLiteral("select count(*) from EKT_KWEKERS where FH_NUMMER = ?"), {kwekernummer}).toInt() > 0)
+    if (platform::leesWaarde(QStringLiteral("select count(*) from EKT_KWEKERS where FH_NUMMER = ?"), {kwekernummer}).toInt() > 0)
         return;
     QString naam = QStringLiteral("Nieuwe Kweker");
     QString bedrijfsnaam = QStringLiteral("Onbekend");
@@ -208,10 +208,10 @@ void kwekerToevoegen(int kwekernummer)
             }
         }
     }
-    voerUit(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, TARIEF, NAAM, BEDRIJFSNAAM, ADRES, PLAATS, PC, TEL, EMAIL, "
+    platform::voerUit(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, TARIEF, NAAM, BEDRIJFSNAAM, ADRES, PLAATS, PC, TEL, EMAIL, "
                            "BTW_RELEVANT) values (?, ?, ?, ?, ?, ?, ?, ?, ?, 'J')"),
-            {kwekernummer, tarief, naam, bedrijfsnaam, tekstOfNull(adres), tekstOfNull(plaats), tekstOfNull(postcode),
-             tekstOfNull(telefoon), tekstOfNull(email)});
+            {kwekernummer, tarief, naam, bedrijfsnaam, platform::tekstOfNull(adres), platform::tekstOfNull(plaats), platform::tekstOfNull(postcode),
+             platform::tekstOfNull(telefoon), platform::tekstOfNull(email)});
 }
 
 } // namespace
@@ -272,7 +272,7 @@ bool TEDIBericht::EKTOpslaan()
         lengtes.Controleer(QStringLiteral("EKT"), {QStringLiteral("TRANSACTIENUMMER"), QStringLiteral("EINDKLANT"),
                                                    QStringLiteral("FUSTCODE"), QStringLiteral("BESTAND")},
                            {t.TRANSACTIENUMMER, t.EINDKLANT, t.FUSTCODE, bestand});
-        const int factuur = leesWaarde(QStringLiteral("select max(factuur) from EKT where ") + transactieSleutel
+        const int factuur = platform::leesWaarde(QStringLiteral("select max(factuur) from EKT where ") + transactieSleutel
                                            + QStringLiteral(" and verwerkt = 'J'"),
                                        sleutel)
                                 .toInt();
@@ -292,10 +292,10 @@ bool TEDIBericht::EKTOpslaan()
         const QString sleuteltekst = sleuteldelen.join(u'|');
         if (!vervangen.contains(sleuteltekst)) {
             vervangen.insert(sleuteltekst);
-            voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT in (select NUMMER from EKT where ")
+            platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT in (select NUMMER from EKT where ")
                         + transactieSleutel + QStringLiteral(" and FACTUUR is null)"),
                     sleutel);
-            voerUit(QStringLiteral("delete from EKT where ") + transactieSleutel + QStringLiteral(" and FACTUUR is null"),
+            platform::voerUit(QStringLiteral("delete from EKT where ") + transactieSleutel + QStringLiteral(" and FACTUUR is null"),
                     sleutel);
         }
 
@@ -311,13 +311,13 @@ bool TEDIBericht::EKTOpslaan()
                 return !vbn.kenmerktypen[i].isEmpty() && k.Kenmerk == vbn.kenmerktypen[i];
             });
             const bool gevonden = kenmerk != t.Kenmerken.end();
-            sorteerkoden << tekstOfNull(gevonden ? kenmerk->Kenmerk : QString())
-                         << tekstOfNull(gevonden ? kenmerk->Waarde : QString());
+            sorteerkoden << platform::tekstOfNull(gevonden ? kenmerk->Kenmerk : QString())
+                         << platform::tekstOfNull(gevonden ? kenmerk->Waarde : QString());
         }
 
         t.NUMMER = core::DM->NextNumber(QStringLiteral("EKT"));
         const QDate datum = t.Transactiedatum.date();
-        voerUit(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, TRANSACTIE_ID, TRANSACTIEDATUM, PRODUCTCODE, KOPERNUMMER, "
+        platform::voerUit(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, TRANSACTIE_ID, TRANSACTIEDATUM, PRODUCTCODE, KOPERNUMMER, "
                                "VEILINGCODE, BERICHTTYPE, KWEKERNUMMER, EINDKLANT, PRIJS_INKOOP, TRANSACTIETIJD, VEILVOLGNR, "
                                "STUKS_PER_EENHEID, AANTAL_EENHEDEN, PRODUCTOMSCHRIJVING_AFWIJKEND, K01, K02, P01, P02, P03, "
                                "SK1, S1_WAARDE, SK2, S2_WAARDE, SK3, S3_WAARDE, SK4, S4_WAARDE, LAND_HERKOMST, FLEUR_PRIMEUR, "
@@ -330,22 +330,22 @@ bool TEDIBericht::EKTOpslaan()
                              datum.isValid() && datum != nulDag.date() ? QVariant(QDateTime(datum, QTime(0, 0)))
                                                                         : QVariant(QMetaType(QMetaType::QDateTime)),
                              t.PRODUCTCODE, Kopernummer, t.VEILINGCODE, Berichttype, t.KWEKERNUMMER,
-                             tekstOfNull(t.EINDKLANT), t.PRIJS_INKOOP,
+                             platform::tekstOfNull(t.EINDKLANT), t.PRIJS_INKOOP,
                              QDateTime(nulDag.date(), t.TRANSACTIETIJD.time()), t.STUKS_PER_EENHEID, t.AANTAL_EENHEDEN,
-                             tekstOfNull(t.PRODUCTOMSCHRIJVING_AFWIJKEND), tekstOfNull(t.K01), tekstOfNull(t.K02),
-                             tekstOfNull(t.P01), tekstOfNull(t.P02), tekstOfNull(t.P03)}
+                             platform::tekstOfNull(t.PRODUCTOMSCHRIJVING_AFWIJKEND), platform::tekstOfNull(t.K01), platform::tekstOfNull(t.K02),
+                             platform::tekstOfNull(t.P01), platform::tekstOfNull(t.P02), platform::tekstOfNull(t.P03)}
                     + sorteerkoden
-                    + QVariantList{tekstOfNull(t.LAND_HERKOMST), tekstOfNull(t.FLEUR_PRIMEUR), tekstOfNull(t.TOEVOEGING),
-                                   tekstOfNull(t.SPOEDKOOP), tekstOfNull(t.FUSTCODE), t.PRIJS_VAN_TOEVOEGING, t.FUST_KOOP,
-                                   t.FUST_HUUR, t.STELEN_PER_BOS, tekstOfNull(m_mailId),
+                    + QVariantList{platform::tekstOfNull(t.LAND_HERKOMST), platform::tekstOfNull(t.FLEUR_PRIMEUR), platform::tekstOfNull(t.TOEVOEGING),
+                                   platform::tekstOfNull(t.SPOEDKOOP), platform::tekstOfNull(t.FUSTCODE), t.PRIJS_VAN_TOEVOEGING, t.FUST_KOOP,
+                                   t.FUST_HUUR, t.STELEN_PER_BOS, platform::tekstOfNull(m_mailId),
                                    core::TransportmiddelToCode(t.TRANSPORTMIDDEL), t.AANTAL_KARREN_LOGISTIEK,
                                    t.AANTAL_KARREN_COMMERCIEEL, t.TABLEAUS_LOGISTIEK, t.TABLEAUS_COMMERCIEEL,
-                                   tekstOfNull(bestand), t.KWALITEIT.isEmpty() ? QStringLiteral("") : t.KWALITEIT,
-                                   tekstOfNull(t.TRANSACTIENUMMER)});
+                                   platform::tekstOfNull(bestand), t.KWALITEIT.isEmpty() ? QStringLiteral("") : t.KWALITEIT,
+                                   platform::tekstOfNull(t.TRANSACTIENUMMER)});
         kwekerToevoegen(t.KWEKERNUMMER);
 
         for (int i = 0; i < int(t.Kenmerken.size()); ++i) {
-            voerUit(QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, SK_VOLGNUMMER, WAARDE, "
+            platform::voerUit(QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, SK_VOLGNUMMER, WAARDE, "
                                    "EKT) values (?, ?, ?, ?, ?, ?)"),
                     {t.NUMMER, i + 1, t.Kenmerken[i].Kenmerk, i + 1, t.Kenmerken[i].Waarde, t.NUMMER});
         }

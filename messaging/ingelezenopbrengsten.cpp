@@ -2,7 +2,7 @@
 
 #include "core/dm.h"
 #include "core/sqlliteral.h"
-#include "messaging/gebondenopdracht.h"
+#include "platform/sqlopdracht.h"
 #include "platform/logging.h"
 #include "platform/transactions.h"
 
@@ -108,13 +108,13 @@ void PVWEDI_TotalenHerberekenen(const QStringList &berichten)
             const Bedrag prijs = Bedrag::uitDouble(q.value(3).toDouble());
             lot.totaal += prijs * q.value(2).toInt();
         }
-        GebondenOpdracht zetten(db, QStringLiteral("update PVWEDI set AANTAL_FUSTEN = ?, TOTAALBEDRAG = ? where NUMMER = ?"));
-        GebondenOpdracht gemiddelde(db, QStringLiteral("update PVWEDI set GEM_STUKSPRIJS = ? where NUMMER = ?"));
+        platform::SqlOpdracht zetten(db, QStringLiteral("update PVWEDI set AANTAL_FUSTEN = ?, TOTAALBEDRAG = ? where NUMMER = ?"));
+        platform::SqlOpdracht gemiddelde(db, QStringLiteral("update PVWEDI set GEM_STUKSPRIJS = ? where NUMMER = ?"));
         for (auto it = lots.cbegin(); it != lots.cend(); ++it) {
             const Lot &lot = it.value();
             const Bedrag totaal = lot.totaal * lot.fustinhoud;
-            zetten.voerUit({lot.heeftRegels ? QVariant(lot.fusten) : nullInt(),
-                            lot.heeftRegels ? QVariant(totaal.alsTekst()) : nullTekst(), it.key()});
+            zetten.voerUit({lot.heeftRegels ? QVariant(lot.fusten) : platform::nullInt(),
+                            lot.heeftRegels ? QVariant(totaal.alsTekst()) : platform::nullTekst(), it.key()});
             const qint64 stuks = lot.fusten * lot.fustinhoud;
             if (lot.heeftRegels && stuks > 0)
                 gemiddelde.voerUit({totaal.alsDouble() / double(stuks), it.key()});

@@ -16,9 +16,9 @@ void installeer(core::Shell &shell)
     shell.menuActie(QStringLiteral("orders.bestandinlezen"), leesvenster);
     shell.menuActie(QStringLiteral("test.resetaperaks"), [s] {
         TfrmEDI_Lezen lezer(s->venster());
-        lezer.AperaksOpnieuwInlezen();
+        const QString details = platform::samenvatting(lezer.AperaksOpnieuwInlezen());
         deliverynotes::KoppelAperaksAanEABs();
-        platform::dialogs().showMessage(QStringLiteral("Klaar"));
+        platform::dialogs().showMessage(details.isEmpty() ? QStringLiteral("Klaar") : QStringLiteral("Klaar\n\n") + details);
     });
     shell.menuActie(QStringLiteral("extra.eabbron"), [s] { s->ToonForm(MaakFlowavReaderVoorHuidigeEAB); });
     shell.installeerBerichtLezer([s](const QString &bestand) {

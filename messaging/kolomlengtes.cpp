@@ -1,9 +1,9 @@
 #include "messaging/kolomlengtes.h"
 
 #include "core/dm.h"
+#include "platform/sqlopdracht.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace messaging {
 
@@ -12,17 +12,13 @@ namespace {
 // The text columns of a table with their length in characters.
 QHash<QString, int> tekstkolommen(const QString &tabel)
 {
-    QSqlQuery q(core::DM->sqlConn());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select trim(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS RF "
-                             "join RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                             "where RF.RDB$RELATION_NAME = ? and F.RDB$CHARACTER_LENGTH is not null"));
-    q.addBindValue(tabel.toUpper());
-    if (!q.exec())
-        throw core::DatabaseError(q.lastError().text().toStdString());
     QHash<QString, int> lengtes;
-    while (q.next())
-        lengtes.insert(q.value(0).toString(), q.value(1).toInt());
+    for (const QSqlRecord &r : platform::leesRijen(
+             QStringLiteral("select trim(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS RF "
+                            "join RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                            "where RF.RDB$RELATION_NAME = ? and F.RDB$CHARACTER_LENGTH is not null"),
+             {tabel.toUpper()}))
+        lengtes.insert(r.value(0).toString(), r.value(1).toInt());
     return lengtes;
 }
 

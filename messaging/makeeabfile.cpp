@@ -10,13 +10,12 @@
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
+#include "platform/sqlopdracht.h"
 #include "platform/transactions.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace messaging {
 
@@ -46,36 +45,17 @@ void meldSchrijffout(const QString &dir1)
                                                  "probleem zich blijft voordoen"));
 }
 
-bool voerUit(QSqlQuery &q, const QString &sql, const QVariantList &waarden)
-{
-    q.prepare(sql);
-    for (const QVariant &w : waarden)
-        q.addBindValue(w);
-    if (q.exec()) {
-        Log::info(LogChannel::Sql, sql + QStringLiteral(" : ") + QString::number(q.numRowsAffected()));
-        return true;
-    }
-    Log::error(LogChannel::Sql, sql + QStringLiteral(" : ") + q.lastError().text());
-    return false;
-}
-
 // DOCUMENT_ID and the used letter numbers together, so that a note never
 // shows a reference whose letter numbers are still free, or the reverse.
-bool legVast(int nummer, const QString &documentId, const QStringList &briefnummers)
+void legVast(int nummer, const QString &documentId, const QStringList &briefnummers)
 {
-    const QString verbinding = core::TDM::conQX;
-    if (!platform::Transactions::begin(verbinding))
-        return false;
-    QSqlQuery q(core::DM->sqlConn());
-    bool gelukt = voerUit(q, QStringLiteral("update EAB set DOCUMENT_ID = ? where NUMMER = ?"), {documentId, nummer});
-    for (const QString &briefnr : briefnummers) {
-        if (gelukt)
-            gelukt = voerUit(q, QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"), {briefnr});
-    }
-    if (gelukt && platform::Transactions::commit(verbinding))
-        return true;
-    platform::Transactions::rollback(verbinding);
-    return false;
+    platform::TransactionScope transactie(core::TDM::conQX);
+    platform::voerUit(QStringLiteral("update EAB set DOCUMENT_ID = ? where NUMMER = ?"), {documentId, nummer});
+    platform::SqlOpdracht gebruikt(QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"));
+    for (const QString &briefnr : briefnummers)
+        gebruikt.voerUit({briefnr});
+    if (!transactie.commit())
+        throw platform::SqlFout(QStringLiteral("vastleggen van EAB %1 niet gelukt (commit)").arg(nummer));
 }
 
 void toon(const EabResultaat &resultaat)
@@ -116,17 +96,19 @@ void MakeEabFile(int nummer, bool a4, int bestandsSoort, int beeldbankAccount, Q
             meldSchrijffout(dir1);
             return;
         }
-        if (!legVast(nummer, resultaat.documentId, resultaat.briefnummers)) {
-            QFile::remove(pad);
-            return;
+        try {
+            legVast(nummer, resultaat.documentId, resultaat.briefnummers);
+        } catch (const platform::SqlFout &) {
+            QFile::remove(pad); // a file without its note's reference is never sent
+            throw;
         }
         Log::info(LogChannel::Edi, QStringLiteral("EAB %1 geschreven: %2 (%3)").arg(nummer).arg(pad, resultaat.documentId));
         bestandsnaam = pad;
     } catch (const platform::SilentAbort &) {
         Log::warning(LogChannel::Edi, QStringLiteral("EAB %1 niet gemaakt: actie afgebroken").arg(nummer));
-    } catch (const core::DatabaseError &fout) {
-        Log::error(LogChannel::Edi, QString::fromStdString(fout.what()));
-        platform::dialogs().error(QStringLiteral("EAB niet gemaakt: ") + QString::fromStdString(fout.what()));
+    } catch (const platform::SqlFout &fout) {
+        Log::error(LogChannel::Edi, fout.reden());
+        platform::dialogs().error(QStringLiteral("EAB niet gemaakt: ") + fout.reden());
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
-#include "messaging/berichtsql.h"
+#include "platform/sqlopdracht.h"
 #include "messaging/edibericht.h"
 #include "messaging/edidatum.h"
 #include "messaging/edielementen.h"
@@ -161,7 +161,7 @@ void OrderLezer::controleerBedrijfscode()
     platform::Dataset &alginst = *core::DM->cdsAlginst;
     const QString ontvanger = order.OntvangerGLN;
     if (alginst.fieldByName(QStringLiteral("MEER_NAW")).asString().trimmed() == u"J") {
-        const QVariant aantal = leesWaarde(QStringLiteral("select count(*) from NAW where EAN = ?"), {ontvanger});
+        const QVariant aantal = platform::leesWaarde(QStringLiteral("select count(*) from NAW where EAN = ?"), {ontvanger});
         if (aantal.toInt() == 0)
             platform::dialogs().warning(
                 QStringLiteral("Onbekende bedrijfscode %1 (niet ingevoerd in NAW-beheer).").arg(ontvanger) + u'\n'
@@ -207,7 +207,7 @@ void OrderLezer::Lees_OrderinfoRegel(const QString &regel)
     } else if (begint(regel, "BGM+220") || begint(regel, "BGM+231")) {
         order.DocumentID = ElementNaMasker(regel, u"+::+", u':');
         order.DocumentVnr = getal(regel, u"+::+:", -1);
-        order.VersieBestaatAl = leesWaarde(QStringLiteral("select nummer from orders where DOCUMENT_ID = ? and DOCUMENT_VNR = ?"),
+        order.VersieBestaatAl = platform::leesWaarde(QStringLiteral("select nummer from orders where DOCUMENT_ID = ? and DOCUMENT_VNR = ?"),
                                            {order.DocumentID, order.DocumentVnr})
                                     .isValid();
     } else if (begint(regel, "BGM")) {

@@ -4,9 +4,10 @@
 // order is stored in one transaction: a failure leaves nothing of it behind.
 #include "messaging/orderbericht.h"
 
+#include "core/datumtijd.h"
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
-#include "messaging/berichtsql.h"
+#include "platform/sqlopdracht.h"
 #include "messaging/edibericht.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
@@ -20,13 +21,12 @@ namespace {
 
 const QStringList werkEnOrigineel{QString(), QStringLiteral("ORG_")};
 
-// An order date as stored: to the minute.
+// An order date as stored: to the minute; NULL when missing or the zero day.
 QVariant opMinuut(const QDateTime &datum)
 {
-    QVariant waarde = datumOfNull(datum);
-    if (!waarde.isNull())
-        waarde = QDateTime(datum.date(), QTime(datum.time().hour(), datum.time().minute()));
-    return waarde;
+    if (core::IsNulDatumTijd(datum))
+        return platform::nullDatum();
+    return QDateTime(datum.date(), QTime(datum.time().hour(), datum.time().minute()));
 }
 
 // The same insert into the working table and into its ORG_ copy; `sql` names
@@ -34,7 +34,7 @@ QVariant opMinuut(const QDateTime &datum)
 void inBeide(const QString &sql, const QVariantList &waarden)
 {
     for (const QString &voorvoegsel : werkEnOrigineel)
-        voerUit(sql.arg(voorvoegsel), waarden);
+        platform::voerUit(sql.arg(voorvoegsel), waarden);
 }
 
 // The product's sort-code kinds 1 to 4 with their regulation types.
@@ -52,8 +52,8 @@ Sorteerkoden sorteerkodenVan(int productcode)
         vbn = masterdata::DM_VBN->GetSorteerkodenVanProduct();
     }
     for (int i = 0; i < 4; ++i) {
-        s.kenmerken.append(tekstOfNull(vbn.kenmerktypen[i]));
-        s.typen.append(getalOfNull(static_cast<int>(vbn.voorschriften[i])));
+        s.kenmerken.append(platform::tekstOfNull(vbn.kenmerktypen[i]));
+        s.typen.append(platform::getalOfNull(static_cast<int>(vbn.voorschriften[i])));
     }
     return s;
 }
@@ -68,27 +68,27 @@ int BeladingBepalen(const TOrder_Item &item)
     const int stuks = item.TM_AANTAL;
 
     bool fustbeladingNieuw = false;
-    QVariant fustbelading = leesWaarde(QStringLiteral("select nummer from FUSTENBELADING where (FUSTEN = ?) and (PLATEN = ?)"),
+    QVariant fustbelading = platform::leesWaarde(QStringLiteral("select nummer from FUSTENBELADING where (FUSTEN = ?) and (PLATEN = ?)"),
                                        {fusten, platen});
     if (!fustbelading.isValid()) {
         fustbelading = core::DM->NextNumber(QStringLiteral("FUSTENBELADING"));
-        voerUit(QStringLiteral("insert into FUSTENBELADING (NUMMER, PLATEN, FUSTEN) values (?, ?, ?)"),
+        platform::voerUit(QStringLiteral("insert into FUSTENBELADING (NUMMER, PLATEN, FUSTEN) values (?, ?, ?)"),
                 {fustbelading, platen, fusten});
         fustbeladingNieuw = true;
     }
-    const QVariant dichtheid = leesWaarde(QStringLiteral("select nummer from BELADINGSDICHTHEID where AANTAL_TABLEAUS_OP_KAR = ? "
+    const QVariant dichtheid = platform::leesWaarde(QStringLiteral("select nummer from BELADINGSDICHTHEID where AANTAL_TABLEAUS_OP_KAR = ? "
                                                          "and AANTAL_FUSTEN_OP_KAR = ? and AANTAL_BOSSEN_OP_KAR = ? "
                                                          "and AANTAL_STUKS_OP_KAR = ?"),
                                           {platen, fusten, bossen, stuks});
     if (!dichtheid.isValid()) {
         const int nummer = core::DM->NextNumber(QStringLiteral("BELADINGSDICHTHEID"));
-        voerUit(QStringLiteral("insert into BELADINGSDICHTHEID (NUMMER, AANTAL_TABLEAUS_OP_KAR, AANTAL_FUSTEN_OP_KAR, "
+        platform::voerUit(QStringLiteral("insert into BELADINGSDICHTHEID (NUMMER, AANTAL_TABLEAUS_OP_KAR, AANTAL_FUSTEN_OP_KAR, "
                                "AANTAL_BOSSEN_OP_KAR, AANTAL_STUKS_OP_KAR, FUSTDICHTHEID) values (?, ?, ?, ?, ?, ?)"),
                 {nummer, platen, fusten, bossen, stuks, fustbelading});
         return nummer;
     }
     if (fustbeladingNieuw)
-        voerUit(QStringLiteral("update BELADINGSDICHTHEID set FUSTDICHTHEID = ? where NUMMER = ?"), {fustbelading, dichtheid});
+        platform::voerUit(QStringLiteral("update BELADINGSDICHTHEID set FUSTDICHTHEID = ? where NUMMER = ?"), {fustbelading, dichtheid});
     return dichtheid.toInt();
 }
 
@@ -101,7 +101,7 @@ bool TEDIBericht::OrderOpslaan()
     try {
         // The earlier copy of this document version steps aside for this one.
         if (o.VersieBestaatAl)
-            voerUit(QStringLiteral("update orders set document_vnr = document_vnr + nummer "
+            platform::voerUit(QStringLiteral("update orders set document_vnr = document_vnr + nummer "
                                    "where DOCUMENT_ID = ? and DOCUMENT_VNR = ?"),
                     {o.DocumentID, o.DocumentVnr});
 
@@ -110,11 +110,14 @@ bool TEDIBericht::OrderOpslaan()
         try {
             if (masterdata::DM_VBN)
                 mailResponse = masterdata::DM_VBN->GetDeelnemerEmail(o.AfzenderGLN);
-        } catch (const std::exception &) {
+        } catch (const std::exception &fout) {
+            // The order is stored all the same; its response goes to the sender.
+            platform::Log::warning(platform::LogChannel::Edi, QStringLiteral("Deelnemer %1 niet opgezocht, response naar de afzender: %2")
+                                              .arg(o.AfzenderGLN, QString::fromUtf8(fout.what())));
         }
         if (mailResponse.isEmpty())
             mailResponse = m_afzender;
-        voerUit(QStringLiteral("insert into ORDERS (NUMMER, BERICHT_ID, TIJDSTEMPEL, BESTANDSNAAM, DOCUMENT_ID, DOCUMENT_VNR, "
+        platform::voerUit(QStringLiteral("insert into ORDERS (NUMMER, BERICHT_ID, TIJDSTEMPEL, BESTANDSNAAM, DOCUMENT_ID, DOCUMENT_VNR, "
                                "MAIL_RESPONSE, STATUS, MAIL_ID, GLN_COMPANYCODE_SENDER, GLN_COMPANYCODE_RECEIVER) "
                                "values (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
                 {nummer, o.Referentie, opMinuut(o.Orderdatum), m_archiefBestand, o.DocumentID, o.DocumentVnr, mailResponse,
@@ -137,16 +140,16 @@ bool TEDIBericht::OrderOpslaan()
                                    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', ?, ?, ?)"),
                    QVariantList{nummer, it.ITEM, it.PRODUCTCODE, omschrijving, it.AANTAL_BESTELD,
                                 it.AANTAL_BESTELD_EENHEID, it.TEKST, it.TEKST2, it.PRIJS, it.PRIJS_SPECIFICATIE,
-                                it.VERKOOPPRIJS, it.KOERS, it.TRANSPORTMIDDEL, it.TM_AANTAL, getalOfNull(it.AANTAL_TABLEAUS),
-                                tekstOfNull(it.BELADINGSINSTRUCTIES), getalOfNull(it.FUSTCODE), getalOfNull(it.FUSTSOORT),
+                                it.VERKOOPPRIJS, it.KOERS, it.TRANSPORTMIDDEL, it.TM_AANTAL, platform::getalOfNull(it.AANTAL_TABLEAUS),
+                                platform::tekstOfNull(it.BELADINGSINSTRUCTIES), platform::getalOfNull(it.FUSTCODE), platform::getalOfNull(it.FUSTSOORT),
                                 it.FUSTINHOUD, it.FUSTINHOUD_EENHEID, it.LABEL_WAARDE, it.LABEL_TYPE}
                        + sk.kenmerken + sk.typen
                        + QVariantList{belading, opMinuut(o.Orderdatum), opMinuut(it.LEVERDATUM), it.BETALING,
-                                      getalOfNull(it.MAX_KARREN), m_afzender, tekstOfNull(it.MAX_KARREN_EENHEID), it.STATUS,
+                                      platform::getalOfNull(it.MAX_KARREN), m_afzender, platform::tekstOfNull(it.MAX_KARREN_EENHEID), it.STATUS,
                                       m_mailId, o.AfzenderGLN, o.OntvangerGLN});
 
             for (int i = 0; i < it.Documenten.size(); ++i)
-                voerUit(QStringLiteral("insert into ORDERITEM_DOCUMENT (ORDERNUMMER, ITEM, VOLGNUMMER, DOCUMENT, RESPONSE) "
+                platform::voerUit(QStringLiteral("insert into ORDERITEM_DOCUMENT (ORDERNUMMER, ITEM, VOLGNUMMER, DOCUMENT, RESPONSE) "
                                        "values (?, ?, ?, ?, 1)"),
                         {nummer, it.ITEM, i, it.Documenten[i]});
 
@@ -183,7 +186,7 @@ bool TEDIBericht::OrderOpslaan()
                     try {
                         inBeide(QStringLiteral("insert into %1ORDERITEM_ORDERNUMMERS (ORDERNUMMER, ITEM, NAD_VOLGNUMMER, "
                                                "REFERENTIE_TYPE, REFERENTIE, HERKOMST) values (?, ?, ?, ?, ?, ?)"),
-                                {nummer, it.ITEM, p, r.REFERENTIE_TYPE, r.REFERENTIE, tekstOfNull(r.HERKOMST)});
+                                {nummer, it.ITEM, p, r.REFERENTIE_TYPE, r.REFERENTIE, platform::tekstOfNull(r.HERKOMST)});
                     } catch (const core::DatabaseError &) {
                         mislukteReferenties.append(r.REFERENTIE);
                     }
@@ -202,7 +205,7 @@ bool TEDIBericht::OrderOpslaan()
                 const TVoorwaarde &v = it.Voorwaarden[i];
                 inBeide(QStringLiteral("insert into %1ORDERITEM_VOORWAARDEN (ORDERNUMMER, ITEM, VOLGNUMMER, KENMERK, "
                                        "KENMERK_WAARDE, TEKST, RESPONSE) values (?, ?, ?, ?, ?, ?, ?)"),
-                        {nummer, it.ITEM, i, v.KENMERK, v.KENMERK_WAARDE, v.TEKST, tekstOfNull(v.RESPONSE)});
+                        {nummer, it.ITEM, i, v.KENMERK, v.KENMERK_WAARDE, v.TEKST, platform::tekstOfNull(v.RESPONSE)});
             }
         }
 
@@ -216,7 +219,7 @@ bool TEDIBericht::OrderOpslaan()
                               .arg(s == 1 ? QString() : QStringLiteral(", "))
                               .arg(s);
         }
-        voerUit(QStringLiteral("update ORDERS_ITEMS set ") + zetWaarden + QStringLiteral(" where ORDERNUMMER = ?"), {nummer});
+        platform::voerUit(QStringLiteral("update ORDERS_ITEMS set ") + zetWaarden + QStringLiteral(" where ORDERNUMMER = ?"), {nummer});
 
         if (!transactie.commit())
             throw core::DatabaseError("commit");

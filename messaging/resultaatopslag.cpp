@@ -4,8 +4,8 @@
 #include "core/sleutels.h"
 #include "masterdata/dmvbn.h"
 #include "messaging/edibericht.h"
-#include "messaging/gebondenopdracht.h"
 #include "messaging/kolomlengtes.h"
+#include "platform/sqlopdracht.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
@@ -32,7 +32,7 @@ namespace {
 QVariant datum(const QDateTime &waarde)
 {
     if (!waarde.isValid() || waarde == QDateTime(QDate(1899, 12, 30), QTime(0, 0)))
-        return nullDatum();
+        return platform::nullDatum();
     return waarde;
 }
 
@@ -135,11 +135,11 @@ private:
     {
         for (const Tabel *tabel : {&tabelPTYVWD, &tabelCorrectie, &tabelPVWEDI}) {
             const QString vanBericht = QStringLiteral("(select NUMMER from %1 where BERICHT = ?)").arg(tabel->naam);
-            GebondenOpdracht(m_db, QStringLiteral("delete from %1 where PTYVWD in ").arg(tabel->kenmerken) + vanBericht)
+            platform::SqlOpdracht(m_db, QStringLiteral("delete from %1 where PTYVWD in ").arg(tabel->kenmerken) + vanBericht)
                 .voerUit({m_referentie});
-            GebondenOpdracht(m_db, QStringLiteral("delete from %1 where PTYVWD in ").arg(tabel->regels) + vanBericht)
+            platform::SqlOpdracht(m_db, QStringLiteral("delete from %1 where PTYVWD in ").arg(tabel->regels) + vanBericht)
                 .voerUit({m_referentie});
-            GebondenOpdracht(m_db, QStringLiteral("delete from %1 where BERICHT = ?").arg(tabel->naam)).voerUit({m_referentie});
+            platform::SqlOpdracht(m_db, QStringLiteral("delete from %1 where BERICHT = ?").arg(tabel->naam)).voerUit({m_referentie});
         }
     }
 
@@ -165,18 +165,18 @@ private:
             return 0;
         // VolgendNummer lifts the sequence above every stored key; the block after it is ours alone.
         core::VolgendNummer(m_db, tabel);
-        const QVariant laatste = GebondenOpdracht(m_db, QStringLiteral("select gen_id(GEN_%1_NUMMER, %2) from rdb$database")
+        const QVariant laatste = platform::SqlOpdracht(m_db, QStringLiteral("select gen_id(GEN_%1_NUMMER, %2) from rdb$database")
                                                             .arg(tabel)
                                                             .arg(aantal))
                                      .eersteWaarde({});
         return laatste.toLongLong() - aantal + 1;
     }
 
-    GebondenOpdracht &opdracht(const QString &sleutel, const std::function<QString()> &sql)
+    platform::SqlOpdracht &opdracht(const QString &sleutel, const std::function<QString()> &sql)
     {
         auto &plek = m_opdrachten[sleutel];
         if (!plek)
-            plek = std::make_unique<GebondenOpdracht>(m_db, sql());
+            plek = std::make_unique<platform::SqlOpdracht>(m_db, sql());
         return *plek;
     }
 
@@ -210,7 +210,6 @@ private:
         return koden;
     }
 
-    static QVariant tekstOfNull(const QString &tekst) { return tekst.isEmpty() ? nullTekst() : QVariant(tekst); }
 
     void schrijfPartij(const TPartij &p)
     {
@@ -276,7 +275,7 @@ private:
         QVariantList w;
         w.reserve(64);
         w << nummer << m_referentie << p.BARCODE << p.PARTY_ID << datum(m_bericht.DatumBericht)
-          << datum(m_bericht.DatumBericht) << nullDatum() << QStringLiteral("") << QStringLiteral("")
+          << datum(m_bericht.DatumBericht) << platform::nullDatum() << QStringLiteral("") << QStringLiteral("")
           << m_bericht.Kwekernummer << m_bericht.Kwekernummer << m_bericht.Valuta << datum(p.DATUM_TRANSACTIE) << p.BI
           << p.BI_TEKST << p.KEURMEESTER << p.VEILING_GEMPRIJS.alsTekst() << p.VEILING_VERKOCHT
           << (p.VEILING_PRIJSEENHEID >= 0 && p.VEILING_PRIJSEENHEID <= 5 ? p.VEILING_PRIJSEENHEID : -1)
@@ -287,9 +286,9 @@ private:
             w << totalen->fusten << totalen->stuks << totalen->bedrag.alsTekst()
               << (totalen->stuks > 0 ? QVariant(double(totalen->bedrag.tienduizendsten())
                                                 / double(Bedrag::Schaal) / double(totalen->stuks))
-                                     : nullDouble());
+                                     : platform::nullDouble());
         } else {
-            w << nullInt() << nullInt() << nullTekst() << nullDouble();
+            w << platform::nullInt() << platform::nullInt() << platform::nullTekst() << platform::nullDouble();
         }
         for (int soort = 1; soort <= 7; ++soort) {
             const THeffing *eerste = nullptr;
@@ -300,11 +299,11 @@ private:
                 }
             }
             w << QString(eerste ? u'J' : u'N');
-            w << (eerste ? QVariant(eerste->bedrag.alsTekst()) : nullTekst());
-            w << (eerste ? QVariant(eerste->percentage.alsTekst()) : nullTekst());
+            w << (eerste ? QVariant(eerste->bedrag.alsTekst()) : platform::nullTekst());
+            w << (eerste ? QVariant(eerste->percentage.alsTekst()) : platform::nullTekst());
         }
         for (int n = 0; n < 4; ++n)
-            w << tekstOfNull(koden.kenmerk[n]) << tekstOfNull(koden.waarde[n]);
+            w << platform::tekstOfNull(koden.kenmerk[n]) << platform::tekstOfNull(koden.waarde[n]);
         w << eab << m_bericht.MailID();
 
         static const QStringList kolomnamen = partijKolommen().split(u',');
@@ -320,7 +319,7 @@ private:
     // A feature code twice in one lot is told and the first kept; the next feature follows.
     void schrijfKenmerken(const Tabel &tabel, qint64 nummer, const TPartij &p)
     {
-        GebondenOpdracht &insert = opdracht(tabel.kenmerken, [&] {
+        platform::SqlOpdracht &insert = opdracht(tabel.kenmerken, [&] {
             return QStringLiteral("insert into %1 (PTYVWD, KENMERK, WAARDE) values (?, ?, ?)").arg(tabel.kenmerken);
         });
         QHash<QString, QString> gezien;
@@ -344,15 +343,15 @@ private:
                       const TPTYVWD_LIN_Transacties &t, const Sorteerkoden *koden)
     {
         QVariantList w;
-        w << nummer << volgnummer << datum(p.DATUM_TRANSACTIE) << (t.Correctie ? nullDatum() : datum(t.Veiltijd))
+        w << nummer << volgnummer << datum(p.DATUM_TRANSACTIE) << (t.Correctie ? platform::nullDatum() : datum(t.Veiltijd))
           << p.PRODUCT;
         for (int n = 0; n < 4; ++n)
-            w << (koden ? tekstOfNull(koden->kenmerk[n]) : nullTekst());
+            w << (koden ? platform::tekstOfNull(koden->kenmerk[n]) : platform::nullTekst());
         for (int n = 0; n < 4; ++n)
-            w << (koden ? tekstOfNull(koden->waarde[n]) : nullTekst());
+            w << (koden ? platform::tekstOfNull(koden->waarde[n]) : platform::nullTekst());
         w << t.AANTAL << t.KOPERNR << t.KOPER << t.KOPER_AGENCY
           << (t.Correctie ? dag(t.Correctiedatum) : QVariant(QMetaType(QMetaType::QDate)))
-          << (t.Correctie ? QVariant(t.Correctietekst) : nullTekst()) << t.PRIJS.alsTekst() << t.PRIJS_EENHEID;
+          << (t.Correctie ? QVariant(t.Correctietekst) : platform::nullTekst()) << t.PRIJS.alsTekst() << t.PRIJS_EENHEID;
         static const QStringList kolomnamen{
             QStringLiteral("PTYVWD"), QStringLiteral("VOLGNUMMER"), QStringLiteral("DATUM"), QStringLiteral("VEILTIJD"),
             QStringLiteral("PRODUCTCODE"), QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3"),
@@ -393,7 +392,7 @@ private:
     const QString m_referentie;
     qint64 m_volgendGewoon = 0;
     qint64 m_volgendCorrectie = 0;
-    std::map<QString, std::unique_ptr<GebondenOpdracht>> m_opdrachten;
+    std::map<QString, std::unique_ptr<platform::SqlOpdracht>> m_opdrachten;
     QHash<int, std::array<QString, 4>> m_soorten;
     QSet<int> m_notas;
     KolomLengtes m_lengtes;
@@ -441,14 +440,14 @@ bool DagstaatOpslaan(TEDIBericht &bericht)
         QSqlDatabase db = core::DM->sqlConn();
         const QString referentie = bericht.Referentie();
         const QVariant datumBericht = datum(bericht.DatumBericht);
-        GebondenOpdracht verwijder(db, QStringLiteral("delete from DAGSTAAT where BERICHT = ? and DATUM is not distinct from ? "
+        platform::SqlOpdracht verwijder(db, QStringLiteral("delete from DAGSTAAT where BERICHT = ? and DATUM is not distinct from ? "
                                                       "and PRO_KODE = ? and VEILING = ?"));
-        GebondenOpdracht invoegen(db, QStringLiteral("insert into DAGSTAAT (BERICHT, VOLGNUMMER, DATUM, GEMPRIJS, "
+        platform::SqlOpdracht invoegen(db, QStringLiteral("insert into DAGSTAAT (BERICHT, VOLGNUMMER, DATUM, GEMPRIJS, "
                                                      "AANTALVERK, PRO_KODE, VEILING) values (?, ?, ?, ?, ?, ?, ?)"));
         // Only the lots of the statement's own auction, product and day take its figures.
-        GebondenOpdracht bijwerken(db, QStringLiteral("update PTYVWD set VEILING_VERKOCHT = ?, VEILING_GEMPRIJS = ? "
+        platform::SqlOpdracht bijwerken(db, QStringLiteral("update PTYVWD set VEILING_VERKOCHT = ?, VEILING_GEMPRIJS = ? "
                                                       "where PRODUCT = ? and DATUM_TRANSACTIE = ? and TRANSACTIE_VEILING = ?"));
-        qint64 volgnummer = GebondenOpdracht(db, QStringLiteral("select coalesce(max(VOLGNUMMER), 0) from DAGSTAAT "
+        qint64 volgnummer = platform::SqlOpdracht(db, QStringLiteral("select coalesce(max(VOLGNUMMER), 0) from DAGSTAAT "
                                                                 "where BERICHT = ?"))
                                 .eersteWaarde({referentie})
                                 .toLongLong();

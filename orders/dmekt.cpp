@@ -2,8 +2,9 @@
 
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
-#include "messaging/berichtsql.h"
+#include "platform/sqlopdracht.h"
 #include "orders/ektberekening.h"
+#include "orders/facturering.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
@@ -13,13 +14,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 
 namespace orders {
 
 TDM_EKT *DM_EKT = nullptr;
 
-using messaging::leesWaarde;
-using messaging::voerUit;
 using platform::Dataset;
 using platform::Log;
 using platform::LogChannel;
@@ -35,6 +36,9 @@ const QString basisSqlEKT = QStringLiteral(
     "from EKT_FACTUURREGELS R where R.TRANSACTIE = E.NUMMER)) as FACTUUR_NAAR from EKT E ");
 const QString volgordeEKT = QStringLiteral(" order by E.NUMMER desc");
 const QString eersteRegel = QStringLiteral(" where ((E.volgnummer is null) or (E.volgnummer = 1)) ");
+// A transaction is on at most one invoice: the one that holds a line of it.
+const QString nietGefactureerd
+    = QStringLiteral("not exists (select 1 from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = E.NUMMER)");
 
 double veld(const Dataset &ds, const char *naam)
 {
@@ -98,7 +102,7 @@ TDM_EKT::TDM_EKT(QObject *parent)
     cdsBTW->afterInsert = [](Dataset &d) { zet(d, "NUMMER", core::DM->NextNumber(QStringLiteral("BTW"))); };
     cdsFactuuritems->afterInsert = [this](Dataset &d) {
         zet(d, "NUMMER", core::DM->NextNumber(QStringLiteral("FACTUURITEMS")));
-        zet(d, "VOLGNUMMER", leesWaarde(QStringLiteral("select coalesce(max(volgnummer)+10,10) from FACTUURITEMS"), {}));
+        zet(d, "VOLGNUMMER", platform::leesWaarde(QStringLiteral("select coalesce(max(volgnummer)+10,10) from FACTUURITEMS"), {}));
         zet(d, "BTW", cdsBTWTArieven->active() ? cdsBTWTArieven->fieldByName(QStringLiteral("DEFAULT_OVERIGE")).value()
                                                 : QVariant());
         zet(d, "VERPLICHT", QStringLiteral("N"));
@@ -155,7 +159,7 @@ void TDM_EKT::zetBerekendeVelden()
     cdsFactuurregels->onCalcFields = [this](Dataset &d) {
         zet(d, "berekendTotaal", RegelTotaal(d));
         zet(d, "BTW_BEDRAG", RegelBTWBedrag(d));
-        const double fustkosten = veld(d, "FUST_KOOP") > 0 ? veld(d, "FUST_KOOP") : veld(d, "FUST_HUUR");
+        const double fustkosten = Fustprijs(veld(d, "FUST_KOOP"), veld(d, "FUST_HUUR"));
         const Centen fustTotaal = NaarCenten(fustkosten) * geheel(d, "AANTALFUSTEN");
         zet(d, "Fustkosten", fustkosten);
         zet(d, "Fustkosten_totaal", Euro(fustTotaal));
@@ -206,11 +210,11 @@ void TDM_EKT::zetBerekendeVelden()
             zet(d, naam, Euro(bedrag));
     };
 
-    // The container costs of a transaction: the purchase price first, else the rent.
+    // The container costs of a transaction, priced as on the invoice.
     cdsEKT->addCalculatedField(QStringLiteral("FUST_KOSTEN"), QMetaType::Double);
     cdsEKT->addCalculatedField(QStringLiteral("Fust_kosten_totaal"), QMetaType::Double);
     cdsEKT->onCalcFields = [](Dataset &d) {
-        const double kosten = veld(d, "FUST_KOOP") > 0 ? veld(d, "FUST_KOOP") : veld(d, "FUST_HUUR");
+        const double kosten = Fustprijs(veld(d, "FUST_KOOP"), veld(d, "FUST_HUUR"));
         zet(d, "FUST_KOSTEN", kosten);
         zet(d, "Fust_kosten_totaal", Euro(NaarCenten(kosten) * geheel(d, "AANTAL_EENHEDEN")));
     };
@@ -297,16 +301,30 @@ bool TDM_EKT::EKTVerwijderen()
 
 void TDM_EKT::TransactieVerwijderen(int nummer)
 {
+    // A processed invoice never changes: the transaction leaves only the
+    // open invoices, which are counted again afterwards.
+    Dataset open;
+    open.setConnectionName(core::TDM::conQX);
+    open.setCommandText(QStringLiteral("select distinct R.FACTUUR from EKT_FACTUURREGELS R join EKT_FACTUUR F on F.NUMMER = R.FACTUUR "
+                                       "where R.SOORT = 'A' and R.TRANSACTIE = :NUMMER and F.VERWERKT is distinct from 'J'"));
+    open.setParam(QStringLiteral("NUMMER"), nummer);
+    open.open();
+    std::vector<int> facturen;
+    for (open.first(); !open.eof(); open.next())
+        facturen.push_back(geheel(open, "FACTUUR"));
     {
         platform::TransactionScope transactie(core::TDM::conQX);
-        voerUit(QStringLiteral("delete from EKT_BEELDEN where EKT = ?"), {nummer});
-        voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT = ?"), {nummer});
-        // A transaction that no longer exists leaves the invoices it was on.
-        voerUit(QStringLiteral("delete from EKT_FACTUURREGELS where SOORT = 'A' and TRANSACTIE = ?"), {nummer});
-        voerUit(QStringLiteral("delete from EKT where nummer = ?"), {nummer});
+        platform::voerUit(QStringLiteral("delete from EKT_BEELDEN where EKT = ?"), {nummer});
+        platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT = ?"), {nummer});
+        platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = ? and not exists "
+                               "(select 1 from EKT_FACTUUR F where F.NUMMER = R.FACTUUR and F.VERWERKT = 'J')"),
+                {nummer});
+        platform::voerUit(QStringLiteral("delete from EKT where nummer = ?"), {nummer});
         if (!transactie.commit())
             throw core::DatabaseError("EKT verwijderen");
     }
+    for (const int factuur : facturen)
+        FactuurHerberekenen(*this, factuur);
     cdsEKT->close();
     cdsEKT->open();
     if (cdsEKTedit->active())
@@ -416,11 +434,12 @@ bool TDM_EKT::FactuurMaken(int kweker)
     };
     kop(-1, 0);
 
-    // Only this grower's marked transactions come on the invoice.
+    // Only this grower's marked transactions come on the invoice, and none
+    // that already has a line on an invoice.
     Dataset ekt;
     ekt.setConnectionName(core::TDM::conQX);
-    ekt.setCommandText(QStringLiteral("Select * from EKT where (FACTUUR = -1) and (KWEKERNUMMER = :KWEKER) "
-                                      "order by TRANSACTIEDATUM, VEILINGCODE, TRANSACTIETIJD"));
+    ekt.setCommandText(QStringLiteral("Select * from EKT E where (E.FACTUUR = -1) and (E.KWEKERNUMMER = :KWEKER) and ") + nietGefactureerd
+                       + QStringLiteral(" order by E.TRANSACTIEDATUM, E.VEILINGCODE, E.TRANSACTIETIJD"));
     ekt.setParam(QStringLiteral("KWEKER"), kweker);
     ekt.open();
     std::vector<Veilmoment> momenten;
@@ -432,7 +451,9 @@ bool TDM_EKT::FactuurMaken(int kweker)
         transactieregelToevoegen(ekt, k + 1, starts[k] ? starttarief : 0.0);
     kop(int(std::count(starts.begin(), starts.end(), true)), k);
 
-    // The mandatory items, in the order of their codes.
+    // The mandatory items, in the order of their codes, numbered after the
+    // transaction lines (from 1001 while those stay below 1000).
+    const int eersteOverige = std::max(1000, k);
     Dataset &items = *cdsFactuuritems;
     if (!items.active())
         items.open();
@@ -450,7 +471,7 @@ bool TDM_EKT::FactuurMaken(int kweker)
         o.append();
         zet(o, "FACTUUR", cdsFactuur->fieldByName(QStringLiteral("NUMMER")).value());
         zet(o, "SOORT", QStringLiteral("O"));
-        zet(o, "VOLGNUMMER", 1000 + m);
+        zet(o, "VOLGNUMMER", eersteOverige + m);
         zet(o, "TRANSACTIE", 0);
         zet(o, "DATUM", QDateTime(QDate::currentDate(), QTime(0, 0)));
         zet(o, "VEILINGCODE", 0);
@@ -484,22 +505,54 @@ void TDM_EKT::TransactiesToevoegen()
 void TDM_EKT::TransactiesToevoegen(const std::vector<int> &nummers)
 {
     const int factuur = cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    int laatste = leesWaarde(QStringLiteral("select max(volgnummer) from EKT_FACTUURREGELS where (FACTUUR = ?) and (volgnummer < 1000)"),
-                         {factuur})
-                      .toInt();
-    const double starttarief = cdsTarieven->active() ? veld(*cdsTarieven, "STARTTARIEF") : 0.0;
+    const double starttarief = veld(*cdsFactuur, "TARIEF_START");
+    // The lines as the window holds them, saved or not: their numbers and
+    // the days and auctions that already carry a start.
+    Dataset &regels = *cdsFactuurregels;
+    const int kolomNummer = regels.fieldByName(QStringLiteral("VOLGNUMMER")).index();
+    const int kolomTransactie = regels.fieldByName(QStringLiteral("TRANSACTIE")).index();
+    const int kolomDatum = regels.fieldByName(QStringLiteral("DATUM")).index();
+    const int kolomVeiling = regels.fieldByName(QStringLiteral("VEILINGCODE")).index();
+    int laatste = 0;
+    std::set<int> nummersInGebruik;
+    std::set<int> opFactuur;
+    std::set<std::pair<QDate, int>> gestart;
+    for (int rij = 0; rij < regels.viewRowCount(); ++rij) {
+        const int volgnummer = regels.valueAt(rij, kolomNummer).toInt();
+        laatste = std::max(laatste, volgnummer);
+        nummersInGebruik.insert(volgnummer);
+        opFactuur.insert(regels.valueAt(rij, kolomTransactie).toInt());
+        gestart.insert({regels.valueAt(rij, kolomDatum).toDate(), regels.valueAt(rij, kolomVeiling).toInt()});
+    }
+    const Dataset &overig = *cdsFactuurregels_Overig;
+    for (int rij = 0; rij < overig.viewRowCount(); ++rij)
+        nummersInGebruik.insert(overig.valueAt(rij, overig.fieldByName(QStringLiteral("VOLGNUMMER")).index()).toInt());
+
     Dataset ekt;
     ekt.setConnectionName(core::TDM::conQX);
-    ekt.setCommandText(QStringLiteral("Select first 1 * from EKT where (NUMMER = :NUMMER) order by VOLGNUMMER"));
+    ekt.setCommandText(QStringLiteral("Select first 1 * from EKT E where (E.NUMMER = :NUMMER) and ") + nietGefactureerd
+                       + QStringLiteral(" order by E.VOLGNUMMER"));
     for (const int nummer : nummers) {
+        if (opFactuur.count(nummer))
+            continue;
         ekt.close();
         ekt.setParam(QStringLiteral("NUMMER"), nummer);
         ekt.open();
         if (ekt.isEmpty())
-            continue;
-        const bool zonderDatumEnVeiling = ekt.fieldByName(QStringLiteral("TRANSACTIEDATUM")).isNull() && geheel(ekt, "VEILINGCODE") == 0;
-        transactieregelToevoegen(ekt, ++laatste, zonderDatumEnVeiling ? 0.0 : starttarief);
-        voerUit(QStringLiteral("update EKT set FACTUUR = ? where nummer = ?"), {factuur, nummer});
+            continue; // gone, or on an invoice meanwhile
+        // The next number after the transaction lines, past the other lines when it is theirs.
+        int volgnummer = laatste + 1;
+        if (nummersInGebruik.count(volgnummer))
+            volgnummer = *nummersInGebruik.rbegin() + 1;
+        laatste = volgnummer;
+        nummersInGebruik.insert(volgnummer);
+        opFactuur.insert(nummer);
+        // One start per day and auction on the whole invoice.
+        const Veilmoment moment{ekt.fieldByName(QStringLiteral("TRANSACTIEDATUM")).asDateTime().date(), geheel(ekt, "VEILINGCODE")};
+        const bool zonderDatumEnVeiling = !moment.datum.isValid() && moment.veilingcode == 0;
+        const bool start = !zonderDatumEnVeiling && gestart.insert({moment.datum, moment.veilingcode}).second;
+        transactieregelToevoegen(ekt, volgnummer, start ? starttarief : 0.0);
+        platform::voerUit(QStringLiteral("update EKT set FACTUUR = ? where nummer = ?"), {factuur, nummer});
     }
 }
 
@@ -557,15 +610,17 @@ bool TDM_EKT::VeldWaardeZetten(platform::Field &veld, const QVariant &nieuw, boo
     }
 }
 
-bool TDM_EKT::KwekerBTWRelevant()
+bool TDM_EKT::KwekerBTWRelevant() const
 {
     if (!cdsFactuur->active() || cdsFactuur->isEmpty())
         return true;
-    const int kweker = geheel(*cdsFactuur, "KWEKER");
-    const bool opKweker = cdsKwekers->active() && !cdsKwekers->isEmpty() && geheel(*cdsKwekers, "FH_NUMMER") == kweker;
-    if (!opKweker && !zoekKweker(kweker))
-        return orders::KwekerBTWRelevant(std::nullopt);
-    return orders::KwekerBTWRelevant(cdsKwekers->fieldByName(QStringLiteral("BTW_RELEVANT")).asString());
+    if (!cdsKwekers->active())
+        cdsKwekers->open();
+    // Looked up, not located: the answer never depends on where the grower
+    // list stands, and the list stays where the window put it.
+    const QVariant btw = cdsKwekers->lookup(QStringLiteral("FH_NUMMER"), cdsFactuur->fieldByName(QStringLiteral("KWEKER")).value(),
+                                            QStringLiteral("BTW_RELEVANT"));
+    return orders::KwekerBTWRelevant(btw.isValid() ? std::optional<QString>(btw.toString()) : std::nullopt);
 }
 
 double TDM_EKT::BTWPercentage(int tarief)
@@ -576,7 +631,7 @@ double TDM_EKT::BTWPercentage(int tarief)
         return veld(*cdsBTW, "PERCENTAGE");
     if (cdsBTW->locate(QStringLiteral("NUMMER"), tarief))
         return veld(*cdsBTW, "PERCENTAGE");
-    return leesWaarde(QStringLiteral("Select PERCENTAGE from BTW where nummer = ?"), {tarief}).toDouble();
+    return platform::leesWaarde(QStringLiteral("Select PERCENTAGE from BTW where nummer = ?"), {tarief}).toDouble();
 }
 
 double TDM_EKT::perSoort(int tarief)
@@ -593,8 +648,7 @@ double TDM_EKT::BTWPercKar() { return perSoort(m_btwKar); }
 double TDM_EKT::BTWPercProduct(int productcode)
 {
     ProductBTWVraag vraag;
-    if (cdsFactuur->active() && !cdsFactuur->isEmpty() && zoekKweker(geheel(*cdsFactuur, "KWEKER")))
-        vraag.kwekerBtwRelevant = cdsKwekers->fieldByName(QStringLiteral("BTW_RELEVANT")).asString();
+    vraag.kwekerBtwRelevant = KwekerBTWRelevant();
     if (!cdsBTW_PRODUCT->active())
         cdsBTW_PRODUCT->open();
     const QVariant eigen = cdsBTW_PRODUCT->lookup(QStringLiteral("PRODUCTCODE"), productcode, QStringLiteral("BTW_TARIEF"));
@@ -625,8 +679,7 @@ double TDM_EKT::RegelTotaal(const Dataset &regels) const
 
 double TDM_EKT::RegelBTWBedrag(const Dataset &regels) const
 {
-    if (cdsKwekers->active() && !cdsKwekers->isEmpty()
-        && cdsKwekers->fieldByName(QStringLiteral("BTW_RELEVANT")).asString().trimmed() == u"N")
+    if (!KwekerBTWRelevant())
         return 0.0;
     const Centen totaal = orders::RegelTotaal(geheel(regels, "AANTALFUSTEN"), geheel(regels, "FUSTINHOUD"),
                                               veld(regels, "PRIJS"), geheel(regels, "MARGE"));

@@ -12,7 +12,6 @@
 #include <QObject>
 #include <QVariant>
 
-#include <functional>
 #include <vector>
 
 namespace orders {
@@ -41,14 +40,17 @@ public:
     // invoice is told and ends the action silently.
     void FactuurOpenen(int nummer, int kweker, bool nieuw);
     // A new invoice for grower `kweker` from that grower's marked
-    // transactions (FACTUUR -1), with a start tariff per day and auction and
+    // transactions (FACTUUR -1) that are on no invoice yet, with a start tariff per day and auction and
     // the mandatory items. The number comes from the invoices' sequence. False
     // (after a message) when the grower is unknown: nothing is built.
     bool FactuurMaken(int kweker);
     // Adds the selected rows of the selection set to the open invoice and
     // links them to it.
     void TransactiesToevoegen();
-    // The same for the transactions `nummers`, in that order.
+    // The same for the transactions `nummers`, in that order. A transaction
+    // already on an invoice is skipped. A line carries the header's start
+    // tariff only when its day and auction are new to the invoice; line
+    // numbers follow the transaction lines and never take another line's.
     void TransactiesToevoegen(const std::vector<int> &nummers);
     void FusttotalenOpenen();
     // Posts the dataset when editing, then writes its changes; false (after
@@ -58,15 +60,18 @@ public:
                           bool overschrijven, bool leegToestaan, bool negeerAlleenLezen);
 
     // The user's delete of the list's current transaction, after the
-    // question: the transaction with its sort codes, pictures and invoice
-    // lines. False when the user declines.
+    // question: the transaction with its sort codes, pictures and its lines
+    // on open invoices. False when the user declines.
     bool EKTVerwijderen();
     // Deletes transaction `nummer` (all its rows) with its sort codes,
-    // pictures and invoice lines in one transaction, then reopens the list.
+    // pictures and its lines on invoices not yet processed, in one
+    // transaction; counts those invoices again, then reopens the list. A
+    // processed invoice keeps its line.
     void TransactieVerwijderen(int nummer);
 
-    // VAT of the open invoice.
-    bool KwekerBTWRelevant();
+    // VAT of the open invoice, by the one rule of its own grower
+    // (orders::KwekerBTWRelevant), wherever the grower list stands.
+    bool KwekerBTWRelevant() const;
     double BTWPercentage(int tarief);
     double BTWPercProduct(int productcode);
     double BTWPercStart();
@@ -77,11 +82,6 @@ public:
     // Amount and VAT of the current line of a lines dataset, in euros rounded to the cent.
     double RegelTotaal(const platform::Dataset &regels) const;
     double RegelBTWBedrag(const platform::Dataset &regels) const;
-
-    // Sends the clock-transaction message of note `eab` to its buyer; true
-    // when it was mailed. Set at start by the main window, which does the
-    // sending (this module does not link it); empty until then.
-    std::function<bool(int eab)> VerstuurEKT;
 
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
 

@@ -1,8 +1,8 @@
 #include "orders/dmorderrespons.h"
 
 #include "core/dm.h"
-#include "core/mailtransport.h"
-#include "messaging/berichtsql.h"
+#include "deliverynotes/berichtverzending.h"
+#include "platform/sqlopdracht.h"
 #include "orders/dmorders.h"
 #include "orders/orderresponsgegevens.h"
 #include "orders/ordertekst.h"
@@ -68,6 +68,13 @@ int TDM_OrderRespons::WriteOrderResponse(int order, const QString &bestand)
         fout ? platform::dialogs().error(melding) : platform::dialogs().showMessage(melding);
         return 0;
     };
+    // Composing, saving or storing failed: told with the reason.
+    const auto mislukt = [this](const QString &melding) {
+        m_melding = melding;
+        Log::error(LogChannel::Edi, melding);
+        platform::dialogs().error(melding);
+        return -1;
+    };
     if (!bestand.isEmpty() && QFileInfo::exists(bestand))
         return weiger(QStringLiteral("Responsebestand bestaat al.\r") + bestand, false);
 
@@ -75,8 +82,7 @@ int TDM_OrderRespons::WriteOrderResponse(int order, const QString &bestand)
     try {
         gegevens = LeesResponsOrder(order);
     } catch (const std::exception &fout) {
-        Log::error(LogChannel::Edi, QString::fromUtf8(fout.what()));
-        return -1;
+        return mislukt(QStringLiteral("Het responsebestand is niet aangemaakt: ") + QString::fromUtf8(fout.what()));
     }
     // Nothing to answer, or a line that cannot be answered: no number is spent on it.
     const auto &regels = gegevens.regels;
@@ -111,22 +117,23 @@ int TDM_OrderRespons::WriteOrderResponse(int order, const QString &bestand)
     try {
         platform::TransactionScope transactie(core::TDM::conQX);
         for (const int item : tekst.items)
-            messaging::voerUit(QStringLiteral("update ORDERS_ITEMS set RESPONSE_BESTAND = ?, RESPONSENUMMER = ? "
+            platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESPONSE_BESTAND = ?, RESPONSENUMMER = ? "
                                               "where ORDERNUMMER = ? and ITEM = ?"),
                                {pad, nummer, order, item});
         QSaveFile f(pad);
         if (!f.open(QIODevice::WriteOnly))
             throw std::runtime_error(f.errorString().toStdString());
-        f.write((tekst.segmenten.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        // The interchange declares UNOA: Latin-1, a character outside it
+        // folded as the delivery-note writer does.
+        f.write((tekst.segmenten.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
         if (!f.commit())
             throw std::runtime_error(f.errorString().toStdString());
         if (!transactie.commit()) {
             QFile::remove(pad);
-            throw core::DatabaseError("commit");
+            throw core::DatabaseError(core::DM->sqlConn().lastError().text().toStdString());
         }
     } catch (const std::exception &fout) {
-        Log::error(LogChannel::Edi, QStringLiteral("WriteOrderResponse: ") + QString::fromUtf8(fout.what()));
-        return -1;
+        return mislukt(QStringLiteral("Het responsebestand %1 is niet aangemaakt: %2").arg(pad, QString::fromUtf8(fout.what())));
     }
     Log::exitMethod(LogChannel::Edi, QStringLiteral("WriteOrderResponse"));
     return nummer;
@@ -183,7 +190,7 @@ void TDM_OrderRespons::ValidateOrderLine(int order, int item, bool &ok, QString 
 
 bool TDM_OrderRespons::AllOrderLinesAnswered(int order)
 {
-    return messaging::leesWaarde(QStringLiteral("select count(*) from orders_items where ordernummer = ? and "
+    return platform::leesWaarde(QStringLiteral("select count(*) from orders_items where ordernummer = ? and "
                                                 "(resp_status is null or resp_status = 0)"),
                                  {order})
                .toInt()
@@ -227,7 +234,7 @@ TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(int order, const core::
         v.melding = m_melding;
         return v;
     }
-    const QVariant item = messaging::leesWaarde(
+    const QVariant item = platform::leesWaarde(
         QStringLiteral("select first 1 ITEM from ORDERS_ITEMS where ORDERNUMMER = ? and RESPONSENUMMER = ? order by ITEM"),
         {order, v.responsnummer});
     if (!item.isValid()) {
@@ -244,18 +251,15 @@ TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(int order, const core::
         v.melding = QStringLiteral("Response is NIET verzonden.");
         return v;
     }
-    bool verzonden = false;
-    try {
-        verzonden = core::MailBestandVersturen(mail, bestand, adres, QStringLiteral("ORDRSP;QUB"), {}, klok());
-    } catch (const core::MailFout &fout) {
-        Log::warning(LogChannel::Mail, QString::fromUtf8(fout.what()));
-    }
-    if (!verzonden) {
+    const deliverynotes::UitgaandBericht bericht{QStringLiteral("Orderrespons van order %1").arg(order), {}, bestand, adres, {},
+                                                 QStringLiteral("ORDRSP;QUB")};
+    const core::VerzendRegel uitkomst =
+        deliverynotes::VerstuurGeschrevenBericht(mail, bericht, [&bestand] { DM_ORDERS->MarkeerVerzonden(bestand); }, klok());
+    if (!uitkomst.verzonden) {
         v.resultaat = Verzendresultaat::NietVerzonden;
-        v.melding = QStringLiteral("Response is NIET verzonden.(Onbekende fout bij het versturen)");
+        v.melding = QStringLiteral("Response is NIET verzonden.(%1)").arg(uitkomst.reden);
         return v;
     }
-    DM_ORDERS->MarkeerVerzonden(bestand);
     v.resultaat = Verzendresultaat::Verzonden;
     v.melding = QStringLiteral("Response is verzonden. Wijzigen is niet meer mogelijk.");
     return v;

@@ -29,7 +29,9 @@ public:
     // `bestand` (empty: DIR1 + "QX_RSP_<reference>.edi"). The response number
     // (above 0) when written; 0 when refused (the file exists, its folder
     // cannot be made, no line qualifies, a line lacks its delivery date; the
-    // reason is in Melding()); -1 when composing, saving or storing failed.
+    // reason is in Melding()); -1 when composing, saving or storing failed
+    // (told with its reason, also in Melding()). The file is Latin-1, as UNOA
+    // declares.
     // No number is drawn when no file can come of it.
     int WriteOrderResponse(int order, const QString &bestand = {});
     // Why the last WriteOrderResponse wrote nothing (empty after a write).

@@ -2,7 +2,7 @@
 
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
-#include "messaging/berichtsql.h"
+#include "platform/sqlopdracht.h"
 #include "orders/koperbijean.h"
 #include "orders/ordertekst.h"
 #include "platform/abort.h"
@@ -19,7 +19,6 @@ namespace orders {
 
 TDM_ORDERS *DM_ORDERS = nullptr;
 
-using messaging::leesWaarde;
 using platform::Dataset;
 using platform::Log;
 using platform::LogChannel;
@@ -55,7 +54,7 @@ QString partijVanRegel(const QString &tabelVoorvoegsel, int order, int item, con
 {
     if (order <= 0)
         return {};
-    return leesWaarde(QStringLiteral("select first 1 OMSCHRIJVING from %1ORDERITEM_NAD where ORDERNUMMER = ? and "
+    return platform::leesWaarde(QStringLiteral("select first 1 OMSCHRIJVING from %1ORDERITEM_NAD where ORDERNUMMER = ? and "
                                      "ORDERITEM = ? and NAD_TYPE = ? order by VOLGNUMMER")
                           .arg(tabelVoorvoegsel),
                       {order, item, type})
@@ -365,7 +364,7 @@ QString TDM_ORDERS::Get_NAD_EAN(const QString &nadType)
     if (IsGLN(code))
         return code;
     const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
-    return leesWaarde(QStringLiteral("select first 1 CONTACT_EAN from ORDERITEM_NAD_CONTACT where ORDERNUMMER = ? and "
+    return platform::leesWaarde(QStringLiteral("select first 1 CONTACT_EAN from ORDERITEM_NAD_CONTACT where ORDERNUMMER = ? and "
                                      "ITEM = ? and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
                       {Ordernummer, item, volgnummer})
         .toString()
@@ -403,6 +402,14 @@ Contactdelen contactdelen(const QSqlQuery &q)
     return c;
 }
 
+// The contacts of one party of an order line, in their order.
+QSqlQuery contactenVan(const QVariant &order, const QVariant &item, int volgnummer)
+{
+    return platform::openQuery(QStringLiteral("select CONTACT_EAN, CONTACT_NAAM, CONTACT_TELEFOON, CONTACT_FAX from ORDERITEM_NAD_CONTACT "
+                                              "where ORDERNUMMER = ? and ITEM = ? and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
+                               {order, item, volgnummer});
+}
+
 } // namespace
 
 QString TDM_ORDERS::Get_KoperContacten()
@@ -412,18 +419,11 @@ QString TDM_ORDERS::Get_KoperContacten()
     if (volgnummer < 0)
         return {};
     const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
-    QSqlQuery q(core::DM->sqlConn());
-    q.prepare(QStringLiteral("select CONTACT_EAN, CONTACT_NAAM, CONTACT_TELEFOON, CONTACT_FAX from ORDERITEM_NAD_CONTACT "
-                             "where ORDERNUMMER = ? and ITEM = ? and ITEM_NAD_VOLGNR = ? order by VOLGNR"));
-    q.addBindValue(Ordernummer);
-    q.addBindValue(item);
-    q.addBindValue(volgnummer);
+    QSqlQuery q = contactenVan(Ordernummer, item, volgnummer);
     QStringList regels;
-    if (q.exec()) {
-        while (q.next()) {
-            const Contactdelen c = contactdelen(q);
-            regels << QStringLiteral("[%1] %2, %3%4 %5").arg(regels.size() + 1).arg(c.naam, c.tel, c.fax, c.code);
-        }
+    while (q.next()) {
+        const Contactdelen c = contactdelen(q);
+        regels << QStringLiteral("[%1] %2, %3%4 %5").arg(regels.size() + 1).arg(c.naam, c.tel, c.fax, c.code);
     }
     return regels.join(QStringLiteral("\r\n"));
 }
@@ -436,32 +436,23 @@ QString TDM_ORDERS::Get_PartijInfo(const QString &nadType)
         return {};
     QString info = bedrijfsnaam(code);
     const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
-    QSqlQuery q(core::DM->sqlConn());
-    q.prepare(QStringLiteral("select CONTACT_EAN, CONTACT_NAAM, CONTACT_TELEFOON, CONTACT_FAX from ORDERITEM_NAD_CONTACT "
-                             "where ORDERNUMMER = ? and ITEM = ? and ITEM_NAD_VOLGNR = ? order by VOLGNR"));
-    q.addBindValue(Ordernummer);
-    q.addBindValue(item);
-    q.addBindValue(volgnummer);
-    if (q.exec()) {
-        while (q.next()) {
-            const Contactdelen c = contactdelen(q);
-            info += QStringLiteral("\r\n%1, %2 %3 %4").arg(c.naam, c.tel, c.fax, c.code);
-        }
+    QSqlQuery q = contactenVan(Ordernummer, item, volgnummer);
+    while (q.next()) {
+        const Contactdelen c = contactdelen(q);
+        info += QStringLiteral("\r\n%1, %2 %3 %4").arg(c.naam, c.tel, c.fax, c.code);
     }
     return info;
 }
 
 bool TDM_ORDERS::CheckResponseBestand(int order, int regel, QString &adres, QString &bestand, bool viaDeelnemerslijst)
 {
-    QSqlQuery q(core::DM->sqlConn());
-    q.prepare(QStringLiteral("Select RESPONSE_BESTAND,RESPONSE_VERSTUURD,GLN_COMPANYCODE_SENDER, (Select MAIL_RESPONSE from "
-                             "orders where orders.nummer= ordernummer) MAIL_RESPONSE, MAIL_AFZENDER  from orders_Items where "
-                             "ordernummer=? and item=? "));
-    q.addBindValue(order);
-    q.addBindValue(regel);
-    const bool gevonden = q.exec() && q.next();
+    QSqlQuery q = platform::openQuery(QStringLiteral("Select RESPONSE_BESTAND,RESPONSE_VERSTUURD,GLN_COMPANYCODE_SENDER, (Select MAIL_RESPONSE from "
+                                                     "orders where orders.nummer= ordernummer) MAIL_RESPONSE, MAIL_AFZENDER  from orders_Items where "
+                                                     "ordernummer=? and item=? "),
+                                      {order, regel});
+    const bool gevonden = q.next();
     if (!gevonden)
-        Log::warning(LogChannel::Sql, q.lastError().text());
+        Log::warning(LogChannel::Sql, QStringLiteral("Orderregel %1/%2 niet gevonden").arg(order).arg(regel));
     const QString verstuurd = gevonden ? q.value(1).toString().trimmed() : QString();
     if (verstuurd == u"J")
         return false;
@@ -504,11 +495,6 @@ void TDM_ORDERS::OpenOrderRegels(int order)
         cdsOrder_Items_lean->first();
 }
 
-void TDM_ORDERS::OpenOrderItems(int order)
-{
-    Vul_ClientDataset(cdsOrders_Items, regelsSql.arg(order));
-}
-
 void TDM_ORDERS::OpenOrderItem(int order, int item)
 {
     Vul_ClientDataset(cdsOrders_Items, QStringLiteral("select OI.* from orders_items  OI    where ordernummer=%1 and item=%2")
@@ -519,7 +505,7 @@ void TDM_ORDERS::OpenOrderItem(int order, int item)
 
 int TDM_ORDERS::AllesAkkoord(int order)
 {
-    return messaging::voerUit(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5 where ORDERNUMMER = ? and "
+    return platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5 where ORDERNUMMER = ? and "
                                              "(RESP_STATUS is null or RESP_STATUS = 0) and "
                                              "coalesce(RESPONSE_VERSTUURD, 'N') <> 'J'"),
                               {order});
@@ -527,7 +513,7 @@ int TDM_ORDERS::AllesAkkoord(int order)
 
 int TDM_ORDERS::MarkeerVerzonden(const QString &bestand)
 {
-    return messaging::voerUit(QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = 'J' where RESPONSE_BESTAND = ?"),
+    return platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = 'J' where RESPONSE_BESTAND = ?"),
                               {bestand});
 }
 

@@ -70,8 +70,6 @@ public:
     // The compact line list of `order`, placed on the overview's current ITEM
     // (or the first line).
     void OpenOrderRegels(int order);
-    // All lines of `order` into cdsOrders_Items; the detail filters stay.
-    void OpenOrderItems(int order);
     // Only line `item` of `order` into cdsOrders_Items (the line list's scroll).
     void OpenOrderItem(int order, int item);
     // Reloads the order's features with their received values.

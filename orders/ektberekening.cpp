@@ -65,10 +65,15 @@ bool KwekerBTWRelevant(const std::optional<QString> &btwRelevant)
     return !btwRelevant || btwRelevant->trimmed() != u"N";
 }
 
+double Fustprijs(double koop, double huur)
+{
+    return koop > 0 ? koop : huur;
+}
+
 ProductBTW BTWPercProduct(const ProductBTWVraag &vraag)
 {
     ProductBTW uitkomst;
-    if (!vraag.kwekerBtwRelevant || !KwekerBTWRelevant(vraag.kwekerBtwRelevant))
+    if (!vraag.kwekerBtwRelevant)
         return uitkomst;
     if (vraag.productTarief)
         uitkomst.tarief = *vraag.productTarief;

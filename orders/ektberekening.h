@@ -61,8 +61,14 @@ FactuurTotalen Kopberekening(const FactuurKop &kop);
 Centen NaarCenten(double euro);
 
 // A grower pays VAT unless its BTW_RELEVANT is 'N'; an empty value, and a
-// grower missing from the list (nullopt), count as VAT-relevant.
+// grower missing from the list (nullopt), count as VAT-relevant. This one
+// rule decides every kind of amount on a grower's invoice: product lines,
+// other lines, starts, sales, shelves, trolleys and containers.
 bool KwekerBTWRelevant(const std::optional<QString> &btwRelevant);
+
+// The price of one container on an invoice: the purchase price when there
+// is one, else the rent. Rows, line totals and the invoice total all use it.
+double Fustprijs(double koop, double huur);
 
 // The VAT rate of a product on an invoice.
 struct ProductBTW {
@@ -71,11 +77,11 @@ struct ProductBTW {
     bool onbepaald = false;  // the rate is missing from the rates
 };
 
-// What decides it: the grower (nullopt when missing: then no VAT), the
+// What decides it: whether the grower pays VAT (KwekerBTWRelevant), the
 // product's own rate (BTW_PRODUCT), its VBN application (1 flowers, other
 // plants) with the flowers and plants rates, and the rates by number.
 struct ProductBTWVraag {
-    std::optional<QString> kwekerBtwRelevant;
+    bool kwekerBtwRelevant = true;
     std::optional<int> productTarief;
     int applicatie = 0;
     int bloemenTarief = 0;

@@ -1,5 +1,7 @@
 #include "orders/ektversturen.h"
 
+#include "core/verzendverslag.h"
+#include "deliverynotes/berichtenverzenden.h"
 #include "deliverynotes/dmeab.h"
 #include "orders/dmekt.h"
 #include "platform/dataset.h"
@@ -8,10 +10,10 @@
 
 namespace orders {
 
-bool TransactieVersturen(TDM_EKT &ekt)
+bool TransactieVersturen(TDM_EKT &ekt, const core::MailInstellingen &mail)
 {
-    if (!ekt.VerstuurEKT || !deliverynotes::DM_EAB)
-        return false; // sending is not part of this program run (the button is off)
+    if (!deliverynotes::DM_EAB)
+        return false; // no delivery notes in this program run (the button is off)
     platform::Dialogs &dlg = platform::dialogs();
     ekt.EKTRegelsOpenen();
     platform::Dataset &regels = *ekt.cdsEKTedit;
@@ -34,7 +36,10 @@ bool TransactieVersturen(TDM_EKT &ekt)
     // A failed build has been told; the old message must not go in its place.
     if (opnieuw && !deliverynotes::DM_EAB->MaakEKT(eab))
         return false;
-    return ekt.VerstuurEKT(eab);
+    core::VerzendRonde ronde;
+    ronde.verslag.voegToe(deliverynotes::BerichtenVerzenden(mail).VerstuurEKT(eab));
+    core::ToonVerzendRonde(ronde);
+    return ronde.verslag.aantalVerzonden() == 1;
 }
 
 } // namespace orders

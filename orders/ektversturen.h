@@ -3,12 +3,14 @@
 // go to its buyer (again). A transaction without a message is built first;
 // one with a message is rebuilt when the grower asks for it; one that went
 // already goes again only after the grower agreed.
+#include "core/mailinstellingen.h"
+
 namespace orders {
 
 class TDM_EKT;
 
-// For the current transaction of `ekt.cdsEKT`, sent through `ekt.VerstuurEKT`;
-// true when it was mailed.
-bool TransactieVersturen(TDM_EKT &ekt);
+// For the current transaction of `ekt.cdsEKT`; true when it was mailed,
+// otherwise the grower is told why not.
+bool TransactieVersturen(TDM_EKT &ekt, const core::MailInstellingen &mail);
 
 } // namespace orders

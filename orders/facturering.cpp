@@ -1,7 +1,7 @@
 #include "orders/facturering.h"
 
 #include "core/dm.h"
-#include "messaging/berichtsql.h"
+#include "platform/sqlopdracht.h"
 #include "orders/dmekt.h"
 #include "orders/ektberekening.h"
 #include "platform/abort.h"
@@ -14,10 +14,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
+#include <set>
+#include <utility>
+
 namespace orders {
 
-using messaging::leesWaarde;
-using messaging::voerUit;
 using platform::Dataset;
 
 namespace {
@@ -48,14 +50,6 @@ void bewerk(Dataset &ds)
         ds.edit();
 }
 
-// A sum over the invoice's stored lines, in cents.
-Centen som(const QString &uitdrukking, int factuur)
-{
-    return NaarCenten(
-        leesWaarde(QStringLiteral("select sum(%1) from EKT_FACTUURREGELS where FACTUUR = ?").arg(uitdrukking), {factuur})
-            .toDouble());
-}
-
 QDateTime vandaag()
 {
     return QDateTime(QDate::currentDate(), QTime(0, 0));
@@ -66,13 +60,12 @@ QDateTime vandaag()
 Facturering::Facturering(TDM_EKT &dm, int kweker, bool nieuw, int nummer)
     : m_dm(dm)
     , m_kweker(kweker)
+    , m_nieuw(nieuw || nummer == -1)
 {
     Dataset &kwekers = *dm.cdsKwekers;
     if (!kwekers.active())
         kwekers.open();
-    if (kwekers.locate(QStringLiteral("FH_NUMMER"), kweker))
-        m_btw = tekst(kwekers, "BTW_RELEVANT") == u"J";
-    else
+    if (!kwekers.locate(QStringLiteral("FH_NUMMER"), kweker))
         platform::dialogs().showMessage(QStringLiteral("Let Op: Kwekernummer onbekend ! Voeg kweker met nummer %1 handmatig "
                                                        "toe aan de kwekertabel alvorens een factuur te maken ... ")
                                             .arg(kweker));
@@ -85,16 +78,51 @@ Facturering::Facturering(TDM_EKT &dm, int kweker, bool nieuw, int nummer)
     } else {
         dm.FactuurOpenen(nummer, kweker, nummer == -1);
     }
+    kwekerVanFactuur();
     Bewaren();
+}
+
+bool Facturering::open() const
+{
+    const Dataset &kop = *m_dm.cdsFactuur;
+    return kop.active() && !kop.isEmpty();
 }
 
 int Facturering::nummer() const
 {
-    return geheel(*m_dm.cdsFactuur, "NUMMER");
+    return open() ? geheel(*m_dm.cdsFactuur, "NUMMER") : 0;
+}
+
+void Facturering::kwekerVanFactuur()
+{
+    if (!open())
+        return;
+    Dataset &kwekers = *m_dm.cdsKwekers;
+    if (!kwekers.active())
+        kwekers.open();
+    kwekers.locate(QStringLiteral("FH_NUMMER"), m_dm.cdsFactuur->fieldByName(QStringLiteral("KWEKER")).value());
+    m_btw = m_dm.KwekerBTWRelevant();
+}
+
+bool Facturering::verwerkt() const
+{
+    return open() && tekst(*m_dm.cdsFactuur, "VERWERKT") == u"J";
+}
+
+bool Facturering::wijzigingenInBehandeling() const
+{
+    for (const Dataset *ds : {m_dm.cdsFactuur, m_dm.cdsFactuurregels, m_dm.cdsFactuurregels_Overig}) {
+        if (ds->active() && ((ds->editing() && ds->modified()) || ds->changeCount() > 0))
+            return true;
+    }
+    return false;
 }
 
 void Facturering::Bewaren()
 {
+    // A sent or printed invoice stays as it went out unless the grower changed it.
+    if (!open() || (verwerkt() && !wijzigingenInBehandeling()))
+        return;
     Dataset &kop = *m_dm.cdsFactuur;
     m_dm.GegevensBewaren(&kop);
     TariefToepassen(0);
@@ -102,23 +130,46 @@ void Facturering::Bewaren()
     m_dm.GegevensBewaren(m_dm.cdsFactuurregels_Overig);
     TotalenBerekenen();
     const int factuur = nummer();
-    const int kweker = geheel(kop, "KWEKER");
     // A transaction belongs to the invoice on which it has a line.
     {
         platform::TransactionScope transactie(core::TDM::conQX);
-        voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = ?"), {factuur});
-        voerUit(QStringLiteral("update EKT set FACTUUR = ? where NUMMER in (select TRANSACTIE from EKT_FACTUURREGELS "
+        platform::voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = ?"), {factuur});
+        platform::voerUit(QStringLiteral("update EKT set FACTUUR = ? where NUMMER in (select TRANSACTIE from EKT_FACTUURREGELS "
                                "where FACTUUR = ? and SOORT = 'A' and TRANSACTIE > 0)"),
                 {factuur, factuur});
         if (!transactie.commit())
             throw core::DatabaseError("Factuur bewaren");
     }
-    m_dm.FactuurOpenen(factuur, kweker, false);
+    m_dm.FactuurOpenen(factuur, geheel(kop, "KWEKER"), false);
     m_dm.cdsFactuurregels->first();
+}
+
+void Facturering::Vastleggen()
+{
+    Bewaren();
+    m_nieuw = false;
+}
+
+void Facturering::sluitFactuur()
+{
+    for (Dataset *ds : {m_dm.cdsFactuurregels, m_dm.cdsFactuurregels_Overig, m_dm.cdsFactuur})
+        ds->close();
+}
+
+void Facturering::Annuleren()
+{
+    const int factuur = nummer();
+    // The unsaved changes must not be written back by anyone later.
+    sluitFactuur();
+    if (m_nieuw && factuur > 0)
+        wis(factuur);
+    m_nieuw = false;
 }
 
 void Facturering::TariefToepassen(int tarief)
 {
+    if (!open())
+        return;
     Dataset &kop = *m_dm.cdsFactuur;
     if (tarief > 0) {
         Dataset &tarieven = *m_dm.cdsTarieven;
@@ -147,13 +198,31 @@ void Facturering::TariefToepassen(int tarief)
 
 void Facturering::TotalenBerekenen()
 {
+    if (!open())
+        return;
     Dataset &kop = *m_dm.cdsFactuur;
     Dataset &regels = *m_dm.cdsFactuurregels;
+    Dataset &overig = *m_dm.cdsFactuurregels_Overig;
+    const double starttarief = getal(kop, "TARIEF_START");
+    // The sums run over the lines as the window holds them, saved or not, so
+    // that the header agrees with its lines at every moment.
     int inzetten = 0;
     int starts = 0;
+    int legborden = 0;
     Centen fustkosten = 0;
-    QDate laatsteDag;
-    int laatsteVeiling = 0;
+    Centen omzet = 0;
+    Centen karren = 0;
+    double btwOmzetMaal100 = 0; // cents times percent, rounded once at the end
+    const auto telRegel = [&](const Dataset &ds) {
+        const Centen totaal = NaarCenten(getal(ds, "TOTAAL"));
+        omzet += totaal;
+        karren += NaarCenten(getal(ds, "KARREN_RETOUR"));
+        legborden += geheel(ds, "TABLEAUS_COMMERCIEEL");
+        btwOmzetMaal100 += double(totaal) * getal(ds, "BTW_PERCENTAGE_OMZET");
+    };
+    // One start per day and auction: the first line of each carries the
+    // start tariff; a start tariff given by hand to another line counts too.
+    std::set<std::pair<QDate, int>> gestart;
     for (regels.first(); !regels.eof(); regels.next()) {
         regels.edit();
         zet(regels, "TOTAAL", getal(regels, "berekendTotaal"));
@@ -164,19 +233,19 @@ void Facturering::TotalenBerekenen()
             zet(regels, "BTW_PERCENTAGE_OMZET", m_dm.BTWPercProduct(geheel(regels, "PRODUCTCODE")));
             zet(regels, "BTW", QString());
         }
-        regels.post();
-        ++inzetten;
         const QDate dag = regels.fieldByName(QStringLiteral("DATUM")).asDateTime().date();
         const int veiling = geheel(regels, "VEILINGCODE");
-        if (dag != laatsteDag || veiling != laatsteVeiling || getal(regels, "STARTTARIEF") > 0) {
+        const bool eersteVanDag = (dag.isValid() || veiling != 0) && gestart.insert({dag, veiling}).second;
+        if (eersteVanDag && getal(regels, "STARTTARIEF") <= 0)
+            zet(regels, "STARTTARIEF", starttarief);
+        regels.post();
+        ++inzetten;
+        if (eersteVanDag || getal(regels, "STARTTARIEF") > 0)
             ++starts;
-            laatsteDag = dag;
-            laatsteVeiling = veiling;
-        }
         fustkosten += NaarCenten(getal(regels, "Fustkosten_totaal"));
+        telRegel(regels);
     }
 
-    Dataset &overig = *m_dm.cdsFactuurregels_Overig;
     Dataset &items = *m_dm.cdsFactuuritems;
     if (!items.active())
         items.open();
@@ -195,24 +264,21 @@ void Facturering::TotalenBerekenen()
             }
         }
         overig.post();
+        telRegel(overig);
     }
 
-    // The sums read the lines as stored; this run's changes count from the
-    // next run on. A line's TOTAAL holds its margin already.
-    const int factuur = nummer();
+    // A line's TOTAAL holds its margin already.
     bewerk(kop);
     zet(kop, "AANTAL_INZETTEN", inzetten);
     zet(kop, "AANTAL_STARTEN", starts);
-    zet(kop, "AANTAL_LEGBORDEN",
-        leesWaarde(QStringLiteral("select sum(TABLEAUS_COMMERCIEEL) from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur}).toInt());
-    zet(kop, "TOTAAL_KAR_RETOUR", Euro(som(QStringLiteral("KARREN_RETOUR"), factuur)));
-    const Centen omzet = som(QStringLiteral("TOTAAL"), factuur);
+    zet(kop, "AANTAL_LEGBORDEN", legborden);
+    zet(kop, "TOTAAL_KAR_RETOUR", Euro(karren));
     zet(kop, "TOTAAL_OMZET", Euro(omzet));
-    const Centen startBedrag = NaarCenten(starts * getal(kop, "TARIEF_START"));
+    const Centen startBedrag = NaarCenten(starts * starttarief);
     const Centen inzetBedrag = NaarCenten(inzetten * getal(kop, "TARIEF_INZET"));
     // Shelves and returned trolleys carry VAT but are not part of the subtotal.
     zet(kop, "SUBTOTAAL", Euro(inzetBedrag + omzet + startBedrag + fustkosten));
-    zet(kop, "BTW_BEDRAG_OMZET", m_btw ? Euro(som(QStringLiteral("TOTAAL * BTW_PERCENTAGE_OMZET / 100"), factuur)) : 0.0);
+    zet(kop, "BTW_BEDRAG_OMZET", m_btw ? Euro(Centen(std::llround(btwOmzetMaal100 / 100.0))) : 0.0);
     zet(kop, "TOTAAL_FUSTKOSTEN", Euro(fustkosten));
     zet(kop, "BTW_TOTAAL_FUSTKOSTEN", Euro(Percentage(fustkosten, m_dm.BTWPercFust())));
     kop.post();
@@ -222,7 +288,7 @@ void Facturering::TotalenBerekenen()
 
 void Facturering::BTWHerberekenen()
 {
-    m_btw = tekst(*m_dm.cdsKwekers, "BTW_RELEVANT") == u"J";
+    kwekerVanFactuur();
     Dataset &kop = *m_dm.cdsFactuur;
     bewerk(kop);
     zet(kop, "BTW_PERC_LEGBORDEN", m_dm.BTWPercLegbord());
@@ -244,6 +310,7 @@ void Facturering::Nummeren()
     kop.post();
     // Kept at once, so that the next invoice numbered never takes this number.
     m_dm.GegevensBewaren(&kop);
+    m_nieuw = false;
 }
 
 void Facturering::Verwerkt(const QString &bestand)
@@ -255,7 +322,8 @@ void Facturering::Verwerkt(const QString &bestand)
         zet(kop, "BESTAND", bestand);
     kop.post();
     m_dm.GegevensBewaren(&kop);
-    voerUit(QStringLiteral("update EKT set VERWERKT = 'J' where FACTUUR = ?"), {nummer()});
+    platform::voerUit(QStringLiteral("update EKT set VERWERKT = 'J' where FACTUUR = ?"), {nummer()});
+    m_nieuw = false;
 }
 
 QString Facturering::PdfBestand(const QString &map) const
@@ -279,43 +347,54 @@ bool Facturering::Verwijderen()
         != platform::Answer::Yes)
         return false;
     const int factuur = nummer();
-    {
-        platform::TransactionScope transactie(core::TDM::conQX);
-        voerUit(QStringLiteral("delete from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur});
-        voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = ?"), {factuur});
-        voerUit(QStringLiteral("delete from EKT_FACTUUR where NUMMER = ?"), {factuur});
-        if (!transactie.commit())
-            throw core::DatabaseError("Factuur verwijderen");
-    }
-    // The rows just deleted must not be written back by a later save.
-    m_dm.cdsFactuurregels->close();
-    m_dm.cdsFactuurregels_Overig->close();
-    m_dm.cdsFactuur->close();
+    // The rows about to go must not be written back by a later save.
+    sluitFactuur();
+    wis(factuur);
+    m_nieuw = false;
     platform::dialogs().showMessage(QStringLiteral("De laatste factuur wordt geopend.."));
     m_dm.FacturenOpenen();
     Dataset &archief = *m_dm.cdsFacturen;
+    if (archief.isEmpty())
+        return true; // nothing left to open: the window stays without an invoice
     archief.last();
-    const bool leeg = archief.isEmpty();
-    m_dm.FactuurOpenen(leeg ? 0 : geheel(archief, "NUMMER"), leeg ? 0 : geheel(archief, "KWEKER"), false);
+    Openen(geheel(archief, "NUMMER"));
     return true;
 }
 
-void Facturering::Openen(int nummer, int kweker)
+void Facturering::wis(int factuur)
 {
-    m_dm.FactuurOpenen(nummer, kweker, false);
+    platform::TransactionScope transactie(core::TDM::conQX);
+    // Its transactions are open again, ready for another invoice; a note made
+    // from one ('E') keeps that mark.
+    platform::voerUit(QStringLiteral("update EKT set FACTUUR = NULL, VERWERKT = iif(VERWERKT = 'J', 'N', VERWERKT) where FACTUUR = ? "
+                           "or NUMMER in (select TRANSACTIE from EKT_FACTUURREGELS where FACTUUR = ? and SOORT = 'A')"),
+            {factuur, factuur});
+    platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur});
+    platform::voerUit(QStringLiteral("delete from EKT_FACTUUR where NUMMER = ?"), {factuur});
+    if (!transactie.commit())
+        throw core::DatabaseError("Factuur verwijderen");
+}
+
+void Facturering::Openen(int nummer)
+{
+    m_dm.FactuurOpenen(nummer, 0, false);
+    kwekerVanFactuur();
+    m_nieuw = false;
 }
 
 void Facturering::TransactiesToevoegen(const std::vector<int> &nummers)
 {
     Bewaren();
     m_dm.TransactiesToevoegen(nummers);
-    TotalenBerekenen();
+    Bewaren();
 }
 
 void Facturering::OverigeRegelToevoegen()
 {
+    if (!open())
+        return;
     const int factuur = nummer();
-    int volgnummer = leesWaarde(QStringLiteral("select max(VOLGNUMMER) from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur}).toInt() + 1;
+    int volgnummer = platform::leesWaarde(QStringLiteral("select max(VOLGNUMMER) from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur}).toInt() + 1;
     if (volgnummer < 1000)
         volgnummer += 1000;
     Dataset &item = *m_dm.cdsFactuuritems;
@@ -358,8 +437,8 @@ QString Facturering::ItemCodeVoorstel() const
 
 bool Facturering::RegelAlsItemOpslaan(const QString &code, const QString &voorstel)
 {
-    const int volgnummer = leesWaarde(QStringLiteral("select max(VOLGNUMMER) from FACTUURITEMS"), {}).toInt() + 1;
-    const bool inGebruik = leesWaarde(QStringLiteral("select count(*) from FACTUURITEMS where CODE = ?"), {code}).toInt() > 0;
+    const int volgnummer = platform::leesWaarde(QStringLiteral("select max(VOLGNUMMER) from FACTUURITEMS"), {}).toInt() + 1;
+    const bool inGebruik = platform::leesWaarde(QStringLiteral("select count(*) from FACTUURITEMS where CODE = ?"), {code}).toInt() > 0;
     if (code != voorstel && inGebruik
         && platform::dialogs().ask(QStringLiteral("Deze code bestaat al. Wilt u de bestaande regel overschrijven ?"),
                                    platform::Buttons::YesCancel)
@@ -396,6 +475,8 @@ bool Facturering::RegelAlsItemOpslaan(const QString &code, const QString &voorst
 
 bool Facturering::KwekerWijzigen(int nieuw)
 {
+    if (!open())
+        return false;
     Dataset &kop = *m_dm.cdsFactuur;
     Dataset &kwekers = *m_dm.cdsKwekers;
     const int oud = geheel(kop, "KWEKER");
@@ -408,6 +489,8 @@ bool Facturering::KwekerWijzigen(int nieuw)
         m_dm.VeldWaardeZetten(kop.fieldByName(QStringLiteral("KWEKER")), nieuw, true, false, true, true, false);
         if (tekst(kwekers, "BTW_RELEVANT") != oudBtw)
             BTWHerberekenen();
+        else
+            kwekerVanFactuur();
         verplaatst = true;
     }
     if (!kwekers.locate(QStringLiteral("FH_NUMMER"), kop.fieldByName(QStringLiteral("KWEKER")).value()))
@@ -430,9 +513,12 @@ void Facturering::KwekerGewijzigd(const QVariant &oudTarief, const QString &oudB
 void MarkeerVoorFactuur(const std::vector<int> &nummers)
 {
     platform::TransactionScope transactie(core::TDM::conQX);
-    voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = -1"), {});
+    platform::voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = -1"), {});
+    // A transaction already on an invoice stays there: never on two.
     for (const int nummer : nummers)
-        voerUit(QStringLiteral("update EKT set FACTUUR = -1 where NUMMER = ?"), {nummer});
+        platform::voerUit(QStringLiteral("update EKT E set E.FACTUUR = -1 where E.NUMMER = ? and (E.FACTUUR is null or E.FACTUUR < 1) and not exists "
+                               "(select 1 from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = E.NUMMER)"),
+                {nummer});
     if (!transactie.commit())
         throw core::DatabaseError("Transacties markeren");
 }
@@ -440,12 +526,12 @@ void MarkeerVoorFactuur(const std::vector<int> &nummers)
 void OngebruikteKoppelingenWissen()
 {
     platform::TransactionScope transactie(core::TDM::conQX);
-    voerUit(QStringLiteral("update EKT E set E.FACTUUR = NULL where E.FACTUUR is not null and not exists "
+    platform::voerUit(QStringLiteral("update EKT E set E.FACTUUR = NULL where E.FACTUUR is not null and not exists "
                            "(select 1 from EKT_FACTUURREGELS R where R.FACTUUR = E.FACTUUR and R.TRANSACTIE = E.NUMMER)"),
             {});
     // Lines of an invoice that no longer exists would reappear on a new
     // invoice that gets its number.
-    voerUit(QStringLiteral("delete from EKT_FACTUURREGELS R where not exists (select 1 from EKT_FACTUUR F where F.NUMMER = R.FACTUUR)"),
+    platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS R where not exists (select 1 from EKT_FACTUUR F where F.NUMMER = R.FACTUUR)"),
             {});
     if (!transactie.commit())
         throw core::DatabaseError("Factuurkoppelingen opruimen");
@@ -453,7 +539,7 @@ void OngebruikteKoppelingenWissen()
 
 int VolgendFactuurnummer()
 {
-    return leesWaarde(QStringLiteral("select coalesce(max(FACTUURNR) + 1, 1) from EKT_FACTUUR"), {}).toInt();
+    return platform::leesWaarde(QStringLiteral("select coalesce(max(FACTUURNR) + 1, 1) from EKT_FACTUUR"), {}).toInt();
 }
 
 QString VeiligeBestandsnaamDeel(const QString &tekst)
@@ -467,6 +553,14 @@ QString VeiligeBestandsnaamDeel(const QString &tekst)
     if (!uit.isEmpty() && uit.count(u'.') == uit.size())
         uit.fill(u'_');
     return uit;
+}
+
+void FactuurHerberekenen(TDM_EKT &dm, int nummer)
+{
+    const int kweker = platform::leesWaarde(QStringLiteral("select KWEKER from EKT_FACTUUR where NUMMER = ?"), {nummer}).toInt();
+    Facturering factuur(dm, kweker, false, nummer);
+    for (Dataset *ds : {dm.cdsFactuurregels, dm.cdsFactuurregels_Overig, dm.cdsFactuur})
+        ds->close();
 }
 
 } // namespace orders

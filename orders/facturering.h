@@ -1,10 +1,13 @@
 #pragma once
 // The work of the invoicing window without its widgets: the open invoice in
-// DM_EKT with the grower it was opened for and whether its lines carry VAT.
-// Saving links the transactions that have a line; the totals recount starts
-// and sales and read the line sums the database holds; numbering, the
-// processed mark, the invoice file's name, deleting, the other lines made
-// from invoice items and the change of grower.
+// DM_EKT and whether its lines carry VAT, always by the rule of the
+// invoice's own grower. Saving links the transactions that have a line; the
+// totals count one start per day and auction and sum the lines as the window
+// holds them; numbering, the processed mark, the invoice file's name,
+// deleting, the other lines made from invoice items and the change of grower.
+//
+// A processed invoice (VERWERKT 'J') is written only when the grower changed
+// something on it; opening, closing or printing it again never rewrites it.
 //
 // Questions and messages go through platform::dialogs(); a missing invoice
 // ends the action silently (platform::SilentAbort), as FactuurOpenen does.
@@ -25,13 +28,23 @@ public:
     Facturering(TDM_EKT &dm, int kweker, bool nieuw, int nummer);
 
     int kweker() const { return m_kweker; }
-    // The lines carry VAT: the grower's BTW_RELEVANT is 'J'.
+    // The lines carry VAT: TDM_EKT::KwekerBTWRelevant of the invoice's grower.
     bool btw() const { return m_btw; }
-    int nummer() const; // NUMMER of the open invoice
+    // An invoice is open (not after deleting the archive's only invoice).
+    bool open() const;
+    int nummer() const; // NUMMER of the open invoice, 0 when none is open
 
-    // "Factuur bewaren": header, tariffs onto the lines, lines, totals, and
-    // the transactions of this invoice linked again from its lines.
+    // Header, tariffs onto the lines, lines, totals, and the transactions of
+    // this invoice linked again from its lines. Nothing is written for a
+    // processed invoice without pending changes.
     void Bewaren();
+    // "Factuur bewaren" and "Sluiten": a save by the grower, after which
+    // "Annuleer" no longer undoes a new invoice.
+    void Vastleggen();
+    // "Annuleer": pending changes are dropped; a new invoice that the grower
+    // never saved, numbered or processed is deleted again and its
+    // transactions are open once more.
+    void Annuleren();
     // The tariff `tarief` (a NUMMER of TARIEVEN_FACTURATIE) onto the header,
     // then the header's tariffs onto the lines that carry one; 0 or less
     // applies only the header's own. Ends with the totals.
@@ -50,13 +63,16 @@ public:
     // with " (2)", " (3)", ... when the name is taken.
     QString PdfBestand(const QString &map) const;
 
-    // "Verwijderen", after the question; then the archive's last invoice is
-    // opened. False when the user declined.
+    // "Verwijderen", after the question: lines and header go, and its
+    // transactions are open again (on no invoice, not processed). Then the
+    // archive's last invoice is opened; with an empty archive no invoice
+    // stays open. False when the user declined.
     bool Verwijderen();
-    // Opens another invoice (the archive's double-click); the grower and the
-    // VAT flag stay.
-    void Openen(int nummer, int kweker);
-    // Adds transactions `nummers` (after a save) and recounts.
+    // Opens another invoice (the archive's double-click) with the VAT rule
+    // of its own grower; nothing is written.
+    void Openen(int nummer);
+    // Adds transactions `nummers` between two saves, so that lines, links
+    // and totals are written together.
     void TransactiesToevoegen(const std::vector<int> &nummers);
     // An other line from the invoice item on which the items stand, written at once.
     void OverigeRegelToevoegen();
@@ -73,13 +89,28 @@ public:
     void KwekerGewijzigd(const QVariant &oudTarief, const QString &oudBtw);
 
 private:
+    // The grower list on the invoice's grower, and the VAT flag by its rule.
+    void kwekerVanFactuur();
+    bool verwerkt() const;
+    bool wijzigingenInBehandeling() const;
+    // Lines and header of invoice `factuur` deleted; its transactions open again.
+    static void wis(int factuur);
+    void sluitFactuur();
+
     TDM_EKT &m_dm;
     int m_kweker;
     bool m_btw = false;
+    // Made by this window and not yet saved, numbered or processed by the grower.
+    bool m_nieuw = false;
 };
 
+// Counts invoice `nummer` again from its stored lines and saves it (after a
+// transaction left it); the invoice datasets are closed after.
+void FactuurHerberekenen(TDM_EKT &dm, int nummer);
+
 // The main window's marks before invoicing: every earlier mark (-1) cleared,
-// then transactions `nummers` marked for the invoice to be built.
+// then those of transactions `nummers` that are on no invoice marked for the
+// invoice to be built.
 void MarkeerVoorFactuur(const std::vector<int> &nummers);
 // After the invoicing window: a transaction whose invoice holds no line of
 // it (or that is still marked) is on no invoice, and the lines of deleted

@@ -92,8 +92,8 @@ QList<Rij> fustRijen(Dataset &fusten)
         Rij r;
         r.velden.insert(QStringLiteral("Omschrijving"), tekst(fusten, "FUSTCODE"));
         r.velden.insert(QStringLiteral("Fusten"), tekst(fusten, "AANTAL_FUSTEN"));
-        // The rent first here: a container on the invoice is usually hired.
-        const double kosten = getal(fusten, "FUST_HUUR") > 0 ? getal(fusten, "FUST_HUUR") : getal(fusten, "FUST_KOOP");
+        // Priced as the lines and the invoice's container costs are.
+        const double kosten = Fustprijs(getal(fusten, "FUST_KOOP"), getal(fusten, "FUST_HUUR"));
         r.velden.insert(QStringLiteral("Prijs"), geld(kosten));
         r.velden.insert(QStringLiteral("Totaal"),
                         geld(Euro(NaarCenten(kosten) * fusten.fieldByName(QStringLiteral("AANTAL_FUSTEN")).asInteger())));

@@ -50,12 +50,20 @@ void FactuurMailVersturen(const core::MailInstellingen &instellingen, const Fact
     QStringList ontvangers = kop.aan;
     if (!mail.bcc.isEmpty())
         ontvangers << mail.bcc;
+    // An invoice mail without its invoice is never sent: the grower would
+    // count it as sent while the customer got nothing to pay.
     QFile pdf(mail.bijlage);
+    if (mail.bijlage.isEmpty() || !pdf.open(QIODevice::ReadOnly))
+        throw std::runtime_error(FactuurNietGevonden(mail.bijlage).toStdString());
     // The PDF travels as a PDF: as plain text mail programs would mangle it.
-    const QByteArray tekst = !mail.bijlage.isEmpty() && pdf.open(QIODevice::ReadOnly)
-        ? core::BijlagenmailTekst(kop, mail.tekst, {{QFileInfo(mail.bijlage).fileName(), pdf.readAll(), "application/pdf"}})
-        : core::TekstmailTekst(kop, mail.tekst);
+    const QByteArray tekst
+        = core::BijlagenmailTekst(kop, mail.tekst, {{QFileInfo(mail.bijlage).fileName(), pdf.readAll(), "application/pdf"}});
     core::VerstuurMail(instellingen, ontvangers, tekst);
+}
+
+QString FactuurNietGevonden(const QString &pdf)
+{
+    return QStringLiteral("Factuur niet gevonden :") + pdf;
 }
 
 } // namespace orders

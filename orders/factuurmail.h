@@ -30,9 +30,13 @@ FactuurMail FactuurMailVoorKweker(TDM_EKT &dm, const QString &pdf, int kweker, c
 // The ten lines of the standard text.
 QStringList FactuurMailStandaardTekst(const QString &pdf, const QString &naam);
 
-// Sends the mail: with the PDF attached when it exists, else as plain text.
-// Failures are thrown (core::MailFout).
+// Sends the mail with the PDF attached. A PDF that cannot be read sends
+// nothing and throws std::runtime_error with FactuurNietGevonden; transport
+// failures are thrown as core::MailFout.
 void FactuurMailVersturen(const core::MailInstellingen &instellingen, const FactuurMail &mail,
                           const QDateTime &moment = QDateTime::currentDateTime());
+
+// "Factuur niet gevonden :" and the path.
+QString FactuurNietGevonden(const QString &pdf);
 
 } // namespace orders

@@ -1,7 +1,7 @@
 #include "orders/koperbijean.h"
 
 #include "masterdata/dmvbn.h"
-#include "messaging/berichtsql.h"
+#include "platform/sqlopdracht.h"
 
 #include <QVariant>
 
@@ -14,7 +14,7 @@ KoperBijEAN ZoekKoperBijEAN(const QString &gln)
         return {};
     if (code == u"?")
         return {0, QStringLiteral("[onbekende koper]")};
-    const QVariant bekend = messaging::leesWaarde(
+    const QVariant bekend = platform::leesWaarde(
         QStringLiteral("select first 1 coalesce(FH_ADM_NR, 0) || '|' || coalesce(NAAM, '') from KOPERS where trim(EAN_CODE) = ?"),
         {code});
     if (bekend.isValid() && !bekend.isNull()) {

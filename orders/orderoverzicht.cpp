@@ -3,7 +3,7 @@
 #include "core/dm.h"
 #include "core/kleuren.h"
 #include "masterdata/dmvbn.h"
-#include "messaging/berichtsql.h"
+#include "platform/sqlopdracht.h"
 #include "orders/dmorderrespons.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
@@ -37,7 +37,7 @@ QString RegelBeantwoorden(int order, int item, int status)
     if (q.value(2).toInt() > 0)
         return akkoord ? QStringLiteral("Van deze order is al een EAB gemaakt. wijigen niet meer mogelijk")
                        : QStringLiteral("Van deze order is al een EAB gemaakt. Annuleren niet meer mogelijk");
-    messaging::voerUit(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = ? where ORDERNUMMER = ? and ITEM = ?"),
+    platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = ? where ORDERNUMMER = ? and ITEM = ?"),
                        {status, order, item});
     return {};
 }
@@ -46,7 +46,7 @@ void OrderStatusBijwerken(int order)
 {
     try {
         const int status = DM_OrderRespons->AllOrderLinesAnswered(order) ? 1 : 0;
-        messaging::voerUit(QStringLiteral("update ORDERS set STATUS = ? where NUMMER = ?"), {status, order});
+        platform::voerUit(QStringLiteral("update ORDERS set STATUS = ? where NUMMER = ?"), {status, order});
     } catch (const std::exception &fout) {
         Log::warning(LogChannel::Sql, QString::fromUtf8(fout.what()));
     }
@@ -55,17 +55,17 @@ void OrderStatusBijwerken(int order)
 void AntwoordadresZetten(const QList<int> &orders, const QString &adres)
 {
     for (const int order : orders)
-        messaging::voerUit(QStringLiteral("update ORDERS set MAIL_RESPONSE = ? where NUMMER = ?"), {adres, order});
+        platform::voerUit(QStringLiteral("update ORDERS set MAIL_RESPONSE = ? where NUMMER = ?"), {adres, order});
 }
 
 void ResponseadressenHerbepalen(const QList<int> &orders)
 {
     for (const int order : orders) {
-        const QString afzender = messaging::leesWaarde(
+        const QString afzender = platform::leesWaarde(
             QStringLiteral("select GLN_COMPANYCODE_SENDER from ORDERS where NUMMER = ?"), {order}).toString().trimmed();
         const QString adres = masterdata::DM_VBN ? masterdata::DM_VBN->GetDeelnemerEmail(afzender) : QString();
-        messaging::voerUit(QStringLiteral("update ORDERS set MAIL_RESPONSE = ? where NUMMER = ?"),
-                           {messaging::tekstOfNull(adres), order});
+        platform::voerUit(QStringLiteral("update ORDERS set MAIL_RESPONSE = ? where NUMMER = ?"),
+                           {platform::tekstOfNull(adres), order});
     }
 }
 

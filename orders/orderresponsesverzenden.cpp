@@ -1,12 +1,11 @@
 #include "orders/orderresponsesverzenden.h"
 
 #include "core/dm.h"
-#include "core/mailtransport.h"
-#include "messaging/berichtsql.h"
+#include "deliverynotes/berichtverzending.h"
+#include "platform/sqlopdracht.h"
 #include "orders/dmorderrespons.h"
 #include "orders/dmorders.h"
 #include "platform/dataset.h"
-#include "platform/dialogs.h"
 #include "platform/logging.h"
 
 #include <QDir>
@@ -58,19 +57,18 @@ QList<int> regelsInBestand(int order)
     return items;
 }
 
-bool allesGeldig(int order)
+// Why the lines of `order` cannot go; empty when every line is valid.
+QString ongeldigeRegels(int order)
 {
-    bool geldig = true;
+    QStringList redenen;
     for (const int item : regelsInBestand(order)) {
         bool ok = true;
         QString melding;
         DM_OrderRespons->ValidateOrderLine(order, item, ok, melding);
-        if (!ok) {
-            platform::dialogs().warning(QStringLiteral("Order (regel %1, intern nummer (%2)\r").arg(item).arg(order) + melding);
-            geldig = false;
-        }
+        if (!ok)
+            redenen << QStringLiteral("Order (regel %1, intern nummer (%2)\r").arg(item).arg(order) + melding;
     }
-    return geldig;
+    return redenen.join(QLatin1Char('\n'));
 }
 
 // The sent file moves into the archive; its lines then name it there.
@@ -84,57 +82,60 @@ void archiveer(const QString &bestand)
         Log::warning(LogChannel::Edi, QStringLiteral("Responsebestand niet verplaatst: ") + bestand);
         return;
     }
-    messaging::voerUit(QStringLiteral("update ORDERS_ITEMS set RESPONSE_BESTAND = ? where RESPONSE_BESTAND = ?"),
+    platform::voerUit(QStringLiteral("update ORDERS_ITEMS set RESPONSE_BESTAND = ? where RESPONSE_BESTAND = ?"),
                        {doel, bestand});
 }
 
-bool verstuurOrder(const Klaar &regel, const core::MailInstellingen &mail)
+core::VerzendRegel verstuurOrder(const Klaar &regel, const core::MailInstellingen &mail)
 {
-    if (!allesGeldig(regel.order))
-        return false;
+    core::VerzendRegel uitkomst{QStringLiteral("Orderrespons van order %1").arg(regel.order), false, {}};
+    uitkomst.reden = ongeldigeRegels(regel.order);
+    if (!uitkomst.reden.isEmpty())
+        return uitkomst;
     DM_ORDERS->SetOrdernummer(regel.order);
     if (DM_OrderRespons->WriteOrderResponse(regel.order) <= 0) {
-        Log::warning(LogChannel::Edi, DM_OrderRespons->Melding());
-        return false;
+        uitkomst.reden = DM_OrderRespons->Melding();
+        return uitkomst;
     }
     QString adres = regel.adres;
     QString bestand;
-    if (!DM_ORDERS->CheckResponseBestand(regel.order, regel.item, adres, bestand, false))
-        return false;
-    try {
-        if (!core::MailBestandVersturen(mail, bestand, adres, QStringLiteral("ORDRSP;QUB"), {}, DM_OrderRespons->klok()))
-            return false;
-    } catch (const core::MailFout &fout) {
-        Log::warning(LogChannel::Mail, QString::fromUtf8(fout.what()));
-        return false;
+    // The check tells the grower itself why a file cannot go.
+    if (!DM_ORDERS->CheckResponseBestand(regel.order, regel.item, adres, bestand, false)) {
+        uitkomst.reden = QStringLiteral("Response is NIET verzonden.");
+        return uitkomst;
     }
-    DM_ORDERS->MarkeerVerzonden(bestand);
-    archiveer(bestand);
-    return true;
+    const deliverynotes::UitgaandBericht bericht{uitkomst.wat, {}, bestand, adres, {}, QStringLiteral("ORDRSP;QUB")};
+    return deliverynotes::VerstuurGeschrevenBericht(mail, bericht, [&bestand] {
+        DM_ORDERS->MarkeerVerzonden(bestand);
+        archiveer(bestand);
+    }, DM_OrderRespons->klok());
 }
 
 } // namespace
 
-int VerstuurOrderResponses(int periode, int statusfilter, const core::MailInstellingen &mail)
+int VerstuurOrderResponses(int periode, int statusfilter, const core::MailInstellingen &mail, core::VerzendRonde &ronde)
 {
     platform::Dataset &overzicht = *DM_ORDERS->cdsOrderEnRegelInfo;
     if (!overzicht.active()) {
-        platform::dialogs().showMessage(QStringLiteral("Er staan geen order-regels open om te versturen"));
+        if (ronde.gevraagd)
+            ronde.meldingen << QStringLiteral("Er staan geen order-regels open om te versturen");
         return 0;
     }
     QSet<int> behandeld;
     int verzonden = 0;
     while (const std::optional<Klaar> regel = volgendeKlaar(overzicht, behandeld)) {
         behandeld.insert(regel->order);
-        if (verstuurOrder(*regel, mail))
+        const core::VerzendRegel uitkomst = verstuurOrder(*regel, mail);
+        ronde.verslag.voegToe(uitkomst);
+        if (uitkomst.verzonden)
             ++verzonden;
         DM_ORDERS->OpenOrderEnRegelInfo(periode, statusfilter);
     }
     overzicht.first();
     if (verzonden == 1)
-        platform::dialogs().showMessage(QStringLiteral("Order-response is verstuurd"));
+        ronde.meldingen << QStringLiteral("Order-response is verstuurd");
     else if (verzonden > 1)
-        platform::dialogs().showMessage(QStringLiteral("Er zijn %1 orders verstuurd").arg(verzonden));
+        ronde.meldingen << QStringLiteral("Er zijn %1 orders verstuurd").arg(verzonden);
     return verzonden;
 }
 

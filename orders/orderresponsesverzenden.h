@@ -2,6 +2,7 @@
 // "Orders verzenden": the responses of the order lines that the overview of
 // the Orders page shows as ready to send go by mail to their reply address.
 #include "core/mailinstellingen.h"
+#include "core/verzendverslag.h"
 
 namespace orders {
 
@@ -11,9 +12,11 @@ namespace orders {
 // the order waits), the file is written and mailed to the order's reply
 // address, its lines are marked sent and the file is archived under
 // "Verzonden/OrderResponse/" with ".eab" added. After each handled order the
-// overview is reopened with `periode` and `statusfilter`. Tells the count
-// ("Order-response is verstuurd" / "Er zijn %d orders verstuurd") and
-// returns it; a line that fails stays ready for the next run.
-int VerstuurOrderResponses(int periode, int statusfilter, const core::MailInstellingen &mail);
+// overview is reopened with `periode` and `statusfilter`. Each order gets
+// its line in the run's report (refused lines, a failed write and a failed
+// mail with their reason), the count goes into the run's messages
+// ("Order-response is verstuurd" / "Er zijn %d orders verstuurd") and is
+// returned; a line that fails stays ready for the next run.
+int VerstuurOrderResponses(int periode, int statusfilter, const core::MailInstellingen &mail, core::VerzendRonde &ronde);
 
 } // namespace orders

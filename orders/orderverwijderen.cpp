@@ -1,7 +1,7 @@
 #include "orders/orderverwijderen.h"
 
 #include "core/ordertabellen.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/transactie.h"
 
 #include <QString>
@@ -12,9 +12,9 @@ void OrdersVerwijderen(std::optional<int> nummer)
 {
     const auto verwijder = [&](const QString &tabel, const QString &sleutel) {
         if (nummer)
-            deliverynotes::VoerUitGebonden(QStringLiteral("delete from %1 where %2 = ?").arg(tabel, sleutel), {*nummer});
+            platform::voerUit(QStringLiteral("delete from %1 where %2 = ?").arg(tabel, sleutel), {*nummer});
         else
-            deliverynotes::VoerUitGebonden(QStringLiteral("delete from %1").arg(tabel));
+            platform::voerUit(QStringLiteral("delete from %1").arg(tabel));
     };
     deliverynotes::InEenTransactie([&] {
         for (const QString &tabel : core::OrderregelTabellen())

@@ -154,12 +154,6 @@ QString KopersSQL(const OverzichtSelectie &s)
            + QStringLiteral(" group by L.KOPERNR, L.KOPER order by 4 desc");
 }
 
-QString TransactiesSQL()
-{
-    return QStringLiteral("select L.*, P.BARCODE, P.VEILING_GEMPRIJS, (L.PRIJS * L.AANTAL * P.FUSTINHOUD) as TOTAALBEDRAG, "
-                          "(L.PRIJS - P.VEILING_GEMPRIJS) as VERSCHIL from PTYVWD_LIN L left join PTYVWD P on P.NUMMER = L.PTYVWD");
-}
-
 SelectieVoorkeur LeesVoorkeur(const QString &regel)
 {
     SelectieVoorkeur v;

@@ -82,9 +82,6 @@ bool TransactieVoldoet(const OverzichtSelectie &selectie, int productcode, int k
 QString DagstaatSQL(const OverzichtSelectie &selectie);
 QString KopersSQL(const OverzichtSelectie &selectie);
 
-// The statement of the transactions with their lot's columns.
-QString TransactiesSQL();
-
 // A quick preset "01000110": position 2 Product, 3 Koper, 4 Servicecode,
 // 5 VerkoopWijze ("1" checks), position 8 the sales method. A short line sets
 // what it reaches.

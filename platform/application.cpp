@@ -4,8 +4,11 @@
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
+#include "platform/sqlopdracht.h"
 #include "platform/transactions.h"
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 
 namespace platform {
@@ -80,6 +83,8 @@ bool Application::runGuarded(const std::function<bool()> &dispatch)
         rollBackOpenedSince(openBefore);
         Log::note(LogChannel::General, QStringLiteral("Actie stil afgebroken"));
         return false;
+    } catch (const SqlFout &e) {
+        message = QStringLiteral("Databaseopdracht mislukt: ") + e.reden();
     } catch (const std::exception &e) {
         message = QString::fromUtf8(e.what());
     } catch (...) {
@@ -87,8 +92,18 @@ bool Application::runGuarded(const std::function<bool()> &dispatch)
     }
     rollBackOpenedSince(openBefore);
     Log::error(LogChannel::General, message);
-    dialogs().error(message);
+    dialogs().error(failureText(message));
     return false;
+}
+
+QString failureText(const QString &reason)
+{
+    const bool diskFull = reason.contains(QLatin1String("No space left on device"), Qt::CaseInsensitive)
+                          || reason.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)), Qt::CaseInsensitive)
+                          || reason.contains(QLatin1String("Disk quota exceeded"), Qt::CaseInsensitive);
+    if (!diskFull)
+        return reason;
+    return QStringLiteral("De schijf is vol (schijf vol): maak ruimte vrij en probeer het opnieuw.\n\n") + reason;
 }
 
 } // namespace platform

@@ -29,4 +29,8 @@ public:
     static bool runGuarded(const std::function<bool()> &dispatch);
 };
 
+// The reason as the grower reads it: a full disk, whatever words the system
+// or the engine use for it, is said to be "schijf vol" first.
+QString failureText(const QString &reason);
+
 } // namespace platform

@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -217,8 +219,9 @@ void DataBinder::show(Binding &b)
         auto *edit = static_cast<QLineEdit *>(b.widget.data());
         edit->setText(f ? f->displayText() : QString());
         edit->setReadOnly(readOnly);
+        // The narrower of the form's own limit and the column's width.
         if (f && f->dataType() == QMetaType::QString && f->size() > 0)
-            edit->setMaxLength(f->size());
+            edit->setMaxLength(std::min(edit->maxLength(), f->size()));
         break;
     }
     case PlainText: {

@@ -177,6 +177,7 @@ void Dataset::refresh()
     try {
         keys = effectiveKeyFields(connection());
     } catch (const DatasetError &) {
+        // No key to find the rows by: each cursor returns to its record number below.
     }
     struct Place {
         Dataset *cursor;

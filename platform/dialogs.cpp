@@ -45,6 +45,12 @@ std::unique_ptr<Dialogs> &installed()
     return d;
 }
 
+HeadlessDialogs &headless()
+{
+    static HeadlessDialogs stil;
+    return stil;
+}
+
 } // namespace
 
 bool offers(Buttons buttons, Answer answer)
@@ -71,17 +77,67 @@ QString buttonText(Answer answer)
     return {};
 }
 
+
 Dialogs &dialogs()
 {
-    static HeadlessDialogs headless;
     const auto &d = installed();
-    return d ? *d : static_cast<Dialogs &>(headless);
+    return d ? *d : static_cast<Dialogs &>(headless());
 }
 
 std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> dialogs)
 {
     std::swap(installed(), dialogs);
     return dialogs;
+}
+
+class MeldingenVerzamelen::Verzamelaar final : public Dialogs {
+public:
+    explicit Verzamelaar(QStringList &meldingen) : m_meldingen(meldingen) {}
+    void zetVorige(std::unique_ptr<Dialogs> vorige) { m_vorige = std::move(vorige); }
+    std::unique_ptr<Dialogs> geefTerug() { return std::move(m_vorige); }
+
+    void showMessage(const QString &text) override { bewaar(text); }
+    void warning(const QString &text) override { bewaar(text); }
+    void error(const QString &text) override { bewaar(text); }
+    void warningWithDetail(const QString &text, const QString &detail) override
+    {
+        bewaar(detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
+    }
+    bool confirm(const QString &text) override { return vorige().confirm(text); }
+    Answer ask(const QString &text, Buttons buttons, DialogIcon icon, Answer defaultAnswer) override
+    {
+        return vorige().ask(text, buttons, icon, defaultAnswer);
+    }
+    std::optional<QString> inputText(const QString &caption, const QString &prompt, const QString &defaultValue,
+                                     bool password) override
+    {
+        return vorige().inputText(caption, prompt, defaultValue, password);
+    }
+
+private:
+    Dialogs &vorige() { return m_vorige ? *m_vorige : static_cast<Dialogs &>(headless()); }
+    void bewaar(const QString &text)
+    {
+        Log::warning(LogChannel::General, QStringLiteral("Melding bewaard voor later: ") + text);
+        m_meldingen.append(text);
+    }
+
+    QStringList &m_meldingen;
+    std::unique_ptr<Dialogs> m_vorige;
+};
+
+MeldingenVerzamelen::MeldingenVerzamelen()
+{
+    auto verzamelaar = std::make_unique<Verzamelaar>(m_meldingen);
+    m_verzamelaar = verzamelaar.get();
+    m_verzamelaar->zetVorige(setDialogs(std::move(verzamelaar)));
+}
+
+MeldingenVerzamelen::~MeldingenVerzamelen()
+{
+    // Another scope may have installed its own dialogs meanwhile; only ours is taken out.
+    if (installed().get() == m_verzamelaar)
+        setDialogs(m_verzamelaar->geefTerug());
 }
 
 } // namespace platform

@@ -5,6 +5,8 @@
 // includes this header only, never QMessageBox.
 #include <QString>
 
+#include <QStringList>
+
 #include <memory>
 #include <optional>
 
@@ -52,5 +54,24 @@ public:
 Dialogs &dialogs();
 // Installs `dialogs` and returns the previous one; nullptr restores the stand-in.
 std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> dialogs);
+
+// While it lives, messages (information, warning, error) are logged and
+// collected instead of shown, so that work that must not stop for a box (a
+// file read from the mail round) tells them once when it is done; questions
+// still reach the user. Scopes nest; the one made last collects.
+class MeldingenVerzamelen {
+public:
+    MeldingenVerzamelen();
+    ~MeldingenVerzamelen();
+    MeldingenVerzamelen(const MeldingenVerzamelen &) = delete;
+    MeldingenVerzamelen &operator=(const MeldingenVerzamelen &) = delete;
+
+    const QStringList &meldingen() const { return m_meldingen; }
+
+private:
+    class Verzamelaar;
+    QStringList m_meldingen;
+    Verzamelaar *m_verzamelaar = nullptr; // owned by the installed dialogs while this lives
+};
 
 } // namespace platform

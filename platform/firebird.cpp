@@ -1,13 +1,20 @@
 #include "platform/firebird.h"
 
 #include "platform/logging.h"
+#include "platform/stopsignalen.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlError>
 #include <QStandardPaths>
+#include <QThread>
+#include <QElapsedTimer>
 
 #include <ibase.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,14 +39,110 @@ QString statusText(const ISC_STATUS *status)
     return text;
 }
 
+// Another copy of the program may read the root while this one starts: a
+// link that is already right stays, and a new one replaces the old in one
+// step (made under a temporary name, then renamed over it).
 bool linkInto(const QString &target, const QString &linkPath)
 {
-    if (QFileInfo(linkPath).isSymLink() || QFileInfo::exists(linkPath))
-        QFile::remove(linkPath);
-    return QFile::link(target, linkPath);
+    if (QFileInfo(linkPath).symLinkTarget() == QFileInfo(target).absoluteFilePath())
+        return true;
+    const QString temporary = linkPath + QStringLiteral(".%1").arg(::getpid());
+    QFile::remove(temporary);
+    return QFile::link(target, temporary)
+           && ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(linkPath).constData()) == 0;
+}
+
+// The same for the configuration: written only when its text differs, into a
+// temporary file that is then renamed over the old one, so that a copy that
+// reads it never sees it half-written (and then comes up in the wrong mode).
+bool writeWhenChanged(const QString &path, const QByteArray &content)
+{
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == content)
+        return true;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+}
+
+// The process that holds an exclusive lock on the file with inode `inode`,
+// read from the kernel's lock table; 0 when there is none (or it is us).
+qint64 exclusiveHolder(const ino_t inode)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    // "1: FLOCK  ADVISORY  WRITE 16484 fe:00:10953726 0 EOF"; waiters have "->" after the number.
+    const QByteArray inodeText = ':' + QByteArray::number(quint64(inode));
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() < 6 || parts.at(1) == "->" || parts.at(3) != "WRITE" || !parts.at(5).endsWith(inodeText))
+            continue;
+        const qint64 pid = parts.at(4).toLongLong();
+        if (pid > 0 && pid != ::getpid())
+            return pid;
+    }
+    return 0;
+}
+
+QString processName(const qint64 pid)
+{
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed() : QString();
 }
 
 } // namespace
+
+QString engineLockHolderText(const qint64 pid, const QString &name)
+{
+    if (name.contains(QLatin1String("tulvermark"), Qt::CaseInsensitive))
+        return QStringLiteral("Een ander exemplaar van Tulvermark (proces %1) reageert niet. "
+                              "Sluit het af (of laat het beëindigen) en probeer het opnieuw.")
+            .arg(pid);
+    return QStringLiteral("Het programma %1 (proces %2) houdt de database-engine bezet en reageert niet. "
+                          "Sluit het af (of laat het beëindigen) en probeer het opnieuw.")
+        .arg(name.isEmpty() ? QStringLiteral("?") : name)
+        .arg(pid);
+}
+
+bool waitForEngine(QString *error, const int timeoutMs, const QString &lockFolder)
+{
+    // Every engine on the machine takes this lock exclusively while it
+    // attaches or detaches; an engine that never gives it back would make
+    // the next attach wait for ever, without a word.
+    const QString folder = lockFolder.isEmpty() ? qEnvironmentVariable("FIREBIRD_LOCK") : lockFolder;
+    const QByteArray path = QFile::encodeName(QDir(folder).filePath(QStringLiteral("fb_init")));
+    const int fd = folder.isEmpty() ? -1 : ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return true; // no engine has started yet, or the engine finds its own way
+    QElapsedTimer clock;
+    clock.start();
+    bool free = false;
+    while (!(free = ::flock(fd, LOCK_SH | LOCK_NB) == 0) && clock.elapsed() < timeoutMs && !stopGevraagd())
+        QThread::msleep(50);
+    if (free)
+        ::flock(fd, LOCK_UN);
+    struct stat info {};
+    const qint64 holder = !free && ::fstat(fd, &info) == 0 ? exclusiveHolder(info.st_ino) : 0;
+    ::close(fd);
+    if (!free && error)
+        *error = engineLockHolderText(holder, processName(holder));
+    return free;
+}
+
+bool openConnection(QSqlDatabase &db, QString *reason)
+{
+    QString wait;
+    if (db.hostName().isEmpty() && !waitForEngine(&wait)) { // a server has its own engine
+        if (reason)
+            *reason = wait;
+        return false;
+    }
+    if (db.open())
+        return true;
+    if (reason)
+        *reason = db.lastError().databaseText();
+    return false;
+}
 
 QString defaultFirebirdRoot()
 {
@@ -49,7 +152,10 @@ QString defaultFirebirdRoot()
 
 QString machineLockFolder()
 {
-    return QStringLiteral("/tmp/tulvermark-firebird");
+    // The engine's own variable, when the session names a folder: a test run
+    // or an administrator may give a set of processes a folder of their own.
+    const QString named = qEnvironmentVariable("FIREBIRD_LOCK");
+    return named.isEmpty() ? QStringLiteral("/tmp/tulvermark-firebird") : named;
 }
 
 bool prepareLockFolder(const QString &folder, QString *error)
@@ -88,10 +194,9 @@ bool prepareFirebirdRoot(const QString &rootFolder, QString *error, const QStrin
         return fail(QStringLiteral("Firebird is niet geïnstalleerd (%1 ontbreekt)").arg(systemConf.fileName()));
     QByteArray conf = systemConf.readAll();
     conf += "\n# One engine per process that shares the file with the others.\nServerMode = SuperClassic\n";
-    QFile ownConf(root.filePath(QStringLiteral("firebird.conf")));
-    if (!ownConf.open(QIODevice::WriteOnly | QIODevice::Truncate) || ownConf.write(conf) != conf.size())
-        return fail(QStringLiteral("Kan %1 niet schrijven").arg(ownConf.fileName()));
-    ownConf.close();
+    const QString ownConf = root.filePath(QStringLiteral("firebird.conf"));
+    if (!writeWhenChanged(ownConf, conf))
+        return fail(QStringLiteral("Kan %1 niet schrijven").arg(ownConf));
 
     const QString libDir = QString::fromLatin1(kSystemLibDir);
     const bool linked = linkInto(QString::fromLatin1(kSystemPlugins), root.filePath(QStringLiteral("plugins.conf")))
@@ -139,6 +244,11 @@ bool isServerPath(const QString &databaseName)
     return colon > 0 && !databaseName.startsWith(QLatin1Char('/'));
 }
 
+QString databaseFilePath(const QString &databaseName)
+{
+    return isServerPath(databaseName) ? databaseName.mid(databaseName.indexOf(QLatin1Char(':')) + 1) : databaseName;
+}
+
 QSqlDatabase addConnection(const QString &connectionName, const QString &databaseName,
                            const DatabaseLogin &login)
 {
@@ -181,6 +291,17 @@ QProcessEnvironment loginEnvironment(const DatabaseLogin &login)
     return env;
 }
 
+ProcessResult runEngineTool(const ProcessRequest &request)
+{
+    ProcessResult result;
+    QString wait;
+    if (!waitForEngine(&wait)) {
+        result.output = wait.toUtf8();
+        return result;
+    }
+    return runProcess(request);
+}
+
 ProcessResult runIsqlScript(const QString &databaseName, const QString &scriptPath,
                             const DatabaseLogin &login, bool bail, const QString &programFolder)
 {
@@ -196,7 +317,7 @@ ProcessResult runIsqlScript(const QString &databaseName, const QString &scriptPa
         request.arguments << QStringLiteral("-bail");
     request.arguments << QStringLiteral("-i") << scriptPath << databaseName;
     request.extraEnvironment = loginEnvironment(login);
-    return runProcess(request);
+    return runEngineTool(request);
 }
 
 QStringList maskedConnectionParameters(const QSqlDatabase &db)

@@ -39,12 +39,32 @@ bool prepareFirebirdRoot(const QString &rootFolder, QString *error = nullptr,
 // The per-user folder that prepareFirebirdRoot uses by default.
 QString defaultFirebirdRoot();
 
+// Waits (at most `timeoutMs`, less when a stop is asked for) until no engine
+// on the machine holds the start-up lock in the shared lock folder. False
+// with a Dutch reason that names the process that holds it ("Een ander
+// exemplaar van Tulvermark (proces N) reageert niet. …"). Call before every
+// attach and before starting a Firebird tool: the engine itself would wait
+// without a limit and without a word.
+// `lockFolder` empty: the folder this process's engine uses ($FIREBIRD_LOCK).
+bool waitForEngine(QString *error = nullptr, int timeoutMs = 30000, const QString &lockFolder = {});
+
+// The reason waitForEngine gives for the holder `pid` named `name` (its
+// command name; the text says "Tulvermark" when the name has it).
+QString engineLockHolderText(qint64 pid, const QString &name);
+
+// Opens the connection after waitForEngine (for a local file); false with
+// the reason: the engine's own text, or the wait's.
+bool openConnection(QSqlDatabase &db, QString *reason = nullptr);
+
 // Creates an empty dialect-3 UTF8 database file through the client API.
 // Fails (with the engine's text) when the file exists or cannot be written.
 bool createDatabase(const QString &path, const DatabaseLogin &login, QString *error = nullptr);
 
 // True for "host:path" and "host/port:path" names, which go to a server.
 bool isServerPath(const QString &databaseName);
+// The file of a database name: the path part of a server name, the name
+// itself otherwise.
+QString databaseFilePath(const QString &databaseName);
 
 // Adds (or replaces) a QIBASE connection named `connectionName` on the database.
 // The returned connection is not yet open.
@@ -58,6 +78,11 @@ QString gbakTool(const QString &programFolder = {});
 // The environment through which the tools receive the login, so that the
 // password never appears on a command line or in a script file.
 QProcessEnvironment loginEnvironment(const DatabaseLogin &login);
+
+// Runs a Firebird tool (isql-fb, gbak) after waitForEngine: a tool started
+// while another engine holds the lock would wait without a limit. When the
+// wait fails the result is "not started" with the wait's reason as output.
+ProcessResult runEngineTool(const ProcessRequest &request);
 
 // Runs an SQL script file with isql-fb on `databaseName`. With `bail` isql
 // stops at the first failing statement; a failure shows as a non-zero exit.

@@ -1,5 +1,7 @@
 #include "platform/processrunner.h"
 
+#include "platform/stopsignalen.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,15 +12,16 @@
 #include <csignal>
 
 #include <sys/prctl.h>
+#include <sys/stat.h>
 
 namespace platform {
 
 namespace {
 
-// Waits for the child in short steps and lets the program's events through
-// in between, passing on the output as it comes; false when cancelled or
-// out of time.
-bool waitAlive(QProcess &process, const ProcessRequest &request, QByteArray &collected)
+// Waits for the child in short steps, passing on the output as it comes;
+// with `events` the program's windows stay alive in between. False when
+// cancelled, out of time or when the program is asked to stop.
+bool waitAlive(QProcess &process, const ProcessRequest &request, const bool events, QByteArray &collected)
 {
     QElapsedTimer clock;
     clock.start();
@@ -30,8 +33,9 @@ bool waitAlive(QProcess &process, const ProcessRequest &request, QByteArray &col
             request.output(part);
         if (finished || process.state() == QProcess::NotRunning)
             return true;
-        QCoreApplication::processEvents();
-        if (request.cancelled && request.cancelled())
+        if (events)
+            QCoreApplication::processEvents();
+        if (stopGevraagd() || (request.cancelled && request.cancelled()))
             return false;
         if (request.timeoutMs >= 0 && clock.elapsed() > request.timeoutMs)
             return false;
@@ -48,18 +52,25 @@ ProcessResult runProcess(const ProcessRequest &request)
     env.insert(request.extraEnvironment);
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // A tool that asks a question (gbak wants "the next volume" at the end
+    // of a cut-off backup) reads end-of-file and stops instead of waiting.
+    process.setStandardInputFile(QProcess::nullDevice());
     if (!request.workingDirectory.isEmpty())
         process.setWorkingDirectory(request.workingDirectory);
-    if (request.endsWithParent)
-        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    if (request.endsWithParent || request.umask >= 0)
+        process.setChildProcessModifier([endsWithParent = request.endsWithParent, mask = request.umask] {
+            if (endsWithParent)
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (mask >= 0)
+                ::umask(mode_t(mask));
+        });
     process.start(request.program, request.arguments);
     if (!process.waitForStarted()) {
         result.output = process.errorString().toUtf8();
         return result;
     }
     result.started = true;
-    const bool finished = request.output || request.cancelled ? waitAlive(process, request, result.output)
-                                                              : process.waitForFinished(request.timeoutMs);
+    const bool finished = waitAlive(process, request, request.output || request.cancelled, result.output);
     if (!finished) {
         result.timedOut = true;
         process.kill();

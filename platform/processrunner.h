@@ -1,6 +1,8 @@
 #pragma once
 // Runs external programs (the Firebird tools, mostly) with an argument list,
-// never through a shell, and reports how they ended. Secrets travel in the
+// never through a shell, and reports how they ended. The child reads an
+// empty standard input, and is killed when its time is up or the program is
+// asked to stop (a signal), so that no wait lasts for ever. Secrets travel in the
 // child's environment, never on its command line.
 #include <QByteArray>
 #include <QProcessEnvironment>
@@ -26,10 +28,13 @@ struct ProcessRequest {
     QStringList arguments;
     QProcessEnvironment extraEnvironment; // added to the inherited environment
     QString workingDirectory;
-    int timeoutMs = 120000;
+    int timeoutMs = 120000; // the child is killed after this (the result then counts as timed out)
     // The child is killed when this program ends, however it ends, so that
     // it never works on underneath a restarted program.
     bool endsWithParent = false;
+    // When set, the child's umask: what it creates is then never readable by
+    // more users than this allows (a backup, say).
+    int umask = -1;
     // When set, the wait keeps the program's windows alive: `output` gets the
     // child's output as it comes, and the child is killed (the result then
     // counts as timed out) as soon as `cancelled` says so.

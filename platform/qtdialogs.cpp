@@ -1,6 +1,8 @@
 // QMessageBox and QInputDialog behind the dialogs interface.
 #include "platform/qtdialogs.h"
 
+#include "platform/stopsignalen.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -117,7 +119,8 @@ void QtDialogs::warningWithDetail(const QString &text, const QString &detail)
 {
     const auto box = messageBox(text, Buttons::Ok, DialogIcon::Warning, Answer::Ok);
     box->setDetailedText(detail);
-    box->exec();
+    if (!stopGevraagd())
+        box->exec();
 }
 
 void QtDialogs::error(const QString &text)
@@ -133,7 +136,10 @@ bool QtDialogs::confirm(const QString &text)
 Answer QtDialogs::ask(const QString &text, Buttons buttons, DialogIcon icon, Answer defaultAnswer)
 {
     const auto box = messageBox(text, buttons, icon, defaultAnswer);
-    box->exec();
+    // Once the program is asked to stop nobody answers: the question gets
+    // what Escape gives, so that closing is never held up by a new dialog.
+    if (!stopGevraagd())
+        box->exec();
     const Answer a = answerOf(*box);
     if (a != Answer::None)
         return a;
@@ -148,7 +154,7 @@ std::optional<QString> QtDialogs::inputText(const QString &caption, const QStrin
                                             const QString &defaultValue, bool password)
 {
     const auto dialog = inputDialog(caption, prompt, defaultValue, password);
-    if (dialog->exec() != QDialog::Accepted)
+    if (stopGevraagd() || dialog->exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog->textValue();
 }

@@ -1,5 +1,7 @@
 #include "platform/qtreportvensters.h"
 
+#include "platform/dialogs.h"
+
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -13,7 +15,10 @@ void QtReportVensters::Voorbeeld(const QList<Report> &paginas)
     QPrintPreviewDialog voorbeeld(&printer, QApplication::activeWindow());
     voorbeeld.setWindowTitle(QStringLiteral("Afdrukvoorbeeld"));
     QObject::connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, &voorbeeld,
-                     [&paginas](QPrinter *p) { DrukPaginas(paginas, *p); });
+                     [&paginas](QPrinter *p) {
+                         if (!DrukPaginas(paginas, *p))
+                             dialogs().error(PrinterFoutTekst(*p));
+                     });
     voorbeeld.exec();
 }
 

@@ -31,8 +31,9 @@ QPageLayout rechtop(QPageLayout opmaak)
     return opmaak;
 }
 
+// False when the painter cannot begin on the device (nothing drawn).
 template <typename Apparaat>
-void tekenAlle(const QList<Report> &paginas, Apparaat &apparaat)
+bool tekenAlle(const QList<Report> &paginas, Apparaat &apparaat)
 {
     QPainter painter;
     for (qsizetype i = 0; i < paginas.size(); ++i) {
@@ -41,9 +42,10 @@ void tekenAlle(const QList<Report> &paginas, Apparaat &apparaat)
             apparaat.newPage();
         }
         if (i == 0 && !painter.begin(&apparaat))
-            return;
+            return false;
         paginas[i].Teken(painter, QRectF(0, 0, apparaat.width(), apparaat.height()));
     }
+    return true;
 }
 
 class GeenVensters : public ReportVensters {
@@ -84,13 +86,21 @@ bool SchrijfPDF(const QList<Report> &paginas, const QString &bestand)
     return true;
 }
 
-void DrukPaginas(const QList<Report> &paginas, QPrinter &printer)
+bool DrukPaginas(const QList<Report> &paginas, QPrinter &printer)
 {
     if (paginas.isEmpty())
-        return;
+        return true;
     printer.setFullPage(true);
     printer.setPageLayout(rechtop(paginaOpmaak(paginas.front())));
-    tekenAlle(paginas, printer);
+    if (tekenAlle(paginas, printer))
+        return true;
+    Log::error(LogChannel::General, QStringLiteral("Printer kan niet beginnen: ") + printer.printerName());
+    return false;
+}
+
+QString PrinterFoutTekst(const QPrinter &printer)
+{
+    return QStringLiteral("Er is niets afgedrukt: printer \"%1\" kan niet beginnen.").arg(printer.printerName());
 }
 
 bool KiesPrinterOpNaam(QPrinter &printer, const QString &naam)

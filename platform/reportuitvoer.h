@@ -18,8 +18,11 @@ namespace platform {
 // cannot be written.
 bool SchrijfPDF(const QList<Report> &paginas, const QString &bestand);
 
-// Draws the pages on a printer that is set up already (one job).
-void DrukPaginas(const QList<Report> &paginas, QPrinter &printer);
+// Draws the pages on a printer that is set up already (one job). False
+// (logged) when the printer cannot begin: nothing was printed, and the
+// caller tells the user (PrinterFoutTekst).
+[[nodiscard]] bool DrukPaginas(const QList<Report> &paginas, QPrinter &printer);
+QString PrinterFoutTekst(const QPrinter &printer);
 
 // Sets `printer` to the installed printer of that name; false when there is
 // none of that name (the printer is left as it was).

@@ -6,7 +6,12 @@
 #include <QThread>
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <thread>
+
+#include <fcntl.h>
 
 #include <ibase.h>
 #include <sys/socket.h>
@@ -17,7 +22,19 @@ namespace platform {
 namespace {
 
 int signaalPijp[2] = {-1, -1};
+int waakPijp[2] = {-1, -1};
 std::atomic<bool> gevraagd{false};
+
+// How long closing may take once it has begun, before the watchdog ends the
+// process: long enough for an orderly close, short enough for a log-out.
+constexpr auto kSluitTijd = std::chrono::seconds(10);
+
+// Async-signal-safe: one byte into the watchdog's pipe starts its count.
+void wekWaakhond()
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto geschreven = ::write(waakPijp[1], &byte, 1);
+}
 
 // Only async-signal-safe work here: the event loop reads the byte.
 void meldStop()
@@ -25,6 +42,25 @@ void meldStop()
     gevraagd = true;
     const char byte = 1;
     [[maybe_unused]] const auto geschreven = ::write(signaalPijp[1], &byte, 1);
+    wekWaakhond();
+}
+
+// The watchdog waits in a thread of its own for the first byte, then gives
+// the program its closing time and ends the process, whatever the other
+// threads are doing (a dialog, a tool, the engine's detach).
+void startWaakhond()
+{
+    if (::pipe2(waakPijp, O_CLOEXEC) != 0)
+        return;
+    std::thread([] {
+        char byte = 0;
+        while (::read(waakPijp[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+        std::this_thread::sleep_for(kSluitTijd);
+        const char melding[] = "Tulvermark: afsluiten duurt te lang, het programma wordt beëindigd\n";
+        [[maybe_unused]] const auto geschreven = ::write(STDERR_FILENO, melding, sizeof melding - 1);
+        ::_exit(3);
+    }).detach();
 }
 
 void opSignaal(int)
@@ -65,6 +101,7 @@ void vangStopSignalenOp()
     actie.sa_handler = opSignaal;
     sigemptyset(&actie.sa_mask);
     actie.sa_flags = SA_RESTART;
+    startWaakhond();
     sigaction(SIGTERM, &actie, nullptr);
     sigaction(SIGINT, &actie, nullptr);
     ISC_STATUS_ARRAY status{};
@@ -89,6 +126,16 @@ void stopBijSignaal(QObject *eigenaar)
 bool stopGevraagd()
 {
     return gevraagd;
+}
+
+void bewaakAfsluiten()
+{
+    wekWaakhond();
+}
+
+void stopDirect(const int code)
+{
+    ::_exit(code);
 }
 
 } // namespace platform

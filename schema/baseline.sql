@@ -1,4 +1,4 @@
--- Tulvermark main database QXData.fdb: the schema at build 207.
+-- Tulvermark main database QXData.fdb: the schema at build 208.
 -- Run with isql-fb on a new, empty database (dialect 3, default character set UTF8).
 -- Later schema changes go into numbered scripts qxScript<N>.qxs.
 --
@@ -1445,7 +1445,7 @@ CREATE TABLE EKT_SORTEERKODEN (
 CREATE INDEX IX_EKT_SORTEERKODEN_EKT ON EKT_SORTEERKODEN (EKT);
 CREATE INDEX IX_EKT_SORTEERKODEN_TRANSACTIE ON EKT_SORTEERKODEN (TRANSACTIE);
 
--- Growers that are invoiced; FH_NUMMER is the look-up key (not enforced).
+-- Growers that are invoiced; FH_NUMMER is the look-up key, one grower each.
 CREATE TABLE EKT_KWEKERS (
   FH_NUMMER                     INTEGER,
   NAAM                          VARCHAR(100),
@@ -1457,9 +1457,9 @@ CREATE TABLE EKT_KWEKERS (
   MOBIEL                        VARCHAR(100),
   EMAIL                         VARCHAR(100),
   TARIEF                        INTEGER,
-  BTW_RELEVANT                  VARCHAR(1)
+  BTW_RELEVANT                  VARCHAR(1),
+  CONSTRAINT UQ_EKT_KWEKERS_FH_NUMMER UNIQUE (FH_NUMMER)
 );
-CREATE INDEX IX_EKT_KWEKERS_FH_NUMMER ON EKT_KWEKERS (FH_NUMMER);
 
 CREATE TABLE EKT_FACTUUR (
   NUMMER                        INTEGER NOT NULL,
@@ -1488,7 +1488,9 @@ CREATE TABLE EKT_FACTUUR (
   CONSTRAINT PK_EKT_FACTUUR PRIMARY KEY (NUMMER)
 );
 
--- No key: lines left behind under a reused invoice number are tolerated.
+-- No primary key. A transaction line ('A') names its transaction in
+-- TRANSACTIE, and a transaction is on at most one invoice; other lines ('O')
+-- hold the item number there.
 CREATE TABLE EKT_FACTUURREGELS (
   FACTUUR                       INTEGER NOT NULL,
   VOLGNUMMER                    INTEGER NOT NULL,
@@ -1526,6 +1528,8 @@ CREATE TABLE EKT_FACTUURREGELS (
 );
 CREATE INDEX IX_EKT_FACTUURREGELS_FACTUUR ON EKT_FACTUURREGELS (FACTUUR, VOLGNUMMER);
 CREATE INDEX IX_EKT_FACTUURREGELS_TRANS ON EKT_FACTUURREGELS (TRANSACTIE);
+CREATE UNIQUE INDEX UQ_EKT_FACTUURREGELS_TRANSACTIE ON EKT_FACTUURREGELS
+  COMPUTED BY (IIF(SOORT = 'A' AND TRANSACTIE > 0, TRANSACTIE, NULL));
 
 CREATE TABLE FACTUURITEMS (
   NUMMER                        INTEGER NOT NULL,
@@ -1665,7 +1669,7 @@ CREATE SEQUENCE GEN_BEELDEN_NUMMER;
 -- The settings row; the program fills its other defaults after the first save.
 INSERT INTO ALGINST (NUMMER, VERSIENUMM, EMAIL_CC, A4_BUFFER, FH_LAYOUT,
                      BEELDBANK_FH, BEELDBANK_PLANTION)
-  VALUES (1, '207', 'N', 500, 0, 1, 2);
+  VALUES (1, '208', 'N', 500, 0, 1, 2);
 
 -- The two standard image-bank accounts, as the account reset makes them.
 INSERT INTO BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK, EAN, LOGIN, WACHTWOORD)

@@ -65,6 +65,7 @@ public:
     QTimer *voegTimerToe(const QString &naam, int intervalMs, std::function<void()> actie) override;
     void installeerMailronde(std::function<void()> ronde) override;
     void installeerBerichtLezer(std::function<void(const QString &bestand)> lezer) override;
+    void installeerVerzendstap(std::function<void(core::VerzendRonde &ronde)> stap) override;
     void SetBezig(bool bezig) override;
     void volgTestModus(std::function<void(bool aan)> volger) override;
     using core::Shell::ToonForm;
@@ -126,12 +127,12 @@ public:
     void KolomSettingsBewaren();
     static QString GridsBestand();
 
-    // Mail (frmmainpostvak.cpp): sending the waiting notes, the mailbox
-    // check (true when the server holds unknown mail), the mail run, the
-    // forced actions of the inbox, and a line in the information panel.
-    void VerstuurEABs(bool meldGeenVerzonden);
-    // "Orders verzenden" of the Orders page.
-    void VerstuurOrderResponses();
+    // Mail (frmmainpostvak.cpp): the send run over every installed step
+    // with its one summary (`gevraagd`: the grower also hears that nothing
+    // was waiting; a failure is always told), the mailbox check (true when
+    // the server holds unknown mail), the mail run, the forced actions of
+    // the inbox, and a line in the information panel.
+    void Verzenden(bool gevraagd);
     bool MailControleren(bool melden);
     void MailOphalen();
     // The mail timer's work: the check, and the run when there is new mail.
@@ -185,7 +186,6 @@ private:
     void KolomSettingsLaden();
     void LijstKolommenInrichten();
     void ToonEABActies();
-    bool verstuurBericht(const QString &bericht, const QString &adres, const QString &cc, QString &bestand);
 
     // frmmainmenu.cpp
     void maakMenu();
@@ -214,6 +214,7 @@ private:
     core::TfrmSplash *m_splash;
     std::function<void()> m_mailronde;
     std::function<void(const QString &)> m_berichtLezer;
+    std::vector<std::function<void(core::VerzendRonde &)>> m_verzendstappen;
     bool m_bezig = false;
     bool m_mailOphalen = false;
     bool m_tickGemist = false;

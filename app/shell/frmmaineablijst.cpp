@@ -2,7 +2,6 @@
 // its filters, colours, unsent totals, the sale-result panel of the selected
 // note, the commands on that note, the letter-number stock panel, and the
 // list's column layout in "QX_Grids.ini".
-#include "app/shell/berichtenverzenden.h"
 #include "app/shell/eabcelopmaak.h"
 #include "app/shell/frmmain.h"
 
@@ -13,9 +12,12 @@
 #include "orders/forms/frmektvoorloopscherm.h"
 #include "core/dmcdsindex.h"
 #include "core/mailinstellingen.h"
-#include "core/mailtransport.h"
 #include "core/naw.h"
+#include "core/nogmaalskopie.h"
 #include "core/sqlliteral.h"
+#include "core/verzendverslag.h"
+#include "deliverynotes/berichtenverzenden.h"
+#include "deliverynotes/berichtverzending.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/eabsoort.h"
 #include "deliverynotes/eabverwijderen.h"
@@ -27,7 +29,6 @@
 #include "platform/dialogs.h"
 #include "platform/field.h"
 #include "platform/logging.h"
-#include "platform/registrystate.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -167,19 +168,24 @@ private:
     }
 };
 
-bool schrijfBestand(const QString &pad, const QByteArray &inhoud)
+// A stored message of note `eab` once more to the auction, marked by
+// `markeer` when it went.
+core::VerzendRegel verstuurOpnieuw(int eab, const QString &bericht, const QString &adres, const QString &cc,
+                                   const std::function<void()> &markeer)
 {
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile f(pad);
-    return f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size();
+    const deliverynotes::UitgaandBericht uit{QStringLiteral("EAB %1").arg(eab), bericht.toUtf8(), DM_EAB->NieuweEABBestandsnaam(true),
+                                             adres, cc, DM->cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString()};
+    return deliverynotes::VerstuurBericht(core::MailInstellingenUitAlginst(), uit, markeer);
 }
 
-// The support mailbox that gets a copy of a note sent again while
-// unacknowledged; empty: no copy.
-QString supportMailadres()
+// What went is told with `gelukt`; what did not, with its reason.
+void toonUitkomst(const core::VerzendRegel &regel, const QString &gelukt)
 {
-    return platform::RegistryState::readString(platform::RegKeyVoor(QStringLiteral("frmMain"), QStringLiteral("Support")),
-                                               QStringLiteral("Mailadres"));
+    core::VerzendRonde ronde;
+    ronde.verslag.voegToe(regel);
+    if (regel.verzonden)
+        ronde.meldingen << gelukt;
+    core::ToonVerzendRonde(ronde);
 }
 
 } // namespace
@@ -213,7 +219,7 @@ QWidget *TfrmMain::maakEABLijst()
     actie("acNogmaalsSturen", QStringLiteral("Nogmaals"), [this] { acNogmaalsSturenExecute(); });
     actie("acEAB_Aperak", QStringLiteral("Toon Aperak"), [this] { acEAB_AperakExecute(); });
     balk->addSeparator();
-    actie("acEKT", QStringLiteral("EKT"), [this] { BerichtenVerzenden(core::MailInstellingenUitAlginst()).EKTAanmakenEnVersturen(HuidigeEAB()); });
+    actie("acEKT", QStringLiteral("EKT"), [this] { deliverynotes::BerichtenVerzenden(core::MailInstellingenUitAlginst()).EKTAanmakenEnVersturen(HuidigeEAB()); });
     actie("btnEKTInfo", QStringLiteral("EKT info"), [this] { btnEKTInfoClick(); });
     // The plant passports, of the current note when the user wants its lots.
     actie("tbPaspoort", QStringLiteral("Paspoort"), [this] {
@@ -517,22 +523,6 @@ void TfrmMain::acEAB_VerwijderenExecute()
     TotalenBijwerken();
 }
 
-bool TfrmMain::verstuurBericht(const QString &bericht, const QString &adres, const QString &cc, QString &bestand)
-{
-    bestand = DM_EAB->NieuweEABBestandsnaam(true);
-    if (!schrijfBestand(bestand, bericht.toUtf8())) {
-        platform::Log::error(platform::LogChannel::Mail, QStringLiteral("%1 niet te schrijven").arg(bestand));
-        return false;
-    }
-    try {
-        return core::MailBestandVersturen(core::MailInstellingenUitAlginst(), bestand, adres,
-                                          DM->cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString(), cc);
-    } catch (const core::MailFout &fout) {
-        platform::Log::warning(platform::LogChannel::Mail, QString::fromUtf8(fout.what()));
-        return false;
-    }
-}
-
 void TfrmMain::acEAB_VerwijderdingsberichtExecute()
 {
     auto &dlg = platform::dialogs();
@@ -566,29 +556,20 @@ void TfrmMain::acEAB_VerwijderdingsberichtExecute()
     const QString adres = veldTekst("calc_emailadres");
     const QString bericht = deliverynotes::VerwijderingsBericht(veldTekst("BERICHT"),
                                                                 deliverynotes::VerwijderingsTeller(DM->Get_VolgendeTeller()));
-    const QString bestand = DM_EAB->NieuweEABBestandsnaam(true);
-    if (!schrijfBestand(bestand, bericht.toUtf8())) {
-        dlg.error(QStringLiteral("Fout bij verzenden van verwijderingsbericht"));
-        return;
-    }
-    const int verwijdering = DM_EAB->MaakVerwijderingsEAB(eab, bestand);
-    bool verzonden = false;
-    try {
-        verzonden = core::MailBestandVersturen(core::MailInstellingenUitAlginst(), bestand, adres,
-                                               DM->cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString());
-    } catch (const core::MailFout &fout) {
-        platform::Log::warning(platform::LogChannel::Mail, QString::fromUtf8(fout.what()));
-    }
-    if (verzonden) {
+    // The deletion note exists only once its message went: a failed one
+    // leaves nothing that a later run could send while the note still holds.
+    const core::VerzendRegel regel = verstuurOpnieuw(eab, bericht, adres, {}, [&] {
+        const int verwijdering = DM_EAB->MaakVerwijderingsEAB(eab, bericht);
         DM->ExecSQL(QStringLiteral("update EAB set VERZONDEN=%1 , Aperak_status=%2 where nummer = %3")
                         .arg(core::DatumTijdToSQL(QDateTime::currentDateTime()))
                         .arg(-1)
                         .arg(verwijdering));
         DM->ExecSQL(QStringLiteral("update EAB set SOORT = 'x' where NUMMER=") + QString::number(eab));
+    });
+    if (regel.verzonden)
         dlg.showMessage(QStringLiteral("Verwijderingsbericht is verzonden"));
-    } else {
-        dlg.error(QStringLiteral("Fout bij verzenden van verwijderingsbericht"));
-    }
+    else
+        dlg.error(QStringLiteral("Fout bij verzenden van verwijderingsbericht\n") + regel.reden);
     DM_EAB->VerversEABInfo();
     TotalenBijwerken();
 }
@@ -606,11 +587,10 @@ void TfrmMain::acEAB_NogmaalsVersturenExecute()
         return;
     }
     const QString adres = veldTekst("calc_emailadres");
-    QString bestand;
-    if (verstuurBericht(veldTekst("BERICHT"), adres, {}, bestand)) {
+    const core::VerzendRegel regel = verstuurOpnieuw(eab, veldTekst("BERICHT"), adres, {}, [&] {
         DM->ExecSQL(QStringLiteral("update EAB set VERZONDEN=%1 where nummer = %2").arg(core::DatumTijdToSQL(QDateTime::currentDateTime())).arg(eab));
-        dlg.showMessage(QStringLiteral("De EAB is nogmaals verzonden naar ") + adres);
-    }
+    });
+    toonUitkomst(regel, QStringLiteral("De EAB is nogmaals verzonden naar ") + adres);
     FilterEABOverzicht();
 }
 
@@ -632,13 +612,12 @@ void TfrmMain::acNogmaalsSturenExecute()
         return;
     }
     const QString adres = veldTekst("calc_emailadres");
-    QString bestand;
-    if (!verstuurBericht(veldTekst("BERICHT"), adres, supportMailadres(), bestand))
-        return;
-    DM->ExecSQL(QStringLiteral("update EAB set VERZONDEN = %1, EMAILADRES = %2, APERAK_STATUS = -1 where NUMMER = %3")
-                    .arg(core::DatumTijdToSQL(QDateTime::currentDateTime()), core::StrToSQL(adres))
-                    .arg(eab));
-    dlg.showMessage(QStringLiteral("De EAB is nogmaals verstuurd..."));
+    const core::VerzendRegel regel = verstuurOpnieuw(eab, veldTekst("BERICHT"), adres, core::NogmaalsKopieAdres(), [&] {
+        DM->ExecSQL(QStringLiteral("update EAB set VERZONDEN = %1, EMAILADRES = %2, APERAK_STATUS = -1 where NUMMER = %3")
+                        .arg(core::DatumTijdToSQL(QDateTime::currentDateTime()), core::StrToSQL(adres))
+                        .arg(eab));
+    });
+    toonUitkomst(regel, QStringLiteral("De EAB is nogmaals verstuurd..."));
 }
 
 void TfrmMain::acEAB_AperakExecute()

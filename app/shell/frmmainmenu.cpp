@@ -8,6 +8,7 @@
 #include "core/forms/frmlayouteditor.h"
 #include "core/forms/frmopschonen.h"
 #include "core/datafolders.h"
+#include "deliverynotes/eabverwijderen.h"
 #include "deliverynotes/forms/frmbriefnummers.h"
 #include "masterdata/ondersteuning.h"
 #include "masterdata/opstelblokconversie.h"
@@ -250,7 +251,7 @@ void TfrmMain::installeerEigenActies()
     menuActie(QStringLiteral("test.eabsverwijderen"), [] {
         if (platform::dialogs().confirm(QStringLiteral("Alle EAB's worden gewist! Wil u doorgaan ?"))
             && platform::dialogs().confirm(QStringLiteral("Nogmaals : Alle EAB's worden gewist! Wil u doorgaan ?")))
-            DM->ExecSQL(QStringLiteral("delete from EAB"));
+            deliverynotes::VerwijderEABs(QStringLiteral("is not null")); // with every row of each note
     });
     menuActie(QStringLiteral("test.eabsnietverzonden"), [] {
         DM->ExecSQL(QStringLiteral("update EAB set AANGEMAAKT=NULL, VERZONDEN=NULL, AFGEDRUKT = 'N' , APERAK_STATUS= -1, "

@@ -3,17 +3,16 @@
 // the forced actions the user chose for single mails.
 #include "app/shell/frmmain.h"
 
-#include "app/shell/berichtenverzenden.h"
 #include "app/shell/postvak.h"
 #include "core/dm.h"
 #include "core/mailinstellingen.h"
 #include "core/mailtransport.h"
 #include "core/sms.h"
+#include "core/verzendverslag.h"
 #include "deliverynotes/dmeab.h"
 #include "messaging/forms/aperaktonen.h"
 #include "messaging/forms/frminfopartijopbrengst.h"
 #include "messaging/ingelezenopbrengsten.h"
-#include "orders/forms/orderpagina.h"
 #include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
@@ -200,16 +199,11 @@ QWidget *TfrmMain::maakBanner()
 
 void TfrmMain::installeerMailActies()
 {
-    // The order responses go first, each run as its own command.
-    menuActie(QStringLiteral("mail.verzenden"), [this] {
-        platform::voerBewaaktUit([this] { VerstuurOrderResponses(); });
-        VerstuurEABs(true);
-    });
+    menuActie(QStringLiteral("mail.verzenden"), [this] { Verzenden(true); });
     menuActie(QStringLiteral("mail.verzendontvang"), [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         Naderhand cursor{[] { QApplication::restoreOverrideCursor(); }};
-        platform::voerBewaaktUit([this] { VerstuurOrderResponses(); });
-        VerstuurEABs(false);
+        Verzenden(false);
         if (MailControleren(false))
             MailOphalen();
     });
@@ -253,16 +247,21 @@ void TfrmMain::InfoRegel(const QString &tekst)
     pnlMailInfo->show();
 }
 
-void TfrmMain::VerstuurOrderResponses()
+void TfrmMain::installeerVerzendstap(std::function<void(core::VerzendRonde &)> stap)
 {
-    if (auto *orderPagina = findChild<orders::TfrmOrderPagina *>())
-        orderPagina->acVerzenden_OrdersExecute();
+    m_verzendstappen.push_back(std::move(stap));
 }
 
-void TfrmMain::VerstuurEABs(bool meldGeenVerzonden)
+void TfrmMain::Verzenden(bool gevraagd)
 {
-    BerichtenVerzenden verzenden(MailInstellingenUitAlginst());
-    verzenden.VerstuurEABs(meldGeenVerzonden);
+    core::VerzendRonde ronde;
+    ronde.gevraagd = gevraagd;
+    // A step that fails as a whole is told by the guard; the next step still runs.
+    for (const auto &stap : m_verzendstappen)
+        platform::voerBewaaktUit([&] { stap(ronde); });
+    if (const int mislukt = ronde.verslag.aantalMislukt(); mislukt > 0)
+        ToonStatus(QStringLiteral("%1 bericht(en) niet verzonden").arg(mislukt));
+    core::ToonVerzendRonde(ronde);
 }
 
 bool TfrmMain::MailControleren(bool melden)
@@ -334,8 +333,6 @@ void TfrmMain::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opnieuw)
         pnlINfo->show();
     }
     if (uitkomst.resultaten > 0 || !uitkomst.opbrengstIds.isEmpty()) {
-        if (deliverynotes::DM_EAB)
-            deliverynotes::DM_EAB->VerversEABInfo();
         if (opnieuw)
             platform::dialogs().showMessage(uitkomst.opbrengstIds.isEmpty()
                                                 ? QStringLiteral("Er zijn nieuwe opbrengstgegevens opgehaald. Zie overzichten voor de gegevens...")

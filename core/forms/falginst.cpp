@@ -6,6 +6,7 @@
 #include "core/forms/fdirbox.h"
 #include "core/forms/frmnawbeheer.h"
 #include "core/mailinstellingen.h"
+#include "core/nogmaalskopie.h"
 #include "core/mailopmaak.h"
 #include "core/mailtransport.h"
 #include "core/printernamen.h"
@@ -308,6 +309,9 @@ QWidget *TFAlgInst::maakInternet()
     tekst(kopieForm, "CC_1", QString());
     tekst(kopieForm, "CC_2", QString());
     tekst(kopieForm, "CC_3", QString());
+    edNogmaalsKopie = new QLineEdit(NogmaalsKopieAdres());
+    edNogmaalsKopie->setObjectName(QStringLiteral("edNogmaalsKopie"));
+    kopieForm->addRow(QStringLiteral("Kopie bij \"Nogmaals\" naar : "), edNogmaalsKopie);
     layout->addWidget(kopie);
     return pagina;
 }
@@ -549,6 +553,7 @@ void TFAlgInst::OKClick()
     }
     BeeldbankAccountsBewaren(*DM, {edBBEan1->text(), edBBLogin1->text(), edBBWachtwoord1->text(), edBBEan2->text(),
                                    edBBWachtwoord2->text()});
+    ZetNogmaalsKopieAdres(edNogmaalsKopie->text());
     accept();
 }
 

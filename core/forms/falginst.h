@@ -58,6 +58,7 @@ public:
     QLineEdit *edBBWachtwoord1;
     QLineEdit *edBBEan2;
     QLineEdit *edBBWachtwoord2;
+    QLineEdit *edNogmaalsKopie; // the copy address of "Nogmaals" (per user)
     // DIR1, DIR3, DIR2 (photo book), DIR4 (new photos).
     std::array<QLineEdit *, 4> edMappen{};
     QGroupBox *gbLokaties;

@@ -92,11 +92,8 @@ Tfrm_Backup::Tfrm_Backup(QWidget *eigenaar, int modus)
 
 void Tfrm_Backup::BackupVoorbereiden()
 {
-    const QString database = Get_DatabasePad();
-    if (database.contains(QLatin1Char(' ')))
-        platform::dialogs().showMessage(
-            QStringLiteral("Er mogen geen spaties in het pad voorkomen. Neem contact op met uw leverancier"));
-    edBron->setText(database);
+    // gbak gets its paths as separate arguments: blanks in them do no harm.
+    edBron->setText(Get_DatabasePad());
     edDoel->setText(VolgendeBackupNaam(DataMap));
 }
 
@@ -117,10 +114,24 @@ bool Tfrm_Backup::voerUit(GbakOpdracht opdracht, const QString &statusBegin)
     m_gelukt = false;
     stbStatus->showMessage(statusBegin + GbakTekst(opdracht));
     QCoreApplication::processEvents();
+    // gbak runs while the window stays alive: its lines show in the status
+    // bar, and "Sluiten" stops it.
+    opdracht.rechtenVan = Get_DatabasePad();
+    opdracht.uitvoer = [this](const QString &deel) {
+        const QStringList regels = deel.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (!regels.isEmpty())
+            stbStatus->showMessage(regels.last().trimmed());
+    };
+    m_afbreken = false;
+    opdracht.afbreken = [this] { return m_afbreken; };
+    m_bezig = true;
     const GbakUitkomst uitkomst = VoerGbakUit(opdracht, DatabaseLogin(), ProgrammaMap);
+    m_bezig = false;
     if (!uitkomst.gestart)
-        platform::dialogs().error(QStringLiteral("Probleem. Kan GBAK niet openen"));
+        platform::dialogs().error(QStringLiteral("Probleem. Kan GBAK niet openen")
+                                  + (uitkomst.uitvoer.isEmpty() ? QString() : QLatin1Char('\n') + uitkomst.uitvoer));
     m_gelukt = uitkomst.gelukt;
+    m_reden = uitkomst.reden;
     if (m_gelukt)
         stbStatus->clearMessage();
     return m_gelukt;
@@ -149,16 +160,33 @@ bool Tfrm_Backup::Doe_Restore()
     return voerUit(opdracht, QStringLiteral("Restore naar ") + opdracht.doel + QStringLiteral(":"));
 }
 
+QString Tfrm_Backup::gbakMelding() const
+{
+    return m_reden.isEmpty() ? QString() : QStringLiteral("\r\rMelding van gbak:\r") + m_reden;
+}
+
+void Tfrm_Backup::reject()
+{
+    if (m_bezig)
+        m_afbreken = true; // the run ends, then the window can close
+    else
+        QDialog::reject();
+}
+
 void Tfrm_Backup::BackupClick()
 {
+    if (m_bezig)
+        return; // the window stays alive while gbak runs: one run at a time
     if (Maak_Backup())
         platform::dialogs().showMessage(QStringLiteral("Backup is succesvol aangemaakt : \r") + edDoel->text());
     else
-        platform::dialogs().warning(QStringLiteral("Controleer of het bestand is aangemaakt...\r") + edDoel->text());
+        platform::dialogs().warning(QStringLiteral("Controleer of het bestand is aangemaakt...\r") + edDoel->text() + gbakMelding());
 }
 
 void Tfrm_Backup::RestoreClick()
 {
+    if (m_bezig)
+        return;
     // Never over an existing file: that could be the database in use.
     if (!edDoel->text().isEmpty() && QFile::exists(QDir(ProgrammaMap).filePath(edDoel->text()))) {
         platform::dialogs().showMessage(QStringLiteral("De gekozen database bestaat al. Restore niet mogelijk"));
@@ -169,7 +197,7 @@ void Tfrm_Backup::RestoreClick()
                                         + QStringLiteral("Vervang de QXData.fdb met het zojuist aangemaakte bestand als u het wilt gaan gebruiken")
                                         + QStringLiteral("\r") + QStringLiteral("WAARSCHUWING: GEGEVENS INGEVOERD NA DE BACKUP ZIJN DAN VERLOREN !"));
     else
-        platform::dialogs().showMessage(QStringLiteral("Controleer of het bestand is aangemaakt...\r") + edDoel->text());
+        platform::dialogs().showMessage(QStringLiteral("Controleer of het bestand is aangemaakt...\r") + edDoel->text() + gbakMelding());
 }
 
 } // namespace core

@@ -34,13 +34,22 @@ public:
     QCheckBox *cbOpServer;
     QStatusBar *stbStatus;
 
+protected:
+    // While gbak runs, "Sluiten" (or Escape) stops gbak instead of closing.
+    void reject() override;
+
 private:
     void BackupVoorbereiden();
     void RestoreVoorbereiden();
     bool voerUit(GbakOpdracht opdracht, const QString &statusBegin);
 
     int m_modus;
+    QString gbakMelding() const;
+
     bool m_gelukt = false;
+    QString m_reden; // gbak's reason when the last run failed
+    bool m_bezig = false;
+    bool m_afbreken = false;
 };
 
 } // namespace core

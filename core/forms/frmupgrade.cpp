@@ -99,7 +99,8 @@ void TfrmUpgrade::Timer1Timer()
 {
     Timer1->stop();
     if (!UitvoerenScripts())
-        platform::dialogs().warning(QStringLiteral("Upgrade is niet succesvol uitgevoerd."));
+        platform::dialogs().warning(QStringLiteral("Upgrade is niet succesvol uitgevoerd.")
+                                    + (m_reden.isEmpty() ? QString() : QStringLiteral("\n\n") + m_reden));
     close();
 }
 
@@ -116,6 +117,8 @@ bool TfrmUpgrade::UitvoerenScripts()
     voortgang.opdracht = [this](const QString &regel) { Memo1->appendPlainText(regel); };
     voortgang.uitvoer = [this](const QString &deel) { Memo1->appendPlainText(deel.trimmed()); };
     voortgang.afbreken = &platform::stopGevraagd;
+    m_reden.clear();
+    voortgang.fout = [this](const QString &reden) { m_reden = reden; };
     // Leaves "klaar" in sight for a moment before the next script.
     voortgang.naScript = [] {
         QThread::sleep(1);

@@ -50,6 +50,7 @@ private:
 
     bool m_automatisch;
     bool m_bezig = false; // a script runs
+    QString m_reden;      // why the last run failed, in isql's words
     int m_databaseBuild;
     int m_programmaBuild;
 };

@@ -4,7 +4,7 @@
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/koppanelen.h"
 #include "masterdata/forms/selecteren.h"
 #include "platform/benoemd.h"
@@ -40,7 +40,7 @@ QComboBox *opzoeklijst(const char *naam, const QString &sql)
 {
     auto *combo = benoemd(new QComboBox, naam);
     combo->addItem(QStringLiteral("\t"));
-    for (const QSqlRecord &r : RijenGebonden(sql))
+    for (const QSqlRecord &r : platform::leesRijen(sql))
         combo->addItem(r.value(0).toString().trimmed() + QLatin1Char('\t') + r.value(1).toString().trimmed());
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(18);
@@ -79,8 +79,9 @@ void AanvoerbriefKop::Inbouwen()
     if (auto *balk = m_form.findChild<QToolBar *>(QStringLiteral("tbAanvoerbrief")))
         werkbalk(balk);
     // The Danish-container panel follows the carrier; the quality the lots.
-    if (auto *middel = m_form.findChild<QComboBox *>(QStringLiteral("wwDBComboBox1")))
-        connect(middel, &QComboBox::activated, this, &AanvoerbriefKop::Bijwerken, Qt::QueuedConnection);
+    for (const char *naam : {"wwDBComboBox1", "dbcbMonsterkarTransportmiddel"})
+        if (auto *middel = m_form.findChild<QComboBox *>(QString::fromLatin1(naam)))
+            connect(middel, &QComboBox::activated, this, &AanvoerbriefKop::Bijwerken, Qt::QueuedConnection);
     if (auto *grid = m_form.findChild<QTableView *>(QStringLiteral("tgPartijregels"))) {
         connect(grid->model(), &QAbstractItemModel::rowsInserted, this, &AanvoerbriefKop::Bijwerken, Qt::QueuedConnection);
         connect(grid->model(), &QAbstractItemModel::modelReset, this, &AanvoerbriefKop::Bijwerken, Qt::QueuedConnection);
@@ -254,7 +255,7 @@ void AanvoerbriefKop::vulLocaties()
 {
     m_afleverlocatie->clear();
     m_afleverlocaties.clear();
-    for (const QSqlRecord &r : RijenGebonden(QStringLiteral("select NUMMER, OMSCHRIJV from LOCATIES order by OMSCHRIJV"))) {
+    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select NUMMER, OMSCHRIJV from LOCATIES order by OMSCHRIJV"))) {
         m_afleverlocatie->addItem(r.value(1).toString().trimmed());
         m_afleverlocaties << r.value(0).toInt();
     }
@@ -270,7 +271,7 @@ void AanvoerbriefKop::koperInConnect(QGroupBox *gb)
     m_koper->setInsertPolicy(QComboBox::NoInsert);
     m_koper->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_koper->setMinimumContentsLength(18);
-    for (const QSqlRecord &r : RijenGebonden(QStringLiteral("select NUMMER, NAAM from KOPERS where ZICHTBAAR = 'J' order by NAAM"))) {
+    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select NUMMER, NAAM from KOPERS where ZICHTBAAR = 'J' order by NAAM"))) {
         m_koper->addItem(r.value(1).toString().trimmed());
         m_kopers << r.value(0).toInt();
     }
@@ -282,7 +283,7 @@ void AanvoerbriefKop::koperInConnect(QGroupBox *gb)
         platform::voerBewaaktUit([&] {
             if (index < 0 || index >= m_kopers.size())
                 return;
-            const QString ekt = m_brief.KoperGekozen(m_kopers.at(index), false);
+            const QString ekt = m_brief.KoperGekozen(m_kopers.at(index));
             m_ekt->setText(ekt);
             m_ekt->setVisible(!ekt.isEmpty());
             m_binder.refresh();
@@ -290,7 +291,7 @@ void AanvoerbriefKop::koperInConnect(QGroupBox *gb)
     });
     f->insertRow(0, QStringLiteral("Koper"), knopMet(m_koper, "bbKoper", [this] {
                      if (const int koper = masterdata::SelecteerKoper(&m_form)) {
-                         const QString ekt = m_brief.KoperGekozen(koper, true);
+                         const QString ekt = m_brief.KoperGekozen(koper);
                          m_ekt->setText(ekt);
                          m_ekt->setVisible(!ekt.isEmpty());
                      }

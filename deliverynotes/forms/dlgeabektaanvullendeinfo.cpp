@@ -14,6 +14,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+#include <vector>
+
 namespace deliverynotes {
 
 namespace {
@@ -39,7 +42,29 @@ QButtonGroup *keuzegroep(QWidget *eigenaar, QBoxLayout *rij, const char *naam, c
 const QStringList koppen = {QStringLiteral("Selecteren"), QStringLiteral("Kw.Nr."),      QStringLiteral("Datum"),
                             QStringLiteral("Tijd"),       QStringLiteral("Veiling"),     QStringLiteral("Product"),
                             QStringLiteral("Omschrijving"), QStringLiteral("Kweker"),    QStringLiteral("Prijs"),
-                            QStringLiteral("Fustinhoud"), QStringLiteral("Fusten"),      QStringLiteral("Transportmiddel")};
+                            QStringLiteral("Land"),       QStringLiteral("Fustinhoud"),  QStringLiteral("Fusten"),
+                            QStringLiteral("Transportmiddel"), QStringLiteral("Karren"), QStringLiteral("Legborden"),
+                            QStringLiteral("K01"),        QStringLiteral("K02"),         QStringLiteral("P01"),
+                            QStringLiteral("P02"),        QStringLiteral("P03"),         QStringLiteral("S1"),
+                            QStringLiteral("S2"),         QStringLiteral("S3"),          QStringLiteral("S4")};
+
+// A cell shown as text and ordered by its value (numbers, dates), so that a
+// click on a column title sorts the rows as the values go.
+class Cel : public QTableWidgetItem {
+public:
+    Cel(const QString &tekst, const QVariant &waarde)
+        : QTableWidgetItem(tekst)
+    {
+        setData(Qt::UserRole, waarde);
+    }
+    bool operator<(const QTableWidgetItem &ander) const override
+    {
+        return QVariant::compare(data(Qt::UserRole), ander.data(Qt::UserRole)) == QPartialOrdering::Less;
+    }
+};
+
+// The transaction number of a row, kept in its check box cell.
+constexpr int transactieRol = Qt::UserRole + 1;
 
 QString transportTekst(int code)
 {
@@ -94,6 +119,7 @@ TdlgEAB_EKTA_anvullendeInfo::TdlgEAB_EKTA_anvullendeInfo(QWidget *eigenaar, int 
     grid->setHorizontalHeaderLabels(koppen);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSortingEnabled(true);
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this](int rij) {
         QTableWidgetItem *vak = grid->item(rij, 0);
         vak->setCheckState(vak->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
@@ -118,23 +144,42 @@ TdlgEAB_EKTA_anvullendeInfo::TdlgEAB_EKTA_anvullendeInfo(QWidget *eigenaar, int 
 
 void TdlgEAB_EKTA_anvullendeInfo::vul(bool alleKwekers)
 {
-    m_regels = EKTSelectieOpenen(m_context, alleKwekers);
+    const std::vector<TEKTSelectieRegel> regels = EKTSelectieOpenen(m_context, alleKwekers);
     const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
-    grid->setRowCount(int(m_regels.size()));
-    for (int i = 0; i < int(m_regels.size()); ++i) {
-        const TEKTSelectieRegel &r = m_regels[i];
-        auto *vak = new QTableWidgetItem;
+    // Filled in the order given; the user's column clicks reorder afterwards.
+    grid->setSortingEnabled(false);
+    grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    grid->setRowCount(int(regels.size()));
+    const auto getal = [](int n) { return std::pair<QString, QVariant>{QString::number(n), n}; };
+    const auto tekst = [](const QString &t) { return std::pair<QString, QVariant>{t, t}; };
+    for (int i = 0; i < int(regels.size()); ++i) {
+        const TEKTSelectieRegel &r = regels[std::size_t(i)];
+        auto *vak = new Cel(QString(), r.geselecteerd ? 1 : 0);
         vak->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         vak->setCheckState(r.geselecteerd ? Qt::Checked : Qt::Unchecked);
+        vak->setData(transactieRol, r.NUMMER);
         grid->setItem(i, 0, vak);
-        const QStringList teksten = {QString::number(r.KWEKERNUMMER), nl.toString(r.TRANSACTIEDATUM, QStringLiteral("dd-MM-yyyy")),
-                                     r.TRANSACTIETIJD, QString::number(r.VEILINGCODE), QString::number(r.PRODUCTCODE),
-                                     r.PRODUCTOMSCHRIJVING_AFWIJKEND, r.kwekernaam, nl.toString(r.PRIJS_INKOOP, 'f', 3),
-                                     QString::number(r.STUKS_PER_EENHEID), QString::number(r.AANTAL_EENHEDEN),
-                                     transportTekst(r.TRANSPORTMIDDEL)};
-        for (int k = 0; k < teksten.size(); ++k)
-            grid->setItem(i, k + 1, new QTableWidgetItem(teksten.at(k)));
+        std::vector<std::pair<QString, QVariant>> cellen = {
+            getal(r.KWEKERNUMMER),
+            {nl.toString(r.TRANSACTIEDATUM, QStringLiteral("dd-MM-yyyy")), r.TRANSACTIEDATUM},
+            tekst(r.TRANSACTIETIJD),
+            getal(r.VEILINGCODE),
+            getal(r.PRODUCTCODE),
+            tekst(r.PRODUCTOMSCHRIJVING_AFWIJKEND),
+            tekst(r.kwekernaam),
+            {nl.toString(r.PRIJS_INKOOP, 'f', 3), r.PRIJS_INKOOP},
+            tekst(r.LAND_HERKOMST),
+            getal(r.STUKS_PER_EENHEID),
+            getal(r.AANTAL_EENHEDEN),
+            tekst(transportTekst(r.TRANSPORTMIDDEL)),
+            getal(r.AANTAL_KARREN_LOGISTIEK),
+            getal(r.TABLEAUS_LOGISTIEK)};
+        for (const QString &kenmerk : r.kenmerken)
+            cellen.push_back(tekst(kenmerk));
+        for (int k = 0; k < int(cellen.size()); ++k)
+            grid->setItem(i, k + 1, new Cel(cellen[std::size_t(k)].first, cellen[std::size_t(k)].second));
     }
+    grid->setSortingEnabled(true);
     grid->setCurrentCell(grid->rowCount() > 0 ? 0 : -1, 0);
 }
 
@@ -156,9 +201,10 @@ int TdlgEAB_EKTA_anvullendeInfo::AantalGeselecteerd() const
 std::vector<int> TdlgEAB_EKTA_anvullendeInfo::Geselecteerd() const
 {
     std::vector<int> nummers;
-    for (int i = 0; i < grid->rowCount() && i < int(m_regels.size()); ++i) {
+    // In the order shown: the user may have sorted the rows.
+    for (int i = 0; i < grid->rowCount(); ++i) {
         if (grid->item(i, 0)->checkState() == Qt::Checked)
-            nummers.push_back(m_regels[i].NUMMER);
+            nummers.push_back(grid->item(i, 0)->data(transactieRol).toInt());
     }
     return nummers;
 }

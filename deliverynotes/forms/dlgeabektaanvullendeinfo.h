@@ -47,7 +47,6 @@ private:
     void SelectieZetten(int zet);
 
     TEKTSelectieContext m_context;
-    std::vector<TEKTSelectieRegel> m_regels;
     bool m_ok = false;
 };
 

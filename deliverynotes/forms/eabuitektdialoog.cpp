@@ -3,13 +3,13 @@
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/eabuitekt.h"
 #include "deliverynotes/forms/dlgeabektaanvullendeinfo.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 
 namespace deliverynotes {
 
 int MaakEABUitEKTMetDialoog(QWidget *eigenaar, int ekt)
 {
-    const int factuur = LeesGebonden(QStringLiteral("select first 1 FACTUUR from EKT where NUMMER = ?"), {ekt}).toInt();
+    const int factuur = platform::leesWaarde(QStringLiteral("select first 1 FACTUUR from EKT where NUMMER = ?"), {ekt}).toInt();
     TdlgEAB_EKTA_anvullendeInfo dialoog(eigenaar, ekt, true, factuur, true);
     if (dialoog.exec() != QDialog::Accepted || !dialoog.OK())
         return 0;

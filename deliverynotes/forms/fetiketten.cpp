@@ -145,8 +145,9 @@ TFEtiketten::TFEtiketten(QWidget *eigenaar)
     productlijstVullen();
     connect(rbAlfabetisch, &QRadioButton::toggled, this, [this] { productlijstVullen(); });
     connect(cbFilter, &QCheckBox::toggled, this, [this](bool aan) {
-        // The box sets the list's filter on visible products to its own state.
-        core::DM->cdsproductlijst->setFiltered(aan);
+        // "Toon hele lijst" checked shows every product: the filter on
+        // visible products is off.
+        core::DM->cdsproductlijst->setFiltered(!aan);
         productlijstVullen();
     });
     const auto gekozen = [this] {
@@ -295,10 +296,15 @@ void TFEtiketten::DrukAf(EtiketApparaat apparaat)
         instellingen->post();
     QPrinter printer(QPrinter::HighResolution);
     const QString naam = instelling("PRINTER_ETIKETTEN");
-    // A printer that is no longer installed: the labels go to the default one.
-    if (!platform::KiesPrinterOpNaam(printer, naam))
+    // A label printer that is no longer installed: the user picks one (or
+    // stops), the labels never go to another printer unasked.
+    if (!platform::KiesPrinterOpNaam(printer, naam)) {
         platform::Log::warning(platform::LogChannel::General, QStringLiteral("Etiketprinter niet gevonden: ") + naam);
-    platform::DrukPaginas(paginas, printer);
+        if (!platform::reportVensters().PrintDialoog(printer))
+            return;
+    }
+    if (!platform::DrukPaginas(paginas, printer))
+        platform::dialogs().error(platform::PrinterFoutTekst(printer));
 }
 
 void TFEtiketten::LayoutHerstellen()

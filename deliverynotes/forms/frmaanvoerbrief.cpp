@@ -333,6 +333,12 @@ QWidget *TfrmAanvoerbrief::maakKop()
     auto *middel = lijst("wwDBComboBox1", {QStringLiteral("Stapelwagens\t1"), QStringLiteral("Deense containers\t2"), QStringLiteral("Geen\t0")});
     b.bind(middel, QStringLiteral("TRANSPORTMIDDEL"));
     transport->addRow(QStringLiteral("Transportmiddel"), middel);
+    // The carrier of the sample trolleys, for a note with sample trolleys.
+    auto *monsterkarMiddel = lijst("dbcbMonsterkarTransportmiddel",
+                                   {QStringLiteral("Stapelwagens\t1"), QStringLiteral("Deense containers\t2"), QStringLiteral("Geen\t0")});
+    b.bind(monsterkarMiddel, QStringLiteral("TRANSPORTMIDDEL_MONSTERKAR"));
+    transport->addRow(QStringLiteral("Transportmiddel monsterkar"), monsterkarMiddel);
+    transport->setRowVisible(monsterkarMiddel, DM_EAB->IsMonsterkarVoorKlok());
     auto *opstelblok = benoemd(new QLineEdit, "lucbVeilgroep_FH");
     b.bind(opstelblok, QStringLiteral("OPSTELBLOK"));
     // The block with its pick button, in a holder of their own.
@@ -459,7 +465,14 @@ void TfrmAanvoerbrief::maakGrid()
     });
     connect(m_model->bron(), &platform::DatasetModel::editFailed, this, [](const QString &m) { platform::dialogs().warning(m); });
     connect(tgPartijregels->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { toonControle(); });
-    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { toonControle(); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] {
+        toonControle();
+        // The trolleys follow the lots' containers at once (once they are loaded).
+        bewaakt([this] {
+            if (m_karverdeling && m_karren.PartijenGewijzigd())
+                m_karverdeling->Verversen();
+        });
+    });
 }
 
 void TfrmAanvoerbrief::kolommenTonen()
@@ -578,8 +591,13 @@ void TfrmAanvoerbrief::acPartijDetailsExecute()
     DM_EAB->cdsPartijen->gotoViewRow(rij);
     TfrmEABPartijdetails details(this);
     details.exec();
+    // A new-letter mark or a container count set in the details moves the
+    // lots over the letters: codes, trolleys and letters follow at once.
+    m_brief.BarcodesBepalen(false);
+    m_brief.Opslaan();
     DM_EAB->cdsPartijen->gotoViewRow(std::min(rij, DM_EAB->cdsPartijen->viewRowCount() - 1));
     Verversen();
+    m_karverdeling->Verversen();
 }
 
 void TfrmAanvoerbrief::acSorteerkodenExecute()

@@ -4,7 +4,7 @@
 #include "core/dm.h"
 #include "core/printernamen.h"
 #include "deliverynotes/dmeab.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/paspoortafdruk.h"
 #include "masterdata/forms/frmimportproduct.h"
 #include "platform/actiebewaking.h"
@@ -336,7 +336,7 @@ void TfrmPlantenpaspoort::vulProducten(bool alleenZichtbaar)
     cbProduct->clear();
     const QString sql = QStringLiteral("select NUMMER, KODE from PRODUKT where (SNIJBLOEME ='N')") +
         (alleenZichtbaar ? QStringLiteral(" and (ZICHTBAAR='J')") : QString()) + QStringLiteral(" order by KODE");
-    for (const QSqlRecord &r : RijenGebonden(sql))
+    for (const QSqlRecord &r : platform::leesRijen(sql))
         cbProduct->addItem(r.value(1).toString().trimmed(), r.value(0).toInt());
     cbProduct->setCurrentIndex(-1);
 }

@@ -178,8 +178,7 @@ void KarverdelingGrid::waardeGewijzigd(QSpinBox *bron)
     const int waarde = bron->value();
     Wijziging wijziging = Wijziging::Overig;
     if (bron == seTotaalAantalKarren) {
-        t.karren = waarde;
-        m_karren.fustentotaal = FustentotaalVanKarren(t);
+        m_karren.AantalKarrenGewijzigd(waarde);
         wijziging = Wijziging::AantalKarren;
     } else if (bron == seTotaalLegborden) {
         m_karren.totaalLegborden = waarde;

@@ -137,15 +137,18 @@ void TfrmAanvoerbrief::partijTekstenOpbouwen()
     platform::Dataset *partijen = DM_EAB->cdsPartijen;
     QHash<int, QString> sorteerkenmerken;
     QHash<int, QString> fotocodes;
+    QHash<int, QString> snijbloemen;
     for (int rij = 0; rij < partijen->viewRowCount(); ++rij) {
         const int partij = veldOpRij(partijen, rij, "NUMMER");
         if (partij <= 0)
             continue;
         sorteerkenmerken.insert(partij, ExtraSorteerkenmerkenTekst(partij));
         fotocodes.insert(partij, m_fotocodes->KolomOpbouwen(partij));
+        snijbloemen.insert(partij, SnijbloemVanPartij(partij));
     }
     m_model->zetPartijTeksten(27, sorteerkenmerken);
     m_model->zetPartijTeksten(29, fotocodes);
+    m_model->zetPartijTeksten(45, snijbloemen);
 }
 
 void TfrmAanvoerbrief::fotocodesIngevoerd(int rij, const QString &oud, const QString &nieuw)

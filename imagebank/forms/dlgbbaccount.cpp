@@ -73,12 +73,18 @@ void TdlgBBAccount::ControleerInstellingen()
     m_binder->updateRecord();
     const int account = core::DM->cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger();
     const auto response = WS_Check_Image(QStringLiteral("123"), true, account);
-    if (response && response->Beantwoord) {
+    // The test code is unknown at the bank: that answer (2003) proves the
+    // login; any other error code is the bank refusing this account.
+    const int andereFouten = response->AantalFouten - (response->IsIDOnbekend() ? 1 : 0);
+    if (response->Beantwoord && andereFouten == 0) {
         platform::dialogs().showMessage(QStringLiteral("succes! Verbinding gelukt."));
         VerbindingGelukt = true;
         postAlsBewerkt();
+    } else if (response->Beantwoord) {
+        platform::dialogs().warning(QStringLiteral("De beeldbank weigert dit account:\n") + response->FoutTekst());
     } else {
-        platform::dialogs().warning(QStringLiteral("Verbinding maken mislukt ! Controleer login, wachtwoord en de internetverbinding "));
+        platform::dialogs().warning(QStringLiteral("Verbinding maken mislukt ! Controleer login, wachtwoord en de internetverbinding ")
+                                    + (response->Meldingen.isEmpty() ? QString() : QStringLiteral("\n") + response->Meldingen.trimmed()));
     }
 }
 

@@ -113,6 +113,21 @@ void TfrmBBAccounts::Verwijder()
 {
     if (accounts()->isEmpty())
         return;
+    // An account that pictures of the photo book still use stays.
+    QList<int> gekozen;
+    for (const QModelIndex &rij : m_grid->selectionModel()->selectedRows())
+        gekozen.append(m_grid->model()->index(rij.row(), 0).data().toInt());
+    if (gekozen.size() < 2)
+        gekozen = {accounts()->fieldByName(QStringLiteral("NUMMER")).asInteger()};
+    for (const int nummer : gekozen) {
+        const int inGebruik = core::DM->Get_IntValue(QStringLiteral("select count(*) from BEELDEN where ACCOUNT = %1").arg(nummer));
+        if (inGebruik > 0) {
+            platform::dialogs().warning(QStringLiteral("Account %1 wordt gebruikt door %2 beeld(en) in het fotoboek en kan niet worden verwijderd.")
+                                            .arg(core::DM->Get_BeeldbankAccountOmschrijving(nummer))
+                                            .arg(inGebruik));
+            return;
+        }
+    }
     if (m_grid->selectionModel()->selectedRows().size() >= 2) {
         core::VerwijderGeselecteerdeRecords(m_grid, QStringLiteral("NUMMER"), QStringLiteral("NUMMER"));
         return;

@@ -222,16 +222,7 @@ void TfrmBeelden::BeeldInvoeren()
 
 void TfrmBeelden::BeeldVerwijderen()
 {
-    platform::Dataset *beelden = DM->cdsBeelden;
-    if (beelden->isEmpty() || beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() < 1) {
-        platform::dialogs().showMessage(QStringLiteral("Geen beeld geselecteerd om te verwijderen"));
-        return;
-    }
-    const QString vraag = QStringLiteral("Beeld met \"%1\" BeeldID \"%2\" verwijderen ?")
-                              .arg(beelden->fieldByName(QStringLiteral("BESCHRIJVING")).asString(),
-                                   beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed());
-    if (platform::dialogs().ask(vraag, platform::Buttons::YesCancel) == platform::Answer::Yes)
-        beelden->del();
+    HuidigBeeldVerwijderen(*DM);
 }
 
 bool KiesBeeld(QWidget *owner, int account)

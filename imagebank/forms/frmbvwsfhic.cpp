@@ -2,6 +2,7 @@
 #include "imagebank/forms/frmbvwsfhic.h"
 
 #include "core/dm.h"
+#include "imagebank/fotoboek.h"
 #include "platform/dialogs.h"
 
 #include <QApplication>
@@ -217,7 +218,7 @@ void TfrmBV_WS_FHIC::toonFotoboekBeeld()
     const platform::Field &tm = b->fieldByName(QStringLiteral("GELDIG_TOTENMET"));
     z.geldigTm->setText(datumTekst(tm));
     const QDateTime geldig = tm.isNull() ? QDateTime() : tm.asDateTime();
-    kleur(z.geldigTm, geldigKleur(geldig, !geldig.isValid() || QDate::currentDate() > geldig.date()));
+    kleur(z.geldigTm, geldigKleur(geldig, IsVerlopen(geldig, QDate::currentDate())));
     z.soort->setText(tekst(QStringLiteral("SOORT")));
     const QString bestand = m_dm.Get_BeeldBestand(-1);
     z.bestand->setText(bestand);

@@ -2,7 +2,7 @@
 
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "deliverynotes/transactie.h"
 #include "imagebank/forms/beeldengrid.h"
 #include "masterdata/forms/datasetnavigator.h"
@@ -27,8 +27,6 @@ namespace imagebank {
 
 using core::DM;
 using deliverynotes::DM_EAB;
-using deliverynotes::LeesGebonden;
-using deliverynotes::VoerUitGebonden;
 
 namespace {
 
@@ -115,7 +113,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(QWidget *owner, int partij, int
     m_productcodes->setConnectionName(core::TDM::conQX);
     m_productcodes->setReadOnly(true);
     productcodesVullen();
-    m_eigenCode = LeesGebonden(QStringLiteral("select KODE from PRODUKT where NUMMER = ?"), {m_product}).toString().trimmed();
+    m_eigenCode = platform::leesWaarde(QStringLiteral("select KODE from PRODUKT where NUMMER = ?"), {m_product}).toString().trimmed();
 
     // Page 0: the pictures linked to the lot's product.
     m_paginas = new QTabWidget(this);
@@ -218,7 +216,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(QWidget *owner, int partij, int
     connect(lijst, &platform::Dataset::recordChanged, this, [this] {
         QString bestand = tekst(m_beelden.Lijst(), "BESTAND").trimmed();
         if (bestand.isEmpty() && !m_beelden.Lijst()->isEmpty())
-            bestand = LeesGebonden(QStringLiteral("select first 1 BESTAND from BEELDEN where BEELDID = ?"),
+            bestand = platform::leesWaarde(QStringLiteral("select first 1 BESTAND from BEELDEN where BEELDID = ?"),
                                    {tekst(m_beelden.Lijst(), "BEELDCODE").trimmed()})
                           .toString()
                           .trimmed();
@@ -420,17 +418,32 @@ void TfrmDlgBeeldenPerPartij::WissenProduct()
         platform::Dataset *product = DM->cdsProduct_Beelden;
         if (product->isEmpty())
             return;
-        VoerUitGebonden(QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ?"), {m_product, getal(product, "BEELD")});
+        if (platform::dialogs().ask(QStringLiteral("Beeld %1 niet meer standaard meegeven bij dit product?").arg(tekst(product, "CODE").trimmed()),
+                                    platform::Buttons::YesNo)
+            != platform::Answer::Yes)
+            return;
+        platform::voerUit(QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ?"), {m_product, getal(product, "BEELD")});
         DM->ProductBeeldenVerversen();
         return;
     }
     const int nummer = getal(m_productcodes.get(), "NUMMER");
     if (nummer <= 0)
         return;
+    // This page lists the pictures of every account; only this account's own may go from here.
+    const QString code = tekst(m_productcodes.get(), "BEELDID").trimmed();
+    if (getal(m_productcodes.get(), "ACCOUNT") != m_account) {
+        platform::dialogs().warning(QStringLiteral("Beeld %1 hoort bij account %2 en wordt hier niet verwijderd.")
+                                        .arg(code, tekst(m_productcodes.get(), "ACCOUNTOMSCHRIJVING").trimmed()));
+        return;
+    }
+    if (platform::dialogs().ask(QStringLiteral("Beeld %1 uit het fotoboek verwijderen (met de koppelingen aan producten)?").arg(code),
+                                platform::Buttons::YesNo)
+        != platform::Answer::Yes)
+        return;
     // The picture leaves together with its product links, so no product points to it any more.
     deliverynotes::InEenTransactie([&] {
-        VoerUitGebonden(QStringLiteral("delete from PRODUCT_BEELDEN where BEELD = ?"), {nummer});
-        VoerUitGebonden(QStringLiteral("delete from BEELDEN where NUMMER = ?"), {nummer});
+        platform::voerUit(QStringLiteral("delete from PRODUCT_BEELDEN where BEELD = ?"), {nummer});
+        platform::voerUit(QStringLiteral("delete from BEELDEN where NUMMER = ?"), {nummer});
     });
     productcodesVullen();
     DM->ProductBeeldenVerversen();

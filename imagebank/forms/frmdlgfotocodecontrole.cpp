@@ -60,7 +60,7 @@ TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(QWidget *eigenaar)
     };
     actie("acSluiten", QStringLiteral("Sluiten"), [this] { close(); });
     m_upload = actie("acUploadOntbrekend", QStringLiteral("Upload ontbrekende "), [this] { OntbrekendeUploaden(); });
-    m_controleren = actie("acAllesControleren", QStringLiteral("Alle Foto ID''s  controleren"), [this] { AllesControleren(); });
+    m_controleren = actie("acAllesControleren", QStringLiteral("Alle Foto ID's  controleren"), [this] { AllesControleren(); });
     m_stop = actie("acStop", QStringLiteral("STOP"), [this] { m_controle.StopGevraagd = true; });
     actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto..."), [this] { CheckGeselecteerdeFoto(); });
     actie("acSettings", QStringLiteral("settings"), [] { core::beeldservice().TestBeeldbankAccount(); });
@@ -162,7 +162,8 @@ void TfrmDlgFotoCodeControle::automatischeControle()
 
 void TfrmDlgFotoCodeControle::tijdOm()
 {
-    if (!AutoControle)
+    // Only a pass that has not heard from the bank at all is out of contact.
+    if (!AutoControle || m_controle.ContactGehad)
         return;
     platform::dialogs().warning(QStringLiteral("Geen contact met beeldbank. Controleer de settings"));
     core::beeldservice().TestBeeldbankAccount();

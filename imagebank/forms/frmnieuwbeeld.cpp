@@ -18,6 +18,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -116,6 +118,11 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(QWidget *owner, int account, const QString &besta
     m_beeld->setAlignment(Qt::AlignCenter);
     m_info = new QLabel(this);
     m_info->setObjectName(QStringLiteral("pnlInfo"));
+    kiesBestand = [](QWidget *eigenaar, const QString &map) {
+        return QFileDialog::getOpenFileName(eigenaar, QString(), map, QStringLiteral("Afbeeldingen (*.jpg *.jpeg *.png *.bmp *.gif);;JPEG (*.jpg *.jpeg)"));
+    };
+    m_beeld->installEventFilter(this);
+    m_info->installEventFilter(this);
     m_bestandLabel = new QLabel(this);
     m_bestandLabel->setObjectName(QStringLiteral("lbBestand"));
     m_mapLabel = new QLabel(this);
@@ -140,19 +147,6 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(QWidget *owner, int account, const QString &besta
     controle->setToolTip(QStringLiteral("Controleer of deze ID al voorkomt in de FloraHolland Beeldbank"));
     controle->setAutoDefault(false);
     connect(controle, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { Controleren(); }); });
-    // An unanswered check closes the dialog after half a minute.
-    m_timeOut = new QTimer(this);
-    m_timeOut->setObjectName(QStringLiteral("tiTimeOut"));
-    m_timeOut->setSingleShot(true);
-    m_timeOut->setInterval(30000);
-    connect(m_timeOut, &QTimer::timeout, this, [this] {
-        if (!m_wachtOpBeeldbank)
-            return;
-        m_wachtOpBeeldbank = false;
-        platform::dialogs().warning(QStringLiteral("Geen verbinding met beeldbank. Controleer de instellingen en probeer het dan nogmaals !"));
-        reject();
-    });
-
     auto *knoppen = new QDialogButtonBox(this);
     knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
     knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
@@ -266,12 +260,15 @@ void TfrmNieuwBeeld::BestandLaden(const QString &bestand)
         platform::dialogs().error(QStringLiteral("Bestand niet gevonden:") + bestand);
         return;
     }
-    const QString werk = DM->Get_FotoMap() + QFileInfo(bestand).fileName();
-    if (QFileInfo(werk) != QFileInfo(bestand)) {
-        QFile::remove(werk);
-        QFile::copy(bestand, werk);
+    // The dialog works on a copy of its own: shrinking and turning never
+    // touch the original nor any other picture's file in the photo folder.
+    if (bestand != m_werkBestand) {
+        const QString vorige = m_werkBestand;
+        m_werkBestand = KopieerNaarVrijeNaam(bestand, DM->Get_FotoMap());
+        if (!vorige.isEmpty())
+            QFile::remove(vorige);
     }
-    m_werkBestand = werk;
+    const QString werk = m_werkBestand;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_grootteOrigineel->setText(kilobytes(werk));
     m_gemaakt->setDate(QFileInfo(werk).lastModified().date());
@@ -287,6 +284,24 @@ void TfrmNieuwBeeld::BestandLaden(const QString &bestand)
     fotoTonen(werk);
     QApplication::restoreOverrideCursor();
     m_info->clear();
+}
+
+bool TfrmNieuwBeeld::eventFilter(QObject *object, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && (object == m_beeld || object == m_info)) {
+        platform::voerBewaaktUit([this] { AnderBestandKiezen(); });
+        return true;
+    }
+    return QDialog::eventFilter(object, event);
+}
+
+void TfrmNieuwBeeld::AnderBestandKiezen()
+{
+    const QString bestand = kiesBestand(this, DM->Get_NieuweFotosMap());
+    if (bestand.isEmpty())
+        return;
+    BestandLaden(bestand);
+    NieuweFotosMapOnthouden(*DM, bestand);
 }
 
 void TfrmNieuwBeeld::fotoTonen(const QString &bestand)
@@ -320,7 +335,6 @@ bool TfrmNieuwBeeld::idIsUniek()
 
 void TfrmNieuwBeeld::Controleren()
 {
-    m_timeOut->start();
     if (!idIsUniek())
         return;
     const QString id = m_id->text().trimmed();
@@ -406,9 +420,18 @@ void TfrmNieuwBeeld::done(int resultaat)
         platform::RegSave_RadioGroup(m_soort);
         if (blijven)
             return;
+        if (m_id->text().trimmed().isEmpty()) {
+            platform::dialogs().warning(QStringLiteral("Geen Foto-ID ingevoerd"));
+            m_id->setFocus();
+            return;
+        }
     } else {
         platform::RegSave_ComboBox(m_fotoType);
         platform::RegSave_RadioGroup(m_soort);
+        // Nothing was registered: the dialog's own working copy goes.
+        if (!m_werkBestand.isEmpty())
+            QFile::remove(m_werkBestand);
+        m_werkBestand.clear();
     }
     QDialog::done(resultaat);
 }

@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QImage>
 
+#include <functional>
+
 class QButtonGroup;
 class QComboBox;
 class QDateEdit;
@@ -42,8 +44,16 @@ public:
 
     // "Check": is the photo ID still free at the image bank?
     void Controleren();
+    // A double click on the picture or the info panel: another file, its
+    // folder remembered for the next choice.
+    void AnderBestandKiezen();
+    // The file dialog; tests put their own choice here.
+    std::function<QString(QWidget *, const QString &)> kiesBestand;
 
     void done(int resultaat) override;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
     void fotoTonen(const QString &bestand);
@@ -59,7 +69,6 @@ private:
     QString m_productcodeBijStart;
     QImage m_werkBeeld;
     bool m_wachtOpBeeldbank = false;
-    class QTimer *m_timeOut;
 
     QLineEdit *m_id;
     QLineEdit *m_productcode;

@@ -90,7 +90,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(QWidget *owner, int bank)
         else
             NieuweBeelden();
     });
-    QAction *verwijderen = actie("acVerwijderen", QStringLiteral("Verwijderen"), [] { DM->cdsBeelden->del(); });
+    QAction *verwijderen = actie("acVerwijderen", QStringLiteral("Verwijderen"), [] { HuidigBeeldVerwijderen(*DM); });
     QAction *opschonen = actie("ToolButton4", QStringLiteral("Opschonen"), [this] { Opschonen(); });
     QAction *datum = actie("acDatumBijwerken", QStringLiteral("Geldigheidsdatum..."),
                            [] { GeldigheidVerlengen(*DM, BeeldbankWebsite(), QDateTime::currentDateTime()); });
@@ -247,6 +247,8 @@ void TfrmQXBeeldbank2::NieuweBeelden()
     const int vorige = beelden->isEmpty() ? 0 : beelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
     int laatste = 0;
     const QStringList bestanden = kiesBestanden(this, DM->Get_NieuweFotosMap());
+    if (!bestanden.isEmpty())
+        NieuweFotosMapOnthouden(*DM, bestanden.first());
     for (const QString &bestand : bestanden) {
         TfrmNieuwBeeld dialoog(this, GekozenAccount(), bestand, 0);
         if (dialoog.exec() != QDialog::Accepted)
@@ -271,7 +273,7 @@ void TfrmQXBeeldbank2::UploadAlle(bool alleenOntbrekend)
         QCoreApplication::processEvents();
         const int nummer = beelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
         if (!alleenOntbrekend || beelden->fieldByName(QStringLiteral("UPLOADED")).isNull()) {
-            HuidigBeeldUploaden(*DM);
+            HuidigBeeldUploaden(*DM, false);
             if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != nummer)
                 beelden->locate(QStringLiteral("NUMMER"), nummer);
         }
@@ -284,15 +286,18 @@ void TfrmQXBeeldbank2::UploadAlle(bool alleenOntbrekend)
 
 void TfrmQXBeeldbank2::ControleerAlle()
 {
-    m_gestopt = true;
-    m_stop->setEnabled(false);
+    m_gestopt = false;
+    m_stop->setEnabled(true);
     platform::Dataset *beelden = DM->cdsBeelden;
-    for (beelden->first(); !beelden->eof(); beelden->next()) {
+    // STOP gets its turn between the pictures.
+    for (beelden->first(); !beelden->eof() && !m_gestopt; beelden->next()) {
+        QCoreApplication::processEvents();
         const int nummer = beelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
         BeeldControleren(*DM, true);
         if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != nummer)
             beelden->locate(QStringLiteral("NUMMER"), nummer);
     }
+    m_stop->setEnabled(false);
 }
 
 void TfrmQXBeeldbank2::Opschonen()

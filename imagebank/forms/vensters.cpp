@@ -2,7 +2,7 @@
 
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "imagebank/forms/frmbeelden.h"
 #include "imagebank/forms/frmdlgbeeldenperpartij.h"
 #include "imagebank/forms/frmimage.h"
@@ -48,7 +48,7 @@ void Vensters::BeeldenPerPartij(QWidget *eigenaar, int partij, int account)
 void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
 {
     QStringList codes;
-    for (const QSqlRecord &r : deliverynotes::RijenGebonden(
+    for (const QSqlRecord &r : platform::leesRijen(
              QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"), {partij}))
         codes << r.value(0).toString().trimmed();
     NieuwePlaats plaats = NieuwePlaats::Hoofdfoto;
@@ -74,8 +74,7 @@ void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
                                                                                 QStringLiteral("Afbeeldingen (*.jpg *.jpeg *.png *.bmp *.gif);;JPEG (*.jpg *.jpeg)"));
     if (bestanden.isEmpty())
         return;
-    DM->SetFieldValue(DM->cdsAlginst->fieldByName(QStringLiteral("DIR_NIEUWEFOTOS_LAATSGEOPEND")),
-                      QFileInfo(bestanden.first()).absolutePath() + QLatin1Char('/'), true);
+    NieuweFotosMapOnthouden(*DM, bestanden.first());
 
     std::optional<NieuwBeeld> vorige;
     for (const QString &bestand : bestanden) {

@@ -15,6 +15,7 @@
 #include "masterdata/ondersteuning.h"
 #include "masterdata/produkten.h"
 #include "masterdata/productvbn.h"
+#include "platform/abort.h"
 #include "platform/actiebewaking.h"
 #include "platform/databinder.h"
 #include "platform/dialogs.h"
@@ -250,8 +251,8 @@ QWidget *TFinvulProdukten2::maakAlgemeen()
     grid->addLayout(soort, 4, 1);
 
     connect(m_dbProduktkode, &QLineEdit::editingFinished, this, [this] { voerUit([this] { produktkodeVerlaten(); }); });
-    for (QLineEdit *e : {m_dbKode, m_dbOmschrijving})
-        connect(e, &QLineEdit::editingFinished, this, [this] { check(false); });
+    connect(m_dbKode, &QLineEdit::editingFinished, this, [this] { voerUit([this] { kodeVerlaten(); }); });
+    connect(m_dbOmschrijving, &QLineEdit::editingFinished, this, [this] { check(false); });
     return g;
 }
 
@@ -588,12 +589,27 @@ bool TFinvulProdukten2::check(bool kleuren)
 
 bool TFinvulProdukten2::Bewaren()
 {
+    try {
+        return bewaar();
+    } catch (const platform::SilentAbort &fout) {
+        // The statement's reason was logged only: the grower hears it here,
+        // and the form stays as it is.
+        platform::dialogs().warning(QStringLiteral("Het product is niet bewaard.\n") + fout.reason());
+        return false;
+    }
+}
+
+bool TFinvulProdukten2::bewaar()
+{
     Dataset *ds = DM->cdsProdukt;
     m_binder->updateRecord();
     if (!KodeUniek(*DM, m_dbKode->text(), m_product)) {
         platform::dialogs().showMessage(KodeNietUniekMelding);
         return false;
     }
+    // An edit that changed nothing is no change: the row is not written.
+    if (ds->state() == platform::DatasetState::Edit && !ds->modified())
+        ds->cancel();
     if (!ds->editing()) {
         m_sorteerkodenBewaard = m_frame->Bewaar();
         return true;
@@ -606,6 +622,13 @@ bool TFinvulProdukten2::Bewaren()
     DM->ProduktLaden(m_product);
     m_sorteerkodenBewaard = m_frame->Bewaar();
     return true;
+}
+
+bool TFinvulProdukten2::heeftWijzigingen()
+{
+    m_binder->updateRecord();
+    const Dataset *ds = DM->cdsProdukt;
+    return (ds->editing() && ds->modified()) || m_frame->Gewijzigd();
 }
 
 bool TFinvulProdukten2::VergelijkMetVBN(bool meldingen)
@@ -666,6 +689,15 @@ void TFinvulProdukten2::produktkodeVerlaten()
     }
     DM->VBNCodelijstToegepast = false;
     vbnNaamTonen();
+    check(false);
+}
+
+void TFinvulProdukten2::kodeVerlaten()
+{
+    if (!KodeUniek(*DM, m_dbKode->text(), m_product)) {
+        platform::dialogs().showMessage(KodeNietUniekMelding);
+        m_dbKode->setFocus();
+    }
     check(false);
 }
 
@@ -769,7 +801,7 @@ void TFinvulProdukten2::Bladeren(int richting)
 
 void TFinvulProdukten2::Sluiten()
 {
-    Bewaren();
+    // The closing saves (once) and stays open when that fails.
     m_sluitenNaBewaren = true;
     SluitBeeldVoorbeeld();
     close();
@@ -791,23 +823,29 @@ void TFinvulProdukten2::reject()
 
 void TFinvulProdukten2::closeEvent(QCloseEvent *event)
 {
-    bool sluiten = true;
+    // Stays false when the save fails or throws: the form stays open, the
+    // reason has been shown.
+    bool sluiten = false;
     platform::voerBewaaktUit([&] {
-        Dataset *ds = DM->cdsProdukt;
+        if (m_geannuleerd) {
+            sluiten = true;
+            return;
+        }
         if (m_sluitenNaBewaren) {
             sluiten = Bewaren();
             return;
         }
-        if (m_geannuleerd)
+        if (!heeftWijzigingen()) {
+            sluiten = true;
             return;
-        m_binder->updateRecord();
-        if (!ds->editing())
-            return;
+        }
         if (platform::dialogs().ask(QStringLiteral("Wijzigingen opslaan ?"), platform::Buttons::YesNo) == platform::Answer::Yes) {
             sluiten = Bewaren();
-        } else {
-            ds->cancel();
+            return;
         }
+        if (DM->cdsProdukt->editing())
+            DM->cdsProdukt->cancel();
+        sluiten = true;
     });
     m_sluitenNaBewaren = false;
     if (!sluiten) {

@@ -72,6 +72,10 @@ private:
     void keurkodeVerlaten(QComboBox *combo);
     void fustkodeVerlaten();
     void produktkodeVerlaten();
+    void kodeVerlaten();
+    bool bewaar();
+    // True when the product row or a sort code differs from what is stored.
+    bool heeftWijzigingen();
     void voerUit(const std::function<void()> &actie);
 
     platform::DataBinder *m_binder;

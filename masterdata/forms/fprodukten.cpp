@@ -138,8 +138,9 @@ private:
                                        tekst(rij, veld));
         }
         if (veld == QLatin1String("OVERIGESORTEERKODEN"))
-            return OverigeCelKleur(tekst(rij, QStringLiteral("VBN_SOORT_SK5")).toInt(), tekst(rij, QStringLiteral("VBN_SK5")),
-                                   tekst(rij, QStringLiteral("VBN_SK6")), tekst(rij, veld));
+            return OverigeCelKleur({{tekst(rij, QStringLiteral("VBN_SOORT_SK5")).toInt(), tekst(rij, QStringLiteral("VBN_SK5"))},
+                                    {tekst(rij, QStringLiteral("VBN_SOORT_SK6")).toInt(), tekst(rij, QStringLiteral("VBN_SK6"))}},
+                                   tekst(rij, veld));
         return CelKleur::Eigen;
     }
 };
@@ -371,34 +372,18 @@ void TFProdukten::verversen()
 
 void TFProdukten::Voegtoe()
 {
-    platform::Dataset *lijst = DM->cdsproductlijst;
-    const int vorige = huidigNummer();
-    const int nummer = DM->NieuwProdukt();
-    verversen();
-    if (!lijst->locate(QStringLiteral("NUMMER"), nummer))
-        platform::dialogs().showMessage(QStringLiteral("Kan het nieuwe product niet vinden. Controleer de data"));
-
     int code = 0;
     {
         TfrmImportProduct pick(this, 0, false);
         pick.exec();
         code = pick.Gekozen();
     }
-    if (code < 1) {
-        ProduktVerwijderen(*DM, nummer);
-        verversen();
-        lijst->locate(QStringLiteral("NUMMER"), vorige);
+    if (code < 1)
         return;
-    }
-    {
-        const ProduktkodeVraagUit stil;
-        platform::Dataset *produkt = DM->cdsProdukt;
-        produkt->edit();
-        produkt->fieldByName(QStringLiteral("PRODUKTKOD")).setAsString(QString::number(code));
-        produkt->post();
-    }
-    Produkt_VBNCodelijst_Toepassen(*DM, nummer, QDate::currentDate());
-
+    const int nummer = NieuwProduktVanVBN(*DM, code);
+    if (nummer == 0)
+        return;
+    platform::Dataset *lijst = DM->cdsproductlijst;
     verversen();
     if (lijst->locate(QStringLiteral("NUMMER"), nummer))
         Wijzigen();

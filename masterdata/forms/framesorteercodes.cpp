@@ -18,6 +18,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace masterdata {
 
 namespace {
@@ -54,6 +56,12 @@ QString gekozenCode(const QComboBox *combo)
     if (i < 0)
         i = combo->findData(tekst.toUpper());
     return i < 0 ? QString() : combo->itemData(i).toString();
+}
+
+// How a stored type that the lists do not know is shown: kept, marked.
+QString OnbekendTypeTekst(const QString &code)
+{
+    return code.isEmpty() ? code : QStringLiteral("%1 (onbekend kenmerk)").arg(code);
 }
 
 QString gekozenTekst(const QComboBox *combo)
@@ -260,7 +268,7 @@ void TframeSorteercodes::toon()
         const int index = rij.cbSK->findData(sk.ingevuld);
         rij.cbSK->setCurrentIndex(index);
         if (index < 0)
-            rij.cbSK->setEditText(sk.ingevuld);
+            rij.cbSK->setEditText(OnbekendTypeTekst(sk.ingevuld));
         rij.cbSK->lineEdit()->setCursorPosition(0);
         m_vullen = eerder;
         VulKenmerkwaardenCombo(rij.cbWaarde, sk.ingevuld, true, sk.waarde);
@@ -287,7 +295,12 @@ void TframeSorteercodes::leesInvoer()
         const Rij *rij = rijVan(sk.positie);
         if (!rij)
             continue;
-        sk.ingevuld = gekozenCode(rij->cbSK);
+        // Only an emptied box clears a position: a text the lists do not
+        // know (a stored type missing from them, or a typing slip) keeps
+        // what the position held.
+        const QString code = gekozenCode(rij->cbSK);
+        if (!code.isEmpty() || rij->cbSK->currentText().trimmed().isEmpty())
+            sk.ingevuld = code;
         if (rij->cbWaarde->isEditable())
             sk.waarde = rij->cbWaarde->currentText().trimmed();
         else if (rij->cbWaarde->currentIndex() >= 0)
@@ -303,7 +316,8 @@ QList<SorteerkodeInvoer> TframeSorteercodes::invoer()
     QList<SorteerkodeInvoer> lijst;
     for (const TSorteerkode &sk : m_rijen.rijen()) {
         const Rij *rij = rijVan(sk.positie);
-        lijst << SorteerkodeInvoer{sk.positie, sk.ingevuld, rij ? gekozenTekst(rij->cbSK) : QString(), sk.waarde, sk.voorschrift, sk.leeg};
+        lijst << SorteerkodeInvoer{sk.positie,   sk.ingevuld,       rij ? gekozenTekst(rij->cbSK) : QString(), sk.waarde, sk.voorschrift,
+                                   sk.opgeslagenKode, sk.opgeslagenWaarde};
     }
     return lijst;
 }
@@ -318,6 +332,12 @@ bool TframeSorteercodes::Bewaar()
     if (m_produkt <= 0)
         return false;
     return ProduktSorteerkodenBewaren(*core::DM, m_produkt, invoer());
+}
+
+bool TframeSorteercodes::Gewijzigd()
+{
+    const QList<SorteerkodeInvoer> rijen = invoer();
+    return std::any_of(rijen.begin(), rijen.end(), [](const SorteerkodeInvoer &rij) { return rij.gewijzigd(); });
 }
 
 QString TframeSorteercodes::Meldingen()

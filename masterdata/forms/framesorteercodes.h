@@ -38,8 +38,11 @@ public:
     // Lot mode when `partij` is above 0; loads.
     void SetPartijProduct(int partij, int produkt);
     void Laad();
-    // Writes the rows; true when stored rows were written or deleted.
+    // Writes the rows the user changed; true when stored rows were written
+    // or deleted.
     bool Bewaar();
+    // True when a row differs from what was loaded.
+    bool Gewijzigd();
     // The comparison's messages of the rows that are not OK (empty: all OK).
     QString Meldingen();
     // Adds a row after the last position.

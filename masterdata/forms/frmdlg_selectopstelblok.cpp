@@ -53,6 +53,14 @@ TfrmDlg_SelectOpstelblok::TfrmDlg_SelectOpstelblok(QWidget *parent, core::TVesti
     auto *formulier = new QFormLayout;
     formulier->addRow(QStringLiteral("Filter"), edFilter);
     auto *layout = new QVBoxLayout(this);
+    // Without the real lists only the few shipped groups are there.
+    if (!DM_VBN || DM_VBN->VeilgroepenOntbreken()) {
+        auto *onvolledig = new QLabel(OnvolledigeVeilgroepenMelding, this);
+        onvolledig->setObjectName(QStringLiteral("lbOnvolledig"));
+        onvolledig->setWordWrap(true);
+        onvolledig->setStyleSheet(QStringLiteral("color: red"));
+        layout->addWidget(onvolledig);
+    }
     layout->addLayout(formulier);
     layout->addWidget(grid, 1);
     auto *gekozen = new QFormLayout;

@@ -247,8 +247,10 @@ void TfrmAperak::HerlezenClick()
         != platform::Answer::Yes)
         return;
     EdiLezer lezer;
-    lezer.AperaksOpnieuwInlezen();
+    const QString details = platform::samenvatting(lezer.AperaksOpnieuwInlezen());
     deliverynotes::KoppelAperaksAanEABs();
+    if (!details.isEmpty())
+        platform::dialogs().warning(details);
     if (m_gegevens.LijstOpen())
         m_gegevens.OpenLijst();
     m_gegevens.OpenAperak(0);

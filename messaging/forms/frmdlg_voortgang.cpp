@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace messaging {
@@ -23,12 +24,20 @@ TfrmDlg_Voortgang::TfrmDlg_Voortgang(QWidget *eigenaar, int maximum, const QStri
     ProgressBar1->setRange(0, maximum);
     ProgressBar1->setValue(0);
 
+    btnStoppen = new QPushButton(QStringLiteral("Stoppen"));
+    btnStoppen->setObjectName(QStringLiteral("btnStoppen"));
+    connect(btnStoppen, &QPushButton::clicked, this, [this] {
+        m_gestopt = true;
+        btnStoppen->setEnabled(false);
+    });
+
     auto *regel = new QHBoxLayout;
     regel->addWidget(actie);
     regel->addWidget(lbACtieTExt, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(regel);
     layout->addWidget(ProgressBar1);
+    layout->addWidget(btnStoppen, 0, Qt::AlignRight);
     resize(420, 90);
 }
 
@@ -47,6 +56,8 @@ void TfrmDlg_Voortgang::ZetMaximum(int maximum)
 {
     ProgressBar1->setRange(0, maximum);
     ProgressBar1->setValue(0);
+    m_gestopt = false;
+    btnStoppen->setEnabled(true);
 }
 
 } // namespace messaging

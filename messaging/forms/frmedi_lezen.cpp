@@ -101,6 +101,7 @@ TfrmEDI_Lezen::TfrmEDI_Lezen(QWidget *eigenaar)
     m_lezer.VoortgangActie = [this](const QString &actie) { Voortgang->ZetActie(actie); };
     m_lezer.VoortgangStap = [this] { Voortgang->Stap(); };
     m_lezer.VoortgangEinde = [this] { Voortgang->hide(); };
+    m_lezer.MoetStoppen = [this] { return Voortgang->Gestopt(); };
     m_lezer.NaBestand = [] { QCoreApplication::processEvents(); };
 
     platform::RegLoad_Edit(Edit3);
@@ -122,6 +123,7 @@ TfrmEDI_Lezen::~TfrmEDI_Lezen() = default;
 EdiLezer &TfrmEDI_Lezen::lezer()
 {
     m_lezer.Verplaatsen = cbVerplaats->isChecked();
+    m_lezer.StopBijFout = CheckBox2->isChecked();
     return m_lezer;
 }
 
@@ -143,17 +145,17 @@ bool TfrmEDI_Lezen::ParameterBestandInlezen(const QString &bestand)
     return lezer().ParameterBestandInlezen(bestand);
 }
 
-int TfrmEDI_Lezen::MapInlezen(const QString &map)
+platform::Uitkomsten TfrmEDI_Lezen::MapInlezen(const QString &map)
 {
     return lezer().MapInlezen(map);
 }
 
-int TfrmEDI_Lezen::AperaksOpnieuwInlezen()
+platform::Uitkomsten TfrmEDI_Lezen::AperaksOpnieuwInlezen()
 {
     return lezer().AperaksOpnieuwInlezen();
 }
 
-int TfrmEDI_Lezen::KlaargezetteBerichtenInlezen()
+platform::Uitkomsten TfrmEDI_Lezen::KlaargezetteBerichtenInlezen()
 {
     return lezer().KlaargezetteBerichtenInlezen();
 }
@@ -213,13 +215,17 @@ void TfrmEDI_Lezen::BestandenInlezenClick()
 
 void TfrmEDI_Lezen::HeleMapInlezenClick()
 {
-    const int gelezen = MapInlezen(Edit3->text());
+    const platform::Uitkomsten uitkomsten = MapInlezen(Edit3->text());
+    const int gelezen = uitkomsten.aantalGelukt();
+    QString tekst;
     if (gelezen == 0)
-        platform::dialogs().showMessage(QStringLiteral("Er zijn geen bestanden ingelezen"));
+        tekst = QStringLiteral("Er zijn geen bestanden ingelezen");
     else if (gelezen == 1)
-        platform::dialogs().showMessage(QStringLiteral("Bestand is 1 bestand ingelezen"));
+        tekst = QStringLiteral("Bestand is 1 bestand ingelezen");
     else
-        platform::dialogs().showMessage(QStringLiteral("Er zijn %1 bestanden ingelezen").arg(gelezen));
+        tekst = QStringLiteral("Er zijn %1 bestanden ingelezen").arg(gelezen);
+    const QString details = platform::samenvatting(uitkomsten);
+    platform::dialogs().showMessage(details.isEmpty() ? tekst : tekst + QStringLiteral("\n\n") + details);
 }
 
 void TfrmEDI_Lezen::done(int resultaat)

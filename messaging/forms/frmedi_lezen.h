@@ -28,9 +28,9 @@ public:
                      core::TBestandsType &soort, QString &referentie);
     bool LeesMailbericht(const Mailbericht &mail, core::TBestandsType &soort, QString &referenties);
     bool ParameterBestandInlezen(const QString &bestand);
-    int MapInlezen(const QString &map);
-    int AperaksOpnieuwInlezen();
-    int KlaargezetteBerichtenInlezen();
+    platform::Uitkomsten MapInlezen(const QString &map);
+    platform::Uitkomsten AperaksOpnieuwInlezen();
+    platform::Uitkomsten KlaargezetteBerichtenInlezen();
 
     // Only files of these kinds are read (empty: every kind).
     void AlleenSoorten(const QList<core::TBestandsType> &soorten) { m_lezer.AlleenSoorten = soorten; }

@@ -2,7 +2,7 @@
 
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
-#include "messaging/berichtsql.h"
+#include "platform/sqlopdracht.h"
 #include "messaging/flowavweergave.h"
 #include "platform/actiebewaking.h"
 #include "platform/datasetmodel.h"
@@ -361,7 +361,7 @@ void TfrmFlowavReader::wwDBGrid1RowChanged()
     }
     const int eab = info->fieldByName(QStringLiteral("NUMMER")).asInteger();
     DM_EAB->OpenEAB(eab);
-    memEKT->setPlainText(tekstVan(leesWaarde(QStringLiteral("select first 1 BERICHT from EKT where EAB = ? order by NUMMER, VOLGNUMMER"), {eab})));
+    memEKT->setPlainText(tekstVan(platform::leesWaarde(QStringLiteral("select first 1 BERICHT from EKT where EAB = ? order by NUMMER, VOLGNUMMER"), {eab})));
 }
 
 void TfrmFlowavReader::DirectoryListBox1Change(const QString &map)

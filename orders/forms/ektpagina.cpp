@@ -3,10 +3,13 @@
 #include "core/dm.h"
 #include "core/forms/formhelpers.h"
 #include "core/shell.h"
+#include "core/verzendverslag.h"
+#include "core/mailinstellingen.h"
+#include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/dlgeabektaanvullendeinfo.h"
 #include "deliverynotes/forms/eabuitektdialoog.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
-#include "messaging/berichtsql.h"
+#include "platform/sqlopdracht.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "orders/dmekt.h"
 #include "orders/ektlijst.h"
@@ -109,8 +112,8 @@ TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, QWidget *parent)
     btnVerwijderen = knop(QStringLiteral("Verwijderen"), "nbDelete");
     auto *uitklappen = knop(QStringLiteral("Alles uitklappen"), "btnUitklappen");
     auto *inklappen = knop(QStringLiteral("Alles inklappen"), "btnInklappen");
-    // Sending needs the main window's mail run.
-    tbEKTVersturen->setEnabled(bool(DM_EKT->VerstuurEKT));
+    // Sending needs the delivery notes the transactions belong to.
+    tbEKTVersturen->setEnabled(deliverynotes::DM_EAB != nullptr);
 
     rbOpenstaand = new QRadioButton(QStringLiteral("openstaand"), this);
     rbAlle = new QRadioButton(QStringLiteral("alle"), this);
@@ -255,7 +258,7 @@ void TfrmEKTPagina::EKTVersturenClick()
         platform::dialogs().showMessage(QStringLiteral("Geen EKT geselecteerd"));
         return;
     }
-    TransactieVersturen(*DM_EKT);
+    TransactieVersturen(*DM_EKT, core::MailInstellingenUitAlginst());
     Verversen(); // a rebuild or a send changed the rows
 }
 
@@ -267,14 +270,14 @@ void TfrmEKTPagina::FacturerenClick()
         return;
     }
     const auto factuurVan = [nummer] {
-        return messaging::leesWaarde(QStringLiteral("select FACTUUR from EKT where NUMMER = ?"), {nummer}).toInt();
+        return platform::leesWaarde(QStringLiteral("select FACTUUR from EKT where NUMMER = ?"), {nummer}).toInt();
     };
     const QString verwerkt
-        = messaging::leesWaarde(QStringLiteral("select VERWERKT from EKT where NUMMER = ?"), {nummer}).toString().trimmed();
+        = platform::leesWaarde(QStringLiteral("select VERWERKT from EKT where NUMMER = ?"), {nummer}).toString().trimmed();
     // An invoiced transaction shows its invoice; one made into a note offers the note.
     if (verwerkt == u"J") {
         const QString bestand
-            = messaging::leesWaarde(QStringLiteral("select BESTAND from EKT_FACTUUR where NUMMER = ?"), {factuurVan()}).toString();
+            = platform::leesWaarde(QStringLiteral("select BESTAND from EKT_FACTUUR where NUMMER = ?"), {factuurVan()}).toString();
         if (FactuurBestandToegestaan(bestand, core::DM->Get_MapFacturen()))
             core::ShellOpen(this, bestand);
         else
@@ -285,7 +288,7 @@ void TfrmEKTPagina::FacturerenClick()
         if (platform::dialogs().ask(QStringLiteral("van deze EKT is al een EAB gemaakt. EAB openen ?"), platform::Buttons::YesNo)
             != platform::Answer::Yes)
             return;
-        const int eab = messaging::leesWaarde(QStringLiteral("select EAB from EKT where NUMMER = ?"), {nummer}).toInt();
+        const int eab = platform::leesWaarde(QStringLiteral("select EAB from EKT where NUMMER = ?"), {nummer}).toInt();
         if (eab < 1) {
             platform::dialogs().showMessage(QStringLiteral("EAB niet gevonden..."));
             return;
@@ -298,7 +301,7 @@ void TfrmEKTPagina::FacturerenClick()
         return;
     }
     const int kweker
-        = messaging::leesWaarde(QStringLiteral("select KWEKERNUMMER from EKT where NUMMER = ?"), {nummer}).toInt();
+        = platform::leesWaarde(QStringLiteral("select KWEKERNUMMER from EKT where NUMMER = ?"), {nummer}).toInt();
     deliverynotes::TdlgEAB_EKTA_anvullendeInfo keuze(this, nummer, false, factuurVan(), true);
     keuze.exec();
     if (!keuze.OK())
@@ -360,7 +363,7 @@ void TfrmEKTPagina::EKTBronClick()
         return;
     }
     const QString bestand
-        = messaging::leesWaarde(QStringLiteral("Select bestand from EKT where nummer = ?"), {nummer}).toString();
+        = platform::leesWaarde(QStringLiteral("Select bestand from EKT where nummer = ?"), {nummer}).toString();
     const EKTBron bron = EKTBronBestand(bestand, core::DM->Get_GelezenMap(core::TBestandsType::btEKT));
     if (!bron.melding.isEmpty())
         platform::dialogs().showMessage(bron.melding);
@@ -416,6 +419,13 @@ void TfrmEKTPagina::gEKTDblClick()
 void installeerEKTPagina(core::Shell &shell)
 {
     shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell));
+    // After the send run the list shows the sent date of what just went.
+    shell.installeerVerzendstap([](core::VerzendRonde &) {
+        if (DM_EKT && DM_EKT->cdsEKT->active()) {
+            DM_EKT->cdsEKT->close();
+            DM_EKT->cdsEKT->open();
+        }
+    });
 }
 
 } // namespace orders

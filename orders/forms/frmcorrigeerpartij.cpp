@@ -347,10 +347,7 @@ void TfrmCorrigeerPartij::TotalenBijwerken()
     const QString bericht = cdsPartij->isEmpty() ? QString() : cdsPartij->fieldByName(QStringLiteral("BERICHT")).asString();
     if (bericht.isEmpty())
         return; // an empty message would recompute every lot
-    try {
-        core::DM->PTYVWD_TotalenBijwerken(bericht);
-    } catch (const std::exception &) {
-    }
+    core::DM->PTYVWD_TotalenBijwerken(bericht);
 }
 
 void TfrmCorrigeerPartij::WijzigingenBewaren()
@@ -378,13 +375,10 @@ void TfrmCorrigeerPartij::WijzigingenAnnuleren()
 
 void TfrmCorrigeerPartij::PartijVerversen()
 {
-    try {
-        PartijLaden(m_partij);
-        TotalenBijwerken();
-        if (DM_Overzichten)
-            DM_Overzichten->DatasetsVerversen();
-    } catch (const std::exception &) {
-    }
+    PartijLaden(m_partij);
+    TotalenBijwerken();
+    if (DM_Overzichten)
+        DM_Overzichten->DatasetsVerversen();
 }
 
 void TfrmCorrigeerPartij::done(int resultaat)

@@ -6,7 +6,9 @@
 #include "core/forms/formhelpers.h"
 #include "deliverynotes/forms/dlgeabektaanvullendeinfo.h"
 #include "orders/dmekt.h"
+#include "orders/ektlijst.h"
 #include "orders/factuurafdruk.h"
+#include "orders/factuurmail.h"
 #include "orders/forms/frmdlgtariefbijfactuur.h"
 #include "orders/forms/frmeditfactuuritem.h"
 #include "orders/forms/frmeditkweker.h"
@@ -303,25 +305,26 @@ void TfrmFactureren::bijwerken()
 
 void TfrmFactureren::Sluiten()
 {
-    m_facturering->Bewaren();
+    m_facturering->Vastleggen();
     accept();
 }
 
 void TfrmFactureren::Bewaren()
 {
-    m_facturering->Bewaren();
+    m_facturering->Vastleggen();
 }
 
 void TfrmFactureren::Annuleer()
 {
-    DM_EKT->cdsFactuurregels->close();
-    DM_EKT->cdsFactuur->close();
+    m_facturering->Annuleren();
     reject();
 }
 
 void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
 {
     Facturering &f = *m_facturering;
+    if (!f.open())
+        return;
     f.Bewaren();
     if (!voorbeeld)
         f.Nummeren();
@@ -345,7 +348,7 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
                 return;
             }
         } else {
-            platform::dialogs().showMessage(QStringLiteral("Factuur niet gevonden :") + bestand);
+            platform::dialogs().showMessage(FactuurNietGevonden(bestand));
         }
     }
     if (!voorbeeld
@@ -387,6 +390,8 @@ void TfrmFactureren::KwekerWijzigen()
 
 void TfrmFactureren::Kwekerdata()
 {
+    if (!m_facturering->open())
+        return;
     Dataset &kwekers = *DM_EKT->cdsKwekers;
     const QVariant tarief = kwekers.fieldByName(QStringLiteral("TARIEF")).value();
     const QString btw = kwekers.fieldByName(QStringLiteral("BTW_RELEVANT")).asString().trimmed();
@@ -399,6 +404,8 @@ void TfrmFactureren::Kwekerdata()
 
 void TfrmFactureren::TransactieToevoegen()
 {
+    if (!m_facturering->open())
+        return;
     deliverynotes::TdlgEAB_EKTA_anvullendeInfo dialoog(this, m_transactie, false, m_facturering->nummer(), false);
     dialoog.exec();
     if (!dialoog.OK() || dialoog.AantalGeselecteerd() == 0)
@@ -453,27 +460,37 @@ void TfrmFactureren::ArchiefVerversen()
 void TfrmFactureren::ArchiefPdf()
 {
     const Dataset &archief = *DM_EKT->cdsFacturen;
-    if (archief.active() && !archief.isEmpty())
-        core::ShellOpen(this, archief.fieldByName(QStringLiteral("BESTAND")).asString().trimmed());
+    if (!archief.active() || archief.isEmpty())
+        return;
+    // Only a PDF in the invoices folder is opened, as in the other archive views.
+    const QString bestand = archief.fieldByName(QStringLiteral("BESTAND")).asString().trimmed();
+    if (FactuurBestandToegestaan(bestand, core::DM->Get_MapFacturen()))
+        core::ShellOpen(this, bestand);
+    else
+        platform::dialogs().showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);
 }
 
 void TfrmFactureren::Verwijderen()
 {
-    if (m_facturering->Verwijderen())
+    if (m_facturering->Verwijderen()) {
+        toonBTW();
         bijwerken();
+    }
 }
 
 void TfrmFactureren::ArchiefDblClick()
 {
     const Dataset &archief = *DM_EKT->cdsFacturen;
     if (archief.active() && !archief.isEmpty())
-        m_facturering->Openen(archief.fieldByName(QStringLiteral("NUMMER")).asInteger(),
-                              archief.fieldByName(QStringLiteral("KWEKER")).asInteger());
+        m_facturering->Openen(archief.fieldByName(QStringLiteral("NUMMER")).asInteger());
+    toonBTW();
     tabs->setCurrentIndex(0);
 }
 
 void TfrmFactureren::FactuurnummerOpgeven()
 {
+    if (!m_facturering->open())
+        return;
     const std::optional<QString> tekst = platform::dialogs().inputText(QStringLiteral("Factuurnummer opgeven"),
                                                                         QStringLiteral("Factuurnr"));
     if (!tekst)

@@ -80,9 +80,12 @@ void TfrmMailFactuur::Versturen()
     mail.bcc = m_bcc;
     mail.onderwerp = edSubject->text();
     mail.tekst = memTekst->toPlainText().split(u'\n');
-    // Without a usable attachment the mail goes as plain text.
-    if (lbBijlagen->count() > 0 && QFileInfo::exists(lbBijlagen->item(0)->text()))
-        mail.bijlage = lbBijlagen->item(0)->text();
+    // Without its PDF the invoice mail is not sent, so it never counts as sent.
+    mail.bijlage = lbBijlagen->count() > 0 ? lbBijlagen->item(0)->text() : QString();
+    if (!QFileInfo(mail.bijlage).isFile()) {
+        platform::dialogs().error(FactuurNietGevonden(mail.bijlage));
+        return;
+    }
     lbStatus->addItem(QStringLiteral("Bericht verzenden..."));
     try {
         FactuurMailVersturen(core::MailInstellingenUitAlginst(), mail);

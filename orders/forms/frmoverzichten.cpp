@@ -296,7 +296,9 @@ TfrmOverzichten::~TfrmOverzichten()
     delete pcOpbrengsten;
     try {
         m_dm.reset();
-    } catch (...) {
+    } catch (const std::exception &fout) {
+        // A destructor cannot pass it on: the reason goes to the log.
+        platform::Log::error(platform::LogChannel::General, QStringLiteral("Overzichten niet gesloten: ") + QString::fromUtf8(fout.what()));
     }
 }
 
@@ -1189,12 +1191,15 @@ void TfrmOverzichten::BerichtenLezen()
 {
     if (!m_lezer)
         m_lezer = std::make_unique<messaging::TfrmEDI_Lezen>(this);
-    const int aantal = m_lezer->KlaargezetteBerichtenInlezen();
+    const platform::Uitkomsten uitkomsten = m_lezer->KlaargezetteBerichtenInlezen();
+    const int aantal = uitkomsten.aantalGelukt();
     if (aantal > 0) {
         m_dm->DatasetsVerversen();
         m_lezer.reset();
-        platform::dialogs().showMessage(aantal == 1 ? QStringLiteral("Er is 1 bestand ingelezen.")
-                                                    : QStringLiteral("Er zijn %1 bestanden ingelezen.").arg(aantal));
+        const QString tekst = aantal == 1 ? QStringLiteral("Er is 1 bestand ingelezen.")
+                                          : QStringLiteral("Er zijn %1 bestanden ingelezen.").arg(aantal);
+        const QString details = platform::samenvatting(uitkomsten);
+        platform::dialogs().showMessage(details.isEmpty() ? tekst : tekst + QStringLiteral("\n\n") + details);
         return;
     }
     platform::dialogs().showMessage(QStringLiteral("Er zijn geen bestanden gevonden om in te lezen in map ")

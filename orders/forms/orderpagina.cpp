@@ -7,10 +7,11 @@
 #include "core/mailinstellingen.h"
 #include "core/mailtransport.h"
 #include "core/shell.h"
+#include "core/verzendverslag.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/eabuitordersdialoog.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
-#include "deliverynotes/gebondensql.h"
+#include "platform/sqlopdracht.h"
 #include "orders/dmorderrespons.h"
 #include "orders/dmorders.h"
 #include "orders/forms/frmorderresponse.h"
@@ -514,7 +515,15 @@ void TfrmOrderPagina::AllesAkkoordClick()
 
 void TfrmOrderPagina::acVerzenden_OrdersExecute()
 {
-    VerstuurOrderResponses(Periode(), Statusfilter(), core::MailInstellingenUitAlginst());
+    core::VerzendRonde ronde;
+    ronde.gevraagd = true;
+    OrdersVerzenden(ronde);
+    core::ToonVerzendRonde(ronde);
+}
+
+void TfrmOrderPagina::OrdersVerzenden(core::VerzendRonde &ronde)
+{
+    VerstuurOrderResponses(Periode(), Statusfilter(), core::MailInstellingenUitAlginst(), ronde);
     lijstGeopend();
     opRegelZetten(0, 0, 0);
 }
@@ -655,7 +664,7 @@ void TfrmOrderPagina::MaakRespons()
         return;
     }
     acVerversExecute();
-    const QString bestand = deliverynotes::LeesGebonden(
+    const QString bestand = platform::leesWaarde(
         QStringLiteral("select RESPONSE_BESTAND from ORDERS_ITEMS where ORDERNUMMER = ? and ITEM = ?"), {order, item}).toString();
     core::ShellOpen(this, bestand);
 }
@@ -696,6 +705,8 @@ void installeerOrderPagina(core::Shell &shell)
     shell.menuActie(QStringLiteral("orders.responseadres"), [pagina] { pagina->ResponseadresHerbepalen(); });
     shell.menuActie(QStringLiteral("test.antwoordadres"), [pagina] { pagina->AntwoordadresWijzigen(); });
     shell.menuActie(QStringLiteral("mail.ordersverzenden"), [pagina] { pagina->acVerzenden_OrdersExecute(); });
+    // The send run's order responses come after the delivery notes.
+    shell.installeerVerzendstap([pagina](core::VerzendRonde &ronde) { pagina->OrdersVerzenden(ronde); });
     shell.menuActie(QStringLiteral("orders.afdrukken"), [pagina] { pagina->Afdrukken(1); });
     shell.menuActie(QStringLiteral("orders.verwijderen"), [pagina] { pagina->OrderVerwijderen(); });
     shell.menuActie(QStringLiteral("orders.alleverwijderen"), [pagina] { pagina->AlleOrdersVerwijderen(); });

@@ -15,6 +15,7 @@ class QToolButton;
 
 namespace core {
 class Shell;
+struct VerzendRonde;
 }
 
 namespace orders {
@@ -41,7 +42,10 @@ public:
     void tbRegelAkkoordClick();
     void tbOrderAnnulerenClick();
     void AllesAkkoordClick();
+    // "Orders verzenden" with its own summary; OrdersVerzenden is the send
+    // run's step, which reports into the run's summary.
     void acVerzenden_OrdersExecute();
+    void OrdersVerzenden(core::VerzendRonde &ronde);
     void Afdrukken(int tag);
     void Lijst(int tag);
     // "EAB": the chosen lines become one delivery note, opened in the editor.

@@ -446,14 +446,19 @@ TEST(TfrmMain, MaintenanceItemsOfTheTestMenu)
     EXPECT_EQ(h.fx.dm.Get_DatabaseVersie(), Get_BuildNummer());
     EXPECT_TRUE(h.fx.dialogs.texts().isEmpty()); // without asking
 
-    // "Alle EAB's verwijderen" asks twice; one No keeps the notes.
+    // "Alle EAB's verwijderen" asks twice; one No keeps the notes. Yes twice
+    // deletes them with their lots and what hangs on those.
     h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER) values (1)"));
+    h.fx.dm.ExecSQL(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB) values (101, 1)"));
+    h.fx.dm.ExecSQL(QStringLiteral("insert into EAB_PARTIJ_BRIEF (PARTIJ, BRIEF) values (101, 301)"));
     h.fx.dialogs.answerYes().answerNo();
     frm.MenuActie(QStringLiteral("test.eabsverwijderen"))->trigger();
     EXPECT_EQ(h.fx.dm.Get_IntValue(QStringLiteral("select count(*) from EAB")), 1);
     h.fx.dialogs.answerYes().answerYes();
     frm.MenuActie(QStringLiteral("test.eabsverwijderen"))->trigger();
     EXPECT_EQ(h.fx.dm.Get_IntValue(QStringLiteral("select count(*) from EAB")), 0);
+    EXPECT_EQ(h.fx.dm.Get_IntValue(QStringLiteral("select count(*) from EAB_PARTIJEN")), 0);
+    EXPECT_EQ(h.fx.dm.Get_IntValue(QStringLiteral("select count(*) from EAB_PARTIJ_BRIEF")), 0);
     const QStringList vragen{QStringLiteral("Alle EAB's worden gewist! Wil u doorgaan ?"),
                              QStringLiteral("Nogmaals : Alle EAB's worden gewist! Wil u doorgaan ?")};
     EXPECT_EQ(h.fx.dialogs.texts(), vragen + vragen);

@@ -194,6 +194,35 @@ TEST(TfrmMainEAB, ADeletionMessageGoesWithARenewedReferenceAndMarksTheNote)
               1);
 }
 
+// A removal message the server refuses leaves no deletion note that a later
+// "Verzenden" could send, and the note stays as it was; the grower hears why.
+TEST(TfrmMainEAB, AFailedDeletionMessageLeavesNoDeletionNoteAndSaysWhy)
+{
+    EABPagina f;
+    testsupport::SmtpServer server;
+    f.alginst(QStringLiteral("SNMTP_HOST"), QStringLiteral("127.0.0.1"));
+    f.alginst(QStringLiteral("SNMTP_PORT"), QString::number(server.port()));
+    f.alginst(QStringLiteral("EM_BVH_NW"), QStringLiteral("onbekend@veiling.nl"));
+    f.nota(12, QStringLiteral("AANGEMAAKT, VERZONDEN, APERAK_STATUS, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT, "
+                              "EERSTE_BARCODE, LAATSTE_BARCODE"),
+           QStringLiteral("'NOW', 'NOW', 4, 'UNB+UNOA:2+4711:ZZ+8713783:ZZ+261214:0930+26121409300007++QUB2.10++1++0''\n"
+                          "BGM+100++9''\nUNZ+1+26121409300007''\n', 2, '1', '1', 'N', '9', 'AB1000', 'AB1000'"));
+    TfrmMain frm;
+    frm.show();
+    kies(frm, 12);
+
+    f.fx.dialogs.answerYes();
+    frm.acEAB_VerwijderdingsberichtExecute();
+
+    const QStringList teksten = f.fx.dialogs.texts();
+    ASSERT_EQ(teksten.size(), 2);
+    EXPECT_TRUE(teksten[1].startsWith(QStringLiteral("Fout bij verzenden van verwijderingsbericht\nVersturen via 127.0.0.1 mislukt: ")))
+        << teksten[1].toStdString();
+    EXPECT_TRUE(server.mails().isEmpty());
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where SOORT = '3'")), 0);
+    EXPECT_EQ(f.tekst(QStringLiteral("select SOORT from EAB where NUMMER = 12")), QStringLiteral("9"));
+}
+
 TEST(TfrmMainEAB, DeletingFromTheListLeavesNoOrphansAndKeepsTheRowNumber)
 {
     EABPagina f;

@@ -6,10 +6,13 @@
 #include "core/dm.h"
 #include "core/dmalg.h"
 #include "deliverynotes/dmeab.h"
+#include "deliverynotes/installatie.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/testdm.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
+#include <QDate>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -86,4 +89,31 @@ TEST(TfrmMainPostvak, IncompletePop3SettingsStopTheRun)
     EXPECT_EQ(frm.findChild<QLabel *>(QStringLiteral("StatusBar1Panel3"))->text(), QStringLiteral("pop-mailinstellingen incompleet"));
     EXPECT_TRUE(frm.findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText().endsWith(
         QStringLiteral("  :FOUT: pop-mailinstellingen incompleet.")));
+}
+
+// "Verzend/Ontvang" from the toolbar: a note the server would not take is
+// not passed over in silence; the summary names it with the server's reason.
+TEST(TfrmMainPostvak, TheToolbarRunTellsARefusedLogin)
+{
+    Pop3Server pop3;
+    testsupport::SmtpServer smtp(testsupport::SmtpServer::Soort::StartTlsMetLogin);
+    Venster v(pop3);
+    v.fx.dm.ExecSQL(QStringLiteral("update ALGINST set SNMTP_HOST = '127.0.0.1', SNMTP_PORT = '%1', EM_ADRES = 'kweker@tulp.nl', "
+                                   "AUTHENT = 'J', EM_ID = '%2', AUTH_WW = 'verkeerd'")
+                        .arg(smtp.port())
+                        .arg(smtp.gebruiker()));
+    v.fx.dm.DatasetVerversen(v.fx.dm.cdsAlginst);
+    v.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT) "
+                                   "values (1, current_timestamp, 'UNB+1''', 2, '1', '102', 'N', '9')"));
+    v.eab.FilterEABOverzicht(11, QDate::currentDate());
+    TfrmMain frm;
+    deliverynotes::installeer(frm);
+    frm.show();
+
+    frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
+
+    const QStringList fouten = v.fx.dialogs.texts().filter(QStringLiteral("EAB 1 niet verzonden: "));
+    ASSERT_EQ(fouten.size(), 1) << v.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(smtp.mails().isEmpty());
+    EXPECT_EQ(v.fx.dm.Get_IntValue(QStringLiteral("select count(*) from EAB where VERZONDEN is null")), 1);
 }

@@ -1,8 +1,13 @@
-// The program, started as a child process on a copy of itself, stops in an
-// orderly way when it gets SIGTERM while a start-up dialog waits for the user
-// after the main database is open: no crash, no dead connection.
+// The program, started as a child process on a copy of itself with an
+// engine lock folder of its own, stops when it gets SIGTERM while a start-up
+// dialog waits for the user: in an orderly way once the main database is
+// open, at once when it could not be opened, and in both cases without
+// leaving the engine's lock held for the next program.
 #include "tests/support/testdatabase.h"
 #include "tests/support/testvbn.h"
+
+#include "platform/firebird.h"
+#include "platform/processrunner.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -11,8 +16,10 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <csignal>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -31,17 +38,63 @@ QByteArray inhoud(const QString &pad)
     return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
 }
 
+// A copy of the built program in a folder of its own, with the data folders
+// in "Tulvermark_DB.ini", a home folder and a lock folder of its own.
+struct ProgrammaKopie {
+    QTemporaryDir programma;
+    QTemporaryDir thuis;
+    QTemporaryDir lock;
+    QProcess proces;
+
+    ProgrammaKopie(const QString &dataMap, const QString &vbnMap)
+    {
+        const QString bin = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        for (const char *bestand : {"tulvermark", "Standaardinstellingen.ini"})
+            EXPECT_TRUE(QFile::copy(bin + QLatin1String(bestand), programma.filePath(QLatin1String(bestand))));
+        schrijf(programma.filePath(QStringLiteral("Tulvermark_DB.ini")), (dataMap + QLatin1Char('\n') + vbnMap + QLatin1Char('\n')).toUtf8());
+        EXPECT_TRUE(platform::prepareLockFolder(lock.path()));
+    }
+
+    QString log() const
+    {
+        return programma.filePath(QStringLiteral("Log/") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    }
+
+    // Starts the program and waits until its log has `regel`; false when it ended before.
+    bool startTot(const QByteArray &regel)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), thuis.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("FIREBIRD_LOCK"), lock.path());
+        for (const char *weg : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "FIREBIRD"})
+            env.remove(QString::fromLatin1(weg));
+        proces.setProcessEnvironment(env);
+        proces.setProcessChannelMode(QProcess::MergedChannels);
+        proces.start(programma.filePath(QStringLiteral("tulvermark")), {});
+        if (!proces.waitForStarted())
+            return false;
+        while (!inhoud(log()).contains(regel) && proces.state() == QProcess::Running)
+            proces.waitForFinished(100);
+        return proces.state() == QProcess::Running;
+    }
+
+    // SIGTERM, then the program must end; the limit only catches a hang.
+    void stop()
+    {
+        ::kill(pid_t(proces.processId()), SIGTERM);
+        ASSERT_TRUE(proces.waitForFinished(60000)) << "het programma hangt na SIGTERM";
+        const QString uitvoer = QString::fromUtf8(proces.readAll());
+        EXPECT_EQ(proces.exitStatus(), QProcess::NormalExit) << uitvoer.toStdString();
+        EXPECT_EQ(proces.exitCode(), 0) << uitvoer.toStdString();
+    }
+};
+
 } // namespace
 
 TEST(StopSignaal, SigtermDuringAStartUpDialogEndsTheProgramInAnOrderlyWay)
 {
-    QTemporaryDir programma;
     QTemporaryDir thuis;
-    const QString bin = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    const QString programmaMap = programma.path() + QLatin1Char('/');
-    ASSERT_TRUE(QFile::copy(bin + QStringLiteral("tulvermark"), programmaMap + QStringLiteral("tulvermark")));
-    ASSERT_TRUE(QFile::copy(bin + QStringLiteral("Standaardinstellingen.ini"), programmaMap + QStringLiteral("Standaardinstellingen.ini")));
-
     testsupport::TestDatabase database;
     testsupport::TestVbnDatabase vbn;
     {
@@ -55,31 +108,67 @@ TEST(StopSignaal, SigtermDuringAStartUpDialogEndsTheProgramInAnOrderlyWay)
         database.connection().close();
         vbn.connection().close();
     }
-    schrijf(programmaMap + QStringLiteral("Tulvermark_DB.ini"), (database.folder() + QLatin1Char('\n') + vbn.folder() + QLatin1Char('\n')).toUtf8());
-
-    QProcess tulvermark;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), thuis.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (const char *weg : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "FIREBIRD", "FIREBIRD_LOCK"})
-        env.remove(QString::fromLatin1(weg));
-    tulvermark.setProcessEnvironment(env);
-    tulvermark.setProcessChannelMode(QProcess::MergedChannels);
-    tulvermark.start(programmaMap + QStringLiteral("tulvermark"), {});
-    ASSERT_TRUE(tulvermark.waitForStarted());
-
+    ProgrammaKopie tulvermark(database.folder(), vbn.folder());
     // The settings row is open, so the folder warning is on its way or shown.
-    const QString log = programmaMap + QStringLiteral("Log/") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    while (!inhoud(log).contains("cdsAlginst opened") && tulvermark.state() == QProcess::Running)
-        tulvermark.waitForFinished(100);
-    ASSERT_EQ(tulvermark.state(), QProcess::Running) << tulvermark.readAll().toStdString();
-
-    ::kill(pid_t(tulvermark.processId()), SIGTERM);
-    ASSERT_TRUE(tulvermark.waitForFinished(60000));
-    const QString uitvoer = QString::fromUtf8(tulvermark.readAll());
-    EXPECT_EQ(tulvermark.exitStatus(), QProcess::NormalExit) << uitvoer.toStdString();
-    EXPECT_EQ(tulvermark.exitCode(), 0) << uitvoer.toStdString();
-    const QString gelogd = QString::fromUtf8(inhoud(log));
+    ASSERT_TRUE(tulvermark.startTot("cdsAlginst opened")) << tulvermark.proces.readAll().toStdString();
+    tulvermark.stop();
+    const QString gelogd = QString::fromUtf8(inhoud(tulvermark.log()));
     EXPECT_FALSE(gelogd.contains(QStringLiteral("invalid database handle"), Qt::CaseInsensitive)) << gelogd.toStdString();
     EXPECT_FALSE(gelogd.contains(QStringLiteral("Fout bij openen"))) << gelogd.toStdString();
+}
+
+TEST(StopSignaal, SigtermAtTheDamagedDatabaseDialogEndsTheProgramAndLeavesTheEngineFree)
+{
+    struct Geval {
+        const char *naam;
+        std::function<void(const QString &pad)> maak; // the main database file
+    };
+    const Geval gevallen[] = {
+        {"ontbreekt", [](const QString &) {}},
+        {"afgekapt",
+         [](const QString &pad) {
+             testsupport::TestDatabase bron;
+             bron.connection().close();
+             QFile::copy(bron.path(), pad);
+             QFile(pad).resize(QFile(pad).size() / 2 + 1000);
+         }},
+        {"pagina's onleesbaar",
+         [](const QString &pad) {
+             // Header and page inventory whole, the engine attaches and then fails.
+             testsupport::TestDatabase bron;
+             bron.connection().close();
+             QByteArray bytes = inhoud(bron.path());
+             const int pagina = 16384;
+             for (qsizetype i = 2 * pagina; i < bytes.size(); ++i)
+                 bytes[i] = char(0xA5);
+             schrijf(pad, bytes);
+         }},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QTemporaryDir data;
+        testsupport::TestVbnDatabase vbn;
+        vbn.connection().close();
+        const QString pad = data.filePath(QStringLiteral("QXData.fdb"));
+        g.maak(pad);
+        ProgrammaKopie tulvermark(data.path(), vbn.folder());
+        ASSERT_TRUE(tulvermark.startTot("Database niet te openen")) << tulvermark.proces.readAll().toStdString();
+        tulvermark.stop();
+
+        // The next program on the machine opens a database at once.
+        QString reden;
+        EXPECT_TRUE(platform::waitForEngine(&reden, 60000, tulvermark.lock.path())) << reden.toStdString();
+        QTemporaryFile script;
+        ASSERT_TRUE(script.open());
+        script.write("select count(*) from rdb$relations;\n");
+        script.flush();
+        platform::ProcessRequest isql;
+        isql.program = platform::isqlTool();
+        isql.arguments = {QStringLiteral("-q"), QStringLiteral("-i"), script.fileName(), vbn.path()};
+        isql.extraEnvironment.insert(QStringLiteral("FIREBIRD_LOCK"), tulvermark.lock.path());
+        isql.extraEnvironment.insert(QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA"));
+        isql.timeoutMs = 60000;
+        const platform::ProcessResult open = platform::runProcess(isql);
+        EXPECT_TRUE(open.ok()) << open.output.toStdString();
+    }
 }

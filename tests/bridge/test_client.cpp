@@ -2,6 +2,7 @@
 // trade-item body and the addresses the library accepts.
 #include "bridge/dmfloriday.h"
 #include "bridge/eindpunten.h"
+#include "core/veiligadres.h"
 #include "bridge/strtoarray.h"
 
 #include <QJsonArray>
@@ -147,7 +148,7 @@ TEST(Eindpunten, GeheimenGaanAlleenVersleuteldOfBinnenDezeMachine)
     };
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.url.toStdString());
-        EXPECT_EQ(bridge::veiligAdres(g.url), g.veilig);
+        EXPECT_EQ(core::VeiligAdres(g.url), g.veilig);
     }
 }
 

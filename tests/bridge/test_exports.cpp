@@ -205,7 +205,7 @@ TEST_F(Exports, FotoGaatAlsMultipartDeelImageMetBearerTokenEnApiSleutel)
     EXPECT_EQ(deel.content, fotoInhoud.toStdString());
 }
 
-TEST_F(Exports, FotoResultaatVolgtMediaIdEnDeTekensVanafPositie13)
+TEST_F(Exports, FotoGeluktAlleenMetEenMediaIdInHetAntwoord)
 {
     struct Geval {
         std::string antwoord;
@@ -213,11 +213,16 @@ TEST_F(Exports, FotoResultaatVolgtMediaIdEnDeTekensVanafPositie13)
         QString fotoGuid;
     };
     const Geval gevallen[] = {
-        {R"({"error":"te groot"})", false, QStringLiteral(" groot\"}")},
-        {R"({"mediaId":"kort"})", true, QStringLiteral("kort\"}")},
+        {R"({"error":"te groot"})", false, QStringLiteral("oude-guid")},
+        {R"({"error":"mediaId ontbreekt"})", false, QStringLiteral("oude-guid")},
+        {R"({"mediaId":"","status":"CREATED"})", false, QStringLiteral("oude-guid")},
+        {R"({"mediaId":12})", false, QStringLiteral("oude-guid")},
+        {R"({"mediaId":"3F2504E0-4F89-11D3-9A0C-0305E82C3301","errors":["opslag vol"]})", false, QStringLiteral("oude-guid")},
+        {R"({"mediaId":"kort"})", true, QStringLiteral("kort")},
         {R"({"status":"ok","mediaId":"3F2504E0-4F89-11D3-9A0C-0305E82C3301"})", true,
-         QStringLiteral("k\",\"mediaId\":\"3F2504E0-4F89-11D3-9A0")},
-        {"", false, QString()},
+         QStringLiteral("3F2504E0-4F89-11D3-9A0C-0305E82C3301")},
+        {"mediaId", false, QStringLiteral("oude-guid")},
+        {"", false, QStringLiteral("oude-guid")},
     };
     const QString pad = foto();
     for (const auto &g : gevallen) {
@@ -333,7 +338,7 @@ TEST_F(Exports, TradeItemZonderFotoOfMetMisluktOnderdeelGeeftFalseEnDeWaardenZoa
     const Geval gevallen[] = {
         {"geen bestand", false, QString(), "", 200, 200, {}, QStringLiteral("Fotobestand niet gevonden "), QString(), false},
         {"antwoord zonder mediaId", true, QString(), zonderMediaId, 200, 200, {TOKEN, MEDIA},
-         QString::fromStdString(zonderMediaId), QStringLiteral("formaat onbekend\"]}"), false},
+         QString::fromStdString(zonderMediaId), QString(), false},
         {"token geweigerd", true, MEDIA_ID, "", 401, 200, {TOKEN}, QStringLiteral("oud antwoord"), MEDIA_ID, true},
         {"HTTP-fout op het trade item", true, MEDIA_ID, "", 200, 422, {TOKEN, TRADE}, QStringLiteral("oud antwoord"),
          MEDIA_ID, true},
@@ -358,6 +363,28 @@ TEST_F(Exports, TradeItemZonderFotoOfMetMisluktOnderdeelGeeftFalseEnDeWaardenZoa
             EXPECT_EQ(u.tradeitemId.size(), 36);
         else
             EXPECT_EQ(u.tradeitemId, QStringLiteral("oud-id"));
+    }
+}
+
+TEST_F(Exports, TradeItemMetFoutenBijEenSuccesstatusIsMislukt)
+{
+    struct Geval {
+        std::string antwoord;
+        bool gelukt;
+    };
+    const Geval gevallen[] = {
+        {R"({"errors":[{"code":"VBN","message":"onbekende productcode"}]})", false},
+        {R"({"status":"CREATED","error":"dubbel tradeItemId"})", false},
+        {R"({"message":"Trade item received","errors":[]})", true},
+        {R"({"message":"Trade item received"})", true},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.antwoord);
+        standIn.tradeAntwoord = g.antwoord;
+        Artikel a;
+        const Uitkomst u = uploadTradeitem(a, MEDIA_ID);
+        EXPECT_EQ(u.gelukt, g.gelukt);
+        EXPECT_EQ(u.response, QString::fromStdString(g.antwoord));
     }
 }
 

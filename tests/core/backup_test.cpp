@@ -4,6 +4,7 @@
 #include "core/databaselogin.h"
 #include "core/datafolders.h"
 #include "core/forms/frmbackup.h"
+#include "tests/support/firebirdserver.h"
 #include "tests/support/testdm.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QListWidget>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -100,7 +103,8 @@ TEST(Backup, RestoreNameTakesTheNextFreeNumberOfToday)
 TEST(Backup, StatusTextShowsOptionsInOrderAndHidesThePassword)
 {
     GbakOpdracht opdracht{QStringLiteral("/d/QXData.fdb"), QStringLiteral("BAK_QXDATA_1_.gbk"), QString(), true, true, false};
-    EXPECT_EQ(GbakTekst(opdracht), QStringLiteral(" -b  -v  -se  -user sysdba -password *****  /d/QXData.fdb BAK_QXDATA_1_.gbk"));
+    EXPECT_EQ(GbakTekst(opdracht),
+              QStringLiteral(" -b  -v  -se localhost:service_mgr  -user sysdba -password *****  /d/QXData.fdb BAK_QXDATA_1_.gbk"));
     opdracht.restore = true;
     EXPECT_EQ(GbakTekst(opdracht), QStringLiteral(" -r -v -user SYSDBA -password *****  /d/QXData.fdb BAK_QXDATA_1_.gbk"));
 }
@@ -150,6 +154,79 @@ TEST(Backup, FailedRestoreLeavesNoFileAndTheOldDatabaseUntouched)
     EXPECT_EQ(fx.kolom(QStringLiteral("select NAAM from KOPERS")), QStringList{QStringLiteral("Bloemenhal Oost")});
 }
 
+TEST(Backup, ACutOffBackupEndsWithGbaksReasonInsteadOfWaitingForTheNextVolume)
+{
+    testsupport::TestDM fx;
+    fx.dm.ExecSQL(QStringLiteral("insert into KOPERS (NUMMER, NAAM) values (1, 'Bloemenhal Oost')"));
+    const QString map = fx.db.folder();
+    const GbakUitkomst gemaakt = VoerGbakUit({fx.db.path(), VolgendeBackupNaam(map), map}, DatabaseLogin());
+    ASSERT_TRUE(gemaakt.gelukt) << gemaakt.uitvoer.toStdString();
+    // A disk that ran full cut the file off.
+    QFile(gemaakt.doel).resize(QFile(gemaakt.doel).size() / 2);
+
+    GbakOpdracht restore{gemaakt.doel, VolgendeRestoreNaam(map, QDate::currentDate()), map};
+    restore.restore = true;
+    const GbakUitkomst uitkomst = VoerGbakUit(restore, DatabaseLogin());
+    EXPECT_TRUE(uitkomst.gestart);
+    EXPECT_FALSE(uitkomst.gelukt);
+    EXPECT_FALSE(uitkomst.reden.isEmpty()) << uitkomst.uitvoer.toStdString();
+    EXPECT_FALSE(uitkomst.reden.contains(QStringLiteral("afgebroken"))) << uitkomst.reden.toStdString();
+    EXPECT_FALSE(QFile::exists(uitkomst.doel));
+    EXPECT_EQ(fx.kolom(QStringLiteral("select NAAM from KOPERS")), QStringList{QStringLiteral("Bloemenhal Oost")});
+}
+
+TEST(Backup, ABackupIsReadableByTheOwnerAndTheDatabasesGroupOnly)
+{
+    testsupport::TestDM fx;
+    const QString map = fx.db.folder();
+    const QByteArray database = QFile::encodeName(fx.db.path());
+    // The database of a data folder shared by a group; the session's umask lets everyone read.
+    ASSERT_EQ(::chmod(database.constData(), 0660), 0);
+    struct stat db {};
+    ASSERT_EQ(::stat(database.constData(), &db), 0);
+    const mode_t vorige = ::umask(0);
+    const GbakUitkomst backup = VoerGbakUit({fx.db.path(), VolgendeBackupNaam(map), map}, DatabaseLogin());
+    GbakOpdracht restore{backup.doel, VolgendeRestoreNaam(map, QDate::currentDate()), map};
+    restore.restore = true;
+    restore.rechtenVan = fx.db.path();
+    const GbakUitkomst hersteld = VoerGbakUit(restore, DatabaseLogin());
+    ::umask(vorige);
+    ASSERT_TRUE(backup.gelukt) << backup.uitvoer.toStdString();
+    ASSERT_TRUE(hersteld.gelukt) << hersteld.uitvoer.toStdString();
+
+    struct Geval {
+        QString pad;
+        mode_t rechten;
+    };
+    for (const Geval &g : {Geval{backup.doel, 0640}, Geval{hersteld.doel, 0660}}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(g.pad).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, g.rechten) << g.pad.toStdString();
+        EXPECT_EQ(info.st_gid, db.st_gid) << g.pad.toStdString();
+    }
+}
+
+TEST(Backup, OnAServerTheServiceManagerMakesTheBackup)
+{
+    testsupport::FirebirdServer server(QStringLiteral("bloesem42"));
+    const platform::DatabaseLogin login{QStringLiteral("SYSDBA"), QStringLiteral("bloesem42")};
+    const QString naam = server.databaseNaam(QStringLiteral("QXData.fdb"));
+    QString fout;
+    ASSERT_TRUE(platform::createDatabase(naam, login, &fout)) << fout.toStdString();
+    EXPECT_EQ(GbakService(naam), QStringLiteral("localhost/%1:service_mgr").arg(server.port()));
+
+    QTemporaryDir map;
+    const GbakUitkomst uitkomst = VoerGbakUit({naam, QStringLiteral("BAK_QXDATA_1_.gbk"), map.path(), false, true}, login);
+    EXPECT_TRUE(uitkomst.gelukt) << uitkomst.uitvoer.toStdString();
+    EXPECT_TRUE(QFile::exists(map.filePath(QStringLiteral("BAK_QXDATA_1_.gbk"))));
+
+    // The wrong password: gbak's own words reach the grower.
+    const GbakUitkomst geweigerd = VoerGbakUit({naam, QStringLiteral("BAK_QXDATA_2_.gbk"), map.path(), false, true},
+                                              {QStringLiteral("SYSDBA"), QStringLiteral("fout")});
+    EXPECT_FALSE(geweigerd.gelukt);
+    EXPECT_TRUE(geweigerd.reden.contains(QStringLiteral("password"), Qt::CaseInsensitive)) << geweigerd.uitvoer.toStdString();
+}
+
 TEST(BackupVenster, RestoreModeListsBackupsAndRefusesAnExistingTarget)
 {
     testsupport::TestDM fx;
@@ -174,18 +251,23 @@ TEST(BackupVenster, RestoreModeWithoutBackupsEndsWithTheCheckMessage)
     EXPECT_EQ(venster.edBron->text(), QStringLiteral("[geen backup gevonden]"));
     EXPECT_TRUE(venster.edDoel->text().isEmpty());
     venster.RestoreClick();
-    EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Controleer of het bestand is aangemaakt...\r")});
+    // gbak's own reason follows the check message.
+    const QStringList meldingen = fx.dialogs.texts();
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("Controleer of het bestand is aangemaakt...\r\r\rMelding van gbak:\r")))
+        << meldingen.first().toStdString();
 }
 
 TEST(BackupVenster, BackupModeOffersTheNextNameAndMakesTheFile)
 {
     testsupport::TestDM fx;
-    DataMapHier hier(fx.db.folder());
+    DataMapHier hier(fx.db.folder() + QStringLiteral("/map met spaties"));
+    ASSERT_TRUE(QDir().mkpath(DataMap));
     Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusBackup);
     EXPECT_EQ(venster.edDoel->text(), QStringLiteral("BAK_QXDATA_1_.gbk"));
     venster.edBron->setText(fx.db.path());
     venster.cbVoortgang->setChecked(true);
     venster.BackupClick();
     EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Backup is succesvol aangemaakt : \rBAK_QXDATA_1_.gbk")});
-    EXPECT_TRUE(QFile::exists(QDir(fx.db.folder()).filePath(QStringLiteral("BAK_QXDATA_1_.gbk"))));
+    EXPECT_TRUE(QFile::exists(QDir(DataMap).filePath(QStringLiteral("BAK_QXDATA_1_.gbk"))));
 }

@@ -47,7 +47,8 @@ TEST(DatabaseOpenen, AFileThatIsNotOursStopsStartUpWithItsOwnMessageAndStaysUnto
         std::function<void(const QString &pad)> maak;
         QString wat;
         // False where the engine attaches: it counts attachments in the header
-        // page. Then the file keeps its size and gets no table.
+        // page. Then the file keeps its size and gets no table. A file that is
+        // seen to be damaged before the attach is never attached.
         bool bytesGelijk;
     };
     const Geval gevallen[] = {
@@ -64,7 +65,7 @@ TEST(DatabaseOpenen, AFileThatIsNotOursStopsStartUpWithItsOwnMessageAndStaysUnto
              QFile bestand(pad);
              bestand.resize(bestand.size() / 2);
          },
-         QStringLiteral("Het databasebestand is beschadigd of onvolledig. Zet een reservekopie terug."), false},
+         QStringLiteral("Het databasebestand is beschadigd of onvolledig. Zet een reservekopie terug."), true},
         {"andere database",
          [](const QString &pad) { ASSERT_TRUE(platform::createDatabase(pad, {})); },
          QStringLiteral("Het bestand is geen database van Tulvermark."), false},

@@ -43,3 +43,19 @@ TEST(TDMCodesite, LogsInTheProgramFolderElseInTheUsersFolderElseSaysOnceThatTher
     }
     platform::Log::setFolder({});
 }
+
+TEST(TDMCodesite, DailyLogsAreKeptForASetNumberOfDays)
+{
+    QTemporaryDir map;
+    const QDate vandaag(2026, 12, 15);
+    const QStringList namen{QStringLiteral("20261215"), QStringLiteral("20261115"), QStringLiteral("20261114"),
+                            QStringLiteral("20250101"), QStringLiteral("notities.txt"), QStringLiteral("2026121")};
+    for (const QString &naam : namen) {
+        QFile f(map.filePath(naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(core::RuimOudeLogsOp(map.path(), vandaag, 30), 2);
+    for (const QString &naam : namen)
+        EXPECT_EQ(QFile::exists(map.filePath(naam)), naam != QStringLiteral("20261114") && naam != QStringLiteral("20250101"))
+            << naam.toStdString();
+}

@@ -4,6 +4,7 @@
 #include "core/datafolders.h"
 #include "core/dmalg.h"
 #include "core/forms/falginst.h"
+#include "core/nogmaalskopie.h"
 #include "platform/dataset.h"
 #include "tests/support/testdm.h"
 
@@ -177,4 +178,22 @@ TEST(AlgInstVenster, CancelLeavesTheRowAndOkWritesChangedFolders)
     }
     EXPECT_EQ(fx.kolom(QStringLiteral("select coalesce(NAAM, '-') || '|' || coalesce(DIR1, '-') from ALGINST")),
               QStringList{QStringLiteral("Kwekerij Anders|") + nieuweMap.path()});
+}
+
+// The copy address of "Nogmaals" is set on the mail page and kept on OK.
+TEST(AlgInstVenster, TheResendCopyAddressIsSetInTheForm)
+{
+    testsupport::TestDM fx;
+    TDMAlg alg;
+    ProgrammaMapHier hier;
+    ZetNogmaalsKopieAdres(QStringLiteral("oud@support.nl"));
+    {
+        TFAlgInst venster;
+        auto *adres = venster.findChild<QLineEdit *>(QStringLiteral("edNogmaalsKopie"));
+        ASSERT_NE(adres, nullptr);
+        EXPECT_EQ(adres->text(), QStringLiteral("oud@support.nl"));
+        typ(adres, QStringLiteral(" support@kweker.nl "));
+        venster.OKClick();
+    }
+    EXPECT_EQ(NogmaalsKopieAdres(), QStringLiteral("support@kweker.nl"));
 }

@@ -14,8 +14,8 @@ using namespace core;
 
 namespace {
 
-// Two notes (old 1 and new 2), each with a lot, trolley, letter, link, sample
-// photo; acknowledgements of note 1, of note 2 and of none; two orders (old
+// Two notes (old 1 and new 2), each with a lot (with its picture, sort code
+// and letter link), trolley, letter, link, sample photo; acknowledgements of note 1, of note 2 and of none; two orders (old
 // 10 and new 11) with a line and an original line each.
 void vulGegevens(testsupport::TestDM &fx)
 {
@@ -28,6 +28,8 @@ void vulGegevens(testsupport::TestDM &fx)
         QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER) values (102, 1)"),
         QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER) values (101, 1)"),
         QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER) values (102, 1)"),
+        QStringLiteral("insert into EAB_PARTIJ_BRIEF (PARTIJ, BRIEF) values (101, 301)"),
+        QStringLiteral("insert into EAB_PARTIJ_BRIEF (PARTIJ, BRIEF) values (102, 302)"),
         QStringLiteral("insert into KARREN (NUMMER, EAB) values (201, 1)"),
         QStringLiteral("insert into KARREN (NUMMER, EAB) values (202, 2)"),
         QStringLiteral("insert into EAB_KAR_BRIEF (KAR, BRIEF) values (201, 301)"),
@@ -75,6 +77,7 @@ TEST(Opschonen, DeletesTheOldRowsAndWhatDependsOnThemOnly)
         {"select NUMMER from EAB_PARTIJEN order by 1", L({"102"}), L({"101", "102"})},
         {"select PARTIJ from EAB_PARTIJ_BEELDEN order by 1", L({"102"}), L({"101", "102"})},
         {"select PARTIJ from EAB_PARTIJ_SORTEERKODEN order by 1", L({"102"}), L({"101", "102"})},
+        {"select PARTIJ from EAB_PARTIJ_BRIEF order by 1", L({"102"}), L({"101", "102"})},
         {"select NUMMER from KARREN order by 1", L({"202"}), L({"201", "202"})},
         {"select KAR from EAB_KAR_BRIEF order by 1", L({"202"}), L({"201", "202"})},
         {"select NUMMER from BRIEVEN order by 1", L({"302"}), L({"301", "302"})},

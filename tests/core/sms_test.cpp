@@ -24,9 +24,10 @@ class GatewayStandIn {
 public:
     explicit GatewayStandIn(std::string antwoord)
     {
-        server.Get("/SyncTextService", [this, antwoord](const httplib::Request &req, httplib::Response &res) {
+        server.Post("/SyncTextService", [this, antwoord](const httplib::Request &req, httplib::Response &res) {
             std::lock_guard slot(m_slot);
             m_verzoeken.push_back(req.params);
+            m_adressen.push_back(req.target);
             res.set_content(antwoord, "text/html");
         });
         poort = server.bind_to_any_port("127.0.0.1");
@@ -45,6 +46,11 @@ public:
         std::lock_guard slot(m_slot);
         return m_verzoeken;
     }
+    std::vector<std::string> adressen()
+    {
+        std::lock_guard slot(m_slot);
+        return m_adressen;
+    }
 
     httplib::Server server;
     std::thread draad;
@@ -53,6 +59,7 @@ public:
 private:
     std::mutex m_slot;
     std::vector<httplib::Params> m_verzoeken;
+    std::vector<std::string> m_adressen;
 };
 
 const SmsAccount kAccount{QStringLiteral("kweker"), QStringLiteral("geheim&=?"), QStringLiteral("0612345678"),
@@ -77,11 +84,20 @@ TEST(Sms, ResultFromTheReplyPage)
 
 TEST(Sms, RequestCarriesTheKeysInOrderPercentEncoded)
 {
-    const QUrl url = BuildSmsUrl(QStringLiteral("https://gateway.example/SyncTextService"), kAccount,
-                                 QStringLiteral("Nieuwe order: 3 karren"));
-    EXPECT_EQ(url.toString(QUrl::FullyEncoded),
-              QStringLiteral("https://gateway.example/SyncTextService?OPERATION=send&USERNAME=kweker&PASSWORD=geheim%26%3D%3F"
-                             "&DESTINATION=0687654321&SENDER=0612345678&BODY=Nieuwe%20order%3A%203%20karren"));
+    EXPECT_EQ(BuildSmsVerzoek(kAccount, QStringLiteral("Nieuwe order: 3 karren")),
+              QByteArray("OPERATION=send&USERNAME=kweker&PASSWORD=geheim%26%3D%3F"
+                         "&DESTINATION=0687654321&SENDER=0612345678&BODY=Nieuwe%20order%3A%203%20karren"));
+}
+
+TEST(Sms, ThePasswordGoesOnlyOverHttps)
+{
+    GatewayStandIn gateway("<p>>01<</p>");
+    // Plain http to another machine: no request at all.
+    EXPECT_EQ(SendSms(QStringLiteral("http://gateway.example/SyncTextService"), kAccount, QStringLiteral("x")), -1);
+    EXPECT_EQ(SendSms(QStringLiteral("http://localhost:%1/SyncTextService").arg(gateway.poort), kAccount, QStringLiteral("x")), 1);
+    // The password travels in the body, never in the address.
+    ASSERT_EQ(gateway.adressen().size(), 1u);
+    EXPECT_EQ(gateway.adressen().front(), "/SyncTextService");
 }
 
 TEST(Sms, SendsThroughTheGatewayAndReadsItsAnswer)

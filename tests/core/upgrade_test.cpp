@@ -243,10 +243,11 @@ TEST(DatabaseVersieGate, AnOlderDatabaseIsUpgradedThroughTheWindowOrSaysItWasNot
     const Geval gevallen[] = {
         {logScript(201, true), QStringLiteral("203"), {QStringLiteral("Versie nummer is bijgewerkt")},
          {QStringLiteral("201"), QStringLiteral("203")}, QStringLiteral("N")},
+        // The failure says which script failed, isql's reason, and that the old version stays in use.
         {foutScript(201), QStringLiteral("200"),
-         {QStringLiteral("Upgrade is niet succesvol uitgevoerd."),
+         {QStringLiteral("Upgrade is niet succesvol uitgevoerd.\n\nqxScript201.qxs: Statement failed"),
           QStringLiteral("Versienummer is niet bijgewerkt. Neem contact op met uw leverancier als deze melding zich "
-                         "blijft voordoen ")},
+                         "blijft voordoen \nTulvermark werkt verder met de database van versie 200; ")},
          {}, QStringLiteral("J")},
     };
     for (const Geval &g : gevallen) {
@@ -261,7 +262,10 @@ TEST(DatabaseVersieGate, AnOlderDatabaseIsUpgradedThroughTheWindowOrSaysItWasNot
 
         o.fx.dm.ControleerDatabaseVersie(203);
         EXPECT_EQ(o.versie(), g.versie);
-        EXPECT_EQ(o.fx.dialogs.texts(), g.teksten);
+        const QStringList teksten = o.fx.dialogs.texts();
+        ASSERT_EQ(teksten.size(), g.teksten.size());
+        for (int i = 0; i < teksten.size(); ++i)
+            EXPECT_TRUE(teksten.at(i).startsWith(g.teksten.at(i))) << teksten.at(i).toStdString();
         EXPECT_EQ(o.gelogd(), g.gelogd);
         EXPECT_EQ(waarde(o.database.connection(), QStringLiteral("select EMAIL_CC from ALGINST")).toString(), g.emailCc);
         EXPECT_FALSE(o.fx.dm.cdsAlginst->active());

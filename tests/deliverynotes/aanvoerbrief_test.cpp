@@ -346,8 +346,8 @@ TEST(Aanvoerbrief, ClosingACorrectionOffersToMakeTheEAB)
 }
 
 // A corrected note that needs one letter more than it had takes the code
-// after its last one; when a printed letter of a nearby note (from a hundred
-// notes before it on) already carries that code, the user is warned.
+// after its last one; when a printed letter of any other note already
+// carries that code, the user is warned (a note long before it included).
 TEST(Aanvoerbrief, ANewCodeOfACorrectionIsCheckedAgainstOtherPrintedNotes)
 {
     const QString fout = QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!");
@@ -360,7 +360,7 @@ TEST(Aanvoerbrief, ANewCodeOfACorrectionIsCheckedAgainstOtherPrintedNotes)
         {"later, afgedrukt", 1, "J", true},
         {"later, niet afgedrukt", 1, "N", false},
         {"50 eerder, afgedrukt", -50, "J", true},
-        {"150 eerder, afgedrukt", -150, "J", false},
+        {"150 eerder, afgedrukt", -150, "J", true},
     };
     for (const auto &g : gevallen) {
         AanvoerbriefFixture f;

@@ -117,35 +117,72 @@ TEST(BriefKop, ADeliveryLocationTypedInIsAListedOneOrOnlyPrinted)
     EXPECT_TRUE(f.kop("AFLEVERLOCATIE_NUMMER").isEmpty());
 }
 
-TEST(BriefKop, ABuyerTakesItsNumberFromTheListOrItsAuctionAdministration)
+// The buyer button and the buyer combo store the same code: the auction's
+// administration number, which the EKT address is looked up by. The button
+// used to store the buyer's own number (5301), so the EKT went nowhere, or to
+// the buyer whose administration number happened to be 5301.
+TEST(BriefKop, ABuyerTakesItsAuctionAdministrationNumberWhicheverControlPickedIt)
 {
     const struct {
         const char *naam;
         TVestiging vestiging;
         int koper;
-        bool uitLijst;
         const char *nummer;
         const char *ean;
         const char *ekt;
     } gevallen[] = {
-        {"knop", TVestiging::vesNaaldwijk, 1, true, "5301", "8711111000015", "EKT : ekt@vandijk.nl"},
-        {"lijst FH", TVestiging::vesNaaldwijk, 1, false, "301", "", "EKT : ekt@vandijk.nl"},
-        {"lijst Plantion", TVestiging::vesEde, 1, false, "7701", "", "EKT : ekt@vandijk.nl"},
-        {"lijst Plantion zonder nummer", TVestiging::vesEde, 2, false, "302", "", ""},
+        {"FH", TVestiging::vesNaaldwijk, 1, "301", "8711111000015", "EKT : ekt@vandijk.nl"},
+        {"Plantion", TVestiging::vesEde, 1, "7701", "8711111000015", "EKT : ekt@vandijk.nl"},
+        {"Plantion zonder nummer", TVestiging::vesEde, 2, "302", "8711111000022", ""},
     };
     for (const auto &g : gevallen) {
         KopFixture f;
+        // A buyer whose own number is the other buyer's administration number.
+        f.sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, EAN_CODE, KOPERSNUMM, FH_ADM_NR, EKT_VERSTUREN, EMAIL_EKT, ZICHTBAAR) "
+                             "values (3, 'Verkeerde Koper', '8711111000039', '301', 5301, 'J', 'ekt@verkeerd.nl', 'J')"));
         NieuweEABKeuze keuze = AanvoerbriefFixture::klokBloemen();
         keuze.aanvoertype = TAanvoerType::atConnect_DIS;
         keuze.berichttype = TBerichtType::btConnect;
         keuze.vestiging = g.vestiging;
         Aanvoerbrief brief(f.eab);
         brief.Nieuw(keuze);
-        EXPECT_EQ(brief.KoperGekozen(g.koper, g.uitLijst), QLatin1String(g.ekt)) << g.naam;
+        EXPECT_EQ(brief.KoperGekozen(g.koper), QLatin1String(g.ekt)) << g.naam;
+        f.eab.cdsEAB->post();
         EXPECT_EQ(f.kop("KOPER_NUMMER"), QLatin1String(g.nummer)) << g.naam;
         EXPECT_EQ(f.kop("KOPER_NAAM"), g.koper == 1 ? QStringLiteral("Bloemenexport Van Dijk") : QStringLiteral("Groothandel de Wilde Roos BV"))
             << g.naam;
         EXPECT_EQ(f.kop("EAN_KOPER"), QLatin1String(g.ean)) << g.naam;
+        // The EKT goes to the address the label showed, not to the buyer
+        // whose own number equals the administration number.
+        f.fx.dialogs.clear();
+        if (g.vestiging == TVestiging::vesNaaldwijk)
+            EXPECT_TRUE(f.eab.EKTVersturen(brief.Nummer())) << g.naam;
+        EXPECT_FALSE(f.fx.dialogs.texts().join(QLatin1Char('|')).contains(QStringLiteral("verkeerd"))) << g.naam;
+        f.fx.dialogs.answerNo();
+        brief.MagSluiten();
+    }
+}
+
+// The Plantion final location holds the location's company code whether the
+// button or the combo (which lists company codes) chose it.
+TEST(BriefKop, APlantionFinalLocationIsItsCompanyCode)
+{
+    const struct {
+        const char *naam;
+        TVestiging vestiging;
+        const char *eindlocatie;
+    } gevallen[] = {
+        {"FH", TVestiging::vesNaaldwijk, "8712345000011"},
+        {"Plantion", TVestiging::vesEde, "DCH"},
+    };
+    for (const auto &g : gevallen) {
+        KopFixture f;
+        NieuweEABKeuze keuze = AanvoerbriefFixture::klokBloemen();
+        keuze.vestiging = g.vestiging;
+        Aanvoerbrief brief(f.eab);
+        brief.Nieuw(keuze);
+        brief.LocatieGekozen(3, 1);
+        EXPECT_EQ(f.kop("EAN_EINDLOCATIE"), QLatin1String(g.eindlocatie)) << g.naam;
         f.fx.dialogs.answerNo();
         brief.MagSluiten();
     }
@@ -159,7 +196,7 @@ TEST(BriefKop, CleaningANoteEmptiesBuyerTransportLocationsAndLots)
     for (const char *code : {"TULP1", "TULP2", "ROOS1"})
         brief.PartijToevoegen(QString::fromLatin1(code));
     brief.Opslaan();
-    brief.KoperGekozen(1, true);
+    brief.KoperGekozen(1);
     brief.TransporteurGekozen(1, false);
     brief.TransporteurGekozen(1, true);
     for (int tag : {1, 2, 3})

@@ -24,9 +24,10 @@ struct KopieFixture : EABFixture {
         nota(12,
              QStringLiteral("AANGEMAAKT, VERZONDEN, AFGEDRUKT, APERAK_STATUS, EERSTE_BARCODE, LAATSTE_BARCODE, BERICHT, KWEKERNUMMER, "
                             "AANVOERTYPE, BERICHTTYPE, SOORT, VESTIGING, EINDVESTIGING, KOPER_NAAM, AANTALKARREN, AANVOERDATUM, "
-                            "VEILDATUM, ORDERNUMMER"),
-             QStringLiteral("'01.12.2026 07:00', '01.12.2026 08:00', 'J', 4, 'AB1000', 'AB1001', 'UNB...', 4711, '1', '1', '9', "
-                            "30, 30, 'Bloemist', 2, '01.12.2026 06:15', '02.12.2026', 'ORD1'"));
+                            "VEILDATUM, ORDERNUMMER, GP, TRANSPORTMIDDEL_MONSTERKAR, TEKST_AFLEVERLOCATIE, AFLEVERLOCATIE_NUMMER, "
+                            "LOCATIE, LOCATIETYPE, LOCATIE_NADERE_AANDUIDING"),
+             QStringLiteral("'01.12.2026 07:00', '01.12.2026 08:00', 'J', 4, 'AB1000', 'AB1001', 'UNB...', 4711, '1', '1', 'x', "
+                            "30, 30, 'Bloemist', 2, '01.12.2026 06:15', '02.12.2026', 'ORD1', 'J', 3, 'Hal 4', 9, 'L1', 'B', 'dock 2'"));
         sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, PRODUCTCODE, OMSCHRIJVING, FUST_AANTAL, SK1, SK1_WAARDE, "
                            "VOLGLETTER, BARCODE_IN_GRID, LEVERINGSVOORWAARDEN) values (100, 12, 1, '1001', 'Tulp', 40, 'S20', '040', "
                            "'A', 'AB1000', 'EXW')"));
@@ -55,7 +56,7 @@ struct KopieFixture : EABFixture {
 
 } // namespace
 
-TEST(EABKopie, ACopyIsAnUnsentNoteForTodayWithLotsAndTrolleysButNoLetters)
+TEST(EABKopie, ACopyIsANewDeliveryForTodayWithTheDeliveryDataLotsAndTrolleysButNoLettersOrCodes)
 {
     KopieFixture f;
     f.verzondenNota();
@@ -66,11 +67,15 @@ TEST(EABKopie, ACopyIsAnUnsentNoteForTodayWithLotsAndTrolleysButNoLetters)
                                                                      "and EERSTE_BARCODE is null and LAATSTE_BARCODE is null and BERICHT is null "
                                                                      "and ORDERNUMMER is null and cast(AANGEMAAKT as date) = 'TODAY' "
                                                                      "and VEILDATUM > 'TODAY' and cast(AANVOERDATUM as time) = '06:15' "
-                                                                     "and KWEKERNUMMER = 4711 and KOPER_NAAM = 'Bloemist' and AANTALKARREN = 2")),
+                                                                     "and KWEKERNUMMER = 4711 and KOPER_NAAM = 'Bloemist' and AANTALKARREN = 2 "
+                                                                     "and SOORT = '9' and GP = 'J' and TRANSPORTMIDDEL_MONSTERKAR = 3 "
+                                                                     "and TEKST_AFLEVERLOCATIE = 'Hal 4' and AFLEVERLOCATIE_NUMMER = 9 "
+                                                                     "and LOCATIE = 'L1' and LOCATIETYPE = 'B' "
+                                                                     "and LOCATIE_NADERE_AANDUIDING = 'dock 2'")),
               1);
     EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = %1").arg(kopie)), 2);
     EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"),
-                       QStringLiteral("EAB = %1 and VOLGNUMMER = 1 and SK1_WAARDE = '040' and VOLGLETTER = 'A' and BARCODE_IN_GRID = 'AB1000' "
+                       QStringLiteral("EAB = %1 and VOLGNUMMER = 1 and SK1_WAARDE = '040' and VOLGLETTER is null and BARCODE_IN_GRID is null "
                                       "and LEVERINGSVOORWAARDEN = 'EXW'")
                            .arg(kopie)),
               1);
@@ -88,14 +93,7 @@ TEST(EABKopie, TheDeletionNoteCarriesTheBarcodesDatesAndTheGivenMessage)
 {
     KopieFixture f;
     f.verzondenNota();
-    QTemporaryDir map;
-    const QString bestand = map.filePath(QStringLiteral("verw.txt"));
-    QFile uit(bestand);
-    ASSERT_TRUE(uit.open(QIODevice::WriteOnly));
-    uit.write("UNB+UNOA:2+4711:ZZ+x'\nBGM+1++3'\n");
-    uit.close();
-
-    const int verwijdering = f.eab.MaakVerwijderingsEAB(12, bestand);
+    const int verwijdering = f.eab.MaakVerwijderingsEAB(12, QStringLiteral("UNB+UNOA:2+4711:ZZ+x'\nBGM+1++3'\n"));
     EXPECT_EQ(f.eab.HuidigeEAB(), verwijdering);
     EXPECT_EQ(f.aantal(QStringLiteral("EAB"),
                        QStringLiteral("NUMMER = %1 and SOORT = '3' and EERSTE_BARCODE = 'AB1000' and LAATSTE_BARCODE = 'AB1001' "
@@ -141,6 +139,8 @@ TEST(EABVerwijderen, DeletingANoteTakesOnlyItsOwnClockTransactionsAndLeavesNoOrp
     f.ekt(5, 12, QStringLiteral("QX"));
     f.nota(13);
     f.ekt(12, 13, QStringLiteral("QX"));
+    // A transaction received from the auction for note 12 is kept, released.
+    f.ekt(8, 12, QStringLiteral("mail-1"));
     ASSERT_TRUE(HeeftEigenEKT(12));
 
     VerwijderEABMetKoppelingen(12, true);
@@ -150,6 +150,8 @@ TEST(EABVerwijderen, DeletingANoteTakesOnlyItsOwnClockTransactionsAndLeavesNoOrp
     for (const char *tabel : {"EAB_PARTIJ_BEELDEN", "EAB_PARTIJ_SORTEERKODEN"})
         EXPECT_EQ(f.aantal(QString::fromLatin1(tabel), QStringLiteral("PARTIJ in (100, 101)")), 0) << tabel;
     EXPECT_EQ(f.aantal(QStringLiteral("EKT"), QStringLiteral("EAB = 12 or NUMMER = 5")), 0);
+    EXPECT_EQ(f.aantal(QStringLiteral("EKT"), QStringLiteral("NUMMER = 8 and EAB is null and VERWERKT = 'N'")), 1);
+    EXPECT_EQ(f.aantal(QStringLiteral("EKT_BEELDEN"), QStringLiteral("EKT = 8")), 1);
     EXPECT_EQ(f.aantal(QStringLiteral("EKT_BEELDEN"), QStringLiteral("EKT = 5")), 0);
     EXPECT_EQ(f.aantal(QStringLiteral("EKT_SORTEERKODEN"), QStringLiteral("EKT = 5")), 0);
     EXPECT_EQ(f.aantal(QStringLiteral("EKT_BEELDEN"), QStringLiteral("EKT = 12")), 1);

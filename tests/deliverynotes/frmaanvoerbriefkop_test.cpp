@@ -138,7 +138,7 @@ TEST(FrmAanvoerbriefKop, CleaningANoteLeavesAnEmptyGridAndHeader)
     for (const char *code : {"TULP1", "TULP2", "ROOS1"})
         frm.brief().PartijToevoegen(QString::fromLatin1(code));
     frm.brief().LocatieGekozen(1, 1);
-    frm.brief().KoperGekozen(1, true);
+    frm.brief().KoperGekozen(1);
     frm.brief().TransporteurGekozen(1, false);
     frm.Verversen();
     auto *grid = frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
@@ -208,7 +208,7 @@ TEST(FrmAanvoerbriefKop, Picture)
         frm.brief().PartijToevoegen(QString::fromLatin1(code));
     frm.brief().LocatieGekozen(1, 1);
     frm.brief().LocatieGekozen(3, 2);
-    frm.brief().KoperGekozen(1, true);
+    frm.brief().KoperGekozen(1);
     frm.brief().TransporteurGekozen(1, false);
     frm.Verversen();
     frm.grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/aanvoerbrief_connect.png"));

@@ -68,8 +68,8 @@ TEST(KarrenEnBrieven, UitBeladingsdichtheden)
     EXPECT_EQ(f.tekst(QStringLiteral("select AANTALKARREN || '|' || AANTALPLATEN || '|' || FUSTENTOTAAL from EAB where NUMMER = 1")),
               QStringLiteral("3|0|45"));
 
-    // Two densities, a letter per trolley with the barcodes that follow;
-    // the settings' next barcode moves past them.
+    // Two densities, a letter per trolley with the barcodes that follow from
+    // the settings' next barcode; that counter moves only when the note is made.
     f.nota(2, QStringLiteral("EINDVESTIGING, IEDERE_KAR_EEN_BRIEF"), QStringLiteral("2, 'J'"));
     f.partij(2, 11, 2, 8, 1);
     f.partij(2, 12, 1, 15, 1.5);
@@ -83,9 +83,7 @@ TEST(KarrenEnBrieven, UitBeladingsdichtheden)
     EXPECT_TRUE(brieven[0].startsWith(QStringLiteral("1:")) && brieven[1].startsWith(QStringLiteral("2:"))
                 && brieven[2].startsWith(QStringLiteral("3:")))
         << brieven.join(u' ').toStdString();
-    const QString volgende = f.tekst(QStringLiteral("select FHBARKODE from ALGINST"));
-    for (const QString &b : brieven)
-        EXPECT_NE(b.mid(2), volgende);
+    EXPECT_EQ(brieven[0].mid(2), f.tekst(QStringLiteral("select FHBARKODE from ALGINST")));
     EXPECT_NE(brieven[0].mid(2), brieven[1].mid(2));
 
     // Computing again replaces the trolleys and letters.

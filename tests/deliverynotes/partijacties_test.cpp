@@ -158,7 +158,7 @@ TEST(PartijActies, PhotoCodesTypedIntoTheGrid)
 
 // A reusable picture of the photo book that expires within five days: the
 // user is asked to extend it; only an extension the image bank confirmed
-// changes the date, and a "Nee" takes the photo off the lot.
+// changes the date, and "Nee" or a cancelled date change nothing at all.
 TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
 {
     const QDate vandaag(2026, 12, 15);
@@ -171,13 +171,15 @@ TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
         QDate geldigDaarna;
         const char *cel;
         const char *melding;
+        bool datumGeannuleerd = false; // the date dialog gives back its default
     };
     const Geval gevallen[] = {
         {"verlengd", true, true, platform::Answer::Yes, nieuw, "FOTO1,VAST2,", "Datum is aangepast."},
         {"geweigerd", true, false, platform::Answer::Yes, vandaag.addDays(4), "FOTO1,VAST2,", "Beeld onbekend bij de beeldbank"},
         {"geen beeldbank", false, false, platform::Answer::Yes, vandaag.addDays(4), "FOTO1,VAST2,",
          "De beeldbank is niet beschikbaar. De geldigheidsdatum is niet aangepast."},
-        {"niet verlengen", true, true, platform::Answer::No, vandaag.addDays(4), "VAST2,", "Foto ID is NIET toegevoegd aan partijregel"},
+        {"niet verlengen", true, true, platform::Answer::No, vandaag.addDays(4), "FOTO1,VAST2,", "Datum is niet aangepast."},
+        {"datum geannuleerd", true, true, platform::Answer::Yes, vandaag.addDays(4), "FOTO1,VAST2,", "Datum is niet aangepast.", true},
     };
     for (const Geval &g : gevallen) {
         ActieFixture f;
@@ -201,7 +203,9 @@ TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
         }
         f.fx.dialogs.clear();
         f.fx.dialogs.answer(g.antwoord);
-        PartijFotocodes fotocodes(frm.brief(), [&](const QDate &vanaf) { return vanaf == vandaag ? nieuw : QDate(); }, [&] { return vandaag; });
+        PartijFotocodes fotocodes(
+            frm.brief(), [&](const QDate &vanaf) { return g.datumGeannuleerd ? vanaf : vanaf == vandaag ? nieuw : QDate(); },
+            [&] { return vandaag; });
         EXPECT_EQ(fotocodes.KolomOpbouwen(partij), QString::fromUtf8(g.cel)) << g.naam;
         const QStringList teksten = f.fx.dialogs.texts();
         ASSERT_EQ(teksten.size(), 2) << g.naam;
@@ -212,8 +216,10 @@ TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
                               .arg(g.geldigDaarna.toString(Qt::ISODate))),
                   1)
             << g.naam;
-        if (g.metService && g.antwoord == platform::Answer::Yes) {
+        if (g.metService && g.antwoord == platform::Answer::Yes && !g.datumGeannuleerd) {
             EXPECT_EQ(service.aanroepen, QStringList{QStringLiteral("FOTO1 1 2027-06-30")}) << g.naam;
+        } else {
+            EXPECT_TRUE(service.aanroepen.isEmpty()) << g.naam;
         }
         // Built again (every refresh does), nothing is asked twice.
         f.fx.dialogs.clear();
@@ -259,8 +265,9 @@ TEST(PartijActies, AnOrderLineBecomesALotAndItsButtonOpensTheOrderResponse)
                                      "EAB = %1 order by VOLGNUMMER)")
                           .arg(nota)),
               QStringLiteral("A:0 B:2"));
-    EXPECT_EQ(f.tekst(QStringLiteral("select EAB || ':' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7 and ITEM = 2")),
-              QStringLiteral("%1:5").arg(nota));
+    // Linked to the note, not yet accepted: that happens when the note is made.
+    EXPECT_EQ(f.tekst(QStringLiteral("select EAB || ':' || coalesce(RESP_STATUS, 0) from ORDERS_ITEMS where ORDERNUMMER = 7 and ITEM = 2")),
+              QStringLiteral("%1:0").arg(nota));
     EXPECT_EQ(f.tekst(QStringLiteral("select EAN_KOPER from EAB where NUMMER = %1").arg(nota)), QStringLiteral("8713783000017"));
 
     // The order columns show now; a click on the lot's button opens its line.

@@ -212,3 +212,33 @@ TEST(PartijregelOpslaan, IgnoringTheSortCodeCheckKeepsItsMessagesOutOfTheList)
     brief.ZetNegeerSorteerkodeControle(true);
     EXPECT_TRUE(sorteerkodeMeldingen().isEmpty());
 }
+
+// The checks cover sort-code positions 5 and 6, which travel only in the
+// message as the lot's extra sort codes.
+TEST(PartijregelOpslaan, AMandatorySortCodeAtPositionFiveIsChecked)
+{
+    const struct {
+        const char *naam;
+        const char *product; // TULP1 carries S05:012 as its extra sort code 5
+        const char *vbn5;    // the VBN rule at position 5 (mandatory)
+        QStringList fouten;
+    } gevallen[] = {
+        {"aanwezig", "TULP1", "S05", {}},
+        {"ontbreekt", "TULP2", "S05", {QStringLiteral(" Regel 1 kenmerk 5 : Verplichte sorteerkode S05 ontbreekt \r")}},
+        {"afwijkend", "TULP1", "S22", {QStringLiteral(" Regel 1 kenmerk 5 : Afwijkende sorteerkode:  S05 moet S22 zijn.\r")}},
+    };
+    for (const auto &g : gevallen) {
+        AanvoerbriefFixture f;
+        VbnModule vbn{f.fx.dialogs};
+        vbn.vbn.exec(QStringLiteral("insert into VBN_REGULATORY_FEATURE_TYPE values (777001, '%1', 1, 5, '2000-01-01', NULL, NULL)")
+                         .arg(QLatin1String(g.vbn5)));
+        vbn.start();
+        f.sql(QStringLiteral("update PRODUKT set PRODUKTKOD = '777001'"));
+        Aanvoerbrief brief(f.eab);
+        brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+        ASSERT_TRUE(brief.PartijToevoegen(QLatin1String(g.product))) << g.naam;
+        EXPECT_EQ(brief.PartijregelsControleren().fouten.filter(QStringLiteral("kenmerk")), g.fouten) << g.naam;
+        f.fx.dialogs.answerNo();
+        brief.MagSluiten();
+    }
+}

@@ -184,6 +184,7 @@ TEST(PartijKolommen, TheNoteDecidesWhichColumnsShow)
     } gevallen[] = {
         {1, true, true, true},    {19, true, false, false},  {24, false, true, true},  {31, false, false, true},
         {32, false, false, true}, {40, true, false, true},   {43, false, false, true}, {52, true, false, false},
+        {45, true, false, true},
     };
     for (const auto &g : gevallen) {
         EXPECT_EQ(KolomZichtbaar(g.kolom, klokFH), g.klokFH) << g.kolom;
@@ -192,6 +193,7 @@ TEST(PartijKolommen, TheNoteDecidesWhichColumnsShow)
     }
     EXPECT_EQ(KolomKop(*PartijKolomNummer(4), aalsmeerOrders), QStringLiteral("Aantal Fusten op kar"));
     EXPECT_EQ(KolomKop(*PartijKolomNummer(4), klokFH), QStringLiteral("Aantal Fusten"));
+    EXPECT_EQ(PartijKolomNummer(45)->kop, QStringLiteral("Snijbloem"));
 }
 
 TEST(NieuweEAB, DeliveryTimeAndOneLetterPerTrolley)

@@ -142,3 +142,19 @@ TEST(QRTekst, SortCodeGroups)
     kwaliteit.pos3 = QStringLiteral("12");
     EXPECT_EQ(SorteerkodeGroepen(kwaliteit, {}), QStringList{QStringLiteral("K01001P03012")});
 }
+
+// The quality pair keeps six characters for a two- and a three-character
+// code, so the pairs after it stay in step.
+TEST(QRTekst, TheQualityPairIsSixCharactersLong)
+{
+    const struct {
+        const char *kwaliteit;
+        const char *groep;
+    } gevallen[] = {{"A1", "S98A1 S20040"}, {"A12", "S98A12S20040"}};
+    for (const auto &g : gevallen) {
+        QRPartij p;
+        p.kwaliteitPaar = KwaliteitPaar(QLatin1String(g.kwaliteit));
+        p.sorteerkoden = {{QStringLiteral("S20"), QStringLiteral("40")}};
+        EXPECT_EQ(SorteerkodeGroepen(p, {}), QStringList{QLatin1String(g.groep)}) << g.kwaliteit;
+    }
+}

@@ -7,6 +7,7 @@
 #include "imagebank/beeldbankclient.h"
 #include "imagebank/beeldbankservice.h"
 #include "imagebank/wsroutines.h"
+#include "masterdata/beeldcontrole.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -114,7 +115,7 @@ TEST(BeeldbankClient, UploadVanEenVerlopenBeeldVerlengtEerstDeGeldigheid)
     ASSERT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).size(), 1);
     EXPECT_TRUE(f.fx.dialogs.texts().first().startsWith(
         QStringLiteral("Geldigheidsdatum aangepast (was verstreken) Controleer de gegevens\rOude datum : ")));
-    // Saved before the call, a year ahead.
+    // Stored once the bank accepted it, a year ahead.
     const int jaar = QDate::currentDate().addDays(365).year();
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select extract(year from GELDIG_TOTENMET) from BEELDEN where NUMMER = 4")),
               QStringList{QString::number(jaar)});
@@ -144,7 +145,8 @@ TEST(BeeldbankClient, UploadZonderVerbindingOfMetOnbekendNummer)
     const auto r = WS_Put_Image(4, false, 1);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->Beantwoord);
-    EXPECT_EQ(r->Meldingen, QStringLiteral("Service niet bereikbaar.Controleer de verbinding en/of de beeldbank op https://portaal.example\n\r"));
+    EXPECT_FALSE(r->Gelukt);
+    EXPECT_TRUE(r->Meldingen.startsWith(QStringLiteral("Service niet bereikbaar.Controleer de verbinding en/of de beeldbank op https://portaal.example\n\r")));
     EXPECT_EQ(r->ImageStatus(), core::BV_IMAGESTATUS_ONBEPAALD);
 }
 
@@ -170,4 +172,108 @@ TEST(BeeldbankClient, GeldigheidsdatumViaDeBeeldservice)
     EXPECT_EQ(core::beeldservice().WS_UpdateDatum(QStringLiteral("2345674130301"), 1, QDate(2025, 6, 30)).melding,
               QStringLiteral("Ongeldige agent FloraHolland beeldbank,:agent\r\rProbeer de datum eventueel in de beeldbank aan te passen."));
     core::zetBeeldservice(nullptr);
+}
+
+TEST(BeeldbankClient, HttpOkMetFoutcodenIsGeenSucces)
+{
+    // Upload: rejected with 2008 in an HTTP 200 answer; the expired picture keeps its date.
+    BeeldbankFixture f;
+    f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2020, 1, 1), QTime(0, 0)), kleineJpeg());
+    f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"2008", "Invalid VBN code"}})};
+    const auto upload = WS_Put_Image(4, false, 1);
+    ASSERT_TRUE(upload);
+    EXPECT_TRUE(upload->Beantwoord);
+    EXPECT_FALSE(upload->Gelukt);
+    EXPECT_EQ(upload->FoutTekst(), QStringLiteral("Ongeldige VBN product code,:invalid vbn code\r"));
+    EXPECT_EQ(upload->ImageStatus(), core::BV_IMAGESTATUS_ERROR_OVERIGE);
+    EXPECT_FALSE(upload->BeeldenBijwerken(f.fx.dm, 1));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDEN where NUMMER = 4 and UPLOADED is null")), QStringList{"1"});
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select extract(year from GELDIG_TOTENMET) from BEELDEN where NUMMER = 4")), QStringList{"2020"});
+
+    // Without codes, an acknowledgement that is not "true" still fails, with a reason.
+    f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false)};
+    const auto zonderCode = WS_Put_Image(4, false, 1);
+    EXPECT_FALSE(zonderCode->Gelukt);
+    EXPECT_TRUE(zonderCode->FoutTekst().contains(QStringLiteral("ImageResult")));
+
+    // Validity update: 2014 in an HTTP 200 answer, with the bank's reason.
+    BeeldbankService service;
+    core::zetBeeldservice(&service);
+    f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"2014", "Validity already expired"}})};
+    const core::BeeldserviceUitkomst update = core::beeldservice().WS_UpdateDatum(QStringLiteral("2345674130301"), 1, QDate(2031, 6, 30));
+    core::zetBeeldservice(nullptr);
+    EXPECT_FALSE(update.gelukt);
+    EXPECT_TRUE(update.melding.contains(QStringLiteral("validity already expired")));
+
+    // Fetch: refused with 2023 in an HTTP 200 answer.
+    f.dienst.getImage = {200, BeeldbankStandIn::fout({{"2023", "Not authorised"}})};
+    const auto check = WS_Check_Image(QStringLiteral("2345674130301"), true, 1);
+    EXPECT_TRUE(check->Beantwoord);
+    EXPECT_FALSE(check->Gelukt);
+    EXPECT_EQ(check->BeeldbankResponse(), core::TBeeldbankResponse::bbrErr_Overig);
+}
+
+TEST(BeeldbankClient, GeweigerdeAanmeldingIsGeenOnbereikbareDienst)
+{
+    BeeldbankFixture f;
+    f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), kleineJpeg());
+    f.dienst.wachtwoord = "anders";
+    const auto geweigerd = WS_Put_Image(4, false, 1);
+    EXPECT_FALSE(geweigerd->Beantwoord);
+    EXPECT_TRUE(geweigerd->LoginGeweigerd);
+    EXPECT_FALSE(geweigerd->Gelukt);
+    EXPECT_TRUE(geweigerd->Meldingen.contains(QStringLiteral("Aanmelding geweigerd")));
+
+    QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
+    ini.sync();
+    const auto onbereikbaar = WS_Check_Image(QStringLiteral("2345674130301"), true, 1);
+    EXPECT_FALSE(onbereikbaar->Beantwoord);
+    EXPECT_FALSE(onbereikbaar->LoginGeweigerd);
+
+    // The login goes only over https, or plain http to this machine: no request, and the reason.
+    ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://beeldbank.example"));
+    ini.sync();
+    const std::size_t eerder = f.dienst.ontvangen().size();
+    const auto onveilig = WS_Check_Image(QStringLiteral("2345674130301"), true, 1);
+    EXPECT_FALSE(onveilig->Beantwoord);
+    EXPECT_TRUE(onveilig->Meldingen.startsWith(QStringLiteral("Onveilig adres http://beeldbank.example/ccxcbb/")));
+    EXPECT_EQ(f.dienst.ontvangen().size(), eerder);
+}
+
+TEST(BeeldbankClient, OphalenZonderGeldigheidHoudtDeDatums)
+{
+    BeeldbankFixture f;
+    f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
+    f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "");
+    const QString datums = QStringLiteral("select coalesce(cast(GELDIG_TOTENMET as date), '-') || '|' || coalesce(UPLOADED, '-') from BEELDEN "
+                                          "where NUMMER = 1");
+    const QStringList voor = f.fx.kolom(datums);
+    for (const bool inFotoboek : {true, false}) {
+        if (!inFotoboek)
+            f.fx.dm.cdsBeelden->close(); // the row is written by SQL then
+        const auto r = WS_Check_Image(QStringLiteral("2345674130301"), true, 1);
+        EXPECT_TRUE(r->Beantwoord);
+        EXPECT_FALSE(r->BeeldenBijwerken(f.fx.dm, 1));
+        EXPECT_EQ(f.fx.kolom(datums), voor) << inFotoboek;
+    }
+}
+
+TEST(BeeldbankClient, ProductfotoCheckSlaatDeStatusVanDeBeeldbankOp)
+{
+    BeeldbankFixture f;
+    f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
+    auto vorige = masterdata::setBeeldcontrole(std::make_unique<BeeldbankBeeldcontrole>());
+    f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z");
+    masterdata::BeeldControleren(f.fx.dm, 1);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{"1"});
+
+    // Unreachable: the status stays and the grower is told why.
+    QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
+    ini.sync();
+    masterdata::BeeldControleren(f.fx.dm, 1);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{"1"});
+    EXPECT_TRUE(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).last().startsWith(QStringLiteral("Service niet bereikbaar")));
+    masterdata::setBeeldcontrole(std::move(vorige));
 }

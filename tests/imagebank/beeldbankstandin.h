@@ -40,11 +40,11 @@ struct BeeldbankStandIn {
     std::mutex slot;
     std::vector<Verzoek> verzoeken;
     Antwoord getImage;
-    Antwoord putImage{200, "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-                           "<PutImagesResponse/></soap:Body></soap:Envelope>"};
+    Antwoord putImage{200, putImagesResponse(true)};
     std::atomic<int> wachtenMs{0};
     std::string login = "kweker";
     std::string wachtwoord = "geheim!";
+    std::string andereLogin; // a second account's login:password, accepted too
     httplib::Server server;
     std::thread draad;
     int poort = 0;
@@ -59,7 +59,8 @@ struct BeeldbankStandIn {
                 antwoord = req.get_header_value("SOAPAction").find("GetImage") != std::string::npos ? getImage : putImage;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(wachtenMs.load()));
-            if (req.get_header_value("Authorization") != "Basic " + QByteArray::fromStdString(login + ":" + wachtwoord).toBase64().toStdString()) {
+            const std::string aanmelding = req.get_header_value("Authorization");
+            if (aanmelding != basis(login + ":" + wachtwoord) && (andereLogin.empty() || aanmelding != basis(andereLogin))) {
                 res.status = 401;
                 res.set_header("WWW-Authenticate", "Basic realm=\"beeldbank\"");
                 return;
@@ -83,6 +84,28 @@ struct BeeldbankStandIn {
         return verzoeken;
     }
 
+    static std::string basis(const std::string &loginWachtwoord)
+    {
+        return "Basic " + QByteArray::fromStdString(loginWachtwoord).toBase64().toStdString();
+    }
+
+    // A PutImage answer acknowledging one picture with `resultaat`, with error codes when given.
+    static std::string putImagesResponse(bool resultaat, const std::vector<std::pair<std::string, std::string>> &codes = {})
+    {
+        std::string xml = "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                          "<PutImagesResponse xmlns=\"urn:fec:florecom:xml:data:draft:ImagesStandardMessage:5\"><Body>"
+                          "<PutImagesResponseDetails><ImageAcknowledge><ImageResult>";
+        xml += resultaat ? "true" : "false";
+        xml += "</ImageResult></ImageAcknowledge></PutImagesResponseDetails></Body>";
+        if (!codes.empty()) {
+            xml += "<Error>";
+            for (const auto &[code, omschrijving] : codes)
+                xml += "<ErrorCode>" + code + "</ErrorCode><DescriptionText>" + omschrijving + "</DescriptionText>";
+            xml += "</Error>";
+        }
+        return xml + "</PutImagesResponse></soap:Body></soap:Envelope>";
+    }
+
     // A fetch answer with one picture line.
     static std::string imageLine(const std::string &id, const std::string &eind, const std::string &beeldBase64 = {},
                                  const std::string &categorie = "Supplier")
@@ -92,8 +115,9 @@ struct BeeldbankStandIn {
                            "<ImagesResponseDetails><ImageLine>"
                            "<ID schemeName=\"IRN\">" + id + "</ID><CategoryCode>" + categorie + "</CategoryCode>"
                            "<TakenDateTime>2024-03-01T10:00:00.000Z</TakenDateTime>"
-                           "<Product><IndustryAssignedID>1234567</IndustryAssignedID><DescriptionText>Rosa Avalanche</DescriptionText></Product>"
-                           "<ValidityPeriod><StartDateTime>2024-03-01T00:00:00Z</StartDateTime><EndDateTime>" + eind + "</EndDateTime></ValidityPeriod>";
+                           "<Product><IndustryAssignedID>1234567</IndustryAssignedID><DescriptionText>Rosa Avalanche</DescriptionText></Product>";
+        if (!eind.empty()) // none: the answer has no validity period
+            lijn += "<ValidityPeriod><StartDateTime>2024-03-01T00:00:00Z</StartDateTime><EndDateTime>" + eind + "</EndDateTime></ValidityPeriod>";
         if (!beeldBase64.empty())
             lijn += "<DigitalImageBinaryObject mimeCode=\"image/jpeg\">" + beeldBase64 + "</DigitalImageBinaryObject>";
         return lijn + "</ImageLine></ImagesResponseDetails></Body></ImagesResponse></soap:Body></soap:Envelope>";

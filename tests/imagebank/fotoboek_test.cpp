@@ -1,6 +1,10 @@
 #include "core/beeldservice.h"
 #include "imagebank/fotoboek.h"
+#include "imagebank/webserviceresponse.h"
 #include "tests/imagebank/beeldbankfixture.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +26,24 @@ TEST(Fotoboek, KleurVanDeGeldigheid)
     };
     for (const Geval &g : gevallen)
         EXPECT_EQ(GeldigheidKleur(g.datum, vandaag), g.kleur) << g.datum.toString().toStdString();
+}
+
+TEST(Fotoboek, EenRegelVoorVerlopen)
+{
+    const QDate vandaag(2026, 12, 15);
+    EXPECT_TRUE(IsVerlopen(QDateTime(), vandaag)); // empty: day zero
+    EXPECT_TRUE(IsVerlopen(QDateTime(QDate(2026, 12, 14), QTime(23, 59)), vandaag));
+    EXPECT_TRUE(IsVerlopen(QDateTime(vandaag, QTime(0, 0)), vandaag));
+    EXPECT_FALSE(IsVerlopen(QDateTime(vandaag, QTime(0, 1)), vandaag));
+    EXPECT_FALSE(IsVerlopen(QDateTime(QDate(2026, 12, 16), QTime(0, 0)), vandaag));
+    // The response of the bank follows the same rule, except for a date it did not give.
+    TWebservice_Response r;
+    r.Beantwoord = true;
+    r.Vandaag = vandaag;
+    for (const QDateTime &eind : {QDateTime(vandaag, QTime(0, 0)), QDateTime(vandaag, QTime(0, 1))}) {
+        r.GeldigTM = eind;
+        EXPECT_EQ(r.IsVervallen(), IsVerlopen(eind, vandaag));
+    }
 }
 
 TEST(Fotoboek, KleurVanDeStatus)
@@ -50,6 +72,8 @@ TEST(Fotoboek, OpschonenVerwijdertWatEenGekozenToetsTreft)
     for (const Geval &g : gevallen) {
         FotoboekFixture f;
         const QString bestand = f.jpeg(QStringLiteral("echt.jpg"));
+        QDir().mkpath(f.fotoMap());
+        QFile::copy(bestand, f.fotoMap() + QStringLiteral("ander.jpg")); // the photo folder is there and in use
         f.beeld(1, QStringLiteral("A"), 1, QStringLiteral("N"), 30);
         f.beeld(2, QStringLiteral("B"), 1, QStringLiteral("N"), -1);
         f.beeld(3, QStringLiteral("C"), 1, QStringLiteral("N"), std::nullopt);
@@ -58,11 +82,44 @@ TEST(Fotoboek, OpschonenVerwijdertWatEenGekozenToetsTreft)
         f.beeld(6, QStringLiteral("F"), 1, QStringLiteral("N"), 30, 1, bestand);
         f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 4, 'J', 1)"));
         f.fx.dm.BeeldenOpenen(false, 0);
-        Opschonen(f.fx.dm, g.opties, QDate::currentDate());
+        // "Nee" deletes nothing; the question names what would go.
+        f.fx.dialogs.answerNo();
+        EXPECT_EQ(Opschonen(f.fx.dm, g.opties, QDate::currentDate()), 0);
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 6) << g.naam;
+        EXPECT_TRUE(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask).last().contains(QStringLiteral("BeeldID's: ")));
+        f.fx.dialogs.answerYes();
+        EXPECT_EQ(Opschonen(f.fx.dm, g.opties, QDate::currentDate()), 6 - g.over.size());
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from BEELDEN order by NUMMER")), g.over) << g.naam;
         // A deleted picture takes its product links along.
         EXPECT_EQ(f.getal(QStringLiteral("select count(*) from PRODUCT_BEELDEN where BEELD not in (select NUMMER from BEELDEN)")), 0) << g.naam;
     }
+}
+
+TEST(Fotoboek, OpschonenZonderBestandWeigertBijEenLegeOfOntbrekendeFotomap)
+{
+    FotoboekFixture f;
+    f.beeld(1, QStringLiteral("A"), 1, QStringLiteral("J"), 30, 0, QStringLiteral("a.jpg"));
+    f.fx.dm.BeeldenOpenen(false, 0);
+    QDir(f.fotoMap()).removeRecursively();
+    EXPECT_EQ(Opschonen(f.fx.dm, {true, false, false, false}, QDate::currentDate()), 0);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 1);
+    ASSERT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).size(), 1);
+    EXPECT_TRUE(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).first().startsWith(QStringLiteral("De fotomap ")));
+    EXPECT_TRUE(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask).isEmpty());
+}
+
+TEST(Fotoboek, VerwijderenVraagtEerst)
+{
+    FotoboekFixture f;
+    f.beeld(1, QStringLiteral("A"), 1);
+    f.fx.dm.BeeldenOpenen(false, 0);
+    f.fx.dialogs.answerCancel();
+    EXPECT_FALSE(HuidigBeeldVerwijderen(f.fx.dm));
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 1);
+    f.fx.dialogs.answerYes();
+    EXPECT_TRUE(HuidigBeeldVerwijderen(f.fx.dm));
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 0);
+    EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask).first(), QStringLiteral("Beeld met \"\" BeeldID \"A\" verwijderen ?"));
 }
 
 TEST(Fotoboek, NieuwBeeldRegistreren)

@@ -50,7 +50,9 @@ TEST(FotoboekUpload, GeenUploadVanEenBekendeCodeOfZonderDienst)
     } gevallen[] = {
         {"code al in de beeldbank", true, false,
          "Deze foto-ID bestaat al in de beeldbank. Gebruikte ID's mogen pas een jaar na de vervaldatum her-gebruikt worden"},
-        {"dienst geeft geen antwoord", false, true, "Service niet bereikbaar.Controleer de verbinding en/of de beeldbank op https://portaal.example"},
+        // A refused login is told as such, not as a service that cannot be reached.
+        {"aanmelding geweigerd", false, true,
+         "Aanmelding geweigerd door de beeldbank: controleer login en wachtwoord van het account (HTTP-status 401)"},
     };
     for (const Geval &g : gevallen) {
         BeeldbankFixture f;

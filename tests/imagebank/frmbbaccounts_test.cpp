@@ -72,6 +72,16 @@ TEST(BBAccounts, VerwijderenVanEenOfMeerRijen)
     f.fx.dm.cdsBBAccounts->refresh();
     TfrmBBAccounts lijst;
     lijst.show();
+    // In use by a picture: refused, nothing asked.
+    f.beeld(9, QStringLiteral("ZUID1"), QVariant());
+    f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set ACCOUNT = 3 where NUMMER = 9"));
+    ASSERT_TRUE(f.fx.dm.cdsBBAccounts->locate(QStringLiteral("NUMMER"), 3));
+    platform::voerBewaaktUit([&] { lijst.Verwijder(); });
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Account Zuid wordt gebruikt door 1 beeld(en) in het fotoboek en kan niet worden verwijderd.")});
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDBANK_ACCOUNTS")), QStringList{"3"});
+    f.fx.dm.ExecSQL(QStringLiteral("delete from BEELDEN"));
+
+    f.fx.dialogs.clear();
     ASSERT_TRUE(f.fx.dm.cdsBBAccounts->locate(QStringLiteral("NUMMER"), 3));
     f.fx.dialogs.answerYes();
     platform::voerBewaaktUit([&] { lijst.Verwijder(); });
@@ -100,7 +110,8 @@ TEST(BBAccounts, AanmeldtestMetHetIngevoerdeWachtwoord)
     typ(wachtwoord, QStringLiteral("fout"));
     test.ControleerInstellingen();
     EXPECT_FALSE(test.VerbindingGelukt);
-    EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Verbinding maken mislukt ! Controleer login, wachtwoord en de internetverbinding "));
+    EXPECT_TRUE(f.fx.dialogs.texts().last().startsWith(QStringLiteral("Verbinding maken mislukt ! Controleer login, wachtwoord en de internetverbinding \n"
+                                                                      "Aanmelding geweigerd")));
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select WACHTWOORD from BEELDBANK_ACCOUNTS where NUMMER = 1")), QStringList{"geheim!"});
 
     typ(wachtwoord, QStringLiteral("geheim!"));
@@ -110,4 +121,15 @@ TEST(BBAccounts, AanmeldtestMetHetIngevoerdeWachtwoord)
     const auto verzoeken = f.dienst.ontvangen();
     ASSERT_EQ(verzoeken.size(), 2u);
     EXPECT_NE(verzoeken[1].body.find("schemeID=\"123\""), std::string::npos);
+
+    // The bank answers, but refuses the account: no success.
+    test.VerbindingGelukt = false;
+    f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2006", "Unknown supplier"}})};
+    test.ControleerInstellingen();
+    EXPECT_FALSE(test.VerbindingGelukt);
+    EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("De beeldbank weigert dit account:\nOngeldige of onbekende aanvoerder,:unknown supplier\r"));
+    // The test code unknown at the bank proves the login.
+    f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Unknown image"}})};
+    test.ControleerInstellingen();
+    EXPECT_TRUE(test.VerbindingGelukt);
 }

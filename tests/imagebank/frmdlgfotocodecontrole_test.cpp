@@ -105,3 +105,70 @@ TEST(FotoCodeControle, BekendeCodeEnOntbrekendeFoto)
     EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning),
               QStringList{QStringLiteral("De Foto ID staat niet in de beeldbank, en de foto ontbreekt in Tulvermark Fotoboek.")});
 }
+
+TEST(FotoCodeControle, OnbereikbaarGeweigerdEnAanwezigZijnDrieUitkomsten)
+{
+    FotoCodeFixture f;
+    f.beeld(7, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QByteArray("\xff\xd8\xff\xe0", 4));
+    f.brief(1, {QStringLiteral("2345674130301")});
+    TfrmDlgFotoCodeControle venster;
+    venster.Timer1Stoppen();
+
+    // A refused login: told as such, and the account test is offered.
+    f.dienst.wachtwoord = "anders";
+    f.fx.dialogs.answerNo();
+    venster.AllesControleren();
+    EXPECT_EQ(f.cel(venster.grid(), 0, 2), QStringLiteral("AANMELDING GEWEIGERD"));
+    EXPECT_FALSE(venster.AllesGoed());
+    EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask).size(), 1);
+
+    // The bank answers the check with a refusal (2023): nothing is marked, nothing sent.
+    f.dienst.wachtwoord = "geheim!";
+    f.dienst.getImage = {200, BeeldbankStandIn::fout({{"2023", "Autorisatie"}})};
+    venster.OntbrekendeUploaden();
+    EXPECT_EQ(f.cel(venster.grid(), 0, 1), QStringLiteral("N"));
+    EXPECT_NE(f.cel(venster.grid(), 0, 2), QStringLiteral("Upload NIET uitgevoerd. ID al aanwezig in Beeldbank"));
+    EXPECT_TRUE(f.cel(venster.grid(), 0, 4).startsWith(QStringLiteral("Autorisatie afkeur voor opvraag")));
+    EXPECT_FALSE(venster.AllesGoed());
+    for (const auto &v : f.dienst.ontvangen())
+        EXPECT_EQ(v.soapActie.find("PutImage"), std::string::npos);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDEN where UPLOADED is null")), QStringList{"1"});
+
+    // The service cannot be reached: not "ONBEPAALD" and all well, but a failure.
+    QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
+    ini.sync();
+    venster.AllesControleren();
+    EXPECT_EQ(f.cel(venster.grid(), 0, 2), QStringLiteral("NIET BEREIKBAAR"));
+    EXPECT_FALSE(venster.AllesGoed());
+}
+
+TEST(FotoCodeControle, EenCodeInTweeAccountsGaatMetDeEigenAanmelding)
+{
+    FotoCodeFixture f;
+    f.fx.dm.ExecSQL(QStringLiteral("update BEELDBANK_ACCOUNTS set BEELDBANK='F', EAN='8712345000028', LOGIN='tweede', WACHTWOORD='ook' "
+                                   "where NUMMER=2"));
+    f.fx.dm.cdsBBAccounts->refresh();
+    f.dienst.andereLogin = "tweede:ook";
+    // The same code in account 1 (older) and in account 2 (newest, with the file).
+    f.beeld(7, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
+    f.beeld(8, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QByteArray("\xff\xd8\xff\xe0", 4));
+    f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set ACCOUNT = 2 where NUMMER = 8"));
+    f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set ACCOUNT = 1, UPLOADED = current_timestamp where NUMMER = 7"));
+    f.brief(1, {QStringLiteral("2345674130301")});
+    f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Unknown image"}})};
+
+    TfrmDlgFotoCodeControle venster;
+    venster.Timer1Stoppen();
+    ASSERT_EQ(venster.grid()->rowCount(), 1);
+    EXPECT_EQ(f.cel(venster.grid(), 0, 7), QStringLiteral("8"));
+    EXPECT_EQ(f.cel(venster.grid(), 0, 8), QStringLiteral("2"));
+    EXPECT_EQ(f.cel(venster.grid(), 0, 1), QStringLiteral("N")); // picture 8 was never uploaded
+    venster.OntbrekendeUploaden();
+    const auto verzoeken = f.dienst.ontvangen();
+    ASSERT_EQ(verzoeken.size(), 2u);
+    for (const auto &v : verzoeken)
+        EXPECT_EQ(v.authorization, BeeldbankStandIn::basis("tweede:ook"));
+    EXPECT_NE(verzoeken[1].body.find("8712345000028"), std::string::npos);
+    EXPECT_EQ(verzoeken[1].body.find("8712345000011"), std::string::npos);
+}

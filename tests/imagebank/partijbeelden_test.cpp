@@ -3,6 +3,9 @@
 #include "imagebank/partijnieuwbeeld.h"
 #include "tests/imagebank/beeldbankfixture.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace imagebank;
@@ -33,6 +36,16 @@ TEST(PartijBeelden, ToevoegenEnVerplaatsen)
     beelden.VerwijderHuidige();
     EXPECT_EQ(f.partijCodes(501), (QStringList{QStringLiteral("A1"), QStringLiteral("B2")}));
     EXPECT_TRUE(f.partijCodes(502).isEmpty());
+}
+
+TEST(PartijBeelden, GeenCodesOnderEenOnbekendePartij)
+{
+    FotoboekFixture f;
+    for (const int partij : {999, 12345}) {
+        PartijBeelden beelden(f.eab, partij);
+        EXPECT_THROW(beelden.Toevoegen(QStringLiteral("A1"), QString()), std::runtime_error) << partij;
+    }
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN")), 0);
 }
 
 TEST(PartijBeelden, MonsterkarHoudtZijnEigenCodesZonderBestand)
@@ -116,15 +129,20 @@ TEST(PartijBeelden, NieuwBeeldBijDePartij)
         QStringList codes;
         QStringList productBeelden; // VOLGNR:BEELD
     } gevallen[] = {
-        {NieuwePlaats::Hoofdfoto, true, {"NIEUW", "OUD1", "OUD2"}, {"1:100", "2:1"}},
-        {NieuwePlaats::Achteraan, true, {"OUD1", "OUD2", "NIEUW"}, {"1:1", "2:100"}},
-        {NieuwePlaats::Vervangen, true, {"NIEUW"}, {"1:100"}},
-        {NieuwePlaats::Achteraan, false, {"OUD1", "OUD2", "NIEUW"}, {"1:1"}},
+        {NieuwePlaats::Hoofdfoto, true, {"NIEUW", "OUD1", "OUD2"}, {"1:100", "2:1", "3:2"}},
+        {NieuwePlaats::Achteraan, true, {"OUD1", "OUD2", "NIEUW"}, {"1:1", "2:2", "3:100"}},
+        // Only the link of the replaced lot picture goes, not account 2's picture of the product.
+        {NieuwePlaats::Vervangen, true, {"NIEUW"}, {"1:100", "3:2"}},
+        {NieuwePlaats::Achteraan, false, {"OUD1", "OUD2", "NIEUW"}, {"1:1", "2:2"}},
+        // A non-standard picture does not go with the product: its links stay.
+        {NieuwePlaats::Vervangen, false, {"NIEUW"}, {"1:1", "2:2"}},
     };
     for (const Geval &g : gevallen) {
         FotoboekFixture f;
         f.beeld(1, QStringLiteral("OUD1"), 1);
+        f.beeld(2, QStringLiteral("ANDER"), 2);
         f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 1, 'J', 1)"));
+        f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 2, 'J', 2)"));
         f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (501, 1, 'OUD1')"));
         f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (501, 2, 'OUD2')"));
         f.sql(QStringLiteral("alter sequence GEN_BEELDEN_NUMMER restart with 99"));
@@ -139,4 +157,33 @@ TEST(PartijBeelden, NieuwBeeldBijDePartij)
                   QStringList{QStringLiteral("Tulp Strong Gold|S20040|%1|%2nieuw.jpg").arg(g.standaard ? "J" : "N", f.fotoMap())});
         EXPECT_TRUE(QFileInfo::exists(f.fotoMap() + QStringLiteral("nieuw.jpg")));
     }
+}
+
+TEST(PartijBeelden, EenGelijknamigBestandVanEenAnderBeeldBlijftStaan)
+{
+    FotoboekFixture f;
+    QDir().mkpath(f.fotoMap());
+    // Picture OUD1's file in the photo folder, and a camera file with the same name.
+    const QString oud = f.fotoMap() + QStringLiteral("IMG_0001.jpg");
+    QFile::copy(f.jpeg(QStringLiteral("IMG_0001.jpg"), 10, 10), oud);
+    f.beeld(1, QStringLiteral("OUD1"), 1, QStringLiteral("J"), 30, 0, oud);
+    QDir().mkpath(f.map.path() + QStringLiteral("/camera"));
+    const QString camera = f.map.path() + QStringLiteral("/camera/IMG_0001.jpg");
+    QImage(40, 30, QImage::Format_RGB32).save(camera, "JPG");
+    const QByteArray oudeInhoud = [&] {
+        QFile bestand(oud);
+        return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+    }();
+
+    NieuwBeeld beeld{QStringLiteral("NIEUW"), QStringLiteral("1234567"), QStringLiteral("dialoog"), 2, true, QDate(2027, 2, 1), camera};
+    PartijBeeldRegistreren(f.fx.dm, f.eab, 501, beeld, QDate(2026, 12, 1), NieuwePlaats::Achteraan, QDateTime::currentDateTime());
+    QFile bestand(oud);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bestand.readAll(), oudeInhoud);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select BESTAND from BEELDEN where BEELDID = 'NIEUW'")),
+              QStringList{f.fotoMap() + QStringLiteral("IMG_0001_1.jpg")});
+    EXPECT_TRUE(QFileInfo::exists(f.fotoMap() + QStringLiteral("IMG_0001_1.jpg")));
+
+    // A copy that cannot be made is told, not passed over.
+    EXPECT_THROW(KopieerNaarVrijeNaam(f.map.path() + QStringLiteral("/bestaat-niet.jpg"), f.fotoMap()), BeeldFout);
 }

@@ -9,6 +9,8 @@
 #include "tests/masterdata/vensterhulp.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +168,55 @@ TEST(NieuwBeeld, OkVraagtProductcodeEnFototype)
     EXPECT_FALSE(kind<QLineEdit>(&bijPartij, "edProductcode")->isEnabled());
     EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edID")->text(), imagebank::NieuwBeeldID(*core::DM, QStringLiteral("1234567")));
     EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edBeschrijving")->text(), QStringLiteral("Tulp Strong Gold"));
+}
+
+TEST(NieuwBeeld, GelijknamigCamerabestandEnAnnuleren)
+{
+    FotoboekFixture f;
+    QDir().mkpath(f.fotoMap());
+    const QString oud = f.fotoMap() + QStringLiteral("IMG_0001.jpg");
+    QImage(10, 10, QImage::Format_RGB32).save(oud, "JPG");
+    f.beeld(1, QStringLiteral("OUD1"), 1, QStringLiteral("J"), 30, 0, oud);
+    const QByteArray oudeInhoud = [&] {
+        QFile bestand(oud);
+        return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+    }();
+    QDir().mkpath(f.map.path() + QStringLiteral("/camera"));
+    const QString camera = f.map.path() + QStringLiteral("/camera/IMG_0001.jpg");
+    QImage(40, 30, QImage::Format_RGB32).save(camera, "JPG");
+
+    TfrmNieuwBeeld dialoog(nullptr, 1, QString(), 0);
+    dialoog.BestandLaden(camera);
+    const QString werk = dialoog.GetBeeldBestand();
+    EXPECT_EQ(werk, f.fotoMap() + QStringLiteral("IMG_0001_1.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(werk));
+
+    // A double click on the picture chooses another file; its folder is remembered.
+    const QString ander = f.jpeg(QStringLiteral("ander.jpg"));
+    dialoog.kiesBestand = [&](QWidget *, const QString &) { return ander; };
+    QTest::mouseDClick(kind<QLabel>(&dialoog, "imFoto"), Qt::LeftButton);
+    EXPECT_EQ(dialoog.GetBeeldBestand(), f.fotoMap() + QStringLiteral("ander.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(werk)); // the first working copy is gone
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select dir_NieuweFotos_LaatsGeopend from ALGINST")), QStringList{f.map.path() + QLatin1Char('/')});
+    dialoog.done(QDialog::Rejected);
+    QFile bestand(oud);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bestand.readAll(), oudeInhoud);
+    EXPECT_FALSE(QFileInfo::exists(f.fotoMap() + QStringLiteral("ander.jpg"))); // the dialog's own copy goes with Cancel
+}
+
+TEST(NieuwBeeld, OkWeigertEenLegeFotoID)
+{
+    FotoboekFixture f;
+    TfrmNieuwBeeld dialoog(nullptr, 1, QString(), 0);
+    kind<QLineEdit>(&dialoog, "edProductcode")->setText(QStringLiteral("1234567"));
+    kind<QComboBox>(&dialoog, "cbFotoType")->setCurrentIndex(2);
+    kind<QRadioButton>(&dialoog, "rbSoort1")->setChecked(true);
+    kind<QLineEdit>(&dialoog, "edID")->clear();
+    f.fx.dialogs.clear();
+    dialoog.done(QDialog::Accepted);
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Geen Foto-ID ingevoerd")});
+    EXPECT_EQ(dialoog.result(), 0);
 }
 
 static platform::Dataset *DM_EAB_Lijst(FotoboekFixture &f)

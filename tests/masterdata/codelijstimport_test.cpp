@@ -3,12 +3,17 @@
 // fail with the old database left in place and open, the auction-group
 // fallback, the offer at closing and the import window.
 #include "masterdata/codelijstimport.h"
+#include "core/databaselogin.h"
 #include "core/datafolders.h"
+#include "masterdata/forms/frmdlg_selectopstelblok.h"
 #include "masterdata/forms/frmimportcodelijst.h"
 #include "masterdata/productvbn.h"
+#include "masterdata/sorteerkodenopslag.h"
+#include "masterdata/veilgroepen.h"
 #include "platform/firebird.h"
 #include "platform/registrystate.h"
 #include "tests/masterdata/vbnfixture.h"
+#include "tests/support/firebirdserver.h"
 #include "tests/support/ftpserver.h"
 #include "tests/support/testdm.h"
 #include "tests/support/zipbouwer.h"
@@ -22,7 +27,12 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using masterdata::CodelijstImport;
 using testsupport::ZipEntry;
@@ -40,11 +50,13 @@ QByteArray lees(const QString &pad)
 
 // The bytes of a real code-list database whose first Aalsmeer group is
 // called `omschrijving`.
-QByteArray codelijstBestand(const QString &omschrijving)
+QByteArray codelijstBestand(const QString &omschrijving, const QString &extra = {})
 {
     testsupport::TestVbnDatabase nieuw;
     nieuw.exec(QStringLiteral("update VBN_VEILGROEP set VEILGROEP_OMSCHRIJVING = '%1' where VEILINGLOCATIE = 1 and VEILGROEP_NUMMER = 1")
                    .arg(omschrijving));
+    if (!extra.isEmpty())
+        nieuw.exec(extra);
     nieuw.connection().close();
     return lees(nieuw.path());
 }
@@ -79,12 +91,19 @@ QByteArray zipVan(const std::vector<ZipEntry> &entries, const std::function<void
 // Both data modules on fresh files, the program folder with the code-list
 // server's settings, and the server itself.
 struct ImportOmgeving {
-    explicit ImportOmgeving(const std::function<void(testsupport::TestVbnDatabase &)> &voorStart = {})
+    // `metCodelijst` false: the program started without a code-list file.
+    explicit ImportOmgeving(const std::function<void(testsupport::TestVbnDatabase &)> &voorStart = {}, bool metCodelijst = true)
         : vbn(hoofd.dialogs)
     {
         if (voorStart)
             voorStart(vbn.vbn);
-        vbn.start();
+        if (metCodelijst) {
+            vbn.start();
+        } else {
+            QFile::remove(vbn.vbn.path());
+            vbn.dm.DataModuleCreate(QString());
+            hoofd.dialogs.clear();
+        }
         masterdata::KoppelProduktAanVBN(dm);
         m_oudeMap = core::ProgrammaMap;
         m_oudeVbnMap = core::VBNDataMap;
@@ -150,10 +169,83 @@ TEST(CodelijstImport, ReplacesTheDatabaseKeepsABackupAndAppliesTheCodeLists)
     EXPECT_EQ(groepIn(o.vbn.vbn.path() + QStringLiteral("_backup")), kOud);
     EXPECT_EQ(o.bijgewerkt(), QDate::currentDate());
     EXPECT_EQ(o.dm.Get_StrValue(QStringLiteral("select VBN_SK1 from PRODUKT where NUMMER = 1")).trimmed(), QStringLiteral("S20"));
-    EXPECT_TRUE(QFile::exists(o.programma.filePath(QStringLiteral("Data/QX_VBN.zip"))));
+    // The program folder is not needed (it may be read-only), and the download is gone.
+    EXPECT_FALSE(QFileInfo::exists(o.programma.filePath(QStringLiteral("Data"))));
+    EXPECT_FALSE(QFile::exists(import->VBNZipBestand));
     EXPECT_TRUE(o.restanten().isEmpty()) << o.restanten().join(QLatin1Char(',')).toStdString();
+    // The full list: the auction-group pick has no warning.
+    EXPECT_EQ(masterdata::TfrmDlg_SelectOpstelblok(nullptr, core::TVestiging::vesAalsmeer, 0).findChild<QLabel *>(QStringLiteral("lbOnvolledig")),
+              nullptr);
     // Not shown: no questions, no messages.
     EXPECT_TRUE(o.hoofd.dialogs.texts().isEmpty()) << o.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST(CodelijstImport, TheListsInMemoryAreTheNewOnesAtOnce)
+{
+    // A feature type that only the new lists know, with and without a code-list file at start.
+    const QByteArray nieuw = codelijstBestand(kNieuw, QStringLiteral("insert into VBN_FEATURE_TYPE values ('S99', 'Nieuw kenmerk', 1, "
+                                                                     "'2000-01-01', NULL, '2012-03-05 08:00')"));
+    for (const bool metCodelijst : {true, false}) {
+        SCOPED_TRACE(metCodelijst ? "met codelijst" : "zonder codelijst");
+        ImportOmgeving o({}, metCodelijst);
+        o.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD) values (1, 'ROOS', '104935')"));
+        o.dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (1, 'S99', 'A', 7)"));
+        o.biedAan(zipVan({{QStringLiteral("QX_VBN.fdb"), nieuw}}));
+        auto import = o.maakImport();
+        import->acImportExecute();
+        ASSERT_TRUE(import->gelukt()) << o.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
+
+        EXPECT_EQ(o.vbn.dm.GetKenmerktypeOmschrijving(QStringLiteral("S99")), QStringLiteral("Nieuw kenmerk"));
+        EXPECT_TRUE(o.vbn.dm.cdsKenmerktype->locate(QStringLiteral("FEATURE_TYPE_ID"), QStringLiteral("S99")));
+        EXPECT_EQ(o.vbn.dm.cdsVeilgroep_aalsmeer->recordCount(), o.vbn.dm.Get_IntValue(QStringLiteral(
+                                                                     "select count(*) from VBN_VEILGROEP where VEILINGLOCATIE = 1")));
+        // The product's row of the new type is a known one now, and saving it keeps it.
+        const masterdata::Sorteerkoderijen rijen = masterdata::ProduktSorteerkoderijen(o.dm, o.vbn.dm, 1, 104935, QDate::currentDate());
+        const auto s99 = std::find_if(rijen.rijen().begin(), rijen.rijen().end(), [](const auto &r) { return r.positie == 7; });
+        ASSERT_NE(s99, rijen.rijen().end());
+        EXPECT_EQ(s99->ingevuld, QStringLiteral("S99"));
+        EXPECT_EQ(o.dm.Get_IntValue(QStringLiteral("select count(*) from EAB_PRODUKT_SORTEERKODE where SORTEERKOD = 'S99'")), 1);
+    }
+}
+
+TEST(CodelijstImport, ADatabaseOnAFirebirdServerIsReplacedThroughTheServersPath)
+{
+    const QString wachtwoord = QStringLiteral("kastanje9");
+    // The password setting before the module connects (the embedded engine ignores it).
+    ImportOmgeving o([&](testsupport::TestVbnDatabase &) { core::SetDatabaseWachtwoord(wachtwoord); });
+    testsupport::FirebirdServer server(wachtwoord);
+    // The program names the code-list file through the server; our own
+    // engine lets go of it first.
+    const QString serverNaam = QStringLiteral("localhost/%1:%2").arg(server.port()).arg(o.vbn.vbn.path());
+    o.vbn.dm.VerbindingSluiten();
+    ASSERT_TRUE(o.vbn.dm.VerbindingOpenen(serverNaam));
+    o.biedAan(zipVan({{QStringLiteral("QX_VBN.fdb"), codelijstBestand(kNieuw)}}));
+
+    auto import = o.maakImport();
+    import->VBNDatabaseBestand = serverNaam;
+    import->acImportExecute();
+
+    EXPECT_TRUE(import->gelukt()) << o.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(o.vbn.dm.sqlConn().databaseName(), serverNaam);
+    EXPECT_EQ(o.eersteGroep(), kNieuw);
+    o.vbn.dm.VerbindingSluiten();
+    EXPECT_EQ(groepIn(o.vbn.vbn.path() + QStringLiteral("_backup")), kOud);
+    EXPECT_TRUE(o.restanten().isEmpty());
+}
+
+TEST(CodelijstImport, WithoutAServerSetUpItSaysSoInDutch)
+{
+    ImportOmgeving o;
+    QSettings(o.programma.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("VBN/Host"), QString());
+    auto import = o.maakImport();
+    try {
+        import->acImportExecute();
+        ADD_FAILURE() << "geen fout";
+    } catch (const masterdata::CodelijstImportFout &fout) {
+        EXPECT_EQ(QString::fromUtf8(fout.what()), masterdata::NietIngesteldMelding);
+    }
+    EXPECT_EQ(o.eersteGroep(), kOud);
 }
 
 TEST(CodelijstImport, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
@@ -197,6 +289,34 @@ TEST(CodelijstImport, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
     }
 }
 
+TEST(CodelijstImport, SharedFilesGetTheGroupAndAccessOfTheDatabase)
+{
+    // The database is shared by a group; this user's umask would make new files readable for all, writable for none.
+    gid_t groep = ::getegid();
+    const mode_t vorigeUmask = ::umask(022);
+    ImportOmgeving o([&](testsupport::TestVbnDatabase &vbn) {
+        const QByteArray pad = QFile::encodeName(vbn.path());
+        if (::geteuid() == 0 && ::chown(pad.constData(), uid_t(-1), 65534) == 0)
+            groep = 65534;
+        ASSERT_EQ(::chmod(pad.constData(), 0660), 0);
+    });
+    const QByteArray hoofd = QFile::encodeName(o.hoofd.db.path()); // the main database, shared the same way
+    ASSERT_EQ(::chown(hoofd.constData(), uid_t(-1), groep), 0);
+    ASSERT_EQ(::chmod(hoofd.constData(), 0660), 0);
+    o.biedAan(zipVan({{QStringLiteral("QX_VBN.fdb"), codelijstBestand(kNieuw)}}));
+    auto import = o.maakImport();
+    import->acImportExecute();
+    ::umask(vorigeUmask);
+    EXPECT_TRUE(import->gelukt());
+    EXPECT_EQ(o.eersteGroep(), kNieuw);
+    for (const QString &pad : {o.vbn.vbn.path(), o.vbn.vbn.path() + QStringLiteral(".lock")}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(pad).constData(), &info), 0) << pad.toStdString();
+        EXPECT_EQ(info.st_mode & 0777, 0660u) << pad.toStdString();
+        EXPECT_EQ(info.st_gid, groep) << pad.toStdString();
+    }
+}
+
 TEST(CodelijstImport, AnotherRunningCopyKeepsItsDatabase)
 {
     ImportOmgeving o;
@@ -218,31 +338,52 @@ TEST(CodelijstImport, AnotherRunningCopyKeepsItsDatabase)
     EXPECT_EQ(o.eersteGroep(), kNieuw);
 }
 
-TEST(CodelijstImport, TheFallbackBuildsTheAuctionGroupsOnceAfterAFailedRefresh)
+TEST(CodelijstImport, TheFallbackBuildsTheFewKnownAuctionGroupsOnceAfterAFailedRefresh)
 {
-    ImportOmgeving o([](testsupport::TestVbnDatabase &vbn) { vbn.exec(QStringLiteral("drop table VBN_VEILGROEP")); });
-    ASSERT_TRUE(o.vbn.dm.VeilgroepenOntbreken());
-    o.zetServer(testsupport::poortZonderServer());
-    const QString aantal = QStringLiteral("select count(*) from VBN_VEILGROEP");
+    // The table missing (the fallback makes it, CHANGE_DATE_TIME a DATE), or
+    // there but empty with a TIMESTAMP column: the dates go in either way.
+    struct Geval {
+        const char *naam;
+        const char *voorbereiding;
+        const char *gewijzigd;
+    };
+    const Geval gevallen[] = {
+        {"zonder tabel", "drop table VBN_VEILGROEP", "2018-09-09"},
+        {"TIMESTAMP-kolom", "delete from VBN_VEILGROEP", "2018-09-09 18:30:00.0000"},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ImportOmgeving o([&](testsupport::TestVbnDatabase &vbn) { vbn.exec(QString::fromLatin1(g.voorbereiding)); });
+        ASSERT_TRUE(o.vbn.dm.VeilgroepenOntbreken());
+        o.zetServer(testsupport::poortZonderServer());
+        const QString aantal = QStringLiteral("select count(*) from VBN_VEILGROEP");
 
-    // The refresh the upgrade gate records, run when the code-list routines are linked.
-    o.dm.UpgradeConversiesOpenzetten(200, 201);
-    o.dm.UitgesteldeUpgradeConversiesUitvoeren();
+        // The refresh the upgrade gate records, run when the code-list routines are linked.
+        o.dm.UpgradeConversiesOpenzetten(200, 201);
+        o.dm.UitgesteldeUpgradeConversiesUitvoeren();
 
-    EXPECT_FALSE(o.vbn.dm.VeilgroepenOntbreken());
-    EXPECT_EQ(o.vbn.dm.Get_IntValue(aantal), 30);
-    EXPECT_EQ(o.vbn.dm.Get_StrValue(QStringLiteral("select VEILGROEP_OMSCHRIJVING || '|' || ENTRY_DATE || '|' || CHANGE_DATE_TIME "
-                                                   "from VBN_VEILGROEP where VEILINGLOCATIE = 24 and VEILGROEP_NUMMER = 999")),
-              QStringLiteral("Sonstige|2018-04-25|2018-09-09 18:30:00.0000"));
-    EXPECT_EQ(o.vbn.dm.cdsVeilgroep_Eelde->recordCount(), 4);
-    const QStringList meldingen = o.hoofd.dialogs.texts();
-    ASSERT_EQ(meldingen.size(), 3) << meldingen.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(meldingen[1], QStringLiteral("Fout bij het binnenhalen van de VBN Data !"));
-    EXPECT_TRUE(meldingen[2].startsWith(QStringLiteral("Het bijwerken van de VBN-data is niet foutloos verlopen.")));
+        EXPECT_EQ(o.vbn.dm.Get_IntValue(aantal), 9);
+        EXPECT_EQ(o.vbn.dm.Get_StrValue(QStringLiteral("select VEILGROEP_OMSCHRIJVING || '|' || ENTRY_DATE || '|' || CHANGE_DATE_TIME "
+                                                       "from VBN_VEILGROEP where VEILINGLOCATIE = 24 and VEILGROEP_NUMMER = 999")),
+                  QStringLiteral("Sonstige|2018-04-25|") + QString::fromLatin1(g.gewijzigd));
+        EXPECT_EQ(o.vbn.dm.cdsVeilgroep_Eelde->recordCount(), 2);
+        // A few groups are no full list: the windows keep saying so.
+        EXPECT_TRUE(o.vbn.dm.VeilgroepenOntbreken());
+        {
+            masterdata::TfrmDlg_SelectOpstelblok kies(nullptr, core::TVestiging::vesEelde, 0);
+            const auto *melding = kies.findChild<QLabel *>(QStringLiteral("lbOnvolledig"));
+            ASSERT_NE(melding, nullptr);
+            EXPECT_EQ(melding->text(), masterdata::OnvolledigeVeilgroepenMelding);
+        }
+        const QStringList meldingen = o.hoofd.dialogs.texts();
+        ASSERT_EQ(meldingen.size(), 3) << meldingen.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(meldingen[1], QStringLiteral("Fout bij het binnenhalen van de VBN Data !"));
+        EXPECT_TRUE(meldingen[2].startsWith(QStringLiteral("Het bijwerken van de VBN-data is niet foutloos verlopen.")));
 
-    o.vbn.dm.VernieuwVBNData();
-    EXPECT_EQ(o.vbn.dm.Get_IntValue(aantal), 30);
-    EXPECT_EQ(o.bijgewerkt(), QDate(2020, 1, 2));
+        o.vbn.dm.VernieuwVBNData();
+        EXPECT_EQ(o.vbn.dm.Get_IntValue(aantal), 9);
+        EXPECT_EQ(o.bijgewerkt(), QDate(2020, 1, 2));
+    }
 }
 
 TEST(CodelijstImport, ClosingOffersTheImportAfterMoreThanThirtyDays)

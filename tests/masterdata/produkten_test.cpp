@@ -6,6 +6,7 @@
 #include "masterdata/produkten.h"
 #include "masterdata/productvbn.h"
 #include "masterdata/sorteerkodenopslag.h"
+#include "platform/abort.h"
 #include "tests/masterdata/vbnfixture.h"
 #include "tests/support/testdm.h"
 
@@ -69,34 +70,57 @@ struct Producten {
     VbnModule vbn;
 };
 
-SorteerkodeInvoer invoer(int positie, const char *kode, const char *waarde, bool leeg)
+// A row as the frame hands it over: what it holds now and what it held when loaded.
+SorteerkodeInvoer invoer(int positie, const char *kode, const char *waarde, const char *geladenKode = "", const char *geladenWaarde = "")
 {
     const QString k = QString::fromLatin1(kode);
-    return {positie, k, k.isEmpty() ? QString() : k + QStringLiteral(" (omschrijving)"), QString::fromLatin1(waarde), 1, leeg};
+    return {positie, k, k.isEmpty() ? QString() : k + QStringLiteral(" (omschrijving)"), QString::fromLatin1(waarde), 1,
+            QString::fromLatin1(geladenKode), QString::fromLatin1(geladenWaarde)};
 }
 
 } // namespace
 
-TEST(ProduktSorteerkoden, EmptyRowsDeleteNothingClearedRowsAreDeletedChosenTypesReplace)
+TEST(ProduktSorteerkoden, OnlyChangedRowsAreWrittenClearedRowsDeletedUnknownTypesKept)
 {
     Producten p;
     p.produkt(1, "ROOS", "104935");
     p.sorteerkode(1, "S20", "50", 1);
     p.sorteerkode(1, "S05", "60", 2);
     p.sorteerkode(1, "S50", "A", 5);
+    p.sorteerkode(1, "XQZ", "Q", 6); // a type the code lists do not know
+    p.exec(QStringLiteral("update EAB_PRODUKT_SORTEERKODE set OMSCHRIJVI = 'eigen tekst' where BRIEFPOS = 6"));
     p.hoofd.dialogs.clear();
 
     const bool gewijzigd = ProduktSorteerkodenBewaren(p.dm, 1,
-                                                      {invoer(1, "s20", "70", false), invoer(2, "", "", false), invoer(3, "", "", true),
-                                                       invoer(5, "S50", "", false)});
+                                                      {invoer(1, "s20", "70", "S20", "50"), invoer(2, "", "", "S05", "60"), invoer(3, "", ""),
+                                                       invoer(5, "S50", "", "S50", "A"), invoer(6, "XQZ", "Q", "XQZ", "Q")});
     EXPECT_TRUE(gewijzigd);
-    EXPECT_EQ(p.sorteerkoden(1), QStringLiteral("1:S20=70 5:S50="));
-    EXPECT_EQ(p.kolom(1, "OVERIGESORTEERKODEN"), QStringLiteral("S50= ;"));
+    EXPECT_EQ(p.sorteerkoden(1), QStringLiteral("1:S20=70 5:S50= 6:XQZ=Q"));
+    EXPECT_EQ(p.kolom(1, "OVERIGESORTEERKODEN"), QStringLiteral("S50= ; XQZ=Q ;"));
     EXPECT_EQ(p.dm.Get_IntValue(QStringLiteral("select count(*) from EAB_PRODUKT_SORTEERKODE where WAARDE is null")), 1);
+    EXPECT_EQ(p.dm.Get_StrValue(QStringLiteral("select OMSCHRIJVI from EAB_PRODUKT_SORTEERKODE where BRIEFPOS = 6")), QStringLiteral("eigen tekst"));
 
-    // Rows that were empty and still are: nothing written.
-    EXPECT_FALSE(ProduktSorteerkodenBewaren(p.dm, 1, {invoer(3, "", "", true), invoer(4, "", "", true)}));
-    EXPECT_EQ(p.sorteerkoden(1), QStringLiteral("1:S20=70 5:S50="));
+    // Rows as they were loaded: nothing written, not even the summary.
+    p.exec(QStringLiteral("update PRODUKT set OVERIGESORTEERKODEN = 'onaangeroerd' where NUMMER = 1"));
+    EXPECT_FALSE(ProduktSorteerkodenBewaren(p.dm, 1, {invoer(1, "S20", "70", "S20", "70"), invoer(3, "", ""), invoer(6, "XQZ", "Q", "XQZ", "Q")}));
+    EXPECT_EQ(p.sorteerkoden(1), QStringLiteral("1:S20=70 5:S50= 6:XQZ=Q"));
+    EXPECT_EQ(p.kolom(1, "OVERIGESORTEERKODEN"), QStringLiteral("onaangeroerd"));
+
+    // A new value of an unknown type: updated in place, type and description kept.
+    EXPECT_TRUE(ProduktSorteerkodenBewaren(p.dm, 1, {invoer(6, "XQZ", "R", "XQZ", "Q")}));
+    EXPECT_EQ(p.sorteerkoden(1), QStringLiteral("1:S20=70 5:S50= 6:XQZ=R"));
+    EXPECT_EQ(p.dm.Get_StrValue(QStringLiteral("select OMSCHRIJVI from EAB_PRODUKT_SORTEERKODE where BRIEFPOS = 6")), QStringLiteral("eigen tekst"));
+}
+
+TEST(ProduktSorteerkoden, ASummaryThatCannotBeStoredUndoesTheRowsAndReachesTheCaller)
+{
+    Producten p;
+    p.produkt(1, "ROOS", "104935");
+    QList<SorteerkodeInvoer> rijen;
+    for (int positie = 5; positie <= 15; ++positie)
+        rijen << invoer(positie, "S50", "ABC");
+    EXPECT_THROW(ProduktSorteerkodenBewaren(p.dm, 1, rijen), platform::SilentAbort); // 11 x "S50=ABC ; ": more than 100
+    EXPECT_EQ(p.aantal(QStringLiteral("EAB_PRODUKT_SORTEERKODE")), 0);
 }
 
 TEST(ProduktSorteerkoden, TheRowsOfAProductJoinItsRulesAndItsStoredCodes)
@@ -126,9 +150,13 @@ TEST(PartijSorteerkoden, PositionsOneToFourGoToTheLotRowTheOthersToTheirTable)
     partij.setKeyFields(QStringLiteral("NUMMER"));
     partij.open();
 
+    // Nothing changed: the lot row is not even put in edit state.
+    EXPECT_FALSE(PartijSorteerkodenBewaren(p.dm, partij, 7, {invoer(1, "S20", "50", "S20", "50"), invoer(6, "S62", "R", "S62", "R")}));
+    EXPECT_FALSE(partij.editing());
+
     const bool gewijzigd = PartijSorteerkodenBewaren(p.dm, partij, 7,
-                                                     {invoer(1, "S20", "50", false), invoer(3, "S98", "K", true),
-                                                      invoer(5, "S50", "A", true), invoer(6, "", "", false), invoer(8, "", "", true)});
+                                                     {invoer(1, "S20", "50", "S20", "50"), invoer(3, "S98", "K"), invoer(5, "S50", "A"),
+                                                      invoer(6, "", "", "S62", "R"), invoer(8, "", "")});
     EXPECT_TRUE(gewijzigd);
     EXPECT_TRUE(partij.editing()); // posting is the owner's
     EXPECT_EQ(partij.fieldByName(QStringLiteral("SK3")).asString(), QStringLiteral("S98"));
@@ -184,6 +212,8 @@ TEST(Producten, SaveAsCopiesTheValuesAndSortCodesAndThePhotosOnlyWhenAsked)
         p.sorteerkode(1, "S50", "", 5);
         p.beeld(1);
         p.link(1, 1, 1);
+        // Columns of the VBN product kept by the code lists, not by the form.
+        p.exec(QStringLiteral("update PRODUKT set VBN_SK1 = 'S20', VBN_SOORT_SK1 = 1, VBN_SK5 = 'S50', VBN_SOORT_SK5 = 2 where NUMMER = 1"));
         const QVariantMap waarden{{QStringLiteral("PRODUKTNAA"), QStringLiteral("Avalanche lang")},
                                   {QStringLiteral("PRODUKTKOD"), QStringLiteral("104935")},
                                   {QStringLiteral("INHOUDFUST"), 50},
@@ -196,6 +226,9 @@ TEST(Producten, SaveAsCopiesTheValuesAndSortCodesAndThePhotosOnlyWhenAsked)
         EXPECT_EQ(p.kolom(nummer, "coalesce(OPMERKING, 'leeg')"), QStringLiteral("leeg"));
         EXPECT_EQ(p.kolom(nummer, "PRIJS_KLOK_DOORDRAAI"), QStringLiteral("0.25"));
         EXPECT_EQ(p.sorteerkoden(nummer), QStringLiteral("1:S20=50 5:S50="));
+        const char *vbnKolommen = "coalesce(VBN_SK1, '-') || ':' || coalesce(VBN_SOORT_SK1, -1) || ' ' || coalesce(VBN_SK5, '-') || ':' || "
+                                  "coalesce(VBN_SOORT_SK5, -1) || ' ' || coalesce(VBN_SK2, '-')";
+        EXPECT_EQ(p.kolom(nummer, vbnKolommen), QStringLiteral("S20:1 S50:2 -"));
         EXPECT_EQ(p.links(nummer), fotos ? QStringLiteral("1:1") : QString());
         EXPECT_EQ(p.kolom(nummer, "coalesce(FOTOCODES, '')"), fotos ? QStringLiteral("B1") : QString());
         EXPECT_FALSE(KodeUniek(p.dm, QStringLiteral("ROOS70"), 1));

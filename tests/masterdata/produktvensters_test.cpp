@@ -10,6 +10,7 @@
 #include "masterdata/productvbn.h"
 #include "tests/masterdata/stamlijstfixture.h"
 #include "tests/masterdata/vensterhulp.h"
+#include "tests/support/testdm.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
+
+#include <functional>
 
 using namespace vensterhulp;
 
@@ -107,6 +110,7 @@ TEST(TFProdukten, CancellingThePickLeavesNoProduct)
     ProduktModules m;
     m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, ZICHTBAAR) values (1, 'AVA60', '104935', 'J')"));
     masterdata::TFProdukten lijst;
+    m.hoofd.dm.cdsproductlijst->refresh();
     metDialoog([&](QWidget *pick) { klik(pick, "btnAnnuleren"); });
     lijst.Voegtoe();
     EXPECT_EQ(m.waarde(QStringLiteral("select list(KODE) from PRODUKT")), QStringLiteral("AVA60"));
@@ -125,6 +129,9 @@ TEST(TFinvulProdukten2, ADuplicateOwnCodeIsRefusedAndTheFormStaysOpen)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     typ(&form, "dbKode", QStringLiteral("AVA60"));
+    // Leaving the field says what to do about it.
+    EXPECT_TRUE(m.hoofd.dialogs.texts().contains(QStringLiteral("Deze kode is niet uniek. Wijzig de waarde om te kunnen bewaren.")))
+        << m.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
     m.hoofd.dialogs.clear();
     EXPECT_FALSE(form.Bewaren());
     EXPECT_EQ(m.hoofd.dialogs.texts(), QStringList{QStringLiteral("Deze kode is niet uniek. Wijzig de waarde om te kunnen bewaren.")});
@@ -135,6 +142,140 @@ TEST(TFinvulProdukten2, ADuplicateOwnCodeIsRefusedAndTheFormStaysOpen)
     form.close();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(m.waarde(QStringLiteral("select list(KODE) from PRODUKT")), QStringLiteral("AVA60,AVA70"));
+}
+
+namespace {
+
+// The central module with a code-list module that found no file at start.
+struct ZonderCodelijst {
+    ZonderCodelijst()
+    {
+        vbn.DataModuleCreate(QString());
+        masterdata::KoppelProduktAanVBN(hoofd.dm);
+    }
+    testsupport::TestDM hoofd;
+    masterdata::TDM_VBN vbn;
+};
+
+// Two products with sort codes at positions 1, 3 and 5, the last of a type
+// no code list knows.
+template <typename Modules>
+void tweeProducten(Modules &m)
+{
+    core::TDM &dm = m.hoofd.dm;
+    for (int nummer : {1, 2}) {
+        dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, SNIJBLOEME, ZICHTBAAR, OVERIGESORTEERKODEN) "
+                                  "values (%1, 'AVA%1', 'Rosa grootbloemig Avalanche+', '104935', 'J', 'J', 'XQZ=Q ;')")
+                       .arg(nummer));
+        for (const char *rij : {"'S20', '50', 1", "'S62', 'R', 3", "'XQZ', 'Q', 5"})
+            dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS, OMSCHRIJVI) values (%1, %2, 'x')")
+                           .arg(nummer)
+                           .arg(QLatin1String(rij)));
+    }
+    dm.cdsproductlijst->refresh();
+}
+
+QString opgeslagen(core::TDM &dm)
+{
+    return dm.Get_StrValue(QStringLiteral("select list(r, ' ') from (select PRODUKT || '/' || BRIEFPOS || ':' || SORTEERKOD || '=' || "
+                                          "coalesce(WAARDE, '') r from EAB_PRODUKT_SORTEERKODE order by PRODUKT, BRIEFPOS)"))
+           + QLatin1Char('|')
+           + dm.Get_StrValue(QStringLiteral("select list(NUMMER || ':' || coalesce(OVERIGESORTEERKODEN, '-') || ':' || coalesce(PRODUKTNAA, '-'), ' ') "
+                                            "from PRODUKT"));
+}
+
+// Opens the form on product 1, steps to the next one and closes with "Sluiten".
+template <typename Modules>
+void openBladerSluit(Modules &m, const std::function<void(masterdata::TFinvulProdukten2 &)> &bewerk)
+{
+    m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1);
+    masterdata::TFinvulProdukten2 form;
+    form.setHuidigProductWijzigen(true);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(kind<QComboBox>(&form, "cbSK5")->currentText(), QStringLiteral("XQZ (onbekend kenmerk)"));
+    if (bewerk)
+        bewerk(form);
+    actie(&form, "tbNaarVolgendProduct");
+    EXPECT_EQ(kind<QLineEdit>(&form, "dbKode")->text(), QStringLiteral("AVA2"));
+    actie(&form, "tbSluiten");
+    EXPECT_FALSE(form.isVisible()) << m.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace
+
+TEST(TFinvulProdukten2, ClosingAndSteppingWriteNothingAndKeepCodesTheListsDoNotKnow)
+{
+    {
+        SCOPED_TRACE("zonder codelijst");
+        ZonderCodelijst m;
+        tweeProducten(m);
+        const QString voor = opgeslagen(m.hoofd.dm);
+        openBladerSluit(m, {});
+        EXPECT_EQ(opgeslagen(m.hoofd.dm), voor);
+    }
+    {
+        SCOPED_TRACE("met codelijst, een onbekend type");
+        ProduktModules m;
+        tweeProducten(m);
+        const QString voor = opgeslagen(m.hoofd.dm);
+        openBladerSluit(m, {});
+        EXPECT_EQ(opgeslagen(m.hoofd.dm), voor);
+
+        // A changed value is written; the unknown type beside it stays.
+        openBladerSluit(m, [](masterdata::TFinvulProdukten2 &form) { kind<QComboBox>(&form, "cbWaarde5")->setEditText(QStringLiteral("Z")); });
+        EXPECT_EQ(m.waarde(QStringLiteral("select list(BRIEFPOS || ':' || SORTEERKOD || '=' || WAARDE, ' ') from EAB_PRODUKT_SORTEERKODE "
+                                          "where PRODUKT = 1")),
+                  QStringLiteral("1:S20=50 3:S62=R 5:XQZ=Z"));
+        EXPECT_EQ(m.waarde(QStringLiteral("select OVERIGESORTEERKODEN from PRODUKT where NUMMER = 1")), QStringLiteral("XQZ=Z ;"));
+    }
+}
+
+TEST(TFinvulProdukten2, AFailedSaveKeepsTheFormOpenWithTheReason)
+{
+    ProduktModules m;
+    m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, SNIJBLOEME, ZICHTBAAR) "
+                                      "values (1, 'AVA60', 'Rosa grootbloemig Avalanche+', '104935', 'J', 'J')"));
+    // Eleven other codes: a summary of more than the column's 100 characters once rebuilt.
+    for (int positie = 5; positie <= 15; ++positie)
+        m.hoofd.dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (1, 'XQZ', 'ABC', %1)")
+                               .arg(positie));
+    m.hoofd.dm.cdsproductlijst->refresh();
+    masterdata::TFinvulProdukten2 form;
+    form.setHuidigProductWijzigen(true);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // The form's own limits, narrower than the columns.
+    EXPECT_EQ(kind<QLineEdit>(&form, "dbeNaam2")->maxLength(), 140);
+    EXPECT_EQ(kind<QLineEdit>(&form, "dbeEigenProductomschrijving")->maxLength(), 25);
+
+    kind<QComboBox>(&form, "cbWaarde5")->setEditText(QStringLiteral("ABD"));
+    m.hoofd.dialogs.clear();
+    actie(&form, "tbSluiten");
+    EXPECT_TRUE(form.isVisible());
+    const QStringList waarschuwingen = m.hoofd.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning);
+    ASSERT_EQ(waarschuwingen.size(), 1) << m.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(waarschuwingen.first().startsWith(QStringLiteral("Het product is niet bewaard.\n")));
+    EXPECT_EQ(m.waarde(QStringLiteral("select WAARDE from EAB_PRODUKT_SORTEERKODE where BRIEFPOS = 5")), QStringLiteral("ABC"));
+
+    actie(&form, "tbAnnuleren");
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(TFProdukten, ANewProductLeftWithAnnulerenIsComplete)
+{
+    ProduktModules m;
+    masterdata::TFProdukten lijst;
+    metDialoog([&](QWidget *pick) {
+        QTest::keyClicks(kind<QLineEdit>(pick, "edOmschrijving"), QStringLiteral("avalanche"));
+        metDialoog([&](QWidget *form) { actie(form, "tbAnnuleren"); });
+        klik(pick, "btnOK");
+    });
+    lijst.Voegtoe();
+    EXPECT_EQ(m.waarde(QStringLiteral("select count(*) from PRODUKT")), QStringLiteral("1"));
+    EXPECT_EQ(m.waarde(QStringLiteral("select PRODUKTKOD || '|' || PRODUKTNAA || '|' || SNIJBLOEME from PRODUKT")),
+              QStringLiteral("104935|Rosa grootbloemig Avalanche+|J"));
+    EXPECT_EQ(m.waarde(QStringLiteral("select VBN_SK1 from PRODUKT")), QStringLiteral("S20"));
 }
 
 TEST(TdlgVBNData, ShowsTheProductAndItsRulesOrTheUnknownCodeHint)

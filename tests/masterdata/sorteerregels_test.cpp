@@ -37,10 +37,10 @@ TEST(Sorteerregels, CurrentRulesAndTheirHintLines)
         {3, -100, -1, false, QStringLiteral("S20 is niet meer \"toegestaan\" sinds ") + dag(-1) + QStringLiteral("  \n")},
         {1, 1, std::nullopt, false, QStringLiteral("S20 is verplicht vanaf ") + dag(1) + QStringLiteral("  \n")},
         {2, 1, std::nullopt, false, QStringLiteral("S20 wordt geadviseerd vanaf ") + dag(1) + QStringLiteral("  \n")},
-        {3, 1, std::nullopt, false, QStringLiteral("S20 is toegestaan vanaf") + dag(1) + QStringLiteral("  \n")},
-        {1, 10, 20, false, QStringLiteral("S20 is niet verplicht in de periode ") + dag(10) + QStringLiteral(" t/m  ") + dag(20) + QStringLiteral("  \n")},
+        {3, 1, std::nullopt, false, QStringLiteral("S20 is toegestaan vanaf ") + dag(1) + QStringLiteral("  \n")},
+        {1, 10, 20, false, QStringLiteral("S20 is verplicht in de periode ") + dag(10) + QStringLiteral(" t/m  ") + dag(20) + QStringLiteral("  \n")},
         {2, 10, 20, false, QStringLiteral("S20 wordt geadviseerd in de periode ") + dag(10) + QStringLiteral(" t/m  ") + dag(20) + QStringLiteral("  \n")},
-        {3, 10, 20, false, QStringLiteral("S20 wordt toegestaan ") + dag(10) + QStringLiteral(" t/m  ") + dag(20) + QStringLiteral("  \n")},
+        {3, 10, 20, false, QStringLiteral("S20 wordt toegestaan in de periode ") + dag(10) + QStringLiteral(" t/m  ") + dag(20) + QStringLiteral("  \n")},
         {0, -100, -1, false, {}}, // an undetermined kind gives no line
     };
     for (const Geval &g : gevallen) {
@@ -139,8 +139,24 @@ TEST(Sorteerregels, CellColoursOfTheProductList)
         EXPECT_EQ(SorteerkodeCelKleur(g.voorschrift, QString::fromLatin1(g.vbn), QString::fromLatin1(g.ingevuld)), g.kleur)
             << g.voorschrift << g.vbn << '/' << g.ingevuld;
 
-    EXPECT_EQ(OverigeCelKleur(1, QStringLiteral("S50"), QString(), QStringLiteral("S50=A ;")), CelKleur::Eigen);
-    EXPECT_EQ(OverigeCelKleur(1, QStringLiteral("S50"), QString(), QStringLiteral("S62=R ;")), CelKleur::WitOpRood);
-    EXPECT_EQ(OverigeCelKleur(1, QStringLiteral("S50"), QStringLiteral("S62"), QStringLiteral("S50=A ;")), CelKleur::WitOpRood);
-    EXPECT_EQ(OverigeCelKleur(2, QStringLiteral("S50"), QString(), QString()), CelKleur::Eigen);
+    // The other-codes cell: every mandatory position above 4, by code.
+    struct Overig {
+        int soort5;
+        const char *vbn5;
+        int soort6;
+        const char *vbn6;
+        const char *overige;
+        CelKleur kleur;
+    };
+    for (const Overig &o : {Overig{1, "S50", 0, "", "S50=A ;", CelKleur::Eigen},
+                            Overig{1, "S50", 0, "", "S62=R ;", CelKleur::WitOpRood},
+                            Overig{1, "S50", 1, "S62", "S50=A ;", CelKleur::WitOpRood},
+                            Overig{1, "S50", 1, "S62", "S50=A ; S62=R ;", CelKleur::Eigen},
+                            Overig{2, "S50", 1, "S62", "S50=A ;", CelKleur::WitOpRood}, // position 6 mandatory on its own
+                            Overig{1, "S5", 0, "", "S50=A ;", CelKleur::WitOpRood},     // a code, not a piece of one
+                            Overig{2, "S50", 3, "S62", "", CelKleur::Eigen}})
+        EXPECT_EQ(OverigeCelKleur({{o.soort5, QString::fromLatin1(o.vbn5)}, {o.soort6, QString::fromLatin1(o.vbn6)}},
+                                  QString::fromLatin1(o.overige)),
+                  o.kleur)
+            << o.vbn5 << '/' << o.vbn6 << '/' << o.overige;
 }

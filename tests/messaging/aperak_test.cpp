@@ -179,7 +179,7 @@ TEST(Aperak, RelinkingAndRereadingTheArchive)
     EXPECT_EQ(b.getal(QStringLiteral("select EAB from APERAK where BRON_DOCUMENT_ID = 'ONBEKEND99'")), 4);
 
     // Reading the whole archive again leaves the same rows, none orphaned.
-    EXPECT_EQ(lezer.AperaksOpnieuwInlezen(), 4);
+    EXPECT_EQ(lezer.AperaksOpnieuwInlezen().aantalGelukt(), 4);
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from APERAK")), 4);
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from APERAK_FOUTREGELS")), 5);
     EXPECT_EQ(b.bestanden(b.in() + QStringLiteral("Gelezen/Aperak/")).size(), 4);

@@ -5,6 +5,8 @@
 #include "messaging/eabtekst.h"
 #include "tests/messaging/eabvoorbeelden.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace messaging;
@@ -140,10 +142,20 @@ TEST(EabLotgroep, FotocodesMetDeEANVanDeBeeldbank)
                            QStringLiteral("RFF+IRN:87123450000010000000000007::2'")}));
     EXPECT_EQ(meldingen, QStringList({QStringLiteral("Fotocode te lang (max 26 posities toegestaan). De code wordt NIET meegzonden ")}));
 
-    meldingen.clear();
-    n.beeldbankEan = QStringLiteral("871");
-    BuildBeeldRegels(n, p, n.karren.first(), meldingen);
-    EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("Ongeldig EAN-nummer. (moet 13 posities zijn).")));
+    // Without a valid image-bank EAN no photo code is written, and a lot
+    // without pictures gives no warning.
+    for (const QString &ean : {QStringLiteral("871"), QString()}) {
+        meldingen.clear();
+        n.beeldbankEan = ean;
+        EXPECT_TRUE(BuildBeeldRegels(n, p, n.karren.first(), meldingen).isEmpty()) << ean.toStdString();
+        ASSERT_EQ(meldingen.size(), 1);
+        EXPECT_TRUE(meldingen.first().startsWith(ean.isEmpty() ? QStringLiteral("Uw EAN-nummer voor de beeldbank is niet opgegeven.")
+                                                               : QStringLiteral("Ongeldig EAN-nummer. (moet 13 posities zijn).")));
+        meldingen.clear();
+        EXPECT_TRUE(BuildBeeldRegels(n, eabtest::partij(2, QStringLiteral("A"), QStringLiteral("AB1232")), n.karren.first(), meldingen)
+                        .isEmpty());
+        EXPECT_TRUE(meldingen.isEmpty());
+    }
 }
 
 TEST(EabLotgroep, SgpIdPerVeiling)
@@ -303,4 +315,24 @@ TEST(EabInterchange, LimietwaarschuwingenEenmaalPerInterchange)
                                           "EAB en  Splits uw partijen op."),
                            QStringLiteral("Aantal Sorteer/Keur-code regels te groot(104): Maximaal 99 binnen één EAB bericht "
                                           "toegestaan. Verwijder deze EAB en Splits uw partijen op.")}));
+}
+
+// A note of 3 trolleys and 2 lots with pictures but no image-bank EAN: the
+// warning comes once for the interchange, and no photo code is written.
+TEST(EabLotgroep, EenWaarschuwingPerInterchange)
+{
+    std::optional<EabNotitie> gevonden;
+    for (const eabtest::GoldenGeval &g : eabtest::goldenGevallen())
+        if (!gevonden && g.notitie.karren.size() == 3 && g.notitie.partijen.size() == 2)
+            gevonden = g.notitie;
+    ASSERT_TRUE(gevonden);
+    EabNotitie n = *gevonden;
+    n.beeldbankEan.clear();
+    for (EabPartij &p : n.partijen)
+        p.beeldcodes = {QStringLiteral("0000000000001")};
+
+    const EabResultaat r = maak(n);
+    ASSERT_TRUE(r.gelukt()) << r.fout.toStdString();
+    EXPECT_EQ(r.meldingen.filter(QStringLiteral("Uw EAN-nummer voor de beeldbank is niet opgegeven.")).size(), 1);
+    EXPECT_TRUE(r.segmenten.filter(QStringLiteral("RFF+IRN")).isEmpty());
 }

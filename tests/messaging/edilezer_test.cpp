@@ -197,7 +197,7 @@ TEST(EdiLezer, FilesStayWhereTheyAreWhenNotMoved)
     lezer.VoortgangBegin = [&](int aantal) { acties << QStringLiteral("begin %1").arg(aantal); };
     lezer.VoortgangActie = [&](const QString &actie) { acties << actie; };
     lezer.VoortgangStap = [&] { ++stappen; };
-    EXPECT_EQ(lezer.MapInlezen(map), 2);
+    EXPECT_EQ(lezer.MapInlezen(map).aantalGelukt(), 2);
     EXPECT_EQ(acties, (QStringList{QStringLiteral("begin 3"), QStringLiteral("Inlezen aperak_barcode.edi"),
                                    QStringLiteral("Inlezen aperak_bevestigd.edi"), QStringLiteral("Inlezen leeg.txt")}));
     EXPECT_EQ(stappen, 3);
@@ -232,4 +232,26 @@ TEST(EdiLezer, ACommandLineFileTellsItsOutcome)
         EXPECT_EQ(EdiLezer().ParameterBestandInlezen(bestand), g.gelezen) << g.melding.toStdString();
         EXPECT_EQ(b.fx.dialogs.texts(), QStringList{g.melding});
     }
+}
+
+TEST(EdiLezer, AParserWarningInAMailRoundIsToldOnceAfterTheFile)
+{
+    Berichten b;
+    // An unknown packaging level makes the result parser warn halfway through the file.
+    QByteArray uitslag = fixture("ptyvwd_fh.edi");
+    ASSERT_TRUE(uitslag.contains("PAC+7+2+560'"));
+    uitslag.replace("PAC+7+2+560'", "PAC+7+9+560'");
+    EdiLezer lezer;
+    Mailbericht mail{QStringLiteral("edi@veiling.nl"), QStringLiteral("<id-2@veiling>"), true, {},
+                     {uitslag, fixture("aperak_bevestigd.edi")}};
+    TBestandsType soort;
+    QString referenties;
+    EXPECT_TRUE(lezer.LeesMailbericht(mail, soort, referenties));
+    EXPECT_EQ(referenties, QStringLiteral(",PV240315A,MSG1"));
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD where BERICHT = 'PV240315A'")), 3);
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from APERAK where MAIL_ID = '<id-2@veiling>'")), 1);
+    ASSERT_EQ(b.fx.dialogs.questions().size(), 1u);
+    const QString melding = b.fx.dialogs.questions().front().text;
+    EXPECT_TRUE(melding.startsWith(QStringLiteral("Meldingen bij het inlezen van _tmp_qx_attachment_"))) << melding.toStdString();
+    EXPECT_TRUE(melding.contains(QStringLiteral("Onbekende PackagingLevel :9"))) << melding.toStdString();
 }

@@ -41,8 +41,9 @@ TEST_F(EKTLezen, TweeTransactiesInDezelfdeSeconde)
     EXPECT_FALSE(bestand.contains(u'/'));
     EXPECT_TRUE(bestand.endsWith(QStringLiteral(".qxf"))) << bestand.toStdString();
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EKT_SORTEERKODEN")), 3);
-    // A commercial count of an unknown type is told, and reading goes on.
-    EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("rypeaantal onbepaald !")});
+    // A commercial count of an unknown type is told once the file is read, and reading goes on.
+    EXPECT_EQ(b.fx.dialogs.texts(),
+              QStringList{QStringLiteral("Meldingen bij het inlezen van clockt_zelfdeseconde.edi:\nrypeaantal onbepaald !")});
 
     // Reading the file again replaces both transactions and their sort codes.
     ASSERT_TRUE(leesFixture());

@@ -72,10 +72,12 @@ TEST_F(OrderLezen, TweeRegelsInWerkEnOrigineel)
     // A repeated reference of a party is kept with "_a".
     EXPECT_EQ(b.fx.kolom(QStringLiteral("select REFERENTIE from ORDERITEM_ORDERNUMMERS where ITEM = 1 order by REFERENTIE")),
               (QStringList{"PO-1", "PO-1_a"}));
+    // Both are told together once the file is read.
     EXPECT_EQ(b.fx.dialogs.texts(),
-              (QStringList{QStringLiteral("Ongeldige Order: Het volgende kenmerk komt meer dan 1 keer voor :S20\n"
-                                          "Neem contact op met de koper hierover"),
-                           QStringLiteral("Ordernummer niet uniek : Type: ON Waarde: PO-1, NAD volgnr:0")}));
+              QStringList{QStringLiteral("Meldingen bij het inlezen van order_tweeregels.edi:\n"
+                                         "Ongeldige Order: Het volgende kenmerk komt meer dan 1 keer voor :S20\n"
+                                         "Neem contact op met de koper hierover\n"
+                                         "Ordernummer niet uniek : Type: ON Waarde: PO-1, NAD volgnr:0")});
     // Texts, prices, contacts, documents and packing as the segments give them.
     EXPECT_EQ(b.fx.kolom(QStringLiteral("select TEKST || '|' || TEKST2 || '|' || cast(PRIJS * 100 as integer) || '|' || KOERS || '|' || FUSTCODE "
                                    "|| '|' || FUSTINHOUD || '|' || TM_AANTAL || '|' || AANTAL_TABLEAUS from ORDERS_ITEMS "
@@ -191,7 +193,9 @@ TEST_F(OrderLezen, MislukteOpslagLaatAlleenDezeOrderWeg)
     TBestandsType soort;
     QString referentie;
     EXPECT_FALSE(EdiLezer().LeesBestand(bestand, QString(), QString(), soort, referentie));
-    EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("Fout bij het opslaan van bericht in de database.\n") + bestand});
+    EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("Meldingen bij het inlezen van fout.edi:\n"
+                                                               "Fout bij het opslaan van bericht in de database.\n")
+                                                + bestand});
     EXPECT_EQ(b.fx.kolom(QStringLiteral("select NUMMER from ORDERS")), QStringList{"500"});
     for (const char *tabel : {"ORDERS_ITEMS", "ORG_ORDERS_ITEMS", "ORDERITEM_KENMERKEN", "ORG_ORDERITEM_KENMERKEN"})
         EXPECT_EQ(b.getal(QStringLiteral("select count(*) from %1").arg(QLatin1StringView(tabel))), 0) << tabel;

@@ -4,6 +4,7 @@
 #include "messaging/forms/frmdlg_voortgang.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "platform/field.h"
+#include "deliverynotes/dmeab.h"
 #include "tests/messaging/berichtfixture.h"
 
 #include <QCheckBox>
@@ -12,7 +13,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace messaging;
 
@@ -33,7 +36,8 @@ TEST(EdiLezenVenster, AWholeFolderIsReadWithProgressAndListsWhatHappened)
 
     venster.Edit3->setText(map);
     venster.HeleMapInlezenClick();
-    EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("Er zijn 2 bestanden ingelezen")});
+    EXPECT_EQ(b.fx.dialogs.texts(),
+              QStringList{QStringLiteral("Er zijn 2 bestanden ingelezen\n\nNiet gelukt:\nx.edi: Bestandstype onbekend.")});
     EXPECT_EQ(venster.Voortgang->ProgressBar1->maximum(), 3);
     EXPECT_EQ(venster.Voortgang->ProgressBar1->value(), 3);
     EXPECT_EQ(venster.Voortgang->lbACtieTExt->text(), QStringLiteral("Inlezen x.edi"));
@@ -45,6 +49,72 @@ TEST(EdiLezenVenster, AWholeFolderIsReadWithProgressAndListsWhatHappened)
     venster.accept();
     TfrmEDI_Lezen weer;
     EXPECT_EQ(weer.Edit3->text(), map);
+}
+
+TEST(EdiLezenVenster, AFolderWithABadFileEndsInOneSummary)
+{
+    struct Geval {
+        bool stopBijFout;
+        QString melding;
+        QStringList blijft; // the files left in the folder
+    };
+    const Geval gevallen[] = {
+        {false, QStringLiteral("Er zijn 2 bestanden ingelezen\n\nNiet gelukt:\nb.edi: Bestandstype onbekend."),
+         {QStringLiteral("b.edi")}},
+        {true,
+         QStringLiteral("Bestand is 1 bestand ingelezen\n\nNiet gelukt:\nb.edi: Bestandstype onbekend.\n\n"
+                        "Afgebroken: \"Stop bij fout\" na b.edi"),
+         {QStringLiteral("b.edi"), QStringLiteral("c.edi")}},
+    };
+    for (const Geval &g : gevallen) {
+        Berichten b;
+        const QString map = b.map.filePath(QStringLiteral("post"));
+        b.kopie(QStringLiteral("aperak_bevestigd.edi"), map, QStringLiteral("a.edi"));
+        b.schrijf(map, QStringLiteral("b.edi"), "UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+1+INVOIC'\nBGM+380'\nUNT+3+1'\nUNZ+1+X'\n");
+        b.kopie(QStringLiteral("aperak_waarschuwingen.edi"), map, QStringLiteral("c.edi"));
+        TfrmEDI_Lezen venster;
+        venster.CheckBox2->setChecked(g.stopBijFout);
+        venster.Edit3->setText(map);
+        venster.HeleMapInlezenClick();
+        EXPECT_EQ(b.fx.dialogs.texts(), QStringList{g.melding});
+        EXPECT_EQ(b.bestanden(map), g.blijft);
+    }
+}
+
+TEST(EdiLezenVenster, TheStopButtonEndsAFolderReadBeforeTheNextFile)
+{
+    Berichten b;
+    const QString map = b.map.filePath(QStringLiteral("post"));
+    b.kopie(QStringLiteral("aperak_bevestigd.edi"), map, QStringLiteral("a.edi"));
+    b.kopie(QStringLiteral("aperak_waarschuwingen.edi"), map, QStringLiteral("b.edi"));
+    TfrmEDI_Lezen venster;
+    venster.Edit3->setText(map);
+    // The grower presses "Stoppen" as soon as the window repaints during the read.
+    QTimer::singleShot(0, venster.Voortgang->btnStoppen, &QPushButton::click);
+    venster.HeleMapInlezenClick();
+    EXPECT_EQ(b.fx.dialogs.texts(),
+              QStringList{QStringLiteral("Bestand is 1 bestand ingelezen\n\nAfgebroken: gestopt voor b.edi")});
+    EXPECT_EQ(b.bestanden(map), QStringList{QStringLiteral("b.edi")});
+}
+
+TEST(EdiLezenVenster, ReadingResultsRefreshesTheOpenDeliveryNoteList)
+{
+    Berichten b;
+    deliverynotes::TDM_EAB eab;
+    b.sql(QStringLiteral("insert into EAB (NUMMER) values (42)"));
+    b.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, BARCODE_IN_GRID) values (1, 42, 'ABC123')"));
+    eab.VerversEABInfo();
+    ASSERT_TRUE(eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 42));
+    EXPECT_TRUE(eab.cdsEABInfo->fieldByName(QStringLiteral("FUSTEN_GEVEILD")).isNull());
+
+    TfrmEDI_Lezen venster;
+    core::TBestandsType soort;
+    QString referentie;
+    ASSERT_TRUE(venster.LeesBestand(b.kopie(QStringLiteral("ptyvwd_fh.edi"), b.map.filePath(QStringLiteral("post"))),
+                                    QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
+    // No refresh asked: the list shows the note's auctioned containers.
+    ASSERT_TRUE(eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 42));
+    EXPECT_EQ(eab.cdsEABInfo->fieldByName(QStringLiteral("FUSTEN_GEVEILD")).asInteger(), 7);
 }
 
 TEST(EdiLezenVenster, ChosenFilesOnOneLineAreShownAsSegmentLines)

@@ -126,10 +126,18 @@ TEST_F(DmEkt, TransactiesToevoegenAanDeOpenFactuur)
                    ekt->cds_EKT);
     ekt->TransactiesToevoegen();
     ekt->cdsFactuurregels->last();
+    // 14.12 at auction 1 carries its start already: no second one.
     EXPECT_EQ(rijen(*ekt->cdsFactuurregels, QStringLiteral("VOLGNUMMER;TRANSACTIE;STARTTARIEF")).last(),
-              QStringLiteral("5|6|12,5"));
+              QStringLiteral("5|6|0"));
     EXPECT_EQ(fx.kolom(QStringLiteral("select NUMMER || ':' || coalesce(FACTUUR, 0) from EKT where NUMMER in (5, 6) order by NUMMER")),
               (QStringList{"5:-1", QStringLiteral("6:%1").arg(factuur)}));
+
+    // A new auction starts with the header's tariff; a transaction already on
+    // the invoice is not added twice.
+    transactie(7, 61234, "09:00", 4, 0);
+    ekt->TransactiesToevoegen(std::vector<int>{7, 6, 7});
+    EXPECT_EQ(rijen(*ekt->cdsFactuurregels, QStringLiteral("VOLGNUMMER;TRANSACTIE;STARTTARIEF")).mid(4),
+              (QStringList{"5|6|0", "6|7|12,5"}));
 }
 
 TEST_F(DmEkt, TransactieVerwijderen)

@@ -50,7 +50,8 @@ TEST(EktBerekening, BTWVanEenProduct)
         bool onbepaald;
     };
     const Geval gevallen[] = {
-        {"kweker ontbreekt", std::nullopt, std::nullopt, 1, 1, 0.0, false},
+        // One rule for every kind of amount: a missing grower pays VAT on its products too.
+        {"kweker ontbreekt", std::nullopt, std::nullopt, 1, 1, 9.0, false},
         {"kweker zonder btw", QStringLiteral("N"), std::nullopt, 1, 1, 0.0, false},
         {"leeg telt als btw-plichtig", QString(), std::nullopt, 1, 1, 9.0, false},
         {"bloemen", QStringLiteral("J"), std::nullopt, 1, 1, 9.0, false},
@@ -60,7 +61,7 @@ TEST(EktBerekening, BTWVanEenProduct)
     };
     for (const Geval &g : gevallen) {
         ProductBTWVraag vraag;
-        vraag.kwekerBtwRelevant = g.kweker;
+        vraag.kwekerBtwRelevant = KwekerBTWRelevant(g.kweker);
         vraag.productTarief = g.eigenTarief;
         vraag.applicatie = g.applicatie;
         vraag.bloemenTarief = g.bloemen;
@@ -70,6 +71,13 @@ TEST(EktBerekening, BTWVanEenProduct)
         EXPECT_DOUBLE_EQ(btw.percentage, g.percentage) << g.naam;
         EXPECT_EQ(btw.onbepaald, g.onbepaald) << g.naam;
     }
+}
+
+TEST(EktBerekening, FustprijsEerstKoopDanHuur)
+{
+    EXPECT_DOUBLE_EQ(Fustprijs(1.25, 0.5), 1.25);
+    EXPECT_DOUBLE_EQ(Fustprijs(0, 0.5), 0.5);
+    EXPECT_DOUBLE_EQ(Fustprijs(0, 0), 0.0);
 }
 
 TEST(EktBerekening, KwekerBTWRelevant)

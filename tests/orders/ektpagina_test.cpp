@@ -188,7 +188,8 @@ TEST_F(EKTPagina, VerwijderenNaDeVraagNeemtAlleenDieTransactieMee)
     EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT where nummer = 2")), 0);
     EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT_SORTEERKODEN where EKT = 2")), 0);
     EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT_BEELDEN where EKT = 2")), 0);
-    EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT_FACTUURREGELS where TRANSACTIE = 2")), 0);
+    // Its invoice was processed: the sent invoice keeps its line.
+    EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT_FACTUURREGELS where TRANSACTIE = 2")), 1);
     EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT_SORTEERKODEN")), 2);
     EXPECT_EQ(tel(QStringLiteral("select count(*) from EKT_BEELDEN")), 2);
     EXPECT_EQ(pagina->gEKT->model()->rowCount(), 2); // the list shows what is left

@@ -10,6 +10,7 @@
 #include "orders/factuurafdruk.h"
 #include "orders/factuurmail.h"
 #include "orders/forms/frmkwekers.h"
+#include "orders/forms/frmmailfactuur.h"
 #include "platform/abort.h"
 #include "platform/reportuitvoer.h"
 #include "tests/support/mailservers.h"
@@ -126,11 +127,14 @@ TEST_F(Facturen, BedragenPerKwekerMetEnZonderBTW)
         // 0,42, shelves 1,58 (1,575 rounded), containers 0,42.
         {61234, "21", "9", "16,84", "137,69"},
         {40817, "0", "0", "0", "120,85"},   // no VAT at all
-        {50001, "21", "0", "8,72", "129,57"}, // no answer: VAT on the charges, not on the lines
+        // No answer counts as VAT-relevant, on the charges and on the lines alike.
+        {50001, "21", "9", "16,84", "137,69"},
     };
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.kweker);
-        fx.dm.ExecSQL(QStringLiteral("delete from EKT"));
+        // Each case starts from an empty database: the transaction numbers return.
+        for (const char *tabel : {"EKT_FACTUURREGELS", "EKT_FACTUUR", "EKT"})
+            fx.dm.ExecSQL(QStringLiteral("delete from %1").arg(QLatin1StringView(tabel)));
         transacties(g.kweker);
         Facturering f(*ekt, g.kweker, true, -1);
         EXPECT_EQ(kop("AANTAL_STARTEN"), QStringLiteral("3"));
@@ -148,7 +152,7 @@ TEST_F(Facturen, BedragenPerKwekerMetEnZonderBTW)
         const QString btw = QString::fromLatin1(g.regelBtw);
         EXPECT_EQ(regels(QStringLiteral("TRANSACTIE;STARTTARIEF;PER_DRUK;TOTAAL;BTW_PERCENTAGE_OMZET")),
                   (QStringList{"1|10|0,5|47|" + btw, "2|0|0,5|20|" + btw, "3|10|0,5|12,35|" + btw, "4|10|0,5|5|" + btw}));
-        EXPECT_EQ(f.btw(), g.kweker == 61234);
+        EXPECT_EQ(f.btw(), g.kweker != 40817);
     }
 }
 
@@ -210,15 +214,156 @@ TEST_F(Facturen, VerwerktEnVerwijderd)
     ekt->FacturenOpenen();
     EXPECT_EQ(ekt->cdsFacturen->recordCount(), 1);
 
-    // Deleting the only invoice: lines gone, transactions free (still
-    // processed), and the empty archive has no last invoice to open.
+    // Deleting the only invoice: lines gone, transactions open again, and the
+    // window stays without an invoice; saving it then writes nothing.
     fx.dialogs.clear();
     fx.dialogs.answerYes();
-    EXPECT_THROW(f.Verwijderen(), platform::SilentAbort);
-    EXPECT_EQ(fx.dialogs.texts(), (QStringList{"Factuur definitief verwijderen?", "De laatste factuur wordt geopend..",
-                                               "Factuur met nummer 0 niet gevonden!"}));
+    EXPECT_TRUE(f.Verwijderen());
+    EXPECT_EQ(fx.dialogs.texts(), (QStringList{"Factuur definitief verwijderen?", "De laatste factuur wordt geopend.."}));
+    EXPECT_FALSE(f.open());
+    f.Vastleggen();
     EXPECT_EQ(fx.kolom(QStringLiteral("select count(*) from EKT_FACTUURREGELS where FACTUUR = %1").arg(nummer)), QStringList{"0"});
-    EXPECT_EQ(fx.kolom(QStringLiteral("select distinct coalesce(FACTUUR, 0) || VERWERKT from EKT")), QStringList{"0J"});
+    EXPECT_EQ(fx.kolom(QStringLiteral("select distinct coalesce(FACTUUR, 0) || VERWERKT from EKT")), QStringList{"0N"});
+
+    // They can be invoiced again.
+    MarkeerVoorFactuur({1, 2, 3, 4});
+    Facturering weer(*ekt, 61234, true, -1);
+    EXPECT_EQ(kop("AANTAL_INZETTEN"), QStringLiteral("4"));
+    EXPECT_EQ(fx.kolom(QStringLiteral("select distinct FACTUUR from EKT")), QStringList{QString::number(weer.nummer())});
+}
+
+// A processed invoice opened from another grower's window keeps its VAT:
+// closing writes nothing, and a change is saved with its own grower's rule.
+TEST_F(Facturen, ArchieffactuurHoudtZijnBTW)
+{
+    transacties(61234);
+    int archief = 0;
+    {
+        Facturering a(*ekt, 61234, true, -1);
+        a.Verwerkt(QString());
+        archief = a.nummer();
+    }
+    const QString kopSql = QStringLiteral("select cast(BTW_BEDRAG_OMZET as numeric(18,2)) || '|' || cast(SUBTOTAAL as numeric(18,2)) "
+                                          "|| '|' || cast(BTW_PERC_START as numeric(18,2)) from EKT_FACTUUR where NUMMER = %1")
+                               .arg(archief);
+    const QString regelSql = QStringLiteral("select distinct coalesce(BTW, '') || cast(BTW_PERCENTAGE_OMZET as integer) "
+                                            "from EKT_FACTUURREGELS where FACTUUR = %1 and SOORT = 'A'")
+                                 .arg(archief);
+    ASSERT_EQ(fx.kolom(kopSql), QStringList{"8.12|120.85|21.00"});
+    ASSERT_EQ(fx.kolom(regelSql), QStringList{"9"});
+
+    transactie(5, 40817, "16.12.2026", "07:00", 1, 1, 10, "0.5", 0, "0");
+    Facturering g(*ekt, 40817, true, -1);
+    EXPECT_FALSE(g.btw());
+    g.Openen(archief); // the archive's double-click
+    EXPECT_TRUE(g.btw());
+    g.Vastleggen(); // "Sluiten"
+    EXPECT_EQ(fx.kolom(kopSql), QStringList{"8.12|120.85|21.00"});
+    EXPECT_EQ(fx.kolom(regelSql), QStringList{"9"});
+
+    // The grower changes the tariff of the sent invoice: saved, VAT still its
+    // grower's (starts 3 x 12,00, sales 4 x 0,80).
+    g.TariefToepassen(2);
+    g.Vastleggen();
+    EXPECT_EQ(fx.kolom(kopSql), QStringList{"8.12|128.05|21.00"});
+    EXPECT_EQ(fx.kolom(regelSql), QStringList{"9"});
+}
+
+// A transaction is on one invoice at most: marking it again, building or
+// adding cannot put it on a second, and the database refuses a second line.
+TEST_F(Facturen, GeenDubbeleFactuur)
+{
+    transacties(61234);
+    Facturering eerste(*ekt, 61234, true, -1);
+    const int nummer = eerste.nummer();
+
+    MarkeerVoorFactuur({1, 2, 3, 4});
+    EXPECT_EQ(fx.kolom(QStringLiteral("select distinct FACTUUR from EKT")), QStringList{QString::number(nummer)});
+    fx.dialogs.clear();
+    Facturering tweede(*ekt, 61234, true, -1);
+    EXPECT_EQ(kop("AANTAL_INZETTEN"), QStringLiteral("0"));
+    tweede.TransactiesToevoegen({1, 2});
+    EXPECT_EQ(kop("AANTAL_INZETTEN"), QStringLiteral("0"));
+    EXPECT_EQ(fx.kolom(QStringLiteral("select TRANSACTIE || ':' || count(*) from EKT_FACTUURREGELS where SOORT = 'A' "
+                                      "group by TRANSACTIE order by TRANSACTIE")),
+              (QStringList{"1:1", "2:1", "3:1", "4:1"}));
+    EXPECT_THROW(fx.dm.ExecSQL(QStringLiteral("insert into EKT_FACTUURREGELS (FACTUUR, VOLGNUMMER, SOORT, TRANSACTIE) "
+                                              "values (%1, 1, 'A', 1)").arg(tweede.nummer())),
+                 platform::SilentAbort);
+
+    // "Annuleer" undoes the new invoice; the first one stays as it was.
+    tweede.Annuleren();
+    EXPECT_EQ(fx.kolom(QStringLiteral("select NUMMER from EKT_FACTUUR")), QStringList{QString::number(nummer)});
+    EXPECT_EQ(fx.kolom(QStringLiteral("select distinct FACTUUR from EKT")), QStringList{QString::number(nummer)});
+}
+
+// "Annuleer" on a new invoice leaves its transactions open, as before.
+TEST_F(Facturen, AnnuleerMaaktNieuweFactuurOngedaan)
+{
+    transacties(61234);
+    Facturering f(*ekt, 61234, true, -1);
+    f.Annuleren();
+    EXPECT_EQ(fx.kolom(QStringLiteral("select count(*) from EKT_FACTUUR")), QStringList{"0"});
+    EXPECT_EQ(fx.kolom(QStringLiteral("select count(*) from EKT_FACTUURREGELS")), QStringList{"0"});
+    EXPECT_EQ(fx.kolom(QStringLiteral("select distinct coalesce(FACTUUR, 0) || VERWERKT from EKT")), QStringList{"0N"});
+}
+
+// One start per day and auction, however the lines came: adding a
+// transaction of a day and auction already charged adds no start, the totals
+// agree with the lines at once, and deleting the line that carried a start
+// moves it to the next line of that day and auction.
+TEST_F(Facturen, EenStartPerDagEnVeiling)
+{
+    transacties(61234);
+    transactie(5, 61234, "14.12.2026", "09:00", 1, 1, 10, "1", 0, "0");
+    fx.dm.ExecSQL(QStringLiteral("update EKT set FACTUUR = null where NUMMER = 5"));
+    Facturering nieuw(*ekt, 61234, true, -1);
+    EXPECT_EQ(kop("AANTAL_STARTEN") + '|' + kop("SUBTOTAAL"), QStringLiteral("3|120,85"));
+
+    nieuw.TransactiesToevoegen({5}); // 14.12 at auction 1 started already
+    EXPECT_EQ(kop("AANTAL_STARTEN") + '|' + kop("AANTAL_INZETTEN") + '|' + kop("TOTAAL_OMZET") + '|' + kop("SUBTOTAAL"),
+              QStringLiteral("3|5|96,85|131,35"));
+    const auto klopt = [&] {
+        EXPECT_EQ(fx.kolom(QStringLiteral("select cast(F.AANTAL_STARTEN * F.TARIEF_START as numeric(18,2)) || '|' || "
+                                          "cast(F.TOTAAL_OMZET as numeric(18,2)) from EKT_FACTUUR F where F.NUMMER = %1")
+                               .arg(nieuw.nummer())),
+                  fx.kolom(QStringLiteral("select cast(sum(STARTTARIEF) as numeric(18,2)) || '|' || cast(sum(TOTAAL) as numeric(18,2)) "
+                                          "from EKT_FACTUURREGELS where FACTUUR = %1")
+                               .arg(nieuw.nummer())));
+    };
+    klopt();
+    EXPECT_EQ(regels(QStringLiteral("VOLGNUMMER;TRANSACTIE;STARTTARIEF")).last(), QStringLiteral("5|5|0"));
+
+    ASSERT_TRUE(ekt->cdsFactuurregels->locate(QStringLiteral("TRANSACTIE"), 1));
+    ekt->cdsFactuurregels->del();
+    nieuw.Bewaren();
+    EXPECT_EQ(kop("AANTAL_STARTEN"), QStringLiteral("3"));
+    EXPECT_EQ(regels(QStringLiteral("TRANSACTIE;STARTTARIEF")).first(), QStringLiteral("2|10"));
+    klopt();
+}
+
+// Deleting a transaction leaves a processed invoice as it went out and
+// counts an open invoice again.
+TEST_F(Facturen, TransactieVerwijderenRaaktAlleenOpenFacturen)
+{
+    transacties(61234);
+    int nummer = 0;
+    {
+        Facturering f(*ekt, 61234, true, -1);
+        nummer = f.nummer();
+    }
+    const QString kopSql = QStringLiteral("select AANTAL_INZETTEN || '|' || cast(SUBTOTAAL as numeric(18,2)) || '|' || "
+                                          "(select count(*) from EKT_FACTUURREGELS R where R.FACTUUR = F.NUMMER and R.SOORT = 'A') "
+                                          "from EKT_FACTUUR F where F.NUMMER = %1").arg(nummer);
+    ekt->TransactieVerwijderen(4); // 5,00 turnover, a start of 10,00 and a sale of 0,50
+    EXPECT_EQ(fx.kolom(kopSql), QStringList{"3|105.35|3"});
+
+    {
+        Facturering f(*ekt, 61234, false, nummer);
+        f.Verwerkt(QString());
+    }
+    ekt->TransactieVerwijderen(3);
+    EXPECT_EQ(fx.kolom(kopSql), QStringList{"3|105.35|3"});
 }
 
 TEST_F(Facturen, OverigeRegelUitItemEnRegelAlsItem)
@@ -319,12 +464,17 @@ TEST_F(Facturen, MailMetPdfNaarKwekerEnBlindeKopie)
     EXPECT_TRUE(ontvangen.tekst.contains(QByteArray("%PDF-1.4 factuur").toBase64()));
     EXPECT_TRUE(ontvangen.tekst.contains("Bij deze doen wij u de factuur toekomen."));
 
-    // Without the PDF the same mail goes as plain text.
+    // Without the PDF nothing is sent, and the mail window never reports it sent.
     QFile::remove(pdf);
+    EXPECT_THROW(FactuurMailVersturen(instellingen, mail), std::runtime_error);
     mail.bijlage.clear();
-    FactuurMailVersturen(instellingen, mail);
-    ASSERT_EQ(smtp.mails().size(), 2);
-    EXPECT_FALSE(smtp.mails().at(1).tekst.contains("multipart"));
+    EXPECT_THROW(FactuurMailVersturen(instellingen, mail), std::runtime_error);
+    TfrmMailFactuur venster(nullptr, pdf, 61234);
+    fx.dialogs.clear();
+    venster.Versturen();
+    EXPECT_FALSE(venster.Verzonden());
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{"Factuur niet gevonden :" + pdf});
+    EXPECT_EQ(smtp.mails().size(), 1);
 }
 
 } // namespace

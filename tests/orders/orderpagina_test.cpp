@@ -12,6 +12,7 @@
 #include "orders/orderresponsesverzenden.h"
 #include "platform/dataset.h"
 #include "tests/orders/orderfixture.h"
+#include "tests/support/ftpserver.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/testshell.h"
 
@@ -257,7 +258,9 @@ TEST_F(OrderPagina, OrdersVerzendenStuurtElkeKlareOrderEenmaal)
     o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set TRANSPORTMIDDEL = 999 where ORDERNUMMER = 3 and ITEM = 2"));
     pagina();
 
-    EXPECT_EQ(VerstuurOrderResponses(2, 0, mail), 1);
+    core::VerzendRonde ronde;
+    EXPECT_EQ(VerstuurOrderResponses(2, 0, mail, ronde), 1);
+    core::ToonVerzendRonde(ronde);
     ASSERT_EQ(smtp.mails().size(), 1);
     EXPECT_EQ(smtp.mails().at(0).ontvangers, QStringList{QStringLiteral("koper@veiling.example")});
     EXPECT_TRUE(smtp.mails().at(0).tekst.contains("Subject: ORDRSP;QUB\r\n"));
@@ -273,13 +276,36 @@ TEST_F(OrderPagina, OrdersVerzendenStuurtElkeKlareOrderEenmaal)
     const QStringList teksten = o.fx.dialogs.texts();
     EXPECT_EQ(teksten.filter(QStringLiteral("Order (regel 2, intern nummer (3)\r")).size(), 1) << teksten.join(u'|').toStdString();
     EXPECT_TRUE(teksten.filter(QStringLiteral("regel 1, intern nummer (3)")).isEmpty());
-    EXPECT_EQ(teksten.last(), QStringLiteral("Order-response is verstuurd"));
+    // One summary: what went, then the refused order with its reason.
+    EXPECT_TRUE(teksten.last().startsWith(QStringLiteral("Order-response is verstuurd\nOrderrespons van order 3 niet verzonden: ")));
 
     // A second run has nothing new to send and says nothing.
     o.fx.dialogs.clear();
-    EXPECT_EQ(VerstuurOrderResponses(2, 0, mail), 0);
+    core::VerzendRonde tweede;
+    EXPECT_EQ(VerstuurOrderResponses(2, 0, mail, tweede), 0);
+    core::ToonVerzendRonde(tweede);
     EXPECT_EQ(smtp.mails().size(), 1);
     EXPECT_EQ(o.fx.dialogs.texts().filter(QStringLiteral("verstuurd")).size(), 0);
+}
+
+// A mail that does not go leaves the lines ready and says why.
+TEST_F(OrderPagina, EenMislukteMailNoemtDeRedenEnLaatDeRegelsKlaar)
+{
+    core::MailInstellingen mail;
+    mail.vanAdres = QStringLiteral("kweker@tulp.nl");
+    mail.smtpHost = QStringLiteral("127.0.0.1");
+    mail.smtpPoort = testsupport::poortZonderServer();
+    o.order(1);
+    o.regel(1, 1, QStringLiteral("5"));
+    pagina();
+
+    core::VerzendRonde ronde;
+    EXPECT_EQ(VerstuurOrderResponses(2, 0, mail, ronde), 0);
+    ASSERT_EQ(ronde.verslag.fouten().size(), 1);
+    EXPECT_TRUE(ronde.verslag.fouten()[0].startsWith(
+        QStringLiteral("Orderrespons van order 1 niet verzonden: Versturen via 127.0.0.1 mislukt: ")))
+        << ronde.verslag.fouten()[0].toStdString();
+    EXPECT_EQ(kolom(QStringLiteral("select coalesce(RESPONSE_VERSTUURD, 'N') from ORDERS_ITEMS")), QStringList{"N"});
 }
 
 TEST_F(OrderPagina, AntwoordadressenVanDeGetoondeOrders)

@@ -75,6 +75,9 @@ TEST_F(Respons, GoldenInterchangeForLinesOneAndThree)
     ASSERT_EQ(nummer, 1);
     const QString pad = QDir(o.uit()).filePath(QStringLiteral("QX_RSP_0000000001.edi"));
     EXPECT_EQ(inhoud(pad), inhoud(QStringLiteral(TULVERMARK_ORDERS_GOLDEN "/ordrsp_regels1en3.edi")));
+    // UNOA declares Latin-1: "vóór" is four bytes, not six.
+    EXPECT_TRUE(inhoud(pad).contains("v\xf3\xf3r"));
+    EXPECT_FALSE(inhoud(pad).contains("\xc3"));
     EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
     // Only the written lines remember the file and the number.
     EXPECT_EQ(o.fx.kolom(QStringLiteral("select ITEM || ':' || coalesce(RESPONSENUMMER, 0) || ':' || "
@@ -229,6 +232,11 @@ TEST_F(Respons, FailedSaveLeavesNeitherFileNorLineUpdates)
     // A name longer than the file system allows: the file cannot be saved.
     const QString doel = QDir(o.uit()).filePath(QString(300, u'a') + QStringLiteral(".edi"));
     EXPECT_EQ(o.respons.WriteOrderResponse(1, doel), -1);
+    // The grower hears why, with the file's name.
+    ASSERT_FALSE(o.fx.dialogs.texts().isEmpty());
+    EXPECT_TRUE(o.fx.dialogs.texts().last().startsWith(QStringLiteral("Het responsebestand ") + doel + QStringLiteral(" is niet aangemaakt: ")))
+        << o.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(o.respons.Melding(), o.fx.dialogs.texts().last());
     EXPECT_TRUE(QDir(o.uit()).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(o.fx.kolom(QStringLiteral("select coalesce(RESPONSENUMMER, 0) || ':' || coalesce(RESPONSE_BESTAND, '-') "
                                         "from ORDERS_ITEMS")),

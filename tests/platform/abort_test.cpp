@@ -4,6 +4,7 @@
 #include "platform/abort.h"
 #include "platform/application.h"
 #include "platform/firebird.h"
+#include "platform/sqlopdracht.h"
 #include "platform/transactions.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdatabase.h"
@@ -136,6 +137,18 @@ TEST_F(AbortTest, AnErrorIsShownAndItsTransactionRolledBack)
     EXPECT_EQ(dialogs->questions()[0].text, QStringLiteral("Kan tabel PARTIJ niet bijwerken"));
 }
 
+TEST_F(AbortTest, AFullDiskIsSaidToBeAFullDisk)
+{
+    const char *reden = "I/O error during \"write\" operation for file \"/data/QXData.fdb\"\n"
+                        "-Error while trying to write to file\n-No space left on device";
+    target.action = [&] { throw std::runtime_error(reden); };
+    EXPECT_FALSE(dispatch());
+    ASSERT_EQ(dialogs->questions().size(), 1u);
+    EXPECT_EQ(dialogs->questions()[0].text,
+              QStringLiteral("De schijf is vol (schijf vol): maak ruimte vrij en probeer het opnieuw.\n\n") + QString::fromUtf8(reden));
+    EXPECT_EQ(failureText(QStringLiteral("Kan tabel PARTIJ niet bijwerken")), QStringLiteral("Kan tabel PARTIJ niet bijwerken"));
+}
+
 // An action that shows a dialog runs a nested event loop; an event handled
 // there that fails must not take the waiting action's transaction with it.
 TEST_F(AbortTest, ANestedFailureLeavesTheOuterActionsTransaction)
@@ -193,4 +206,36 @@ TEST_F(AbortTest, TransactionsKnowTheirState)
     ASSERT_TRUE(Transactions::begin(connectionName));
     db.close(); // a closed connection has lost its transaction
     EXPECT_FALSE(Transactions::inTransaction(connectionName));
+}
+
+TEST_F(AbortTest, AFailingStatementReachesTheDialogWithTheDatabasesReason)
+{
+    ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("alter table PARTIJ add constraint PK_PARTIJ primary key (NUMMER)")));
+    insertRow(1);
+    target.action = [&] {
+        TransactionScope transactie(connectionName);
+        SqlOpdracht(db, QStringLiteral("insert into PARTIJ (NUMMER) values (?)")).voerUit({2});
+        SqlOpdracht(db, QStringLiteral("insert into PARTIJ (NUMMER) values (?)")).voerUit({1});
+        transactie.commit();
+    };
+    EXPECT_FALSE(dispatch());
+    EXPECT_EQ(rows(), 1); // the first insert went back with its transaction
+    ASSERT_EQ(dialogs->questions().size(), 1u);
+    const QString tekst = dialogs->questions().front().text;
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("Databaseopdracht mislukt: "))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("PK_PARTIJ"))) << tekst.toStdString();
+    EXPECT_EQ(dialogs->questions().front().kind, ScriptedDialogs::Kind::Error);
+}
+
+TEST_F(AbortTest, BoundValuesAreNeverReadAsSql)
+{
+    ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("create table NOTITIE (TEKST varchar(40))")));
+    const QString tekst = QStringLiteral("x'); delete from PARTIJ; --");
+    insertRow(7);
+    SqlOpdracht invoegen(db, QStringLiteral("insert into NOTITIE (TEKST) values (?)"));
+    invoegen.voerUit({tekst});
+    invoegen.voerUit({tekstOfNull(QString())});
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(SqlOpdracht(db, QStringLiteral("select TEKST from NOTITIE where TEKST is not null")).eersteWaarde().toString(), tekst);
+    EXPECT_EQ(SqlOpdracht(db, QStringLiteral("select count(*) from NOTITIE where TEKST is null")).eersteWaarde().toInt(), 1);
 }

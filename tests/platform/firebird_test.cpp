@@ -106,7 +106,8 @@ TEST(FirebirdLockFolder, TwoUsersInsertingIntoOneFileKeepEveryCommittedRow)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("gedeeld"));
 
-    // Each user has the program's engine root in a home folder of its own.
+    // Each user has the program's engine root in a home folder of its own;
+    // the lock folder is the one of this test run.
     constexpr int aantal = 3000;
     QTemporaryDir thuisA;
     QTemporaryDir thuisB;
@@ -117,7 +118,6 @@ TEST(FirebirdLockFolder, TwoUsersInsertingIntoOneFileKeepEveryCommittedRow)
         env.insert(QStringLiteral("HOME"), thuis);
         env.remove(QStringLiteral("XDG_CACHE_HOME"));
         env.remove(QStringLiteral("FIREBIRD"));
-        env.remove(QStringLiteral("FIREBIRD_LOCK"));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
         p->start(helper("fb_invoegen"), {path, QString::number(eerste), QString::number(aantal)});
@@ -182,4 +182,68 @@ TEST(FirebirdLockFolder, EveryEngineOfTheProgramUsesTheMachineWideFolder)
 {
     testsupport::ensureFirebirdRoot();
     EXPECT_EQ(qEnvironmentVariable("FIREBIRD_LOCK"), machineLockFolder());
+}
+
+TEST(FirebirdLockFolder, AnEngineThatHoldsTheLockIsNamedInsteadOfWaitedForForEver)
+{
+    // A copy of the program stuck in the engine holds "fb_init" exclusively:
+    // here a program named like ours takes that lock and keeps it.
+    QTemporaryDir lock;
+    ASSERT_TRUE(prepareLockFolder(lock.path()));
+    const QString vast = lock.filePath(QStringLiteral("tulvermark"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/bin/flock"), vast));
+    QProcess houder;
+    // -o: the lock stays with the holder itself; "cat" ends when its input closes.
+    houder.start(vast, {QStringLiteral("-o"), QStringLiteral("-x"), lock.filePath(QStringLiteral("fb_init")), QStringLiteral("cat")});
+    ASSERT_TRUE(houder.waitForStarted());
+    while (!QFileInfo::exists(lock.filePath(QStringLiteral("fb_init"))))
+        houder.waitForFinished(20);
+
+    QString reden;
+    for (int poging = 0; poging < 100 && waitForEngine(&reden, 0, lock.path()); ++poging)
+        houder.waitForFinished(20); // until the lock is taken
+    EXPECT_FALSE(waitForEngine(&reden, 200, lock.path()));
+    EXPECT_EQ(reden, QStringLiteral("Een ander exemplaar van Tulvermark (proces %1) reageert niet. "
+                                    "Sluit het af (of laat het beëindigen) en probeer het opnieuw.")
+                         .arg(houder.processId()));
+    EXPECT_TRUE(engineLockHolderText(42, QStringLiteral("gbak")).startsWith(QStringLiteral("Het programma gbak (proces 42) houdt")));
+
+    houder.closeWriteChannel();
+    houder.kill();
+    houder.waitForFinished();
+    EXPECT_TRUE(waitForEngine(&reden, 30000, lock.path()));
+}
+
+TEST(FirebirdRoot, TheConfigurationIsWrittenOnceAndReplacedWholeWhenItDiffers)
+{
+    QTemporaryDir root;
+    QTemporaryDir lock;
+    const QByteArray vorigeRoot = qgetenv("FIREBIRD");
+    const QByteArray vorigeLock = qgetenv("FIREBIRD_LOCK");
+    const QString conf = root.filePath(QStringLiteral("firebird.conf"));
+    ASSERT_TRUE(prepareFirebirdRoot(root.path(), nullptr, lock.path()));
+    struct stat eerst {};
+    ASSERT_EQ(::stat(QFile::encodeName(conf).constData(), &eerst), 0);
+
+    // A second start leaves the file alone: the same inode, not rewritten.
+    ASSERT_TRUE(prepareFirebirdRoot(root.path(), nullptr, lock.path()));
+    struct stat daarna {};
+    ASSERT_EQ(::stat(QFile::encodeName(conf).constData(), &daarna), 0);
+    EXPECT_EQ(daarna.st_ino, eerst.st_ino);
+
+    // A spoilt file is replaced by a new one (another inode), never edited in place.
+    {
+        QFile f(conf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("ServerMode = Super\n");
+    }
+    ASSERT_TRUE(prepareFirebirdRoot(root.path(), nullptr, lock.path()));
+    ASSERT_EQ(::stat(QFile::encodeName(conf).constData(), &daarna), 0);
+    EXPECT_NE(daarna.st_ino, eerst.st_ino);
+    QFile f(conf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().endsWith("ServerMode = SuperClassic\n"));
+    EXPECT_TRUE(QFileInfo(root.filePath(QStringLiteral("intl"))).isSymLink());
+    qputenv("FIREBIRD", vorigeRoot);
+    qputenv("FIREBIRD_LOCK", vorigeLock);
 }

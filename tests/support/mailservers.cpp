@@ -25,6 +25,7 @@ namespace {
 
 // aiosmtpd in a thread; each mail becomes <n>.eml with <n>.json beside it
 // holding the envelope. "tls": STARTTLS and AUTH required before MAIL.
+// A recipient "onbekend@..." is refused, as a server refuses an unknown mailbox.
 const char *const kSmtpServer = R"(
 import json, os, ssl, sys, threading
 from aiosmtpd.controller import Controller
@@ -40,6 +41,11 @@ class Handler:
         with open(base + ".json", "w") as f:
             json.dump({"from": envelope.mail_from, "to": envelope.rcpt_tos}, f)
         os.rename(base + ".eml.tmp", base + ".eml")
+        return "250 OK"
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address.startswith("onbekend@"):
+            return "550 5.1.1 Mailbox onbekend"
+        envelope.rcpt_tos.append(address)
         return "250 OK"
 def authenticator(server, session, envelope, mechanism, auth_data):
     ok = auth_data.login == user.encode() and auth_data.password == password.encode()

@@ -2,7 +2,8 @@
 // Mail peers on 127.0.0.1 for tests: an SMTP server (aiosmtpd) that keeps
 // every mail it receives with its envelope, plain or with STARTTLS and
 // AUTH LOGIN required, and a POP3 server (dovecot) with one mailbox on a
-// plain and a TLS port. Both use a certificate made for the test. A server
+// plain and a TLS port. The SMTP server refuses every recipient whose address
+// starts with "onbekend@" (550, an unknown mailbox). Both use a certificate made for the test. A server
 // that does not start throws, with the reason, so the test fails.
 #include <QByteArray>
 #include <QList>

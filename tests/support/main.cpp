@@ -4,12 +4,22 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // Every test executable has an engine lock folder of its own (its
+    // databases are private copies): a stuck engine elsewhere on the machine
+    // cannot hold it up. Child processes inherit it.
+    QTemporaryDir lockFolder;
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK") && lockFolder.isValid()
+        && ::chmod(QFile::encodeName(lockFolder.path()).constData(), 01777) == 0)
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(lockFolder.path()));
     platform::Application app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     ::testing::InitGoogleTest(&argc, argv);

@@ -23,6 +23,7 @@ public:
     QTimer *voegTimerToe(const QString &, int, std::function<void()>) override { return nullptr; }
     void installeerMailronde(std::function<void()>) override {}
     void installeerBerichtLezer(std::function<void(const QString &)>) override {}
+    void installeerVerzendstap(std::function<void(core::VerzendRonde &)> stap) override { verzendstappen.push_back(std::move(stap)); }
     void SetBezig(bool bezig) override { this->bezig = bezig; }
     void volgTestModus(std::function<void(bool)> volger) override
     {
@@ -58,6 +59,7 @@ public:
     int totalenBijgewerkt = 0;
     int kwekernummer = 0;
     std::vector<std::function<void(bool)>> volgers;
+    std::vector<std::function<void(core::VerzendRonde &)>> verzendstappen;
 };
 
 } // namespace testsupport

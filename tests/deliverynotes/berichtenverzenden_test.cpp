@@ -1,79 +1,34 @@
 // Sending the waiting delivery notes and their clock transactions to a real
 // SMTP server on 127.0.0.1.
-#include "app/shell/berichtenverzenden.h"
+#include "deliverynotes/berichtenverzenden.h"
 
 #include "core/mailinstellingen.h"
-#include "masterdata/dmvbn.h"
-#include "orders/dmekt.h"
-#include "orders/forms/ektpagina.h"
-#include "tests/deliverynotes/eabfixture.h"
+#include "tests/deliverynotes/verzendfixture.h"
 #include "tests/support/ftpserver.h"
 #include "tests/support/mailservers.h"
-#include "tests/support/testshell.h"
-#include "tests/support/testvbn.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
-#include <QTreeView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using testsupport::ScriptedDialogs;
 using testsupport::SmtpServer;
+using verzendtest::kNu;
+using verzendtest::Verzendfixture;
 
 namespace {
 
-const QDateTime kNu(QDate::currentDate(), QTime(9, 30, 0));
-
-QString datum(int dagenGeleden)
+// A send run with its one summary, as the main window shows it.
+deliverynotes::Verzonden verzend(deliverynotes::BerichtenVerzenden &verzenden, bool gevraagd)
 {
-    return QStringLiteral("'%1'").arg(QDate::currentDate().addDays(-dagenGeleden).toString(QStringLiteral("dd.MM.yyyy")));
+    core::VerzendRonde ronde;
+    ronde.gevraagd = gevraagd;
+    const deliverynotes::Verzonden verzonden = verzenden.VerstuurEABs(ronde);
+    core::ToonVerzendRonde(ronde);
+    return verzonden;
 }
-
-// Two waiting notes of buyer 700 who wants clock transactions: note 1 made
-// today, note 2 three days ago (outside "Alleen vandaag"), each with two lots
-// on one trolley. A received transaction (row 1 of its own) is linked to note 1.
-struct Verzendfixture {
-    explicit Verzendfixture(const QString &ektAdres = QStringLiteral("inkoop@koper.nl"))
-    {
-        f.alginst(QStringLiteral("DIR1"), map.path());
-        f.alginst(QStringLiteral("EM_BVH_NW"), QStringLiteral("edi.naaldwijk@veiling.nl"));
-        f.alginst(QStringLiteral("EM_SUBJECT"), QStringLiteral("FLOWAV;QUB"));
-        f.sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, FH_ADM_NR, EMAIL_EKT, EKT_CC, EKT_VERSTUREN) "
-                             "values (1, 'Koper', 700, '%1', 'kopie@koper.nl', 'J')")
-                  .arg(ektAdres));
-        const QString kolommen = QStringLiteral("AANGEMAAKT, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT, KOPER_NUMMER");
-        f.nota(1, kolommen, datum(0) + QStringLiteral(", 'UNA:+.? ''\nUNB+UNOA:3''\nUNZ+1''\n', 2, '1', '102', 'N', '9', '700'"));
-        f.nota(2, kolommen, datum(3) + QStringLiteral(", 'UNB+2''\n', 2, '1', '102', 'N', '9', '700'"));
-        for (int nota : {1, 2}) {
-            for (int lot = 1; lot <= 2; ++lot)
-                f.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, PRODUCTCODE, FUST_CODE, FUST_AANTAL, "
-                                     "FUST_INHOUD, PRIJS) values (%1, %2, %3, '2731', '533', 12, 50, 0.25)")
-                          .arg(nota * 100 + lot)
-                          .arg(nota)
-                          .arg(lot));
-            f.sql(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, AANTALFUSTEN) values (%1, %1, 1, 24)").arg(nota));
-        }
-        f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, EAB, MAIL_ID, BERICHT) values (11, 1, 1, 'mail-1', 'UNB+ONTVANGEN''\n')"));
-        f.eab.FilterEABOverzicht(11, QDate::currentDate()); // "Alleen vandaag", not sent
-    }
-
-    core::MailInstellingen instellingen(const SmtpServer &server) const
-    {
-        core::MailInstellingen m;
-        m.vanAdres = QStringLiteral("kweker@tulp.nl");
-        m.smtpHost = QStringLiteral("127.0.0.1");
-        m.smtpPoort = server.port();
-        m.tijdslimiet = std::chrono::seconds(10);
-        return m;
-    }
-
-    QTemporaryDir map;
-    EABFixture f;
-    ScriptedDialogs &dialogs = f.fx.dialogs;
-};
 
 } // namespace
 
@@ -81,9 +36,9 @@ TEST(BerichtenVerzenden, TheVisibleNoteGoesAndThenItsClockTransactions)
 {
     Verzendfixture v;
     SmtpServer server;
-    app::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
 
-    const app::Verzonden verzonden = verzenden.VerstuurEABs(true);
+    const deliverynotes::Verzonden verzonden = verzend(verzenden, true);
 
     EXPECT_EQ(verzonden.eabs, 1);
     EXPECT_EQ(verzonden.ekts, 1);
@@ -133,13 +88,20 @@ TEST(BerichtenVerzenden, AFailedMailLeavesTheNoteAndItsClockTransactionsWaiting)
         } else {
             m.smtpPoort = testsupport::poortZonderServer();
         }
-        app::BerichtenVerzenden verzenden(m, [] { return kNu; });
+        deliverynotes::BerichtenVerzenden verzenden(m, [] { return kNu; });
 
-        const app::Verzonden verzonden = verzenden.VerstuurEABs(true);
+        const deliverynotes::Verzonden verzonden = verzend(verzenden, true);
 
         EXPECT_EQ(verzonden.eabs, 0) << serverDraait;
         EXPECT_EQ(verzonden.ekts, 0);
-        EXPECT_EQ(v.dialogs.texts(), QStringList{QStringLiteral("Er zijn geen EAB's verzonden. Controleer de gegevens")});
+        // The run says that nothing went and why: the server's own reason.
+        ASSERT_EQ(v.dialogs.texts().size(), 1) << serverDraait;
+        const QString samenvatting = v.dialogs.texts().constFirst();
+        EXPECT_TRUE(samenvatting.startsWith(QStringLiteral("Er zijn geen EAB's verzonden. Controleer de gegevens\n"
+                                                           "EAB 1 niet verzonden: Versturen via 127.0.0.1 mislukt: ")))
+            << samenvatting.toStdString();
+        // A refused login in the server's words.
+        EXPECT_EQ(samenvatting.contains(QStringLiteral("(535 ")), serverDraait) << samenvatting.toStdString();
         EXPECT_TRUE(server.mails().isEmpty());
         EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EAB where VERZONDEN is null and EKT is null")), 2);
         EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EKT where VERZONDEN is null")), 1);
@@ -151,13 +113,40 @@ TEST(BerichtenVerzenden, AFailedMailLeavesTheNoteAndItsClockTransactionsWaiting)
     }
 }
 
+// Two notes to two sites: the server refuses the one mailbox and takes the
+// other. The summary names both, and only the note that went is marked.
+TEST(BerichtenVerzenden, ARefusedRecipientIsNamedWithTheServersReasonAndOnlyWhatWentIsMarked)
+{
+    Verzendfixture v;
+    v.f.alginst(QStringLiteral("EM_BVH_BW"), QStringLiteral("onbekend@veiling.nl"));
+    v.f.sql(QStringLiteral("update EAB set EINDVESTIGING = 4 where NUMMER = 1"));
+    v.f.sql(QStringLiteral("update KOPERS set EKT_VERSTUREN = 'N'"));
+    v.f.eab.FilterEABOverzicht(13, QDate::currentDate()); // every period: both notes wait
+    SmtpServer server;
+    deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
+
+    const deliverynotes::Verzonden verzonden = verzend(verzenden, true);
+
+    EXPECT_EQ(verzonden.eabs, 1);
+    ASSERT_EQ(v.dialogs.texts().size(), 1);
+    const QString samenvatting = v.dialogs.texts().constFirst();
+    EXPECT_TRUE(samenvatting.startsWith(QStringLiteral("EAB is verzonden.\nEAB 1 niet verzonden: Versturen via 127.0.0.1 mislukt: ")))
+        << samenvatting.toStdString();
+    EXPECT_TRUE(samenvatting.contains(QStringLiteral("Mailbox onbekend"))) << samenvatting.toStdString();
+    ASSERT_EQ(server.mails().size(), 1);
+    EXPECT_EQ(server.mails()[0].ontvangers, QStringList{QStringLiteral("edi.naaldwijk@veiling.nl")});
+    EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EAB where NUMMER = 1 and VERZONDEN is null")), 1);
+    EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EAB where NUMMER = 2 and VERZONDEN is not null")), 1);
+}
+
 TEST(BerichtenVerzenden, ABuyerWithoutAUsableAddressGetsNoClockTransactions)
 {
-    const QString geenAdres = QStringLiteral("Let op koper heeft geen (EKT) emailadres. Versturen niet mogelijk. ");
+    const QString geenAdres = QStringLiteral("EAB is verzonden.\nEKT van EAB 1 niet verzonden: Let op koper heeft geen (EKT) "
+                                             "emailadres. Versturen niet mogelijk. ");
     const QString ongeldig = QStringLiteral("Let op : EKT- emailadres van koper is waarschijnlijk niet geldig : ");
     const std::pair<const char *, QStringList> gevallen[] = {
-        {"inkoop@koper", {geenAdres, QStringLiteral("EAB is verzonden.")}},
-        {"inkoop.koper.nl", {ongeldig + QStringLiteral("inkoop.koper.nl"), geenAdres, QStringLiteral("EAB is verzonden.")}},
+        {"inkoop@koper", {geenAdres}},
+        {"inkoop.koper.nl", {ongeldig + QStringLiteral("inkoop.koper.nl"), geenAdres}},
         {"",
          {ongeldig,
           QStringLiteral("EKT versturen is aangevinkt, maar er is geen emailadres opgegeven. Controleer de kopers-gegevens (gegevensbeheer)"),
@@ -166,9 +155,9 @@ TEST(BerichtenVerzenden, ABuyerWithoutAUsableAddressGetsNoClockTransactions)
     for (const auto &[adres, meldingen] : gevallen) {
         Verzendfixture v(QString::fromLatin1(adres));
         SmtpServer server;
-        app::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
+        deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
 
-        verzenden.VerstuurEABs(false);
+        verzend(verzenden, false);
 
         EXPECT_EQ(v.dialogs.texts(), meldingen) << adres;
         EXPECT_EQ(server.mails().size(), 1);
@@ -184,9 +173,9 @@ TEST(BerichtenVerzenden, AnEKTThatCannotBeBuiltIsToldAndTheRunGoesOn)
     v.f.sql(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, AANTALFUSTEN) values (3, 1, 2, 12)"));
     v.f.sql(QStringLiteral("update EAB set AANTALKARREN = 2 where NUMMER = 1"));
     SmtpServer server;
-    app::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
 
-    const app::Verzonden verzonden = verzenden.VerstuurEABs(true);
+    const deliverynotes::Verzonden verzonden = verzend(verzenden, true);
 
     EXPECT_EQ(verzonden.eabs, 1);
     EXPECT_EQ(verzonden.ekts, 0);
@@ -201,10 +190,10 @@ TEST(BerichtenVerzenden, NothingWaitingIsToldOnlyWhenAsked)
     Verzendfixture v;
     v.f.sql(QStringLiteral("update EAB set BERICHT = null"));
     SmtpServer server;
-    app::BerichtenVerzenden verzenden(v.instellingen(server));
-    verzenden.VerstuurEABs(false);
+    deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server));
+    verzend(verzenden, false);
     EXPECT_TRUE(v.dialogs.texts().isEmpty());
-    verzenden.VerstuurEABs(true);
+    verzend(verzenden, true);
     EXPECT_EQ(v.dialogs.texts(), QStringList{QStringLiteral("Er staan geen  EAB's klaar om te verzenden")});
 }
 
@@ -223,7 +212,7 @@ TEST(BerichtenVerzenden, EKTCommandRefusesANoteWithoutBuyerOrNotSent)
         Verzendfixture v;
         v.f.sql(QStringLiteral("update EAB set %1 where NUMMER = 1").arg(QLatin1String(zet)));
         SmtpServer server;
-        app::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
+        deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
         v.dialogs.answerCancel();
 
         EXPECT_FALSE(verzenden.EKTAanmakenEnVersturen(1)) << zet;
@@ -238,7 +227,7 @@ TEST(BerichtenVerzenden, EKTCommandBuildsAndSendsWhenTheGrowerSaysSo)
     Verzendfixture v;
     v.f.sql(QStringLiteral("update EAB set KOPER_NAAM = 'Koper', VERZONDEN = current_timestamp where NUMMER = 1"));
     SmtpServer server;
-    app::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
     const QString nuVerzenden = QStringLiteral("EKT is aangemaakt. nu verzenden ? ");
 
     v.dialogs.answerNo();
@@ -266,68 +255,4 @@ TEST(BerichtenVerzenden, EKTCommandBuildsAndSendsWhenTheGrowerSaysSo)
     EXPECT_EQ(server.mails().size(), 2);
     EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EKT where EAB = 1 and MAIL_ID = 'QX'")), 2);
     EXPECT_NE(v.f.getal(QStringLiteral("select EKT from EAB where NUMMER = 1")), ekt);
-}
-
-// "EKT Versturen" on the EKT page sends through the main window's send: the
-// stored message when the grower declines the rebuild, and a sent one again
-// only after the grower agreed.
-TEST(BerichtenVerzenden, EKTPageSendsTheTransactionsOfItsNote)
-{
-    Verzendfixture v;
-    testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
-    vbn.DataModuleCreate(vbnDatabase.path());
-    ASSERT_TRUE(v.f.eab.MaakEKT(1, kNu));
-    SmtpServer server;
-    app::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
-    orders::TDM_EKT ekt;
-    ekt.DataModuleCreate();
-    ekt.cdsEKT->close();
-    ekt.EKTFilterZetten(1);
-    ekt.cdsEKT->open();
-    ekt.VerstuurEKT = [&verzenden](int eab) { return verzenden.VerstuurEKT(eab); };
-    testsupport::TestShell shell;
-    orders::installeerEKTPagina(shell);
-    auto *pagina = static_cast<orders::TfrmEKTPagina *>(shell.paginas.value(QStringLiteral("tsEKT")));
-    ASSERT_NE(pagina, nullptr);
-    ASSERT_TRUE(pagina->tbEKTVersturen->isEnabled());
-    const auto eigenNummer = [&v] { return v.f.getal(QStringLiteral("select NUMMER from EKT where EAB = 1 and MAIL_ID = 'QX' and VOLGNUMMER = 1")); };
-    const auto kies = [pagina](int nummer) {
-        QAbstractItemModel *groepen = pagina->gEKT->model();
-        for (int g = 0; g < groepen->rowCount(); ++g)
-            for (int r = 0; r < groepen->rowCount(groepen->index(g, 0)); ++r) {
-                pagina->gEKT->setCurrentIndex(groepen->index(r, 0, groepen->index(g, 0)));
-                if (pagina->HuidigeTransactie() == nummer)
-                    return true;
-            }
-        return false;
-    };
-    const QString opnieuw = QStringLiteral("EKT Opnieuw genereren > (kies nee om de eerder aangemaakte nogmaal te versturen)");
-    const QString nogmaals = QStringLiteral("Deze EKT is al eens verzonden. Nogmaals verzenden ? ");
-
-    const int eerste = eigenNummer();
-    ASSERT_TRUE(kies(eerste));
-    v.dialogs.clear();
-    v.dialogs.answerNo();
-    pagina->tbEKTVersturen->click();
-    EXPECT_EQ(v.dialogs.texts(), QStringList{opnieuw});
-    ASSERT_EQ(server.mails().size(), 1);
-    EXPECT_EQ(eigenNummer(), eerste); // the stored message went
-    EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EKT where NUMMER = %1 and VERZONDEN is not null").arg(eerste)), 2);
-
-    ASSERT_TRUE(kies(eerste));
-    v.dialogs.clear();
-    v.dialogs.answerNo();
-    pagina->tbEKTVersturen->click();
-    EXPECT_EQ(v.dialogs.texts(), QStringList{nogmaals});
-    EXPECT_EQ(server.mails().size(), 1);
-
-    ASSERT_TRUE(kies(eerste));
-    v.dialogs.clear();
-    v.dialogs.answerYes().answerYes();
-    pagina->tbEKTVersturen->click();
-    EXPECT_EQ(v.dialogs.texts(), (QStringList{nogmaals, opnieuw}));
-    EXPECT_EQ(server.mails().size(), 2);
-    EXPECT_NE(eigenNummer(), eerste); // rebuilt before it went
-    EXPECT_EQ(v.f.getal(QStringLiteral("select EKT from EAB where NUMMER = 1")), eigenNummer());
 }

@@ -1,38 +1,28 @@
 // Sending waiting delivery notes and clock transactions (see berichtenverzenden.h).
-#include "app/shell/berichtenverzenden.h"
+#include "deliverynotes/berichtenverzenden.h"
 
 #include "core/bestanden.h"
 #include "core/dm.h"
-#include "core/mailtransport.h"
 #include "core/sqlliteral.h"
+#include "deliverynotes/berichtverzending.h"
 #include "deliverynotes/dmeab.h"
-#include "orders/dmekt.h"
 #include "platform/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
 #include "platform/logging.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace app {
+namespace deliverynotes {
 
 using core::DM;
-using deliverynotes::DM_EAB;
 using platform::Log;
 using platform::LogChannel;
 
 namespace {
-
-bool schrijfBestand(const QString &pad, const QByteArray &inhoud)
-{
-    QFile f(pad);
-    return f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size();
-}
 
 QSqlQuery vraag(const QString &sql, const QVariantList &waarden)
 {
@@ -70,7 +60,7 @@ QString VerzendMelding(const Verzonden &v)
     return {};
 }
 
-Verzonden BerichtenVerzenden::VerstuurEABs(bool meldGeenVerzonden)
+Verzonden BerichtenVerzenden::VerstuurEABs(core::VerzendRonde &ronde)
 {
     Verzonden verzonden;
     QList<int> wachtend;
@@ -78,8 +68,10 @@ Verzonden BerichtenVerzenden::VerstuurEABs(bool meldGeenVerzonden)
          q.next();)
         wachtend << q.value(0).toInt();
     if (wachtend.isEmpty()) {
-        if (meldGeenVerzonden)
-            platform::dialogs().warning(QStringLiteral("Er staan geen  EAB's klaar om te verzenden"));
+        if (ronde.gevraagd) {
+            ronde.meldingen << QStringLiteral("Er staan geen  EAB's klaar om te verzenden");
+            ronde.waarschuwing = true;
+        }
         return verzonden;
     }
 
@@ -91,73 +83,74 @@ Verzonden BerichtenVerzenden::VerstuurEABs(bool meldGeenVerzonden)
         if (!overzicht->locate(QStringLiteral("NUMMER"), eab)
             || overzicht->fieldByName(QStringLiteral("Status")).asInteger() != 2)
             continue;
-        if (!verstuurEAB(eab))
+        const core::VerzendRegel eabRegel = verstuurEAB(eab);
+        ronde.verslag.voegToe(eabRegel);
+        if (!eabRegel.verzonden)
             continue; // the buyer's clock transactions wait for the note
         ++verzonden.eabs;
-        if (EKTVanNota(eab))
-            ++verzonden.ekts;
+        if (const std::optional<core::VerzendRegel> ektRegel = EKTVanNota(eab)) {
+            ronde.verslag.voegToe(*ektRegel);
+            if (ektRegel->verzonden)
+                ++verzonden.ekts;
+        }
     }
 
     const QString melding = VerzendMelding(verzonden);
-    if (!melding.isEmpty())
-        platform::dialogs().showMessage(melding);
-    else if (meldGeenVerzonden)
-        platform::dialogs().warning(QStringLiteral("Er zijn geen EAB's verzonden. Controleer de gegevens"));
-    DM_EAB->VerversEABInfo();
-    if (verzonden.ekts > 0 && orders::DM_EKT) {
-        // The EKT page shows the sent date of what just went.
-        orders::DM_EKT->cdsEKT->close();
-        orders::DM_EKT->cdsEKT->open();
+    if (!melding.isEmpty()) {
+        ronde.meldingen << melding;
+    } else if (ronde.gevraagd) {
+        ronde.meldingen << QStringLiteral("Er zijn geen EAB's verzonden. Controleer de gegevens");
+        ronde.waarschuwing = true;
     }
+    DM_EAB->VerversEABInfo();
     return verzonden;
 }
 
-bool BerichtenVerzenden::verstuurEAB(int eab)
+void VerzendWachtendeEABs(core::VerzendRonde &ronde)
+{
+    BerichtenVerzenden(core::MailInstellingenUitAlginst()).VerstuurEABs(ronde);
+}
+
+core::VerzendRegel BerichtenVerzenden::verstuurEAB(int eab)
 {
     platform::Dataset *overzicht = DM_EAB->cdsEABInfo;
     const QString adres = overzicht->fieldByName(QStringLiteral("calc_emailadres")).asString().trimmed();
-    const QString bestand = DM_EAB->NieuweEABBestandsnaam(true, m_klok().date());
-    QDir().mkpath(QFileInfo(bestand).absolutePath());
-    if (!schrijfBestand(bestand, overzicht->fieldByName(QStringLiteral("BERICHT")).asString().toUtf8())) {
-        Log::error(LogChannel::Mail, QStringLiteral("EAB %1 niet verzonden: %2 niet te schrijven").arg(eab).arg(bestand));
-        return false;
-    }
-    const QString onderwerp = DM->cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString();
-    try {
-        if (!core::MailBestandVersturen(m_instellingen, bestand, adres, onderwerp, {}, m_klok()))
-            return false;
-    } catch (const core::MailFout &fout) {
-        // The note stays waiting and its file stays in the sent folder.
-        Log::warning(LogChannel::Mail, QStringLiteral("EAB %1 niet verzonden: %2").arg(eab).arg(QString::fromUtf8(fout.what())));
-        return false;
-    }
-    DM->ExecSQLFmt(QStringLiteral("update EAB set VERZONDEN = %1, EMAILADRES = %2, APERAK_STATUS = -1 where NUMMER = %3"),
-                   core::DatumTijdToSQL(m_klok()), core::StrToSQL(adres), QString::number(eab));
-    return true;
+    UitgaandBericht bericht{QStringLiteral("EAB %1").arg(eab),
+                            overzicht->fieldByName(QStringLiteral("BERICHT")).asString().toUtf8(),
+                            DM_EAB->NieuweEABBestandsnaam(true, m_klok().date()),
+                            adres,
+                            {},
+                            DM->cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString()};
+    // A note whose mail failed stays waiting; its file stays in the sent folder.
+    return VerstuurBericht(m_instellingen, bericht, [&] {
+        DM->ExecSQLFmt(QStringLiteral("update EAB set VERZONDEN = %1, EMAILADRES = %2, APERAK_STATUS = -1 where NUMMER = %3"),
+                       core::DatumTijdToSQL(m_klok()), core::StrToSQL(adres), QString::number(eab));
+    }, m_klok());
 }
 
-bool BerichtenVerzenden::EKTVanNota(int eab)
+std::optional<core::VerzendRegel> BerichtenVerzenden::EKTVanNota(int eab)
 {
     if (!DM_EAB->EKTVersturen(eab))
-        return false;
+        return std::nullopt;
     // A build error must not send an older message of the note.
     if (!DM_EAB->MaakEKT(eab, m_klok())) {
         platform::dialogs().warning(QStringLiteral("Let op: EKT is níet verzonden (!)"));
-        return false;
+        return std::nullopt;
     }
     return VerstuurEKT(eab);
 }
 
-bool BerichtenVerzenden::VerstuurEKT(int eab)
+core::VerzendRegel BerichtenVerzenden::VerstuurEKT(int eab)
 {
     if (eab == -1)
         eab = DM_EAB->cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    core::VerzendRegel regel{QStringLiteral("EKT van EAB %1").arg(eab), false, {}};
     const QString koper = QStringLiteral(" from KOPERS where FH_ADM_NR in (select KOPER_NUMMER from EAB where NUMMER = ?)");
     const QString adres = tekstVan(QStringLiteral("select EMAIL_EKT") + koper, eab).trimmed();
     const QString cc = tekstVan(QStringLiteral("select EKT_CC") + koper, eab).trimmed();
     if (adres.isEmpty() || !adres.contains(QLatin1Char('@')) || !adres.contains(QLatin1Char('.'))) {
-        platform::dialogs().warning(QStringLiteral("Let op koper heeft geen (EKT) emailadres. Versturen niet mogelijk. "));
-        return false;
+        regel.reden = QStringLiteral("Let op koper heeft geen (EKT) emailadres. Versturen niet mogelijk. ");
+        return regel;
     }
 
     // Only this program's rows of the note ('QX') hold the message to send;
@@ -172,36 +165,30 @@ bool BerichtenVerzenden::VerstuurEKT(int eab)
     QSqlQuery rij = vraag(QStringLiteral("select NUMMER, BERICHT, EMAIL, EKT_CC from EKT where EAB = ? and VOLGNUMMER = 1 and "
                                          "MAIL_ID = 'QX'"),
                           {eab});
-    if (!rij.next() || rij.value(1).toString().isEmpty())
-        return false;
+    if (!rij.next() || rij.value(1).toString().isEmpty()) {
+        regel.reden = QStringLiteral("er is geen EKT-bericht aangemaakt");
+        return regel;
+    }
     const int ekt = rij.value(0).toInt();
     const QString email = rij.value(2).toString().trimmed();
-    const QString bestand = DM_EAB->NieuweEKTBestandsnaam(m_klok().date());
     if (email.isEmpty()) {
-        platform::dialogs().warning(QStringLiteral("Geen emailadres van koper ingevoerd: EKT wordt niet verstuurd"));
-        return false;
+        regel.reden = QStringLiteral("Geen emailadres van koper ingevoerd: EKT wordt niet verstuurd");
+        return regel;
     }
-    QDir().mkpath(QFileInfo(bestand).absolutePath());
-    if (!schrijfBestand(bestand, rij.value(1).toString().toUtf8()))
-        return false;
-    try {
-        if (!core::MailBestandVersturen(m_instellingen, bestand, email, QStringLiteral("CLOCKT;QUB"),
-                                        rij.value(3).toString().trimmed(), m_klok()))
-            return false;
-    } catch (const core::MailFout &fout) {
-        // The file stays in the waiting folder.
-        Log::warning(LogChannel::Mail, QStringLiteral("EKT %1 niet verzonden: %2").arg(ekt).arg(QString::fromUtf8(fout.what())));
-        return false;
-    }
-    DM->ExecSQLFmt(QStringLiteral("update EAB set EKT=%1 where nummer = %2"), QString::number(ekt), QString::number(eab));
-    QString doel = DM->Get_MapVerzondenEKT() + QFileInfo(bestand).fileName();
-    if (!core::BestandVerplaatsen(bestand, doel, false))
-        doel = bestand;
-    // BESTAND holds 50 characters: a longer path keeps the file name only.
-    if (doel.size() > 50)
-        doel = QFileInfo(doel).fileName();
-    vraag(QStringLiteral("update EKT set VERZONDEN = ?, BESTAND = ? where NUMMER = ?"), {m_klok().date(), doel, ekt});
-    return true;
+    const UitgaandBericht bericht{regel.wat, rij.value(1).toString().toUtf8(), DM_EAB->NieuweEKTBestandsnaam(m_klok().date()),
+                                  email, rij.value(3).toString(), QStringLiteral("CLOCKT;QUB")};
+    // The file of a failed mail stays in the waiting folder.
+    return VerstuurBericht(m_instellingen, bericht, [&] {
+        QString doel = DM->Get_MapVerzondenEKT() + QFileInfo(bericht.bestand).fileName();
+        if (!core::BestandVerplaatsen(bericht.bestand, doel, false))
+            doel = bericht.bestand;
+        // BESTAND holds 50 characters: a longer path keeps the file name only.
+        if (doel.size() > 50)
+            doel = QFileInfo(doel).fileName();
+        DM->ExecSQLFmt(QStringLiteral("update EAB set EKT=%1 where nummer = %2"), QString::number(ekt), QString::number(eab));
+        DM->ExecSQLFmt(QStringLiteral("update EKT set VERZONDEN = %1, BESTAND = %2 where NUMMER = %3"),
+                       core::DatumToSQL(m_klok().date()), core::StrToSQL(doel), QString::number(ekt));
+    }, m_klok());
 }
 
 bool BerichtenVerzenden::EKTAanmakenEnVersturen(int eab)
@@ -226,7 +213,10 @@ bool BerichtenVerzenden::EKTAanmakenEnVersturen(int eab)
         return false;
     if (dlg.ask(QStringLiteral("EKT is aangemaakt. nu verzenden ? "), platform::Buttons::YesNo) != platform::Answer::Yes)
         return false;
-    return VerstuurEKT(eab);
+    core::VerzendRonde ronde;
+    ronde.verslag.voegToe(VerstuurEKT(eab));
+    core::ToonVerzendRonde(ronde);
+    return ronde.verslag.aantalVerzonden() == 1;
 }
 
-} // namespace app
+} // namespace deliverynotes

@@ -1,0 +1,58 @@
+#pragma once
+// Sending the waiting messages: every delivery note of the overview that is
+// ready to send goes as a mail to its auction, and after it, when the buyer
+// wants them, the note's clock transactions (EKT) are built and go to the
+// buyer. A note is marked sent only when its mail went; a note whose mail
+// failed stays waiting, its buyer's EKT waits with it, and the run's report
+// says why.
+#include "core/mailinstellingen.h"
+#include "core/verzendverslag.h"
+
+#include <QDateTime>
+
+#include <functional>
+#include <optional>
+
+namespace deliverynotes {
+
+struct Verzonden {
+    int eabs = 0;
+    int ekts = 0;
+};
+
+class BerichtenVerzenden {
+public:
+    using Klok = std::function<QDateTime()>;
+    explicit BerichtenVerzenden(core::MailInstellingen instellingen, Klok klok = &QDateTime::currentDateTime);
+
+    // The waiting notes that the overview (DM_EAB->cdsEABInfo) shows with
+    // status 2, each with its line in the run's report and the run's message
+    // ("EAB is verzonden."); "nothing waiting" and "nothing sent" are added
+    // only when the grower asked for the run.
+    Verzonden VerstuurEABs(core::VerzendRonde &ronde);
+    // The clock-transaction message of note `eab` (-1: the overview's
+    // current note) to its buyer; its line in the report tells whether it went.
+    core::VerzendRegel VerstuurEKT(int eab);
+    // The delivery-note page's "EKT": builds the clock transactions of sent
+    // note `eab` (again, after asking when it had them) and sends them when
+    // the grower says so; true when they were mailed, a failure is told.
+    bool EKTAanmakenEnVersturen(int eab);
+
+private:
+    core::VerzendRegel verstuurEAB(int eab);
+    // When the buyer wants it: builds the note's EKT and sends it. A build
+    // error is told and sends nothing. Nothing when the buyer wants none.
+    std::optional<core::VerzendRegel> EKTVanNota(int eab);
+
+    core::MailInstellingen m_instellingen;
+    Klok m_klok;
+};
+
+// The run's message for what went; empty when nothing went.
+QString VerzendMelding(const Verzonden &verzonden);
+
+// The send run's step of this subsystem: the waiting notes and their clock
+// transactions, with the mail settings of the installation.
+void VerzendWachtendeEABs(core::VerzendRonde &ronde);
+
+} // namespace deliverynotes

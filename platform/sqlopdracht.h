@@ -1,0 +1,80 @@
+#pragma once
+// The one way to run a statement: values are bound, never pasted into the SQL
+// text. Every run is logged on the SQL channel; a failing statement is logged
+// with the database's own reason and thrown as SqlFout carrying that reason,
+// so the action guard shows it ("Databaseopdracht mislukt: <reason>") and an
+// enclosing TransactionScope rolls back. Code that must carry on after a
+// failure catches SqlFout explicitly and says so in the log and to its caller.
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+
+class SqlFout : public std::runtime_error {
+public:
+    // `reden`: the database's own reason (or what failed, for a failed commit).
+    explicit SqlFout(const QString &reden);
+    explicit SqlFout(const std::string &reden) : SqlFout(QString::fromStdString(reden)) {}
+    explicit SqlFout(const char *reden) : SqlFout(QString::fromUtf8(reden)) {}
+    QString reden() const { return QString::fromUtf8(what()); }
+};
+
+// The connection the forms without a connection run on: the program's main
+// database, named once when the program connects.
+void setHoofdverbinding(const QString &connectionName);
+QSqlDatabase hoofdverbinding();
+
+// One statement, prepared once and run as often as needed (the bulk stores
+// write hundreds of rows a file with a handful of these).
+class SqlOpdracht {
+public:
+    explicit SqlOpdracht(const QString &sql);
+    SqlOpdracht(const QSqlDatabase &db, const QString &sql);
+
+    // Runs the statement with `waarden` for its placeholders, in order; the
+    // number of rows it touched.
+    int voerUit(const QVariantList &waarden = {});
+    // A SELECT: the first column of the first row (invalid when there is none).
+    QVariant eersteWaarde(const QVariantList &waarden = {});
+    // A SELECT: all rows.
+    std::vector<QSqlRecord> rijen(const QVariantList &waarden = {});
+    // A SELECT: runs it and hands the query, positioned before the first row.
+    QSqlQuery &open(const QVariantList &waarden = {});
+
+private:
+    void uitvoeren(const QVariantList &waarden);
+
+    QString m_sql;
+    QSqlQuery m_query;
+};
+
+// One-off statements on the main connection.
+int voerUit(const QString &sql, const QVariantList &waarden = {});
+QVariant leesWaarde(const QString &sql, const QVariantList &waarden = {});
+std::vector<QSqlRecord> leesRijen(const QString &sql, const QVariantList &waarden = {});
+// Runs a SELECT and hands the query, positioned before the first row.
+QSqlQuery openQuery(const QString &sql, const QVariantList &waarden = {});
+
+// Values for columns a row may leave empty: NULL of the column's type.
+inline QVariant nullTekst() { return QVariant(QMetaType(QMetaType::QString)); }
+inline QVariant nullInt() { return QVariant(QMetaType(QMetaType::Int)); }
+inline QVariant nullDatum() { return QVariant(QMetaType(QMetaType::QDateTime)); }
+inline QVariant nullDouble() { return QVariant(QMetaType(QMetaType::Double)); }
+// An empty text as NULL.
+QVariant tekstOfNull(const QString &waarde);
+// A whole number as NULL when it is 0, or when it is missing.
+QVariant getalOfNull(int waarde);
+QVariant getalOfNull(const std::optional<int> &waarde);
+// A date-time as NULL when it is missing (invalid).
+QVariant datumOfNull(const QDateTime &waarde);
+
+} // namespace platform

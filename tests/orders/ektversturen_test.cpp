@@ -1,0 +1,80 @@
+// "EKT Versturen" of the EKT page, to a real SMTP server on 127.0.0.1.
+#include "masterdata/dmvbn.h"
+#include "orders/dmekt.h"
+#include "orders/forms/ektpagina.h"
+#include "tests/deliverynotes/verzendfixture.h"
+#include "tests/support/mailservers.h"
+#include "tests/support/testshell.h"
+#include "tests/support/testvbn.h"
+
+#include <QAbstractItemModel>
+#include <QPushButton>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+using testsupport::SmtpServer;
+using verzendtest::kNu;
+using verzendtest::Verzendfixture;
+
+// "EKT Versturen" on the EKT page: the stored message when the grower
+// declines the rebuild, and a sent one again only after the grower agreed.
+TEST(BerichtenVerzenden, EKTPageSendsTheTransactionsOfItsNote)
+{
+    Verzendfixture v;
+    testsupport::TestVbnDatabase vbnDatabase;
+    masterdata::TDM_VBN vbn;
+    vbn.DataModuleCreate(vbnDatabase.path());
+    ASSERT_TRUE(v.f.eab.MaakEKT(1, kNu));
+    SmtpServer server;
+    v.mailNaar(server);
+    orders::TDM_EKT ekt;
+    ekt.DataModuleCreate();
+    ekt.cdsEKT->close();
+    ekt.EKTFilterZetten(1);
+    ekt.cdsEKT->open();
+    testsupport::TestShell shell;
+    orders::installeerEKTPagina(shell);
+    auto *pagina = static_cast<orders::TfrmEKTPagina *>(shell.paginas.value(QStringLiteral("tsEKT")));
+    ASSERT_NE(pagina, nullptr);
+    ASSERT_TRUE(pagina->tbEKTVersturen->isEnabled());
+    const auto eigenNummer = [&v] { return v.f.getal(QStringLiteral("select NUMMER from EKT where EAB = 1 and MAIL_ID = 'QX' and VOLGNUMMER = 1")); };
+    const auto kies = [pagina](int nummer) {
+        QAbstractItemModel *groepen = pagina->gEKT->model();
+        for (int g = 0; g < groepen->rowCount(); ++g)
+            for (int r = 0; r < groepen->rowCount(groepen->index(g, 0)); ++r) {
+                pagina->gEKT->setCurrentIndex(groepen->index(r, 0, groepen->index(g, 0)));
+                if (pagina->HuidigeTransactie() == nummer)
+                    return true;
+            }
+        return false;
+    };
+    const QString opnieuw = QStringLiteral("EKT Opnieuw genereren > (kies nee om de eerder aangemaakte nogmaal te versturen)");
+    const QString nogmaals = QStringLiteral("Deze EKT is al eens verzonden. Nogmaals verzenden ? ");
+
+    const int eerste = eigenNummer();
+    ASSERT_TRUE(kies(eerste));
+    v.dialogs.clear();
+    v.dialogs.answerNo();
+    pagina->tbEKTVersturen->click();
+    EXPECT_EQ(v.dialogs.texts(), QStringList{opnieuw});
+    ASSERT_EQ(server.mails().size(), 1);
+    EXPECT_EQ(eigenNummer(), eerste); // the stored message went
+    EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EKT where NUMMER = %1 and VERZONDEN is not null").arg(eerste)), 2);
+
+    ASSERT_TRUE(kies(eerste));
+    v.dialogs.clear();
+    v.dialogs.answerNo();
+    pagina->tbEKTVersturen->click();
+    EXPECT_EQ(v.dialogs.texts(), QStringList{nogmaals});
+    EXPECT_EQ(server.mails().size(), 1);
+
+    ASSERT_TRUE(kies(eerste));
+    v.dialogs.clear();
+    v.dialogs.answerYes().answerYes();
+    pagina->tbEKTVersturen->click();
+    EXPECT_EQ(v.dialogs.texts(), (QStringList{nogmaals, opnieuw}));
+    EXPECT_EQ(server.mails().size(), 2);
+    EXPECT_NE(eigenNummer(), eerste); // rebuilt before it went
+    EXPECT_EQ(v.f.getal(QStringLiteral("select EKT from EAB where NUMMER = 1")), eigenNummer());
+}
