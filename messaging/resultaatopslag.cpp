@@ -1,10 +1,10 @@
 #include "messaging/resultaatopslag.h"
 
 #include "core/dm.h"
-#include "core/eabzoekcodes.h"
 #include "core/sleutels.h"
 #include "masterdata/dmvbn.h"
 #include "messaging/edibericht.h"
+#include "messaging/kolomlengtes.h"
 #include "platform/sqlopdracht.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
@@ -214,10 +214,12 @@ private:
     void schrijfPartij(const TPartij &p)
     {
         const Sorteerkoden koden = sorteerkoden(p);
+        // A final lot, also one with sales and corrections (both its rows), is linked as it is written:
+        // its note's number, or -1 when no note has its letter. Interim lots and lots of corrections
+        // only wait for the linking of their final lot (-2).
         const bool beide = heeftCorrectieRij(p) && heeftGewoneRij(p);
-        const QVariant eab = beide ? platform::nullInt() : QVariant(-2);
-        // A final lot is linked as it is written: its note's number, or -1 when no note has its letter.
-        const QVariant eabGewoon = beide || m_pvwedi ? eab : QVariant(notaVan(p));
+        const QVariant eabGewoon = m_pvwedi || !heeftGewoneRij(p) ? QVariant(-2) : QVariant(notaVan(p));
+        const QVariant eab = beide ? eabGewoon : QVariant(-2);
         std::optional<qint64> correctieNummer;
         std::optional<qint64> gewoonNummer;
         if (heeftCorrectieRij(p)) {
@@ -256,25 +258,15 @@ private:
 
     int notaVan(const TPartij &p)
     {
-        const auto codes = core::EABZoekcodes(p.BARCODE.trimmed(), core::VeilingnummerToVeiling(p.TRANSACTIE_VEILING));
-        if (!codes)
-            return -1;
-        for (const core::EABZoekcode &zoek : *codes) {
-            platform::SqlOpdracht &zoeken = zoek.inPartijen
-                ? opdracht(QStringLiteral("zoekPartij"), [] {
-                      return QStringLiteral("select first 1 EAB from EAB_PARTIJEN where BARCODE_IN_GRID = ?");
-                  })
-                : opdracht(QStringLiteral("zoekBrief"), [] {
-                      return QStringLiteral("select first 1 EAB from BRIEVEN where BARCODE = ?");
-                  });
-            const int nota = zoeken.eersteWaarde({zoek.code}).toInt();
-            if (nota != 0) {
-                if (nota > 0)
-                    m_notas.insert(nota);
-                return nota > 0 ? nota : -1;
-            }
-        }
-        return -1;
+        bool meerdere = false;
+        const QDateTime datum = p.DATUM_TRANSACTIE.isValid() ? p.DATUM_TRANSACTIE : m_bericht.DatumBericht;
+        const int nota = core::DM->Get_EABVanBarcode(p.BARCODE.trimmed(), core::VeilingnummerToVeiling(p.TRANSACTIE_VEILING),
+                                                     datum, &meerdere);
+        if (meerdere)
+            meldFout(QStringLiteral("Partij %1: meerdere aanvoerbrieven met deze barcode, niet gekoppeld").arg(p.BARCODE));
+        if (nota > 0)
+            m_notas.insert(nota);
+        return nota > 0 ? nota : -1;
     }
 
     void schrijfRij(const Tabel &tabel, qint64 nummer, const TPartij &p, const Sorteerkoden &koden,
@@ -314,6 +306,8 @@ private:
             w << platform::tekstOfNull(koden.kenmerk[n]) << platform::tekstOfNull(koden.waarde[n]);
         w << eab << m_bericht.MailID();
 
+        static const QStringList kolomnamen = partijKolommen().split(u',');
+        m_lengtes.Controleer(tabel.naam, kolomnamen, w);
         opdracht(tabel.naam, [&] {
             static const QString kolommen = partijKolommen();
             return QStringLiteral("insert into %1 (%2) values (%3)")
@@ -358,12 +352,17 @@ private:
         w << t.AANTAL << t.KOPERNR << t.KOPER << t.KOPER_AGENCY
           << (t.Correctie ? dag(t.Correctiedatum) : QVariant(QMetaType(QMetaType::QDate)))
           << (t.Correctie ? QVariant(t.Correctietekst) : platform::nullTekst()) << t.PRIJS.alsTekst() << t.PRIJS_EENHEID;
+        static const QStringList kolomnamen{
+            QStringLiteral("PTYVWD"), QStringLiteral("VOLGNUMMER"), QStringLiteral("DATUM"), QStringLiteral("VEILTIJD"),
+            QStringLiteral("PRODUCTCODE"), QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3"),
+            QStringLiteral("S4"), QStringLiteral("S1_WAARDE"), QStringLiteral("S2_WAARDE"), QStringLiteral("S3_WAARDE"),
+            QStringLiteral("S4_WAARDE"), QStringLiteral("AANTAL"), QStringLiteral("KOPERNR"), QStringLiteral("KOPER"),
+            QStringLiteral("KOPER_AGENCY"), QStringLiteral("CORRECITE_DATUM"), QStringLiteral("CORRECTIE_TEKST"),
+            QStringLiteral("PRIJS"), QStringLiteral("PRIJS_EENHEID")};
+        m_lengtes.Controleer(tabel.regels, kolomnamen, w);
         opdracht(tabel.regels, [&] {
-            return QStringLiteral("insert into %1 (PTYVWD, VOLGNUMMER, DATUM, VEILTIJD, PRODUCTCODE, S1, S2, S3, S4, "
-                                  "S1_WAARDE, S2_WAARDE, S3_WAARDE, S4_WAARDE, AANTAL, KOPERNR, KOPER, KOPER_AGENCY, "
-                                  "CORRECITE_DATUM, CORRECTIE_TEKST, PRIJS, PRIJS_EENHEID) "
-                                  "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(tabel.regels);
+            return QStringLiteral("insert into %1 (%2) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(tabel.regels, kolomnamen.join(QStringLiteral(", ")));
         }).voerUit(w);
     }
 
@@ -371,7 +370,7 @@ private:
     void markeerGecorrigeerd(const TPartij &p, qint64 correctieNummer)
     {
         if (!p.DATUM_TRANSACTIE.isValid()) {
-            Log::warning(LogChannel::Edi, QStringLiteral("Correctie zonder transactiedatum, niets gemarkeerd: ") + p.BARCODE);
+            meldFout(QStringLiteral("Correctie van partij %1 zonder transactiedatum: geen partij gemarkeerd").arg(p.BARCODE));
             return;
         }
         const QDateTime dagBegin(p.DATUM_TRANSACTIE.date(), QTime(0, 0));
@@ -396,22 +395,28 @@ private:
     std::map<QString, std::unique_ptr<platform::SqlOpdracht>> m_opdrachten;
     QHash<int, std::array<QString, 4>> m_soorten;
     QSet<int> m_notas;
+    KolomLengtes m_lengtes;
 };
 
 // Runs `schrijf` in one transaction on the main connection; false (nothing
-// kept) when any step fails.
-bool inEenTransactie(const char *naam, const std::function<void()> &schrijf)
+// kept) when any step fails, with the reason in the reading summary.
+bool inEenTransactie(TEDIBericht &bericht, const char *naam, const std::function<void()> &schrijf)
 {
+    const auto meld = [&](const QString &reden) {
+        Log::error(LogChannel::Edi, QStringLiteral("%1: %2").arg(QLatin1String(naam), reden));
+        if (bericht.OnFouteRegel)
+            bericht.OnFouteRegel(bericht, QStringLiteral("Niet opgeslagen: ") + reden);
+    };
     try {
         platform::TransactionScope transactie(core::TDM::conQX);
         schrijf();
         if (!transactie.commit()) {
-            Log::error(LogChannel::Edi, QStringLiteral("%1: vastleggen mislukt").arg(QLatin1String(naam)));
+            meld(QStringLiteral("vastleggen mislukt"));
             return false;
         }
         return true;
     } catch (const std::exception &fout) {
-        Log::error(LogChannel::Edi, QStringLiteral("%1: %2").arg(QLatin1String(naam), QString::fromUtf8(fout.what())));
+        meld(QString::fromUtf8(fout.what()));
         return false;
     }
 }
@@ -426,12 +431,12 @@ bool PTYVWD_Opslaan(TEDIBericht &bericht)
                                   + core::BestandsTypeToString(soort));
         platform::abortSilently();
     }
-    return inEenTransactie("PTYVWD_Opslaan", [&] { ResultaatOpslag(bericht).schrijf(); });
+    return inEenTransactie(bericht, "PTYVWD_Opslaan", [&] { ResultaatOpslag(bericht).schrijf(); });
 }
 
 bool DagstaatOpslaan(TEDIBericht &bericht)
 {
-    return inEenTransactie("DagstaatOpslaan", [&] {
+    return inEenTransactie(bericht, "DagstaatOpslaan", [&] {
         QSqlDatabase db = core::DM->sqlConn();
         const QString referentie = bericht.Referentie();
         const QVariant datumBericht = datum(bericht.DatumBericht);

@@ -693,7 +693,7 @@ CREATE TABLE APERAK (
   BRON_DATUM                    TIMESTAMP,
   BRON_BERICHTTYPE              VARCHAR(3),
   BRON_DOCUMENTTYPE             VARCHAR(3),
-  PARTIJ                        VARCHAR(10),
+  PARTIJ                        VARCHAR(120),
   PARTIJ_VOLGLETTER             VARCHAR(6),
   EAB                           INTEGER,
   MAIL_ID                       VARCHAR(200),
@@ -709,9 +709,9 @@ CREATE TABLE APERAK_FOUTREGELS (
   VOLGNUMMER                    INTEGER NOT NULL,
   FOUTCODE                      VARCHAR(8),
   FOUTTYPE                      SMALLINT,
-  TEKST                         VARCHAR(200),
-  PARTIJREF                     VARCHAR(10),
-  REFERENTIES                   VARCHAR(200),
+  TEKST                         VARCHAR(4000),
+  PARTIJREF                     VARCHAR(76),
+  REFERENTIES                   VARCHAR(4000),
   CONSTRAINT PK_APERAK_FOUTREGELS PRIMARY KEY (APERAK, VOLGNUMMER)
 );
 
@@ -1413,10 +1413,11 @@ CREATE TABLE EKT (
   EMAIL                         VARCHAR(100),
   EKT_CC                        VARCHAR(100),
   VERZONDEN                     TIMESTAMP,
-  BESTAND                       VARCHAR(50),
+  BESTAND                       VARCHAR(255),
   BERICHT                       BLOB SUB_TYPE 1,
   FACTUUR                       INTEGER,
   VERWERKT                      VARCHAR(1),
+  TRANSACTIENUMMER              VARCHAR(70),
   CONSTRAINT UQ_EKT_NUMMER_VOLGNUMMER UNIQUE (NUMMER, VOLGNUMMER)
 );
 CREATE INDEX IX_EKT_EAB ON EKT (EAB);

@@ -329,11 +329,12 @@ void TfrmEKTPagina::FilterGewijzigd()
 
 void TfrmEKTPagina::ImportClick()
 {
-    // The reading window reads every kind it recognises; read files move to
+    // The reading window, for clock transactions only; read files move to
     // the folder of read messages.
     m_shell.ToonForm([](QWidget *eigenaar) {
         auto lezer = std::make_unique<messaging::TfrmEDI_Lezen>(eigenaar);
         lezer->cbVerplaats->setChecked(true);
+        lezer->AlleenSoorten({core::TBestandsType::btEKT});
         return lezer;
     });
     Verversen();

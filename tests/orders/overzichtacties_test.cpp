@@ -209,7 +209,9 @@ TEST(Herlezen, HeaderDatesAndTheSelection)
     };
     const QByteArray bericht = Opbrengsten::Bericht(QStringLiteral("R1"), QStringLiteral("20240316"), Opbrengsten::DriePartijen());
     EXPECT_EQ(KopDatum(bestand("gewoon.edi", bericht)), QDateTime(QDate(2024, 3, 16), QTime(10, 30)));
-    EXPECT_FALSE(KopDatum(bestand("eenregel.edi", QByteArray(bericht).replace('\n', ""))).isValid());
+    // Segments on one line: the reader reads them, so the header has its date.
+    EXPECT_EQ(KopDatum(bestand("eenregel.edi", QByteArray(bericht).replace('\n', ""))),
+              QDateTime(QDate(2024, 3, 16), QTime(10, 30)));
     EXPECT_FALSE(KopDatum(bestand("kort.edi", "UNB+UNOC:3+1:14+2:14+20240316:1030+R'\nUNH'\nUNT'\nUNZ'\n")).isValid());
 
     const QDateTime vandaag(QDate(2024, 3, 16), QTime(10, 30));
@@ -267,6 +269,32 @@ TEST(Herlezen, TickedFilesAreReadAgain)
     EXPECT_EQ(o.kolom(QStringLiteral("select BARCODE from PTYVWD")), QStringList{"DEF456D"});
     EXPECT_TRUE(dialoog.memLog->toPlainText().contains(QStringLiteral("Bestand niet gevonden :") + weg));
     EXPECT_EQ(o.fx.dialogs.texts().last(), QStringLiteral("1 Het bestand is opieuw ingelezen"));
+}
+
+// The dialog offers a result file whose segments stand on one line, and a
+// header that cannot be read is listed without ending the scan.
+TEST(Herlezen, AOneLineFileIsOfferedAndABadHeaderIsPassed)
+{
+    Opbrengsten o;
+    const QString map = o.fx.dm.Get_GelezenMap(core::TBestandsType::btPTYVWD);
+    const auto schrijf = [&](const QString &naam, const QByteArray &inhoud) {
+        QFile f(map + naam);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    };
+    schrijf(QStringLiteral("a_slecht.qxf"), Opbrengsten::Bericht(QStringLiteral("PVX"), QStringLiteral("2024031"),
+                                                                  Opbrengsten::DriePartijen()));
+    schrijf(QStringLiteral("b_eenregel.qxf"),
+            Opbrengsten::Bericht(QStringLiteral("PVE"), QStringLiteral("20240316"), Opbrengsten::DriePartijen()).replace('\n', ""));
+    TfrmHerlezen dialoog;
+    dialoog.cbVanaf->setChecked(false);
+    dialoog.LijstVullen();
+    ASSERT_EQ(dialoog.clbBestanden->count(), 1);
+    EXPECT_TRUE(dialoog.clbBestanden->item(0)->text().endsWith(QStringLiteral("b_eenregel.qxf)")))
+        << dialoog.clbBestanden->item(0)->text().toStdString();
+    EXPECT_TRUE(dialoog.memLog->toPlainText().contains(QStringLiteral("Kop niet leesbaar, bestand overgeslagen: ") + map
+                                                       + QStringLiteral("a_slecht.qxf")))
+        << dialoog.memLog->toPlainText().toStdString();
 }
 
 TEST(Herlezen, StopEndsTheReadingWithoutTheSummary)
