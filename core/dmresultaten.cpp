@@ -139,10 +139,15 @@ void TDM::PTYVWD_SorteerkodenBijwerken(const QString &bericht)
         for (const QString &kolom : {QStringLiteral("S%1").arg(i), QStringLiteral("S%1_WAARDE").arg(i)})
             kolommen << QStringLiteral("%1 = (select P.%1 from PTYVWD P where P.NUMMER = PTYVWD_LIN.PTYVWD)").arg(kolom);
     }
-    QString sql = QStringLiteral("update PTYVWD_LIN set ") + kolommen.join(QStringLiteral(", "));
-    if (!bericht.isEmpty())
-        sql += QStringLiteral(" WHERE PTYVWD_LIN.PTYVWD in (Select NUMMER from PTYVWD WHERE BERICHT=%1 ) ").arg(StrToSQL(bericht));
-    ExecSQL(sql);
+    const QString bijwerken = QStringLiteral("update PTYVWD_LIN set ") + kolommen.join(QStringLiteral(", "));
+    if (bericht.isEmpty()) {
+        ExecSQL(bijwerken);
+        return;
+    }
+    // The message's lots by their index, then each lot's lines by theirs.
+    ExecSQL(QStringLiteral("execute block as declare nummer integer; begin "
+                           "for select NUMMER from PTYVWD where BERICHT = %1 into :nummer do %2 where PTYVWD_LIN.PTYVWD = :nummer; end")
+                .arg(StrToSQL(bericht), bijwerken));
 }
 
 void TDM::PTYVWD_TotalenBijwerken(const QString &bericht)

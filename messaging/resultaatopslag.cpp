@@ -5,6 +5,7 @@
 #include "masterdata/dmvbn.h"
 #include "messaging/edibericht.h"
 #include "messaging/kolomlengtes.h"
+#include "platform/indexstatistieken.h"
 #include "platform/sqlopdracht.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
@@ -131,14 +132,22 @@ public:
 
 private:
     // Each table's rows of the message with their features and lines: a file read again replaces them.
+    // The rows are found by the message's index and their features and lines by their own key, so
+    // that the work follows the size of the message, not of the tables.
     void verwijderEerdereLezing()
     {
         for (const Tabel *tabel : {&tabelPTYVWD, &tabelCorrectie, &tabelPVWEDI}) {
-            const QString vanBericht = QStringLiteral("(select NUMMER from %1 where BERICHT = ?)").arg(tabel->naam);
-            platform::SqlOpdracht(m_db, QStringLiteral("delete from %1 where PTYVWD in ").arg(tabel->kenmerken) + vanBericht)
-                .voerUit({m_referentie});
-            platform::SqlOpdracht(m_db, QStringLiteral("delete from %1 where PTYVWD in ").arg(tabel->regels) + vanBericht)
-                .voerUit({m_referentie});
+            const std::vector<QSqlRecord> eerder =
+                platform::SqlOpdracht(m_db, QStringLiteral("select NUMMER from %1 where BERICHT = ?").arg(tabel->naam))
+                    .rijen({m_referentie});
+            if (eerder.empty())
+                continue;
+            platform::SqlOpdracht kenmerken(m_db, QStringLiteral("delete from %1 where PTYVWD = ?").arg(tabel->kenmerken));
+            platform::SqlOpdracht regels(m_db, QStringLiteral("delete from %1 where PTYVWD = ?").arg(tabel->regels));
+            for (const QSqlRecord &rij : eerder) {
+                kenmerken.voerUit({rij.value(0)});
+                regels.voerUit({rij.value(0)});
+            }
             platform::SqlOpdracht(m_db, QStringLiteral("delete from %1 where BERICHT = ?").arg(tabel->naam)).voerUit({m_referentie});
         }
     }
@@ -431,7 +440,13 @@ bool PTYVWD_Opslaan(TEDIBericht &bericht)
                                   + core::BestandsTypeToString(soort));
         platform::abortSilently();
     }
-    return inEenTransactie(bericht, "PTYVWD_Opslaan", [&] { ResultaatOpslag(bericht).schrijf(); });
+    if (!inEenTransactie(bericht, "PTYVWD_Opslaan", [&] { ResultaatOpslag(bericht).schrijf(); }))
+        return false;
+    qint64 rijen = 0;
+    for (const TPartij &p : bericht.Partijen)
+        rijen += 1 + qint64(p.LINRegels.size()) + qint64(p.Kenmerken.size());
+    platform::StatistiekenNaLezing(core::DM->sqlConn(), rijen);
+    return true;
 }
 
 bool DagstaatOpslaan(TEDIBericht &bericht)

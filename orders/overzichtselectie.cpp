@@ -154,6 +154,22 @@ QString KopersSQL(const OverzichtSelectie &s)
            + QStringLiteral(" group by L.KOPERNR, L.KOPER order by 4 desc");
 }
 
+QString DagstaatProductenZonderPartijenSQL()
+{
+    // Product codes are positive; "> 0" lets the engine walk the index.
+    return QStringLiteral("select distinct D.PRO_KODE from DAGSTAAT D where D.PRO_KODE > 0 and "
+                          "not exists (select 1 from PTYVWD P where P.PRODUCT = D.PRO_KODE) order by 1");
+}
+
+QString KenmerkenVanProductSQL(int product)
+{
+    if (product <= 0)
+        return QStringLiteral("select distinct KENMERK from PTYVWD_KENMERKEN order by 1");
+    return QStringLiteral("select distinct K.KENMERK from PTYVWD P join PTYVWD_KENMERKEN K on K.PTYVWD = P.NUMMER "
+                          "where P.PRODUCT = %1 order by 1")
+        .arg(IntToSQL(product));
+}
+
 SelectieVoorkeur LeesVoorkeur(const QString &regel)
 {
     SelectieVoorkeur v;

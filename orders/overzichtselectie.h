@@ -81,6 +81,11 @@ bool TransactieVoldoet(const OverzichtSelectie &selectie, int productcode, int k
 
 QString DagstaatSQL(const OverzichtSelectie &selectie);
 QString KopersSQL(const OverzichtSelectie &selectie);
+// The products of the day statements that no sale result has (the product
+// choice lists them after those of the results).
+QString DagstaatProductenZonderPartijenSQL();
+// The feature codes of the results of `product` (0: of all results).
+QString KenmerkenVanProductSQL(int product);
 
 // A quick preset "01000110": position 2 Product, 3 Koper, 4 Servicecode,
 // 5 VerkoopWijze ("1" checks), position 8 the sales method. A short line sets

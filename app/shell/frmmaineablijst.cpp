@@ -365,6 +365,9 @@ void TfrmMain::FilterEABOverzicht()
 {
     DM_EAB->FilterEABOverzicht(EABFilterCode());
     TotalenBijwerken();
+    // The results of the note now current, only when they are to be shown.
+    if (cbEAB_OpbrengstWeergeven->isChecked())
+        tiCheckOpbrengstInfo->start();
 }
 
 void TfrmMain::TotalenBijwerken()

@@ -819,8 +819,7 @@ void TfrmOverzichten::ProductenEnServicecodesVullen()
         }
         producten.append({tekst, QString::number(product)});
     }
-    for (const QVariantList &rij : rijen(QStringLiteral("select distinct PRO_KODE from DAGSTAAT where PRO_KODE is not null and PRO_KODE "
-                                                        "not in (select PRODUCT from PTYVWD where PRODUCT is not null) order by 1"))) {
+    for (const QVariantList &rij : rijen(DagstaatProductenZonderPartijenSQL())) {
         const int product = rij.at(0).toInt();
         const QString naam = masterdata::DM_VBN ? masterdata::DM_VBN->GetProductnaam(product) : QString();
         producten.append({QStringLiteral("%1 (%2) ").arg(product).arg(naam), QString::number(product)});
@@ -873,11 +872,8 @@ void TfrmOverzichten::KenmerkCachesVullen()
 void TfrmOverzichten::SorteerkodenLijstVullen()
 {
     const int product = GeselecteerdProduct();
-    QString sql = QStringLiteral("select distinct KENMERK from PTYVWD_KENMERKEN");
-    if (product > 0)
-        sql += QStringLiteral(" where PTYVWD in (select NUMMER from PTYVWD where PRODUCT = %1)").arg(core::IntToSQL(product));
     m_sorteercodes = {{QStringLiteral("geen"), QStringLiteral("0")}};
-    for (const QVariantList &rij : rijen(sql + QStringLiteral(" order by 1"))) {
+    for (const QVariantList &rij : rijen(KenmerkenVanProductSQL(product))) {
         const QString code = rij.at(0).toString().trimmed();
         QString omschrijving = DM->Get_StrValue(QStringLiteral("select OMSCHRIJVI from SORTEERKODE where SORTEERKOD = %1")
                                                     .arg(core::StrToSQL(code)))
