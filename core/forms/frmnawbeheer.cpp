@@ -98,6 +98,7 @@ TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar)
     knop(QStringLiteral("<"), [naw] { naw->prior(); });
     knop(QStringLiteral(">"), [naw] { naw->next(); });
     knop(QStringLiteral(">|"), [naw] { naw->last(); });
+    knop(QStringLiteral("+"), [] { NAWToevoegen(*DM); });
     knop(QStringLiteral("-"), [naw] {
         if (!naw->isEmpty() && platform::dialogs().confirm(QStringLiteral("Record verwijderen?")))
             naw->del();
@@ -128,7 +129,11 @@ TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar)
     layout->addWidget(dbgNAW, 1);
     layout->addLayout(knoppen);
 
-    DM->DatasetVerversen(naw);
+    if (naw->active())
+        DM->DatasetVerversen(naw);
+    else
+        naw->open();
+    NAWTitels(*naw);
     naw->first();
 }
 
@@ -136,11 +141,16 @@ bool TfrmNAWBeheer::bewaren()
 {
     try {
         m_binder->updateRecord();
-        if (DM->cdsNAW->editing())
+        if (DM->cdsNAW->editing()) {
             DM->cdsNAW->post();
+            // A new or changed grower number is offered at once.
+            if (DMAlg)
+                DMAlg->VulEigenKwekernummers();
+        }
         return true;
-    } catch (const std::exception &) {
-        platform::dialogs().error(QStringLiteral("Onbekende fout bij het bewaren. Controleer de gegevens"));
+    } catch (const std::exception &fout) {
+        platform::dialogs().warningWithDetail(QStringLiteral("Onbekende fout bij het bewaren. Controleer de gegevens"),
+                                              QString::fromUtf8(fout.what()));
         return false;
     }
 }
