@@ -27,6 +27,12 @@ TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar)
     setWindowTitle(QStringLiteral("NAW beheer"));
     resize(860, 640);
     platform::Dataset *naw = DM->cdsNAW;
+    if (naw->active())
+        DM->DatasetVerversen(naw);
+    else
+        naw->open();
+    // Before the list is made: it shows the visible fields under their titles.
+    NAWTitels(*naw);
     m_binder = new platform::DataBinder(naw, this);
 
     auto *velden = new QWidget;
@@ -129,11 +135,6 @@ TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar)
     layout->addWidget(dbgNAW, 1);
     layout->addLayout(knoppen);
 
-    if (naw->active())
-        DM->DatasetVerversen(naw);
-    else
-        naw->open();
-    NAWTitels(*naw);
     naw->first();
 }
 

@@ -6,6 +6,7 @@
 #include "core/forms/falginst.h"
 #include "core/nogmaalskopie.h"
 #include "platform/dataset.h"
+#include "tests/support/mailservers.h"
 #include "tests/support/testdm.h"
 
 #include <QCheckBox>

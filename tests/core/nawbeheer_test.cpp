@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -108,8 +109,8 @@ TEST(NAWBeheer, AGrowerIsAddedThroughTheWindowOnANewDatabase)
     TfrmNAWBeheer venster;
     for (const auto &[naam, kweker] : {std::pair{"Kwekerij de Tulp", "4711"}, std::pair{"Tulp Plantion", "815"}}) {
         klik(venster, QStringLiteral("+"));
-        venster.cbKweker->setEditText(QString::fromLatin1(kweker));
-        venster.findChild<QLineEdit *>(QStringLiteral("NAAM"))->setText(QString::fromLatin1(naam));
+        QTest::keyClicks(venster.cbKweker->lineEdit(), QString::fromLatin1(kweker));
+        QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("NAAM")), QString::fromLatin1(naam));
         klik(venster, QStringLiteral("✓"));
     }
     klik(venster, QStringLiteral("OK"));
@@ -125,7 +126,7 @@ TEST(NAWBeheer, AGrowerIsAddedThroughTheWindowOnANewDatabase)
     EXPECT_TRUE(titels.contains(QStringLiteral("Kwekernummer")));
     EXPECT_TRUE(titels.contains(QStringLiteral("Postkode")));
     for (const char *naam : {"NUMMER", "KWEKER", "VEILINGCODE", "PC", "TEL1", "CLIENT_SECRET", "API_KEY"})
-        EXPECT_FALSE(titels.contains(QString::fromLatin1(naam))) << naam;
+        EXPECT_FALSE(titels.contains(QString::fromLatin1(naam))) << naam << " in " << titels.join(QLatin1Char('|')).toStdString();
 }
 
 TEST(NAWBeheer, ResetOnAnEmptyTableSaysHowToAddAGrower)
