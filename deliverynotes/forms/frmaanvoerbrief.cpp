@@ -438,10 +438,11 @@ void TfrmAanvoerbrief::productcodesVullen()
 void TfrmAanvoerbrief::maakGrid()
 {
     m_model = new PartijGridModel(m_brief, this);
-    tgPartijregels = benoemd(new PartijGrid(this), "tgPartijregels");
+    auto *grid = benoemd(new PartijGrid(this), "tgPartijregels");
+    tgPartijregels = grid;
     tgPartijregels->setModel(m_model);
     // A new lot starts from its product: the product choice takes the keys.
-    connect(tgPartijregels, &PartijGrid::nieuwePartij, this, [this] {
+    connect(grid, &PartijGrid::nieuwePartij, this, [this] {
         if (m_brief.AlleenInzien())
             return;
         lucbProducten->setFocus();
