@@ -110,7 +110,7 @@ TEST(TfrmMainEAB, AnAuctionTickedInTheSettingsHasItsPageSelectedWithoutARestart)
     QTimer::singleShot(0, &frm, [&] {
         auto *instellingen = frm.findChild<core::TFAlgInst *>();
         ASSERT_NE(instellingen, nullptr);
-        instellingen->findChild<QCheckBox *>(QStringLiteral("FH_01"))->setChecked(true);
+        instellingen->findChild<QCheckBox *>(QStringLiteral("FH_01"))->click(); // as the grower ticks it
         instellingen->OKClick();
     });
     frm.MenuActie(QStringLiteral("beheer.instellingen"))->trigger();
