@@ -656,11 +656,8 @@ void TfrmMain::KolomSettingsLaden()
 
 void TfrmMain::KolomSettingsBewaren()
 {
+    // The first exit of a new installation creates the file.
     const QString bestand = GridsBestand();
-    if (!QFile::exists(bestand)) {
-        platform::dialogs().showMessage(QStringLiteral("Kolom-settings niet bewaard: bestand niet gevonden : ") + bestand);
-        return;
-    }
     const QByteArray staat = dbgEABinfo->horizontalHeader()->saveState().toBase64();
     // Another program may hold the file for a moment.
     for (int poging = 1; poging <= 11; ++poging) {

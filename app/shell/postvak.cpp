@@ -276,15 +276,19 @@ void Postvak::verwijderVanServer(const QStringList &uidls)
         Log::warning(LogChannel::Mail, QStringLiteral("Niet alle mails zijn van de server verwijderd"));
 }
 
-void Postvak::Verwijderen(const QList<int> &rijen)
+bool Postvak::Verwijderen(const QList<int> &rijen)
 {
     QStringList ids;
-    for (const int rij : rijen) {
-        m_regels[rij].verwijderd = true;
+    for (const int rij : rijen)
         ids << m_regels[rij].uidl;
+    if (!core::MailsVerwijderen(m_instellingen(), ids)) {
+        Log::warning(LogChannel::Mail, QStringLiteral("Niet alle mails zijn van de server verwijderd"));
+        return false;
     }
-    verwijderVanServer(ids);
+    for (const int rij : rijen)
+        m_regels[rij].verwijderd = true;
     m_regels.removeIf([](const PostvakRegel &r) { return r.verwijderd; });
+    return true;
 }
 
 bool Postvak::HeeftForceerVerwijderen() const

@@ -74,8 +74,9 @@ public:
     // Fetches every mail and judges it (MailVerwerken).
     MailUitkomst MailOphalen();
     MailUitkomst MailVerwerken(const QList<core::MailBericht> &mails);
-    // Deletes the mails of these rows from the server and drops the rows.
-    void Verwijderen(const QList<int> &rijen);
+    // Deletes the mails of these rows from the server and drops the rows;
+    // when the server did not delete them all, every row stays and false.
+    bool Verwijderen(const QList<int> &rijen);
     // Rows marked 3 are deleted from the server, rows marked 2 read again.
     MailUitkomst ForceerActiesUitvoeren();
     bool HeeftForceerVerwijderen() const;

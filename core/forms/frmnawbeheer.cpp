@@ -27,6 +27,12 @@ TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar)
     setWindowTitle(QStringLiteral("NAW beheer"));
     resize(860, 640);
     platform::Dataset *naw = DM->cdsNAW;
+    if (naw->active())
+        DM->DatasetVerversen(naw);
+    else
+        naw->open();
+    // Before the list is made: it shows the visible fields under their titles.
+    NAWTitels(*naw);
     m_binder = new platform::DataBinder(naw, this);
 
     auto *velden = new QWidget;
@@ -98,6 +104,7 @@ TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar)
     knop(QStringLiteral("<"), [naw] { naw->prior(); });
     knop(QStringLiteral(">"), [naw] { naw->next(); });
     knop(QStringLiteral(">|"), [naw] { naw->last(); });
+    knop(QStringLiteral("+"), [] { NAWToevoegen(*DM); });
     knop(QStringLiteral("-"), [naw] {
         if (!naw->isEmpty() && platform::dialogs().confirm(QStringLiteral("Record verwijderen?")))
             naw->del();
@@ -128,7 +135,6 @@ TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar)
     layout->addWidget(dbgNAW, 1);
     layout->addLayout(knoppen);
 
-    DM->DatasetVerversen(naw);
     naw->first();
 }
 
@@ -136,11 +142,16 @@ bool TfrmNAWBeheer::bewaren()
 {
     try {
         m_binder->updateRecord();
-        if (DM->cdsNAW->editing())
+        if (DM->cdsNAW->editing()) {
             DM->cdsNAW->post();
+            // A new or changed grower number is offered at once.
+            if (DMAlg)
+                DMAlg->VulEigenKwekernummers();
+        }
         return true;
-    } catch (const std::exception &) {
-        platform::dialogs().error(QStringLiteral("Onbekende fout bij het bewaren. Controleer de gegevens"));
+    } catch (const std::exception &fout) {
+        platform::dialogs().warningWithDetail(QStringLiteral("Onbekende fout bij het bewaren. Controleer de gegevens"),
+                                              QString::fromUtf8(fout.what()));
         return false;
     }
 }

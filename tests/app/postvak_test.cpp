@@ -114,6 +114,31 @@ TEST(Postvak, AnUnreadOldDayStatementStaysOnTheServer)
     EXPECT_EQ(p.server.aantalMails(), 1);
 }
 
+TEST(Postvak, AFailedServerDeleteKeepsTheRows)
+{
+    Postvakfixture p;
+    p.server.zetMail(mail(QStringLiteral("<weg@veiling.nl>"), QStringLiteral("Nieuwsbrief"), QDate::currentDate(), "Hallo\r\n"));
+    bool weigeren = false;
+    Postvak postvak(
+        [&] {
+            core::MailInstellingen m = p.instellingen();
+            if (weigeren)
+                m.pop3Wachtwoord = QStringLiteral("fout");
+            return m;
+        },
+        app::EdiMailLezer());
+    postvak.MailOphalen();
+    ASSERT_EQ(postvak.regels().size(), 1);
+    weigeren = true;
+    EXPECT_FALSE(postvak.Verwijderen({0}));
+    EXPECT_EQ(postvak.regels().size(), 1);
+    EXPECT_EQ(p.server.aantalMails(), 1);
+    weigeren = false;
+    EXPECT_TRUE(postvak.Verwijderen({0}));
+    EXPECT_TRUE(postvak.regels().isEmpty());
+    EXPECT_EQ(p.server.aantalMails(), 0);
+}
+
 TEST(Postvak, ForcedActionsDeleteAndReadAgain)
 {
     Postvakfixture p;

@@ -198,6 +198,9 @@ TEST(TDM, SettingsRowDefaultsAfterPost)
     EXPECT_EQ(opgeslagen("BB_LEN_SK"), QStringLiteral("2"));
     EXPECT_EQ(opgeslagen("BVH_LEN_SK"), QStringLiteral("2"));
     EXPECT_EQ(opgeslagen("SNMTP_PORT"), QStringLiteral("25"));
+    // The subjects that "Default" of each auction fills; the first note's mail never goes out without one.
+    for (const char *onderwerp : {"EM_SUBJECT", "EM_SUB2", "EM_PLANTION_SUBJECT", "EM_AI2_SUBJECT"})
+        EXPECT_EQ(opgeslagen(onderwerp), QStringLiteral("FLOWAV;QUB")) << onderwerp;
     EXPECT_EQ(opgeslagen("POP3_PORT"), QStringLiteral("110"));
     EXPECT_TRUE(fx.dialogs.questions().empty());
 }
