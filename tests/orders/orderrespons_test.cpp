@@ -167,7 +167,11 @@ TEST(Amendment, WhichDifferencesCount)
         bool telt;
     } gevallen[] = {
         {"TM_AANTAL", 500, 400, true},
-        {"FUSTINHOUD", 20, 10, false},          // not tracked
+        {"FUSTINHOUD", 20, 10, true},
+        {"FUSTCODE", 575, 581, true},
+        {"LEVERDATUM", QDate(2026, 3, 8), QDate(2026, 3, 7), true},
+        {"LEVERDATUM", null, QDate(2026, 3, 7), true},        // blanked out
+        {"EAB", 1, 2, false},                                   // not tracked
         {"PRIJS", 2.4, 2.5, false},             // a lower price is no amendment
         {"PRIJS", 2.6, 2.5, true},
         {"TRANSPORTMIDDEL", 2, 999, false},
@@ -177,7 +181,9 @@ TEST(Amendment, WhichDifferencesCount)
         {"S1_WAARDE", QStringLiteral("080"), QStringLiteral("070"), true},
         {"S1_WAARDE", QStringLiteral("080"), QString(), false}, // added: nothing received
         {"S1_WAARDE", QStringLiteral("080"), null, false},
-        {"S1_WAARDE", null, QStringLiteral("070"), false},      // removed: NULL never counts
+        {"S1_WAARDE", null, QStringLiteral("070"), true},       // removed
+        {"S1_WAARDE", QString(), QStringLiteral("070"), true},
+        {"PRIJS", null, 2.5, true},
         {"OMSCHRIJVING", QStringLiteral("Tulp"), QStringLiteral("Tulp"), false},
         {"s1_waarde", QStringLiteral("080"), QStringLiteral("070"), false}, // exact names only
     };
@@ -191,7 +197,8 @@ TEST(Amendment, WhichDifferencesCount)
         EXPECT_TRUE(blijft);
     }
     EXPECT_TRUE(IsTrackedOrderField(QStringLiteral("INTERN_VERSIENR")));
-    EXPECT_FALSE(IsTrackedOrderField(QStringLiteral("FUSTCODE")));
+    EXPECT_TRUE(IsTrackedOrderField(QStringLiteral("FUSTCODE")));
+    EXPECT_FALSE(IsTrackedOrderField(QStringLiteral("PRIJS")));
 }
 
 TEST_F(Respons, NothingToAnswerDrawsNoNumberAndWritesNoFile)
