@@ -1,4 +1,4 @@
--- Tulvermark main database QXData.fdb: the schema at build 208.
+-- Tulvermark main database QXData.fdb: the schema at build 213.
 -- Run with isql-fb on a new, empty database (dialect 3, default character set UTF8).
 -- Later schema changes go into numbered scripts qxScript<N>.qxs.
 --
@@ -966,8 +966,7 @@ CREATE TABLE PVWEDI_KENMERKEN (
   CONSTRAINT PK_PVWEDI_KENMERKEN PRIMARY KEY (PTYVWD, KENMERK)
 );
 
--- Transaction lines of a lot. No key: the lines of an earlier read of the
--- same message stay behind under the old lot numbers.
+-- Transaction lines of a lot, keyed by lot and sequence number.
 CREATE TABLE PTYVWD_LIN (
   PTYVWD                        INTEGER NOT NULL,
   VOLGNUMMER                    INTEGER NOT NULL,
@@ -989,7 +988,8 @@ CREATE TABLE PTYVWD_LIN (
   CORRECITE_DATUM               DATE,
   CORRECTIE_TEKST               VARCHAR(200),
   PRIJS                         NUMERIC(18,4),
-  PRIJS_EENHEID                 INTEGER
+  PRIJS_EENHEID                 INTEGER,
+  CONSTRAINT PK_PTYVWD_LIN PRIMARY KEY (PTYVWD, VOLGNUMMER)
 );
 CREATE INDEX IX_PTYVWD_LIN_PTYVWD ON PTYVWD_LIN (PTYVWD);
 CREATE INDEX IX_PTYVWD_LIN_KOPERNR ON PTYVWD_LIN (KOPERNR);
@@ -1668,7 +1668,7 @@ CREATE SEQUENCE GEN_BEELDEN_NUMMER;
 -- The settings row; the program fills its other defaults after the first save.
 INSERT INTO ALGINST (NUMMER, VERSIENUMM, EMAIL_CC, A4_BUFFER, FH_LAYOUT,
                      BEELDBANK_FH, BEELDBANK_PLANTION)
-  VALUES (1, '208', 'N', 500, 0, 1, 2);
+  VALUES (1, '213', 'N', 500, 0, 1, 2);
 
 -- The two standard image-bank accounts, as the account reset makes them.
 INSERT INTO BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK, EAN, LOGIN, WACHTWOORD)
