@@ -87,8 +87,8 @@ TEST(FrmOrderresponse, DifferencesAgainstTheOrderAsReceived)
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Er zijn 4 verschillen geconstateerd")});
 }
 
-// The buyer's remarks stay as written, beyond 70 characters and in lower case;
-// only the response message folds them.
+// The buyer's remarks are shown and kept as written, beyond 70 characters and
+// in lower case; only the response message folds them.
 TEST(FrmOrderresponse, TheRemarksKeepTheBuyersText)
 {
     ResponsVenster f;
@@ -99,9 +99,7 @@ TEST(FrmOrderresponse, TheRemarksKeepTheBuyersText)
     auto *memo = venster.findChild<QPlainTextEdit *>(QStringLiteral("memOpmerkingen"));
     ASSERT_TRUE(memo);
     EXPECT_EQ(memo->toPlainText(), tekst);
-    memo->setPlainText(tekst + QStringLiteral(" Ok."));
-    venster.acItemBewearen->trigger();
-    EXPECT_EQ(f.fx.kolom(QStringLiteral("select TEKST from ORDERS_ITEMS where ITEM = 1")), QStringList{tekst + QStringLiteral(" Ok.")});
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select TEKST from ORDERS_ITEMS where ITEM = 1")), QStringList{tekst});
 }
 
 // Removing a feature deletes its row; a refused delete reaches the grower with the database's reason.

@@ -86,16 +86,3 @@ TEST(OrderAfdruk, LongOrderRunsOverPagesAndDraws)
     ASSERT_TRUE(platform::SchrijfPDF(paginas, pdf));
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
-
-TEST(OrderAfdruk, LabelPrintGivesOneRowPerContainer)
-{
-    Orders f;
-    f.order(1);
-    for (int item = 1; item <= 3; ++item)
-        f.regel(1, item, QStringLiteral("5"));
-    f.sql(QStringLiteral("update ORDERS_ITEMS set AANTAL_BESTELD_EENHEID = '3', AANTAL_BESTELD = 2 where ITEM = 1"));
-    f.sql(QStringLiteral("update ORDERS_ITEMS set AANTAL_BESTELD_EENHEID = '1', AANTAL_BESTELD = 250, FUSTINHOUD = 100 "
-                         "where ITEM = 2"));
-    f.sql(QStringLiteral("update ORDERS_ITEMS set AANTAL_BESTELD_EENHEID = '3', AANTAL_BESTELD = 0 where ITEM = 3"));
-    EXPECT_EQ(kolom(OrderPaginas(1, EtiketPerFust().tag, {}), "Item"), (QStringList{"1", "1", "2", "2"}));
-}

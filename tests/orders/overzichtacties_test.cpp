@@ -95,14 +95,15 @@ TEST(OverzichtActies, DayStatisticsGoToTheLotsOfThatDayAndAuction)
                          "where NUMMER = %1").arg(eerste));
     o.sql(QStringLiteral("insert into PTYVWD (NUMMER, BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING, VEILING_VERKOCHT, "
                          "VEILING_GEMPRIJS) select NUMMER + 100, 'ZZZ999Z', PRODUCT, DATUM_TRANSACTIE, "
-                         "coalesce(TRANSACTIE_VEILING, 0) + 1, 7, 0.7 from PTYVWD where NUMMER = %1").arg(eerste));
+                         "coalesce(TRANSACTIE_VEILING, 0) + 100, 7, 0.7 from PTYVWD where NUMMER = %1").arg(eerste));
     o.fx.dialogs.answerOk();
     EXPECT_TRUE(DagstaatKoppelen());
     EXPECT_TRUE(o.fx.dialogs.texts().last().endsWith(QStringLiteral("Klaar. Ververs het overzicht om het resultaat te zien...")));
     // Product 104935 on 15 March: the last statement of that product and day wins; the lot of the 17th keeps its own.
     EXPECT_EQ(o.kolom(QStringLiteral("select VEILING_VERKOCHT || ' ' || VEILING_GEMPRIJS from PTYVWD order by BARCODE")),
               (QStringList{o.kolom(QStringLiteral("select AANTALVERK || ' ' || GEMPRIJS from DAGSTAAT where PRO_KODE = 104935 "
-                                                  "order by BERICHT desc, VOLGNUMMER desc"))
+                                                  "and VEILING = (select TRANSACTIE_VEILING from PTYVWD where BARCODE = "
+                                                  "'ABC123C') order by BERICHT desc, VOLGNUMMER desc"))
                                .first(),
                            "7 0.7000", "7 0.7000", "7 0.7000"}));
 }
