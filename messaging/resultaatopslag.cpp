@@ -449,6 +449,21 @@ bool PTYVWD_Opslaan(TEDIBericht &bericht)
     return true;
 }
 
+// Only the lots of the statement's own auction, product and day take its figures.
+DagstaatKoppeling::DagstaatKoppeling(const QSqlDatabase &db)
+    : m_bijwerken(db, QStringLiteral("update PTYVWD set VEILING_VERKOCHT = ?, VEILING_GEMPRIJS = ? where PRODUCT = ? and "
+                                     "DATUM_TRANSACTIE >= ? and DATUM_TRANSACTIE < dateadd(1 day to cast(? as date)) and "
+                                     "TRANSACTIE_VEILING is not distinct from ?"))
+{
+}
+
+int DagstaatKoppeling::koppel(const QVariant &verkocht, const QVariant &gemprijs, const QVariant &product,
+                              const QVariant &datum, const QVariant &veiling)
+{
+    const QVariant dag = datum.isNull() ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(datum.toDate());
+    return m_bijwerken.voerUit({verkocht, gemprijs, product, dag, dag, veiling});
+}
+
 bool DagstaatOpslaan(TEDIBericht &bericht)
 {
     return inEenTransactie(bericht, "DagstaatOpslaan", [&] {
@@ -459,9 +474,7 @@ bool DagstaatOpslaan(TEDIBericht &bericht)
                                                       "and PRO_KODE = ? and VEILING = ?"));
         platform::SqlOpdracht invoegen(db, QStringLiteral("insert into DAGSTAAT (BERICHT, VOLGNUMMER, DATUM, GEMPRIJS, "
                                                      "AANTALVERK, PRO_KODE, VEILING) values (?, ?, ?, ?, ?, ?, ?)"));
-        // Only the lots of the statement's own auction, product and day take its figures.
-        platform::SqlOpdracht bijwerken(db, QStringLiteral("update PTYVWD set VEILING_VERKOCHT = ?, VEILING_GEMPRIJS = ? "
-                                                      "where PRODUCT = ? and DATUM_TRANSACTIE = ? and TRANSACTIE_VEILING = ?"));
+        DagstaatKoppeling koppeling(db);
         qint64 volgnummer = platform::SqlOpdracht(db, QStringLiteral("select coalesce(max(VOLGNUMMER), 0) from DAGSTAAT "
                                                                 "where BERICHT = ?"))
                                 .eersteWaarde({referentie})
@@ -471,8 +484,8 @@ bool DagstaatOpslaan(TEDIBericht &bericht)
             // The price keeps its decimals: the text of the exact value, not a double.
             invoegen.voerUit({referentie, ++volgnummer, datumBericht, p.VEILING_GEMPRIJS.alsTekst(), p.VEILING_VERKOCHT,
                               p.PRODUCT, p.TRANSACTIE_VEILING});
-            bijwerken.voerUit({p.VEILING_VERKOCHT, p.VEILING_GEMPRIJS.alsTekst(), p.PRODUCT, datum(p.DATUM_TRANSACTIE),
-                               p.TRANSACTIE_VEILING});
+            koppeling.koppel(p.VEILING_VERKOCHT, p.VEILING_GEMPRIJS.alsTekst(), p.PRODUCT, datum(p.DATUM_TRANSACTIE),
+                             p.TRANSACTIE_VEILING);
         }
     });
 }

@@ -326,7 +326,8 @@ QString TDM_ORDERS::OrderEnRegelInfoSql(int periode, int statusfilter)
         return sql;
     switch (statusfilter) {
     case 1:
-        sql += QStringLiteral(" AND I.RESP_STATUS in ( %1, %2)  ").arg(0).arg(-1);
+        // A line nobody answered yet has no status at all: it is just as open.
+        sql += QStringLiteral(" AND (I.RESP_STATUS in ( %1, %2) or I.RESP_STATUS is null) ").arg(0).arg(-1);
         break;
     case 2:
         sql += QStringLiteral(" AND I.RESPONSE_VERSTUURD <> 'J'  and I.RESP_STATUS >0  ");
@@ -335,7 +336,8 @@ QString TDM_ORDERS::OrderEnRegelInfoSql(int periode, int statusfilter)
         sql += QStringLiteral(" AND I.RESPONSE_VERSTUURD  = 'J'  ");
         break;
     case 4:
-        sql += QStringLiteral(" AND ( ( I.RESP_STATUS in (%1,%2) ) AND ( I.EAB >0 )  ) ").arg(5).arg(24);
+        // Ready for a delivery note: accepted and not yet on one.
+        sql += QStringLiteral(" AND ( ( I.RESP_STATUS in (%1,%2) ) AND ( coalesce(I.EAB, 0) = 0 )  ) ").arg(5).arg(24);
         break;
     default:
         break;
@@ -681,7 +683,7 @@ void TDM_ORDERS::zetOverzichtVelden()
         } else if (tekst(d, "RESPONSE_VERSTUURD").trimmed() == u"J") {
             statustekst = QStringLiteral("Verstuurd");
             statusnummer = 2;
-        } else if (st == 0 && !status.isNull()) {
+        } else if (st == 0) { // also a line without any status yet
             statustekst = QStringLiteral("Openstaand");
             statusnummer = 0;
         } else if (st == 5 || st == 6 || st == 7 || st == 24) {

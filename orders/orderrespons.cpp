@@ -1,6 +1,7 @@
 #include "orders/orderrespons.h"
 
 #include "core/tekst.h"
+#include "messaging/eabtekst.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -14,8 +15,9 @@ namespace orders {
 
 namespace {
 
-const std::array<const char *, 29> gevolgdeKolommen{
-    "PRODUCTCODE", "OMSCHRIJVING", "AANTAL_BESTELD", "AANTAL_BESTELD_EENHEID", "DOCUMENT", "DOCUMENT_REPONSE",
+const std::array<const char *, 32> gevolgdeKolommen{
+    "PRODUCTCODE", "OMSCHRIJVING", "AANTAL_BESTELD", "AANTAL_BESTELD_EENHEID", "FUSTCODE", "FUSTINHOUD", "LEVERDATUM",
+    "DOCUMENT", "DOCUMENT_REPONSE",
     "TEKST", "PRIJS_SPECIFICATIE", "VERKOOPPRIJS", "KOERS", "VERPAKKING", "TM_AANTAL", "AANTAL_TABLEAUS",
     "BELADINGSINSTRUCTIES", "LABEL_WAARDE", "LABEL_TYPE", "INTERN_VERSIENR", "S1", "S2", "S3", "S4", "S1_WAARDE",
     "S2_WAARDE", "S3_WAARDE", "S4_WAARDE", "S1_TYPE", "S2_TYPE", "S3_TYPE", "S4_TYPE"};
@@ -56,8 +58,10 @@ public:
         m_s << QStringLiteral("DTM+17:%1:203'").arg(FormatDateTimeAs(QStringLiteral("yyyymmddhhMM"), r.leverdatum));
         for (const ResponsDocument &d : r.documenten)
             m_s << QStringLiteral("DOC+%1+:%2'").arg(e(d.document.trimmed())).arg(d.response);
-        m_s << (r.tekst2.isEmpty() ? QStringLiteral("FTX+ACB+++%1'").arg(e(r.tekst))
-                                   : QStringLiteral("FTX+ACB+++%1:%2'").arg(e(r.tekst), e(r.tekst2)));
+        // The remarks are kept as the buyer wrote them; only the message folds them to its syntax level.
+        const QString tekst = messaging::EdiWaarde(r.tekst);
+        m_s << (r.tekst2.isEmpty() ? QStringLiteral("FTX+ACB+++%1'").arg(tekst)
+                                   : QStringLiteral("FTX+ACB+++%1:%2'").arg(tekst, messaging::EdiWaarde(r.tekst2)));
         for (const ResponsKenmerk &k : r.kenmerken) {
             m_s << QStringLiteral("CCI+++%1:161:VBN'").arg(e(k.kenmerk));
             m_s << QStringLiteral("CAV+%1:161:VBN'").arg(e(k.waarde));
@@ -177,7 +181,9 @@ void DetectFieldChange(bool &gewijzigd, const QString &kolom, const QVariant &hu
         return;
     if (kolom == u"RESP_STATUS")
         return;
-    if (huidig.isNull() || huidig == ontvangen)
+    // A value the grower blanked out differs from what the buyer sent just as much as a changed one.
+    const bool gewist = leegOfNull(huidig);
+    if (!gewist && huidig == ontvangen)
         return;
     if (kolom == u"TRANSPORTMIDDEL") {
         const int origineel = ontvangen.toInt();
@@ -189,7 +195,7 @@ void DetectFieldChange(bool &gewijzigd, const QString &kolom, const QVariant &hu
         gewijzigd = true;
         return;
     }
-    if (kolom == u"PRIJS" && huidig.toDouble() > ontvangen.toDouble())
+    if (kolom == u"PRIJS" && (gewist || huidig.toDouble() > ontvangen.toDouble()))
         gewijzigd = true;
 }
 

@@ -30,6 +30,7 @@ struct OverzichtSelectie {
     QDate tot;
     int product = 0; // GeselecteerdProduct: 0 none
     int koper = 0;   // GeselecteerdeKoper: 0 none
+    int kweker = 0;  // the checked grower number: 0 none
     bool servicecodeAan = false;
     QString servicecode; // the choice's text (empty: none chosen)
     bool verkoopwijzeAan = false;

@@ -970,8 +970,7 @@ CREATE TABLE PVWEDI_KENMERKEN (
   CONSTRAINT PK_PVWEDI_KENMERKEN PRIMARY KEY (PTYVWD, KENMERK)
 );
 
--- Transaction lines of a lot. No key: the lines of an earlier read of the
--- same message stay behind under the old lot numbers.
+-- Transaction lines of a lot, keyed by lot and sequence number.
 CREATE TABLE PTYVWD_LIN (
   PTYVWD                        INTEGER NOT NULL,
   VOLGNUMMER                    INTEGER NOT NULL,
@@ -993,7 +992,8 @@ CREATE TABLE PTYVWD_LIN (
   CORRECITE_DATUM               DATE,
   CORRECTIE_TEKST               VARCHAR(200),
   PRIJS                         NUMERIC(18,4),
-  PRIJS_EENHEID                 INTEGER
+  PRIJS_EENHEID                 INTEGER,
+  CONSTRAINT PK_PTYVWD_LIN PRIMARY KEY (PTYVWD, VOLGNUMMER)
 );
 CREATE INDEX IX_PTYVWD_LIN_PTYVWD ON PTYVWD_LIN (PTYVWD);
 CREATE INDEX IX_PTYVWD_LIN_KOPERNR ON PTYVWD_LIN (KOPERNR);
