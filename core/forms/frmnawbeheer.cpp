@@ -187,9 +187,10 @@ void TfrmNAWBeheer::accountsVullen()
     cbBeeldbankAccount->clear();
     platform::Dataset *bb = DM->cdsBBAccounts;
     if (bb->active()) {
+        // The description shown, the number as the item's value (as the binder keeps it).
         for (bb->first(); !bb->eof(); bb->next())
-            cbBeeldbankAccount->addItem(bb->fieldByName(QStringLiteral("OMSCHRIJVING")).asString() + QLatin1Char('\t')
-                                        + bb->fieldByName(QStringLiteral("NUMMER")).asString());
+            cbBeeldbankAccount->addItem(bb->fieldByName(QStringLiteral("OMSCHRIJVING")).asString(),
+                                        bb->fieldByName(QStringLiteral("NUMMER")).asString());
     }
     m_binder->refresh();
 }

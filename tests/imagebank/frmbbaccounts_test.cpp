@@ -156,6 +156,8 @@ TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
     BeeldbankFixture f;
     Vensters vensters;
     core::zetBeeldbankvensters(&vensters);
+    f.fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, BEELDBANKACCOUNT) values (1, 1234, 1)"));
+    f.fx.dm.DatasetVerversen(f.fx.dm.cdsNAW);
     core::TfrmNAWBeheer naw;
     auto *keuze = naw.findChild<QComboBox *>(QStringLiteral("BEELDBANKACCOUNT"));
     ASSERT_EQ(keuze->count(), 2);
@@ -173,5 +175,11 @@ TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
     EXPECT_EQ(rijen, 3);
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{});
     ASSERT_EQ(keuze->count(), 3);
-    EXPECT_EQ(keuze->itemText(2), QStringLiteral("Zuid\t3"));
+    EXPECT_EQ(keuze->itemText(2), QStringLiteral("Zuid"));
+    EXPECT_EQ(keuze->itemData(2).toString(), QStringLiteral("3"));
+    // Chosen there, it is the grower's account.
+    keuze->setCurrentIndex(2);
+    emit keuze->activated(2);
+    naw.accept();
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select BEELDBANKACCOUNT from NAW")), QStringList{"3"});
 }
