@@ -27,9 +27,9 @@ public:
     // Sets the end of the validity of picture `beeldcode` of image-bank
     // account `account` to `geldigTotEnMet`.
     virtual BeeldserviceUitkomst WS_UpdateDatum(const QString &beeldcode, int account, const QDate &geldigTotEnMet) = 0;
-    // The login test of the image-bank account 1 ("Controle van Beeldbank
+    // The login test of image-bank account `account` ("Controle van Beeldbank
     // account"); true when the image bank answered. Without the image bank: false.
-    virtual bool TestBeeldbankAccount() { return false; }
+    virtual bool TestBeeldbankAccount(int /*account*/) { return false; }
     // "Check Beeld ID": the photo codes of the unsent delivery notes checked at
     // the image bank; true when all went well. Without the image bank: false.
     virtual bool CheckBeeldID() { return false; }

@@ -4,6 +4,7 @@
 #include "core/databaselogin.h"
 #include "core/databaseproblemen.h"
 #include "core/datafolders.h"
+#include "core/geheimen.h"
 #include "core/programmaversie.h"
 #include "core/sleutels.h"
 #include "platform/abort.h"
@@ -176,6 +177,8 @@ bool TDM::DataModuleCreate(const QString &databasePad)
     if (!IsBruikbaar(databasePad))
         return false;
 
+    // The passwords of this database are kept encrypted with its own key.
+    RegistreerGeheimen(databasePad);
     // Before the product statements read the columns: an upgrade may change them.
     ControleerDatabaseVersie(Get_BuildNummer());
 

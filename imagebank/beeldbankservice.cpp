@@ -20,9 +20,9 @@ core::BeeldserviceUitkomst BeeldbankService::WS_UpdateDatum(const QString &beeld
     return uitkomst;
 }
 
-bool BeeldbankService::TestBeeldbankAccount()
+bool BeeldbankService::TestBeeldbankAccount(int account)
 {
-    return imagebank::TestBeeldbankAccount();
+    return imagebank::TestBeeldbankAccount(account);
 }
 
 bool BeeldbankService::CheckBeeldID()

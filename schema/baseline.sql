@@ -65,7 +65,7 @@ CREATE TABLE ALGINST (
   SNMTP_PORT                    VARCHAR(10),
   AUTHENT                       VARCHAR(1),
   EM_ID                         VARCHAR(100),
-  AUTH_WW                       VARCHAR(100),
+  AUTH_WW                       VARCHAR(200),
   SMTP_SSL                      VARCHAR(1),
   EMAIL_CC                      VARCHAR(1),
   CC_1                          VARCHAR(100),
@@ -75,7 +75,7 @@ CREATE TABLE ALGINST (
   POP3_HOST                     VARCHAR(100),
   POP3_PORT                     VARCHAR(10),
   EM_ID_HAAL                    VARCHAR(100),
-  EM_PASSW                      VARCHAR(100),
+  EM_PASSW                      VARCHAR(200),
   MAIL_SSL                      VARCHAR(1),
   INTERVAL1                     INTEGER,
   POGINGEN                      INTEGER,
@@ -171,7 +171,7 @@ CREATE TABLE ALGINST (
   BEELDBANK_PLANTION            INTEGER,
   -- SMS gateway
   SMS_USER                      VARCHAR(100),
-  SMS_WW                        VARCHAR(100),
+  SMS_WW                        VARCHAR(200),
   SMS_TEL                       VARCHAR(100),
   CONSTRAINT PK_ALGINST PRIMARY KEY (NUMMER)
 );
@@ -1603,7 +1603,7 @@ CREATE TABLE BEELDBANK_ACCOUNTS (
   BEELDBANK                     CHAR(1),
   EAN                           VARCHAR(13),
   LOGIN                         VARCHAR(20),
-  WACHTWOORD                    VARCHAR(35),
+  WACHTWOORD                    VARCHAR(200),
   CONSTRAINT PK_BEELDBANK_ACCOUNTS PRIMARY KEY (NUMMER)
 );
 

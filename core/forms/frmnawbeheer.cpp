@@ -1,5 +1,6 @@
 #include "core/forms/frmnawbeheer.h"
 
+#include "core/beeldbankvensters.h"
 #include "core/dm.h"
 #include "core/dmalg.h"
 #include "core/nawbeheer.h"
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -77,14 +79,25 @@ TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar)
     tekst(rechts, "KEURMSTR", QStringLiteral("Keurmeester Code"));
     tekst(rechts, "ADMINNR", QStringLiteral("Administratienummer"));
     tekst(rechts, "EAN", QStringLiteral("EAN"));
-    QStringList accounts;
-    platform::Dataset *bb = DM->cdsBBAccounts;
-    if (bb->active()) {
-        for (bb->first(); !bb->eof(); bb->next())
-            accounts << bb->fieldByName(QStringLiteral("OMSCHRIJVING")).asString() + QLatin1Char('\t')
-                            + bb->fieldByName(QStringLiteral("NUMMER")).asString();
-    }
-    keuze(rechts, "BEELDBANKACCOUNT", QStringLiteral("Beeldbank Account"), accounts, false);
+    cbBeeldbankAccount = new QComboBox;
+    cbBeeldbankAccount->setObjectName(QStringLiteral("BEELDBANKACCOUNT"));
+    accountsVullen();
+    m_binder->bind(cbBeeldbankAccount, QStringLiteral("BEELDBANKACCOUNT"));
+    // "..." beside the account choice: the account list, whose changes the
+    // choice then offers.
+    auto *btnAccounts = new QPushButton(QStringLiteral("..."));
+    btnAccounts->setObjectName(QStringLiteral("btnBeeldbankAccounts"));
+    btnAccounts->setEnabled(beeldbankvensters() != nullptr);
+    connect(btnAccounts, &QPushButton::clicked, this, [this] {
+        platform::voerBewaaktUit([this] {
+            beeldbankvensters()->BeeldbankAccounts(this);
+            accountsVullen();
+        });
+    });
+    auto *accountRij = new QHBoxLayout;
+    accountRij->addWidget(cbBeeldbankAccount, 1);
+    accountRij->addWidget(btnAccounts);
+    rechts->addRow(QStringLiteral("Beeldbank Account"), accountRij);
     tekst(rechts, "FUSTVERREKENENOPNUMMER", QStringLiteral("Fusten verrekenen op nr"));
     tekst(rechts, "PLANTENPASPOORTNUMMER", QStringLiteral("Plantenpaspoortnummer"))
         ->setToolTip(QStringLiteral("9-cijferig fyotsanitair registratienummer van us bedrijf"));
@@ -177,6 +190,20 @@ void TfrmNAWBeheer::done(int resultaat)
         }
     }
     QDialog::done(resultaat);
+}
+
+void TfrmNAWBeheer::accountsVullen()
+{
+    const QSignalBlocker stil(cbBeeldbankAccount);
+    cbBeeldbankAccount->clear();
+    platform::Dataset *bb = DM->cdsBBAccounts;
+    if (bb->active()) {
+        // The description shown, the number as the item's value (as the binder keeps it).
+        for (bb->first(); !bb->eof(); bb->next())
+            cbBeeldbankAccount->addItem(bb->fieldByName(QStringLiteral("OMSCHRIJVING")).asString(),
+                                        bb->fieldByName(QStringLiteral("NUMMER")).asString());
+    }
+    m_binder->refresh();
 }
 
 void TfrmNAWBeheer::ResetClick()

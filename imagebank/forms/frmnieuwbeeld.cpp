@@ -399,7 +399,7 @@ void TfrmNieuwBeeld::done(int resultaat)
         if (m_wachtOpBeeldbank) {
             platform::dialogs().warning(QStringLiteral("Er zijn problemen met Beeldbankverbinding: Controleer of het wachtwoord wel correct is en/of "
                                                        "de interneverbinding"));
-            core::beeldservice().TestBeeldbankAccount();
+            core::beeldservice().TestBeeldbankAccount(m_account);
         }
         if (!idIsUniek())
             return;

@@ -4,6 +4,7 @@
 #include "core/datafolders.h"
 #include "core/dmalg.h"
 #include "core/forms/falginst.h"
+#include "core/geheimen.h"
 #include "core/nogmaalskopie.h"
 #include "platform/dataset.h"
 #include "tests/support/mailservers.h"
@@ -47,6 +48,14 @@ void typ(QLineEdit *edit, const QString &tekst)
     edit->setText(tekst);
     emit edit->textEdited(tekst);
     emit edit->editingFinished();
+}
+
+// The image-bank password of `account` as stored: encrypted, never the clear text.
+QString opgeslagenWachtwoord(testsupport::TestDM &fx, int account)
+{
+    const QString opgeslagen = fx.kolom(QStringLiteral("select WACHTWOORD from BEELDBANK_ACCOUNTS where NUMMER = %1").arg(account)).value(0);
+    EXPECT_TRUE(opgeslagen.startsWith(QStringLiteral("TVG1:"))) << opgeslagen.toStdString();
+    return geheimen().Ontsleutel(opgeslagen);
 }
 
 } // namespace
@@ -130,8 +139,9 @@ TEST(AlgInstVenster, AMissingPlantionAccountIsMadeFromTheSettings)
             EXPECT_TRUE(venster.edBBWachtwoord2->text().isEmpty());
             venster.reject();
         }
-        EXPECT_EQ(fx.kolom(QStringLiteral("select BEELDBANK || '/' || EAN || '/' || WACHTWOORD from BEELDBANK_ACCOUNTS where NUMMER = 2")),
-                  QStringList{QStringLiteral("P/%1/plantion-standaard").arg(QString::fromLatin1(g.verwacht))});
+        EXPECT_EQ(fx.kolom(QStringLiteral("select BEELDBANK || '/' || EAN from BEELDBANK_ACCOUNTS where NUMMER = 2")),
+                  QStringList{QStringLiteral("P/%1").arg(QString::fromLatin1(g.verwacht))});
+        EXPECT_EQ(opgeslagenWachtwoord(fx, 2), QStringLiteral("plantion-standaard"));
     }
 }
 
@@ -148,11 +158,10 @@ TEST(AlgInstVenster, OkStoresTheAccountsAndAnEmptyPlantionPasswordAsTheDefault)
         venster.edBBWachtwoord2->setText(QStringLiteral("  "));
         venster.OKClick();
     }
-    EXPECT_EQ(fx.kolom(QStringLiteral("select BEELDBANK || '/' || EAN || '/' || LOGIN || '/' || WACHTWOORD "
-                                      "from BEELDBANK_ACCOUNTS where NUMMER = 1")),
-              QStringList{QStringLiteral("F/8711111000015/kweker/bb-geheim")});
-    EXPECT_EQ(fx.kolom(QStringLiteral("select WACHTWOORD from BEELDBANK_ACCOUNTS where NUMMER = 2")),
-              QStringList{QStringLiteral("plantion-standaard")});
+    EXPECT_EQ(fx.kolom(QStringLiteral("select BEELDBANK || '/' || EAN || '/' || LOGIN from BEELDBANK_ACCOUNTS where NUMMER = 1")),
+              QStringList{QStringLiteral("F/8711111000015/kweker")});
+    EXPECT_EQ(opgeslagenWachtwoord(fx, 1), QStringLiteral("bb-geheim"));
+    EXPECT_EQ(opgeslagenWachtwoord(fx, 2), QStringLiteral("plantion-standaard"));
 }
 
 TEST(AlgInstVenster, CancelLeavesTheRowAndOkWritesChangedFolders)
