@@ -97,11 +97,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     masterdata::KoppelProduktAanVBN(*p->dm);
     p->dmEab = std::make_unique<deliverynotes::TDM_EAB>();
     p->dmEab->AperaksOpnieuwInlezen = [] { messaging::EdiLezer().AperaksOpnieuwInlezen(); };
-    p->dmEab->MaakEabBestand = [](int nummer, bool a4, int soort, int account) {
-        QString bestand;
-        messaging::MakeEabFile(nummer, a4, soort, account, bestand);
-        return bestand;
-    };
+    p->dmEab->MaakEabBestand = &messaging::MakeEabFile;
     p->dmEkt = std::make_unique<orders::TDM_EKT>();
     maakModule([&] { p->dmEkt->DataModuleCreate(); });
 

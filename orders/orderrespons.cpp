@@ -2,6 +2,7 @@
 
 #include "core/tekst.h"
 #include "messaging/eabtekst.h"
+#include "edifact/edifacttekst.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -29,7 +30,7 @@ bool leegOfNull(const QVariant &waarde)
 
 QString e(const QString &tekst)
 {
-    return EscapeEdifact(tekst);
+    return edifact::EscapeEdifact(tekst);
 }
 
 // Composes the segment group of one line.
@@ -138,18 +139,6 @@ private:
 
 } // namespace
 
-QString EscapeEdifact(const QString &tekst)
-{
-    QString uit;
-    uit.reserve(tekst.size() * 2);
-    for (const QChar c : tekst) {
-        if (c == u'\'' || c == u'+' || c == u':' || c == u'?')
-            uit += u'?';
-        uit += (c == u'\r' || c == u'\n') ? QChar(u' ') : c;
-    }
-    return uit;
-}
-
 QString FormatQuantity3(double getal)
 {
     return QLocale::c().toString(getal, 'f', 3);
@@ -224,6 +213,7 @@ ResponsTekst MaakOrderRespons(const ResponsOrder &order, const ResponsKweker &kw
     QStringList &s = uit.segmenten;
     const QString nu203 = FormatDateTimeAs(QStringLiteral("yyyymmddhhMM"), nu);
     Regelschrijver schrijver(s, kweker, nu203);
+    const qsizetype unh = 1; // after the UNB
     int n = 0;
     for (const ResponsRegel &r : order.regels) {
         ++n;
@@ -248,7 +238,7 @@ ResponsTekst MaakOrderRespons(const ResponsOrder &order, const ResponsKweker &kw
         uit.items.push_back(r.item);
     }
     s << QStringLiteral("UNS+S'");
-    s << QStringLiteral("UNT+%1+%2'").arg(s.size()).arg(referentie);
+    s << QStringLiteral("UNT+%1+%2'").arg(edifact::UntAantal(s, unh)).arg(referentie);
     s << QStringLiteral("UNZ+1+%1'").arg(referentie);
     return uit;
 }

@@ -127,26 +127,7 @@ TEST_F(Respons, ReadsBackThroughTheOrderReader)
     EXPECT_DOUBLE_EQ(items[1].VERKOOPPRIJS, 3.25);
 }
 
-TEST(EscapeEdifact, ServiceCharactersAndLineBreaks)
-{
-    const struct {
-        const char *in;
-        const char *uit;
-    } gevallen[] = {
-        {"", ""},
-        {"Tulp geel", "Tulp geel"},
-        {"a'b", "a?'b"},
-        {"a+b:c?d", "a?+b?:c??d"},
-        {"??", "????"},
-        {"regel1\r\nregel2", "regel1  regel2"},
-        {"\nbegin ", " begin "},
-        {"O'Neill + zn: 'vóór'?", "O?'Neill ?+ zn?: ?'vóór?'??"},
-    };
-    for (const auto &g : gevallen)
-        EXPECT_EQ(EscapeEdifact(QString::fromUtf8(g.in)), QString::fromUtf8(g.uit)) << g.in;
-}
-
-TEST(EscapeEdifact, FormatsOfTheInterchange)
+TEST(OrderResponsFormats, OfTheInterchange)
 {
     EXPECT_EQ(FormatQuantity3(1.5), QStringLiteral("1.500"));
     EXPECT_EQ(FormatQuantity3(0), QStringLiteral("0.000"));
