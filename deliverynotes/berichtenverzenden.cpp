@@ -7,6 +7,7 @@
 #include "deliverynotes/berichtverzending.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/fotosvooraf.h"
+#include "deliverynotes/notakoper.h"
 #include "platform/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
@@ -38,9 +39,9 @@ QSqlQuery vraag(const QString &sql, const QVariantList &waarden)
     return q;
 }
 
-QString tekstVan(const QString &sql, int eab)
+QString tekstVan(const QString &sql, int sleutel)
 {
-    QSqlQuery q = vraag(sql, {eab});
+    QSqlQuery q = vraag(sql, {sleutel});
     return q.next() ? q.value(0).toString() : QString();
 }
 
@@ -165,9 +166,10 @@ core::VerzendRegel BerichtenVerzenden::VerstuurEKT(int eab)
     if (eab == -1)
         eab = DM_EAB->cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger();
     core::VerzendRegel regel{QStringLiteral("EKT van EAB %1").arg(eab), false, {}};
-    const QString koper = QStringLiteral(" from KOPERS where FH_ADM_NR in (select KOPER_NUMMER from EAB where NUMMER = ?)");
-    const QString adres = tekstVan(QStringLiteral("select EMAIL_EKT") + koper, eab).trimmed();
-    const QString cc = tekstVan(QStringLiteral("select EKT_CC") + koper, eab).trimmed();
+    // The buyer as the note's own auction numbers it.
+    const int koper = KoperVanNota(eab).value_or(0);
+    const QString adres = tekstVan(QStringLiteral("select EMAIL_EKT from KOPERS where NUMMER = ?"), koper).trimmed();
+    const QString cc = tekstVan(QStringLiteral("select EKT_CC from KOPERS where NUMMER = ?"), koper).trimmed();
     if (adres.isEmpty() || !adres.contains(QLatin1Char('@')) || !adres.contains(QLatin1Char('.'))) {
         regel.reden = QStringLiteral("Let op koper heeft geen (EKT) emailadres. Versturen niet mogelijk. ");
         return regel;

@@ -7,6 +7,7 @@
 #include "core/uniekereferentie.h"
 #include "core/vestiginggln.h"
 #include "deliverynotes/clockt.h"
+#include "deliverynotes/notakoper.h"
 #include "platform/sqlopdracht.h"
 #include "deliverynotes/transactie.h"
 #include "platform/dialogs.h"
@@ -31,16 +32,15 @@ struct Koper {
     int veilingcode = 0, kloknummer = 0, zetelnummer = 0, plaatnummer = 0;
 };
 
-Koper leesKoper(const QString &koperNummer)
+Koper leesKoper(int eab)
 {
     Koper k;
-    bool getal = false;
-    const int nummer = koperNummer.trimmed().toInt(&getal);
-    if (!getal)
+    const std::optional<int> nummer = KoperVanNota(eab);
+    if (!nummer)
         return k;
-    const auto rijen = platform::leesRijen(QStringLiteral("select first 1 EMAIL_EKT, EKT_CC, EKT_VERSTUREN, EKT_VEILINGCODE, EKT_KLOKNUMMER, "
-                                                    "EKT_ZETELNUMMER, EKT_PLAATNUMMER from KOPERS where FH_ADM_NR = ? order by NUMMER"),
-                                     {nummer});
+    const auto rijen = platform::leesRijen(QStringLiteral("select EMAIL_EKT, EKT_CC, EKT_VERSTUREN, EKT_VEILINGCODE, EKT_KLOKNUMMER, "
+                                                          "EKT_ZETELNUMMER, EKT_PLAATNUMMER from KOPERS where NUMMER = ?"),
+                                           {*nummer});
     if (rijen.empty())
         return k;
     const QSqlRecord &r = rijen.front();
@@ -140,7 +140,7 @@ bool TDM_EAB::HeeftKoper(int eab)
 
 bool TDM_EAB::ControleerEKTEmail(int eab)
 {
-    const Koper koper = leesKoper(platform::leesWaarde(QStringLiteral("select KOPER_NUMMER from EAB where NUMMER = ?"), {eab}).toString());
+    const Koper koper = leesKoper(eab);
     if (!koper.email.contains(u'@'))
         platform::dialogs().warning(QStringLiteral("Let op : EKT- emailadres van koper is waarschijnlijk niet geldig : ") + koper.email);
     return !koper.email.isEmpty();
@@ -148,7 +148,7 @@ bool TDM_EAB::ControleerEKTEmail(int eab)
 
 bool TDM_EAB::EKTVersturen(int eab)
 {
-    const Koper koper = leesKoper(platform::leesWaarde(QStringLiteral("select KOPER_NUMMER from EAB where NUMMER = ?"), {eab}).toString());
+    const Koper koper = leesKoper(eab);
     if (!koper.versturen)
         return false;
     if (!ControleerEKTEmail(eab)) {
@@ -187,7 +187,7 @@ bool TDM_EAB::MaakEKT(int eab, const QDateTime &nu)
     }
 
     const QString koperNummer = veld("KOPER_NUMMER").trimmed();
-    const Koper koper = leesKoper(koperNummer);
+    const Koper koper = leesKoper(eab);
     if (!koper.gevonden)
         platform::dialogs().showMessage(QStringLiteral("Let op! Kopernummer onbepaald! De EAB is gekoppeld aan nummer ") + koperNummer
                                         + QStringLiteral(", maar er is geen koper ingevoerd met dit Floraholland Administratienummer."));

@@ -3,6 +3,7 @@
 // CAAC and cleaning a note.
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/koppanelen.h"
+#include "deliverynotes/notakoper.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 
 #include <gtest/gtest.h>
@@ -130,16 +131,20 @@ TEST(BriefKop, ABuyerTakesItsAuctionAdministrationNumberWhicheverControlPickedIt
         const char *nummer;
         const char *ean;
         const char *ekt;
+        bool ektVersturen;
     } gevallen[] = {
-        {"FH", TVestiging::vesNaaldwijk, 1, "301", "8711111000015", "EKT : ekt@vandijk.nl"},
-        {"Plantion", TVestiging::vesEde, 1, "7701", "8711111000015", "EKT : ekt@vandijk.nl"},
-        {"Plantion zonder nummer", TVestiging::vesEde, 2, "302", "8711111000022", ""},
+        {"FH", TVestiging::vesNaaldwijk, 1, "301", "8711111000015", "EKT : ekt@vandijk.nl", true},
+        {"Plantion", TVestiging::vesEde, 1, "7701", "8711111000015", "EKT : ekt@vandijk.nl", true},
+        {"Plantion zonder nummer", TVestiging::vesEde, 2, "302", "8711111000022", "", false},
     };
     for (const auto &g : gevallen) {
         KopFixture f;
         // A buyer whose own number is the other buyer's administration number.
         f.sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, EAN_CODE, KOPERSNUMM, FH_ADM_NR, EKT_VERSTUREN, EMAIL_EKT, ZICHTBAAR) "
                              "values (3, 'Verkeerde Koper', '8711111000039', '301', 5301, 'J', 'ekt@verkeerd.nl', 'J')"));
+        // A buyer whose FloraHolland number is the first buyer's Plantion number.
+        f.sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, FH_ADM_NR, EKT_VERSTUREN, EMAIL_EKT, ZICHTBAAR) "
+                             "values (4, 'Andere Koper', 7701, 'J', 'ekt@verkeerd.nl', 'J')"));
         NieuweEABKeuze keuze = AanvoerbriefFixture::klokBloemen();
         keuze.aanvoertype = TAanvoerType::atConnect_DIS;
         keuze.berichttype = TBerichtType::btConnect;
@@ -152,11 +157,11 @@ TEST(BriefKop, ABuyerTakesItsAuctionAdministrationNumberWhicheverControlPickedIt
         EXPECT_EQ(f.kop("KOPER_NAAM"), g.koper == 1 ? QStringLiteral("Bloemenexport Van Dijk") : QStringLiteral("Groothandel de Wilde Roos BV"))
             << g.naam;
         EXPECT_EQ(f.kop("EAN_KOPER"), QLatin1String(g.ean)) << g.naam;
-        // The EKT goes to the address the label showed, not to the buyer
-        // whose own number equals the administration number.
+        // The EKT goes to the address the label showed, not to a buyer whose
+        // own or other auction's number equals the administration number.
+        EXPECT_EQ(KoperVanNota(brief.Nummer()), std::optional<int>(g.koper)) << g.naam;
         f.fx.dialogs.clear();
-        if (g.vestiging == TVestiging::vesNaaldwijk)
-            EXPECT_TRUE(f.eab.EKTVersturen(brief.Nummer())) << g.naam;
+        EXPECT_EQ(f.eab.EKTVersturen(brief.Nummer()), g.ektVersturen) << g.naam;
         EXPECT_FALSE(f.fx.dialogs.texts().join(QLatin1Char('|')).contains(QStringLiteral("verkeerd"))) << g.naam;
         f.fx.dialogs.answerNo();
         brief.MagSluiten();
