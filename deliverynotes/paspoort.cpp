@@ -10,7 +10,11 @@
 #include "platform/logging.h"
 
 #include <QDate>
-#include <QLocale>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -81,30 +85,49 @@ int NAWVanRegistratie(const QList<PaspoortRegistratie> &registraties, const QStr
 QString VeldB(const QString &registratie)
 {
     const qsizetype hekje = registratie.indexOf(u'#');
-    return hekje < 0 ? registratie : registratie.left(hekje);
+    return (hekje < 0 ? registratie : registratie.left(hekje)).trimmed();
 }
 
-QList<PaspoortLand> Landen()
+PaspoortLanden Landen(const QString &bestand)
 {
-    QList<PaspoortLand> landen;
-    for (int t = int(QLocale::Afghanistan); t <= int(QLocale::LastTerritory); ++t) {
-        const auto territorium = QLocale::Territory(t);
-        const QString code = QLocale::territoryToCode(territorium);
-        // Two letters only: the regions and groups of the locale data are no countries.
-        if (code.size() != 2 || !code.at(0).isLetter() || code == QStringLiteral("ZZ"))
-            continue;
-        landen << PaspoortLand{QLocale::territoryToString(territorium) + QStringLiteral(", (") + code + QStringLiteral(") "), code};
+    const auto land = [](const QString &naam, const QString &code) {
+        return PaspoortLand{naam + QStringLiteral(", (") + code + QStringLiteral(") "), code};
+    };
+    PaspoortLanden uitkomst;
+    QFile bestandLanden(bestand);
+    QJsonParseError leesfout;
+    if (!bestandLanden.open(QIODevice::ReadOnly)) {
+        uitkomst.fout = bestandLanden.errorString();
+    } else {
+        const QJsonDocument lijst = QJsonDocument::fromJson(bestandLanden.readAll(), &leesfout);
+        if (leesfout.error != QJsonParseError::NoError)
+            uitkomst.fout = leesfout.errorString();
+        for (const QJsonValue &waarde : lijst.object().value(QStringLiteral("3166-1")).toArray()) {
+            const QJsonObject l = waarde.toObject();
+            const QString code = l.value(QStringLiteral("alpha_2")).toString();
+            const QString naam = l.value(QStringLiteral("name")).toString();
+            if (code.size() == 2 && !naam.isEmpty())
+                uitkomst.landen << land(naam, code);
+        }
+        if (uitkomst.fout.isEmpty() && uitkomst.landen.isEmpty())
+            uitkomst.fout = QStringLiteral("geen landen in het bestand");
     }
-    std::sort(landen.begin(), landen.end(), [](const PaspoortLand &a, const PaspoortLand &b) { return a.tekst < b.tekst; });
-    landen.erase(std::unique(landen.begin(), landen.end(), [](const PaspoortLand &a, const PaspoortLand &b) { return a.code == b.code; }),
-                 landen.end());
-    return landen;
+    if (!uitkomst.fout.isEmpty()) {
+        uitkomst.fout = QStringLiteral("De landenlijst %1 is niet te lezen (%2). Installeer het pakket iso-codes; tot dan is alleen "
+                                       "Nederland te kiezen.")
+                            .arg(QDir::toNativeSeparators(bestand), uitkomst.fout);
+        uitkomst.landen = {land(QStringLiteral("Netherlands"), QStringLiteral("NL"))};
+        return uitkomst;
+    }
+    std::sort(uitkomst.landen.begin(), uitkomst.landen.end(),
+              [](const PaspoortLand &a, const PaspoortLand &b) { return a.tekst.localeAwareCompare(b.tekst) < 0; });
+    return uitkomst;
 }
 
 QString LandVanSorteerkoden(const Paspoort &paspoort)
 {
     for (const PaspoortSorteerkode &sk : paspoort.sorteerkoden) {
-        if (sk.sorteerkode == QStringLiteral("S62"))
+        if (sk.sorteerkode == QStringLiteral("S62") && !sk.waarde.isEmpty())
             return sk.waarde;
     }
     return QStringLiteral("NL");

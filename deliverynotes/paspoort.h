@@ -45,17 +45,26 @@ QList<PaspoortRegistratie> Registraties();
 QString RegistratieVan(const QList<PaspoortRegistratie> &registraties, int naw);
 // The grower row of a shown registration text; 0 for none.
 int NAWVanRegistratie(const QList<PaspoortRegistratie> &registraties, const QString &tekst);
-// Field B: the registration text cut before its "#".
+// Field B: the registration text cut before its "#", without the blank
+// that stood before it.
 QString VeldB(const QString &registratie);
 
-// All countries as "Netherlands, (NL) " with their two-letter code.
+// The ISO 3166-1 countries as "Netherlands, (NL) " with their two-letter
+// code, from the list of the iso-codes package.
 struct PaspoortLand {
     QString tekst;
     QString code;
 };
-QList<PaspoortLand> Landen();
+struct PaspoortLanden {
+    QList<PaspoortLand> landen;
+    // Why the list could not be read; the list then holds only the
+    // Netherlands, the default origin.
+    QString fout;
+};
+inline const QString IsoLandenBestand = QStringLiteral("/usr/share/iso-codes/json/iso_3166-1.json");
+PaspoortLanden Landen(const QString &bestand = IsoLandenBestand);
 
-// The value of the sort code "S62" (country of origin), else "NL".
+// The value of the sort code "S62" (country of origin) when filled, else "NL".
 QString LandVanSorteerkoden(const Paspoort &paspoort);
 
 // The lot of the current delivery note (DM_EAB) with line number

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QPrinter>
 
+#include <stdexcept>
+
 namespace deliverynotes {
 
 QString PaspoortLayoutMap()
@@ -20,9 +22,15 @@ bool ZorgVoorPaspoortLayoutMap(const QString &map)
 {
     if (QDir(map).exists())
         return false;
-    QDir().mkpath(map);
+    if (!QDir().mkpath(map))
+        throw std::runtime_error(
+            QStringLiteral("De map voor de paspoort-lay-outs %1 kan niet worden gemaakt.").arg(QDir::toNativeSeparators(map)).toStdString());
     const QString doel = QDir(map).filePath(QStringLiteral("pp01.rtm"));
-    QFile::copy(QStringLiteral(":/paspoortlayouts/pp01.rtm"), doel);
+    QFile ingebouwd(QStringLiteral(":/paspoortlayouts/pp01.rtm"));
+    if (!ingebouwd.copy(doel))
+        throw std::runtime_error(QStringLiteral("De lay-out %1 is niet geschreven: %2")
+                                     .arg(QDir::toNativeSeparators(doel), ingebouwd.errorString())
+                                     .toStdString());
     QFile::setPermissions(doel, QFile::permissions(doel) | QFileDevice::WriteOwner);
     return true;
 }

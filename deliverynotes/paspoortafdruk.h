@@ -16,7 +16,8 @@
 namespace deliverynotes {
 
 QString PaspoortLayoutMap();
-// Makes the folder with "pp01.rtm" in it when it does not exist; true when it was made.
+// Makes the folder with "pp01.rtm" in it when it does not exist; true when it
+// was made. Throws with the reason when the folder or the file cannot be written.
 bool ZorgVoorPaspoortLayoutMap(const QString &map);
 // The layout files ("*.rtm") of the folder, by name.
 QStringList PaspoortLayouts(const QString &map);

@@ -11,6 +11,7 @@
 #include <QXmlStreamWriter>
 
 #include <optional>
+#include <stdexcept>
 
 namespace deliverynotes {
 
@@ -131,13 +132,16 @@ void PaspoortFavorieten::Laad(const QString &map)
     m_gemigreerd = true;
 }
 
-bool PaspoortFavorieten::Bewaar() const
+void PaspoortFavorieten::Bewaar() const
 {
     QSaveFile f(m_bestand);
-    if (!f.open(QIODevice::WriteOnly)) {
-        platform::Log::error(platform::LogChannel::General, QStringLiteral("Kan niet schrijven: ") + m_bestand);
-        return false;
-    }
+    const auto fout = [&] {
+        throw std::runtime_error(QStringLiteral("De favorieten zijn niet bewaard in %1: %2")
+                                     .arg(QDir::toNativeSeparators(m_bestand), f.errorString())
+                                     .toStdString());
+    };
+    if (!f.open(QIODevice::WriteOnly))
+        fout();
     QXmlStreamWriter xml(&f);
     xml.writeStartDocument(QStringLiteral("1.0"), true);
     xml.writeStartElement(QStringLiteral("DATAPACKET"));
@@ -164,7 +168,8 @@ bool PaspoortFavorieten::Bewaar() const
         }
     }
     xml.writeEndDocument();
-    return f.commit();
+    if (!f.commit())
+        fout();
 }
 
 int PaspoortFavorieten::Zoek(const QString &naam) const
@@ -178,17 +183,30 @@ int PaspoortFavorieten::Zoek(const QString &naam) const
 
 void PaspoortFavorieten::Verwijder(int index)
 {
-    m_rijen.removeAt(index);
-    Bewaar();
+    wijzig([&] { m_rijen.removeAt(index); });
 }
 
-bool PaspoortFavorieten::Zet(const PaspoortFavoriet &favoriet, int index)
+void PaspoortFavorieten::Zet(const PaspoortFavoriet &favoriet, int index)
 {
-    if (index >= 0)
-        m_rijen[index] = favoriet;
-    else
-        m_rijen << favoriet;
-    return Bewaar();
+    wijzig([&] {
+        if (index >= 0)
+            m_rijen[index] = favoriet;
+        else
+            m_rijen << favoriet;
+    });
+}
+
+void PaspoortFavorieten::wijzig(const std::function<void()> &wijziging)
+{
+    // The list keeps what the file holds when the file cannot be written.
+    const QList<PaspoortFavoriet> voor = m_rijen;
+    wijziging();
+    try {
+        Bewaar();
+    } catch (...) {
+        m_rijen = voor;
+        throw;
+    }
 }
 
 PaspoortFavoriet AlsFavoriet(const Paspoort &p, const QString &omschrijving, const QString &layout, const QDateTime &geprintOp,

@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace deliverynotes {
 
 // One favourite: its values by column name (texts; GeprintOp as an ISO date-time).
@@ -29,14 +31,16 @@ public:
     // Reads the favourites of layout folder `map`. A file that cannot be read
     // is told, kept as "<name>.bak" and replaced by an empty list.
     void Laad(const QString &map);
-    // Writes every favourite to "PPDATA4.XML"; false when it cannot be written.
-    bool Bewaar() const;
+    // Writes every favourite to "PPDATA4.XML"; throws with the reason when
+    // it cannot be written.
+    void Bewaar() const;
 
     // The index of the favourite of that name; -1 when there is none.
     int Zoek(const QString &naam) const;
+    // Both write the file; when that fails they throw and the list stays as it was.
     void Verwijder(int index);
-    // Adds the favourite or replaces that at `index` (>= 0), and writes the file.
-    bool Zet(const PaspoortFavoriet &favoriet, int index = -1);
+    // Adds the favourite or replaces that at `index` (>= 0).
+    void Zet(const PaspoortFavoriet &favoriet, int index = -1);
 
     const QList<PaspoortFavoriet> &Rijen() const { return m_rijen; }
     QString Bestand() const { return m_bestand; }
@@ -44,6 +48,8 @@ public:
     bool Gemigreerd() const { return m_gemigreerd; }
 
 private:
+    void wijzig(const std::function<void()> &wijziging);
+
     QList<PaspoortFavoriet> m_rijen;
     QString m_bestand;
     bool m_gemigreerd = false;

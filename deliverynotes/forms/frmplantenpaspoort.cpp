@@ -120,8 +120,12 @@ TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, int vbnCode, int pro
     velden->addRow(QStringLiteral("C"), edTraceercode = invoer("edTraceercode"));
     cbLand = new QComboBox;
     cbLand->setObjectName(QStringLiteral("cbLand"));
-    for (const PaspoortLand &land : Landen())
+    const PaspoortLanden landen = Landen();
+    for (const PaspoortLand &land : landen.landen)
         cbLand->addItem(land.tekst, land.code);
+    // A passport without a source starts with the origin a lot without
+    // country code gets.
+    cbLand->setCurrentIndex(cbLand->findData(QStringLiteral("NL")));
     velden->addRow(QStringLiteral("D"), cbLand);
     velden->addRow(QStringLiteral("Soortnaam"), edSoortnaam = invoer("edSoortnaam"));
     velden->addRow(QStringLiteral("Fustcode"), edFustcode = invoer("edFustcode"));
@@ -215,6 +219,8 @@ TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, int vbnCode, int pro
     }
 
     // Opening.
+    if (!landen.fout.isEmpty())
+        platform::dialogs().warning(landen.fout);
     zetPartijknoppen();
     vulProducten(alleenZichtbaar);
     ZorgVoorPaspoortLayoutMap(m_layoutMap);

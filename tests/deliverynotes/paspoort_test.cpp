@@ -156,7 +156,7 @@ TEST(Paspoort, VeldenVoorDeLayout)
     p.vrijeTekst = QString(70, u'x');
     const auto velden = PaspoortVelden(p, 3);
     EXPECT_EQ(velden.at(0), std::pair(QStringLiteral("A"), phalaenopsis));
-    EXPECT_EQ(velden.at(1), std::pair(QStringLiteral("B"), QStringLiteral("NL-12345 ")));
+    EXPECT_EQ(velden.at(1), std::pair(QStringLiteral("B"), QStringLiteral("NL-12345")));
     EXPECT_EQ(veld(velden, QStringLiteral("D")), QStringLiteral("DE"));
     EXPECT_EQ(veld(velden, QStringLiteral("VrijeTekst")).size(), 60);
     EXPECT_EQ(veld(velden, QStringLiteral("Administratienummer")), QStringLiteral("ADM9"));
@@ -174,10 +174,39 @@ TEST(Paspoort, VeldenVoorDeLayout)
 
     Paspoort zonderLand;
     EXPECT_EQ(LandVanSorteerkoden(zonderLand), QStringLiteral("NL"));
-    const QList<PaspoortLand> landen = Landen();
-    EXPECT_TRUE(std::any_of(landen.begin(), landen.end(), [](const PaspoortLand &l) {
+    zonderLand.sorteerkoden[0].sorteerkode = QStringLiteral("S62");
+    EXPECT_EQ(LandVanSorteerkoden(zonderLand), QStringLiteral("NL")); // S62 without a value
+}
+
+// The countries are ISO 3166-1's, not the locale data's regions and groups;
+// without the list the grower is told why and can still choose NL.
+TEST(Paspoort, LandenVolgensIso3166)
+{
+    const auto heeft = [](const PaspoortLanden &l, const char *code) {
+        return std::any_of(l.landen.begin(), l.landen.end(), [&](const PaspoortLand &land) { return land.code == QLatin1String(code); });
+    };
+    const PaspoortLanden landen = Landen();
+    ASSERT_TRUE(landen.fout.isEmpty()) << landen.fout.toStdString();
+    EXPECT_EQ(landen.landen.size(), 249);
+    EXPECT_TRUE(std::any_of(landen.landen.begin(), landen.landen.end(), [](const PaspoortLand &l) {
         return l.code == QStringLiteral("NL") && l.tekst == QStringLiteral("Netherlands, (NL) ");
     }));
+    for (const char *geenLand : {"EU", "XK", "ZZ", "QO"})
+        EXPECT_FALSE(heeft(landen, geenLand)) << geenLand;
+
+    QTemporaryDir map;
+    QFile kapot(map.filePath(QStringLiteral("kapot.json")));
+    ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));
+    kapot.write("{\"3166-1\": [");
+    kapot.close();
+    for (const QString &bestand : {map.filePath(QStringLiteral("ontbreekt.json")), kapot.fileName()}) {
+        const PaspoortLanden zonder = Landen(bestand);
+        ASSERT_EQ(zonder.landen.size(), 1) << bestand.toStdString();
+        EXPECT_EQ(zonder.landen.front().tekst, QStringLiteral("Netherlands, (NL) "));
+        EXPECT_TRUE(zonder.fout.startsWith(QStringLiteral("De landenlijst ") + bestand + QStringLiteral(" is niet te lezen (")))
+            << zonder.fout.toStdString();
+        EXPECT_TRUE(zonder.fout.endsWith(QStringLiteral("Installeer het pakket iso-codes; tot dan is alleen Nederland te kiezen.")));
+    }
 }
 
 TEST(PaspoortFavorieten, BewaardTeruggelezenOvergenomenEnHersteld)
@@ -196,9 +225,9 @@ TEST(PaspoortFavorieten, BewaardTeruggelezenOvergenomenEnHersteld)
     PaspoortFavorieten favorieten;
     favorieten.Laad(map.path());
     EXPECT_TRUE(favorieten.Rijen().isEmpty());
-    ASSERT_TRUE(favorieten.Zet(AlsFavoriet(p, QStringLiteral("Phal"), QStringLiteral("pp01.rtm"), moment)));
+    favorieten.Zet(AlsFavoriet(p, QStringLiteral("Phal"), QStringLiteral("pp01.rtm"), moment));
     p.productcode = QStringLiteral("abc"); // not a number: no product code
-    ASSERT_TRUE(favorieten.Zet(AlsFavoriet(p, QStringLiteral("Tweede"), QStringLiteral("pp01.rtm"), moment)));
+    favorieten.Zet(AlsFavoriet(p, QStringLiteral("Tweede"), QStringLiteral("pp01.rtm"), moment));
 
     PaspoortFavorieten gelezen;
     gelezen.Laad(map.path());
@@ -236,7 +265,7 @@ TEST(PaspoortFavorieten, BewaardTeruggelezenOvergenomenEnHersteld)
     EXPECT_EQ(rij.value(QStringLiteral("Productnaam")), QStringLiteral("Ficus"));
     EXPECT_EQ(rij.value(QStringLiteral("SK1")), QStringLiteral("S01"));
     EXPECT_FALSE(rij.contains(QStringLiteral("Aantal")));
-    ASSERT_TRUE(overgenomen.Bewaar());
+    overgenomen.Bewaar();
     PaspoortFavorieten daarna;
     daarna.Laad(oud.path());
     EXPECT_FALSE(daarna.Gemigreerd());
@@ -255,6 +284,36 @@ TEST(PaspoortFavorieten, BewaardTeruggelezenOvergenomenEnHersteld)
                                    "Fout bij het laden van de Plantenpaspoort-data. Er wordt een nieuwe (lege) dataset aangemaakt.")});
     EXPECT_TRUE(QFile::exists(QDir(map.path()).filePath(QStringLiteral("PPDATA4.XML.bak"))));
     EXPECT_FALSE(QFile::exists(QDir(map.path()).filePath(QStringLiteral("PPDATA4.XML"))));
+}
+
+// A favourites file or layout folder that cannot be written is told with
+// its reason; the list keeps what the file holds.
+TEST(PaspoortFavorieten, SchrijffoutenMetHunReden)
+{
+    QTemporaryDir map;
+    QFile blok(map.filePath(QStringLiteral("blok")));
+    ASSERT_TRUE(blok.open(QIODevice::WriteOnly)); // a file where a folder should be
+    blok.close();
+    const QString onmogelijk = blok.fileName() + QStringLiteral("/PPLayouts");
+
+    PaspoortFavorieten favorieten;
+    favorieten.Laad(onmogelijk);
+    Paspoort p;
+    try {
+        favorieten.Zet(AlsFavoriet(p, QStringLiteral("Phal"), QStringLiteral("pp01.rtm"), QDateTime::currentDateTime()));
+        ADD_FAILURE() << "bewaard zonder map";
+    } catch (const std::runtime_error &fout) {
+        EXPECT_TRUE(QString::fromUtf8(fout.what()).startsWith(QStringLiteral("De favorieten zijn niet bewaard in %1/PPDATA4.XML: ").arg(onmogelijk)))
+            << fout.what();
+    }
+    EXPECT_TRUE(favorieten.Rijen().isEmpty());
+
+    try {
+        ZorgVoorPaspoortLayoutMap(onmogelijk);
+        ADD_FAILURE() << "map gemaakt onder een bestand";
+    } catch (const std::runtime_error &fout) {
+        EXPECT_EQ(QString::fromUtf8(fout.what()), QStringLiteral("De map voor de paspoort-lay-outs %1 kan niet worden gemaakt.").arg(onmogelijk));
+    }
 }
 
 // A layout with "A4" in its path fills its slots, sheet after sheet; any
@@ -282,7 +341,7 @@ TEST(PaspoortAfdruk, PaginasPerLayoutEnEenPDF)
     EXPECT_EQ(vel.first().tekst(QStringLiteral("A_12")), phalaenopsis);
     const QList<platform::Report> twee = PaspoortPaginas(f.map() + QStringLiteral("ppA4.rtm"), velden, 13);
     ASSERT_EQ(twee.size(), 2);
-    EXPECT_EQ(twee.last().tekst(QStringLiteral("B_1")), QStringLiteral("NL-12345 "));
+    EXPECT_EQ(twee.last().tekst(QStringLiteral("B_1")), QStringLiteral("NL-12345"));
     EXPECT_EQ(twee.last().tekst(QStringLiteral("B_2")), QString());
 
     const QString pdf = f.programmamap.filePath(QStringLiteral("paspoort.pdf"));
@@ -361,9 +420,32 @@ TEST(PlantenpaspoortVenster, ZonderPlantenpaspoortnummerEnMetProduct)
     EXPECT_EQ(venster.edSoortnaam->text(), QStringLiteral("Phal eigen"));
     EXPECT_EQ(venster.edTraceercode->text(), QStringLiteral("T-1"));
     EXPECT_EQ(venster.seAantal->value(), 3);
+    EXPECT_EQ(venster.cbLand->currentData().toString(), QStringLiteral("NL")); // no S62 on the product
 
     venster.edVBNCode->setText(QStringLiteral("12a"));
     emit venster.edVBNCode->editingFinished();
     EXPECT_EQ(f.dialogs.texts().last(), QStringLiteral("waarde moet numeriek zijn"));
     EXPECT_TRUE(venster.edVBNCode->text().isEmpty());
+}
+
+// Opened from the note list: after "Yes" the note's first lot fills the
+// passport; without a source the origin is NL, never the list's first country.
+TEST(PlantenpaspoortVenster, VanuitDeNotalijstOfZonderBron)
+{
+    PaspoortFixture f;
+    f.dialogs.answerYes();
+    const std::unique_ptr<QDialog> vanNota = MaakPaspoortVoorNota(nullptr, 5, 3);
+    const auto *venster = static_cast<TfrmPlantenpaspoort *>(vanNota.get());
+    EXPECT_EQ(f.dialogs.texts().first(), QStringLiteral("Gegevens van Aanvoerbief \"AB1231\" overnemen ?"));
+    EXPECT_EQ(venster->edTraceercode->text(), QStringLiteral("AB1231A"));
+    EXPECT_EQ(venster->edNaam->text(), phalaenopsis);
+    EXPECT_EQ(venster->seAantal->value(), 12);
+    EXPECT_EQ(venster->cbLand->currentData().toString(), QStringLiteral("DE"));
+
+    f.dialogs.answerNo();
+    const std::unique_ptr<QDialog> leeg = MaakPaspoortVoorNota(nullptr, 5, 3);
+    const auto *zonderBron = static_cast<TfrmPlantenpaspoort *>(leeg.get());
+    EXPECT_TRUE(zonderBron->edNaam->text().isEmpty());
+    EXPECT_EQ(zonderBron->cbLand->currentData().toString(), QStringLiteral("NL"));
+    EXPECT_EQ(zonderBron->cbRegistratie->currentText(), QStringLiteral("NL-12345 #3"));
 }
