@@ -5,7 +5,7 @@ set -euo pipefail
 
 BUILD_PKGS="g++ cmake libgtest-dev qt6-base-dev libqt6sql6-ibase firebird-dev libcurl4-openssl-dev libssl-dev \
 libzip-dev libzint-dev libgmime-3.0-dev nlohmann-json3-dev libcpp-httplib-dev libxlsxwriter-dev pkg-config ccache ninja-build"
-RUN_PKGS="firebird3.0-server-core firebird3.0-utils fonts-dejavu-core qt6-translations-l10n"
+RUN_PKGS="firebird3.0-server-core firebird3.0-utils fonts-dejavu-core iso-codes qt6-translations-l10n"
 # Only for the EDIFACT reader's fuzz target (WITH_FUZZ_PKGS=1; cmake -DTULVERMARK_FUZZ=ON with clang++).
 FUZZ_PKGS="clang"
 TEST_PKGS="xvfb xauth poppler-utils imagemagick zbar-tools python3-aiosmtpd python3-pyftpdlib dovecot-pop3d libgl1-mesa-dev firebird3.0-server"
