@@ -12,11 +12,14 @@
 #include "platform/logging.h"
 #include "platform/registrystate.h"
 #include "platform/reportuitvoer.h"
+#include "platform/sqlopdracht.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace deliverynotes {
 
@@ -105,6 +108,7 @@ void TfrmPrint_Basis::Afdrukken(const BriefAfdrukOpties &opties, const BriefBest
     m_bestemming = bestemming;
     m_paginas.clear();
     m_opPrinter.clear();
+    m_pdfTeSchrijven.clear();
     m_pdfBestanden.clear();
     m_metQR = MetQRCode(opties);
     laadLayout();
@@ -113,18 +117,29 @@ void TfrmPrint_Basis::Afdrukken(const BriefAfdrukOpties &opties, const BriefBest
     TDM_EAB &m = *DM_EAB;
     Dataset *brieven = m.cdsBrieven;
     brieven->setIndexFieldNames(QStringLiteral("NUMMER"));
+    // A letter of the note on none of its trolleys would stay off the paper
+    // while its lots are in the message, and one printed with another
+    // letter's trolley would travel with the wrong trolley: the print stops
+    // before anything is printed.
+    bool zonderKar = platform::leesWaarde(QStringLiteral("select count(*) from BRIEVEN B where B.EAB = ? and not exists "
+                                                         "(select 1 from EAB_KAR_BRIEF K join KARREN C on C.NUMMER = K.KAR "
+                                                         "where K.BRIEF = B.NUMMER and C.EAB = B.EAB)"),
+                                          {m.HuidigeEAB()})
+                         .toInt()
+        > 0;
+    for (brieven->first(); !zonderKar && !brieven->eof(); brieven->next())
+        zonderKar = !m.cdsKarren->locate(QStringLiteral("NUMMER"), m.GetKarVanBrief(brieven->fieldByName(QStringLiteral("NUMMER")).asInteger()));
+    if (zonderKar) {
+        platform::dialogs().error(KarNietGevondenTekst());
+        platform::abortSilently(QStringLiteral("kar van brief niet gevonden"));
+    }
     brieven->first();
     int positie = 1;
     while (!brieven->eof()) {
         const int briefNummer = brieven->fieldByName(QStringLiteral("NUMMER")).asInteger();
         const int soort = brieven->fieldByName(QStringLiteral("BRIEFSOORT")).asInteger();
         const QString barcode = veld(brieven, "BARCODE");
-        // A letter printed with another letter's trolley would send its
-        // paper with the wrong trolley: the print stops.
-        if (!m.cdsKarren->locate(QStringLiteral("NUMMER"), m.GetKarVanBrief(briefNummer))) {
-            platform::dialogs().error(KarNietGevondenTekst());
-            platform::abortSilently(QStringLiteral("kar van brief niet gevonden"));
-        }
+        m.cdsKarren->locate(QStringLiteral("NUMMER"), m.GetKarVanBrief(briefNummer));
         if (!(SlaVirtueleBrievenOver() && soort == core::BRIEFSOORT_VIRTUEEL))
             vulBrief(barcode, briefNummer, positie);
         brieven->locate(QStringLiteral("NUMMER"), briefNummer);
@@ -212,16 +227,22 @@ void TfrmPrint_Basis::voerUit(const QString &barcode, int extraKopieen)
     naamdeel.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("_"));
     // Two letters with one barcode on one trolley each keep their own file.
     QString bestand = map + QStringLiteral("QXAanvoerbrief_%1_%2.pdf").arg(naamdeel).arg(karVolgnummer);
-    for (int volgnummer = 2; m_pdfBestanden.contains(bestand); ++volgnummer)
+    const auto bezet = [this](const QString &naam) {
+        return std::any_of(m_pdfTeSchrijven.begin(), m_pdfTeSchrijven.end(), [&](const auto &pdf) { return pdf.first == naam; });
+    };
+    for (int volgnummer = 2; bezet(bestand); ++volgnummer)
         bestand = map + QStringLiteral("QXAanvoerbrief_%1_%2_%3.pdf").arg(naamdeel).arg(karVolgnummer).arg(volgnummer);
-    if (platform::SchrijfPDF(paginas, bestand))
-        m_pdfBestanden << bestand;
-    else
-        platform::dialogs().error(QStringLiteral("PDF kon niet worden geschreven: ") + bestand);
+    m_pdfTeSchrijven.append({bestand, paginas});
 }
 
 void TfrmPrint_Basis::drukAf()
 {
+    for (const auto &[bestand, paginas] : m_pdfTeSchrijven) {
+        if (platform::SchrijfPDF(paginas, bestand))
+            m_pdfBestanden << bestand;
+        else
+            platform::dialogs().error(QStringLiteral("PDF kon niet worden geschreven: ") + bestand);
+    }
     if (m_bestemming.pdf || m_opPrinter.isEmpty())
         return;
     if (m_opties.voorbeeld) {

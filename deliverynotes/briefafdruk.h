@@ -55,9 +55,10 @@ class TfrmPrint_Basis {
 public:
     virtual ~TfrmPrint_Basis() = default;
 
-    // Prints every letter of DM_EAB's current note. A failure in a QR payload
-    // stops the run silently (platform::SilentAbort) after its message;
-    // letters already written stay written.
+    // Prints every letter of DM_EAB's current note. A letter without its
+    // trolley, more lots than a letter holds or a failing QR code stop the
+    // run silently (platform::SilentAbort) after its message: nothing is
+    // printed or written then.
     void Afdrukken(const BriefAfdrukOpties &opties, const BriefBestemming &bestemming);
 
     // The pages of the last run, in order: each letter followed by its copies.
@@ -114,6 +115,8 @@ private:
     platform::Report m_report;
     QList<platform::Report> m_paginas;
     QList<platform::Report> m_opPrinter;
+    // The PDF files of the run, written once every letter is filled.
+    QList<std::pair<QString, QList<platform::Report>>> m_pdfTeSchrijven;
     QStringList m_pdfBestanden;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/abort.h"
 #include "tests/deliverynotes/brieffixture.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -67,6 +68,32 @@ TEST(Brieven, EachAuctionPrintsItsLetterAsAPdfWhoseCodesReadBack)
                 EXPECT_EQ(code, g.code) << g.naam;
         }
         EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()) << g.naam << ": " << f.fx.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// A FloraHolland letter code as the counter gives it (letters and digits)
+// reads back from the A4 PDF in every Code 39 barcode and in the QR code.
+TEST(Brieven, AFloraHollandLetterCodeWithLettersReadsBackFromTheA4Pdf)
+{
+    for (const QString code : {QStringLiteral("AB1000"), QStringLiteral("10001B")}) {
+        BriefFixture f;
+        f.klokNota(1, 2);
+        f.sql(QStringLiteral("update EAB set EERSTE_BARCODE = '%1' where NUMMER = 1").arg(code));
+        f.kar(10, 1, 1);
+        f.brief(20, 1, 10, code);
+        f.partij(30, 1, 1, code);
+        f.eab.KoppelPartijBrief(30, 20);
+        f.eab.OpenEAB(1);
+        BriefAfdrukOpties opties;
+        opties.a4 = true;
+        const auto form = DrukAanvoerbrievenAf(opties, pdfNaar(f.map));
+        ASSERT_EQ(form->PDFBestanden().size(), 1) << code.toStdString();
+        const QString pdf = form->PDFBestanden().front();
+        const QList<QByteArray> codes = f.leesSymbolen(pdf, "code39");
+        ASSERT_FALSE(codes.isEmpty()) << code.toStdString();
+        for (const QByteArray &gelezen : codes)
+            EXPECT_EQ(gelezen, code.toLatin1());
+        EXPECT_EQ(f.leesSymbolen(pdf, "qrcode").value(0), MaakQRTekst(1, 20, 1).toLatin1()) << code.toStdString();
     }
 }
 
@@ -171,6 +198,58 @@ TEST(Brieven, MoreLotsThanALetterHoldsStopThePrint)
     f.eab.OpenEAB(1);
     EXPECT_THROW(voorbeeld(), platform::SilentAbort);
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Regel op Brief > 5 !? ")});
+}
+
+// A letter without its trolley or whose QR code cannot be made stops the
+// print before anything is written, also the letters before it.
+TEST(Brieven, ALetterWithoutTrolleyOrQRCodeStopsThePrintBeforeAnyPaper)
+{
+    const QString geenKar = QStringLiteral("Kar van brief niet gevonden in Karren-tabel. Controleer de brieven.");
+    const struct {
+        const char *naam;
+        int veilingnummer;
+        bool zonderKar;
+        const char *paspoort; // of the second lot, in the QR payload
+        QString melding;
+    } gevallen[] = {
+        {"FloraHolland zonder kar", 2, true, "NL-123", geenKar},
+        {"Aalsmeer zonder kar", 1, true, "NL-123", QStringLiteral("Kar van brief niet gevonden in KArren-tabel. Controleer de brieven.")},
+        {"Plantion zonder kar", 6, true, "NL-123", QStringLiteral("Kar van brief niet gevonden in KArren-tabel. Controleer de brieven.")},
+        {"QR buiten Latin-1", 2, false, "NL-\u20ac23",
+         QStringLiteral("QR-code kan niet gemaakt worden: het teken \"\u20ac\" past niet in de QR-code. Pas de gegevens aan.")},
+    };
+    for (const auto &g : gevallen) {
+        BriefFixture f;
+        f.eenvoudigeNota(g.veilingnummer);
+        if (g.zonderKar)
+            f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, BRIEFSOORT) values (21, 1, '4712', 1)"));
+        else
+            f.brief(21, 1, 10, QStringLiteral("4712"), core::BRIEFSOORT_DEELKAR_VOLGBRIEF);
+        f.partij(31, 1, 2, QStringLiteral("4712"));
+        f.sql(QStringLiteral("update EAB_PARTIJEN set PLANTENPASPOORT = '%1' where NUMMER = 31").arg(QString::fromUtf8(g.paspoort)));
+        f.eab.KoppelPartijBrief(31, 21);
+        f.eab.OpenEAB(1);
+        BriefAfdrukOpties opties;
+        opties.a4 = true;
+        EXPECT_THROW(DrukAanvoerbrievenAf(opties, pdfNaar(f.map)), platform::SilentAbort) << g.naam;
+        EXPECT_EQ(f.fx.dialogs.texts(), QStringList{g.melding}) << g.naam;
+        EXPECT_TRUE(QDir(f.map.path()).entryList({QStringLiteral("*.pdf")}).isEmpty()) << g.naam;
+    }
+}
+
+// Two letters with one barcode on one trolley each get their own file.
+TEST(Brieven, LettersWithOneBarcodeOnOneTrolleyWriteTwoFiles)
+{
+    BriefFixture f;
+    f.eenvoudigeNota(2);
+    f.brief(21, 1, 10, QStringLiteral("4711"), core::BRIEFSOORT_DEELKAR_VOLGBRIEF);
+    f.eab.OpenEAB(1);
+    const auto form = DrukAanvoerbrievenAf({}, pdfNaar(f.map));
+    const QStringList verwacht{f.map.filePath(QStringLiteral("QXAanvoerbrief_4711_1.pdf")),
+                               f.map.filePath(QStringLiteral("QXAanvoerbrief_4711_1_2.pdf"))};
+    EXPECT_EQ(form->PDFBestanden(), verwacht);
+    for (const QString &pdf : verwacht)
+        EXPECT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
 }
 
 TEST(Brieven, CopiesCarryTheirAuctionsMarks)
