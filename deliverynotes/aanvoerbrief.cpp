@@ -5,6 +5,7 @@
 #include "core/sqlliteral.h"
 #include "deliverynotes/afdrukroute.h"
 #include "deliverynotes/dmeab.h"
+#include "deliverynotes/eabbericht.h"
 #include "deliverynotes/eabsoort.h"
 #include "deliverynotes/eabverwijderen.h"
 #include "platform/sqlopdracht.h"
@@ -182,6 +183,17 @@ void Aanvoerbrief::na_openen()
 bool Aanvoerbrief::CodeVast() const
 {
     return (m_opties.alleenInzien || m_opties.heeftBericht) && (m_opties.alleenInzien || m_opties.hergebruikBarcodes);
+}
+
+QString Aanvoerbrief::Briefcode() const
+{
+    if (AlleenInzien())
+        return {};
+    if (!CodeVast())
+        return m_eab.EerstvolgendeBarkode(m_a4);
+    Dataset *p = m_eab.cdsPartijen;
+    const QString eersteLot = p->viewRowCount() > 0 ? p->valueAt(0, veldVan(p, "BARCODE_IN_GRID").index()).toString().trimmed() : QString();
+    return eersteLot.isEmpty() ? veld("EERSTE_BARCODE").trimmed() : eersteLot;
 }
 
 QString Aanvoerbrief::veld(const char *naam) const
@@ -522,10 +534,10 @@ void Aanvoerbrief::Opslaan()
     int fusten = 0;
     for (int rij = 0; rij < aantal; ++rij)
         fusten += p->valueAt(rij, fustVeld).toInt();
-    if (aantal > 999)
+    if (aantal > MaxPartijenPerEAB)
         platform::dialogs().error(QStringLiteral("Aantal mag niet groter zijn dan > %1  (%2). Pas de waarde aan om te voorkomen dat "
                                                  "de EAB afgekeurd wordt (maak meerdere EAB's aan) ")
-                                      .arg(999)
+                                      .arg(MaxPartijenPerEAB)
                                       .arg(aantal));
     if (fusten > 9999
         && !platform::dialogs().confirm(QStringLiteral("Aantal fusten > 9999 (%1). EAB's mogen niet meer dan 9999 fusten bevatten. Pas "

@@ -54,6 +54,10 @@ public:
     bool IsNieuw() const { return m_nieuw; }
     bool AlleenInzien() const { return m_opties.alleenInzien; }
     bool CodeVast() const;
+    // The code the letter code field shows: nothing when viewing, the note's
+    // own first letter code when it keeps its codes (a correction), else the
+    // counter's next code.
+    QString Briefcode() const;
     bool A4() const { return m_a4; }
     TDM_EAB &module() const { return m_eab; }
     const AanvoerbriefOpties &Opties() const { return m_opties; }

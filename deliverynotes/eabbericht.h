@@ -7,6 +7,10 @@
 
 namespace deliverynotes {
 
+// The most lots one EAB message may carry: the editor warns at the same count
+// as the writer, so a note is split before it is refused at sending.
+inline constexpr int MaxPartijenPerEAB = 25;
+
 struct EabBericht {
     QString tekst;            // the interchange, every segment on a line ending in CR LF
     QString documentId;       // the interchange reference: the note's DOCUMENT_ID

@@ -72,6 +72,17 @@ void NotaKarren::Nieuw()
     Berekenen(Wijziging::Overig);
 }
 
+void NotaKarren::EersteBarcodeAanvullen()
+{
+    if (m_brief.AlleenInzien() || m_brief.Opties().correctie || m_kolommen.empty() || !m_kolommen.front().barcode.trimmed().isEmpty())
+        return;
+    if (m_brief.module().IsGrotePartij())
+        Berekenen(Wijziging::AantalKarren);
+    else
+        BarcodesBepalen();
+    MarkeerGewijzigd();
+}
+
 void NotaKarren::Laden()
 {
     TDM_EAB &eab = m_brief.module();
@@ -81,8 +92,13 @@ void NotaKarren::Laden()
     Dataset *karren = eab.cdsKarren;
     const int records = karren->viewRowCount();
     const int aantalKarren = m_brief.module().cdsEAB->fieldByName(QStringLiteral("AANTALKARREN")).asInteger();
-    if (records != aantalKarren)
+    if (records != aantalKarren) {
         platform::dialogs().warning(QStringLiteral("Aantal karren is niet eenduidig bepaald. Controleer de gegevens!"));
+        // The larger count wins: a stored trolley is never left out of the
+        // note. A note only viewed is not changed.
+        if (records > aantalKarren && !m_brief.AlleenInzien())
+            m_brief.ZetVeld(QStringLiteral("AANTALKARREN"), records);
+    }
     const auto waarde = [karren](int rij, const char *naam) { return karren->valueAt(rij, karren->fieldByName(QString::fromLatin1(naam)).index()); };
     m_kolommen.assign(std::size_t(records), {});
     bool eersteV = true;

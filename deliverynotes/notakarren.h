@@ -26,8 +26,15 @@ public:
     // A new note: one trolley (plus one sample trolley for a note with a
     // sample trolley before the clock), then the distribution.
     void Nieuw();
-    // An existing note, from its stored trolleys.
+    // An existing note, from its stored trolleys. More trolley records than
+    // the note's AANTALKARREN raise it to the record count (after the
+    // warning), unless the note is only viewed.
     void Laden();
+    // An existing note opened for editing (not view-only, not a correction)
+    // whose first trolley has no barcode: a GP note gets its whole
+    // distribution again, any other its trolley barcodes; the distribution
+    // is then marked changed.
+    void EersteBarcodeAanvullen();
 
     KarTelling telling;
     int fustentotaal = 0;

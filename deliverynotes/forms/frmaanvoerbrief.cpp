@@ -15,6 +15,7 @@
 #include "deliverynotes/forms/karverdelinggrid.h"
 #include "deliverynotes/forms/partijgrid.h"
 #include "deliverynotes/partijgridmodel.h"
+#include "deliverynotes/veilgroepkeuze.h"
 #include "core/sqlliteral.h"
 #include "masterdata/forms/finvulprodukten2.h"
 #include "masterdata/forms/frmdlgkode.h"
@@ -144,7 +145,12 @@ void TfrmAanvoerbrief::opbouwen()
     maakGrid();
     kolom->addWidget(tgPartijregels, 1);
     m_brief.NaOpslaan = [this] { m_karren.Bewaren(); };
-    m_brief.IsNieuw() ? m_karren.Nieuw() : m_karren.Laden();
+    if (m_brief.IsNieuw()) {
+        m_karren.Nieuw();
+    } else {
+        m_karren.Laden();
+        m_karren.EersteBarcodeAanvullen();
+    }
     m_karverdeling = new KarverdelingGrid(m_karren, this);
     kolom->addWidget(m_karverdeling);
     lbControle = benoemd(new QLabel, "lbControle");
@@ -339,7 +345,10 @@ QWidget *TfrmAanvoerbrief::maakKop()
     b.bind(monsterkarMiddel, QStringLiteral("TRANSPORTMIDDEL_MONSTERKAR"));
     transport->addRow(QStringLiteral("Transportmiddel monsterkar"), monsterkarMiddel);
     transport->setRowVisible(monsterkarMiddel, DM_EAB->IsMonsterkarVoorKlok());
-    auto *opstelblok = benoemd(new QLineEdit, "lucbVeilgroep_FH");
+    auto *opstelblok = lucbVeilgroep = benoemd(new QComboBox, "lucbVeilgroep_FH");
+    opstelblok->setEditable(true);
+    opstelblok->setInsertPolicy(QComboBox::NoInsert);
+    veilgroepenVullen();
     b.bind(opstelblok, QStringLiteral("OPSTELBLOK"));
     // The block with its pick button, in a holder of their own.
     auto *opstelblokHouder = new QWidget;
@@ -515,11 +524,18 @@ void TfrmAanvoerbrief::toonControle()
     lbControle->setText(regels.join(QStringLiteral("   ")));
 }
 
+void TfrmAanvoerbrief::veilgroepenVullen()
+{
+    lucbVeilgroep->clear();
+    for (const VeilgroepKeuze &keuze : VeilgroepKeuzes(DM_EAB->GetEindvestiging()))
+        lucbVeilgroep->addItem(keuze.tekst, keuze.nummer);
+}
+
 void TfrmAanvoerbrief::Verversen()
 {
     setWindowTitle(m_brief.Titel());
     kolommenTonen();
-    edActuelecode->setText(m_brief.AlleenInzien() ? QString() : DM_EAB->EerstvolgendeBarkode(m_brief.A4()));
+    edActuelecode->setText(m_brief.Briefcode());
     edActuelecode->setEnabled(!m_brief.CodeVast() && !m_brief.AlleenInzien());
     acRegelVerwijderen->setEnabled(!m_brief.AlleenInzien());
     acPartijregelOpslaan->setEnabled(!m_brief.AlleenInzien());

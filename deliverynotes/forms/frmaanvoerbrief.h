@@ -12,6 +12,7 @@
 #include <memory>
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -92,6 +93,9 @@ private:
     QTableView *tgPartijregels = nullptr;
     QLineEdit *lucbProducten = nullptr;
     QLineEdit *edActuelecode = nullptr;
+    // "Veilgroep": free text with the site's auction groups to choose from.
+    QComboBox *lucbVeilgroep = nullptr;
+    void veilgroepenVullen();
     QLabel *lbControle = nullptr;
     QAction *acPartijToevoegen = nullptr;
     QAction *acRegelVerwijderen = nullptr;

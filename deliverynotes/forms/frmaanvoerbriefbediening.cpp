@@ -72,6 +72,9 @@ void TfrmAanvoerbrief::vestigingGekozen(const QVariant &veilingnummer)
     // An unreadable choice is ignored.
     if (!getal || !m_brief.VestigingGekozen(nummer))
         return;
+    // The auction groups follow the new site.
+    veilgroepenVullen();
+    m_binder->refresh();
     platform::dialogs().showMessage(QStringLiteral("Vestiging gewijzigd: Controleer het opstelblok (!) "));
 }
 

@@ -2,6 +2,7 @@
 // defaults, lots added from products, letter codes, saving, deleting a lot
 // and what closing does to a note.
 #include "deliverynotes/aanvoerbrief.h"
+#include "deliverynotes/eabbericht.h"
 #include "deliverynotes/notaknoppen.h"
 #include "core/briefnummers.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
@@ -94,6 +95,28 @@ TEST(Aanvoerbrief, LotsFromProductsGetLettersSortCodesAndPrices)
                                      "|| BRIEVEN_OP_KAR from EAB where NUMMER = ") + nota),
               QStringLiteral("AB1000-%1/7/84/2").arg(volgende));
     EXPECT_FALSE(brief.IsNieuw());
+}
+
+// The editor warns at the lot count the message writer refuses, not at a
+// count the auction would never take; the note is saved all the same.
+TEST(Aanvoerbrief, MoreLotsThanOneMessageCarriesIsToldOnSaving)
+{
+    for (const int partijen : {MaxPartijenPerEAB, MaxPartijenPerEAB + 1}) {
+        AanvoerbriefFixture f;
+        Aanvoerbrief brief(f.eab);
+        brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+        for (int i = 0; i < partijen; ++i)
+            ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1"))) << i;
+        f.fx.dialogs.clear();
+        brief.Opslaan();
+        const QStringList fouten = f.fx.dialogs.texts(Kind::Error);
+        if (partijen > MaxPartijenPerEAB)
+            EXPECT_EQ(fouten, QStringList{QStringLiteral("Aantal mag niet groter zijn dan > 25  (26). Pas de waarde aan om te voorkomen "
+                                                         "dat de EAB afgekeurd wordt (maak meerdere EAB's aan) ")});
+        else
+            EXPECT_TRUE(fouten.isEmpty()) << fouten.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = %1").arg(brief.Nummer())), partijen);
+    }
 }
 
 TEST(Aanvoerbrief, AMediatedSaleTakesItsPriceInCentsFromTheProductRemark)
@@ -288,6 +311,36 @@ TEST(Aanvoerbrief, ANoteButtonsTagAndItsOptionsDecideTheNewNote)
         const NotaknopUitkomst u = KeuzeVanNotaknop(g.tag, {});
         EXPECT_FALSE(u.keuze.has_value()) << g.tag;
         EXPECT_EQ(u.melding, QString::fromUtf8(g.melding)) << g.tag;
+    }
+}
+
+// A correction keeps its letters: the letter code field shows the note's
+// own code, not the counter's next one.
+TEST(Aanvoerbrief, TheLetterCodeFieldOfACorrectionShowsTheNotesOwnCode)
+{
+    AanvoerbriefFixture f;
+    Aanvoerbrief maker(f.eab);
+    maker.Nieuw(AanvoerbriefFixture::klokBloemen());
+    ASSERT_TRUE(maker.PartijToevoegen(QStringLiteral("TULP1")));
+    maker.Opslaan();
+    const int nummer = maker.Nummer();
+    maker.Afsluiten();
+    f.alginst(QStringLiteral("FHBARKODE"), QStringLiteral("AB1001")); // the counter moved on when it was made
+
+    const struct {
+        const char *naam;
+        AanvoerbriefOpties opties;
+        const char *code;
+    } gevallen[] = {
+        {"correctie", {true, true, false, true}, "AB1000"},
+        {"inzien", {true, false, true, false}, ""},
+        {"bewerken", {}, "AB1001"},
+    };
+    for (const auto &g : gevallen) {
+        Aanvoerbrief brief(f.eab);
+        brief.Openen(nummer, g.opties);
+        EXPECT_EQ(brief.Briefcode(), QLatin1String(g.code)) << g.naam;
+        brief.Afsluiten();
     }
 }
 

@@ -93,3 +93,47 @@ TEST(KarverdelingGrid, TeVerrekenenWijktAfSettlesThePlatesOfTheFirstTrolleys)
     EXPECT_FALSE(pagina.seTotaalAantalKarren->isEnabled());
     EXPECT_EQ(pagina.seTotaalAantalKarren->toolTip(), QStringLiteral("Niet te wijzigen : transportmiddel = \"geen\""));
 }
+
+// A stored note with more trolley records than its trolley count, and whose
+// first trolley lost its letter: opening it raises the count and derives the
+// barcodes again, to be written at the next save; viewing leaves both.
+TEST(NotaKarren, OpeningRaisesTheTrolleyCountAndFillsAnEmptyFirstBarcode)
+{
+    for (const bool inzien : {false, true}) {
+        AanvoerbriefFixture f;
+        int nummer = 0;
+        {
+            Aanvoerbrief maker(f.eab);
+            maker.Nieuw(AanvoerbriefFixture::klokBloemen());
+            ASSERT_TRUE(maker.PartijToevoegen(QStringLiteral("TULP1")));
+            NotaKarren karren(maker);
+            maker.NaOpslaan = [&karren] { karren.Bewaren(); };
+            karren.Nieuw();
+            maker.Opslaan();
+            nummer = maker.Nummer();
+            maker.Afsluiten();
+        }
+        const QString n = QString::number(nummer);
+        f.sql(QStringLiteral("delete from EAB_PARTIJ_BRIEF where PARTIJ in (select NUMMER from EAB_PARTIJEN where EAB = %1)").arg(n));
+        f.sql(QStringLiteral("delete from EAB_KAR_BRIEF where KAR in (select NUMMER from KARREN where EAB = %1)").arg(n));
+        f.sql(QStringLiteral("delete from BRIEVEN where EAB = %1").arg(n));
+        f.sql(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, AANTALFUSTEN, AANTALPLATEN) values (900, %1, 2, 'E', 0, 0)").arg(n));
+        f.fx.dialogs.clear();
+
+        Aanvoerbrief brief(f.eab);
+        AanvoerbriefOpties opties;
+        opties.alleenInzien = inzien;
+        brief.Openen(nummer, opties);
+        NotaKarren karren(brief);
+        karren.Laden();
+        EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral("Aantal karren is niet eenduidig bepaald. Controleer de gegevens!")))
+            << inzien;
+        EXPECT_EQ(f.eab.cdsEAB->fieldByName(QStringLiteral("AANTALKARREN")).asInteger(), inzien ? 1 : 2) << inzien;
+        ASSERT_FALSE(karren.kolommen().empty());
+        EXPECT_TRUE(karren.kolommen().front().barcode.isEmpty()) << inzien;
+        karren.EersteBarcodeAanvullen();
+        EXPECT_EQ(karren.kolommen().front().barcode.isEmpty(), inzien) << inzien;
+        EXPECT_EQ(karren.Gewijzigd(), !inzien) << inzien;
+        brief.Afsluiten();
+    }
+}
