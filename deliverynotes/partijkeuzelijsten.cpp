@@ -4,6 +4,11 @@
 #include "masterdata/dmvbn.h"
 #include "masterdata/kenmerkwaardenkeuze.h"
 
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace deliverynotes {
 
 namespace {
@@ -62,6 +67,56 @@ QList<masterdata::VBNKenmerkwaarde> Keuzelijst(int nummer, const QString &kenmer
         items = masterdata::DM_VBN->VulKeurPosGridCombo(nummer, huidig).items;
     }
     return items;
+}
+
+QList<masterdata::VBNKenmerkwaarde> Kenmerktypen()
+{
+    QList<masterdata::VBNKenmerkwaarde> typen;
+    if (!masterdata::DM_VBN || !masterdata::DM_VBN->cdsKenmerktype->active())
+        return typen;
+    platform::Dataset *ds = masterdata::DM_VBN->cdsKenmerktype;
+    for (int rij = 0; rij < ds->viewRowCount(); ++rij)
+        typen.append({tekstOp(ds, rij, "FEATURE_TYPE_ID"), tekstOp(ds, rij, "DUTCH_FEATURE_TYPE_DESCRIPTION")});
+    std::sort(typen.begin(), typen.end(), [](const auto &a, const auto &b) { return a.waarde < b.waarde; });
+    return typen;
+}
+
+namespace {
+
+// The lot grid's column of each value field of "Partijdetails" (SK1 is 9, its value 10, ...).
+const QHash<QString, int> &detailkolommen()
+{
+    static const QHash<QString, int> kolommen{
+        {QStringLiteral("SK1_WAARDE"), 10}, {QStringLiteral("SK2_WAARDE"), 12}, {QStringLiteral("SK3_WAARDE"), 14},
+        {QStringLiteral("SK4_WAARDE"), 16}, {QStringLiteral("KK1"), 17},         {QStringLiteral("KK2"), 18},
+        {QStringLiteral("POS1"), 20},       {QStringLiteral("POS2"), 21},        {QStringLiteral("POS3"), 22}};
+    return kolommen;
+}
+
+bool isKenmerktypeVeld(const QString &veld)
+{
+    static const QRegularExpression type(QStringLiteral("^SK[1-4]$"));
+    return type.match(veld).hasMatch();
+}
+
+} // namespace
+
+bool HeeftPartijdetailKeuzes(const QString &veld)
+{
+    return isKenmerktypeVeld(veld) || detailkolommen().contains(veld);
+}
+
+QList<masterdata::VBNKenmerkwaarde> PartijdetailKeuzes(const QString &veld, const QString &kenmerk, const QString &huidig)
+{
+    if (isKenmerktypeVeld(veld))
+        return Kenmerktypen();
+    // The listed values as they are (the grid stores digit values as numbers).
+    if (veld.endsWith(QLatin1String("_WAARDE")))
+        return masterdata::DM_VBN && !kenmerk.trimmed().isEmpty()
+            ? masterdata::DM_VBN->VulKenmerkwaardenGridCombo(kenmerk.trimmed(), true, huidig).items
+            : QList<masterdata::VBNKenmerkwaarde>();
+    const auto kolom = detailkolommen().constFind(veld);
+    return kolom == detailkolommen().constEnd() ? QList<masterdata::VBNKenmerkwaarde>() : Keuzelijst(*kolom, kenmerk, huidig);
 }
 
 } // namespace deliverynotes

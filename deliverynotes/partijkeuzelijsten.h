@@ -18,4 +18,17 @@ bool HeeftKeuzelijst(int nummer);
 // for the feature-value columns) is `kenmerk` and whose value is `huidig`.
 QList<masterdata::VBNKenmerkwaarde> Keuzelijst(int nummer, const QString &kenmerk, const QString &huidig);
 
+// The VBN feature types with their Dutch description, for the sort-code
+// types of a lot; empty without code lists.
+QList<masterdata::VBNKenmerkwaarde> Kenmerktypen();
+
+// Whether a field of "Partijdetails" is chosen from VBN lists: SK1..SK4,
+// their values, KK1, KK2 and POS1..POS3.
+bool HeeftPartijdetailKeuzes(const QString &veld);
+// The choices of a field of "Partijdetails": the feature types for SK1..SK4,
+// the values of `kenmerk` for SK1_WAARDE..SK4_WAARDE, the inspection and
+// position codes for KK1, KK2 and POS1..POS3 (as the lot grid offers them);
+// empty for any other field.
+QList<masterdata::VBNKenmerkwaarde> PartijdetailKeuzes(const QString &veld, const QString &kenmerk, const QString &huidig);
+
 } // namespace deliverynotes

@@ -1,7 +1,9 @@
 #include "deliverynotes/forms/frmeabpartijdetails.h"
 
+#include "core/beeldbankvensters.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/frmdlgpartijorteerkoden.h"
+#include "deliverynotes/partijkeuzelijsten.h"
 #include "deliverynotes/partijsorteerkoden.h"
 #include "masterdata/forms/bewerkbaregrid.h"
 #include "masterdata/forms/datasetnavigator.h"
@@ -9,6 +11,7 @@
 #include "platform/databinder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -130,6 +133,17 @@ TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar)
     fotoLijst->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fotoLijst->setMaximumHeight(120);
     fotoRij->addWidget(fotoLijst, 1);
+    auto *fotosWijzigen = new QPushButton(QStringLiteral("Wijzigen"));
+    fotosWijzigen->setObjectName(QStringLiteral("btnFotosWijzigen"));
+    fotosWijzigen->setAutoDefault(false);
+    // Without the image bank there is no dialog to open.
+    fotosWijzigen->setEnabled(core::beeldbankvensters() != nullptr);
+    connect(fotosWijzigen, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { FotosWijzigen(); }); });
+    connect(fotoLijst, &QAbstractItemView::doubleClicked, this, [this] { platform::voerBewaaktUit([this] { FotosWijzigen(); }); });
+    auto *fotoKnoppen = new QVBoxLayout;
+    fotoKnoppen->addWidget(fotosWijzigen);
+    fotoKnoppen->addStretch(1);
+    fotoRij->addLayout(fotoKnoppen);
     auto *onder = new QHBoxLayout;
     onder->addWidget(fotos, 1);
     onder->addWidget(overige, 2);
@@ -158,12 +172,55 @@ QGroupBox *TfrmEABPartijdetails::groep(const char *naam, const QString &titel, c
     auto *f = new QFormLayout(g);
     f->setVerticalSpacing(3);
     for (const auto &[veld, label] : velden) {
+        if (HeeftPartijdetailKeuzes(veld)) {
+            // Chosen from the VBN lists, or typed.
+            auto *keuze = new QComboBox;
+            keuze->setObjectName(QStringLiteral("cb") + veld);
+            keuze->setEditable(true);
+            keuze->setInsertPolicy(QComboBox::NoInsert);
+            m_keuzes.insert(veld, keuze);
+            keuzeVullen(veld);
+            m_binder->bind(keuze, veld);
+            // A feature type chosen: its value list follows.
+            if (HeeftPartijdetailKeuzes(veld + QStringLiteral("_WAARDE")))
+                connect(keuze, &QComboBox::activated, this, [this, veld] {
+                    platform::voerBewaaktUit([&] {
+                        keuzeVullen(veld + QStringLiteral("_WAARDE"));
+                        m_binder->refresh();
+                    });
+                });
+            f->addRow(label, keuze);
+            continue;
+        }
         auto *edit = new QLineEdit;
         edit->setObjectName(QStringLiteral("ed") + veld);
         m_binder->bind(edit, veld);
         f->addRow(label, edit);
     }
     return g;
+}
+
+void TfrmEABPartijdetails::keuzeVullen(const QString &veld)
+{
+    QComboBox *keuze = m_keuzes.value(veld);
+    if (!keuze)
+        return;
+    Dataset *partijen = DM_EAB->cdsPartijen;
+    const QString huidig = partijen->fieldByName(veld).asString().trimmed();
+    // A value list belongs to the feature type of its position.
+    const QString kenmerk = veld.endsWith(QLatin1String("_WAARDE"))
+        ? partijen->fieldByName(veld.left(veld.indexOf(u'_'))).asString().trimmed()
+        : QString();
+    keuze->clear();
+    for (const masterdata::VBNKenmerkwaarde &item : PartijdetailKeuzes(veld, kenmerk, huidig))
+        keuze->addItem(item.omschrijving.isEmpty() ? item.waarde : item.waarde + QStringLiteral(" - ") + item.omschrijving, item.waarde);
+}
+
+void TfrmEABPartijdetails::keuzesVullen()
+{
+    for (auto k = m_keuzes.cbegin(); k != m_keuzes.cend(); ++k)
+        keuzeVullen(k.key());
+    m_binder->refresh();
 }
 
 void TfrmEABPartijdetails::lotGewisseld()
@@ -174,10 +231,23 @@ void TfrmEABPartijdetails::lotGewisseld()
     if (lot == m_lot)
         return;
     m_lot = lot;
+    keuzesVullen();
     for (Dataset *ds : {DM_EAB->cdsPartij_Sorteerkoden, DM_EAB->cdsPartij_Beelden}) {
         ds->setFilter(QStringLiteral("PARTIJ=") + QString::number(lot));
         ds->setFiltered(true);
     }
+}
+
+void TfrmEABPartijdetails::FotosWijzigen()
+{
+    core::Beeldbankvensters *vensters = core::beeldbankvensters();
+    if (!vensters)
+        return;
+    Dataset *partijen = DM_EAB->cdsPartijen;
+    if (partijen->state() != platform::DatasetState::Browse)
+        partijen->post();
+    vensters->BeeldenPerPartij(this, partijen->fieldByName(QStringLiteral("NUMMER")).asInteger(), DM_EAB->GetBeeldbankAccount());
+    DM_EAB->cdsPartij_Beelden->refresh();
 }
 
 void TfrmEABPartijdetails::SorteerkodenWijzigen()

@@ -2,9 +2,11 @@
 // "Partijdetails ": every field of one lot of the current note, with its
 // photos and its extra sort codes; a navigator moves between the lots.
 #include <QDialog>
+#include <QHash>
 
 #include <memory>
 
+class QComboBox;
 class QGroupBox;
 class QTableView;
 
@@ -22,15 +24,23 @@ public:
 
     // "Wijzigen" under the extra sort codes: the list dialog of this lot.
     void SorteerkodenWijzigen();
+    // "Wijzigen" under the photos, or a double click on them: the lot's
+    // pictures in the image bank's dialog, then the list read again.
+    void FotosWijzigen();
 
 private:
     // Order group and the lot's photos and extra sort codes follow the lot.
     void lotGewisseld();
     QGroupBox *groep(const char *naam, const QString &titel, const QList<std::pair<QString, QString>> &velden);
+    // The VBN choices of the sort-code, inspection and position fields, for
+    // the current lot (a value list follows its field's feature type).
+    void keuzesVullen();
+    void keuzeVullen(const QString &veld);
 
     std::unique_ptr<platform::DataBinder> m_binder;
     QGroupBox *gbBestelling = nullptr;
     QTableView *dbgSorteerkoden = nullptr;
+    QHash<QString, QComboBox *> m_keuzes; // by field name
     int m_lot = -1;
 };
 

@@ -4,6 +4,8 @@
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "deliverynotes/forms/frmdlgpartijorteerkoden.h"
+#include "deliverynotes/forms/frmeabpartijdetails.h"
+#include "core/beeldbankvensters.h"
 #include "deliverynotes/partijsorteerkoden.h"
 #include "core/datafolders.h"
 #include "masterdata/forms/finvulprodukten2.h"
@@ -222,4 +224,62 @@ TEST(FrmPartijDialogen, TheColumnLayoutIsSavedLoadedAndResetToTheDefault)
     EXPECT_EQ(grid->columnWidth(0), ontwerp);
     f.fx.dialogs.answerNo();
     frm.reject();
+}
+
+// "Partijdetails": the sort-code types and values, inspection and position
+// codes are chosen from the code lists (a value list follows its type), and
+// "Wijzigen" under the photos or a double click opens the lot's pictures.
+TEST(FrmPartijDialogen, LotDetailsPickFromTheCodeListsAndOpenTheLotsPictures)
+{
+    struct Vensters : core::Beeldbankvensters {
+        QList<std::pair<int, int>> geopend; // lot, account
+        bool KiesBeeld(QWidget *, int) override { return false; }
+        void ToonVoorbeeld(const QString &, QWidget *) override {}
+        void SluitVoorbeeld() override {}
+        bool VoorbeeldOpen() const override { return false; }
+        void BeeldenPerPartij(QWidget *, int partij, int account) override { geopend.append({partij, account}); }
+        void NieuweBeeldenBijPartij(QWidget *, int) override {}
+        void BeeldbankAccounts(QWidget *) override {}
+    } vensters;
+    VensterFixture f;
+    core::zetBeeldbankvensters(&vensters);
+    {
+        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+        ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP1"))); // S20 040 at position 1
+        frm.brief().Opslaan();
+        TfrmEABPartijdetails details(&frm);
+        const auto keuzes = [&](const char *naam) {
+            QStringList waarden;
+            const auto *combo = details.findChild<QComboBox *>(QString::fromLatin1(naam));
+            EXPECT_NE(combo, nullptr) << naam;
+            for (int i = 0; combo && i < combo->count(); ++i)
+                waarden << combo->itemData(i).toString();
+            return waarden;
+        };
+        EXPECT_TRUE(keuzes("cbSK1").contains(QStringLiteral("S01")));
+        EXPECT_TRUE(keuzes("cbSK1_WAARDE").contains(QStringLiteral("040")));
+        EXPECT_FALSE(keuzes("cbSK1_WAARDE").contains(QStringLiteral("009")));
+        EXPECT_EQ(details.findChild<QComboBox *>(QStringLiteral("cbSK1_WAARDE"))->currentText(), QStringLiteral("040 - 40 cm"));
+        EXPECT_FALSE(keuzes("cbKK1").isEmpty());
+        EXPECT_FALSE(keuzes("cbPOS1").isEmpty());
+
+        // Another type: the value list follows it, and the lot takes the type.
+        auto *sk1 = details.findChild<QComboBox *>(QStringLiteral("cbSK1"));
+        const int potmaat = sk1->findData(QStringLiteral("S01"));
+        sk1->setCurrentIndex(potmaat);
+        emit sk1->activated(potmaat);
+        EXPECT_EQ(f.eab.cdsPartijen->fieldByName(QStringLiteral("SK1")).asString().trimmed(), QStringLiteral("S01"));
+        EXPECT_TRUE(keuzes("cbSK1_WAARDE").contains(QStringLiteral("009")));
+
+        const int partij = f.eab.cdsPartijen->fieldByName(QStringLiteral("NUMMER")).asInteger();
+        QTest::mouseClick(details.findChild<QPushButton *>(QStringLiteral("btnFotosWijzigen")), Qt::LeftButton);
+        auto *fotos = details.findChild<QTableView *>(QStringLiteral("dbgBeelden"));
+        emit fotos->doubleClicked(QModelIndex());
+        ASSERT_EQ(vensters.geopend.size(), 2);
+        EXPECT_EQ(vensters.geopend.front().first, partij);
+        f.eab.cdsPartijen->cancel();
+        f.fx.dialogs.answerNo();
+        frm.reject();
+    }
+    core::zetBeeldbankvensters(nullptr);
 }
