@@ -70,8 +70,9 @@ AanvoerbriefKop::AanvoerbriefKop(TfrmAanvoerbrief &form, Aanvoerbrief &brief, pl
 
 void AanvoerbriefKop::Inbouwen()
 {
-    auto *kolom = qobject_cast<QVBoxLayout *>(m_form.layout());
+    // The panels go right below the header, in the header's own column.
     QWidget *kop = m_form.findChild<QWidget *>(QStringLiteral("pnlKop"));
+    auto *kolom = kop && kop->parentWidget() ? qobject_cast<QVBoxLayout *>(kop->parentWidget()->layout()) : nullptr;
     if (!kolom || !kop)
         return;
     kolom->insertWidget(kolom->indexOf(kop) + 1, maakPanelen());

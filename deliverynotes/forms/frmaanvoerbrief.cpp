@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -40,13 +41,18 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStringListModel>
 #include <QTimeEdit>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace deliverynotes {
 
@@ -55,6 +61,42 @@ using core::TVeiling;
 namespace {
 
 using platform::benoemd;
+
+// The header rows scroll sideways when the window is narrower than they are
+// (a laptop screen); the box is always as high as its rows.
+class ZijwaartsScrollvak : public QScrollArea {
+public:
+    explicit ZijwaartsScrollvak(QWidget *inhoud)
+    {
+        setObjectName(QStringLiteral("sbKop"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setWidget(inhoud);
+        inhoud->installEventFilter(this);
+    }
+    // Room for the scroll bar is always kept: the rows never hide under it.
+    QSize sizeHint() const override
+    {
+        QSize s = widget()->sizeHint();
+        // Form rows may need more height at the width they get.
+        if (widget()->hasHeightForWidth())
+            s.setHeight(std::max(s.height(), widget()->heightForWidth(std::max(viewport()->width(), widget()->minimumSizeHint().width()))));
+        s.rheight() += horizontalScrollBar()->sizeHint().height();
+        return s;
+    }
+    QSize minimumSizeHint() const override { return {100, sizeHint().height()}; }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        // Panels shown or hidden change the rows' height.
+        if (o == widget() && e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
+};
 
 QComboBox *lijst(const char *naam, const QStringList &items)
 {
@@ -140,10 +182,21 @@ void TfrmAanvoerbrief::opbouwen()
     kolom->setContentsMargins(6, 4, 6, 6);
     kolom->setSpacing(4);
     kolom->addWidget(maakWerkbalk());
-    kolom->addWidget(maakKop());
+    // The header and the panels below it, in a box that scrolls sideways.
+    auto *kopVak = new QWidget;
+    auto *kopKolom = new QVBoxLayout(kopVak);
+    kopKolom->setContentsMargins(0, 0, 0, 0);
+    kopKolom->setSpacing(4);
+    kopKolom->addWidget(maakKop());
+    kolom->addWidget(new ZijwaartsScrollvak(kopVak));
     kolom->addWidget(maakProductkeuze());
     maakGrid();
-    kolom->addWidget(tgPartijregels, 1);
+    // The lots above the trolleys, the lots taking most of the height; the
+    // grower moves the border between them.
+    auto *lotsEnKarren = benoemd(new QSplitter(Qt::Vertical), "spPartijenKarren");
+    lotsEnKarren->setChildrenCollapsible(false);
+    lotsEnKarren->addWidget(tgPartijregels);
+    kolom->addWidget(lotsEnKarren, 1);
     m_brief.NaOpslaan = [this] { m_karren.Bewaren(); };
     if (m_brief.IsNieuw()) {
         m_karren.Nieuw();
@@ -152,7 +205,9 @@ void TfrmAanvoerbrief::opbouwen()
         m_karren.EersteBarcodeAanvullen();
     }
     m_karverdeling = new KarverdelingGrid(m_karren, this);
-    kolom->addWidget(m_karverdeling);
+    lotsEnKarren->addWidget(m_karverdeling);
+    lotsEnKarren->setStretchFactor(0, 3);
+    lotsEnKarren->setStretchFactor(1, 1);
     lbControle = benoemd(new QLabel, "lbControle");
     lbControle->setWordWrap(true);
     lbControle->setStyleSheet(QStringLiteral("color: #b00000;"));
@@ -183,14 +238,25 @@ void TfrmAanvoerbrief::opbouwen()
         LegbordenVanProduct(m_karren, legborden);
         m_karverdeling->Verversen();
     };
-    resize(1280, 760);
+    resize(1280, 700);
 }
 
-QToolBar *TfrmAanvoerbrief::maakWerkbalk()
+QWidget *TfrmAanvoerbrief::maakWerkbalk()
 {
     auto *balk = benoemd(new QToolBar, "tbAanvoerbrief");
     balk->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto actie = [this, balk](const char *naam, const QString &tekst, std::function<void()> doe) {
+    // "Sluiten" and "Annuleren" have a bar of their own at the right: on a
+    // narrow screen the commands bar folds behind its overflow button, the
+    // way out never does.
+    auto *sluitbalk = benoemd(new QToolBar, "tbSluiten");
+    sluitbalk->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto *balken = new QWidget;
+    auto *rij = new QHBoxLayout(balken);
+    rij->setContentsMargins(0, 0, 0, 0);
+    rij->setSpacing(0);
+    rij->addWidget(balk, 1);
+    rij->addWidget(sluitbalk);
+    auto actie = [this, &balk](const char *naam, const QString &tekst, std::function<void()> doe) {
         auto *a = benoemd(new QAction(tekst, this), naam);
         if (doe)
             connect(a, &QAction::triggered, this, [this, doe] { bewaakt(doe); });
@@ -214,11 +280,13 @@ QToolBar *TfrmAanvoerbrief::maakWerkbalk()
     });
     balk->addSeparator();
     balk->addWidget(maakLayoutKnop());
-    balk->addSeparator();
+    QToolBar *commandos = balk;
+    balk = sluitbalk;
     actie("acSluiten", QStringLiteral("Sluiten"), [this] { acSluitenExecute(); });
     actie("acAnnuleren", QStringLiteral("Annuleren"), [this] { acAnnulerenExecute(); });
+    balk = commandos;
     acRegelVerwijderen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    return balk;
+    return balken;
 }
 
 QToolButton *TfrmAanvoerbrief::maakLayoutKnop()

@@ -71,7 +71,7 @@ protected:
 private:
     void opbouwen();
     QWidget *maakKop();
-    QToolBar *maakWerkbalk();
+    QWidget *maakWerkbalk();
     // The column layout menu: save, load, the default columns, moving columns.
     QToolButton *maakLayoutKnop();
     QWidget *maakProductkeuze();

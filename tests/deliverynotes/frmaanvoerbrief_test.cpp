@@ -8,6 +8,7 @@
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -257,6 +259,40 @@ TEST(FrmAanvoerbrief, MarginsAreKeptOnlyWithToepassen)
     EXPECT_TRUE(plantion.findChild<QGroupBox *>(QStringLiteral("gbFloraHolland"))->isVisible());
 }
 
+// The editor fits a 1366 x 768 laptop screen (its task bar included) for
+// every kind of note, with "Sluiten" and "Annuleren" always on the tool bar,
+// never behind its overflow button.
+TEST(FrmAanvoerbrief, FitsALaptopScreenWithItsCloseButtonsInSight)
+{
+    NieuweEABKeuze connect = AanvoerbriefFixture::klokBloemen();
+    connect.aanvoertype = TAanvoerType::atConnect_DIS;
+    connect.berichttype = TBerichtType::btConnect;
+    NieuweEABKeuze aalsmeer = AanvoerbriefFixture::klokBloemen();
+    aalsmeer.vestiging = TVestiging::vesAalsmeer;
+    for (const NieuweEABKeuze &keuze : {AanvoerbriefFixture::klokBloemen(), connect, aalsmeer}) {
+        VensterFixture f;
+        TfrmAanvoerbrief frm(nullptr, keuze);
+        frm.show();
+        const QSize minimaal = frm.minimumSizeHint().expandedTo(frm.minimumSize());
+        EXPECT_LE(minimaal.width(), 1366) << int(keuze.vestiging) << " " << int(keuze.aanvoertype);
+        EXPECT_LE(minimaal.height(), 728) << int(keuze.vestiging) << " " << int(keuze.aanvoertype);
+        EXPECT_LE(frm.width(), 1366);
+        EXPECT_LE(frm.height(), 728);
+        frm.resize(1366, 728);
+        QApplication::processEvents();
+        auto *balk = frm.findChild<QToolBar *>(QStringLiteral("tbSluiten"));
+        ASSERT_NE(balk, nullptr);
+        for (const char *naam : {"acSluiten", "acAnnuleren"}) {
+            QWidget *knop = balk->widgetForAction(frm.findChild<QAction *>(QLatin1String(naam)));
+            ASSERT_NE(knop, nullptr) << naam;
+            EXPECT_TRUE(knop->isVisible()) << naam;
+            EXPECT_TRUE(frm.rect().contains(knop->mapTo(&frm, knop->rect().bottomRight()))) << naam;
+        }
+        f.fx.dialogs.answerNo();
+        frm.close();
+    }
+}
+
 // Not a check: renders the editor with a realistic note to a picture for
 // review when TULVERMARK_SCREENSHOTS names a folder.
 TEST(FrmAanvoerbrief, Picture)
@@ -266,7 +302,7 @@ TEST(FrmAanvoerbrief, Picture)
         GTEST_SKIP();
     VensterFixture f;
     TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
-    frm.resize(1400, 640);
+    frm.resize(1366, 728); // a laptop screen less its task bar
     frm.show();
     for (const char *code : {"TULP1", "TULP2", "ROOS1", "TULP1", "TULP2", "TULP1", "ROOS1"})
         typProduct(frm, QString::fromLatin1(code));
