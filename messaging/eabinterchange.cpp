@@ -4,6 +4,7 @@
 
 #include "core/datumtijd.h"
 #include "core/tekst.h"
+#include "deliverynotes/eabbericht.h"
 #include "edifact/edifacttekst.h"
 #include "messaging/eablotgroep.h"
 #include "messaging/eabtekst.h"
@@ -262,10 +263,11 @@ EabResultaat ComposeEabMessage(const EabNotitie &notitie, const EabOpties &optie
                 ctx.monsterRonde = false;
             }
         }
-        if (notitie.partijen.size() > 25)
-            ctx.meldingen << QStringLiteral("Aantal partijen te groot (%1): Maximaal 25 binnen één EAB bericht toegestaan. "
+        if (notitie.partijen.size() > deliverynotes::MaxPartijenPerEAB)
+            ctx.meldingen << QStringLiteral("Aantal partijen te groot (%1): Maximaal %2 binnen één EAB bericht toegestaan. "
                                             "Verwijder deze EAB en  Splits uw partijen op.")
-                                 .arg(notitie.partijen.size());
+                                 .arg(notitie.partijen.size())
+                                 .arg(deliverynotes::MaxPartijenPerEAB);
         if (meesteCodes > 99)
             ctx.meldingen << QStringLiteral("Aantal Sorteer/Keur-code regels te groot(%1): Maximaal 99 binnen één EAB bericht "
                                             "toegestaan. Verwijder deze EAB en Splits uw partijen op.")
