@@ -4,8 +4,11 @@
 #include "platform/barcode.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -106,6 +109,31 @@ void Report::VerschuifRegio(const QString &regio, QPointF mm)
             e.mm.translate(mm);
 }
 
+TekstZetting PasTekstIn(const QFont &font, const QRectF &vak, int vlaggen, const QString &tekst, QPaintDevice *apparaat)
+{
+    const auto past = [&](int grootte, int v) {
+        QFont f(font);
+        f.setPixelSize(grootte);
+        const QRectF nodig = QFontMetricsF(f, apparaat).boundingRect(vak, v, tekst);
+        // Half a pixel of rounding is no overflow.
+        return nodig.width() <= vak.width() + 0.5 && nodig.height() <= vak.height() + 0.5;
+    };
+    const int grootte = font.pixelSize();
+    const int gewrapt = vlaggen | Qt::TextWordWrap;
+    if (past(grootte, vlaggen))
+        return {grootte, vlaggen};
+    if (past(grootte, gewrapt))
+        return {grootte, gewrapt};
+    const int kleinste = std::max(1, grootte / 2);
+    for (int kleiner = grootte - 1; kleiner > kleinste; --kleiner) {
+        if (past(kleiner, vlaggen))
+            return {kleiner, vlaggen};
+        if (past(kleiner, gewrapt))
+            return {kleiner, gewrapt};
+    }
+    return {kleinste, gewrapt};
+}
+
 void Report::Teken(QPainter &painter, const QRectF &pagina) const
 {
     const double pxX = pagina.width() / m_layout.paginaMm.width();
@@ -130,8 +158,13 @@ void Report::Teken(QPainter &painter, const QRectF &pagina) const
         painter.setBrush(Qt::NoBrush);
         switch (e.soort) {
         case ReportElementSoort::Tekst:
-            if (!e.tekst.isEmpty())
-                painter.drawText(r, int(e.uitlijning) | (e.meerregelig ? Qt::TextWordWrap : 0), e.tekst);
+            if (!e.tekst.isEmpty()) {
+                const TekstZetting zetting =
+                    PasTekstIn(font, r, int(e.uitlijning) | (e.meerregelig ? Qt::TextWordWrap : 0), e.tekst, painter.device());
+                font.setPixelSize(zetting.pixelGrootte);
+                painter.setFont(font);
+                painter.drawText(r, zetting.vlaggen, e.tekst);
+            }
             break;
         case ReportElementSoort::Lijn:
             painter.drawLine(r.topLeft(), e.mm.height() == 0.0 ? r.topRight() : r.bottomLeft());

@@ -11,9 +11,21 @@
 #include <QPointF>
 #include <QString>
 
+class QFont;
+class QPaintDevice;
 class QPainter;
 
 namespace platform {
+
+// How a text is set in its box so that it never runs out of it: as the
+// layout gives it when it fits; else wrapped over more lines when the box
+// is high enough for them; else in a smaller font (down to half the size),
+// wrapped where that helps. `font` has its pixel size for `apparaat`.
+struct TekstZetting {
+    int pixelGrootte = 0;
+    int vlaggen = 0; // alignment and wrapping for QPainter::drawText
+};
+TekstZetting PasTekstIn(const QFont &font, const QRectF &vak, int vlaggen, const QString &tekst, QPaintDevice *apparaat);
 
 class Report {
 public:

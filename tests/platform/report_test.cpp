@@ -4,6 +4,9 @@
 #include "platform/reportuitvoer.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -89,4 +92,39 @@ TEST(ReportUitvoer, PdfHoldsEveryPageInItsOwnSize)
     const QString inhoud = QString::fromUtf8(tekst.readAllStandardOutput());
     EXPECT_TRUE(inhoud.contains(QStringLiteral("Brief één")));
     EXPECT_TRUE(inhoud.contains(QStringLiteral("Brief twee")));
+}
+
+// A text never runs out of its box: it stays as it is when it fits, wraps
+// when the box is high enough for a second line, and is set smaller when not.
+TEST(Report, ATextThatDoesNotFitItsBoxWrapsOrShrinks)
+{
+    QImage pagina(2480, 3508, QImage::Format_RGB32); // A4 at 300 dpi
+    pagina.setDotsPerMeterX(11811);
+    pagina.setDotsPerMeterY(11811);
+    const double pxPerMm = 300.0 / 25.4;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(qRound(8 * 25.4 / 72.0 * pxPerMm)); // 8 points
+    const int links = int(Qt::AlignLeft | Qt::AlignVCenter);
+    const struct {
+        const char *naam;
+        QRectF vakMm;
+        const char *tekst;
+        bool zelfdeGrootte;
+        bool gewrapt;
+    } gevallen[] = {
+        {"past", {0, 0, 31.2, 7.5}, "Rosa Avalanche", true, false},
+        {"twee regels", {0, 0, 31.2, 7.5}, "Rosa grootbloemig Avalanche", true, true},
+        {"kleiner", {0, 0, 31.2, 3.5}, "Rosa grootbloemig Avalanche", false, false},
+    };
+    for (const auto &g : gevallen) {
+        const QRectF vak(g.vakMm.topLeft() * pxPerMm, g.vakMm.size() * pxPerMm);
+        const TekstZetting z = PasTekstIn(font, vak, links, QString::fromLatin1(g.tekst), &pagina);
+        EXPECT_EQ(z.pixelGrootte == font.pixelSize(), g.zelfdeGrootte) << g.naam;
+        EXPECT_EQ((z.vlaggen & Qt::TextWordWrap) != 0, g.gewrapt) << g.naam;
+        QFont gezet(font);
+        gezet.setPixelSize(z.pixelGrootte);
+        const QRectF nodig = QFontMetricsF(gezet, &pagina).boundingRect(vak, z.vlaggen, QString::fromLatin1(g.tekst));
+        EXPECT_LE(nodig.width(), vak.width() + 0.5) << g.naam;
+        EXPECT_LE(nodig.height(), vak.height() + 0.5) << g.naam;
+    }
 }
