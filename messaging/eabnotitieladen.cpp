@@ -18,9 +18,12 @@ namespace {
 
 const QString AFLEVERPUNT_MET_ADRES = QStringLiteral("8714231208631");
 
+// An empty column reads as empty text: a NULL number would otherwise read as
+// "0" and reach the message as a value (e.g. NAD+CW+0).
 QString tekst(const QSqlQuery &q, const char *kolom)
 {
-    return q.value(QString::fromLatin1(kolom)).toString();
+    const QVariant waarde = q.value(QString::fromLatin1(kolom));
+    return waarde.isNull() ? QString() : waarde.toString();
 }
 
 int geheel(const QSqlQuery &q, const char *kolom)

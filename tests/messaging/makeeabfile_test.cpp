@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using testsupport::ScriptedDialogs;
 
 namespace {
@@ -82,6 +84,9 @@ TEST_F(MakeEabFileTest, GeeftTekstReferentieEnBriefnummersZonderIetsVastTeLeggen
     EXPECT_TRUE(regels.contains("IMD++S05+007'\r"));
     EXPECT_TRUE(regels.contains("RFF+ON:PO?'7'\r"));
     EXPECT_TRUE(regels.contains("PRI+INF:345::NE'\r"));
+    // No container-settlement seller on the lot: no NAD+CW (not "NAD+CW+0").
+    EXPECT_FALSE(std::any_of(regels.begin(), regels.end(), [](const QByteArray &r) { return r.startsWith("NAD+CW"); }))
+        << bericht->tekst.toStdString();
     EXPECT_TRUE(bericht->tekst.endsWith(QStringLiteral("'\r\n")));
     EXPECT_TRUE(bericht->briefnummers.contains(QStringLiteral("AB7")));
     EXPECT_TRUE(fx.dialogs.texts(ScriptedDialogs::Kind::Warning).isEmpty()) << fx.dialogs.texts().join(u'\n').toStdString();
