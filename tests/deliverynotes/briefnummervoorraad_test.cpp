@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 using namespace deliverynotes;
 using Kind = testsupport::ScriptedDialogs::Kind;
@@ -210,6 +211,16 @@ TEST(BriefnummerVoorraad, AnEmptyGrowerNumberIsToldAndLeesInstellingenMakesTheLo
               QStringList{QStringLiteral("Kwekernummer niet opgegeven. Ga naar Algemene instellingen en controleer de "
                                          "print-instellingen van FloraHolland")});
     EXPECT_TRUE(QDir(f.logMap()).exists());
+}
+
+// The refill logs go with the program's log, also when that had to move to
+// the user's own folder.
+TEST(BriefnummerVoorraad, TheRefillLogsFollowTheProgramsLogFolder)
+{
+    QTemporaryDir map;
+    platform::Log::setFolder(map.filePath(QStringLiteral("Log")));
+    EXPECT_EQ(Briefnummerbeheer().logMap(), map.filePath(QStringLiteral("Log/")));
+    platform::Log::setFolder({});
 }
 
 TEST(BriefnummerVoorraad, TheServiceSettingsComeFromTheProgramFolder)
