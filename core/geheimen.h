@@ -1,7 +1,8 @@
 #pragma once
-// The passwords in the database (mail, image bank, SMS gateway) are stored
-// encrypted (AES-256-GCM) with a key kept outside the database, so that a
-// backup or a copy of the database file holds none of them in clear.
+// The passwords in the database (mail, image bank, SMS gateway) and the
+// grower record's trading-platform secrets (client secret, API key) are
+// stored encrypted (AES-256-GCM) with a key kept outside the database, so that
+// a backup or a copy of the database file holds none of them in clear.
 //
 // The key is the file "Tulvermark.sleutel" in the folder of the database: a
 // second user of a shared data folder needs the same key, so it lives next to
@@ -45,7 +46,7 @@ private:
     mutable QByteArray m_sleutel;
 };
 
-// The one coding of the program's password columns; Registreer gives the
+// The one coding of the program's password and secret columns; Registreer gives the
 // columns their coding with the key of the database at `databasePad`.
 Geheimen &geheimen();
 void RegistreerGeheimen(const QString &databasePad);

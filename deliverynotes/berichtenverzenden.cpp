@@ -4,6 +4,7 @@
 #include "core/bestanden.h"
 #include "core/dm.h"
 #include "core/sqlliteral.h"
+#include "edifact/edifacttekst.h"
 #include "deliverynotes/berichtverzending.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/fotosvooraf.h"
@@ -135,7 +136,7 @@ core::VerzendRegel BerichtenVerzenden::verstuurEAB(int eab)
     platform::Dataset *overzicht = DM_EAB->cdsEABInfo;
     const QString adres = overzicht->fieldByName(QStringLiteral("calc_emailadres")).asString().trimmed();
     UitgaandBericht bericht{QStringLiteral("EAB %1").arg(eab),
-                            overzicht->fieldByName(QStringLiteral("BERICHT")).asString().toUtf8(),
+                            edifact::Bestandsinhoud(overzicht->fieldByName(QStringLiteral("BERICHT")).asString()),
                             DM_EAB->NieuweEABBestandsnaam(true, m_klok().date()),
                             adres,
                             {},
@@ -197,7 +198,8 @@ core::VerzendRegel BerichtenVerzenden::VerstuurEKT(int eab)
         regel.reden = QStringLiteral("Geen emailadres van koper ingevoerd: EKT wordt niet verstuurd");
         return regel;
     }
-    const UitgaandBericht bericht{regel.wat, rij.value(1).toString().toUtf8(), DM_EAB->NieuweEKTBestandsnaam(m_klok().date()),
+    const UitgaandBericht bericht{regel.wat, edifact::Bestandsinhoud(rij.value(1).toString()),
+                                  DM_EAB->NieuweEKTBestandsnaam(m_klok().date()),
                                   email, rij.value(3).toString(), QStringLiteral("CLOCKT;QUB")};
     // The file of a failed mail stays in the waiting folder.
     return VerstuurBericht(m_instellingen, bericht, [&] {

@@ -1,12 +1,14 @@
 #include "deliverynotes/berichtverzending.h"
 
 #include "core/dm.h"
+#include "core/mailopmaak.h"
 #include "core/mailtransport.h"
 #include "platform/abort.h"
 #include "platform/logging.h"
 #include "platform/transactions.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlError>
@@ -26,6 +28,25 @@ QString SchrijfBestand(const QString &pad, const QByteArray &inhoud)
 }
 
 namespace {
+
+// The text with the file attached, to the address, the copy and the blind
+// copy of the message itself (the settings' blind copies are for the
+// message files).
+void verstuurMetBijlage(const core::MailInstellingen &instellingen, const UitgaandBericht &bericht, const QDateTime &moment)
+{
+    QFile bestand(bericht.bestand);
+    if (!bestand.open(QIODevice::ReadOnly))
+        throw core::MailFout(QStringLiteral("Kan %1 niet lezen: %2").arg(bericht.bestand, bestand.errorString()));
+    core::MailKop kop{instellingen.vanAdres, instellingen.vanNaam, {}, {bericht.adres.trimmed()}, {}, bericht.onderwerp, moment};
+    if (!bericht.cc.trimmed().isEmpty())
+        kop.cc << bericht.cc.trimmed();
+    QStringList ontvangers = kop.aan + kop.cc;
+    if (!bericht.bcc.trimmed().isEmpty())
+        ontvangers << bericht.bcc.trimmed();
+    const QByteArray tekst = core::BijlagenmailTekst(
+        kop, bericht.tekst, {{QFileInfo(bericht.bestand).fileName(), bestand.readAll(), bericht.bijlageType}});
+    core::VerstuurMail(instellingen, ontvangers, tekst);
+}
 
 core::VerzendRegel nietVerzonden(const QString &wat, const QString &reden)
 {
@@ -51,8 +72,11 @@ core::VerzendRegel VerstuurGeschrevenBericht(const core::MailInstellingen &inste
     if (bericht.adres.trimmed().isEmpty())
         return nietVerzonden(bericht.wat, QStringLiteral("emailadres niet opgegeven. Versturen is niet mogelijk."));
     try {
-        core::MailBestandVersturen(instellingen, bericht.bestand, bericht.adres.trimmed(), bericht.onderwerp,
-                                   bericht.cc.trimmed(), moment);
+        if (bericht.tekst.isEmpty())
+            core::MailBestandVersturen(instellingen, bericht.bestand, bericht.adres.trimmed(), bericht.onderwerp,
+                                       bericht.cc.trimmed(), moment);
+        else
+            verstuurMetBijlage(instellingen, bericht, moment);
     } catch (const core::MailFout &fout) {
         return nietVerzonden(bericht.wat, QString::fromUtf8(fout.what()));
     }

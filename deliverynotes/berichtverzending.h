@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -23,6 +24,11 @@ struct UitgaandBericht {
     QString adres;
     QString cc;
     QString onderwerp;
+    QString bcc;               // a blind copy; empty for none
+    // With a text the mail carries it, and the file as an attachment of
+    // type `bijlageType` (an invoice PDF); without, the file is the mail.
+    QStringList tekst;
+    QByteArray bijlageType;
 };
 
 // Writes the file (making its folder), mails it and, only when the mail

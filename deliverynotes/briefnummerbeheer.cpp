@@ -63,7 +63,9 @@ private:
 } // namespace
 
 Briefnummerbeheer::Briefnummerbeheer(QString logMap, Service service)
-    : m_logMap(logMap.isEmpty() ? core::ProgrammaMap + QStringLiteral("Log/") : core::metSlash(logMap))
+    : m_logMap(core::metSlash(!logMap.isEmpty()                 ? logMap
+                              : !Log::folder().isEmpty() ? Log::folder()
+                                                         : core::ProgrammaMap + QStringLiteral("Log/")))
     , m_service(service ? std::move(service) : standaardService())
 {
 }

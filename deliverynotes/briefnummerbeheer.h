@@ -37,8 +37,8 @@ class Briefnummerbeheer {
 public:
     using Service = std::function<SoapUitkomst(int aanvoerdernr, const QString &softwarecode, const QString &toegangscode)>;
 
-    // `logMap`: the folder of the refill logs ("Log/" in the program folder by
-    // default). `service`: the service call (FHOpvragenBriefnrs with the
+    // `logMap`: the folder of the refill logs (by default the program's log
+    // folder, which is the user's own when the program folder is read-only). `service`: the service call (FHOpvragenBriefnrs with the
     // installation's settings by default).
     explicit Briefnummerbeheer(QString logMap = {}, Service service = {});
 

@@ -37,4 +37,9 @@ QString RegelsMetCrLf(const QStringList &segmenten)
     return uit;
 }
 
+QByteArray Bestandsinhoud(const QString &interchange)
+{
+    return interchange.toLatin1();
+}
+
 } // namespace edifact

@@ -2,6 +2,7 @@
 // Text of outgoing EDIFACT interchanges in the standard service characters
 // (' + : ?): a value made safe for a data element, a segment line, the count
 // of the UNT trailer and the interchange as lines.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -24,5 +25,11 @@ int UntAantal(const QStringList &segmenten, qsizetype unh);
 // The interchange as text: every segment on a line of its own, each line
 // ended by CR LF.
 QString RegelsMetCrLf(const QStringList &segmenten);
+
+// The bytes of an interchange as its file holds them, in the single-byte
+// character set the interchanges declare (UNOA, Latin-1); a character outside
+// it becomes "?". Every writer and every send path puts these bytes on disk,
+// so a stored message goes out exactly as it was written.
+QByteArray Bestandsinhoud(const QString &interchange);
 
 } // namespace edifact

@@ -6,13 +6,17 @@
 #include "messaging/edifactsegmenten.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
+#include "platform/sqlopdracht.h"
 #include "platform/wijzigingen.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <QSet>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -187,6 +191,9 @@ bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QS
     const QString map = core::DM->Get_TmpMap();
     const auto leesDeel = [&](const QByteArray &inhoud, const QString &prefix) {
         const QString bestand = vrijTijdelijkBestand(map, prefix);
+        // The part is read from the mail, which stays on the server until it is
+        // stored: the scratch file never outlives the read, stored or not.
+        const auto opruimen = qScopeGuard([&bestand] { QFile::remove(bestand); });
         if (!schrijf(bestand, inhoud)) {
             fout(QStringLiteral("Fout bij inlezen bestand ") + bestand);
             return false;
@@ -199,10 +206,51 @@ bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QS
     };
     if (!mail.heeftDelen)
         return leesDeel(mail.tekst, QStringLiteral("_tmp_qx_"));
+    // Of several attachments each is stored on its own. Until all are, the
+    // mail's row in MAIL_ONVOLLEDIG names the ones that are: the mail then
+    // does not count as read, and the next read takes only the others. The
+    // row is made before the first part, so a read cut short keeps it too.
+    const int aantal = int(mail.bijlagen.size());
+    QSet<int> opgeslagen;
+    if (aantal > 1) {
+        for (const QString &deel : platform::leesWaarde(QStringLiteral("select OPGESLAGEN_DELEN from MAIL_ONVOLLEDIG where MAIL_ID = ?"),
+                                                        {mail.messageId})
+                                       .toString()
+                                       .split(QLatin1Char(','), Qt::SkipEmptyParts))
+            opgeslagen.insert(deel.toInt());
+    }
+    const auto bewaarDelen = [&] {
+        QList<int> delen(opgeslagen.cbegin(), opgeslagen.cend());
+        std::sort(delen.begin(), delen.end());
+        QStringList tekst;
+        for (const int deel : delen)
+            tekst << QString::number(deel);
+        platform::voerUit(QStringLiteral("update or insert into MAIL_ONVOLLEDIG (MAIL_ID, OPGESLAGEN_DELEN) values (?, ?) "
+                                         "matching (MAIL_ID)"),
+                          {mail.messageId, tekst.join(QLatin1Char(','))});
+    };
+    if (aantal > 1)
+        bewaarDelen();
     bool gelezen = false;
-    for (const QByteArray &bijlage : mail.bijlagen)
-        gelezen = leesDeel(bijlage, QStringLiteral("_tmp_qx_attachment_")) || gelezen;
+    for (int deel = 1; deel <= aantal; ++deel) {
+        if (opgeslagen.contains(deel))
+            continue;
+        if (!leesDeel(mail.bijlagen[deel - 1], QStringLiteral("_tmp_qx_attachment_")))
+            continue;
+        gelezen = true;
+        opgeslagen.insert(deel);
+        if (aantal > 1 && opgeslagen.size() < aantal)
+            bewaarDelen();
+    }
+    // Done, or nothing stored at all: then the mail is simply unread.
+    if (aantal > 1 && (opgeslagen.size() == aantal || opgeslagen.isEmpty()))
+        platform::voerUit(QStringLiteral("delete from MAIL_ONVOLLEDIG where MAIL_ID = ?"), {mail.messageId});
     return gelezen;
+}
+
+bool MailOnvolledig(const QString &mailId)
+{
+    return platform::leesWaarde(QStringLiteral("select count(*) from MAIL_ONVOLLEDIG where MAIL_ID = ?"), {mailId}).toInt() > 0;
 }
 
 platform::Uitkomsten EdiLezer::MapInlezen(const QString &map)

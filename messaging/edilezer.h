@@ -54,8 +54,11 @@ public:
     // folder read they go into its outcome.
     bool LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,
                      core::TBestandsType &soort, QString &referentie);
-    // The body or each attachment of a mail, through a temporary file; true
-    // when at least one was read. Each read part adds "," and its reference.
+    // The body or each attachment of a mail, through a temporary file that
+    // is removed afterwards; true when at least one was read now. Each read
+    // part adds "," and its reference. Of a mail with several attachments,
+    // those stored at an earlier read are not read again, and the mail stays
+    // incomplete (MailOnvolledig) until every one is stored.
     bool LeesMailbericht(const Mailbericht &mail, core::TBestandsType &soort, QString &referenties);
     // Every file of the folder: per file read or not and why, and the
     // parser's messages, for one summary.
@@ -73,6 +76,10 @@ private:
 
     QString m_laatsteFout; // the last error line of the file being read
 };
+
+// Whether some attachments of the mail with this key (MAIL_ID) are stored
+// and others not yet: such a mail does not count as read.
+bool MailOnvolledig(const QString &mailId);
 
 // The kind as the reading window names it ("Partijverantwoording", ...).
 QString BestandstypeTekst(core::TBestandsType soort);

@@ -51,7 +51,7 @@ std::optional<deliverynotes::EabBericht> MakeEabFile(int nummer, bool a4, int be
         Log::info(LogChannel::Edi, QStringLiteral("EAB %1 gemaakt (%2)").arg(nummer).arg(resultaat.documentId));
         // The auctions read the single-byte code page: the text holds what a
         // file of it holds.
-        const QString tekst = QString::fromLatin1(edifact::RegelsMetCrLf(resultaat.segmenten).toLatin1());
+        const QString tekst = QString::fromLatin1(edifact::Bestandsinhoud(edifact::RegelsMetCrLf(resultaat.segmenten)));
         return deliverynotes::EabBericht{tekst, resultaat.documentId, resultaat.briefnummers};
     } catch (const platform::SilentAbort &) {
         Log::warning(LogChannel::Edi, QStringLiteral("EAB %1 niet gemaakt: actie afgebroken").arg(nummer));

@@ -2,6 +2,7 @@
 
 #include "core/dm.h"
 #include "deliverynotes/berichtverzending.h"
+#include "edifact/edifacttekst.h"
 #include "platform/sqlopdracht.h"
 #include "orders/dmorders.h"
 #include "orders/orderresponsgegevens.h"
@@ -123,9 +124,7 @@ int TDM_OrderRespons::WriteOrderResponse(int order, const QString &bestand)
         QSaveFile f(pad);
         if (!f.open(QIODevice::WriteOnly))
             throw std::runtime_error(f.errorString().toStdString());
-        // The interchange declares UNOA: Latin-1, a character outside it
-        // folded as the delivery-note writer does.
-        f.write((tekst.segmenten.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        f.write(edifact::Bestandsinhoud(edifact::RegelsMetCrLf(tekst.segmenten)));
         if (!f.commit())
             throw std::runtime_error(f.errorString().toStdString());
         if (!transactie.commit()) {

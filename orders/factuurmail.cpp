@@ -1,11 +1,9 @@
 #include "orders/factuurmail.h"
 
-#include "core/mailopmaak.h"
-#include "core/mailtransport.h"
+#include "deliverynotes/berichtverzending.h"
 #include "orders/dmekt.h"
 #include "platform/dataset.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace orders {
@@ -44,21 +42,19 @@ QStringList FactuurMailStandaardTekst(const QString &pdf, const QString &naam)
             QString()};
 }
 
-void FactuurMailVersturen(const core::MailInstellingen &instellingen, const FactuurMail &mail, const QDateTime &moment)
+core::VerzendRegel FactuurMailVersturen(const core::MailInstellingen &instellingen, const FactuurMail &mail, const QDateTime &moment)
 {
-    const core::MailKop kop{instellingen.vanAdres, instellingen.vanNaam, {}, {mail.aan.trimmed()}, {}, mail.onderwerp, moment};
-    QStringList ontvangers = kop.aan;
-    if (!mail.bcc.isEmpty())
-        ontvangers << mail.bcc;
+    const QString wat = QStringLiteral("Factuur %1").arg(QFileInfo(mail.bijlage).fileName());
     // An invoice mail without its invoice is never sent: the grower would
     // count it as sent while the customer got nothing to pay.
-    QFile pdf(mail.bijlage);
-    if (mail.bijlage.isEmpty() || !pdf.open(QIODevice::ReadOnly))
-        throw std::runtime_error(FactuurNietGevonden(mail.bijlage).toStdString());
+    if (mail.bijlage.isEmpty() || !QFileInfo(mail.bijlage).isFile())
+        return core::VerzendRegel{wat, false, FactuurNietGevonden(mail.bijlage)};
     // The PDF travels as a PDF: as plain text mail programs would mangle it.
-    const QByteArray tekst
-        = core::BijlagenmailTekst(kop, mail.tekst, {{QFileInfo(mail.bijlage).fileName(), pdf.readAll(), "application/pdf"}});
-    core::VerstuurMail(instellingen, ontvangers, tekst);
+    deliverynotes::UitgaandBericht bericht{wat, {}, mail.bijlage, mail.aan, {}, mail.onderwerp};
+    bericht.bcc = mail.bcc;
+    bericht.tekst = mail.tekst;
+    bericht.bijlageType = "application/pdf";
+    return deliverynotes::VerstuurGeschrevenBericht(instellingen, bericht, {}, moment);
 }
 
 QString FactuurNietGevonden(const QString &pdf)

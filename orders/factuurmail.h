@@ -4,6 +4,7 @@
 // the sending (text plus the PDF as attachment) through the program's mail
 // settings.
 #include "core/mailinstellingen.h"
+#include "core/verzendverslag.h"
 
 #include <QDateTime>
 #include <QString>
@@ -30,11 +31,11 @@ FactuurMail FactuurMailVoorKweker(TDM_EKT &dm, const QString &pdf, int kweker, c
 // The ten lines of the standard text.
 QStringList FactuurMailStandaardTekst(const QString &pdf, const QString &naam);
 
-// Sends the mail with the PDF attached. A PDF that cannot be read sends
-// nothing and throws std::runtime_error with FactuurNietGevonden; transport
-// failures are thrown as core::MailFout.
-void FactuurMailVersturen(const core::MailInstellingen &instellingen, const FactuurMail &mail,
-                          const QDateTime &moment = QDateTime::currentDateTime());
+// Sends the mail with the PDF attached through the one sending road: sent,
+// or not with the reason. Without its PDF nothing is sent and the reason is
+// FactuurNietGevonden.
+core::VerzendRegel FactuurMailVersturen(const core::MailInstellingen &instellingen, const FactuurMail &mail,
+                                        const QDateTime &moment = QDateTime::currentDateTime());
 
 // "Factuur niet gevonden :" and the path.
 QString FactuurNietGevonden(const QString &pdf);

@@ -139,4 +139,11 @@ int VerstuurOrderResponses(int periode, int statusfilter, const core::MailInstel
     return verzonden;
 }
 
+core::VerzendRegel VerstuurTestorder(const core::MailInstellingen &mail, const QString &bestand, const QString &adres)
+{
+    const deliverynotes::UitgaandBericht bericht{QStringLiteral("Testorder %1").arg(QFileInfo(bestand).fileName()), {}, bestand,
+                                                 adres, {}, QStringLiteral("ORDERS;QX")};
+    return deliverynotes::VerstuurGeschrevenBericht(mail, bericht, {});
+}
+
 } // namespace orders

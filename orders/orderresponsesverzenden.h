@@ -19,4 +19,9 @@ namespace orders {
 // returned; a line that fails stays ready for the next run.
 int VerstuurOrderResponses(int periode, int statusfilter, const core::MailInstellingen &mail, core::VerzendRonde &ronde);
 
+// "Verstuur zelf een test-order": the order file `bestand` by mail to
+// `adres` with the subject "ORDERS;QX", through the one sending road; nothing
+// is marked. Sent, or not with the reason.
+core::VerzendRegel VerstuurTestorder(const core::MailInstellingen &mail, const QString &bestand, const QString &adres);
+
 } // namespace orders

@@ -1,4 +1,4 @@
--- Tulvermark main database QXData.fdb: the schema at build 214.
+-- Tulvermark main database QXData.fdb: the schema at build 218.
 -- Run with isql-fb on a new, empty database (dialect 3, default character set UTF8).
 -- Later schema changes go into numbered scripts qxScript<N>.qxs.
 --
@@ -196,8 +196,8 @@ CREATE TABLE NAW (
   PLANTENPASPOORTNUMMER         VARCHAR(20),
   PLANTENPASPOORTLAND           VARCHAR(3),
   CLIENT_ID                     VARCHAR(100),
-  CLIENT_SECRET                 VARCHAR(255),
-  API_KEY                       VARCHAR(255),
+  CLIENT_SECRET                 VARCHAR(400),
+  API_KEY                       VARCHAR(400),
   CONSTRAINT PK_NAW PRIMARY KEY (NUMMER)
 );
 CREATE INDEX IX_NAW_KWEKER ON NAW (KWEKER);
@@ -1637,6 +1637,16 @@ CREATE TABLE BEELDEN (
 CREATE INDEX IX_BEELDEN_BEELDID ON BEELDEN (BEELDID);
 CREATE INDEX IX_BEELDEN_PRODUCTCODE ON BEELDEN (PRODUCTCODE);
 
+-- Received mail
+-- A mail of several attachments of which not every one is stored yet: the
+-- attachments (numbers from 1, "1,3") that are. The mail stays on the server
+-- while its row exists.
+CREATE TABLE MAIL_ONVOLLEDIG (
+  MAIL_ID                       VARCHAR(200) NOT NULL,
+  OPGESLAGEN_DELEN              VARCHAR(400),
+  CONSTRAINT PK_MAIL_ONVOLLEDIG PRIMARY KEY (MAIL_ID)
+);
+
 -- Keys: one sequence per table with a NUMMER key, so that workstations sharing
 -- a server never draw the same number (TDM::NextNumber).
 CREATE SEQUENCE GEN_ALGINST_NUMMER;
@@ -1679,7 +1689,7 @@ CREATE SEQUENCE GEN_BEELDEN_NUMMER;
 -- The settings row; the program fills its other defaults after the first save.
 INSERT INTO ALGINST (NUMMER, VERSIENUMM, EMAIL_CC, A4_BUFFER, FH_LAYOUT,
                      BEELDBANK_FH, BEELDBANK_PLANTION)
-  VALUES (1, '214', 'N', 500, 0, 1, 2);
+  VALUES (1, '218', 'N', 500, 0, 1, 2);
 
 -- The two standard image-bank accounts, as the account reset makes them.
 INSERT INTO BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK, EAN, LOGIN, WACHTWOORD)

@@ -23,6 +23,7 @@
 #include "deliverynotes/eabsoort.h"
 #include "deliverynotes/eabverwijderen.h"
 #include "deliverynotes/forms/frmplantenpaspoort.h"
+#include "edifact/edifacttekst.h"
 #include "deliverynotes/verwijderingsbericht.h"
 #include "messaging/forms/aperaktonen.h"
 #include "platform/actiebewaking.h"
@@ -175,7 +176,8 @@ private:
 core::VerzendRegel verstuurOpnieuw(int eab, const QString &bericht, const QString &adres, const QString &cc,
                                    const std::function<void()> &markeer)
 {
-    const deliverynotes::UitgaandBericht uit{QStringLiteral("EAB %1").arg(eab), bericht.toUtf8(), DM_EAB->NieuweEABBestandsnaam(true),
+    const deliverynotes::UitgaandBericht uit{QStringLiteral("EAB %1").arg(eab), edifact::Bestandsinhoud(bericht),
+                                             DM_EAB->NieuweEABBestandsnaam(true),
                                              adres, cc, DM->cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString()};
     return deliverynotes::VerstuurBericht(core::MailInstellingenUitAlginst(), uit, markeer);
 }

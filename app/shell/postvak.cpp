@@ -80,6 +80,15 @@ MailUitkomst Postvak::MailOphalen()
     return MailVerwerken(mails);
 }
 
+QString Postvak::GelezenOnder(int soort, const QStringList &sleutels)
+{
+    for (const QString &id : sleutels) {
+        if (!id.isEmpty() && AlGelezen(soort, id))
+            return id;
+    }
+    return {};
+}
+
 bool Postvak::AlGelezen(int soort, const QString &id)
 {
     const QString waarde = core::StrToSQL(id);
@@ -159,6 +168,8 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
         return;
     }
     const QStringList ids = referenties.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    // Some attachments stored, others not: the mail stays on the server for them.
+    const bool volledig = !gelezen || !messaging::MailOnvolledig(regel.id);
     if (gelezen) {
         switch (soort) {
         case TBestandsType::btPTYVWD:
@@ -168,7 +179,7 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
             break;
         case TBestandsType::btDagstaat:
             // Stored now, so an old one need not wait on the server.
-            if (!opnieuw && dagenOud > 2)
+            if (!opnieuw && dagenOud > 2 && volledig)
                 verwijderen << regel.uidl;
             break;
         case TBestandsType::btOrderRsp:
@@ -182,16 +193,20 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
             }
             break;
         case TBestandsType::btEKT:
-            if (!opnieuw && dagenOud > 1)
+            if (!opnieuw && dagenOud > 1 && volledig)
                 verwijderen << regel.uidl;
             break;
         case TBestandsType::btOrder:
             ++uitkomst.nieuweOrders;
             break;
         default:
-            if (!opnieuw)
+            if (!opnieuw && volledig)
                 regel.toelichting = QStringLiteral("[Bijlage is vertaald, maar Berichttype is ongeldig. Controleer de ingelezen gegevens.");
             break;
+        }
+        if (!volledig) {
+            regel.forceerActie = faNogmaalsInlezen;
+            regel.toelichting = QStringLiteral("Niet alle bijlagen zijn ingelezen; de mail blijft op de server tot alle bijlagen zijn opgeslagen.");
         }
         return;
     }
@@ -246,8 +261,12 @@ MailUitkomst Postvak::MailVerwerken(const QList<MailBericht> &mails)
         regel.typeBericht = MailSoortNaam(regel.typenr);
         const int soort = regel.typenr;
         if (QList<int>{1, 2, 3, 4, 9}.contains(soort) && !id.isEmpty()) {
-            regel.algElezen = AlGelezen(soort, id);
+            // A mail stored before the key held a digest carries its bare message id: it is as read.
+            const QString gelezenAls
+                = messaging::MailOnvolledig(id) ? QString() : GelezenOnder(soort, {id, core::Get_MessageID(mail)});
+            regel.algElezen = !gelezenAls.isEmpty();
             if (regel.algElezen) {
+                regel.id = gelezenAls;
                 verwijderen << regel.uidl;
                 if (mail.datum.isValid() && mail.datum.date().daysTo(m_vandaag()) > 1)
                     regel.forceerActie = faVerwijderen;

@@ -87,6 +87,9 @@ public:
     void AperakToelichting(PostvakRegel &regel, MailUitkomst *uitkomst);
 
 private:
+    // The key under which a mail of this kind is stored (one of `sleutels`),
+    // empty when none is.
+    QString GelezenOnder(int soort, const QStringList &sleutels);
     bool AlGelezen(int soort, const QString &id);
     void Lezen(const core::MailBericht &mail, PostvakRegel &regel, MailUitkomst &uitkomst, QStringList &verwijderen,
                bool opnieuw);

@@ -105,8 +105,13 @@ TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar)
     auto *floriday = new QGroupBox(QStringLiteral("Floriday Koppeling"));
     auto *floridayForm = new QFormLayout(floriday);
     tekst(floridayForm, "CLIENT_ID", QStringLiteral("Client ID"));
-    tekst(floridayForm, "CLIENT_SECRET", QStringLiteral("Client Secret"))->setEchoMode(QLineEdit::Password);
-    tekst(floridayForm, "API_KEY", QStringLiteral("API Key"))->setEchoMode(QLineEdit::Password);
+    // The secrets are stored encrypted, which takes more room than the clear
+    // text: the column's width is not the limit of what may be typed.
+    for (const auto &[kolom, titel] : {std::pair{"CLIENT_SECRET", "Client Secret"}, std::pair{"API_KEY", "API Key"}}) {
+        QLineEdit *geheim = tekst(floridayForm, kolom, QString::fromLatin1(titel));
+        geheim->setEchoMode(QLineEdit::Password);
+        geheim->setMaxLength(255);
+    }
     rechts->addRow(floriday);
 
     auto *navigator = new QToolBar;

@@ -214,12 +214,11 @@ TfrmFlowavReader::TfrmFlowavReader(QWidget *eigenaar, int nummer, const QString 
     PageControl1->setCurrentIndex(0);
     memBronDatabase->setPlainText(QString::fromLatin1(huidigBericht()));
 
-    if (!bestand.isEmpty() && QFileInfo::exists(bestand)) {
+    if (!bestand.isEmpty() && QFileInfo::exists(bestand))
         LeesBestand(bestand);
-        PageControl2->setCurrentIndex(0);
-    } else {
-        PageControl2->setCurrentIndex(1);
-    }
+    else
+        wwDBGrid1RowChanged();
+    PageControl2->setCurrentIndex(m_bestand ? 0 : 1);
 }
 
 TfrmFlowavReader::~TfrmFlowavReader() = default;
@@ -358,6 +357,10 @@ void TfrmFlowavReader::wwDBGrid1RowChanged()
     platform::Dataset *info = DM_EAB->cdsEABInfo;
     if (!info->active() || info->isEmpty())
         return;
+    const int eab = info->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    if (eab == m_bronNota)
+        return;
+    m_bronNota = eab;
     const QByteArray bericht = huidigBericht();
     memBronDatabase->setPlainText(QString::fromLatin1(bericht));
     if (bericht.isEmpty()) {
@@ -365,7 +368,6 @@ void TfrmFlowavReader::wwDBGrid1RowChanged()
     } else if (const std::unique_ptr<QTemporaryFile> scratch = schrijfScratch(bericht)) {
         LeesBestand(scratch->fileName());
     }
-    const int eab = info->fieldByName(QStringLiteral("NUMMER")).asInteger();
     DM_EAB->OpenEAB(eab);
     memEKT->setPlainText(tekstVan(platform::leesWaarde(QStringLiteral("select first 1 BERICHT from EKT where EAB = ? order by NUMMER, VOLGNUMMER"), {eab})));
 }
@@ -397,9 +399,9 @@ void TfrmFlowavReader::FileListBox1Change()
 
 std::unique_ptr<QDialog> MaakFlowavReaderVoorHuidigeEAB(QWidget *eigenaar)
 {
-    const QByteArray bericht = huidigBericht();
-    const std::unique_ptr<QTemporaryFile> scratch = bericht.isEmpty() ? nullptr : schrijfScratch(bericht);
-    return std::make_unique<TfrmFlowavReader>(eigenaar, 0, scratch ? scratch->fileName() : QString());
+    // The note list reads the current note's message as it opens (and says
+    // once when it cannot).
+    return std::make_unique<TfrmFlowavReader>(eigenaar, 0, QString());
 }
 
 } // namespace messaging

@@ -26,14 +26,17 @@ class TfrmFlowavReader : public QDialog {
     Q_OBJECT
 public:
     // `nummer` is kept as given; a `bestand` that exists is read and shown
-    // at once, with the note list in front; otherwise the folder page is.
+    // at once, else the stored message of the note list's current note; with
+    // either the note list is in front, otherwise the folder page is.
+    // A message that cannot be written to its scratch file is told once.
     TfrmFlowavReader(QWidget *eigenaar, int nummer, const QString &bestand);
     ~TfrmFlowavReader() override;
 
     // Reads a file into a new model (replacing the previous one) and shows it.
     void LeesBestand(const QString &naam);
     // The note list's current row: its stored message shown, the note made
-    // current, its clock-transaction message shown.
+    // current, its clock-transaction message shown. Nothing is read again
+    // while the row stays on the same note.
     void wwDBGrid1RowChanged();
     // A file chosen in the file list (only the user's choice: the list has
     // the focus).
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<EDIObjects::TBestand> m_bestand;
     QFileSystemModel *m_mappen;
     int m_nummer;
+    int m_bronNota = -1; // the note whose stored message was last read (or tried)
 };
 
 // The menu item "EAB-bron inzien" and the page's "EAB Bron...": the current

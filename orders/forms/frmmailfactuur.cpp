@@ -2,10 +2,9 @@
 
 #include "core/dm.h"
 #include "core/forms/formhelpers.h"
-#include "core/mailtransport.h"
+#include "core/mailinstellingen.h"
 #include "orders/dmekt.h"
 #include "orders/factuurmail.h"
-#include "platform/abort.h"
 #include "platform/dialogs.h"
 
 #include <QDialogButtonBox>
@@ -87,12 +86,12 @@ void TfrmMailFactuur::Versturen()
         return;
     }
     lbStatus->addItem(QStringLiteral("Bericht verzenden..."));
-    try {
-        FactuurMailVersturen(core::MailInstellingenUitAlginst(), mail);
-    } catch (const core::MailFout &fout) {
+    const core::VerzendRegel regel = FactuurMailVersturen(core::MailInstellingenUitAlginst(), mail);
+    if (!regel.verzonden) {
+        lbStatus->addItem(regel.reden);
         platform::dialogs().warningWithDetail(QStringLiteral("kan geen verbinding maken met uw postbus, Controleer de instellingen"),
-                                              QString::fromStdString(fout.what()));
-        platform::abortSilently();
+                                              regel.reden);
+        return;
     }
     lbStatus->addItem(QStringLiteral("Bericht is verzonden"));
     platform::dialogs().showMessage(QStringLiteral("Uw bericht is verzonden."));

@@ -5,7 +5,6 @@
 #include "core/kleuren.h"
 #include "core/forms/formhelpers.h"
 #include "core/mailinstellingen.h"
-#include "core/mailtransport.h"
 #include "core/shell.h"
 #include "core/verzendverslag.h"
 #include "deliverynotes/dmeab.h"
@@ -693,7 +692,10 @@ void TfrmOrderPagina::TestOrderVersturen()
         platform::dialogs().inputText(QStringLiteral("Versturen naar"), QStringLiteral("emailadres"), mail.vanAdres);
     if (!adres)
         return;
-    core::MailBestandVersturen(mail, bestand, *adres, QStringLiteral("ORDERS;QX"));
+    core::VerzendRonde ronde;
+    ronde.gevraagd = true;
+    ronde.verslag.voegToe(VerstuurTestorder(mail, bestand, *adres));
+    core::ToonVerzendRonde(ronde);
 }
 
 void installeerOrderPagina(core::Shell &shell)

@@ -7,12 +7,17 @@
 #include "core/dmalg.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/installatie.h"
+#include "orders/dmorderrespons.h"
+#include "orders/dmorders.h"
+#include "orders/forms/orderpagina.h"
+#include "tests/messaging/berichtfixture.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/testdm.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -116,4 +121,43 @@ TEST(TfrmMainPostvak, TheToolbarRunTellsARefusedLogin)
     ASSERT_EQ(fouten.size(), 1) << v.fx.dialogs.texts().join(u'|').toStdString();
     EXPECT_TRUE(smtp.mails().isEmpty());
     EXPECT_EQ(v.fx.dm.Get_IntValue(QStringLiteral("select count(*) from EAB where VERZONDEN is null")), 1);
+}
+
+// A mail run that reads a new order refreshes the Orders page, so the banner
+// leads to a list that shows the order.
+TEST(TfrmMainPostvak, ANewOrderAppearsInTheOrdersList)
+{
+    Pop3Server server;
+    Berichten b;
+    b.sql(QStringLiteral("update ALGINST set POP3_HOST = '127.0.0.1', POP3_PORT = '%1', EM_ID_HAAL = '%2', EM_PASSW = '%3', "
+                         "MAIL_SSL = 'N'")
+              .arg(server.port())
+              .arg(server.gebruiker(), server.wachtwoord()));
+    b.fx.dm.DatasetVerversen(b.fx.dm.cdsAlginst);
+    core::TDMAlg alg;
+    deliverynotes::TDM_EAB eab;
+    orders::TDM_ORDERS dmOrders;
+    orders::TDM_OrderRespons respons;
+    TfrmMain frm;
+    orders::installeerOrderPagina(frm);
+    frm.show();
+    auto *pagina = frm.findChild<orders::TfrmOrderPagina *>();
+    ASSERT_TRUE(pagina);
+    ASSERT_EQ(pagina->dbgOrderRegelInfo->model()->rowCount(), 0);
+
+    QFile order(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/order_tweeregels.edi"));
+    ASSERT_TRUE(order.open(QIODevice::ReadOnly));
+    const QString dag = QLocale::c().toString(QDate::currentDate(), QStringLiteral("ddd, dd MMM yyyy"));
+    server.zetMail(QStringLiteral("From: Koper <inkoop@koper.nl>\r\nTo: kweker@tulp.nl\r\nSubject: ORDERS;QUB\r\n"
+                                  "Date: %1 08:00:00 +0100\r\nMessage-ID: <order-1@koper.nl>\r\nMIME-Version: 1.0\r\n"
+                                  "Content-Type: Application/EDIFACT; name=order.txt\r\n"
+                                  "Content-Disposition: attachment; filename=\"order.txt\"\r\n\r\n")
+                       .arg(dag)
+                       .toUtf8()
+                   + order.readAll());
+
+    frm.MailRonde();
+
+    ASSERT_GT(b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")), 0);
+    EXPECT_EQ(pagina->dbgOrderRegelInfo->model()->rowCount(), b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")));
 }

@@ -5,6 +5,7 @@
 #include "tests/messaging/berichtfixture.h"
 #include "tests/support/mailservers.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,22 @@ QByteArray mail(const QString &id, const QString &onderwerp, const QDate &datum,
                .arg(id, onderwerp, dag)
                .toUtf8()
         + bijlage;
+}
+
+// A mail with each of `bijlagen` as an attachment of its own.
+QByteArray mailMetBijlagen(const QString &id, const QString &onderwerp, const QList<QByteArray> &bijlagen)
+{
+    const QString dag = QLocale::c().toString(QDate::currentDate(), QStringLiteral("ddd, dd MMM yyyy"));
+    QByteArray tekst = QStringLiteral("From: Veiling <edi@veiling.nl>\r\nTo: kweker@tulp.nl\r\nSubject: %2\r\n"
+                                      "Date: %3 08:00:00 +0100\r\nMessage-ID: %1\r\nMIME-Version: 1.0\r\n"
+                                      "Content-Type: multipart/mixed; boundary=\"grens\"\r\n\r\n")
+                           .arg(id, onderwerp, dag)
+                           .toUtf8();
+    for (qsizetype n = 0; n < bijlagen.size(); ++n)
+        tekst += "--grens\r\nContent-Type: Application/EDIFACT; name=bericht" + QByteArray::number(n)
+            + ".txt\r\nContent-Disposition: attachment; filename=\"bericht" + QByteArray::number(n) + ".txt\"\r\n\r\n"
+            + bijlagen[n] + "\r\n";
+    return tekst + "--grens--\r\n";
 }
 
 struct Postvakfixture {
@@ -199,4 +216,61 @@ TEST(Postvak, TwoMailsWithOneMessageIdAreBothStoredBeforeTheyGo)
     EXPECT_EQ(p.server.aantalMails(), 0);
     EXPECT_EQ(p.b.getal(QStringLiteral("select count(*) from APERAK")), 2);
     EXPECT_EQ(p.b.getal(QStringLiteral("select APERAK_STATUS from EAB where NUMMER = 1")), 3);
+}
+
+// A mail of two acknowledgements of which the second cannot be stored the
+// first time: the first is stored, the mail stays on the server through the
+// next poll, which stores only the second; only then does it go.
+TEST(Postvak, AMailWhosePartFailedStaysUntilEveryPartIsStored)
+{
+    Postvakfixture p;
+    p.server.zetMail(mailMetBijlagen(QStringLiteral("<twee@veiling.nl>"), QStringLiteral("APERAK"),
+                                     {fixture("aperak_bevestigd.edi"), fixture("aperak_afgekeurd.edi")}));
+    p.b.sql(QStringLiteral("alter table APERAK add constraint CK_TIJDELIJK check (BERICHTTYPE <> '963')"));
+
+    p.postvak.MailOphalen();
+    ASSERT_EQ(p.postvak.regels().size(), 1);
+    EXPECT_FALSE(p.postvak.regels()[0].algElezen);
+    EXPECT_EQ(p.postvak.regels()[0].forceerActie, app::faNogmaalsInlezen);
+    EXPECT_TRUE(p.postvak.regels()[0].toelichting.startsWith(QStringLiteral("Niet alle bijlagen zijn ingelezen")))
+        << qPrintable(p.postvak.regels()[0].toelichting);
+    EXPECT_EQ(p.b.getal(QStringLiteral("select count(*) from APERAK")), 1);
+    // The attachments' scratch files are gone, the failed one too.
+    EXPECT_TRUE(QDir(core::DM->Get_TmpMap()).entryList({QStringLiteral("_tmp_qx_*")}, QDir::Files).isEmpty());
+
+    p.postvak.MailOphalen(); // still failing: nothing goes, nothing is stored twice
+    EXPECT_EQ(p.server.aantalMails(), 1);
+    EXPECT_EQ(p.b.getal(QStringLiteral("select count(*) from APERAK")), 1);
+
+    p.b.sql(QStringLiteral("alter table APERAK drop constraint CK_TIJDELIJK"));
+    p.postvak.MailOphalen();
+    EXPECT_FALSE(p.postvak.regels()[0].algElezen);
+    EXPECT_EQ(p.server.aantalMails(), 1);
+    EXPECT_EQ(p.b.fx.kolom(QStringLiteral("select BERICHTTYPE from APERAK order by NUMMER")),
+              (QStringList{QStringLiteral("962"), QStringLiteral("963")}));
+
+    p.postvak.MailOphalen();
+    EXPECT_TRUE(p.postvak.regels()[0].algElezen);
+    EXPECT_EQ(p.server.aantalMails(), 0);
+    EXPECT_EQ(p.b.getal(QStringLiteral("select count(*) from APERAK")), 2);
+}
+
+// An order stored by an earlier build carries the bare Message-ID: the mail
+// counts as read, goes from the server, and the order gets no new version.
+TEST(Postvak, AnOrderStoredUnderTheOldKeyIsNotReadAgain)
+{
+    Postvakfixture p;
+    const QString id = QStringLiteral("<order-oud@veiling.nl>");
+    p.server.zetMail(mail(id, QStringLiteral("ORDERS;QUB"), QDate::currentDate(), fixture("order_tweeregels.edi")));
+    p.postvak.MailOphalen();
+    const int orders = p.b.getal(QStringLiteral("select count(*) from ORDERS"));
+    ASSERT_GT(orders, 0);
+    p.b.sql(QStringLiteral("update ORDERS set MAIL_ID = '%1'").arg(id));
+
+    p.postvak.MailOphalen();
+    ASSERT_EQ(p.postvak.regels().size(), 1);
+    EXPECT_TRUE(p.postvak.regels()[0].algElezen);
+    EXPECT_EQ(p.postvak.regels()[0].id, id);
+    EXPECT_EQ(p.b.getal(QStringLiteral("select count(*) from ORDERS")), orders);
+    EXPECT_EQ(p.server.aantalMails(), 0);
 }

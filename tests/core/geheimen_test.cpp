@@ -105,6 +105,44 @@ TEST(Geheimen, EenOudWachtwoordInKlareTekstWordtVersleuteldBijHetVolgendeBewaren
     EXPECT_EQ(geheimen().Ontsleutel(bb), QStringLiteral("bb-oud"));
 }
 
+// The grower record's trading-platform secrets: an old clear value is read as
+// it is and goes encrypted with the next save of its row; a new secret of the
+// longest the form allows still fits its column once encrypted.
+TEST(Geheimen, DeGeheimenVanHetKwekerrecordWordenVersleuteldBewaard)
+{
+    testsupport::TestDM fx;
+    fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, CLIENT_SECRET, API_KEY) values (1, 4711, 'oud-secret', 'oud-key')"));
+    platform::Dataset *naw = fx.dm.cdsNAW;
+    if (naw->active())
+        fx.dm.DatasetVerversen(naw);
+    else
+        naw->open();
+    ASSERT_TRUE(naw->locate(QStringLiteral("NUMMER"), 1));
+    EXPECT_EQ(naw->fieldByName(QStringLiteral("CLIENT_SECRET")).asString(), QStringLiteral("oud-secret"));
+
+    naw->edit();
+    naw->fieldByName(QStringLiteral("NAAM")).setValue(QStringLiteral("Kwekerij de Tulp"));
+    naw->post();
+    const QString lang(255, QLatin1Char('k'));
+    naw->edit();
+    naw->fieldByName(QStringLiteral("API_KEY")).setValue(lang);
+    naw->post();
+
+    const struct {
+        const char *kolom;
+        QString geheim;
+    } gevallen[] = {{"CLIENT_SECRET", QStringLiteral("oud-secret")}, {"API_KEY", lang}};
+    for (const auto &g : gevallen) {
+        const QString waarde = fx.kolom(QStringLiteral("select %1 from NAW where NUMMER = 1").arg(QString::fromLatin1(g.kolom))).value(0);
+        EXPECT_TRUE(waarde.startsWith(QStringLiteral("TVG1:"))) << g.kolom;
+        EXPECT_FALSE(waarde.contains(g.geheim)) << g.kolom;
+        EXPECT_EQ(geheimen().Ontsleutel(waarde), g.geheim) << g.kolom;
+    }
+    fx.dm.DatasetVerversen(naw);
+    ASSERT_TRUE(naw->locate(QStringLiteral("NUMMER"), 1));
+    EXPECT_EQ(naw->fieldByName(QStringLiteral("API_KEY")).asString(), lang);
+}
+
 TEST(Geheimen, HetSmsWachtwoordVersleuteldEnLeesbaar)
 {
     testsupport::TestDM fx;

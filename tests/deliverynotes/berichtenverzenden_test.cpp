@@ -76,6 +76,34 @@ TEST(BerichtenVerzenden, TheVisibleNoteGoesAndThenItsClockTransactions)
     EXPECT_EQ(QDir(v.map.filePath(QStringLiteral("Verzonden/EAB"))).entryList(QDir::Files).size(), 1);
 }
 
+// A stored note and clock-transaction message reach their files in the
+// single-byte character set their writer produced: "ó" is one byte.
+TEST(BerichtenVerzenden, TheFilesHoldTheMessagesInTheWritersCharacterSet)
+{
+    Verzendfixture v;
+    SmtpServer server;
+    deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
+    const QString tekst = QStringLiteral("UNB+UNOA:2'\r\nFTX+AAI+++R\u00f3de tulp'\r\n");
+    const QByteArray bytes = "UNB+UNOA:2'\r\nFTX+AAI+++R\xf3" "de tulp'\r\n";
+    v.f.sql(QStringLiteral("update EAB set BERICHT = '%1' where NUMMER = 1").arg(QString(tekst).replace(u'\'', QStringLiteral("''"))));
+    v.f.eab.FilterEABOverzicht(11, QDate::currentDate());
+    verzend(verzenden, false);
+    const auto inhoud = [&v](const char *map) {
+        const QDir dir(v.map.filePath(QString::fromLatin1(map)));
+        const QStringList namen = dir.entryList(QDir::Files);
+        EXPECT_EQ(namen.size(), 1) << map;
+        QFile f(dir.filePath(namen.value(0)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_EQ(inhoud("Verzonden/EAB"), bytes);
+
+    QDir(v.map.filePath(QStringLiteral("Verzonden/EKT"))).removeRecursively(); // the run's own file
+    v.f.sql(QStringLiteral("update EKT set BERICHT = '%1' where EAB = 1 and MAIL_ID = 'QX' and VOLGNUMMER = 1")
+                .arg(QString(tekst).replace(u'\'', QStringLiteral("''"))));
+    ASSERT_TRUE(verzenden.VerstuurEKT(1).verzonden);
+    EXPECT_EQ(inhoud("Verzonden/EKT"), bytes);
+}
+
 // A note whose mail fails stays waiting, and its buyer's clock transactions
 // are not sent ahead of it.
 TEST(BerichtenVerzenden, AFailedMailLeavesTheNoteAndItsClockTransactionsWaiting)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 using namespace deliverynotes;
 using Kind = testsupport::ScriptedDialogs::Kind;
@@ -210,6 +211,56 @@ TEST(BriefnummerVoorraad, AnEmptyGrowerNumberIsToldAndLeesInstellingenMakesTheLo
               QStringList{QStringLiteral("Kwekernummer niet opgegeven. Ga naar Algemene instellingen en controleer de "
                                          "print-instellingen van FloraHolland")});
     EXPECT_TRUE(QDir(f.logMap()).exists());
+}
+
+// The send run's last step: with A4 printing on, a stock below its buffer is
+// refilled through the installation's service and the outcome joins the
+// run's summary, a failure as a warning; with A4 printing off nothing is asked.
+TEST(BriefnummerVoorraad, TheSendRunsLastStepRefillsALowStockIntoTheSummary)
+{
+    const QString reeks = briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGHJ"), QStringLiteral("20270131")));
+    struct Geval {
+        const char *naam;
+        const char *a4;
+        QString antwoord;
+        QStringList meldingen;
+        bool waarschuwing;
+        size_t verzoeken;
+        int voorraad;
+    };
+    const Geval gevallen[] = {
+        {"refilled", "J", reeks, {BriefnummersBijgewerkt}, false, 1, 3 + 759},
+        {"a reply without series", "J", briefnummerResultaat(QString()), {BriefnummersNietGelukt}, true, 1, 3},
+        {"A4 printing off", "N", reeks, {}, false, 0, 3},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        VoorraadFixture f;
+        f.voorraad(3);
+        f.alginst(QStringLiteral("FH_A4"), QString::fromLatin1(g.a4));
+        f.standIn.antwoord = g.antwoord.toStdString();
+        QFile ini(core::ProgrammaMap + QStringLiteral("Standaardinstellingen.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Briefnummers]\nAdres=%1\n").arg(f.standIn.dienst().adres).toUtf8());
+        ini.close();
+
+        core::VerzendRonde ronde;
+        BriefnummersNaVerzenden(ronde);
+        EXPECT_EQ(ronde.meldingen, g.meldingen);
+        EXPECT_EQ(ronde.waarschuwing, g.waarschuwing);
+        EXPECT_EQ(f.standIn.verzoeken.size(), g.verzoeken);
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BRIEFNUMMERS")).value(0), QString::number(g.voorraad));
+    }
+}
+
+// The refill logs go with the program's log, also when that had to move to
+// the user's own folder.
+TEST(BriefnummerVoorraad, TheRefillLogsFollowTheProgramsLogFolder)
+{
+    QTemporaryDir map;
+    platform::Log::setFolder(map.filePath(QStringLiteral("Log")));
+    EXPECT_EQ(Briefnummerbeheer().logMap(), map.filePath(QStringLiteral("Log/")));
+    platform::Log::setFolder({});
 }
 
 TEST(BriefnummerVoorraad, TheServiceSettingsComeFromTheProgramFolder)

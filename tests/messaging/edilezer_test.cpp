@@ -46,7 +46,8 @@ TEST(EdiLezer, AMailWithTwoAttachmentsAndATextPartReadsBothAttachments)
     EXPECT_EQ(b.bestanden(b.in() + QStringLiteral("Gelezen/Aperak/")).size(), 2);
 }
 
-TEST(EdiLezer, AMailBodyOfUnknownKindStaysInTheTemporaryFolder)
+// The mail stays on the server, so its scratch file is removed.
+TEST(EdiLezer, AMailBodyOfUnknownKindLeavesNoScratchFile)
 {
     Berichten b;
     EdiLezer lezer;
@@ -59,7 +60,7 @@ TEST(EdiLezer, AMailBodyOfUnknownKindStaysInTheTemporaryFolder)
     EXPECT_EQ(soort, TBestandsType::btOnbekend);
     EXPECT_EQ(referenties, QString());
     const QString tmp = b.in() + QStringLiteral("tmp/");
-    EXPECT_EQ(b.bestanden(tmp), QStringList{QStringLiteral("_tmp_qx_1.txt")});
+    EXPECT_TRUE(b.bestanden(tmp).isEmpty());
     EXPECT_EQ(info, QStringList{QStringLiteral("Onbekend bestandstype : ") + tmp + QStringLiteral("_tmp_qx_1.txt")});
 }
 

@@ -7,6 +7,7 @@
 #include "tests/messaging/eabvoorbeelden.h"
 #include "tests/support/scripteddialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -225,11 +226,13 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
     }
 
     // Opened on a note without a message: the folder page, nothing shown.
-    TfrmFlowavReader leeg(nullptr, 0, QString());
-    EXPECT_EQ(leeg.PageControl2->currentIndex(), 1);
-    EXPECT_EQ(leeg.Bestand(), nullptr);
-    EXPECT_EQ(leeg.sgBron->rowCount(), 0);
-    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+    {
+        TfrmFlowavReader leeg(nullptr, 0, QString());
+        EXPECT_EQ(leeg.PageControl2->currentIndex(), 1);
+        EXPECT_EQ(leeg.Bestand(), nullptr);
+        EXPECT_EQ(leeg.sgBron->rowCount(), 0);
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+    }
 
     // A temporary folder that cannot take the file: said, and the viewer
     // opens on the folder page instead of showing an empty message.
@@ -242,10 +245,13 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
         std::unique_ptr<QDialog> venster = MaakFlowavReaderVoorHuidigeEAB(nullptr);
         auto *lezer = static_cast<TfrmFlowavReader *>(venster.get());
         EXPECT_EQ(lezer->PageControl2->currentIndex(), 1);
-        ASSERT_FALSE(dialogs.texts().isEmpty());
-        for (const QString &tekst : dialogs.texts())
-            EXPECT_TRUE(tekst.startsWith(QStringLiteral("Het EAB-bericht kan niet worden getoond: geen tijdelijk bestand in ")))
-                << tekst.toStdString();
+        // Shown, and the list's row set again on the same note: told once.
+        lezer->show();
+        QCoreApplication::processEvents();
+        lezer->wwDBGrid1RowChanged();
+        ASSERT_EQ(dialogs.texts().size(), 1) << dialogs.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(dialogs.texts()[0].startsWith(QStringLiteral("Het EAB-bericht kan niet worden getoond: geen tijdelijk bestand in ")))
+            << dialogs.texts()[0].toStdString();
     }
     if (vorigeTmp.isEmpty())
         qunsetenv("TMPDIR");

@@ -453,7 +453,7 @@ TEST_F(Facturen, MailMetPdfNaarKwekerEnBlindeKopie)
     instellingen.vanAdres = QStringLiteral("ik@kestrum.example");
     instellingen.smtpHost = QStringLiteral("127.0.0.1");
     instellingen.smtpPoort = smtp.port();
-    FactuurMailVersturen(instellingen, mail);
+    EXPECT_TRUE(FactuurMailVersturen(instellingen, mail).verzonden);
     ASSERT_EQ(smtp.mails().size(), 1);
     const testsupport::OntvangenMail &ontvangen = smtp.mails().at(0);
     EXPECT_EQ(ontvangen.ontvangers, (QStringList{"jan@tulp.example", "ik@kestrum.example"}));
@@ -466,15 +466,29 @@ TEST_F(Facturen, MailMetPdfNaarKwekerEnBlindeKopie)
 
     // Without the PDF nothing is sent, and the mail window never reports it sent.
     QFile::remove(pdf);
-    EXPECT_THROW(FactuurMailVersturen(instellingen, mail), std::runtime_error);
-    mail.bijlage.clear();
-    EXPECT_THROW(FactuurMailVersturen(instellingen, mail), std::runtime_error);
+    for (const QString &bijlage : {pdf, QString()}) {
+        mail.bijlage = bijlage;
+        const core::VerzendRegel regel = FactuurMailVersturen(instellingen, mail);
+        EXPECT_FALSE(regel.verzonden);
+        EXPECT_EQ(regel.reden, "Factuur niet gevonden :" + bijlage);
+    }
+    mail.bijlage = pdf;
     TfrmMailFactuur venster(nullptr, pdf, 61234);
     fx.dialogs.clear();
     venster.Versturen();
     EXPECT_FALSE(venster.Verzonden());
     EXPECT_EQ(fx.dialogs.texts(), QStringList{"Factuur niet gevonden :" + pdf});
     EXPECT_EQ(smtp.mails().size(), 1);
+
+    // A refused recipient: not sent, with the server's reason.
+    QFile terug(pdf);
+    ASSERT_TRUE(terug.open(QIODevice::WriteOnly));
+    terug.write("%PDF-1.4 factuur");
+    terug.close();
+    mail.aan = QStringLiteral("onbekend@tulp.example");
+    const core::VerzendRegel geweigerd = FactuurMailVersturen(instellingen, mail);
+    EXPECT_FALSE(geweigerd.verzonden);
+    EXPECT_TRUE(geweigerd.reden.contains(QStringLiteral("550"))) << geweigerd.reden.toStdString();
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace orders;
@@ -306,6 +307,33 @@ TEST_F(OrderPagina, EenMislukteMailNoemtDeRedenEnLaatDeRegelsKlaar)
         QStringLiteral("Orderrespons van order 1 niet verzonden: Versturen via 127.0.0.1 mislukt: ")))
         << ronde.verslag.fouten()[0].toStdString();
     EXPECT_EQ(kolom(QStringLiteral("select coalesce(RESPONSE_VERSTUURD, 'N') from ORDERS_ITEMS")), QStringList{"N"});
+}
+
+// The test order goes through the one sending road: sent, or refused with
+// the server's reason.
+TEST_F(OrderPagina, EenTestorderGaatViaDeVerzendwegEnNoemtDeReden)
+{
+    testsupport::SmtpServer smtp;
+    core::MailInstellingen mail;
+    mail.vanAdres = QStringLiteral("kweker@tulp.nl");
+    mail.smtpHost = QStringLiteral("127.0.0.1");
+    mail.smtpPoort = smtp.port();
+    QTemporaryDir map;
+    const QString bestand = map.filePath(QStringLiteral("order.edi"));
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("UNB+UNOA:2+1:14+2:14+201020:1345+X'\r\n");
+    f.close();
+
+    EXPECT_TRUE(VerstuurTestorder(mail, bestand, QStringLiteral("zelf@tulp.nl")).verzonden);
+    ASSERT_EQ(smtp.mails().size(), 1);
+    EXPECT_EQ(smtp.mails().at(0).ontvangers, QStringList{QStringLiteral("zelf@tulp.nl")});
+    EXPECT_TRUE(smtp.mails().at(0).tekst.contains("Subject: ORDERS;QX\r\n"));
+
+    const core::VerzendRegel geweigerd = VerstuurTestorder(mail, bestand, QStringLiteral("onbekend@tulp.nl"));
+    EXPECT_FALSE(geweigerd.verzonden);
+    EXPECT_EQ(geweigerd.wat, QStringLiteral("Testorder order.edi"));
+    EXPECT_TRUE(geweigerd.reden.contains(QStringLiteral("550"))) << geweigerd.reden.toStdString();
 }
 
 TEST_F(OrderPagina, AntwoordadressenVanDeGetoondeOrders)
