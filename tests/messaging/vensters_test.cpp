@@ -20,6 +20,22 @@
 
 using namespace messaging;
 
+namespace {
+
+// A reading summary is `samenvatting` followed by where the read files went:
+// the full paths of existing files, returned.
+QStringList verplaatstNaar(const QString &melding, const QString &samenvatting)
+{
+    const QString kop = samenvatting + QStringLiteral("\n\nVerplaatst naar:\n");
+    EXPECT_TRUE(melding.startsWith(kop)) << melding.toStdString();
+    const QStringList paden = melding.mid(kop.size()).split(QLatin1Char('\n'));
+    for (const QString &pad : paden)
+        EXPECT_TRUE(QFileInfo(pad).isAbsolute() && QFileInfo::exists(pad)) << pad.toStdString();
+    return paden;
+}
+
+} // namespace
+
 TEST(EdiLezenVenster, AWholeFolderIsReadWithProgressAndListsWhatHappened)
 {
     Berichten b;
@@ -39,13 +55,10 @@ TEST(EdiLezenVenster, AWholeFolderIsReadWithProgressAndListsWhatHappened)
     venster.HeleMapInlezenClick();
     // The summary ends with where the two read files went, full paths.
     ASSERT_EQ(b.fx.dialogs.texts().size(), 1);
-    const QStringList delen = b.fx.dialogs.texts().first().split(QStringLiteral("\n\nVerplaatst naar:\n"));
-    ASSERT_EQ(delen.size(), 2) << b.fx.dialogs.texts().first().toStdString();
-    EXPECT_EQ(delen.at(0), QStringLiteral("Er zijn 2 bestanden ingelezen\n\nNiet gelukt:\nx.edi: Bestandstype onbekend."));
-    const QStringList verplaatst = delen.at(1).split(QLatin1Char('\n'));
-    EXPECT_EQ(verplaatst.size(), 2);
-    for (const QString &pad : verplaatst)
-        EXPECT_TRUE(QFileInfo(pad).isAbsolute() && QFileInfo::exists(pad)) << pad.toStdString();
+    EXPECT_EQ(verplaatstNaar(b.fx.dialogs.texts().first(),
+                             QStringLiteral("Er zijn 2 bestanden ingelezen\n\nNiet gelukt:\nx.edi: Bestandstype onbekend."))
+                  .size(),
+              2);
     EXPECT_EQ(venster.Voortgang->ProgressBar1->maximum(), 3);
     EXPECT_EQ(venster.Voortgang->ProgressBar1->value(), 3);
     EXPECT_EQ(venster.Voortgang->lbACtieTExt->text(), QStringLiteral("Inlezen x.edi"));
@@ -144,7 +157,8 @@ TEST(EdiLezenVenster, ChosenFilesOnOneLineAreShownAsSegmentLines)
 
     b.fx.dialogs.clear();
     venster.BestandenInlezenClick();
-    EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("2 van de 2 bestanden zijn ingelezen ")});
+    ASSERT_EQ(b.fx.dialogs.texts().size(), 1);
+    EXPECT_EQ(verplaatstNaar(b.fx.dialogs.texts().first(), QStringLiteral("2 van de 2 bestanden zijn ingelezen ")).size(), 2);
 }
 
 TEST(AperakVenster, StatusByTheHighestErrorType)
