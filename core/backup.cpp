@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 namespace core {
 
@@ -43,7 +44,32 @@ QString GbakReden(const QString &uitvoer)
     return fouten.join(QLatin1Char('\n'));
 }
 
+// The disk of `pad`, found through its nearest existing folder (a backup
+// file does not exist yet).
+QStorageInfo schijfVan(const QString &pad)
+{
+    QFileInfo info(pad);
+    while (!info.exists() && !info.isRoot() && info.absolutePath() != info.absoluteFilePath())
+        info = QFileInfo(info.absolutePath());
+    return QStorageInfo(info.absoluteFilePath());
+}
+
 } // namespace
+
+bool BackupOpZelfdeSchijf(const QString &database, const QString &doel, const QString &map)
+{
+    if (platform::isServerPath(database) || !QFileInfo::exists(database) || doel.isEmpty())
+        return false;
+    const QStorageInfo bron = schijfVan(database);
+    const QStorageInfo backup = schijfVan(volledigPad(map, doel));
+    return bron.isValid() && backup.isValid() && bron.device() == backup.device() && bron.rootPath() == backup.rootPath();
+}
+
+QString ZelfdeSchijfWaarschuwing()
+{
+    return QStringLiteral("Let op: de backup staat op dezelfde schijf als de database. Gaat die schijf kapot, dan bent u "
+                          "beide kwijt. Kies met \"...\" een map op een andere schijf, bijvoorbeeld een USB-stick.");
+}
 
 QString VolgendeBackupNaam(const QString &dataMap)
 {

@@ -32,6 +32,13 @@ QStringList GevondenBackups(const QString &dataMap);
 // that does not exist yet.
 QString VolgendeRestoreNaam(const QString &dataMap, const QDate &vandaag);
 
+// Whether the backup `doel` (a name without folder is taken from `map`)
+// would land on the same disk as the local database file `database`: a
+// backup there is lost with the disk. False for a database on a server.
+bool BackupOpZelfdeSchijf(const QString &database, const QString &doel, const QString &map);
+// What the window says about it.
+QString ZelfdeSchijfWaarschuwing();
+
 struct GbakOpdracht {
     QString bron;
     QString doel;          // relative names are taken from `map`

@@ -169,7 +169,8 @@ CelKleur SorteerkodeCelKleur(int voorschrift, const QString &vbnKenmerk, const Q
         return CelKleur::WitOpRood;
     if (voorschrift == 2 && wijktAf)
         return ingevuld.isEmpty() ? CelKleur::ZwartOpGeel : CelKleur::WitOpRood;
-    if (voorschrift == 2)
+    // Green says "entered and advised": an empty cell has nothing to approve.
+    if (voorschrift == 2 && !ingevuld.trimmed().isEmpty())
         return CelKleur::WitOpGroen;
     return CelKleur::Eigen;
 }

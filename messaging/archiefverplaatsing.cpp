@@ -52,6 +52,7 @@ QString ArchiefVerplaatsing::Vastleggen()
     if (QFileInfo::exists(m_doel) || !kopie.rename(m_doel))
         return QStringLiteral("%1 kan niet worden aangemaakt: %2").arg(m_doel, kopie.errorString());
     m_kopie.clear();
+    m_verplaatst = true;
     QFile bron(m_bron);
     if (!bron.remove())
         return QStringLiteral("%1 kan niet worden verwijderd: %2").arg(m_bron, bron.errorString());

@@ -23,11 +23,14 @@ public:
     // After the commit: the copy under its archive name, the original gone.
     // Empty when done, else what was not done.
     QString Vastleggen();
+    // True once Vastleggen put the file in its archive place (`doel`).
+    bool Verplaatst() const { return m_verplaatst; }
 
 private:
     QString m_bron;
     QString m_doel;
     QString m_kopie;
+    bool m_verplaatst = false;
 };
 
 } // namespace messaging

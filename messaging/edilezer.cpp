@@ -66,6 +66,23 @@ std::optional<platform::Gegevens> gewijzigdDoor(TBestandsType soort)
 
 } // namespace
 
+QString VerplaatstTekst(const QStringList &verplaatst)
+{
+    if (verplaatst.isEmpty())
+        return {};
+    // A few files each with its place; a folder's worth by their folders.
+    constexpr int kEnkeleBestanden = 5;
+    if (verplaatst.size() <= kEnkeleBestanden)
+        return QStringLiteral("Verplaatst naar:\n") + verplaatst.join(QLatin1Char('\n'));
+    QStringList mappen;
+    for (const QString &pad : verplaatst) {
+        const QString map = QDir::toNativeSeparators(QFileInfo(pad).absolutePath());
+        if (!mappen.contains(map))
+            mappen << map;
+    }
+    return QStringLiteral("%1 bestanden verplaatst naar:\n").arg(verplaatst.size()) + mappen.join(QLatin1Char('\n'));
+}
+
 QString BestandstypeTekst(TBestandsType soort)
 {
     switch (soort) {
@@ -175,6 +192,8 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         if (gelezen || !bericht.HeeftOpslag()) {
             if (const QString reden = archief.Vastleggen(); !reden.isEmpty())
                 fout(QStringLiteral("%1 : Bestand is ingelezen maar niet gearchiveerd: %2").arg(bestand, reden));
+            else if (archief.Verplaatst())
+                Verplaatst << QDir::toNativeSeparators(QFileInfo(bericht.ArchiefBestand()).absoluteFilePath());
         } else {
             fout(QStringLiteral("%1 : Gegevens niet (volledig) opgeslagen. Het bestand blijft staan.").arg(bestand));
         }

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -43,6 +44,10 @@ public:
     // The kinds this reader reads (empty: every kind); a file of another kind
     // is told and left where it is.
     QList<core::TBestandsType> AlleenSoorten;
+    // The archive places (full paths) of the files read and moved since the
+    // caller last cleared the list, so that the grower can be told where his
+    // files went.
+    QStringList Verplaatst;
 
     // One file; true when it was parsed and stored. `soort` and `referentie`
     // tell what the file was. The file is read as it is (segments on one line
@@ -80,6 +85,10 @@ private:
 // Whether some attachments of the mail with this key (MAIL_ID) are stored
 // and others not yet: such a mail does not count as read.
 bool MailOnvolledig(const QString &mailId);
+
+// Where read files went, for the end of a summary: each archive place with
+// its full path, or for many files each archive folder; empty for none.
+QString VerplaatstTekst(const QStringList &verplaatst);
 
 // The kind as the reading window names it ("Partijverantwoording", ...).
 QString BestandstypeTekst(core::TBestandsType soort);

@@ -1,9 +1,11 @@
 // Report pages to PDF and printers; the installed windows.
 #include "platform/reportuitvoer.h"
 
+#include "platform/dialogs.h"
 #include "platform/logging.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -110,6 +112,23 @@ bool KiesPrinterOpNaam(QPrinter &printer, const QString &naam)
         return false;
     printer.setPrinterName(info.printerName());
     return printer.printerName() == info.printerName();
+}
+
+bool KiesPrinterOfVraag(QPrinter &printer, const QString &naam, const QString &soort)
+{
+    if (KiesPrinterOpNaam(printer, naam))
+        return true;
+    Log::warning(LogChannel::General, soort + QStringLiteral(" niet gevonden: ") + naam);
+    dialogs().showMessage(naam.isEmpty() ? QStringLiteral("Er is geen %1 ingesteld: kies een printer om af te drukken.").arg(soort.toLower())
+                                         : QStringLiteral("%1 \"%2\" is niet gevonden: kies een printer om af te drukken.").arg(soort, naam));
+    return reportVensters().PrintDialoog(printer);
+}
+
+void MeldAfdrukBestand(const QPrinter &printer)
+{
+    const QString bestand = printer.outputFileName();
+    if (!bestand.isEmpty())
+        dialogs().showMessage(QStringLiteral("Afgedrukt naar het bestand:\r") + QFileInfo(bestand).absoluteFilePath());
 }
 
 ReportVensters &reportVensters()

@@ -28,6 +28,14 @@ QString PrinterFoutTekst(const QPrinter &printer);
 // none of that name (the printer is left as it was).
 bool KiesPrinterOpNaam(QPrinter &printer, const QString &naam);
 
+// The printer `naam` set up for `soort` ("Etiketprinter"); when it is not
+// installed (or none is set) the user is told so and picks one in the print
+// dialog. False when he cancels that dialog: nothing is to be printed.
+bool KiesPrinterOfVraag(QPrinter &printer, const QString &naam, const QString &soort);
+// After a print that the print dialog sent to a file: tells the user where
+// the file is. Nothing for a real printer.
+void MeldAfdrukBestand(const QPrinter &printer);
+
 class ReportVensters {
 public:
     virtual ~ReportVensters() = default;

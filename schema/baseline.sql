@@ -1687,9 +1687,11 @@ CREATE SEQUENCE GEN_BEELDEN_NUMMER;
 -- Rows of a new database
 
 -- The settings row; the program fills its other defaults after the first save.
+-- No FloraHolland site is used until the grower ticks it in the settings.
 INSERT INTO ALGINST (NUMMER, VERSIENUMM, EMAIL_CC, A4_BUFFER, FH_LAYOUT,
-                     BEELDBANK_FH, BEELDBANK_PLANTION)
-  VALUES (1, '218', 'N', 500, 0, 1, 2);
+                     BEELDBANK_FH, BEELDBANK_PLANTION,
+                     VES_BW, VES_EEL, VES_NW, VES_RBG, VES_RM)
+  VALUES (1, '218', 'N', 500, 0, 1, 2, 'N', 'N', 'N', 'N', 'N');
 
 -- The two standard image-bank accounts, as the account reset makes them.
 INSERT INTO BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK, EAN, LOGIN, WACHTWOORD)

@@ -1,12 +1,15 @@
 // Check-list ticking and opening files through QDesktopServices.
 #include "core/forms/formhelpers.h"
 
+#include "platform/dialogs.h"
 #include "platform/logging.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QStatusBar>
+#include <QWidget>
 
 namespace core {
 
@@ -40,6 +43,20 @@ bool ShellOpen(QWidget *venster, const QString &bestandOfAdres)
     platform::Log::warning(platform::LogChannel::General,
                            QStringLiteral("Openen van \"%1\" mislukt").arg(bestandOfAdres));
     return false;
+}
+
+QString GeschrevenBestandTekst(const QString &bestand)
+{
+    return QStringLiteral("Bestand opgeslagen: ") + QDir::toNativeSeparators(QFileInfo(bestand).absoluteFilePath());
+}
+
+void MeldGeschrevenBestand(QWidget *venster, const QString &bestand)
+{
+    QStatusBar *balk = venster ? venster->window()->findChild<QStatusBar *>() : nullptr;
+    if (balk && !balk->isHidden())
+        balk->showMessage(GeschrevenBestandTekst(bestand));
+    else
+        platform::dialogs().showMessage(GeschrevenBestandTekst(bestand));
 }
 
 } // namespace core

@@ -26,4 +26,10 @@ QUrl ShellOpenUrl(const QString &bestandOfAdres);
 // could be opened; callers that need no answer ignore it. Failures are logged.
 bool ShellOpen(QWidget *venster, const QString &bestandOfAdres);
 
+// Tells the grower where a file the program wrote for him is, with its full
+// path: in the status bar of `venster`'s window when it has one, otherwise
+// in a message.
+void MeldGeschrevenBestand(QWidget *venster, const QString &bestand);
+QString GeschrevenBestandTekst(const QString &bestand);
+
 } // namespace core

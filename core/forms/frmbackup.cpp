@@ -2,14 +2,17 @@
 
 #include "core/databaselogin.h"
 #include "core/datafolders.h"
+#include "core/forms/fdirbox.h"
 #include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
+#include "platform/registrystate.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +27,8 @@ namespace core {
 namespace {
 
 const QString kGeenBackup = QStringLiteral("[geen backup gevonden]");
+const QString kRegistersleutel = QStringLiteral("Software\\Tulvermark\\frm_Backup");
+const QString kMapWaarde = QStringLiteral("Map");
 
 } // namespace
 
@@ -42,13 +47,23 @@ Tfrm_Backup::Tfrm_Backup(QWidget *eigenaar, int modus)
     lbBackups->setObjectName(QStringLiteral("lbBackups"));
     cbVoortgang = new QCheckBox(QStringLiteral("Toon voortgang"));
     cbOpServer = new QCheckBox(QStringLiteral("Uitvoeren op server"));
+    btnMap = new QPushButton(QStringLiteral("..."));
+    btnMap->setObjectName(QStringLiteral("btnMap"));
+    btnMap->setToolTip(QStringLiteral("Kies de map voor de backup"));
+    lbZelfdeSchijf = new QLabel(ZelfdeSchijfWaarschuwing());
+    lbZelfdeSchijf->setObjectName(QStringLiteral("lbZelfdeSchijf"));
+    lbZelfdeSchijf->setWordWrap(true);
+    lbZelfdeSchijf->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
     stbStatus = new QStatusBar;
     stbStatus->setSizeGripEnabled(false);
 
     auto *velden = new QFormLayout;
     const bool backup = modus == ModusBackup;
     velden->addRow(backup ? QStringLiteral("Database") : QStringLiteral("Backup"), edBron);
-    velden->addRow(backup ? QStringLiteral("Backup") : QStringLiteral("Database"), edDoel);
+    auto *doelRij = new QHBoxLayout;
+    doelRij->addWidget(edDoel, 1);
+    doelRij->addWidget(btnMap);
+    velden->addRow(backup ? QStringLiteral("Backup") : QStringLiteral("Database"), doelRij);
     auto *lijstTitel = new QLabel(QStringLiteral("Backups :"));
 
     auto *btnBackup = new QPushButton(QStringLiteral("Backup"));
@@ -66,6 +81,7 @@ Tfrm_Backup::Tfrm_Backup(QWidget *eigenaar, int modus)
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(velden);
+    layout->addWidget(lbZelfdeSchijf);
     layout->addWidget(lijstTitel);
     layout->addWidget(lbBackups);
     layout->addWidget(cbVoortgang);
@@ -78,10 +94,23 @@ Tfrm_Backup::Tfrm_Backup(QWidget *eigenaar, int modus)
     lbBackups->setVisible(!backup);
     cbVoortgang->setVisible(backup);
     cbOpServer->setVisible(backup);
+    btnMap->setVisible(backup);
+    lbZelfdeSchijf->setVisible(false);
 
     connect(btnBackup, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { BackupClick(); }); });
     connect(btnRestore, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { RestoreClick(); }); });
     connect(btnSluiten, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnMap, &QPushButton::clicked, this, [this] {
+        platform::voerBewaaktUit([this] {
+            const QString map = TfDirBox::Kies(this, QFileInfo(doelPad()).absolutePath());
+            if (!map.isEmpty())
+                MapGekozen(map);
+        });
+    });
+    if (backup) {
+        connect(edBron, &QLineEdit::textChanged, this, &Tfrm_Backup::schijfControleren);
+        connect(edDoel, &QLineEdit::textChanged, this, &Tfrm_Backup::schijfControleren);
+    }
     connect(lbBackups, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) { edBron->setText(item->text()); });
 
     if (backup)
@@ -94,7 +123,29 @@ void Tfrm_Backup::BackupVoorbereiden()
 {
     // gbak gets its paths as separate arguments: blanks in them do no harm.
     edBron->setText(Get_DatabasePad());
-    edDoel->setText(VolgendeBackupNaam(DataMap));
+    const QString map = platform::RegistryState::readString(kRegistersleutel, kMapWaarde);
+    if (!map.isEmpty() && QDir(map).exists())
+        edDoel->setText(QDir(map).filePath(VolgendeBackupNaam(map)));
+    else
+        edDoel->setText(VolgendeBackupNaam(DataMap));
+    schijfControleren();
+}
+
+void Tfrm_Backup::MapGekozen(const QString &map)
+{
+    edDoel->setText(QDir(map).filePath(VolgendeBackupNaam(map)));
+    platform::RegistryState::writeString(kRegistersleutel, kMapWaarde, QDir::cleanPath(map));
+}
+
+QString Tfrm_Backup::doelPad() const
+{
+    const QString doel = edDoel->text();
+    return doel.isEmpty() || QFileInfo(doel).isAbsolute() ? doel : QDir(DataMap).filePath(doel);
+}
+
+void Tfrm_Backup::schijfControleren()
+{
+    lbZelfdeSchijf->setVisible(BackupOpZelfdeSchijf(edBron->text(), edDoel->text(), DataMap));
 }
 
 void Tfrm_Backup::RestoreVoorbereiden()
@@ -177,10 +228,12 @@ void Tfrm_Backup::BackupClick()
 {
     if (m_bezig)
         return; // the window stays alive while gbak runs: one run at a time
+    // The grower is told where the file is: the full path.
     if (Maak_Backup())
-        platform::dialogs().showMessage(QStringLiteral("Backup is succesvol aangemaakt : \r") + edDoel->text());
+        platform::dialogs().showMessage(QStringLiteral("Backup is succesvol aangemaakt : \r") + doelPad()
+                                        + (!lbZelfdeSchijf->isHidden() ? QStringLiteral("\r\r") + ZelfdeSchijfWaarschuwing() : QString()));
     else
-        platform::dialogs().warning(QStringLiteral("Controleer of het bestand is aangemaakt...\r") + edDoel->text() + gbakMelding());
+        platform::dialogs().warning(QStringLiteral("Controleer of het bestand is aangemaakt...\r") + doelPad() + gbakMelding());
 }
 
 void Tfrm_Backup::RestoreClick()

@@ -41,7 +41,7 @@ TfrmLayoutEditor::TfrmLayoutEditor(const QString &bestand, const QString &tekst,
 {
     setObjectName(QStringLiteral("frmLayoutEditor"));
     setWindowTitle(QStringLiteral("Tulvermark Report Designer"));
-    resize(1100, 760);
+    resize(1100, 690); // fits a laptop screen of 1366 x 768
 
     mmLayout = new QPlainTextEdit(tekst);
     mmLayout->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

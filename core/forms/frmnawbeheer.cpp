@@ -3,6 +3,7 @@
 #include "core/beeldbankvensters.h"
 #include "core/dm.h"
 #include "core/dmalg.h"
+#include "core/forms/gridhelpers.h"
 #include "core/nawbeheer.h"
 #include "platform/actiebewaking.h"
 #include "platform/databinder.h"
@@ -134,6 +135,7 @@ TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar)
     dbgNAW = new QTableView;
     dbgNAW->setEditTriggers(QAbstractItemView::NoEditTriggers);
     platform::DataBinder::attachTable(dbgNAW, new platform::DatasetModel(naw, dbgNAW));
+    TitelsLeesbaar(dbgNAW);
 
     auto *btnReset = new QPushButton(QStringLiteral("RESET"));
     auto *btnOK = new QPushButton(QStringLiteral("OK"));

@@ -5,6 +5,7 @@
 #include "platform/datasetmodel.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
 
@@ -96,6 +97,15 @@ bool Set_Combobox(QComboBox *combo, const QString &waarde)
 bool Set_ComboboxOpBegin(QComboBox *combo, const QString &tekst)
 {
     return kiesEerste(combo, [&](int i) { return getoondeTekst(combo, i).startsWith(tekst); });
+}
+
+void TitelsLeesbaar(QTableView *grid)
+{
+    QHeaderView *kop = grid->horizontalHeader();
+    for (int kolom = 0; kolom < kop->count(); ++kolom) {
+        if (!kop->isSectionHidden(kolom))
+            kop->resizeSection(kolom, std::max(kop->sectionSize(kolom), kop->sectionSizeHint(kolom)));
+    }
 }
 
 } // namespace core

@@ -29,4 +29,8 @@ bool Set_Combobox(QComboBox *combo, const QString &waarde);
 // match no item is selected and the result is false.
 bool Set_ComboboxOpBegin(QComboBox *combo, const QString &tekst);
 
+// Widens every visible column that is narrower than its title, so that no
+// title is cut at the default width; wider columns stay as they are.
+void TitelsLeesbaar(QTableView *grid);
+
 } // namespace core

@@ -296,15 +296,14 @@ void TFEtiketten::DrukAf(EtiketApparaat apparaat)
         instellingen->post();
     QPrinter printer(QPrinter::HighResolution);
     const QString naam = instelling("PRINTER_ETIKETTEN");
-    // A label printer that is no longer installed: the user picks one (or
-    // stops), the labels never go to another printer unasked.
-    if (!platform::KiesPrinterOpNaam(printer, naam)) {
-        platform::Log::warning(platform::LogChannel::General, QStringLiteral("Etiketprinter niet gevonden: ") + naam);
-        if (!platform::reportVensters().PrintDialoog(printer))
-            return;
-    }
+    // A label printer that is not installed: the user hears it and picks one
+    // (or stops); the labels never go to another printer unasked.
+    if (!platform::KiesPrinterOfVraag(printer, naam, QStringLiteral("Etiketprinter")))
+        return;
     if (!platform::DrukPaginas(paginas, printer))
         platform::dialogs().error(platform::PrinterFoutTekst(printer));
+    else
+        platform::MeldAfdrukBestand(printer);
 }
 
 void TFEtiketten::LayoutHerstellen()

@@ -70,7 +70,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(QWidget *owner, int partij, int
     , m_beelden(*DM_EAB, partij)
 {
     setObjectName(QStringLiteral("frmDlgBeeldenPerPartij"));
-    resize(1000, 700);
+    resize(1000, 690); // fits a laptop screen of 1366 x 768
     m_accountLabel = new QLabel(this);
     m_accountLabel->setObjectName(QStringLiteral("lbAccount"));
     SetAccount(account);

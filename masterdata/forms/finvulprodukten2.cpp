@@ -12,6 +12,7 @@
 #include "masterdata/forms/frmpos3.h"
 #include "masterdata/forms/framesorteercodes.h"
 #include "masterdata/forms/produktfotos.h"
+#include "masterdata/fusten.h"
 #include "masterdata/ondersteuning.h"
 #include "masterdata/produkten.h"
 #include "masterdata/productvbn.h"
@@ -34,6 +35,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QStatusBar>
+#include <QTime>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,33 +61,34 @@ void kleurRood(QWidget *w, bool rood)
 }
 
 // Items "code  description\tcode" of a code list, for a combo that stores the code.
-void vulCodes(QComboBox *combo, Dataset *ds, const char *sleutel, const char *omschrijving)
+void vulCodes(QComboBox *combo, const QList<CodeKeuze> &keuzes)
 {
     combo->clear();
     combo->addItem(QStringLiteral("\t"));
-    if (!ds || !ds->active())
-        return;
-    const int s = ds->fieldByName(QLatin1String(sleutel)).index();
-    const int o = ds->fieldByName(QLatin1String(omschrijving)).index();
-    for (int rij = 0; rij < ds->viewRowCount(); ++rij) {
-        const QString code = ds->valueAt(rij, s).toString().trimmed();
-        combo->addItem(QStringLiteral("%1  %2\t%1").arg(code, ds->valueAt(rij, o).toString().trimmed()));
-        combo->setItemData(combo->count() - 1, ds->valueAt(rij, o).toString(), Qt::ToolTipRole);
+    for (const CodeKeuze &k : keuzes) {
+        combo->addItem(QStringLiteral("%1  %2\t%1").arg(k.kode, k.omschrijving));
+        combo->setItemData(combo->count() - 1, k.omschrijving, Qt::ToolTipRole);
     }
 }
 
+void vulCodes(QComboBox *combo, const Dataset *ds, const char *sleutel, const char *omschrijving)
+{
+    vulCodes(combo, ds ? CodeKeuzes(*ds, QLatin1String(sleutel), QLatin1String(omschrijving)) : QList<CodeKeuze>{});
+}
+
 // An editable combo of codes (a code outside the list may be typed).
-void vulVrijeCodes(QComboBox *combo, Dataset *ds, const char *sleutel, const char *omschrijving)
+void vulVrijeCodes(QComboBox *combo, const QList<CodeKeuze> &keuzes)
 {
     combo->clear();
-    if (!ds || !ds->active())
-        return;
-    const int s = ds->fieldByName(QLatin1String(sleutel)).index();
-    const int o = ds->fieldByName(QLatin1String(omschrijving)).index();
-    for (int rij = 0; rij < ds->viewRowCount(); ++rij) {
-        combo->addItem(ds->valueAt(rij, s).toString().trimmed());
-        combo->setItemData(combo->count() - 1, ds->valueAt(rij, o).toString(), Qt::ToolTipRole);
+    for (const CodeKeuze &k : keuzes) {
+        combo->addItem(k.kode);
+        combo->setItemData(combo->count() - 1, k.omschrijving, Qt::ToolTipRole);
     }
+}
+
+void vulVrijeCodes(QComboBox *combo, const Dataset *ds, const char *sleutel, const char *omschrijving)
+{
+    vulVrijeCodes(combo, ds ? CodeKeuzes(*ds, QLatin1String(sleutel), QLatin1String(omschrijving)) : QList<CodeKeuze>{});
 }
 
 QGroupBox *groep(QWidget *ouder, const QString &titel, const char *naam)
@@ -126,14 +130,27 @@ TFinvulProdukten2::TFinvulProdukten2(QWidget *parent)
     auto *rechts = new QVBoxLayout;
     rechts->addWidget(maakSorteerkenmerken(), 3);
     rechts->addWidget(m_fotos, 2);
-    auto *midden = new QHBoxLayout;
+    // The groups scroll on a screen that is lower than the form.
+    auto *inhoud = new QWidget;
+    auto *midden = new QHBoxLayout(inhoud);
+    midden->setContentsMargins(0, 0, 0, 0);
     midden->addLayout(links, 5);
     midden->addLayout(rechts, 6);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("sbGroepen"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(inhoud);
+
+    m_statusbalk = new QStatusBar(this);
+    m_statusbalk->setObjectName(QStringLiteral("sbStatus"));
+    m_statusbalk->setSizeGripEnabled(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 2, 6, 6);
     layout->addWidget(werkbalk);
-    layout->addLayout(midden, 1);
+    layout->addWidget(scroll, 1);
+    layout->addWidget(m_statusbalk);
 
     m_frame->VulKenmerktypen();
     connect(DM->cdsProdukt, &Dataset::recordChanged, this, [this] {
@@ -161,7 +178,11 @@ void TFinvulProdukten2::maakWerkbalk(QWidget *balk)
         return a;
     };
     knop("tbSluiten", QStringLiteral("Sluiten"), [this] { Sluiten(); });
-    knop("tbBewaar", QStringLiteral("Bewaar"), [this] { Bewaren(); });
+    knop("tbBewaar", QStringLiteral("Bewaar"), [this] {
+        if (Bewaren())
+            m_statusbalk->showMessage(QStringLiteral("Product \"%1\" bewaard om %2")
+                                          .arg(produktVeld("KODE").asString(), QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+    });
     knop("tbAnnuleren", QStringLiteral("Annuleren"), [this] { Annuleren(); });
     knop("btnOpslaanAls", QStringLiteral("Opslaan als..."), [this] { OpslaanAls(); });
     m_acCheckVBN = knop("acCheckVBN", QStringLiteral("VBN Check"), [this] { VBNCheck(); });
@@ -324,12 +345,13 @@ QWidget *TFinvulProdukten2::maakFusten()
     DM->cdsFusten->setIndexFieldNames(QStringLiteral("KODE"));
     QComboBox *vba = new QComboBox(g);
     vba->setObjectName(QStringLiteral("lucbFustenVBA"));
-    vulCodes(vba, DM->cdsFusten, "KODE", "OMSCHRIJV");
+    const QList<CodeKeuze> fusten = FustKeuzes(*DM->cdsFusten, DM_VBN ? DM_VBN->cdsFustInfo : nullptr);
+    vulCodes(vba, fusten);
     m_binder->bind(vba, QStringLiteral("FUSTKODE"));
     m_lucbFusten = new QComboBox(g);
     m_lucbFusten->setObjectName(QStringLiteral("lucbFusten"));
     m_lucbFusten->setEditable(true);
-    vulVrijeCodes(m_lucbFusten, DM->cdsFusten, "KODE", "OMSCHRIJV");
+    vulVrijeCodes(m_lucbFusten, fusten);
     m_binder->bind(m_lucbFusten, QStringLiteral("FHFUSTKODE"));
     connect(m_lucbFusten->lineEdit(), &QLineEdit::editingFinished, this, [this] { voerUit([this] { fustkodeVerlaten(); }); });
     const auto getal = [this](const char *naam, const char *veld) {
@@ -564,7 +586,7 @@ void TFinvulProdukten2::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (m_productGezet)
         return;
-    resize(1024, 780);
+    resize(1024, 690); // fits a laptop screen of 1366 x 768
     const Dataset *ds = DM->cdsProdukt;
     SetProduct(ds->active() && !ds->isEmpty() ? produktVeld("NUMMER").asInteger() : 0);
     if (m_huidigWijzigen) {

@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QStatusBar;
 class QToolButton;
 
 namespace platform {
@@ -97,6 +98,7 @@ private:
     QRadioButton *m_rbSnijbloemen = nullptr;
     QRadioButton *m_rbPotplanten = nullptr;
     QComboBox *m_lucbFusten = nullptr;
+    QStatusBar *m_statusbalk = nullptr;
     QComboBox *m_wwDBLookupCombo7 = nullptr;
     QAction *m_acCheckVBN = nullptr;
     QToolButton *m_tbNaarVorigProduct = nullptr;

@@ -249,6 +249,7 @@ TFProdukten::TFProdukten(QWidget *parent)
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     for (int i = 0; i < kolommen().size(); ++i)
         m_grid->setColumnWidth(i, kolommen().at(i).breedte);
+    core::TitelsLeesbaar(m_grid);
     core::SorteerBijKolomklik(m_grid);
     connect(m_grid, &QTableView::doubleClicked, this, [this] { voerUit([this] { Wijzigen(); }); });
     m_grid->installEventFilter(this);
@@ -300,27 +301,39 @@ TFProdukten::TFProdukten(QWidget *parent)
 
 QWidget *TFProdukten::maakLegenda()
 {
+    // Every colour the list uses: first the VBN state of a sort-code cell,
+    // then the colours that group the columns.
     auto *legenda = new QWidget(this);
     legenda->setObjectName(QStringLiteral("legenda"));
-    auto *layout = new QHBoxLayout(legenda);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const struct {
-        CelKleur kleur;
-        const char *tekst;
-    } regels[] = {
-        {CelKleur::ZwartOpGeel, "Sorteerkenmerk niet ingegevoerd, maar wordt wel geadviseerd "},
-        {CelKleur::WitOpRood, "Sorteerkenmerk ontbreekt of wijkt af van VBN Codelijst"},
-        {CelKleur::WitOpGroen, "Sorteerkenemerk dat ingevoerd is wordt geadviseerd, niet verplicht  (OK)"},
-    };
-    for (const auto &regel : regels) {
-        auto *vlak = new QLabel(legenda);
-        vlak->setFixedSize(14, 14);
-        vlak->setStyleSheet(QStringLiteral("background:%1; border:1px solid gray;").arg(celAchtergrond(regel.kleur).name()));
-        auto *tekst = new QLabel(QString::fromLatin1(regel.tekst), legenda);
+    auto *rijen = new QVBoxLayout(legenda);
+    rijen->setContentsMargins(0, 0, 0, 0);
+    const auto regel = [legenda](QHBoxLayout *rij, const QList<QColor> &kleuren, const QString &uitleg) {
+        for (const QColor &kleur : kleuren) {
+            auto *vlak = new QLabel(legenda);
+            vlak->setObjectName(QStringLiteral("legendaVlak"));
+            vlak->setProperty("kleur", kleur);
+            vlak->setFixedSize(14, 14);
+            vlak->setStyleSheet(QStringLiteral("background:%1; border:1px solid gray;").arg(kleur.name()));
+            rij->addWidget(vlak);
+        }
+        auto *tekst = new QLabel(uitleg, legenda);
         tekst->setWordWrap(true);
-        layout->addWidget(vlak);
-        layout->addWidget(tekst, 1);
-    }
+        rij->addWidget(tekst, 1);
+    };
+    auto *vbn = new QHBoxLayout;
+    regel(vbn, {celAchtergrond(CelKleur::ZwartOpGeel)}, QStringLiteral("Sorteerkenmerk niet ingegevoerd, maar wordt wel geadviseerd "));
+    regel(vbn, {celAchtergrond(CelKleur::WitOpRood)}, QStringLiteral("Sorteerkenmerk ontbreekt of wijkt af van VBN Codelijst"));
+    regel(vbn, {celAchtergrond(CelKleur::WitOpGroen)},
+          QStringLiteral("Sorteerkenemerk dat ingevoerd is wordt geadviseerd, niet verplicht  (OK)"));
+    auto *groepen = new QHBoxLayout;
+    const auto kleur = [](qint32 windowsKleur) { return core::KleurNaarQColor(windowsKleur); };
+    regel(groepen, {kleur(core::KLEUR_PRODUCT)}, QStringLiteral("Product"));
+    regel(groepen, {kleur(KleurOranje)}, QStringLiteral("Foto's en fust"));
+    regel(groepen, {kleur(core::KLEUR_SORTEERKODE), kleur(core::KLEUR_SORTEERKODE_WAARDE)},
+          QStringLiteral("Inhoud, sorteerkenmerken en keurcodes"));
+    regel(groepen, {kleur(KleurCreme)}, QStringLiteral("Servicecode en zichtbaarheid"));
+    rijen->addLayout(vbn);
+    rijen->addLayout(groepen);
     return legenda;
 }
 

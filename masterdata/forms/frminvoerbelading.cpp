@@ -2,7 +2,9 @@
 #include "masterdata/forms/frminvoerbelading.h"
 
 #include "core/dm.h"
+#include "masterdata/dmvbn.h"
 #include "masterdata/forms/masterbewerkdialoog.h"
+#include "masterdata/fusten.h"
 #include "masterdata/belading.h"
 #include "platform/databinder.h"
 
@@ -31,6 +33,9 @@ TfrmInvoerBelading::TfrmInvoerBelading(Modus modus, QWidget *parent)
         const auto v = [&](const char *veld) { return fusten.fieldByName(QString::fromLatin1(veld)).asString(); };
         cbFustcode->addItem(QStringLiteral("%1  %2  %3  %4  %5\t%1").arg(v("KODE"), v("AANTAL"), v("AFMETING"), v("MATERIAAL"), v("OMSCHRIJV")));
     }
+    // Then the code list's containers, so that a new installation offers them too.
+    for (const CodeKeuze &k : AndereVBNFusten(fusten, DM_VBN ? DM_VBN->cdsFustInfo : nullptr))
+        cbFustcode->addItem(QStringLiteral("%1  %2\t%1").arg(k.kode, k.omschrijving));
     binder()->bind(cbFustcode, QStringLiteral("VBN_FUSTCODE"));
     voegRijToe(QStringLiteral("Fustcode"), cbFustcode);
 

@@ -203,6 +203,7 @@ void TfrmEDI_Lezen::BestandenInlezenClick()
 {
     int gelezen = 0;
     const int aantal = lbBestanden->count();
+    m_lezer.Verplaatst.clear();
     for (int i = 0; i < aantal; ++i) {
         core::TBestandsType soort;
         QString referentie;
@@ -210,11 +211,12 @@ void TfrmEDI_Lezen::BestandenInlezenClick()
                         referentie))
             ++gelezen;
     }
-    platform::dialogs().showMessage(QStringLiteral("%1 van de %2 bestanden zijn ingelezen ").arg(gelezen).arg(aantal));
+    platform::dialogs().showMessage(metVerplaatst(QStringLiteral("%1 van de %2 bestanden zijn ingelezen ").arg(gelezen).arg(aantal)));
 }
 
 void TfrmEDI_Lezen::HeleMapInlezenClick()
 {
+    m_lezer.Verplaatst.clear();
     const platform::Uitkomsten uitkomsten = MapInlezen(Edit3->text());
     const int gelezen = uitkomsten.aantalGelukt();
     QString tekst;
@@ -225,7 +227,13 @@ void TfrmEDI_Lezen::HeleMapInlezenClick()
     else
         tekst = QStringLiteral("Er zijn %1 bestanden ingelezen").arg(gelezen);
     const QString details = platform::samenvatting(uitkomsten);
-    platform::dialogs().showMessage(details.isEmpty() ? tekst : tekst + QStringLiteral("\n\n") + details);
+    platform::dialogs().showMessage(metVerplaatst(details.isEmpty() ? tekst : tekst + QStringLiteral("\n\n") + details));
+}
+
+QString TfrmEDI_Lezen::metVerplaatst(const QString &tekst) const
+{
+    const QString verplaatst = VerplaatstTekst(m_lezer.Verplaatst);
+    return verplaatst.isEmpty() ? tekst : tekst + QStringLiteral("\n\n") + verplaatst;
 }
 
 void TfrmEDI_Lezen::done(int resultaat)

@@ -55,6 +55,8 @@ protected:
 private:
     void ToonBestand();
     EdiLezer &lezer();
+    // The summary `tekst` with where the read files went.
+    QString metVerplaatst(const QString &tekst) const;
     EdiLezer m_lezer;
 };
 

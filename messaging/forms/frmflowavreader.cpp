@@ -116,7 +116,7 @@ TfrmFlowavReader::TfrmFlowavReader(QWidget *eigenaar, int nummer, const QString 
 {
     setObjectName(QStringLiteral("frmFlowavReader"));
     setWindowTitle(QStringLiteral("Flowav Lezer"));
-    resize(1100, 700);
+    resize(1100, 690); // fits a laptop screen of 1366 x 768
 
     auto *kolom = new QVBoxLayout(this);
     auto *balk = new QToolBar;

@@ -224,7 +224,7 @@ TfrmInfoPartijopbrengst::TfrmInfoPartijopbrengst(QWidget *eigenaar, const QStrin
     layout->addWidget(balk);
     layout->addLayout(legenda);
     layout->addWidget(splitter, 1);
-    resize(1100, 750);
+    resize(1100, 690); // fits a laptop screen of 1366 x 768
 
     // Panels without rows are hidden; the splitter gives their room to the others.
     pnlCorrecties->setVisible(!cdsCorrectie->isEmpty());

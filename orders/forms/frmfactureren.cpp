@@ -332,12 +332,17 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
     QString bestand;
     if (mail || pdf) {
         bestand = f.PdfBestand(core::DM->Get_MapFacturen());
-        platform::SchrijfPDF(paginas, bestand);
+        if (!platform::SchrijfPDF(paginas, bestand)) {
+            platform::dialogs().error(QStringLiteral("PDF kon niet worden geschreven: ") + bestand);
+            return;
+        }
     } else {
         platform::reportVensters().Voorbeeld(paginas);
     }
-    if (pdf && !mail)
+    if (pdf && !mail) {
+        core::MeldGeschrevenBestand(this, bestand);
         core::ShellOpen(this, bestand);
+    }
     if (mail) {
         if (QFileInfo::exists(bestand)) {
             TfrmMailFactuur venster(this, bestand, DM_EKT->cdsFactuur->fieldByName(QStringLiteral("KWEKER")).asInteger());

@@ -247,7 +247,7 @@ TfrmOverzichten::TfrmOverzichten(QWidget *eigenaar)
 {
     setObjectName(QStringLiteral("frmOverzichten"));
     setWindowTitle(QStringLiteral("Overzichten"));
-    resize(1200, 800);
+    resize(1200, 690); // fits a laptop screen of 1366 x 768
     m_bezigMetMaken = true;
 
     m_dm = std::make_unique<TDM_Overzichten>();
@@ -271,7 +271,12 @@ TfrmOverzichten::TfrmOverzichten(QWidget *eigenaar)
     splitser->addWidget(maakSelectie());
     splitser->addWidget(maakTabs());
     splitser->setStretchFactor(1, 1);
-    hoofd->addWidget(splitser, 1);
+    // Wider or higher than the screen: the selection and the tabs scroll.
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(splitser);
+    hoofd->addWidget(scroll, 1);
 
     // The period as the grower left it; the free period starts a week back.
     for (QRadioButton *rb : {rbPeriode_Vandaag, rbPeriode_Gisteren, rbPeriode_Geen, rbPeriode_Vrij})
@@ -1348,6 +1353,7 @@ void TfrmOverzichten::RapportAfdrukken(int uitvoer)
     grid->setUpdatesEnabled(true);
     if (geschreven && QFileInfo::exists(bestand)) {
         m_laatsteExport = bestand;
+        core::MeldGeschrevenBestand(this, bestand);
         core::ShellOpen(this, bestand);
     }
 }

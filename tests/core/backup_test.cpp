@@ -3,6 +3,7 @@
 #include "core/backup.h"
 #include "core/databaselogin.h"
 #include "core/datafolders.h"
+#include "core/forms/fdirbox.h"
 #include "core/forms/frmbackup.h"
 #include "tests/support/firebirdserver.h"
 #include "tests/support/testdm.h"
@@ -12,9 +13,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -267,7 +271,42 @@ TEST(BackupVenster, BackupModeOffersTheNextNameAndMakesTheFile)
     EXPECT_EQ(venster.edDoel->text(), QStringLiteral("BAK_QXDATA_1_.gbk"));
     venster.edBron->setText(fx.db.path());
     venster.cbVoortgang->setChecked(true);
+    // Next to the database: said with the full path, and that it shares the disk.
+    EXPECT_FALSE(venster.lbZelfdeSchijf->isHidden());
     venster.BackupClick();
-    EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Backup is succesvol aangemaakt : \rBAK_QXDATA_1_.gbk")});
-    EXPECT_TRUE(QFile::exists(QDir(DataMap).filePath(QStringLiteral("BAK_QXDATA_1_.gbk"))));
+    const QString pad = QDir(DataMap).filePath(QStringLiteral("BAK_QXDATA_1_.gbk"));
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Backup is succesvol aangemaakt : \r") + pad + QStringLiteral("\r\r")
+                                              + ZelfdeSchijfWaarschuwing()});
+    EXPECT_TRUE(QFile::exists(pad));
+}
+
+// "..." chooses the folder (here on another disk); the folder is offered
+// again next time.
+TEST(BackupVenster, TheGrowerChoosesTheFolderOnAnotherDisk)
+{
+    if (!QDir(QStringLiteral("/dev/shm")).exists())
+        GTEST_SKIP() << "geen tweede schijf (/dev/shm)";
+    testsupport::TestDM fx;
+    DataMapHier hier(fx.db.folder());
+    QTemporaryDir anderSchijf(QStringLiteral("/dev/shm/backupmap-XXXXXX"));
+    ASSERT_TRUE(anderSchijf.isValid());
+    {
+        Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusBackup);
+        venster.edBron->setText(fx.db.path());
+        QTimer::singleShot(0, [&] {
+            auto *keuze = qobject_cast<TfDirBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(keuze, nullptr);
+            keuze->edMap->setText(anderSchijf.path());
+            keuze->accept();
+        });
+        venster.btnMap->click();
+        const QString pad = QDir(anderSchijf.path()).filePath(QStringLiteral("BAK_QXDATA_1_.gbk"));
+        EXPECT_EQ(venster.edDoel->text(), pad);
+        EXPECT_TRUE(venster.lbZelfdeSchijf->isHidden());
+        venster.BackupClick();
+        EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Backup is succesvol aangemaakt : \r") + pad});
+        EXPECT_TRUE(QFile::exists(pad));
+    }
+    Tfrm_Backup volgende(nullptr, Tfrm_Backup::ModusBackup);
+    EXPECT_EQ(volgende.edDoel->text(), QDir(anderSchijf.path()).filePath(QStringLiteral("BAK_QXDATA_2_.gbk")));
 }

@@ -184,6 +184,7 @@ TEST(TDM, SettingsRowDefaultsAfterPost)
     alg->fieldByName(QStringLiteral("EM_ID_HAAL")).setAsString(QStringLiteral("ONBEPAALD"));
     alg->fieldByName(QStringLiteral("FH_A4")).setAsString(QStringLiteral("J"));
     alg->fieldByName(QStringLiteral("NAW_PRINTE")).setAsString(QStringLiteral("N"));
+    alg->fieldByName(QStringLiteral("VES_EEL")).clear(); // as in a settings row from before the site flags
     alg->post();
 
     const QSqlDatabase db = fx.db.connection();
@@ -195,6 +196,7 @@ TEST(TDM, SettingsRowDefaultsAfterPost)
     EXPECT_EQ(opgeslagen("NAW_PRINTE"), QStringLiteral("J"));
     EXPECT_EQ(opgeslagen("SCHONELEI"), QStringLiteral("J"));
     EXPECT_EQ(opgeslagen("VES_EEL"), QStringLiteral("J"));
+    EXPECT_EQ(opgeslagen("VES_NW"), QStringLiteral("N")); // a new database uses no site until one is ticked
     EXPECT_EQ(opgeslagen("BB_LEN_SK"), QStringLiteral("2"));
     EXPECT_EQ(opgeslagen("BVH_LEN_SK"), QStringLiteral("2"));
     EXPECT_EQ(opgeslagen("SNMTP_PORT"), QStringLiteral("25"));

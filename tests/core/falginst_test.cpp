@@ -6,6 +6,7 @@
 #include "core/forms/falginst.h"
 #include "core/geheimen.h"
 #include "core/nogmaalskopie.h"
+#include "core/veildagen.h"
 #include "platform/dataset.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/testdm.h"
@@ -243,4 +244,26 @@ TEST(AlgInstVenster, TheSmtpTestAsksForAnAddressAndTellsWhatTheServerSaid)
         if (!g.verzonden && *g.naar)
             EXPECT_TRUE(fx.dialogs.questions().back().detail.contains(QStringLiteral("550"))) << g.naar;
     }
+}
+
+// A new database uses no site until the grower ticks one: only the ticked
+// site is offered, and the form shows it ticked again on reopening.
+TEST(AlgInstVenster, OnlyTheTickedSiteIsOfferedAndStaysTicked)
+{
+    testsupport::TestDM fx;
+    TDMAlg alg;
+    ProgrammaMapHier hier;
+    const QStringList sites{QStringLiteral("VES_RBG"), QStringLiteral("VES_EEL"), QStringLiteral("VES_NW"), QStringLiteral("VES_RM")};
+    {
+        TFAlgInst venster;
+        for (const QString &site : sites)
+            EXPECT_FALSE(venster.findChild<QCheckBox *>(site)->isChecked()) << site.toStdString();
+        venster.findChild<QCheckBox *>(QStringLiteral("VES_NW"))->click();
+        venster.OKClick();
+    }
+    EXPECT_EQ(VestigingenFH(), (VestigingKeuzes{{QStringLiteral("Naaldwijk"), 2}}));
+    EXPECT_EQ(fx.kolom(QStringLiteral("select VES_BW || VES_NW || VES_RBG || VES_EEL || VES_RM from ALGINST")), QStringList{QStringLiteral("NJNNN")});
+    TFAlgInst opnieuw;
+    for (const QString &site : sites)
+        EXPECT_EQ(opnieuw.findChild<QCheckBox *>(site)->isChecked(), site == QLatin1String("VES_NW")) << site.toStdString();
 }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -127,6 +128,10 @@ TEST(NAWBeheer, AGrowerIsAddedThroughTheWindowOnANewDatabase)
     EXPECT_TRUE(titels.contains(QStringLiteral("Postkode")));
     for (const char *naam : {"NUMMER", "KWEKER", "VEILINGCODE", "PC", "TEL1", "CLIENT_SECRET", "API_KEY"})
         EXPECT_FALSE(titels.contains(QString::fromLatin1(naam))) << naam << " in " << titels.join(QLatin1Char('|')).toStdString();
+    // Each title reads whole at the default width.
+    const QHeaderView *kop = venster.dbgNAW->horizontalHeader();
+    for (int k = 0; k < kop->count(); ++k)
+        EXPECT_GE(kop->sectionSize(k), kop->sectionSizeHint(k)) << titels.value(k).toStdString();
 }
 
 TEST(NAWBeheer, ResetOnAnEmptyTableSaysHowToAddAGrower)

@@ -12,7 +12,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -124,6 +126,57 @@ TEST(Etiketten, AUserLayoutInTheProgramFolderIsUsedAndResetRemovesIt)
     EXPECT_FALSE(QFile::exists(eigen));
     EXPECT_TRUE(f.fx.dialogs.texts().last().startsWith(QStringLiteral("De volgende keer dat u dit scherm opent wordt de standaard layout gebruikt")));
     EXPECT_EQ(EtiketLayout(QStringLiteral("Etiket2.rtm")).paginaMm, QSizeF(70, 36));
+}
+
+namespace {
+
+// The print dialog as the grower answers it: print to a PDF file, or cancel.
+class PrintDialoogNaarBestand : public platform::ReportVensters {
+public:
+    explicit PrintDialoogNaarBestand(const QString &bestand)
+        : m_bestand(bestand)
+    {
+    }
+    void Voorbeeld(const QList<platform::Report> &) override {}
+    bool PrintDialoog(QPrinter &printer) override
+    {
+        if (m_bestand.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_bestand);
+        return true;
+    }
+
+private:
+    QString m_bestand;
+};
+
+} // namespace
+
+// "Afdrukken" without a label printer says so; what the print dialog then
+// writes to a file is named with its full path.
+TEST(Etiketten, PrintingWithoutALabelPrinterTellsTheGrower)
+{
+    AanvoerbriefFixture f;
+    QTemporaryDir map;
+    const QString geenPrinter = QStringLiteral("Er is geen etiketprinter ingesteld: kies een printer om af te drukken.");
+    const QString pdf = map.filePath(QStringLiteral("etiketten.pdf"));
+    const struct {
+        QString bestand; // empty: the grower cancels the print dialog
+        QStringList meldingen;
+    } gevallen[] = {
+        {QString(), {geenPrinter}},
+        {pdf, {geenPrinter, QStringLiteral("Afgedrukt naar het bestand:\r") + pdf}},
+    };
+    for (const auto &g : gevallen) {
+        platform::setReportVensters(std::make_unique<PrintDialoogNaarBestand>(g.bestand));
+        f.fx.dialogs.clear();
+        TFEtiketten frm;
+        frm.findChild<QPushButton *>(QStringLiteral("btnAfdrukken"))->click();
+        EXPECT_EQ(f.fx.dialogs.texts(), g.meldingen);
+        EXPECT_EQ(QFile::exists(pdf), !g.bestand.isEmpty());
+    }
+    platform::setReportVensters(nullptr);
 }
 
 TEST(Etiketten, TheMenuItemOpensTheFormWithTheGrowerAndAChosenProductFillsIt)

@@ -14,9 +14,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTableView>
 
 #include <functional>
@@ -231,6 +233,33 @@ TEST(TFinvulProdukten2, ClosingAndSteppingWriteNothingAndKeepCodesTheListsDoNotK
     }
 }
 
+// On a new installation the grower has no containers of his own yet: the
+// container lists offer the code list's; "Bewaar" says in the status bar
+// that it saved.
+TEST(TFinvulProdukten2, OffersTheCodeListsContainersAndSaysItSaved)
+{
+    ProduktModules m;
+    m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, SNIJBLOEME, ZICHTBAAR) "
+                                      "values (1, 'AVA60', 'Rosa grootbloemig Avalanche+', '104935', 'J', 'J')"));
+    m.hoofd.dm.cdsproductlijst->refresh();
+    ASSERT_TRUE(m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1));
+    masterdata::TFinvulProdukten2 form;
+    form.setHuidigProductWijzigen(true);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto *fh = kind<QComboBox>(&form, "lucbFusten");
+    auto *vba = kind<QComboBox>(&form, "lucbFustenVBA");
+    EXPECT_GE(fh->findText(QStringLiteral("544")), 0);
+    EXPECT_GE(vba->findText(QStringLiteral("544  Emmer klein"), Qt::MatchStartsWith), 0);
+    fh->setCurrentIndex(fh->findText(QStringLiteral("544")));
+    emit fh->activated(fh->currentIndex()); // as the grower picks it
+    actie(&form, "tbBewaar");
+    EXPECT_EQ(m.waarde(QStringLiteral("select FHFUSTKODE from PRODUKT where NUMMER = 1")), QStringLiteral("544"));
+    EXPECT_TRUE(kind<QStatusBar>(&form, "sbStatus")->currentMessage().startsWith(QStringLiteral("Product \"AVA60\" bewaard om ")))
+        << kind<QStatusBar>(&form, "sbStatus")->currentMessage().toStdString();
+    actie(&form, "tbSluiten");
+}
+
 TEST(TFinvulProdukten2, AFailedSaveKeepsTheFormOpenWithTheReason)
 {
     ProduktModules m;
@@ -372,6 +401,20 @@ TEST(TFProdukten, SortCodeCellsShowTheVbnState)
     // BALT: S98 where S20 is prescribed.
     EXPECT_EQ(model->index(1, 0).data().toString(), QStringLiteral("BALT"));
     EXPECT_EQ(achtergrond(1, 6), QColor(Qt::red));
+    // Every title reads whole at the default widths ("Waarde (1)", not "Waarde (1").
+    QHeaderView *kop = lijst.grid()->horizontalHeader();
+    for (int kolom = 0; kolom < kop->count(); ++kolom)
+        EXPECT_GE(kop->sectionSize(kolom), kop->sectionSizeHint(kolom)) << model->headerData(kolom, Qt::Horizontal).toString().toStdString();
+    // The legend explains every colour a cell shows.
+    QList<QColor> uitgelegd;
+    for (const QLabel *vlak : lijst.findChildren<QLabel *>(QStringLiteral("legendaVlak")))
+        uitgelegd << vlak->property("kleur").value<QColor>();
+    for (int rij = 0; rij < model->rowCount(); ++rij)
+        for (int kolom = 0; kolom < model->columnCount(); ++kolom) {
+            const QVariant kleur = model->index(rij, kolom).data(Qt::BackgroundRole);
+            if (kleur.isValid())
+                EXPECT_TRUE(uitgelegd.contains(kleur.value<QColor>())) << rij << ',' << kolom << ' ' << kleur.value<QColor>().name().toStdString();
+        }
     lijst.grid()->clearSelection();
     foto(&lijst, QStringLiteral("fprodukten_kleuren"));
 

@@ -129,6 +129,7 @@ TEST(Sorteerregels, CellColoursOfTheProductList)
         {2, "S20", "", CelKleur::ZwartOpGeel},  // advised, left empty
         {2, "S20", "S05", CelKleur::WitOpRood}, // advised, another type
         {2, "S20", "S20", CelKleur::WitOpGroen},
+        {2, "", "", CelKleur::Eigen}, // advised without a type, nothing entered
         {1, "S20", "", CelKleur::WitOpRood},
         {1, "S20", "S05", CelKleur::WitOpRood},
         {1, "S20", "S20", CelKleur::Eigen},

@@ -8,6 +8,7 @@
 #include "tests/messaging/berichtfixture.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,22 @@
 #include <QTimer>
 
 using namespace messaging;
+
+namespace {
+
+// A reading summary is `samenvatting` followed by where the read files went:
+// the full paths of existing files, returned.
+QStringList verplaatstNaar(const QString &melding, const QString &samenvatting)
+{
+    const QString kop = samenvatting + QStringLiteral("\n\nVerplaatst naar:\n");
+    EXPECT_TRUE(melding.startsWith(kop)) << melding.toStdString();
+    const QStringList paden = melding.mid(kop.size()).split(QLatin1Char('\n'));
+    for (const QString &pad : paden)
+        EXPECT_TRUE(QFileInfo(pad).isAbsolute() && QFileInfo::exists(pad)) << pad.toStdString();
+    return paden;
+}
+
+} // namespace
 
 TEST(EdiLezenVenster, AWholeFolderIsReadWithProgressAndListsWhatHappened)
 {
@@ -36,8 +53,12 @@ TEST(EdiLezenVenster, AWholeFolderIsReadWithProgressAndListsWhatHappened)
 
     venster.Edit3->setText(map);
     venster.HeleMapInlezenClick();
-    EXPECT_EQ(b.fx.dialogs.texts(),
-              QStringList{QStringLiteral("Er zijn 2 bestanden ingelezen\n\nNiet gelukt:\nx.edi: Bestandstype onbekend.")});
+    // The summary ends with where the two read files went, full paths.
+    ASSERT_EQ(b.fx.dialogs.texts().size(), 1);
+    EXPECT_EQ(verplaatstNaar(b.fx.dialogs.texts().first(),
+                             QStringLiteral("Er zijn 2 bestanden ingelezen\n\nNiet gelukt:\nx.edi: Bestandstype onbekend."))
+                  .size(),
+              2);
     EXPECT_EQ(venster.Voortgang->ProgressBar1->maximum(), 3);
     EXPECT_EQ(venster.Voortgang->ProgressBar1->value(), 3);
     EXPECT_EQ(venster.Voortgang->lbACtieTExt->text(), QStringLiteral("Inlezen x.edi"));
@@ -76,7 +97,8 @@ TEST(EdiLezenVenster, AFolderWithABadFileEndsInOneSummary)
         venster.CheckBox2->setChecked(g.stopBijFout);
         venster.Edit3->setText(map);
         venster.HeleMapInlezenClick();
-        EXPECT_EQ(b.fx.dialogs.texts(), QStringList{g.melding});
+        EXPECT_TRUE(b.fx.dialogs.texts().value(0).startsWith(g.melding + QStringLiteral("\n\nVerplaatst naar:\n")))
+            << b.fx.dialogs.texts().value(0).toStdString();
         EXPECT_EQ(b.bestanden(map), g.blijft);
     }
 }
@@ -92,8 +114,9 @@ TEST(EdiLezenVenster, TheStopButtonEndsAFolderReadBeforeTheNextFile)
     // The grower presses "Stoppen" as soon as the window repaints during the read.
     QTimer::singleShot(0, venster.Voortgang->btnStoppen, &QPushButton::click);
     venster.HeleMapInlezenClick();
-    EXPECT_EQ(b.fx.dialogs.texts(),
-              QStringList{QStringLiteral("Bestand is 1 bestand ingelezen\n\nAfgebroken: gestopt voor b.edi")});
+    EXPECT_TRUE(b.fx.dialogs.texts().value(0).startsWith(
+        QStringLiteral("Bestand is 1 bestand ingelezen\n\nAfgebroken: gestopt voor b.edi\n\nVerplaatst naar:\n")))
+        << b.fx.dialogs.texts().value(0).toStdString();
     EXPECT_EQ(b.bestanden(map), QStringList{QStringLiteral("b.edi")});
 }
 
@@ -134,7 +157,8 @@ TEST(EdiLezenVenster, ChosenFilesOnOneLineAreShownAsSegmentLines)
 
     b.fx.dialogs.clear();
     venster.BestandenInlezenClick();
-    EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("2 van de 2 bestanden zijn ingelezen ")});
+    ASSERT_EQ(b.fx.dialogs.texts().size(), 1);
+    EXPECT_EQ(verplaatstNaar(b.fx.dialogs.texts().first(), QStringLiteral("2 van de 2 bestanden zijn ingelezen ")).size(), 2);
 }
 
 TEST(AperakVenster, StatusByTheHighestErrorType)
@@ -200,4 +224,15 @@ TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
     EXPECT_FALSE(venster.ZoekMail(QStringLiteral("aperak_bevestigd.edi")));
     venster.rbAlle->click();
     EXPECT_EQ(venster.cdsAperaklijst->recordCount(), 3);
+}
+
+TEST(EdiLezer, WhereReadFilesWentIsToldByFileOrByFolder)
+{
+    EXPECT_EQ(VerplaatstTekst({}), QString());
+    EXPECT_EQ(VerplaatstTekst({QStringLiteral("/data/gelezen/a.edi"), QStringLiteral("/data/aperak/b.edi")}),
+              QStringLiteral("Verplaatst naar:\n/data/gelezen/a.edi\n/data/aperak/b.edi"));
+    QStringList veel;
+    for (int i = 0; i < 6; ++i)
+        veel << QStringLiteral("/data/%1/%2.edi").arg(i < 4 ? QStringLiteral("gelezen") : QStringLiteral("aperak")).arg(i);
+    EXPECT_EQ(VerplaatstTekst(veel), QStringLiteral("6 bestanden verplaatst naar:\n/data/gelezen\n/data/aperak"));
 }

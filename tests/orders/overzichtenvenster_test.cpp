@@ -2,6 +2,7 @@
 // stored by the real reader: the lots of a selection with their totals,
 // the feature panels, the transactions of a lot, the enabled states per tab
 // and a PDF export; and a picture of it for looking at.
+#include "core/forms/formhelpers.h"
 #include "orders/dmoverzichten.h"
 #include "orders/forms/frmoverzichten.h"
 #include "orders/installatie.h"
@@ -171,6 +172,9 @@ TEST(OverzichtenVenster, ExportsTheShownOverview)
     EXPECT_TRUE(bestanden.at(1).endsWith(QStringLiteral("qxOverzicht_PartijOpbrensten_%1.xlsx").arg(dag))) << bestanden.at(1).toStdString();
     EXPECT_TRUE(bestanden.at(2).contains(QStringLiteral("qxOverzicht_Transacties_"))) << bestanden.at(2).toStdString();
     EXPECT_EQ(opener.geopend.size(), 4);
+    // Each file is named to the grower with its full path.
+    for (const QString &bestand : bestanden)
+        EXPECT_TRUE(o.fx.dialogs.texts().contains(core::GeschrevenBestandTekst(bestand))) << bestand.toStdString();
     // The spreadsheet read back: a real workbook whose cells carry numbers and dates, not text.
     QTemporaryDir uitgepakt;
     platform::TZip zip;
