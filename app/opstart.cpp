@@ -6,6 +6,7 @@
 #include "core/forms/frmupdatecheck.h"
 #include "core/installatie.h"
 #include "core/mailinstellingen.h"
+#include "deliverynotes/briefnummerbeheer.h"
 #include "deliverynotes/installatie.h"
 #include "masterdata/dmvbn.h"
 #include "masterdata/installatie.h"
@@ -96,11 +97,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     masterdata::KoppelProduktAanVBN(*p->dm);
     p->dmEab = std::make_unique<deliverynotes::TDM_EAB>();
     p->dmEab->AperaksOpnieuwInlezen = [] { messaging::EdiLezer().AperaksOpnieuwInlezen(); };
-    p->dmEab->MaakEabBestand = [](int nummer, bool a4, int soort, int account) {
-        QString bestand;
-        messaging::MakeEabFile(nummer, a4, soort, account, bestand);
-        return bestand;
-    };
+    p->dmEab->MaakEabBestand = &messaging::MakeEabFile;
     p->dmEkt = std::make_unique<orders::TDM_EKT>();
     maakModule([&] { p->dmEkt->DataModuleCreate(); });
 
@@ -115,6 +112,8 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     deliverynotes::installeer(*p->frmMain);
     orders::installeer(*p->frmMain);
     imagebank::installeer(*p->frmMain);
+    // The send run ends with the letter-number refill, after every message went.
+    p->frmMain->installeerVerzendstap(&deliverynotes::BriefnummersNaVerzenden);
 
     p->frmMain->VerwerkParameters(argumenten);
     if (platform::stopGevraagd())

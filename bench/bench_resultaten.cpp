@@ -5,6 +5,7 @@
 //   bench_resultaten file ...          result files as received
 //   --alleen-lezen first                reading only (for a profiler)
 //   --schrijf file lots                 only writes a generated file (to profile its reading alone)
+#include "bench/uitslag.h"
 #include "messaging/edibericht.h"
 #include "platform/logging.h"
 #include "tests/support/testdm.h"
@@ -20,31 +21,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-// A final account of `partijen` lots as FloraHolland sends it: charges,
-// packing, an article line with features and two sales per lot.
-QByteArray uitslag(int partijen)
-{
-    QByteArray b;
-    b.reserve(qsizetype(partijen) * 900);
-    b += "UNB+UNOC:3+8713783000006:14+8712345678901:14+20240315:1030+BENCH1'\n"
-         "UNH+BENCH1+PTYVWD:003:002:EF'\nBGM+PVW+PVW1'\nDTM+137:20240315:102'\nNAD+MF+12345::9'\nCUX+2:EUR'\n";
-    for (int i = 0; i < partijen; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        const QByteArray code = QByteArray::number(100000 + i % 900000).right(6);
-        b += "PGI+5+" + QByteArray(1, char('A' + i % 26)) + ":::" + code + "'\nNAD+AV+" + QByteArray::number(2 + i % 3)
-            + "'\nLOC+19+12'\nRFF+ACL:77'\nDTM+35:20240315:102'\nTAX+7+VAT+++:::L'\n"
-              "ALC+C+++1+AAC'\nPCD+3:2'\nMOA+23:1" + QByteArray::number(i % 90) + ".50'\n"
-              "ALC+C+++2+FI'\nPCD+3:5'\nMOA+23:3.75'\nPAT+1+K'\nPAC+7+2+560'\nMEA+PD+AAJ+10'\n"
-              "LIN+1+++0'\nPIA+5+104935:CC:161:6'\nIMD+B++:::ROSA AVALANCHE " + n + "'\nIMD+F++060:S20'\nIMD+F++010:S05'\n"
-              "LIN+2+++1'\nQTY+66:3'\nDTM+7:202403150812:203'\nNAD+BY+1234::8++BLOEMEN BV'\n"
-              "FTX+AAB++1:75:ZZZ+Verkocht'\nPRI+INV:0.2" + QByteArray::number(i % 10) + ":CA::1:1'\n"
-              "LIN+3+++2'\nQTY+66:4'\nDTM+7:202403150815:203'\nNAD+BY+5678::8++FLORA EXPORT'\n"
-              "FTX+AAB++1:75:ZZZ+Verkocht'\nPRI+INV:0.30:CA::1:1'\n";
-    }
-    b += "UNT+9+BENCH1'\nUNZ+1+BENCH1'\n";
-    return b;
-}
 
 // Processor time of this process: user and system (the kernel's part is
 // mostly the first touch of fresh memory, which a loaded machine slows down).

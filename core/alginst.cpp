@@ -88,6 +88,24 @@ EdiStandaard EdiStandaardAdressen()
     return s;
 }
 
+QList<std::pair<const char *, QString>> EdiStandaardWaarden(TVeiling veiling, const EdiStandaard &s)
+{
+    switch (veiling) {
+    case TVeiling::FloraHolland:
+        return {{"EM_BVH_NW", s.naaldwijk}, {"EM_BVH_BW", s.naaldwijk}, {"EM_BB", s.naaldwijk}, {"EM_VELING", s.rijnsburg},
+                {"EM_EELDE", s.eelde},      {"EM_RM", s.rheinMaas},    {"EM_SUBJECT", s.onderwerp}};
+    case TVeiling::Aalsmeer:
+        return {{"EM_VEL2", s.aalsmeer}, {"EM_SUB2", s.onderwerp}};
+    case TVeiling::Plantion:
+        return {{"EM_EDE", s.plantion}, {"EM_PLANTION_SUBJECT", s.onderwerp}};
+    case TVeiling::Ai2:
+        return {{"EM_AI2", s.ai2}, {"EM_AI2_SUBJECT", s.onderwerp}};
+    case TVeiling::Onbepaald:
+        break;
+    }
+    return {};
+}
+
 QString LeverancierTestAdres()
 {
     return installatieWaarde(QStringLiteral("Mail/TestAdres"));

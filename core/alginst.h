@@ -2,8 +2,12 @@
 // The rules of the general settings form that hold no window: the carrier
 // letter of an auction, the mail providers, the standard EDI addresses of
 // the auctions, and the two image-bank accounts the form shows.
+#include "core/utype.h"
+
 #include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace core {
 
@@ -44,6 +48,10 @@ struct EdiStandaard {
     QString onderwerp = QStringLiteral("FLOWAV;QUB");
 };
 EdiStandaard EdiStandaardAdressen();
+
+// The settings columns that "Default" of an auction fills, each with its
+// standard value from `s`; a new settings row gets the same values.
+QList<std::pair<const char *, QString>> EdiStandaardWaarden(TVeiling veiling, const EdiStandaard &s);
 
 // The supplier's test mailbox ([Mail] TestAdres) and the Plantion image
 // bank's default password ([Beeldbank] PlantionWachtwoord).

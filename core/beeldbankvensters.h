@@ -31,6 +31,9 @@ public:
     // New pictures for lot `partij` of the current delivery note: the user
     // chooses files, registers each in the photo book and adds it to the lot.
     virtual void NieuweBeeldenBijPartij(QWidget *eigenaar, int partij) = 0;
+
+    // The image-bank account list over the refreshed accounts; modal.
+    virtual void BeeldbankAccounts(QWidget *eigenaar) = 0;
 };
 
 // The windows in use; nullptr until the image bank installed its own.

@@ -4,9 +4,17 @@
 // program without it) every call fails with "not available", so nothing
 // that depends on the image bank's answer is ever taken as done.
 #include <QDate>
+#include <QList>
 #include <QString>
 
 namespace core {
+
+// One new photo code of the waiting notes after the upload before sending.
+struct FotoUploadRegel {
+    QString beeldcode;
+    bool geupload = false;
+    QString reden; // why it was not uploaded; empty when it was
+};
 
 struct BeeldserviceUitkomst {
     bool gelukt = false;
@@ -19,9 +27,9 @@ public:
     // Sets the end of the validity of picture `beeldcode` of image-bank
     // account `account` to `geldigTotEnMet`.
     virtual BeeldserviceUitkomst WS_UpdateDatum(const QString &beeldcode, int account, const QDate &geldigTotEnMet) = 0;
-    // The login test of the image-bank account 1 ("Controle van Beeldbank
+    // The login test of image-bank account `account` ("Controle van Beeldbank
     // account"); true when the image bank answered. Without the image bank: false.
-    virtual bool TestBeeldbankAccount() { return false; }
+    virtual bool TestBeeldbankAccount(int /*account*/) { return false; }
     // "Check Beeld ID": the photo codes of the unsent delivery notes checked at
     // the image bank; true when all went well. Without the image bank: false.
     virtual bool CheckBeeldID() { return false; }
@@ -29,6 +37,11 @@ public:
     // not know yet; when that does not all go well the user is told and the
     // calling action is aborted silently. Without the image bank: nothing.
     virtual void UploadNieuw() {}
+    // The first step of the send run: the photo codes of the unsent delivery
+    // notes that the image bank has not received yet are checked there and
+    // uploaded, one line per code tried, without a window. Without the image
+    // bank nothing is tried: the caller counts what is still not uploaded.
+    virtual QList<FotoUploadRegel> UploadVoorVerzenden() { return {}; }
 };
 
 // The service in use.

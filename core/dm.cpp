@@ -1,8 +1,10 @@
 #include "core/dm.h"
 
+#include "core/alginst.h"
 #include "core/databaselogin.h"
 #include "core/databaseproblemen.h"
 #include "core/datafolders.h"
+#include "core/geheimen.h"
 #include "core/programmaversie.h"
 #include "core/sleutels.h"
 #include "platform/abort.h"
@@ -175,6 +177,8 @@ bool TDM::DataModuleCreate(const QString &databasePad)
     if (!IsBruikbaar(databasePad))
         return false;
 
+    // The passwords of this database are kept encrypted with its own key.
+    RegistreerGeheimen(databasePad);
     // Before the product statements read the columns: an upgrade may change them.
     ControleerDatabaseVersie(Get_BuildNummer());
 
@@ -611,9 +615,12 @@ void TDM::StandaardwaardenInstellingen()
     const auto zet = [ds](const char *naam, const QVariant &waarde) {
         ds->fieldByName(QString::fromLatin1(naam)).setValue(waarde);
     };
-    const QString naaldwijk = StandaardEdiAdresNaaldwijk();
-    regel(isLeeg(ds, "EM_BVH_BW"), [&] { zet("EM_BVH_BW", naaldwijk); });
-    regel(isLeeg(ds, "EM_BVH_NW"), [&] { zet("EM_BVH_NW", naaldwijk); });
+    // A new row gets what "Default" of each auction fills in: the EDI
+    // addresses the installation knows and the subject.
+    const EdiStandaard standaard = EdiStandaardAdressen();
+    for (const TVeiling veiling : {TVeiling::FloraHolland, TVeiling::Aalsmeer, TVeiling::Plantion, TVeiling::Ai2})
+        for (const std::pair<const char *, QString> &w : EdiStandaardWaarden(veiling, standaard))
+            regel(isLeeg(ds, w.first) && !w.second.isEmpty(), [&] { zet(w.first, w.second); });
     regel(isLeeg(ds, "SCHONELEI"), [&] { zet("SCHONELEI", QStringLiteral("J")); });
     regel(veld(ds, "DC").trimmed().isEmpty(), [&] { zet("DC", QStringLiteral("S")); });
     for (const char *vestiging : {"VES_BW", "VES_EEL", "VES_NW", "VES_RBG"})

@@ -119,7 +119,12 @@ public:
 
     // Sale results (PTYVWD) and their delivery notes; acknowledgements.
     // The delivery note of a letter barcode: 0 none, -1 not a barcode of that auction.
-    int Get_EABVanBarcode(const QString &barcode, TVeiling veiling);
+    // Letter numbers recur: when several notes carry the code, the note is the
+    // nearest sent note of that auction delivered on or before `datum` (the
+    // message's day); when that does not single one out the result is 0 and
+    // `meerdere` (when given) is set.
+    int Get_EABVanBarcode(const QString &barcode, TVeiling veiling, const QDateTime &datum = {},
+                          bool *meerdere = nullptr);
     // Links the rows since the first delivery note (`alle`), else those of note
     // `eabNummer`, else those not linked yet; then totals FUSTEN_GEVEILD per note.
     void PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer);

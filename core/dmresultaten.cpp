@@ -10,22 +10,81 @@
 #include "platform/sqlopdracht.h"
 #include "platform/wijzigingen.h"
 
+#include <QSqlRecord>
+
+#include <vector>
+
 namespace core {
 
 using platform::Log;
 using platform::LogChannel;
 
-int TDM::Get_EABVanBarcode(const QString &barcode, TVeiling veiling)
+namespace {
+
+// A note that carries a searched letter code.
+struct Kandidaat {
+    int eab = 0;
+    bool bestaat = false;
+    int veilingnummer = 0;
+    QDate aanvoer;
+    bool verzonden = false;
+};
+
+std::vector<Kandidaat> kandidaten(const EABZoekcode &zoek)
 {
+    const QString bron = zoek.inPartijen ? QStringLiteral("select EAB from EAB_PARTIJEN where BARCODE_IN_GRID = ?")
+                                         : QStringLiteral("select EAB from BRIEVEN where BARCODE = ?");
+    std::vector<Kandidaat> uit;
+    for (const QSqlRecord &r : platform::leesRijen(
+             QStringLiteral("select distinct X.EAB, E.NUMMER, E.VEILING, coalesce(E.AANVOERDATUM, E.VEILDATUM), "
+                            "E.VERZONDEN from (%1) X left join EAB E on E.NUMMER = X.EAB where X.EAB is not null "
+                            "and X.EAB <> 0")
+                 .arg(bron),
+             {zoek.code}))
+        uit.push_back({r.value(0).toInt(), !r.value(1).isNull(), r.value(2).toInt(), r.value(3).toDate(),
+                       !r.value(4).isNull()});
+    return uit;
+}
+
+} // namespace
+
+int TDM::Get_EABVanBarcode(const QString &barcode, TVeiling veiling, const QDateTime &datum, bool *meerdere)
+{
+    if (meerdere)
+        *meerdere = false;
     const auto codes = EABZoekcodes(barcode, veiling);
     if (!codes)
         return -1;
     for (const EABZoekcode &zoek : *codes) {
-        const int eab = Get_IntValue((zoek.inPartijen ? QStringLiteral("select FIRST 1 EAB  from EAB_PARTIJEN where BARCODE_IN_GRID =%1 ")
-                                                      : QStringLiteral("select FIRST 1 EAB  from BRIEVEN where BARCODE = %1 "))
-                                         .arg(StrToSQL(zoek.code)));
-        if (eab != 0)
-            return eab;
+        const std::vector<Kandidaat> gevonden = kandidaten(zoek);
+        if (gevonden.empty())
+            continue;
+        if (gevonden.size() == 1)
+            return gevonden.front().eab;
+        // Several notes with this code: the nearest sent one of the auction, not after the message.
+        const Kandidaat *beste = nullptr;
+        bool gelijk = false;
+        for (const Kandidaat &k : gevonden) {
+            const bool past = k.bestaat && k.verzonden && k.aanvoer.isValid()
+                && (veiling == TVeiling::Onbepaald || VeilingnummerToVeiling(k.veilingnummer) == veiling)
+                && (!datum.isValid() || k.aanvoer <= datum.date());
+            if (!past)
+                continue;
+            if (!beste || k.aanvoer > beste->aanvoer) {
+                beste = &k;
+                gelijk = false;
+            } else if (k.aanvoer == beste->aanvoer) {
+                gelijk = true;
+            }
+        }
+        if (beste && !gelijk)
+            return beste->eab;
+        if (meerdere)
+            *meerdere = true;
+        Log::warning(LogChannel::Edi, QStringLiteral("Barcode %1: %2 aanvoerbrieven, geen eenduidige keuze")
+                                          .arg(barcode)
+                                          .arg(gevonden.size()));
+        return 0;
     }
     return 0;
 }
@@ -57,7 +116,8 @@ void TDM::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
     for (const QSqlRecord &r : platform::leesRijen(sql)) {
         const int nummer = r.value(QStringLiteral("NUMMER")).toInt();
         const TVeiling veiling = VeilingnummerToVeiling(r.value(QStringLiteral("TRANSACTIE_VEILING")).toInt());
-        const int nota = Get_EABVanBarcode(r.value(QStringLiteral("BARCODE")).toString().trimmed(), veiling);
+        const int nota = Get_EABVanBarcode(r.value(QStringLiteral("BARCODE")).toString().trimmed(), veiling,
+                                           r.value(QStringLiteral("DATUM_TRANSACTIE")).toDateTime());
         if (nota < 1)
             ExecSQL(QStringLiteral("update PTYVWD set EAB =-1 where nummer=%1").arg(IntToSQL(nummer)));
         else
@@ -79,10 +139,15 @@ void TDM::PTYVWD_SorteerkodenBijwerken(const QString &bericht)
         for (const QString &kolom : {QStringLiteral("S%1").arg(i), QStringLiteral("S%1_WAARDE").arg(i)})
             kolommen << QStringLiteral("%1 = (select P.%1 from PTYVWD P where P.NUMMER = PTYVWD_LIN.PTYVWD)").arg(kolom);
     }
-    QString sql = QStringLiteral("update PTYVWD_LIN set ") + kolommen.join(QStringLiteral(", "));
-    if (!bericht.isEmpty())
-        sql += QStringLiteral(" WHERE PTYVWD_LIN.PTYVWD in (Select NUMMER from PTYVWD WHERE BERICHT=%1 ) ").arg(StrToSQL(bericht));
-    ExecSQL(sql);
+    const QString bijwerken = QStringLiteral("update PTYVWD_LIN set ") + kolommen.join(QStringLiteral(", "));
+    if (bericht.isEmpty()) {
+        ExecSQL(bijwerken);
+        return;
+    }
+    // The message's lots by their index, then each lot's lines by theirs.
+    ExecSQL(QStringLiteral("execute block as declare nummer integer; begin "
+                           "for select NUMMER from PTYVWD where BERICHT = %1 into :nummer do %2 where PTYVWD_LIN.PTYVWD = :nummer; end")
+                .arg(StrToSQL(bericht), bijwerken));
 }
 
 void TDM::PTYVWD_TotalenBijwerken(const QString &bericht)

@@ -9,6 +9,7 @@
 #include "core/programmaversie.h"
 #include "core/sqlliteral.h"
 #include "platform/abort.h"
+#include "platform/indexstatistieken.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
 
@@ -85,6 +86,7 @@ void TDM::ControleerDatabaseVersie(int programmaBuild)
     const bool bijgewerkt = LeesDatabaseVersie() == programmaBuild;
     if (bijgewerkt) {
         UpgradeConversiesOpenzetten(versie, programmaBuild);
+        platform::IndexStatistiekenBijwerken(sqlConn());
         platform::dialogs().showMessage(QStringLiteral("Versie nummer is bijgewerkt"));
         ExecSQL(QStringLiteral("update alginst set EMAIL_CC = 'N'  "));
     } else {

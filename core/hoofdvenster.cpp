@@ -120,6 +120,18 @@ int MailTimerInterval(const QVariant &interval1)
     return minuten * 60000;
 }
 
+QString PaspoortNAWVeilingcode(TVeiling veiling)
+{
+    switch (veiling) {
+    case TVeiling::Aalsmeer:
+    case TVeiling::FloraHolland:
+    case TVeiling::Ai2:
+        return VeilingToNAWVeilingcode(veiling, {});
+    default:
+        return QStringLiteral("06");
+    }
+}
+
 ParameterActie ActieVoorParameter(const QString &argument)
 {
     const QFileInfo bestand(argument);

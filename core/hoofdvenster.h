@@ -53,6 +53,11 @@ int EABPeriodeFilterNaHerstel(int index);
 // The mail timer's interval in ms from ALGINST.INTERVAL1 (minutes); 0 = off.
 int MailTimerInterval(const QVariant &interval1);
 
+// The auction code under which "Paspoort" looks up the page's grower: the
+// code the grower rows of that auction are stored with ("01" Aalsmeer, "03"
+// FloraHolland, "25" Ai2), "06" for any other page.
+QString PaspoortNAWVeilingcode(TVeiling veiling);
+
 // What the program does with one command-line argument.
 enum class ParameterActie { Overslaan, ScriptUitvoeren, BerichtInlezen };
 // Not an existing file: skipped; ".qxs" (exact case): a script; else a message file.

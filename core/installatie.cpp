@@ -15,7 +15,18 @@ namespace core {
 void installeer(Shell &shell)
 {
     Shell *s = &shell;
-    shell.menuActie(QStringLiteral("beheer.instellingen"), [s] { s->ToonForm<TFAlgInst>(DM->cdsAlginst); });
+    shell.menuActie(QStringLiteral("beheer.instellingen"), [s] {
+        bool opgeslagen = false;
+        s->ToonForm(
+            [&opgeslagen](QWidget *eigenaar) {
+                auto form = std::make_unique<TFAlgInst>(eigenaar);
+                QObject::connect(form.get(), &QDialog::accepted, [&opgeslagen] { opgeslagen = true; });
+                return form;
+            },
+            DM->cdsAlginst);
+        if (opgeslagen)
+            s->InstellingenToepassen();
+    });
     shell.menuActie(QStringLiteral("beheer.naw"), [s] { s->ToonForm<TfrmNAWBeheer>(DM->cdsNAW); });
     shell.menuActie(QStringLiteral("test.testpop"), [] {
         TFAlgInst instellingen;

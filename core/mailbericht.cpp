@@ -1,6 +1,7 @@
 // Received mails read with GMime (see mailbericht.h).
 #include "core/mailbericht.h"
 
+#include <QCryptographicHash>
 #include <QLocale>
 
 // GLib names a struct member "signals", which Qt defines as a keyword.
@@ -152,6 +153,19 @@ QString Get_MessageID(const MailBericht &mail)
             id += rest.left(einde);
     }
     return id;
+}
+
+QString MailSleutel(const MailBericht &mail)
+{
+    QCryptographicHash inhoud(QCryptographicHash::Sha256);
+    inhoud.addData(mail.tekst);
+    for (const QByteArray &bijlage : mail.bijlagen) {
+        inhoud.addData(QByteArray::number(bijlage.size()) + ':');
+        inhoud.addData(bijlage);
+    }
+    const QString digest = QString::fromLatin1(inhoud.result().toHex().left(12));
+    // The key fits the MAIL_ID columns (200) whatever the length of the id.
+    return Get_MessageID(mail).left(200 - 13) + u'#' + digest;
 }
 
 QStringList OrigineelBerichtInfo(const MailBericht &mail)

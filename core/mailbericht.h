@@ -37,6 +37,12 @@ MailBericht LeesMail(const QByteArray &ruw);
 // (empty, equal to the subject, or the subject with two characters added).
 QString Get_MessageID(const MailBericht &mail);
 
+// The key under which what a mail carried is stored (MAIL_ID): its message id
+// with a digest of its content, "<id>#<12 hex digits>". Two mails with one
+// message id (a confirmation, then a rejection) are then two mails, and a mail
+// counts as read only when its own content was stored.
+QString MailSleutel(const MailBericht &mail);
+
 // The eight lines that describe a mail when it is forwarded.
 QStringList OrigineelBerichtInfo(const MailBericht &mail);
 

@@ -248,11 +248,6 @@ QByteArray Pop3Sessie::Ophalen(int nummer)
     return opdracht('/' + QByteArray::number(nummer), {});
 }
 
-QByteArray Pop3Sessie::Kop(int nummer)
-{
-    return opdracht("/", "TOP " + QByteArray::number(nummer) + " 0");
-}
-
 void Pop3Sessie::Verwijderen(int nummer)
 {
     opdracht('/' + QByteArray::number(nummer), "DELE", true);
@@ -315,14 +310,13 @@ MailBericht MailOphalen(const MailInstellingen &m, const QString &uidl)
     throw MailFout(QStringLiteral("Mail %1 staat niet meer op de server").arg(uidl));
 }
 
-bool MailsVerwijderen(const MailInstellingen &m, const QStringList &ids)
+bool MailsVerwijderen(const MailInstellingen &m, const QStringList &uidls)
 {
     int verwijderd = 0;
     try {
         Pop3Sessie sessie(m);
         for (const auto &[nummer, uidl] : sessie.Uidl()) {
-            const QString id = Get_MessageID(LeesMail(sessie.Kop(nummer)));
-            if (!ids.contains(id) && !ids.contains(QLatin1Char('<') + id + QLatin1Char('>')))
+            if (!uidls.contains(uidl))
                 continue;
             try {
                 sessie.Verwijderen(nummer);
@@ -334,8 +328,8 @@ bool MailsVerwijderen(const MailInstellingen &m, const QStringList &ids)
     } catch (const MailFout &) {
         return false;
     }
-    Log::info(LogChannel::Mail, QStringLiteral("%1 van %2 mails verwijderd").arg(verwijderd).arg(ids.size()));
-    return verwijderd == ids.size();
+    Log::info(LogChannel::Mail, QStringLiteral("%1 van %2 mails verwijderd").arg(verwijderd).arg(uidls.size()));
+    return verwijderd == uidls.size();
 }
 
 } // namespace core

@@ -60,7 +60,6 @@ public:
     // Message number and unique id of every mail on the server.
     QList<QPair<int, QString>> Uidl();
     QByteArray Ophalen(int nummer);
-    QByteArray Kop(int nummer); // the header only (TOP n 0)
     void Verwijderen(int nummer);
 
 private:
@@ -85,10 +84,10 @@ QList<MailBericht> MailsOphalen(const MailInstellingen &instellingen, QStringLis
 // also when the server no longer holds it.
 MailBericht MailOphalen(const MailInstellingen &instellingen, const QString &uidl);
 
-// Deletes the mails whose identifier (Get_MessageID, with or without angle
-// brackets) is in `ids`; true when as many were deleted as were asked.
-// False when the server cannot be reached; a single failed deletion is
-// skipped.
-bool MailsVerwijderen(const MailInstellingen &instellingen, const QStringList &ids);
+// Deletes the mails whose server unique id (UIDL) is in `uidls`: exactly
+// those mails, also when another mail has the same message id. True when as
+// many were deleted as were asked. False when the server cannot be reached; a
+// single failed deletion is skipped.
+bool MailsVerwijderen(const MailInstellingen &instellingen, const QStringList &uidls);
 
 } // namespace core

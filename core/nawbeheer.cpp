@@ -2,13 +2,63 @@
 
 #include "core/dm.h"
 #include "core/dmalg.h"
+#include "platform/dataset.h"
 #include "platform/dialogs.h"
 
 namespace core {
 
+void NAWToevoegen(TDM &dm)
+{
+    platform::Dataset *naw = dm.cdsNAW;
+    if (!naw->active())
+        naw->open();
+    const int nummer = dm.NextNumber(QStringLiteral("NAW"));
+    naw->append();
+    naw->fieldByName(QStringLiteral("NUMMER")).setValue(nummer);
+}
+
+void NAWTitels(platform::Dataset &naw)
+{
+    const QList<std::pair<const char *, const char *>> titels{
+        {"NUMMER", "Nummer"},
+        {"KWEKER", "Kwekernummer"},
+        {"VEILINGCODE", "Voor Veiling"},
+        {"NAAM", "Naam"},
+        {"ADRES", "Adres"},
+        {"PC", "Postkode"},
+        {"PLAATS", "Woonplaats"},
+        {"TEL1", "Telefoon1"},
+        {"TEL2", "Telefoon (op brief)"},
+        {"FAX", "Telefax"},
+        {"EMAIL", "e-mail adres (op brief)"},
+        {"KEURMSTR", "Keurmeester Code"},
+        {"ADMINNR", "Administratienummer"},
+        {"EAN", "EAN"},
+        {"Beeldbankaccount_omschrijving", "Beeldbank Account"},
+        {"FUSTVERREKENENOPNUMMER", "Fusten verrekenen op nr"},
+        {"PLANTENPASPOORTNUMMER", "Plantenpaspoortnummer"},
+        {"PLANTENPASPOORTLAND", "Land"},
+        {"CLIENT_ID", "Client ID"},
+    };
+    for (const auto &[kolom, titel] : titels)
+        if (platform::Field *veld = naw.findField(QString::fromLatin1(kolom)))
+            veld->setDisplayLabel(QString::fromUtf8(titel));
+    for (const char *verborgen : {"BEELDBANKACCOUNT", "CLIENT_SECRET", "API_KEY", "PC_PLAATS"})
+        if (platform::Field *veld = naw.findField(QString::fromLatin1(verborgen)))
+            veld->setVisible(false);
+}
+
 bool NAWResetten(TDM &dm, TDMAlg &alg)
 {
     platform::Dialogs &d = platform::dialogs();
+    // The grower numbers are those of the rows themselves, also the ones added
+    // since the start; without any the reset would only empty the table.
+    alg.VulEigenKwekernummers();
+    if (alg.EigenKwekernummers.isEmpty()) {
+        d.warning(QStringLiteral("Er zijn nog geen kwekernummers geregistreerd. Voeg eerst met \"+\" een kweker toe "
+                                 "met zijn kwekernummer en veiling."));
+        return false;
+    }
     if (d.ask(QStringLiteral("De functie maakt een nieuwe lijst op basis van de orginele algemene gegevens en de geregistreerde "
                              "kwekernummers.\rGewijzigde adres-gegevens worden hierbij overschreven.\rWilt u doorgaan"),
               platform::Buttons::YesNo, platform::DialogIcon::Confirmation)

@@ -1,14 +1,27 @@
 #pragma once
-// The grower records (table NAW) rebuilt from the settings row: one row per
-// own grower number with the grower's address data.
+// The grower records (table NAW): a new grower row with its key from the
+// table's sequence, the rows rebuilt from the settings row (one per own grower
+// number with the grower's address data), and the list's Dutch titles.
+namespace platform {
+class Dataset;
+}
+
 namespace core {
 
 class TDM;
 class TDMAlg;
 
+// Starts a new grower row (not posted): NUMMER from the NAW sequence.
+void NAWToevoegen(TDM &dm);
+
+// The Dutch titles of the grower list; the secret trading-platform fields and
+// the helper columns stay out of the list.
+void NAWTitels(platform::Dataset &naw);
+
 // After the user's two confirmations (and the one of emptying the table):
 // one row per own grower number, then "De gegevens zijn vernieuwd". False
-// when the user stopped or the table was not emptied.
+// when the user stopped, the table was not emptied, or no grower number is
+// registered yet (the user hears how to add one).
 bool NAWResetten(TDM &dm, TDMAlg &alg);
 
 } // namespace core

@@ -77,6 +77,10 @@ public:
     // The unsent totals of the delivery-note page, after another page made
     // or changed notes.
     virtual void TotalenBijwerken() = 0;
+    // The main window follows the settings again (auction pages and buttons,
+    // sites, carriers, grower numbers, the A4 panel, the mail timer), after
+    // the settings form closed with OK.
+    virtual void InstellingenToepassen() = 0;
 
     // Shows a window modally under the busy flag, owned by the main window,
     // after refreshing the dataset it edits (when given).

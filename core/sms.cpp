@@ -3,6 +3,7 @@
 #include "core/curlstart.h"
 #include "core/datafolders.h"
 #include "core/dm.h"
+#include "core/geheimen.h"
 #include "core/veiligadres.h"
 #include "platform/logging.h"
 
@@ -118,7 +119,7 @@ std::optional<SmsAccount> SmsAccountUitAlginst()
     if (!q.exec(QStringLiteral("select SMS_USER, SMS_WW, SMS_TEL from ALGINST")) || !q.next())
         return std::nullopt;
     const QString nummer = q.value(2).toString();
-    return SmsAccount{q.value(0).toString(), q.value(1).toString(), nummer, nummer};
+    return SmsAccount{q.value(0).toString(), geheimen().Ontsleutel(q.value(1).toString()), nummer, nummer};
 }
 
 void SmsAlert(const QString &tekst)

@@ -5,6 +5,7 @@
 #include "core/mailtransport.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace core {
 
@@ -61,7 +62,8 @@ void VerstuurSupportMail(const MailInstellingen &instellingen, const QString &aa
             QFile bestand(pad);
             if (!bestand.open(QIODevice::ReadOnly))
                 throw MailFout(QStringLiteral("Bestand kan niet worden gelezen: ") + pad);
-            delen << MailBijlage{pad, bestand.readAll()};
+            // The receiver sees the file's name, not the folders of this PC.
+            delen << MailBijlage{QFileInfo(pad).fileName(), bestand.readAll()};
         }
         tekst = BijlagenmailTekst(kop, regels, delen);
     }

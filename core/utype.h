@@ -133,9 +133,6 @@ enum class TWebserviceRequestType { wsrtOnbepaald, wsrtUpload, wsrtDownload, wsr
 
 // ---- Constants -----------------------------------------------------------
 
-// EDIFACT release character.
-inline constexpr QChar ESCAPE_CHAR = u'?';
-
 // Carrier codes as characters.
 inline constexpr QChar CtmGEEN = u'0';
 inline constexpr QChar CtmSTW = u'1';

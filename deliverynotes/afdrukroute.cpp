@@ -11,7 +11,6 @@
 #include "platform/dialogs.h"
 
 #include <QDate>
-#include <QFile>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -295,29 +294,28 @@ bool Afdrukroute::EABMaken(bool a4)
                != Answer::Ok)
         return false;
 
-    if (!eab.MaakEabBestand) {
+    const std::optional<EabBericht> bericht =
+        eab.MaakEabBestand ? eab.MaakEabBestand(nota, a4, 1, eab.GetBeeldbankAccount()) : std::nullopt;
+    if (!bericht) {
         platform::dialogs().error(QStringLiteral("Fout bij het maken van het EAB-bestand. Controleer de gegevens"));
         return false;
     }
-    const QString bestand = eab.MaakEabBestand(nota, a4, 1, eab.GetBeeldbankAccount());
-    QFile file(bestand);
-    if (bestand.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        platform::dialogs().error(QStringLiteral("Fout bij het maken van het EAB-bestand. Controleer de gegevens"));
-        return false;
-    }
-    const QString bericht = QString::fromLatin1(file.readAll());
-    file.close();
 
-    // The stored message, its date and barcodes, the order lines and the
-    // letters' printed flag go in together: after a failure the note has no
-    // new message and the letters stay as they were.
+    // The stored message with its reference, date and barcodes, the letter
+    // numbers it uses, the order lines and the letters' printed flag go in
+    // together: after a failure the note has no new message, no new
+    // reference, and the letter numbers and letters stay as they were.
     const QString eerste = notaVeld("EERSTE_BARCODE").asString();
     const QString laatste = notaVeld("LAATSTE_BARCODE").asString();
     try {
         InEenTransactie([&] {
-            platform::voerUit(QStringLiteral("update EAB set BERICHT = ?, AANGEMAAKT = ?, EERSTE_BARCODE = ?, LAATSTE_BARCODE = ?%1 where NUMMER = ?")
-                          .arg(wasVerzonden ? QStringLiteral(", VERZONDEN = NULL, SOORT = '9'") : QString()),
-                      {bericht, QDate::currentDate().startOfDay(), eerste, laatste, nota});
+            platform::voerUit(QStringLiteral("update EAB set BERICHT = ?, DOCUMENT_ID = ?, AANGEMAAKT = ?, EERSTE_BARCODE = ?, "
+                                             "LAATSTE_BARCODE = ?%1 where NUMMER = ?")
+                                  .arg(wasVerzonden ? QStringLiteral(", VERZONDEN = NULL, SOORT = '9'") : QString()),
+                              {bericht->tekst, bericht->documentId, QDate::currentDate().startOfDay(), eerste, laatste, nota});
+            platform::SqlOpdracht gebruikt(QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"));
+            for (const QString &briefnr : bericht->briefnummers)
+                gebruikt.voerUit({briefnr});
             QSqlQuery items = platform::openQuery(QStringLiteral("select INTERN_ORDERNUMMER, ITEM from EAB_PARTIJEN where EAB = ?"), {nota});
             while (items.next()) {
                 if (items.value(1).toInt() <= 0)
@@ -332,7 +330,6 @@ bool Afdrukroute::EABMaken(bool a4)
         });
     } catch (const platform::SqlFout &fout) {
         platform::dialogs().warning(QStringLiteral("De EAB is niet opgeslagen: ") + fout.reden());
-        QFile::remove(bestand);
         eab.cdsEAB->refresh();
         return false;
     }
@@ -342,8 +339,6 @@ bool Afdrukroute::EABMaken(bool a4)
 
     if (!m_brief.AlleenInzien() && !m_brief.CodeVast())
         BarcodeOphogen(a4);
-    if (!QFile::remove(bestand))
-        platform::dialogs().showMessage(QStringLiteral("Tijdelijk aangemaakte EAB-bestand kan niet verwijderd worden: ") + bestand);
     return true;
 }
 

@@ -6,10 +6,13 @@
 #include "core/sqlliteral.h"
 #include "deliverynotes/berichtverzending.h"
 #include "deliverynotes/dmeab.h"
+#include "deliverynotes/fotosvooraf.h"
 #include "platform/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
 #include "platform/logging.h"
+#include "platform/sqlopdracht.h"
+#include "platform/wijzigingen.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -41,6 +44,15 @@ QString tekstVan(const QString &sql, int eab)
     return q.next() ? q.value(0).toString() : QString();
 }
 
+// The characters EKT.BESTAND holds, as the database declares it.
+int bestandKolomLengte()
+{
+    return platform::leesWaarde(QStringLiteral("select F.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS RF "
+                                               "join RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                                               "where RF.RDB$RELATION_NAME = 'EKT' and RF.RDB$FIELD_NAME = 'BESTAND'"))
+        .toInt();
+}
+
 } // namespace
 
 BerichtenVerzenden::BerichtenVerzenden(core::MailInstellingen instellingen, Klok klok)
@@ -63,6 +75,8 @@ QString VerzendMelding(const Verzonden &v)
 Verzonden BerichtenVerzenden::VerstuurEABs(core::VerzendRonde &ronde)
 {
     Verzonden verzonden;
+    // Photos first: a note never names a photo code the image bank has not received.
+    const QHash<QString, QString> nietGeupload = FotosVoorafUploaden(ronde);
     QList<int> wachtend;
     for (QSqlQuery q = vraag(QStringLiteral("select nummer from EAB where EAB.Verzonden is null and EAB.BERICHT is not null"), {});
          q.next();)
@@ -83,6 +97,10 @@ Verzonden BerichtenVerzenden::VerstuurEABs(core::VerzendRonde &ronde)
         if (!overzicht->locate(QStringLiteral("NUMMER"), eab)
             || overzicht->fieldByName(QStringLiteral("Status")).asInteger() != 2)
             continue;
+        if (const QString reden = FotoReden(eab, nietGeupload); !reden.isEmpty()) {
+            ronde.verslag.voegToe(core::VerzendRegel{QStringLiteral("EAB %1").arg(eab), false, reden});
+            continue; // its clock transactions wait with it
+        }
         const core::VerzendRegel eabRegel = verstuurEAB(eab);
         ronde.verslag.voegToe(eabRegel);
         if (!eabRegel.verzonden)
@@ -125,6 +143,8 @@ core::VerzendRegel BerichtenVerzenden::verstuurEAB(int eab)
     return VerstuurBericht(m_instellingen, bericht, [&] {
         DM->ExecSQLFmt(QStringLiteral("update EAB set VERZONDEN = %1, EMAILADRES = %2, APERAK_STATUS = -1 where NUMMER = %3"),
                        core::DatumTijdToSQL(m_klok()), core::StrToSQL(adres), QString::number(eab));
+        // The note list and the unsent totals follow once the mark is kept.
+        platform::Wijzigingen::meld(platform::Gegevens::Notas);
     }, m_klok());
 }
 
@@ -179,11 +199,13 @@ core::VerzendRegel BerichtenVerzenden::VerstuurEKT(int eab)
                                   email, rij.value(3).toString(), QStringLiteral("CLOCKT;QUB")};
     // The file of a failed mail stays in the waiting folder.
     return VerstuurBericht(m_instellingen, bericht, [&] {
+        // BESTAND keeps the full path, so "EKT-bron" opens the file that went;
+        // a path longer than the column keeps the file name, which "EKT-bron"
+        // finds in the sent folder.
         QString doel = DM->Get_MapVerzondenEKT() + QFileInfo(bericht.bestand).fileName();
         if (!core::BestandVerplaatsen(bericht.bestand, doel, false))
             doel = bericht.bestand;
-        // BESTAND holds 50 characters: a longer path keeps the file name only.
-        if (doel.size() > 50)
+        if (doel.size() > bestandKolomLengte())
             doel = QFileInfo(doel).fileName();
         DM->ExecSQLFmt(QStringLiteral("update EAB set EKT=%1 where nummer = %2"), QString::number(ekt), QString::number(eab));
         DM->ExecSQLFmt(QStringLiteral("update EKT set VERZONDEN = %1, BESTAND = %2 where NUMMER = %3"),

@@ -25,8 +25,10 @@ public:
     using Klok = std::function<QDateTime()>;
     explicit BerichtenVerzenden(core::MailInstellingen instellingen, Klok klok = &QDateTime::currentDateTime);
 
-    // The waiting notes that the overview (DM_EAB->cdsEABInfo) shows with
-    // status 2, each with its line in the run's report and the run's message
+    // First the new photos of the waiting notes go to the image bank (see
+    // fotosvooraf.h); then the waiting notes that the overview
+    // (DM_EAB->cdsEABInfo) shows with status 2, except those whose photos
+    // are not at the image bank, each with its line in the run's report and the run's message
     // ("EAB is verzonden."); "nothing waiting" and "nothing sent" are added
     // only when the grower asked for the run.
     Verzonden VerstuurEABs(core::VerzendRonde &ronde);

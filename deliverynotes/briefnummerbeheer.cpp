@@ -265,4 +265,14 @@ QString BriefnummerVoorraadBijwerken()
     return beheer.VoorraadBijwerken();
 }
 
+void BriefnummersNaVerzenden(core::VerzendRonde &ronde)
+{
+    if (core::DM->cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString() != QStringLiteral("J") || !BriefnummersBijwerkenNodig())
+        return;
+    const QString uitkomst = BriefnummerVoorraadBijwerken();
+    ronde.meldingen << uitkomst;
+    if (uitkomst != BriefnummersBijgewerkt)
+        ronde.waarschuwing = true;
+}
+
 } // namespace deliverynotes

@@ -8,6 +8,7 @@
 // logged and reported, never retried.
 #include "deliverynotes/briefnummerantwoord.h"
 #include "deliverynotes/briefnummersoap.h"
+#include "core/verzendverslag.h"
 
 #include <QDate>
 #include <QString>
@@ -92,5 +93,9 @@ BriefnummerKleur KleurVanEinddatum(const QDate &einddatum, const QDate &vandaag)
 // due, and the refill itself with its result text.
 bool BriefnummersBijwerkenNodig();
 QString BriefnummerVoorraadBijwerken();
+
+// The send run's last step: with A4 printing on (ALGINST.FH_A4 = 'J'), a
+// stock below its buffer is refilled and the outcome joins the run's summary.
+void BriefnummersNaVerzenden(core::VerzendRonde &ronde);
 
 } // namespace deliverynotes

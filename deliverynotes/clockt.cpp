@@ -2,7 +2,7 @@
 // trolley), the closing trolley block, and the trailer.
 #include "deliverynotes/clockt.h"
 
-#include "core/edifacttekst.h"
+#include "edifact/edifacttekst.h"
 
 #include <cmath>
 
@@ -17,7 +17,7 @@ const QString meerderePartijenEnKarren = QStringLiteral(
 // release character, so no value can end or split a segment.
 QString esc(const QString &tekst)
 {
-    return core::EscapeEdifactHoofdletters(tekst);
+    return edifact::EscapeEdifactHoofdletters(tekst);
 }
 
 QString nullenLinks(const QString &waarde, int breedte)
@@ -41,7 +41,7 @@ public:
     ClocktUitkomst schrijf();
 
 private:
-    void regel(const QString &segment) { m_regels << segment + u'\''; }
+    void regel(const QString &segment) { m_regels << edifact::Segment(segment); }
     void kop(const EktRegel &eerste);
     void groep(const EktRegel &r, const Groep &g, bool karmodus);
     void imd(const QString &code, const QString &waarde) { regel(QStringLiteral("IMD++%1+%2").arg(code, esc(waarde))); }
@@ -178,10 +178,9 @@ ClocktUitkomst Schrijver::schrijf()
             regel(QStringLiteral("EQN+%1:1").arg(r.TABLEAUS_LOGISTIEK));
         }
     }
-    // UNT counts its own line and every line from UNH on.
-    regel(QStringLiteral("UNT+%1+1").arg(int(m_regels.size()) - m_unh + 1));
+    regel(QStringLiteral("UNT+%1+1").arg(edifact::UntAantal(m_regels, m_unh)));
     regel(QStringLiteral("UNZ+1+%1").arg(esc(m_in.referentie)));
-    uit.tekst = m_regels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    uit.tekst = edifact::RegelsMetCrLf(m_regels);
     uit.gelukt = true;
     return uit;
 }

@@ -12,6 +12,7 @@
 // berichtbestandsnaam.h, aperakkoppeling.h, eabverwijderen.h); this module
 // reads the current rows and hands their values to them.
 #include "core/utype.h"
+#include "deliverynotes/eabbericht.h"
 #include "platform/dataset.h"
 
 #include <QDate>
@@ -20,6 +21,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace deliverynotes {
@@ -187,11 +189,11 @@ private:
     int m_teVerwijderen = 0; // the row a delete is about to remove
 
 public:
-    // ---- Printing: the EAB message file --------------------------------------
-    // Writes the EAB message of note `nummer` to a file and gives its full
-    // name, empty on failure (the writer has told why). Set at start by the
-    // message side, which this module does not link; empty until then.
-    std::function<QString(int nummer, bool a4, int bestandsSoort, int beeldbankAccount)> MaakEabBestand;
+    // ---- Printing: the EAB message -------------------------------------------
+    // Makes the EAB message of note `nummer` without storing anything; nothing
+    // on failure (the writer has told why). Set at start by the message side,
+    // which this module does not link; empty until then.
+    std::function<std::optional<EabBericht>(int nummer, bool a4, int bestandsSoort, int beeldbankAccount)> MaakEabBestand;
 
     // ---- Clock transactions (EKT) of a note, notes from orders and from EKT ----
     // The buyer of note `eab` wants the EKT; false (after the message) also

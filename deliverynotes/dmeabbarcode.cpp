@@ -57,12 +57,17 @@ QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(TVeiling veiling, bool a4)
         const QString code = instelling("FHBARKODE").asString().trimmed();
         if (!code.isEmpty())
             return code;
-        // Cancel gives no code: a made-up one would end up on paper.
-        const auto gekozen = platform::dialogs().inputText(QStringLiteral("Eerstvolgende Barcode voor FloraHolland:"),
-                                                           QStringLiteral("Barcode:"), QStringLiteral("00000A"));
+        // Cancel gives no code: a made-up one would end up on paper. The
+        // answer becomes the counter at once, so the grower is asked once.
+        const auto gekozen = platform::dialogs().inputText(
+            QStringLiteral("Eerstvolgende Barcode voor FloraHolland:"),
+            QStringLiteral("Typ de barcode van de eerste (bovenste) aanvoerbrief van uw stapel FloraHolland-brieven:"),
+            QStringLiteral("00000A"));
         if (!gekozen || gekozen->trimmed().isEmpty())
             platform::abortSilently(QStringLiteral("geen eerstvolgende barcode voor FloraHolland"));
-        return gekozen->trimmed().toUpper();
+        const QString eerste = gekozen->trimmed().toUpper();
+        DM->SetFieldValue(instelling("FHBARKODE"), eerste, true);
+        return eerste;
     }
     case TVeiling::Onbepaald:
         break;

@@ -4,7 +4,7 @@
 
 #include "core/dm.h"
 #include "core/dmalg.h"
-#include "core/edifacttekst.h"
+#include "core/uniekereferentie.h"
 #include "core/vestiginggln.h"
 #include "deliverynotes/clockt.h"
 #include "platform/sqlopdracht.h"

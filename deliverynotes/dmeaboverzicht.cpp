@@ -144,8 +144,8 @@ void TDM_EAB::maakOverzicht()
                                              "from PTYVWD where EAB = :EAB"),
                               false);
     cdsEAB_Transacties_info = maak("cdsEAB_Transacties_info",
-                                   QStringLiteral("select VEILTIJD, PRODUCTCODE, PRIJS, AANTAL, KOPER from PTYVWD_LIN "
-                                                  "where PTYVWD in (select NUMMER from PTYVWD where EAB = :EAB)"),
+                                   QStringLiteral("select L.VEILTIJD, L.PRODUCTCODE, L.PRIJS, L.AANTAL, L.KOPER from PTYVWD P "
+                                                  "join PTYVWD_LIN L on L.PTYVWD = P.NUMMER where P.EAB = :EAB"),
                                    false);
     const auto kolom = [](Dataset *ds, const char *naam, const char *label, const char *formaat = nullptr) {
         Field &veld = kolomVan(ds, naam);
@@ -195,7 +195,6 @@ void TDM_EAB::FilterEABOverzicht(int code, const QDate &vandaag)
     }
     platform::Log::info(platform::LogChannel::General, sql);
     VerversEABInfo();
-    OpenOpbrengstInfo(cdsEABInfo->isEmpty() ? 0 : cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger());
 }
 
 void TDM_EAB::VerversEABInfo()

@@ -1,8 +1,10 @@
 // The image bank's service for the program below it (see beeldbankservice.h).
 #include "imagebank/beeldbankservice.h"
 
+#include "core/dm.h"
 #include "imagebank/forms/dlgbbaccount.h"
 #include "imagebank/forms/frmdlgfotocodecontrole.h"
+#include "imagebank/fotocodecontrole.h"
 #include "imagebank/wsroutines.h"
 #include "platform/dialogs.h"
 
@@ -18,9 +20,9 @@ core::BeeldserviceUitkomst BeeldbankService::WS_UpdateDatum(const QString &beeld
     return uitkomst;
 }
 
-bool BeeldbankService::TestBeeldbankAccount()
+bool BeeldbankService::TestBeeldbankAccount(int account)
 {
-    return imagebank::TestBeeldbankAccount();
+    return imagebank::TestBeeldbankAccount(account);
 }
 
 bool BeeldbankService::CheckBeeldID()
@@ -37,6 +39,32 @@ std::optional<int> BeeldbankBeeldcontrole::HaalBeeldStatus(const QString &beeldI
         return std::nullopt;
     }
     return antwoord->ImageStatus();
+}
+
+QList<core::FotoUploadRegel> BeeldbankService::UploadVoorVerzenden()
+{
+    FotoCodeControle controle(*core::DM);
+    controle.LijstVullen();
+    QStringList nieuw;
+    for (const FotoCodeRij &rij : controle.rijen)
+        if (rij.Uploaded == QStringLiteral("N"))
+            nieuw << rij.FOTOID;
+    controle.OntbrekendeUploaden();
+    QList<core::FotoUploadRegel> regels;
+    for (const FotoCodeRij &rij : controle.rijen) {
+        if (!nieuw.contains(rij.FOTOID))
+            continue;
+        // A row the pass did not reach (stopped after a refused login) is not uploaded either.
+        const bool geupload = rij.Uploaded == QStringLiteral("J");
+        QString reden;
+        if (!geupload) {
+            reden = rij.info.isEmpty() ? QStringLiteral("niet geüpload naar de beeldbank") : rij.info;
+            if (!rij.Foutcoden.trimmed().isEmpty())
+                reden += QStringLiteral(" (") + rij.Foutcoden.trimmed() + QLatin1Char(')');
+        }
+        regels << core::FotoUploadRegel{rij.FOTOID, geupload, reden};
+    }
+    return regels;
 }
 
 void BeeldbankService::UploadNieuw()

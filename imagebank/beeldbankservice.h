@@ -10,9 +10,10 @@ namespace imagebank {
 class BeeldbankService : public core::Beeldservice {
 public:
     core::BeeldserviceUitkomst WS_UpdateDatum(const QString &beeldcode, int account, const QDate &geldigTotEnMet) override;
-    bool TestBeeldbankAccount() override;
+    bool TestBeeldbankAccount(int account) override;
     bool CheckBeeldID() override;
     void UploadNieuw() override;
+    QList<core::FotoUploadRegel> UploadVoorVerzenden() override;
 };
 
 // The product form's photo "Check": the picture fetched from its account's

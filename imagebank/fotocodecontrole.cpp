@@ -128,7 +128,7 @@ void FotoCodeControle::AllesControleren()
                                                               "oorzaak. Wilt u het wachtwoord (opnieuw) invoeren?"),
                                                platform::Buttons::YesNo)
                            == platform::Answer::Yes)
-                    core::beeldservice().TestBeeldbankAccount();
+                    core::beeldservice().TestBeeldbankAccount(RijAccount(rij));
                 bijgewerkt(i);
                 continue;
             }

@@ -18,15 +18,23 @@ void installeer(core::Shell &shell)
     masterdata::setBeeldcontrole(std::make_unique<BeeldbankBeeldcontrole>());
 
     shell.menuActie(QStringLiteral("beheer.beeldbankaccounts"), [&shell] { shell.ToonForm<TfrmBBAccounts>(core::DM->cdsBBAccounts); });
-    shell.menuActie(QStringLiteral("extra.beeldbankcontrole"), [] { core::beeldservice().TestBeeldbankAccount(); });
+    // The menu's check is of the first account; the image-bank windows check
+    // the account they work with.
+    shell.menuActie(QStringLiteral("extra.beeldbankcontrole"), [] { core::beeldservice().TestBeeldbankAccount(1); });
 
     // The windows that the product form, the delivery-note editor and the
     // main window's delivery-note page open.
     static Vensters vensters;
     core::zetBeeldbankvensters(&vensters);
-    shell.menuActie(QStringLiteral("beheer.fotoboek"), [&shell] {
-        shell.ToonForm([](QWidget *eigenaar) { return std::make_unique<TfrmQXBeeldbank2>(eigenaar, 0); }, core::DM->cdsBeelden);
-    });
+    // The photo book has one entry per bank; each opens the same window.
+    const QList<std::pair<const char *, int>> fotoboeken{
+        {"beheer.fotoboek", 0}, {"beheer.fotoboek.beeldid", 1}, {"beheer.fotoboek.plantion", 2}};
+    for (const auto &fotoboek : fotoboeken) {
+        const int bank = fotoboek.second;
+        shell.menuActie(QString::fromLatin1(fotoboek.first), [&shell, bank] {
+            shell.ToonForm([bank](QWidget *eigenaar) { return std::make_unique<TfrmQXBeeldbank2>(eigenaar, bank); }, core::DM->cdsBeelden);
+        });
+    }
 }
 
 } // namespace imagebank

@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -129,7 +130,10 @@ CodelijstImport::CodelijstImport(core::TDM &dm, TDM_VBN &vbn)
                                                                : core::Get_VBNDatabasePad())
     // The download goes to this user's temporary folder: the program folder
     // may be read-only and the code-list folder is shared.
-    , VBNZipBestand(QDir::temp().filePath(QStringLiteral("tulvermark-%1-%2").arg(::getuid()).arg(kArchief)))
+    // One name per process: two copies of the program (or two imports of one
+    // user) must not download over each other's archive.
+    , VBNZipBestand(QDir::temp().filePath(
+          QStringLiteral("tulvermark-%1-%2-%3").arg(::getuid()).arg(QCoreApplication::applicationPid()).arg(kArchief)))
     , openAdres([](const QUrl &adres) { QDesktopServices::openUrl(adres); })
     , m_dm(dm)
     , m_vbn(vbn)

@@ -8,11 +8,12 @@
 #include "messaging/edibericht.h"
 #include "messaging/edidatum.h"
 #include "messaging/edielementen.h"
+#include "messaging/kolomlengtes.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
+#include "platform/transactions.h"
 
-#include <QSet>
 
 namespace messaging {
 
@@ -49,10 +50,10 @@ void meldOpslagfout(bool foutregel, int ernst, const QString &aanvulling)
     QString tekst;
     switch (ernst) {
     case 0:
+        // Nothing of the acknowledgement is stored: it cannot say whether the note was received.
         tekst = (foutregel ? QStringLiteral("Fout bij het bewaren van Foutregel(APERAK).\n")
                            : QStringLiteral("Fout bij het bewaren van Bevestigingsbericht (APERAK).\n"))
-            + QStringLiteral("Uw EAB is hoogstwaarschijnlijk goed ontvangen. Neem contact op met uw leverancier "
-                             "indie deze melding zich vaker voordoet.\n");
+            + QStringLiteral("De bevestiging is niet opgeslagen; het bestand blijft staan en wordt opnieuw ingelezen.\n");
         break;
     case 1:
         tekst = bewaren + QStringLiteral(".\nEr zijn waarschuwingen gecontateerd in de EAB, maar deze zijn niet fataal.\n")
@@ -210,61 +211,81 @@ bool TEDIBericht::AperakOpslaan()
     if (m_aperakBlokken.empty())
         return false;
     core::TDM &dm = *core::DM;
-
-    // Reading a file again replaces its acknowledgements with their error lines.
-    QSet<QString> documenten;
-    for (const TAperakBLok &blok : m_aperakBlokken)
-        documenten.insert(blok.DOCUMENT_ID);
-    try {
-        for (const QString &document : documenten) {
-            platform::voerUit(QStringLiteral("delete from APERAK_FOUTREGELS where APERAK in "
-                                   "(select NUMMER from APERAK where Document_ID = ?)"),
-                    {document});
-            platform::voerUit(QStringLiteral("delete from aperak where Document_ID = ?"), {document});
-        }
-    } catch (const std::exception &) {
-        return false;
-    }
-
-    bool alles = true;
+    KolomLengtes lengtes;
+    // The whole file or nothing: a file that cannot be stored stays to be read again.
+    platform::TransactionScope transactie(core::TDM::conQX);
     for (const TAperakBLok &blok : m_aperakBlokken) {
-        const int eab = deliverynotes::EABVanAperak(blok.BRON_DOCUMENT_ID, blok.PARTIJ);
-        int nummer = 0;
+        const QVariant datum = dag(blok.DATUM);
+        // Reading the same acknowledgement again replaces it with its error lines, under its own
+        // number so that the order of a note's acknowledgements stays; another acknowledgement of
+        // the same interchange (a rejection after a confirmation) is kept.
+        const QString zelfde = QStringLiteral(
+            "DOCUMENT_ID is not distinct from ? and BERICHTTYPE is not distinct from ? and DATUM is not distinct from ? "
+            "and BRON_DOCUMENT_ID is not distinct from ? and PARTIJ is not distinct from ?");
+        const QVariantList sleutel{platform::tekstOfNull(blok.DOCUMENT_ID), platform::tekstOfNull(blok.BERICHTTYPE), datum,
+                                   platform::tekstOfNull(blok.BRON_DOCUMENT_ID), platform::tekstOfNull(blok.PARTIJ)};
+        const QVariant eerder = platform::leesWaarde(QStringLiteral("select min(NUMMER) from APERAK where ") + zelfde, sleutel);
+        platform::voerUit(QStringLiteral("delete from APERAK_FOUTREGELS where APERAK in (select NUMMER from APERAK where ") + zelfde
+                    + u')',
+                sleutel);
+        platform::voerUit(QStringLiteral("delete from APERAK where ") + zelfde, sleutel);
+
+        const int eab = deliverynotes::EABVanAperak(blok.BRON_DOCUMENT_ID, blok.PARTIJ,
+                                                    blok.BRON_DATUM.isValid() ? blok.BRON_DATUM : blok.DATUM);
+        const int nummer = eerder.isNull() || !eerder.isValid() ? dm.NextNumber(QStringLiteral("APERAK")) : eerder.toInt();
         try {
-            nummer = dm.NextNumber(QStringLiteral("APERAK"));
-            platform::voerUit(QStringLiteral("insert into APERAK (NUMMER, DOCUMENT_ID, DATUM, BERICHTTYPE, KWEKERNUMMER, "
-                                   "BRON_DOCUMENT_ID, BRON_DATUM, BRON_BERICHTTYPE, BRON_DOCUMENTTYPE, PARTIJ, "
-                                   "PARTIJ_VOLGLETTER, EAB, MAIL_ID, TEKST, BESTAND) "
-                                   "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {nummer, platform::tekstOfNull(blok.DOCUMENT_ID), dag(blok.DATUM), platform::tekstOfNull(blok.BERICHTTYPE), blok.KWEKERNUMMER,
-                     platform::tekstOfNull(blok.BRON_DOCUMENT_ID), dag(blok.BRON_DATUM), platform::tekstOfNull(blok.BRON_BERICHTTYPE),
-                     platform::tekstOfNull(blok.BRON_DOCUMENTTYPE), platform::tekstOfNull(blok.PARTIJ), platform::tekstOfNull(blok.PARTIJ_VOLGLETTER),
-                     eab > 0 ? QVariant(eab) : QVariant(QMetaType(QMetaType::Int)), platform::tekstOfNull(m_mailId), platform::tekstOfNull(blok.TEKST),
-                     platform::tekstOfNull(m_archiefBestand)});
+            const QStringList kolommen{
+                QStringLiteral("NUMMER"), QStringLiteral("DOCUMENT_ID"), QStringLiteral("DATUM"),
+                QStringLiteral("BERICHTTYPE"), QStringLiteral("KWEKERNUMMER"), QStringLiteral("BRON_DOCUMENT_ID"),
+                QStringLiteral("BRON_DATUM"), QStringLiteral("BRON_BERICHTTYPE"), QStringLiteral("BRON_DOCUMENTTYPE"),
+                QStringLiteral("PARTIJ"), QStringLiteral("PARTIJ_VOLGLETTER"), QStringLiteral("EAB"),
+                QStringLiteral("MAIL_ID"), QStringLiteral("TEKST"), QStringLiteral("BESTAND")};
+            const QVariantList waarden{
+                nummer, platform::tekstOfNull(blok.DOCUMENT_ID), datum, platform::tekstOfNull(blok.BERICHTTYPE), blok.KWEKERNUMMER,
+                platform::tekstOfNull(blok.BRON_DOCUMENT_ID), dag(blok.BRON_DATUM), platform::tekstOfNull(blok.BRON_BERICHTTYPE),
+                platform::tekstOfNull(blok.BRON_DOCUMENTTYPE), platform::tekstOfNull(blok.PARTIJ), platform::tekstOfNull(blok.PARTIJ_VOLGLETTER),
+                eab > 0 ? QVariant(eab) : QVariant(QMetaType(QMetaType::Int)), platform::tekstOfNull(m_mailId),
+                platform::tekstOfNull(blok.TEKST), platform::tekstOfNull(m_archiefBestand)};
+            lengtes.Controleer(QStringLiteral("APERAK"), kolommen, waarden);
+            platform::voerUit(QStringLiteral("insert into APERAK (%1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                        .arg(kolommen.join(QStringLiteral(", "))),
+                    waarden);
+            // The note follows its newest acknowledgement (by its own date, then its number).
             if (eab > 0)
-                platform::voerUit(QStringLiteral("update EAB set APERAK_STATUS = ? where EAB.NUMMER = ?"), {blok.AperakStatus, eab});
-        } catch (const std::exception &) {
+                platform::voerUit(QStringLiteral("update EAB set APERAK_STATUS = ? where NUMMER = ? and not exists (select 1 from "
+                                       "APERAK A where A.EAB = ? and A.NUMMER <> ? and (A.DATUM > ? or "
+                                       "(A.DATUM is not distinct from ? and A.NUMMER > ?)))"),
+                        {blok.AperakStatus, eab, eab, nummer, datum, datum, nummer});
+        } catch (const std::exception &fout) {
             // A confirmation without error lines (severity -1) is told as information too.
-            meldOpslagfout(false, std::max(blok.Ernst, 0), blok.TEKST);
-            alles = false;
-            continue;
+            meldOpslagfout(false, std::max(blok.Ernst, 0), QString::fromUtf8(fout.what()) + u'\n' + blok.TEKST);
+            throw;
         }
         int volgnummer = 0;
         for (const TFoutenInformatie &fout : blok.Foutregels) {
             try {
-                platform::voerUit(QStringLiteral("insert into APERAK_FOUTREGELS (APERAK, VOLGNUMMER, FOUTCODE, FOUTTYPE, TEKST, "
-                                       "PARTIJREF, REFERENTIES) values (?, ?, ?, ?, ?, ?, ?)"),
-                        {nummer, ++volgnummer, platform::tekstOfNull(fout.FOUTCODE), fout.FOUTTYPE, platform::tekstOfNull(fout.TEKST),
-                         platform::tekstOfNull(fout.PartijRef1 + fout.PartijRef2), platform::tekstOfNull(fout.REFERENTIES)});
-            } catch (const std::exception &) {
+                const QStringList kolommen{QStringLiteral("APERAK"),   QStringLiteral("VOLGNUMMER"),
+                                           QStringLiteral("FOUTCODE"), QStringLiteral("FOUTTYPE"),
+                                           QStringLiteral("TEKST"),    QStringLiteral("PARTIJREF"),
+                                           QStringLiteral("REFERENTIES")};
+                const QVariantList waarden{nummer, ++volgnummer, platform::tekstOfNull(fout.FOUTCODE), fout.FOUTTYPE,
+                                           platform::tekstOfNull(fout.TEKST), platform::tekstOfNull(fout.PartijRef1 + fout.PartijRef2),
+                                           platform::tekstOfNull(fout.REFERENTIES)};
+                lengtes.Controleer(QStringLiteral("APERAK_FOUTREGELS"), kolommen, waarden);
+                platform::voerUit(QStringLiteral("insert into APERAK_FOUTREGELS (%1) values (?, ?, ?, ?, ?, ?, ?)")
+                            .arg(kolommen.join(QStringLiteral(", "))),
+                        waarden);
+            } catch (const std::exception &reden) {
                 meldOpslagfout(true, fout.FOUTTYPE,
-                               QStringLiteral("Foutcode : ") + fout.FOUTCODE + QStringLiteral("\nOmschrijving: ")
-                                   + fout.TEKST);
-                alles = false;
+                               QString::fromUtf8(reden.what()) + QStringLiteral("\nFoutcode : ") + fout.FOUTCODE
+                                   + QStringLiteral("\nOmschrijving: ") + fout.TEKST);
+                throw;
             }
         }
     }
-    return alles;
+    if (!transactie.commit())
+        throw platform::SqlFout("APERAK: vastleggen mislukt");
+    return true;
 }
 
 } // namespace messaging

@@ -4,6 +4,7 @@
 
 #include "core/datumtijd.h"
 #include "core/tekst.h"
+#include "edifact/edifacttekst.h"
 #include "messaging/eablotgroep.h"
 #include "messaging/eabtekst.h"
 
@@ -15,16 +16,12 @@ using core::TBerichtType;
 using core::TTransportmiddel;
 using core::TVeiling;
 using core::TVestiging;
+using edifact::Segment;
 
 namespace {
 
 const QStringList MONSTERKARREN{QStringLiteral("M"), QStringLiteral("m")};
 const QStringList KLOKKARREN{QStringLiteral("V"), QStringLiteral("v")};
-
-QString segment(const QString &inhoud)
-{
-    return inhoud + QLatin1Char('\'');
-}
 
 int telIMD(const QStringList &segmenten, qsizetype vanaf)
 {
@@ -67,14 +64,14 @@ void addRffAaq(EabContext &ctx, const EabKar &kar)
     if (kar.rfid.isEmpty())
         return;
     const QString rfid = EdiWaarde(kar.rfid);
-    ctx.AddSegment(segment(ctx.kenmerken.vestiging == TVestiging::vesRheinMaas ? QStringLiteral("RFF+AAQ:") + rfid
+    ctx.AddSegment(Segment(ctx.kenmerken.vestiging == TVestiging::vesRheinMaas ? QStringLiteral("RFF+AAQ:") + rfid
                                                                                : QStringLiteral("RFF+AAQ:%1::1").arg(rfid)));
 }
 
 void addEqn(EabContext &ctx, int platen, int plaatcode)
 {
     if (platen > 0)
-        ctx.AddSegment(segment(QStringLiteral("EQN+%1:%2").arg(platen).arg(plaatcode)));
+        ctx.AddSegment(Segment(QStringLiteral("EQN+%1:%2").arg(platen).arg(plaatcode)));
 }
 
 // Danish containers on a single-message note whose trolleys are settled.
@@ -84,19 +81,19 @@ void equipmentVariantA(EabContext &ctx, int q, int p)
     for (ctx.karren.first(); !ctx.karren.eof(); ctx.karren.next()) {
         const EabKar &kar = ctx.karren.huidig();
         if (kar.teVerrekenen == QStringLiteral("J")) {
-            ctx.AddSegment(segment((plantion ? QStringLiteral("EQD+BX+0+%1") : QStringLiteral("EQD+BX++%1")).arg(q)));
+            ctx.AddSegment(Segment((plantion ? QStringLiteral("EQD+BX+0+%1") : QStringLiteral("EQD+BX++%1")).arg(q)));
             addEqn(ctx, kar.teVerrekenenPlaten, p);
             addRffAaq(ctx, kar);
         } else if (kar.teVerrekenenPlaten > 0) {
-            ctx.AddSegment(segment(plantion ? QStringLiteral("EQD+BX+0+0") : QStringLiteral("EQD+BX++0")));
+            ctx.AddSegment(Segment(plantion ? QStringLiteral("EQD+BX+0+0") : QStringLiteral("EQD+BX++0")));
             addEqn(ctx, kar.teVerrekenenPlaten, p);
         }
     }
-    ctx.AddSegment(segment(QStringLiteral("EQD+999++%1").arg(q)));
-    ctx.AddSegment(segment(QStringLiteral("EQN+%1").arg(ctx.notitie.aantalKarren)));
+    ctx.AddSegment(Segment(QStringLiteral("EQD+999++%1").arg(q)));
+    ctx.AddSegment(Segment(QStringLiteral("EQN+%1").arg(ctx.notitie.aantalKarren)));
     if (ctx.notitie.aantalPlaten > 0) {
-        ctx.AddSegment(segment(QStringLiteral("EQD+999++%1").arg(p)));
-        ctx.AddSegment(segment(QStringLiteral("EQN+%1").arg(ctx.notitie.aantalPlaten)));
+        ctx.AddSegment(Segment(QStringLiteral("EQD+999++%1").arg(p)));
+        ctx.AddSegment(Segment(QStringLiteral("EQN+%1").arg(ctx.notitie.aantalPlaten)));
     }
 }
 
@@ -110,20 +107,20 @@ void equipmentVariantB(EabContext &ctx, bool eenBericht, const QString &eersteKa
         const EabKar &kar = ctx.karren.huidig();
         if (verrekenen) {
             if (kar.teVerrekenen == QStringLiteral("J"))
-                ctx.AddSegment(segment(plantion ? QStringLiteral("EQD+BX+%1+%2").arg(kar.karnummer).arg(q)
+                ctx.AddSegment(Segment(plantion ? QStringLiteral("EQD+BX+%1+%2").arg(kar.karnummer).arg(q)
                                                 : QStringLiteral("EQD+BX++%1").arg(q)));
             else
-                ctx.AddSegment(segment(plantion ? QStringLiteral("EQD+BX+0+0") : QStringLiteral("EQD+BX++0")));
+                ctx.AddSegment(Segment(plantion ? QStringLiteral("EQD+BX+0+0") : QStringLiteral("EQD+BX++0")));
             addEqn(ctx, kar.teVerrekenenPlaten, p);
-            ctx.AddSegment(segment(QStringLiteral("EQD+999++%1").arg(q)));
-            ctx.AddSegment(segment(QStringLiteral("EQN+1")));
+            ctx.AddSegment(Segment(QStringLiteral("EQD+999++%1").arg(q)));
+            ctx.AddSegment(Segment(QStringLiteral("EQN+1")));
             if (kar.aantalPlaten > 0) {
-                ctx.AddSegment(segment(QStringLiteral("EQD+999++%1").arg(p)));
-                ctx.AddSegment(segment(QStringLiteral("EQN+%1").arg(kar.aantalPlaten)));
+                ctx.AddSegment(Segment(QStringLiteral("EQD+999++%1").arg(p)));
+                ctx.AddSegment(Segment(QStringLiteral("EQN+%1").arg(kar.aantalPlaten)));
             }
         } else {
             const QString id = EdiWaarde(eigenId ? karId(ctx, kar) : eersteKarId);
-            ctx.AddSegment(segment(id.isEmpty() ? QStringLiteral("EQD+BX++%1").arg(q) : QStringLiteral("EQD+BX+%1+%2").arg(id).arg(q)));
+            ctx.AddSegment(Segment(id.isEmpty() ? QStringLiteral("EQD+BX++%1").arg(q) : QStringLiteral("EQD+BX+%1+%2").arg(id).arg(q)));
             addEqn(ctx, kar.aantalPlaten, p);
             addRffAaq(ctx, kar);
         }
@@ -211,6 +208,21 @@ EabResultaat ComposeEabMessage(const EabNotitie &notitie, const EabOpties &optie
             throw EabStop(QStringLiteral("EAB niet gemaakt: de aanvoerbrief heeft geen karren."));
         if (k.monsterkarVoorKlok && k.aantalMonsterkarren == 0)
             throw EabStop(QStringLiteral("EAB niet gemaakt: de aanvoerbrief met monsterkar heeft geen kar van soort M."));
+        if (k.monsterkarVoorKlok) {
+            // A sample note sends its M trolleys, then its V trolleys: a trolley
+            // of any other kind would be left out of the message unseen.
+            QStringList anders;
+            for (const EabKar &kar : notitie.karren) {
+                const QString soort = KarSoortHoofdletter(kar).trimmed();
+                const QString naam = soort.isEmpty() ? QStringLiteral("(geen)") : soort;
+                if (!MONSTERKARREN.contains(soort) && !KLOKKARREN.contains(soort) && !anders.contains(naam))
+                    anders << naam;
+            }
+            if (!anders.isEmpty())
+                throw EabStop(QStringLiteral("EAB niet gemaakt: de aanvoerbrief met monsterkar heeft karren van soort %1. "
+                                             "Alleen karren van soort M (monsterkar) en V (klok) kunnen worden verzonden.")
+                                  .arg(anders.join(QStringLiteral(", "))));
+        }
 
         const core::DatumTijdDelen delen = core::Get_DatumTijdDelen(opties.nu);
         ctx.tijd = delen.uurMinuut;
@@ -223,7 +235,7 @@ EabResultaat ComposeEabMessage(const EabNotitie &notitie, const EabOpties &optie
         if (applicatie.size() > 14)
             throw EabStop(QStringLiteral("UNB HEADER ERROR: LEVERANCIERINFO + VERSIENUMMER IS TE GROOT"));
 
-        ctx.AddSegment(segment(QStringLiteral("UNB+UNOA:2+%1:ZZ+%2:ZZ+%3:%4+%5++%6++1++0")
+        ctx.AddSegment(Segment(QStringLiteral("UNB+UNOA:2+%1:ZZ+%2:ZZ+%3:%4+%5++%6++1++0")
                                    .arg(EdiWaarde(notitie.kwekernummer), ctx.locatiecode, delen.datum, delen.uurMinuut,
                                         resultaat.documentId, applicatie)));
 
@@ -235,15 +247,15 @@ EabResultaat ComposeEabMessage(const EabNotitie &notitie, const EabOpties &optie
         while (!ctx.karren.eof()) {
             const QString referentie = BuildMessageReference(ctx, opties);
             const qsizetype begin = ctx.segmenten.size();
-            ctx.AddSegment(segment(QStringLiteral("UNH+%1+FLOWAV:%2:EF").arg(referentie, versie)));
+            ctx.AddSegment(Segment(QStringLiteral("UNH+%1+FLOWAV:%2:EF").arg(referentie, versie)));
             ++berichten;
             const QString bgm = ctx.monsterRonde && k.vbaMonsterkarVoorKlok ? QStringLiteral("102") : EdiWaarde(notitie.berichttype);
-            ctx.AddSegment(segment(QStringLiteral("BGM+%1++%2").arg(bgm, EdiWaarde(notitie.soort))));
+            ctx.AddSegment(Segment(QStringLiteral("BGM+%1++%2").arg(bgm, EdiWaarde(notitie.soort))));
             for (const EabPartij &partij : notitie.partijen)
                 AddLotGroup(ctx, partij);
             BuildEquipmentBlock(ctx);
             meesteCodes = std::max(meesteCodes, telIMD(ctx.segmenten, begin));
-            ctx.AddSegment(segment(QStringLiteral("UNT+%1+%2").arg(ctx.segmenten.size() - begin + 1).arg(referentie)));
+            ctx.AddSegment(Segment(QStringLiteral("UNT+%1+%2").arg(edifact::UntAantal(ctx.segmenten, begin)).arg(referentie)));
             ctx.karren.next();
             if (ctx.karren.eof() && k.monsterkarVoorKlok && ctx.monsterRonde) {
                 ctx.karren.selecteer(notitie.karren, KLOKKARREN);
@@ -258,7 +270,7 @@ EabResultaat ComposeEabMessage(const EabNotitie &notitie, const EabOpties &optie
             ctx.meldingen << QStringLiteral("Aantal Sorteer/Keur-code regels te groot(%1): Maximaal 99 binnen één EAB bericht "
                                             "toegestaan. Verwijder deze EAB en Splits uw partijen op.")
                                  .arg(meesteCodes);
-        ctx.AddSegment(segment(QStringLiteral("UNZ+%1+%2").arg(berichten).arg(resultaat.documentId)));
+        ctx.AddSegment(Segment(QStringLiteral("UNZ+%1+%2").arg(berichten).arg(resultaat.documentId)));
         resultaat.segmenten = ctx.segmenten;
         resultaat.briefnummers = ctx.briefnummers;
     } catch (const EabStop &stop) {

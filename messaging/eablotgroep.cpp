@@ -2,6 +2,7 @@
 #include "messaging/eablotgroep.h"
 
 #include "core/tekst.h"
+#include "edifact/edifacttekst.h"
 #include "messaging/eabtekst.h"
 
 namespace messaging {
@@ -21,11 +22,6 @@ const QString KARSOORTEN_PARTIJ_OP_KAR = QStringLiteral("BGMVgmrv");
 bool soortIn(const EabKar &kar, const QString &soorten)
 {
     return kar.soort.size() == 1 && soorten.contains(kar.soort.at(0));
-}
-
-QString segment(const QString &inhoud)
-{
-    return inhoud + QLatin1Char('\'');
 }
 
 // A whole number read from a text, as the barcode rules ask; nullopt when the
@@ -65,21 +61,21 @@ QString datumOfNul(const QDateTime &moment)
 
 QString BuildNad(const QString &kwalificatie, const QString &waarde)
 {
-    return segment(QStringLiteral("NAD+%1+%2").arg(kwalificatie, EdiWaarde(waarde)));
+    return edifact::Segment(QStringLiteral("NAD+%1+%2").arg(kwalificatie, EdiWaarde(waarde)));
 }
 
 QString BuildNadAddress(const EabNotitie &notitie, const QString &kwalificatie, const QString &waarde,
                         QStringList &meldingen)
 {
     if (kwalificatie != QStringLiteral("DP") || waarde != AFLEVERPUNT_MET_ADRES)
-        return segment(QStringLiteral("NAD+%1+%2:160:9").arg(kwalificatie, EdiWaarde(waarde)));
+        return edifact::Segment(QStringLiteral("NAD+%1+%2:160:9").arg(kwalificatie, EdiWaarde(waarde)));
     if (!notitie.afleverlocatie) {
         meldingen << QStringLiteral("Afleverlocatie adres onbepaald (intern nummer ") + QString::number(notitie.afleverlocatieNummer)
                 + QStringLiteral("). Adresgegevens worden niet in de EAB meegestuurd.");
         return {};
     }
     const EabAfleverlocatie &l = *notitie.afleverlocatie;
-    return segment(QStringLiteral("NAD+DP+%1+++%2+%3++%4+%5")
+    return edifact::Segment(QStringLiteral("NAD+DP+%1+++%2+%3++%4+%5")
                        .arg(EdiWaarde(l.eanCode), KeepAlphanumericUpper(l.adres), KeepAlphanumericUpper(l.plaats),
                             KeepAlphanumericUpper(l.postcode), KeepAlphanumericUpper(l.landcode)));
 }
@@ -92,11 +88,11 @@ QString BuildLoc(const EabNotitie &notitie)
     const QString nadere = KeepAlphanumericUpper(notitie.locatieNadereAanduiding);
     switch (notitie.locatietype.at(0).unicode()) {
     case u'G':
-        return segment(QStringLiteral("LOC+1+%1:160:9:%2").arg(locatie, nadere));
+        return edifact::Segment(QStringLiteral("LOC+1+%1:160:9:%2").arg(locatie, nadere));
     case u'I':
-        return segment(QStringLiteral("LOC+1+%1:229:5:%2").arg(locatie, nadere));
+        return edifact::Segment(QStringLiteral("LOC+1+%1:229:5:%2").arg(locatie, nadere));
     case u'U':
-        return segment(QStringLiteral("LOC+1+%1:229:6:%2").arg(locatie, nadere));
+        return edifact::Segment(QStringLiteral("LOC+1+%1:229:6:%2").arg(locatie, nadere));
     default:
         return {};
     }
@@ -106,9 +102,9 @@ QString BuildFtxAbm(const EabNotitie &notitie, const EabKenmerken &k, bool monst
 {
     if (monsterRonde && k.vbaMonsterkarVoorKlok) {
         const int code = (k.aantalMonsterkarren < 2 ? 1 : 2) + (k.planten ? 2 : 0);
-        return segment(QStringLiteral("FTX+ABM++%1").arg(code));
+        return edifact::Segment(QStringLiteral("FTX+ABM++%1").arg(code));
     }
-    return segment(QStringLiteral("FTX+ABM++") + EdiWaarde(notitie.aanvoertype));
+    return edifact::Segment(QStringLiteral("FTX+ABM++") + EdiWaarde(notitie.aanvoertype));
 }
 
 QString BuildFtxAcb(const EabKenmerken &k, const EabPartij &partij, QStringList &meldingen)
@@ -122,7 +118,7 @@ QString BuildFtxAcb(const EabKenmerken &k, const EabPartij &partij, QStringList 
     const QString tekst = SplitsProducttekst(EdiWaarde(bron), teLang);
     if (teLang)
         meldingen << QStringLiteral("Let op ! Aanvullende productinformatie is te lang. Tekst is afgekapt: \r") + tekst;
-    return segment(QStringLiteral("FTX+ACB+++") + tekst);
+    return edifact::Segment(QStringLiteral("FTX+ACB+++") + tekst);
 }
 
 QString BuildPia(const EabPartij &partij)
@@ -141,7 +137,7 @@ QString BuildPia(const EabPartij &partij)
         if (!deel.waarde.isEmpty())
             pia += u'+' + EdiWaarde(deel.waarde) + QString::fromLatin1(deel.staart);
     }
-    return pia.isEmpty() ? QString() : segment(QStringLiteral("PIA+5") + pia);
+    return pia.isEmpty() ? QString() : edifact::Segment(QStringLiteral("PIA+5") + pia);
 }
 
 QStringList BuildSorteerkodeRegels(const EabNotitie &notitie, const EabKenmerken &k, const EabPartij &partij,
@@ -150,7 +146,7 @@ QStringList BuildSorteerkodeRegels(const EabNotitie &notitie, const EabKenmerken
     QStringList regels;
     for (int n = 0; n < 4; ++n) {
         if (!partij.sk[n].isEmpty() && !partij.skWaarde[n].isEmpty())
-            regels << segment(QStringLiteral("IMD++%1+%2").arg(EdiWaarde(partij.sk[n]), EdiWaarde(core::StrNullen(partij.skWaarde[n], 3))));
+            regels << edifact::Segment(QStringLiteral("IMD++%1+%2").arg(EdiWaarde(partij.sk[n]), EdiWaarde(core::StrNullen(partij.skWaarde[n], 3))));
     }
     bool heeftS62 = false;
     for (const EabSorteerkode &s : partij.sorteerkoden) {
@@ -159,11 +155,11 @@ QStringList BuildSorteerkodeRegels(const EabNotitie &notitie, const EabKenmerken
         heeftS62 = heeftS62 || s.sorteerkode == QStringLiteral("S62");
         const std::optional<qint64> getal = geheelGetal(s.waarde);
         const QString waarde = getal ? core::IntToStrNullen(*getal, 3) : s.waarde.trimmed();
-        regels << segment(QStringLiteral("IMD++%1+%2").arg(EdiWaarde(s.sorteerkode), EdiWaarde(waarde)));
+        regels << edifact::Segment(QStringLiteral("IMD++%1+%2").arg(EdiWaarde(s.sorteerkode), EdiWaarde(waarde)));
     }
     if (!heeftS62 && k.vestiging == TVestiging::vesRheinMaas) {
         if (!notitie.landkode.trimmed().isEmpty())
-            regels << segment(QStringLiteral("IMD++S62+") + EdiWaarde(notitie.landkode.trimmed()));
+            regels << edifact::Segment(QStringLiteral("IMD++S62+") + EdiWaarde(notitie.landkode.trimmed()));
         else
             meldingen << QStringLiteral("Voor veilen op Rhein-Maas is een landkode verplicht. Zie de algemene instellingen, "
                                         "tabblad Geavanceerd. Voer \"NL\" in voor Nederland.");
@@ -177,7 +173,7 @@ QStringList BuildPositieRegels(const EabPartij &partij)
     for (int n = 0; n < 3; ++n) {
         const QString getal = core::NormaliseerGetal(partij.pos[n].trimmed());
         if (!getal.isEmpty())
-            regels << segment(QStringLiteral("IMD++P0%1+%2").arg(n + 1).arg(core::StrNullen(getal, 3)));
+            regels << edifact::Segment(QStringLiteral("IMD++P0%1+%2").arg(n + 1).arg(core::StrNullen(getal, 3)));
     }
     return regels;
 }
@@ -209,7 +205,7 @@ QStringList BuildBeeldRegels(const EabNotitie &notitie, const EabPartij &partij,
         }
         if (code.isEmpty() && KarSoortHoofdletter(kar) == QStringLiteral("M"))
             continue;
-        regels << segment(QStringLiteral("RFF+IRN:%1::%2").arg(EdiWaarde(code)).arg(regels.size() + 1));
+        regels << edifact::Segment(QStringLiteral("RFF+IRN:%1::%2").arg(EdiWaarde(code)).arg(regels.size() + 1));
     }
     return regels;
 }
@@ -218,7 +214,7 @@ QStringList BuildPrijsRegels(const EabKenmerken &k, const EabPartij &partij)
 {
     QStringList regels;
     if (k.connect && partij.prijs)
-        regels << segment(QStringLiteral("PRI+INV:%1").arg(InDuizendsten(*partij.prijs)));
+        regels << edifact::Segment(QStringLiteral("PRI+INV:%1").arg(InDuizendsten(*partij.prijs)));
     const struct {
         const std::optional<double> &prijs;
         const char *soort;
@@ -229,7 +225,7 @@ QStringList BuildPrijsRegels(const EabKenmerken &k, const EabPartij &partij)
     };
     for (const auto &p : klokprijzen) {
         if (p.prijs)
-            regels << segment(QStringLiteral("PRI+INF:%1::%2").arg(InDuizendsten(*p.prijs)).arg(QString::fromLatin1(p.soort)));
+            regels << edifact::Segment(QStringLiteral("PRI+INF:%1::%2").arg(InDuizendsten(*p.prijs)).arg(QString::fromLatin1(p.soort)));
     }
     return regels;
 }
@@ -303,20 +299,20 @@ QString BuildFirstLotSegment(EabContext &ctx, const EabPartij &partij)
         if (ctx.a4)
             ctx.markeerBriefnummer(barcode);
     }
-    return segment(QStringLiteral("PTY+%1+%2").arg(EdiWaarde(barcode), EdiWaarde(partij.volgletter)));
+    return edifact::Segment(QStringLiteral("PTY+%1+%2").arg(EdiWaarde(barcode), EdiWaarde(partij.volgletter)));
 }
 
 namespace {
 
 void addSgp(EabContext &ctx, const EabKar &kar, const QString &aantal)
 {
-    ctx.AddSegment(segment(QStringLiteral("SGP+%1+%2").arg(EdiWaarde(BuildSgpId(ctx.notitie, ctx.kenmerken, kar, ctx.meldingen)),
+    ctx.AddSegment(edifact::Segment(QStringLiteral("SGP+%1+%2").arg(EdiWaarde(BuildSgpId(ctx.notitie, ctx.kenmerken, kar, ctx.meldingen)),
                                                           EdiWaarde(aantal))));
 }
 
 void addRffAch(EabContext &ctx, const EabKar &kar, const EabPartij &partij)
 {
-    ctx.AddSegment(segment(QStringLiteral("RFF+ACH:") + EdiWaarde(BuildSgpLotId(ctx.notitie, kar, partij, ctx.meldingen))));
+    ctx.AddSegment(edifact::Segment(QStringLiteral("RFF+ACH:") + EdiWaarde(BuildSgpLotId(ctx.notitie, kar, partij, ctx.meldingen))));
 }
 
 void addSgpGroep(EabContext &ctx, const EabPartij &partij)
@@ -358,7 +354,7 @@ void addSgpGroep(EabContext &ctx, const EabPartij &partij)
 void addWaarde(EabContext &ctx, const QString &kop, const QString &waarde)
 {
     if (!waarde.isEmpty())
-        ctx.AddSegment(segment(kop + EdiWaarde(waarde)));
+        ctx.AddSegment(edifact::Segment(kop + EdiWaarde(waarde)));
 }
 
 } // namespace
@@ -372,7 +368,7 @@ void AddLotGroup(EabContext &ctx, const EabPartij &partij)
     const bool floraHolland = k.veiling == TVeiling::FloraHolland;
 
     ctx.AddSegment(BuildFirstLotSegment(ctx, partij));
-    ctx.AddSegment(segment(QStringLiteral("NAD+DO+") + ctx.locatiecode));
+    ctx.AddSegment(edifact::Segment(QStringLiteral("NAD+DO+") + ctx.locatiecode));
     if (!n.koperNummer.isEmpty())
         ctx.AddSegment(BuildNad(QStringLiteral("BY"), n.koperNummer));
     if (!n.kwekernummer.isEmpty())
@@ -401,37 +397,37 @@ void AddLotGroup(EabContext &ctx, const EabPartij &partij)
         ctx.AddSegment(BuildNadAddress(n, QStringLiteral("DS"), n.eanEindlocatie, ctx.meldingen));
     const QString fiscaal = KeepAlphanumericUpper(n.fiscaalVertegenwoordiger);
     if (!fiscaal.isEmpty())
-        ctx.AddSegment(segment(QStringLiteral("NAD+LC+%1:160:9").arg(fiscaal)));
+        ctx.AddSegment(edifact::Segment(QStringLiteral("NAD+LC+%1:160:9").arg(fiscaal)));
     if (!n.incoterm.isEmpty())
-        ctx.AddSegment(segment(QStringLiteral("TOD+6++%1:3E:4").arg(EdiWaarde(n.incoterm))));
+        ctx.AddSegment(edifact::Segment(QStringLiteral("TOD+6++%1:3E:4").arg(EdiWaarde(n.incoterm))));
     ctx.AddSegment(BuildLoc(n));
     if (floraHolland && k.klok && n.zelfkeur == QStringLiteral("J"))
-        ctx.AddSegment(segment(QStringLiteral("FTX+AAY++J")));
+        ctx.AddSegment(edifact::Segment(QStringLiteral("FTX+AAY++J")));
     ctx.AddSegment(BuildFtxAbm(n, k, ctx.monsterRonde));
     if (k.connect && (aalsmeer || plantion))
-        ctx.AddSegment(segment(n.zelfbesteld == QStringLiteral("J") ? QStringLiteral("FTX+COI++J") : QStringLiteral("FTX+COI++N")));
+        ctx.AddSegment(edifact::Segment(n.zelfbesteld == QStringLiteral("J") ? QStringLiteral("FTX+COI++J") : QStringLiteral("FTX+COI++N")));
     if (plantion)
         addWaarde(ctx, QStringLiteral("FTX+KWA++"), partij.kwaliteit);
     if (!n.opstelblok.isEmpty() && (!k.connect || aalsmeer || plantion))
-        ctx.AddSegment(segment(QStringLiteral("FTX+PRD++") + EdiWaarde(n.opstelblok.trimmed())));
+        ctx.AddSegment(edifact::Segment(QStringLiteral("FTX+PRD++") + EdiWaarde(n.opstelblok.trimmed())));
     ctx.AddSegment(BuildFtxAcb(k, partij, ctx.meldingen));
-    ctx.AddSegment(segment(QStringLiteral("DTM+97:%1:102").arg(datumOfNul(n.veildatum))));
-    ctx.AddSegment(segment(QStringLiteral("DTM+50:%1:102").arg(datumOfNul(n.aanvoerdatum))));
+    ctx.AddSegment(edifact::Segment(QStringLiteral("DTM+97:%1:102").arg(datumOfNul(n.veildatum))));
+    ctx.AddSegment(edifact::Segment(QStringLiteral("DTM+50:%1:102").arg(datumOfNul(n.aanvoerdatum))));
     if (aalsmeer && !k.connect && k.berichtType != TBerichtType::btVVM_Commerciele)
-        ctx.AddSegment(segment(QStringLiteral("DTM+50:%1:401").arg(ctx.tijd)));
+        ctx.AddSegment(edifact::Segment(QStringLiteral("DTM+50:%1:401").arg(ctx.tijd)));
     else if (n.aanvoerdatum.isValid())
-        ctx.AddSegment(segment(QStringLiteral("DTM+50:%1:401").arg(tijd(n.aanvoerdatum))));
-    ctx.AddSegment(segment(QStringLiteral("GDS+") + EdiWaarde(partij.productcode)));
+        ctx.AddSegment(edifact::Segment(QStringLiteral("DTM+50:%1:401").arg(tijd(n.aanvoerdatum))));
+    ctx.AddSegment(edifact::Segment(QStringLiteral("GDS+") + EdiWaarde(partij.productcode)));
     ctx.AddSegment(BuildPia(partij));
     for (const QString &regel : BuildSorteerkodeRegels(n, k, partij, ctx.meldingen))
         ctx.AddSegment(regel);
     if (!partij.kk1.isEmpty())
-        ctx.AddSegment(segment(QStringLiteral("IMD++K01+") + EdiWaarde(core::StrNullen(partij.kk1, 3))));
+        ctx.AddSegment(edifact::Segment(QStringLiteral("IMD++K01+") + EdiWaarde(core::StrNullen(partij.kk1, 3))));
     if (!partij.kk2.isEmpty())
-        ctx.AddSegment(segment(QStringLiteral("IMD++K02+") + EdiWaarde(core::StrNullen(partij.kk2, 3))));
+        ctx.AddSegment(edifact::Segment(QStringLiteral("IMD++K02+") + EdiWaarde(core::StrNullen(partij.kk2, 3))));
     const bool kwaliteitOntbreekt = partij.kwaliteit.isEmpty() || partij.kwaliteit == QStringLiteral("NVT");
     if ((aalsmeer || k.veiling == TVeiling::Ai2) && !kwaliteitOntbreekt)
-        ctx.AddSegment(segment(QStringLiteral("IMD++S98+") + EdiWaarde(partij.kwaliteit)));
+        ctx.AddSegment(edifact::Segment(QStringLiteral("IMD++S98+") + EdiWaarde(partij.kwaliteit)));
     if (aalsmeer && k.klok && kwaliteitOntbreekt)
         ctx.meldingen << QStringLiteral("Let op ! Kwaliteitscode is verplicht bij klok-aanvoer in Aalsmeer. Kwaliteitscode "
                                         "ontbreekt. De EAB wordt mogelijk afgekeurd.");
@@ -439,13 +435,13 @@ void AddLotGroup(EabContext &ctx, const EabPartij &partij)
         ctx.AddSegment(regel);
     if (floraHolland && k.klok)
         addWaarde(ctx, QStringLiteral("IMD++I01+"), partij.infocode.trimmed());
-    ctx.AddSegment(segment(QStringLiteral("PAC+++") + EdiWaarde(partij.fustCode)));
+    ctx.AddSegment(edifact::Segment(QStringLiteral("PAC+++") + EdiWaarde(partij.fustCode)));
     addWaarde(ctx, QStringLiteral("QTY+52:"), partij.fustInhoud);
     addWaarde(ctx, QStringLiteral("RFF+ACL:"), partij.servicecode.trimmed());
     addWaarde(ctx, QStringLiteral("RFF+AIR:"), KeepAlphanumericUpper(partij.plantenpaspoort.trimmed()).trimmed());
     addWaarde(ctx, QStringLiteral("RFF+AAG:"), partij.aanbodsId.trimmed());
     if (k.denenveilen && KarSoortHoofdletter(ctx.karren.huidig()) == QStringLiteral("V"))
-        ctx.AddSegment(segment(QStringLiteral("RFF+ACE:") + EdiWaarde(n.monsterbriefBarcode)));
+        ctx.AddSegment(edifact::Segment(QStringLiteral("RFF+ACE:") + EdiWaarde(n.monsterbriefBarcode)));
     addWaarde(ctx, QStringLiteral("RFF+IL:"), partij.bbOrdernummer);
     addWaarde(ctx, QStringLiteral("RFF+ON:"), partij.koperOrdernummer);
     for (const QString &regel : BuildBeeldRegels(n, partij, ctx.karren.huidig(), ctx.meldingen))

@@ -2,7 +2,7 @@
 // split of the long product text, amounts.
 #include "messaging/eabtekst.h"
 
-#include "core/edifacttekst.h"
+#include "edifact/edifacttekst.h"
 
 #include <cmath>
 
@@ -47,7 +47,7 @@ QString NaarUNOA(const QString &tekst)
 
 QString EdiWaarde(const QString &tekst)
 {
-    return core::EscapeEdifactHoofdletters(NaarUNOA(tekst));
+    return edifact::EscapeEdifactHoofdletters(NaarUNOA(tekst));
 }
 
 QString KeepAlphanumericUpper(const QString &tekst)

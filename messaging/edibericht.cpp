@@ -1,6 +1,5 @@
 #include "messaging/edibericht.h"
 
-#include "core/bestanden.h"
 #include "core/dm.h"
 #include "messaging/edibestandstype.h"
 #include "messaging/edidatum.h"
@@ -185,7 +184,38 @@ void TEDIBericht::Inlezen()
         LeesEKTBericht();
     else if (m_bestandstype == TBestandsType::btOrder || m_bestandstype == TBestandsType::btOrderRsp)
         Lees_ORDERBericht();
-    Archiveren();
+    const QString archief = core::DM->Get_GelezenMap(m_bestandstype);
+    m_archiefBestand = !m_verplaatsen || m_map == vergelijkbareMap(archief) ? m_bestandsnaam : ArchiefBestandsnaam(archief);
+}
+
+QString TEDIBericht::Onvolledig() const
+{
+    const QList<QByteArrayView> &regels = m_segmenten.regels;
+    if (regels.isEmpty() || !regels.last().startsWith("UNZ"))
+        return QStringLiteral("het bestand eindigt niet met UNZ");
+    int berichten = 0;
+    bool open = false;
+    for (QByteArrayView regel : regels) {
+        if (regel.startsWith("UNH") || regel.startsWith("UNZ")) {
+            if (open)
+                return QStringLiteral("bericht %1 heeft geen UNT").arg(berichten);
+            open = regel.startsWith("UNH");
+            berichten += open ? 1 : 0;
+        } else if (regel.startsWith("UNT")) {
+            open = false;
+        }
+    }
+    QByteArray laatste = regels.last().toByteArray();
+    if (laatste.endsWith('\''))
+        laatste.chop(1);
+    const QList<QByteArray> unz = laatste.split('+');
+    bool getal = false;
+    const int geteld = unz.size() > 1 ? unz[1].toInt(&getal) : 0;
+    if (!getal || geteld != berichten)
+        return QStringLiteral("UNZ telt %1 berichten, het bestand bevat er %2")
+            .arg(QString::fromLatin1(unz.value(1)))
+            .arg(berichten);
+    return {};
 }
 
 QString TEDIBericht::ArchiefBestandsnaam(const QString &map) const
@@ -199,19 +229,20 @@ QString TEDIBericht::ArchiefBestandsnaam(const QString &map) const
     return naam;
 }
 
-void TEDIBericht::Archiveren()
+bool TEDIBericht::HeeftOpslag() const
 {
-    const QString archief = core::DM->Get_GelezenMap(m_bestandstype);
-    if (!m_verplaatsen || m_map == vergelijkbareMap(archief)) {
-        m_archiefBestand = m_bestandsnaam;
-        return;
+    switch (m_bestandstype) {
+    case TBestandsType::btAperak:
+    case TBestandsType::btPTYVWD:
+    case TBestandsType::btPVWEDI:
+    case TBestandsType::btDagstaat:
+    case TBestandsType::btEKT:
+    case TBestandsType::btOrder:
+    case TBestandsType::btOrderRsp:
+        return true;
+    default:
+        return false;
     }
-    QString doel = ArchiefBestandsnaam(archief);
-    if (!core::BestandVerplaatsenUniek(m_bestandsnaam, doel, true, false))
-        Log::warning(LogChannel::Edi, QStringLiteral("Archiveren mislukt: %1 -> %2").arg(m_bestandsnaam, doel));
-    else if (QFileInfo::exists(doel) && QFileInfo::exists(m_bestandsnaam))
-        core::BestandVerwijderen(m_bestandsnaam);
-    m_archiefBestand = doel;
 }
 
 bool TEDIBericht::Opslaan()

@@ -1,12 +1,10 @@
 #pragma once
 // TEDIBericht: one received EDIFACT file, from loading to storing. The object
 // loads the file into segment lines and decides its kind (at creation),
-// parses the lines into records by kind and moves the file into the archive
-// folder of its kind (Inlezen), then writes the records (Opslaan). Created,
-// used and freed in one pass by the message reader (EdiLezer).
-//
-// The archive is written before the database: when storing fails the file is
-// already in the archive, from where it can be read again.
+// parses the lines into records by kind and names the file's place in the
+// archive folder of its kind (Inlezen), then writes the records (Opslaan).
+// Created, used and freed in one pass by the message reader (EdiLezer), which
+// moves the file into the archive only after the store committed.
 #include "core/utype.h"
 #include "messaging/edifactsegmenten.h"
 #include "messaging/resultaatpartij.h"
@@ -63,10 +61,17 @@ public:
     RegelEvent OnOnbekendeRegel; // a segment the reader does not handle
     RegelEvent OnFouteRegel;     // a segment whose reading failed
 
-    // Parses by kind, then archives the file.
+    // Why the interchange is not whole (it does not end with UNZ, a message
+    // has no UNT, UNZ counts another number of messages); empty when it is.
+    // A file cut short is refused whole rather than stored in part.
+    QString Onvolledig() const;
+    // Parses by kind and names the file's archive place (ArchiefBestand),
+    // which the stores record.
     void Inlezen();
     // Writes the parsed records by kind; false when nothing (or not all) was stored.
     bool Opslaan();
+    // A kind that is only set aside in its archive folder: nothing is stored.
+    bool HeeftOpslag() const;
 
     QString Referentie() const { return m_referentie; }
     void setReferentie(const QString &referentie) { m_referentie = referentie; }
@@ -118,7 +123,6 @@ public:
     bool EKTOpslaan();
 
 private:
-    void Archiveren();
     void LeesAperakBericht();
     void LeesFoutgroep(TAperakBLok &blok);
     bool AperakOpslaan();

@@ -1,7 +1,7 @@
 #include "messaging/edilezer.h"
 
-#include "core/bestanden.h"
 #include "core/dm.h"
+#include "messaging/archiefverplaatsing.h"
 #include "messaging/edibericht.h"
 #include "messaging/edifactsegmenten.h"
 #include "platform/dialogs.h"
@@ -23,20 +23,6 @@ using platform::Log;
 using platform::LogChannel;
 
 namespace {
-
-// The number of lines of a file that hold more than blanks.
-int aantalRegels(const QString &bestand)
-{
-    QFile f(bestand);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    int aantal = 0;
-    for (const QByteArray &regel : f.readAll().split('\n')) {
-        if (!regel.trimmed().isEmpty())
-            ++aantal;
-    }
-    return aantal;
-}
 
 // The first free "<prefix><n>.txt" in the folder, from 1.
 QString vrijTijdelijkBestand(const QString &map, const QString &prefix)
@@ -141,12 +127,20 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
     soort = TBestandsType::btOnbekend;
     bool gelezen = false;
     try {
-        if (aantalRegels(bestand) < 4 && !BestandOpsplitsen(bestand))
-            return false;
         TEDIBericht bericht(bestand, afzender, mailId);
         soort = bericht.Bestandstype();
         if (soort == TBestandsType::btOnbekend) {
             info(QStringLiteral("Onbekend bestandstype : ") + bestand);
+            return false;
+        }
+        if (!AlleenSoorten.isEmpty() && !AlleenSoorten.contains(soort)) {
+            info(QStringLiteral("%1 : bestandstype %2 wordt hier niet ingelezen").arg(bestand, core::BestandsTypeToString(soort)));
+            return false;
+        }
+        // A file cut short in transit is refused whole and stays to be offered again.
+        if (const QString reden = bericht.Onvolledig(); !reden.isEmpty()) {
+            fout(QStringLiteral("%1 : Bestand is onvolledig en niet ingelezen (%2). Het bestand blijft staan.")
+                     .arg(bestand, reden));
             return false;
         }
         bericht.OnOnbekendeRegel = [this](TEDIBericht &, const QString &regel) {
@@ -158,17 +152,30 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         referentie = bericht.Referentie();
         if (!bericht.Mededeling().isEmpty())
             info(QStringLiteral("Mededeling [%1]: %2").arg(bestand, bericht.Mededeling()));
+        // The file leaves its folder only once the store has committed.
+        ArchiefVerplaatsing archief(bestand, bericht.ArchiefBestand());
+        if (const QString reden = archief.Voorbereiden(); !reden.isEmpty()) {
+            fout(QStringLiteral("%1 : Bestand niet gearchiveerd (%2) en daarom niet ingelezen. Het bestand blijft staan.")
+                     .arg(bestand, reden));
+            return false;
+        }
         try {
             gelezen = bericht.Opslaan();
-            if (const auto wat = gewijzigdDoor(soort); gelezen && wat)
-                platform::Wijzigingen::meld(*wat);
         } catch (const std::exception &e) {
-            fout(QStringLiteral("%1 : Fout bij het opslaan van de gegevens. Controleer de gegevens (%2)")
+            fout(QStringLiteral("%1 : Fout bij het opslaan van de gegevens: %2. Het bestand blijft staan.")
                      .arg(bestand, QString::fromUtf8(e.what())));
-            gelezen = false;
+            return false;
+        }
+        if (const auto wat = gewijzigdDoor(soort); gelezen && wat)
+            platform::Wijzigingen::meld(*wat);
+        if (gelezen || !bericht.HeeftOpslag()) {
+            if (const QString reden = archief.Vastleggen(); !reden.isEmpty())
+                fout(QStringLiteral("%1 : Bestand is ingelezen maar niet gearchiveerd: %2").arg(bestand, reden));
+        } else {
+            fout(QStringLiteral("%1 : Gegevens niet (volledig) opgeslagen. Het bestand blijft staan.").arg(bestand));
         }
     } catch (const std::exception &e) {
-        fout(QStringLiteral("Niet gelezen: %1 (%2)").arg(bestand, QString::fromUtf8(e.what())));
+        fout(QStringLiteral("%1 : Niet gelezen: %2").arg(bestand, QString::fromUtf8(e.what())));
         gelezen = false;
     }
     return gelezen;
@@ -264,30 +271,6 @@ bool EdiLezer::ParameterBestandInlezen(const QString &bestand)
                                     + QStringLiteral("\nEr is een onbekende fout opgetreden bij het inlezen."));
     }
     return gelezen;
-}
-
-bool EdiLezer::BestandOpsplitsen(const QString &bestand)
-{
-    QFile f(bestand);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray inhoud = f.readAll();
-    f.close();
-    const QStringList regels = LeesSegmenten(inhoud);
-
-    // The file as received is kept; an earlier original of the same name stays too.
-    QString origineel = core::DM->Get_MapOrdersOrigineel() + QFileInfo(bestand).fileName() + QStringLiteral(".qxo");
-    if (!core::BestandVerplaatsenUniek(bestand, origineel, false, true)) {
-        Log::warning(LogChannel::Edi, QStringLiteral("Origineel niet bewaard, bestand blijft zoals het is: ") + bestand);
-        return false;
-    }
-
-    QByteArray tekst;
-    for (const QString &regel : regels)
-        tekst += regel.toUtf8() + "\r\n";
-    if (!schrijf(bestand, tekst))
-        return false;
-    return regels.size() > 4;
 }
 
 } // namespace messaging

@@ -2,7 +2,7 @@
 // The one road by which received EDIFACT files reach the database: one file,
 // the parts of a fetched mail, all files of a folder, the acknowledgement
 // archive again, or a file named on the command line. Each file is loaded,
-// parsed, archived and stored (TEDIBericht) before the next is read. What
+// parsed, stored and archived (TEDIBericht) before the next is read. What
 // happens is told line by line to the caller (the reading window's info and
 // error lists); a folder read reports its progress.
 #include "core/utype.h"
@@ -40,11 +40,18 @@ public:
 
     bool Verplaatsen = true; // move read files into the archive of their kind
     bool StopBijFout = false; // a folder read ends at the first file that fails
+    // The kinds this reader reads (empty: every kind); a file of another kind
+    // is told and left where it is.
+    QList<core::TBestandsType> AlleenSoorten;
 
     // One file; true when it was parsed and stored. `soort` and `referentie`
-    // tell what the file was. The messages the parser gives on the way are
-    // collected and shown once after the file (one warning), so that no box
-    // stops a read halfway; within a folder read they go into its outcome.
+    // tell what the file was. The file is read as it is (segments on one line
+    // or one a line) and never rewritten; it moves into the archive only once
+    // its store committed. A file cut short, or one that cannot be archived or
+    // stored, is told and stays where it was, to be offered again. The
+    // messages the parser gives on the way are collected and shown once after
+    // the file (one warning), so that no box stops a read halfway; within a
+    // folder read they go into its outcome.
     bool LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,
                      core::TBestandsType &soort, QString &referentie);
     // The body or each attachment of a mail, through a temporary file; true
@@ -57,11 +64,6 @@ public:
     platform::Uitkomsten KlaargezetteBerichtenInlezen();
     // A command-line file, with the outcome told in a message box.
     bool ParameterBestandInlezen(const QString &bestand);
-
-    // Rewrites a file as one segment a line, after keeping the file as
-    // received in the folder of received originals (never over an earlier
-    // one); true when it has more than 4 lines.
-    static bool BestandOpsplitsen(const QString &bestand);
 
 private:
     bool leesEnVerzamel(const QString &bestand, const QString &afzender, const QString &mailId,

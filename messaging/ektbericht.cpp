@@ -9,6 +9,7 @@
 #include "messaging/edibericht.h"
 #include "messaging/edidatum.h"
 #include "messaging/edielementen.h"
+#include "messaging/kolomlengtes.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
@@ -129,9 +130,13 @@ int leesTransactie(const QStringList &regels, int lin, TEKT_Transactie &t)
         else if (bevat(regel, "NAD+MA+"))
             t.EINDKLANT = ElementNaMasker(regel, u"++", u':');
     }
-    // The references are known, but none of them is kept.
-    while (j < n && bevat(regels[j], "RFF"))
-        ++j;
+    // Of the references only the transaction number is kept: it tells two transactions of one second apart.
+    for (; j < n && bevat(regels[j], "RFF"); ++j) {
+        const QString &regel = regels[j];
+        const qsizetype aaj = regel.indexOf(QStringLiteral("RFF+AAJ"));
+        if (aaj >= 0)
+            t.TRANSACTIENUMMER = regel.mid(aaj + 8).section(u':', 0, 0).section(u'\'', 0, 0).trimmed();
+    }
     for (; j < n && !isGrens(regels[j]) && !bevat(regels[j], "IMD"); ++j) {
         const QString &regel = regels[j];
         if (bevat(regel, "QTY+52:"))
@@ -243,20 +248,30 @@ bool TEDIBericht::EKTOpslaan()
     if (m_referentie == u"1")
         m_referentie = u'_' + UNBDatumTijd.toString(QStringLiteral("ddMMyy-hh:mm"));
 
-    // The archive keeps the file; its name (not the whole path) fits the row.
-    const QString bestand = QFileInfo(m_archiefBestand).fileName().left(50);
+    // The archive keeps the file; the row names it.
+    const QString bestand = QFileInfo(m_archiefBestand).fileName();
     const QDateTime nulDag(QDate(1899, 12, 30), QTime(0, 0));
-    // A transaction is known by its second, grower, buyer and product: two
-    // sales in one second are two transactions, and reading the file again
-    // replaces both (the earlier rows are removed once, before the first).
-    const QString transactieSleutel = QStringLiteral("TRANSACTIE_ID = ? and KWEKERNUMMER = ? and KOPERNUMMER = ? "
-                                                     "and PRODUCTCODE = ?");
+    // A transaction is known by the auction's transaction number with its
+    // grower and buyer; a message without numbers by its second, grower,
+    // buyer and product: then two sales in one second are two transactions,
+    // and reading the file again replaces both (the earlier rows are removed
+    // once, before the first).
+    const QString nummerSleutel = QStringLiteral("TRANSACTIENUMMER = ? and KWEKERNUMMER = ? and KOPERNUMMER = ?");
+    const QString tijdSleutel = QStringLiteral("TRANSACTIENUMMER is null and TRANSACTIE_ID = ? and KWEKERNUMMER = ? "
+                                               "and KOPERNUMMER = ? and PRODUCTCODE = ?");
     QSet<QString> vervangen;
+    KolomLengtes lengtes;
 
     platform::TransactionScope transactie(core::TDM::conQX);
     for (TEKT_Transactie &t : EKT.Transacties) {
         const QString id = TransactieID(t);
-        const QVariantList sleutel{id, t.KWEKERNUMMER, Kopernummer, t.PRODUCTCODE};
+        const bool heeftNummer = !t.TRANSACTIENUMMER.isEmpty();
+        const QString transactieSleutel = heeftNummer ? nummerSleutel : tijdSleutel;
+        const QVariantList sleutel = heeftNummer ? QVariantList{t.TRANSACTIENUMMER, t.KWEKERNUMMER, Kopernummer}
+                                                 : QVariantList{id, t.KWEKERNUMMER, Kopernummer, t.PRODUCTCODE};
+        lengtes.Controleer(QStringLiteral("EKT"), {QStringLiteral("TRANSACTIENUMMER"), QStringLiteral("EINDKLANT"),
+                                                   QStringLiteral("FUSTCODE"), QStringLiteral("BESTAND")},
+                           {t.TRANSACTIENUMMER, t.EINDKLANT, t.FUSTCODE, bestand});
         const int factuur = platform::leesWaarde(QStringLiteral("select max(factuur) from EKT where ") + transactieSleutel
                                            + QStringLiteral(" and verwerkt = 'J'"),
                                        sleutel)
@@ -271,9 +286,10 @@ bool TEDIBericht::EKTOpslaan()
             if (antwoord != platform::Answer::Yes)
                 platform::abortSilently();
         }
-        const QString sleuteltekst = QStringList{id, QString::number(t.KWEKERNUMMER), QString::number(Kopernummer),
-                                                 QString::number(t.PRODUCTCODE)}
-                                         .join(u'|');
+        QStringList sleuteldelen;
+        for (const QVariant &deel : sleutel)
+            sleuteldelen << deel.toString();
+        const QString sleuteltekst = sleuteldelen.join(u'|');
         if (!vervangen.contains(sleuteltekst)) {
             vervangen.insert(sleuteltekst);
             platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT in (select NUMMER from EKT where ")
@@ -307,14 +323,14 @@ bool TEDIBericht::EKTOpslaan()
                                "SK1, S1_WAARDE, SK2, S2_WAARDE, SK3, S3_WAARDE, SK4, S4_WAARDE, LAND_HERKOMST, FLEUR_PRIMEUR, "
                                "TOEVOEGING, SPOEDKOOP, FUSTCODE, PRIJS_VAN_TOEVOEGING, FUST_KOOP, FUST_HUUR, STELEN_PER_BOS, "
                                "MAIL_ID, VERWERKT, TRANSPORTMIDDEL, LOGISTIEK_MIDDEL_TABLEAUS, AANTAL_KARREN_LOGISTIEK, "
-                               "AANTAL_KARREN_COMMERCIEEL, TABLEAUS_LOGISTIEK, TABLEAUS_COMMERCIEEL, BESTAND, KWALITEIT) "
+                               "AANTAL_KARREN_COMMERCIEEL, TABLEAUS_LOGISTIEK, TABLEAUS_COMMERCIEEL, BESTAND, KWALITEIT, TRANSACTIENUMMER) "
                                "values (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                               "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', ?, 0, ?, ?, ?, ?, ?, ?)"),
+                               "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', ?, 0, ?, ?, ?, ?, ?, ?, ?)"),
                 QVariantList{t.NUMMER, id,
                              datum.isValid() && datum != nulDag.date() ? QVariant(QDateTime(datum, QTime(0, 0)))
                                                                         : QVariant(QMetaType(QMetaType::QDateTime)),
                              t.PRODUCTCODE, Kopernummer, t.VEILINGCODE, Berichttype, t.KWEKERNUMMER,
-                             platform::tekstOfNull(t.EINDKLANT.left(13)), t.PRIJS_INKOOP,
+                             platform::tekstOfNull(t.EINDKLANT), t.PRIJS_INKOOP,
                              QDateTime(nulDag.date(), t.TRANSACTIETIJD.time()), t.STUKS_PER_EENHEID, t.AANTAL_EENHEDEN,
                              platform::tekstOfNull(t.PRODUCTOMSCHRIJVING_AFWIJKEND), platform::tekstOfNull(t.K01), platform::tekstOfNull(t.K02),
                              platform::tekstOfNull(t.P01), platform::tekstOfNull(t.P02), platform::tekstOfNull(t.P03)}
@@ -324,7 +340,8 @@ bool TEDIBericht::EKTOpslaan()
                                    t.FUST_HUUR, t.STELEN_PER_BOS, platform::tekstOfNull(m_mailId),
                                    core::TransportmiddelToCode(t.TRANSPORTMIDDEL), t.AANTAL_KARREN_LOGISTIEK,
                                    t.AANTAL_KARREN_COMMERCIEEL, t.TABLEAUS_LOGISTIEK, t.TABLEAUS_COMMERCIEEL,
-                                   platform::tekstOfNull(bestand), t.KWALITEIT.isEmpty() ? QStringLiteral("") : t.KWALITEIT});
+                                   platform::tekstOfNull(bestand), t.KWALITEIT.isEmpty() ? QStringLiteral("") : t.KWALITEIT,
+                                   platform::tekstOfNull(t.TRANSACTIENUMMER)});
         kwekerToevoegen(t.KWEKERNUMMER);
 
         for (int i = 0; i < int(t.Kenmerken.size()); ++i) {

@@ -25,6 +25,7 @@ struct TEKT_Transactie {
     int AANTAL_KARREN_LOGISTIEK = 0;
     int TABLEAUS_LOGISTIEK = 0;
     QDateTime TRANSACTIETIJD; // a time of day on the zero day
+    QString TRANSACTIENUMMER; // RFF+AAJ: the auction's own number of the transaction, when given
     double PRIJS_INKOOP = 0;
     double PRIJS_VAN_TOEVOEGING = 0;
     double FUST_KOOP = 0;

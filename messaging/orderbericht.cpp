@@ -183,9 +183,14 @@ void OrderLezer::controleerBedrijfscode()
             + QStringLiteral("Wilt u de code in Tulvermark aanpassen ? \nZo niet, neem dan contact op met de afzender "
                              "van deze order, zodat deze de juiste EAN-code stuurt")
             + QStringLiteral("\n\n") + QStringLiteral("Uw huidige %1 code wijzigen in %2?").arg(huidig, ontvanger);
-    if (platform::dialogs().confirm(vraag))
+    // One Enter must not change it: the code names the grower in clock transactions, photo codes and the image bank.
+    const platform::Answer antwoord =
+        platform::dialogs().ask(vraag, platform::Buttons::YesNo, platform::DialogIcon::Confirmation, platform::Answer::No);
+    if (antwoord == platform::Answer::Yes) {
         core::DM->SetFieldValue(ean, ontvanger, true);
-    else
+        Log::info(LogChannel::Edi, QStringLiteral("Eigen bedrijfscode gewijzigd van \"%1\" in \"%2\" op grond van een order")
+                                       .arg(huidig, ontvanger));
+    } else
         platform::dialogs().showMessage(QStringLiteral("Uw code is niet aangepast. Neem contact op met de afzender."));
 }
 

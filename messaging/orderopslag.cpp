@@ -120,7 +120,7 @@ bool TEDIBericht::OrderOpslaan()
         platform::voerUit(QStringLiteral("insert into ORDERS (NUMMER, BERICHT_ID, TIJDSTEMPEL, BESTANDSNAAM, DOCUMENT_ID, DOCUMENT_VNR, "
                                "MAIL_RESPONSE, STATUS, MAIL_ID, GLN_COMPANYCODE_SENDER, GLN_COMPANYCODE_RECEIVER) "
                                "values (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
-                {nummer, o.Referentie, opMinuut(o.Orderdatum), m_bestandsnaam, o.DocumentID, o.DocumentVnr, mailResponse,
+                {nummer, o.Referentie, opMinuut(o.Orderdatum), m_archiefBestand, o.DocumentID, o.DocumentVnr, mailResponse,
                  m_mailId, o.AfzenderGLN, o.OntvangerGLN});
 
         for (const TOrder_Item &it : o.Items) {

@@ -1,10 +1,11 @@
 #include "messaging/resultaatopslag.h"
 
 #include "core/dm.h"
-#include "core/eabzoekcodes.h"
 #include "core/sleutels.h"
 #include "masterdata/dmvbn.h"
 #include "messaging/edibericht.h"
+#include "messaging/kolomlengtes.h"
+#include "platform/indexstatistieken.h"
 #include "platform/sqlopdracht.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
@@ -131,14 +132,22 @@ public:
 
 private:
     // Each table's rows of the message with their features and lines: a file read again replaces them.
+    // The rows are found by the message's index and their features and lines by their own key, so
+    // that the work follows the size of the message, not of the tables.
     void verwijderEerdereLezing()
     {
         for (const Tabel *tabel : {&tabelPTYVWD, &tabelCorrectie, &tabelPVWEDI}) {
-            const QString vanBericht = QStringLiteral("(select NUMMER from %1 where BERICHT = ?)").arg(tabel->naam);
-            platform::SqlOpdracht(m_db, QStringLiteral("delete from %1 where PTYVWD in ").arg(tabel->kenmerken) + vanBericht)
-                .voerUit({m_referentie});
-            platform::SqlOpdracht(m_db, QStringLiteral("delete from %1 where PTYVWD in ").arg(tabel->regels) + vanBericht)
-                .voerUit({m_referentie});
+            const std::vector<QSqlRecord> eerder =
+                platform::SqlOpdracht(m_db, QStringLiteral("select NUMMER from %1 where BERICHT = ?").arg(tabel->naam))
+                    .rijen({m_referentie});
+            if (eerder.empty())
+                continue;
+            platform::SqlOpdracht kenmerken(m_db, QStringLiteral("delete from %1 where PTYVWD = ?").arg(tabel->kenmerken));
+            platform::SqlOpdracht regels(m_db, QStringLiteral("delete from %1 where PTYVWD = ?").arg(tabel->regels));
+            for (const QSqlRecord &rij : eerder) {
+                kenmerken.voerUit({rij.value(0)});
+                regels.voerUit({rij.value(0)});
+            }
             platform::SqlOpdracht(m_db, QStringLiteral("delete from %1 where BERICHT = ?").arg(tabel->naam)).voerUit({m_referentie});
         }
     }
@@ -214,10 +223,12 @@ private:
     void schrijfPartij(const TPartij &p)
     {
         const Sorteerkoden koden = sorteerkoden(p);
+        // A final lot, also one with sales and corrections (both its rows), is linked as it is written:
+        // its note's number, or -1 when no note has its letter. Interim lots and lots of corrections
+        // only wait for the linking of their final lot (-2).
         const bool beide = heeftCorrectieRij(p) && heeftGewoneRij(p);
-        const QVariant eab = beide ? platform::nullInt() : QVariant(-2);
-        // A final lot is linked as it is written: its note's number, or -1 when no note has its letter.
-        const QVariant eabGewoon = beide || m_pvwedi ? eab : QVariant(notaVan(p));
+        const QVariant eabGewoon = m_pvwedi || !heeftGewoneRij(p) ? QVariant(-2) : QVariant(notaVan(p));
+        const QVariant eab = beide ? eabGewoon : QVariant(-2);
         std::optional<qint64> correctieNummer;
         std::optional<qint64> gewoonNummer;
         if (heeftCorrectieRij(p)) {
@@ -256,25 +267,15 @@ private:
 
     int notaVan(const TPartij &p)
     {
-        const auto codes = core::EABZoekcodes(p.BARCODE.trimmed(), core::VeilingnummerToVeiling(p.TRANSACTIE_VEILING));
-        if (!codes)
-            return -1;
-        for (const core::EABZoekcode &zoek : *codes) {
-            platform::SqlOpdracht &zoeken = zoek.inPartijen
-                ? opdracht(QStringLiteral("zoekPartij"), [] {
-                      return QStringLiteral("select first 1 EAB from EAB_PARTIJEN where BARCODE_IN_GRID = ?");
-                  })
-                : opdracht(QStringLiteral("zoekBrief"), [] {
-                      return QStringLiteral("select first 1 EAB from BRIEVEN where BARCODE = ?");
-                  });
-            const int nota = zoeken.eersteWaarde({zoek.code}).toInt();
-            if (nota != 0) {
-                if (nota > 0)
-                    m_notas.insert(nota);
-                return nota > 0 ? nota : -1;
-            }
-        }
-        return -1;
+        bool meerdere = false;
+        const QDateTime datum = p.DATUM_TRANSACTIE.isValid() ? p.DATUM_TRANSACTIE : m_bericht.DatumBericht;
+        const int nota = core::DM->Get_EABVanBarcode(p.BARCODE.trimmed(), core::VeilingnummerToVeiling(p.TRANSACTIE_VEILING),
+                                                     datum, &meerdere);
+        if (meerdere)
+            meldFout(QStringLiteral("Partij %1: meerdere aanvoerbrieven met deze barcode, niet gekoppeld").arg(p.BARCODE));
+        if (nota > 0)
+            m_notas.insert(nota);
+        return nota > 0 ? nota : -1;
     }
 
     void schrijfRij(const Tabel &tabel, qint64 nummer, const TPartij &p, const Sorteerkoden &koden,
@@ -314,6 +315,8 @@ private:
             w << platform::tekstOfNull(koden.kenmerk[n]) << platform::tekstOfNull(koden.waarde[n]);
         w << eab << m_bericht.MailID();
 
+        static const QStringList kolomnamen = partijKolommen().split(u',');
+        m_lengtes.Controleer(tabel.naam, kolomnamen, w);
         opdracht(tabel.naam, [&] {
             static const QString kolommen = partijKolommen();
             return QStringLiteral("insert into %1 (%2) values (%3)")
@@ -358,12 +361,17 @@ private:
         w << t.AANTAL << t.KOPERNR << t.KOPER << t.KOPER_AGENCY
           << (t.Correctie ? dag(t.Correctiedatum) : QVariant(QMetaType(QMetaType::QDate)))
           << (t.Correctie ? QVariant(t.Correctietekst) : platform::nullTekst()) << t.PRIJS.alsTekst() << t.PRIJS_EENHEID;
+        static const QStringList kolomnamen{
+            QStringLiteral("PTYVWD"), QStringLiteral("VOLGNUMMER"), QStringLiteral("DATUM"), QStringLiteral("VEILTIJD"),
+            QStringLiteral("PRODUCTCODE"), QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3"),
+            QStringLiteral("S4"), QStringLiteral("S1_WAARDE"), QStringLiteral("S2_WAARDE"), QStringLiteral("S3_WAARDE"),
+            QStringLiteral("S4_WAARDE"), QStringLiteral("AANTAL"), QStringLiteral("KOPERNR"), QStringLiteral("KOPER"),
+            QStringLiteral("KOPER_AGENCY"), QStringLiteral("CORRECITE_DATUM"), QStringLiteral("CORRECTIE_TEKST"),
+            QStringLiteral("PRIJS"), QStringLiteral("PRIJS_EENHEID")};
+        m_lengtes.Controleer(tabel.regels, kolomnamen, w);
         opdracht(tabel.regels, [&] {
-            return QStringLiteral("insert into %1 (PTYVWD, VOLGNUMMER, DATUM, VEILTIJD, PRODUCTCODE, S1, S2, S3, S4, "
-                                  "S1_WAARDE, S2_WAARDE, S3_WAARDE, S4_WAARDE, AANTAL, KOPERNR, KOPER, KOPER_AGENCY, "
-                                  "CORRECITE_DATUM, CORRECTIE_TEKST, PRIJS, PRIJS_EENHEID) "
-                                  "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(tabel.regels);
+            return QStringLiteral("insert into %1 (%2) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(tabel.regels, kolomnamen.join(QStringLiteral(", ")));
         }).voerUit(w);
     }
 
@@ -371,7 +379,7 @@ private:
     void markeerGecorrigeerd(const TPartij &p, qint64 correctieNummer)
     {
         if (!p.DATUM_TRANSACTIE.isValid()) {
-            Log::warning(LogChannel::Edi, QStringLiteral("Correctie zonder transactiedatum, niets gemarkeerd: ") + p.BARCODE);
+            meldFout(QStringLiteral("Correctie van partij %1 zonder transactiedatum: geen partij gemarkeerd").arg(p.BARCODE));
             return;
         }
         const QDateTime dagBegin(p.DATUM_TRANSACTIE.date(), QTime(0, 0));
@@ -396,22 +404,28 @@ private:
     std::map<QString, std::unique_ptr<platform::SqlOpdracht>> m_opdrachten;
     QHash<int, std::array<QString, 4>> m_soorten;
     QSet<int> m_notas;
+    KolomLengtes m_lengtes;
 };
 
 // Runs `schrijf` in one transaction on the main connection; false (nothing
-// kept) when any step fails.
-bool inEenTransactie(const char *naam, const std::function<void()> &schrijf)
+// kept) when any step fails, with the reason in the reading summary.
+bool inEenTransactie(TEDIBericht &bericht, const char *naam, const std::function<void()> &schrijf)
 {
+    const auto meld = [&](const QString &reden) {
+        Log::error(LogChannel::Edi, QStringLiteral("%1: %2").arg(QLatin1String(naam), reden));
+        if (bericht.OnFouteRegel)
+            bericht.OnFouteRegel(bericht, QStringLiteral("Niet opgeslagen: ") + reden);
+    };
     try {
         platform::TransactionScope transactie(core::TDM::conQX);
         schrijf();
         if (!transactie.commit()) {
-            Log::error(LogChannel::Edi, QStringLiteral("%1: vastleggen mislukt").arg(QLatin1String(naam)));
+            meld(QStringLiteral("vastleggen mislukt"));
             return false;
         }
         return true;
     } catch (const std::exception &fout) {
-        Log::error(LogChannel::Edi, QStringLiteral("%1: %2").arg(QLatin1String(naam), QString::fromUtf8(fout.what())));
+        meld(QString::fromUtf8(fout.what()));
         return false;
     }
 }
@@ -426,12 +440,33 @@ bool PTYVWD_Opslaan(TEDIBericht &bericht)
                                   + core::BestandsTypeToString(soort));
         platform::abortSilently();
     }
-    return inEenTransactie("PTYVWD_Opslaan", [&] { ResultaatOpslag(bericht).schrijf(); });
+    if (!inEenTransactie(bericht, "PTYVWD_Opslaan", [&] { ResultaatOpslag(bericht).schrijf(); }))
+        return false;
+    qint64 rijen = 0;
+    for (const TPartij &p : bericht.Partijen)
+        rijen += 1 + qint64(p.LINRegels.size()) + qint64(p.Kenmerken.size());
+    platform::StatistiekenNaLezing(core::DM->sqlConn(), rijen);
+    return true;
+}
+
+// Only the lots of the statement's own auction, product and day take its figures.
+DagstaatKoppeling::DagstaatKoppeling(const QSqlDatabase &db)
+    : m_bijwerken(db, QStringLiteral("update PTYVWD set VEILING_VERKOCHT = ?, VEILING_GEMPRIJS = ? where PRODUCT = ? and "
+                                     "DATUM_TRANSACTIE >= ? and DATUM_TRANSACTIE < dateadd(1 day to cast(? as date)) and "
+                                     "TRANSACTIE_VEILING is not distinct from ?"))
+{
+}
+
+int DagstaatKoppeling::koppel(const QVariant &verkocht, const QVariant &gemprijs, const QVariant &product,
+                              const QVariant &datum, const QVariant &veiling)
+{
+    const QVariant dag = datum.isNull() ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(datum.toDate());
+    return m_bijwerken.voerUit({verkocht, gemprijs, product, dag, dag, veiling});
 }
 
 bool DagstaatOpslaan(TEDIBericht &bericht)
 {
-    return inEenTransactie("DagstaatOpslaan", [&] {
+    return inEenTransactie(bericht, "DagstaatOpslaan", [&] {
         QSqlDatabase db = core::DM->sqlConn();
         const QString referentie = bericht.Referentie();
         const QVariant datumBericht = datum(bericht.DatumBericht);
@@ -439,9 +474,7 @@ bool DagstaatOpslaan(TEDIBericht &bericht)
                                                       "and PRO_KODE = ? and VEILING = ?"));
         platform::SqlOpdracht invoegen(db, QStringLiteral("insert into DAGSTAAT (BERICHT, VOLGNUMMER, DATUM, GEMPRIJS, "
                                                      "AANTALVERK, PRO_KODE, VEILING) values (?, ?, ?, ?, ?, ?, ?)"));
-        // Only the lots of the statement's own auction, product and day take its figures.
-        platform::SqlOpdracht bijwerken(db, QStringLiteral("update PTYVWD set VEILING_VERKOCHT = ?, VEILING_GEMPRIJS = ? "
-                                                      "where PRODUCT = ? and DATUM_TRANSACTIE = ? and TRANSACTIE_VEILING = ?"));
+        DagstaatKoppeling koppeling(db);
         qint64 volgnummer = platform::SqlOpdracht(db, QStringLiteral("select coalesce(max(VOLGNUMMER), 0) from DAGSTAAT "
                                                                 "where BERICHT = ?"))
                                 .eersteWaarde({referentie})
@@ -451,8 +484,8 @@ bool DagstaatOpslaan(TEDIBericht &bericht)
             // The price keeps its decimals: the text of the exact value, not a double.
             invoegen.voerUit({referentie, ++volgnummer, datumBericht, p.VEILING_GEMPRIJS.alsTekst(), p.VEILING_VERKOCHT,
                               p.PRODUCT, p.TRANSACTIE_VEILING});
-            bijwerken.voerUit({p.VEILING_VERKOCHT, p.VEILING_GEMPRIJS.alsTekst(), p.PRODUCT, datum(p.DATUM_TRANSACTIE),
-                               p.TRANSACTIE_VEILING});
+            koppeling.koppel(p.VEILING_VERKOCHT, p.VEILING_GEMPRIJS.alsTekst(), p.PRODUCT, datum(p.DATUM_TRANSACTIE),
+                             p.TRANSACTIE_VEILING);
         }
     });
 }

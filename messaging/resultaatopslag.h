@@ -11,12 +11,34 @@
 // DagstaatOpslaan writes a DAGSTA message into DAGSTAAT and gives the final
 // lots of that product, day and auction the sold quantity and average price.
 //
+// DagstaatKoppeling is the one rule that gives lots the figures of a day
+// statement; the reader and the maintenance action both use it.
+//
 // Both write one file in one transaction: a failure leaves nothing of the
 // file behind (false). Reading a file again first removes what its earlier
 // read wrote, so no figure doubles. Amounts are exact decimals from the file.
+#include "platform/sqlopdracht.h"
+
+#include <QVariant>
+
 namespace messaging {
 
 class TEDIBericht;
+
+// Gives the final lots of one auction, product and day the auction's sold
+// quantity and average price of that day. The price is bound as the text of
+// the exact value; a lot whose transaction carries a time of day still meets
+// the statement of its day.
+class DagstaatKoppeling {
+public:
+    explicit DagstaatKoppeling(const QSqlDatabase &db);
+    // The number of lots that took the figures.
+    int koppel(const QVariant &verkocht, const QVariant &gemprijs, const QVariant &product, const QVariant &datum,
+               const QVariant &veiling);
+
+private:
+    platform::SqlOpdracht m_bijwerken;
+};
 
 bool PTYVWD_Opslaan(TEDIBericht &bericht);
 bool DagstaatOpslaan(TEDIBericht &bericht);

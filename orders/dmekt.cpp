@@ -62,7 +62,8 @@ TDM_EKT::TDM_EKT(QObject *parent)
 {
     setObjectName(QStringLiteral("DM_EKT"));
     DM_EKT = this;
-    cdsEKT = maak("cdsEKT", basisSqlEKT + eersteRegel + volgordeEKT, Terugschrijven::Nooit);
+    cdsEKT = maak("cdsEKT", QString(), Terugschrijven::Nooit);
+    EKTFilterZetten(0); // the page opens on the open transactions
     cdsEKTedit = maak("cdsEKTedit", QStringLiteral("select  E.*  from EKT E "), Terugschrijven::Nooit,
                       QStringLiteral("NUMMER;VOLGNUMMER"));
     cdsKwekers = maak("cdsKwekers", QStringLiteral("select * from EKT_Kwekers"), Terugschrijven::NaPostEnDelete,

@@ -271,6 +271,21 @@ void TDM_ORDERS::Sync_RepOrderitems()
     filterDetails(item && !cdsRepOrder->isEmpty() ? item->value() : QVariant(), false);
 }
 
+QString TDM_ORDERS::koperTekst(const QString &koperEan)
+{
+    const auto bewaard = m_koperTeksten.constFind(koperEan);
+    if (bewaard != m_koperTeksten.constEnd())
+        return *bewaard;
+    bool bekend = false;
+    QString koper = masterdata::DM_VBN ? masterdata::DM_VBN->GetDeelnemerNaam(koperEan, bekend) : QString();
+    if (!bekend) {
+        const KoperBijEAN gevonden = ZoekKoperBijEAN(koperEan);
+        koper = QStringLiteral("%1 %2 (%3 komt niet voor in deelnemerslijst) ").arg(gevonden.nummer).arg(gevonden.naam, koperEan);
+    }
+    m_koperTeksten.insert(koperEan, koper);
+    return koper;
+}
+
 QString TDM_ORDERS::OrderEnRegelInfoSql(int periode, int statusfilter)
 {
     const auto eerstePartij = [](const char *type, const char *alias) {
@@ -294,13 +309,25 @@ QString TDM_ORDERS::OrderEnRegelInfoSql(int periode, int statusfilter)
         + referentie("SR", "BB_ORDERNUMMER")
         + QStringLiteral(", (select cast(list(distinct trim(C.CONTACT_NAAM) || coalesce(', tel: ' || "
                          "nullif(trim(C.CONTACT_TELEFOON), ''), ''), ', ') as varchar(4000)) from ORDERITEM_NAD_CONTACT C "
-                         "where C.ORDERNUMMER = O.NUMMER) CONTACTINFO "
-                         "from ORDERS O join ORDERS_ITEMS I on I.ORDERNUMMER = O.NUMMER where 1 = 1 ");
+                         "where C.ORDERNUMMER = O.NUMMER) CONTACTINFO ");
+    // "Vandaag" and "deze week": the items of orders made since then and the items delivered since then. The
+    // two halves are found each by its own index and joined as keys: an OR across the two tables would make
+    // the engine read one of them whole.
+    const QString vanaf = periode == 0 ? QStringLiteral("'TODAY'") : QStringLiteral("cast('TODAY' as date) - 7");
+    if (periode == 0 || periode == 1)
+        sql += QStringLiteral("from (select I2.ORDERNUMMER, I2.ITEM from ORDERS O2 join ORDERS_ITEMS I2 on I2.ORDERNUMMER = O2.NUMMER "
+                              "where O2.TIJDSTEMPEL >= %1 union select I3.ORDERNUMMER, I3.ITEM from ORDERS_ITEMS I3 "
+                              "where I3.LEVERDATUM >= %1) K join ORDERS O on O.NUMMER = K.ORDERNUMMER join ORDERS_ITEMS I on "
+                              "I.ORDERNUMMER = K.ORDERNUMMER and I.ITEM = K.ITEM where 1 = 1 ")
+                   .arg(vanaf);
+    else
+        sql += QStringLiteral("from ORDERS O join ORDERS_ITEMS I on I.ORDERNUMMER = O.NUMMER where 1 = 1 ");
     if (periode < 0 || periode > 2)
         return sql;
     switch (statusfilter) {
     case 1:
-        sql += QStringLiteral(" AND I.RESP_STATUS in ( %1, %2)  ").arg(0).arg(-1);
+        // A line nobody answered yet has no status at all: it is just as open.
+        sql += QStringLiteral(" AND (I.RESP_STATUS in ( %1, %2) or I.RESP_STATUS is null) ").arg(0).arg(-1);
         break;
     case 2:
         sql += QStringLiteral(" AND I.RESPONSE_VERSTUURD <> 'J'  and I.RESP_STATUS >0  ");
@@ -309,15 +336,12 @@ QString TDM_ORDERS::OrderEnRegelInfoSql(int periode, int statusfilter)
         sql += QStringLiteral(" AND I.RESPONSE_VERSTUURD  = 'J'  ");
         break;
     case 4:
-        sql += QStringLiteral(" AND ( ( I.RESP_STATUS in (%1,%2) ) AND ( I.EAB >0 )  ) ").arg(5).arg(24);
+        // Ready for a delivery note: accepted and not yet on one.
+        sql += QStringLiteral(" AND ( ( I.RESP_STATUS in (%1,%2) ) AND ( coalesce(I.EAB, 0) = 0 )  ) ").arg(5).arg(24);
         break;
     default:
         break;
     }
-    if (periode == 0)
-        sql += QStringLiteral("  AND ((O.TIJDSTEMPEL >= 'TODAY'   ) or (I.LEVERDATUM >= 'TODAY')  )");
-    else if (periode == 1)
-        sql += QStringLiteral("  AND ((O.TIJDSTEMPEL >= cast('TODAY' as date) - 7) or (I.LEVERDATUM >= cast('TODAY' as date) - 7 )) ");
     return sql;
 }
 
@@ -329,6 +353,7 @@ void TDM_ORDERS::OpenOrderEnRegelInfo(int periode, int statusfilter)
         platform::dialogs().warning(QStringLiteral("onbekende periodefilter : %1").arg(periode));
     const QString sql = OrderEnRegelInfoSql(periode, statusfilter);
     Log::note(LogChannel::Sql, sql);
+    m_koperTeksten.clear(); // buyers or code lists may have changed since the last load
     Vul_ClientDataset(cdsOrderEnRegelInfo, sql);
     SetOrdernummer(0);
     if (!cdsOrderEnRegelInfo->isEmpty())
@@ -629,12 +654,7 @@ void TDM_ORDERS::zetOverzichtVelden()
         zet(d, "Aanbodsbank", aanbodsbank);
 
         const QString koperEan = tekst(d, "KOPER_EAN").trimmed();
-        bool bekend = false;
-        QString koper = masterdata::DM_VBN ? masterdata::DM_VBN->GetDeelnemerNaam(koperEan, bekend) : QString();
-        if (!bekend) {
-            const KoperBijEAN gevonden = ZoekKoperBijEAN(koperEan);
-            koper = QStringLiteral("%1 %2 (%3 komt niet voor in deelnemerslijst) ").arg(gevonden.nummer).arg(gevonden.naam, koperEan);
-        }
+        const QString koper = koperTekst(koperEan);
         const QString contact = tekst(d, "CONTACTINFO");
         zet(d, "Koper", contact.isEmpty() ? koper : koper + QStringLiteral("contact: ") + contact);
         const QString antwoordAdres = tekst(d, "MAIL_RESPONSE").trimmed();
@@ -663,7 +683,7 @@ void TDM_ORDERS::zetOverzichtVelden()
         } else if (tekst(d, "RESPONSE_VERSTUURD").trimmed() == u"J") {
             statustekst = QStringLiteral("Verstuurd");
             statusnummer = 2;
-        } else if (st == 0 && !status.isNull()) {
+        } else if (st == 0) { // also a line without any status yet
             statustekst = QStringLiteral("Openstaand");
             statusnummer = 0;
         } else if (st == 5 || st == 6 || st == 7 || st == 24) {

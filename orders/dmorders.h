@@ -16,6 +16,7 @@
 // delete; a failure is told to the user and the change stays pending.
 #include "platform/dataset.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -122,6 +123,11 @@ private:
     void zetBerekendeVelden();
     void zetOverzichtVelden();
     void zetDetailVelden();
+    // The buyer's text of a GLN, looked up once per load of the list: a
+    // buyer missing from the code lists costs three queries a look-up.
+    QString koperTekst(const QString &koperEan);
+
+    QHash<QString, QString> m_koperTeksten;
 
     std::vector<platform::Dataset *> m_datasets;
     int m_huidigJaar = 0;

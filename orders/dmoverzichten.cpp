@@ -149,6 +149,12 @@ QString BtwTekst(const QString &btw)
     return {};
 }
 
+bool BekendeProductnaam(const QString &naam)
+{
+    const QString kaal = naam.trimmed();
+    return !kaal.isEmpty() && !kaal.startsWith(QStringLiteral("[code onbekend"));
+}
+
 QString VerschilTekst(double verschil, double veilingGemprijs)
 {
     if (veilingGemprijs == 0)
@@ -209,6 +215,10 @@ void TDM_Overzichten::partijVelden()
     ds->addIndex(QStringLiteral("ixDatum"), QStringLiteral("DATUM_DAGAFSCHRIFT;BARCODE"), QStringLiteral("DATUM_DAGAFSCHRIFT;BARCODE"));
     ds->setIndexName(QStringLiteral("ixDatum"));
     veld(ds, QStringLiteral("VEILING_VERKOCHT")).setDisplayFormat(QStringLiteral("###,###,###"));
+    // Without a day statement the auction's sold quantity is not known (stored as -1).
+    veld(ds, QStringLiteral("VEILING_VERKOCHT")).onGetText = [](const platform::Field &f, QString &tekst) {
+        tekst = !f.isNull() && f.asInteger() < 0 ? QStringLiteral("onbekend") : f.formatValue(f.value());
+    };
     for (const char *bedrag : {"VEILING_GEMPRIJS", "TOTAALBEDRAG", "GEM_STUKSPRIJS"})
         veld(ds, QString::fromLatin1(bedrag)).setDisplayFormat(QStringLiteral("€ #,##0.00##"));
     veld(ds, QStringLiteral("BTW")).onGetText = [](const platform::Field &f, QString &tekst) { tekst = BtwTekst(f.asString()); };
@@ -246,7 +256,7 @@ QString TDM_Overzichten::omschrijving(const platform::Dataset &lot)
     const QString naam = masterdata::DM_VBN ? masterdata::DM_VBN->GetProductnaam(product) : QString();
     // Showing a lot without a description gives every such lot of its product
     // the code-list name; once per product until the lots are read again.
-    if (!naam.isEmpty() && !m_omschrijvingGevuld.contains(product)) {
+    if (BekendeProductnaam(naam) && !m_omschrijvingGevuld.contains(product)) {
         m_omschrijvingGevuld.insert(product);
         core::DM->ExecSQL(QStringLiteral("update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = %1 where PRODUCT = %2 and "
                                          "(PTYVWD_PRODUCTOMSCHRIJVING is null or PTYVWD_PRODUCTOMSCHRIJVING = '')")

@@ -23,6 +23,9 @@ std::optional<core::Kleur> GroepKleur(int groep);
 // The display rules of the lot columns, as plain functions.
 QString BtwTekst(const QString &btw);
 QString VerschilTekst(double verschil, double veilingGemprijs);
+// False for an empty name and for the code lists' "[code onbekend ...]"
+// texts: those are shown, never stored as a lot's description.
+bool BekendeProductnaam(const QString &naam);
 QString VeilingnaamDagstaat(int veiling, const QDateTime &datum);
 
 class TDM_Overzichten : public QObject {

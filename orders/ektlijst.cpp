@@ -25,18 +25,22 @@ QString EKTVerwijderVraag(const QString &datum, const QString &kweker, const QSt
            + QStringLiteral(" Kweker ") + kweker + QStringLiteral("\r\n") + QStringLiteral(" Datum  ") + omschrijving;
 }
 
-EKTBron EKTBronBestand(const QString &bestand, const QString &gelezenMap)
+EKTBron EKTBronBestand(const QString &bestand, const QStringList &mappen)
 {
     if (bestand.trimmed().isEmpty())
         return {{}, QStringLiteral("Bestandsnaam is onbekend... ")};
-    if (QFileInfo::exists(bestand))
+    if (QFileInfo(bestand).isAbsolute() && QFileInfo::exists(bestand))
         return {bestand, {}};
-    const QString inMap = QDir(gelezenMap).filePath(QFileInfo(bestand).fileName());
-    if (QFileInfo::exists(inMap))
-        return {inMap,
-                QStringLiteral("Het bestand kon niet gevonden worden op de orginele locatie: ") + bestand
-                    + QStringLiteral("\r\nIn de standaard map staat eenzelfde bestand. Dit wordt geopend, maar kan "
-                                     "afwijken van het orgineel (!) ")};
+    // A row of older versions holds only the file name; a file may have been
+    // moved from the waiting to the sent folder after it was recorded.
+    for (const QString &map : mappen) {
+        const QString inMap = QDir(map).filePath(QFileInfo(bestand).fileName());
+        if (QFileInfo::exists(inMap))
+            return {inMap,
+                    QStringLiteral("Het bestand kon niet gevonden worden op de orginele locatie: ") + bestand
+                        + QStringLiteral("\r\nIn de standaard map staat eenzelfde bestand. Dit wordt geopend, maar kan "
+                                         "afwijken van het orgineel (!) ")};
+    }
     return {{}, QStringLiteral("Het bestand kon niet gevonden worden:\r\n") + bestand};
 }
 

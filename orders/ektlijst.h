@@ -5,6 +5,7 @@
 // invoice files may be opened.
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,15 +22,15 @@ std::optional<QColor> EKTRijKleur(const QString &mailId, int eab, const QString 
 // "De volgende EKT-regel verwijderen ?" with the row's date, grower and description.
 QString EKTVerwijderVraag(const QString &datum, const QString &kweker, const QString &omschrijving);
 
-// Where the source file of a transaction is: `pad` when it exists (at its
-// own place, else the same name in the read-messages folder `gelezenMap`,
-// then with the warning in `melding`); otherwise `pad` is empty and
-// `melding` says why.
+// Where the source file of a transaction is: `pad` when it exists (by its
+// full path, else the same name in the first of `mappen` that holds it: the
+// read, sent and waiting clock-transaction folders; then with the warning in
+// `melding`); otherwise `pad` is empty and `melding` says why.
 struct EKTBron {
     QString pad;
     QString melding;
 };
-EKTBron EKTBronBestand(const QString &bestand, const QString &gelezenMap);
+EKTBron EKTBronBestand(const QString &bestand, const QStringList &mappen);
 
 // Test mode: every clock transaction with its pictures, sort codes,
 // growers and invoices ("Schone Lei"), or only the invoices with the

@@ -2,10 +2,10 @@
 
 #include "core/dm.h"
 #include "messaging/edidatum.h"
+#include "messaging/edifactsegmenten.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTextStream>
 
 namespace orders {
 
@@ -35,18 +35,16 @@ QStringList BestandenInMappen(const QStringList &mappen)
 QDateTime KopDatum(const QString &bestand)
 {
     QFile f(bestand);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!f.open(QIODevice::ReadOnly))
         return {};
-    QStringList regels;
-    QTextStream in(&f);
-    while (!in.atEnd())
-        regels << in.readLine();
-    if (regels.size() <= 4)
+    // Segments, not lines: the reader reads a file whose segments stand on one line as well.
+    const QStringList segmenten = messaging::LeesSegmenten(f.readAll());
+    if (segmenten.size() <= 4)
         return {};
     QDateTime datum;
     for (int i = 0; i < 3; ++i)
-        if (regels.at(i).startsWith(QStringLiteral("UNB+")))
-            datum = messaging::Lees_DatumTijdUNB(regels.at(i));
+        if (segmenten.at(i).startsWith(QStringLiteral("UNB+")))
+            datum = messaging::Lees_DatumTijdUNB(segmenten.at(i));
     return datum;
 }
 

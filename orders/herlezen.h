@@ -16,10 +16,10 @@ QStringList HerleesMappen();
 // Every plain file of the folders, in folder order, with its full path.
 QStringList BestandenInMappen(const QStringList &mappen);
 
-// The date-time of the file's "UNB+" header among its first three lines; an
-// invalid date-time for a file of four lines or fewer (one long line has
-// none) or without such a line. A header that cannot be read throws
-// messaging's EdiConversieFout.
+// The date-time of the file's "UNB+" header among its first three segments
+// (one a line or all on one line); an invalid date-time for a file of four
+// segments or fewer or without such a segment. A header that cannot be read
+// throws messaging's EdiConversieFout.
 QDateTime KopDatum(const QString &bestand);
 
 // Whether a file with header date `datum` is offered: never without a date;

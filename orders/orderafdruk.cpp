@@ -107,9 +107,11 @@ void toonRij(platform::Report &r, const QStringList &velden, const QString &rij,
 // The rows of `regels` on as many pages of `sjabloon` as they need, a row
 // per repeated band row (elements "lb_<nn>_<veld>"); a row whose `kopVan`
 // differs from the row before gets a heading row first (lb_<nn>_Kop).
+// `aantalVan` tells how many rows a line takes (one when not given; none at 0 or less).
 QList<platform::Report> vulPaginas(const platform::Report &sjabloon, platform::Dataset &regels, const QStringList &velden,
                                    const std::function<QString(const platform::Dataset &)> &kopVan,
-                                   const std::function<void(platform::Report &, const QString &)> &vulRegel)
+                                   const std::function<void(platform::Report &, const QString &)> &vulRegel,
+                                   const std::function<int(const platform::Dataset &)> &aantalVan = nullptr)
 {
     QList<platform::Report> paginas;
     if (regels.isEmpty())
@@ -141,10 +143,15 @@ QList<platform::Report> vulPaginas(const platform::Report &sjabloon, platform::D
             pagina.setTekst(QStringLiteral("lb_%1_Kop").arg(kopRij), kop);
             vorigeKop = kop;
         }
-        const QString nummer = volgendeRij();
-        toonRij(pagina, velden, nummer, true, false);
-        vulRegel(pagina, nummer);
+        const int aantal = aantalVan ? aantalVan(regels) : 1;
+        for (int i = 0; i < aantal; ++i) {
+            const QString nummer = volgendeRij();
+            toonRij(pagina, velden, nummer, true, false);
+            vulRegel(pagina, nummer);
+        }
     }
+    if (eerstePagina)
+        return paginas; // no line took a row
     paginas << pagina;
     for (int i = 0; i < paginas.size(); ++i)
         paginas[i].setTekst(QStringLiteral("lbPagina"), QStringLiteral("Pagina %1 van %2").arg(i + 1).arg(paginas.size()));
@@ -203,8 +210,16 @@ QList<platform::Report> OrderPaginas(int ordernummer, int tag, const QString &so
     const auto perStatusKop = [](const platform::Dataset &d) {
         return ResponsRegelTekst(d.fieldByName(QStringLiteral("RESP_STATUS")).value());
     };
+    // The label print gives every container of a line its own row.
+    const auto aantalFusten = [](const platform::Dataset &d) {
+        return AantalFusten(veld(d, "AANTAL_BESTELD_EENHEID"), d.fieldByName(QStringLiteral("AANTAL_BESTELD")).asInteger(),
+                            d.fieldByName(QStringLiteral("FUSTINHOUD")).asInteger(),
+                            d.fieldByName(QStringLiteral("FUSTINHOUD_EENHEID")).asInteger())
+            .toInt();
+    };
     return vulPaginas(sjabloon, regels, orderRijVelden(), perStatus ? std::function(perStatusKop) : nullptr,
-                      [&](platform::Report &pagina, const QString &rij) { vulRegel(pagina, rij, regels); });
+                      [&](platform::Report &pagina, const QString &rij) { vulRegel(pagina, rij, regels); },
+                      soort.tag == EtiketPerFust().tag ? std::function(aantalFusten) : nullptr);
 }
 
 const QList<OrderLijstSoort> &OrderLijstSoorten()

@@ -1,6 +1,8 @@
 #include "orders/orderrespons.h"
 
 #include "core/tekst.h"
+#include "messaging/eabtekst.h"
+#include "edifact/edifacttekst.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -14,8 +16,9 @@ namespace orders {
 
 namespace {
 
-const std::array<const char *, 29> gevolgdeKolommen{
-    "PRODUCTCODE", "OMSCHRIJVING", "AANTAL_BESTELD", "AANTAL_BESTELD_EENHEID", "DOCUMENT", "DOCUMENT_REPONSE",
+const std::array<const char *, 32> gevolgdeKolommen{
+    "PRODUCTCODE", "OMSCHRIJVING", "AANTAL_BESTELD", "AANTAL_BESTELD_EENHEID", "FUSTCODE", "FUSTINHOUD", "LEVERDATUM",
+    "DOCUMENT", "DOCUMENT_REPONSE",
     "TEKST", "PRIJS_SPECIFICATIE", "VERKOOPPRIJS", "KOERS", "VERPAKKING", "TM_AANTAL", "AANTAL_TABLEAUS",
     "BELADINGSINSTRUCTIES", "LABEL_WAARDE", "LABEL_TYPE", "INTERN_VERSIENR", "S1", "S2", "S3", "S4", "S1_WAARDE",
     "S2_WAARDE", "S3_WAARDE", "S4_WAARDE", "S1_TYPE", "S2_TYPE", "S3_TYPE", "S4_TYPE"};
@@ -27,7 +30,7 @@ bool leegOfNull(const QVariant &waarde)
 
 QString e(const QString &tekst)
 {
-    return EscapeEdifact(tekst);
+    return edifact::EscapeEdifact(tekst);
 }
 
 // Composes the segment group of one line.
@@ -56,8 +59,10 @@ public:
         m_s << QStringLiteral("DTM+17:%1:203'").arg(FormatDateTimeAs(QStringLiteral("yyyymmddhhMM"), r.leverdatum));
         for (const ResponsDocument &d : r.documenten)
             m_s << QStringLiteral("DOC+%1+:%2'").arg(e(d.document.trimmed())).arg(d.response);
-        m_s << (r.tekst2.isEmpty() ? QStringLiteral("FTX+ACB+++%1'").arg(e(r.tekst))
-                                   : QStringLiteral("FTX+ACB+++%1:%2'").arg(e(r.tekst), e(r.tekst2)));
+        // The remarks are kept as the buyer wrote them; only the message folds them to its syntax level.
+        const QString tekst = messaging::EdiWaarde(r.tekst);
+        m_s << (r.tekst2.isEmpty() ? QStringLiteral("FTX+ACB+++%1'").arg(tekst)
+                                   : QStringLiteral("FTX+ACB+++%1:%2'").arg(tekst, messaging::EdiWaarde(r.tekst2)));
         for (const ResponsKenmerk &k : r.kenmerken) {
             m_s << QStringLiteral("CCI+++%1:161:VBN'").arg(e(k.kenmerk));
             m_s << QStringLiteral("CAV+%1:161:VBN'").arg(e(k.waarde));
@@ -134,18 +139,6 @@ private:
 
 } // namespace
 
-QString EscapeEdifact(const QString &tekst)
-{
-    QString uit;
-    uit.reserve(tekst.size() * 2);
-    for (const QChar c : tekst) {
-        if (c == u'\'' || c == u'+' || c == u':' || c == u'?')
-            uit += u'?';
-        uit += (c == u'\r' || c == u'\n') ? QChar(u' ') : c;
-    }
-    return uit;
-}
-
 QString FormatQuantity3(double getal)
 {
     return QLocale::c().toString(getal, 'f', 3);
@@ -177,7 +170,9 @@ void DetectFieldChange(bool &gewijzigd, const QString &kolom, const QVariant &hu
         return;
     if (kolom == u"RESP_STATUS")
         return;
-    if (huidig.isNull() || huidig == ontvangen)
+    // A value the grower blanked out differs from what the buyer sent just as much as a changed one.
+    const bool gewist = leegOfNull(huidig);
+    if (!gewist && huidig == ontvangen)
         return;
     if (kolom == u"TRANSPORTMIDDEL") {
         const int origineel = ontvangen.toInt();
@@ -189,7 +184,7 @@ void DetectFieldChange(bool &gewijzigd, const QString &kolom, const QVariant &hu
         gewijzigd = true;
         return;
     }
-    if (kolom == u"PRIJS" && huidig.toDouble() > ontvangen.toDouble())
+    if (kolom == u"PRIJS" && (gewist || huidig.toDouble() > ontvangen.toDouble()))
         gewijzigd = true;
 }
 
@@ -218,6 +213,7 @@ ResponsTekst MaakOrderRespons(const ResponsOrder &order, const ResponsKweker &kw
     QStringList &s = uit.segmenten;
     const QString nu203 = FormatDateTimeAs(QStringLiteral("yyyymmddhhMM"), nu);
     Regelschrijver schrijver(s, kweker, nu203);
+    const qsizetype unh = 1; // after the UNB
     int n = 0;
     for (const ResponsRegel &r : order.regels) {
         ++n;
@@ -242,7 +238,7 @@ ResponsTekst MaakOrderRespons(const ResponsOrder &order, const ResponsKweker &kw
         uit.items.push_back(r.item);
     }
     s << QStringLiteral("UNS+S'");
-    s << QStringLiteral("UNT+%1+%2'").arg(s.size()).arg(referentie);
+    s << QStringLiteral("UNT+%1+%2'").arg(edifact::UntAantal(s, unh)).arg(referentie);
     s << QStringLiteral("UNZ+1+%1'").arg(referentie);
     return uit;
 }

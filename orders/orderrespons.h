@@ -1,7 +1,7 @@
 #pragma once
 // The order response (ORDRSP D:02A, association code DF0320) as text: the
 // segments of one interchange composed from the answered lines of an order,
-// and the rules that go with it (escaping, number and date formats, which
+// and the rules that go with it (number and date formats, which
 // differences from the order as received count as an amendment). Plain
 // functions without a database, so that each rule is tested on its own.
 #include "messaging/orderbericht.h"
@@ -15,10 +15,6 @@
 #include <vector>
 
 namespace orders {
-
-// The release character "?" before ' + : and ?; a carriage return or a line
-// feed becomes one blank. Case and surrounding blanks are kept.
-QString EscapeEdifact(const QString &tekst);
 
 // Exactly three decimals, "." as separator, no thousands separator: 1.5 -> "1.500".
 QString FormatQuantity3(double getal);

@@ -1,13 +1,17 @@
 #include "orders/overzichtacties.h"
 
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "masterdata/dmvbn.h"
+#include "orders/dmoverzichten.h"
+#include "messaging/resultaatopslag.h"
 #include "platform/dialogs.h"
-#include "platform/field.h"
+#include "platform/sqlopdracht.h"
+#include "platform/transactions.h"
 
+#include <QSqlRecord>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace orders {
@@ -17,26 +21,52 @@ using platform::Answer;
 using platform::Buttons;
 using platform::DialogIcon;
 
-void OmschrijvingenVullen()
+namespace {
+
+// Runs `werk` in one transaction: all of it is stored, or nothing.
+void alles(const QString &wat, const std::function<void()> &werk)
 {
-    DM->ExecSQL(QStringLiteral(
-        "update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = (select first 1 E.OMSCHRIJVING from EAB_PARTIJEN E "
-        "where E.BARCODE_IN_GRID || E.VOLGLETTER = PTYVWD.BARCODE) "
-        "where (PTYVWD_PRODUCTOMSCHRIJVING is null or PTYVWD_PRODUCTOMSCHRIJVING = '') and exists (select 1 from EAB_PARTIJEN E "
-        "where E.BARCODE_IN_GRID || E.VOLGLETTER = PTYVWD.BARCODE and E.OMSCHRIJVING is not null and E.OMSCHRIJVING <> '')"));
-    DM->OpenTmp(QStringLiteral("select NUMMER, PRODUCT from PTYVWD where PTYVWD_PRODUCTOMSCHRIJVING is null or "
-                               "PTYVWD_PRODUCTOMSCHRIJVING = ''"));
-    std::vector<std::pair<int, int>> lots;
-    for (DM->cdsTmp->first(); DM->cdsTmp->active() && !DM->cdsTmp->eof(); DM->cdsTmp->next())
-        lots.emplace_back(DM->cdsTmp->fieldByName(QStringLiteral("NUMMER")).asInteger(),
-                          DM->cdsTmp->fieldByName(QStringLiteral("PRODUCT")).asInteger());
-    DM->cdsTmp->close();
-    for (const auto &[nummer, product] : lots) {
-        // The trailing point marks a description that came from the code lists.
-        const QString naam = masterdata::DM_VBN->GetProductnaam(product) + u'.';
-        DM->ExecSQL(QStringLiteral("update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = %1 where NUMMER = %2")
-                        .arg(core::StrToSQL(naam.left(160)), core::IntToSQL(nummer)));
-    }
+    platform::TransactionScope transactie(core::TDM::conQX);
+    werk();
+    if (!transactie.commit())
+        throw core::DatabaseError(wat + QStringLiteral(": vastleggen mislukt"));
+}
+
+// A lot with everything stored under it.
+void partijMetRegelsVerwijderen(int nummer)
+{
+    platform::voerUit(QStringLiteral("delete from PTYVWD_LIN where PTYVWD = ?"), {nummer});
+    platform::voerUit(QStringLiteral("delete from PTYVWD_KENMERKEN where PTYVWD = ?"), {nummer});
+    platform::voerUit(QStringLiteral("delete from PTYVWD where NUMMER = ?"), {nummer});
+}
+
+} // namespace
+
+int OmschrijvingenVullen()
+{
+    int gevuld = 0;
+    alles(QStringLiteral("Omschrijvingen vullen"), [&] {
+        gevuld = platform::voerUit(QStringLiteral(
+            "update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = (select first 1 E.OMSCHRIJVING from EAB_PARTIJEN E "
+            "where E.BARCODE_IN_GRID || E.VOLGLETTER = PTYVWD.BARCODE) "
+            "where (PTYVWD_PRODUCTOMSCHRIJVING is null or PTYVWD_PRODUCTOMSCHRIJVING = '') and exists (select 1 from "
+            "EAB_PARTIJEN E where E.BARCODE_IN_GRID || E.VOLGLETTER = PTYVWD.BARCODE and E.OMSCHRIJVING is not null and "
+            "E.OMSCHRIJVING <> '')"));
+        const std::vector<QSqlRecord> partijen = platform::leesRijen(QStringLiteral(
+            "select NUMMER, PRODUCT from PTYVWD where PTYVWD_PRODUCTOMSCHRIJVING is null or PTYVWD_PRODUCTOMSCHRIJVING = ''"));
+        platform::SqlOpdracht schrijf(DM->sqlConn(),
+                                      QStringLiteral("update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = ? where NUMMER = ?"));
+        for (const QSqlRecord &p : partijen) {
+            const QString naam = masterdata::DM_VBN->GetProductnaam(p.value(1).toInt());
+            // A code the lists do not know has no name: such a lot keeps waiting for one.
+            if (!BekendeProductnaam(naam))
+                continue;
+            // The trailing point marks a description that came from the code lists.
+            gevuld += schrijf.voerUit({(naam + u'.').left(160), p.value(0)});
+        }
+    });
+    platform::dialogs().showMessage(QStringLiteral("%1 omschrijvingen gevuld.").arg(gevuld));
+    return gevuld;
 }
 
 bool DagstaatKoppelen()
@@ -46,26 +76,20 @@ bool DagstaatKoppelen()
                                 Buttons::OkCancel, DialogIcon::Confirmation)
         != Answer::Ok)
         return false;
-    DM->OpenTmp(QStringLiteral("select AANTALVERK, GEMPRIJS, PRO_KODE, DATUM from DAGSTAAT order by BERICHT, VOLGNUMMER"));
-    struct Rij {
-        int verkocht;
-        double prijs;
-        int product;
-        QDateTime datum;
-    };
-    std::vector<Rij> rijen;
-    for (DM->cdsTmp->first(); DM->cdsTmp->active() && !DM->cdsTmp->eof(); DM->cdsTmp->next())
-        rijen.push_back({DM->cdsTmp->fieldByName(QStringLiteral("AANTALVERK")).asInteger(),
-                         DM->cdsTmp->fieldByName(QStringLiteral("GEMPRIJS")).asFloat(),
-                         DM->cdsTmp->fieldByName(QStringLiteral("PRO_KODE")).asInteger(),
-                         DM->cdsTmp->fieldByName(QStringLiteral("DATUM")).asDateTime()});
-    DM->cdsTmp->close();
-    for (const Rij &r : rijen)
-        DM->ExecSQLFmt(QStringLiteral(" UPDATE PTYVWD SET VEILING_VERKOCHT=%1 , VEILING_GEMPRIJS=%2  WHERE PRODUCT=%3 AND  "
-                                      "DATUM_TRANSACTIE=%4 "),
-                       core::IntToSQL(r.verkocht), core::FloatToSQL(r.prijs), core::IntToSQL(r.product),
-                       core::DatumTijdToSQL(r.datum));
-    platform::dialogs().showMessage(QStringLiteral("Klaar. Ververs het overzicht om het resultaat te zien..."));
+    int regels = 0;
+    alles(QStringLiteral("Dagstaat koppelen"), [&] {
+        // The price as the text of its exact value; later statements of a day overrule earlier ones.
+        const std::vector<QSqlRecord> dagstaat = platform::leesRijen(QStringLiteral(
+            "select AANTALVERK, cast(GEMPRIJS as varchar(32)), PRO_KODE, DATUM, VEILING from DAGSTAAT "
+            "order by BERICHT, VOLGNUMMER"));
+        messaging::DagstaatKoppeling koppeling(DM->sqlConn());
+        for (const QSqlRecord &d : dagstaat) {
+            koppeling.koppel(d.value(0), d.value(1), d.value(2), d.value(3), d.value(4));
+            ++regels;
+        }
+    });
+    platform::dialogs().showMessage(
+        QStringLiteral("%1 dagstaatregels gekoppeld.\rKlaar. Ververs het overzicht om het resultaat te zien...").arg(regels));
     return true;
 }
 
@@ -79,27 +103,35 @@ bool AllePartijenVerwijderen()
                                 DialogIcon::Warning)
         != Answer::Ok)
         return false;
-    DM->OverzichtTabellenLegen();
+    alles(QStringLiteral("Alle partijen verwijderen"), [] { DM->OverzichtTabellenLegen(); });
     return true;
 }
 
 namespace {
 
-QStringList dubbeleBarcodes()
+struct Dubbel {
+    QString barcode;
+    int oudste; // the lowest NUMMER of the barcode on that day at that auction
+};
+
+// A barcode counts as duplicated when it is stored more than once for the
+// same day and auction: the auctions hand the same barcode out again on
+// other days.
+std::vector<Dubbel> dubbeleBarcodes()
 {
-    DM->OpenTmp(QStringLiteral("select BARCODE, count(*) from PTYVWD group by BARCODE having count(*) > 1 order by 2 desc"));
-    QStringList barcodes;
-    for (DM->cdsTmp->first(); DM->cdsTmp->active() && !DM->cdsTmp->eof(); DM->cdsTmp->next())
-        barcodes << DM->cdsTmp->field(0).asString();
-    DM->cdsTmp->close();
-    return barcodes;
+    std::vector<Dubbel> dubbel;
+    for (const QSqlRecord &r : platform::leesRijen(QStringLiteral(
+             "select BARCODE, min(NUMMER) from PTYVWD group by BARCODE, cast(DATUM_TRANSACTIE as date), "
+             "TRANSACTIE_VEILING having count(*) > 1 order by count(*) desc, BARCODE")))
+        dubbel.push_back({r.value(0).toString(), r.value(1).toInt()});
+    return dubbel;
 }
 
-QString metKomma(const QStringList &barcodes)
+QString metKomma(const std::vector<Dubbel> &dubbel)
 {
     QString tekst;
-    for (const QString &b : barcodes)
-        tekst += b + u',';
+    for (const Dubbel &d : dubbel)
+        tekst += d.barcode + u',';
     return tekst;
 }
 
@@ -107,8 +139,8 @@ QString metKomma(const QStringList &barcodes)
 
 bool DubbeleBarcodesCorrigeren()
 {
-    const QStringList gevonden = dubbeleBarcodes();
-    if (gevonden.isEmpty()) {
+    const std::vector<Dubbel> gevonden = dubbeleBarcodes();
+    if (gevonden.empty()) {
         platform::dialogs().showMessage(QStringLiteral("Er zijn geen dubbele partijen gevonden."));
         return false;
     }
@@ -117,15 +149,17 @@ bool DubbeleBarcodesCorrigeren()
                                 Buttons::YesCancel)
         != Answer::Yes)
         return false;
-    const QStringList barcodes = dubbeleBarcodes();
-    for (const QString &barcode : barcodes)
-        DM->ExecSQL(QStringLiteral("delete from PTYVWD where NUMMER = (select min(NUMMER) from PTYVWD where BARCODE = %1)")
-                        .arg(core::StrToSQL(barcode)));
+    std::vector<Dubbel> verwijderd;
+    alles(QStringLiteral("Dubbele barcode corrigeren"), [&] {
+        verwijderd = dubbeleBarcodes();
+        for (const Dubbel &d : verwijderd)
+            partijMetRegelsVerwijderen(d.oudste);
+    });
     platform::dialogs().showMessage(
         QStringLiteral("Opbrengstgegevens zijn gecorrigeerd. De volgende %1 partijgegevens zijn verwijderd: %2 ")
-            .arg(barcodes.size())
-            .arg(metKomma(barcodes)));
-    return !barcodes.isEmpty();
+            .arg(verwijderd.size())
+            .arg(metKomma(verwijderd)));
+    return !verwijderd.empty();
 }
 
 bool PartijVerwijderen(int nummer, const QString &barcode)
@@ -135,7 +169,7 @@ bool PartijVerwijderen(int nummer, const QString &barcode)
     if (platform::dialogs().ask(QStringLiteral("Partij ") + barcode + QStringLiteral(" verwijderen ?"), Buttons::YesCancel)
         != Answer::Yes)
         return false;
-    DM->ExecSQL(QStringLiteral("delete from PTYVWD where NUMMER = ") + core::IntToSQL(nummer));
+    alles(QStringLiteral("Partij verwijderen"), [&] { partijMetRegelsVerwijderen(nummer); });
     return true;
 }
 

@@ -3,21 +3,24 @@
 // result tables, not on the shown selection: fill missing product
 // descriptions, copy the auctions' day statistics into the lots, wipe all
 // results, remove duplicated lots, delete one lot. Each asks its questions
-// through the dialogs interface; a failing statement is logged and aborts
-// the action silently (the rows done before it stay done).
+// through the dialogs interface and runs in one transaction: a failing
+// statement throws with the database's reason and nothing of the action
+// stays (the action guard shows the reason).
 #include <QString>
 
 namespace orders {
 
-void OmschrijvingenVullen();
+// The number of lots that got a description.
+int OmschrijvingenVullen();
 // False when the grower did not confirm.
 bool DagstaatKoppelen();
 // True when the tables were emptied.
 bool AllePartijenVerwijderen();
-// True when lots were deleted (one per duplicated barcode per run).
+// True when lots were deleted (one per barcode, date and auction stored more
+// than once, per run).
 bool DubbeleBarcodesCorrigeren();
-// Deletes the lot row after "Partij <barcode> verwijderen ?"; its
-// transactions and features stay. True when deleted.
+// Deletes the lot with its transactions and features after
+// "Partij <barcode> verwijderen ?". True when deleted.
 bool PartijVerwijderen(int nummer, const QString &barcode);
 
 } // namespace orders

@@ -5,7 +5,11 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QTextStream>
+
+#include <xlsxwriter.h>
+
+#include <optional>
+#include <vector>
 
 namespace orders {
 
@@ -198,29 +202,103 @@ QList<platform::Report> RapportPaginas(const RapportTabel &tabel, platform::Data
     return uit;
 }
 
+namespace {
+
+// The Excel number format of a column: amounts and whole numbers with
+// thousands separators, dates and times in the column's own form.
+QByteArray excelOpmaak(const RapportKolom &kolom)
+{
+    if (!kolom.datumOpmaak.isEmpty())
+        return kolom.datumOpmaak.toLower().toUtf8(); // dd-MM-yy -> dd-mm-yy, hh:mm stays
+    if (kolom.opmaak == u"#,0.00")
+        return QByteArrayLiteral("#,##0.00");
+    if (kolom.opmaak == u"#,0")
+        return QByteArrayLiteral("#,##0");
+    return {};
+}
+
+// A total as the reports write it ("€ 1.234,50", "1.234") back to its number.
+std::optional<double> totaalGetal(QString tekst)
+{
+    tekst.remove(QStringLiteral("€")).remove(u' ').remove(u'.').replace(u',', u'.');
+    bool getal = false;
+    const double waarde = tekst.toDouble(&getal);
+    return getal ? std::optional<double>(waarde) : std::nullopt;
+}
+
+} // namespace
+
 bool SchrijfSpreadsheet(const RapportTabel &tabel, platform::Dataset &ds, const QString &bestand)
 {
-    QFile f(bestand);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    lxw_workbook *boek = workbook_new(QFile::encodeName(bestand).constData());
+    if (!boek)
         return false;
-    QTextStream uit(&f);
-    uit.setEncoding(QStringConverter::Utf8);
-    uit.setGenerateByteOrderMark(true); // spreadsheet programs then read the accents right
-    const auto schrijfRegel = [&uit](const QStringList &cellen) {
-        QStringList veilig;
-        for (QString cel : cellen)
-            veilig << u'"' + cel.replace(u'"', QStringLiteral("\"\"")) + u'"';
-        uit << veilig.join(u';') << "\r\n";
+    lxw_worksheet *blad = workbook_add_worksheet(boek, nullptr);
+    lxw_format *vet = workbook_add_format(boek);
+    format_set_bold(vet);
+    std::vector<lxw_format *> opmaak;
+    for (int c = 0; c < tabel.kolommen.size(); ++c) {
+        const RapportKolom &kolom = tabel.kolommen.at(c);
+        const QByteArray vorm = excelOpmaak(kolom);
+        lxw_format *f = nullptr;
+        if (!vorm.isEmpty()) {
+            f = workbook_add_format(boek);
+            format_set_num_format(f, vorm.constData());
+        }
+        opmaak.push_back(f);
+        // Report widths are millimetres; a spreadsheet column counts characters.
+        worksheet_set_column(blad, lxw_col_t(c), lxw_col_t(c), qMax(8.0, kolom.breedteMm / 1.8), nullptr);
+    }
+    const auto tekst = [&](lxw_row_t rij, int kolom, const QString &waarde, lxw_format *f = nullptr) {
+        if (!waarde.isEmpty())
+            worksheet_write_string(blad, rij, lxw_col_t(kolom), waarde.toUtf8().constData(), f);
     };
-    QStringList koppen;
-    for (const RapportKolom &kolom : tabel.kolommen)
-        koppen << kolom.kop;
-    schrijfRegel(koppen);
-    elkeRij(ds, [&] { schrijfRegel(cellen(tabel, ds)); });
-    if (!tabel.totalen.isEmpty())
-        schrijfRegel(tabel.totalen);
-    uit.flush();
-    return f.error() == QFile::NoError;
+
+    lxw_row_t rij = 0;
+    tekst(rij++, 0, tabel.titel, vet);
+    for (const auto &[kop, samenvatting] : tabel.koppen) {
+        tekst(rij, 0, kop, vet);
+        tekst(rij++, 1, samenvatting);
+    }
+    if (rij > 1)
+        ++rij;
+    const lxw_row_t kopRij = rij;
+    for (int c = 0; c < tabel.kolommen.size(); ++c)
+        tekst(rij, c, tabel.kolommen.at(c).kop, vet);
+    worksheet_freeze_panes(blad, kopRij + 1, 0);
+    ++rij;
+    elkeRij(ds, [&] {
+        for (int c = 0; c < tabel.kolommen.size(); ++c) {
+            const RapportKolom &kolom = tabel.kolommen.at(c);
+            const platform::Field *veld = ds.findField(kolom.veld);
+            if (!veld || veld->isNull())
+                continue;
+            if (!kolom.datumOpmaak.isEmpty()) {
+                const QDateTime moment = veld->asDateTime();
+                lxw_datetime datum{moment.date().year(), moment.date().month(), moment.date().day(), moment.time().hour(),
+                                   moment.time().minute(), moment.time().second() + moment.time().msec() / 1000.0};
+                worksheet_write_datetime(blad, rij, lxw_col_t(c), &datum, opmaak.at(c));
+                continue;
+            }
+            bool getal = false;
+            const double waarde = kolom.rechts ? veld->value().toDouble(&getal) : 0.0;
+            if (getal)
+                worksheet_write_number(blad, rij, lxw_col_t(c), waarde, opmaak.at(c));
+            else
+                tekst(rij, c, CelTekst(ds, kolom));
+        }
+        ++rij;
+    });
+    if (!tabel.totalen.isEmpty()) {
+        tekst(rij++, 0, QStringLiteral("totalen"), vet);
+        for (int c = 0; c < tabel.totalen.size() && c < tabel.kolommen.size(); ++c) {
+            if (const auto waarde = totaalGetal(tabel.totalen.at(c)))
+                worksheet_write_number(blad, rij, lxw_col_t(c), *waarde, opmaak.at(c));
+            else
+                tekst(rij, c, tabel.totalen.at(c));
+        }
+    }
+    return workbook_close(boek) == LXW_NO_ERROR;
 }
 
 RapportTabel PartijRapportTabel()

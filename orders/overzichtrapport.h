@@ -44,7 +44,8 @@ QString CelTekst(const platform::Dataset &ds, const RapportKolom &kolom);
 
 // Walks the dataset from the first row (its position is restored afterwards).
 QList<platform::Report> RapportPaginas(const RapportTabel &tabel, platform::Dataset &ds, const QDateTime &afgedrukt);
-// Header row, one line per row, the totals line; false when the file cannot be written.
+// Title and selection headings, the column titles, one line per row, the
+// totals line; false when the file cannot be written.
 bool SchrijfSpreadsheet(const RapportTabel &tabel, platform::Dataset &ds, const QString &bestand);
 
 // The three reports of the overview window, without their selection headings.

@@ -13,15 +13,27 @@ namespace orders {
 using core::IntToSQL;
 using core::StrToSQL;
 
+namespace {
+
+// A date as a typed SQL literal; the value comes from a date, never from text.
+QString datumLiteral(const QDate &datum)
+{
+    return QStringLiteral("date '%1'").arg(datum.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+} // namespace
+
+// The columns are timestamps that may carry a time of day: every bound is a
+// whole day, so a result at 10:30 belongs to its day.
 QString PeriodeVoorwaardeSQL(Periode periode, const QString &kolom, const QDate &van, const QDate &tot)
 {
     switch (periode) {
     case Periode::Vandaag:
-        return QStringLiteral(" AND (%1= 'TODAY') ").arg(kolom);
+        return QStringLiteral(" AND (%1 >= current_date AND %1 < current_date + 1) ").arg(kolom);
     case Periode::VanafGisteren:
-        return QStringLiteral(" AND (%1 >= 'TODAY'- 1) ").arg(kolom);
+        return QStringLiteral(" AND (%1 >= current_date - 1) ").arg(kolom);
     case Periode::Vrij:
-        return QStringLiteral(" AND (%1>='%2' AND %1 <= '%3')  ").arg(kolom, core::DatumToStr(van), core::DatumToStr(tot));
+        return QStringLiteral(" AND (%1 >= %2 AND %1 < %3) ").arg(kolom, datumLiteral(van), datumLiteral(tot.addDays(1)));
     case Periode::Geen:
         break;
     }
@@ -107,6 +119,8 @@ QString PartijWhere(const OverzichtSelectie &s)
         w += QStringLiteral(" AND (PRODUCT = %1) ").arg(IntToSQL(s.product));
     if (s.koper > 0)
         w += QStringLiteral(" AND (NUMMER in (select ptyvwd from PTYVWD_LIN where PTYVWD_LIN.KOPERNR = %1)) ").arg(IntToSQL(s.koper));
+    if (s.kweker > 0)
+        w += QStringLiteral(" AND (KWEKERNR = %1) ").arg(IntToSQL(s.kweker));
     if (s.servicecodeAan && !s.servicecode.isEmpty())
         w += QStringLiteral(" AND (SERVICECODE=%1) ").arg(StrToSQL(s.servicecode));
     if (s.verkoopwijzeAan && s.verkoopwijze >= 0 && s.verkoopwijze <= 2)
@@ -123,7 +137,7 @@ QString PartijSelectieSQL(const OverzichtSelectie &selectie)
 
 QString PartijTotalenSQL(const OverzichtSelectie &selectie)
 {
-    return QStringLiteral("select sum(TOTAALBEDRAG), sum(AANTAL_FUSTEN), sum(VEILING_VERKOCHT), sum(AANTAL_TRANSPORTMIDDEL), "
+    return QStringLiteral("select sum(TOTAALBEDRAG), sum(AANTAL_FUSTEN), sum(iif(VEILING_VERKOCHT < 0, null, VEILING_VERKOCHT)), sum(AANTAL_TRANSPORTMIDDEL), "
                           "sum(AANTAL_STUKS) from PTYVWD")
            + PartijWhere(selectie);
 }
@@ -152,6 +166,22 @@ QString KopersSQL(const OverzichtSelectie &s)
            + alsWhere(PeriodeVoorwaardeSQL(s.periode, QStringLiteral("L.DATUM"), s.van, s.tot)
                       + ProductVoorwaarde(s.product, QStringLiteral("L.PRODUCTCODE")))
            + QStringLiteral(" group by L.KOPERNR, L.KOPER order by 4 desc");
+}
+
+QString DagstaatProductenZonderPartijenSQL()
+{
+    // Product codes are positive; "> 0" lets the engine walk the index.
+    return QStringLiteral("select distinct D.PRO_KODE from DAGSTAAT D where D.PRO_KODE > 0 and "
+                          "not exists (select 1 from PTYVWD P where P.PRODUCT = D.PRO_KODE) order by 1");
+}
+
+QString KenmerkenVanProductSQL(int product)
+{
+    if (product <= 0)
+        return QStringLiteral("select distinct KENMERK from PTYVWD_KENMERKEN order by 1");
+    return QStringLiteral("select distinct K.KENMERK from PTYVWD P join PTYVWD_KENMERKEN K on K.PTYVWD = P.NUMMER "
+                          "where P.PRODUCT = %1 order by 1")
+        .arg(IntToSQL(product));
 }
 
 SelectieVoorkeur LeesVoorkeur(const QString &regel)

@@ -30,6 +30,7 @@ struct OverzichtSelectie {
     QDate tot;
     int product = 0; // GeselecteerdProduct: 0 none
     int koper = 0;   // GeselecteerdeKoper: 0 none
+    int kweker = 0;  // the checked grower number: 0 none
     bool servicecodeAan = false;
     QString servicecode; // the choice's text (empty: none chosen)
     bool verkoopwijzeAan = false;
@@ -81,6 +82,11 @@ bool TransactieVoldoet(const OverzichtSelectie &selectie, int productcode, int k
 
 QString DagstaatSQL(const OverzichtSelectie &selectie);
 QString KopersSQL(const OverzichtSelectie &selectie);
+// The products of the day statements that no sale result has (the product
+// choice lists them after those of the results).
+QString DagstaatProductenZonderPartijenSQL();
+// The feature codes of the results of `product` (0: of all results).
+QString KenmerkenVanProductSQL(int product);
 
 // A quick preset "01000110": position 2 Product, 3 Koper, 4 Servicecode,
 // 5 VerkoopWijze ("1" checks), position 8 the sales method. A short line sets

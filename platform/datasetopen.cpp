@@ -3,6 +3,7 @@
 // refreshing.
 #include "platform/dataset.h"
 
+#include "platform/kolomcodering.h"
 #include "platform/rowstore.h"
 #include "platform/sqltext.h"
 
@@ -75,10 +76,15 @@ std::shared_ptr<RowStore> Dataset::fetch()
 
     rowcodec::RowWriter writer(store->layout);
     const int count = store->columnCount();
+    std::vector<const Kolomcodering *> coderingen;
+    for (const FieldDef &c : store->columns)
+        coderingen.push_back(kolomcodering(c.originTable, c.name));
     while (query.next()) {
         writer.begin();
-        for (int i = 0; i < count; ++i)
-            writer.add(query.value(i));
+        for (int i = 0; i < count; ++i) {
+            const Kolomcodering *codering = coderingen[std::size_t(i)];
+            writer.add(codering ? codering->lezen(query.value(i)) : query.value(i));
+        }
         store->appendFetched(writer.data(), writer.size());
     }
     if (query.lastError().type() != QSqlError::NoError)

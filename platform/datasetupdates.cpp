@@ -4,6 +4,7 @@
 // always with bound parameters.
 #include "platform/dataset.h"
 
+#include "platform/kolomcodering.h"
 #include "platform/rowstore.h"
 #include "platform/sqltext.h"
 #include "platform/transactions.h"
@@ -158,6 +159,16 @@ int Dataset::applyUpdates(int maxErrors)
             return QVariant(rowcodec::decodeDecimal(cell).toString());
         return rowcodec::decodeCell(kind, cell);
     };
+    // A coded column is written in its stored form. It is written with every
+    // change of its row, so a value still stored the old way gets its coded
+    // form on the next save.
+    std::vector<const Kolomcodering *> coderingen;
+    for (const FieldDef &c : columns)
+        coderingen.push_back(kolomcodering(info.table, c.name));
+    const auto waardeOf = [&](const char *row, int column) {
+        const Kolomcodering *codering = coderingen[std::size_t(column)];
+        return codering ? codering->schrijven(cellOf(row, column)) : cellOf(row, column);
+    };
     const QString table = quoted(info.table);
 
     // Inside a caller's transaction, rows an earlier write-back in it already
@@ -208,7 +219,7 @@ int Dataset::applyUpdates(int maxErrors)
                     continue;
                 names.append(quoted(columns[std::size_t(c)].name));
                 marks.append(markOf(c));
-                binds.append(cellOf(now, c));
+                binds.append(waardeOf(now, c));
             }
             sql = names.isEmpty() ? QStringLiteral("insert into %1 default values").arg(table)
                                   : QStringLiteral("insert into %1 (%2) values (%3)")
@@ -217,11 +228,12 @@ int Dataset::applyUpdates(int maxErrors)
             QStringList sets;
             for (int c : writable) {
                 const rowcodec::CellKind kind = m_store->layout.kinds[std::size_t(c)];
-                if (rowcodec::cellsEqual(kind, rowcodec::cellPointer(m_store->layout, original, c),
-                                         rowcodec::cellPointer(m_store->layout, now, c)))
+                if (!coderingen[std::size_t(c)]
+                    && rowcodec::cellsEqual(kind, rowcodec::cellPointer(m_store->layout, original, c),
+                                            rowcodec::cellPointer(m_store->layout, now, c)))
                     continue;
                 sets.append(quoted(columns[std::size_t(c)].name) + QStringLiteral(" = ") + markOf(c));
-                binds.append(cellOf(now, c));
+                binds.append(waardeOf(now, c));
             }
             if (sets.isEmpty()) {
                 done.push_back(id);

@@ -1,4 +1,4 @@
--- Tulvermark main database QXData.fdb: the schema at build 208.
+-- Tulvermark main database QXData.fdb: the schema at build 214.
 -- Run with isql-fb on a new, empty database (dialect 3, default character set UTF8).
 -- Later schema changes go into numbered scripts qxScript<N>.qxs.
 --
@@ -65,7 +65,7 @@ CREATE TABLE ALGINST (
   SNMTP_PORT                    VARCHAR(10),
   AUTHENT                       VARCHAR(1),
   EM_ID                         VARCHAR(100),
-  AUTH_WW                       VARCHAR(100),
+  AUTH_WW                       VARCHAR(200),
   SMTP_SSL                      VARCHAR(1),
   EMAIL_CC                      VARCHAR(1),
   CC_1                          VARCHAR(100),
@@ -75,7 +75,7 @@ CREATE TABLE ALGINST (
   POP3_HOST                     VARCHAR(100),
   POP3_PORT                     VARCHAR(10),
   EM_ID_HAAL                    VARCHAR(100),
-  EM_PASSW                      VARCHAR(100),
+  EM_PASSW                      VARCHAR(200),
   MAIL_SSL                      VARCHAR(1),
   INTERVAL1                     INTEGER,
   POGINGEN                      INTEGER,
@@ -171,7 +171,7 @@ CREATE TABLE ALGINST (
   BEELDBANK_PLANTION            INTEGER,
   -- SMS gateway
   SMS_USER                      VARCHAR(100),
-  SMS_WW                        VARCHAR(100),
+  SMS_WW                        VARCHAR(200),
   SMS_TEL                       VARCHAR(100),
   CONSTRAINT PK_ALGINST PRIMARY KEY (NUMMER)
 );
@@ -532,6 +532,8 @@ CREATE TABLE EAB (
 );
 CREATE INDEX IX_EAB_DOCUMENT_ID ON EAB (DOCUMENT_ID);
 CREATE INDEX IX_EAB_AANVOERDATUM ON EAB (AANVOERDATUM);
+CREATE INDEX IX_EAB_AANGEMAAKT ON EAB (AANGEMAAKT);
+CREATE INDEX IX_EAB_VEILDATUM ON EAB (VEILDATUM);
 
 -- A copy of a note copies the columns VOLGNUMMER up to PRIJS_KLOK_RETOUR:
 -- keep the column order.
@@ -693,7 +695,7 @@ CREATE TABLE APERAK (
   BRON_DATUM                    TIMESTAMP,
   BRON_BERICHTTYPE              VARCHAR(3),
   BRON_DOCUMENTTYPE             VARCHAR(3),
-  PARTIJ                        VARCHAR(10),
+  PARTIJ                        VARCHAR(120),
   PARTIJ_VOLGLETTER             VARCHAR(6),
   EAB                           INTEGER,
   MAIL_ID                       VARCHAR(200),
@@ -709,9 +711,9 @@ CREATE TABLE APERAK_FOUTREGELS (
   VOLGNUMMER                    INTEGER NOT NULL,
   FOUTCODE                      VARCHAR(8),
   FOUTTYPE                      SMALLINT,
-  TEKST                         VARCHAR(200),
-  PARTIJREF                     VARCHAR(10),
-  REFERENTIES                   VARCHAR(200),
+  TEKST                         VARCHAR(4000),
+  PARTIJREF                     VARCHAR(76),
+  REFERENTIES                   VARCHAR(4000),
   CONSTRAINT PK_APERAK_FOUTREGELS PRIMARY KEY (APERAK, VOLGNUMMER)
 );
 
@@ -794,6 +796,8 @@ CREATE TABLE PTYVWD (
 CREATE INDEX IX_PTYVWD_BERICHT ON PTYVWD (BERICHT);
 CREATE INDEX IX_PTYVWD_EAB ON PTYVWD (EAB);
 CREATE INDEX IX_PTYVWD_BARCODE ON PTYVWD (BARCODE);
+CREATE INDEX IX_PTYVWD_PRODUCT ON PTYVWD (PRODUCT, DATUM_TRANSACTIE);
+CREATE INDEX IX_PTYVWD_DATUM_TRANSACTIE ON PTYVWD (DATUM_TRANSACTIE);
 
 CREATE TABLE PTYVWD_CORR (
   NUMMER                        INTEGER NOT NULL,
@@ -966,8 +970,7 @@ CREATE TABLE PVWEDI_KENMERKEN (
   CONSTRAINT PK_PVWEDI_KENMERKEN PRIMARY KEY (PTYVWD, KENMERK)
 );
 
--- Transaction lines of a lot. No key: the lines of an earlier read of the
--- same message stay behind under the old lot numbers.
+-- Transaction lines of a lot, keyed by lot and sequence number.
 CREATE TABLE PTYVWD_LIN (
   PTYVWD                        INTEGER NOT NULL,
   VOLGNUMMER                    INTEGER NOT NULL,
@@ -989,10 +992,13 @@ CREATE TABLE PTYVWD_LIN (
   CORRECITE_DATUM               DATE,
   CORRECTIE_TEKST               VARCHAR(200),
   PRIJS                         NUMERIC(18,4),
-  PRIJS_EENHEID                 INTEGER
+  PRIJS_EENHEID                 INTEGER,
+  CONSTRAINT PK_PTYVWD_LIN PRIMARY KEY (PTYVWD, VOLGNUMMER)
 );
 CREATE INDEX IX_PTYVWD_LIN_PTYVWD ON PTYVWD_LIN (PTYVWD);
 CREATE INDEX IX_PTYVWD_LIN_KOPERNR ON PTYVWD_LIN (KOPERNR);
+CREATE INDEX IX_PTYVWD_LIN_DATUM ON PTYVWD_LIN (DATUM);
+CREATE INDEX IX_PTYVWD_LIN_PRODUCTCODE ON PTYVWD_LIN (PRODUCTCODE);
 
 CREATE TABLE PTYVWD_CORR_LIN (
   PTYVWD                        INTEGER NOT NULL,
@@ -1056,6 +1062,7 @@ CREATE TABLE DAGSTAAT (
   CONSTRAINT PK_DAGSTAAT PRIMARY KEY (BERICHT, VOLGNUMMER)
 );
 CREATE INDEX IX_DAGSTAAT_DATUM ON DAGSTAAT (DATUM, PRO_KODE);
+CREATE INDEX IX_DAGSTAAT_PRO_KODE ON DAGSTAAT (PRO_KODE);
 
 -- Orders and order responses
 
@@ -1075,6 +1082,7 @@ CREATE TABLE ORDERS (
   CONSTRAINT PK_ORDERS PRIMARY KEY (NUMMER)
 );
 CREATE INDEX IX_ORDERS_DOCUMENT_ID ON ORDERS (DOCUMENT_ID);
+CREATE INDEX IX_ORDERS_TIJDSTEMPEL ON ORDERS (TIJDSTEMPEL);
 
 -- ORDERS_ITEMS and its received copy ORG_ORDERS_ITEMS have the same columns
 -- in the same order: the order-response check compares them by position.
@@ -1135,6 +1143,7 @@ CREATE TABLE ORDERS_ITEMS (
   CONSTRAINT PK_ORDERS_ITEMS PRIMARY KEY (ORDERNUMMER, ITEM)
 );
 CREATE INDEX IX_ORDERS_ITEMS_EAB ON ORDERS_ITEMS (EAB);
+CREATE INDEX IX_ORDERS_ITEMS_LEVERDATUM ON ORDERS_ITEMS (LEVERDATUM);
 
 CREATE TABLE ORG_ORDERS_ITEMS (
   ORDERNUMMER                   INTEGER NOT NULL,
@@ -1413,15 +1422,17 @@ CREATE TABLE EKT (
   EMAIL                         VARCHAR(100),
   EKT_CC                        VARCHAR(100),
   VERZONDEN                     TIMESTAMP,
-  BESTAND                       VARCHAR(50),
+  BESTAND                       VARCHAR(255),
   BERICHT                       BLOB SUB_TYPE 1,
   FACTUUR                       INTEGER,
   VERWERKT                      VARCHAR(1),
+  TRANSACTIENUMMER              VARCHAR(70),
   CONSTRAINT UQ_EKT_NUMMER_VOLGNUMMER UNIQUE (NUMMER, VOLGNUMMER)
 );
 CREATE INDEX IX_EKT_EAB ON EKT (EAB);
 CREATE INDEX IX_EKT_FACTUUR ON EKT (FACTUUR);
 CREATE INDEX IX_EKT_TRANSACTIE_ID ON EKT (TRANSACTIE_ID);
+CREATE INDEX IX_EKT_TRANSACTIEDATUM ON EKT (TRANSACTIEDATUM);
 
 CREATE TABLE EKT_BEELDEN (
   EKT                           INTEGER,
@@ -1592,7 +1603,7 @@ CREATE TABLE BEELDBANK_ACCOUNTS (
   BEELDBANK                     CHAR(1),
   EAN                           VARCHAR(13),
   LOGIN                         VARCHAR(20),
-  WACHTWOORD                    VARCHAR(35),
+  WACHTWOORD                    VARCHAR(200),
   CONSTRAINT PK_BEELDBANK_ACCOUNTS PRIMARY KEY (NUMMER)
 );
 
@@ -1668,7 +1679,7 @@ CREATE SEQUENCE GEN_BEELDEN_NUMMER;
 -- The settings row; the program fills its other defaults after the first save.
 INSERT INTO ALGINST (NUMMER, VERSIENUMM, EMAIL_CC, A4_BUFFER, FH_LAYOUT,
                      BEELDBANK_FH, BEELDBANK_PLANTION)
-  VALUES (1, '208', 'N', 500, 0, 1, 2);
+  VALUES (1, '214', 'N', 500, 0, 1, 2);
 
 -- The two standard image-bank accounts, as the account reset makes them.
 INSERT INTO BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK, EAN, LOGIN, WACHTWOORD)

@@ -3,8 +3,8 @@
 # Skips the install when everything is present, so everyday runs stay fast.
 set -euo pipefail
 
-BUILD_PKGS="g++ cmake libgtest-dev qt6-base-dev libqt6sql6-ibase firebird-dev libcurl4-openssl-dev \
-libzip-dev libzint-dev libgmime-3.0-dev nlohmann-json3-dev libcpp-httplib-dev pkg-config ccache ninja-build"
+BUILD_PKGS="g++ cmake libgtest-dev qt6-base-dev libqt6sql6-ibase firebird-dev libcurl4-openssl-dev libssl-dev \
+libzip-dev libzint-dev libgmime-3.0-dev nlohmann-json3-dev libcpp-httplib-dev libxlsxwriter-dev pkg-config ccache ninja-build"
 RUN_PKGS="firebird3.0-server-core firebird3.0-utils fonts-dejavu-core qt6-translations-l10n"
 # Only for the EDIFACT reader's fuzz target (WITH_FUZZ_PKGS=1; cmake -DTULVERMARK_FUZZ=ON with clang++).
 FUZZ_PKGS="clang"

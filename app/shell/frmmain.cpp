@@ -120,6 +120,7 @@ TfrmMain::TfrmMain(TfrmSplash *splash, QWidget *parent)
     Log::info(LogChannel::General, QStringLiteral("Vóór lezen uit register: Activepageindex van mainform (pcEAB) : %1")
                                        .arg(pcEAB->currentIndex()));
     platform::RegLoad_PageControl(pcEAB);
+    ZichtbarePaginaKiezen();
     Log::info(LogChannel::General, QStringLiteral("Ná lezen uit register: Activepageindex van mainform (pcEAB) : %1")
                                        .arg(pcEAB->currentIndex()));
     platform::RegLoad_MenuItem(acEABVanOpenstaandeOrders, false);
@@ -154,6 +155,15 @@ void TfrmMain::MailTimerInstellen()
 
 // The mail timer waits while its round runs, an error dialog included, and
 // is set again from the settings afterwards.
+void TfrmMain::InstellingenToepassen()
+{
+    DM->DatasetVerversen(DM->cdsAlginst);
+    VulKwekernummers();
+    ToonVeilingKnoppen();
+    MailTimerInstellen();
+    BriefnummerVoorraadTonen();
+}
+
 void TfrmMain::TimerTimer()
 {
     if (m_bezig) {

@@ -88,6 +88,8 @@ public:
     TVeiling VeilingVanTabblad() const;
     void EABInstellingenLaden();
     void ToonVeilingKnoppen();
+    // A hidden page never stays current: the first page shown becomes it.
+    void ZichtbarePaginaKiezen();
     void ToonTransportKeuzes();
     void ToonTransportGroep();
     void MailTimerInstellen();
@@ -107,6 +109,7 @@ public:
     int EABFilterCode() const;
     void FilterEABOverzicht();
     void TotalenBijwerken() override;
+    void InstellingenToepassen() override;
     // The number of the list's current note; 0 without one.
     int HuidigeEAB() const;
     void acEAB_InzienExecute();

@@ -410,12 +410,25 @@ void TfrmMain::ToonVeilingKnoppen()
     }
     for (int pagina = 0; pagina < AantalEABPaginas; ++pagina)
         pcEAB->setTabVisible(pagina, EABPaginaZichtbaar(pagina, aan));
+    ZichtbarePaginaKiezen();
 
     ToonKwekerPanelen();
     VulVestigingen();
     ToonTransportKeuzes();
     ToonTransportGroep();
     ToonVestigingPanelen();
+}
+
+void TfrmMain::ZichtbarePaginaKiezen()
+{
+    if (pcEAB->isTabVisible(pcEAB->currentIndex()))
+        return;
+    for (int pagina = 0; pagina < pcEAB->count(); ++pagina) {
+        if (pcEAB->isTabVisible(pagina)) {
+            pcEAB->setCurrentIndex(pagina);
+            return;
+        }
+    }
 }
 
 void TfrmMain::ToonTransportKeuzes()
@@ -468,7 +481,10 @@ void TfrmMain::ToonVestigingPanelen()
         {TVeiling::Plantion, QStringLiteral("EAB PLANTION")},
         {TVeiling::Ai2, QStringLiteral("EAB Ai2")},
     };
-    lbEAB_Tekst->setText(koppen.value(veiling));
+    // Before any auction is ticked every page is hidden: say where to start.
+    const bool geenPagina = !pcEAB->isTabVisible(pcEAB->currentIndex());
+    lbEAB_Tekst->setText(geenPagina ? QStringLiteral("Vink in Gegevensbeheer | Algemene instellingen EAB de veilingen aan waaraan u levert")
+                                    : koppen.value(veiling));
     pnlFH_Vestiging->setVisible(veiling == TVeiling::FloraHolland);
     pnlBriefVoorraad->setVisible(veiling == TVeiling::FloraHolland && alginst(QStringLiteral("FH_A4")) == QStringLiteral("J"));
     pnlVBA_Vestiging->setVisible(veiling == TVeiling::Aalsmeer);

@@ -11,6 +11,7 @@
 #include "orders/dmekt.h"
 #include "orders/forms/frmektvoorloopscherm.h"
 #include "core/dmcdsindex.h"
+#include "core/hoofdvenster.h"
 #include "core/mailinstellingen.h"
 #include "core/naw.h"
 #include "core/nogmaalskopie.h"
@@ -29,6 +30,7 @@
 #include "platform/dialogs.h"
 #include "platform/field.h"
 #include "platform/logging.h"
+#include "platform/wijzigingen.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -223,11 +225,7 @@ QWidget *TfrmMain::maakEABLijst()
     actie("btnEKTInfo", QStringLiteral("EKT info"), [this] { btnEKTInfoClick(); });
     // The plant passports, of the current note when the user wants its lots.
     actie("tbPaspoort", QStringLiteral("Paspoort"), [this] {
-        const TVeiling veiling = VeilingVanTabblad();
-        const QString code = veiling == TVeiling::Aalsmeer       ? QStringLiteral("01")
-                             : veiling == TVeiling::FloraHolland ? QStringLiteral("03")
-                                                                 : QStringLiteral("06");
-        const int naw = core::Get_NAWNummer(GekozenKwekernummer(), code, true);
+        const int naw = core::Get_NAWNummer(GekozenKwekernummer(), core::PaspoortNAWVeilingcode(VeilingVanTabblad()), true);
         ToonForm([this, naw](QWidget *eigenaar) { return deliverynotes::MaakPaspoortVoorNota(eigenaar, HuidigeEAB(), naw); });
     });
     // The image bank's photo-ID check of the unsent notes, under the busy flag.
@@ -310,6 +308,12 @@ QWidget *TfrmMain::maakEABLijst()
     connect(cbEABFilter_Periode, &QComboBox::activated, this, [this] { platform::voerBewaaktUit([this] { FilterEABOverzicht(); }); });
     for (QComboBox *filter : {cbEABFilter_Soort, cbEABFilter_Periode})
         connect(filter, &QComboBox::currentIndexChanged, this, [this] { platform::voerBewaaktUit([this] { TotalenBijwerken(); }); });
+    // The unsent totals follow every kept change of the notes: a send run's
+    // marks, a note made or changed elsewhere.
+    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this](platform::Gegevens wat) {
+        if (wat == platform::Gegevens::Notas || wat == platform::Gegevens::Partijen)
+            platform::voerBewaaktUit([this] { TotalenBijwerken(); });
+    });
     return lijst;
 }
 
@@ -361,6 +365,9 @@ void TfrmMain::FilterEABOverzicht()
 {
     DM_EAB->FilterEABOverzicht(EABFilterCode());
     TotalenBijwerken();
+    // The results of the note now current, only when they are to be shown.
+    if (cbEAB_OpbrengstWeergeven->isChecked())
+        tiCheckOpbrengstInfo->start();
 }
 
 void TfrmMain::TotalenBijwerken()
@@ -649,11 +656,8 @@ void TfrmMain::KolomSettingsLaden()
 
 void TfrmMain::KolomSettingsBewaren()
 {
+    // The first exit of a new installation creates the file.
     const QString bestand = GridsBestand();
-    if (!QFile::exists(bestand)) {
-        platform::dialogs().showMessage(QStringLiteral("Kolom-settings niet bewaard: bestand niet gevonden : ") + bestand);
-        return;
-    }
     const QByteArray staat = dbgEABinfo->horizontalHeader()->saveState().toBase64();
     // Another program may hold the file for a moment.
     for (int poging = 1; poging <= 11; ++poging) {

@@ -65,6 +65,8 @@ const QList<Regel> &menuRegels()
         einde(),
         {"beheer.sms", "sms"},
         {"beheer.fotoboek", "Tulvermark Fotoboek beheer"},
+        {"beheer.fotoboek.beeldid", "Beelden / Foto's : BeeldID-beheer"},
+        {"beheer.fotoboek.plantion", "Beelden / Foto's : BeeldID-beheer  PLANTION"},
         {"beheer.beeldbankaccounts", "Beeldbank Accounts"},
         {"beheer.briefnummers", "Floraholland Briefnummers t.b. A4 Printen..."},
         submenu("Edit Layouts..."),
@@ -181,6 +183,9 @@ void TfrmMain::maakMenu()
     mnTestfuncties = qobject_cast<QMenu *>(MenuActie(QStringLiteral("test.sql"))->parent());
     mnTestfuncties->menuAction()->setVisible(false);
 
+    // The photo book's older entries stay reachable by identifier only.
+    MenuActie(QStringLiteral("beheer.fotoboek.beeldid"))->setVisible(false);
+    MenuActie(QStringLiteral("beheer.fotoboek.plantion"))->setVisible(false);
     // Only offered when its layout is installed.
     MenuActie(QStringLiteral("layout.order.perfust"))->setVisible(QFile::exists(QStringLiteral("qxRepOrder6.rtm")));
     QAction *sluiten = MenuActie(QStringLiteral("beheer.sluiten"));

@@ -322,6 +322,9 @@ void TfrmMain::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opnieuw)
         messaging::ToonAperakVanMail(this, id);
     const int n = uitkomst.nieuweOrders;
     if (n >= 1) {
+        // The banner leads to the Orders list: it shows the new orders.
+        if (QAction *verversen = MenuActie(QStringLiteral("orders.verversen")); verversen && verversen->isEnabled())
+            verversen->trigger();
         QApplication::beep(); // the order signal; no sound file ships with the program
         if (opnieuw)
             pnlINfo->setText(n == 1 ? QStringLiteral("De order is opnieuw ingelezen")
@@ -403,9 +406,12 @@ void TfrmMain::acBerichtVerwijderenExecute()
         core::BezigZolang bezig(*this);
         ToonStatus(QStringLiteral("Bezig met mail verwijderen..."));
         Naderhand status{[this] { ToonStatus(QString()); }};
-        m_postvak->Verwijderen(rijen);
+        const bool verwijderd = m_postvak->Verwijderen(rijen);
         dbgPostvakIn->clearSelection();
         toonPostvak();
+        if (!verwijderd)
+            platform::dialogs().warning(QStringLiteral("De berichten zijn niet (alle) van de server verwijderd en blijven in de lijst "
+                                                       "staan. Controleer de verbinding met de mailserver en probeer het nogmaals."));
     }
     int aantal = 0;
     try {

@@ -20,7 +20,7 @@ using platform::LogChannel;
 Postvak::Lezer EdiMailLezer()
 {
     return [](const MailBericht &mail, TBestandsType &soort, QString &referenties) {
-        const messaging::Mailbericht bericht{mail.afzenderAdres, core::Get_MessageID(mail), mail.heeftDelen, mail.tekst,
+        const messaging::Mailbericht bericht{mail.afzenderAdres, core::MailSleutel(mail), mail.heeftDelen, mail.tekst,
                                              mail.bijlagen};
         return messaging::EdiLezer().LeesMailbericht(bericht, soort, referenties);
     };
@@ -169,7 +169,7 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
         case TBestandsType::btDagstaat:
             // Stored now, so an old one need not wait on the server.
             if (!opnieuw && dagenOud > 2)
-                verwijderen << regel.id;
+                verwijderen << regel.uidl;
             break;
         case TBestandsType::btOrderRsp:
             if (opnieuw)
@@ -183,7 +183,7 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
             break;
         case TBestandsType::btEKT:
             if (!opnieuw && dagenOud > 1)
-                verwijderen << regel.id;
+                verwijderen << regel.uidl;
             break;
         case TBestandsType::btOrder:
             ++uitkomst.nieuweOrders;
@@ -233,10 +233,9 @@ MailUitkomst Postvak::MailVerwerken(const QList<MailBericht> &mails)
     m_regels.clear();
     for (const MailBericht &mail : mails) {
         QCoreApplication::processEvents();
-        const QString id = core::Get_MessageID(mail);
-        const bool bekend = std::any_of(m_regels.cbegin(), m_regels.cend(), [&](const PostvakRegel &r) { return r.id == id; });
-        if (bekend)
-            continue;
+        // Keyed by content too: a second mail with the same message id is read on its own, and a copy of a
+        // mail already stored counts as read (and goes from the server) like the mail itself.
+        const QString id = core::MailSleutel(mail);
         PostvakRegel regel;
         regel.afzender = QStringLiteral("%1 [%2]").arg(mail.afzenderTekst(), mail.afzenderAdres);
         regel.onderwerp = mail.onderwerp;
@@ -249,7 +248,7 @@ MailUitkomst Postvak::MailVerwerken(const QList<MailBericht> &mails)
         if (QList<int>{1, 2, 3, 4, 9}.contains(soort) && !id.isEmpty()) {
             regel.algElezen = AlGelezen(soort, id);
             if (regel.algElezen) {
-                verwijderen << id;
+                verwijderen << regel.uidl;
                 if (mail.datum.isValid() && mail.datum.date().daysTo(m_vandaag()) > 1)
                     regel.forceerActie = faVerwijderen;
                 if (soort == 1)
@@ -271,21 +270,25 @@ MailUitkomst Postvak::MailVerwerken(const QList<MailBericht> &mails)
     return uitkomst;
 }
 
-void Postvak::verwijderVanServer(const QStringList &ids)
+void Postvak::verwijderVanServer(const QStringList &uidls)
 {
-    if (!core::MailsVerwijderen(m_instellingen(), ids))
+    if (!core::MailsVerwijderen(m_instellingen(), uidls))
         Log::warning(LogChannel::Mail, QStringLiteral("Niet alle mails zijn van de server verwijderd"));
 }
 
-void Postvak::Verwijderen(const QList<int> &rijen)
+bool Postvak::Verwijderen(const QList<int> &rijen)
 {
     QStringList ids;
-    for (const int rij : rijen) {
-        m_regels[rij].verwijderd = true;
-        ids << m_regels[rij].id;
+    for (const int rij : rijen)
+        ids << m_regels[rij].uidl;
+    if (!core::MailsVerwijderen(m_instellingen(), ids)) {
+        Log::warning(LogChannel::Mail, QStringLiteral("Niet alle mails zijn van de server verwijderd"));
+        return false;
     }
-    verwijderVanServer(ids);
+    for (const int rij : rijen)
+        m_regels[rij].verwijderd = true;
     m_regels.removeIf([](const PostvakRegel &r) { return r.verwijderd; });
+    return true;
 }
 
 bool Postvak::HeeftForceerVerwijderen() const
@@ -299,7 +302,7 @@ MailUitkomst Postvak::ForceerActiesUitvoeren()
     QStringList ids;
     for (PostvakRegel &r : m_regels) {
         if (r.forceerActie == faVerwijderen) {
-            ids << r.id;
+            ids << r.uidl;
             r.toelichting = QStringLiteral("(verwijderd van server)");
         }
     }

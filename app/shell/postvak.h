@@ -35,7 +35,7 @@ struct PostvakRegel {
     int image = -1;       // acknowledgement outcome: 1 OK, 2 warnings, 3 rejected, 0 unknown, 255 not found
     QString toelichting;
     int forceerActie = faVerwerkt;
-    QString id;           // the mail's identifier (Get_MessageID)
+    QString id;           // the mail's key (MailSleutel), the MAIL_ID of what it carried
     QString uidl;         // the server's unique id, to fetch it again
     bool algElezen = false;
     bool verwijderd = false;
@@ -74,8 +74,9 @@ public:
     // Fetches every mail and judges it (MailVerwerken).
     MailUitkomst MailOphalen();
     MailUitkomst MailVerwerken(const QList<core::MailBericht> &mails);
-    // Deletes the mails of these rows from the server and drops the rows.
-    void Verwijderen(const QList<int> &rijen);
+    // Deletes the mails of these rows from the server and drops the rows;
+    // when the server did not delete them all, every row stays and false.
+    bool Verwijderen(const QList<int> &rijen);
     // Rows marked 3 are deleted from the server, rows marked 2 read again.
     MailUitkomst ForceerActiesUitvoeren();
     bool HeeftForceerVerwijderen() const;
@@ -89,7 +90,7 @@ private:
     bool AlGelezen(int soort, const QString &id);
     void Lezen(const core::MailBericht &mail, PostvakRegel &regel, MailUitkomst &uitkomst, QStringList &verwijderen,
                bool opnieuw);
-    void verwijderVanServer(const QStringList &ids);
+    void verwijderVanServer(const QStringList &uidls); // by the server's unique ids
 
     Instellingen m_instellingen;
     Lezer m_lezer;

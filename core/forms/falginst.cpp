@@ -10,7 +10,6 @@
 #include "core/mailopmaak.h"
 #include "core/mailtransport.h"
 #include "core/printernamen.h"
-#include "platform/abort.h"
 #include "platform/actiebewaking.h"
 #include "platform/databinder.h"
 #include "platform/dialogs.h"
@@ -675,27 +674,26 @@ void TFAlgInst::VeilingWijzigen(Veiling veiling)
 void TFAlgInst::VeilingDefault(Veiling veiling)
 {
     const EdiStandaard s = EdiStandaardAdressen();
-    QList<std::pair<const char *, QString>> waarden;
     QString vraag;
+    TVeiling welke = TVeiling::Onbepaald;
     switch (veiling) {
     case Veiling::FloraHolland:
         vraag = QStringLiteral("De emailadressen van FLoraHolland worden met de standaard waarden gevuld. Wilt u doorgaan ?");
-        waarden = {{"EM_BVH_NW", s.naaldwijk}, {"EM_BVH_BW", s.naaldwijk}, {"EM_BB", s.naaldwijk}, {"EM_VELING", s.rijnsburg},
-                   {"EM_EELDE", s.eelde},      {"EM_RM", s.rheinMaas},    {"EM_SUBJECT", s.onderwerp}};
+        welke = TVeiling::FloraHolland;
         break;
     case Veiling::Aalsmeer:
         vraag = QStringLiteral("De email-adressen van VBA Aalsmeer worden met de standaard waarden gevuld. Wilt u doorgaan ?");
-        waarden = {{"EM_VEL2", s.aalsmeer}, {"EM_SUB2", s.onderwerp}};
+        welke = TVeiling::Aalsmeer;
         break;
     case Veiling::Plantion:
         vraag = QStringLiteral("Het email-adres van Plantion wordt met de standaard waarden gevuld (") + s.plantion
                 + QStringLiteral("). Wilt u doorgaan ?");
-        waarden = {{"EM_EDE", s.plantion}, {"EM_PLANTION_SUBJECT", s.onderwerp}};
+        welke = TVeiling::Plantion;
         break;
     case Veiling::Ai2:
         vraag = QStringLiteral("Het email-adres van Ai2 wordt met de standaard waarden gevuld (") + s.ai2
                 + QStringLiteral("). Wilt u doorgaan ?");
-        waarden = {{"EM_AI2", s.ai2}, {"EM_AI2_SUBJECT", s.onderwerp}};
+        welke = TVeiling::Ai2;
         break;
     }
     if (!platform::dialogs().confirm(vraag))
@@ -703,7 +701,7 @@ void TFAlgInst::VeilingDefault(Veiling veiling)
     platform::Dataset *rij = DM->cdsAlginst;
     if (rij->state() == platform::DatasetState::Browse)
         rij->edit();
-    for (const auto &[kolom, waarde] : waarden)
+    for (const auto &[kolom, waarde] : EdiStandaardWaarden(welke, s))
         rij->fieldByName(QString::fromLatin1(kolom)).setValue(waarde);
     m_binder->refresh();
 }
@@ -730,23 +728,37 @@ void TFAlgInst::SMTPTest()
         veld(QStringLiteral("EM_ADRES"))->setFocus();
         return;
     }
+    // Without a configured test mailbox the grower names one (his own
+    // address offered): a mail to nobody proves nothing.
+    QString naar = LeverancierTestAdres().trimmed();
+    if (naar.isEmpty()) {
+        const std::optional<QString> gekozen = platform::dialogs().inputText(
+            QStringLiteral("SMTP test"), QStringLiteral("Naar welk e-mail adres moet de testmail ?"), alginst("EM_ADRES").trimmed());
+        if (!gekozen || gekozen->trimmed().isEmpty())
+            return;
+        naar = gekozen->trimmed();
+    }
     const MailInstellingen m = MailInstellingenUitAlginst();
     MailKop kop;
     kop.vanAdres = m.vanAdres;
     kop.vanNaam = m.vanNaam;
     kop.antwoordAan = m.vanAdres;
-    kop.aan = QStringList{LeverancierTestAdres()};
+    kop.aan = QStringList{naar};
     kop.onderwerp = QStringLiteral("Tulvermark smtp instelling test");
     kop.datum = QDateTime::currentDateTime();
     try {
         VerstuurMail(m, kop.aan, TekstmailTekst(kop, {kop.onderwerp}));
-    } catch (const MailFout &) {
+    } catch (const MailFout &fout) {
         if (m.smtpHost.contains(QStringLiteral("gmx")))
             platform::dialogs().error(QStringLiteral("Verzenden mislukt. Controleer of \"Toegang via pop\" aangevinkt is bij de "
                                                      "Account-settings. (pop3/imap settings van gmx-account) "));
-        platform::abortSilently();
+        // The server's own reason, so the grower knows which setting to mend.
+        platform::dialogs().warningWithDetail(QStringLiteral("Test mislukt: de testmail aan %1 is niet verzonden.").arg(naar),
+                                              QString::fromUtf8(fout.what()));
+        return;
     }
-    platform::dialogs().showMessage(QStringLiteral("Test succesvol uitgevoerd. U kunt met de instellingen mails versturen."));
+    platform::dialogs().showMessage(QStringLiteral("Test succesvol uitgevoerd. De testmail is verzonden aan %1. U kunt met de "
+                                                   "instellingen mails versturen.").arg(naar));
 }
 
 } // namespace core

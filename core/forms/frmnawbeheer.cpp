@@ -1,5 +1,6 @@
 #include "core/forms/frmnawbeheer.h"
 
+#include "core/beeldbankvensters.h"
 #include "core/dm.h"
 #include "core/dmalg.h"
 #include "core/nawbeheer.h"
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -27,6 +29,12 @@ TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar)
     setWindowTitle(QStringLiteral("NAW beheer"));
     resize(860, 640);
     platform::Dataset *naw = DM->cdsNAW;
+    if (naw->active())
+        DM->DatasetVerversen(naw);
+    else
+        naw->open();
+    // Before the list is made: it shows the visible fields under their titles.
+    NAWTitels(*naw);
     m_binder = new platform::DataBinder(naw, this);
 
     auto *velden = new QWidget;
@@ -71,14 +79,25 @@ TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar)
     tekst(rechts, "KEURMSTR", QStringLiteral("Keurmeester Code"));
     tekst(rechts, "ADMINNR", QStringLiteral("Administratienummer"));
     tekst(rechts, "EAN", QStringLiteral("EAN"));
-    QStringList accounts;
-    platform::Dataset *bb = DM->cdsBBAccounts;
-    if (bb->active()) {
-        for (bb->first(); !bb->eof(); bb->next())
-            accounts << bb->fieldByName(QStringLiteral("OMSCHRIJVING")).asString() + QLatin1Char('\t')
-                            + bb->fieldByName(QStringLiteral("NUMMER")).asString();
-    }
-    keuze(rechts, "BEELDBANKACCOUNT", QStringLiteral("Beeldbank Account"), accounts, false);
+    cbBeeldbankAccount = new QComboBox;
+    cbBeeldbankAccount->setObjectName(QStringLiteral("BEELDBANKACCOUNT"));
+    accountsVullen();
+    m_binder->bind(cbBeeldbankAccount, QStringLiteral("BEELDBANKACCOUNT"));
+    // "..." beside the account choice: the account list, whose changes the
+    // choice then offers.
+    auto *btnAccounts = new QPushButton(QStringLiteral("..."));
+    btnAccounts->setObjectName(QStringLiteral("btnBeeldbankAccounts"));
+    btnAccounts->setEnabled(beeldbankvensters() != nullptr);
+    connect(btnAccounts, &QPushButton::clicked, this, [this] {
+        platform::voerBewaaktUit([this] {
+            beeldbankvensters()->BeeldbankAccounts(this);
+            accountsVullen();
+        });
+    });
+    auto *accountRij = new QHBoxLayout;
+    accountRij->addWidget(cbBeeldbankAccount, 1);
+    accountRij->addWidget(btnAccounts);
+    rechts->addRow(QStringLiteral("Beeldbank Account"), accountRij);
     tekst(rechts, "FUSTVERREKENENOPNUMMER", QStringLiteral("Fusten verrekenen op nr"));
     tekst(rechts, "PLANTENPASPOORTNUMMER", QStringLiteral("Plantenpaspoortnummer"))
         ->setToolTip(QStringLiteral("9-cijferig fyotsanitair registratienummer van us bedrijf"));
@@ -98,6 +117,7 @@ TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar)
     knop(QStringLiteral("<"), [naw] { naw->prior(); });
     knop(QStringLiteral(">"), [naw] { naw->next(); });
     knop(QStringLiteral(">|"), [naw] { naw->last(); });
+    knop(QStringLiteral("+"), [] { NAWToevoegen(*DM); });
     knop(QStringLiteral("-"), [naw] {
         if (!naw->isEmpty() && platform::dialogs().confirm(QStringLiteral("Record verwijderen?")))
             naw->del();
@@ -128,7 +148,6 @@ TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar)
     layout->addWidget(dbgNAW, 1);
     layout->addLayout(knoppen);
 
-    DM->DatasetVerversen(naw);
     naw->first();
 }
 
@@ -136,11 +155,16 @@ bool TfrmNAWBeheer::bewaren()
 {
     try {
         m_binder->updateRecord();
-        if (DM->cdsNAW->editing())
+        if (DM->cdsNAW->editing()) {
             DM->cdsNAW->post();
+            // A new or changed grower number is offered at once.
+            if (DMAlg)
+                DMAlg->VulEigenKwekernummers();
+        }
         return true;
-    } catch (const std::exception &) {
-        platform::dialogs().error(QStringLiteral("Onbekende fout bij het bewaren. Controleer de gegevens"));
+    } catch (const std::exception &fout) {
+        platform::dialogs().warningWithDetail(QStringLiteral("Onbekende fout bij het bewaren. Controleer de gegevens"),
+                                              QString::fromUtf8(fout.what()));
         return false;
     }
 }
@@ -166,6 +190,20 @@ void TfrmNAWBeheer::done(int resultaat)
         }
     }
     QDialog::done(resultaat);
+}
+
+void TfrmNAWBeheer::accountsVullen()
+{
+    const QSignalBlocker stil(cbBeeldbankAccount);
+    cbBeeldbankAccount->clear();
+    platform::Dataset *bb = DM->cdsBBAccounts;
+    if (bb->active()) {
+        // The description shown, the number as the item's value (as the binder keeps it).
+        for (bb->first(); !bb->eof(); bb->next())
+            cbBeeldbankAccount->addItem(bb->fieldByName(QStringLiteral("OMSCHRIJVING")).asString(),
+                                        bb->fieldByName(QStringLiteral("NUMMER")).asString());
+    }
+    m_binder->refresh();
 }
 
 void TfrmNAWBeheer::ResetClick()

@@ -22,10 +22,13 @@ public:
 
     QTableView *dbgNAW;
     QComboBox *cbKweker;
+    QComboBox *cbBeeldbankAccount;
 
 private:
     // Posts a pending edit; false (after the message) when that fails.
     bool bewaren();
+    // The account choice filled from the central account set.
+    void accountsVullen();
 
     platform::DataBinder *m_binder;
 };

@@ -2,6 +2,7 @@
 
 #include "core/dm.h"
 #include "core/forms/formhelpers.h"
+#include "core/geheimen.h"
 #include "core/sms.h"
 #include "platform/actiebewaking.h"
 #include "platform/abort.h"
@@ -68,7 +69,7 @@ TfrmSMS_Settings::TfrmSMS_Settings(QWidget *eigenaar)
     // An older database without the account's columns.
     try {
         DM->ExecSQL(QStringLiteral("alter table alginst add sms_user VARCHAR(100)"));
-        DM->ExecSQL(QStringLiteral("alter table alginst add sms_ww   VARCHAR(100)"));
+        DM->ExecSQL(QStringLiteral("alter table alginst add sms_ww   VARCHAR(200)"));
         DM->ExecSQL(QStringLiteral("alter table alginst add sms_tel  VARCHAR(100)"));
     } catch (const platform::SilentAbort &) {
         // Logged by the data module; the placeholders show all the same.
@@ -91,7 +92,7 @@ void TfrmSMS_Settings::OKClick()
     // Bound values: the password must not reach the SQL log.
     const QList<std::pair<QString, QString>> kolommen{
         {QStringLiteral("SMS_USER"), edGebruiker->text()},
-        {QStringLiteral("SMS_WW"), edWachtwoord->text()},
+        {QStringLiteral("SMS_WW"), geheimen().Versleutel(edWachtwoord->text())},
         {QStringLiteral("SMS_TEL"), edAfzender->text()},
     };
     for (const auto &[kolom, waarde] : kolommen) {

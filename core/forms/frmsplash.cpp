@@ -50,7 +50,6 @@ void TfrmSplash::Infaden()
         setWindowOpacity(alphaVanStap(stap) / 255.0);
         QCoreApplication::processEvents();
     }
-    QThread::msleep(1000);
 }
 
 } // namespace core

@@ -13,7 +13,7 @@ public:
     explicit TfrmSplash(QWidget *parent = nullptr);
 
     void setDatabaseRegel(const QString &text);
-    // 64 steps of 1 ms, opacity 4 x step / 255, then one second's pause.
+    // 64 steps of 1 ms, opacity 4 x step / 255; the start-up goes on at once.
     void Infaden();
     // The alpha value of the fade's step i (0..63): the last one is 252.
     static int alphaVanStap(int stap) { return 4 * stap; }

@@ -438,8 +438,16 @@ void TfrmAanvoerbrief::productcodesVullen()
 void TfrmAanvoerbrief::maakGrid()
 {
     m_model = new PartijGridModel(m_brief, this);
-    tgPartijregels = benoemd(new PartijGrid(this), "tgPartijregels");
+    auto *grid = benoemd(new PartijGrid(this), "tgPartijregels");
+    tgPartijregels = grid;
     tgPartijregels->setModel(m_model);
+    // A new lot starts from its product: the product choice takes the keys.
+    connect(grid, &PartijGrid::nieuwePartij, this, [this] {
+        if (m_brief.AlleenInzien())
+            return;
+        lucbProducten->setFocus();
+        lucbProducten->selectAll();
+    });
     m_model->bindSelection(tgPartijregels->selectionModel());
     tgPartijregels->setSelectionBehavior(QAbstractItemView::SelectItems);
     tgPartijregels->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -44,6 +44,12 @@ void PartijGrid::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    const bool opLaatste = !currentIndex().isValid() || currentIndex().row() == model()->rowCount() - 1;
+    if (state() != EditingState && (event->key() == Qt::Key_Insert || (event->key() == Qt::Key_Down && opLaatste))) {
+        emit nieuwePartij();
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
 }
 

@@ -94,9 +94,9 @@ void TdlgBBAccount::BewaarEnSluiten()
     accept();
 }
 
-bool TestBeeldbankAccount()
+bool TestBeeldbankAccount(int account)
 {
-    core::DM->ZoekBeeldbankAccount(1);
+    core::DM->ZoekBeeldbankAccount(account);
     TdlgBBAccount venster(QApplication::activeWindow());
     venster.exec();
     return venster.VerbindingGelukt;

@@ -26,7 +26,7 @@ private:
     platform::DataBinder *m_binder = nullptr;
 };
 
-// Shows the login test on account 1, modally; true when the connection worked.
-bool TestBeeldbankAccount();
+// Shows the login test on `account`, modally; true when the connection worked.
+bool TestBeeldbankAccount(int account);
 
 } // namespace imagebank

@@ -63,7 +63,7 @@ TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(QWidget *eigenaar)
     m_controleren = actie("acAllesControleren", QStringLiteral("Alle Foto ID's  controleren"), [this] { AllesControleren(); });
     m_stop = actie("acStop", QStringLiteral("STOP"), [this] { m_controle.StopGevraagd = true; });
     actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto..."), [this] { CheckGeselecteerdeFoto(); });
-    actie("acSettings", QStringLiteral("settings"), [] { core::beeldservice().TestBeeldbankAccount(); });
+    actie("acSettings", QStringLiteral("settings"), [this] { core::beeldservice().TestBeeldbankAccount(GeselecteerdAccount()); });
 
     auto *oorzaken = new QLabel(QStringLiteral(
         "Meest voorkomende oorzaken van het mislukken van versturen van foto's : \n"
@@ -166,7 +166,7 @@ void TfrmDlgFotoCodeControle::tijdOm()
     if (!AutoControle || m_controle.ContactGehad)
         return;
     platform::dialogs().warning(QStringLiteral("Geen contact met beeldbank. Controleer de settings"));
-    core::beeldservice().TestBeeldbankAccount();
+    core::beeldservice().TestBeeldbankAccount(GeselecteerdAccount());
 }
 
 void TfrmDlgFotoCodeControle::AllesControleren()
@@ -209,6 +209,14 @@ void TfrmDlgFotoCodeControle::CheckGeselecteerdeFoto()
         WS_StatusOpslaan(*antwoord, rij.Beeldnummer);
 }
 
+int TfrmDlgFotoCodeControle::GeselecteerdAccount()
+{
+    if (m_controle.rijen.empty())
+        return 1;
+    const int i = m_grid->currentRow();
+    return m_controle.RijAccount(m_controle.rijen[std::size_t(i >= 0 && i < int(m_controle.rijen.size()) ? i : 0)]);
+}
+
 bool CheckBeeldID(QWidget *eigenaar)
 {
     TfrmDlgFotoCodeControle venster(eigenaar);
@@ -231,7 +239,7 @@ void UploadNieuw(QWidget *eigenaar)
     }
     if (!venster->AllesGoed()) {
         platform::dialogs().warning(QStringLiteral("Er zijn problemen met het uploaden. Controleer de settings, en probeer het vervolgens nogmaals..."));
-        core::beeldservice().TestBeeldbankAccount();
+        core::beeldservice().TestBeeldbankAccount(venster->GeselecteerdAccount());
         platform::abortSilently();
     }
     venster->close();

@@ -27,6 +27,9 @@ public:
     void AllesControleren();
     void OntbrekendeUploaden();
     void CheckGeselecteerdeFoto();
+    // The account of the selected row (else of the first row, else 1): the
+    // one the account test opens on.
+    int GeselecteerdAccount();
 
 private:
     void automatischeControle();

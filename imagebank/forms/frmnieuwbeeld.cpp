@@ -262,11 +262,12 @@ void TfrmNieuwBeeld::BestandLaden(const QString &bestand)
     }
     // The dialog works on a copy of its own: shrinking and turning never
     // touch the original nor any other picture's file in the photo folder.
+    // A file chosen again replaces the dialog's earlier copy, which goes
+    // first so that the new copy may take its name.
     if (bestand != m_werkBestand) {
-        const QString vorige = m_werkBestand;
+        if (!m_werkBestand.isEmpty())
+            QFile::remove(m_werkBestand);
         m_werkBestand = KopieerNaarVrijeNaam(bestand, DM->Get_FotoMap());
-        if (!vorige.isEmpty())
-            QFile::remove(vorige);
     }
     const QString werk = m_werkBestand;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -398,7 +399,7 @@ void TfrmNieuwBeeld::done(int resultaat)
         if (m_wachtOpBeeldbank) {
             platform::dialogs().warning(QStringLiteral("Er zijn problemen met Beeldbankverbinding: Controleer of het wachtwoord wel correct is en/of "
                                                        "de interneverbinding"));
-            core::beeldservice().TestBeeldbankAccount();
+            core::beeldservice().TestBeeldbankAccount(m_account);
         }
         if (!idIsUniek())
             return;

@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
 #include "platform/sqlopdracht.h"
+#include "imagebank/forms/frmbbaccounts.h"
 #include "imagebank/forms/frmbeelden.h"
 #include "imagebank/forms/frmdlgbeeldenperpartij.h"
 #include "imagebank/forms/frmimage.h"
@@ -89,6 +90,13 @@ void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
         if (plaats == NieuwePlaats::Vervangen)
             plaats = NieuwePlaats::Achteraan;
     }
+}
+
+void Vensters::BeeldbankAccounts(QWidget *eigenaar)
+{
+    DM->DatasetVerversen(DM->cdsBBAccounts);
+    TfrmBBAccounts lijst(eigenaar);
+    lijst.exec();
 }
 
 } // namespace imagebank

@@ -17,6 +17,7 @@ public:
     bool VoorbeeldOpen() const override;
     void BeeldenPerPartij(QWidget *eigenaar, int partij, int account) override;
     void NieuweBeeldenBijPartij(QWidget *eigenaar, int partij) override;
+    void BeeldbankAccounts(QWidget *eigenaar) override;
 
     // The file choice of new pictures; tests put their own in its place.
     std::function<QStringList(QWidget *ouder, const QString &map)> kiesBestanden;

@@ -31,7 +31,9 @@ public:
     platform::Uitkomsten MapInlezen(const QString &map);
     platform::Uitkomsten AperaksOpnieuwInlezen();
     platform::Uitkomsten KlaargezetteBerichtenInlezen();
-    static bool BestandOpsplitsen(const QString &bestand) { return EdiLezer::BestandOpsplitsen(bestand); }
+
+    // Only files of these kinds are read (empty: every kind).
+    void AlleenSoorten(const QList<core::TBestandsType> &soorten) { m_lezer.AlleenSoorten = soorten; }
 
     // The files chosen with "Bladeren...": they replace the list.
     void BestandenGekozen(const QStringList &bestanden);

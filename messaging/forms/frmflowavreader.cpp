@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryFile>
 #include <QToolBar>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -33,8 +34,6 @@ namespace messaging {
 using deliverynotes::DM_EAB;
 
 namespace {
-
-const QString scratchBestand = QStringLiteral("_eab_tmp.txt");
 
 struct Kolom {
     const char *veld;
@@ -83,10 +82,17 @@ QString tekstVan(const QVariant &waarde)
     return waarde.typeId() == QMetaType::QByteArray ? QString::fromLatin1(waarde.toByteArray()) : waarde.toString();
 }
 
-bool schrijfScratch(const QByteArray &inhoud)
+// The viewer reads files: a stored message goes through a scratch file in
+// the user's temporary folder, removed when the returned file goes (once it
+// has been read). When it cannot be written the user is told why.
+std::unique_ptr<QTemporaryFile> schrijfScratch(const QByteArray &inhoud)
 {
-    QFile f(scratchBestand);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(inhoud) == inhoud.size();
+    auto f = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("_eab_tmp_XXXXXX.txt")));
+    if (f->open() && f->write(inhoud) == inhoud.size() && f->flush())
+        return f;
+    platform::dialogs().warning(QStringLiteral("Het EAB-bericht kan niet worden getoond: geen tijdelijk bestand in %1 (%2)")
+                                    .arg(QDir::toNativeSeparators(QDir::tempPath()), f->errorString()));
+    return nullptr;
 }
 
 // The stored message of the overview's current note as bytes; empty without one.
@@ -356,8 +362,8 @@ void TfrmFlowavReader::wwDBGrid1RowChanged()
     memBronDatabase->setPlainText(QString::fromLatin1(bericht));
     if (bericht.isEmpty()) {
         leegBron();
-    } else if (schrijfScratch(bericht) && QFileInfo::exists(scratchBestand)) {
-        LeesBestand(scratchBestand);
+    } else if (const std::unique_ptr<QTemporaryFile> scratch = schrijfScratch(bericht)) {
+        LeesBestand(scratch->fileName());
     }
     const int eab = info->fieldByName(QStringLiteral("NUMMER")).asInteger();
     DM_EAB->OpenEAB(eab);
@@ -392,8 +398,8 @@ void TfrmFlowavReader::FileListBox1Change()
 std::unique_ptr<QDialog> MaakFlowavReaderVoorHuidigeEAB(QWidget *eigenaar)
 {
     const QByteArray bericht = huidigBericht();
-    const bool geschreven = !bericht.isEmpty() && schrijfScratch(bericht);
-    return std::make_unique<TfrmFlowavReader>(eigenaar, 0, geschreven ? scratchBestand : QString());
+    const std::unique_ptr<QTemporaryFile> scratch = bericht.isEmpty() ? nullptr : schrijfScratch(bericht);
+    return std::make_unique<TfrmFlowavReader>(eigenaar, 0, scratch ? scratch->fileName() : QString());
 }
 
 } // namespace messaging

@@ -89,8 +89,10 @@ private:
 };
 
 // The menu item "EAB-bron inzien" and the page's "EAB Bron...": the current
-// note of the delivery-note overview, its stored message written to the
-// scratch file first, in the viewer.
+// note of the delivery-note overview, its stored message written to a
+// scratch file in the user's temporary folder first (removed once read), in
+// the viewer. A message that cannot be written is told, the viewer opens on
+// the folder page.
 std::unique_ptr<QDialog> MaakFlowavReaderVoorHuidigeEAB(QWidget *eigenaar);
 
 } // namespace messaging

@@ -329,11 +329,12 @@ void TfrmEKTPagina::FilterGewijzigd()
 
 void TfrmEKTPagina::ImportClick()
 {
-    // The reading window reads every kind it recognises; read files move to
+    // The reading window, for clock transactions only; read files move to
     // the folder of read messages.
     m_shell.ToonForm([](QWidget *eigenaar) {
         auto lezer = std::make_unique<messaging::TfrmEDI_Lezen>(eigenaar);
         lezer->cbVerplaats->setChecked(true);
+        lezer->AlleenSoorten({core::TBestandsType::btEKT});
         return lezer;
     });
     Verversen();
@@ -363,7 +364,8 @@ void TfrmEKTPagina::EKTBronClick()
     }
     const QString bestand
         = platform::leesWaarde(QStringLiteral("Select bestand from EKT where nummer = ?"), {nummer}).toString();
-    const EKTBron bron = EKTBronBestand(bestand, core::DM->Get_GelezenMap(core::TBestandsType::btEKT));
+    const EKTBron bron = EKTBronBestand(bestand, {core::DM->Get_GelezenMap(core::TBestandsType::btEKT), core::DM->Get_MapVerzondenEKT(),
+                                                  core::DM->Get_MapNietVerzondenEKT()});
     if (!bron.melding.isEmpty())
         platform::dialogs().showMessage(bron.melding);
     if (!bron.pad.isEmpty())

@@ -98,7 +98,7 @@ TfrmCorrigeerPartij::TfrmCorrigeerPartij(QWidget *eigenaar, int partij)
     cdsTransactieCorrecties->addDataField(QStringLiteral("CORRECTIE_TEKST")).setDisplayLabel(QStringLiteral("Correctie"));
 
     // Every saved edit goes to the database at once.
-    for (Dataset *ds : {cdsPartij, cdsTransacties, cdsKenmerken})
+    for (Dataset *ds : {cdsPartij, cdsTransacties, cdsKenmerken, cdsCorr_Kenmerken})
         ds->afterPost = [this](Dataset &d) { bewaar(&d); };
     cdsTransacties->afterDelete = [this](Dataset &d) { bewaar(&d); };
 
@@ -121,7 +121,7 @@ TfrmCorrigeerPartij::TfrmCorrigeerPartij(QWidget *eigenaar, int partij)
         });
     });
     connect(acAnnuleren, &QAction::triggered, this, [this] { platform::voerBewaaktUit([this] { WijzigingenAnnuleren(); }); });
-    for (Dataset *ds : {cdsPartij, cdsTransacties, cdsKenmerken})
+    for (Dataset *ds : {cdsPartij, cdsTransacties, cdsKenmerken, cdsCorr_Kenmerken})
         connect(ds, &Dataset::stateChanged, this, [this] { acAnnuleren->setEnabled(HeeftWijzigingen()); });
 
     auto *hoofd = new QVBoxLayout(this);
@@ -286,7 +286,7 @@ void TfrmCorrigeerPartij::PartijLaden(int partij)
         ds->close();
         ds->setParam(QStringLiteral("NUMMER"), partij);
     }
-    for (Dataset *ds : {cdsPartij, cdsTransacties, cdsKenmerken})
+    for (Dataset *ds : {cdsPartij, cdsTransacties, cdsKenmerken, cdsCorr_Kenmerken})
         ds->open();
     for (Dataset *ds : {cds_PartijCorrectie, cdsTransactieCorrecties})
         ds->close();
@@ -332,7 +332,7 @@ bool TfrmCorrigeerPartij::Gemarkeerd(const QString &naam) const
 
 bool TfrmCorrigeerPartij::HeeftWijzigingen() const
 {
-    return cdsPartij->editing() || cdsTransacties->editing() || cdsKenmerken->editing();
+    return cdsPartij->editing() || cdsTransacties->editing() || cdsKenmerken->editing() || cdsCorr_Kenmerken->editing();
 }
 
 // Writes at once; a refused change stays in the dataset to be corrected and saved again.
@@ -353,7 +353,7 @@ void TfrmCorrigeerPartij::TotalenBijwerken()
 void TfrmCorrigeerPartij::WijzigingenBewaren()
 {
     m_binder->updateRecord();
-    for (Dataset *ds : {cdsPartij, cdsTransacties, cdsKenmerken}) {
+    for (Dataset *ds : {cdsPartij, cdsTransacties, cdsKenmerken, cdsCorr_Kenmerken}) {
         try {
             if (ds->editing())
                 ds->post();
@@ -366,7 +366,7 @@ void TfrmCorrigeerPartij::WijzigingenBewaren()
 
 void TfrmCorrigeerPartij::WijzigingenAnnuleren()
 {
-    for (Dataset *ds : {cdsPartij, cdsTransacties, cdsKenmerken})
+    for (Dataset *ds : {cdsPartij, cdsTransacties, cdsKenmerken, cdsCorr_Kenmerken})
         if (ds->editing())
             ds->cancel();
     m_binder->refresh();

@@ -145,8 +145,13 @@ void TfrmHerlezen::BestandenOphalen()
     for (int i = 0; i < m_bestanden.size(); ++i) {
         QFile f(m_bestanden.at(i));
         memBestand->setPlainText(f.open(QIODevice::ReadOnly | QIODevice::Text) ? QTextStream(&f).readAll() : QString());
-        // An unreadable header ends the scan; the files after it keep no date.
-        m_kopDatums[std::size_t(i)] = KopDatum(m_bestanden.at(i));
+        // A header that cannot be read is listed; the scan goes on with the next file.
+        try {
+            m_kopDatums[std::size_t(i)] = KopDatum(m_bestanden.at(i));
+        } catch (const messaging::EdiConversieFout &fout) {
+            Log(QStringLiteral("Kop niet leesbaar, bestand overgeslagen: %1 (%2)")
+                    .arg(m_bestanden.at(i), QString::fromUtf8(fout.what())));
+        }
         wachtendeBerichten();
         if (m_stop)
             return;

@@ -20,6 +20,7 @@
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
 #include "platform/reportuitvoer.h"
+#include "platform/sqlopdracht.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -118,23 +119,6 @@ QTableView *detailGrid(QWidget *ouder, const char *naam, Dataset *ds, platform::
     grid->verticalHeader()->setDefaultSectionSize(20);
     grid->horizontalHeader()->setStretchLastSection(true);
     return grid;
-}
-
-// Typed letters become capitals, at most 70 characters.
-void hoofdletterMemo(QPlainTextEdit *memo)
-{
-    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo] {
-        const QString tekst = memo->toPlainText();
-        const QString goed = tekst.toUpper().left(70);
-        if (goed == tekst)
-            return;
-        QTextCursor cursor = memo->textCursor();
-        const int positie = qMin(cursor.position(), int(goed.size()));
-        memo->setPlainText(goed);
-        cursor = memo->textCursor();
-        cursor.setPosition(positie);
-        memo->setTextCursor(cursor);
-    });
 }
 
 QString kolomLayoutBestand()
@@ -365,12 +349,10 @@ QWidget *TfrmOrderresponse::bouwOrdergegevens()
     memOpmerkingen = bind(new QPlainTextEdit(groep), "TEKST");
     memOpmerkingen->setObjectName(QStringLiteral("memOpmerkingen"));
     memOpmerkingen->setFixedHeight(44);
-    hoofdletterMemo(memOpmerkingen);
     formulier->addRow(QStringLiteral("Opmerkingen"), memOpmerkingen);
     auto *memTekst2 = bind(new QPlainTextEdit(groep), "TEKST2");
     memTekst2->setObjectName(QStringLiteral("memTekst2"));
     memTekst2->setFixedHeight(44);
-    hoofdletterMemo(memTekst2);
     formulier->addRow(QStringLiteral("Vrije Tekst (2)"), memTekst2);
 
     auto *deLeverdatum = bind(new QDateEdit(groep), "LEVERDATUM");
@@ -974,8 +956,10 @@ void TfrmOrderresponse::KenmerkVerwijderen()
     const QString waardeOmschrijving = masterdata::DM_VBN ? masterdata::DM_VBN->GetKenmerkwaardeOmschrijving(kenmerk, waarde) : waarde;
     if (!platform::dialogs().confirm(QStringLiteral("Sorteerkenemerk verwijderen?\r%1=%2").arg(omschrijving, waardeOmschrijving)))
         return;
-    core::DM->ExecSQL(QStringLiteral("delete from ORDERITEM_KENMERKEN where ORDERNUMMER = %1 and ITEM = %2 and KENMERK = %3")
-                          .arg(veld(kenmerken, "ORDERNUMMER"), veld(kenmerken, "ITEM"), core::StrToSQL(kenmerk)));
+    // A delete that fails throws with the database's reason, which the action guard shows.
+    platform::voerUit(QStringLiteral("delete from ORDERITEM_KENMERKEN where ORDERNUMMER = ? and ITEM = ? and KENMERK = ?"),
+                      {kenmerken->fieldByName(QStringLiteral("ORDERNUMMER")).value(),
+                       kenmerken->fieldByName(QStringLiteral("ITEM")).value(), kenmerk});
     DM_ORDERS->KenmerkenHerladen();
     m_bezig = true;
     DM_ORDERS->Sync_Orderitems(true);

@@ -1,5 +1,6 @@
 #include "orders/forms/frmoverzichten.h"
 
+#include "core/datafolders.h"
 #include "core/dm.h"
 #include "core/forms/formhelpers.h"
 #include "core/forms/kolomsortering.h"
@@ -250,7 +251,8 @@ TfrmOverzichten::TfrmOverzichten(QWidget *eigenaar)
     m_bezigMetMaken = true;
 
     m_dm = std::make_unique<TDM_Overzichten>();
-    m_voorkeuren = LeesVoorkeuren(QDir::currentPath());
+    // The presets live with the program's data, not wherever the program was started from.
+    m_voorkeuren = LeesVoorkeuren(core::DataMap.isEmpty() ? core::ProgrammaMap : core::DataMap);
     maakActies();
 
     auto *hoofd = new QVBoxLayout(this);
@@ -819,8 +821,7 @@ void TfrmOverzichten::ProductenEnServicecodesVullen()
         }
         producten.append({tekst, QString::number(product)});
     }
-    for (const QVariantList &rij : rijen(QStringLiteral("select distinct PRO_KODE from DAGSTAAT where PRO_KODE is not null and PRO_KODE "
-                                                        "not in (select PRODUCT from PTYVWD where PRODUCT is not null) order by 1"))) {
+    for (const QVariantList &rij : rijen(DagstaatProductenZonderPartijenSQL())) {
         const int product = rij.at(0).toInt();
         const QString naam = masterdata::DM_VBN ? masterdata::DM_VBN->GetProductnaam(product) : QString();
         producten.append({QStringLiteral("%1 (%2) ").arg(product).arg(naam), QString::number(product)});
@@ -834,6 +835,11 @@ void TfrmOverzichten::ProductenEnServicecodesVullen()
             codes.append({code, code});
     }
     vulGesorteerd(cbSelServicecode, codes);
+
+    QList<std::pair<QString, QString>> kwekers;
+    for (const QVariantList &rij : rijen(QStringLiteral("select distinct KWEKERNR from PTYVWD where KWEKERNR is not null order by 1")))
+        kwekers.append({rij.at(0).toString(), rij.at(0).toString()});
+    vulGesorteerd(cbSelKweker, kwekers);
 }
 
 void TfrmOverzichten::KopersVullen()
@@ -873,11 +879,8 @@ void TfrmOverzichten::KenmerkCachesVullen()
 void TfrmOverzichten::SorteerkodenLijstVullen()
 {
     const int product = GeselecteerdProduct();
-    QString sql = QStringLiteral("select distinct KENMERK from PTYVWD_KENMERKEN");
-    if (product > 0)
-        sql += QStringLiteral(" where PTYVWD in (select NUMMER from PTYVWD where PRODUCT = %1)").arg(core::IntToSQL(product));
     m_sorteercodes = {{QStringLiteral("geen"), QStringLiteral("0")}};
-    for (const QVariantList &rij : rijen(sql + QStringLiteral(" order by 1"))) {
+    for (const QVariantList &rij : rijen(KenmerkenVanProductSQL(product))) {
         const QString code = rij.at(0).toString().trimmed();
         QString omschrijving = DM->Get_StrValue(QStringLiteral("select OMSCHRIJVI from SORTEERKODE where SORTEERKOD = %1")
                                                     .arg(core::StrToSQL(code)))
@@ -980,6 +983,7 @@ OverzichtSelectie TfrmOverzichten::Selectie() const
     s.koper = GeselecteerdeKoper();
     s.servicecodeAan = selServiceKode->isChecked();
     s.servicecode = cbSelServicecode->currentText();
+    s.kweker = selKweker->isChecked() ? cbSelKweker->currentData().toInt() : 0;
     s.verkoopwijzeAan = SelVerkoopWijze->isChecked();
     s.verkoopwijze = cbSelVerkoopWijze->currentIndex();
     int aangevinkt = 0;
@@ -1241,7 +1245,8 @@ QString TfrmOverzichten::PeriodeTekst() const
 
 QString TfrmOverzichten::VerkoopwijzeTekst() const
 {
-    return cbSelVerkoopWijze->currentText();
+    return SelVerkoopWijze->isChecked() && !cbSelVerkoopWijze->currentText().isEmpty() ? cbSelVerkoopWijze->currentText()
+                                                                                       : QStringLiteral("alle");
 }
 
 QString TfrmOverzichten::KwekerTekst() const
@@ -1274,7 +1279,7 @@ QString TfrmOverzichten::ExportBestandsnaam(int uitvoer) const
     const int tab = pcOpbrengsten->currentIndex();
     const QString woord = tab == 0 ? QStringLiteral("PartijOpbrensten") : tab == 3 ? QStringLiteral("Dagstatistieken") : QStringLiteral("Transacties");
     const QString map = uitvoer == 1 ? DM->Get_MapOverzichtenAangemaakt() : DM->Get_MapOverzichtenAangemaakt2();
-    return orders::ExportBestandsnaam(map, woord, QDate::currentDate(), uitvoer == 1 ? QStringLiteral("csv") : QStringLiteral("pdf"));
+    return orders::ExportBestandsnaam(map, woord, QDate::currentDate(), uitvoer == 1 ? QStringLiteral("xlsx") : QStringLiteral("pdf"));
 }
 
 void TfrmOverzichten::RapportAfdrukken(int uitvoer)

@@ -509,3 +509,19 @@ TEST(TfrmMain, CleanUpOpensFromItsMenuItem)
     EXPECT_EQ(h.fx.dm.Get_IntValue(QStringLiteral("select count(*) from EAB")), 1);
     EXPECT_EQ(h.fx.dialogs.texts().last(), QStringLiteral("De gegevens zijn opgeschoond"));
 }
+
+TEST(TfrmMain, ThePhotoBookHasThreeEntriesTwoOfThemHidden)
+{
+    Hoofdvenster h;
+    TfrmMain frm;
+    const QList<std::pair<const char *, QString>> entries{
+        {"beheer.fotoboek", QStringLiteral("Tulvermark Fotoboek beheer")},
+        {"beheer.fotoboek.beeldid", QStringLiteral("Beelden / Foto's : BeeldID-beheer")},
+        {"beheer.fotoboek.plantion", QStringLiteral("Beelden / Foto's : BeeldID-beheer  PLANTION")}};
+    for (const auto &[id, text] : entries) {
+        QAction *entry = frm.MenuActie(QString::fromLatin1(id));
+        ASSERT_NE(entry, nullptr) << id;
+        EXPECT_EQ(entry->text(), text);
+        EXPECT_EQ(entry->isVisible(), text == QStringLiteral("Tulvermark Fotoboek beheer"));
+    }
+}

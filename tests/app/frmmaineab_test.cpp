@@ -7,6 +7,8 @@
 
 #include "core/datafolders.h"
 #include "core/dmalg.h"
+#include "core/forms/falginst.h"
+#include "core/installatie.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 #include "tests/support/mailservers.h"
@@ -14,6 +16,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +93,44 @@ void kiesVestiging(TfrmMain &frm)
 }
 
 } // namespace
+
+TEST(TfrmMainEAB, AnAuctionTickedInTheSettingsHasItsPageSelectedWithoutARestart)
+{
+    EABPagina f;
+    f.alginst(QStringLiteral("FH_01"), QStringLiteral("N"));
+    TfrmMain frm;
+    core::installeer(frm);
+    frm.show();
+    auto *paginas = kind<QTabWidget>(frm, "pcEAB");
+    auto *kop = kind<QLabel>(frm, "lbEAB_Tekst");
+    // A new installation: no page yet, and the heading says where to start.
+    EXPECT_FALSE(paginas->isTabVisible(paginas->currentIndex()));
+    EXPECT_TRUE(kop->text().startsWith(QStringLiteral("Vink in Gegevensbeheer"))) << kop->text().toStdString();
+
+    QTimer::singleShot(0, &frm, [&] {
+        auto *instellingen = frm.findChild<core::TFAlgInst *>();
+        ASSERT_NE(instellingen, nullptr);
+        instellingen->findChild<QCheckBox *>(QStringLiteral("FH_01"))->click(); // as the grower ticks it
+        instellingen->OKClick();
+    });
+    frm.MenuActie(QStringLiteral("beheer.instellingen"))->trigger();
+
+    EXPECT_TRUE(paginas->isTabVisible(paginas->currentIndex()));
+    EXPECT_EQ(frm.VeilingVanTabblad(), core::TVeiling::FloraHolland);
+    EXPECT_EQ(kop->text(), QStringLiteral("EAB FLORAHOLLAND"));
+}
+
+TEST(TfrmMainEAB, TheColumnLayoutFileIsMadeWhenItIsMissing)
+{
+    EABPagina f;
+    const QString grids = f.programmamap.filePath(QStringLiteral("QX_Grids.ini"));
+    QFile::remove(grids);
+    TfrmMain frm;
+    f.fx.dialogs.clear();
+    frm.findChild<QAction *>(QStringLiteral("SpeedButton1"))->trigger();
+    EXPECT_TRUE(QFile::exists(grids));
+    EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()) << f.fx.dialogs.texts().join(QLatin1Char('|')).toStdString();
+}
 
 TEST(TfrmMainEAB, ANoteButtonOpensTheEditorAndTheKeptNoteJoinsTheList)
 {

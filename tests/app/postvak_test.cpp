@@ -114,6 +114,31 @@ TEST(Postvak, AnUnreadOldDayStatementStaysOnTheServer)
     EXPECT_EQ(p.server.aantalMails(), 1);
 }
 
+TEST(Postvak, AFailedServerDeleteKeepsTheRows)
+{
+    Postvakfixture p;
+    p.server.zetMail(mail(QStringLiteral("<weg@veiling.nl>"), QStringLiteral("Nieuwsbrief"), QDate::currentDate(), "Hallo\r\n"));
+    bool weigeren = false;
+    Postvak postvak(
+        [&] {
+            core::MailInstellingen m = p.instellingen();
+            if (weigeren)
+                m.pop3Wachtwoord = QStringLiteral("fout");
+            return m;
+        },
+        app::EdiMailLezer());
+    postvak.MailOphalen();
+    ASSERT_EQ(postvak.regels().size(), 1);
+    weigeren = true;
+    EXPECT_FALSE(postvak.Verwijderen({0}));
+    EXPECT_EQ(postvak.regels().size(), 1);
+    EXPECT_EQ(p.server.aantalMails(), 1);
+    weigeren = false;
+    EXPECT_TRUE(postvak.Verwijderen({0}));
+    EXPECT_TRUE(postvak.regels().isEmpty());
+    EXPECT_EQ(p.server.aantalMails(), 0);
+}
+
 TEST(Postvak, ForcedActionsDeleteAndReadAgain)
 {
     Postvakfixture p;
@@ -142,4 +167,36 @@ TEST(Postvak, ForcedActionsDeleteAndReadAgain)
     EXPECT_EQ(postvak.regels()[1].forceerActie, app::faVerwerkt);
     EXPECT_EQ(p.b.getal(QStringLiteral("select APERAK_STATUS from EAB where NUMMER = 1")), 0);
     EXPECT_EQ(p.server.aantalMails(), 1); // the acknowledgement goes at the next poll
+}
+
+// Two mails with one Message-ID, a confirmation and then a rejection: each is
+// read and stored on its own, the note is rejected, and each goes from the
+// server only once its own content is stored.
+TEST(Postvak, TwoMailsWithOneMessageIdAreBothStoredBeforeTheyGo)
+{
+    Postvakfixture p;
+    const QString id = QStringLiteral("<zelfde@veiling.nl>");
+    p.server.zetMail(mail(id, QStringLiteral("APERAK"), QDate::currentDate(), fixture("aperak_bevestigd.edi")));
+    p.server.zetMail(mail(id, QStringLiteral("APERAK"), QDate::currentDate(),
+                          "UNA:+.? 'UNB+UNOA:2+8713783000006:14+8712345678901:14+201021:1000+APK0001'"
+                          "UNH+MSG1+APERAK:D:96A:UN:EAB001'BGM+963::9+20102013450001'DTM+137:202010211000:203'"
+                          "RFF+ACL:123456A:1'NAD+MF+12345::9'ERC+13::FE'FTX+AAO+3++Kar afgekeurd'UNT+8+MSG1'"
+                          "UNZ+1+APK0001'"));
+
+    p.postvak.MailOphalen();
+    ASSERT_EQ(p.postvak.regels().size(), 2);
+    EXPECT_NE(p.postvak.regels()[0].id, p.postvak.regels()[1].id);
+    EXPECT_EQ(p.postvak.regels()[0].image, 1);
+    EXPECT_EQ(p.postvak.regels()[1].image, 3);
+    EXPECT_EQ(p.b.fx.kolom(QStringLiteral("select BERICHTTYPE from APERAK order by NUMMER")),
+              (QStringList{QStringLiteral("962"), QStringLiteral("963")}));
+    EXPECT_EQ(p.b.getal(QStringLiteral("select APERAK_STATUS from EAB where NUMMER = 1")), 3);
+    EXPECT_EQ(p.server.aantalMails(), 2);
+
+    p.postvak.MailOphalen();
+    ASSERT_EQ(p.postvak.regels().size(), 2);
+    EXPECT_TRUE(p.postvak.regels()[0].algElezen && p.postvak.regels()[1].algElezen);
+    EXPECT_EQ(p.server.aantalMails(), 0);
+    EXPECT_EQ(p.b.getal(QStringLiteral("select count(*) from APERAK")), 2);
+    EXPECT_EQ(p.b.getal(QStringLiteral("select APERAK_STATUS from EAB where NUMMER = 1")), 3);
 }

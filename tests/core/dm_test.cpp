@@ -102,7 +102,7 @@ TEST(TDM, ScratchDatasetReopenedWhileOpenLogsThePreviousStatement)
     ASSERT_TRUE(fx.dm.cdsTmp->active());
     fx.dm.OpenTmp(QStringLiteral("select VERSIENUMM from ALGINST"));
     EXPECT_TRUE(log.texts(platform::LogChannel::Sql).contains(QStringLiteral("cdsTmp1 staat nog open! Laatste query: select NUMMER from ALGINST")));
-    EXPECT_EQ(fx.dm.cdsTmp->fieldByName(QStringLiteral("VERSIENUMM")).asString(), QStringLiteral("208"));
+    EXPECT_EQ(fx.dm.cdsTmp->fieldByName(QStringLiteral("VERSIENUMM")).asString(), QStringLiteral("214"));
 
     // A failing SELECT leaves the scratch dataset closed, without raising.
     fx.dm.OpenTmp(QStringLiteral("select nothing from nowhere"));
@@ -198,6 +198,9 @@ TEST(TDM, SettingsRowDefaultsAfterPost)
     EXPECT_EQ(opgeslagen("BB_LEN_SK"), QStringLiteral("2"));
     EXPECT_EQ(opgeslagen("BVH_LEN_SK"), QStringLiteral("2"));
     EXPECT_EQ(opgeslagen("SNMTP_PORT"), QStringLiteral("25"));
+    // The subjects that "Default" of each auction fills; the first note's mail never goes out without one.
+    for (const char *onderwerp : {"EM_SUBJECT", "EM_SUB2", "EM_PLANTION_SUBJECT", "EM_AI2_SUBJECT"})
+        EXPECT_EQ(opgeslagen(onderwerp), QStringLiteral("FLOWAV;QUB")) << onderwerp;
     EXPECT_EQ(opgeslagen("POP3_PORT"), QStringLiteral("110"));
     EXPECT_TRUE(fx.dialogs.questions().empty());
 }

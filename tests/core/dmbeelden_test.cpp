@@ -1,6 +1,7 @@
 // Image-bank accounts and their reset, the photo book and the pictures of a
 // product, on a fresh main database.
 #include "core/dm.h"
+#include "core/geheimen.h"
 #include "platform/abort.h"
 #include "platform/logging.h"
 #include "tests/support/scripteddialogs.h"
@@ -40,11 +41,15 @@ QStringList beeldIds(platform::Dataset *ds)
     return ids;
 }
 
+// The account's columns, its password as the program reads it (stored encrypted).
 QString accountRij(testsupport::TestDM &fx, int nummer)
 {
+    const QString wachtwoord = fx.dm.Get_StrValue(
+        QStringLiteral("select coalesce(WACHTWOORD, '-') from BEELDBANK_ACCOUNTS where NUMMER = %1").arg(nummer));
     return fx.dm.Get_StrValue(QStringLiteral(
-        "select coalesce(OMSCHRIJVING, '-') || '|' || coalesce(BEELDBANK, '-') || '|' || coalesce(EAN, '-') || '|' "
-        "|| coalesce(LOGIN, '-') || '|' || coalesce(WACHTWOORD, '-') from BEELDBANK_ACCOUNTS where NUMMER = %1").arg(nummer));
+               "select coalesce(OMSCHRIJVING, '-') || '|' || coalesce(BEELDBANK, '-') || '|' || coalesce(EAN, '-') || '|' "
+               "|| coalesce(LOGIN, '-') || '|' from BEELDBANK_ACCOUNTS where NUMMER = %1").arg(nummer))
+        + geheimen().Ontsleutel(wachtwoord);
 }
 
 const QString resetVraag = QStringLiteral(

@@ -4,8 +4,10 @@
 #include "core/datafolders.h"
 #include "core/dmalg.h"
 #include "core/forms/falginst.h"
+#include "core/geheimen.h"
 #include "core/nogmaalskopie.h"
 #include "platform/dataset.h"
+#include "tests/support/mailservers.h"
 #include "tests/support/testdm.h"
 
 #include <QCheckBox>
@@ -46,6 +48,14 @@ void typ(QLineEdit *edit, const QString &tekst)
     edit->setText(tekst);
     emit edit->textEdited(tekst);
     emit edit->editingFinished();
+}
+
+// The image-bank password of `account` as stored: encrypted, never the clear text.
+QString opgeslagenWachtwoord(testsupport::TestDM &fx, int account)
+{
+    const QString opgeslagen = fx.kolom(QStringLiteral("select WACHTWOORD from BEELDBANK_ACCOUNTS where NUMMER = %1").arg(account)).value(0);
+    EXPECT_TRUE(opgeslagen.startsWith(QStringLiteral("TVG1:"))) << opgeslagen.toStdString();
+    return geheimen().Ontsleutel(opgeslagen);
 }
 
 } // namespace
@@ -129,8 +139,9 @@ TEST(AlgInstVenster, AMissingPlantionAccountIsMadeFromTheSettings)
             EXPECT_TRUE(venster.edBBWachtwoord2->text().isEmpty());
             venster.reject();
         }
-        EXPECT_EQ(fx.kolom(QStringLiteral("select BEELDBANK || '/' || EAN || '/' || WACHTWOORD from BEELDBANK_ACCOUNTS where NUMMER = 2")),
-                  QStringList{QStringLiteral("P/%1/plantion-standaard").arg(QString::fromLatin1(g.verwacht))});
+        EXPECT_EQ(fx.kolom(QStringLiteral("select BEELDBANK || '/' || EAN from BEELDBANK_ACCOUNTS where NUMMER = 2")),
+                  QStringList{QStringLiteral("P/%1").arg(QString::fromLatin1(g.verwacht))});
+        EXPECT_EQ(opgeslagenWachtwoord(fx, 2), QStringLiteral("plantion-standaard"));
     }
 }
 
@@ -147,11 +158,10 @@ TEST(AlgInstVenster, OkStoresTheAccountsAndAnEmptyPlantionPasswordAsTheDefault)
         venster.edBBWachtwoord2->setText(QStringLiteral("  "));
         venster.OKClick();
     }
-    EXPECT_EQ(fx.kolom(QStringLiteral("select BEELDBANK || '/' || EAN || '/' || LOGIN || '/' || WACHTWOORD "
-                                      "from BEELDBANK_ACCOUNTS where NUMMER = 1")),
-              QStringList{QStringLiteral("F/8711111000015/kweker/bb-geheim")});
-    EXPECT_EQ(fx.kolom(QStringLiteral("select WACHTWOORD from BEELDBANK_ACCOUNTS where NUMMER = 2")),
-              QStringList{QStringLiteral("plantion-standaard")});
+    EXPECT_EQ(fx.kolom(QStringLiteral("select BEELDBANK || '/' || EAN || '/' || LOGIN from BEELDBANK_ACCOUNTS where NUMMER = 1")),
+              QStringList{QStringLiteral("F/8711111000015/kweker")});
+    EXPECT_EQ(opgeslagenWachtwoord(fx, 1), QStringLiteral("bb-geheim"));
+    EXPECT_EQ(opgeslagenWachtwoord(fx, 2), QStringLiteral("plantion-standaard"));
 }
 
 TEST(AlgInstVenster, CancelLeavesTheRowAndOkWritesChangedFolders)
@@ -196,4 +206,41 @@ TEST(AlgInstVenster, TheResendCopyAddressIsSetInTheForm)
         venster.OKClick();
     }
     EXPECT_EQ(NogmaalsKopieAdres(), QStringLiteral("support@kweker.nl"));
+}
+
+TEST(AlgInstVenster, TheSmtpTestAsksForAnAddressAndTellsWhatTheServerSaid)
+{
+    struct Geval {
+        const char *naar;      // typed when asked; empty: the grower cancels
+        bool verzonden;        // the server took the mail
+        const char *uitkomst;  // the start of the last text the grower sees
+    };
+    const Geval gevallen[] = {
+        {"test@tulp.nl", true, "Test succesvol uitgevoerd. De testmail is verzonden aan test@tulp.nl."},
+        {"onbekend@tulp.nl", false, "Test mislukt: de testmail aan onbekend@tulp.nl is niet verzonden."},
+        {"", false, "Naar welk e-mail adres moet de testmail ?"},
+    };
+    for (const Geval &g : gevallen) {
+        testsupport::TestDM fx;
+        TDMAlg alg;
+        ProgrammaMapHier hier; // its installation settings have no test mailbox
+        testsupport::SmtpServer server;
+        fx.dm.ExecSQL(QStringLiteral("update ALGINST set SNMTP_HOST = '127.0.0.1', SNMTP_PORT = %1, EM_ADRES = 'kweker@tulp.nl', "
+                                     "AUTHENT = 'N', SMTP_SSL = 'N'")
+                          .arg(server.port()));
+        fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
+        TFAlgInst venster;
+        if (*g.naar)
+            fx.dialogs.answerText(QString::fromLatin1(g.naar));
+        else
+            fx.dialogs.answer(platform::Answer::Cancel);
+        venster.SMTPTest();
+        const QStringList teksten = fx.dialogs.texts();
+        ASSERT_FALSE(teksten.isEmpty()) << g.naar;
+        EXPECT_EQ(teksten.first(), QStringLiteral("Naar welk e-mail adres moet de testmail ?")) << g.naar;
+        EXPECT_TRUE(teksten.last().startsWith(QString::fromUtf8(g.uitkomst))) << teksten.last().toStdString();
+        EXPECT_EQ(server.mails().size(), g.verzonden ? 1 : 0) << g.naar;
+        if (!g.verzonden && *g.naar)
+            EXPECT_TRUE(fx.dialogs.questions().back().detail.contains(QStringLiteral("550"))) << g.naar;
+    }
 }

@@ -108,6 +108,19 @@ TEST(Hoofdvenster, MailTimerIntervalInMilliseconds)
         EXPECT_EQ(MailTimerInterval(g.interval1), g.ms) << g.interval1.toString().toStdString();
 }
 
+// Each page looks up its grower under the code its grower rows are stored
+// with: Ai2 rows carry "25", not Plantion's "06".
+TEST(Hoofdvenster, PassportGrowerCodeOfEachAuction)
+{
+    const std::pair<TVeiling, const char *> gevallen[] = {{TVeiling::Aalsmeer, "01"},
+                                                          {TVeiling::FloraHolland, "03"},
+                                                          {TVeiling::Plantion, "06"},
+                                                          {TVeiling::Ai2, "25"},
+                                                          {TVeiling::Onbepaald, "06"}};
+    for (const auto &[veiling, code] : gevallen)
+        EXPECT_EQ(PaspoortNAWVeilingcode(veiling), QString::fromLatin1(code)) << int(veiling);
+}
+
 TEST(Hoofdvenster, CommandLineArgumentKinds)
 {
     QTemporaryDir map;

@@ -257,10 +257,10 @@ TEST(MailTransport, Pop3FetchCheckAndDelete)
         EXPECT_EQ(MailOphalen(m, ids[1]).onderwerp, QStringLiteral("PTYVWD"));
         EXPECT_EQ(server.aantalMails(), 2); // fetching deletes nothing
 
-        // One of the two ids is no longer there: one deleted, answer false.
-        EXPECT_FALSE(MailsVerwijderen(m, {QStringLiteral("<een@veiling.nl>"), QStringLiteral("<weg@veiling.nl>")}));
+        // One of the two unique ids is no longer there: one deleted, answer false.
+        EXPECT_FALSE(MailsVerwijderen(m, {ids[0], QStringLiteral("weg")}));
         EXPECT_EQ(server.aantalMails(), 1);
-        EXPECT_TRUE(MailsVerwijderen(m, {QStringLiteral("<twee@veiling.nl>")}));
+        EXPECT_TRUE(MailsVerwijderen(m, {ids[1]}));
         EXPECT_EQ(server.aantalMails(), 0);
         EXPECT_TRUE(dialogs.questions().empty());
     }
@@ -276,7 +276,7 @@ TEST(MailTransport, FetchErrorIsReportedAndDeleteAnswersFalse)
     EXPECT_TRUE(MailsOphalen(m, ids).isEmpty());
     EXPECT_EQ(dialogs.texts(testsupport::ScriptedDialogs::Kind::Error),
               QStringList{QStringLiteral("Fout bij ophalen van mail. Controleer uw account-instellingen")});
-    EXPECT_FALSE(MailsVerwijderen(m, {QStringLiteral("<een@veiling.nl>")}));
+    EXPECT_FALSE(MailsVerwijderen(m, {QStringLiteral("1")}));
     MailInstellingen tls = pop3Instellingen(server, true);
     tls.caBestand.clear(); // the test certificate is signed by nobody the system knows
     EXPECT_THROW(MailOphalen(tls, QStringLiteral("x")), MailFout);

@@ -1,5 +1,5 @@
 #include "core/dm.h"
-#include "core/edifacttekst.h"
+#include "core/uniekereferentie.h"
 #include "core/naw.h"
 #include "core/vestiginggln.h"
 #include "tests/support/testdm.h"
@@ -153,21 +153,7 @@ TEST(NAW, SiteGLNs)
     }
 }
 
-TEST(EdifactTekst, EscapeEdifactHoofdletters)
-{
-    const std::pair<const char *, const char *> gevallen[] = {
-        {"a+b:c's?", "A?+B?:C?'S??"},
-        {"regel 1\r\nregel 2", "REGEL 1  REGEL 2"},
-        {"\n", " "},
-        {"", ""},
-        {"rozen 'Avalanche' 60cm", "ROZEN ?'AVALANCHE?' 60CM"},
-        {"café", "CAFÉ"},
-    };
-    for (const auto &[tekst, verwacht] : gevallen)
-        EXPECT_EQ(EscapeEdifactHoofdletters(QString::fromUtf8(tekst)), QString::fromUtf8(verwacht)) << tekst;
-}
-
-TEST(EdifactTekst, UniekeReferentieIsDateTimeAndCounter)
+TEST(UniekeReferentie, IsDateTimeAndCounter)
 {
     testsupport::TestDM fx;
     const QDateTime nu(QDate(2024, 3, 5), QTime(14, 7, 59));

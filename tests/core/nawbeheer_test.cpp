@@ -7,8 +7,15 @@
 #include "platform/dataset.h"
 #include "tests/support/testdm.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +85,57 @@ TEST(NAWBeheer, ClosingWithChangesAsksAndCancelKeepsThem)
     EXPECT_FALSE(naw->editing());
     EXPECT_EQ(fx.dialogs.texts(), (QStringList{QStringLiteral("Wijzigingen bewaren?"), QStringLiteral("Wijzigingen bewaren?")}));
     EXPECT_EQ(fx.kolom(QStringLiteral("select NAAM from NAW where NUMMER = 1")), QStringList{QStringLiteral("Oud")});
+}
+
+namespace {
+
+void klik(TfrmNAWBeheer &venster, const QString &tekst)
+{
+    for (QAction *actie : venster.findChild<QToolBar *>()->actions())
+        if (actie->text() == tekst)
+            return actie->trigger();
+    for (QPushButton *knop : venster.findChildren<QPushButton *>())
+        if (knop->text() == tekst)
+            return knop->click();
+    FAIL() << tekst.toStdString();
+}
+
+} // namespace
+
+TEST(NAWBeheer, AGrowerIsAddedThroughTheWindowOnANewDatabase)
+{
+    testsupport::TestDM fx;
+    TDMAlg alg;
+    TfrmNAWBeheer venster;
+    for (const auto &[naam, kweker] : {std::pair{"Kwekerij de Tulp", "4711"}, std::pair{"Tulp Plantion", "815"}}) {
+        klik(venster, QStringLiteral("+"));
+        QTest::keyClicks(venster.cbKweker->lineEdit(), QString::fromLatin1(kweker));
+        QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("NAAM")), QString::fromLatin1(naam));
+        klik(venster, QStringLiteral("✓"));
+    }
+    klik(venster, QStringLiteral("OK"));
+    EXPECT_TRUE(fx.dialogs.texts().isEmpty()) << fx.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    // Each row has its own key from the sequence.
+    EXPECT_EQ(fx.kolom(QStringLiteral("select KWEKER || '/' || NAAM from NAW order by NUMMER")),
+              (QStringList{QStringLiteral("4711/Kwekerij de Tulp"), QStringLiteral("815/Tulp Plantion")}));
+    EXPECT_EQ(fx.kolom(QStringLiteral("select count(distinct NUMMER) from NAW")), QStringList{QStringLiteral("2")});
+    // The list shows the Dutch titles, never the column names or the secrets.
+    QStringList titels;
+    for (int k = 0; k < venster.dbgNAW->model()->columnCount(); ++k)
+        titels << venster.dbgNAW->model()->headerData(k, Qt::Horizontal).toString();
+    EXPECT_TRUE(titels.contains(QStringLiteral("Kwekernummer")));
+    EXPECT_TRUE(titels.contains(QStringLiteral("Postkode")));
+    for (const char *naam : {"NUMMER", "KWEKER", "VEILINGCODE", "PC", "TEL1", "CLIENT_SECRET", "API_KEY"})
+        EXPECT_FALSE(titels.contains(QString::fromLatin1(naam))) << naam << " in " << titels.join(QLatin1Char('|')).toStdString();
+}
+
+TEST(NAWBeheer, ResetOnAnEmptyTableSaysHowToAddAGrower)
+{
+    testsupport::TestDM fx;
+    TDMAlg alg;
+    EXPECT_FALSE(NAWResetten(fx.dm, alg));
+    ASSERT_EQ(fx.dialogs.texts().size(), 1);
+    EXPECT_TRUE(fx.dialogs.texts().first().startsWith(QStringLiteral("Er zijn nog geen kwekernummers")));
 }
 
 TEST(MapKeuze, StartsAtTheFirstFolderThatExists)

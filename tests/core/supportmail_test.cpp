@@ -106,7 +106,10 @@ TEST(SupportMail, SentWithAndWithoutAttachmentsThroughARealServer)
     const qsizetype b = met.indexOf(QByteArray("TWEEDE").toBase64());
     const qsizetype c = met.indexOf(QByteArray("DERDE").toBase64());
     EXPECT_TRUE(alternatief > 0 && alternatief < tekst && tekst < a && a < b && b < c) << met.toStdString();
-    EXPECT_TRUE(met.contains("filename=\"" + bestanden.at(0).toUtf8() + '"'));
+    // Each attachment by its file name only; the local folders stay on this PC.
+    for (const char *naam : {"a.txt", "b.txt", "c.txt"})
+        EXPECT_TRUE(met.contains(QByteArray("filename=\"") + naam + '"')) << naam;
+    EXPECT_FALSE(met.contains(map.path().toUtf8())) << met.toStdString();
 
     const QByteArray zonder = mails.at(1).tekst;
     EXPECT_TRUE(zonder.contains("Content-Type: text/plain; charset=UTF-8"));

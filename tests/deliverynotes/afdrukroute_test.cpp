@@ -9,7 +9,6 @@
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,7 +25,6 @@ struct RouteFixture : AanvoerbriefFixture {
     Aanvoerbrief brief{eab};
     NotaKarren karren{brief};
     Afdrukroute route{brief};
-    QString writerBestand; // what the stand-in writer wrote last
     bool writerFaalt = false;
     int writerNota = 0;
 
@@ -37,13 +35,12 @@ struct RouteFixture : AanvoerbriefFixture {
             writerNota = nota;
             EXPECT_EQ(soort, 1);
             if (writerFaalt)
-                return QString();
-            writerBestand = map.filePath(QStringLiteral("091225.1.txt"));
-            QFile uit(writerBestand);
-            uit.open(QIODevice::WriteOnly);
-            uit.write(QStringLiteral("UNB+UNOA:3+8714231208733'UNH+1+FLOWAV:D:96A:UN:ABC'BGM+351+%1'").arg(nota).toLatin1());
-            return writerBestand;
+                return std::optional<EabBericht>();
+            return std::optional<EabBericht>(
+                {QStringLiteral("UNB+UNOA:3+8714231208733'UNH+1+FLOWAV:D:96A:UN:ABC'BGM+351+%1'").arg(nota),
+                 QStringLiteral("25120910300001"), {QStringLiteral("AB1000")}});
         };
+        sql(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (1, 'AB1000', 'N')"));
         brief.NaOpslaan = [this] { karren.Bewaren(); };
         brief.Nieuw(klokBloemen());
         EXPECT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
@@ -67,6 +64,8 @@ struct RouteFixture : AanvoerbriefFixture {
     }
     int pdfs() { return int(QDir(map.path()).entryList({QStringLiteral("*.pdf")}).size()); }
     QString teller() { return tekst(QStringLiteral("select FHBARKODE from ALGINST")); }
+    QString gebruikt() { return tekst(QStringLiteral("select GEBRUIKT from BRIEFNUMMERS where BRIEFNR = 'AB1000'")); }
+
     QString afgedrukt()
     {
         return tekst(QStringLiteral("select list(distinct coalesce(AFGEDRUKT, '-')) from BRIEVEN where EAB = %1").arg(brief.Nummer()));
@@ -88,7 +87,8 @@ TEST(Afdrukroute, AConfirmedPrintStoresTheMessageLinksTheOrderAndMovesTheCounter
     EXPECT_EQ(f.notaTekst("BERICHT"), QStringLiteral("UNB+UNOA:3+8714231208733'UNH+1+FLOWAV:D:96A:UN:ABC'BGM+351+%1'").arg(f.brief.Nummer()));
     EXPECT_EQ(f.notaTekst("cast(AANGEMAAKT as date)"), QDate::currentDate().toString(Qt::ISODate));
     EXPECT_EQ(f.notaTekst("EERSTE_BARCODE || '-' || LAATSTE_BARCODE"), QStringLiteral("AB1000-AB1000"));
-    EXPECT_FALSE(QFile::exists(f.writerBestand)) << "the temporary message file is removed";
+    EXPECT_EQ(f.notaTekst("DOCUMENT_ID"), QStringLiteral("25120910300001"));
+    EXPECT_EQ(f.gebruikt(), QStringLiteral("J"));
     EXPECT_EQ(f.afgedrukt(), QStringLiteral("J"));
     EXPECT_EQ(f.tekst(QStringLiteral("select EAB || '/' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7")),
               QStringLiteral("%1/5").arg(f.brief.Nummer()));
@@ -132,12 +132,35 @@ TEST(Afdrukroute, APreviewOrAFailedOrDeclinedPrintStoresNothing)
             EXPECT_TRUE(f.fx.dialogs.texts().contains(g.melding)) << g.naam << ": " << f.fx.dialogs.texts().join('|').toStdString();
         }
         EXPECT_EQ(f.notaTekst("BERICHT"), QString()) << g.naam;
+        EXPECT_EQ(f.notaTekst("DOCUMENT_ID"), QString()) << g.naam;
+        EXPECT_EQ(f.gebruikt(), QStringLiteral("N")) << g.naam;
         EXPECT_EQ(f.afgedrukt(), QStringLiteral("N")) << g.naam;
         EXPECT_EQ(f.teller(), voor) << g.naam;
         EXPECT_EQ(f.notaTekst("coalesce(EERSTE_BARCODE, '') || '-' || coalesce(LAATSTE_BARCODE, '')"), g.grenzen) << g.naam;
         EXPECT_EQ(f.tekst(QStringLiteral("select coalesce(EAB, 0) || '/' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7")),
                   QStringLiteral("0/0")) << g.naam;
     }
+}
+
+TEST(Afdrukroute, AStoreThatFailsLeavesNeitherMessageNorReferenceNorUsedLetterNumbers)
+{
+    RouteFixture f;
+    // The last statement of the store fails with the database's own reason.
+    f.sql(QStringLiteral("create exception BRIEVEN_GESLOTEN 'brieven gesloten'"));
+    f.sql(QStringLiteral("create trigger BRIEVEN_NIET_AFDRUKKEN for BRIEVEN before update as begin exception BRIEVEN_GESLOTEN; end"));
+    f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+    EXPECT_EQ(f.afdrukken(AfdrukModus::Handgeschreven), Afdrukroute::Uitkomst::Gestopt);
+
+    const QStringList waarschuwingen = f.fx.dialogs.texts(Kind::Warning);
+    ASSERT_EQ(waarschuwingen.size(), 1) << f.fx.dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(waarschuwingen.first().startsWith(QStringLiteral("De EAB is niet opgeslagen: ")));
+    EXPECT_TRUE(waarschuwingen.first().contains(QStringLiteral("brieven gesloten")));
+    EXPECT_EQ(f.notaTekst("BERICHT"), QString());
+    EXPECT_EQ(f.notaTekst("DOCUMENT_ID"), QString());
+    EXPECT_EQ(f.gebruikt(), QStringLiteral("N"));
+    EXPECT_EQ(f.afgedrukt(), QStringLiteral("N"));
+    EXPECT_EQ(f.tekst(QStringLiteral("select coalesce(EAB, 0) || '/' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7")),
+              QStringLiteral("0/0"));
 }
 
 TEST(Afdrukroute, HandWrittenLettersMakeTheMessageWithoutPrintingOrAsking)

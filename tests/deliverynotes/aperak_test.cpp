@@ -60,7 +60,7 @@ TEST(Aperak, NoteOfAnAcknowledgementByDocumentIdThenByBarcode)
         {"onbekend", "O'Neil", 0},
     };
     for (const Geval &g : gevallen)
-        EXPECT_EQ(EABVanAperak(QString::fromLatin1(g.document), QString::fromLatin1(g.partij)), g.eab) << g.document << " " << g.partij;
+        EXPECT_EQ(EABVanAperak(QString::fromLatin1(g.document), QString::fromLatin1(g.partij), QDateTime()), g.eab) << g.document << " " << g.partij;
 }
 
 TEST(Aperak, LinkingSetsEveryNotesStatusAndTheNewestAcknowledgementDecides)

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -67,6 +68,10 @@ TEST(BerichtenVerzenden, TheVisibleNoteGoesAndThenItsClockTransactions)
     EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EKT where EAB = 2")), 0);
     const QString ektMap = v.map.filePath(QStringLiteral("Verzonden/EKT"));
     EXPECT_EQ(QDir(ektMap).entryList(QDir::Files).size(), 1);
+    // The row names the sent file: its full path, or its name when the path is longer than the column.
+    const QString verzondenEKT = QDir(ektMap).filePath(QDir(ektMap).entryList(QDir::Files).value(0));
+    const QString bestand = v.f.tekst(QStringLiteral("select BESTAND from EKT where NUMMER = %1 and VOLGNUMMER = 1").arg(ekt));
+    EXPECT_TRUE(bestand == verzondenEKT || bestand == QFileInfo(verzondenEKT).fileName()) << bestand.toStdString();
     EXPECT_TRUE(QDir(v.map.filePath(QStringLiteral("Verzonden/Niet verzonden/EKT"))).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(QDir(v.map.filePath(QStringLiteral("Verzonden/EAB"))).entryList(QDir::Files).size(), 1);
 }

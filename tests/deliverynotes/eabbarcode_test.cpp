@@ -118,8 +118,12 @@ TEST(EABBarcode, TheNextBarcodePerAuction)
     ASSERT_EQ(f.fx.dialogs.questions().size(), 1u);
     EXPECT_EQ(f.fx.dialogs.questions().front().kind, Kind::Input);
     EXPECT_EQ(f.fx.dialogs.questions().front().caption, QStringLiteral("Eerstvolgende Barcode voor FloraHolland:"));
-    EXPECT_EQ(f.fx.dialogs.questions().front().text, QStringLiteral("Barcode:"));
+    EXPECT_TRUE(f.fx.dialogs.questions().front().text.contains(QStringLiteral("eerste (bovenste) aanvoerbrief van uw stapel")));
     EXPECT_EQ(f.fx.dialogs.questions().front().defaultValue, QStringLiteral("00000A"));
+    // Asked once: the answer is the counter from now on.
+    EXPECT_EQ(f.eab.EerstvolgendeBarkode(false), QStringLiteral("AB123C"));
+    EXPECT_EQ(f.fx.dialogs.questions().size(), 1u);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select FHBARKODE from ALGINST")), QStringList{QStringLiteral("AB123C")});
     f.alginst(QStringLiteral("FHBARKODE"), QStringLiteral("00010Z"));
     EXPECT_EQ(f.eab.EerstvolgendeBarkode(false), QStringLiteral("00010Z"));
 }

@@ -10,7 +10,6 @@
 #include "deliverynotes/notakarren.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,11 +27,7 @@ struct MaakFixture : AanvoerbriefFixture {
     {
         fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
         eab.MaakEabBestand = [this](int nota, bool, int, int) {
-            const QString bestand = map.filePath(QStringLiteral("eab%1.txt").arg(nota));
-            QFile uit(bestand);
-            uit.open(QIODevice::WriteOnly);
-            uit.write(QStringLiteral("UNB+UNOA:3'BGM+351+%1'").arg(nota).toLatin1());
-            return bestand;
+            return std::optional<EabBericht>({QStringLiteral("UNB+UNOA:3'BGM+351+%1'").arg(nota), {}, {}});
         };
         sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, EAN_CODE, FH_ADM_NR, ZICHTBAAR) values (1, 'Bloemist', '8711111000015', "
                            "301, 'J')"));

@@ -135,8 +135,11 @@ TEST(EABOverzicht, ResultsOfTheSelectedNote)
     f.sql(QStringLiteral("insert into PTYVWD (NUMMER, EAB, PRODUCT, AANTAL_FUSTEN) values (1, 2, 123, 4)"));
     f.sql(QStringLiteral("insert into PTYVWD_LIN (PTYVWD, VOLGNUMMER, AANTAL, PRIJS, KOPER) values (1, 1, 3, 0.25, 'Koper A')"));
     f.sql(QStringLiteral("insert into PTYVWD_LIN (PTYVWD, VOLGNUMMER, AANTAL, PRIJS, KOPER) values (1, 2, 1, 0.3, 'Koper B')"));
-    // The overview opens the results of its first row: note 2.
+    // The overview itself reads no results: the window asks for them only while it shows them.
     f.eab.FilterEABOverzicht(13, vandaag);
+    EXPECT_FALSE(f.eab.cdsEAB_PTYVWD_Info->active());
+    EXPECT_FALSE(f.eab.cdsEAB_Transacties_info->active());
+    f.eab.OpenOpbrengstInfo(2);
     EXPECT_EQ(f.eab.cdsEAB_PTYVWD_Info->recordCount(), 1);
     EXPECT_EQ(f.eab.cdsEAB_Transacties_info->recordCount(), 2);
     f.eab.OpenOpbrengstInfo(1);

@@ -131,6 +131,28 @@ TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(nummer)), 2);
 }
 
+TEST(FrmAanvoerbrief, DownOnTheLastLotAndInsertStartANewLot)
+{
+    VensterFixture f;
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    frm.show();
+    QApplication::setActiveWindow(&frm);
+    typProduct(frm, QStringLiteral("TULP1"));
+    QTableView *g = grid(frm);
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    auto *product = frm.findChild<QLineEdit *>(QStringLiteral("lucbProducten"));
+    for (const Qt::Key toets : {Qt::Key_Down, Qt::Key_Insert}) {
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(g->model()->rowCount() - 1, kolom(frm, 4)));
+        QTest::keyClick(g, toets);
+        // The new lot's product is typed straight away.
+        EXPECT_TRUE(product->hasFocus()) << toets;
+        QTest::keyClicks(product, QStringLiteral("tulp2"));
+        QTest::keyClick(product, Qt::Key_Return);
+    }
+    EXPECT_EQ(g->model()->rowCount(), 3);
+}
+
 TEST(FrmAanvoerbrief, ANewNoteClosedWithoutKeepingLeavesNoRowsBehind)
 {
     VensterFixture f;

@@ -35,12 +35,8 @@ struct BedieningFixture : AanvoerbriefFixture {
     {
         core::ProgrammaMap = map.path() + QLatin1Char('/');
         // The message itself is the writer's business; here it only has to exist.
-        eab.MaakEabBestand = [this](int nota, bool, int, int) {
-            const QString bestand = map.filePath(QStringLiteral("%1.txt").arg(nota));
-            QFile uit(bestand);
-            uit.open(QIODevice::WriteOnly);
-            uit.write("UNB+UNOA:3+8714231208733'");
-            return bestand;
+        eab.MaakEabBestand = [](int, bool, int, int) {
+            return std::optional<EabBericht>({QStringLiteral("UNB+UNOA:3+8714231208733'"), {}, {}});
         };
     }
 

@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -42,6 +43,9 @@ struct BeeldbankStandIn {
     Antwoord getImage;
     Antwoord putImage{200, putImagesResponse(true)};
     std::atomic<int> wachtenMs{0};
+    // Called on the server's thread with each request's SOAPAction, before it
+    // is answered: a test records there what else had happened by then.
+    std::function<void(const std::string &soapActie)> bijVerzoek;
     std::string login = "kweker";
     std::string wachtwoord = "geheim!";
     std::string andereLogin; // a second account's login:password, accepted too
@@ -58,6 +62,8 @@ struct BeeldbankStandIn {
                 verzoeken.push_back({req.path, req.get_header_value("SOAPAction"), req.get_header_value("Authorization"), req.body});
                 antwoord = req.get_header_value("SOAPAction").find("GetImage") != std::string::npos ? getImage : putImage;
             }
+            if (bijVerzoek)
+                bijVerzoek(req.get_header_value("SOAPAction"));
             std::this_thread::sleep_for(std::chrono::milliseconds(wachtenMs.load()));
             const std::string aanmelding = req.get_header_value("Authorization");
             if (aanmelding != basis(login + ":" + wachtwoord) && (andereLogin.empty() || aanmelding != basis(andereLogin))) {

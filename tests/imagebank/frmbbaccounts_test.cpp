@@ -2,12 +2,17 @@
 // accounts, deleting one or several, and the login test against the stand-in.
 #include "beeldbankstandin.h"
 
+#include "core/beeldbankvensters.h"
+#include "core/forms/frmnawbeheer.h"
 #include "imagebank/forms/dlgbbaccount.h"
 #include "imagebank/forms/frmbbaccounts.h"
 #include "imagebank/forms/frminvbbaccount.h"
+#include "imagebank/forms/vensters.h"
+#include "tests/masterdata/vensterhulp.h"
 #include "platform/actiebewaking.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -132,4 +137,49 @@ TEST(BBAccounts, AanmeldtestMetHetIngevoerdeWachtwoord)
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Unknown image"}})};
     test.ControleerInstellingen();
     EXPECT_TRUE(test.VerbindingGelukt);
+}
+
+TEST(BBAccounts, AanmeldtestOpDeGevraagdeAccount)
+{
+    BeeldbankFixture f;
+    int getoond = 0;
+    vensterhulp::metDialoog([&](QWidget *d) {
+        getoond = f.fx.dm.cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger();
+        d->findChild<QPushButton *>(QStringLiteral("btnBewaar"))->click();
+    });
+    EXPECT_FALSE(TestBeeldbankAccount(2));
+    EXPECT_EQ(getoond, 2);
+}
+
+TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
+{
+    BeeldbankFixture f;
+    Vensters vensters;
+    core::zetBeeldbankvensters(&vensters);
+    f.fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, BEELDBANKACCOUNT) values (1, 1234, 1)"));
+    f.fx.dm.DatasetVerversen(f.fx.dm.cdsNAW);
+    core::TfrmNAWBeheer naw;
+    auto *keuze = naw.findChild<QComboBox *>(QStringLiteral("BEELDBANKACCOUNT"));
+    ASSERT_EQ(keuze->count(), 2);
+    // The list opens on the refreshed accounts (one added elsewhere meanwhile),
+    // and the choice offers them once it closes.
+    f.fx.dm.ExecSQL(QStringLiteral("insert into BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK) values (3, 'Zuid', 'F')"));
+    int rijen = 0;
+    vensterhulp::metDialoog([&](QWidget *d) {
+        EXPECT_NE(qobject_cast<TfrmBBAccounts *>(d), nullptr);
+        rijen = f.fx.dm.cdsBBAccounts->recordCount();
+        qobject_cast<QDialog *>(d)->reject();
+    });
+    naw.findChild<QPushButton *>(QStringLiteral("btnBeeldbankAccounts"))->click();
+    core::zetBeeldbankvensters(nullptr);
+    EXPECT_EQ(rijen, 3);
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{});
+    ASSERT_EQ(keuze->count(), 3);
+    EXPECT_EQ(keuze->itemText(2), QStringLiteral("Zuid"));
+    EXPECT_EQ(keuze->itemData(2).toString(), QStringLiteral("3"));
+    // Chosen there, it is the grower's account.
+    keuze->setCurrentIndex(2);
+    emit keuze->activated(2);
+    naw.accept();
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select BEELDBANKACCOUNT from NAW")), QStringList{"3"});
 }

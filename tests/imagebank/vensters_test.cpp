@@ -5,6 +5,11 @@
 #include "imagebank/forms/frmimage.h"
 #include "imagebank/forms/frmnieuwbeeld.h"
 #include "imagebank/forms/frmqxbeeldbank2.h"
+#include "imagebank/installatie.h"
+#include "core/beeldbankvensters.h"
+#include "core/beeldservice.h"
+#include "masterdata/beeldcontrole.h"
+#include "tests/support/testshell.h"
 #include "tests/imagebank/beeldbankfixture.h"
 #include "tests/masterdata/vensterhulp.h"
 
@@ -70,6 +75,16 @@ TEST(Fotolijst, SelectiemodusGeeftHetGekozenBeeld)
     });
     EXPECT_TRUE(KiesBeeld(nullptr, 1));
     EXPECT_EQ(f.fx.dm.cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger(), 2);
+
+    // Another account chosen in the list: its pictures can be chosen too.
+    vensterhulp::metDialoog([&](QWidget *d) {
+        auto *account = kind<QComboBox>(d, "cbAccount");
+        account->setCurrentIndex(account->findData(2));
+        EXPECT_EQ(f.fx.dm.cdsBeelden->recordCount(), 1);
+        klik(d, "btnSelecteren");
+    });
+    EXPECT_TRUE(KiesBeeld(nullptr, 1));
+    EXPECT_EQ(f.fx.dm.cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger(), 4);
 }
 
 TEST(Fotolijst, LegeLijstEnToevoegenEnVerwijderen)
@@ -273,4 +288,19 @@ TEST(BeeldenPerPartij, LegeCodeWaarschuwtEenKeer)
     TfrmDlgBeeldenPerPartij dialoog(nullptr, 502, 1);
     EXPECT_EQ(f.fx.dialogs.texts().size(), 1);
     EXPECT_TRUE(f.fx.dialogs.texts().first().startsWith(QStringLiteral("Let op! Er zijn lege fotocodes geconstateerd!")));
+}
+
+TEST(Fotoboek, ElkeMenukeuzeOpentHetFotoboek)
+{
+    FotoboekFixture f;
+    testsupport::TestShell shell;
+    installeer(shell);
+    for (const char *id : {"beheer.fotoboek", "beheer.fotoboek.beeldid", "beheer.fotoboek.plantion"}) {
+        ASSERT_TRUE(shell.acties.contains(QString::fromLatin1(id))) << id;
+        shell.acties.value(QString::fromLatin1(id))();
+    }
+    core::zetBeeldbankvensters(nullptr);
+    core::zetBeeldservice(nullptr);
+    masterdata::setBeeldcontrole(nullptr);
+    EXPECT_EQ(shell.getoond, QStringList(3, QStringLiteral("frmQXBeeldbank2")));
 }

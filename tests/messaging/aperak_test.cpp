@@ -184,3 +184,63 @@ TEST(Aperak, RelinkingAndRereadingTheArchive)
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from APERAK_FOUTREGELS")), 5);
     EXPECT_EQ(b.bestanden(b.in() + QStringLiteral("Gelezen/Aperak/")).size(), 4);
 }
+
+namespace {
+
+// An acknowledgement of note 3's interchange: a confirmation (962) or a
+// rejection (963) of lot `partij`, made at `tijd` (yyyyMMddhhmm).
+QByteArray bevestiging(const char *soort, const char *tijd, const char *partij)
+{
+    QByteArray tekst = QByteArray("UNA:+.? 'UNB+UNOA:2+8713783000006:14+8712345678901:14+201021:1000+APK0009'"
+                                  "UNH+MSG1+APERAK:D:96A:UN:EAB001'BGM+")
+        + soort + "::9+20102013450003'DTM+137:" + tijd + ":203'RFF+ACL:" + partij + "'NAD+MF+12345::9'";
+    if (QByteArray(soort) == "963")
+        tekst += QByteArray("ERC+13::FE'FTX+AAO+3++Kar afgekeurd'RFF+ACL:") + partij + "'UNT+9+MSG1'";
+    else
+        tekst += "UNT+6+MSG1'";
+    return tekst + "UNZ+1+APK0009'";
+}
+
+bool leesTekst(Berichten &b, const QString &naam, const QByteArray &tekst)
+{
+    TBestandsType soort;
+    QString referentie;
+    return EdiLezer().LeesBestand(b.schrijf(b.map.filePath(QStringLiteral("post")), naam, tekst),
+                                  QStringLiteral("BESTAND"), naam, soort, referentie);
+}
+
+} // namespace
+
+// A lot reference longer than ten characters (reference and line number) is
+// kept whole: the rejection is stored and rejects its note.
+TEST(Aperak, ALongLotReferenceIsKeptWhole)
+{
+    Berichten b;
+    notas(b);
+    ASSERT_TRUE(leesTekst(b, QStringLiteral("lang.edi"), bevestiging("963", "202010211000", "1234567AB:12")));
+    EXPECT_EQ(b.tekst(QStringLiteral("select PARTIJ from APERAK")), QStringLiteral("1234567AB:12"));
+    EXPECT_EQ(b.tekst(QStringLiteral("select PARTIJREF from APERAK_FOUTREGELS")), QStringLiteral("1234567AB12"));
+    EXPECT_EQ(aperakStatus(b, 3), 3);
+}
+
+// Two acknowledgements of one interchange (a confirmation, then a rejection)
+// are both kept; the note follows the newest by its own date, also when the
+// older one is read again later.
+TEST(Aperak, AnAcknowledgementNeverReplacesAnother)
+{
+    Berichten b;
+    notas(b);
+    const QByteArray ok = bevestiging("962", "202010211000", "654321B");
+    ASSERT_TRUE(leesTekst(b, QStringLiteral("ok.edi"), ok));
+    EXPECT_EQ(aperakStatus(b, 3), 0);
+    ASSERT_TRUE(leesTekst(b, QStringLiteral("afgekeurd.edi"), bevestiging("963", "202010211100", "654321B")));
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select BERICHTTYPE || ':' || EAB from APERAK order by NUMMER")),
+              (QStringList{QStringLiteral("962:3"), QStringLiteral("963:3")}));
+    EXPECT_EQ(aperakStatus(b, 3), 3);
+
+    ASSERT_TRUE(leesTekst(b, QStringLiteral("ok-opnieuw.edi"), ok));
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from APERAK")), 2);
+    EXPECT_EQ(aperakStatus(b, 3), 3);
+    deliverynotes::KoppelAperaksAanEABs();
+    EXPECT_EQ(aperakStatus(b, 3), 3);
+}

@@ -250,6 +250,16 @@ TEST(EabInterchange, StoptZonderBestandMetDeReden)
              n.karren = {eabtest::kar(1, QStringLiteral("V"), QStringLiteral("AB1231"))};
          },
          QStringLiteral("EAB niet gemaakt: de aanvoerbrief met monsterkar heeft geen kar van soort M.")},
+        // M, V and E: E would be in neither round, so the note is refused rather than sent without it.
+        {"monsterkar met kar E",
+         [](EabNotitie &n) {
+             n.monsterkarVoorKlok = QStringLiteral("J");
+             n.transportmiddelMonsterkar = 1;
+             n.karren = {eabtest::kar(1, QStringLiteral("M"), QStringLiteral("AB1231")), eabtest::kar(2, QStringLiteral("V"), QStringLiteral("AB1232")),
+                         eabtest::kar(3, QStringLiteral("E"), QStringLiteral("AB1233"))};
+         },
+         QStringLiteral("EAB niet gemaakt: de aanvoerbrief met monsterkar heeft karren van soort E. Alleen karren van soort M "
+                        "(monsterkar) en V (klok) kunnen worden verzonden.")},
         {"vestiging onbepaald", [](EabNotitie &n) { n.eindvestiging = QStringLiteral("99"); },
          QStringLiteral("EAB niet gemaakt: Vestiging van EAB onbepaald : 99")},
         {"kar zonder barcode", [](EabNotitie &n) { n.karren[0].barcode.clear(); },

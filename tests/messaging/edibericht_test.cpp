@@ -1,5 +1,6 @@
-// A received file from loading to its archive.
+// A received file from loading to its archive name.
 #include "messaging/edibericht.h"
+#include "messaging/edilezer.h"
 #include "platform/abort.h"
 #include "tests/messaging/berichtfixture.h"
 
@@ -42,6 +43,11 @@ TEST(EdiBericht, ArchiveNamesStayInTheArchiveAndNeverOverwrite)
         ASSERT_EQ(bericht.Bestandstype(), TBestandsType::btAperak);
         bericht.Inlezen();
         EXPECT_EQ(bericht.ArchiefBestand(), archief + QString::fromLatin1(g.naam)) << g.referentie;
+        // Named only: the reader moves the file once it is stored.
+        EXPECT_TRUE(QFileInfo::exists(bron)) << g.referentie;
+        TBestandsType soort;
+        QString referentie;
+        ASSERT_TRUE(EdiLezer().LeesBestand(bron, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
         EXPECT_TRUE(QFileInfo::exists(bericht.ArchiefBestand())) << g.referentie;
         EXPECT_FALSE(QFileInfo::exists(bron)) << g.referentie;
     }

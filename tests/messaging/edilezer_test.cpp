@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 using namespace messaging;
 using core::TBestandsType;
 
@@ -61,26 +63,124 @@ TEST(EdiLezer, AMailBodyOfUnknownKindStaysInTheTemporaryFolder)
     EXPECT_EQ(info, QStringList{QStringLiteral("Onbekend bestandstype : ") + tmp + QStringLiteral("_tmp_qx_1.txt")});
 }
 
-TEST(EdiLezer, AOneLineFileIsSplitAndItsOriginalsKept)
+// A file whose segments stand on one line is read as it is: nothing is
+// rewritten, and the archive holds the file as received. A stray short file
+// is told and left alone.
+TEST(EdiLezer, AFileIsReadAsItIsAndAStrayShortFileIsToldAndLeft)
 {
     Berichten b;
     const QString post = b.map.filePath(QStringLiteral("post"));
-    const QString origineel = b.in() + QStringLiteral("ORDERS/ORGINEEL/");
-    for (int keer = 1; keer <= 2; ++keer) {
-        const QString bestand = b.kopie(QStringLiteral("aperak_afgekeurd.edi"), post, QStringLiteral("m.edi"));
-        EXPECT_TRUE(EdiLezer::BestandOpsplitsen(bestand));
-        const QList<QByteArray> regels = leesBestand(bestand).trimmed().split('\n');
-        EXPECT_EQ(regels.size(), 12);
-        EXPECT_EQ(regels[8].trimmed(), QByteArray("FTX+AAO+3++Kar ?'7?' afgekeurd?: te laat'"));
-    }
-    EXPECT_EQ(b.bestanden(origineel), (QStringList{QStringLiteral("m.edi (1).qxo"), QStringLiteral("m.edi.qxo")}));
-    EXPECT_EQ(leesBestand(origineel + QStringLiteral("m.edi.qxo")), fixture("aperak_afgekeurd.edi"));
-
-    // Four segments on one line are too few to be read.
-    const QString kort = b.schrijf(post, QStringLiteral("kort.edi"), "UNB+x'UNH+1+APERAK'BGM+962'UNZ+1'");
+    const QString bestand = b.kopie(QStringLiteral("aperak_afgekeurd.edi"), post, QStringLiteral("m.edi"));
     TBestandsType soort;
     QString referentie;
-    EXPECT_FALSE(EdiLezer().LeesBestand(kort, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
+    EXPECT_TRUE(EdiLezer().LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
+    const QString archief = b.in() + QStringLiteral("Gelezen/Aperak/");
+    ASSERT_EQ(b.bestanden(archief), QStringList{QStringLiteral("Aperak_0_MSG9.qxf")});
+    EXPECT_EQ(leesBestand(archief + QStringLiteral("Aperak_0_MSG9.qxf")), fixture("aperak_afgekeurd.edi"));
+    EXPECT_FALSE(QDir(b.in() + QStringLiteral("ORDERS/ORGINEEL")).exists());
+
+    const QByteArray stray = "UNB+x'UNH+1+APERAK'BGM+962'UNZ+1'";
+    const QString kort = b.schrijf(post, QStringLiteral("kort.edi"), stray);
+    EdiLezer lezer;
+    QStringList fouten;
+    lezer.Fout = [&](const QString &regel) { fouten << regel; };
+    EXPECT_FALSE(lezer.LeesBestand(kort, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
+    EXPECT_EQ(fouten, QStringList{kort + QStringLiteral(" : Bestand is onvolledig en niet ingelezen (bericht 1 heeft "
+                                                        "geen UNT). Het bestand blijft staan.")});
+    EXPECT_EQ(leesBestand(kort), stray);
+    EXPECT_FALSE(QDir(b.in() + QStringLiteral("ORDERS/ORGINEEL")).exists());
+}
+
+namespace {
+
+QByteArray vervang(QByteArray tekst, const char *van, const char *naar)
+{
+    return tekst.replace(van, naar);
+}
+
+} // namespace
+
+// A file leaves its folder only once what it carried is stored: a file cut
+// short, one with a value longer than its column, and one that cannot be put
+// in the archive are refused whole, told with the reason, and stay as they
+// were, to be read again later.
+TEST(EdiLezer, AFileLeavesItsFolderOnlyOnceStored)
+{
+    const QByteArray bevestigd = fixture("aperak_bevestigd.edi");
+    const QByteArray lang(40, 'D');
+    struct Geval {
+        const char *naam;
+        QByteArray inhoud;
+        bool archiefGeblokkeerd;
+        QString fout;
+    };
+    const Geval gevallen[] = {
+        {"zonder UNZ", bevestigd.left(bevestigd.indexOf("UNT+")), false,
+         QStringLiteral("Bestand is onvolledig en niet ingelezen (het bestand eindigt niet met UNZ)")},
+        {"telling", vervang(bevestigd, "UNZ+1+", "UNZ+2+"), false,
+         QStringLiteral("Bestand is onvolledig en niet ingelezen (UNZ telt 2 berichten, het bestand bevat er 1)")},
+        {"te lang", vervang(bevestigd, "BGM+962::9+20102013450001", "BGM+962::9+" + lang), false,
+         QStringLiteral("Fout bij het opslaan van de gegevens: Waarde \"%1\" is te lang voor "
+                        "APERAK.BRON_DOCUMENT_ID (ten hoogste 35 tekens)")
+             .arg(QString::fromLatin1(lang))},
+        {"archief", bevestigd, true, QStringLiteral("Bestand niet gearchiveerd (map ")},
+    };
+    for (const Geval &g : gevallen) {
+        Berichten b;
+        const QString post = b.map.filePath(QStringLiteral("post"));
+        const QString bestand = b.schrijf(post, QStringLiteral("m.edi"), g.inhoud);
+        const QString archief = b.in() + QStringLiteral("Gelezen/Aperak");
+        // The archive cannot be written: a file stands where its folder should be (also for root).
+        if (g.archiefGeblokkeerd)
+            b.schrijf(b.in() + QStringLiteral("Gelezen"), QStringLiteral("Aperak"), "");
+        EdiLezer lezer;
+        QStringList fouten;
+        lezer.Fout = [&](const QString &regel) { fouten << regel; };
+        TBestandsType soort;
+        QString referentie;
+        EXPECT_FALSE(lezer.LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie))
+            << g.naam;
+        EXPECT_TRUE(std::any_of(fouten.cbegin(), fouten.cend(), [&](const QString &f) {
+            return f.startsWith(bestand + QStringLiteral(" : ") + g.fout) && f.endsWith(QStringLiteral("Het bestand blijft staan."));
+        })) << g.naam << ": " << fouten.join(u'|').toStdString();
+        EXPECT_EQ(leesBestand(bestand), g.inhoud) << g.naam;
+        EXPECT_EQ(b.getal(QStringLiteral("select count(*) from APERAK")), 0) << g.naam;
+        EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EAB where APERAK_STATUS is not null")), 0) << g.naam;
+        for (const QString &tekst : b.fx.dialogs.texts()) {
+            EXPECT_FALSE(tekst.contains(QStringLiteral("hoogstwaarschijnlijk"))) << g.naam;
+            EXPECT_FALSE(tekst.contains(QStringLiteral("Einde bestand"))) << g.naam;
+        }
+        if (QFileInfo(archief).isDir())
+            EXPECT_TRUE(QDir(archief).entryList(QDir::Files | QDir::Hidden).isEmpty()) << g.naam;
+
+        // Once the cause is gone the same file is offered again and read.
+        if (g.archiefGeblokkeerd) {
+            QFile::remove(archief);
+            EXPECT_TRUE(lezer.LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
+            EXPECT_FALSE(QFileInfo::exists(bestand));
+            EXPECT_EQ(b.getal(QStringLiteral("select count(*) from APERAK")), 1);
+            EXPECT_EQ(b.tekst(QStringLiteral("select BESTAND from APERAK")), archief + QStringLiteral("/Aperak_0_MSG1.qxf"));
+            EXPECT_EQ(b.bestanden(archief), QStringList{QStringLiteral("Aperak_0_MSG1.qxf")});
+        }
+    }
+}
+
+// A reader for clock transactions only (the clock-transaction page's
+// import) leaves every other kind where it is.
+TEST(EdiLezer, AReaderOfOneKindLeavesTheOthers)
+{
+    Berichten b;
+    const QString bestand = b.kopie(QStringLiteral("aperak_bevestigd.edi"), b.map.filePath(QStringLiteral("post")));
+    EdiLezer lezer;
+    lezer.AlleenSoorten = {TBestandsType::btEKT};
+    QStringList info;
+    lezer.Info = [&](const QString &regel) { info << regel; };
+    TBestandsType soort;
+    QString referentie;
+    EXPECT_FALSE(lezer.LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
+    EXPECT_EQ(info, QStringList{bestand + QStringLiteral(" : bestandstype Aperak wordt hier niet ingelezen")});
+    EXPECT_TRUE(QFileInfo::exists(bestand));
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from APERAK")), 0);
 }
 
 TEST(EdiLezer, FilesStayWhereTheyAreWhenNotMoved)

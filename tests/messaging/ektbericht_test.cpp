@@ -3,6 +3,7 @@
 #include "messaging/edilezer.h"
 #include "tests/messaging/berichtfixture.h"
 
+#include <QFileInfo>
 #include <QSqlQuery>
 
 using namespace messaging;
@@ -113,3 +114,37 @@ TEST_F(EKTLezen, OnbekendeKwekersKomenInDeKwekerslijst)
 }
 
 } // namespace
+
+namespace {
+
+// A clock-transaction file with one sale at 08:30:15 of the same grower,
+// buyer and product, known by the auction's transaction number.
+QByteArray klokbestand(const char *interchange, const char *transactie, int eenheden)
+{
+    return QStringLiteral("UNA:+.? 'UNB+UNOA:3+8713783000002:14+8720015000001:14+261214:0830+%1'"
+                          "UNH+%1+CLOCKT:D:96A:UN:EAN001'BGM+9+%1+9'DTM+97:20261214:102'NAD+FLA+3'NAD+BY+2417'"
+                          "LIN+1++113250:VBN'DTM+9:083015:401'NAD+MF+61234'RFF+AAJ:%2'QTY+52:50'QTY+66:%3'"
+                          "PRI+INV:0.235'PAC+++533'UNT+14+%1'UNZ+1+%1'")
+        .arg(QLatin1String(interchange), QLatin1String(transactie))
+        .arg(eenheden)
+        .toUtf8();
+}
+
+} // namespace
+
+// Two files with a sale in the same second: each transaction is kept under its
+// own number, and reading a file again replaces only its own transaction.
+TEST_F(EKTLezen, TweeBestandenMetDezelfdeSeconde)
+{
+    const QString post = b.map.filePath(QStringLiteral("post"));
+    ASSERT_TRUE(lees(b.schrijf(post, QStringLiteral("a.edi"), klokbestand("KTA", "900001", 4))));
+    ASSERT_TRUE(lees(b.schrijf(post, QStringLiteral("b.edi"), klokbestand("KTB", "900002", 6))));
+    ASSERT_TRUE(lees(b.schrijf(post, QStringLiteral("a2.edi"), klokbestand("KTA", "900001", 4))));
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select TRANSACTIENUMMER || '|' || TRANSACTIE_ID || '|' || AANTAL_EENHEDEN "
+                                        "from EKT order by TRANSACTIENUMMER")),
+              (QStringList{QStringLiteral("900001|20261214083015|4"), QStringLiteral("900002|20261214083015|6")}));
+    // The row names its archived file.
+    const QString bestand = b.tekst(QStringLiteral("select BESTAND from EKT where TRANSACTIENUMMER = '900002'"));
+    EXPECT_TRUE(bestand.contains(QStringLiteral("KTB")) && QFileInfo::exists(b.in() + QStringLiteral("Gelezen/EKT/") + bestand))
+        << bestand.toStdString();
+}

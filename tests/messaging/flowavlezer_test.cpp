@@ -183,6 +183,10 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
     QTemporaryDir werkmap;
     const QString vorige = QDir::currentPath();
     QDir::setCurrent(werkmap.path());
+    // The user's temporary folder, to see the scratch file come and go.
+    QTemporaryDir tijdelijk;
+    const QByteArray vorigeTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tijdelijk.path().toUtf8());
 
     f.nota(7);
     f.nota(8);
@@ -198,7 +202,9 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
         std::unique_ptr<QDialog> venster = MaakFlowavReaderVoorHuidigeEAB(nullptr);
         auto *lezer = static_cast<TfrmFlowavReader *>(venster.get());
         EXPECT_EQ(lezer->windowTitle(), QStringLiteral("Flowav Lezer"));
-        EXPECT_TRUE(QFile::exists(werkmap.filePath(QStringLiteral("_eab_tmp.txt"))));
+        // Read from the temporary folder and removed; nothing in the working folder.
+        EXPECT_TRUE(QDir(werkmap.path()).entryList(QDir::Files).isEmpty());
+        EXPECT_TRUE(QDir(tijdelijk.path()).entryList(QDir::Files).isEmpty());
         EXPECT_EQ(lezer->PageControl2->currentIndex(), 0);
         ASSERT_NE(lezer->Bestand(), nullptr);
         const int partijen = lezer->Bestand()->Totaal().AantalPartijen;
@@ -224,5 +230,26 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
     EXPECT_EQ(leeg.Bestand(), nullptr);
     EXPECT_EQ(leeg.sgBron->rowCount(), 0);
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+
+    // A temporary folder that cannot take the file: said, and the viewer
+    // opens on the folder page instead of showing an empty message.
+    // (A file in place of the folder: refused even to an administrator.)
+    const QString geenMap = werkmap.filePath(QStringLiteral("geen-map"));
+    QFile(geenMap).open(QIODevice::WriteOnly);
+    qputenv("TMPDIR", geenMap.toUtf8());
+    ASSERT_TRUE(deliverynotes::DM_EAB->cdsEABInfo->locate(QStringLiteral("NUMMER"), 7));
+    {
+        std::unique_ptr<QDialog> venster = MaakFlowavReaderVoorHuidigeEAB(nullptr);
+        auto *lezer = static_cast<TfrmFlowavReader *>(venster.get());
+        EXPECT_EQ(lezer->PageControl2->currentIndex(), 1);
+        ASSERT_FALSE(dialogs.texts().isEmpty());
+        for (const QString &tekst : dialogs.texts())
+            EXPECT_TRUE(tekst.startsWith(QStringLiteral("Het EAB-bericht kan niet worden getoond: geen tijdelijk bestand in ")))
+                << tekst.toStdString();
+    }
+    if (vorigeTmp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", vorigeTmp);
     QDir::setCurrent(vorige);
 }

@@ -1,10 +1,8 @@
-// MakeEabFile on a real database: the note is read from its tables, the file
-// lands in the prepared-messages folder under the first free name, and only a
-// written file stores DOCUMENT_ID and marks the letter numbers as used.
+// MakeEabFile on a real database: the note is read from its tables and its
+// interchange comes back with its reference and letter numbers; nothing is
+// written or stored (the print road stores them together).
 #include "messaging/makeeabfile.h"
-#include "deliverynotes/berichtbestandsnaam.h"
 
-#include "core/datumtijd.h"
 #include "core/dm.h"
 #include "core/dmalg.h"
 #include "messaging/flowavbestand.h"
@@ -13,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -65,32 +64,38 @@ protected:
 
     testsupport::TestDM fx;
     core::TDMAlg alg;
-    const QString basis = core::FormatDatumTijd(QStringLiteral("ddmmyy"), QDate::currentDate().startOfDay());
 };
 
 } // namespace
 
-TEST_F(MakeEabFileTest, SchrijftHetBestandEnLegtReferentieEnBriefnummersVast)
+TEST_F(MakeEabFileTest, GeeftTekstReferentieEnBriefnummersZonderIetsVastTeLeggen)
 {
     maakNotitie(fx, 7, true);
-    QString naam;
-    messaging::MakeEabFile(7, false, messaging::BESTANDSSOORT_EAB, 1, naam);
+    const std::optional<deliverynotes::EabBericht> bericht = messaging::MakeEabFile(7, false, messaging::BESTANDSSOORT_EAB, 1);
 
-    ASSERT_EQ(naam, fx.dm.Get_MapNietVerzonden() + basis + QStringLiteral(".1.txt")) << fx.dialogs.texts().join(u'\n').toStdString();
-    QFile bestand(naam);
-    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
-    const QList<QByteArray> regels = bestand.readAll().split('\n');
-    const QString documentId = waarde(fx, QStringLiteral("select DOCUMENT_ID from EAB where NUMMER = 7"));
-    EXPECT_EQ(documentId.size(), 14);
+    ASSERT_TRUE(bericht) << fx.dialogs.texts().join(u'\n').toStdString();
+    const QList<QByteArray> regels = bericht->tekst.toLatin1().split('\n');
+    EXPECT_EQ(bericht->documentId.size(), 14);
     EXPECT_TRUE(regels.first().startsWith("UNB+UNOA:2+12345:ZZ+02:ZZ+"));
-    EXPECT_TRUE(regels.first().endsWith("+" + documentId.toLatin1() + "++QUB " + alg.Get_ProgrammaID().toLatin1() + "++1++0'\r"));
+    EXPECT_TRUE(regels.first().endsWith("+" + bericht->documentId.toLatin1() + "++QUB " + alg.Get_ProgrammaID().toLatin1() + "++1++0'\r"));
     EXPECT_TRUE(regels.contains("PTY+AB7+A'\r"));
     EXPECT_TRUE(regels.contains("IMD++S05+007'\r"));
     EXPECT_TRUE(regels.contains("RFF+ON:PO?'7'\r"));
     EXPECT_TRUE(regels.contains("PRI+INF:345::NE'\r"));
-    EXPECT_EQ(waarde(fx, QStringLiteral("select GEBRUIKT from BRIEFNUMMERS where BRIEFNR = 'AB7'")), QStringLiteral("J"));
+    EXPECT_TRUE(bericht->tekst.endsWith(QStringLiteral("'\r\n")));
+    EXPECT_TRUE(bericht->briefnummers.contains(QStringLiteral("AB7")));
     EXPECT_TRUE(fx.dialogs.texts(ScriptedDialogs::Kind::Warning).isEmpty()) << fx.dialogs.texts().join(u'\n').toStdString();
+    // Nothing is stored or written until the print road stores the message.
+    EXPECT_EQ(waarde(fx, QStringLiteral("select DOCUMENT_ID from EAB where NUMMER = 7")), QString());
+    EXPECT_EQ(waarde(fx, QStringLiteral("select GEBRUIKT from BRIEFNUMMERS where BRIEFNR = 'AB7'")), QStringLiteral("N"));
+    EXPECT_TRUE(QDir(fx.dm.Get_MapNietVerzonden()).isEmpty());
 
+    QTemporaryDir map;
+    const QString naam = map.filePath(QStringLiteral("eab.txt"));
+    QFile bestand(naam);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write(bericht->tekst.toLatin1());
+    bestand.close();
     messaging::EDIObjects::TBestand model(naam);
     ASSERT_EQ(model.FlowavLijst.size(), 1u);
     EXPECT_EQ(model.Flowav(0).Partij(0).Barkode, QStringLiteral("AB7"));
@@ -98,34 +103,14 @@ TEST_F(MakeEabFileTest, SchrijftHetBestandEnLegtReferentieEnBriefnummersVast)
     EXPECT_EQ(model.Flowav(0).Partij(0).Aanvoertijd, QStringLiteral("06:45"));
 }
 
-TEST_F(MakeEabFileTest, NeemtDeEersteNaamDieInGeenVanBeideMappenStaat)
-{
-    maakNotitie(fx, 8, true);
-    for (const QString &bezet : {fx.dm.Get_MapNietVerzonden() + basis + QStringLiteral(".1.txt"),
-                                 fx.dm.Get_MapVerzondenEAB() + basis + QStringLiteral(".2.txt")}) {
-        QFile f(bezet);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    QString naam;
-    messaging::MakeEabFile(8, false, messaging::BESTANDSSOORT_EAB, 1, naam);
-    EXPECT_EQ(naam, fx.dm.Get_MapNietVerzonden() + basis + QStringLiteral(".3.txt"));
-    EXPECT_EQ(deliverynotes::NieuweEABBestandsnaam(true, QDate::currentDate()), fx.dm.Get_MapVerzondenEAB() + basis + QStringLiteral(".4.txt"));
-}
-
-TEST_F(MakeEabFileTest, EenGeweigerdeNotitieSchrijftEnMarkeertNiets)
+TEST_F(MakeEabFileTest, EenGeweigerdeNotitieGeeftNiets)
 {
     maakNotitie(fx, 9, false);
-    QString naam = QStringLiteral("oud");
-    messaging::MakeEabFile(9, false, messaging::BESTANDSSOORT_EAB, 1, naam);
-    EXPECT_TRUE(naam.isEmpty());
+    EXPECT_FALSE(messaging::MakeEabFile(9, false, messaging::BESTANDSSOORT_EAB, 1));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error),
               QStringList({QStringLiteral("EAB niet gemaakt: de aanvoerbrief heeft geen karren.")}));
-    EXPECT_TRUE(QDir(fx.dm.Get_MapNietVerzonden()).isEmpty());
-    EXPECT_EQ(waarde(fx, QStringLiteral("select DOCUMENT_ID from EAB where NUMMER = 9")), QString());
-    EXPECT_EQ(waarde(fx, QStringLiteral("select GEBRUIKT from BRIEFNUMMERS where BRIEFNR = 'AB9'")), QStringLiteral("N"));
 
     fx.dialogs.clear();
-    messaging::MakeEabFile(9, false, 2, 1, naam);
-    EXPECT_TRUE(naam.isEmpty());
+    EXPECT_FALSE(messaging::MakeEabFile(9, false, 2, 1));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error), QStringList({QStringLiteral("error 23/6/15 : Ongeldig Bestandstype")}));
 }

@@ -3,6 +3,7 @@
 #include "messaging/edilezer.h"
 #include "tests/messaging/berichtfixture.h"
 
+#include <QFileInfo>
 #include <QSqlQuery>
 
 using namespace messaging;
@@ -42,6 +43,10 @@ TEST_F(OrderLezen, TweeRegelsInWerkEnOrigineel)
 
     // One order, each line twice; the working and received tables count alike.
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from ORDERS")), 1);
+    // The order names its file where it now lies: in the archive.
+    const QString bestandsnaam = b.tekst(QStringLiteral("select BESTANDSNAAM from ORDERS"));
+    EXPECT_TRUE(bestandsnaam.startsWith(b.in() + QStringLiteral("ORDERS/")) && QFileInfo::exists(bestandsnaam))
+        << bestandsnaam.toStdString();
     for (const char *tabel : {"ORDERS_ITEMS", "ORDERITEM_KENMERKEN", "ORDERITEM_ARTIKELNUMMERS", "ORDERITEM_NAD",
                               "ORDERITEM_ORDERNUMMERS", "ORDERITEM_NAD_CONTACT"}) {
         const int werk = b.getal(QStringLiteral("select count(*) from %1").arg(QLatin1StringView(tabel)));
@@ -116,8 +121,8 @@ TEST_F(OrderLezen, ZelfdeVersieOpnieuwSchuiftDeEerdereOpzij)
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")), 4);
 }
 
-// The grower's own company code changes only when the grower agrees, also
-// when none was entered yet.
+// The grower's own company code changes only when the grower agrees (No is
+// the default), also when none was entered yet.
 TEST_F(OrderLezen, BedrijfscodeAlleenNaToestemming)
 {
     struct Geval {
@@ -132,9 +137,16 @@ TEST_F(OrderLezen, BedrijfscodeAlleenNaToestemming)
         b.fx.dialogs.clear();
         b.fx.dialogs.answer(g.antwoord);
         ASSERT_TRUE(lees());
-        const auto vragen = b.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Confirm);
+        const auto vragen = b.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask);
         ASSERT_EQ(vragen.size(), 1) << g.huidig;
         EXPECT_TRUE(vragen[0].startsWith(QStringLiteral("Deze order is gericht aan bedrijfscode 8720015000001.")));
+        // Both codes are named, and Enter keeps the current one.
+        if (*g.huidig)
+            EXPECT_TRUE(vragen[0].endsWith(QStringLiteral("Uw huidige 8700000000001 code wijzigen in 8720015000001?")));
+        for (const auto &vraag : b.fx.dialogs.questions()) {
+            if (vraag.kind == testsupport::ScriptedDialogs::Kind::Ask)
+                EXPECT_EQ(vraag.defaultAnswer, platform::Answer::No);
+        }
         EXPECT_EQ(b.fx.dm.cdsAlginst->fieldByName(QStringLiteral("EAN")).asString().trimmed(),
                   QString::fromLatin1(g.daarna));
     }

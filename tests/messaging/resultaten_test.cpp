@@ -337,6 +337,10 @@ TEST(Resultaten, AFailingStoreLeavesNothingOfTheFile)
     const Gelezen g = leesBestand(b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("fout.edi"),
                                             uitslag(QStringLiteral("PV240315A"), partijen)));
     EXPECT_FALSE(g.opgeslagen);
+    // The summary names the value and its column.
+    EXPECT_TRUE(g.fouten.contains(QStringLiteral("Niet opgeslagen: Waarde \"%1\" is te lang voor "
+                                                 "PTYVWD.PTYVWD_PRODUCTOMSCHRIJVING (ten hoogste 160 tekens)").arg(lang)))
+        << g.fouten.join(u'|').toStdString();
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD where BERICHT = 'PV240315A'")), 3);
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD_LIN")), 4);
     EXPECT_EQ(centen(b, QStringLiteral("select sum(TOTAALBEDRAG) from PTYVWD")), 1950 + 3330);
@@ -404,4 +408,95 @@ TEST(Resultaten, EachSegmentIsTracedOnlyAtDebugLevel)
     };
     EXPECT_EQ(gelezenRegels(LogLevel::EnterMethod), 0);
     EXPECT_GT(gelezenRegels(LogLevel::Debug), 10);
+}
+
+// Letter numbers recur: of two sent notes with the same letter a year apart,
+// a result links to the nearest one delivered on or before its sale day; a
+// note sent later, or one of another auction, does not count. Two such notes
+// on the same day are shown as such and link to neither.
+TEST(Resultaten, ARecurringLetterNumberLinksTheNearestEarlierSentNote)
+{
+    struct Nota {
+        int nummer;
+        const char *aanvoer;
+        int veiling;
+        bool verzonden;
+    };
+    struct Geval {
+        const char *naam;
+        std::vector<Nota> notas;
+        int eab;
+        bool meerdere;
+    };
+    const Geval gevallen[] = {
+        {"een jaar ertussen", {{21, "2023-03-15", 2, true}, {22, "2024-03-15", 2, true}}, 22, false},
+        {"nieuwere is later", {{21, "2023-03-15", 2, true}, {22, "2024-03-20", 2, true}}, 21, false},
+        {"nieuwere niet verzonden", {{21, "2023-03-15", 2, true}, {22, "2024-03-15", 2, false}}, 21, false},
+        {"andere veiling", {{21, "2023-03-15", 2, true}, {22, "2024-03-15", 1, true}}, 21, false},
+        {"zelfde dag", {{21, "2024-03-15", 2, true}, {22, "2024-03-15", 2, true}}, -1, true},
+    };
+    for (const Geval &g : gevallen) {
+        Berichten b;
+        int partij = 0;
+        for (const Nota &n : g.notas) {
+            b.sql(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM, VEILING, VERZONDEN) values (%1, '%2', %3, %4)")
+                      .arg(n.nummer)
+                      .arg(QLatin1String(n.aanvoer))
+                      .arg(n.veiling)
+                      .arg(n.verzonden ? QStringLiteral("'%1 07:00'").arg(QLatin1String(n.aanvoer)) : QStringLiteral("null")));
+            b.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, BARCODE_IN_GRID) values (%1, %2, 'ABC123')")
+                      .arg(++partij)
+                      .arg(n.nummer));
+        }
+        const QString partijen = QStringLiteral("PGI+5+C:::ABC123'\nNAD+AV+2'\nDTM+35:20240315:102'\nLIN+1+++0'\n"
+                                                "PIA+5+104935:CC:161:6'\n")
+            + verkoop(3, "0.10");
+        const Gelezen gelezen = leesBestand(b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("n.edi"),
+                                                      uitslag(QStringLiteral("HERHAALD"), partijen)));
+        ASSERT_TRUE(gelezen.opgeslagen) << g.naam;
+        EXPECT_EQ(b.getal(QStringLiteral("select EAB from PTYVWD")), g.eab) << g.naam;
+        for (const Nota &n : g.notas)
+            EXPECT_EQ(b.tekst(QStringLiteral("select coalesce(cast(FUSTEN_GEVEILD as varchar(10)), 'leeg') from EAB where NUMMER = %1").arg(n.nummer)),
+                      n.nummer == g.eab ? QStringLiteral("3") : QStringLiteral("leeg"))
+                << g.naam << " " << n.nummer;
+        EXPECT_EQ(gelezen.fouten.contains(QStringLiteral("Partij ABC123C: meerdere aanvoerbrieven met deze barcode, niet gekoppeld")),
+                  g.meerdere)
+            << g.naam;
+    }
+}
+
+// A lot with sales and corrections is linked like any other: both its rows
+// carry its note, whose auctioned containers count the sales.
+TEST(Resultaten, ALotWithSalesAndCorrectionsIsLinked)
+{
+    Berichten b;
+    b.sql(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM, VEILING, VERZONDEN) values (7, '2024-03-15', 2, '2024-03-15 07:00')"));
+    b.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, BARCODE_IN_GRID) values (1, 7, 'ABC123')"));
+    const QString partijen = QStringLiteral("PGI+5+C:::ABC123'\nNAD+AV+2'\nDTM+35:20240315:102'\nLIN+1+++0'\n"
+                                            "PIA+5+104935:CC:161:6'\n")
+        + verkoop(2, "0.30")
+        + QStringLiteral("LIN+3+++1'\nQTY+66:1'\nDTM+7:20240318:102'\nNAD+BY+1234::8++BLOEMEN BV'\n"
+                         "FTX+AAB++3:75:ZZZ+Prijs gecorrigeerd'\nPRI+INV:0.22:CA::1:1'\n");
+    const Gelezen g = leesBestand(b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("beide.edi"),
+                                            uitslag(QStringLiteral("BEIDE"), partijen)));
+    ASSERT_TRUE(g.opgeslagen);
+    ASSERT_EQ(g.partijen.size(), 1u);
+    ASSERT_TRUE(g.partijen[0].HeeftCorrecties && g.partijen[0].HeeftVerkopen);
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select EAB from PTYVWD_CORR union all select EAB from PTYVWD")),
+              (QStringList{QStringLiteral("7"), QStringLiteral("7")}));
+    EXPECT_EQ(b.getal(QStringLiteral("select FUSTEN_GEVEILD from EAB where NUMMER = 7")), 2);
+}
+
+// A correction that names no sale day marks no lot: the reading summary says so.
+TEST(Resultaten, ACorrectionThatCannotBePlacedIsTold)
+{
+    Berichten b;
+    const QString partijen = QStringLiteral("PGI+5+C:::ABC123'\nNAD+AV+2'\nLIN+1+++0'\nPIA+5+104935:CC:161:6'\n"
+                                            "LIN+3+++1'\nQTY+66:1'\nDTM+7:20240318:102'\nNAD+BY+1234::8++BLOEMEN BV'\n"
+                                            "FTX+AAB++3:75:ZZZ+Prijs gecorrigeerd'\nPRI+INV:0.22:CA::1:1'\n");
+    const Gelezen g = leesBestand(b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("zonderdag.edi"),
+                                            uitslag(QStringLiteral("ZONDERDAG"), partijen)));
+    ASSERT_TRUE(g.opgeslagen);
+    EXPECT_TRUE(g.fouten.contains(QStringLiteral("Correctie van partij ABC123C zonder transactiedatum: geen partij gemarkeerd")))
+        << g.fouten.join(u'|').toStdString();
 }

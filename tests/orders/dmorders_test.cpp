@@ -138,6 +138,36 @@ TEST_F(OrderModule, OverviewStatementPerChoice)
     EXPECT_EQ(DM_ORDERS->Ordernummer, 1);
 }
 
+TEST_F(OrderModule, FiltersReturnWhatTheirLabelsSay)
+{
+    o.order(1);
+    const struct {
+        const char *status;
+        const char *eab;
+    } regels[] = {{"5", "NULL"}, {"24", "7"}, {"24", "0"}, {"NULL", "NULL"}, {"0", "NULL"}, {"5", "3"}};
+    for (int i = 0; i < 6; ++i)
+        o.regel(1, i + 1, QLatin1String(regels[i].status), QStringLiteral(", EAB"),
+                QStringLiteral(", ") + QLatin1String(regels[i].eab));
+    const std::pair<int, QStringList> gevallen[] = {
+        {1, {"4", "5"}}, // open: a line without any answer too
+        {4, {"1", "3"}}, // ready for a delivery note: accepted, not yet on one
+    };
+    for (const auto &[filter, verwacht] : gevallen) {
+        DM_ORDERS->OpenOrderEnRegelInfo(2, filter);
+        QStringList items;
+        platform::Dataset &overzicht = *DM_ORDERS->cdsOrderEnRegelInfo;
+        for (overzicht.first(); !overzicht.eof(); overzicht.next())
+            items << overzicht.fieldByName(QStringLiteral("ITEM")).asString();
+        items.sort();
+        EXPECT_EQ(items, verwacht) << filter;
+    }
+    DM_ORDERS->OpenOrderEnRegelInfo(2, 0);
+    platform::Dataset &overzicht = *DM_ORDERS->cdsOrderEnRegelInfo;
+    ASSERT_TRUE(overzicht.locate(QStringLiteral("ITEM"), 4));
+    EXPECT_EQ(overzicht.fieldByName(QStringLiteral("calcStatus")).asString(), QStringLiteral("Openstaand"));
+    EXPECT_EQ(overzicht.fieldByName(QStringLiteral("Statusnummer")).asInteger(), 0);
+}
+
 TEST(OrderTekst, LoadingContainersAndAnswers)
 {
     EXPECT_EQ(BeladingTekst(3, 100, 10), QStringLiteral("3 x 3"));

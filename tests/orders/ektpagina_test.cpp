@@ -51,7 +51,7 @@ TEST(EKTLijst, RijKleurVolgtHerkomstEABEnFactuur)
             << g.mailId << " " << g.eab << " " << g.verwerkt;
 }
 
-TEST(EKTLijst, BronBestandOpZijnPlaatsOfInDeMapGelezen)
+TEST(EKTLijst, BronBestandOpZijnVolledigePadOfOpNaamInDeMappen)
 {
     QTemporaryDir dir;
     const QString gelezen = dir.filePath(QStringLiteral("Gelezen/EKT"));
@@ -65,17 +65,29 @@ TEST(EKTLijst, BronBestandOpZijnPlaatsOfInDeMapGelezen)
     maak(origineel);
     maak(gelezen + QStringLiteral("/ekt_2.edi"));
 
-    EXPECT_EQ(EKTBronBestand(origineel, gelezen).pad, origineel);
-    EXPECT_TRUE(EKTBronBestand(origineel, gelezen).melding.isEmpty());
+    // The grower's own sent messages: the sent folder is searched too.
+    const QString verzonden = dir.filePath(QStringLiteral("Verzonden/EKT"));
+    QDir().mkpath(verzonden);
+    maak(verzonden + QStringLiteral("/EKT_151226_1.txt"));
+    const QStringList mappen{gelezen, verzonden};
 
-    const EKTBron verplaatst = EKTBronBestand(dir.filePath(QStringLiteral("weg/ekt_2.edi")), gelezen);
+    // By its full path first.
+    EXPECT_EQ(EKTBronBestand(origineel, mappen).pad, origineel);
+    EXPECT_TRUE(EKTBronBestand(origineel, mappen).melding.isEmpty());
+    const QString verzondenPad = verzonden + QStringLiteral("/EKT_151226_1.txt");
+    EXPECT_EQ(EKTBronBestand(verzondenPad, mappen).pad, verzondenPad);
+    EXPECT_TRUE(EKTBronBestand(verzondenPad, mappen).melding.isEmpty());
+
+    // Then by name in the folders, in order: moved away, or only the name recorded.
+    const EKTBron verplaatst = EKTBronBestand(dir.filePath(QStringLiteral("weg/ekt_2.edi")), mappen);
     EXPECT_EQ(verplaatst.pad, gelezen + QStringLiteral("/ekt_2.edi"));
     EXPECT_TRUE(verplaatst.melding.startsWith(QStringLiteral("Het bestand kon niet gevonden worden op de orginele locatie: ")));
+    EXPECT_EQ(EKTBronBestand(QStringLiteral("EKT_151226_1.txt"), mappen).pad, verzondenPad);
 
-    const EKTBron kwijt = EKTBronBestand(dir.filePath(QStringLiteral("ekt_3.edi")), gelezen);
+    const EKTBron kwijt = EKTBronBestand(dir.filePath(QStringLiteral("ekt_3.edi")), mappen);
     EXPECT_TRUE(kwijt.pad.isEmpty());
     EXPECT_EQ(kwijt.melding, QStringLiteral("Het bestand kon niet gevonden worden:\r\n") + dir.filePath(QStringLiteral("ekt_3.edi")));
-    EXPECT_EQ(EKTBronBestand(QString(), gelezen).melding, QStringLiteral("Bestandsnaam is onbekend... "));
+    EXPECT_EQ(EKTBronBestand(QString(), mappen).melding, QStringLiteral("Bestandsnaam is onbekend... "));
 }
 
 TEST(EKTLijst, FactuurBestandAlleenUitDeEigenFactuurmap)

@@ -13,25 +13,8 @@
 
 namespace {
 
-bool voerUit(QSqlDatabase db, const QString &sql)
-{
-    QSqlQuery q(db);
-    const bool gelukt = q.exec(sql);
-    if (!gelukt)
-        ADD_FAILURE() << (sql + QStringLiteral(": ") + q.lastError().text()).toStdString();
-    return gelukt;
-}
-
-QStringList kolom(QSqlDatabase db, const QString &sql)
-{
-    QSqlQuery q(db);
-    QStringList uit;
-    if (!q.exec(sql))
-        ADD_FAILURE() << (sql + QStringLiteral(": ") + q.lastError().text()).toStdString();
-    while (q.next())
-        uit << q.value(0).toString().trimmed();
-    return uit;
-}
+using testsupport::kolom;
+using testsupport::voerUit;
 
 TEST(FactuurSchema, Build208HoudtTransactiesOpEenFactuurEnKwekersUitElkaar)
 {

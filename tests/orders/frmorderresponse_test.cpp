@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -84,6 +85,43 @@ TEST(FrmOrderresponse, DifferencesAgainstTheOrderAsReceived)
     f.fx.dialogs.clear();
     venster.acCheckVerschillen->trigger();
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Er zijn 4 verschillen geconstateerd")});
+}
+
+// The buyer's remarks are shown and kept as written, beyond 70 characters and
+// in lower case; only the response message folds them.
+TEST(FrmOrderresponse, TheRemarksKeepTheBuyersText)
+{
+    ResponsVenster f;
+    f.vul({"0"});
+    const QString tekst = QStringLiteral("Graag vóór 10 uur leveren, anders bellen naar de inkoper op het nummer in de order. Dank!");
+    f.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set TEKST = '%1'").arg(tekst));
+    TfrmOrderresponse venster(nullptr, 1, 1, false);
+    auto *memo = venster.findChild<QPlainTextEdit *>(QStringLiteral("memOpmerkingen"));
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(memo->toPlainText(), tekst);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select TEKST from ORDERS_ITEMS where ITEM = 1")), QStringList{tekst});
+}
+
+// Removing a feature deletes its row; a refused delete reaches the grower with the database's reason.
+TEST(FrmOrderresponse, AFeatureIsRemovedOrTheReasonShown)
+{
+    ResponsVenster f;
+    f.vul({"0"});
+    TfrmOrderresponse venster(nullptr, 1, 1, false);
+    const QString aantal = QStringLiteral("select count(*) from ORDERITEM_KENMERKEN where ORDERNUMMER = 1 and ITEM = 1");
+    ASSERT_EQ(f.fx.kolom(aantal), QStringList{"2"});
+    f.fx.dialogs.answerYes();
+    venster.acKenmerkVerwijderen->trigger();
+    EXPECT_EQ(f.fx.kolom(aantal), QStringList{"1"});
+
+    f.fx.dm.ExecSQL(QStringLiteral("create exception E_GEWEIGERD 'kenmerk geweigerd'"));
+    f.fx.dm.ExecSQL(QStringLiteral("create trigger T_GEWEIGERD for ORDERITEM_KENMERKEN before delete as begin "
+                                   "exception E_GEWEIGERD; end"));
+    f.fx.dialogs.clear();
+    f.fx.dialogs.answerYes();
+    venster.acKenmerkVerwijderen->trigger();
+    EXPECT_EQ(f.fx.kolom(aantal), QStringList{"1"});
+    EXPECT_TRUE(f.fx.dialogs.texts().join(u'|').contains(QStringLiteral("kenmerk geweigerd"))) << f.fx.dialogs.texts().join(u'|').toStdString();
 }
 
 TEST(FrmOrderresponse, AllesAkkoordAnswersOpenLinesOnly)

@@ -6,6 +6,7 @@
 // correction of the first lot.
 #include "masterdata/dmvbn.h"
 #include "messaging/edibericht.h"
+#include "messaging/edilezer.h"
 #include "tests/support/testdm.h"
 #include "tests/support/testvbn.h"
 
@@ -92,9 +93,11 @@ public:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(inhoud);
         f.close();
-        messaging::TEDIBericht bericht(f.fileName(), QStringLiteral("BESTAND"), QStringLiteral("BESTAND"));
-        bericht.Inlezen();
-        ASSERT_TRUE(bericht.Opslaan()) << naam.toStdString();
+        core::TBestandsType soort;
+        QString referentie;
+        ASSERT_TRUE(messaging::EdiLezer().LeesBestand(f.fileName(), QStringLiteral("BESTAND"), QStringLiteral("BESTAND"),
+                                                      soort, referentie))
+            << naam.toStdString();
     }
 
     void leesFixture(const QString &fixture)

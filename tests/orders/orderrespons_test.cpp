@@ -75,8 +75,8 @@ TEST_F(Respons, GoldenInterchangeForLinesOneAndThree)
     ASSERT_EQ(nummer, 1);
     const QString pad = QDir(o.uit()).filePath(QStringLiteral("QX_RSP_0000000001.edi"));
     EXPECT_EQ(inhoud(pad), inhoud(QStringLiteral(TULVERMARK_ORDERS_GOLDEN "/ordrsp_regels1en3.edi")));
-    // UNOA declares Latin-1: "vóór" is four bytes, not six.
-    EXPECT_TRUE(inhoud(pad).contains("v\xf3\xf3r"));
+    // The remarks are folded to syntax level A: "vóór" is written "VOOR", no UTF-8 byte reaches the file.
+    EXPECT_TRUE(inhoud(pad).contains("VOOR 12 UUR"));
     EXPECT_FALSE(inhoud(pad).contains("\xc3"));
     EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
     // Only the written lines remember the file and the number.
@@ -103,9 +103,9 @@ TEST_F(Respons, ReadsBackThroughTheOrderReader)
     EXPECT_EQ(een.PRODUCTCODE, 105560);
     EXPECT_EQ(een.OMSCHRIJVING, QStringLiteral("Cymbidium 'Tessa' 10+"));
     EXPECT_EQ(een.AANTAL_BESTELD, 40);
-    // The reader keeps the qualifier's label and the free text with both parts.
+    // The reader keeps the qualifier's label and the free text with both parts, as the message folded it.
     EXPECT_EQ(een.TEKST, QStringLiteral("Aanvullende info"));
-    EXPECT_EQ(een.TEKST2, QStringLiteral("Let op: vóór 12 uur?  Bellen:Kar A"));
+    EXPECT_EQ(een.TEKST2, QStringLiteral("LET OP: VOOR 12 UUR?  BELLEN:KAR A"));
     EXPECT_DOUBLE_EQ(een.PRIJS, 2.5);
     EXPECT_EQ(een.LEVERDATUM, QDateTime(QDate(2026, 12, 16), QTime(6, 0)));
     EXPECT_EQ(een.FUSTCODE, 533);
@@ -127,26 +127,7 @@ TEST_F(Respons, ReadsBackThroughTheOrderReader)
     EXPECT_DOUBLE_EQ(items[1].VERKOOPPRIJS, 3.25);
 }
 
-TEST(EscapeEdifact, ServiceCharactersAndLineBreaks)
-{
-    const struct {
-        const char *in;
-        const char *uit;
-    } gevallen[] = {
-        {"", ""},
-        {"Tulp geel", "Tulp geel"},
-        {"a'b", "a?'b"},
-        {"a+b:c?d", "a?+b?:c??d"},
-        {"??", "????"},
-        {"regel1\r\nregel2", "regel1  regel2"},
-        {"\nbegin ", " begin "},
-        {"O'Neill + zn: 'vóór'?", "O?'Neill ?+ zn?: ?'vóór?'??"},
-    };
-    for (const auto &g : gevallen)
-        EXPECT_EQ(EscapeEdifact(QString::fromUtf8(g.in)), QString::fromUtf8(g.uit)) << g.in;
-}
-
-TEST(EscapeEdifact, FormatsOfTheInterchange)
+TEST(OrderResponsFormats, OfTheInterchange)
 {
     EXPECT_EQ(FormatQuantity3(1.5), QStringLiteral("1.500"));
     EXPECT_EQ(FormatQuantity3(0), QStringLiteral("0.000"));
@@ -167,7 +148,11 @@ TEST(Amendment, WhichDifferencesCount)
         bool telt;
     } gevallen[] = {
         {"TM_AANTAL", 500, 400, true},
-        {"FUSTINHOUD", 20, 10, false},          // not tracked
+        {"FUSTINHOUD", 20, 10, true},
+        {"FUSTCODE", 575, 581, true},
+        {"LEVERDATUM", QDate(2026, 3, 8), QDate(2026, 3, 7), true},
+        {"LEVERDATUM", null, QDate(2026, 3, 7), true},        // blanked out
+        {"EAB", 1, 2, false},                                   // not tracked
         {"PRIJS", 2.4, 2.5, false},             // a lower price is no amendment
         {"PRIJS", 2.6, 2.5, true},
         {"TRANSPORTMIDDEL", 2, 999, false},
@@ -177,7 +162,9 @@ TEST(Amendment, WhichDifferencesCount)
         {"S1_WAARDE", QStringLiteral("080"), QStringLiteral("070"), true},
         {"S1_WAARDE", QStringLiteral("080"), QString(), false}, // added: nothing received
         {"S1_WAARDE", QStringLiteral("080"), null, false},
-        {"S1_WAARDE", null, QStringLiteral("070"), false},      // removed: NULL never counts
+        {"S1_WAARDE", null, QStringLiteral("070"), true},       // removed
+        {"S1_WAARDE", QString(), QStringLiteral("070"), true},
+        {"PRIJS", null, 2.5, true},
         {"OMSCHRIJVING", QStringLiteral("Tulp"), QStringLiteral("Tulp"), false},
         {"s1_waarde", QStringLiteral("080"), QStringLiteral("070"), false}, // exact names only
     };
@@ -191,7 +178,8 @@ TEST(Amendment, WhichDifferencesCount)
         EXPECT_TRUE(blijft);
     }
     EXPECT_TRUE(IsTrackedOrderField(QStringLiteral("INTERN_VERSIENR")));
-    EXPECT_FALSE(IsTrackedOrderField(QStringLiteral("FUSTCODE")));
+    EXPECT_TRUE(IsTrackedOrderField(QStringLiteral("FUSTCODE")));
+    EXPECT_FALSE(IsTrackedOrderField(QStringLiteral("PRIJS")));
 }
 
 TEST_F(Respons, NothingToAnswerDrawsNoNumberAndWritesNoFile)
@@ -264,12 +252,14 @@ TEST_F(Respons, ValidationAgainstTheReceivedLine)
         bool ok;
         const char *melding;
     } gevallen[] = {
-        {"FUSTINHOUD = 20", true, ""},
+        {"FUSTINHOUD = 20", false, "ordernummer 1 ; bestelling 1 :Er zijn wijzigingen: response \"akkoord\" niet mogelijk.\r"},
         {"TM_AANTAL = 500", false, "ordernummer 1 ; bestelling 1 :Er zijn wijzigingen: response \"akkoord\" niet mogelijk.\r"},
         {"PRIJS = 2.0", true, ""},
         {"PRIJS = 3.0", false, "ordernummer 1 ; bestelling 1 :Er zijn wijzigingen: response \"akkoord\" niet mogelijk.\r"},
         {"RESP_STATUS = 6, TM_AANTAL = 500", true, ""},
-        {"FUSTCODE = null", false, "ordernummer 1 ; bestelling 1: Fustcode niet opgegeven.\r"},
+        {"FUSTCODE = null", false,
+         "ordernummer 1 ; bestelling 1: Fustcode niet opgegeven.\r"
+         "ordernummer 1 ; bestelling 1 :Er zijn wijzigingen: response \"akkoord\" niet mogelijk.\r"},
         // The received trolley (2) was replaced: that is an amendment too.
         {"TRANSPORTMIDDEL = 999", false,
          "ordernummer 1 ; bestelling 1 Transportmiddel niet opgegeven.\r"

@@ -15,35 +15,49 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include <functional>
+
 using namespace orders;
 
-TEST(OverzichtActies, DuplicatedBarcodesGoOneAtATime)
+TEST(OverzichtActies, DuplicatedBarcodesGoOneAtATimePerDayAndAuction)
 {
     Opbrengsten o;
     o.leesDriePartijen();
     o.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
-    for (int i = 0; i < 2; ++i)
-        o.sql(QStringLiteral("insert into PTYVWD (NUMMER, BARCODE, PRODUCT) select NUMMER + %1, BARCODE, PRODUCT from PTYVWD "
-                             "where BARCODE = 'DEF456D' and NUMMER = (select min(NUMMER) from PTYVWD where BARCODE = 'DEF456D')")
-                  .arg(100 * (i + 1)));
-    const QString nummers = QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'DEF456D' order by 1");
-    const QStringList drie = o.kolom(nummers);
-    ASSERT_EQ(drie.size(), 3);
+    const int eerste = o.getal(QStringLiteral("select min(NUMMER) from PTYVWD where BARCODE = 'DEF456D'"));
+    // Two copies on the same day at the same auction; one on the next day and one at another auction are no duplicates.
+    const std::pair<int, const char *> kopieen[] = {
+        {100, "DATUM_TRANSACTIE, TRANSACTIE_VEILING"},
+        {200, "DATUM_TRANSACTIE, TRANSACTIE_VEILING"},
+        {300, "dateadd(1 day to DATUM_TRANSACTIE), TRANSACTIE_VEILING"},
+        {400, "DATUM_TRANSACTIE, coalesce(TRANSACTIE_VEILING, 0) + 1"},
+    };
+    for (const auto &[plus, kolommen] : kopieen)
+        o.sql(QStringLiteral("insert into PTYVWD (NUMMER, BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING) "
+                             "select NUMMER + %1, BARCODE, PRODUCT, %2 from PTYVWD where NUMMER = %3")
+                  .arg(plus)
+                  .arg(QLatin1String(kolommen))
+                  .arg(eerste));
+    const QString nummers = QStringLiteral("select NUMMER - %1 from PTYVWD where BARCODE = 'DEF456D' order by 1").arg(eerste);
+    ASSERT_EQ(o.kolom(nummers), (QStringList{"0", "100", "200", "300", "400"}));
+    ASSERT_GT(o.getal(QStringLiteral("select count(*) from PTYVWD_LIN where PTYVWD = %1").arg(eerste)), 0);
 
     EXPECT_TRUE(DubbeleBarcodesCorrigeren());
-    EXPECT_EQ(o.kolom(nummers), drie.mid(1));
+    EXPECT_EQ(o.kolom(nummers), (QStringList{"100", "200", "300", "400"}));
     EXPECT_EQ(o.fx.dialogs.texts().last(),
               QStringLiteral("Opbrengstgegevens zijn gecorrigeerd. De volgende 1 partijgegevens zijn verwijderd: DEF456D, "));
     EXPECT_TRUE(o.fx.dialogs.texts().contains(QStringLiteral("De volgende barcoden zijn dubbel aanwezig: \nDEF456D,\nMet deze functie "
                                                               "worden deze partijregels verwijderd. Functie uitvoeren?")));
-    // Its transactions stay.
-    EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD_LIN where PTYVWD = ") + drie.first()), 1);
+    // The deleted lot takes its transactions and features along.
+    for (const char *tabel : {"PTYVWD_LIN", "PTYVWD_KENMERKEN"})
+        EXPECT_EQ(o.getal(QStringLiteral("select count(*) from %1 where PTYVWD = %2").arg(QLatin1String(tabel)).arg(eerste)), 0)
+            << tabel;
 
     o.fx.dialogs.answerCancel();
     EXPECT_FALSE(DubbeleBarcodesCorrigeren());
-    EXPECT_EQ(o.kolom(nummers).size(), 2);
+    EXPECT_EQ(o.kolom(nummers).size(), 4);
     EXPECT_TRUE(DubbeleBarcodesCorrigeren());
-    EXPECT_EQ(o.kolom(nummers), drie.mid(2));
+    EXPECT_EQ(o.kolom(nummers), (QStringList{"200", "300", "400"}));
     o.fx.dialogs.clear();
     EXPECT_FALSE(DubbeleBarcodesCorrigeren());
     EXPECT_EQ(o.fx.dialogs.texts(), QStringList{"Er zijn geen dubbele partijen gevonden."});
@@ -57,12 +71,15 @@ TEST(OverzichtActies, DescriptionsFromTheNoteOrTheCodeLists)
     o.sql(QStringLiteral("update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = 'Eigen' where BARCODE = 'GHI789E'"));
     o.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, BARCODE_IN_GRID, VOLGLETTER, OMSCHRIJVING) values (1, 'ABC123', 'C', "
                          "'Avalanche lang')"));
-    OmschrijvingenVullen();
+    // A product the code lists do not know keeps waiting for its name: no placeholder is stored.
+    o.sql(QStringLiteral("insert into PTYVWD (NUMMER, BARCODE, PRODUCT) values (999, 'ZZZ999Z', 999999)"));
+    EXPECT_EQ(OmschrijvingenVullen(), 2);
+    EXPECT_EQ(o.fx.dialogs.texts().last(), QStringLiteral("2 omschrijvingen gevuld."));
     EXPECT_EQ(o.kolom(QStringLiteral("select PTYVWD_PRODUCTOMSCHRIJVING from PTYVWD order by BARCODE")),
-              (QStringList{"Avalanche lang", "Rosa grootbloemig Red Naomi!.", "Eigen"}));
+              (QStringList{"Avalanche lang", "Rosa grootbloemig Red Naomi!.", "Eigen", "NULL"}));
 }
 
-TEST(OverzichtActies, DayStatisticsGoToTheLotsOfThatDay)
+TEST(OverzichtActies, DayStatisticsGoToTheLotsOfThatDayAndAuction)
 {
     Opbrengsten o;
     o.leesDriePartijen();
@@ -72,15 +89,23 @@ TEST(OverzichtActies, DayStatisticsGoToTheLotsOfThatDay)
     EXPECT_FALSE(DagstaatKoppelen());
     EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD where VEILING_VERKOCHT = 7")), 3);
 
+    // The lot of that product and day carries a time of day; a copy of it sold at another auction keeps its own figures.
+    const int eerste = o.getal(QStringLiteral("select min(NUMMER) from PTYVWD"));
+    o.sql(QStringLiteral("update PTYVWD set DATUM_TRANSACTIE = dateadd(630 minute to cast(DATUM_TRANSACTIE as date)) "
+                         "where NUMMER = %1").arg(eerste));
+    o.sql(QStringLiteral("insert into PTYVWD (NUMMER, BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING, VEILING_VERKOCHT, "
+                         "VEILING_GEMPRIJS) select NUMMER + 100, 'ZZZ999Z', PRODUCT, DATUM_TRANSACTIE, "
+                         "coalesce(TRANSACTIE_VEILING, 0) + 100, 7, 0.7 from PTYVWD where NUMMER = %1").arg(eerste));
     o.fx.dialogs.answerOk();
     EXPECT_TRUE(DagstaatKoppelen());
-    EXPECT_EQ(o.fx.dialogs.texts().last(), QStringLiteral("Klaar. Ververs het overzicht om het resultaat te zien..."));
+    EXPECT_TRUE(o.fx.dialogs.texts().last().endsWith(QStringLiteral("Klaar. Ververs het overzicht om het resultaat te zien...")));
     // Product 104935 on 15 March: the last statement of that product and day wins; the lot of the 17th keeps its own.
     EXPECT_EQ(o.kolom(QStringLiteral("select VEILING_VERKOCHT || ' ' || VEILING_GEMPRIJS from PTYVWD order by BARCODE")),
               (QStringList{o.kolom(QStringLiteral("select AANTALVERK || ' ' || GEMPRIJS from DAGSTAAT where PRO_KODE = 104935 "
-                                                  "order by BERICHT desc, VOLGNUMMER desc"))
+                                                  "and VEILING = (select TRANSACTIE_VEILING from PTYVWD where BARCODE = "
+                                                  "'ABC123C') order by BERICHT desc, VOLGNUMMER desc"))
                                .first(),
-                           "7 0.7000", "7 0.7000"}));
+                           "7 0.7000", "7 0.7000", "7 0.7000"}));
 }
 
 TEST(OverzichtActies, WipingAllResultsAsksTwice)
@@ -107,7 +132,7 @@ TEST(OverzichtActies, WipingAllResultsAsksTwice)
     EXPECT_GT(o.getal(QStringLiteral("select count(*) from DAGSTAAT")), 0);
 }
 
-TEST(OverzichtActies, DeletingOneLotKeepsItsTransactions)
+TEST(OverzichtActies, DeletingOneLotTakesAllItsRows)
 {
     Opbrengsten o;
     o.leesDriePartijen();
@@ -117,8 +142,38 @@ TEST(OverzichtActies, DeletingOneLotKeepsItsTransactions)
     EXPECT_EQ(o.fx.dialogs.texts().last(), QStringLiteral("Partij DEF456D verwijderen ?"));
     o.fx.dialogs.answerYes();
     EXPECT_TRUE(PartijVerwijderen(nummer, QStringLiteral("DEF456D")));
-    EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD where NUMMER = %1").arg(nummer)), 0);
-    EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD_LIN where PTYVWD = %1").arg(nummer)), 1);
+    for (const char *sql : {"select count(*) from PTYVWD where NUMMER = %1", "select count(*) from PTYVWD_LIN where PTYVWD = %1",
+                            "select count(*) from PTYVWD_KENMERKEN where PTYVWD = %1"})
+        EXPECT_EQ(o.getal(QString::fromLatin1(sql).arg(nummer)), 0) << sql;
+}
+
+// A statement that fails half-way through an action leaves every row as it was.
+TEST(OverzichtActies, AFailureHalfWayLeavesEverythingAsBefore)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    const int nummer = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'DEF456D'"));
+    o.sql(QStringLiteral("insert into PTYVWD (NUMMER, BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING) "
+                         "select NUMMER + 100, BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING from PTYVWD"));
+    o.sql(QStringLiteral("create exception E_GEWEIGERD 'geweigerd'"));
+    o.sql(QStringLiteral("create trigger T_GEWEIGERD for PTYVWD before delete as begin "
+                         "if (old.BARCODE = 'GHI789E') then exception E_GEWEIGERD; end"));
+    const QString stand = QStringLiteral("select (select count(*) from PTYVWD) || '/' || (select count(*) from PTYVWD_LIN) || '/' "
+                                         "|| (select count(*) from PTYVWD_KENMERKEN) from RDB$DATABASE");
+    const QString voor = o.kolom(stand).first();
+    const std::pair<const char *, std::function<void()>> acties[] = {
+        {"een partij", [&] { PartijVerwijderen(o.getal(QStringLiteral("select min(NUMMER) from PTYVWD where BARCODE = "
+                                                                      "'GHI789E'")),
+                                               QStringLiteral("GHI789E")); }},
+        // Three duplicated barcodes: the lots before the refused one were already deleted.
+        {"dubbele barcodes", [] { DubbeleBarcodesCorrigeren(); }},
+    };
+    for (const auto &[naam, actie] : acties) {
+        o.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+        EXPECT_ANY_THROW(actie()) << naam;
+        EXPECT_EQ(o.kolom(stand).first(), voor) << naam;
+    }
+    EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD where NUMMER = %1").arg(nummer)), 1);
 }
 
 TEST(CorrigeerPartij, TheCorrectionIsShownAndTheDifferencesMarked)
@@ -209,7 +264,9 @@ TEST(Herlezen, HeaderDatesAndTheSelection)
     };
     const QByteArray bericht = Opbrengsten::Bericht(QStringLiteral("R1"), QStringLiteral("20240316"), Opbrengsten::DriePartijen());
     EXPECT_EQ(KopDatum(bestand("gewoon.edi", bericht)), QDateTime(QDate(2024, 3, 16), QTime(10, 30)));
-    EXPECT_FALSE(KopDatum(bestand("eenregel.edi", QByteArray(bericht).replace('\n', ""))).isValid());
+    // Segments on one line: the reader reads them, so the header has its date.
+    EXPECT_EQ(KopDatum(bestand("eenregel.edi", QByteArray(bericht).replace('\n', ""))),
+              QDateTime(QDate(2024, 3, 16), QTime(10, 30)));
     EXPECT_FALSE(KopDatum(bestand("kort.edi", "UNB+UNOC:3+1:14+2:14+20240316:1030+R'\nUNH'\nUNT'\nUNZ'\n")).isValid());
 
     const QDateTime vandaag(QDate(2024, 3, 16), QTime(10, 30));
@@ -267,6 +324,32 @@ TEST(Herlezen, TickedFilesAreReadAgain)
     EXPECT_EQ(o.kolom(QStringLiteral("select BARCODE from PTYVWD")), QStringList{"DEF456D"});
     EXPECT_TRUE(dialoog.memLog->toPlainText().contains(QStringLiteral("Bestand niet gevonden :") + weg));
     EXPECT_EQ(o.fx.dialogs.texts().last(), QStringLiteral("1 Het bestand is opieuw ingelezen"));
+}
+
+// The dialog offers a result file whose segments stand on one line, and a
+// header that cannot be read is listed without ending the scan.
+TEST(Herlezen, AOneLineFileIsOfferedAndABadHeaderIsPassed)
+{
+    Opbrengsten o;
+    const QString map = o.fx.dm.Get_GelezenMap(core::TBestandsType::btPTYVWD);
+    const auto schrijf = [&](const QString &naam, const QByteArray &inhoud) {
+        QFile f(map + naam);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    };
+    schrijf(QStringLiteral("a_slecht.qxf"), Opbrengsten::Bericht(QStringLiteral("PVX"), QStringLiteral("2024031"),
+                                                                  Opbrengsten::DriePartijen()));
+    schrijf(QStringLiteral("b_eenregel.qxf"),
+            Opbrengsten::Bericht(QStringLiteral("PVE"), QStringLiteral("20240316"), Opbrengsten::DriePartijen()).replace('\n', ""));
+    TfrmHerlezen dialoog;
+    dialoog.cbVanaf->setChecked(false);
+    dialoog.LijstVullen();
+    ASSERT_EQ(dialoog.clbBestanden->count(), 1);
+    EXPECT_TRUE(dialoog.clbBestanden->item(0)->text().endsWith(QStringLiteral("b_eenregel.qxf)")))
+        << dialoog.clbBestanden->item(0)->text().toStdString();
+    EXPECT_TRUE(dialoog.memLog->toPlainText().contains(QStringLiteral("Kop niet leesbaar, bestand overgeslagen: ") + map
+                                                       + QStringLiteral("a_slecht.qxf")))
+        << dialoog.memLog->toPlainText().toStdString();
 }
 
 TEST(Herlezen, StopEndsTheReadingWithoutTheSummary)

@@ -44,6 +44,7 @@ TEST(Overzichten, EachSelectionFindsItsLots)
     o.sql(QStringLiteral("update PTYVWD_KENMERKEN set WAARDE = 'O''K' where KENMERK = 'S05'"));
     o.sql(QStringLiteral("insert into PTYVWD_KENMERKEN (PTYVWD, KENMERK, WAARDE) select NUMMER, 'S05', '010' from PTYVWD where "
                          "BARCODE = 'GHI789E'"));
+    o.sql(QStringLiteral("update PTYVWD set KWEKERNR = 4242 where BARCODE = 'GHI789E'"));
 
     const QStringList alle = {QStringLiteral("ABC123C"), QStringLiteral("DEF456D"), QStringLiteral("GHI789E")};
     struct Geval {
@@ -63,6 +64,7 @@ TEST(Overzichten, EachSelectionFindsItsLots)
         {"today", [](OverzichtSelectie &s) { s.periode = Periode::Vandaag; }, {}},
         {"product", [](OverzichtSelectie &s) { s.product = 104935; }, {"ABC123C", "GHI789E"}},
         {"buyer", [](OverzichtSelectie &s) { s.koper = 5678; }, {"ABC123C"}},
+        {"grower", [](OverzichtSelectie &s) { s.kweker = 4242; }, {"GHI789E"}},
         {"service code", [](OverzichtSelectie &s) { s.servicecodeAan = true;
              s.servicecode = QStringLiteral("88"); }, {"DEF456D"}},
         {"service code box without a code", [](OverzichtSelectie &s) { s.servicecodeAan = true; }, alle},
@@ -98,6 +100,37 @@ TEST(Overzichten, EachSelectionFindsItsLots)
         OverzichtSelectie s = alles();
         g.zet(s);
         EXPECT_EQ(barcodes(o, s), g.verwacht) << g.naam;
+    }
+}
+
+// The reader keeps a time of day on a result; every period still finds it by its day.
+TEST(Overzichten, AResultWithATimeIsFoundByItsDay)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    o.sql(QStringLiteral("update PTYVWD set DATUM_TRANSACTIE = dateadd(630 minute to cast(DATUM_TRANSACTIE as date)) "
+                         "where BARCODE = 'DEF456D'"));
+    o.sql(QStringLiteral("update PTYVWD set DATUM_TRANSACTIE = dateadd(1350 minute to current_date) where BARCODE = 'GHI789E'"));
+    const QDate dag = QDate::fromString(
+        o.kolom(QStringLiteral("select cast(DATUM_TRANSACTIE as date) from PTYVWD where BARCODE = 'DEF456D'")).first(),
+        Qt::ISODate);
+    ASSERT_TRUE(dag.isValid());
+    const struct {
+        Periode periode;
+        QDate van, tot;
+        QStringList verwacht;
+    } gevallen[] = {
+        {Periode::Vrij, dag, dag, {"DEF456D"}},
+        {Periode::Vrij, dag.addDays(1), dag.addDays(1), {}},
+        {Periode::Vandaag, {}, {}, {"GHI789E"}},
+        {Periode::VanafGisteren, {}, {}, {"GHI789E"}},
+    };
+    for (const auto &g : gevallen) {
+        OverzichtSelectie s = alles();
+        s.periode = g.periode;
+        s.van = g.van;
+        s.tot = g.tot;
+        EXPECT_EQ(barcodes(o, s), g.verwacht) << int(g.periode) << " " << g.van.toString().toStdString();
     }
 }
 
@@ -208,10 +241,12 @@ TEST(Overzichten, DisplayRules)
 TEST(Overzichten, StatementPieces)
 {
     const QDate van(2024, 3, 1), tot(2024, 3, 5);
-    EXPECT_EQ(PeriodeVoorwaardeSQL(Periode::Vandaag, QStringLiteral("DATUM"), van, tot), QStringLiteral(" AND (DATUM= 'TODAY') "));
-    EXPECT_EQ(PeriodeVoorwaardeSQL(Periode::VanafGisteren, QStringLiteral("DATUM"), van, tot), QStringLiteral(" AND (DATUM >= 'TODAY'- 1) "));
+    EXPECT_EQ(PeriodeVoorwaardeSQL(Periode::Vandaag, QStringLiteral("DATUM"), van, tot),
+              QStringLiteral(" AND (DATUM >= current_date AND DATUM < current_date + 1) "));
+    EXPECT_EQ(PeriodeVoorwaardeSQL(Periode::VanafGisteren, QStringLiteral("DATUM"), van, tot),
+              QStringLiteral(" AND (DATUM >= current_date - 1) "));
     EXPECT_EQ(PeriodeVoorwaardeSQL(Periode::Vrij, QStringLiteral("DATUM"), van, tot),
-              QStringLiteral(" AND (DATUM>='01.03.2024' AND DATUM <= '05.03.2024')  "));
+              QStringLiteral(" AND (DATUM >= date '2024-03-01' AND DATUM < date '2024-03-06') "));
     EXPECT_EQ(PeriodeVoorwaardeSQL(Periode::Geen, QStringLiteral("DATUM"), van, tot), QString());
     EXPECT_FALSE(VestigingFilterActief(3, 3));
     EXPECT_FALSE(VestigingFilterActief(0, 3));

@@ -7,6 +7,7 @@
 #include "orders/installatie.h"
 #include "platform/dataset.h"
 #include "platform/field.h"
+#include "platform/unzip.h"
 #include "tests/orders/opbrengstfixture.h"
 #include "tests/support/testshell.h"
 
@@ -167,14 +168,30 @@ TEST(OverzichtenVenster, ExportsTheShownOverview)
     const QString dag = QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd"));
     ASSERT_EQ(bestanden.size(), 3);
     EXPECT_TRUE(bestanden.at(0).endsWith(QStringLiteral("Overzichten/qxOverzicht_PartijOpbrensten_%1_1.pdf").arg(dag))) << bestanden.at(0).toStdString();
-    EXPECT_TRUE(bestanden.at(1).endsWith(QStringLiteral("qxOverzicht_PartijOpbrensten_%1.csv").arg(dag))) << bestanden.at(1).toStdString();
+    EXPECT_TRUE(bestanden.at(1).endsWith(QStringLiteral("qxOverzicht_PartijOpbrensten_%1.xlsx").arg(dag))) << bestanden.at(1).toStdString();
     EXPECT_TRUE(bestanden.at(2).contains(QStringLiteral("qxOverzicht_Transacties_"))) << bestanden.at(2).toStdString();
     EXPECT_EQ(opener.geopend.size(), 4);
-    QFile csv(bestanden.at(1));
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QString inhoud = QString::fromUtf8(csv.readAll());
-    EXPECT_TRUE(inhoud.contains(QStringLiteral("\"ABC123C\";\"15-03-24\";\"104935\""))) << inhoud.toStdString();
-    EXPECT_TRUE(inhoud.contains(QStringLiteral("\"19,50\""))) << inhoud.toStdString();
+    // The spreadsheet read back: a real workbook whose cells carry numbers and dates, not text.
+    QTemporaryDir uitgepakt;
+    platform::TZip zip;
+    zip.setArchiveName(bestanden.at(1));
+    zip.ExtractFolder = uitgepakt.path();
+    zip.ExtractOptions = platform::TZip::MappenHerstellen;
+    ASSERT_GT(zip.Extract(), 0);
+    const auto lees = [&](const char *naam) {
+        QFile f(uitgepakt.filePath(QLatin1String(naam)));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << naam;
+        return QString::fromUtf8(f.readAll());
+    };
+    const QString blad = lees("xl/worksheets/sheet1.xml");
+    // The product code and the lot's amount as numbers; 15 March 2024 as the date serial 45366.
+    for (const char *cel : {"<v>104935</v>", "<v>19.5</v>", "<v>45366</v>"})
+        EXPECT_TRUE(blad.contains(QLatin1String(cel))) << cel << "\n" << blad.toStdString();
+    EXPECT_TRUE(blad.contains(QStringLiteral("<col "))) << "column widths";
+    EXPECT_TRUE(lees("xl/styles.xml").contains(QStringLiteral("formatCode=\"dd-mm-yy\"")));
+    const QString teksten = lees("xl/sharedStrings.xml");
+    for (const char *tekst : {"ABC123C", "Barcode", "Tulvermark Overzicht Partijgegevens"})
+        EXPECT_TRUE(teksten.contains(QLatin1String(tekst))) << tekst;
     for (const QString &b : bestanden)
         QFile::remove(b);
     QFile::remove(QFileInfo(bestanden.at(0)).path() + QStringLiteral("/qxOverzicht_PartijOpbrensten_%1.pdf").arg(dag));

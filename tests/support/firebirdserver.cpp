@@ -80,7 +80,7 @@ FirebirdServer::FirebirdServer(const QString &sysdbaWachtwoord)
     m_server.start(QStringLiteral("/usr/sbin/firebird"), {});
     if (!m_server.waitForStarted())
         throw std::runtime_error("the Firebird server does not start");
-    for (int poging = 0; poging < 100; ++poging) {
+    for (int poging = 0; poging < 600; ++poging) { // up to half a minute on a busy machine
         QTcpSocket proef;
         proef.connectToHost(QHostAddress::LocalHost, quint16(m_port));
         if (proef.waitForConnected(100))

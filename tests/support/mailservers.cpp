@@ -64,7 +64,7 @@ threading.Event().wait()
 
 void wachtOpPoort(int port, const QString &naam, const std::function<bool()> &draaitNog)
 {
-    for (int poging = 0; poging < 200; ++poging) {
+    for (int poging = 0; poging < 1200; ++poging) { // up to half a minute on a busy machine
         QTcpSocket proef;
         proef.connectToHost(QHostAddress::LocalHost, quint16(port));
         if (proef.waitForConnected(100))

@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QUuid>
+
+#include <gtest/gtest.h>
 
 #include <mutex>
 #include <stdexcept>
@@ -64,6 +67,26 @@ QSqlDatabase TestDatabase::connection()
     if (!db.open())
         throw std::runtime_error("cannot open test database: " + db.lastError().text().toStdString());
     return db;
+}
+
+bool voerUit(QSqlDatabase db, const QString &sql)
+{
+    QSqlQuery q(db);
+    const bool gelukt = q.exec(sql);
+    if (!gelukt)
+        ADD_FAILURE() << (sql + QStringLiteral(": ") + q.lastError().text()).toStdString();
+    return gelukt;
+}
+
+QStringList kolom(QSqlDatabase db, const QString &sql)
+{
+    QSqlQuery q(db);
+    QStringList uit;
+    if (!q.exec(sql))
+        ADD_FAILURE() << (sql + QStringLiteral(": ") + q.lastError().text()).toStdString();
+    while (q.next())
+        uit << q.value(0).toString().trimmed();
+    return uit;
 }
 
 } // namespace testsupport

@@ -3,6 +3,7 @@
 // of the template built from the baseline schema (templatedatabase.h), in its
 // own temporary folder.
 #include <QSqlDatabase>
+#include <QStringList>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -31,5 +32,11 @@ private:
 
 // Path of a schema script in the source tree.
 QString schemaScript(const QString &name);
+
+// One statement on a test's own connection; a failure is a test failure with
+// the database's reason.
+bool voerUit(QSqlDatabase db, const QString &sql);
+// The first column of every row, trimmed.
+QStringList kolom(QSqlDatabase db, const QString &sql);
 
 } // namespace testsupport

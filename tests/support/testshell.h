@@ -31,6 +31,7 @@ public:
         volgers.push_back(std::move(volger));
     }
     void TotalenBijwerken() override { ++totalenBijgewerkt; }
+    void InstellingenToepassen() override { ++instellingenToegepast; }
     int GekozenKwekernummer() const override { return kwekernummer; }
     using core::Shell::ToonForm;
     void ToonForm(const std::function<std::unique_ptr<QDialog>(QWidget *)> &maak, platform::Dataset *) override
@@ -57,6 +58,7 @@ public:
     bool bezig = false;
     bool testModus = false;
     int totalenBijgewerkt = 0;
+    int instellingenToegepast = 0;
     int kwekernummer = 0;
     std::vector<std::function<void(bool)>> volgers;
     std::vector<std::function<void(core::VerzendRonde &)>> verzendstappen;

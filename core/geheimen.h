@@ -1,0 +1,53 @@
+#pragma once
+// The passwords in the database (mail, image bank, SMS gateway) are stored
+// encrypted (AES-256-GCM) with a key kept outside the database, so that a
+// backup or a copy of the database file holds none of them in clear.
+//
+// The key is the file "Tulvermark.sleutel" in the folder of the database: a
+// second user of a shared data folder needs the same key, so it lives next to
+// the database and gets the database's group read permission (never anyone
+// else's). It is created on the first encrypted write. A stored value without
+// the coding's prefix is an older clear value: it is read as it is and stored
+// encrypted on the next save of its row.
+#include "platform/kolomcodering.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+
+namespace core {
+
+class Geheimen : public platform::Kolomcodering {
+public:
+    // The key file of the database at `databasePad` (a local file: its folder;
+    // a server path: the data folder).
+    static QString SleutelbestandVoor(const QString &databasePad);
+
+    // Uses the key of the database at `databasePad` from now on.
+    void ZetDatabase(const QString &databasePad);
+    QString Sleutelbestand() const;
+
+    // Encrypts `tekst`; empty stays empty. Creates the key file when missing.
+    QString Versleutel(const QString &tekst) const;
+    // Decrypts a stored value; a clear value comes back as it is. Throws with
+    // the reason when the key is missing or does not belong to the value.
+    QString Ontsleutel(const QString &opgeslagen) const;
+
+    QVariant lezen(const QVariant &opgeslagen) const override;
+    QVariant schrijven(const QVariant &waarde) const override;
+
+private:
+    QByteArray sleutel(bool aanmaken) const;
+
+    mutable QMutex m_slot;
+    QString m_bestand;
+    QString m_database; // a local database file, whose group shares the key
+    mutable QByteArray m_sleutel;
+};
+
+// The one coding of the program's password columns; Registreer gives the
+// columns their coding with the key of the database at `databasePad`.
+Geheimen &geheimen();
+void RegistreerGeheimen(const QString &databasePad);
+
+} // namespace core

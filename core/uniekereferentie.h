@@ -1,0 +1,12 @@
+#pragma once
+// The interchange reference of an outgoing EDIFACT interchange's UNB segment.
+#include <QDateTime>
+#include <QString>
+
+namespace core {
+
+// yymmdd + hhmm of `nu` + the central data module's next interchange counter
+// (TDM::Get_VolgendeTeller) padded to 4 digits: 14 digits.
+QString Get_UniekeReferentie(const QDateTime &nu = QDateTime::currentDateTime());
+
+} // namespace core

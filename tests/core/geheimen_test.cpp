@@ -1,0 +1,140 @@
+// The stored passwords: encrypted in the database with the key file next to
+// it, plain in the settings form and in what reads them, an old clear value
+// still read and encrypted on the next save, and a key that does not belong
+// to the database refused with its reason.
+#include "core/datafolders.h"
+#include "core/dmalg.h"
+#include "core/forms/falginst.h"
+#include "core/geheimen.h"
+#include "core/mailinstellingen.h"
+#include "core/sms.h"
+#include "platform/dataset.h"
+#include "tests/support/testdm.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace core;
+
+namespace {
+
+QString opgeslagen(testsupport::TestDM &fx, const char *kolom)
+{
+    return fx.kolom(QStringLiteral("select %1 from ALGINST").arg(QString::fromLatin1(kolom))).value(0);
+}
+
+struct ProgrammaMapHier {
+    QTemporaryDir map;
+    ProgrammaMapHier() { ProgrammaMap = map.path() + QLatin1Char('/'); }
+    ~ProgrammaMapHier() { ProgrammaMap.clear(); }
+};
+
+} // namespace
+
+TEST(Geheimen, DeInstellingenBewarenDeWachtwoordenVersleuteld)
+{
+    testsupport::TestDM fx;
+    TDMAlg alg;
+    ProgrammaMapHier hier;
+    const QString sleutel = fx.db.folder() + QStringLiteral("/Tulvermark.sleutel");
+    EXPECT_FALSE(QFile::exists(sleutel)); // made on the first save of a password
+    {
+        TFAlgInst venster;
+        QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("EM_PASSW")), QStringLiteral("pop-geheim"));
+        QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("AUTH_WW")), QStringLiteral("smtp-geheim"));
+        venster.OKClick();
+    }
+    const struct {
+        const char *kolom;
+        QString wachtwoord;
+    } gevallen[] = {{"EM_PASSW", QStringLiteral("pop-geheim")}, {"AUTH_WW", QStringLiteral("smtp-geheim")}};
+    for (const auto &g : gevallen) {
+        const QString waarde = opgeslagen(fx, g.kolom);
+        EXPECT_TRUE(waarde.startsWith(QStringLiteral("TVG1:"))) << g.kolom;
+        EXPECT_FALSE(waarde.contains(g.wachtwoord)) << g.kolom;
+        EXPECT_EQ(geheimen().Ontsleutel(waarde), g.wachtwoord) << g.kolom;
+    }
+    // The key sits next to the database: the owner and the database's group
+    // may read it, nobody else.
+    const QFileInfo info(sleutel);
+    ASSERT_TRUE(info.exists());
+    EXPECT_EQ(info.size(), 32);
+    EXPECT_EQ(info.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                     | QFileDevice::ReadGroup),
+              QFileDevice::Permissions{});
+    EXPECT_EQ(info.groupId(), QFileInfo(fx.db.path()).groupId());
+
+    // What the program reads is the clear password, also after a new start.
+    fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
+    EXPECT_EQ(MailInstellingenUitAlginst().pop3Wachtwoord, QStringLiteral("pop-geheim"));
+    EXPECT_EQ(MailInstellingenUitAlginst().smtpWachtwoord, QStringLiteral("smtp-geheim"));
+    TFAlgInst opnieuw;
+    EXPECT_EQ(opnieuw.findChild<QLineEdit *>(QStringLiteral("EM_PASSW"))->text(), QStringLiteral("pop-geheim"));
+}
+
+TEST(Geheimen, EenOudWachtwoordInKlareTekstWordtVersleuteldBijHetVolgendeBewaren)
+{
+    testsupport::TestDM fx;
+    fx.dm.ExecSQL(QStringLiteral("update ALGINST set EM_PASSW = 'oud-wachtwoord'"));
+    fx.dm.ExecSQL(QStringLiteral("update BEELDBANK_ACCOUNTS set WACHTWOORD = 'bb-oud' where NUMMER = 1"));
+    fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
+    fx.dm.DatasetVerversen(fx.dm.cdsBBAccounts);
+    EXPECT_EQ(MailInstellingenUitAlginst().pop3Wachtwoord, QStringLiteral("oud-wachtwoord"));
+    EXPECT_EQ(fx.dm.Get_BeeldbankAccountWachtwoord(1), QStringLiteral("bb-oud"));
+
+    // Another column of the row saved: the password goes along, encrypted.
+    platform::Dataset *alginst = fx.dm.cdsAlginst;
+    alginst->edit();
+    alginst->fieldByName(QStringLiteral("NAAM")).setValue(QStringLiteral("Kwekerij"));
+    alginst->post();
+    platform::Dataset *accounts = fx.dm.cdsBBAccounts;
+    ASSERT_TRUE(accounts->locate(QStringLiteral("NUMMER"), 1));
+    accounts->edit();
+    accounts->fieldByName(QStringLiteral("LOGIN")).setValue(QStringLiteral("kweker"));
+    accounts->post();
+    const QString pop = opgeslagen(fx, "EM_PASSW");
+    const QString bb = fx.kolom(QStringLiteral("select WACHTWOORD from BEELDBANK_ACCOUNTS where NUMMER = 1")).value(0);
+    EXPECT_TRUE(pop.startsWith(QStringLiteral("TVG1:")));
+    EXPECT_TRUE(bb.startsWith(QStringLiteral("TVG1:")));
+    EXPECT_EQ(geheimen().Ontsleutel(pop), QStringLiteral("oud-wachtwoord"));
+    EXPECT_EQ(geheimen().Ontsleutel(bb), QStringLiteral("bb-oud"));
+}
+
+TEST(Geheimen, HetSmsWachtwoordVersleuteldEnLeesbaar)
+{
+    testsupport::TestDM fx;
+    fx.dm.ExecSQL(QStringLiteral("update ALGINST set SMS_USER = 'kweker', SMS_WW = '%1', SMS_TEL = '0612345678'")
+                      .arg(geheimen().Versleutel(QStringLiteral("sms-geheim"))));
+    EXPECT_TRUE(opgeslagen(fx, "SMS_WW").startsWith(QStringLiteral("TVG1:")));
+    const std::optional<SmsAccount> account = SmsAccountUitAlginst();
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->wachtwoord, QStringLiteral("sms-geheim"));
+}
+
+TEST(Geheimen, EenSleutelDieNietBijDeDatabaseHoortWordtGeweigerd)
+{
+    testsupport::TestDM fx;
+    const QString versleuteld = geheimen().Versleutel(QStringLiteral("geheim"));
+    QFile sleutel(geheimen().Sleutelbestand());
+    ASSERT_TRUE(sleutel.open(QIODevice::WriteOnly));
+    sleutel.write(QByteArray(32, 'x'));
+    sleutel.close();
+    geheimen().ZetDatabase(fx.db.path());
+    try {
+        geheimen().Ontsleutel(versleuteld);
+        ADD_FAILURE() << "decrypted with another key";
+    } catch (const std::exception &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Wachtwoord kan niet worden ontsleuteld: sleutelbestand %1 hoort niet bij deze database")
+                      .arg(geheimen().Sleutelbestand()));
+    }
+    // Without its key file the reason names the file.
+    ASSERT_TRUE(QFile::remove(geheimen().Sleutelbestand()));
+    geheimen().ZetDatabase(fx.db.path());
+    EXPECT_THROW(geheimen().Ontsleutel(versleuteld), std::runtime_error);
+}

@@ -1,0 +1,41 @@
+// The text every outgoing interchange shares: escaping, segments, counts.
+#include "edifact/edifacttekst.h"
+
+#include <gtest/gtest.h>
+
+using namespace edifact;
+
+TEST(EscapeEdifact, ServiceCharactersAndLineBreaks)
+{
+    const struct {
+        const char *in;
+        const char *uit;
+        const char *hoofdletters;
+    } gevallen[] = {
+        {"", "", ""},
+        {"Tulp geel", "Tulp geel", "TULP GEEL"},
+        {"a'b", "a?'b", "A?'B"},
+        {"a+b:c?d", "a?+b?:c??d", "A?+B?:C??D"},
+        {"??", "????", "????"},
+        {"regel1\r\nregel2", "regel1  regel2", "REGEL1  REGEL2"},
+        {"\nbegin ", " begin ", " BEGIN "},
+        {"O'Neill + zn: 'vóór'?", "O?'Neill ?+ zn?: ?'vóór?'??", "O?'NEILL ?+ ZN?: ?'VÓÓR?'??"},
+        {"rozen 'Avalanche' 60cm", "rozen ?'Avalanche?' 60cm", "ROZEN ?'AVALANCHE?' 60CM"},
+        {"café", "café", "CAFÉ"},
+    };
+    for (const auto &g : gevallen) {
+        EXPECT_EQ(EscapeEdifact(QString::fromUtf8(g.in)), QString::fromUtf8(g.uit)) << g.in;
+        EXPECT_EQ(EscapeEdifactHoofdletters(QString::fromUtf8(g.in)), QString::fromUtf8(g.hoofdletters)) << g.in;
+    }
+}
+
+TEST(EdifactSegmenten, TerminatorCountAndLines)
+{
+    QStringList segmenten{Segment(QStringLiteral("UNB+UNOA:2")), Segment(QStringLiteral("UNH+1+X")),
+                          Segment(QStringLiteral("BGM+9"))};
+    EXPECT_EQ(segmenten.last(), QStringLiteral("BGM+9'"));
+    // UNH, BGM and the UNT itself.
+    EXPECT_EQ(UntAantal(segmenten, 1), 3);
+    EXPECT_EQ(RegelsMetCrLf(segmenten), QStringLiteral("UNB+UNOA:2'\r\nUNH+1+X'\r\nBGM+9'\r\n"));
+    EXPECT_EQ(RegelsMetCrLf({}), QString());
+}

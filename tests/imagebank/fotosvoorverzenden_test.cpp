@@ -1,0 +1,129 @@
+// The send run's first step against the stand-in image service and a real
+// SMTP server on 127.0.0.1: new photos go to the image bank before the notes
+// that name them, and a note whose photo could not be uploaded is held back.
+#include "beeldbankstandin.h"
+
+#include "core/beeldservice.h"
+#include "deliverynotes/berichtenverzenden.h"
+#include "deliverynotes/dmeab.h"
+#include "imagebank/beeldbankservice.h"
+#include "tests/support/mailservers.h"
+
+#include <QTemporaryDir>
+
+#include <mutex>
+
+namespace {
+
+struct VerzendFotoFixture : BeeldbankFixture {
+    deliverynotes::TDM_EAB eab;
+    QTemporaryDir verzonden;
+    testsupport::SmtpServer smtp;
+    imagebank::BeeldbankService service;
+
+    VerzendFotoFixture()
+    {
+        for (const auto &[kolom, waarde] : {std::pair{"DIR1", verzonden.path()}, {"EM_BVH_NW", QStringLiteral("edi.naaldwijk@veiling.nl")},
+                                            {"EM_SUBJECT", QStringLiteral("FLOWAV;QUB")}})
+            fx.dm.SetFieldValue(fx.dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom)), waarde, true);
+        core::zetBeeldservice(&service);
+    }
+    ~VerzendFotoFixture() { core::zetBeeldservice(nullptr); }
+
+    // A waiting note of today for Naaldwijk with one lot carrying `code`.
+    void nota(int nummer, const QString &code)
+    {
+        fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT) "
+                                     "values (%1, current_timestamp, 'UNB+%1''\n', 2, '1', '102', 'N', '9')")
+                          .arg(nummer));
+        fx.dm.ExecSQL(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, PRODUCTCODE, FUST_CODE, FUST_AANTAL, FUST_INHOUD) "
+                                     "values (%1, %1, 1, '2731', '533', 12, 50)")
+                          .arg(nummer));
+        fx.dm.ExecSQL(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, AANTALFUSTEN) values (%1, %1, 1, 12)").arg(nummer));
+        fx.dm.ExecSQL(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (%1, 1, %2)")
+                          .arg(nummer)
+                          .arg(core::StrToSQL(code)));
+    }
+
+    core::VerzendRonde verzend()
+    {
+        core::MailInstellingen m;
+        m.vanAdres = QStringLiteral("kweker@tulp.nl");
+        m.smtpHost = QStringLiteral("127.0.0.1");
+        m.smtpPoort = smtp.port();
+        m.tijdslimiet = std::chrono::seconds(10);
+        eab.FilterEABOverzicht(13, QDate::currentDate()); // every period, not sent
+        core::VerzendRonde ronde;
+        ronde.gevraagd = true;
+        deliverynotes::BerichtenVerzenden(m).VerstuurEABs(ronde);
+        core::ToonVerzendRonde(ronde);
+        return ronde;
+    }
+};
+
+} // namespace
+
+// Note 1's new photo is uploaded before any note is mailed; note 2's photo
+// has no file, so the bank never gets it and note 2 is held back with the reason.
+TEST(FotosVoorVerzenden, NewPhotosGoFirstAndANoteWithoutItsPhotoIsHeldBack)
+{
+    VerzendFotoFixture f;
+    f.beeld(7, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QByteArray("\xff\xd8\xff\xe0", 4));
+    f.beeld(8, QStringLiteral("2345674130302"), QDateTime(QDate(2030, 1, 1), QTime(0, 0))); // no file
+    f.nota(1, QStringLiteral("2345674130301"));
+    f.nota(2, QStringLiteral("2345674130302"));
+    f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Unknown image"}})}; // the bank knows neither code
+    std::mutex slot;
+    std::vector<std::pair<std::string, int>> volgorde; // each request with the mails received by then
+    f.dienst.bijVerzoek = [&](const std::string &actie) {
+        const int mails = int(f.smtp.mails().size());
+        std::lock_guard lock(slot);
+        volgorde.emplace_back(actie, mails);
+    };
+
+    const core::VerzendRonde ronde = f.verzend();
+
+    // Every call to the image bank came before the first mail.
+    ASSERT_FALSE(volgorde.empty());
+    EXPECT_TRUE(std::any_of(volgorde.begin(), volgorde.end(), [](const auto &v) { return v.first.find("PutImage") != std::string::npos; }));
+    for (const auto &[actie, mails] : volgorde)
+        EXPECT_EQ(mails, 0) << actie;
+    const auto mails = f.smtp.mails();
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_TRUE(mails[0].tekst.contains("UNB+1'")) << mails[0].tekst.toStdString();
+
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from EAB where VERZONDEN is not null")), QStringList{"1"});
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from BEELDEN where UPLOADED is not null")), QStringList{"7"});
+    // The summary tells the upload, the photo that did not go and the note it holds back.
+    const QStringList teksten = f.fx.dialogs.texts();
+    ASSERT_FALSE(teksten.isEmpty());
+    const QString samenvatting = teksten.constLast();
+    EXPECT_TRUE(samenvatting.contains(QStringLiteral("Er zijn 1 nieuwe foto's naar de beeldbank gestuurd.")))
+        << samenvatting.toStdString();
+    EXPECT_TRUE(samenvatting.contains(QStringLiteral("EAB is verzonden."))) << samenvatting.toStdString();
+    EXPECT_TRUE(samenvatting.contains(QStringLiteral("Foto 2345674130302 niet verzonden: ID onbekend, foto niet gevonden ")))
+        << samenvatting.toStdString();
+    EXPECT_TRUE(samenvatting.contains(
+        QStringLiteral("EAB 2 niet verzonden: tegengehouden: foto('s) 2345674130302 niet in de beeldbank")))
+        << samenvatting.toStdString();
+    EXPECT_EQ(ronde.verslag.aantalMislukt(), 2);
+}
+
+// Without the image bank nothing is uploaded, so a note naming a new photo
+// waits, while a note without photos goes.
+TEST(FotosVoorVerzenden, WithoutTheImageBankANoteWithANewPhotoWaits)
+{
+    VerzendFotoFixture f;
+    core::zetBeeldservice(nullptr);
+    f.beeld(7, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QByteArray("\xff\xd8\xff\xe0", 4));
+    f.nota(1, QStringLiteral("2345674130301"));
+    f.nota(2, QStringLiteral("9999999999999")); // a code that is no new photo of this program
+
+    const core::VerzendRonde ronde = f.verzend();
+
+    EXPECT_TRUE(f.dienst.ontvangen().empty());
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from EAB where VERZONDEN is not null")), QStringList{"2"});
+    const QStringList fouten = ronde.verslag.fouten();
+    EXPECT_EQ(fouten, (QStringList{QStringLiteral("Foto 2345674130301 niet verzonden: niet geüpload naar de beeldbank"),
+                                   QStringLiteral("EAB 1 niet verzonden: tegengehouden: foto('s) 2345674130301 niet in de beeldbank")}));
+}

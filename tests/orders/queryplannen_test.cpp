@@ -1,0 +1,156 @@
+// The plans of the queries a grower waits on, on a database with a few
+// thousand rows in the large tables and fresh index statistics: none of them
+// may read a large table from end to end (a NATURAL plan), which at five
+// years of data turns a click into seconds or minutes.
+#include "deliverynotes/dmeab.h"
+#include "orders/dmekt.h"
+#include "orders/dmorders.h"
+#include "orders/overzichtselectie.h"
+#include "platform/dataset.h"
+#include "platform/indexstatistieken.h"
+#include "tests/support/queryplan.h"
+#include "tests/support/testdm.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList groteTabellen{QStringLiteral("PTYVWD"),       QStringLiteral("PTYVWD_LIN"),   QStringLiteral("PTYVWD_KENMERKEN"),
+                                QStringLiteral("EKT"),          QStringLiteral("ORDERS"),       QStringLiteral("ORDERS_ITEMS"),
+                                QStringLiteral("EAB"),          QStringLiteral("EAB_PARTIJEN"), QStringLiteral("DAGSTAAT")};
+
+// Two years of a small grower, roughly: every table the windows read gets
+// rows spread over many days, products, notes and buyers.
+const char *const vulling = R"(execute block as
+  declare i integer = 1;
+begin
+  while (i <= 3000) do
+  begin
+    if (mod(i, 10) = 1) then
+    begin
+      insert into EAB (NUMMER, AANGEMAAKT, VEILDATUM) values (:i / 10 + 1, dateadd(:i / 10 day to timestamp '2024-01-01'),
+        dateadd(:i / 10 + 1 day to timestamp '2024-01-01'));
+      insert into ORDERS (NUMMER, TIJDSTEMPEL) values (:i / 10 + 1, dateadd(:i / 10 day to timestamp '2024-01-01'));
+    end
+    insert into EAB_PARTIJEN (NUMMER, EAB) values (:i, :i / 10 + 1);
+    insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, EAB, LEVERDATUM) values (:i / 10 + 1, mod(:i, 10), :i / 10 + 1,
+      dateadd(:i / 10 + 1 day to timestamp '2024-01-01'));
+    insert into EKT (NUMMER, VOLGNUMMER, EAB, TRANSACTIEDATUM, VERWERKT) values (:i, 1, iif(mod(:i, 7) = 0, 0, :i / 10 + 1),
+      dateadd(:i / 10 day to timestamp '2024-01-01'), iif(mod(:i, 7) = 0, 'N', 'J'));
+    insert into PTYVWD (NUMMER, BERICHT, EAB, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING, SERVICECODE)
+      values (:i, 'B' || (:i / 20), :i / 10 + 1, 100000 + mod(:i, 150), dateadd(:i / 10 day to date '2024-01-01'), 1, mod(:i, 5));
+    insert into PTYVWD_KENMERKEN (PTYVWD, KENMERK, WAARDE) values (:i, 'S20', mod(:i, 40));
+    insert into PTYVWD_LIN (PTYVWD, VOLGNUMMER, DATUM, PRODUCTCODE, KOPERNR, AANTAL, PRIJS)
+      values (:i, 1, dateadd(:i / 10 day to date '2024-01-01'), 100000 + mod(:i, 150), mod(:i, 300), 2, 0.25);
+    insert into PTYVWD_LIN (PTYVWD, VOLGNUMMER, DATUM, PRODUCTCODE, KOPERNR, AANTAL, PRIJS)
+      values (:i, 2, dateadd(:i / 10 day to date '2024-01-01'), 100000 + mod(:i, 150), mod(:i + 7, 300), 3, 0.27);
+    insert into DAGSTAAT (BERICHT, VOLGNUMMER, DATUM, PRO_KODE, VEILING, AANTALVERK)
+      values ('D' || (:i / 20), mod(:i, 20), dateadd(:i / 10 day to date '2024-01-01'), 100000 + mod(:i, 200), 1, 10);
+    i = i + 1;
+  end
+end)";
+
+// The large tables a plan reads from end to end.
+QStringList natuurlijk(const QString &plan)
+{
+    QStringList tabellen;
+    static const QRegularExpression scan(QStringLiteral(R"(\b(\w+) NATURAL\b)"));
+    for (const QRegularExpressionMatch &m : scan.globalMatch(plan)) {
+        // The plan names a table by its alias where the query gives one.
+        tabellen << m.captured(1);
+    }
+    return tabellen;
+}
+
+// The aliases of the large tables in `sql` (a table without alias is its own name).
+QStringList groteAliassen(const QString &sql)
+{
+    QStringList aliassen;
+    static const QRegularExpression bron(QStringLiteral(R"(\b(?:from|join)\s+(\w+)(?:\s+(?!where\b|join\b|on\b|order\b|group\b)(\w+))?)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (const QRegularExpressionMatch &m : bron.globalMatch(sql)) {
+        if (!groteTabellen.contains(m.captured(1).toUpper()))
+            continue;
+        aliassen << (m.captured(2).isEmpty() ? m.captured(1) : m.captured(2)).toUpper();
+    }
+    return aliassen;
+}
+
+// A data set's query as the engine takes it: named parameters become `?`.
+QString metVraagtekens(const platform::Dataset *ds)
+{
+    QString sql = ds->commandText();
+    static const QRegularExpression parameter(QStringLiteral(R"(:\w+)"));
+    return sql.replace(parameter, QStringLiteral("?"));
+}
+
+class Queryplannen : public ::testing::Test {
+protected:
+    Queryplannen()
+    {
+        fx.dm.ExecSQL(QString::fromLatin1(vulling));
+        platform::IndexStatistiekenBijwerken(fx.db.connection());
+    }
+
+    void controleer(const QString &naam, const QString &sql)
+    {
+        const QString plan = testsupport::QueryPlan(fx.db.connection(), sql);
+        const QStringList groot = groteAliassen(sql);
+        for (const QString &tabel : natuurlijk(plan))
+            EXPECT_FALSE(groot.contains(tabel.toUpper())) << naam.toStdString() << " reads " << tabel.toStdString()
+                                                           << " whole: " << plan.toStdString() << "\n" << sql.toStdString();
+    }
+
+    testsupport::TestDM fx;
+};
+
+TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
+{
+    const QDate vandaag(2024, 6, 1);
+    deliverynotes::TDM_EAB eab;
+    eab.FilterEABOverzicht(11, vandaag); // "Alleen vandaag"
+    orders::TDM_EKT ekt; // opens on the open clock transactions
+
+    orders::OverzichtSelectie vandaagSelectie;
+    vandaagSelectie.periode = orders::Periode::Vandaag;
+    orders::OverzichtSelectie product = vandaagSelectie;
+    product.periode = orders::Periode::Geen;
+    product.product = 100007;
+    orders::OverzichtSelectie koper = vandaagSelectie;
+    koper.koper = 12;
+
+    const std::vector<std::pair<QString, QString>> gevallen{
+        {QStringLiteral("notalijst, alleen vandaag"), eab.cdsEABInfo->commandText()},
+        {QStringLiteral("opbrengsten van een nota"), metVraagtekens(eab.cdsEAB_PTYVWD_Info)},
+        {QStringLiteral("transacties van een nota"), metVraagtekens(eab.cdsEAB_Transacties_info)},
+        {QStringLiteral("open kloktransacties"), ekt.cdsEKT->commandText()},
+        {QStringLiteral("orders vandaag"), orders::TDM_ORDERS::OrderEnRegelInfoSql(0, 0)},
+        {QStringLiteral("orders deze week"), orders::TDM_ORDERS::OrderEnRegelInfoSql(1, 0)},
+        {QStringLiteral("overzicht vandaag"), orders::PartijSelectieSQL(vandaagSelectie)},
+        {QStringLiteral("overzicht totalen vandaag"), orders::PartijTotalenSQL(vandaagSelectie)},
+        {QStringLiteral("overzicht een product"), orders::PartijSelectieSQL(product)},
+        {QStringLiteral("overzicht een koper vandaag"), orders::PartijSelectieSQL(koper)},
+        {QStringLiteral("dagstaat vandaag"), orders::DagstaatSQL(vandaagSelectie)},
+        {QStringLiteral("kopers vandaag"), orders::KopersSQL(vandaagSelectie)},
+        {QStringLiteral("producten alleen in dagstaten"), orders::DagstaatProductenZonderPartijenSQL()},
+        {QStringLiteral("kenmerken van een product"), orders::KenmerkenVanProductSQL(100007)},
+    };
+    for (const auto &[naam, sql] : gevallen)
+        controleer(naam, sql);
+}
+
+// Without fresh statistics the optimiser takes the indexes made on empty
+// tables for worthless: the routine is what makes the plans above.
+TEST_F(Queryplannen, StatistiekenStaanNaHetBijwerkenOpDeWaarden)
+{
+    const QStringList selectiviteit = fx.kolom(QStringLiteral(
+        "select cast(RDB$STATISTICS * 1000000 as integer) from RDB$INDICES where RDB$INDEX_NAME = 'IX_PTYVWD_EAB'"));
+    ASSERT_EQ(selectiviteit.size(), 1);
+    // 301 notes hold the 3000 lots: one in 301.
+    EXPECT_EQ(selectiviteit.first().toInt(), 1000000 / 301);
+}
+
+} // namespace
