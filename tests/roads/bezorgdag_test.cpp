@@ -5,7 +5,9 @@
 // mailbox by the mail round.
 #include "deliverynotes/dmeab.h"
 #include "messaging/flowavbestand.h"
+#include "messaging/forms/frminfopartijopbrengst.h"
 #include "tests/roads/kwekerij.h"
+#include "tests/support/pdfsymbolen.h"
 
 #include <QAction>
 #include <QDir>
@@ -59,7 +61,13 @@ TEST(Bezorgdag, ANoteTypedPrintedSentAcknowledgedAndAuctioned)
     EXPECT_EQ(k.getal(QStringLiteral("select count(*) from EAB where NUMMER = %1 and BERICHT containing 'FLOWAV'").arg(nota)), 1);
     const QStringList pdfs = QDir(k.map.filePath(QStringLiteral("Aanvoerbrieven"))).entryList({QStringLiteral("*.pdf")});
     ASSERT_EQ(pdfs.size(), 1);
-    EXPECT_EQ(k.leesBarcodes(k.map.filePath(QStringLiteral("Aanvoerbrieven/")) + pdfs.first(), "code39"), QStringList{barcode});
+    const QString pdf = k.map.filePath(QStringLiteral("Aanvoerbrieven/")) + pdfs.first();
+    EXPECT_EQ(testsupport::leesSymbolen(pdf, "code39", k.map.path()), QList<QByteArray>{barcode.toLatin1()});
+    // The QR code carries the letter's barcode and each lot's letter and containers (GS-separated fields).
+    const QList<QByteArray> velden = testsupport::leesSymbolen(pdf, "qrcode", k.map.path()).value(0).split('\x1d');
+    for (const char *veld : {"10A", "10B", "10C", "3710", "3711", "3712"})
+        EXPECT_TRUE(velden.contains(veld)) << veld << ": " << velden.join('|').toStdString();
+    EXPECT_TRUE(velden.contains("912" + barcode.toLatin1())) << velden.join('|').toStdString();
 
     // 4. The send run of the main window: one mail whose interchange reads back to the same lots.
     Hoofdvenster hoofd;
@@ -84,26 +92,35 @@ TEST(Bezorgdag, ANoteTypedPrintedSentAcknowledgedAndAuctioned)
     EXPECT_EQ(partijen, (QStringList{barcode + QStringLiteral("A"), barcode + QStringLiteral("B"), barcode + QStringLiteral("C")}));
 
     // 5. The acknowledgement and the sale results come in by mail and the mail round reads them.
+    const QString vandaag = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     k.pop3.zetMail(mailMetBijlage("APERAK", "<apk-1@veiling.nl>",
                                   QStringLiteral("UNA:+.? '\nUNB+UNOA:2+8713783000006:14+8712345678901:14+261215:1000+APK0001'\n"
                                                  "UNH+MSG1+APERAK:D:96A:UN:EAB001'\nBGM+962::9+26121510000001'\n"
-                                                 "DTM+137:202612151000:203'\nDOC+351:::EAB'\nRFF+ACL:%1'\nNAD+MF+4711::9'\n"
+                                                 "DTM+137:%2:203'\nDOC+351:::EAB'\nRFF+ACL:%1'\nNAD+MF+4711::9'\n"
                                                  "UNT+8+MSG1'\nUNZ+1+APK0001'\n")
-                                      .arg(barcode)
+                                      .arg(barcode, vandaag + QStringLiteral("1000"))
                                       .toLatin1()));
     QString lots;
     for (const char *letter : {"A", "B", "C"})
-        lots += QStringLiteral("PGI+5+%1:::%2'\nNAD+AV+2'\nDTM+35:20261215:102'\nLIN+1+++0'\nPIA+5+1001:CC:161:6'\n"
-                               "QTY+52:10'\nLIN+2+++1'\nQTY+66:10'\nDTM+7:202612150812:203'\nNAD+BY+1234::8++BLOEMEN BV'\n"
+        lots += QStringLiteral("PGI+5+%1:::%2'\nNAD+AV+2'\nDTM+35:%3:102'\nLIN+1+++0'\nPIA+5+1001:CC:161:6'\n"
+                               "QTY+52:10'\nLIN+2+++1'\nQTY+66:10'\nDTM+7:%4:203'\nNAD+BY+1234::8++BLOEMEN BV'\n"
                                "FTX+AAB++1:75:ZZZ+Verkocht'\nPRI+INV:0.25:CA::1:1'\n")
-                    .arg(QLatin1String(letter), barcode);
+                    .arg(QLatin1String(letter), barcode, vandaag, vandaag + QStringLiteral("0812"));
     k.pop3.zetMail(mailMetBijlage("PTYVWD", "<pvw-1@veiling.nl>",
                                   (QStringLiteral("UNB+UNOC:3+8713783000006:14+8712345678901:14+20261215:1030+PV261215A'\n"
                                                   "UNH+PV261215A+PTYVWD:003:002:EF'\nBGM+PVW+PVW1'\nDTM+137:20261215:102'\n"
                                                   "NAD+MF+4711::9'\nCUX+2:EUR'\n")
                                    + lots + QStringLiteral("UNT+40+PV261215A'\nUNZ+1+PV261215A'\n"))
                                       .toLatin1()));
+    // The round shows what it read in the results window.
+    int opbrengstRijen = -1;
+    const auto opbrengsten = bijVenster<messaging::TfrmInfoPartijopbrengst>([&](messaging::TfrmInfoPartijopbrengst &venster) {
+        schermafdruk(venster, "road-opbrengsten");
+        opbrengstRijen = venster.dbgOpbrengsten->model()->rowCount() + venster.dbgPVEDI->model()->rowCount();
+    });
     hoofd.frm.MailRonde();
+    EXPECT_TRUE(*opbrengsten);
+    EXPECT_EQ(opbrengstRijen, 3);
     EXPECT_GE(k.getal(QStringLiteral("select APERAK_STATUS from EAB where NUMMER = %1").arg(nota)), 0)
         << k.fx.dialogs.texts().join(u'|').toStdString();
     EXPECT_EQ(k.getal(QStringLiteral("select count(*) from APERAK where EAB = %1").arg(nota)), 1);

@@ -75,8 +75,8 @@ TEST(Correcties, ACorrectedAndAReusedNoteKeepTheirOwnBarcodesAndEveryLotOnALette
     inEditor(hoofd, "tbEABCorrectie", [&](deliverynotes::TfrmAanvoerbrief &frm) {
         auto *grid = frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
         typCel(grid, 0, static_cast<deliverynotes::PartijGridModel *>(grid->model())->kolomVan(4), QStringLiteral("15"));
-        // Sent before: go on, printed correctly, replace the sent message; no next note.
-        k.fx.dialogs.answerOk().answerYes().answerOk().answerNo();
+        // Sent before: go on; no pictures: go on; printed correctly; replace the sent message; no next note.
+        k.fx.dialogs.answerOk().answerYes().answerYes().answerOk().answerNo();
         frm.findChild<QAction *>(QStringLiteral("acAfdrukken"))->trigger();
     });
     EXPECT_EQ(k.tekst(QStringLiteral("select list(FUST_AANTAL || VOLGLETTER, ' ') from (select * from EAB_PARTIJEN where EAB = %1 "
@@ -92,7 +92,8 @@ TEST(Correcties, ACorrectedAndAReusedNoteKeepTheirOwnBarcodesAndEveryLotOnALette
     kies(hoofd, nota);
     inEditor(hoofd, "tbHergebruik", [&](deliverynotes::TfrmAanvoerbrief &frm) {
         schermafdruk(frm, "road-hergebruik");
-        k.fx.dialogs.answerYes().answerNo();
+        // No pictures: go on; printed correctly; no next note.
+        k.fx.dialogs.answerYes().answerYes().answerNo();
         frm.findChild<QAction *>(QStringLiteral("acAfdrukken"))->trigger();
     });
     const int kopie = k.getal(QStringLiteral("select max(NUMMER) from EAB"));

@@ -14,50 +14,17 @@
 #include "messaging/installatie.h"
 #include "messaging/makeeabfile.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
+#include "tests/roads/vensters.h"
 #include "tests/support/mailservers.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
-
-// Types `tekst` into a field as the grower does: select all, type, Enter.
-inline void typ(QWidget *veld, const QString &tekst)
-{
-    QApplication::setActiveWindow(veld->window());
-    veld->setFocus();
-    QTest::keyClick(veld, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(veld, tekst);
-    QTest::keyClick(veld, Qt::Key_Return);
-}
-
-// Opens cell (rij, kol) of the grid with F2 and types `tekst` into it.
-inline void typCel(QTableView *g, int rij, int kol, const QString &tekst)
-{
-    QApplication::setActiveWindow(g->window());
-    g->setFocus();
-    g->setCurrentIndex(g->model()->index(rij, kol));
-    QTest::keyClick(g, Qt::Key_F2);
-    QWidget *editor = QApplication::focusWidget();
-    ASSERT_TRUE(editor && editor != g) << "no cell editor opened";
-    typ(editor, tekst);
-    QApplication::processEvents(); // the delegate commits and closes in a queued call
-}
-
-// A picture of the window for the eye, only when TULVERMARK_SCREENSHOTS names a folder.
-inline void schermafdruk(QWidget &venster, const char *naam)
-{
-    const QString map = qEnvironmentVariable("TULVERMARK_SCREENSHOTS");
-    if (!map.isEmpty())
-        venster.grab().save(map + QLatin1Char('/') + QLatin1String(naam) + QStringLiteral(".png"));
-}
 
 // The main window with what the subsystems install into it, as at start-up.
 struct Hoofdvenster {
@@ -93,13 +60,12 @@ struct Kwekerij : AanvoerbriefFixture {
         alginst(QStringLiteral("EM_ID_HAAL"), pop3.gebruiker());
         alginst(QStringLiteral("EM_PASSW"), pop3.wachtwoord());
         sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE) values (1, 4711, '03')"));
+        // The auction's stock of A4 letter numbers, as its service hands them out.
+        for (int i = 0; i < 10; ++i)
+            sql(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (%1, 'AB%2', 'N')").arg(i + 1).arg(1000 + i));
         alg.VulEigenKwekernummers();
         // As the program wires it at start-up.
-        eab.MaakEabBestand = [](int nummer, bool a4, int soort, int account) {
-            QString bestand;
-            messaging::MakeEabFile(nummer, a4, soort, account, bestand);
-            return bestand;
-        };
+        eab.MaakEabBestand = &messaging::MakeEabFile;
     }
     ~Kwekerij()
     {
@@ -116,6 +82,11 @@ struct Kwekerij : AanvoerbriefFixture {
         deliverynotes::TfrmAanvoerbrief frm(nullptr, klokBloemen());
         frm.show();
         nota = frm.brief().Nummer();
+        // Letters on plain A4 paper, with their barcodes and QR code printed.
+        auto *a4 = frm.findChild<QAction *>(QStringLiteral("A4printen1"));
+        ASSERT_TRUE(a4);
+        a4->trigger();
+        ASSERT_TRUE(a4->isChecked());
         for (const char *code : {"TULP1", "TULP2", "ROOS1"})
             typ(frm.findChild<QLineEdit *>(QStringLiteral("lucbProducten")), QString::fromLatin1(code));
         auto *grid = frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
@@ -131,27 +102,13 @@ struct Kwekerij : AanvoerbriefFixture {
         karren->seTotaalAantalKarren->setValue(1);
         schermafdruk(frm, "road-aanvoerbrief");
 
-        // Printed correctly; no next note.
+        // The lots have no pictures: go on; printed correctly; no next note.
         fx.dialogs.clear();
-        fx.dialogs.answerYes().answerNo();
+        fx.dialogs.answerYes().answerYes().answerNo();
         frm.findChild<QAction *>(QStringLiteral("acAfdrukken"))->trigger();
         EXPECT_FALSE(frm.isVisible()) << fx.dialogs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error).isEmpty()) << fx.dialogs.texts().join(u'|').toStdString();
         fx.dialogs.clear();
-    }
-
-    // The 1D symbols zbarimg reads on the first page of a PDF (200 dpi), one per code.
-    QStringList leesBarcodes(const QString &pdf, const char *symbologie)
-    {
-        const QString basis = map.filePath(QStringLiteral("pagina"));
-        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("200"),
-                                                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                       QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, basis});
-        QProcess zbar;
-        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Sdisable"),
-                                               QStringLiteral("-S%1.enable").arg(QLatin1String(symbologie)),
-                                               basis + QStringLiteral(".png")});
-        zbar.waitForFinished(60000);
-        return QString::fromLatin1(zbar.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
     QTemporaryDir map;

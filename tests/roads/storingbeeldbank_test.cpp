@@ -4,10 +4,15 @@
 #include "core/dmalg.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/installatie.h"
+#include "imagebank/forms/dlgbbaccount.h"
 #include "imagebank/installatie.h"
 #include "tests/imagebank/beeldbankstandin.h"
+#include "tests/roads/vensters.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +25,11 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
     deliverynotes::TDM_EAB eab;
     core::TDMAlg alg;
     // A new picture, and a prepared note of today whose lot carries its code.
-    f.beeld(7, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QByteArray("\xff\xd8\xff\xe0", 4));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(64, 64, QImage::Format_RGB32).save(&buffer, "JPG");
+    f.beeld(7, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), jpeg);
     f.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, VEILING) values (1, current_timestamp, 'UNB+...', 2)"));
     f.fx.dm.ExecSQL(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER) values (1, 1, 1)"));
     f.fx.dm.ExecSQL(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (1, 1, '2345674130301')"));
@@ -32,14 +41,26 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
     imagebank::installeer(frm);
     deliverynotes::installeer(frm);
     frm.show();
-    f.fx.dialogs.setDefaultAnswer(platform::Answer::No); // no account test afterwards
+    // After the failure the account window opens for a check, over the upload
+    // window whose row shows the bank's reason; the grower closes it.
+    QString uploadRij;
+    const auto account = bijVenster<imagebank::TdlgBBAccount>([&](imagebank::TdlgBBAccount &venster) {
+        schermafdruk(venster, "road-beeldbankaccount");
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *grid = w->findChild<QTableWidget *>(QStringLiteral("dbgFotoCodes")); grid && w->isVisible())
+                for (int k = 0; k < grid->columnCount(); ++k)
+                    if (grid->rowCount() > 0 && grid->item(0, k))
+                        uploadRij += grid->item(0, k)->text() + QLatin1Char('|');
+    });
     frm.findChild<QAction *>(QStringLiteral("tbBV_UPload"))->trigger();
+    EXPECT_TRUE(*account);
 
     const QStringList teksten = f.fx.dialogs.texts();
     EXPECT_TRUE(teksten.contains(QStringLiteral("Er zijn problemen met het uploaden. Controleer de settings, en probeer het "
                                                 "vervolgens nogmaals...")))
         << teksten.join(u'|').toStdString();
-    EXPECT_FALSE(teksten.filter(QStringLiteral("Afbeelding te klein")).isEmpty()) << teksten.join(u'|').toStdString();
+    EXPECT_TRUE(uploadRij.contains(QStringLiteral("Upload NIET uitgevoerd"))) << uploadRij.toStdString();
+    EXPECT_TRUE(uploadRij.contains(QStringLiteral("Afbeelding te klein"), Qt::CaseInsensitive)) << uploadRij.toStdString();
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDEN where NUMMER = 7 and UPLOADED is null")), QStringList{"1"});
     EXPECT_FALSE(frm.Bezig());
 }

@@ -38,7 +38,9 @@ TEST(Storingen, ARefusedMailboxLoginIsToldAndNothingIsFetched)
     hoofd.frm.MailRonde();
 
     const QString info = hoofd.frm.findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText();
-    EXPECT_TRUE(info.contains(QStringLiteral("FOUT"))) << info.toStdString() << k.fx.dialogs.texts().join(u'|').toStdString();
+    // The grower reads that the login failed and the server's reason.
+    EXPECT_TRUE(info.contains(QStringLiteral("ERROR: Controleer instellingen."))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Login denied"))) << info.toStdString();
     EXPECT_EQ(hoofd.frm.findChild<QTableView *>(QStringLiteral("dbgPostvakIn"))->model()->rowCount(), 0);
     EXPECT_EQ(k.pop3.aantalMails(), 1);
     EXPECT_FALSE(hoofd.frm.Bezig());
