@@ -272,9 +272,10 @@ bool TfrmMain::MailControleren(bool melden)
     bool nieuw = false;
     try {
         nieuw = m_postvak->MailControleren(aantal);
-    } catch (const MailFout &) {
+    } catch (const MailFout &fout) {
         m_statusPanelen[3]->setText(QStringLiteral("Fout bij inloggen. Controleer Account/Mail instellingen."));
-        InfoRegel(QStringLiteral("ERROR: Controleer instellingen."));
+        // The server's own answer tells the grower what to mend.
+        InfoRegel(QStringLiteral("ERROR: Controleer instellingen. ") + QString::fromUtf8(fout.what()));
         return false;
     }
     m_statusPanelen[3]->setText(QStringLiteral("Aantal berichten op server:%1   ").arg(aantal));

@@ -4,8 +4,8 @@
 #include "core/datafolders.h"
 #include "deliverynotes/briefafdruk.h"
 #include "tests/deliverynotes/eabfixture.h"
+#include "tests/support/pdfsymbolen.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 struct BriefFixture : EABFixture {
@@ -55,31 +55,9 @@ struct BriefFixture : EABFixture {
         eab.KoppelPartijBrief(30, 20);
     }
 
-    // The symbols of one kind that zbarimg reads on the first page of a PDF
-    // rendered at 200 dpi, each as its raw bytes.
+    // The symbols of one kind read back from the first page of a PDF.
     QList<QByteArray> leesSymbolen(const QString &pdf, const char *symbologie)
     {
-        const QString basis = map.filePath(QStringLiteral("pagina"));
-        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("200"),
-                                                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                       QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, basis});
-        QProcess zbar;
-        const bool qr = QByteArray(symbologie) == "qrcode";
-        QStringList argumenten{QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Sdisable"),
-                               QStringLiteral("-S%1.enable").arg(QLatin1String(symbologie))};
-        if (qr)
-            argumenten << QStringLiteral("-Sbinary");
-        zbar.start(QStringLiteral("zbarimg"), argumenten << basis + QStringLiteral(".png"));
-        zbar.waitForFinished(60000);
-        QByteArray uit = zbar.readAllStandardOutput();
-        // A letter carries one QR code, read as raw bytes (GS included);
-        // 1D codes are read as text, one a line.
-        if (qr)
-            return {uit};
-        QList<QByteArray> symbolen;
-        for (const QByteArray &regel : uit.split('\n'))
-            if (!regel.isEmpty())
-                symbolen << regel;
-        return symbolen;
+        return testsupport::leesSymbolen(pdf, symbologie, map.path());
     }
 };

@@ -1,0 +1,139 @@
+// Delivery day: a FloraHolland note typed into the editor, its trolley, the
+// letters printed as PDF and read back, the note sent by the main window's
+// send run to a real SMTP server and read back by the program's own reader,
+// then the acknowledgement and the sale results fetched from a real POP3
+// mailbox by the mail round.
+#include "deliverynotes/dmeab.h"
+#include "messaging/flowavbestand.h"
+#include "messaging/forms/frminfopartijopbrengst.h"
+#include "tests/roads/kwekerij.h"
+#include "tests/support/pdfsymbolen.h"
+
+#include <QAction>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The EDIFACT interchange a mail carries: its attachment, else its body.
+QByteArray interchange(const QByteArray &mail)
+{
+    const qsizetype bijlage = mail.indexOf("Content-Disposition: attachment");
+    if (bijlage < 0)
+        return mail.mid(mail.indexOf("\r\n\r\n") + 4);
+    const qsizetype begin = mail.indexOf("\r\n\r\n", bijlage) + 4;
+    const qsizetype einde = mail.indexOf("\r\n--", begin);
+    const QByteArray deel = mail.mid(begin, einde - begin);
+    return mail.mid(bijlage, begin - bijlage).contains("base64") ? QByteArray::fromBase64(deel) : deel;
+}
+
+// A mail with an EDIFACT attachment, as an auction sends it.
+QByteArray mailMetBijlage(const char *onderwerp, const char *id, const QByteArray &edi)
+{
+    return QByteArray("From: Veiling <edi@veiling.nl>\r\nTo: kweker@tulp.nl\r\nSubject: ") + onderwerp
+        + "\r\nDate: Tue, 15 Dec 2026 10:00:00 +0100\r\nMessage-ID: " + id
+        + "\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"grens\"\r\n\r\n"
+          "--grens\r\nContent-Type: text/plain\r\n\r\nZie bijlage\r\n"
+          "--grens\r\nContent-Type: application/octet-stream; name=\"bericht.edi\"\r\n"
+          "Content-Disposition: attachment; filename=\"bericht.edi\"\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+        + edi.toBase64() + "\r\n--grens--\r\n";
+}
+
+} // namespace
+
+TEST(Bezorgdag, ANoteTypedPrintedSentAcknowledgedAndAuctioned)
+{
+    Kwekerij k;
+
+    // 1-3. The note typed in, its trolley, printed as PDF.
+    int nota = 0;
+    k.notaInvoeren(nota);
+    ASSERT_GT(nota, 0);
+    EXPECT_EQ(k.tekst(QStringLiteral("select list(FUST_AANTAL || VOLGLETTER, ' ') from (select * from EAB_PARTIJEN where EAB = %1 "
+                                     "order by VOLGNUMMER)").arg(nota)),
+              QStringLiteral("10A 11B 12C"));
+    EXPECT_EQ(k.tekst(QStringLiteral("select FUSTENTOTAAL || '/' || AANTALKARREN from EAB where NUMMER = %1").arg(nota)),
+              QStringLiteral("33/1"));
+    const QString barcode = k.tekst(QStringLiteral("select min(BARCODE) from BRIEVEN where EAB = %1").arg(nota));
+    ASSERT_FALSE(barcode.isEmpty());
+    EXPECT_EQ(k.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1 and BARCODE_IN_GRID = '%2'").arg(nota).arg(barcode)), 3);
+    EXPECT_EQ(k.getal(QStringLiteral("select count(*) from EAB where NUMMER = %1 and BERICHT containing 'FLOWAV'").arg(nota)), 1);
+    const QStringList pdfs = QDir(k.map.filePath(QStringLiteral("Aanvoerbrieven"))).entryList({QStringLiteral("*.pdf")});
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString pdf = k.map.filePath(QStringLiteral("Aanvoerbrieven/")) + pdfs.first();
+    EXPECT_EQ(testsupport::leesSymbolen(pdf, "code39", k.map.path()), QList<QByteArray>{barcode.toLatin1()});
+    // The QR code carries the letter's barcode and each lot's letter and containers (GS-separated fields).
+    const QList<QByteArray> velden = testsupport::leesSymbolen(pdf, "qrcode", k.map.path()).value(0).split('\x1d');
+    for (const char *veld : {"10A", "10B", "10C", "3710", "3711", "3712"})
+        EXPECT_TRUE(velden.contains(veld)) << veld << ": " << velden.join('|').toStdString();
+    EXPECT_TRUE(velden.contains("912" + barcode.toLatin1())) << velden.join('|').toStdString();
+
+    // 4. The send run of the main window: one mail whose interchange reads back to the same lots.
+    Hoofdvenster hoofd;
+    k.eab.FilterEABOverzicht(11, QDate::currentDate());
+    k.fx.dialogs.clear();
+    hoofd.frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
+    const auto mails = k.smtp.mails();
+    ASSERT_EQ(mails.size(), 1) << k.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(mails[0].ontvangers, QStringList{QStringLiteral("edi.naaldwijk@veiling.nl")});
+    EXPECT_EQ(k.getal(QStringLiteral("select count(*) from EAB where NUMMER = %1 and VERZONDEN is not null").arg(nota)), 1);
+    const QString verzonden = k.map.filePath(QStringLiteral("verzonden.edi"));
+    {
+        QFile uit(verzonden);
+        ASSERT_TRUE(uit.open(QIODevice::WriteOnly));
+        uit.write(interchange(mails[0].tekst));
+    }
+    messaging::EDIObjects::TBestand gelezen(verzonden);
+    ASSERT_EQ(gelezen.FlowavLijst.size(), 1u) << interchange(mails[0].tekst).toStdString();
+    QStringList partijen;
+    for (const auto &p : gelezen.Flowav(0).PartijLijst)
+        partijen << p->Barkode + p->Volgletter;
+    EXPECT_EQ(partijen, (QStringList{barcode + QStringLiteral("A"), barcode + QStringLiteral("B"), barcode + QStringLiteral("C")}));
+
+    // 5. The acknowledgement and the sale results come in by mail and the mail round reads them.
+    const QString vandaag = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    k.pop3.zetMail(mailMetBijlage("APERAK", "<apk-1@veiling.nl>",
+                                  QStringLiteral("UNA:+.? '\nUNB+UNOA:2+8713783000006:14+8712345678901:14+261215:1000+APK0001'\n"
+                                                 "UNH+MSG1+APERAK:D:96A:UN:EAB001'\nBGM+962::9+26121510000001'\n"
+                                                 "DTM+137:%2:203'\nDOC+351:::EAB'\nRFF+ACL:%1'\nNAD+MF+4711::9'\n"
+                                                 "UNT+8+MSG1'\nUNZ+1+APK0001'\n")
+                                      .arg(barcode, vandaag + QStringLiteral("1000"))
+                                      .toLatin1()));
+    QString lots;
+    for (const char *letter : {"A", "B", "C"})
+        lots += QStringLiteral("PGI+5+%1:::%2'\nNAD+AV+2'\nDTM+35:%3:102'\nLIN+1+++0'\nPIA+5+1001:CC:161:6'\n"
+                               "QTY+52:10'\nLIN+2+++1'\nQTY+66:10'\nDTM+7:%4:203'\nNAD+BY+1234::8++BLOEMEN BV'\n"
+                               "FTX+AAB++1:75:ZZZ+Verkocht'\nPRI+INV:0.25:CA::1:1'\n")
+                    .arg(QLatin1String(letter), barcode, vandaag, vandaag + QStringLiteral("0812"));
+    k.pop3.zetMail(mailMetBijlage("PTYVWD", "<pvw-1@veiling.nl>",
+                                  (QStringLiteral("UNB+UNOC:3+8713783000006:14+8712345678901:14+20261215:1030+PV261215A'\n"
+                                                  "UNH+PV261215A+PTYVWD:003:002:EF'\nBGM+PVW+PVW1'\nDTM+137:20261215:102'\n"
+                                                  "NAD+MF+4711::9'\nCUX+2:EUR'\n")
+                                   + lots + QStringLiteral("UNT+40+PV261215A'\nUNZ+1+PV261215A'\n"))
+                                      .toLatin1()));
+    // The round shows what it read in the results window.
+    int opbrengstRijen = -1;
+    const auto opbrengsten = bijVenster<messaging::TfrmInfoPartijopbrengst>([&](messaging::TfrmInfoPartijopbrengst &venster) {
+        schermafdruk(venster, "road-opbrengsten");
+        opbrengstRijen = venster.dbgOpbrengsten->model()->rowCount() + venster.dbgPVEDI->model()->rowCount();
+    });
+    hoofd.frm.MailRonde();
+    EXPECT_TRUE(*opbrengsten);
+    EXPECT_EQ(opbrengstRijen, 3);
+    EXPECT_GE(k.getal(QStringLiteral("select APERAK_STATUS from EAB where NUMMER = %1").arg(nota)), 0)
+        << k.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(k.getal(QStringLiteral("select count(*) from APERAK where EAB = %1").arg(nota)), 1);
+    EXPECT_EQ(k.getal(QStringLiteral("select FUSTEN_GEVEILD from EAB where NUMMER = %1").arg(nota)), 30);
+    // As the list shows it.
+    deliverynotes::DM_EAB->VerversEABInfo();
+    QAbstractItemModel *lijst = hoofd.frm.findChild<QTableView *>(QStringLiteral("dbgEABinfo"))->model();
+    ASSERT_EQ(lijst->rowCount(), 1);
+    int geveild = -1;
+    for (int kolom = 0; kolom < lijst->columnCount(); ++kolom)
+        if (lijst->headerData(kolom, Qt::Horizontal).toString() == QStringLiteral("Geveild (fusten)"))
+            geveild = kolom;
+    ASSERT_GE(geveild, 0);
+    schermafdruk(hoofd.frm, "road-eablijst");
+    EXPECT_EQ(lijst->index(0, geveild).data().toInt(), 30);
+}

@@ -1,0 +1,66 @@
+// Failures on the road: the image bank refuses the upload of a lot's new
+// picture; the grower hears why and the picture is not marked as uploaded.
+#include "app/shell/frmmain.h"
+#include "core/dmalg.h"
+#include "deliverynotes/dmeab.h"
+#include "deliverynotes/installatie.h"
+#include "imagebank/forms/dlgbbaccount.h"
+#include "imagebank/installatie.h"
+#include "tests/imagebank/beeldbankstandin.h"
+#include "tests/roads/vensters.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QImage>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
+{
+    BeeldbankFixture f;
+    QFile grids(f.programmamap.filePath(QStringLiteral("QX_Grids.ini")));
+    ASSERT_TRUE(grids.open(QIODevice::WriteOnly));
+    grids.close();
+    deliverynotes::TDM_EAB eab;
+    core::TDMAlg alg;
+    // A new picture, and a prepared note of today whose lot carries its code.
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(64, 64, QImage::Format_RGB32).save(&buffer, "JPG");
+    f.beeld(7, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), jpeg);
+    f.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, VEILING) values (1, current_timestamp, 'UNB+...', 2)"));
+    f.fx.dm.ExecSQL(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER) values (1, 1, 1)"));
+    f.fx.dm.ExecSQL(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (1, 1, '2345674130301')"));
+    // The bank does not know the code yet, and refuses the picture.
+    f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Unknown image"}})};
+    f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"3012", "Afbeelding te klein"}})};
+
+    app::TfrmMain frm;
+    imagebank::installeer(frm);
+    deliverynotes::installeer(frm);
+    frm.show();
+    // After the failure the account window opens for a check, over the upload
+    // window whose row shows the bank's reason; the grower closes it.
+    QString uploadRij;
+    const auto account = bijVenster<imagebank::TdlgBBAccount>([&](imagebank::TdlgBBAccount &venster) {
+        schermafdruk(venster, "road-beeldbankaccount");
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *grid = w->findChild<QTableWidget *>(QStringLiteral("dbgFotoCodes")); grid && w->isVisible())
+                for (int k = 0; k < grid->columnCount(); ++k)
+                    if (grid->rowCount() > 0 && grid->item(0, k))
+                        uploadRij += grid->item(0, k)->text() + QLatin1Char('|');
+    });
+    frm.findChild<QAction *>(QStringLiteral("tbBV_UPload"))->trigger();
+    EXPECT_TRUE(*account);
+
+    const QStringList teksten = f.fx.dialogs.texts();
+    EXPECT_TRUE(teksten.contains(QStringLiteral("Er zijn problemen met het uploaden. Controleer de settings, en probeer het "
+                                                "vervolgens nogmaals...")))
+        << teksten.join(u'|').toStdString();
+    EXPECT_TRUE(uploadRij.contains(QStringLiteral("Upload NIET uitgevoerd"))) << uploadRij.toStdString();
+    EXPECT_TRUE(uploadRij.contains(QStringLiteral("Afbeelding te klein"), Qt::CaseInsensitive)) << uploadRij.toStdString();
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDEN where NUMMER = 7 and UPLOADED is null")), QStringList{"1"});
+    EXPECT_FALSE(frm.Bezig());
+}

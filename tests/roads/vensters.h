@@ -1,0 +1,68 @@
+#pragma once
+// How the roads use a window as the grower does: type into a field or a grid
+// cell, answer the modal window a step opens, and take a picture for the eye.
+#include <QApplication>
+#include <QDir>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// Types `tekst` into a field as the grower does: select all, type, Enter.
+inline void typ(QWidget *veld, const QString &tekst)
+{
+    QApplication::setActiveWindow(veld->window());
+    veld->setFocus();
+    QTest::keyClick(veld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(veld, tekst);
+    QTest::keyClick(veld, Qt::Key_Return);
+}
+
+// Opens cell (rij, kol) of the grid with F2 and types `tekst` into it.
+inline void typCel(QTableView *g, int rij, int kol, const QString &tekst)
+{
+    QApplication::setActiveWindow(g->window());
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(rij, kol));
+    QTest::keyClick(g, Qt::Key_F2);
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && editor != g) << "no cell editor opened";
+    typ(editor, tekst);
+    QApplication::processEvents(); // the delegate commits and closes in a queued call
+}
+
+// A picture of the window for the eye, only when TULVERMARK_SCREENSHOTS names a folder.
+inline void schermafdruk(QWidget &venster, const char *naam)
+{
+    const QString map = qEnvironmentVariable("TULVERMARK_SCREENSHOTS");
+    if (!map.isEmpty())
+        venster.grab().save(QDir(map).filePath(QLatin1String(naam) + QStringLiteral(".png")));
+}
+
+// Runs `stap` on the next modal window of type T once it is open (the step
+// that opens it runs its own event loop), then closes it if `stap` did not.
+// The returned flag tells whether it opened.
+template <typename T>
+std::shared_ptr<bool> bijVenster(std::function<void(T &)> stap)
+{
+    auto gezien = std::make_shared<bool>(false);
+    auto *wacht = new QTimer;
+    wacht->setInterval(20);
+    QObject::connect(wacht, &QTimer::timeout, [wacht, gezien, stap] {
+        auto *venster = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!venster)
+            return;
+        wacht->stop();
+        wacht->deleteLater();
+        *gezien = true;
+        stap(*venster);
+        if (venster->isVisible())
+            venster->reject();
+    });
+    wacht->start();
+    return gezien;
+}
