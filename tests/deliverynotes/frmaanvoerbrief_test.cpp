@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -280,6 +281,13 @@ TEST(FrmAanvoerbrief, FitsALaptopScreenWithItsCloseButtonsInSight)
         EXPECT_LE(frm.height(), 728);
         frm.resize(1366, 728);
         QApplication::processEvents();
+        // The header rows are whole in their box (they scroll only sideways).
+        auto *kopVak = frm.findChild<QScrollArea *>(QStringLiteral("sbKop"));
+        ASSERT_NE(kopVak, nullptr);
+        for (const char *paneel : {"pnlKop", "pnlKop2"}) {
+            auto *w = frm.findChild<QWidget *>(QLatin1String(paneel));
+            EXPECT_LE(w->mapTo(kopVak->viewport(), w->rect().bottomLeft()).y(), kopVak->viewport()->height()) << paneel;
+        }
         auto *balk = frm.findChild<QToolBar *>(QStringLiteral("tbSluiten"));
         ASSERT_NE(balk, nullptr);
         for (const char *naam : {"acSluiten", "acAnnuleren"}) {
