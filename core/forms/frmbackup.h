@@ -32,13 +32,9 @@ public:
     QListWidget *lbBackups;
     QCheckBox *cbVoortgang;
     QCheckBox *cbOpServer;
-    QPushButton *btnMap;        // backup mode: the folder for the backup
-    QLabel *lbZelfdeSchijf;     // backup mode: shown while the backup would share the database's disk
+    QPushButton *btnMap;    // backup mode: the folder for the backup
+    QLabel *lbZelfdeSchijf; // backup mode: shown while the backup would share the database's disk
     QStatusBar *stbStatus;
-
-    // The folder chosen with "...": the target becomes the next free backup
-    // name in it, and the folder is remembered for the next backup.
-    void MapGekozen(const QString &map);
 
 protected:
     // While gbak runs, "Sluiten" (or Escape) stops gbak instead of closing.
@@ -47,6 +43,9 @@ protected:
 private:
     void BackupVoorbereiden();
     void RestoreVoorbereiden();
+    // The folder chosen with "...": the target becomes the next free backup
+    // name in it, and the folder is remembered for the next backup.
+    void MapGekozen(const QString &map);
     void schijfControleren();
     QString doelPad() const; // the target as a full path
     bool voerUit(GbakOpdracht opdracht, const QString &statusBegin);

@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTime>
 #include <QToolBar>
@@ -141,6 +142,9 @@ TFinvulProdukten2::TFinvulProdukten2(QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(inhoud);
+    // Only upwards and downwards: the form is never narrower than its groups.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(inhoud->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
 
     m_statusbalk = new QStatusBar(this);
     m_statusbalk->setObjectName(QStringLiteral("sbStatus"));

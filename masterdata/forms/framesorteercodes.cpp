@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -131,21 +133,27 @@ TframeSorteercodes::Rij TframeSorteercodes::maakRij(QWidget *ouder, int positie)
     rij.cbSK->setObjectName(QStringLiteral("cbSK%1").arg(positie));
     rij.cbSK->setEditable(true);
     rij.cbSK->setInsertPolicy(QComboBox::NoInsert);
-    rij.cbSK->setFixedWidth(150);
+    // The type's name takes the room the row has, beside the clear icon.
+    rij.cbSK->setMinimumWidth(250);
+    rij.cbSK->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     rij.cbSK->lineEdit()->setClearButtonEnabled(true);
     rij.cbWaarde = new QComboBox(rij.paneel);
     rij.cbWaarde->setObjectName(QStringLiteral("cbWaarde%1").arg(positie));
     rij.cbWaarde->setFixedWidth(130);
     rij.lbInfo = new QLabel(rij.paneel);
     rij.lbInfo->setObjectName(QStringLiteral("lbInfo%1").arg(positie));
-    rij.lbInfo->setMinimumWidth(100);
+    // Room for the longest kind, in bold ("S98 Toegestaan").
+    QFont vet = rij.lbInfo->font();
+    vet.setBold(true);
+    rij.lbInfo->setMinimumWidth(QFontMetrics(vet).horizontalAdvance(QStringLiteral("S00 Toegestaan")) + 6);
     auto *layout = new QHBoxLayout(rij.paneel);
     layout->setContentsMargins(2, 0, 2, 0);
     layout->addWidget(rij.lbPos);
-    layout->addWidget(rij.cbSK);
+    layout->addWidget(rij.cbSK, 1);
     layout->addWidget(rij.cbWaarde);
-    layout->addWidget(rij.lbInfo, 1);
+    layout->addWidget(rij.lbInfo);
     connect(rij.cbSK, &QComboBox::currentTextChanged, this, [this, positie] { kenmerkGewijzigd(positie); });
+    connect(rij.cbSK, &QComboBox::currentTextChanged, rij.cbSK, &QWidget::setToolTip);
     if (!m_typen.isEmpty())
         vulTypen(rij.cbSK);
     return rij;

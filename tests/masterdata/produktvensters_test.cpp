@@ -355,6 +355,15 @@ TEST(TFinvulProdukten2, ShowsTheVbnStateOfARealLookingProductAndKeepsItsPhotosIn
     EXPECT_EQ(kind<QWidget>(frame, "p3")->palette().color(QPalette::Window), QColor(Qt::yellow));
     EXPECT_TRUE(kind<QWidget>(frame, "p3")->toolTip().startsWith(QStringLiteral("S21 wordt niet meer \"geadviseerd\" sinds ")));
     EXPECT_EQ(kind<QComboBox>(frame, "cbWaarde1")->currentData().toString(), QStringLiteral("060"));
+    // A sort code's name reads whole beside the clear icon (a square of the field's height).
+    for (const char *naam : {"cbSK1", "cbSK2", "cbSK3"}) {
+        const QLineEdit *tekst = kind<QComboBox>(frame, naam)->lineEdit();
+        EXPECT_GE(tekst->width(), tekst->fontMetrics().horizontalAdvance(tekst->text()) + tekst->height() + 8)
+            << naam << ' ' << tekst->text().toStdString();
+    }
+    const QLabel *soort = kind<QLabel>(frame, "lbInfo4");
+    EXPECT_EQ(soort->text(), QStringLiteral("S98 Toegestaan"));
+    EXPECT_GE(soort->width(), soort->sizeHint().width());
     EXPECT_EQ(form.fotos()->grid()->model()->rowCount(), 2);
     foto(&form, QStringLiteral("finvulprodukten2_avalanche"));
 
