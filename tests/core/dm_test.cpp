@@ -102,7 +102,7 @@ TEST(TDM, ScratchDatasetReopenedWhileOpenLogsThePreviousStatement)
     ASSERT_TRUE(fx.dm.cdsTmp->active());
     fx.dm.OpenTmp(QStringLiteral("select VERSIENUMM from ALGINST"));
     EXPECT_TRUE(log.texts(platform::LogChannel::Sql).contains(QStringLiteral("cdsTmp1 staat nog open! Laatste query: select NUMMER from ALGINST")));
-    EXPECT_EQ(fx.dm.cdsTmp->fieldByName(QStringLiteral("VERSIENUMM")).asString(), QStringLiteral("214"));
+    EXPECT_EQ(fx.dm.cdsTmp->fieldByName(QStringLiteral("VERSIENUMM")).asString(), QString::number(TULVERMARK_BUILD));
 
     // A failing SELECT leaves the scratch dataset closed, without raising.
     fx.dm.OpenTmp(QStringLiteral("select nothing from nowhere"));

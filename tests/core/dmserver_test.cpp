@@ -47,7 +47,7 @@ TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
     {
         core::TDM dm;
         ASSERT_TRUE(dm.DataModuleCreate(naam));
-        EXPECT_EQ(dm.Get_StrValue(QStringLiteral("select VERSIENUMM from ALGINST")), QStringLiteral("214"));
+        EXPECT_EQ(dm.Get_StrValue(QStringLiteral("select VERSIENUMM from ALGINST")), QString::number(TULVERMARK_BUILD));
         EXPECT_TRUE(dm.cdsAlginst->active());
     }
     EXPECT_TRUE(dialogs.questions().empty());
