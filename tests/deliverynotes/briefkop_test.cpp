@@ -155,8 +155,9 @@ TEST(BriefKop, ABuyerTakesItsAuctionAdministrationNumberWhicheverControlPickedIt
         // The EKT goes to the address the label showed, not to the buyer
         // whose own number equals the administration number.
         f.fx.dialogs.clear();
-        if (g.vestiging == TVestiging::vesNaaldwijk)
+        if (g.vestiging == TVestiging::vesNaaldwijk) {
             EXPECT_TRUE(f.eab.EKTVersturen(brief.Nummer())) << g.naam;
+        }
         EXPECT_FALSE(f.fx.dialogs.texts().join(QLatin1Char('|')).contains(QStringLiteral("verkeerd"))) << g.naam;
         f.fx.dialogs.answerNo();
         brief.MagSluiten();
