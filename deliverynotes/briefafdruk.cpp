@@ -15,7 +15,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPrinter>
 #include <QRegularExpression>
 
 namespace deliverynotes {
@@ -228,14 +227,9 @@ void TfrmPrint_Basis::drukAf()
         platform::reportVensters().Voorbeeld(m_opPrinter);
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
     const QString naam = m_bestemming.printer.isEmpty() ? instelling(PrinterInstelling()) : m_bestemming.printer;
-    if (!platform::KiesPrinterOpNaam(printer, naam) && !platform::reportVensters().PrintDialoog(printer))
-        return;
-    if (!platform::DrukPaginas(m_opPrinter, printer)) {
-        platform::dialogs().error(platform::PrinterFoutTekst(printer));
+    if (platform::reportVensters().Afdrukken(m_opPrinter, naam) == platform::Afdruk::Mislukt)
         platform::abortSilently(QStringLiteral("printer kan niet beginnen"));
-    }
 }
 
 } // namespace deliverynotes

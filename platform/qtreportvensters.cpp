@@ -1,13 +1,48 @@
 #include "platform/qtreportvensters.h"
 
 #include "platform/dialogs.h"
+#include "platform/logging.h"
 
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace platform {
+
+namespace {
+
+// Draws the pages on a printer that is set up already (one job). False
+// (logged) when the printer cannot begin: nothing was printed.
+bool DrukPaginas(const QList<Report> &paginas, QPrinter &printer)
+{
+    if (paginas.isEmpty())
+        return true;
+    printer.setFullPage(true);
+    if (TekenPaginas(paginas, printer))
+        return true;
+    Log::error(LogChannel::General, QStringLiteral("Printer kan niet beginnen: ") + printer.printerName());
+    return false;
+}
+
+QString PrinterFoutTekst(const QPrinter &printer)
+{
+    return QStringLiteral("Er is niets afgedrukt: printer \"%1\" kan niet beginnen.").arg(printer.printerName());
+}
+
+// Sets `printer` to the installed printer of that name; false when there is
+// none of that name (the printer is left as it was).
+bool KiesPrinterOpNaam(QPrinter &printer, const QString &naam)
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(naam);
+    if (naam.isEmpty() || info.isNull())
+        return false;
+    printer.setPrinterName(info.printerName());
+    return printer.printerName() == info.printerName();
+}
+
+} // namespace
 
 void QtReportVensters::Voorbeeld(const QList<Report> &paginas)
 {
@@ -20,6 +55,23 @@ void QtReportVensters::Voorbeeld(const QList<Report> &paginas)
                              dialogs().error(PrinterFoutTekst(*p));
                      });
     voorbeeld.exec();
+}
+
+Afdruk QtReportVensters::Afdrukken(const QList<Report> &paginas, const QString &naam)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    // A printer that is no longer installed: the user picks one (or stops),
+    // the pages never go to another printer unasked.
+    if (!KiesPrinterOpNaam(printer, naam)) {
+        if (!naam.isEmpty())
+            Log::warning(LogChannel::General, QStringLiteral("Printer niet gevonden: ") + naam);
+        if (!PrintDialoog(printer))
+            return Afdruk::Geannuleerd;
+    }
+    if (DrukPaginas(paginas, printer))
+        return Afdruk::Afgedrukt;
+    dialogs().error(PrinterFoutTekst(printer));
+    return Afdruk::Mislukt;
 }
 
 bool QtReportVensters::PrintDialoog(QPrinter &printer)

@@ -9,7 +9,6 @@
 #include "platform/databinder.h"
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
-#include "platform/logging.h"
 #include "platform/reportuitvoer.h"
 
 #include <QCheckBox>
@@ -23,7 +22,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -294,17 +292,7 @@ void TFEtiketten::DrukAf(EtiketApparaat apparaat)
     platform::Dataset *instellingen = core::DM->cdsAlginst;
     if (instellingen->state() != platform::DatasetState::Browse)
         instellingen->post();
-    QPrinter printer(QPrinter::HighResolution);
-    const QString naam = instelling("PRINTER_ETIKETTEN");
-    // A label printer that is no longer installed: the user picks one (or
-    // stops), the labels never go to another printer unasked.
-    if (!platform::KiesPrinterOpNaam(printer, naam)) {
-        platform::Log::warning(platform::LogChannel::General, QStringLiteral("Etiketprinter niet gevonden: ") + naam);
-        if (!platform::reportVensters().PrintDialoog(printer))
-            return;
-    }
-    if (!platform::DrukPaginas(paginas, printer))
-        platform::dialogs().error(platform::PrinterFoutTekst(printer));
+    platform::reportVensters().Afdrukken(paginas, instelling("PRINTER_ETIKETTEN"));
 }
 
 void TFEtiketten::LayoutHerstellen()
