@@ -17,7 +17,7 @@
 #include "messaging/makeeabfile.h"
 #include "masterdata/productvbn.h"
 #include "platform/abort.h"
-#include "platform/application.h"
+#include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
 #include "platform/firebird.h"
 #include "platform/stopsignalen.h"
@@ -49,7 +49,7 @@ Programma::~Programma()
 {
     frmMain.reset();
     if (dm)
-        platform::Application::unregisterConnection(core::TDM::conQX);
+        platform::unregisterConnection(core::TDM::conQX);
 }
 
 std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringList &argumenten)
@@ -83,7 +83,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     // lock that every other copy of the program waits on.
     if (!p->dm->sqlConn().isOpen())
         platform::stopDirect(platform::stopGevraagd() ? 0 : 1);
-    platform::Application::registerConnection(core::TDM::conQX);
+    platform::registerConnection(core::TDM::conQX);
     if (platform::stopGevraagd())
         return nullptr;
 

@@ -46,9 +46,9 @@ struct GbakOpdracht {
     bool voortgang = false; // -v
     bool opServer = false;  // -se
     bool restore = false;
-    QString rechtenVan;     // the database whose group and permissions the new file gets
-    std::function<void(const QString &)> uitvoer; // gbak's output as it comes
-    std::function<bool()> afbreken;               // true: stop gbak, nothing is made
+    QString rechtenVan{};   // the database whose group and permissions the new file gets
+    std::function<void(const QString &)> uitvoer{}; // gbak's output as it comes
+    std::function<bool()> afbreken{};               // true: stop gbak, nothing is made
 };
 
 // On a server gbak works through the server's service manager: "-se

@@ -15,8 +15,8 @@ struct SoapVerzoek {
     QByteArray inhoud;
     int tijdslimietSeconden = 60;
     bool basisAuthenticatie = false;
-    QString login;
-    QString wachtwoord;
+    QString login{};
+    QString wachtwoord{};
 };
 
 struct SoapPostUitkomst {

@@ -16,7 +16,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPrinter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -249,14 +248,9 @@ void TfrmPrint_Basis::drukAf()
         platform::reportVensters().Voorbeeld(m_opPrinter);
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
     const QString naam = m_bestemming.printer.isEmpty() ? instelling(PrinterInstelling()) : m_bestemming.printer;
-    if (!platform::KiesPrinterOpNaam(printer, naam) && !platform::reportVensters().PrintDialoog(printer))
-        return;
-    if (!platform::DrukPaginas(m_opPrinter, printer)) {
-        platform::dialogs().error(platform::PrinterFoutTekst(printer));
+    if (platform::reportVensters().Afdrukken(m_opPrinter, naam) == platform::Afdruk::Mislukt)
         platform::abortSilently(QStringLiteral("printer kan niet beginnen"));
-    }
 }
 
 } // namespace deliverynotes

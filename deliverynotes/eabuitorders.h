@@ -4,6 +4,8 @@
 // "Bestelling" (one line added to the note being edited).
 #include "core/utype.h"
 
+#include <QString>
+
 #include <vector>
 
 namespace deliverynotes {
@@ -14,6 +16,13 @@ struct TOrderregel {
     int order = 0;
     int item = 0;
     core::TTransportmiddel transport = core::TTransportmiddel::tmOnbepaald;
+};
+
+// A selected line as the dialog lists it.
+struct TGekozenOrderregel {
+    TOrderregel regel;
+    QString orderTekst;
+    QString productTekst;
 };
 
 struct TEABUitOrdersKeuze {

@@ -2,12 +2,10 @@
 #include "deliverynotes/paspoortafdruk.h"
 
 #include "core/datafolders.h"
-#include "platform/dialogs.h"
 #include "platform/reportuitvoer.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPrinter>
 
 #include <stdexcept>
 
@@ -73,14 +71,7 @@ QList<platform::Report> PaspoortPaginas(const QString &layoutBestand, const QLis
 
 bool DrukPaspoorten(const QList<platform::Report> &paginas, const QString &printer)
 {
-    QPrinter uit(QPrinter::HighResolution);
-    if (!platform::KiesPrinterOpNaam(uit, printer) && !platform::reportVensters().PrintDialoog(uit))
-        return false;
-    if (!platform::DrukPaginas(paginas, uit)) {
-        platform::dialogs().error(platform::PrinterFoutTekst(uit));
-        return false;
-    }
-    return true;
+    return platform::reportVensters().Afdrukken(paginas, printer) == platform::Afdruk::Afgedrukt;
 }
 
 } // namespace deliverynotes

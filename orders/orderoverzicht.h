@@ -3,7 +3,7 @@
 // without the page: answering one line, the order's status after the
 // response window, the reply addresses, which lines may go onto a delivery
 // note, and the colours of a line in the grid.
-#include "deliverynotes/forms/eabuitordersdialoog.h"
+#include "deliverynotes/eabuitorders.h"
 
 #include <QColor>
 #include <QList>

@@ -2,13 +2,23 @@
 // The one guard at the action boundary. Every menu action, button and timer
 // handler runs through it, so no exception ever unwinds through Qt's event
 // dispatch: a SilentAbort ends the action without a message, any other
-// exception ends it with its text in one error dialog. In both cases open
-// transactions of the registered connections are rolled back first.
+// exception ends it with its text in one error dialog. In both cases the
+// transactions the action opened on the registered connections are rolled
+// back first (not those of an outer action whose dialog the event came
+// through), and the program goes on. The window build's application object
+// dispatches every event through runGuarded.
+#include <QString>
+#include <QStringList>
+
 #include <functional>
 
 class QTimer;
 
 namespace platform {
+
+// Runs `dispatch` under the guard; false when it was ended by an exception
+// (or when `dispatch` itself returns false).
+bool runGuarded(const std::function<bool()> &dispatch);
 
 // Runs `actie` under the guard; false when it was ended by an exception.
 bool voerBewaaktUit(const std::function<void()> &actie);
@@ -18,5 +28,13 @@ bool voerBewaaktUit(const std::function<void()> &actie);
 // so a failing handler never stacks dialogs. A single-shot timer is not
 // restarted.
 void verbindBewaakt(QTimer *timer, std::function<void()> actie);
+
+// Connections whose open transaction an aborted action rolls back.
+void registerConnection(const QString &connectionName);
+void unregisterConnection(const QString &connectionName);
+
+// The reason as the grower reads it: a full disk, whatever words the system
+// or the engine use for it, is said to be "schijf vol" first.
+QString failureText(const QString &reason);
 
 } // namespace platform

@@ -1,51 +1,9 @@
-// Event dispatch under the action guard: silent abort, error dialog, rollback.
+// Event dispatch under the action guard (platform/actiebewaking.h).
 #include "platform/application.h"
 
-#include "platform/abort.h"
-#include "platform/dialogs.h"
-#include "platform/logging.h"
-#include "platform/sqlopdracht.h"
-#include "platform/transactions.h"
-
-#include <cerrno>
-#include <cstring>
-#include <exception>
+#include "platform/actiebewaking.h"
 
 namespace platform {
-
-namespace {
-
-QStringList &connections()
-{
-    static QStringList names;
-    return names;
-}
-
-// The registered connections that are inside a transaction now.
-QStringList inTransaction()
-{
-    QStringList open;
-    for (const QString &name : connections()) {
-        if (Transactions::inTransaction(name))
-            open.append(name);
-    }
-    return open;
-}
-
-// Rolls back what the aborted dispatch opened itself. A dispatch nested in
-// another action (an event handled while that action shows a dialog) leaves
-// the outer action's transaction alone: that action is still running.
-void rollBackOpenedSince(const QStringList &openBefore)
-{
-    QStringList opened = connections();
-    for (const QString &name : openBefore)
-        opened.removeAll(name);
-    const int n = Transactions::rollbackOpen(opened);
-    if (n > 0)
-        Log::warning(LogChannel::Sql, QStringLiteral("Actie afgebroken: %1 open transactie(s) teruggedraaid").arg(n));
-}
-
-} // namespace
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -55,55 +13,6 @@ Application::Application(int &argc, char **argv)
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     return runGuarded([&] { return QApplication::notify(receiver, event); });
-}
-
-void Application::registerConnection(const QString &connectionName)
-{
-    if (!connections().contains(connectionName))
-        connections().append(connectionName);
-}
-
-void Application::unregisterConnection(const QString &connectionName)
-{
-    connections().removeAll(connectionName);
-}
-
-QStringList Application::registeredConnections()
-{
-    return connections();
-}
-
-bool Application::runGuarded(const std::function<bool()> &dispatch)
-{
-    QString message; // shown after the handler, outside the catch
-    const QStringList openBefore = inTransaction();
-    try {
-        return dispatch();
-    } catch (const SilentAbort &) {
-        rollBackOpenedSince(openBefore);
-        Log::note(LogChannel::General, QStringLiteral("Actie stil afgebroken"));
-        return false;
-    } catch (const SqlFout &e) {
-        message = QStringLiteral("Databaseopdracht mislukt: ") + e.reden();
-    } catch (const std::exception &e) {
-        message = QString::fromUtf8(e.what());
-    } catch (...) {
-        message = QStringLiteral("Onbekende fout");
-    }
-    rollBackOpenedSince(openBefore);
-    Log::error(LogChannel::General, message);
-    dialogs().error(failureText(message));
-    return false;
-}
-
-QString failureText(const QString &reason)
-{
-    const bool diskFull = reason.contains(QLatin1String("No space left on device"), Qt::CaseInsensitive)
-                          || reason.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)), Qt::CaseInsensitive)
-                          || reason.contains(QLatin1String("Disk quota exceeded"), Qt::CaseInsensitive);
-    if (!diskFull)
-        return reason;
-    return QStringLiteral("De schijf is vol (schijf vol): maak ruimte vrij en probeer het opnieuw.\n\n") + reason;
 }
 
 } // namespace platform

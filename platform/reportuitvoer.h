@@ -1,7 +1,7 @@
 #pragma once
 // Where report pages go: a PDF file, a printer chosen by name (a CUPS queue),
 // or the print preview. The window build installs QtReportVensters for the
-// preview and the print dialog; until then a headless stand-in logs what it
+// preview and the printers; until then a headless stand-in logs what it
 // was asked and shows nothing, so logic and tests never wait for a window.
 #include "platform/report.h"
 
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace platform {
 
@@ -18,31 +18,25 @@ namespace platform {
 // cannot be written.
 bool SchrijfPDF(const QList<Report> &paginas, const QString &bestand);
 
-// Draws the pages on a printer that is set up already (one job). False
-// (logged) when the printer cannot begin: nothing was printed, and the
-// caller tells the user (PrinterFoutTekst).
-[[nodiscard]] bool DrukPaginas(const QList<Report> &paginas, QPrinter &printer);
-QString PrinterFoutTekst(const QPrinter &printer);
+// Draws the pages on a device that is set up already, each page in its own
+// page size. False when the painter cannot begin on it: nothing was drawn.
+bool TekenPaginas(const QList<Report> &paginas, QPagedPaintDevice &apparaat);
 
-// Sets `printer` to the installed printer of that name; false when there is
-// none of that name (the printer is left as it was).
-bool KiesPrinterOpNaam(QPrinter &printer, const QString &naam);
-
-// The printer `naam` set up for `soort` ("Etiketprinter"); when it is not
-// installed (or none is set) the user is told so and picks one in the print
-// dialog. False when he cancels that dialog: nothing is to be printed.
-bool KiesPrinterOfVraag(QPrinter &printer, const QString &naam, const QString &soort);
-// After a print that the print dialog sent to a file: tells the user where
-// the file is. Nothing for a real printer.
-void MeldAfdrukBestand(const QPrinter &printer);
+enum class Afdruk { Afgedrukt, Geannuleerd, Mislukt };
 
 class ReportVensters {
 public:
     virtual ~ReportVensters() = default;
     // The print preview of the pages, from which the user may print them.
     virtual void Voorbeeld(const QList<Report> &paginas) = 0;
-    // The print dialog on `printer`; false when the user cancels.
-    virtual bool PrintDialoog(QPrinter &printer) = 0;
+    // Prints the pages on the installed printer named `printer`, or, when
+    // there is none of that name, tells the user so (`soort` names the
+    // printer's role, "Etiketprinter") and prints on the one he picks in the
+    // print dialog (Geannuleerd when he cancels). Mislukt when the printer
+    // cannot begin: nothing was printed, and the user has been told. What the
+    // dialog sent to a file is named with its full path.
+    virtual Afdruk Afdrukken(const QList<Report> &paginas, const QString &printer,
+                             const QString &soort = QStringLiteral("Printer")) = 0;
 };
 
 ReportVensters &reportVensters();

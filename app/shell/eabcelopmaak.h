@@ -12,8 +12,8 @@ struct EABRij {
     int status = 0;
     QString soort;
     bool test = false;
-    QString verzendenNaar; // calc_emailadres
-    QString kleur;         // calc_kleur: a colour value in decimal, or a colour name
+    QString verzendenNaar{}; // calc_emailadres
+    QString kleur{};         // calc_kleur: a colour value in decimal, or a colour name
     int eindvestiging = 0; // the auction number of the final site
 };
 

@@ -3,19 +3,11 @@
 // site, then builds the note. The caller opens the note in the editor.
 #include "deliverynotes/eabuitorders.h"
 
-#include <QString>
-
 #include <vector>
 
 class QWidget;
 
 namespace deliverynotes {
-
-struct TGekozenOrderregel {
-    TOrderregel regel;
-    QString orderTekst;
-    QString productTekst;
-};
 
 // The new note's NUMMER; 0 when the dialog was cancelled or no line was added.
 int MaakEABUitOrdersMetDialoog(QWidget *eigenaar, const std::vector<TGekozenOrderregel> &regels, bool openToestaan);

@@ -9,7 +9,6 @@
 #include "platform/databinder.h"
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
-#include "platform/logging.h"
 #include "platform/reportuitvoer.h"
 
 #include <QCheckBox>
@@ -23,7 +22,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -294,16 +292,7 @@ void TFEtiketten::DrukAf(EtiketApparaat apparaat)
     platform::Dataset *instellingen = core::DM->cdsAlginst;
     if (instellingen->state() != platform::DatasetState::Browse)
         instellingen->post();
-    QPrinter printer(QPrinter::HighResolution);
-    const QString naam = instelling("PRINTER_ETIKETTEN");
-    // A label printer that is not installed: the user hears it and picks one
-    // (or stops); the labels never go to another printer unasked.
-    if (!platform::KiesPrinterOfVraag(printer, naam, QStringLiteral("Etiketprinter")))
-        return;
-    if (!platform::DrukPaginas(paginas, printer))
-        platform::dialogs().error(platform::PrinterFoutTekst(printer));
-    else
-        platform::MeldAfdrukBestand(printer);
+    platform::reportVensters().Afdrukken(paginas, instelling("PRINTER_ETIKETTEN"), QStringLiteral("Etiketprinter"));
 }
 
 void TFEtiketten::LayoutHerstellen()

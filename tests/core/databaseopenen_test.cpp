@@ -104,8 +104,9 @@ TEST(DatabaseOpenen, AFileThatIsNotOursStopsStartUpWithItsOwnMessageAndStaysUnto
         EXPECT_TRUE(meldingen.first().startsWith(verwacht)) << meldingen.first().toStdString();
         EXPECT_TRUE(meldingen.first().contains(QStringLiteral("\nMelding van de database: "))) << meldingen.first().toStdString();
         EXPECT_EQ(dialogs.questions().size(), 1u);
-        if (g.bytesGelijk)
+        if (g.bytesGelijk) {
             EXPECT_EQ(vingerafdruk(pad), voor);
+        }
         EXPECT_EQ(QFileInfo(pad).size(), grootte);
     }
 }

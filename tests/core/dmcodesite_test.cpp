@@ -38,8 +38,9 @@ TEST(TDMCodesite, LogsInTheProgramFolderElseInTheUsersFolderElseSaysOnceThatTher
         EXPECT_EQ(platform::Log::folder(), g.logMap);
         platform::Log::warning(platform::LogChannel::General, QStringLiteral("nog een regel"));
         ASSERT_EQ(dialogs.texts(ScriptedDialogs::Kind::Warning).size(), g.meldingen);
-        if (g.meldingen)
+        if (g.meldingen) {
             EXPECT_TRUE(dialogs.texts().first().startsWith(QStringLiteral("Er kan geen logboek worden bijgehouden")));
+        }
     }
     platform::Log::setFolder({});
 }

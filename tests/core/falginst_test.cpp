@@ -241,8 +241,9 @@ TEST(AlgInstVenster, TheSmtpTestAsksForAnAddressAndTellsWhatTheServerSaid)
         EXPECT_EQ(teksten.first(), QStringLiteral("Naar welk e-mail adres moet de testmail ?")) << g.naar;
         EXPECT_TRUE(teksten.last().startsWith(QString::fromUtf8(g.uitkomst))) << teksten.last().toStdString();
         EXPECT_EQ(server.mails().size(), g.verzonden ? 1 : 0) << g.naar;
-        if (!g.verzonden && *g.naar)
+        if (!g.verzonden && *g.naar) {
             EXPECT_TRUE(fx.dialogs.questions().back().detail.contains(QStringLiteral("550"))) << g.naar;
+        }
     }
 }
 

@@ -163,8 +163,9 @@ TEST(EABMaken, EveryWayOfMakingANoteDrawsCodesNoOtherNoteCarriesAndPutsEveryLotO
                   g.weg == Weg::Correctie ? QStringLiteral("AB1001") : QStringLiteral("AB1002"))
             << g.naam;
         // A made correction closes without asking to make it again.
-        if (g.weg == Weg::Correctie)
+        if (g.weg == Weg::Correctie) {
             EXPECT_TRUE(correctieGesloten) << f.fx.dialogs.texts().join('|').toStdString();
+        }
     }
 }
 

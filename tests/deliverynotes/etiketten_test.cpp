@@ -5,6 +5,7 @@
 #include "deliverynotes/forms/fetiketten.h"
 #include "deliverynotes/installatie.h"
 #include "core/datafolders.h"
+#include "platform/qtreportvensters.h"
 #include "platform/reportuitvoer.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 #include "tests/support/testshell.h"
@@ -131,7 +132,7 @@ TEST(Etiketten, AUserLayoutInTheProgramFolderIsUsedAndResetRemovesIt)
 namespace {
 
 // The print dialog as the grower answers it: print to a PDF file, or cancel.
-class PrintDialoogNaarBestand : public platform::ReportVensters {
+class PrintDialoogNaarBestand : public platform::QtReportVensters {
 public:
     explicit PrintDialoogNaarBestand(const QString &bestand)
         : m_bestand(bestand)

@@ -5,7 +5,7 @@
 // switches the auction to A4.
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
-#include "platform/reportuitvoer.h"
+#include "platform/qtreportvensters.h"
 #include "core/datafolders.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 
@@ -29,7 +29,7 @@ struct Uitvoer {
     QString bestand;
 };
 
-class OpgenomenVensters : public platform::ReportVensters {
+class OpgenomenVensters : public platform::QtReportVensters {
 public:
     explicit OpgenomenVensters(Uitvoer &uitvoer)
         : m_uitvoer(uitvoer)

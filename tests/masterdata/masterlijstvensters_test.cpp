@@ -114,8 +114,9 @@ TEST(MasterLijstVenster, SelectionModeReturnsTheChosenRow)
             ASSERT_NE(venster, nullptr);
             venster->dataset()->refresh();
             venster->dataset()->locate(QStringLiteral("NUMMER"), 2);
-            if (QLatin1String(v.naam) == QLatin1String("locaties"))
+            if (QLatin1String(v.naam) == QLatin1String("locaties")) {
                 EXPECT_EQ(lijst->windowTitle(), QStringLiteral("Selecteer een Locatie"));
+            }
             klik(lijst, "btnSelecteren");
         });
         EXPECT_EQ(v.selecteer(nullptr), 2) << v.naam;

@@ -151,8 +151,9 @@ TEST(EdiLezer, AFileLeavesItsFolderOnlyOnceStored)
             EXPECT_FALSE(tekst.contains(QStringLiteral("hoogstwaarschijnlijk"))) << g.naam;
             EXPECT_FALSE(tekst.contains(QStringLiteral("Einde bestand"))) << g.naam;
         }
-        if (QFileInfo(archief).isDir())
+        if (QFileInfo(archief).isDir()) {
             EXPECT_TRUE(QDir(archief).entryList(QDir::Files | QDir::Hidden).isEmpty()) << g.naam;
+        }
 
         // Once the cause is gone the same file is offered again and read.
         if (g.archiefGeblokkeerd) {

@@ -141,11 +141,13 @@ TEST_F(OrderLezen, BedrijfscodeAlleenNaToestemming)
         ASSERT_EQ(vragen.size(), 1) << g.huidig;
         EXPECT_TRUE(vragen[0].startsWith(QStringLiteral("Deze order is gericht aan bedrijfscode 8720015000001.")));
         // Both codes are named, and Enter keeps the current one.
-        if (*g.huidig)
+        if (*g.huidig) {
             EXPECT_TRUE(vragen[0].endsWith(QStringLiteral("Uw huidige 8700000000001 code wijzigen in 8720015000001?")));
+        }
         for (const auto &vraag : b.fx.dialogs.questions()) {
-            if (vraag.kind == testsupport::ScriptedDialogs::Kind::Ask)
+            if (vraag.kind == testsupport::ScriptedDialogs::Kind::Ask) {
                 EXPECT_EQ(vraag.defaultAnswer, platform::Answer::No);
+            }
         }
         EXPECT_EQ(b.fx.dm.cdsAlginst->fieldByName(QStringLiteral("EAN")).asString().trimmed(),
                   QString::fromLatin1(g.daarna));

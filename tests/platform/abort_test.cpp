@@ -2,7 +2,7 @@
 // ends only that action, rolls back its open transaction (on a real Firebird
 // file) and leaves the program running; errors reach the user as a dialog.
 #include "platform/abort.h"
-#include "platform/application.h"
+#include "platform/actiebewaking.h"
 #include "platform/firebird.h"
 #include "platform/sqlopdracht.h"
 #include "platform/transactions.h"
@@ -55,13 +55,13 @@ protected:
         db = addConnection(connectionName, path, {});
         ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
         ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("create table PARTIJ (NUMMER integer not null)")));
-        Application::registerConnection(connectionName);
+        registerConnection(connectionName);
         dialogs = &ScriptedDialogs::install();
     }
     void TearDown() override
     {
         setDialogs(nullptr);
-        Application::unregisterConnection(connectionName);
+        unregisterConnection(connectionName);
         Transactions::rollback(connectionName);
         db.close();
         db = {};
@@ -84,7 +84,7 @@ protected:
     bool dispatch()
     {
         QEvent e(QEvent::User);
-        return Application::runGuarded([&] { return QCoreApplication::sendEvent(&target, &e); });
+        return runGuarded([&] { return QCoreApplication::sendEvent(&target, &e); });
     }
 
     QTemporaryDir dir;
@@ -165,7 +165,7 @@ TEST_F(AbortTest, ANestedFailureLeavesTheOuterActionsTransaction)
             ASSERT_TRUE(Transactions::begin(connectionName));
             insertRow(1);
             QEvent e(QEvent::User);
-            EXPECT_FALSE(Application::runGuarded([&] { return QCoreApplication::sendEvent(&inner, &e); }));
+            EXPECT_FALSE(runGuarded([&] { return QCoreApplication::sendEvent(&inner, &e); }));
             EXPECT_TRUE(Transactions::inTransaction(connectionName));
             insertRow(2);
             ASSERT_TRUE(Transactions::commit(connectionName));
@@ -183,7 +183,7 @@ TEST_F(AbortTest, ANestedFailureLeavesTheOuterActionsTransaction)
     };
     target.action = [&] {
         QEvent e(QEvent::User);
-        Application::runGuarded([&] { return QCoreApplication::sendEvent(&inner, &e); });
+        runGuarded([&] { return QCoreApplication::sendEvent(&inner, &e); });
         EXPECT_FALSE(Transactions::inTransaction(connectionName));
     };
     EXPECT_TRUE(dispatch());

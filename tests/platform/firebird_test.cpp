@@ -158,8 +158,9 @@ TEST(FirebirdLockFolder, IsSharedStickyAndRefusedWhenOthersCouldTamperWithIt)
     ASSERT_TRUE(QDir().mkdir(vreemd));
     ASSERT_EQ(::chmod(QFile::encodeName(vreemd).constData(), 01777), 0);
     const bool alsRoot = ::geteuid() == 0;
-    if (alsRoot) // a folder that another user made and may empty at will
+    if (alsRoot) { // a folder that another user made and may empty at will
         ASSERT_EQ(::chown(QFile::encodeName(vreemd).constData(), 65534, 65534), 0);
+    }
 
     struct Geval {
         QString map;

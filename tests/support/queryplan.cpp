@@ -46,7 +46,8 @@ QString QueryPlan(const QSqlDatabase &db, const QString &sql)
     controleer(status, sql);
 
     const QByteArray tekst = sql.toUtf8();
-    char plan[32768];
+    // The info call takes the buffer's length as a short.
+    char plan[32000];
     const char vraag[] = {isc_info_sql_get_plan};
     ISC_STATUS_ARRAY fout{};
     if (isc_dsql_prepare(fout, &transactie, &statement, 0, tekst.constData(), SQL_DIALECT_V6, nullptr) == 0)
