@@ -236,9 +236,16 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(AfdrukModus modus, const AfdrukInst
     m_brief.Opslaan();
     if (!controlesVoorAfdrukken())
         return Uitkomst::Gestopt;
-    // A barcode is never on the paper of two notes.
+    // A barcode is never on the paper of two notes, and a letter never goes
+    // out with the counter's "0" (no A4 letter number left): the auction
+    // would refuse the note and the grower would not know why.
     QSqlQuery brieven = platform::openQuery(QStringLiteral("select BARCODE from BRIEVEN where EAB = ? order by NUMMER"), {m_brief.Nummer()});
     while (brieven.next()) {
+        if (brieven.value(0).toString().trimmed() == QStringLiteral("0")) {
+            platform::dialogs().warning(QStringLiteral("A4 briefnummers zijn op. Haal nieuwe nummers op, of zet de functie A4-printen "
+                                                       "uit in de algemene instellingen. (Printinstellingen)"));
+            return Uitkomst::Gestopt;
+        }
         if (!BarcodeOpAndereEAB(brieven.value(0).toString(), m_brief.Nummer()))
             continue;
         platform::dialogs().error(

@@ -142,6 +142,25 @@ TEST(Afdrukroute, APreviewOrAFailedOrDeclinedPrintStoresNothing)
     }
 }
 
+TEST(Afdrukroute, NoA4LetterNumberLeftStopsBeforePrinting)
+{
+    RouteFixture f;
+    f.alginst(QStringLiteral("FH_A4"), QStringLiteral("J"));
+    f.sql(QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J'"));
+    f.brief.A4Herlezen();
+    f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+
+    EXPECT_EQ(f.afdrukken(AfdrukModus::Afdrukken), Afdrukroute::Uitkomst::Gestopt);
+    EXPECT_TRUE(f.fx.dialogs.texts(Kind::Warning).contains(QStringLiteral("A4 briefnummers zijn op. Haal nieuwe nummers op, of zet de "
+                                                                          "functie A4-printen uit in de algemene instellingen. "
+                                                                          "(Printinstellingen)")))
+        << f.fx.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(f.pdfs(), 0);
+    EXPECT_FALSE(f.fx.dialogs.texts().contains(correct));
+    EXPECT_EQ(f.notaTekst("BERICHT"), QString());
+    EXPECT_EQ(f.afgedrukt(), QStringLiteral("N"));
+}
+
 TEST(Afdrukroute, AStoreThatFailsLeavesNeitherMessageNorReferenceNorUsedLetterNumbers)
 {
     RouteFixture f;

@@ -171,7 +171,10 @@ Pop3Server::Pop3Server()
     }
     const QString ik = QString::fromLocal8Bit(qgetenv("USER").isEmpty() ? "root" : qgetenv("USER"));
     schrijf(map + QStringLiteral("/passwd"), (gebruiker() + QStringLiteral(":{PLAIN}") + wachtwoord() + u'\n').toUtf8());
-    const QString conf = QStringLiteral(R"(base_dir = %1/run
+    // Ports are picked free but not held: another test may take one before
+    // dovecot listens; then it starts again on fresh ports.
+    for (int poging = 1;; ++poging) {
+        const QString conf = QStringLiteral(R"(base_dir = %1/run
 state_dir = %1/state
 log_path = %1/dovecot.log
 protocols = pop3
@@ -213,19 +216,25 @@ service stats {
   }
 }
 )")
-                             .arg(map, m_certificaat.certificaat(), m_certificaat.sleutel(),
-                                  root ? QStringLiteral("dovecot") : ik, root ? QStringLiteral("dovenull") : ik)
-                             .arg(uid)
-                             .arg(gid)
-                             .arg(m_port)
-                             .arg(m_tlsPort);
-    schrijf(map + QStringLiteral("/dovecot.conf"), conf.toUtf8());
+                                 .arg(map, m_certificaat.certificaat(), m_certificaat.sleutel(),
+                                      root ? QStringLiteral("dovecot") : ik, root ? QStringLiteral("dovenull") : ik)
+                                 .arg(uid)
+                                 .arg(gid)
+                                 .arg(m_port)
+                                 .arg(m_tlsPort);
+        schrijf(map + QStringLiteral("/dovecot.conf"), conf.toUtf8());
 
-    QProcess dovecot;
-    dovecot.setProcessChannelMode(QProcess::MergedChannels);
-    dovecot.start(QStringLiteral("/usr/sbin/dovecot"), {QStringLiteral("-c"), map + QStringLiteral("/dovecot.conf")});
-    if (!dovecot.waitForFinished(10000) || dovecot.exitCode() != 0)
-        throw std::runtime_error("dovecot start niet: " + dovecot.readAll().toStdString());
+        QProcess dovecot;
+        dovecot.setProcessChannelMode(QProcess::MergedChannels);
+        dovecot.start(QStringLiteral("/usr/sbin/dovecot"), {QStringLiteral("-c"), map + QStringLiteral("/dovecot.conf")});
+        if (dovecot.waitForFinished(10000) && dovecot.exitCode() == 0)
+            break;
+        const QByteArray uitvoer = dovecot.readAll();
+        if (poging == 5 || !uitvoer.contains("Address already in use"))
+            throw std::runtime_error("dovecot start niet: " + uitvoer.toStdString());
+        m_port = poortZonderServer();
+        m_tlsPort = poortZonderServer();
+    }
     m_gestart = true;
     const auto draait = [map] { return QFile::exists(map + QStringLiteral("/run/master.pid")); };
     wachtOpPoort(m_port, QStringLiteral("De POP3-server"), draait);

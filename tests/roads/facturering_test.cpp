@@ -1,0 +1,193 @@
+// Invoicing: the clock transactions of two growers over two days come in by
+// mail and each grower is invoiced from the transaction page. Every
+// transaction is on one invoice, and the totals follow the tariff and the
+// grower's VAT.
+#include "deliverynotes/forms/dlgeabektaanvullendeinfo.h"
+#include "masterdata/dmvbn.h"
+#include "orders/dmekt.h"
+#include "orders/dmorderrespons.h"
+#include "orders/dmorders.h"
+#include "orders/forms/ektpagina.h"
+#include "orders/forms/frmfactureren.h"
+#include "orders/installatie.h"
+#include "platform/groepeermodel.h"
+#include "tests/roads/kwekerij.h"
+#include "tests/support/testvbn.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Transactie {
+    const char *id;
+    int kweker;
+    int dag; // days before today
+    int inhoud;
+    int fusten;
+    const char *prijs;
+};
+
+// Per grower: 47,00 and 20,00 on one day at one auction (one start), 5,00 the next day.
+const Transactie transacties[] = {
+    {"T1", 61234, 2, 50, 4, "0.235"}, {"T2", 61234, 2, 10, 2, "1"}, {"T3", 61234, 1, 10, 1, "0.5"},
+    {"T4", 40817, 2, 50, 4, "0.235"}, {"T5", 40817, 2, 10, 2, "1"}, {"T6", 40817, 1, 10, 1, "0.5"},
+};
+
+// The auction's clock transactions of one day, as it mails them.
+QByteArray clockt(int dag)
+{
+    const QString datum = QDate::currentDate().addDays(-dag).toString(QStringLiteral("yyyyMMdd"));
+    QString lijnen;
+    int n = 0;
+    for (const Transactie &t : transacties) {
+        if (t.dag != dag)
+            continue;
+        lijnen += QStringLiteral("LIN+%1++113250:VBN'\nDTM+9:0830%2:401'\nNAD+MF+%3'\nRFF+AAJ+%4'\nQTY+52:%5'\nQTY+66:%6'\n"
+                                 "PRI+INV:%7'\nIMD++S20+070'\nPAC+++575'\nEQD+BX++1'\nEQN+1:%6'\n")
+                      .arg(++n)
+                      .arg(n, 2, 10, QLatin1Char('0'))
+                      .arg(t.kweker)
+                      .arg(QLatin1String(t.id))
+                      .arg(t.inhoud)
+                      .arg(t.fusten)
+                      .arg(QLatin1String(t.prijs));
+    }
+    const QString ref = QStringLiteral("KT%1").arg(dag);
+    const QString edi = QStringLiteral("UNA:+.? '\nUNB+UNOA:3+8713783000002:14+8720015000001:14+%1:0830+%2'\n"
+                                       "UNH+K%3+CLOCKT:D:96A:UN:EAN001'\nBGM+9+%2+9'\nDTM+97:%4:102'\nNAD+FLA+3'\nNAD+BY+2417'\n")
+                            .arg(datum.mid(2), ref)
+                            .arg(dag)
+                            .arg(datum)
+        + lijnen + QStringLiteral("UNT+%1+K%2'\nUNZ+1+%3'\n").arg(lijnen.count(u'\n') + 6).arg(dag).arg(ref);
+    return QByteArray("From: Veiling <ekt@veiling.nl>\r\nTo: kweker@tulp.nl\r\nSubject: CLOCKT\r\nMessage-ID: <ekt-")
+        + QByteArray::number(dag)
+        + "@veiling.nl>\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"grens\"\r\n\r\n"
+          "--grens\r\nContent-Type: text/plain\r\n\r\nZie bijlage\r\n"
+          "--grens\r\nContent-Type: application/octet-stream; name=\"clockt.edi\"\r\n"
+          "Content-Disposition: attachment; filename=\"clockt.edi\"\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+        + edi.toLatin1().toBase64() + "\r\n--grens--\r\n";
+}
+
+struct Facturatie : Kwekerij {
+    Facturatie()
+    {
+        vbn.DataModuleCreate(vbnDatabase.path());
+        // The invoicing rates of this grower's business: VAT 9 % on flowers and
+        // 21 % on the charges; a start costs 10,00 and a sale 0,50.
+        for (const char *regel : {
+                 "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (1, 'L', 'Laag', 9)",
+                 "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (2, 'H', 'Hoog', 21)",
+                 "update BTWTARIEVEN set BLOEMEN = 1, PLANTEN = 2, STARTTARIEF = 2, INZET = 2, LEGBORD = 2, FUST = 2, "
+                 "KAR = 2, DEFAULT_OVERIGE = 2",
+                 "insert into TARIEVEN_FACTURATIE (NUMMER, OMSCHRIJVING, STARTTARIEF, PER_DRUK, LEGBORDEN) "
+                 "values (1, 'Standaard', 10, 0.5, 2.5)",
+                 "insert into EKT_KWEKERS (FH_NUMMER, NAAM, BEDRIJFSNAAM, TARIEF, BTW_RELEVANT) "
+                 "values (61234, 'Jan Zonneveld', 'Kwekerij Zonneveld', 1, 'J')",
+                 "insert into EKT_KWEKERS (FH_NUMMER, NAAM, BEDRIJFSNAAM, TARIEF, BTW_RELEVANT) "
+                 "values (40817, 'Piet van Dijk', 'Van Dijk Bloemen', 1, 'N')",
+             })
+            sql(QString::fromLatin1(regel));
+        ekt = std::make_unique<orders::TDM_EKT>();
+        ekt->DataModuleCreate();
+        // The order modules too: the subsystem installs all its pages, as at start-up.
+        bestellingen = std::make_unique<orders::TDM_ORDERS>();
+        responsen = std::make_unique<orders::TDM_OrderRespons>();
+        orders::installeer(hoofd.frm);
+        pagina = hoofd.frm.findChild<orders::TfrmEKTPagina *>();
+    }
+
+    // Makes transaction `id` the page's current row, as the grower clicks it.
+    void kies(const char *id)
+    {
+        const int nummer = getal(QStringLiteral("select NUMMER from EKT where TRANSACTIENUMMER = '%1'").arg(QLatin1String(id)));
+        auto *groepen = static_cast<platform::GroepeerModel *>(pagina->gEKT->model());
+        for (int g = 0; g < groepen->rowCount(); ++g) {
+            const QModelIndex groep = groepen->index(g, 0);
+            for (int r = 0; r < groepen->rowCount(groep); ++r) {
+                pagina->gEKT->setCurrentIndex(groepen->index(r, 0, groep));
+                if (pagina->HuidigeTransactie() == nummer)
+                    return;
+            }
+        }
+        FAIL() << "transactie " << id << " staat niet in de lijst";
+    }
+
+    // "Factureren" on transaction `id`: all the grower's lines offered ticked
+    // ("alles aan"; three: open or on his invoice), then `stap` in the invoice window.
+    void factureren(const char *id, const std::function<void(orders::TfrmFactureren &)> &stap)
+    {
+        kies(id);
+        std::shared_ptr<bool> factuurGezien;
+        const auto keuzeGezien = bijVenster<deliverynotes::TdlgEAB_EKTA_anvullendeInfo>([&](deliverynotes::TdlgEAB_EKTA_anvullendeInfo &keuze) {
+            EXPECT_EQ(keuze.grid->rowCount(), 3) << id;
+            factuurGezien = bijVenster<orders::TfrmFactureren>(stap);
+            keuze.btnAllesAan->click();
+            keuze.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        });
+        pagina->tbFactureren->click();
+        EXPECT_TRUE(*keuzeGezien) << id;
+        EXPECT_TRUE(factuurGezien && *factuurGezien) << id << ": " << fx.dialogs.texts().join(u'|').toStdString();
+    }
+
+    // The invoice of grower `kweker` as stored: starts, sales, turnover, VAT on it, subtotal.
+    QString factuur(int kweker)
+    {
+        return tekst(QStringLiteral("select list(AANTAL_STARTEN || '/' || AANTAL_INZETTEN || '/' || cast(TOTAAL_OMZET as numeric(9,2)) "
+                                    "|| '/' || cast(coalesce(BTW_BEDRAG_OMZET, 0) as numeric(9,2)) || '/' || "
+                                    "cast(SUBTOTAAL as numeric(9,2)), ' ') from EKT_FACTUUR where KWEKER = %1")
+                         .arg(kweker));
+    }
+    // The transactions of grower `kweker` on invoice of that grower.
+    int opEigenFactuur(int kweker)
+    {
+        return getal(QStringLiteral("select count(*) from EKT E join EKT_FACTUUR F on F.NUMMER = E.FACTUUR "
+                                    "where E.KWEKERNUMMER = %1 and F.KWEKER = %1").arg(kweker));
+    }
+    int opTweeFacturen()
+    {
+        return getal(QStringLiteral("select count(*) from (select TRANSACTIE from EKT_FACTUURREGELS where SOORT = 'A' "
+                                    "group by TRANSACTIE having count(distinct FACTUUR) > 1)"));
+    }
+
+    testsupport::TestVbnDatabase vbnDatabase;
+    masterdata::TDM_VBN vbn;
+    std::unique_ptr<orders::TDM_EKT> ekt;
+    std::unique_ptr<orders::TDM_ORDERS> bestellingen;
+    std::unique_ptr<orders::TDM_OrderRespons> responsen;
+    Hoofdvenster hoofd;
+    orders::TfrmEKTPagina *pagina = nullptr;
+};
+
+} // namespace
+
+TEST(Facturatie, TwoGrowersOverTwoDaysEachOnTheirOwnInvoice)
+{
+    Facturatie f;
+    ASSERT_TRUE(f.pagina);
+
+    // The clock transactions of two days come in with the mail round.
+    f.pop3.zetMail(clockt(2));
+    f.pop3.zetMail(clockt(1));
+    f.hoofd.frm.MailRonde();
+    ASSERT_EQ(f.getal(QStringLiteral("select count(*) from EKT where FACTUUR is null")), 6) << f.fx.dialogs.texts().join(u'|').toStdString();
+    f.pagina->Verversen();
+
+    // Each grower invoiced from the page: two starts (one per day), three
+    // sales, 72,00 turnover; 72,00 + 2 x 10,00 + 3 x 0,50 before VAT, and 9 %
+    // VAT on the turnover for the grower with VAT only.
+    f.fx.dialogs.clear();
+    f.factureren("T1", [](orders::TfrmFactureren &venster) {
+        schermafdruk(venster, "road-factuur");
+        venster.Sluiten();
+    });
+    f.factureren("T5", [](orders::TfrmFactureren &venster) { venster.Sluiten(); });
+    EXPECT_EQ(f.factuur(61234), QStringLiteral("2/3/72.00/6.48/93.50")) << f.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(f.factuur(40817), QStringLiteral("2/3/72.00/0.00/93.50"));
+    EXPECT_EQ(f.opEigenFactuur(61234), 3);
+    EXPECT_EQ(f.opEigenFactuur(40817), 3);
+    EXPECT_EQ(f.opTweeFacturen(), 0);
+}
