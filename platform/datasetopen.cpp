@@ -100,6 +100,7 @@ void Dataset::attach(const std::shared_ptr<RowStore> &store)
     detach();
     m_store = store;
     m_store->cursors.push_back(this);
+    forgetCalculations(); // the fields may have changed while closed
 }
 
 void Dataset::attachBound(const std::shared_ptr<RowStore> &store)
@@ -126,6 +127,7 @@ void Dataset::detach()
         return;
     std::erase(m_store->cursors, this);
     m_store.reset();
+    forgetCalculations();
 }
 
 void Dataset::open()
