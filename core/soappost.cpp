@@ -17,6 +17,12 @@ size_t verzamel(char *data, size_t grootte, size_t aantal, void *doel)
     return grootte * aantal;
 }
 
+// libcurl asks about once a second, also while it waits for an answer.
+int afbrekenGevraagd(void *vlag, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic_bool *>(vlag)->load() ? 1 : 0;
+}
+
 struct Kopregels {
     curl_slist *lijst = nullptr;
     ~Kopregels() { curl_slist_free_all(lijst); }
@@ -65,8 +71,17 @@ SoapPostUitkomst SoapPost(const SoapVerzoek &verzoek)
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, curlFout);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &verzamel);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, static_cast<void *>(&uitkomst.inhoud));
+    if (verzoek.afbreken) {
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &afbrekenGevraagd);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic_bool *>(verzoek.afbreken));
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    }
 
     const CURLcode code = curl_easy_perform(c);
+    if (code == CURLE_ABORTED_BY_CALLBACK) {
+        uitkomst.transportfout = QStringLiteral("Gestopt");
+        return uitkomst;
+    }
     if (code != CURLE_OK) {
         uitkomst.transportfout = QString::fromUtf8(curlFout[0] ? curlFout : curl_easy_strerror(code));
         return uitkomst;

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+
 namespace core {
 
 struct SoapVerzoek {
@@ -17,6 +19,9 @@ struct SoapVerzoek {
     bool basisAuthenticatie = false;
     QString login{};
     QString wachtwoord{};
+    // Set from another thread (a progress window's "Stoppen"): the exchange
+    // ends within about a second, as failed.
+    const std::atomic_bool *afbreken = nullptr;
 };
 
 struct SoapPostUitkomst {

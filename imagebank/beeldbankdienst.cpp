@@ -4,6 +4,7 @@
 #include "core/datafolders.h"
 #include "core/soappost.h"
 #include "platform/logging.h"
+#include "platform/voortgang.h"
 
 #include <QRegularExpression>
 #include <QSettings>
@@ -67,7 +68,18 @@ SoapAntwoord PostSoap(const QString &url, const QString &soapActie, const QByteA
     }
     Log::info(LogChannel::ImageBank, QStringLiteral("%1 naar %2").arg(soapActie, url));
 
-    const core::SoapPostUitkomst post = core::SoapPost({url, soapActie, verzoek, tijdslimietSeconden, true, login, wachtwoord});
+    core::SoapVerzoek soap{url, soapActie, verzoek, tijdslimietSeconden, true, login, wachtwoord};
+    core::SoapPostUitkomst post;
+    // Inside a pass the call waits with the pass's window live, so that its
+    // "Stoppen" ends the call too.
+    if (platform::Voortgang *voortgang = platform::Voortgang::lopend()) {
+        voortgang->wacht([&](const std::atomic_bool &gestopt) {
+            soap.afbreken = &gestopt;
+            post = core::SoapPost(soap);
+        });
+    } else {
+        post = core::SoapPost(soap);
+    }
     antwoord.inhoud = post.inhoud;
     if (!post.transportfout.isEmpty()) {
         antwoord.fout = post.transportfout;

@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "imagebank/wsroutines.h"
 #include "platform/dialogs.h"
+#include "platform/voortgang.h"
 
 #include <QFileInfo>
 
@@ -25,74 +26,77 @@ HuidigBeeld huidig(const core::TDM &dm)
             beelden->fieldByName(QStringLiteral("ACCOUNT")).asInteger()};
 }
 
+// Why a call got no verdict of the bank: a refused login, the grower's stop,
+// or the service unreachable with the reason (a time-out, a refused connection).
+QString geenAntwoord(const TWebservice_Response *antwoord)
+{
+    const QString reden = antwoord ? antwoord->Meldingen.trimmed() : QString();
+    if (antwoord && antwoord->LoginGeweigerd)
+        return reden;
+    const platform::Voortgang *pass = platform::Voortgang::lopend();
+    if (pass && pass->gestopt())
+        return QStringLiteral("Gestopt");
+    const QString onbereikbaar = ServiceNietBereikbaarTekst();
+    if (reden.isEmpty() || reden.startsWith(onbereikbaar))
+        return reden.isEmpty() ? onbereikbaar : reden;
+    return onbereikbaar + QLatin1Char('\n') + reden;
+}
+
 } // namespace
 
-void HuidigBeeldUploaden(core::TDM &dm, bool venster)
+BeeldUpload BeeldUploaden(core::TDM &dm, bool venster)
 {
     platform::Dataset *beelden = dm.cdsBeelden;
     const HuidigBeeld beeld = huidig(dm);
-    if (beeld.nummer == 0) {
-        platform::dialogs().showMessage(QStringLiteral("Upload niet mogelijk: Geen foto geselecteerd"));
-        return;
-    }
-    if (beelden->fieldByName(QStringLiteral("BESTAND")).asString().trimmed().isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("Upload niet mogelijk: Geen foto-bestand opgegeven."));
-        return;
-    }
+    const auto mislukt = [](const QString &tekst) { return BeeldUpload{BeeldUpload::Mislukt, tekst}; };
+    if (beeld.nummer == 0)
+        return mislukt(QStringLiteral("Upload niet mogelijk: Geen foto geselecteerd"));
+    if (beelden->fieldByName(QStringLiteral("BESTAND")).asString().trimmed().isEmpty())
+        return mislukt(QStringLiteral("Upload niet mogelijk: Geen foto-bestand opgegeven."));
     const QString bestand = dm.Get_BeeldBestand(-1);
-    if (!QFileInfo::exists(bestand)) {
-        platform::dialogs().warning(QStringLiteral("Upload niet mogelijk: bestand bestaat niet: \n") + bestand);
-        return;
-    }
+    if (!QFileInfo::exists(bestand))
+        return mislukt(QStringLiteral("Upload niet mogelijk: bestand bestaat niet: \n") + bestand);
     if (!beelden->fieldByName(QStringLiteral("UPLOADED")).isNull()
         && platform::dialogs().ask(QStringLiteral("De geselecteerde foto is waarschijnlijk al eens eerder verstuurd naar de beeldbank. Nogmaals versturen ?"),
                                    platform::Buttons::YesNo)
                != platform::Answer::Yes)
-        return;
+        return {};
 
     const std::unique_ptr<TWebservice_Response> vooraf = WS_Check_Image(beeld.beeldId, true, beeld.account);
-    if (!vooraf || !vooraf->Beantwoord) {
-        platform::dialogs().warning(vooraf && vooraf->LoginGeweigerd ? vooraf->Meldingen.trimmed() : ServiceNietBereikbaarTekst());
-        return;
-    }
-    if (!vooraf->IsIDOnbekend() && vooraf->AantalFouten > 0) {
-        platform::dialogs().warning(QStringLiteral("Controle van de foto-ID mislukt: upload niet uitgevoerd.\n") + vooraf->FoutTekst());
-        return;
-    }
-    if (!vooraf->IsIDOnbekend()) {
-        platform::dialogs().warning(
-            QStringLiteral("Deze foto-ID bestaat al in de beeldbank. Gebruikte ID's mogen pas een jaar na de vervaldatum her-gebruikt worden"));
-        return;
-    }
+    if (!vooraf || !vooraf->Beantwoord)
+        return mislukt(geenAntwoord(vooraf.get()));
+    if (!vooraf->IsIDOnbekend() && vooraf->AantalFouten > 0)
+        return mislukt(QStringLiteral("Controle van de foto-ID mislukt: upload niet uitgevoerd.\n") + vooraf->FoutTekst());
+    if (!vooraf->IsIDOnbekend())
+        return mislukt(QStringLiteral("Deze foto-ID bestaat al in de beeldbank. Gebruikte ID's mogen pas een jaar na de vervaldatum her-gebruikt worden"));
 
     const std::unique_ptr<TWebservice_Response> upload = WS_Put_Image(beeld.nummer, venster, beeld.account);
-    if (!upload || !upload->Beantwoord) {
-        platform::dialogs().warning(QStringLiteral("UPload niet mogelijk:\n")
-                                    + (upload && upload->LoginGeweigerd ? upload->Meldingen.trimmed() : ServiceNietBereikbaarTekst()));
-        return;
-    }
+    if (!upload || !upload->Beantwoord)
+        return mislukt(QStringLiteral("UPload niet mogelijk:\n") + geenAntwoord(upload.get()));
     if (upload->Gelukt) {
-        if (upload->BeeldenBijwerken(dm, beeld.account)) {
-            dm.DatasetVerversen(beelden);
-            platform::dialogs().showMessage(QStringLiteral("Upload succesvol uitgevoerd."));
-        } else {
-            platform::dialogs().warning(QStringLiteral("upload succesvol uitgevoerd, maar bijwerken gegevens in Tulvermark mislukt. Controleer de gegevens"));
-        }
-        return;
+        if (!upload->BeeldenBijwerken(dm, beeld.account))
+            return mislukt(QStringLiteral("upload succesvol uitgevoerd, maar bijwerken gegevens in Tulvermark mislukt. Controleer de gegevens"));
+        dm.DatasetVerversen(beelden);
+        return {BeeldUpload::Gelukt, QStringLiteral("Upload succesvol uitgevoerd.")};
     }
     // Not accepted as such: the bank may hold the picture all the same.
     const std::unique_ptr<TWebservice_Response> achteraf = WS_Check_Image(beeld.beeldId, false, beeld.account);
-    if (!achteraf || !achteraf->Beantwoord) {
-        platform::dialogs().warning(QStringLiteral("Controle op upload niet uitgevoerd. Controleer of de foto in de beeldbank staat\n")
-                                    + ServiceNietBereikbaarTekst());
-        return;
-    }
-    if (achteraf->BeeldbankID.trimmed() != dm.Get_BeeldbankAccountEAN(beeld.account) + beeld.beeldId) {
-        platform::dialogs().warning(QStringLiteral("Upload NIET uitgevoerd. Zie foutcoden voor oorzaak.\n") + upload->FoutTekst());
-        return;
-    }
+    if (!achteraf || !achteraf->Beantwoord)
+        return mislukt(QStringLiteral("Controle op upload niet uitgevoerd. Controleer of de foto in de beeldbank staat\n")
+                       + geenAntwoord(achteraf.get()));
+    if (achteraf->BeeldbankID.trimmed() != dm.Get_BeeldbankAccountEAN(beeld.account) + beeld.beeldId)
+        return mislukt(QStringLiteral("Upload NIET uitgevoerd. Zie foutcoden voor oorzaak.\n") + upload->FoutTekst());
     achteraf->BeeldenBijwerken(dm, beeld.account);
-    platform::dialogs().showMessage(QStringLiteral("Upload uitgevoerd met waarschuwingen....") + upload->FoutTekst());
+    return {BeeldUpload::MetWaarschuwingen, QStringLiteral("Upload uitgevoerd met waarschuwingen....") + upload->FoutTekst()};
+}
+
+void HuidigBeeldUploaden(core::TDM &dm)
+{
+    const BeeldUpload upload = BeeldUploaden(dm, true);
+    if (upload.uitslag == BeeldUpload::Mislukt)
+        platform::dialogs().warning(upload.tekst);
+    else if (upload.uitslag != BeeldUpload::NietVerstuurd)
+        platform::dialogs().showMessage(upload.tekst);
 }
 
 void BeeldControleren(core::TDM &dm, bool stil)

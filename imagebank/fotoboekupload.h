@@ -4,16 +4,29 @@
 // bank's status and end of validity. Every call uses the picture's own account.
 //
 // Plain logic: messages go through the dialogs interface.
+#include <QString>
+
 namespace core {
 class TDM;
 }
 
 namespace imagebank {
 
-// "Upload geselecteede foto" on the current row of TDM::cdsBeelden. With
-// `venster` the service window stays open for the user; a pass over many
-// pictures leaves none behind.
-void HuidigBeeldUploaden(core::TDM &dm, bool venster = true);
+// What uploading one picture came to, in the words the grower reads; no
+// text when the grower chose not to send a picture sent before.
+struct BeeldUpload {
+    enum Uitslag { NietVerstuurd, Gelukt, MetWaarschuwingen, Mislukt };
+    Uitslag uitslag = NietVerstuurd;
+    QString tekst;
+};
+
+// Uploads the current row of TDM::cdsBeelden, with the checks before and
+// after. With `venster` the service window stays open for the user; a pass
+// over many pictures leaves none behind and tells its outcomes once.
+BeeldUpload BeeldUploaden(core::TDM &dm, bool venster);
+
+// "Upload geselecteede foto": the upload with its outcome told.
+void HuidigBeeldUploaden(core::TDM &dm);
 
 // Checks the current picture at the bank; stores a changed status (0 when
 // the bank did not answer) and a changed end of validity.

@@ -28,6 +28,16 @@ FotoCodeControle::FotoCodeControle(core::TDM &dm)
 {
 }
 
+// A call the grower stopped got no answer, but the bank is not unreachable.
+void FotoCodeControle::gestopt(int i)
+{
+    FotoCodeRij &rij = rijen[std::size_t(i)];
+    AllesGoed = false;
+    rij.info = QStringLiteral("GESTOPT");
+    rij.kleurInfo = 4;
+    bijgewerkt(i);
+}
+
 void FotoCodeControle::bijgewerkt(int rij)
 {
     if (rijBijgewerkt)
@@ -111,6 +121,10 @@ void FotoCodeControle::AllesControleren()
         try {
             const auto antwoord = WS_Check_Image(rij.FOTOID, true, RijAccount(rij));
             ContactGehad = ContactGehad || antwoord->Beantwoord;
+            if (!antwoord->Beantwoord && StopGevraagd) {
+                gestopt(i);
+                break;
+            }
             if (!antwoord->Beantwoord) {
                 // No verdict of the bank: a refused login and an unreachable
                 // service are told apart, and neither counts as checked.
@@ -161,6 +175,8 @@ void FotoCodeControle::AllesControleren()
         }
         bijgewerkt(i);
     }
+    if (StopGevraagd) // rows left unchecked are not all well
+        AllesGoed = false;
     Bezig = false;
 }
 
@@ -184,6 +200,10 @@ void FotoCodeControle::OntbrekendeUploaden()
         bijgewerkt(i);
         const int account = RijAccount(rij);
         const auto controle = WS_Check_Image(rij.FOTOID, true, account);
+        if (!controle->Beantwoord && StopGevraagd) {
+            gestopt(i);
+            break;
+        }
         if (!controle->Beantwoord) {
             AllesGoed = false;
             rij.info = controle->LoginGeweigerd ? QStringLiteral("Aanmelding geweigerd door de beeldbank: Upload niet uitgevoerd")
@@ -221,6 +241,10 @@ void FotoCodeControle::OntbrekendeUploaden()
             const auto upload = WS_Put_Image(rij.Beeldnummer, false, account);
             if (!upload) // the picture number was not found: told by the upload itself
                 break;
+            if (!upload->Beantwoord && StopGevraagd) {
+                gestopt(i);
+                break;
+            }
             if (!upload->Beantwoord) {
                 rij.info = QStringLiteral("Service niet bereikbaar: Upload niet uitgevoerd");
                 rij.kleurInfo = 4;

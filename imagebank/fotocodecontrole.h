@@ -39,6 +39,8 @@ public:
 
     std::vector<FotoCodeRij> rijen;
     bool AllesGoed = true;
+    // Set by the window's STOP or its progress window's "Stoppen" (also
+    // during a call, which then ends without an answer).
     bool StopGevraagd = false;
     bool Bezig = true;
     // A check of the last pass got an answer of the bank.
@@ -56,6 +58,7 @@ public:
 
 private:
     void bijgewerkt(int rij);
+    void gestopt(int rij);
     core::TDM &m_dm;
 };
 

@@ -6,6 +6,10 @@
 #include "orders/ordertekst.h"
 #include "platform/dataset.h"
 
+#include <QHash>
+
+#include <memory>
+
 namespace orders {
 
 namespace {
@@ -62,12 +66,18 @@ void OpenBestellingen(platform::Dataset &bestellingen, const QString &koperEan)
     bestellingen.setConnectionName(core::TDM::conQX);
     bestellingen.setCommandText(sql);
     bestellingen.setReadOnly(true);
-    if (!bestellingen.findField(QStringLiteral("Koper"))) {
+    if (!bestellingen.findField(QStringLiteral("Koper")))
         bestellingen.addCalculatedField(QStringLiteral("Koper"), QMetaType::QString, 300);
-        bestellingen.onCalcFields = [](platform::Dataset &d) {
-            d.fieldByName(QStringLiteral("Koper")).setValue(kopertekst(d.fieldByName(QStringLiteral("KOPER_EAN")).asString()));
-        };
-    }
+    // A buyer outside the participant list costs queries: each code is looked
+    // up once per opening, and again when the list is read anew.
+    auto kopers = std::make_shared<QHash<QString, QString>>();
+    bestellingen.onCalcFields = [kopers](platform::Dataset &d) {
+        const QString ean = d.fieldByName(QStringLiteral("KOPER_EAN")).asString();
+        auto koper = kopers->constFind(ean);
+        if (koper == kopers->constEnd())
+            koper = kopers->insert(ean, kopertekst(ean));
+        d.fieldByName(QStringLiteral("Koper")).setValue(*koper);
+    };
     bestellingen.open();
 }
 

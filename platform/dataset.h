@@ -287,6 +287,12 @@ private:
     int viewPositionOf(int rowId) const;
     void loadCurrent();
     void calculate();
+    // Calculated and lookup values of stored rows, kept per row until the row
+    // changes or a lookup source changes (see datasetrecord.cpp).
+    bool cachedCalculation(int rowId, QVector<QVariant> &values) const;
+    void keepCalculation(int rowId, const QVector<QVariant> &values) const;
+    void followLookupSources() const;
+    void forgetCalculations() const;
     bool hasComputedFields() const { return m_dataFieldCount < fieldCount(); }
     void startInsert(bool append);
     void moveToPosition(int position);
@@ -327,6 +333,10 @@ private:
     mutable QVector<QVariant> m_buffer;
     mutable int m_bufferRow = -1; // row id whose values are in m_buffer (-1: new record)
     std::vector<int> m_view;
+    quint64 m_viewStamp = 0; // changes whenever the view is rebuilt (lookups search it)
+    mutable std::vector<quint64> m_calcStamps; // per row id: the row stamp its cached values belong to
+    mutable std::vector<QVariant> m_calcValues; // per row id: the computed fields' values
+    mutable quint64 m_calcSources = 0;          // lookup sources' stamp the cache was filled under
     int m_pos = -1;
     bool m_bof = true;
     bool m_eof = true;

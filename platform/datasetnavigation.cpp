@@ -176,7 +176,8 @@ void Dataset::gotoViewRow(int row)
 
 std::size_t Dataset::rowMemory() const
 {
-    std::size_t bytes = m_view.capacity() * sizeof(int);
+    std::size_t bytes = m_view.capacity() * sizeof(int) + m_calcStamps.capacity() * sizeof(quint64)
+        + m_calcValues.capacity() * sizeof(QVariant);
     if (m_store)
         bytes += m_store->memoryUsed();
     return bytes;

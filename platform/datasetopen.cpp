@@ -6,6 +6,7 @@
 #include "platform/kolomcodering.h"
 #include "platform/rowstore.h"
 #include "platform/sqltext.h"
+#include "platform/voortgang.h"
 
 #include <QSqlError>
 #include <QSqlField>
@@ -47,6 +48,7 @@ std::shared_ptr<RowStore> Dataset::fetch()
             fail(QStringLiteral("Parameter '%1' heeft geen waarde").arg(names[i]));
         query.bindValue(i, m_params.value(names[i]));
     }
+    Inlezen::begint();
     if (!query.exec())
         fail(QStringLiteral("%1\n%2").arg(query.lastError().text(), m_commandText));
 
@@ -85,7 +87,9 @@ std::shared_ptr<RowStore> Dataset::fetch()
             const Kolomcodering *codering = coderingen[std::size_t(i)];
             writer.add(codering ? codering->lezen(query.value(i)) : query.value(i));
         }
-        store->appendFetched(writer.data(), writer.size());
+        const int id = store->appendFetched(writer.data(), writer.size());
+        if (Inlezen::actief() && (id + 1) % 2000 == 0)
+            Inlezen::gelezen(id + 1);
     }
     if (query.lastError().type() != QSqlError::NoError)
         fail(QStringLiteral("%1\n%2").arg(query.lastError().text(), m_commandText));
@@ -100,6 +104,7 @@ void Dataset::attach(const std::shared_ptr<RowStore> &store)
     detach();
     m_store = store;
     m_store->cursors.push_back(this);
+    forgetCalculations(); // the fields may have changed while closed
 }
 
 void Dataset::attachBound(const std::shared_ptr<RowStore> &store)
@@ -126,6 +131,7 @@ void Dataset::detach()
         return;
     std::erase(m_store->cursors, this);
     m_store.reset();
+    forgetCalculations();
 }
 
 void Dataset::open()

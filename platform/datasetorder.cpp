@@ -73,6 +73,7 @@ void Dataset::rebuildView()
 {
     m_view.clear();
     m_view.reserve(m_store->order.size());
+    m_viewStamp = RowStore::nextStamp();
     const bool filtering = m_filtered && (!m_filter.isEmpty() || onFilterRecord);
     for (int id : m_store->order) {
         if (m_store->flags[std::size_t(id)] == RowStore::Live && (!filtering || passesFilter(id)))

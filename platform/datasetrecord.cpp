@@ -41,22 +41,73 @@ QVector<QVariant> Dataset::rowValues(int rowId) const
     rowcodec::decodeRow(m_store->layout, m_store->metaTypes, m_store->row(rowId), values.data());
     for (int i = m_dataFieldCount; i < fieldCount(); ++i)
         values[i] = rowcodec::nullOf(m_fields[std::size_t(i)]->dataType());
-    if (hasComputedFields()) {
-        auto *self = const_cast<Dataset *>(this);
-        std::swap(self->m_buffer, values);
-        const int row = m_bufferRow;
-        m_bufferRow = rowId;
-        try {
-            self->calculate();
-        } catch (...) {
-            std::swap(self->m_buffer, values);
-            m_bufferRow = row;
-            throw;
-        }
+    if (!hasComputedFields() || cachedCalculation(rowId, values))
+        return values;
+    auto *self = const_cast<Dataset *>(this);
+    std::swap(self->m_buffer, values);
+    const int row = m_bufferRow;
+    m_bufferRow = rowId;
+    try {
+        self->calculate();
+    } catch (...) {
         std::swap(self->m_buffer, values);
         m_bufferRow = row;
+        throw;
     }
+    std::swap(self->m_buffer, values);
+    m_bufferRow = row;
+    keepCalculation(rowId, values);
     return values;
+}
+
+// A grid asks for every cell of a row, and sizing its columns asks again for
+// each column: the calculation (often queries of the code lists) runs once
+// per row and its values are kept until the row's stamp changes. A lookup
+// field also depends on its source, so any change there forgets them all.
+bool Dataset::cachedCalculation(int rowId, QVector<QVariant> &values) const
+{
+    followLookupSources();
+    const std::size_t id = std::size_t(rowId);
+    if (id >= m_calcStamps.size() || id >= m_store->stamps.size() || m_calcStamps[id] != m_store->stamps[id])
+        return false;
+    const int computed = fieldCount() - m_dataFieldCount;
+    std::copy_n(m_calcValues.begin() + std::ptrdiff_t(id) * computed, computed, values.begin() + m_dataFieldCount);
+    return true;
+}
+
+void Dataset::keepCalculation(int rowId, const QVector<QVariant> &values) const
+{
+    followLookupSources();
+    const std::size_t id = std::size_t(rowId);
+    if (id >= m_store->stamps.size())
+        return;
+    const int computed = fieldCount() - m_dataFieldCount;
+    if (m_calcStamps.size() < m_store->stamps.size()) {
+        m_calcStamps.resize(m_store->stamps.size(), 0);
+        m_calcValues.resize(m_store->stamps.size() * std::size_t(computed));
+    }
+    m_calcStamps[id] = m_store->stamps[id];
+    std::copy_n(values.begin() + m_dataFieldCount, computed, m_calcValues.begin() + std::ptrdiff_t(id) * computed);
+}
+
+void Dataset::followLookupSources() const
+{
+    quint64 stamp = 0;
+    for (int i = m_dataFieldCount; i < fieldCount(); ++i) {
+        const Dataset *source = m_fields[std::size_t(i)]->lookupDataset();
+        if (source && source->m_store)
+            stamp = std::max({stamp, source->m_store->lastStamp, source->m_viewStamp});
+    }
+    if (stamp != m_calcSources) {
+        forgetCalculations();
+        m_calcSources = stamp;
+    }
+}
+
+void Dataset::forgetCalculations() const
+{
+    m_calcStamps.clear();
+    m_calcValues.clear();
 }
 
 // Runs `action` with row `rowId` in the record buffer, without moving.
@@ -94,8 +145,10 @@ void Dataset::loadCurrent()
     }
     for (int i = m_dataFieldCount; i < fieldCount(); ++i)
         m_buffer[i] = rowcodec::nullOf(m_fields[std::size_t(i)]->dataType());
-    if (id >= 0 && hasComputedFields())
+    if (id >= 0 && hasComputedFields()) {
         calculate();
+        keepCalculation(id, m_buffer);
+    }
 }
 
 // Lookup fields first, then onCalcFields, on the record buffer.

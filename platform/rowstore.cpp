@@ -2,6 +2,7 @@
 #include "platform/rowstore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace platform {
@@ -35,6 +36,20 @@ void RowArena::clear()
     m_capacity = 0;
 }
 
+quint64 RowStore::nextStamp()
+{
+    static std::atomic<quint64> stamp{0};
+    return ++stamp;
+}
+
+void RowStore::stampRow(int id)
+{
+    lastStamp = nextStamp();
+    if (std::size_t(id) >= stamps.size())
+        stamps.resize(std::size_t(id) + 1, 0);
+    stamps[std::size_t(id)] = lastStamp;
+}
+
 void RowStore::setColumns(std::vector<FieldDef> cols)
 {
     columns = std::move(cols);
@@ -65,6 +80,7 @@ int RowStore::appendFetched(const char *data, std::size_t size)
     rows.push_back(copyIn(data, size));
     flags.push_back(Live);
     order.push_back(id);
+    stampRow(id);
     return id;
 }
 
@@ -75,6 +91,7 @@ int RowStore::insertRow(const char *data, std::size_t size, int beforeId)
     flags.push_back(Live);
     const auto at = beforeId < 0 ? order.end() : std::find(order.begin(), order.end(), beforeId);
     order.insert(at, id);
+    stampRow(id);
     changes[id] = RowChange{RowChange::Inserted, {}, ++m_sequence};
     return id;
 }
@@ -90,6 +107,7 @@ void RowStore::updateRow(int id, const char *data, std::size_t size)
     m_liveBytes -= old;
     m_wastedBytes += old;
     rows[std::size_t(id)] = copyIn(data, size);
+    stampRow(id);
     compactIfWorthIt();
 }
 
@@ -104,6 +122,7 @@ void RowStore::deleteRow(int id)
         rows[std::size_t(id)] = nullptr;
         flags[std::size_t(id)] = Dead;
         order.erase(std::find(order.begin(), order.end(), id));
+        stampRow(id);
         return;
     }
     if (it == changes.end())
@@ -113,6 +132,7 @@ void RowStore::deleteRow(int id)
         it->second.sequence = ++m_sequence;
     }
     flags[std::size_t(id)] = PendingDelete;
+    stampRow(id);
 }
 
 void RowStore::mergeChanges(const std::vector<int> &ids)
@@ -128,6 +148,7 @@ void RowStore::mergeChanges(const std::vector<int> &ids)
             m_wastedBytes += old;
             rows[std::size_t(id)] = nullptr;
             flags[std::size_t(id)] = Dead;
+            stampRow(id);
             dead = true;
         }
         changes.erase(it);
@@ -151,6 +172,7 @@ void RowStore::cancelChanges()
             rows[std::size_t(id)] = copyIn(change.original.constData(), std::size_t(change.original.size()));
             flags[std::size_t(id)] = Live;
         }
+        stampRow(id);
     }
     changes.clear();
     if (dead)
@@ -166,6 +188,8 @@ void RowStore::replaceData(RowStore &&fresh)
     rows = std::move(fresh.rows);
     flags = std::move(fresh.flags);
     order = std::move(fresh.order);
+    stamps = std::move(fresh.stamps);
+    lastStamp = nextStamp();
     changes = std::move(fresh.changes);
     m_arena = std::move(fresh.m_arena);
     m_liveBytes = fresh.m_liveBytes;
@@ -178,6 +202,8 @@ void RowStore::clearRows()
     rows.clear();
     flags.clear();
     order.clear();
+    stamps.clear();
+    lastStamp = nextStamp();
     changes.clear();
     m_arena.clear();
     m_liveBytes = 0;
@@ -195,7 +221,8 @@ const char *RowStore::originalRow(int id) const
 std::size_t RowStore::memoryUsed() const
 {
     std::size_t bytes = m_arena.capacity();
-    bytes += rows.capacity() * sizeof(const char *) + flags.capacity() + order.capacity() * sizeof(int);
+    bytes += rows.capacity() * sizeof(const char *) + flags.capacity() + order.capacity() * sizeof(int)
+        + stamps.capacity() * sizeof(quint64);
     for (const auto &[id, change] : changes)
         bytes += sizeof(change) + 32 + std::size_t(change.original.capacity());
     return bytes;

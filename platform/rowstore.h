@@ -52,6 +52,12 @@ public:
     // Row ids index `rows` and `flags`; an id stays the same for the life of the row.
     std::vector<const char *> rows;
     std::vector<quint8> flags;
+    // A stamp per row that changes whenever the row's values change (not when
+    // compaction only moves its bytes), and the newest stamp of any change to
+    // the rows. Stamps are unique across all stores, so a refreshed or emptied
+    // store never repeats one: cursors keep their calculated fields by them.
+    std::vector<quint64> stamps;
+    quint64 lastStamp = 0;
     std::vector<int> order; // natural order of live and pending-delete rows
     std::unordered_map<int, RowChange> changes;
     // Changes written inside a caller's transaction that is still open (its
@@ -68,6 +74,8 @@ public:
     std::size_t rowBytes(int id) const { return rowcodec::rowSize(layout, rows[std::size_t(id)]); }
     const char *cell(int id, int column) const { return rowcodec::cellPointer(layout, rows[std::size_t(id)], column); }
     QByteArray rowCopy(int id) const { return QByteArray(row(id), qsizetype(rowBytes(id))); }
+
+    static quint64 nextStamp();
 
     // Fetch path: appends a row at the end of the natural order, no change logged.
     int appendFetched(const char *data, std::size_t size);
@@ -90,6 +98,7 @@ public:
 
 private:
     const char *copyIn(const char *data, std::size_t size);
+    void stampRow(int id);
     void purgeDead();
     RowArena m_arena;
     std::size_t m_liveBytes = 0;

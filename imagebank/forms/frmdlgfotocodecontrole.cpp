@@ -7,8 +7,8 @@
 #include "platform/abort.h"
 #include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
+#include "platform/voortgang.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -61,7 +61,11 @@ TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(QWidget *eigenaar)
     actie("acSluiten", QStringLiteral("Sluiten"), [this] { close(); });
     m_upload = actie("acUploadOntbrekend", QStringLiteral("Upload ontbrekende "), [this] { OntbrekendeUploaden(); });
     m_controleren = actie("acAllesControleren", QStringLiteral("Alle Foto ID's  controleren"), [this] { AllesControleren(); });
-    m_stop = actie("acStop", QStringLiteral("STOP"), [this] { m_controle.StopGevraagd = true; });
+    m_stop = actie("acStop", QStringLiteral("STOP"), [this] {
+        m_controle.StopGevraagd = true;
+        if (platform::Voortgang *voortgang = platform::Voortgang::lopend())
+            voortgang->stoppen();
+    });
     actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto..."), [this] { CheckGeselecteerdeFoto(); });
     actie("acSettings", QStringLiteral("settings"), [this] { core::beeldservice().TestBeeldbankAccount(GeselecteerdAccount()); });
 
@@ -88,10 +92,7 @@ TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(QWidget *eigenaar)
     hoofd->addWidget(m_grid);
     resize(1100, 500);
 
-    m_controle.rijBijgewerkt = [this](int rij) {
-        rijTonen(rij);
-        QApplication::processEvents();
-    };
+    m_controle.rijBijgewerkt = [this](int rij) { rijTonen(rij); };
     m_controle.Bezig = true;
     m_controle.AllesGoed = true;
     m_controle.LijstVullen();
@@ -101,9 +102,6 @@ TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(QWidget *eigenaar)
     m_timer1->setSingleShot(true);
     platform::verbindBewaakt(m_timer1, [this] { automatischeControle(); });
     m_timer1->start(200);
-    m_tiTimeOut = new QTimer(this);
-    m_tiTimeOut->setSingleShot(true);
-    platform::verbindBewaakt(m_tiTimeOut, [this] { tijdOm(); });
     knoppenBijwerken();
 }
 
@@ -149,21 +147,17 @@ void TfrmDlgFotoCodeControle::rijTonen(int i)
     knoppenBijwerken();
 }
 
+// Each call waits at most its own time-out (the [Beeldbank] Tijdslimiet);
+// a pass in which not one check got an answer means no contact at all.
 void TfrmDlgFotoCodeControle::automatischeControle()
 {
     AutoControle = true;
-    m_tiTimeOut->start(30000);
     struct Einde {
         TfrmDlgFotoCodeControle *d;
         ~Einde() { d->AutoControle = false; }
     } einde{this};
     AllesControleren();
-}
-
-void TfrmDlgFotoCodeControle::tijdOm()
-{
-    // Only a pass that has not heard from the bank at all is out of contact.
-    if (!AutoControle || m_controle.ContactGehad)
+    if (m_controle.ContactGehad || m_controle.StopGevraagd || m_controle.rijen.empty())
         return;
     platform::dialogs().warning(QStringLiteral("Geen contact met beeldbank. Controleer de settings"));
     core::beeldservice().TestBeeldbankAccount(GeselecteerdAccount());
@@ -171,28 +165,35 @@ void TfrmDlgFotoCodeControle::tijdOm()
 
 void TfrmDlgFotoCodeControle::AllesControleren()
 {
-    struct Einde {
-        TfrmDlgFotoCodeControle *d;
-        ~Einde()
-        {
-            d->m_controle.Bezig = false;
-            d->knoppenBijwerken();
-        }
-    } einde{this};
-    m_controle.AllesControleren();
+    doorloop(QStringLiteral("Foto ID's controleren"), [this] { m_controle.AllesControleren(); });
 }
 
 void TfrmDlgFotoCodeControle::OntbrekendeUploaden()
 {
+    doorloop(QStringLiteral("Upload ontbrekende"), [this] { m_controle.OntbrekendeUploaden(); });
+}
+
+// A pass in one progress window: the row under way in its text and bar, its
+// "Stoppen" as STOP (the call in progress ends too).
+void TfrmDlgFotoCodeControle::doorloop(const QString &titel, const std::function<void()> &pass)
+{
+    platform::Voortgang voortgang(this, titel, int(m_controle.rijen.size()));
+    connect(&voortgang, &platform::Voortgang::stopGevraagd, this, [this] { m_controle.StopGevraagd = true; });
+    m_controle.rijBijgewerkt = [this, &voortgang](int rij) {
+        rijTonen(rij);
+        const FotoCodeRij &r = m_controle.rijen.at(std::size_t(rij));
+        voortgang.toon(rij, r.FOTOID + QStringLiteral(": ") + r.info);
+    };
     struct Einde {
         TfrmDlgFotoCodeControle *d;
         ~Einde()
         {
+            d->m_controle.rijBijgewerkt = [d = d](int rij) { d->rijTonen(rij); };
             d->m_controle.Bezig = false;
             d->knoppenBijwerken();
         }
     } einde{this};
-    m_controle.OntbrekendeUploaden();
+    pass();
 }
 
 void TfrmDlgFotoCodeControle::CheckGeselecteerdeFoto()

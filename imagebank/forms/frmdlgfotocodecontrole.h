@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QAction;
 class QTableWidget;
 class QTimer;
@@ -33,7 +35,7 @@ public:
 
 private:
     void automatischeControle();
-    void tijdOm();
+    void doorloop(const QString &titel, const std::function<void()> &pass);
     void rijTonen(int rij);
     void lijstTonen();
     void knoppenBijwerken();
@@ -44,7 +46,6 @@ private:
     QAction *m_controleren = nullptr;
     QAction *m_stop = nullptr;
     QTimer *m_timer1 = nullptr;
-    QTimer *m_tiTimeOut = nullptr;
 };
 
 // "Check Beeld ID": the dialog with its automatic check, modally; true when all went well.

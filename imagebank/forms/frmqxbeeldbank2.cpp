@@ -11,9 +11,10 @@
 #include "masterdata/forms/datasetnavigator.h"
 #include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
+#include "platform/uitkomsten.h"
+#include "platform/voortgang.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -103,9 +104,9 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(QWidget *owner, int bank)
     QAction *upload = actie("acUploadSelected", QStringLiteral("Upload geselecteede foto"), [] { HuidigBeeldUploaden(*DM); });
     QAction *ontbrekend = actie("acUploadMissing", QStringLiteral("Upload Ontbrekende"), [this] { UploadAlle(true); });
     QAction *alle = actie("acUploadAlleBeelden", QStringLiteral("Upload alle foto's"), [this] { UploadAlle(false); });
-    m_stop = actie("tbSTOP", QStringLiteral("STOP"), [this] {
-        m_gestopt = true;
-        m_stop->setEnabled(false);
+    m_stop = actie("tbSTOP", QStringLiteral("STOP"), [] {
+        if (platform::Voortgang *voortgang = platform::Voortgang::lopend())
+            voortgang->stoppen();
     });
     m_stop->setEnabled(false);
     QAction *informatie = actie("acFHBeeldbank", QStringLiteral("Floraholland Beeldbank"), [] {
@@ -190,7 +191,6 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(QWidget *owner, int bank)
     m_account->setCurrentIndex(0);
     connect(m_account, &QComboBox::currentIndexChanged, this, [this] { bewaakt([this] { LijstOpenen(); }); });
     connect(m_alleFotos, &QRadioButton::toggled, this, [this] { bewaakt([this] { LijstOpenen(); }); });
-    m_gestopt = true;
 
     connect(beelden, &platform::Dataset::recordChanged, this, [this] {
         bijwerken();
@@ -264,40 +264,65 @@ void TfrmQXBeeldbank2::NieuweBeelden()
 
 void TfrmQXBeeldbank2::UploadAlle(bool alleenOntbrekend)
 {
-    platform::Dataset *beelden = DM->cdsBeelden;
-    beelden->first();
-    m_gestopt = false;
-    m_stop->setEnabled(true);
-    // The window repaints and STOP can be pressed between the pictures.
-    while (!beelden->eof() && !m_gestopt) {
-        QCoreApplication::processEvents();
-        const int nummer = beelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
-        if (!alleenOntbrekend || beelden->fieldByName(QStringLiteral("UPLOADED")).isNull()) {
-            HuidigBeeldUploaden(*DM, false);
-            if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != nummer)
-                beelden->locate(QStringLiteral("NUMMER"), nummer);
+    platform::Uitkomsten uitkomsten;
+    doorloop(alleenOntbrekend ? QStringLiteral("Upload Ontbrekende") : QStringLiteral("Upload alle foto's"), [&](const QString &beeldId) {
+        if (alleenOntbrekend && !DM->cdsBeelden->fieldByName(QStringLiteral("UPLOADED")).isNull())
+            return;
+        const BeeldUpload upload = BeeldUploaden(*DM, false);
+        switch (upload.uitslag) {
+        case BeeldUpload::NietVerstuurd: // not sent again, as the grower chose
+            break;
+        case BeeldUpload::Mislukt:
+            uitkomsten.mislukt(beeldId, upload.tekst);
+            break;
+        case BeeldUpload::MetWaarschuwingen:
+            uitkomsten.melding(beeldId + QStringLiteral(": ") + upload.tekst);
+            [[fallthrough]];
+        case BeeldUpload::Gelukt:
+            uitkomsten.gelukt(beeldId);
+            break;
         }
-        QCoreApplication::processEvents();
-        beelden->next();
-        QCoreApplication::processEvents();
-    }
-    m_stop->setEnabled(false);
+    }, uitkomsten);
+    const QString tekst = QStringLiteral("Upload: %1 foto's verstuurd, %2 niet.").arg(uitkomsten.aantalGelukt()).arg(uitkomsten.aantalMislukt());
+    const QString details = platform::samenvatting(uitkomsten);
+    if (uitkomsten.allesGelukt())
+        platform::dialogs().showMessage(details.isEmpty() ? tekst : tekst + QStringLiteral("\n\n") + details);
+    else
+        platform::dialogs().warning(tekst + QStringLiteral("\n\n") + details);
 }
 
 void TfrmQXBeeldbank2::ControleerAlle()
 {
-    m_gestopt = false;
-    m_stop->setEnabled(true);
+    platform::Uitkomsten uitkomsten;
+    doorloop(QStringLiteral("Controleer alle foto's"), [](const QString &) { BeeldControleren(*DM, true); }, uitkomsten);
+    if (!uitkomsten.afgebrokenReden().isEmpty())
+        platform::dialogs().showMessage(platform::samenvatting(uitkomsten));
+}
+
+// One pass over the listed pictures in one progress window; its "Stoppen"
+// (or STOP) ends the call in progress and the pass before the next picture.
+void TfrmQXBeeldbank2::doorloop(const QString &titel, const std::function<void(const QString &beeldId)> &perBeeld,
+                                platform::Uitkomsten &uitkomsten)
+{
     platform::Dataset *beelden = DM->cdsBeelden;
-    // STOP gets its turn between the pictures.
-    for (beelden->first(); !beelden->eof() && !m_gestopt; beelden->next()) {
-        QCoreApplication::processEvents();
+    platform::Voortgang voortgang(this, titel, beelden->recordCount());
+    m_stop->setEnabled(true);
+    struct Einde {
+        QAction *stop;
+        ~Einde() { stop->setEnabled(false); }
+    } einde{m_stop};
+    int gedaan = 0;
+    for (beelden->first(); !beelden->eof() && !voortgang.gestopt(); beelden->next(), ++gedaan) {
         const int nummer = beelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
-        BeeldControleren(*DM, true);
+        const QString beeldId = beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed();
+        voortgang.toon(gedaan, beeldId);
+        perBeeld(beeldId);
+        // The call may have moved through the photo book.
         if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != nummer)
             beelden->locate(QStringLiteral("NUMMER"), nummer);
     }
-    m_stop->setEnabled(false);
+    if (voortgang.gestopt())
+        uitkomsten.afgebroken(QStringLiteral("gestopt na %1 van %2 foto's").arg(gedaan).arg(beelden->recordCount()));
 }
 
 void TfrmQXBeeldbank2::Opschonen()

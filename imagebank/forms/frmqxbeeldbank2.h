@@ -12,6 +12,10 @@ class QComboBox;
 class QRadioButton;
 class QTableView;
 
+namespace platform {
+class Uitkomsten;
+}
+
 namespace imagebank {
 
 class TfrmQXBeeldbank2 : public QDialog {
@@ -28,8 +32,10 @@ public:
     void Opschonen();
     void ToonVoorbeeld(const QString &bestand);
     // Uploads every listed picture (only those never uploaded with
-    // `alleenOntbrekend`) until the end of the list or STOP.
+    // `alleenOntbrekend`) until the end of the list or a stop, then tells
+    // the outcome once.
     void UploadAlle(bool alleenOntbrekend);
+    // Checks every listed picture and stores the bank's status and dates.
     void ControleerAlle();
 
     // The file choice of "Nieuwe foto"; tests put their own in its place.
@@ -39,6 +45,8 @@ private:
     void bewaakt(const std::function<void()> &actie);
     QAction *actie(const char *naam, const QString &tekst, std::function<void()> doe);
     void bijwerken();
+    void doorloop(const QString &titel, const std::function<void(const QString &beeldId)> &perBeeld,
+                  platform::Uitkomsten &uitkomsten);
 
     QTableView *m_grid;
     QComboBox *m_account;
@@ -46,7 +54,6 @@ private:
     QAction *m_voorbeeld = nullptr;
     QAction *m_stop = nullptr;
     QList<QAction *> m_metRij; // enabled only on a stored picture
-    bool m_gestopt = true;
 };
 
 } // namespace imagebank

@@ -1,11 +1,14 @@
 // The photo book's upload and check against the stand-in of the image service.
 #include "imagebank/forms/frmqxbeeldbank2.h"
 #include "imagebank/fotoboekupload.h"
+#include "platform/voortgang.h"
 #include "tests/imagebank/beeldbankstandin.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -109,5 +112,62 @@ TEST(FotoboekUpload, UploadOntbrekendeSlaatGeuploadeOver)
     const auto verzoeken = f.dienst.ontvangen();
     ASSERT_EQ(verzoeken.size(), 2u); // the check and the upload of picture 1 only
     EXPECT_NE(verzoeken[1].body.find("2345674130301"), std::string::npos);
+    sluitVensters();
+}
+
+// "Upload Ontbrekende" of two pictures in one progress window: "Stoppen"
+// while the first picture's check waits for the bank ends that call and the
+// pass; the grower reads one summary, and nothing counts as uploaded.
+TEST(FotoboekUpload, StoppenBreektDeLopendeAanroepEnDeReeksAf)
+{
+    BeeldbankFixture f;
+    const QDateTime eind(QDate::currentDate().addDays(60), QTime(0, 0));
+    f.beeld(1, QStringLiteral("2345674130301"), eind, jpeg);
+    f.beeld(2, QStringLiteral("2345674130302"), eind, jpeg);
+    f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
+    f.dienst.wachtenMs = 3000;
+    QTimer stopper; // presses "Stoppen" once the first call is at the bank
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        if (platform::Voortgang::lopend() && !f.dienst.ontvangen().empty())
+            platform::Voortgang::lopend()->stopKnop()->click();
+    });
+    stopper.start(10);
+    const qsizetype meldingenVoor = f.fx.dialogs.texts().size();
+    {
+        TfrmQXBeeldbank2 boek(nullptr, 0);
+        boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
+        boek.findChild<QAction *>(QStringLiteral("acUploadMissing"))->trigger();
+    }
+    stopper.stop();
+    EXPECT_EQ(f.dienst.ontvangen().size(), 1u); // the first check only
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(UPLOADED) from BEELDEN")), QStringList{QStringLiteral("0")});
+    ASSERT_EQ(f.fx.dialogs.texts().size(), meldingenVoor + 1);
+    const QString samenvatting = f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).last();
+    EXPECT_TRUE(samenvatting.startsWith(QStringLiteral("Upload: 0 foto's verstuurd, 1 niet."))) << samenvatting.toStdString();
+    EXPECT_TRUE(samenvatting.contains(QStringLiteral("2345674130301: Gestopt"))) << samenvatting.toStdString();
+    EXPECT_TRUE(samenvatting.contains(QStringLiteral("Afgebroken: gestopt na 1 van 2 foto's"))) << samenvatting.toStdString();
+    sluitVensters();
+}
+
+// A bank slower than the time-out of one call: that picture fails with the
+// reason, the pass goes on with the next, and the summary says so.
+TEST(FotoboekUpload, EenTrageAanroepVerlooptZonderDeReeksGeslaagdTeNoemen)
+{
+    BeeldbankFixture f(1);
+    const QDateTime eind(QDate::currentDate().addDays(60), QTime(0, 0));
+    f.beeld(1, QStringLiteral("2345674130301"), eind, jpeg);
+    f.beeld(2, QStringLiteral("2345674130302"), eind, jpeg);
+    f.dienst.wachtenMs = 2500;
+    {
+        TfrmQXBeeldbank2 boek(nullptr, 0);
+        boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
+        boek.findChild<QAction *>(QStringLiteral("acUploadMissing"))->trigger();
+    }
+    EXPECT_EQ(f.dienst.ontvangen().size(), 2u); // both checks: the pass went on
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(UPLOADED) from BEELDEN")), QStringList{QStringLiteral("0")});
+    const QString samenvatting = f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).last();
+    EXPECT_TRUE(samenvatting.startsWith(QStringLiteral("Upload: 0 foto's verstuurd, 2 niet."))) << samenvatting.toStdString();
+    EXPECT_TRUE(samenvatting.contains(QStringLiteral("2345674130302: Service niet bereikbaar"))) << samenvatting.toStdString();
+    EXPECT_FALSE(samenvatting.contains(QStringLiteral("Afgebroken"))) << samenvatting.toStdString();
     sluitVensters();
 }

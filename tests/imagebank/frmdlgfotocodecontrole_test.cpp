@@ -4,8 +4,11 @@
 #include "beeldbankstandin.h"
 
 #include "imagebank/forms/frmdlgfotocodecontrole.h"
+#include "platform/voortgang.h"
 
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace imagebank;
 
@@ -171,4 +174,29 @@ TEST(FotoCodeControle, EenCodeInTweeAccountsGaatMetDeEigenAanmelding)
         EXPECT_EQ(v.authorization, BeeldbankStandIn::basis("tweede:ook"));
     EXPECT_NE(verzoeken[1].body.find("8712345000028"), std::string::npos);
     EXPECT_EQ(verzoeken[1].body.find("8712345000011"), std::string::npos);
+}
+
+// "Stoppen" in the pass's progress window while the first code's check waits
+// for the bank: that call ends, the second code is not checked, and the pass
+// is not all well.
+TEST(FotoCodeControle, StoppenTijdensEenControle)
+{
+    FotoCodeFixture f;
+    f.brief(1, {QStringLiteral("2345674130301"), QStringLiteral("2345674130302")});
+    f.dienst.getImage = {200, BeeldbankStandIn::imageLine("87123450000112345674130301", "2030-01-01T00:00:00Z")};
+    f.dienst.wachtenMs = 3000;
+    TfrmDlgFotoCodeControle venster;
+    venster.Timer1Stoppen();
+    QTimer stopper;
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        if (platform::Voortgang::lopend() && !f.dienst.ontvangen().empty())
+            platform::Voortgang::lopend()->stopKnop()->click();
+    });
+    stopper.start(10);
+    venster.AllesControleren();
+    stopper.stop();
+    EXPECT_EQ(f.dienst.ontvangen().size(), 1u);
+    EXPECT_EQ(f.cel(venster.grid(), 0, 2), QStringLiteral("GESTOPT"));
+    EXPECT_EQ(f.cel(venster.grid(), 1, 2), QString());
+    EXPECT_FALSE(venster.AllesGoed());
 }

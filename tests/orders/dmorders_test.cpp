@@ -322,6 +322,16 @@ TEST_F(OrderModule, SelectionForADeliveryNote)
     EXPECT_TRUE(vanKoper.fieldByName(QStringLiteral("Koper")).asString().contains(QStringLiteral("871'23 niet in deelnemerslijst")));
     // Showing the list adds no buyers.
     EXPECT_EQ(o.fx.dm.Get_IntValue(QStringLiteral("select count(*) from KOPERS")), kopers);
+
+    // An unknown buyer is looked up once per opening: a buyer added meanwhile
+    // shows when the list is read anew.
+    o.sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, EAN_CODE, FH_ADM_NR, ZICHTBAAR) values (92, 'Nieuwe Koper', "
+                         "'871''23', 4712, 'J')"));
+    vanKoper.next();
+    vanKoper.first();
+    EXPECT_TRUE(vanKoper.fieldByName(QStringLiteral("Koper")).asString().startsWith(QStringLiteral("0 ")));
+    OpenBestellingen(vanKoper, QStringLiteral("871'23"));
+    EXPECT_TRUE(vanKoper.fieldByName(QStringLiteral("Koper")).asString().startsWith(QStringLiteral("4712 Nieuwe Koper")));
 }
 
 TEST_F(OrderModule, SendingMailsTheFileAndMarksOnlyItsLines)

@@ -548,6 +548,95 @@ TEST_F(DatasetTest, CalculatedAndLookupFields)
     EXPECT_EQ(dubbel.asFloat(), 21.0);
 }
 
+// A grid reads every cell of every row, again for each column it sizes: the
+// calculation runs once per row and is kept until that row changes, through
+// this cursor or a clone, and survives the arena's compaction and deletes.
+TEST_F(DatasetTest, CalculatedFieldsAreComputedOncePerRowUntilTheRowChanges)
+{
+    Dataset cds(QStringLiteral("cdsKopers"));
+    Field &dubbel = cds.addCalculatedField(QStringLiteral("DUBBEL"), QMetaType::Double);
+    QList<int> berekend; // NUMMER of each calculated row
+    cds.onCalcFields = [&berekend](Dataset &d) {
+        berekend.append(d.fieldByName(QStringLiteral("NUMMER")).asInteger());
+        d.fieldByName(QStringLiteral("DUBBEL")).setAsFloat(d.fieldByName(QStringLiteral("BEDRAG")).asFloat() * 2);
+    };
+    openKopers(cds);
+    const auto gridLeest = [&] {
+        QList<double> waarden;
+        for (int rij = 0; rij < cds.viewRowCount(); ++rij) {
+            for (int kolom = 0; kolom < cds.fieldCount(); ++kolom)
+                cds.displayTextAt(rij, kolom);
+            waarden.append(cds.valueAt(rij, dubbel.index()).toDouble());
+        }
+        return waarden;
+    };
+    EXPECT_EQ(gridLeest(), (QList<double>{21.0, 0.0, 6.5, 0.0, 14.0}));
+    EXPECT_EQ(berekend, (QList<int>{1, 2, 3, 4, 5})); // row 1 when opened, the others once
+    berekend.clear();
+    gridLeest();
+    EXPECT_TRUE(cds.locate(QStringLiteral("DUBBEL"), 6.5)); // a search reads the kept values
+    EXPECT_EQ(berekend, (QList<int>{3})) << "only moving to a row computes it again";
+
+    // An edit of row 3 through a clone: only that row is computed again (the
+    // source cursor stands on it and reloads it), then row 1 by moving there.
+    Dataset kloon;
+    kloon.cloneCursor(cds);
+    ASSERT_TRUE(kloon.locate(QStringLiteral("NUMMER"), 3));
+    berekend.clear();
+    kloon.edit();
+    kloon.fieldByName(QStringLiteral("BEDRAG")).setAsFloat(50);
+    kloon.post();
+    cds.first();
+    EXPECT_EQ(gridLeest(), (QList<double>{21.0, 0.0, 100.0, 0.0, 14.0}));
+    EXPECT_EQ(berekend, (QList<int>{3, 1}));
+
+    // Rewriting a row's long text until the arena is compacted, then a delete.
+    const QString lang(20000, u'x');
+    ASSERT_TRUE(kloon.locate(QStringLiteral("NUMMER"), 5));
+    for (int i = 0; i < 120; ++i) {
+        kloon.edit();
+        kloon.fieldByName(QStringLiteral("NAAM")).setAsString(lang.left(20000 - i));
+        kloon.fieldByName(QStringLiteral("BEDRAG")).setAsFloat(i);
+        kloon.post();
+    }
+    kloon.edit();
+    kloon.fieldByName(QStringLiteral("BEDRAG")).setAsFloat(8);
+    kloon.post();
+    ASSERT_TRUE(kloon.locate(QStringLiteral("NUMMER"), 2));
+    kloon.del();
+    berekend.clear();
+    EXPECT_EQ(gridLeest(), (QList<double>{21.0, 100.0, 0.0, 16.0}));
+    EXPECT_EQ(berekend, (QList<int>{5}));
+    EXPECT_EQ(cds.displayTextAt(3, dubbel.index()), QStringLiteral("16"));
+
+    // A refresh reads the rows anew and computes them anew.
+    EXPECT_EQ(cds.applyUpdates(0), 0) << cds.lastApplyError().toStdString();
+    cds.refresh();
+    berekend.clear();
+    gridLeest();
+    EXPECT_EQ(berekend.size(), 3); // the current row was computed when the refresh loaded it
+}
+
+// A lookup field follows its source: a changed source row shows at once.
+TEST_F(DatasetTest, LookupFieldsFollowTheirSource)
+{
+    Dataset produkten(QStringLiteral("cdsProdukten"));
+    openKopers(produkten, QStringLiteral("select * from PRODUKTEN"));
+    Dataset cds(QStringLiteral("cdsKopers"));
+    Field &produkt = cds.addLookupField(QStringLiteral("PRODUKTNAAM"), QMetaType::QString, 30, QStringLiteral("PRODUKT"),
+                                        &produkten, QStringLiteral("PRODUKT"), QStringLiteral("OMSCHRIJVING"));
+    openKopers(cds);
+    EXPECT_EQ(cds.displayTextAt(2, produkt.index()), QStringLiteral("Tulp"));
+    ASSERT_TRUE(produkten.locate(QStringLiteral("PRODUKT"), 7));
+    produkten.edit();
+    produkten.fieldByName(QStringLiteral("OMSCHRIJVING")).setAsString(QStringLiteral("Tulpen"));
+    produkten.post();
+    EXPECT_EQ(cds.displayTextAt(2, produkt.index()), QStringLiteral("Tulpen"));
+    produkten.setFilter(QStringLiteral("PRODUKT = 12"));
+    produkten.setFiltered(true);
+    EXPECT_EQ(cds.valueAt(2, produkt.index()), QVariant(QMetaType::fromType<QString>()));
+}
+
 TEST_F(DatasetTest, EventsRunInOrderAndABeforeEventAborts)
 {
     Dataset cds(QStringLiteral("cdsKopers"));
