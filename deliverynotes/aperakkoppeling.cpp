@@ -14,7 +14,12 @@ int EABVanAperak(const QString &bronDocumentId, const QString &partij, const QDa
 {
     const QString document = bronDocumentId.trimmed();
     if (!document.isEmpty()) {
-        const int eab = platform::leesWaarde(QStringLiteral("select max(NUMMER) from EAB where DOCUMENT_ID = ?"), {document}).toInt();
+        // Bound as a text of its own length: an id longer than the column
+        // finds no note instead of failing on the column's width.
+        const int eab = platform::leesWaarde(QStringLiteral("select max(NUMMER) from EAB where DOCUMENT_ID = cast(? as varchar(%1))")
+                                                 .arg(document.size()),
+                                             {document})
+                            .toInt();
         if (eab > 0)
             return eab;
     }
