@@ -20,8 +20,8 @@
 #include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
 #include "platform/firebird.h"
+#include "platform/logging.h"
 #include "platform/stopsignalen.h"
-
 
 #include <QApplication>
 
@@ -31,13 +31,15 @@ namespace app {
 
 namespace {
 
-// A failure inside a module's creation is shown (a silent abort is not) and
-// start-up goes on with the next module.
+// A failure inside a module's creation is shown and start-up goes on with
+// the next module. A silent abort shows nothing, as its thrower asked; its
+// reason goes to the log.
 void maakModule(const std::function<void()> &creatie)
 {
     try {
         creatie();
-    } catch (const platform::SilentAbort &) {
+    } catch (const platform::SilentAbort &stil) {
+        platform::Log::warning(platform::LogChannel::General, QStringLiteral("Module niet volledig aangemaakt: ") + stil.reason());
     } catch (const std::exception &fout) {
         platform::dialogs().error(QString::fromUtf8(fout.what()));
     }

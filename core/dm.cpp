@@ -89,8 +89,6 @@ TDM::TDM(QObject *parent)
     cdsproductlijst = maak("cdsproductlijst", {}, WriteBack::None);
     cdsVeilkalender = maak("cdsVeilkalender", QStringLiteral("select * from VEILKALENDER where dag > CURRENT_DATE"), WriteBack::Both);
     cdsFD_Belading = maak("cdsFD_Belading", QStringLiteral("select * from FD_Belading"), WriteBack::Both);
-    cdsTmp = maak("cdsTmp", {}, WriteBack::None, 1);
-    cdsTmp2 = maak("cdsTmp2", {}, WriteBack::None, 1);
 
     cdsProdukt->setParam(QStringLiteral("nummer"), 0);
     cdsProdukt->setIndexFieldNames(QStringLiteral("KODE"));
@@ -120,21 +118,18 @@ TDM::~TDM()
         DM = nullptr;
 }
 
-Dataset *TDM::maak(const char *naam, const QString &sql, WriteBack writeBack, int tag)
+Dataset *TDM::maak(const char *naam, const QString &sql, WriteBack writeBack)
 {
     auto *ds = new Dataset(this);
     ds->setObjectName(QString::fromLatin1(naam));
     ds->setConnectionName(conQX);
     ds->setCommandText(sql);
-    ds->setTag(tag);
     if (writeBack == WriteBack::Both) {
         ds->afterPost = [this](Dataset &d) { ApplyUpdates(&d); };
         ds->afterDelete = [this](Dataset &d) { ApplyUpdates(&d); };
     }
-    if (tag != 1) {
-        ds->afterOpen = [](Dataset &d) { Log::note(LogChannel::General, d.objectName() + QStringLiteral(" opened")); };
-        ds->afterClose = [](Dataset &d) { Log::note(LogChannel::General, d.objectName() + QStringLiteral(" closed")); };
-    }
+    ds->afterOpen = [](Dataset &d) { Log::note(LogChannel::General, d.objectName() + QStringLiteral(" opened")); };
+    ds->afterClose = [](Dataset &d) { Log::note(LogChannel::General, d.objectName() + QStringLiteral(" closed")); };
     m_datasets.push_back(ds);
     return ds;
 }
@@ -236,7 +231,7 @@ bool TDM::IsBruikbaar(const QString &pad)
     }
     QStringList ontbrekend;
     for (const Dataset *ds : m_datasets) {
-        if (ds->commandText().isEmpty() || ds->tag() == 1)
+        if (ds->commandText().isEmpty())
             continue;
         q.prepare(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = ?"));
         q.addBindValue(tabelVan(ds->commandText()));
@@ -282,18 +277,22 @@ void TDM::OpenAlleDatasets()
     for (Dataset *eerst : {cdsAlginst, cdsBriefnummers}) {
         try {
             eerst->open();
-        } catch (const std::exception &) {
-            Log::error(LogChannel::General, QStringLiteral("Fout bij openen :") + eerst->objectName());
+        } catch (const std::exception &fout) {
+            // Start-up goes on: IsBruikbaar has already refused a file without these tables.
+            Log::error(LogChannel::General, QStringLiteral("Fout bij openen :") + eerst->objectName() + QStringLiteral(": ")
+                                                + QString::fromUtf8(fout.what()));
         }
     }
     for (Dataset *ds : m_datasets) {
-        if (ds->tag() == 1 || ds->active())
+        // Datasets without a statement of their own are opened by their routines.
+        if (ds->commandText().isEmpty() || ds->active())
             continue;
         try {
             ds->open();
             Log::info(LogChannel::General, QStringLiteral("Geopend :") + ds->objectName());
         } catch (const std::exception &fout) {
-            Log::error(LogChannel::General, QStringLiteral("Fout bij openen :") + ds->objectName());
+            Log::error(LogChannel::General, QStringLiteral("Fout bij openen :") + ds->objectName() + QStringLiteral(": ")
+                                                + QString::fromUtf8(fout.what()));
             // A table the engine cannot read stops start-up; other failures only cost that dataset.
             if (m_beschadigd.isEmpty() && IsBeschadigd(QString::fromUtf8(fout.what())))
                 m_beschadigd = QString::fromUtf8(fout.what());
@@ -407,45 +406,23 @@ QDateTime TDM::Get_DateValue(const QString &sql)
     return moment;
 }
 
-void TDM::openScratch(Dataset *scratch, const QString &sql, const QString &label)
-{
-    Log::info(LogChannel::Sql, label + QStringLiteral(" : ") + sql);
-    if (scratch->active()) {
-        Log::warning(LogChannel::Sql, label + QStringLiteral(" staat nog open! Laatste query: ") + scratch->commandText());
-        scratch->close();
-    }
-    scratch->setIndexFieldNames(QString());
-    zorgVoorVerbinding(QStringLiteral("qTmp niet verbonden !?"));
-    scratch->setCommandText(sql);
-    try {
-        scratch->open();
-    } catch (const std::exception &fout) {
-        m_laatsteSqlFout = QString::fromUtf8(fout.what());
-        Log::error(LogChannel::Sql, sql);
-        Log::error(LogChannel::Sql, m_laatsteSqlFout);
-        return;
-    }
-    QString namen;
-    for (const platform::Field *field : scratch->fields())
-        namen += field->fieldName();
-    Log::info(LogChannel::Sql, scratch->objectName() + QStringLiteral(" OPEN  : ") + namen);
-}
-
-void TDM::OpenTmp(const QString &sql)
-{
-    openScratch(cdsTmp, sql, QStringLiteral("cdsTmp1"));
-}
-
-void TDM::OpenTmp2(const QString &sql)
-{
-    openScratch(cdsTmp2, sql, QStringLiteral("cdsTmp2"));
-}
-
 void TDM::OpenInto(const QString &sql, Dataset *target)
 {
-    OpenTmp(sql);
-    target->cloneCursor(*cdsTmp, false, false);
-    cdsTmp->close();
+    // Each call reads through a dataset of its own, so a routine that calls
+    // another one while it walks its rows never loses them.
+    Log::info(LogChannel::Sql, QStringLiteral("OpenInto : ") + sql);
+    zorgVoorVerbinding(QStringLiteral("qTmp niet verbonden !?"));
+    Dataset bron;
+    bron.setConnectionName(conQX);
+    bron.setCommandText(sql);
+    try {
+        bron.open();
+    } catch (const std::exception &fout) {
+        Log::error(LogChannel::Sql, sql);
+        Log::error(LogChannel::Sql, QString::fromUtf8(fout.what()));
+        throw;
+    }
+    target->cloneCursor(bron, false, false);
 }
 
 int TDM::NextNumber(const QString &tabel)

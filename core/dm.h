@@ -68,13 +68,11 @@ public:
     double Get_FloatValue(const QString &sql);
     QDateTime Get_DateValue(const QString &sql);
 
-    // A failing SELECT is logged with the database's reason and leaves the
-    // scratch dataset closed; LaatsteSqlFout() then tells the reason.
-    void OpenTmp(const QString &sql);
-    void OpenTmp2(const QString &sql);
+    // The rows of a SELECT become `target`'s own open cursor. A failing
+    // SELECT is logged with the database's reason and thrown to the caller.
     void OpenInto(const QString &sql, platform::Dataset *target);
 
-    // The database's reason of the last failing ExecSQL or scratch open.
+    // The database's reason of the last failing ExecSQL.
     QString LaatsteSqlFout() const { return m_laatsteSqlFout; }
 
     // The next NUMMER of the table from its sequence (see sleutels.h).
@@ -281,8 +279,6 @@ public:
     platform::Dataset *cdsproductlijst;
     platform::Dataset *cdsVeilkalender;
     platform::Dataset *cdsFD_Belading;
-    platform::Dataset *cdsTmp;
-    platform::Dataset *cdsTmp2;
 
 private:
     // Read-only, missing tables, an unreadable settings row: the file is not
@@ -293,8 +289,7 @@ private:
     QString m_beschadigd; // the engine's reason when a table could not be read
 
     enum class WriteBack { None, AfterPost, Both };
-    platform::Dataset *maak(const char *naam, const QString &sql, WriteBack writeBack, int tag = 0);
-    void openScratch(platform::Dataset *scratch, const QString &sql, const QString &label);
+    platform::Dataset *maak(const char *naam, const QString &sql, WriteBack writeBack);
     void accountsOpnieuwAanmaken();
     void bindAlginstEvents();
     bool zorgVoorVerbinding(const QString &melding);

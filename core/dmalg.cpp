@@ -6,6 +6,8 @@
 #include "core/dm.h"
 #include "core/naw.h"
 #include "core/programmaversie.h"
+#include "platform/logging.h"
+#include "platform/sqlopdracht.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,8 +64,10 @@ void TDMAlg::DataModuleCreate()
     LeesProgrammaVersie();
     try {
         UpdateCheck();
-    } catch (const std::exception &) {
-        // Logged by the check; a missing server never stops the start.
+    } catch (const std::exception &fout) {
+        // A missing or unreadable version file never stops the start; the
+        // check is tried again at the next start.
+        platform::Log::warning(platform::LogChannel::Ftp, QStringLiteral("Update check mislukt: ") + QString::fromUtf8(fout.what()));
     }
     QDir::setCurrent(ProgrammaMap);
     platform::Dataset *naw = DM->cdsNAW;
@@ -103,17 +107,12 @@ int TDMAlg::ZoekNAWNummer(const QString &kwekernummer, TVeiling veiling)
 void TDMAlg::VulEigenKwekernummers()
 {
     EigenKwekernummers.clear();
-    DM->OpenTmp(QStringLiteral("select KWEKER, VEILINGCODE from NAW where KWEKER is not null order by NUMMER"));
-    platform::Dataset *rijen = DM->cdsTmp;
-    if (!rijen->active())
-        return;
-    for (rijen->first(); !rijen->eof(); rijen->next()) {
-        const EigenKwekernummer eigen{rijen->fieldByName(QStringLiteral("KWEKER")).asString(),
-                                      veilingVanNAWVeilingcode(rijen->fieldByName(QStringLiteral("VEILINGCODE")).asString())};
+    for (const QSqlRecord &rij :
+         platform::leesRijen(QStringLiteral("select KWEKER, VEILINGCODE from NAW where KWEKER is not null order by NUMMER"))) {
+        const EigenKwekernummer eigen{rij.value(0).toString(), veilingVanNAWVeilingcode(rij.value(1).toString())};
         if (eigen.veiling != TVeiling::Onbepaald && !EigenKwekernummers.contains(eigen))
             EigenKwekernummers.append(eigen);
     }
-    rijen->close();
 }
 
 } // namespace core

@@ -57,8 +57,8 @@ public:
     int ZoekNAWNummer(const QString &kwekernummer, TVeiling veiling);
 
     // The distinct grower numbers of the grower rows with their auctions, in
-    // the rows' order (read through the scratch dataset DM->cdsTmp); at
-    // creation, and again by whoever changes the grower rows.
+    // the rows' order; at creation, and again by whoever changes the grower
+    // rows. A failing read throws with the database's reason.
     void VulEigenKwekernummers();
 
     // Asks the maker's server whether a newer version exists (CHECK_VERSIE

@@ -5,6 +5,7 @@
 #include "core/sqlliteral.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
+#include "platform/sqlopdracht.h"
 #include "platform/transactions.h"
 #include "platform/logging.h"
 
@@ -320,12 +321,10 @@ void TDM::accountsOpnieuwAanmaken()
                                    "Deze worden alsnog toegevoegd, maar ZONDER EAN-nummer (!!). "
                                    "Vul de gegevens van deze accounts straks aan!")
                         .arg(aantal));
-                OpenTmp(QStringLiteral("Select distinct (account) from beelden where account > 2 "));
-                for (cdsTmp->first(); !cdsTmp->eof(); cdsTmp->next()) {
-                    const int account = cdsTmp->field(0).asInteger();
+                for (const QSqlRecord &rij : platform::leesRijen(QStringLiteral("Select distinct (account) from beelden where account > 2 "))) {
+                    const int account = rij.value(0).toInt();
                     nieuwAccount(cdsBBAccounts, account, QStringLiteral("ACCOUNT %1 ").arg(account));
                 }
-                cdsTmp->close();
                 platform::dialogs().showMessage(QStringLiteral("Controleer de accounts, en voer de juiste EAN nummers in ! "));
             }
         } catch (const std::exception &fout) {

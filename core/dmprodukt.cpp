@@ -10,6 +10,7 @@
 #include "core/sqlliteral.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
+#include "platform/sqlopdracht.h"
 
 namespace core {
 
@@ -55,12 +56,11 @@ void TDM::SyncProdukt()
 
 void TDM::OverigeSorteerkodenBijwerken(int produkt)
 {
-    OpenTmp(QStringLiteral("select SORTEERKOD,WAARDE  from EAB_PRODUKT_SORTEERKODE where briefpos > 4 and PRODUKT=%1 order by PRODUKT, BRIEFPOS ")
-                .arg(IntToSQL(produkt)));
     QString tekst;
-    for (cdsTmp->first(); !cdsTmp->eof(); cdsTmp->next())
-        tekst += QStringLiteral("%1=%2 ; ").arg(veld(*cdsTmp, "SORTEERKOD").asString(), veld(*cdsTmp, "WAARDE").asString());
-    cdsTmp->close();
+    for (const QSqlRecord &rij : platform::leesRijen(QStringLiteral("select SORTEERKOD, WAARDE from EAB_PRODUKT_SORTEERKODE "
+                                                                    "where BRIEFPOS > 4 and PRODUKT = ? order by PRODUKT, BRIEFPOS"),
+                                                     {produkt}))
+        tekst += QStringLiteral("%1=%2 ; ").arg(rij.value(0).toString(), rij.value(1).toString());
     if (tekst.isEmpty()) {
         ExecSQL(QStringLiteral("update PRODUKT set OverigeSorteerkoden = NULL  where nummer = %1").arg(IntToSQL(produkt)));
         return;
@@ -71,16 +71,16 @@ void TDM::OverigeSorteerkodenBijwerken(int produkt)
 
 QString TDM::FotocodesVanProduct(int produkt)
 {
-    OpenTmp2(QStringLiteral("select PB.BEELD, B.NUMMER, B.BEELDID from PRODUCT_BEELDEN PB left join BEELDEN B on B.NUMMER = PB.BEELD "
-                            "where PB.PRODUCT = %1 order by PB.VOLGNR").arg(IntToSQL(produkt)));
     QList<FotoLink> links;
-    for (cdsTmp2->first(); !cdsTmp2->eof(); cdsTmp2->next()) {
-        FotoLink link{veld(*cdsTmp2, "BEELD").asInteger(), std::nullopt};
-        if (!veld(*cdsTmp2, "NUMMER").isNull())
-            link.beeldId = veld(*cdsTmp2, "BEELDID").asString();
+    for (const QSqlRecord &rij : platform::leesRijen(QStringLiteral("select PB.BEELD, B.NUMMER, B.BEELDID from PRODUCT_BEELDEN PB "
+                                                                    "left join BEELDEN B on B.NUMMER = PB.BEELD "
+                                                                    "where PB.PRODUCT = ? order by PB.VOLGNR"),
+                                                     {produkt})) {
+        FotoLink link{rij.value(0).toInt(), std::nullopt};
+        if (!rij.isNull(1))
+            link.beeldId = rij.value(2).toString().trimmed(); // BEELDID is CHAR
         links << link;
     }
-    cdsTmp2->close();
     return FotocodesTekst(links);
 }
 

@@ -152,23 +152,22 @@ void TDM::PTYVWD_SorteerkodenBijwerken(const QString &bericht)
 
 void TDM::PTYVWD_TotalenBijwerken(const QString &bericht)
 {
-    const QString vanBericht = bericht.isEmpty() ? QString() : QStringLiteral("BERICHT = ") + StrToSQL(bericht);
-    // Each group's failure has been logged by ExecSQL; the totals are best effort.
-    try {
-        ExecSQL(QStringLiteral(
-                    "update PTYVWD set  AANTAL_FUSTEN = (Select sum(AANTAL) from PTYVWD_LIN where PTYVWD_LIN.PTYVWD = PTYVWD.nummer) ,  "
-                    "AANTAL_STUKS  = (Select sum(AANTAL) from PTYVWD_LIN where PTYVWD_LIN.PTYVWD = PTYVWD.nummer)  * FUSTINHOUD  ,  "
-                    "TOTAALBEDRAG = ( (Select sum(L.AANTAL * L.PRIJS) from PTYVWD_LIN L where L.PTYVWD = PTYVWD.nummer)* PTYVWD.FUSTINHOUD ) ")
-                + (vanBericht.isEmpty() ? QString() : QStringLiteral(" WHERE ") + vanBericht));
-    } catch (const platform::SilentAbort &) {
-    }
+    // A total that cannot be written would leave a wrong sum on the screen:
+    // a failure reaches the caller with the database's reason.
+    const QString vanBericht = bericht.isEmpty() ? QString() : QStringLiteral("BERICHT = ?");
+    const QVariantList waarden = bericht.isEmpty() ? QVariantList() : QVariantList{bericht};
+    platform::voerUit(QStringLiteral(
+                          "update PTYVWD set  AANTAL_FUSTEN = (Select sum(AANTAL) from PTYVWD_LIN where PTYVWD_LIN.PTYVWD = PTYVWD.nummer) ,  "
+                          "AANTAL_STUKS  = (Select sum(AANTAL) from PTYVWD_LIN where PTYVWD_LIN.PTYVWD = PTYVWD.nummer)  * FUSTINHOUD  ,  "
+                          "TOTAALBEDRAG = ( (Select sum(L.AANTAL * L.PRIJS) from PTYVWD_LIN L where L.PTYVWD = PTYVWD.nummer)* PTYVWD.FUSTINHOUD ) ")
+                          + (vanBericht.isEmpty() ? QString() : QStringLiteral(" WHERE ") + vanBericht),
+                      waarden);
     const QString enBericht = vanBericht.isEmpty() ? QString() : QStringLiteral(" AND ") + vanBericht;
-    try {
-        ExecSQL(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = (TOTAALBEDRAG / cast(AANTAL_STUKS as double precision)) Where AANTAL_STUKS > 0 ") + enBericht);
-        ExecSQL(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = NULL where  AANTAL_STUKS= 0 ") + enBericht);
-        ExecSQL(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = NULL where  AANTAL_STUKS IS NULL") + enBericht);
-    } catch (const platform::SilentAbort &) {
-    }
+    platform::voerUit(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = (TOTAALBEDRAG / cast(AANTAL_STUKS as double precision)) Where AANTAL_STUKS > 0 ")
+                          + enBericht,
+                      waarden);
+    platform::voerUit(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = NULL where  AANTAL_STUKS= 0 ") + enBericht, waarden);
+    platform::voerUit(QStringLiteral("update PTYVWD set GEM_STUKSPRIJS = NULL where  AANTAL_STUKS IS NULL") + enBericht, waarden);
 }
 
 void TDM::OverzichtTabellenLegen()

@@ -61,13 +61,11 @@ void TDM::ControleerDatabaseVersie(int programmaBuild)
     const int versie = Get_DatabaseVersie();
     Log::note(LogChannel::General, QStringLiteral("BUILDNR : %1 ; VORIGE VERSIE : %2").arg(programmaBuild).arg(versie));
 
-    if (programmaBuild == 163) {
-        try {
-            ExecSQL(QStringLiteral("alter table EKT add Bestand Varchar(50)"));
-        } catch (const platform::SilentAbort &) {
-            // The column is there already.
-        }
-    }
+    // Build 163 added EKT.BESTAND outside the scripts; only where it is missing.
+    if (programmaBuild == 163
+        && Get_IntValue(QStringLiteral("select count(*) from RDB$RELATION_FIELDS "
+                                       "where RDB$RELATION_NAME = 'EKT' and RDB$FIELD_NAME = 'BESTAND'")) == 0)
+        ExecSQL(QStringLiteral("alter table EKT add Bestand Varchar(50)"));
 
     if (versie >= programmaBuild) {
         if (QFile::exists(snelkoppelingMarker())) {
@@ -122,7 +120,9 @@ int TDM::Get_DatabaseVersie()
 {
     try {
         return Get_IntValue(QStringLiteral("Select FIRST 1 versienumm from alginst"));
-    } catch (const std::exception &) {
+    } catch (const std::exception &fout) {
+        // 0 by design: a version that cannot be read counts as the oldest.
+        Log::warning(LogChannel::Upgrade, QStringLiteral("Versie van de database niet te lezen: ") + QString::fromUtf8(fout.what()));
         return 0;
     }
 }
@@ -139,21 +139,19 @@ void TDM::VersienummerBijwerken(bool stil)
     }
     bool numeriek = false;
     const qint64 build = nummer.trimmed().toLongLong(&numeriek);
-    bool bijgewerkt = false;
-    if (numeriek) {
-        try {
-            ExecSQL(QStringLiteral("update alginst set VERSIENUMM=%1").arg(IntToSQL(build)));
-            bijgewerkt = true;
-        } catch (const platform::SilentAbort &) {
-            // Told below, like a number that is none.
-        }
-    }
-    if (bijgewerkt)
+    if (!numeriek) {
+        if (stil)
+            platform::dialogs().warning(QStringLiteral("Fout bij bijwerken versienummer"));
+        else
+            platform::dialogs().showMessage(QStringLiteral("Versienummer moet numeriek zijn"));
         return;
-    if (stil)
-        platform::dialogs().warning(QStringLiteral("Fout bij bijwerken versienummer"));
-    else
-        platform::dialogs().showMessage(QStringLiteral("Versienummer moet numeriek zijn"));
+    }
+    try {
+        ExecSQL(QStringLiteral("update alginst set VERSIENUMM=%1").arg(IntToSQL(build)));
+    } catch (const platform::SilentAbort &fout) {
+        // A number the database refuses (too large for the column) is told with its reason.
+        platform::dialogs().warning(QStringLiteral("Fout bij bijwerken versienummer\n\n") + fout.reason());
+    }
 }
 
 void TDM::MaakSnelkoppeling()

@@ -291,8 +291,10 @@ QList<MailBericht> MailsOphalen(const MailInstellingen &m, QStringList &ids)
             mail.uidl = uidl;
             mails << mail;
         }
-    } catch (const MailFout &) {
-        platform::dialogs().error(QStringLiteral("Fout bij ophalen van mail. Controleer uw account-instellingen"));
+    } catch (const MailFout &fout) {
+        const QString reden = QString::fromUtf8(fout.what());
+        Log::error(LogChannel::Mail, QStringLiteral("Fout bij ophalen van mail: ") + reden);
+        platform::dialogs().error(QStringLiteral("Fout bij ophalen van mail. Controleer uw account-instellingen\n\n") + reden);
     }
     return mails;
 }
@@ -321,11 +323,13 @@ bool MailsVerwijderen(const MailInstellingen &m, const QStringList &uidls)
             try {
                 sessie.Verwijderen(nummer);
                 ++verwijderd;
-            } catch (const MailFout &) {
-                // the others still go
+            } catch (const MailFout &fout) {
+                // The others still go; the caller hears that not all went.
+                Log::warning(LogChannel::Mail, QStringLiteral("Mail %1 niet verwijderd: ").arg(uidl) + QString::fromUtf8(fout.what()));
             }
         }
-    } catch (const MailFout &) {
+    } catch (const MailFout &fout) {
+        Log::warning(LogChannel::Mail, QStringLiteral("Mails niet verwijderd: ") + QString::fromUtf8(fout.what()));
         return false;
     }
     Log::info(LogChannel::Mail, QStringLiteral("%1 van %2 mails verwijderd").arg(verwijderd).arg(uidls.size()));

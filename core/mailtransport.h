@@ -77,7 +77,8 @@ bool MailboxGewijzigd(const MailInstellingen &instellingen, const QString &vorig
 // Every mail on the server, header and content, with the unique ids in
 // `ids`; nothing is deleted. A mail without message id gets the one
 // Get_MessageID makes. Errors are reported here ("Fout bij ophalen van mail.
-// Controleer uw account-instellingen"); the mails fetched so far are kept.
+// Controleer uw account-instellingen" and the reason); the mails fetched so
+// far are kept.
 QList<MailBericht> MailsOphalen(const MailInstellingen &instellingen, QStringList &ids);
 
 // The mail with this unique id, fetched whole again. Errors are thrown,
@@ -87,7 +88,7 @@ MailBericht MailOphalen(const MailInstellingen &instellingen, const QString &uid
 // Deletes the mails whose server unique id (UIDL) is in `uidls`: exactly
 // those mails, also when another mail has the same message id. True when as
 // many were deleted as were asked. False when the server cannot be reached; a
-// single failed deletion is skipped.
+// single failed deletion is skipped. Each failure is logged with its reason.
 bool MailsVerwijderen(const MailInstellingen &instellingen, const QStringList &uidls);
 
 } // namespace core

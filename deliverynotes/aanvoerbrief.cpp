@@ -775,7 +775,6 @@ void Aanvoerbrief::Afsluiten()
     Dataset *lijst = core::DM->cdsproductlijst;
     lijst->setFilter(m_vorigeProductFilter);
     lijst->setFiltered(m_vorigFilterAan);
-    m_eab.VerversEABInfo();
 }
 
 bool Aanvoerbrief::CorrectieAfsluiten(const std::function<bool()> &maakEAB)

@@ -12,7 +12,8 @@ namespace deliverynotes {
 // the note whose lot or letter carries its lot reference, read as a
 // FloraHolland and then as an Aalsmeer barcode; of several such notes the
 // nearest sent one not after `datum` (the acknowledged note's date). 0 when
-// none (or no single one) is found, also when the look-up fails.
+// none (or no single one) is found; a failing look-up throws with the
+// database's reason.
 int EABVanAperak(const QString &bronDocumentId, const QString &partij, const QDateTime &datum);
 
 // Every sent note gets APERAK_STATUS -1 and every unsent note none; then each

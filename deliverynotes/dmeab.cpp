@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/logging.h"
 #include "platform/sqlopdracht.h"
+#include "platform/wijzigingen.h"
 
 namespace deliverynotes {
 
@@ -133,10 +134,14 @@ void TDM_EAB::maakNotaDatasets()
 
 int TDM_EAB::cdsApplyUpdates(Dataset *dataset)
 {
+    const bool gewijzigd = dataset->changeCount() > 0;
     const int fouten = dataset->applyUpdates(0);
     if (fouten > 0) {
         Log::error(LogChannel::DeliveryNoteData, dataset->objectName() + QStringLiteral(": ") + dataset->lastApplyError());
-        platform::dialogs().showMessage(QString::number(fouten));
+        platform::dialogs().showMessage(QString::number(fouten) + QStringLiteral("\n\n") + dataset->lastApplyError());
+    } else if (gewijzigd) {
+        // Open lists of notes follow what the editor wrote.
+        platform::Wijzigingen::meld(dataset == cdsPartijen ? platform::Gegevens::Partijen : platform::Gegevens::Notas);
     }
     return fouten;
 }
@@ -202,14 +207,14 @@ void TDM_EAB::FilterPartijBeelden()
 
 void TDM_EAB::PartijBeeldenVanProduct(int product, int partij, bool metCode, const QString &code)
 {
-    const auto voegToe = [partij](int volgnummer, const QString &beeldcode, const QString &bestand) {
-        try {
-            core::DM->ExecSQL(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) values (%1, %2, %3, %4)")
-                                  .arg(core::IntToSQL(partij), core::IntToSQL(volgnummer), core::StrToSQL(beeldcode),
-                                       core::StrToSQL(bestand)));
-        } catch (const std::exception &) {
-            // A picture that cannot be stored (already there) is left out.
-        }
+    // A lot's picture already in a position keeps it; any other failure
+    // reaches the caller with the database's reason.
+    platform::SqlOpdracht bezet(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ? and VOLGNUMMER = ?"));
+    platform::SqlOpdracht invoegen(
+        QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) values (?, ?, ?, ?)"));
+    const auto voegToe = [&, partij](int volgnummer, const QString &beeldcode, const QString &bestand) {
+        if (bezet.eersteWaarde({partij, volgnummer}).toInt() == 0)
+            invoegen.voerUit({partij, volgnummer, platform::tekstOfNull(beeldcode), platform::tekstOfNull(bestand)});
     };
     int volgnummer = 0;
     if (metCode) {

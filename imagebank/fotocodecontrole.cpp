@@ -9,6 +9,7 @@
 #include "imagebank/wsroutines.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
+#include "platform/sqlopdracht.h"
 
 #include <QFileInfo>
 
@@ -49,7 +50,7 @@ void FotoCodeControle::LijstVullen()
     // Per code the newest picture row carrying it: its number, account,
     // bank and upload mark belong together, so a code kept in two accounts
     // is sent with the login and GLN of the picture that is sent.
-    m_dm.OpenTmp2(QStringLiteral(
+    const std::vector<QSqlRecord> gevonden = platform::SqlOpdracht(m_dm.sqlConn(), QStringLiteral(
         "select C.BEELDCODE, B.UPLOADED, B.BEELDBANK, B.NUMMER, B.ACCOUNT, C.VEILING "
         "from (select PB.BEELDCODE, max(E.VEILING) VEILING, "
         "      (select max(B2.NUMMER) from BEELDEN B2 where B2.BEELDID = PB.BEELDCODE) BEELDNUMMER "
@@ -59,11 +60,8 @@ void FotoCodeControle::LijstVullen()
         "      where E.BERICHT is not null and E.VERZONDEN is null and E.AANGEMAAKT > current_date - 2 "
         "      group by PB.BEELDCODE) C "
         "left join BEELDEN B on B.NUMMER = C.BEELDNUMMER "
-        "order by C.BEELDCODE"));
+        "order by C.BEELDCODE")).rijen();
     rijen.clear();
-    platform::Dataset *tmp = m_dm.cdsTmp2;
-    if (!tmp->active())
-        return;
     struct Gelezen {
         QString code;
         bool geupload;
@@ -73,10 +71,9 @@ void FotoCodeControle::LijstVullen()
         int veiling;
     };
     std::vector<Gelezen> gelezen;
-    for (tmp->first(); !tmp->eof(); tmp->next())
-        gelezen.push_back({tmp->field(0).asString().trimmed(), !tmp->field(1).isNull(), tmp->field(2).asString().trimmed(),
-                           tmp->field(3).asInteger(), tmp->field(4).asInteger(), tmp->field(5).asInteger()});
-    tmp->close();
+    for (const QSqlRecord &r : gevonden)
+        gelezen.push_back({r.value(0).toString().trimmed(), !r.isNull(1), r.value(2).toString().trimmed(), r.value(3).toInt(),
+                           r.value(4).toInt(), r.value(5).toInt()});
     for (const Gelezen &g : gelezen) {
         FotoCodeRij rij;
         rij.FOTOID = g.code;

@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "core/sqlliteral.h"
 #include "platform/dialogs.h"
+#include "platform/sqlopdracht.h"
 
 namespace masterdata {
 
@@ -28,11 +29,11 @@ std::unique_ptr<Beeldcontrole> setBeeldcontrole(std::unique_ptr<Beeldcontrole> c
 
 void BeeldControleren(core::TDM &dm, int beeld)
 {
-    dm.OpenTmp2(QStringLiteral("select BEELDID, ACCOUNT from BEELDEN where NUMMER=%1").arg(core::IntToSQL(beeld)));
-    const bool gevonden = dm.cdsTmp2->active() && !dm.cdsTmp2->isEmpty();
-    const QString beeldId = gevonden ? dm.cdsTmp2->fieldByName(QStringLiteral("BEELDID")).asString().trimmed() : QString();
-    const int account = gevonden ? dm.cdsTmp2->fieldByName(QStringLiteral("ACCOUNT")).asInteger() : 0;
-    dm.cdsTmp2->close();
+    const std::vector<QSqlRecord> rijen =
+        platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select BEELDID, ACCOUNT from BEELDEN where NUMMER = ?")).rijen({beeld});
+    const bool gevonden = !rijen.empty();
+    const QString beeldId = gevonden ? rijen.front().value(0).toString().trimmed() : QString();
+    const int account = gevonden ? rijen.front().value(1).toInt() : 0;
     if (!gevonden) {
         platform::dialogs().showMessage(QStringLiteral("Beeld niet gevonden in Tulvermark Fotoboek"));
         return;

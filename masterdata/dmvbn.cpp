@@ -132,7 +132,6 @@ TDM_VBN::TDM_VBN(QObject *parent)
     cdsLocaties = maak("cdsLocaties", alles("LOCATIES"));
     cdsVBN_REGULATORY_FEATURE_TYPE = maak("cdsVBN_REGULATORY_FEATURE_TYPE",
         QStringLiteral("select * from VBN_REGULATORY_FEATURE_TYPE order by PRESENTATION_ORDER"));
-    cdsTmp = maak("cdsTmp", {});
 
     for (Dataset *ds : {cdsProduct, cdsProduct_Kenmerken, cdsReglementairKenmerktype})
         ds->setParam(QStringLiteral("product"), 0);
@@ -323,8 +322,9 @@ void TDM_VBN::OpenTabel(Dataset *dataset, const QString &sql)
     try {
         dataset->open();
         Log::info(LogChannel::Sql, sql);
-    } catch (const std::exception &) {
-        Log::error(LogChannel::Sql, sql);
+    } catch (const std::exception &fout) {
+        // The list stays closed; the look-ups work with what did load.
+        Log::error(LogChannel::Sql, sql + QStringLiteral("\n") + QString::fromUtf8(fout.what()));
         if (!veilgroepen)
             platform::dialogs().warning(QStringLiteral("Kan tabel %1 niet openen. sql=\"%2\"").arg(dataset->objectName(), sql));
     }
@@ -463,24 +463,17 @@ bool TDM_VBN::ExecSQL(const QString &sql)
     return true;
 }
 
-void TDM_VBN::Open_SQL(const QString &sql)
-{
-    Log::info(LogChannel::Sql, QStringLiteral("DM_VBN.Open_SQL ") + sql);
-    if (cdsTmp->active()) {
-        Log::warning(LogChannel::Sql, QStringLiteral("cdsTMp staat nog open! Vorige query: ") + cdsTmp->commandText());
-        cdsTmp->close();
-    }
-    zorgVoorVerbinding();
-    cdsTmp->setIndexFieldNames(QString());
-    cdsTmp->setCommandText(sql);
-    cdsTmp->open();
-}
-
 void TDM_VBN::OpenInto(const QString &sql, Dataset *target)
 {
-    Open_SQL(sql);
-    target->cloneCursor(*cdsTmp, false, false);
-    cdsTmp->close();
+    // A dataset of its own per call: a caller walking one target never loses
+    // its rows to another read.
+    Log::info(LogChannel::Sql, QStringLiteral("DM_VBN.OpenInto ") + sql);
+    zorgVoorVerbinding();
+    Dataset bron;
+    bron.setConnectionName(conQX_VBN);
+    bron.setCommandText(sql);
+    bron.open();
+    target->cloneCursor(bron, false, false);
 }
 
 } // namespace masterdata

@@ -86,7 +86,8 @@ public:
     int Get_IntValue(const QString &sql);
     QString Get_StrValue(const QString &sql);
     bool ExecSQL(const QString &sql);
-    void Open_SQL(const QString &sql);
+    // The rows of a SELECT become `target`'s own open cursor; a failing
+    // SELECT reaches the caller with the database's reason.
     void OpenInto(const QString &sql, platform::Dataset *target);
 
     // Products. A zero date means today.
@@ -184,8 +185,6 @@ public:
     platform::Dataset *cdsBedrijven;
     platform::Dataset *cdsLocaties;
     platform::Dataset *cdsVBN_REGULATORY_FEATURE_TYPE;
-    // Scratch.
-    platform::Dataset *cdsTmp;
 
 private:
     platform::Dataset *maak(const char *naam, const QString &sql, int tabelnummer = 0);

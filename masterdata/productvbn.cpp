@@ -9,6 +9,7 @@
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
+#include "platform/sqlopdracht.h"
 #include "platform/transactions.h"
 
 #include <QSet>
@@ -189,13 +190,14 @@ void Produkt_VBNCodelijst_Toepassen(core::TDM &dm, int produkt, const QDate &dat
 
 int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, const QString &produktkode, const QDate &datum)
 {
-    dm.OpenTmp2(produktkode.isEmpty()
-                    ? QStringLiteral("select distinct produkt.produktkod from produkt ")
-                    : QStringLiteral("select distinct produkt.produktkod from produkt where produktkod=%1 ").arg(StrToSQL(produktkode)));
+    const std::vector<QSqlRecord> rijen =
+        produktkode.isEmpty()
+            ? platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select distinct produkt.produktkod from produkt")).rijen()
+            : platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select distinct produkt.produktkod from produkt where produktkod = ?"))
+                  .rijen({produktkode});
     QStringList kodes;
-    for (dm.cdsTmp2->first(); !dm.cdsTmp2->eof(); dm.cdsTmp2->next())
-        kodes << dm.cdsTmp2->field(0).asString();
-    dm.cdsTmp2->close();
+    for (const QSqlRecord &rij : rijen)
+        kodes << rij.value(0).toString();
     if (!DM_VBN)
         return 0;
 
@@ -309,48 +311,56 @@ void SorteerkodenOmzetten(core::TDM &dm)
 {
     dm.ExecSQL(QStringLiteral("delete from PRODUKT where PRODUKTKOD is null or trim(PRODUKTKOD) = ''"));
     dm.ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT not in (select NUMMER from PRODUKT)"));
-    dm.OpenTmp2(QStringLiteral("select NUMMER, PRODUKTKOD, SORTEERKD1, SK1_WAARDE, SORTEERKD2, SK2_WAARDE, SORTEERKD3, SK3_WAARDE, "
-                               "SORTEERKD4, SK4_WAARDE from PRODUKT"));
-    if (!dm.cdsTmp2->active())
-        return; // logged: the old columns are not there
+    std::vector<QSqlRecord> produkten;
+    try {
+        produkten = platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select NUMMER, PRODUKTKOD, SORTEERKD1, SK1_WAARDE, SORTEERKD2, SK2_WAARDE, "
+                                                                       "SORTEERKD3, SK3_WAARDE, SORTEERKD4, SK4_WAARDE from PRODUKT"))
+                        .rijen();
+    } catch (const platform::SqlFout &fout) {
+        // A database made after the conversion has no old sort-code columns:
+        // nothing to convert, which is no failure.
+        Log::info(LogChannel::Sql, QStringLiteral("Geen oude sorteerkodekolommen om om te zetten: ") + fout.reden());
+        return;
+    }
     QStringList invoegen;
-    for (dm.cdsTmp2->first(); !dm.cdsTmp2->eof(); dm.cdsTmp2->next()) {
-        Dataset &rij = *dm.cdsTmp2;
-        const int vbnKode = veld(rij, "PRODUKTKOD").asString().trimmed().toInt();
+    for (const QSqlRecord &rij : produkten) {
+        const int vbnKode = rij.value(QStringLiteral("PRODUKTKOD")).toString().trimmed().toInt();
         for (int n = 1; n <= 4; ++n) {
-            const QString kode = rij.fieldByName(QStringLiteral("SORTEERKD%1").arg(n)).asString().trimmed();
+            const QString kode = rij.value(QStringLiteral("SORTEERKD%1").arg(n)).toString().trimmed();
             if (kode.isEmpty())
                 continue;
-            const QString waarde = rij.fieldByName(QStringLiteral("SK%1_WAARDE").arg(n)).asString().trimmed();
+            const QString waarde = rij.value(QStringLiteral("SK%1_WAARDE").arg(n)).toString().trimmed();
             const int voorschrift = DM_VBN && vbnKode > 0 ? DM_VBN->GetVoorschrifttype(vbnKode, kode) : 0;
             invoegen << QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS, REGULATION_TYPE_ID) "
                                        "values (%1, %2, %3, %4, %5, %6)")
-                            .arg(IntToSQL(veld(rij, "NUMMER").asInteger()), StrToSQL(kode),
+                            .arg(IntToSQL(rij.value(QStringLiteral("NUMMER")).toInt()), StrToSQL(kode),
                                  StrToSQL(DM_VBN ? DM_VBN->GetKenmerktypeOmschrijving(kode) : QString()), StrToSQL(waarde), IntToSQL(n),
                                  IntToSQL(voorschrift));
         }
     }
-    dm.cdsTmp2->close();
     for (const QString &sql : invoegen) {
         try {
             dm.ExecSQL(sql);
-        } catch (const platform::SilentAbort &) {
-            Log::error(LogChannel::Sql, QStringLiteral("Fout bij uitvoeren :\n") + sql);
+        } catch (const platform::SilentAbort &fout) {
+            // One row that does not convert leaves the others to convert.
+            Log::error(LogChannel::Sql, QStringLiteral("Fout bij uitvoeren :\n") + sql + QStringLiteral("\n") + fout.reason());
         }
     }
     // Rows converted before without a description get it now.
     try {
-        dm.OpenTmp2(QStringLiteral("select distinct SORTEERKOD from EAB_PRODUKT_SORTEERKODE where OMSCHRIJVI is null or OMSCHRIJVI = ''"));
         QStringList kodes;
-        for (dm.cdsTmp2->first(); dm.cdsTmp2->active() && !dm.cdsTmp2->eof(); dm.cdsTmp2->next())
-            kodes << dm.cdsTmp2->field(0).asString();
-        dm.cdsTmp2->close();
+        for (const QSqlRecord &rij : platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select distinct SORTEERKOD from EAB_PRODUKT_SORTEERKODE "
+                                                                                         "where OMSCHRIJVI is null or OMSCHRIJVI = ''"))
+                                         .rijen())
+            kodes << rij.value(0).toString();
         for (const QString &kode : kodes) {
             dm.ExecSQL(QStringLiteral("update EAB_PRODUKT_SORTEERKODE set OMSCHRIJVI = %1 where SORTEERKOD = %2 and (OMSCHRIJVI is null or OMSCHRIJVI = '')")
                            .arg(StrToSQL(DM_VBN ? DM_VBN->GetKenmerktypeOmschrijving(kode) : QString()), StrToSQL(kode)));
         }
-    } catch (const std::exception &) {
-        platform::dialogs().warning(QStringLiteral("Niet alle sorteerkenmerken/waarden zijn overgenomen. Controleer de productgegevens !"));
+    } catch (const std::exception &fout) {
+        const QString reden = QString::fromUtf8(fout.what());
+        Log::error(LogChannel::Sql, QStringLiteral("Omschrijvingen van sorteerkenmerken niet aangevuld: ") + reden);
+        platform::dialogs().warning(QStringLiteral("Niet alle sorteerkenmerken/waarden zijn overgenomen. Controleer de productgegevens !\n\n") + reden);
     }
     dm.DatasetVerversen(dm.cdsEABProdukt_Sorteerkode);
 }

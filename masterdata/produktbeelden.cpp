@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "core/fotocodes.h"
 #include "core/sqlliteral.h"
+#include "platform/sqlopdracht.h"
 #include "platform/transactions.h"
 
 namespace masterdata {
@@ -22,11 +23,11 @@ void hernummer(core::TDM &dm, int product, const QList<int> &beelden)
 
 QList<int> ProductBeelden(core::TDM &dm, int product)
 {
-    dm.OpenTmp2(QStringLiteral("select BEELD from PRODUCT_BEELDEN where PRODUCT=%1 order by VOLGNR, BEELD").arg(IntToSQL(product)));
     QList<int> beelden;
-    for (dm.cdsTmp2->first(); !dm.cdsTmp2->eof(); dm.cdsTmp2->next())
-        beelden << dm.cdsTmp2->fieldByName(QStringLiteral("BEELD")).asInteger();
-    dm.cdsTmp2->close();
+    for (const QSqlRecord &rij : platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select BEELD from PRODUCT_BEELDEN "
+                                                                                     "where PRODUCT = ? order by VOLGNR, BEELD"))
+                                     .rijen({product}))
+        beelden << rij.value(0).toInt();
     return beelden;
 }
 

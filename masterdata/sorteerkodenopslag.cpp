@@ -5,6 +5,7 @@
 #include "masterdata/dmvbn.h"
 #include "platform/dataset.h"
 #include "platform/logging.h"
+#include "platform/sqlopdracht.h"
 #include "platform/transactions.h"
 
 namespace masterdata {
@@ -24,6 +25,17 @@ QString waardeOfNull(const QString &waarde)
 QString veld(const platform::Dataset &ds, const QString &naam)
 {
     return ds.fieldByName(naam).asString().trimmed();
+}
+
+// Stored rows (position, code, value) over the positions they name.
+void opgeslagenRijen(Sorteerkoderijen &rijen, const std::vector<QSqlRecord> &opgeslagen)
+{
+    for (const QSqlRecord &opgeslagenRij : opgeslagen) {
+        TSorteerkode &rij = rijen.rij(opgeslagenRij.value(0).toInt());
+        rij.ingevuld = rij.opgeslagenKode = opgeslagenRij.value(1).toString().trimmed();
+        rij.waarde = rij.opgeslagenWaarde = opgeslagenRij.value(2).toString().trimmed();
+        rij.leeg = false;
+    }
 }
 
 } // namespace
@@ -52,15 +64,9 @@ Sorteerkoderijen ProduktSorteerkoderijen(core::TDM &dm, TDM_VBN &vbn, int produk
 {
     Sorteerkoderijen rijen;
     RegelsToepassen(rijen, VBNRegelsVanProduct(vbn, productcode), vandaag);
-    dm.OpenTmp(QStringLiteral("select BRIEFPOS, SORTEERKOD, WAARDE from EAB_PRODUKT_SORTEERKODE where PRODUKT=%1 order by BRIEFPOS")
-                   .arg(IntToSQL(produkt)));
-    for (dm.cdsTmp->first(); !dm.cdsTmp->eof(); dm.cdsTmp->next()) {
-        TSorteerkode &rij = rijen.rij(dm.cdsTmp->fieldByName(QStringLiteral("BRIEFPOS")).asInteger());
-        rij.ingevuld = rij.opgeslagenKode = veld(*dm.cdsTmp, QStringLiteral("SORTEERKOD"));
-        rij.waarde = rij.opgeslagenWaarde = veld(*dm.cdsTmp, QStringLiteral("WAARDE"));
-        rij.leeg = false;
-    }
-    dm.cdsTmp->close();
+    opgeslagenRijen(rijen, platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select BRIEFPOS, SORTEERKOD, WAARDE from EAB_PRODUKT_SORTEERKODE "
+                                                                              "where PRODUKT = ? order by BRIEFPOS"))
+                               .rijen({produkt}));
     return rijen;
 }
 
@@ -75,15 +81,9 @@ Sorteerkoderijen PartijSorteerkoderijen(core::TDM &dm, TDM_VBN &vbn, const platf
         rij.waarde = rij.opgeslagenWaarde = veld(partij, QStringLiteral("SK%1_WAARDE").arg(positie));
     }
     const int nummer = partij.fieldByName(QStringLiteral("NUMMER")).asInteger();
-    dm.OpenTmp(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ=%1 order by VOLGNUMMER")
-                   .arg(IntToSQL(nummer)));
-    for (dm.cdsTmp->first(); !dm.cdsTmp->eof(); dm.cdsTmp->next()) {
-        TSorteerkode &rij = rijen.rij(dm.cdsTmp->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger());
-        rij.ingevuld = rij.opgeslagenKode = veld(*dm.cdsTmp, QStringLiteral("SORTEERKODE"));
-        rij.waarde = rij.opgeslagenWaarde = veld(*dm.cdsTmp, QStringLiteral("WAARDE"));
-        rij.leeg = false;
-    }
-    dm.cdsTmp->close();
+    opgeslagenRijen(rijen, platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "
+                                                                              "where PARTIJ = ? order by VOLGNUMMER"))
+                               .rijen({nummer}));
     return rijen;
 }
 

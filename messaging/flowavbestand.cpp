@@ -143,8 +143,10 @@ void TFLowav::wijsToe(const QString &regel)
             } else {
                 continue;
             }
-        } catch (const LeesFout &) {
-            // An unreadable value fills no record.
+        } catch (const LeesFout &fout) {
+            // An unreadable value fills no record; the file reads on.
+            platform::Log::warning(platform::LogChannel::Edi, QStringLiteral("Waarde niet gelezen uit \"%1\": ").arg(regel)
+                                                                  + QString::fromStdString(fout.what()));
         }
         return;
     }
@@ -286,8 +288,10 @@ void TFLowav::leesPartij(int p)
             zetRegel(*partij, regel);
             if (RegelSoort(regel) == TRegelSoort::Brief)
                 wijsToe(regel);
-        } catch (const LeesFout &) {
+        } catch (const LeesFout &fout) {
             // The value is not set; the lot reads on.
+            platform::Log::warning(platform::LogChannel::Edi, QStringLiteral("Waarde niet gelezen uit \"%1\": ").arg(regel)
+                                                                  + QString::fromStdString(fout.what()));
         }
     }
     PartijLijst.push_back(std::move(partij));
@@ -314,7 +318,8 @@ void TBestand::setBestandsnaam(const QString &naam)
         platform::Log::warning(platform::LogChannel::Edi, naam + QStringLiteral(": ") + QString::fromStdString(fout.what()));
         platform::dialogs().warning(QStringLiteral("Het bestand \"%1\"kan niet (geheel) gelezen worden. \r"
                                                    "Controleer of het wel een Tulvermark-bestand is.")
-                                        .arg(naam));
+                                        .arg(naam)
+                                    + QStringLiteral("\r") + QString::fromStdString(fout.what()));
     }
 }
 
@@ -331,8 +336,9 @@ void TBestand::ControleerRegels()
     for (const QString &regel : std::as_const(Inhoud)) {
         try {
             ControleerRegel(regel);
-        } catch (const LeesFout &) {
+        } catch (const LeesFout &fout) {
             Waarschuwingen << QStringLiteral("Onbekend fout bij de volgende regel :") + regel;
+            platform::Log::warning(platform::LogChannel::Edi, regel + QStringLiteral(": ") + QString::fromStdString(fout.what()));
         }
     }
 }

@@ -4,7 +4,6 @@
 #include "core/sqlliteral.h"
 #include "core/utype.h"
 #include "masterdata/dmvbn.h"
-#include "platform/abort.h"
 #include "platform/field.h"
 
 #include <QLocale>
@@ -198,15 +197,9 @@ TDM_Overzichten::~TDM_Overzichten()
 
 void TDM_Overzichten::DatasetsVerversen()
 {
-    for (platform::Dataset *ds : {cdsPTYVWD, cdsLIN_Overzicht}) {
-        if (!ds->active())
-            continue;
-        try {
+    for (platform::Dataset *ds : {cdsPTYVWD, cdsLIN_Overzicht})
+        if (ds->active())
             ds->refresh();
-        } catch (const std::exception &) {
-            // The grids keep what they showed.
-        }
-    }
 }
 
 void TDM_Overzichten::partijVelden()

@@ -35,7 +35,7 @@ public:
     ~TDM_Overzichten() override;
 
     // Re-reads the lots and the transactions, each only when open; a failure
-    // keeps the last contents.
+    // reaches the caller with the database's reason.
     void DatasetsVerversen();
 
     platform::Dataset *cdsPTYVWD;

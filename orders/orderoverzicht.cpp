@@ -3,32 +3,21 @@
 #include "core/dm.h"
 #include "core/kleuren.h"
 #include "masterdata/dmvbn.h"
-#include "platform/sqlopdracht.h"
 #include "orders/dmorderrespons.h"
 #include "platform/dialogs.h"
-#include "platform/logging.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
-
-#include <stdexcept>
+#include "platform/sqlopdracht.h"
 
 namespace orders {
 
-using platform::Log;
-using platform::LogChannel;
-
 QString RegelBeantwoorden(int order, int item, int status)
 {
-    QSqlQuery q(core::DM->sqlConn());
-    q.prepare(QStringLiteral("select coalesce(RESPONSE_VERSTUURD, 'N'), RESP_STATUS, coalesce(EAB, 0) from ORDERS_ITEMS "
-                             "where ORDERNUMMER = ? and ITEM = ?"));
-    q.addBindValue(order);
-    q.addBindValue(item);
-    if (!q.exec())
-        throw core::DatabaseError(q.lastError().text().toStdString());
-    if (!q.next())
+    const std::vector<QSqlRecord> rijen =
+        platform::leesRijen(QStringLiteral("select coalesce(RESPONSE_VERSTUURD, 'N'), RESP_STATUS, coalesce(EAB, 0) from ORDERS_ITEMS "
+                                           "where ORDERNUMMER = ? and ITEM = ?"),
+                            {order, item});
+    if (rijen.empty())
         return {};
+    const QSqlRecord &q = rijen.front();
     const bool akkoord = status == RespAkkoord;
     if (q.value(0).toString().trimmed() == u"J")
         return QStringLiteral("Deze bestelling is al verstuurd..");
@@ -44,12 +33,8 @@ QString RegelBeantwoorden(int order, int item, int status)
 
 void OrderStatusBijwerken(int order)
 {
-    try {
-        const int status = DM_OrderRespons->AllOrderLinesAnswered(order) ? 1 : 0;
-        platform::voerUit(QStringLiteral("update ORDERS set STATUS = ? where NUMMER = ?"), {status, order});
-    } catch (const std::exception &fout) {
-        Log::warning(LogChannel::Sql, QString::fromUtf8(fout.what()));
-    }
+    const int status = DM_OrderRespons->AllOrderLinesAnswered(order) ? 1 : 0;
+    platform::voerUit(QStringLiteral("update ORDERS set STATUS = ? where NUMMER = ?"), {status, order});
 }
 
 void AntwoordadresZetten(const QList<int> &orders, const QString &adres)

@@ -25,7 +25,7 @@ inline constexpr int RespAnnuleren = 7;
 QString RegelBeantwoorden(int order, int item, int status);
 
 // After the response window: STATUS 1 when every line of the order is
-// answered, else 0. A failure leaves the old status (logged).
+// answered, else 0. A failure throws with the database's reason.
 void OrderStatusBijwerken(int order);
 
 // "Antwoordadres wijzigen...": every order of `orders` gets `adres` as its reply address.

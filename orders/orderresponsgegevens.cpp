@@ -2,9 +2,7 @@
 
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
+#include "platform/sqlopdracht.h"
 
 #include <functional>
 
@@ -13,26 +11,18 @@ namespace orders {
 namespace {
 
 // Runs a bound SELECT and hands every row to `rij`.
-void perRij(const QString &sql, const QVariantList &waarden, const std::function<void(const QSqlQuery &)> &rij)
+void perRij(const QString &sql, const QVariantList &waarden, const std::function<void(const QSqlRecord &)> &rij)
 {
-    QSqlQuery q(core::DM->sqlConn());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw core::DatabaseError(q.lastError().text().toStdString());
-    for (const QVariant &w : waarden)
-        q.addBindValue(w);
-    if (!q.exec())
-        throw core::DatabaseError(q.lastError().text().toStdString());
-    while (q.next())
-        rij(q);
+    for (const QSqlRecord &r : platform::SqlOpdracht(core::DM->sqlConn(), sql).rijen(waarden))
+        rij(r);
 }
 
-QString s(const QSqlQuery &q, int i)
+QString s(const QSqlRecord &q, int i)
 {
     return q.value(i).toString();
 }
 
-int n(const QSqlQuery &q, int i)
+int n(const QSqlRecord &q, int i)
 {
     return q.value(i).toInt();
 }
@@ -42,14 +32,14 @@ void leesDetails(int order, ResponsRegel &r)
     const QVariantList sleutel{order, r.item};
     perRij(QStringLiteral("select ARTIKELNUMMER, ARTIKELNR_TYPE, BRON from ORDERITEM_ARTIKELNUMMERS where ORDERNUMMER = ? "
                           "and ITEM = ? order by VOLGNR"),
-           sleutel, [&](const QSqlQuery &q) { r.artikelnummers.push_back({s(q, 0), s(q, 1), s(q, 2)}); });
+           sleutel, [&](const QSqlRecord &q) { r.artikelnummers.push_back({s(q, 0), s(q, 1), s(q, 2)}); });
     perRij(QStringLiteral("select KENMERK, WAARDE from ORDERITEM_KENMERKEN where ORDERNUMMER = ? and ITEM = ? order by KENMERK"),
-           sleutel, [&](const QSqlQuery &q) { r.kenmerken.push_back({s(q, 0), s(q, 1)}); });
+           sleutel, [&](const QSqlRecord &q) { r.kenmerken.push_back({s(q, 0), s(q, 1)}); });
     // A party's references and contacts hang on its sequence number.
     std::vector<int> volgnummers;
     perRij(QStringLiteral("select VOLGNUMMER, NAD_TYPE, OMSCHRIJVING, HERKOMST from ORDERITEM_NAD where ORDERNUMMER = ? "
                           "and ORDERITEM = ? order by VOLGNUMMER"),
-           sleutel, [&](const QSqlQuery &q) {
+           sleutel, [&](const QSqlRecord &q) {
                volgnummers.push_back(n(q, 0));
                messaging::TNAD p;
                p.NAD_TYPE = s(q, 1).trimmed();
@@ -62,18 +52,18 @@ void leesDetails(int order, ResponsRegel &r)
         const QVariantList partij{order, r.item, volgnummers[i]};
         perRij(QStringLiteral("select REFERENTIE_TYPE, REFERENTIE, HERKOMST from ORDERITEM_ORDERNUMMERS where ORDERNUMMER = ? "
                               "and ITEM = ? and NAD_VOLGNUMMER = ? order by REFERENTIE_TYPE, REFERENTIE"),
-               partij, [&](const QSqlQuery &q) { p.Ordernummers.push_back({s(q, 0), s(q, 1), s(q, 2)}); });
+               partij, [&](const QSqlRecord &q) { p.Ordernummers.push_back({s(q, 0), s(q, 1), s(q, 2)}); });
         perRij(QStringLiteral("select CONTACT_EAN, CONTACT_NAAM, CONTACT_TELEFOON, CONTACT_FAX from ORDERITEM_NAD_CONTACT "
                               "where ORDERNUMMER = ? and ITEM = ? and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
-               partij, [&](const QSqlQuery &q) { p.Contacten.push_back({s(q, 0), s(q, 1), s(q, 2), s(q, 3)}); });
+               partij, [&](const QSqlRecord &q) { p.Contacten.push_back({s(q, 0), s(q, 1), s(q, 2), s(q, 3)}); });
     }
     perRij(QStringLiteral("select KENMERK, KENMERK_WAARDE, TEKST, RESPONSE from ORDERITEM_VOORWAARDEN where ORDERNUMMER = ? "
                           "and ITEM = ? order by VOLGNUMMER"),
-           sleutel, [&](const QSqlQuery &q) { r.voorwaarden.push_back({s(q, 0), s(q, 1), s(q, 2), s(q, 3)}); });
+           sleutel, [&](const QSqlRecord &q) { r.voorwaarden.push_back({s(q, 0), s(q, 1), s(q, 2), s(q, 3)}); });
     // Only documents the code list knows go back to the buyer.
     perRij(QStringLiteral("select DOCUMENT, RESPONSE from ORDERITEM_DOCUMENT where ORDERNUMMER = ? and ITEM = ? "
                           "order by VOLGNUMMER"),
-           sleutel, [&](const QSqlQuery &q) {
+           sleutel, [&](const QSqlRecord &q) {
                const QString document = s(q, 0);
                const bool bekend = masterdata::DM_VBN
                    && !masterdata::DM_VBN->GetDataelementOmschrijving(1001, document.trimmed(), false).isEmpty();
@@ -89,13 +79,13 @@ ResponsOrder LeesResponsOrder(int order)
     ResponsOrder o;
     o.ordernummer = order;
     perRij(QStringLiteral("select DOCUMENT_VNR from ORDERS where NUMMER = ?"), {order},
-           [&](const QSqlQuery &q) { o.documentVnr = n(q, 0); });
+           [&](const QSqlRecord &q) { o.documentVnr = n(q, 0); });
     perRij(QStringLiteral("select ITEM, RESP_STATUS, RESPONSE_VERSTUURD, RESPONSENUMMER, GLN_COMPANYCODE_SENDER, "
                           "PRODUCTCODE, OMSCHRIJVING, AANTAL_BESTELD, AANTAL_BESTELD_EENHEID, LEVERDATUM, TEKST, TEKST2, "
                           "BETALING, PRIJS, PRIJS_SPECIFICATIE, KOERS, VERKOOPPRIJS, FUSTCODE, FUSTINHOUD, "
                           "FUSTINHOUD_EENHEID, TRANSPORTMIDDEL, TM_AANTAL, AANTAL_TABLEAUS, LABEL_WAARDE, LABEL_TYPE, "
                           "MAX_KARREN, MAX_KARREN_EENHEID from ORDERS_ITEMS where ORDERNUMMER = ? order by ITEM"),
-           {order}, [&](const QSqlQuery &q) {
+           {order}, [&](const QSqlRecord &q) {
                ResponsRegel r;
                r.item = n(q, 0);
                if (!q.value(1).isNull())

@@ -71,8 +71,10 @@ TfrmSMS_Settings::TfrmSMS_Settings(QWidget *eigenaar)
         DM->ExecSQL(QStringLiteral("alter table alginst add sms_user VARCHAR(100)"));
         DM->ExecSQL(QStringLiteral("alter table alginst add sms_ww   VARCHAR(200)"));
         DM->ExecSQL(QStringLiteral("alter table alginst add sms_tel  VARCHAR(100)"));
-    } catch (const platform::SilentAbort &) {
-        // Logged by the data module; the placeholders show all the same.
+    } catch (const platform::SilentAbort &fout) {
+        // The placeholders show all the same; without the columns nothing can
+        // be saved, so the grower hears why.
+        platform::dialogs().warning(QStringLiteral("De SMS-kolommen konden niet worden toegevoegd: ") + fout.reason());
     }
     edGebruiker->setText(QStringLiteral("[Spryng gebruikersnaam]"));
     edWachtwoord->clear();

@@ -4,7 +4,9 @@
 #include "core/datafolders.h"
 #include "core/forms/frmupgrade.h"
 #include "platform/actiebewaking.h"
+#include "platform/dataset.h"
 #include "platform/datasetmodel.h"
+#include "platform/logging.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -28,8 +30,8 @@ TfrmSQL::TfrmSQL(QWidget *eigenaar)
     resize(900, 640);
 
     auto *splitter = new QSplitter(Qt::Vertical);
-    splitter->addWidget(maakPaneel(paneel1, DM->cdsTmp, 1));
-    splitter->addWidget(maakPaneel(paneel2, DM->cdsTmp2, 2));
+    splitter->addWidget(maakPaneel(paneel1, 1));
+    splitter->addWidget(maakPaneel(paneel2, 2));
 
     auto *btnScript = new QPushButton(QStringLiteral("script uitvoeren..."));
     btnScript->setObjectName(QStringLiteral("btnScript"));
@@ -48,9 +50,11 @@ TfrmSQL::TfrmSQL(QWidget *eigenaar)
     layout->addLayout(onder);
 }
 
-QWidget *TfrmSQL::maakPaneel(Paneel &paneel, platform::Dataset *dataset, int nummer)
+QWidget *TfrmSQL::maakPaneel(Paneel &paneel, int nummer)
 {
     auto *widget = new QWidget;
+    paneel.rijen = new platform::Dataset(QStringLiteral("cdsSQL%1").arg(nummer), this);
+    paneel.rijen->setConnectionName(DM->sqlConn().connectionName());
     paneel.memo = new QPlainTextEdit;
     paneel.memo->setObjectName(QStringLiteral("mmSQL%1").arg(nummer));
     paneel.memo->setMaximumHeight(110);
@@ -59,7 +63,7 @@ QWidget *TfrmSQL::maakPaneel(Paneel &paneel, platform::Dataset *dataset, int num
     paneel.tabel->addItems(DM->sqlConn().tables(QSql::Tables));
     paneel.grid = new QTableView;
     paneel.grid->setObjectName(QStringLiteral("dbgSQL%1").arg(nummer));
-    paneel.model = new platform::DatasetModel(dataset, paneel.grid);
+    paneel.model = new platform::DatasetModel(paneel.rijen, paneel.grid);
     paneel.grid->setModel(paneel.model);
 
     auto *btnExecute = new QPushButton(QStringLiteral("Execute"));
@@ -82,12 +86,13 @@ QWidget *TfrmSQL::maakPaneel(Paneel &paneel, platform::Dataset *dataset, int num
 
 void TfrmSQL::openIn(int paneel, const QString &sql)
 {
-    // A failing statement is logged by the data module and leaves the panel empty.
-    if (paneel == 1)
-        DM->OpenTmp(sql);
-    else
-        DM->OpenTmp2(sql);
-    (paneel == 1 ? paneel1 : paneel2).model->refresh();
+    // A failing statement leaves the panel empty; the action guard shows why.
+    Paneel &doel = paneel == 1 ? paneel1 : paneel2;
+    platform::Log::info(platform::LogChannel::Sql, QStringLiteral("cdsSQL%1 : ").arg(paneel) + sql);
+    doel.rijen->close();
+    doel.rijen->setCommandText(sql);
+    doel.rijen->open();
+    doel.model->refresh();
 }
 
 void TfrmSQL::Execute(int paneel)

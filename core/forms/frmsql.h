@@ -25,9 +25,9 @@ public:
         QPlainTextEdit *memo = nullptr;
         QComboBox *tabel = nullptr;
         QTableView *grid = nullptr;
+        platform::Dataset *rijen = nullptr; // the panel's own rows
         platform::DatasetModel *model = nullptr;
     };
-    // Panel 1 shows the first scratch dataset, panel 2 the second.
     Paneel paneel1;
     Paneel paneel2;
 
@@ -36,7 +36,7 @@ public:
     void ScriptUitvoeren(const QString &bestand);
 
 private:
-    QWidget *maakPaneel(Paneel &paneel, platform::Dataset *dataset, int nummer);
+    QWidget *maakPaneel(Paneel &paneel, int nummer);
     void openIn(int paneel, const QString &sql);
 };
 

@@ -242,8 +242,10 @@ void TfrmImport_InfoCodeLijst::Importeren()
             mmLog->appendPlainText(
                 ImporteerInfokodes(m_rijen, rgImporteer->checkedId() == keuzeBijwerken ? InfokodeImport::Bijwerken : InfokodeImport::Vervangen)
                     .join(QLatin1Char('\n')));
-    } catch (const platform::SilentAbort &) {
-        // Logged by the statement runner; the table is as it was before.
+    } catch (const platform::SilentAbort &fout) {
+        // The table is as it was before; the grower hears why.
+        mmLog->appendPlainText(QStringLiteral("Importeren mislukt: ") + fout.reason());
+        platform::dialogs().warning(QStringLiteral("Importeren mislukt: ") + fout.reason());
     }
     verversInfokodes();
 }

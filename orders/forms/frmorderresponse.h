@@ -8,24 +8,13 @@
 //
 // A line whose response was mailed keeps its answer: the answer actions are
 // off for it. An offer-bank order opens read-only.
+#include "orders/forms/orderresponsindeling.h"
 #include "platform/dataset.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QList>
 #include <QPointer>
-
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QTableView;
-class QTableWidget;
-class QTabWidget;
-class QWidget;
-
-namespace platform {
-class DataBinder;
-}
 
 namespace orders {
 
@@ -67,21 +56,8 @@ protected:
     void done(int result) override;
 
 private:
-    struct Gebonden {
-        QWidget *control;
-        QString veld;
-    };
-
     void bouwScherm();
-    QWidget *bouwRegellijst();
-    QWidget *bouwOrdergegevens();
-    QWidget *bouwBelading();
-    QWidget *bouwProduct();
-    QWidget *bouwSorteercoden();
-    QWidget *bouwDetails();
     void maakActies();
-    template <typename Control>
-    Control *bind(Control *control, const char *veld);
 
     void OpenOrder(int item);
     void OrderSynchroon();
@@ -109,31 +85,8 @@ private:
     bool m_alleenLezen;
     bool m_wijzigbaar = false;
     bool m_bezig = false;
-    platform::DataBinder *m_regel;
-    platform::DataBinder *m_details;
-    QList<Gebonden> m_gebonden;
-    QList<platform::DataBinder *> m_binders;
-
-    QLabel *lbBestellingen;
-    QTableView *dbgLean;
-    QPlainTextEdit *memOrderinfo;
-    QLabel *lbBestelling;
-    QLabel *lbKweker;
-    QLabel *lbOrdernummer;
-    QLabel *lbOverslag;
-    QLineEdit *edOverslagCode;
-    QWidget *cbFustcode;
-    QWidget *cbFustBeschrijving;
-    QWidget *cbTransportmiddel;
-    QPlainTextEdit *memOpmerkingen;
-    QTableView *dbgKenmerken;
-    QWidget *pnlVerwijderd;
-    QTableWidget *sgVerwijderd;
-    QTabWidget *pcDetails;
-    QLabel *lbKoperNaam;
-    QLabel *lbKoperEAN;
-    QPlainTextEdit *memContact;
-    QLabel *lbBetaling;
+    RegelBinding m_binding; // the current line's fields and their controls
+    OrderresponsControls m_c;
 };
 
 // Opens the window modally for line `item` of the order; offer-bank orders

@@ -5,6 +5,8 @@
 // code, sales method, sites, corrections and lot features; coloured grids
 // with totals underneath; printing, PDF and spreadsheet export; the lot
 // correction window; and the menu "Acties" of maintenance actions.
+#include "orders/overzichtkeuzes.h"
+#include "orders/overzichtmodel.h"
 #include "orders/overzichtselectie.h"
 #include "orders/forms/sorteerpanel.h"
 
@@ -121,7 +123,7 @@ private:
     QWidget *maakLegenda();
     QWidget *maakNavigator(QTableView *grid);
     void maakActies();
-    QTableView *maakGrid(const char *naam, platform::Dataset *ds, int soort, const QStringList &kolommen,
+    QTableView *maakGrid(const char *naam, platform::Dataset *ds, GridSoort soort, const QStringList &kolommen,
                          const QStringList &titels);
     void VestigingenVullen();
     void ProductenEnServicecodesVullen();
@@ -133,7 +135,7 @@ private:
     void TabGewisseld();
     void ToonPartijTotalen();
     void kiesWaarde(QComboBox *combo, int waarde);
-    void openVeilig(platform::Dataset *ds, const QString &sql);
+    void heropen(platform::Dataset *ds, const QString &sql);
 
     std::unique_ptr<TDM_Overzichten> m_dm;
     std::vector<TSorteerPanel *> m_panelen;
@@ -141,8 +143,7 @@ private:
     Keuzelijst m_sorteercodes;
     QStringList m_vestigingNummers;
     QStringList m_voorkeuren;
-    QMultiHash<QString, QString> m_voorkomendeWaarden;                 // KENMERK -> WAARDE
-    QMultiHash<QPair<int, QString>, QString> m_voorkomendeCombinaties; // (PRODUCT, KENMERK) -> WAARDE
+    VoorkomendeKenmerken m_voorkomend;
     PartijTotalen m_totalen;
     double m_transactieBedrag = 0;
     qint64 m_transactieFusten = 0;

@@ -94,33 +94,28 @@ TEST(TDM, FailingStatementAbortsSilentlyAndIsLogged)
     EXPECT_EQ(volgende, 1);
 }
 
-TEST(TDM, ScratchDatasetReopenedWhileOpenLogsThePreviousStatement)
-{
-    testsupport::TestDM fx;
-    platform::LogRecorder log;
-    fx.dm.OpenTmp(QStringLiteral("select NUMMER from ALGINST"));
-    ASSERT_TRUE(fx.dm.cdsTmp->active());
-    fx.dm.OpenTmp(QStringLiteral("select VERSIENUMM from ALGINST"));
-    EXPECT_TRUE(log.texts(platform::LogChannel::Sql).contains(QStringLiteral("cdsTmp1 staat nog open! Laatste query: select NUMMER from ALGINST")));
-    EXPECT_EQ(fx.dm.cdsTmp->fieldByName(QStringLiteral("VERSIENUMM")).asString(), QString::number(TULVERMARK_BUILD));
-
-    // A failing SELECT leaves the scratch dataset closed, without raising.
-    fx.dm.OpenTmp(QStringLiteral("select nothing from nowhere"));
-    EXPECT_FALSE(fx.dm.cdsTmp->active());
-    EXPECT_TRUE(fx.dm.LaatsteSqlFout().contains(QStringLiteral("NOWHERE"), Qt::CaseInsensitive)) << fx.dm.LaatsteSqlFout().toStdString();
-    EXPECT_TRUE(log.texts(platform::LogChannel::Sql).contains(fx.dm.LaatsteSqlFout()));
-}
-
-TEST(TDM, OpenIntoKeepsTheRowsAfterTheScratchCloses)
+TEST(TDM, OpenIntoGivesEachTargetItsOwnRowsAndThrowsTheReason)
 {
     testsupport::TestDM fx;
     platform::Dataset doel;
+    platform::Dataset binnen;
     fx.dm.OpenInto(QStringLiteral("select NUMMER, OMSCHRIJVING from BEELDBANK_ACCOUNTS order by NUMMER"), &doel);
-    EXPECT_FALSE(fx.dm.cdsTmp->active());
+    // A second read while the first target is walked leaves its rows alone.
+    fx.dm.OpenInto(QStringLiteral("select VERSIENUMM from ALGINST"), &binnen);
     ASSERT_TRUE(doel.active());
     EXPECT_EQ(doel.recordCount(), 2);
     doel.last();
     EXPECT_EQ(doel.fieldByName(QStringLiteral("OMSCHRIJVING")).asString(), QStringLiteral("Plantion"));
+    EXPECT_EQ(binnen.fieldByName(QStringLiteral("VERSIENUMM")).asString(), QStringLiteral("214"));
+
+    platform::LogRecorder log;
+    try {
+        fx.dm.OpenInto(QStringLiteral("select nothing from nowhere"), &binnen);
+        FAIL() << "a failing SELECT must reach the caller";
+    } catch (const std::exception &fout) {
+        EXPECT_TRUE(QString::fromUtf8(fout.what()).contains(QStringLiteral("NOWHERE"), Qt::CaseInsensitive)) << fout.what();
+        EXPECT_TRUE(log.texts(platform::LogChannel::Sql).contains(QString::fromUtf8(fout.what())));
+    }
 }
 
 TEST(TDM, EmptyTableAsksFirst)

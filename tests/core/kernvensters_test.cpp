@@ -4,6 +4,7 @@
 #include "core/forms/frmlayouteditor.h"
 #include "core/forms/frmsql.h"
 #include "core/installatie.h"
+#include "platform/actiebewaking.h"
 #include "platform/datasetmodel.h"
 #include "platform/reportlayout.h"
 #include "tests/support/testdm.h"
@@ -62,11 +63,12 @@ TEST(SqlConsole, EachPanelShowsItsOwnRows)
     EXPECT_EQ(venster.paneel2.model->rowCount(), 2);
     EXPECT_EQ(venster.paneel1.model->rowCount(), 1);
 
-    // A failing statement leaves its panel empty and says nothing.
+    // A failing statement leaves its panel empty and its reason reaches the user.
     venster.paneel1.memo->setPlainText(QStringLiteral("select * from GEEN_TABEL"));
-    venster.Execute(1);
+    platform::voerBewaaktUit([&] { venster.Execute(1); });
     EXPECT_EQ(venster.paneel1.model->rowCount(), 0);
-    EXPECT_TRUE(fx.dialogs.texts().isEmpty());
+    ASSERT_EQ(fx.dialogs.texts().size(), 1);
+    EXPECT_TRUE(fx.dialogs.texts().first().contains(QStringLiteral("GEEN_TABEL"))) << fx.dialogs.texts().first().toStdString();
 }
 
 TEST(LayoutEditor, PreviewsAndSavesOnlyAValidLayout)

@@ -274,8 +274,11 @@ TEST(MailTransport, FetchErrorIsReportedAndDeleteAnswersFalse)
     m.pop3Wachtwoord = QStringLiteral("fout");
     QStringList ids;
     EXPECT_TRUE(MailsOphalen(m, ids).isEmpty());
-    EXPECT_EQ(dialogs.texts(testsupport::ScriptedDialogs::Kind::Error),
-              QStringList{QStringLiteral("Fout bij ophalen van mail. Controleer uw account-instellingen")});
+    // The text, then the server's reason.
+    const QStringList fouten = dialogs.texts(testsupport::ScriptedDialogs::Kind::Error);
+    ASSERT_EQ(fouten.size(), 1);
+    EXPECT_TRUE(fouten.first().startsWith(QStringLiteral("Fout bij ophalen van mail. Controleer uw account-instellingen\n\n")));
+    EXPECT_GT(fouten.first().size(), QStringLiteral("Fout bij ophalen van mail. Controleer uw account-instellingen\n\n").size());
     EXPECT_FALSE(MailsVerwijderen(m, {QStringLiteral("1")}));
     MailInstellingen tls = pop3Instellingen(server, true);
     tls.caBestand.clear(); // the test certificate is signed by nobody the system knows

@@ -318,6 +318,7 @@ TEST(VersienummerBijwerken, WritesTheProgramBuildOrTheConfirmedNumber)
         std::optional<QString> invoer; // nullopt: Annuleren
         QString versie;
         QStringList meldingen;
+        QString waarschuwing = {}; // the start of the one warning, when one is expected
     };
     const Geval gevallen[] = {
         {true, {}, QStringLiteral("203"), {}},
@@ -325,7 +326,8 @@ TEST(VersienummerBijwerken, WritesTheProgramBuildOrTheConfirmedNumber)
         {false, QStringLiteral("205"), QStringLiteral("205"), {}},
         {false, std::nullopt, QStringLiteral("200"), {}},
         {false, QStringLiteral("20a"), QStringLiteral("200"), {QStringLiteral("Versienummer moet numeriek zijn")}},
-        {false, QStringLiteral("12345678901"), QStringLiteral("200"), {QStringLiteral("Versienummer moet numeriek zijn")}},
+        // Numeric, but refused by the database: told with the database's reason.
+        {false, QStringLiteral("12345678901"), QStringLiteral("200"), {}, QStringLiteral("Fout bij bijwerken versienummer\n\n")},
     };
     for (const Geval &g : gevallen) {
         Omgeving o;
@@ -337,9 +339,17 @@ TEST(VersienummerBijwerken, WritesTheProgramBuildOrTheConfirmedNumber)
         o.fx.dm.VersienummerBijwerken(g.stil);
         EXPECT_EQ(o.versie(), g.versie) << g.invoer.value_or(QStringLiteral("<annuleren>")).toStdString();
         EXPECT_EQ(o.fx.dialogs.texts(ScriptedDialogs::Kind::Message), g.meldingen);
+        const QStringList waarschuwingen = o.fx.dialogs.texts(ScriptedDialogs::Kind::Warning);
+        if (g.waarschuwing.isEmpty()) {
+            EXPECT_TRUE(waarschuwingen.isEmpty());
+        } else {
+            ASSERT_EQ(waarschuwingen.size(), 1);
+            EXPECT_TRUE(waarschuwingen.first().startsWith(g.waarschuwing));
+            EXPECT_GT(waarschuwingen.first().size(), g.waarschuwing.size()) << "the database's reason follows";
+        }
         if (g.stil)
             continue;
-        ASSERT_EQ(o.fx.dialogs.questions().size(), 1u + g.meldingen.size());
+        ASSERT_EQ(o.fx.dialogs.questions().size(), 1u + g.meldingen.size() + (g.waarschuwing.isEmpty() ? 0u : 1u));
         const ScriptedDialogs::Question &vraag = o.fx.dialogs.questions().front();
         EXPECT_EQ(vraag.caption, QStringLiteral("Versienummer in database bijwerken "));
         EXPECT_EQ(vraag.text, QStringLiteral("nummer"));

@@ -180,6 +180,31 @@ TEST(Aanvoerbrief, DeletingALotTakesItsRowsAndResetsTheLetters)
               QStringLiteral("AB1000AN1 AB1000BN2"));
 }
 
+TEST(Aanvoerbrief, AnOpenNoteListFollowsWhatTheEditorWritesWithoutARefreshOnClosing)
+{
+    AanvoerbriefFixture f;
+    f.eab.FilterEABOverzicht(13, QDate::currentDate());
+    Aanvoerbrief brief(f.eab);
+    brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+    ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("tulp1")));
+    brief.Opslaan();
+    platform::Dataset *lijst = f.eab.cdsEABInfo;
+    ASSERT_TRUE(lijst->locate(QStringLiteral("NUMMER"), brief.Nummer()));
+    EXPECT_FALSE(veld(lijst, "PRODUCTEN").isEmpty());
+
+    // A header edit written back through the note's dataset reaches the list at once.
+    f.eab.cdsEAB->edit();
+    f.eab.cdsEAB->fieldByName(QStringLiteral("OPSTELBLOK")).setAsString(QStringLiteral("X7"));
+    f.eab.cdsEAB->post();
+    ASSERT_TRUE(lijst->locate(QStringLiteral("NUMMER"), brief.Nummer()));
+    EXPECT_EQ(veld(lijst, "OPSTELBLOK"), QStringLiteral("X7"));
+
+    // Closing leaves the list as it is: nothing to catch up on.
+    brief.Afsluiten();
+    ASSERT_TRUE(lijst->locate(QStringLiteral("NUMMER"), brief.Nummer()));
+    EXPECT_EQ(veld(lijst, "OPSTELBLOK"), QStringLiteral("X7"));
+}
+
 TEST(Aanvoerbrief, ClosingWithNoDeletesOnlyANewNoteWithAllItsRows)
 {
     AanvoerbriefFixture f;

@@ -264,7 +264,6 @@ TEST(DMEAB, LotPhotosFromTheProduct)
     EXPECT_EQ(rijen, (QStringList{QStringLiteral("1 0001231234B4 "), QStringLiteral("2 FOTO-A c:/f/FOTO-A.jpg"),
                                   QStringLiteral("3 FOTO-B c:/f/FOTO-B.jpg")}));
     EXPECT_EQ(f.eab.cdsPartij_Beelden->recordCount(), 3);
-    EXPECT_FALSE(f.fx.dm.cdsTmp->active());
 
     // Again: the rows are there, nothing is added and nothing fails.
     f.eab.PartijBeeldenVanProduct(9, 40, true, QStringLiteral("A1234B"));

@@ -142,7 +142,7 @@ TEST(TDM_VBN, TheOpenerReopensKnownListsOnly)
 {
     VbnModule m;
     m.start();
-    EXPECT_THROW(m.dm.OpenTabel(m.dm.cdsTmp, QStringLiteral("select 1 from rdb$database")), platform::SilentAbort);
+    EXPECT_THROW(m.dm.OpenTabel(m.dm.cdsSorteerkodenVanProduct, QStringLiteral("select 1 from rdb$database")), platform::SilentAbort);
 
     m.dm.OpenTabel(m.dm.cdsTaal, QStringLiteral("SELECT * FROM VBN_LANGUAGE where LANGUAGE_ID = 'NL'"));
     EXPECT_EQ(m.dm.cdsTaal->recordCount(), 1);
@@ -172,14 +172,11 @@ TEST(TDM_VBN, SqlHelpers)
     EXPECT_FALSE(m.dm.ExecSQL(QStringLiteral("update NO_SUCH_TABLE set A = 1")));
     EXPECT_TRUE(m.dialogs.questions().empty());
 
-    platform::LogRecorder log;
-    m.dm.Open_SQL(QStringLiteral("select * from FUSTSOORT"));
     Dataset doel;
     m.dm.OpenInto(QStringLiteral("select * from FUSTMATERIAAL order by NUMMER"), &doel);
-    EXPECT_TRUE(log.texts(platform::LogChannel::Sql).contains(QStringLiteral("cdsTMp staat nog open! Vorige query: select * from FUSTSOORT")));
-    EXPECT_FALSE(m.dm.cdsTmp->active());
     ASSERT_TRUE(doel.active());
     EXPECT_EQ(doel.recordCount(), 4);
+    EXPECT_THROW(m.dm.OpenInto(QStringLiteral("select x from NO_SUCH_TABLE"), &doel), std::exception);
 }
 
 TEST(TDM_VBN, InMemorySettingIsReadAtCreationAndOffByDefault)

@@ -186,10 +186,14 @@ TEST_F(FlowavBestandTest, OnleesbareBestandenWordenGemeldNietVoorbijHunEindeGele
     const QString pad = schrijf(zonderUnt);
     TBestand bestand(pad);
     EXPECT_EQ(bestand.FlowavLijst.size(), 1u);
-    EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Warning),
-              QStringList({QStringLiteral("Het bestand \"%1\"kan niet (geheel) gelezen worden. \rControleer of het wel een "
-                                          "Tulvermark-bestand is.")
-                               .arg(pad)}));
+    // The text, then the reader's reason.
+    const QString tekst = QStringLiteral("Het bestand \"%1\"kan niet (geheel) gelezen worden. \rControleer of het wel een "
+                                         "Tulvermark-bestand is.\r")
+                              .arg(pad);
+    const QStringList waarschuwingen = dialogs.texts(ScriptedDialogs::Kind::Warning);
+    ASSERT_EQ(waarschuwingen.size(), 1);
+    EXPECT_TRUE(waarschuwingen.first().startsWith(tekst)) << waarschuwingen.first().toStdString();
+    EXPECT_GT(waarschuwingen.first().size(), tekst.size());
 
     dialogs.clear();
     QStringList zonderPartijen{KOP};

@@ -3,10 +3,12 @@
 // presets, the export names and the cell colours.
 #include "core/kleuren.h"
 #include "orders/dmoverzichten.h"
+#include "orders/overzichtkeuzes.h"
 #include "orders/overzichtkleuren.h"
 #include "orders/overzichtselectie.h"
 #include "platform/dataset.h"
 #include "platform/field.h"
+#include "platform/sqlopdracht.h"
 #include "tests/orders/opbrengstfixture.h"
 
 #include <QTemporaryDir>
@@ -18,11 +20,8 @@ namespace {
 QStringList barcodes(Opbrengsten &o, const OverzichtSelectie &s)
 {
     QStringList uit;
-    o.fx.dm.OpenTmp(PartijSelectieSQL(s) + QStringLiteral(" order by BARCODE"));
-    EXPECT_TRUE(o.fx.dm.cdsTmp->active()) << PartijSelectieSQL(s).toStdString();
-    for (o.fx.dm.cdsTmp->first(); o.fx.dm.cdsTmp->active() && !o.fx.dm.cdsTmp->eof(); o.fx.dm.cdsTmp->next())
-        uit << o.fx.dm.cdsTmp->fieldByName(QStringLiteral("BARCODE")).asString();
-    o.fx.dm.cdsTmp->close();
+    for (const QSqlRecord &rij : platform::leesRijen(PartijSelectieSQL(s) + QStringLiteral(" order by BARCODE")))
+        uit << rij.value(QStringLiteral("BARCODE")).toString().trimmed();
     return uit;
 }
 
@@ -140,13 +139,11 @@ TEST(Overzichten, TheTotalsOfASelection)
     o.leesDriePartijen();
     OverzichtSelectie s = alles();
     s.product = 104935;
-    o.fx.dm.OpenTmp(PartijTotalenSQL(s));
-    ASSERT_TRUE(o.fx.dm.cdsTmp->active());
+    const PartijTotalen totalen = PartijTotalenLezen(s);
     // ABC123C: 7 containers of 10 (3 x 0.25 + 4 x 0.30 = 1.95 a piece x 10); GHI789E: 5 of 10 at 0.20.
-    EXPECT_DOUBLE_EQ(o.fx.dm.cdsTmp->field(0).asFloat(), 19.5 + 10.0);
-    EXPECT_EQ(o.fx.dm.cdsTmp->field(1).asInteger(), 12);
-    EXPECT_EQ(o.fx.dm.cdsTmp->field(4).asInteger(), 120);
-    o.fx.dm.cdsTmp->close();
+    EXPECT_DOUBLE_EQ(totalen.bedrag, 19.5 + 10.0);
+    EXPECT_EQ(totalen.fusten, 12);
+    EXPECT_EQ(totalen.stuks, 120);
     EXPECT_DOUBLE_EQ((PartijTotalen{29.5, 12, 0, 0, 120}).gemiddeldeStuksprijs(), 29.5 / 120);
     EXPECT_EQ(PartijTotalen{}.gemiddeldeStuksprijs(), 0.0);
 }
@@ -165,14 +162,14 @@ TEST(Overzichten, DayStatementsAndBuyerTotals)
     EXPECT_TRUE(o.kolom(DagstaatSQL(s)).isEmpty());
 
     s = alles();
-    o.fx.dm.OpenTmp(KopersSQL(s));
+    platform::Dataset kopers;
+    o.fx.dm.OpenInto(KopersSQL(s), &kopers);
     QStringList regels;
-    for (o.fx.dm.cdsTmp->first(); !o.fx.dm.cdsTmp->eof(); o.fx.dm.cdsTmp->next())
+    for (kopers.first(); !kopers.eof(); kopers.next())
         regels << QStringLiteral("%1 %2 %3")
-                      .arg(o.fx.dm.cdsTmp->field(0).asInteger())
-                      .arg(o.fx.dm.cdsTmp->field(2).asInteger())
-                      .arg(o.fx.dm.cdsTmp->field(3).asFloat());
-    o.fx.dm.cdsTmp->close();
+                      .arg(kopers.field(0).asInteger())
+                      .arg(kopers.field(2).asInteger())
+                      .arg(kopers.field(3).asFloat());
     // 1234: 3 x 0.25 x 10 + 2 x 0.40 x 20; 5678: 4 x 0.30 x 10; 9012: 5 x 0.20 x 10.
     EXPECT_EQ(regels, (QStringList{"1234 5 23.5", "5678 4 12", "9012 5 10"}));
     s.product = 114437;

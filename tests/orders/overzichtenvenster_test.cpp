@@ -71,6 +71,9 @@ TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
         EXPECT_EQ(v.cbSelServicecode->count(), 2);
         ASSERT_EQ(v.Panelen().size(), 1u);
         EXPECT_EQ(v.Sorteercodes().first().first, QStringLiteral("geen"));
+        // The lots of the selection; the transaction lines wait for a tab that shows them.
+        EXPECT_TRUE(v.Module()->cdsPTYVWD->active());
+        EXPECT_FALSE(v.Module()->cdsLIN_Overzicht->active());
 
         v.rbPeriode_Geen->setChecked(true);
         v.acMaak_Overzicht->trigger();
@@ -104,7 +107,9 @@ TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
         // The details tab shows the current lot's transactions.
         v.acMaak_Overzicht->trigger();
         ASSERT_TRUE(v.Module()->cdsPTYVWD->locate(QStringLiteral("BARCODE"), QStringLiteral("ABC123C")));
+        EXPECT_FALSE(v.Module()->cdsLIN_Overzicht->active());
         v.pcOpbrengsten->setCurrentIndex(1);
+        ASSERT_TRUE(v.Module()->cdsLIN_Overzicht->active());
         EXPECT_EQ(v.Module()->cdsLIN_Overzicht->recordCount(), 2);
         EXPECT_TRUE(v.gbOverige->isHidden());
 

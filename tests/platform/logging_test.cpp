@@ -60,17 +60,17 @@ TEST_F(LogTest, ScopeLogsEnterAndExitAndObjectsAreDumps)
     LogRecorder recorder;
     {
         LogScope scope(LogChannel::Sql, "TDM.ExecSQL");
-        Log::sendObject(LogChannel::Sql, QStringLiteral("cdsTmp1"), QStringLiteral("NUMMER=1\nNAAM=Jansen"));
+        Log::sendObject(LogChannel::Sql, QStringLiteral("cdsNAW"), QStringLiteral("NUMMER=1\nNAAM=Jansen"));
     }
     ASSERT_EQ(recorder.entries().size(), 3u);
     EXPECT_EQ(recorder.entries()[0].level, LogLevel::EnterMethod);
     EXPECT_EQ(recorder.entries()[1].level, LogLevel::Object);
     EXPECT_EQ(recorder.entries()[2].level, LogLevel::ExitMethod);
     EXPECT_EQ(recorder.texts(),
-              QStringList({"TDM.ExecSQL", "cdsTmp1\nNUMMER=1\nNAAM=Jansen", "TDM.ExecSQL"}));
+              QStringList({"TDM.ExecSQL", "cdsNAW\nNUMMER=1\nNAAM=Jansen", "TDM.ExecSQL"}));
     EXPECT_EQ(file(QStringLiteral("20261214")),
               QStringLiteral("09:05:03.007\tenter\tcsSQL\tTDM.ExecSQL\n"
-                             "09:05:03.007\tobject\tcsSQL\tcdsTmp1\\nNUMMER=1\\nNAAM=Jansen\n"
+                             "09:05:03.007\tobject\tcsSQL\tcdsNAW\\nNUMMER=1\\nNAAM=Jansen\n"
                              "09:05:03.007\texit\tcsSQL\tTDM.ExecSQL\n"));
 }
 

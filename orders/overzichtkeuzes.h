@@ -1,0 +1,49 @@
+#pragma once
+// What the overview window offers to choose from, read from the stored
+// results: the sites, products, service codes, growers, buyers and feature
+// codes and values that occur, and the totals of a lot selection. Each
+// failing read throws with the database's reason.
+#include "orders/overzichtselectie.h"
+
+#include <QList>
+#include <QMultiHash>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+namespace platform {
+class Dataset;
+}
+
+namespace orders {
+
+// Items of a choice: (shown text, value).
+using Keuzes = QList<std::pair<QString, QString>>;
+
+// The auction numbers of the stored lots, numeric ones only, ascending.
+QStringList VestigingNummers();
+// The products of the lots ("code (description)", else "code [code-list
+// name]", else the code), then those only day statements have.
+Keuzes ProductKeuzes();
+Keuzes ServicecodeKeuzes();
+Keuzes KwekerKeuzes();
+// The buyers of the transactions ("number (name) ", else the number), read
+// through `lijst` (a dataset on the distinct buyers), which is left closed.
+Keuzes KoperKeuzes(platform::Dataset &lijst);
+// The feature codes of `product`'s lots (0: of all lots) with their
+// descriptions, after "geen".
+Keuzes SorteercodeKeuzes(int product);
+
+// The feature values that occur: per code, and per (product, code).
+struct VoorkomendeKenmerken {
+    QMultiHash<QString, QString> waarden;
+    QMultiHash<QPair<int, QString>, QString> combinaties;
+};
+VoorkomendeKenmerken VoorkomendeKenmerkenLezen();
+
+// The totals of the lots `selectie` finds.
+PartijTotalen PartijTotalenLezen(const OverzichtSelectie &selectie);
+
+} // namespace orders
