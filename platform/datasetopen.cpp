@@ -6,7 +6,7 @@
 #include "platform/kolomcodering.h"
 #include "platform/rowstore.h"
 #include "platform/sqltext.h"
-#include "platform/voortgang.h"
+#include "platform/inlezen.h"
 
 #include <QSqlError>
 #include <QSqlField>

@@ -1,6 +1,5 @@
 #include "platform/voortgang.h"
 
-#include "platform/abort.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -97,34 +96,6 @@ void Voortgang::wacht(const std::function<void(const std::atomic_bool &gestopt)>
     draad.join();
     if (fout)
         std::rethrow_exception(fout);
-}
-
-Voortgang *Inlezen::s_voortgang = nullptr;
-
-Inlezen::Inlezen(Voortgang &voortgang)
-    : m_vorige(s_voortgang)
-{
-    s_voortgang = &voortgang;
-}
-
-Inlezen::~Inlezen()
-{
-    s_voortgang = m_vorige;
-}
-
-void Inlezen::begint()
-{
-    if (s_voortgang)
-        s_voortgang->toon(0, QStringLiteral("Gegevens opvragen..."));
-}
-
-void Inlezen::gelezen(qint64 aantal)
-{
-    if (!s_voortgang)
-        return;
-    s_voortgang->toon(0, QStringLiteral("%1 regels gelezen").arg(aantal));
-    if (s_voortgang->gestopt())
-        abortSilently(QStringLiteral("Inlezen gestopt"));
 }
 
 } // namespace platform

@@ -9,6 +9,8 @@
 // the call too. The call gets the stop flag and ends soon after it is set;
 // each call keeps its own time-out, so one slow call fails on its own and the
 // pass goes on with the next item.
+#include "platform/inlezen.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -21,7 +23,7 @@ class QPushButton;
 
 namespace platform {
 
-class Voortgang : public QDialog {
+class Voortgang : public QDialog, public InleesVoortgang {
     Q_OBJECT
 public:
     // `aantal` items; 0 shows a busy bar (an unknown amount of work).
@@ -30,8 +32,8 @@ public:
 
     // Item `gedaan` + 1 is under way: the bar shows `gedaan` items done and
     // the text what happens now; lets the window repaint and "Stoppen" through.
-    void toon(int gedaan, const QString &actie);
-    bool gestopt() const { return m_gestopt; }
+    void toon(int gedaan, const QString &actie) override;
+    bool gestopt() const override { return m_gestopt; }
     // What "Stoppen" does: the call in progress is asked to end, the pass ends
     // before its next item.
     void stoppen();
@@ -60,28 +62,6 @@ private:
     QPushButton *m_stop;
     std::atomic_bool m_gestopt{false};
     QPointer<Voortgang> m_vorige;
-};
-
-// Rows that datasets read while it lives are counted in `voortgang`, and its
-// "Stoppen" ends such a read with a silent abort: the dataset stays as it
-// was (closed, or with its old rows on a refresh). Only the fetching of the
-// rows can be stopped this way; the database's work before the first row
-// runs to its end.
-class Inlezen {
-public:
-    explicit Inlezen(Voortgang &voortgang);
-    ~Inlezen();
-    Inlezen(const Inlezen &) = delete;
-    Inlezen &operator=(const Inlezen &) = delete;
-
-    // For the dataset's reader: a query begins, and `aantal` rows are in.
-    static void begint();
-    static void gelezen(qint64 aantal);
-    static bool actief() { return s_voortgang != nullptr; }
-
-private:
-    static Voortgang *s_voortgang;
-    Voortgang *m_vorige;
 };
 
 } // namespace platform

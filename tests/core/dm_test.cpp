@@ -106,7 +106,7 @@ TEST(TDM, OpenIntoGivesEachTargetItsOwnRowsAndThrowsTheReason)
     EXPECT_EQ(doel.recordCount(), 2);
     doel.last();
     EXPECT_EQ(doel.fieldByName(QStringLiteral("OMSCHRIJVING")).asString(), QStringLiteral("Plantion"));
-    EXPECT_EQ(binnen.fieldByName(QStringLiteral("VERSIENUMM")).asString(), QStringLiteral("214"));
+    EXPECT_EQ(binnen.fieldByName(QStringLiteral("VERSIENUMM")).asString(), QString::number(TULVERMARK_BUILD));
 
     platform::LogRecorder log;
     try {
