@@ -18,6 +18,7 @@
 #include "tests/support/mailservers.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -94,7 +95,7 @@ struct Kwekerij : AanvoerbriefFixture {
         const int fusten = static_cast<deliverynotes::PartijGridModel *>(grid->model())->kolomVan(4);
         for (int rij = 0; rij < 3; ++rij)
             typCel(grid, rij, fusten, QString::number(10 + rij));
-        typ(frm.findChild<QLineEdit *>(QStringLiteral("lucbVeilgroep_FH")), QStringLiteral("A12"));
+        typ(frm.findChild<QComboBox *>(QStringLiteral("lucbVeilgroep_FH"))->lineEdit(), QStringLiteral("A12"));
 
         auto *karren = frm.findChild<deliverynotes::KarverdelingGrid *>();
         ASSERT_TRUE(karren);
