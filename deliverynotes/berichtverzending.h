@@ -24,11 +24,11 @@ struct UitgaandBericht {
     QString adres;
     QString cc;
     QString onderwerp;
-    QString bcc;               // a blind copy; empty for none
+    QString bcc{};             // a blind copy; empty for none
     // With a text the mail carries it, and the file as an attachment of
     // type `bijlageType` (an invoice PDF); without, the file is the mail.
-    QStringList tekst;
-    QByteArray bijlageType;
+    QStringList tekst{};
+    QByteArray bijlageType{};
 };
 
 // Writes the file (making its folder), mails it and, only when the mail

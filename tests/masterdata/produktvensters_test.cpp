@@ -421,8 +421,9 @@ TEST(TFProdukten, SortCodeCellsShowTheVbnState)
     for (int rij = 0; rij < model->rowCount(); ++rij)
         for (int kolom = 0; kolom < model->columnCount(); ++kolom) {
             const QVariant kleur = model->index(rij, kolom).data(Qt::BackgroundRole);
-            if (kleur.isValid())
+            if (kleur.isValid()) {
                 EXPECT_TRUE(uitgelegd.contains(kleur.value<QColor>())) << rij << ',' << kolom << ' ' << kleur.value<QColor>().name().toStdString();
+            }
         }
     lijst.grid()->clearSelection();
     foto(&lijst, QStringLiteral("fprodukten_kleuren"));
