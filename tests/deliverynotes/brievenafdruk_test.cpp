@@ -75,7 +75,7 @@ TEST(Brieven, EachAuctionPrintsItsLetterAsAPdfWhoseCodesReadBack)
 // reads back from the A4 PDF in every Code 39 barcode and in the QR code.
 TEST(Brieven, AFloraHollandLetterCodeWithLettersReadsBackFromTheA4Pdf)
 {
-    for (const QString code : {QStringLiteral("AB1000"), QStringLiteral("10001B")}) {
+    for (const QString &code : {QStringLiteral("AB1000"), QStringLiteral("10001B")}) {
         BriefFixture f;
         f.klokNota(1, 2);
         f.sql(QStringLiteral("update EAB set EERSTE_BARCODE = '%1' where NUMMER = 1").arg(code));

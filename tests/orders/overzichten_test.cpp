@@ -17,7 +17,7 @@ using namespace orders;
 
 namespace {
 
-QStringList barcodes(Opbrengsten &o, const OverzichtSelectie &s)
+QStringList barcodes(const OverzichtSelectie &s)
 {
     QStringList uit;
     for (const QSqlRecord &rij : platform::leesRijen(PartijSelectieSQL(s) + QStringLiteral(" order by BARCODE")))
@@ -98,7 +98,7 @@ TEST(Overzichten, EachSelectionFindsItsLots)
     for (const Geval &g : gevallen) {
         OverzichtSelectie s = alles();
         g.zet(s);
-        EXPECT_EQ(barcodes(o, s), g.verwacht) << g.naam;
+        EXPECT_EQ(barcodes(s), g.verwacht) << g.naam;
     }
 }
 
@@ -129,7 +129,7 @@ TEST(Overzichten, AResultWithATimeIsFoundByItsDay)
         s.periode = g.periode;
         s.van = g.van;
         s.tot = g.tot;
-        EXPECT_EQ(barcodes(o, s), g.verwacht) << int(g.periode) << " " << g.van.toString().toStdString();
+        EXPECT_EQ(barcodes(s), g.verwacht) << int(g.periode) << " " << g.van.toString().toStdString();
     }
 }
 

@@ -46,9 +46,10 @@ QByteArray clockt(int dag)
     for (const Transactie &t : transacties) {
         if (t.dag != dag)
             continue;
+        ++n;
         lijnen += QStringLiteral("LIN+%1++113250:VBN'\nDTM+9:0830%2:401'\nNAD+MF+%3'\nRFF+AAJ+%4'\nQTY+52:%5'\nQTY+66:%6'\n"
                                  "PRI+INV:%7'\nIMD++S20+070'\nPAC+++575'\nEQD+BX++1'\nEQN+1:%6'\n")
-                      .arg(++n)
+                      .arg(n)
                       .arg(n, 2, 10, QLatin1Char('0'))
                       .arg(t.kweker)
                       .arg(QLatin1String(t.id))
