@@ -10,7 +10,6 @@
 #include "deliverynotes/installatie.h"
 #include "masterdata/dmvbn.h"
 #include "masterdata/installatie.h"
-#include "messaging/edilezer.h"
 #include "messaging/installatie.h"
 #include "orders/installatie.h"
 #include "imagebank/installatie.h"
@@ -98,7 +97,6 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>();
     masterdata::KoppelProduktAanVBN(*p->dm);
     p->dmEab = std::make_unique<deliverynotes::TDM_EAB>();
-    p->dmEab->AperaksOpnieuwInlezen = [] { messaging::EdiLezer().AperaksOpnieuwInlezen(); };
     p->dmEab->MaakEabBestand = &messaging::MakeEabFile;
     p->dmEkt = std::make_unique<orders::TDM_EKT>();
     maakModule([&] { p->dmEkt->DataModuleCreate(); });

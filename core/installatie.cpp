@@ -5,10 +5,12 @@
 #include "core/forms/fmail.h"
 #include "core/forms/frmbackup.h"
 #include "core/forms/frmnawbeheer.h"
+#include "core/forms/frmopschonen.h"
 #include "core/forms/frmsmssettings.h"
 #include "core/forms/frmsql.h"
 #include "core/forms/mijninfo.h"
 #include "core/shell.h"
+#include "platform/dialogs.h"
 
 namespace core {
 
@@ -42,6 +44,37 @@ void installeer(Shell &shell)
     shell.menuActie(QStringLiteral("info.mail"), [s] { s->ToonForm<TFMail>(); });
     shell.menuActie(QStringLiteral("beheer.sms"), [s] { s->ToonForm<TfrmSMS_Settings>(); });
     shell.menuActie(QStringLiteral("test.sql"), [s] { s->ToonForm<TfrmSQL>(); });
+    // The lists follow what the clean-up left through the change notifier.
+    shell.menuActie(QStringLiteral("extra.opschonen"), [s] { s->ToonForm<TfrmOh_Opschonen>(); });
+    shell.menuActie(QStringLiteral("extra.snelkoppeling"), [] {
+        if (platform::dialogs().ask(QStringLiteral("Een snelkoppeling op het bureaublad plaatsen?"), platform::Buttons::YesCancel)
+            == platform::Answer::Yes)
+            DM->MaakSnelkoppeling();
+    });
+    shell.menuActie(QStringLiteral("extra.sorteerkenmerken"), [] {
+        const platform::Answer antwoord = platform::dialogs().ask(QStringLiteral("Tabel EAB_Produkt_sorteerkode eerst leegmaken ? "),
+                                                                  platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
+        if (antwoord == platform::Answer::Cancel)
+            return;
+        if (antwoord == platform::Answer::Yes)
+            DM->ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE"));
+        DM->SorteerkodenOmzettenMetVerslag();
+    });
+
+    // The maintenance items of the test menu.
+    shell.menuActie(QStringLiteral("test.versienummer"), [] { DM->VersienummerBijwerken(true); });
+    shell.menuActie(QStringLiteral("test.opbrengstenwissen"), [] {
+        if (platform::dialogs().confirm(QStringLiteral("Weet u zeker dat u alle opbrengstgegevens wilt verwijderen?")))
+            DM->ExecSQL(QStringLiteral("Delete from PTYVWD"));
+    });
+    shell.menuActie(QStringLiteral("test.resetbeeldbank"), [] { DM->BeeldbankAccountsResetten(); });
+    shell.menuActie(QStringLiteral("test.fustenbelading"), [] { DM->FustdichtheidBepalen(); });
+    shell.menuActie(QStringLiteral("test.eabopbrengsten"), [] {
+        const platform::Answer antwoord = platform::dialogs().ask(QStringLiteral("Alle records bijwerken? (kan lang duren)"),
+                                                                  platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
+        if (antwoord != platform::Answer::Cancel)
+            DM->PTYVWD_KoppelenAanEAB(antwoord == platform::Answer::Yes, QString());
+    });
 }
 
 } // namespace core

@@ -6,6 +6,7 @@
 #include "core/ordertabellen.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
+#include "platform/wijzigingen.h"
 
 namespace core {
 
@@ -91,6 +92,11 @@ bool DataOpschonen::Opschonen(const Keuze &keuze)
 
     for (const QString &sql : Opdrachten(keuze, aantallen))
         VoerUit(sql);
+    // Open lists show what is left.
+    if (aantallen.eab > 0)
+        platform::Wijzigingen::meld(platform::Gegevens::Notas);
+    if (aantallen.orders > 0)
+        platform::Wijzigingen::meld(platform::Gegevens::Orders);
     platform::dialogs().showMessage(QStringLiteral("De gegevens zijn opgeschoond"));
     TotalenTellen();
     return true;

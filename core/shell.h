@@ -2,7 +2,10 @@
 // What a part of the program adds to the main window. The main window lives
 // above every subsystem; each subsystem hands it its pages, menu actions and
 // timers through one installer function that receives this interface, e.g.
-// `void masterdata::installeer(core::Shell &shell)`.
+// `void masterdata::installeer(core::Shell &shell)`. A subsystem never calls
+// one linked above it: the windows it needs from there (Ordervensters,
+// Berichtvensters) are installed here by their own subsystem and reached
+// through this interface.
 //
 // Menu actions are known by stable identifiers ("beheer.kopers"); the menu
 // itself holds every item with its Dutch caption and place, so the menus read
@@ -19,6 +22,7 @@
 #include <memory>
 #include <stdexcept>
 
+class QAction;
 class QDialog;
 class QTimer;
 class QWidget;
@@ -30,6 +34,26 @@ class Dataset;
 namespace core {
 
 struct VerzendRonde;
+
+// The windows of the orders a subsystem linked below them opens (the
+// delivery-note page); the orders install them.
+class Ordervensters {
+public:
+    virtual ~Ordervensters() = default;
+    // The clock transactions of note `eab` in their viewer "EKT data inzien".
+    virtual void ToonEKTVanEAB(int eab) = 0;
+    // The Orders page read again: a note may have taken or released order lines.
+    virtual void OrdersVerversen() = 0;
+};
+
+// The windows of the messages a subsystem linked below them opens (the
+// delivery-note page); the messages install them.
+class Berichtvensters {
+public:
+    virtual ~Berichtvensters() = default;
+    // The acknowledgement of note `eab`, modally over `eigenaar`.
+    virtual void ToonAperakVanEAB(QWidget *eigenaar, int eab) = 0;
+};
 
 class ShellFout : public std::logic_error {
 public:
@@ -47,12 +71,15 @@ public:
     virtual QWidget *venster() = 0;
 
     // Puts `inhoud` on the main window's page `pagina` (its object name:
-    // "tsEKT", "tsFactuurarchief", "tsOrders", "tsPostvakIN",
+    // "tsEKT", "tsFactuurarchief", "tsOrders", "tsEAB", "tsPostvakIN",
     // "tsFloridayFuncties"). Each page is filled once.
     virtual void vulPagina(const QString &pagina, QWidget *inhoud) = 0;
 
     // Gives menu item `id` its action and enables it.
     virtual void menuActie(const QString &id, std::function<void()> actie) = 0;
+    // The menu item of an identifier (to show, hide or trigger it); nullptr
+    // when the menu has none.
+    virtual QAction *menuItem(const QString &id) const = 0;
 
     // A timer of the main window named `naam`, started with `intervalMs`;
     // it pauses while its handler runs (see platform::verbindBewaakt).
@@ -72,15 +99,22 @@ public:
     // Called now and at every switch of the hidden test mode (Ctrl+Alt+O),
     // for the buttons that only exist in it.
     virtual void volgTestModus(std::function<void(bool aan)> volger) = 0;
-    // The grower number chosen on the main window's active page; 0 when none.
-    virtual int GekozenKwekernummer() const = 0;
-    // The unsent totals of the delivery-note page, after another page made
-    // or changed notes.
-    virtual void TotalenBijwerken() = 0;
-    // The main window follows the settings again (auction pages and buttons,
-    // sites, carriers, grower numbers, the A4 panel, the mail timer), after
-    // the settings form closed with OK.
+    // The main window follows the settings again (the mail timer, and what
+    // the pages follow: see volgInstellingen), after the settings form
+    // closed with OK.
     virtual void InstellingenToepassen() = 0;
+    // Called at every InstellingenToepassen, after the settings row was read again.
+    virtual void volgInstellingen(std::function<void()> volger) = 0;
+    // Called when the main window closes, after the user agreed: for the
+    // states a page keeps for the next session.
+    virtual void volgAfsluiten(std::function<void()> volger) = 0;
+
+    // The windows of the subsystems linked above the one that opens them,
+    // each installed once by its own subsystem; nullptr until then.
+    virtual void installeerVensters(Ordervensters &vensters) = 0;
+    virtual void installeerVensters(Berichtvensters &vensters) = 0;
+    virtual Ordervensters *ordervensters() const = 0;
+    virtual Berichtvensters *berichtvensters() const = 0;
 
     // Shows a window modally under the busy flag, owned by the main window,
     // after refreshing the dataset it edits (when given).

@@ -141,10 +141,7 @@ public:
     // ---- Acknowledgements ----------------------------------------------------
     bool OpenAperak(int nummer);
     bool OpenAperaksVanEAB(int eab, bool alle);
-    void KoppelAperaks(bool eerstInlezen);
-    // Reads every archived acknowledgement file again; set by the message
-    // side when it is linked at start, empty until then.
-    std::function<void()> AperaksOpnieuwInlezen;
+    void KoppelAperaks();
 
     // Every dataset of the module, in declared order.
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }

@@ -118,14 +118,8 @@ bool TDM_EAB::OpenAperaksVanEAB(int eab, bool alle)
     return !cdsAperak->isEmpty();
 }
 
-void TDM_EAB::KoppelAperaks(bool eerstInlezen)
+void TDM_EAB::KoppelAperaks()
 {
-    if (eerstInlezen) {
-        if (AperaksOpnieuwInlezen)
-            AperaksOpnieuwInlezen();
-        else
-            Log::warning(LogChannel::DeliveryNoteData, QStringLiteral("Aperaks opnieuw inlezen: berichtenlezer niet gekoppeld"));
-    }
     KoppelAperaksAanEABs();
     platform::dialogs().showMessage(QStringLiteral("Klaar"));
 }

@@ -139,13 +139,16 @@ void TDM_EAB::maakOverzicht()
         ds.mergeChangeLog();
     };
 
+    // The product by the name the statement gives it; its code when it gives none.
     cdsEAB_PTYVWD_Info = maak("cdsEAB_PTYVWD_Info",
-                              QStringLiteral("select NUMMER, PRODUCT, GEM_STUKSPRIJS, AANTAL_FUSTEN, TOTAALBEDRAG, VEILING_GEMPRIJS "
-                                             "from PTYVWD where EAB = :EAB"),
+                              QStringLiteral("select NUMMER, coalesce(nullif(trim(PTYVWD_PRODUCTOMSCHRIJVING), ''), "
+                                             "cast(PRODUCT as varchar(11))) as PRODUCT, GEM_STUKSPRIJS, AANTAL_FUSTEN, "
+                                             "TOTAALBEDRAG, VEILING_GEMPRIJS from PTYVWD where EAB = :EAB"),
                               false);
     cdsEAB_Transacties_info = maak("cdsEAB_Transacties_info",
-                                   QStringLiteral("select L.VEILTIJD, L.PRODUCTCODE, L.PRIJS, L.AANTAL, L.KOPER from PTYVWD P "
-                                                  "join PTYVWD_LIN L on L.PTYVWD = P.NUMMER where P.EAB = :EAB"),
+                                   QStringLiteral("select L.VEILTIJD, coalesce(nullif(trim(P.PTYVWD_PRODUCTOMSCHRIJVING), ''), "
+                                                  "cast(L.PRODUCTCODE as varchar(11))) as PRODUCT, L.PRIJS, L.AANTAL, L.KOPER "
+                                                  "from PTYVWD P join PTYVWD_LIN L on L.PTYVWD = P.NUMMER where P.EAB = :EAB"),
                                    false);
     const auto kolom = [](Dataset *ds, const char *naam, const char *label, const char *formaat = nullptr) {
         Field &veld = kolomVan(ds, naam);
@@ -160,7 +163,7 @@ void TDM_EAB::maakOverzicht()
     kolom(cdsEAB_PTYVWD_Info, "VEILING_GEMPRIJS", "(veiling)", "#,##0.00");
     kolom(cdsEAB_Transacties_info, "VEILTIJD", "Veiltijd");
     toonDatum(cdsEAB_Transacties_info, "VEILTIJD", QStringLiteral("HH:mm"));
-    kolom(cdsEAB_Transacties_info, "PRODUCTCODE", "Product");
+    kolom(cdsEAB_Transacties_info, "PRODUCT", "Product");
     kolom(cdsEAB_Transacties_info, "PRIJS", "Prijs", "#,##0.00");
     kolom(cdsEAB_Transacties_info, "AANTAL", "Aantal");
     kolom(cdsEAB_Transacties_info, "KOPER", "Koper");

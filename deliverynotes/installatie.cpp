@@ -1,33 +1,39 @@
 #include "deliverynotes/installatie.h"
 
+#include "core/dm.h"
 #include "core/plantenpaspoortvenster.h"
 #include "core/shell.h"
 #include "deliverynotes/berichtenverzenden.h"
-#include "deliverynotes/forms/fetiketten.h"
+#include "deliverynotes/eabverwijderen.h"
+#include "deliverynotes/forms/eabpagina.h"
 #include "deliverynotes/forms/frmplantenpaspoort.h"
+#include "platform/dialogs.h"
 
 namespace deliverynotes {
 
-// The note buttons, the note list and the letter-number stock are the main
-// window's own: it opens the editor (TfrmAanvoerbrief) itself with the
-// page's choices, and the letter-number window with its stock panel. The
-// product list opens the plant-passport window through core.
+// The delivery-note page with its letter-number item and the labels; the
+// send run's first step; the plant-passport window the product list opens
+// through core.
 void installeer(core::Shell &shell)
 {
-    // Labels, signed with the grower number of the main window's active page.
-    shell.menuActie(QStringLiteral("etiketten.aanmaken"), [&shell] {
-        const QString kwekernummer = QString::number(shell.GekozenKwekernummer());
-        shell.ToonForm([&kwekernummer](QWidget *eigenaar) {
-            auto form = std::make_unique<TFEtiketten>(eigenaar);
-            form->SetKwekernummer(kwekernummer);
-            return form;
-        });
-    });
+    installeerEABPagina(shell);
     // The send run's first step: the waiting notes and their clock transactions.
     shell.installeerVerzendstap(&VerzendWachtendeEABs);
     core::zetPlantenpaspoortOpener([](QWidget *eigenaar, int vbnCode, int produkt, int naw, bool alleenZichtbaar) {
         TfrmPlantenpaspoort venster(eigenaar, vbnCode, produkt, naw, alleenZichtbaar, QString(), QString(), 1, false, 1);
         venster.exec();
+    });
+
+    // The test menu's resets of the notes.
+    shell.menuActie(QStringLiteral("test.eabsverwijderen"), [] {
+        if (platform::dialogs().confirm(QStringLiteral("Alle EAB's worden gewist! Wil u doorgaan ?"))
+            && platform::dialogs().confirm(QStringLiteral("Nogmaals : Alle EAB's worden gewist! Wil u doorgaan ?")))
+            VerwijderEABs(QStringLiteral("is not null")); // with every row of each note
+    });
+    shell.menuActie(QStringLiteral("test.eabsnietverzonden"), [] {
+        core::DM->ExecSQL(QStringLiteral("update EAB set AANGEMAAKT=NULL, VERZONDEN=NULL, AFGEDRUKT = 'N' , APERAK_STATUS= -1, "
+                                         "BERICHT = NULL, DOCUMENT_ID=NULL"));
+        platform::dialogs().showMessage(QStringLiteral("Alle EAB's als niet verzonden..."));
     });
 }
 

@@ -13,7 +13,11 @@
 #include "masterdata/forms/fprodukten.h"
 #include "masterdata/forms/frmtransport.h"
 #include "masterdata/forms/frmveilkalender.h"
+#include "masterdata/ondersteuning.h"
+#include "masterdata/opstelblokconversie.h"
+#include "masterdata/plantionadministratie.h"
 #include "masterdata/productvbn.h"
+#include "platform/actiebewaking.h"
 
 #include <QDate>
 
@@ -59,6 +63,11 @@ void installeer(core::Shell &shell)
     shell.menuActie(QStringLiteral("extra.productkenmerken"), [dm] {
         AlleProdukten_VBNCodelijst_Toepassen(*dm, QString(), core::Get_VolgendeVeildag(false, QDate::currentDate()));
     });
+    shell.menuActie(QStringLiteral("test.opstelblokken"), [] { ConversieOpstelblokken(); });
+    // Plantion growers without an administration number get theirs at start.
+    platform::voerBewaaktUit([dm] { PlantionAdministratienummersAanvullen(*dm); });
+    shell.menuActie(QStringLiteral("info.teamviewer"), [] { StartOndersteuning(); });
+    shell.menuActie(QStringLiteral("info.teamviewerlink"), [] { OpenOndersteuningPagina(); });
 }
 
 } // namespace masterdata

@@ -2,11 +2,22 @@
 
 #include "core/shell.h"
 #include "deliverynotes/aperakkoppeling.h"
+#include "messaging/forms/aperaktonen.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "messaging/forms/frmflowavreader.h"
 #include "platform/dialogs.h"
 
 namespace messaging {
+
+namespace {
+
+// The acknowledgement window the delivery-note page opens.
+class Aperakvensters final : public core::Berichtvensters {
+public:
+    void ToonAperakVanEAB(QWidget *eigenaar, int eab) override { messaging::ToonAperakVanEAB(eigenaar, eab); }
+};
+
+} // namespace
 
 void installeer(core::Shell &shell)
 {
@@ -25,6 +36,8 @@ void installeer(core::Shell &shell)
         TfrmEDI_Lezen lezer(s->venster());
         lezer.ParameterBestandInlezen(bestand);
     });
+    static Aperakvensters vensters; // holds nothing: one serves every shell
+    shell.installeerVensters(vensters);
 }
 
 } // namespace messaging

@@ -1,5 +1,8 @@
 #include "orders/installatie.h"
 
+#include "core/datafolders.h"
+#include "core/dm.h"
+#include "core/forms/frmlayouteditor.h"
 #include "core/shell.h"
 #include "deliverynotes/orderhaken.h"
 #include "orders/forms/ektpagina.h"
@@ -13,6 +16,9 @@
 #include "orders/forms/frmbtwtarieven.h"
 #include "orders/forms/frmekttarieven.h"
 #include "orders/forms/frmkwekers.h"
+
+#include <QAction>
+#include <QFile>
 
 namespace orders {
 
@@ -37,6 +43,36 @@ void installeer(core::Shell &shell)
 
     // The result overviews and the re-read dialog.
     installeerOverzichten(shell);
+    installeerLayouts(shell);
+    shell.menuActie(QStringLiteral("test.legeref"),
+                    [] { core::DM->ExecSQL(QStringLiteral("select * from ORDERITEM_ORDERNUMMERS where REFERENTIE = '' ")); });
+}
+
+// The order layouts open in the layout editor; one not yet in the program
+// folder starts from the built-in one and is saved there. "Order - regel per
+// fust" is only offered when its layout is in the program folder.
+void installeerLayouts(core::Shell &shell)
+{
+    const auto perFustTonen = [&shell] {
+        if (QAction *perFust = shell.menuItem(QStringLiteral("layout.order.perfust")))
+            perFust->setVisible(QFile::exists(core::ProgrammaMap + QStringLiteral("qxRepOrder6.rtm")));
+    };
+    perFustTonen();
+    const QList<std::pair<const char *, const char *>> layouts{
+        {"layout.order.regels", "qxRepOrder1.rtm"},          {"layout.order.status", "qxRepOrder2.rtm"},
+        {"layout.order.bevestigd", "qxRepOrder3.rtm"},       {"layout.order.openstaand", "qxRepOrder4.rtm"},
+        {"layout.order.compact", "qxRepOrder5.rtm"},         {"layout.order.perfust", "qxRepOrder6.rtm"},
+        {"layout.orderlijst.koper", "qxRepOrderLijst_koper.rtm"}, {"layout.orderlijst.datum", "qxRepOrderLijst_datum.rtm"},
+        {"layout.orderlijst.product", "qxRepOrderLijst_product.rtm"}, {"layout.orderlijst.order", "qxRepOrderLijst_order.rtm"},
+    };
+    for (const auto &[id, bestand] : layouts) {
+        const QString naam = QString::fromLatin1(bestand);
+        shell.menuActie(QString::fromLatin1(id), [&shell, naam, perFustTonen] {
+            core::BezigZolang bezig(shell);
+            core::LayoutBewerken(shell.venster(), core::ProgrammaMap + naam, QStringLiteral(":/orderlayouts/") + naam);
+            perFustTonen();
+        });
+    }
 }
 
 // The delivery-note editor's "Bestelling" and its order-response button.

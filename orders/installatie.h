@@ -11,5 +11,7 @@ void installeer(core::Shell &shell);
 void installeerEditorHaken();
 // "Opbrengsten" and "Opbrengstgegevens opnieuw inlezen..." of the main menu.
 void installeerOverzichten(core::Shell &shell);
+// The "Edit Layouts..." items of the order prints.
+void installeerLayouts(core::Shell &shell);
 
 } // namespace orders

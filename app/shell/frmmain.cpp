@@ -1,9 +1,7 @@
-// The main window: creation, the pages, timers and hooks the subsystems
-// install, the busy flag and mail timer, the form launcher, the command line,
-// and closing with the states kept for the next session.
+// The main window: creation, the pages, timers, steps and windows the
+// subsystems install, the busy flag and mail timer, the form launcher, the
+// command line, and closing with the states kept for the next session.
 #include "app/shell/frmmain.h"
-
-#include "app/shell/postvak.h"
 
 #include "core/bestanden.h"
 #include "core/datafolders.h"
@@ -15,7 +13,7 @@
 #include "core/programmaversie.h"
 #include "masterdata/codelijstimport.h"
 #include "masterdata/dmvbn.h"
-#include "masterdata/plantionadministratie.h"
+#include "messaging/postvak.h"
 #include "platform/actiebewaking.h"
 #include "platform/dataset.h"
 #include "platform/dialogs.h"
@@ -25,18 +23,13 @@
 #include "platform/registrystate.h"
 
 #include <QAction>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDate>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -82,7 +75,7 @@ TfrmMain::TfrmMain(TfrmSplash *splash, QWidget *parent)
     pcMain->addTab(legePagina(QStringLiteral("tsEKT")), QStringLiteral("EKT"));
     pcMain->addTab(legePagina(QStringLiteral("tsFactuurarchief")), QStringLiteral("Factuurarchief"));
     pcMain->addTab(legePagina(QStringLiteral("tsOrders")), QStringLiteral("Orders"));
-    pcMain->addTab(maakEABPagina(), QStringLiteral("EAB's"));
+    pcMain->addTab(legePagina(QStringLiteral("tsEAB")), QStringLiteral("EAB's"));
     pcMain->addTab(legePagina(QStringLiteral("tsPostvakIN")), QStringLiteral("Postvak in"));
     pcMain->addTab(legePagina(QStringLiteral("tsFloridayFuncties")), QStringLiteral("Floriday Functies"));
     pcMain->setTabVisible(5, false);
@@ -114,24 +107,8 @@ TfrmMain::TfrmMain(TfrmSplash *splash, QWidget *parent)
     pcMain->findChild<QWidget *>(QStringLiteral("tsPostvakIN"))->layout()->addWidget(maakPostvakPagina());
     installeerMailActies();
     MailTimerInstellen();
-    EABInstellingenLaden();
-    ToonVeilingKnoppen();
-
-    Log::info(LogChannel::General, QStringLiteral("Vóór lezen uit register: Activepageindex van mainform (pcEAB) : %1")
-                                       .arg(pcEAB->currentIndex()));
-    platform::RegLoad_PageControl(pcEAB);
-    ZichtbarePaginaKiezen();
-    Log::info(LogChannel::General, QStringLiteral("Ná lezen uit register: Activepageindex van mainform (pcEAB) : %1")
-                                       .arg(pcEAB->currentIndex()));
     platform::RegLoad_MenuItem(acEABVanOpenstaandeOrders, false);
     ZetTitel();
-    platform::voerBewaaktUit([] { masterdata::PlantionAdministratienummersAanvullen(*DM); });
-    platform::voerBewaaktUit([this] {
-        FilterEABOverzicht();
-        LijstKolommenInrichten();
-    });
-    platform::voerBewaaktUit([this] { BriefnummerVoorraadTonen(); });
-    m_opgebouwd = true;
 }
 
 TfrmMain::~TfrmMain()
@@ -153,17 +130,40 @@ void TfrmMain::MailTimerInstellen()
         Timer->stop();
 }
 
-// The mail timer waits while its round runs, an error dialog included, and
-// is set again from the settings afterwards.
 void TfrmMain::InstellingenToepassen()
 {
     DM->DatasetVerversen(DM->cdsAlginst);
-    VulKwekernummers();
-    ToonVeilingKnoppen();
+    for (const auto &volger : m_instellingenVolgers)
+        volger();
     MailTimerInstellen();
-    BriefnummerVoorraadTonen();
 }
 
+void TfrmMain::volgInstellingen(std::function<void()> volger)
+{
+    m_instellingenVolgers.push_back(std::move(volger));
+}
+
+void TfrmMain::volgAfsluiten(std::function<void()> volger)
+{
+    m_afsluitVolgers.push_back(std::move(volger));
+}
+
+void TfrmMain::installeerVensters(core::Ordervensters &vensters)
+{
+    if (m_ordervensters)
+        throw ShellFout(QStringLiteral("Al geïnstalleerd: ordervensters"));
+    m_ordervensters = &vensters;
+}
+
+void TfrmMain::installeerVensters(core::Berichtvensters &vensters)
+{
+    if (m_berichtvensters)
+        throw ShellFout(QStringLiteral("Al geïnstalleerd: berichtvensters"));
+    m_berichtvensters = &vensters;
+}
+
+// The mail timer waits while its round runs, an error dialog included, and
+// is set again from the settings afterwards.
 void TfrmMain::TimerTimer()
 {
     if (m_bezig) {
@@ -216,7 +216,7 @@ void TfrmMain::vulPagina(const QString &pagina, QWidget *inhoud)
         if (pcMain->widget(i)->objectName() == pagina)
             blad = pcMain->widget(i);
     }
-    if (!blad || pagina == QStringLiteral("tsEAB"))
+    if (!blad)
         throw ShellFout(QStringLiteral("Onbekende pagina: ") + pagina);
     if (blad->layout()->count() > 0)
         throw ShellFout(QStringLiteral("Pagina al gevuld: ") + pagina);
@@ -319,13 +319,6 @@ void TfrmMain::showEvent(QShowEvent *event)
     m_splash = nullptr;
 }
 
-void TfrmMain::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        ToonTransportGroep();
-}
-
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
     if (!FormCloseQuery()) {
@@ -338,7 +331,6 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 
 bool TfrmMain::FormCloseQuery()
 {
-    BewaarTransportKeuzes();
     int onverzonden = 0;
     try {
         onverzonden = AantalAfgedruktNietVerzonden();
@@ -372,20 +364,8 @@ void TfrmMain::ForceerVerwijderenBijAfsluiten()
 
 void TfrmMain::FormClose()
 {
-    KolomSettingsBewaren();
-    for (const KwekerKeuze &k : std::as_const(m_kwekers))
-        platform::RegSave_ComboBox(k.combo);
-    platform::RegSave_ComboBox(cbEABFilter_Soort);
-    platform::RegSave_ComboBox(cbEABFilter_Periode);
-    platform::RegSave_DBComboBox(dbcbVestiging_FH);
-    platform::RegSave_DBComboBox(dbcbVestiging_VBA);
-    platform::RegSave_ComboBox(cbNalevering);
-    for (QRadioButton *knop : {rbVBA_DIS, rbVBA_BDO, rbVBA_LOG_Plus})
-        platform::RegSave_RadioButton(knop);
-    platform::RegSave_CheckBox(cbFHBB_BDO);
-    platform::RegSave_CheckBox(cbFH_IB);
-    platform::RegSave_RadioGroup(rgAanvoertype_FH);
-    platform::RegSave_PageControl(pcEAB);
+    for (const auto &volger : m_afsluitVolgers)
+        volger();
     platform::RegSave_MenuItem(acEABVanOpenstaandeOrders);
     platform::RegistryState::writeString(grootteSleutel(), kGrootte, QString::fromLatin1(saveGeometry().toBase64()));
 }

@@ -1,12 +1,10 @@
 #pragma once
 // The main window: the pages of the program (clock transactions, invoice
-// archive, orders, delivery notes, inbox), the delivery-note pages per auction
-// with grower numbers, sites and transport means, the menu bar from which the
-// other windows open, the busy flag with the mail timer, and the control
-// states that carry over to the next session. It is the shell every subsystem
-// installs its pages, menu actions and timers into (core/shell.h).
+// archive, orders, delivery notes, inbox), the menu bar from which the other
+// windows open, the busy flag with the mail timer, and its size for the next
+// session. It is the shell every subsystem installs its pages, menu actions,
+// timers and windows into (core/shell.h); the pages are the subsystems' own.
 #include "core/shell.h"
-#include "core/utype.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -17,20 +15,14 @@
 #include <vector>
 
 class QAction;
-class QButtonGroup;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
-class QCheckBox;
-class QComboBox;
 class QDialog;
-class QGroupBox;
 class QLabel;
 class QMenu;
-class QRadioButton;
 class QTabWidget;
 class QTimer;
 class QWidget;
@@ -38,16 +30,19 @@ class QWidget;
 namespace core {
 class TfrmSplash;
 }
-namespace deliverynotes {
-struct NotaknopOpties;
-}
 
-namespace app {
-
-using core::TVeiling;
+namespace messaging {
 class Postvak;
 struct PostvakRegel;
 struct MailUitkomst;
+} // namespace messaging
+
+namespace app {
+
+using messaging::MailUitkomst;
+using messaging::Postvak;
+using messaging::PostvakRegel;
+
 
 class TfrmMain : public QMainWindow, public core::Shell {
     Q_OBJECT
@@ -62,12 +57,20 @@ public:
     QWidget *venster() override { return this; }
     void vulPagina(const QString &pagina, QWidget *inhoud) override;
     void menuActie(const QString &id, std::function<void()> actie) override;
+    QAction *menuItem(const QString &id) const override { return MenuActie(id); }
     QTimer *voegTimerToe(const QString &naam, int intervalMs, std::function<void()> actie) override;
     void installeerMailronde(std::function<void()> ronde) override;
     void installeerBerichtLezer(std::function<void(const QString &bestand)> lezer) override;
     void installeerVerzendstap(std::function<void(core::VerzendRonde &ronde)> stap) override;
     void SetBezig(bool bezig) override;
     void volgTestModus(std::function<void(bool aan)> volger) override;
+    void InstellingenToepassen() override;
+    void volgInstellingen(std::function<void()> volger) override;
+    void volgAfsluiten(std::function<void()> volger) override;
+    void installeerVensters(core::Ordervensters &vensters) override;
+    void installeerVensters(core::Berichtvensters &vensters) override;
+    core::Ordervensters *ordervensters() const override { return m_ordervensters; }
+    core::Berichtvensters *berichtvensters() const override { return m_berichtvensters; }
     using core::Shell::ToonForm;
     // The flag is released whatever the window does, also when creating or
     // running it throws (the exception then goes on to the caller).
@@ -85,50 +88,7 @@ public:
     void SetMailOphalen(bool ophalen);
     void ToonStatus(const QString &tekst);
 
-    TVeiling VeilingVanTabblad() const;
-    void EABInstellingenLaden();
-    void ToonVeilingKnoppen();
-    // A hidden page never stays current: the first page shown becomes it.
-    void ZichtbarePaginaKiezen();
-    void ToonTransportKeuzes();
-    void ToonTransportGroep();
     void MailTimerInstellen();
-
-    // The road into the delivery-note editor (frmmaineabnieuw.cpp): a new
-    // note for the note button with `tag` after the page's checks, or an
-    // existing note; afterwards the list is filtered again.
-    void NieuweAanvoerbrief(int tag);
-    void OpenAanvoerbrief(int eab, bool hergebruikBarcodes, bool alleenInzien, bool correctie);
-    // The transport group of the auction; a group without choice gets its
-    // first visible one, with a message. tmOnbepaald when there is none.
-    core::TTransportmiddel Transportmiddel(TVeiling veiling);
-    core::TVestiging GekozenVestiging() const;
-    int GekozenKwekernummer() const override;
-
-    // The note list (frmmaineablijst.cpp).
-    int EABFilterCode() const;
-    void FilterEABOverzicht();
-    void TotalenBijwerken() override;
-    void InstellingenToepassen() override;
-    // The number of the list's current note; 0 without one.
-    int HuidigeEAB() const;
-    void acEAB_InzienExecute();
-    void tbEABCorrectieClick();
-    void tbHergebruikClick();
-    void acEAB_VerwijderenExecute();
-    void acEAB_VerwijderdingsberichtExecute();
-    void acEAB_NogmaalsVersturenExecute();
-    void acNogmaalsSturenExecute();
-    void acEAB_AperakExecute();
-    // The note's clock transactions in the viewer "EKT data inzien  ".
-    void btnEKTInfoClick();
-    // The letter-number stock panel (FloraHolland A4 letters).
-    // The letter-number stock panel; a low stock is refilled once when
-    // `bijvullen` is set.
-    void BriefnummerVoorraadTonen(bool bijvullen = true);
-    // The note list's column layout into "QX_Grids.ini" (section "Main_Grids2").
-    void KolomSettingsBewaren();
-    static QString GridsBestand();
 
     // Mail (frmmainpostvak.cpp): the send run over every installed step
     // with its one summary (`gevraagd`: the grower also hears that nothing
@@ -150,52 +110,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    struct TransportGroep {
-        TVeiling veiling;
-        QString kolom;
-        QGroupBox *groep;
-        QRadioButton *deenseContainer;
-        QRadioButton *stapelwagen;
-        QRadioButton *geen;
-        int marker = 0; // -1: fewer than two choices, the box stays hidden
-    };
-    struct KwekerKeuze {
-        TVeiling veiling;
-        QWidget *paneel;
-        QComboBox *combo;
-    };
-
-    // frmmaineab.cpp
-    QWidget *maakEABPagina();
-    QWidget *maakNotaPaginas();
-    QWidget *maakKeuzes();
-    QWidget *maakFilters();
-    void VulKwekernummers();
-    void VulVestigingen();
-    void ToonKwekerPanelen();
-    void ToonVestigingPanelen();
-    void BewaarTransportKeuzes();
-    void pcEABChange();
-    void tiCheckOpbrengstInfoTimer();
-    QWidget *maakEABLijst();
-    QWidget *maakOpbrengstPaneel();
-    QWidget *maakBriefVoorraad();
-    deliverynotes::NotaknopOpties notaknopOpties() const;
-    void dbgEABinfoDblClick();
-    void KolomSettingsLaden();
-    void LijstKolommenInrichten();
-    void ToonEABActies();
-
     // frmmainmenu.cpp
     void maakMenu();
     void installeerEigenActies();
     void acTestExecute();
-    void MaakSnelkoppelingClick();
-    void SorteerkenmerkenConversie();
 
     // frmmainpostvak.cpp
     QWidget *maakPostvakPagina();
@@ -223,42 +144,13 @@ private:
     bool m_tickGemist = false;
     bool m_testModus = false;
     std::vector<std::function<void(bool)>> m_testModusVolgers;
-    bool m_opgebouwd = false; // set at the end of the constructor
+    std::vector<std::function<void()>> m_instellingenVolgers;
+    std::vector<std::function<void()>> m_afsluitVolgers;
+    core::Ordervensters *m_ordervensters = nullptr;
+    core::Berichtvensters *m_berichtvensters = nullptr;
 
     QTabWidget *pcMain;
-    QTabWidget *pcEAB;
-    QLabel *lbEAB_Tekst;
-    QWidget *pnlFH_Vestiging;
-    QWidget *pnlVBA_Vestiging;
-    QComboBox *dbcbVestiging_FH;
-    QComboBox *dbcbVestiging_VBA;
-    QComboBox *cbEABFilter_Soort;
-    QComboBox *cbEABFilter_Periode;
-    QComboBox *cbNalevering;
-    QCheckBox *cbFHBB_BDO;
-    QCheckBox *cbFH_IB;
-    QCheckBox *cbEAB_OpbrengstWeergeven;
-    QWidget *pnlEAB_OpbrengstInfo;
-    QTableView *dbgEABinfo;
-    QLabel *lbKarren;
-    QLabel *lbFusten;
-    QLabel *lbPartijen;
-    QWidget *pnlBriefVoorraad;
-    QLabel *lbBriefVoorraad;
-    QLabel *lbBriefDagen;
-    QProgressBar *pbBriefVoorraad;
-    QHash<QString, QAction *> m_eabActies; // by object name
-    QButtonGroup *rgAanvoertype_FH;
-    QRadioButton *rbVBA_DIS;
-    QRadioButton *rbVBA_BDO;
-    QRadioButton *rbVBA_LOG_Plus;
-    QList<TransportGroep> m_transport;
-    QList<KwekerKeuze> m_kwekers;
-    // Panels and check boxes with the settings column that shows them.
-    QList<QPair<QWidget *, QString>> m_schakelbaar;
-
     QTimer *Timer;
-    QTimer *tiCheckOpbrengstInfo;
     QLabel *m_statusPanelen[4];
 
     struct MenuItem {

@@ -4,20 +4,10 @@
 // (menuActie), so the menus read the same from the start.
 #include "app/shell/frmmain.h"
 
-#include "core/dm.h"
-#include "core/forms/frmlayouteditor.h"
-#include "core/forms/frmopschonen.h"
-#include "core/datafolders.h"
-#include "deliverynotes/eabverwijderen.h"
-#include "deliverynotes/forms/frmbriefnummers.h"
-#include "masterdata/ondersteuning.h"
-#include "masterdata/opstelblokconversie.h"
 #include "core/programmaversie.h"
 #include "platform/actiebewaking.h"
-#include "platform/dialogs.h"
 
 #include <QAction>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -186,8 +176,6 @@ void TfrmMain::maakMenu()
     // The photo book's older entries stay reachable by identifier only.
     MenuActie(QStringLiteral("beheer.fotoboek.beeldid"))->setVisible(false);
     MenuActie(QStringLiteral("beheer.fotoboek.plantion"))->setVisible(false);
-    // Only offered when its layout is installed.
-    MenuActie(QStringLiteral("layout.order.perfust"))->setVisible(QFile::exists(QStringLiteral("qxRepOrder6.rtm")));
     QAction *sluiten = MenuActie(QStringLiteral("beheer.sluiten"));
     sluiten->setObjectName(QStringLiteral("acSluiten"));
     qobject_cast<QMenu *>(sluiten->parent())->insertSeparator(sluiten);
@@ -228,68 +216,11 @@ void TfrmMain::menuActie(const QString &id, std::function<void()> actie)
     connect(item->actie, &QAction::triggered, this, [actie = std::move(actie)] { platform::voerBewaaktUit(actie); });
 }
 
-// What this window does itself, with the routines of the central data module.
+// What this window does itself; every other item is installed by the part
+// of the program behind it.
 void TfrmMain::installeerEigenActies()
 {
     menuActie(QStringLiteral("beheer.sluiten"), [this] { close(); });
-    menuActie(QStringLiteral("extra.snelkoppeling"), [this] { MaakSnelkoppelingClick(); });
-    // The stock panel shows what the letter-number window left.
-    menuActie(QStringLiteral("beheer.briefnummers"), [this] {
-        ToonForm<deliverynotes::TfrmBriefnummers>(DM->cdsBriefnummers);
-        BriefnummerVoorraadTonen();
-    });
-    menuActie(QStringLiteral("test.versienummer"), [] { DM->VersienummerBijwerken(true); });
-    menuActie(QStringLiteral("test.opbrengstenwissen"), [] {
-        if (platform::dialogs().confirm(QStringLiteral("Weet u zeker dat u alle opbrengstgegevens wilt verwijderen?")))
-            DM->ExecSQL(QStringLiteral("Delete from PTYVWD"));
-    });
-    menuActie(QStringLiteral("test.resetbeeldbank"), [] { DM->BeeldbankAccountsResetten(); });
-    menuActie(QStringLiteral("test.fustenbelading"), [] { DM->FustdichtheidBepalen(); });
-    menuActie(QStringLiteral("test.legeref"),
-              [] { DM->ExecSQL(QStringLiteral("select * from ORDERITEM_ORDERNUMMERS where REFERENTIE = '' ")); });
-    menuActie(QStringLiteral("test.eabopbrengsten"), [] {
-        const platform::Answer antwoord = platform::dialogs().ask(QStringLiteral("Alle records bijwerken? (kan lang duren)"),
-                                                                  platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
-        if (antwoord != platform::Answer::Cancel)
-            DM->PTYVWD_KoppelenAanEAB(antwoord == platform::Answer::Yes, QString());
-    });
-    menuActie(QStringLiteral("test.eabsverwijderen"), [] {
-        if (platform::dialogs().confirm(QStringLiteral("Alle EAB's worden gewist! Wil u doorgaan ?"))
-            && platform::dialogs().confirm(QStringLiteral("Nogmaals : Alle EAB's worden gewist! Wil u doorgaan ?")))
-            deliverynotes::VerwijderEABs(QStringLiteral("is not null")); // with every row of each note
-    });
-    menuActie(QStringLiteral("test.eabsnietverzonden"), [] {
-        DM->ExecSQL(QStringLiteral("update EAB set AANGEMAAKT=NULL, VERZONDEN=NULL, AFGEDRUKT = 'N' , APERAK_STATUS= -1, "
-                                   "BERICHT = NULL, DOCUMENT_ID=NULL"));
-        platform::dialogs().showMessage(QStringLiteral("Alle EAB's als niet verzonden..."));
-    });
-    menuActie(QStringLiteral("extra.sorteerkenmerken"), [this] { SorteerkenmerkenConversie(); });
-    menuActie(QStringLiteral("test.opstelblokken"), [] { masterdata::ConversieOpstelblokken(); });
-    menuActie(QStringLiteral("info.teamviewer"), [] { masterdata::StartOndersteuning(); });
-    menuActie(QStringLiteral("info.teamviewerlink"), [] { masterdata::OpenOndersteuningPagina(); });
-    // The order layouts open in the layout editor; one not yet in the program
-    // folder starts from the built-in one and is saved there.
-    const QList<std::pair<const char *, const char *>> layouts{
-        {"layout.order.regels", "qxRepOrder1.rtm"},          {"layout.order.status", "qxRepOrder2.rtm"},
-        {"layout.order.bevestigd", "qxRepOrder3.rtm"},       {"layout.order.openstaand", "qxRepOrder4.rtm"},
-        {"layout.order.compact", "qxRepOrder5.rtm"},         {"layout.order.perfust", "qxRepOrder6.rtm"},
-        {"layout.orderlijst.koper", "qxRepOrderLijst_koper.rtm"}, {"layout.orderlijst.datum", "qxRepOrderLijst_datum.rtm"},
-        {"layout.orderlijst.product", "qxRepOrderLijst_product.rtm"}, {"layout.orderlijst.order", "qxRepOrderLijst_order.rtm"},
-    };
-    for (const auto &[id, bestand] : layouts) {
-        const QString naam = QString::fromLatin1(bestand);
-        menuActie(QString::fromLatin1(id), [this, naam] {
-            BezigZolang bezig(*this);
-            LayoutBewerken(this, ProgrammaMap + naam, QStringLiteral(":/orderlayouts/") + naam);
-            MenuActie(QStringLiteral("layout.order.perfust"))->setVisible(QFile::exists(ProgrammaMap + QStringLiteral("qxRepOrder6.rtm")));
-        });
-    }
-    // The lists show what the clean-up left.
-    menuActie(QStringLiteral("extra.opschonen"), [this] {
-        ToonForm<TfrmOh_Opschonen>();
-        FilterEABOverzicht();
-        TotalenBijwerken();
-    });
 }
 
 void TfrmMain::acTestExecute()
@@ -308,24 +239,6 @@ void TfrmMain::volgTestModus(std::function<void(bool aan)> volger)
 {
     volger(m_testModus);
     m_testModusVolgers.push_back(std::move(volger));
-}
-
-void TfrmMain::MaakSnelkoppelingClick()
-{
-    if (platform::dialogs().ask(QStringLiteral("Een snelkoppeling op het bureaublad plaatsen?"), platform::Buttons::YesCancel)
-        == platform::Answer::Yes)
-        DM->MaakSnelkoppeling();
-}
-
-void TfrmMain::SorteerkenmerkenConversie()
-{
-    const platform::Answer antwoord = platform::dialogs().ask(QStringLiteral("Tabel EAB_Produkt_sorteerkode eerst leegmaken ? "),
-                                                              platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
-    if (antwoord == platform::Answer::Cancel)
-        return;
-    if (antwoord == platform::Answer::Yes)
-        DM->ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE"));
-    DM->SorteerkodenOmzettenMetVerslag();
 }
 
 } // namespace app

@@ -3,16 +3,15 @@
 // the forced actions the user chose for single mails.
 #include "app/shell/frmmain.h"
 
-#include "app/shell/postvak.h"
 #include "core/dm.h"
 #include "core/mailinstellingen.h"
 #include "core/mailtransport.h"
 #include "core/sms.h"
 #include "core/verzendverslag.h"
-#include "deliverynotes/dmeab.h"
 #include "messaging/forms/aperaktonen.h"
 #include "messaging/forms/frminfopartijopbrengst.h"
 #include "messaging/ingelezenopbrengsten.h"
+#include "messaging/postvak.h"
 #include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
@@ -39,6 +38,7 @@
 namespace app {
 
 using namespace core;
+using namespace messaging;
 
 namespace {
 

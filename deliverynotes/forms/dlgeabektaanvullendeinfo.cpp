@@ -1,6 +1,7 @@
 #include "deliverynotes/forms/dlgeabektaanvullendeinfo.h"
 
 #include "platform/dialogs.h"
+#include "platform/okannuleren.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -126,16 +127,9 @@ TdlgEAB_EKTA_anvullendeInfo::TdlgEAB_EKTA_anvullendeInfo(QWidget *eigenaar, int 
     });
     kolom->addWidget(grid);
 
-    auto *knoppen = new QDialogButtonBox(this);
-    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, [this] {
+    auto *knoppen = platform::OkAnnuleren(this, [this] {
         m_ok = true;
         accept();
-    });
-    connect(knoppen, &QDialogButtonBox::rejected, this, [this] {
-        m_ok = false;
-        reject();
     });
     kolom->addWidget(knoppen);
     vul(false);

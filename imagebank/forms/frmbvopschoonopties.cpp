@@ -1,4 +1,5 @@
 #include "imagebank/forms/frmbvopschoonopties.h"
+#include "platform/okannuleren.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -26,11 +27,7 @@ TfrmBV_Opschoonopties::TfrmBV_Opschoonopties(QWidget *owner)
                            this);
     let->setWordWrap(true);
     layout->addWidget(let);
-    auto *knoppen = new QDialogButtonBox(this);
-    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *knoppen = platform::OkAnnuleren(this);
     layout->addWidget(knoppen);
 }
 

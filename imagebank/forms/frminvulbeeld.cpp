@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "imagebank/beeldhulp.h"
 #include "platform/databinder.h"
+#include "platform/okannuleren.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -43,11 +44,7 @@ TfrmInvulBeeld::TfrmInvulBeeld(QWidget *owner, core::TBeeldbank bank, int accoun
     auto *opmerking = new QLabel(
         QStringLiteral("Deze code wordt meegestuurd in de EAB, en dient overeen te komen met de code van de bestanden in de beeldbank"), this);
     opmerking->setWordWrap(true);
-    auto *knoppen = new QDialogButtonBox(this);
-    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *knoppen = platform::OkAnnuleren(this);
     connect(m_id, &QLineEdit::editingFinished, this, [this] {
         if (!idIsUniek())
             m_id->setFocus();

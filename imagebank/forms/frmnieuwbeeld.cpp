@@ -10,6 +10,7 @@
 #include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
 #include "platform/formstate.h"
+#include "platform/okannuleren.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -147,11 +148,7 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(QWidget *owner, int account, const QString &besta
     controle->setToolTip(QStringLiteral("Controleer of deze ID al voorkomt in de FloraHolland Beeldbank"));
     controle->setAutoDefault(false);
     connect(controle, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { Controleren(); }); });
-    auto *knoppen = new QDialogButtonBox(this);
-    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *knoppen = platform::OkAnnuleren(this);
 
     auto *form = new QFormLayout;
     auto *idRij = new QHBoxLayout;

@@ -5,6 +5,7 @@
 
 #include "platform/databinder.h"
 #include "platform/dialogs.h"
+#include "platform/okannuleren.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -51,11 +52,7 @@ QTableView *MaakBewerkbareGrid(platform::Dataset *ds, const GridKolommen &kolomm
 
 void BewerkbareGridVensterOpbouwen(QDialog *venster, platform::Dataset *ds, QTableView *grid)
 {
-    auto *knoppen = new QDialogButtonBox(venster);
-    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
-    QObject::connect(knoppen, &QDialogButtonBox::accepted, venster, &QDialog::accept);
-    QObject::connect(knoppen, &QDialogButtonBox::rejected, venster, &QDialog::reject);
+    auto *knoppen = platform::OkAnnuleren(venster);
 
     auto *layout = new QVBoxLayout(venster);
     layout->addWidget(MaakDatasetNavigator(ds, venster));

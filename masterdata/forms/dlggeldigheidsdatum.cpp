@@ -1,5 +1,6 @@
 // The photo validity dialog.
 #include "masterdata/forms/dlggeldigheidsdatum.h"
+#include "platform/okannuleren.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -39,11 +40,7 @@ TdlgGeldigheidsdatum::TdlgGeldigheidsdatum(QWidget *parent, const QDate &vandaag
     lbGekozen = new QLabel(this);
     lbGekozen->setObjectName(QStringLiteral("lbGekozen"));
 
-    auto *knoppen = new QDialogButtonBox(this);
-    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *knoppen = platform::OkAnnuleren(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(groep);

@@ -1,5 +1,7 @@
 #include "masterdata/forms/frmdlgkode.h"
 
+#include "platform/okannuleren.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -22,11 +24,7 @@ std::optional<QString> VraagNieuweKode(QWidget *owner, const QString &huidig)
     kode->selectAll();
     auto *velden = new QFormLayout;
     velden->addRow(QStringLiteral("Persoonlijke kode"), kode);
-    auto *knoppen = new QDialogButtonBox(&dialoog);
-    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
-    QObject::connect(knoppen, &QDialogButtonBox::accepted, &dialoog, &QDialog::accept);
-    QObject::connect(knoppen, &QDialogButtonBox::rejected, &dialoog, &QDialog::reject);
+    auto *knoppen = platform::OkAnnuleren(&dialoog);
     auto *layout = new QVBoxLayout(&dialoog);
     layout->addWidget(new QLabel(QStringLiteral("Produkt-gegevens opslaan onder "), &dialoog));
     layout->addLayout(velden);

@@ -4,6 +4,7 @@
 #include "core/opstelblok.h"
 #include "masterdata/forms/finvopstelblok.h"
 #include "platform/dialogs.h"
+#include "platform/okannuleren.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -49,11 +50,7 @@ TfrmDlgOpstelblok::TfrmDlgOpstelblok(QWidget *parent, bool nummerBewerkbaar, int
     rbKoppelen->setVisible(!nummerBewerkbaar);
     rbAlleenToevoegen->setVisible(!nummerBewerkbaar);
 
-    auto *knoppen = new QDialogButtonBox(this);
-    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, &TfrmDlgOpstelblok::accept);
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *knoppen = platform::OkAnnuleren(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(groep);

@@ -6,6 +6,7 @@
 #include "masterdata/sorteerkodenopslag.h"
 #include "platform/dataset.h"
 #include "platform/dialogs.h"
+#include "platform/okannuleren.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -81,11 +82,7 @@ TfrmEditPodSk::TfrmEditPodSk(QWidget *owner, int produkt, bool positieTonen)
     velden->addRow(QStringLiteral("Omschrijving"), m_edOmschrijving);
     velden->addRow(QStringLiteral("Waarde"), m_cbWaarde);
 
-    auto *knoppen = new QDialogButtonBox(this);
-    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *knoppen = platform::OkAnnuleren(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(velden);

@@ -6,6 +6,7 @@
 #include "masterdata/forms/bewerkbaregrid.h"
 #include "masterdata/vbnzoekfilters.h"
 #include "platform/databinder.h"
+#include "platform/okannuleren.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -78,11 +79,7 @@ TfrmSelect_Bedrijf::TfrmSelect_Bedrijf(core::TSoortBedrijf soort, QWidget *paren
     zoeken->addRow(QStringLiteral("Bedrijsnaam"), edNaam);
     zoeken->addRow(QStringLiteral("Administratienummer"), edNummer);
     zoeken->addRow(QStringLiteral("EAN Code:"), cbEAN);
-    auto *knoppen = new QDialogButtonBox(this);
-    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *knoppen = platform::OkAnnuleren(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(zoeken);

@@ -6,6 +6,7 @@
 #include "masterdata/forms/bewerkbaregrid.h"
 #include "masterdata/vbnzoekfilters.h"
 #include "platform/databinder.h"
+#include "platform/okannuleren.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -71,11 +72,7 @@ TfrmSelect_Locatie::TfrmSelect_Locatie(QWidget *parent)
     zoeken->addRow(QStringLiteral("EAN Locatie of Bedrijfscode :"), edCode);
     zoeken->addRow(QStringLiteral("Bedrijfsnaam"), edNaam);
     zoeken->addRow(QStringLiteral("Type"), cbType);
-    auto *knoppen = new QDialogButtonBox(this);
-    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *knoppen = platform::OkAnnuleren(this);
 
     auto *layout = new QVBoxLayout(this);
     auto *kop = new QLabel(QStringLiteral("Zoeken op Locatiecode, Bedrijfscode of Bedrijfsnaam : Type hieronder een waarde. Indien er "

@@ -6,6 +6,7 @@
 #include "platform/abort.h"
 #include "platform/databinder.h"
 #include "platform/dialogs.h"
+#include "platform/okannuleren.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -34,14 +35,7 @@ TMasterBewerkDialoog::TMasterBewerkDialoog(platform::Dataset *dataset, Modus mod
     m_formulier->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_inhoud->addLayout(m_formulier);
 
-    auto *knoppen = new QDialogButtonBox(this);
-    QPushButton *ok = knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton *annuleren = knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    annuleren->setObjectName(QStringLiteral("btnAnnuleren"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { bewaren(); });
-    connect(annuleren, &QPushButton::clicked, this, &TMasterBewerkDialoog::reject);
+    auto *knoppen = platform::OkAnnuleren(this, [this] { bewaren(); });
     m_inhoud->addStretch();
     m_inhoud->addWidget(knoppen);
 

@@ -3,6 +3,7 @@
 #include "masterdata/dmvbn.h"
 #include "orders/forms/codekeuze.h"
 #include "platform/databinder.h"
+#include "platform/okannuleren.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -82,11 +83,7 @@ TfrmDlgOrder_EditBelading::TfrmDlgOrder_EditBelading(QWidget *parent, platform::
     formulier->addRow(QStringLiteral("Transportmiddel"), cbTransportmiddel);
     formulier->addRow(QStringLiteral("Instructie"), cbInstructie);
 
-    auto *knoppen = new QDialogButtonBox(this);
-    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, &TfrmDlgOrder_EditBelading::accept);
-    connect(knoppen, &QDialogButtonBox::rejected, this, &TfrmDlgOrder_EditBelading::reject);
+    auto *knoppen = platform::OkAnnuleren(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(formulier);

@@ -4,6 +4,7 @@
 #include "orders/bestellingselectie.h"
 #include "platform/databinder.h"
 #include "platform/datasetmodel.h"
+#include "platform/okannuleren.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -75,11 +76,7 @@ TfrmDlgSelectBestelling::TfrmDlgSelectBestelling(QWidget *parent, const QString 
     m_grid->horizontalHeader()->setStretchLastSection(true);
     connect(m_grid, &QTableView::doubleClicked, this, &TfrmDlgSelectBestelling::accept);
 
-    auto *knoppen = new QDialogButtonBox(this);
-    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, &TfrmDlgSelectBestelling::accept);
-    connect(knoppen, &QDialogButtonBox::rejected, this, &TfrmDlgSelectBestelling::reject);
+    auto *knoppen = platform::OkAnnuleren(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);

@@ -3,6 +3,7 @@
 #include "orders/dmekt.h"
 #include "platform/databinder.h"
 #include "platform/dataset.h"
+#include "platform/okannuleren.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -38,11 +39,7 @@ TfrmEditEKTTarieven::TfrmEditEKTTarieven(QWidget *eigenaar)
                                             {QStringLiteral("CC"), QStringLiteral("CC")},
                                             {QStringLiteral("KAR"), QStringLiteral("Per Kar")}});
     nietInGebruik->setVisible(false);
-    auto *knoppen = new QDialogButtonBox(this);
-    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
-    connect(knoppen, &QDialogButtonBox::accepted, this, [this] { OK(); });
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *knoppen = platform::OkAnnuleren(this, [this] { OK(); });
     connect(this, &QDialog::rejected, this, [] {
         if (DM_EKT->cdsTarieven->editing())
             DM_EKT->cdsTarieven->cancel();

@@ -3,6 +3,7 @@
 #include "orders/dmekt.h"
 #include "orders/forms/btwkeuzes.h"
 #include "platform/databinder.h"
+#include "platform/okannuleren.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,14 +37,10 @@ TfrmEditFactuuritem::TfrmEditFactuuritem(QWidget *eigenaar)
     cbBTW->addItems(BTWKeuzes(*DM_EKT->cdsBTW));
     m_binder->bind(cbBTW, QStringLiteral("BTW"));
     form->addRow(QStringLiteral("BTW"), cbBTW);
-    auto *knoppen = new QDialogButtonBox(this);
-    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
-    connect(knoppen, &QDialogButtonBox::accepted, this, [this] {
+    auto *knoppen = platform::OkAnnuleren(this, [this] {
         m_binder->updateRecord();
         accept();
     });
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(knoppen);

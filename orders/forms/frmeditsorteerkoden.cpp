@@ -4,6 +4,7 @@
 #include "masterdata/forms/kenmerkwaardencombo.h"
 #include "orders/forms/codekeuze.h"
 #include "platform/databinder.h"
+#include "platform/okannuleren.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -83,11 +84,7 @@ TfrmEditSorteerkoden::TfrmEditSorteerkoden(QWidget *parent, platform::Dataset *k
     formulier->addRow(QStringLiteral("Waarde"), lucbWaarde1);
     formulier->addRow(QString(), edWaarde);
 
-    auto *knoppen = new QDialogButtonBox(this);
-    knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnAnnuleren"));
-    connect(knoppen, &QDialogButtonBox::accepted, this, &TfrmEditSorteerkoden::accept);
-    connect(knoppen, &QDialogButtonBox::rejected, this, &TfrmEditSorteerkoden::reject);
+    auto *knoppen = platform::OkAnnuleren(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lbKenmerk);

@@ -12,7 +12,9 @@
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "platform/sqlopdracht.h"
 #include "orders/dmorderrespons.h"
+#include "orders/dmekt.h"
 #include "orders/dmorders.h"
+#include "orders/forms/frmektvoorloopscherm.h"
 #include "orders/forms/frmorderresponse.h"
 #include "orders/orderafdruk.h"
 #include "orders/orderoverzicht.h"
@@ -446,7 +448,6 @@ void TfrmOrderPagina::acVerversExecute()
                                       core::DM->cdsOpstelblok, core::DM->cdsNAW})
             core::DM->DatasetVerversen(ds);
     }
-    m_shell.TotalenBijwerken();
     if (m_testModus)
         platform::dialogs().showMessage(QTime(0, 0).addMSecs(int(klok.elapsed())).toString(QStringLiteral("HH:mm:ss")));
 }
@@ -698,6 +699,31 @@ void TfrmOrderPagina::TestOrderVersturen()
     core::ToonVerzendRonde(ronde);
 }
 
+namespace {
+
+// The order windows the delivery-note page opens; they live as long as the page.
+class OrderpaginaVensters final : public QObject, public core::Ordervensters {
+public:
+    OrderpaginaVensters(core::Shell &shell, TfrmOrderPagina *pagina)
+        : QObject(pagina)
+        , m_shell(shell)
+        , m_pagina(pagina)
+    {
+    }
+    void ToonEKTVanEAB(int eab) override
+    {
+        DM_EKT->EKTVanEABOpenen(eab);
+        m_shell.ToonForm<TfrmEKTVoorloopscherm>();
+    }
+    void OrdersVerversen() override { m_pagina->acVerversExecute(); }
+
+private:
+    core::Shell &m_shell;
+    TfrmOrderPagina *m_pagina;
+};
+
+} // namespace
+
 void installeerOrderPagina(core::Shell &shell)
 {
     auto *pagina = new TfrmOrderPagina(shell);
@@ -716,6 +742,7 @@ void installeerOrderPagina(core::Shell &shell)
     shell.menuActie(QStringLiteral("test.valideer"), [pagina] { pagina->ValideerResponsbestanden(); });
     shell.menuActie(QStringLiteral("test.testorder"), [pagina] { pagina->TestOrderVersturen(); });
     platform::voerBewaaktUit([pagina] { pagina->acVerversExecute(); });
+    shell.installeerVensters(*new OrderpaginaVensters(shell, pagina));
 }
 
 } // namespace orders

@@ -6,9 +6,12 @@
 
 #include "core/dm.h"
 #include "core/dmalg.h"
+#include "core/installatie.h"
 #include "core/forms/frmopschonen.h"
 #include "core/programmaversie.h"
 #include "deliverynotes/dmeab.h"
+#include "deliverynotes/forms/eabpagina.h"
+#include "deliverynotes/installatie.h"
 #include "masterdata/dmvbn.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
@@ -110,6 +113,7 @@ TEST(TfrmMain, PagesAndTheirCaptions)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J', AI2_02 = 'J', VES_NW = 'J', VES_BW = 'J', DC = 'S'"));
     TfrmMain frm;
+    deliverynotes::installeerEABPagina(frm);
     frm.show();
     const auto *pcMain = kind<QTabWidget>(frm, "pcMain");
     EXPECT_EQ(zichtbareTabs(pcMain), (QStringList{QStringLiteral("EKT"), QStringLiteral("Factuurarchief"), QStringLiteral("Orders"),
@@ -134,6 +138,7 @@ TEST(TfrmMain, NoSwitchOnLeavesNoDeliveryNotePage)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'N', FH_02 = null, FH_03 = 'J'"));
     TfrmMain frm;
+    deliverynotes::installeerEABPagina(frm);
     EXPECT_TRUE(zichtbareTabs(kind<QTabWidget>(frm, "pcEAB")).isEmpty());
     // A check box the settings hide is unchecked as well.
     EXPECT_FALSE(kind<QCheckBox>(frm, "cbFH_IB")->isVisibleTo(&frm));
@@ -143,6 +148,7 @@ TEST(TfrmMain, TransportGroupsFollowTheLetterAndThePage)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J', AI2_01 = 'J', DC = 'a', VBA_DC = 'N', AI2_DC = 'S'"));
     TfrmMain frm;
+    deliverynotes::installeerEABPagina(frm);
     frm.show();
     auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
     const auto zichtbaar = [&](const char *groep) { return kind<QGroupBox>(frm, groep)->isVisible(); };
@@ -168,6 +174,7 @@ TEST(TfrmMain, GrowerNumberPanelsShowWithTwoNumbersOnTheirAuctionsPages)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J'"));
     TfrmMain frm;
+    deliverynotes::installeerEABPagina(frm);
     frm.show();
     auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
     const auto *fh = kind<QComboBox>(frm, "cbKwekernummer_FH");
@@ -189,6 +196,7 @@ TEST(TfrmMain, SavedStatesComeBackAfterARestart)
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', FH_02 = 'J', FH_IB = 'J', VBA_03 = 'J', VBA_DC = 'S', VES_NW = 'J', VES_RBG = 'J'"));
     {
         TfrmMain frm;
+        deliverynotes::installeerEABPagina(frm);
         frm.show();
         kind<QTabWidget>(frm, "pcEAB")->setCurrentIndex(3);
         kind<QRadioButton>(frm, "rbVBA_BDO")->setChecked(true);
@@ -203,6 +211,7 @@ TEST(TfrmMain, SavedStatesComeBackAfterARestart)
         EXPECT_EQ(h.fx.dialogs.texts(), QStringList{QStringLiteral("Tulvermark Afsluiten?")});
     }
     TfrmMain frm;
+    deliverynotes::installeerEABPagina(frm);
     frm.show();
     EXPECT_EQ(kind<QTabWidget>(frm, "pcEAB")->currentIndex(), 3);
     EXPECT_TRUE(kind<QRadioButton>(frm, "rbVBA_BDO")->isChecked());
@@ -364,7 +373,7 @@ TEST(TfrmMain, ASubsystemInstallsAPageAndAMenuActionByIdentifier)
     EXPECT_THROW(shell.menuActie(QStringLiteral("beheer.kopers"), [] {}), ShellFout);
     EXPECT_THROW(shell.menuActie(QStringLiteral("beheer.kooper"), [] {}), ShellFout);
     EXPECT_THROW(shell.vulPagina(QStringLiteral("tsOrders"), new QLabel), ShellFout);
-    EXPECT_THROW(shell.vulPagina(QStringLiteral("tsEAB"), new QLabel), ShellFout);
+    EXPECT_THROW(shell.vulPagina(QStringLiteral("tsOnbekend"), new QLabel), ShellFout);
     shell.installeerMailronde([] {});
     EXPECT_THROW(shell.installeerMailronde([] {}), ShellFout);
 }
@@ -441,6 +450,8 @@ TEST(TfrmMain, MaintenanceItemsOfTheTestMenu)
 {
     Hoofdvenster h;
     TfrmMain frm;
+    core::installeer(frm);
+    deliverynotes::installeer(frm);
     h.fx.dm.ExecSQL(QStringLiteral("update ALGINST set VERSIENUMM = 1"));
     frm.MenuActie(QStringLiteral("test.versienummer"))->trigger();
     EXPECT_EQ(h.fx.dm.Get_DatabaseVersie(), Get_BuildNummer());
@@ -491,6 +502,7 @@ TEST(TfrmMain, CleanUpOpensFromItsMenuItem)
 {
     Hoofdvenster h;
     TfrmMain frm;
+    core::installeer(frm);
     h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM) values (1, '01.03.2020')"));
     h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM) values (2, CURRENT_DATE)"));
     bool gezien = false;

@@ -1,7 +1,7 @@
 // The main window's mail run and inbox page offscreen, against a real POP3
 // server on 127.0.0.1.
 #include "app/shell/frmmain.h"
-#include "app/shell/postvak.h"
+#include "messaging/postvak.h"
 
 #include "core/dm.h"
 #include "core/dmalg.h"
@@ -76,7 +76,7 @@ TEST(TfrmMainPostvak, TheMailRunFillsTheInboxAndForcedDeletionsGoAtClosing)
     EXPECT_FALSE(frm.MailControleren(false));
     EXPECT_EQ(frm.findChild<QLabel *>(QStringLiteral("StatusBar1Panel3"))->text(), QStringLiteral("Aantal berichten op server:2   "));
 
-    frm.postvak().ZetForceerActie(0, app::faVerwijderen);
+    frm.postvak().ZetForceerActie(0, messaging::faVerwijderen);
     v.fx.dialogs.answerYes();
     EXPECT_TRUE(frm.close());
     EXPECT_EQ(v.fx.dialogs.texts(), QStringList{QStringLiteral("Tulvermark Afsluiten?")});

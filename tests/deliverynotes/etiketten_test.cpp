@@ -1,6 +1,7 @@
 // Labels: the texts taken from a product, the grower's name and address
 // lines, a print of the built-in layout to PDF read back, and the window
 // "Aanmaken Etiketten" from its menu item (offscreen).
+#include "core/dmalg.h"
 #include "deliverynotes/etiketten.h"
 #include "deliverynotes/forms/fetiketten.h"
 #include "deliverynotes/installatie.h"
@@ -186,8 +187,12 @@ TEST(Etiketten, TheMenuItemOpensTheFormWithTheGrowerAndAChosenProductFillsIt)
     f.alginst(QStringLiteral("NAAM"), QStringLiteral("Kwekerij De Bloesem"));
     f.alginst(QStringLiteral("ADRES"), QStringLiteral("Zuidweg 12"));
     f.alginst(QStringLiteral("TELEFAX"), QStringLiteral("0174-654321"));
+    // The grower number of the delivery-note page signs the labels.
+    f.alginst(QStringLiteral("FH_01"), QStringLiteral("J"));
+    f.sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE) values (1, 4711, '03')"));
+    core::TDMAlg alg;
+    alg.VulEigenKwekernummers();
     testsupport::TestShell shell;
-    shell.kwekernummer = 4711;
     installeer(shell);
     EtiketTeksten teksten;
     shell.toonForm = [&](QDialog &venster) {

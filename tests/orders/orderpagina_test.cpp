@@ -472,10 +472,8 @@ TEST_F(OrderPagina, LegeLijstToontHetPaneel)
     for (const char *id : {"orders.open", "orders.verversen", "orders.responseadres", "test.antwoordadres",
                            "mail.ordersverzenden"})
         EXPECT_TRUE(shell.acties.contains(QString::fromLatin1(id))) << id;
-    // A refresh brings the delivery-note page's unsent totals along.
-    const int totalen = shell.totalenBijgewerkt;
-    pagina().acVerversExecute();
-    EXPECT_EQ(shell.totalenBijgewerkt, totalen + 1);
+    // The delivery-note page reaches the order windows through the shell.
+    EXPECT_NE(shell.ordervensters(), nullptr);
 }
 
 // A look at the page with realistic rows; the picture is written for review

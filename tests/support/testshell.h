@@ -20,6 +20,7 @@ public:
     QWidget *venster() override { return nullptr; }
     void vulPagina(const QString &pagina, QWidget *inhoud) override { paginas.insert(pagina, inhoud); }
     void menuActie(const QString &id, std::function<void()> actie) override { acties.insert(id, std::move(actie)); }
+    QAction *menuItem(const QString &) const override { return nullptr; }
     QTimer *voegTimerToe(const QString &, int, std::function<void()>) override { return nullptr; }
     void installeerMailronde(std::function<void()>) override {}
     void installeerBerichtLezer(std::function<void(const QString &)>) override {}
@@ -30,9 +31,18 @@ public:
         volger(testModus);
         volgers.push_back(std::move(volger));
     }
-    void TotalenBijwerken() override { ++totalenBijgewerkt; }
-    void InstellingenToepassen() override { ++instellingenToegepast; }
-    int GekozenKwekernummer() const override { return kwekernummer; }
+    void InstellingenToepassen() override
+    {
+        ++instellingenToegepast;
+        for (const auto &volger : instellingenVolgers)
+            volger();
+    }
+    void volgInstellingen(std::function<void()> volger) override { instellingenVolgers.push_back(std::move(volger)); }
+    void volgAfsluiten(std::function<void()> volger) override { afsluitVolgers.push_back(std::move(volger)); }
+    void installeerVensters(core::Ordervensters &vensters) override { orders = &vensters; }
+    void installeerVensters(core::Berichtvensters &vensters) override { berichten = &vensters; }
+    core::Ordervensters *ordervensters() const override { return orders; }
+    core::Berichtvensters *berichtvensters() const override { return berichten; }
     using core::Shell::ToonForm;
     void ToonForm(const std::function<std::unique_ptr<QDialog>(QWidget *)> &maak, platform::Dataset *) override
     {
@@ -57,10 +67,12 @@ public:
     QStringList getoond;
     bool bezig = false;
     bool testModus = false;
-    int totalenBijgewerkt = 0;
     int instellingenToegepast = 0;
-    int kwekernummer = 0;
+    core::Ordervensters *orders = nullptr;
+    core::Berichtvensters *berichten = nullptr;
     std::vector<std::function<void(bool)>> volgers;
+    std::vector<std::function<void()>> instellingenVolgers;
+    std::vector<std::function<void()>> afsluitVolgers;
     std::vector<std::function<void(core::VerzendRonde &)>> verzendstappen;
 };
 

@@ -1,5 +1,5 @@
 // The inbox and its judging rules (see postvak.h).
-#include "app/shell/postvak.h"
+#include "messaging/postvak.h"
 
 #include "core/dm.h"
 #include "core/mailtransport.h"
@@ -9,7 +9,7 @@
 
 #include <QCoreApplication>
 
-namespace app {
+namespace messaging {
 
 using core::DM;
 using core::MailBericht;
@@ -341,4 +341,4 @@ MailUitkomst Postvak::ForceerActiesUitvoeren()
     return uitkomst;
 }
 
-} // namespace app
+} // namespace messaging

@@ -2,36 +2,33 @@
 // its filters, colours, unsent totals, the sale-result panel of the selected
 // note, the commands on that note, the letter-number stock panel, and the
 // list's column layout in "QX_Grids.ini".
-#include "app/shell/eabcelopmaak.h"
-#include "app/shell/frmmain.h"
+#include "deliverynotes/forms/eabpagina.h"
 
 #include "core/beeldservice.h"
 #include "core/datafolders.h"
 #include "core/dm.h"
-#include "orders/dmekt.h"
-#include "orders/forms/frmektvoorloopscherm.h"
 #include "core/dmcdsindex.h"
 #include "core/hoofdvenster.h"
 #include "core/mailinstellingen.h"
 #include "core/naw.h"
 #include "core/nogmaalskopie.h"
+#include "core/shell.h"
 #include "core/sqlliteral.h"
 #include "core/verzendverslag.h"
 #include "deliverynotes/berichtenverzenden.h"
 #include "deliverynotes/berichtverzending.h"
 #include "deliverynotes/dmeab.h"
+#include "deliverynotes/eabcelopmaak.h"
 #include "deliverynotes/eabsoort.h"
 #include "deliverynotes/eabverwijderen.h"
 #include "deliverynotes/forms/frmplantenpaspoort.h"
 #include "edifact/edifacttekst.h"
 #include "deliverynotes/verwijderingsbericht.h"
-#include "messaging/forms/aperaktonen.h"
 #include "platform/actiebewaking.h"
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
 #include "platform/logging.h"
-#include "platform/wijzigingen.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -49,6 +46,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QSplitter>
 #include <QTableView>
@@ -59,10 +57,9 @@
 
 #include <iterator>
 
-namespace app {
+namespace deliverynotes {
 
 using core::DM;
-using deliverynotes::DM_EAB;
 using platform::Answer;
 using platform::Buttons;
 using platform::DialogIcon;
@@ -152,7 +149,7 @@ private:
         if (!kleur.isValid())
             return {};
         if (role == Qt::ToolTipRole)
-            return deliverynotes::StatusTeksten().value(index.toInt());
+            return StatusTeksten().value(index.toInt());
         if (role != Qt::DecorationRole)
             return {};
         static QHash<int, QIcon> beelden;
@@ -176,10 +173,9 @@ private:
 core::VerzendRegel verstuurOpnieuw(int eab, const QString &bericht, const QString &adres, const QString &cc,
                                    const std::function<void()> &markeer)
 {
-    const deliverynotes::UitgaandBericht uit{QStringLiteral("EAB %1").arg(eab), edifact::Bestandsinhoud(bericht),
-                                             DM_EAB->NieuweEABBestandsnaam(true),
+    const UitgaandBericht uit{QStringLiteral("EAB %1").arg(eab), edifact::Bestandsinhoud(bericht), DM_EAB->NieuweEABBestandsnaam(true),
                                              adres, cc, DM->cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString()};
-    return deliverynotes::VerstuurBericht(core::MailInstellingenUitAlginst(), uit, markeer);
+    return VerstuurBericht(core::MailInstellingenUitAlginst(), uit, markeer);
 }
 
 // What went is told with `gelukt`; what did not, with its reason.
@@ -194,7 +190,7 @@ void toonUitkomst(const core::VerzendRegel &regel, const QString &gelukt)
 
 } // namespace
 
-QWidget *TfrmMain::maakEABLijst()
+QWidget *TfrmEABPagina::maakEABLijst()
 {
     auto *lijst = new QWidget;
     lijst->setObjectName(QStringLiteral("pnlEABLijst"));
@@ -223,25 +219,28 @@ QWidget *TfrmMain::maakEABLijst()
     actie("acNogmaalsSturen", QStringLiteral("Nogmaals"), [this] { acNogmaalsSturenExecute(); });
     actie("acEAB_Aperak", QStringLiteral("Toon Aperak"), [this] { acEAB_AperakExecute(); });
     balk->addSeparator();
-    actie("acEKT", QStringLiteral("EKT"), [this] { deliverynotes::BerichtenVerzenden(core::MailInstellingenUitAlginst()).EKTAanmakenEnVersturen(HuidigeEAB()); });
+    actie("acEKT", QStringLiteral("EKT"), [this] { BerichtenVerzenden(core::MailInstellingenUitAlginst()).EKTAanmakenEnVersturen(HuidigeEAB()); });
     actie("btnEKTInfo", QStringLiteral("EKT info"), [this] { btnEKTInfoClick(); });
     // The plant passports, of the current note when the user wants its lots.
     actie("tbPaspoort", QStringLiteral("Paspoort"), [this] {
         const int naw = core::Get_NAWNummer(GekozenKwekernummer(), core::PaspoortNAWVeilingcode(VeilingVanTabblad()), true);
-        ToonForm([this, naw](QWidget *eigenaar) { return deliverynotes::MaakPaspoortVoorNota(eigenaar, HuidigeEAB(), naw); });
+        m_shell.ToonForm([this, naw](QWidget *eigenaar) { return MaakPaspoortVoorNota(eigenaar, HuidigeEAB(), naw); });
     });
     // The image bank's photo-ID check of the unsent notes, under the busy flag.
     actie("tbBV_Check", QStringLiteral("Check Beeld ID"), [this] {
-        core::BezigZolang bezig(*this);
+        core::BezigZolang bezig(m_shell);
         core::beeldservice().CheckBeeldID();
     });
     // The image bank's upload of the unsent notes' new photo codes, under the busy flag.
     actie("tbBV_UPload", QStringLiteral("upload Nieuw"), [this] {
-        core::BezigZolang bezig(*this);
+        core::BezigZolang bezig(m_shell);
         core::beeldservice().UploadNieuw();
     });
     // The FLOWAV viewer on the current note, as the menu item "EAB-bron inzien".
-    actie("ToolButton2", QStringLiteral("EAB Bron..."), [this] { MenuActie(QStringLiteral("extra.eabbron"))->trigger(); });
+    actie("ToolButton2", QStringLiteral("EAB Bron..."), [this] {
+        if (QAction *bron = m_shell.menuItem(QStringLiteral("extra.eabbron")))
+            bron->trigger();
+    });
     balk->addSeparator();
     actie("SpeedButton1", QStringLiteral("Kolommen bewaren"), [this] { KolomSettingsBewaren(); });
     kolom->addWidget(balk);
@@ -310,10 +309,10 @@ QWidget *TfrmMain::maakEABLijst()
     connect(cbEABFilter_Periode, &QComboBox::activated, this, [this] { platform::voerBewaaktUit([this] { FilterEABOverzicht(); }); });
     for (QComboBox *filter : {cbEABFilter_Soort, cbEABFilter_Periode})
         connect(filter, &QComboBox::currentIndexChanged, this, [this] { platform::voerBewaaktUit([this] { TotalenBijwerken(); }); });
-    // The unsent totals follow every kept change of the notes: a send run's
-    // marks, a note made or changed elsewhere.
-    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this](platform::Gegevens wat) {
-        if (wat == platform::Gegevens::Notas || wat == platform::Gegevens::Partijen)
+    // The unsent totals follow every reload of the list: a send run's marks,
+    // a note made or changed elsewhere, a refresh by another page.
+    connect(DM_EAB->cdsEABInfo, &platform::Dataset::rowsReset, this, [this] {
+        if (!m_totalenBezig)
             platform::voerBewaaktUit([this] { TotalenBijwerken(); });
     });
     return lijst;
@@ -321,7 +320,7 @@ QWidget *TfrmMain::maakEABLijst()
 
 // Titles, widths and hidden columns, once the overview has its fields; then
 // the user's saved layout over them.
-void TfrmMain::LijstKolommenInrichten()
+void TfrmEABPagina::LijstKolommenInrichten()
 {
     auto *bron = static_cast<platform::DatasetModel *>(static_cast<QIdentityProxyModel *>(dbgEABinfo->model())->sourceModel());
     for (int i = 0; i < int(std::size(lijstKolommen)); ++i) {
@@ -339,31 +338,34 @@ void TfrmMain::LijstKolommenInrichten()
     KolomSettingsLaden();
 }
 
-QWidget *TfrmMain::maakOpbrengstPaneel()
+QWidget *TfrmEABPagina::maakOpbrengstPaneel()
 {
     pnlEAB_OpbrengstInfo = new QWidget;
     pnlEAB_OpbrengstInfo->setObjectName(QStringLiteral("pnlEAB_OpbrengstInfo"));
     auto *kolom = new QVBoxLayout(pnlEAB_OpbrengstInfo);
     kolom->setContentsMargins(0, 0, 0, 0);
-    const auto grid = [this, kolom](const QString &titel, platform::Dataset *ds) {
-        kolom->addWidget(new QLabel(titel));
+    const auto grid = [this, kolom](const char *naam, const QString &titel, platform::Dataset *ds) {
+        auto *kop = new QLabel(titel);
+        kop->setObjectName(QStringLiteral("lb") + QLatin1String(naam));
+        kolom->addWidget(kop);
         auto *tabel = new QTableView;
+        tabel->setObjectName(QStringLiteral("dbg") + QLatin1String(naam));
         tabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
         tabel->setModel(new platform::DatasetModel(ds, this));
         kolom->addWidget(tabel, 1);
     };
-    grid(QStringLiteral("Alle transacties bij EAB"), DM_EAB->cdsEAB_PTYVWD_Info);
-    grid(QStringLiteral("Partijopbrengsten van EAB (totalen)"), DM_EAB->cdsEAB_Transacties_info);
+    grid("EABOpbrengsten", QStringLiteral("Partijopbrengsten van EAB (totalen)"), DM_EAB->cdsEAB_PTYVWD_Info);
+    grid("EABTransacties", QStringLiteral("Alle transacties bij EAB"), DM_EAB->cdsEAB_Transacties_info);
     pnlEAB_OpbrengstInfo->hide();
     return pnlEAB_OpbrengstInfo;
 }
 
-int TfrmMain::EABFilterCode() const
+int TfrmEABPagina::EABFilterCode() const
 {
     return 10 * std::max(0, cbEABFilter_Soort->currentIndex()) + std::max(0, cbEABFilter_Periode->currentIndex()) + 11;
 }
 
-void TfrmMain::FilterEABOverzicht()
+void TfrmEABPagina::FilterEABOverzicht()
 {
     DM_EAB->FilterEABOverzicht(EABFilterCode());
     TotalenBijwerken();
@@ -372,8 +374,10 @@ void TfrmMain::FilterEABOverzicht()
         tiCheckOpbrengstInfo->start();
 }
 
-void TfrmMain::TotalenBijwerken()
+void TfrmEABPagina::TotalenBijwerken()
 {
+    // Walking the list ends with a reload signal of its own.
+    const QScopedValueRollback bezig(m_totalenBezig, true);
     platform::Dataset *ds = DM_EAB->cdsEABInfo;
     int karren = 0, fusten = 0, partijen = 0;
     if (ds->active()) {
@@ -395,14 +399,14 @@ void TfrmMain::TotalenBijwerken()
     ToonEABActies();
 }
 
-int TfrmMain::HuidigeEAB() const
+int TfrmEABPagina::HuidigeEAB() const
 {
     const platform::Dataset *ds = DM_EAB->cdsEABInfo;
     return ds->active() && !ds->isEmpty() ? ds->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0;
 }
 
 // What the commands allow on the current note.
-void TfrmMain::ToonEABActies()
+void TfrmEABPagina::ToonEABActies()
 {
     const bool nota = HuidigeEAB() > 0;
     for (const char *naam : {"acEAB_NogmaalsVersturen", "acEAB_Verwijdderingsbericht", "acEAB_Inzien", "acEAB_Verwijderen"})
@@ -417,14 +421,14 @@ void TfrmMain::ToonEABActies()
     m_eabActies.value(QStringLiteral("acNogmaalsSturen"))->setEnabled(nogmaals);
 }
 
-void TfrmMain::dbgEABinfoDblClick()
+void TfrmEABPagina::dbgEABinfoDblClick()
 {
     const int eab = HuidigeEAB();
     if (eab > 0 && DM_EAB->cdsEABInfo->fieldByName(QStringLiteral("BERICHT")).isNull())
         OpenAanvoerbrief(eab, false, false, false);
 }
 
-void TfrmMain::acEAB_InzienExecute()
+void TfrmEABPagina::acEAB_InzienExecute()
 {
     const int eab = HuidigeEAB();
     if (eab == 0) {
@@ -434,7 +438,7 @@ void TfrmMain::acEAB_InzienExecute()
     OpenAanvoerbrief(eab, false, true, false);
 }
 
-void TfrmMain::tbEABCorrectieClick()
+void TfrmEABPagina::tbEABCorrectieClick()
 {
     auto &dlg = platform::dialogs();
     const int eab = HuidigeEAB();
@@ -479,7 +483,7 @@ void TfrmMain::tbEABCorrectieClick()
     OpenAanvoerbrief(eab, hergebruik, false, true);
 }
 
-void TfrmMain::tbHergebruikClick()
+void TfrmEABPagina::tbHergebruikClick()
 {
     const int eab = HuidigeEAB();
     if (eab == 0) {
@@ -498,7 +502,7 @@ void TfrmMain::tbHergebruikClick()
         OpenAanvoerbrief(kopie, false, false, false);
 }
 
-void TfrmMain::acEAB_VerwijderenExecute()
+void TfrmEABPagina::acEAB_VerwijderenExecute()
 {
     auto &dlg = platform::dialogs();
     const int eab = HuidigeEAB();
@@ -520,19 +524,19 @@ void TfrmMain::acEAB_VerwijderenExecute()
     } else if (dlg.ask(QStringLiteral("Partij %1 verwijderen?").arg(veldTekst("Barcodes")), Buttons::YesNo) != Answer::Yes) {
         return;
     }
-    const bool eigenEKT = deliverynotes::HeeftEigenEKT(eab);
+    const bool eigenEKT = HeeftEigenEKT(eab);
     // Its own clock transactions cannot stay behind without their note.
     if (eigenEKT && dlg.ask(QStringLiteral("De bijbehorende EKT wordt ook verwijderd! Doorgaan ?"), Buttons::YesNo) != Answer::Yes)
         return;
     const int rij = ds->recNo();
-    deliverynotes::VerwijderEABMetKoppelingen(eab, eigenEKT);
+    VerwijderEABMetKoppelingen(eab, eigenEKT);
     DM_EAB->FilterEABOverzicht(EABFilterCode());
     if (ds->recordCount() >= rij)
         ds->setRecNo(rij);
     TotalenBijwerken();
 }
 
-void TfrmMain::acEAB_VerwijderdingsberichtExecute()
+void TfrmEABPagina::acEAB_VerwijderdingsberichtExecute()
 {
     auto &dlg = platform::dialogs();
     const int eab = HuidigeEAB();
@@ -563,8 +567,8 @@ void TfrmMain::acEAB_VerwijderdingsberichtExecute()
         return;
 
     const QString adres = veldTekst("calc_emailadres");
-    const QString bericht = deliverynotes::VerwijderingsBericht(veldTekst("BERICHT"),
-                                                                deliverynotes::VerwijderingsTeller(DM->Get_VolgendeTeller()));
+    const QString bericht = VerwijderingsBericht(veldTekst("BERICHT"),
+                                                                VerwijderingsTeller(DM->Get_VolgendeTeller()));
     // The deletion note exists only once its message went: a failed one
     // leaves nothing that a later run could send while the note still holds.
     const core::VerzendRegel regel = verstuurOpnieuw(eab, bericht, adres, {}, [&] {
@@ -583,7 +587,7 @@ void TfrmMain::acEAB_VerwijderdingsberichtExecute()
     TotalenBijwerken();
 }
 
-void TfrmMain::acEAB_NogmaalsVersturenExecute()
+void TfrmEABPagina::acEAB_NogmaalsVersturenExecute()
 {
     auto &dlg = platform::dialogs();
     const int eab = HuidigeEAB();
@@ -603,7 +607,7 @@ void TfrmMain::acEAB_NogmaalsVersturenExecute()
     FilterEABOverzicht();
 }
 
-void TfrmMain::acNogmaalsSturenExecute()
+void TfrmEABPagina::acNogmaalsSturenExecute()
 {
     auto &dlg = platform::dialogs();
     const platform::Dataset *ds = DM_EAB->cdsEABInfo;
@@ -629,23 +633,24 @@ void TfrmMain::acNogmaalsSturenExecute()
     toonUitkomst(regel, QStringLiteral("De EAB is nogmaals verstuurd..."));
 }
 
-void TfrmMain::acEAB_AperakExecute()
+void TfrmEABPagina::acEAB_AperakExecute()
 {
-    messaging::ToonAperakVanEAB(this, HuidigeEAB());
+    if (core::Berichtvensters *vensters = m_shell.berichtvensters())
+        vensters->ToonAperakVanEAB(this, HuidigeEAB());
 }
 
-void TfrmMain::btnEKTInfoClick()
+void TfrmEABPagina::btnEKTInfoClick()
 {
-    orders::DM_EKT->EKTVanEABOpenen(HuidigeEAB());
-    ToonForm<orders::TfrmEKTVoorloopscherm>();
+    if (core::Ordervensters *vensters = m_shell.ordervensters())
+        vensters->ToonEKTVanEAB(HuidigeEAB());
 }
 
-QString TfrmMain::GridsBestand()
+QString TfrmEABPagina::GridsBestand()
 {
     return core::ProgrammaMap + QStringLiteral("QX_Grids.ini");
 }
 
-void TfrmMain::KolomSettingsLaden()
+void TfrmEABPagina::KolomSettingsLaden()
 {
     if (!QFile::exists(GridsBestand()))
         return;
@@ -656,7 +661,7 @@ void TfrmMain::KolomSettingsLaden()
         platform::Log::warning(platform::LogChannel::General, QStringLiteral("Kolom-settings onleesbaar: ") + GridsBestand());
 }
 
-void TfrmMain::KolomSettingsBewaren()
+void TfrmEABPagina::KolomSettingsBewaren()
 {
     // The first exit of a new installation creates the file.
     const QString bestand = GridsBestand();
@@ -673,4 +678,4 @@ void TfrmMain::KolomSettingsBewaren()
     platform::Log::warning(platform::LogChannel::General, QStringLiteral("Kolom-settings niet bewaard: ") + bestand);
 }
 
-} // namespace app
+} // namespace deliverynotes

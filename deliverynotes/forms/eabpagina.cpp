@@ -1,34 +1,44 @@
-// The main window's delivery-note page: one page per auction route with its
-// note buttons, the site, grower-number and transport choices beside them,
-// the list filters below, and the rules that show what the settings switch on.
-#include "app/shell/frmmain.h"
+// The delivery-note page: one page per auction route with its note buttons,
+// the site, grower-number and transport choices beside them, the list
+// filters below, the rules that show what the settings switch on, the states
+// kept for the next session, and how the page is installed.
+#include "deliverynotes/forms/eabpagina.h"
 
 #include "core/dm.h"
 #include "core/dmalg.h"
 #include "core/forms/gridhelpers.h"
 #include "core/forms/vestigingcombos.h"
 #include "core/hoofdvenster.h"
+#include "core/shell.h"
 #include "deliverynotes/dmeab.h"
+#include "deliverynotes/forms/fetiketten.h"
+#include "deliverynotes/forms/frmbriefnummers.h"
 #include "platform/benoemd.h"
 #include "platform/actiebewaking.h"
 #include "platform/dataset.h"
 #include "platform/field.h"
 #include "platform/formstate.h"
+#include "platform/logging.h"
 #include "platform/registrystate.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QSplitter>
+#include <QStyle>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace app {
+namespace deliverynotes {
 
 using namespace core;
 
@@ -137,10 +147,12 @@ QWidget *labelMetCombo(const QString &paneel, const QString &label, QComboBox *c
 
 } // namespace
 
-QWidget *TfrmMain::maakEABPagina()
+TfrmEABPagina::TfrmEABPagina(core::Shell &shell)
+    : QWidget(shell.venster())
+    , m_shell(shell)
 {
-    auto *pagina = benoemd(new QWidget, QStringLiteral("tsEAB"));
-    auto *kolom = new QVBoxLayout(pagina);
+    setObjectName(QStringLiteral("frmEABPagina"));
+    auto *kolom = new QVBoxLayout(this);
     lbEAB_Tekst = benoemd(new QLabel, QStringLiteral("lbEAB_Tekst"));
     QFont kop = lbEAB_Tekst->font();
     kop.setBold(true);
@@ -154,10 +166,81 @@ QWidget *TfrmMain::maakEABPagina()
     kolom->addLayout(boven);
     kolom->addWidget(maakFilters());
     kolom->addWidget(maakEABLijst(), 1);
-    return pagina;
+
+    EABInstellingenLaden();
+    ToonVeilingKnoppen();
+    platform::Log::info(platform::LogChannel::General,
+                        QStringLiteral("Vóór lezen uit register: Activepageindex van mainform (pcEAB) : %1").arg(pcEAB->currentIndex()));
+    platform::RegLoad_PageControl(pcEAB);
+    ZichtbarePaginaKiezen();
+    platform::Log::info(platform::LogChannel::General,
+                        QStringLiteral("Ná lezen uit register: Activepageindex van mainform (pcEAB) : %1").arg(pcEAB->currentIndex()));
+    platform::voerBewaaktUit([this] {
+        FilterEABOverzicht();
+        LijstKolommenInrichten();
+    });
+    platform::voerBewaaktUit([this] { BriefnummerVoorraadTonen(); });
+    m_opgebouwd = true;
 }
 
-QWidget *TfrmMain::maakNotaPaginas()
+void installeerEABPagina(core::Shell &shell)
+{
+    auto *pagina = new TfrmEABPagina(shell);
+    shell.vulPagina(QStringLiteral("tsEAB"), pagina);
+    shell.volgInstellingen([pagina] { pagina->InstellingenToepassen(); });
+    shell.volgAfsluiten([pagina] { pagina->StatenBewaren(); });
+    // The stock panel shows what the letter-number window left.
+    shell.menuActie(QStringLiteral("beheer.briefnummers"), [&shell, pagina] {
+        shell.ToonForm<TfrmBriefnummers>(core::DM->cdsBriefnummers);
+        pagina->BriefnummerVoorraadTonen();
+    });
+    // Labels, signed with the grower number of the page's active auction.
+    shell.menuActie(QStringLiteral("etiketten.aanmaken"), [&shell, pagina] {
+        const QString kwekernummer = QString::number(pagina->GekozenKwekernummer());
+        shell.ToonForm([&kwekernummer](QWidget *eigenaar) {
+            auto form = std::make_unique<TFEtiketten>(eigenaar);
+            form->SetKwekernummer(kwekernummer);
+            return form;
+        });
+    });
+}
+
+void TfrmEABPagina::InstellingenToepassen()
+{
+    VulKwekernummers();
+    ToonVeilingKnoppen();
+    BriefnummerVoorraadTonen();
+}
+
+void TfrmEABPagina::StatenBewaren()
+{
+    KolomSettingsBewaren();
+    BewaarTransportKeuzes();
+    for (const KwekerKeuze &k : std::as_const(m_kwekers))
+        platform::RegSave_ComboBox(k.combo);
+    platform::RegSave_ComboBox(cbEABFilter_Soort);
+    platform::RegSave_ComboBox(cbEABFilter_Periode);
+    platform::RegSave_DBComboBox(dbcbVestiging_FH);
+    platform::RegSave_DBComboBox(dbcbVestiging_VBA);
+    platform::RegSave_ComboBox(cbNalevering);
+    for (QRadioButton *knop : {rbVBA_DIS, rbVBA_BDO, rbVBA_LOG_Plus})
+        platform::RegSave_RadioButton(knop);
+    platform::RegSave_CheckBox(cbFHBB_BDO);
+    platform::RegSave_CheckBox(cbFH_IB);
+    platform::RegSave_RadioGroup(rgAanvoertype_FH);
+    platform::RegSave_PageControl(pcEAB);
+}
+
+// The window became active again (perhaps after the settings changed the
+// carriers): the transport group of the page shown follows.
+bool TfrmEABPagina::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        ToonTransportGroep();
+    return QWidget::event(event);
+}
+
+QWidget *TfrmEABPagina::maakNotaPaginas()
 {
     pcEAB = benoemd(new QTabWidget, QStringLiteral("pcEAB"));
     pcEAB->setDocumentMode(true);
@@ -238,11 +321,11 @@ QWidget *TfrmMain::maakNotaPaginas()
     bbKnoppen->insertWidget(1, vinkje(QStringLiteral("cbPlantion_BDO"), QStringLiteral("BLO (voorheen BDO) ")));
     bbKnoppen->insertWidget(2, vinkje(QStringLiteral("cbPlantion_IB"), QStringLiteral("Ingeleverde Brief")));
 
-    connect(pcEAB, &QTabWidget::currentChanged, this, &TfrmMain::pcEABChange);
+    connect(pcEAB, &QTabWidget::currentChanged, this, &TfrmEABPagina::pcEABChange);
     return pcEAB;
 }
 
-QWidget *TfrmMain::maakKeuzes()
+QWidget *TfrmEABPagina::maakKeuzes()
 {
     auto *zijkant = new QWidget;
     zijkant->setMinimumWidth(290);
@@ -297,7 +380,7 @@ QWidget *TfrmMain::maakKeuzes()
     return zijkant;
 }
 
-QWidget *TfrmMain::maakFilters()
+QWidget *TfrmEABPagina::maakFilters()
 {
     auto *balk = benoemd(new QWidget, QStringLiteral("pnlEABFilters"));
     auto *rij = new QHBoxLayout(balk);
@@ -331,16 +414,40 @@ QWidget *TfrmMain::maakFilters()
     return balk;
 }
 
-void TfrmMain::tiCheckOpbrengstInfoTimer()
+void TfrmEABPagina::tiCheckOpbrengstInfoTimer()
 {
     tiCheckOpbrengstInfo->stop();
     if (!cbEAB_OpbrengstWeergeven->isChecked())
         return;
-    deliverynotes::DM_EAB->OpenOpbrengstInfo(HuidigeEAB());
-    pnlEAB_OpbrengstInfo->setVisible(!deliverynotes::DM_EAB->cdsEAB_PTYVWD_Info->isEmpty());
+    DM_EAB->OpenOpbrengstInfo(HuidigeEAB());
+    const bool tonen = !DM_EAB->cdsEAB_PTYVWD_Info->isEmpty();
+    const bool opent = tonen && pnlEAB_OpbrengstInfo->isHidden();
+    pnlEAB_OpbrengstInfo->setVisible(tonen);
+    if (opent)
+        OpbrengstPaneelVerbreden();
 }
 
-void TfrmMain::EABInstellingenLaden()
+// The result panel opens as wide as its columns need (prices included),
+// leaving the note list at least a third of the width.
+void TfrmEABPagina::OpbrengstPaneelVerbreden()
+{
+    int nodig = 0;
+    for (QTableView *tabel : pnlEAB_OpbrengstInfo->findChildren<QTableView *>()) {
+        tabel->resizeColumnsToContents();
+        int breedte = tabel->verticalHeader()->width() + 2 * tabel->frameWidth()
+            + tabel->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        for (int k = 0; k < tabel->model()->columnCount(); ++k)
+            breedte += tabel->columnWidth(k);
+        nodig = std::max(nodig, breedte);
+    }
+    auto *splitser = qobject_cast<QSplitter *>(pnlEAB_OpbrengstInfo->parentWidget());
+    const QList<int> maten = splitser->sizes();
+    const int totaal = maten.value(0) + maten.value(1);
+    if (maten.value(1) < nodig)
+        splitser->setSizes({std::max(totaal / 3, totaal - nodig), std::min(nodig, totaal - totaal / 3)});
+}
+
+void TfrmEABPagina::EABInstellingenLaden()
 {
     VulVestigingen();
     platform::RegLoad_ComboBox(cbEABFilter_Soort, -1);
@@ -364,7 +471,7 @@ void TfrmMain::EABInstellingenLaden()
     platform::RegLoad_PageControl(pcEAB);
 }
 
-void TfrmMain::VulKwekernummers()
+void TfrmEABPagina::VulKwekernummers()
 {
     for (const KwekerKeuze &k : std::as_const(m_kwekers)) {
         k.combo->clear();
@@ -383,7 +490,7 @@ void TfrmMain::VulKwekernummers()
     }
 }
 
-void TfrmMain::VulVestigingen()
+void TfrmEABPagina::VulVestigingen()
 {
     const int fh = dbcbVestiging_FH->currentIndex();
     const int vba = dbcbVestiging_VBA->currentIndex();
@@ -395,7 +502,7 @@ void TfrmMain::VulVestigingen()
     dbcbVestiging_VBA->setCurrentIndex(vba < dbcbVestiging_VBA->count() ? vba : -1);
 }
 
-void TfrmMain::ToonVeilingKnoppen()
+void TfrmEABPagina::ToonVeilingKnoppen()
 {
     EABSchakelaars aan;
     for (const QString &kolom : EABSchakelaarKolommen()) {
@@ -419,7 +526,7 @@ void TfrmMain::ToonVeilingKnoppen()
     ToonVestigingPanelen();
 }
 
-void TfrmMain::ZichtbarePaginaKiezen()
+void TfrmEABPagina::ZichtbarePaginaKiezen()
 {
     if (pcEAB->isTabVisible(pcEAB->currentIndex()))
         return;
@@ -431,7 +538,7 @@ void TfrmMain::ZichtbarePaginaKiezen()
     }
 }
 
-void TfrmMain::ToonTransportKeuzes()
+void TfrmEABPagina::ToonTransportKeuzes()
 {
     using V = TransportKeuzes::Voorkeuze;
     for (TransportGroep &g : m_transport) {
@@ -458,21 +565,21 @@ void TfrmMain::ToonTransportKeuzes()
     }
 }
 
-void TfrmMain::ToonTransportGroep()
+void TfrmEABPagina::ToonTransportGroep()
 {
     const TVeiling veiling = VeilingVanTabblad();
     for (const TransportGroep &g : std::as_const(m_transport))
         g.groep->setVisible(g.veiling == veiling && g.marker != -1);
 }
 
-void TfrmMain::ToonKwekerPanelen()
+void TfrmEABPagina::ToonKwekerPanelen()
 {
     const TVeiling veiling = VeilingVanTabblad();
     for (const KwekerKeuze &k : std::as_const(m_kwekers))
         k.paneel->setVisible(k.combo->count() >= 2 && k.veiling == veiling);
 }
 
-void TfrmMain::ToonVestigingPanelen()
+void TfrmEABPagina::ToonVestigingPanelen()
 {
     const TVeiling veiling = VeilingVanTabblad();
     static const QHash<TVeiling, QString> koppen{
@@ -490,7 +597,7 @@ void TfrmMain::ToonVestigingPanelen()
     pnlVBA_Vestiging->setVisible(veiling == TVeiling::Aalsmeer);
 }
 
-void TfrmMain::BewaarTransportKeuzes()
+void TfrmEABPagina::BewaarTransportKeuzes()
 {
     for (const TransportGroep &g : std::as_const(m_transport)) {
         for (QRadioButton *knop : {g.deenseContainer, g.stapelwagen, g.geen})
@@ -498,7 +605,7 @@ void TfrmMain::BewaarTransportKeuzes()
     }
 }
 
-void TfrmMain::pcEABChange()
+void TfrmEABPagina::pcEABChange()
 {
     // The states of the page left are kept, so the page shown starts from them.
     // While the window is built the saved states are still to be read.
@@ -510,9 +617,9 @@ void TfrmMain::pcEABChange()
     ToonVestigingPanelen();
 }
 
-TVeiling TfrmMain::VeilingVanTabblad() const
+TVeiling TfrmEABPagina::VeilingVanTabblad() const
 {
     return core::VeilingVanTabblad(pcEAB->currentIndex());
 }
 
-} // namespace app
+} // namespace deliverynotes

@@ -1,6 +1,6 @@
 // The inbox against a real POP3 server on 127.0.0.1, with the real message
 // reader storing what it reads.
-#include "app/shell/postvak.h"
+#include "messaging/postvak.h"
 
 #include "tests/messaging/berichtfixture.h"
 #include "tests/support/mailservers.h"
@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-using app::Postvak;
+using messaging::Postvak;
 using testsupport::Pop3Server;
 
 namespace {
@@ -51,7 +51,7 @@ QByteArray mailMetBijlagen(const QString &id, const QString &onderwerp, const QL
 
 struct Postvakfixture {
     Postvakfixture()
-        : postvak([this] { return instellingen(); }, app::EdiMailLezer())
+        : postvak([this] { return instellingen(); }, messaging::EdiMailLezer())
     {
         b.sql(QStringLiteral("insert into EAB (NUMMER, DOCUMENT_ID, VERZONDEN, APERAK_STATUS) "
                              "values (1, '20102013450001', '20.10.2020 13:45', -1)"));
@@ -81,8 +81,8 @@ TEST(Postvak, MailKindsBySubject)
         {"PVWEDI", 1},     {"PRICAT", 1},            {"Nieuwsbrief", 0},
     };
     for (const auto &[onderwerp, soort] : gevallen)
-        EXPECT_EQ(app::MailSoort(QString::fromLatin1(onderwerp)), soort) << onderwerp;
-    EXPECT_EQ(app::MailSoortNaam(9), QStringLiteral("EKT (Electronische klok Transactie)"));
+        EXPECT_EQ(messaging::MailSoort(QString::fromLatin1(onderwerp)), soort) << onderwerp;
+    EXPECT_EQ(messaging::MailSoortNaam(9), QStringLiteral("EKT (Electronische klok Transactie)"));
 }
 
 // The first poll reads the acknowledgement and sets the note's status; the
@@ -96,9 +96,9 @@ TEST(Postvak, AnAcknowledgementIsReadThenDeletedByTheNextPoll)
     int aantal = 0;
     EXPECT_TRUE(p.postvak.MailControleren(aantal));
     EXPECT_EQ(aantal, 1);
-    const app::MailUitkomst uitkomst = p.postvak.MailOphalen();
+    const messaging::MailUitkomst uitkomst = p.postvak.MailOphalen();
     ASSERT_EQ(p.postvak.regels().size(), 1);
-    const app::PostvakRegel &regel = p.postvak.regels()[0];
+    const messaging::PostvakRegel &regel = p.postvak.regels()[0];
     EXPECT_FALSE(regel.algElezen);
     EXPECT_EQ(regel.typeBericht, QStringLiteral("Aperak"));
     EXPECT_EQ(regel.afzender, QStringLiteral("Veiling <edi@veiling.nl> [edi@veiling.nl]"));
@@ -126,7 +126,7 @@ TEST(Postvak, AnUnreadOldDayStatementStaysOnTheServer)
     p.postvak.MailOphalen();
     ASSERT_EQ(p.postvak.regels().size(), 1);
     EXPECT_FALSE(p.postvak.regels()[0].algElezen);
-    EXPECT_EQ(p.postvak.regels()[0].forceerActie, app::faNogmaalsInlezen);
+    EXPECT_EQ(p.postvak.regels()[0].forceerActie, messaging::faNogmaalsInlezen);
     EXPECT_EQ(p.postvak.regels()[0].toelichting, QStringLiteral("Bijlage is niet ingelezen : Berichttype is onbekend"));
     EXPECT_EQ(p.server.aantalMails(), 1);
 }
@@ -143,7 +143,7 @@ TEST(Postvak, AFailedServerDeleteKeepsTheRows)
                 m.pop3Wachtwoord = QStringLiteral("fout");
             return m;
         },
-        app::EdiMailLezer());
+        messaging::EdiMailLezer());
     postvak.MailOphalen();
     ASSERT_EQ(postvak.regels().size(), 1);
     weigeren = true;
@@ -170,18 +170,18 @@ TEST(Postvak, ForcedActionsDeleteAndReadAgain)
                             soort = core::TBestandsType::btOnbekend;
                             return false;
                         }
-                        return app::EdiMailLezer()(m, soort, refs);
+                        return messaging::EdiMailLezer()(m, soort, refs);
                     });
     postvak.MailOphalen();
     ASSERT_EQ(postvak.regels().size(), 2);
-    EXPECT_EQ(postvak.regels()[1].forceerActie, app::faNogmaalsInlezen);
-    postvak.ZetForceerActie(0, app::faVerwijderen);
+    EXPECT_EQ(postvak.regels()[1].forceerActie, messaging::faNogmaalsInlezen);
+    postvak.ZetForceerActie(0, messaging::faVerwijderen);
     EXPECT_TRUE(postvak.HeeftForceerVerwijderen());
 
     postvak.ForceerActiesUitvoeren();
 
     EXPECT_EQ(postvak.regels()[0].toelichting, QStringLiteral("(verwijderd van server)"));
-    EXPECT_EQ(postvak.regels()[1].forceerActie, app::faVerwerkt);
+    EXPECT_EQ(postvak.regels()[1].forceerActie, messaging::faVerwerkt);
     EXPECT_EQ(p.b.getal(QStringLiteral("select APERAK_STATUS from EAB where NUMMER = 1")), 0);
     EXPECT_EQ(p.server.aantalMails(), 1); // the acknowledgement goes at the next poll
 }

@@ -1,16 +1,16 @@
 // The road from the delivery-note page into the editor: a new note from a
 // note button after the page's checks (letter-number stock, kind, transport,
 // site, grower number), or an existing note from the list.
-#include "app/shell/frmmain.h"
+#include "deliverynotes/forms/eabpagina.h"
 
 #include "core/briefnummers.h"
 #include "core/dm.h"
 #include "core/forms/vestigingcombos.h"
+#include "core/shell.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/eabverwijderen.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "deliverynotes/notaknoppen.h"
-#include "orders/forms/orderpagina.h"
 #include "platform/dialogs.h"
 
 #include <QButtonGroup>
@@ -21,12 +21,12 @@
 
 #include <memory>
 
-namespace app {
+namespace deliverynotes {
 
 using core::TBerichtType;
 using core::TTransportmiddel;
 using core::TVestiging;
-using deliverynotes::DM_EAB;
+using core::TVeiling;
 
 namespace {
 
@@ -39,14 +39,14 @@ bool isAan(const QWidget *venster, const char *naam)
 // The editor under the busy flag; an error inside it is followed by the
 // clean-up of what it left half made, then goes on to the action guard.
 template <typename Maak>
-void toonEditor(TfrmMain &hoofd, Maak maak)
+void toonEditor(core::Shell &shell, TfrmEABPagina &pagina, Maak maak)
 {
-    core::BezigZolang bezig(hoofd);
+    core::BezigZolang bezig(shell);
     try {
-        std::unique_ptr<deliverynotes::TfrmAanvoerbrief> editor = maak();
+        std::unique_ptr<TfrmAanvoerbrief> editor = maak();
         editor->exec();
     } catch (...) {
-        const deliverynotes::Opruiming op = deliverynotes::WezenOpruimen();
+        const Opruiming op = WezenOpruimen();
         if (op.eabs > 1)
             platform::dialogs().showMessage(
                 QStringLiteral("Let op: er zijn %1 EAB's verwijderd omdat deze geen partij-regels (meer) hadden. ").arg(op.eabs));
@@ -54,17 +54,17 @@ void toonEditor(TfrmMain &hoofd, Maak maak)
             platform::dialogs().showMessage(QStringLiteral("Let op: er zijn %1 Partij-regels verwijderd omdat de bijbehorende EAB "
                                                            "niet (meer) gevonden kon worden .")
                                                 .arg(op.partijen));
-        hoofd.FilterEABOverzicht();
+        pagina.FilterEABOverzicht();
         throw;
     }
-    hoofd.FilterEABOverzicht();
+    pagina.FilterEABOverzicht();
 }
 
 } // namespace
 
-deliverynotes::NotaknopOpties TfrmMain::notaknopOpties() const
+NotaknopOpties TfrmEABPagina::notaknopOpties() const
 {
-    deliverynotes::NotaknopOpties o;
+    NotaknopOpties o;
     const QList<QAbstractButton *> typen = rgAanvoertype_FH->buttons();
     o.typeFH = int(typen.indexOf(rgAanvoertype_FH->checkedButton()));
     o.bloFH = cbFHBB_BDO->isChecked();
@@ -78,9 +78,9 @@ deliverynotes::NotaknopOpties TfrmMain::notaknopOpties() const
     return o;
 }
 
-void TfrmMain::NieuweAanvoerbrief(int tag)
+void TfrmEABPagina::NieuweAanvoerbrief(int tag)
 {
-    core::BezigZolang bezig(*this);
+    core::BezigZolang bezig(m_shell);
     const TVeiling veiling = VeilingVanTabblad();
     auto &dlg = platform::dialogs();
     if (veiling == TVeiling::FloraHolland && core::DM->cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString().trimmed() == QStringLiteral("J")
@@ -90,14 +90,14 @@ void TfrmMain::NieuweAanvoerbrief(int tag)
         return;
     }
 
-    const deliverynotes::NotaknopOpties opties = notaknopOpties();
-    const deliverynotes::NotaknopUitkomst uitkomst = deliverynotes::KeuzeVanNotaknop(tag, opties);
+    const NotaknopOpties opties = notaknopOpties();
+    const NotaknopUitkomst uitkomst = KeuzeVanNotaknop(tag, opties);
     if (!uitkomst.keuze) {
         if (!uitkomst.melding.isEmpty())
             dlg.showMessage(uitkomst.melding);
         return;
     }
-    deliverynotes::NieuweEABKeuze k = *uitkomst.keuze;
+    NieuweEABKeuze k = *uitkomst.keuze;
     if (k.vestiging == TVestiging::vesOnbepaald)
         k.vestiging = GekozenVestiging();
     if (tag == 7 && opties.typeFH != 2 && k.vestiging == TVestiging::vesRheinMaas) {
@@ -136,23 +136,23 @@ void TfrmMain::NieuweAanvoerbrief(int tag)
         return;
     }
 
-    toonEditor(*this, [&] { return std::make_unique<deliverynotes::TfrmAanvoerbrief>(this, k); });
+    toonEditor(m_shell, *this, [&] { return std::make_unique<TfrmAanvoerbrief>(this, k); });
 }
 
-void TfrmMain::OpenAanvoerbrief(int eab, bool hergebruikBarcodes, bool alleenInzien, bool correctie)
+void TfrmEABPagina::OpenAanvoerbrief(int eab, bool hergebruikBarcodes, bool alleenInzien, bool correctie)
 {
-    deliverynotes::AanvoerbriefOpties opties;
+    AanvoerbriefOpties opties;
     opties.heeftBericht = DM_EAB->HeeftBericht(eab);
     opties.hergebruikBarcodes = hergebruikBarcodes;
     opties.alleenInzien = alleenInzien;
     opties.correctie = correctie;
-    toonEditor(*this, [&] { return std::make_unique<deliverynotes::TfrmAanvoerbrief>(this, eab, opties); });
+    toonEditor(m_shell, *this, [&] { return std::make_unique<TfrmAanvoerbrief>(this, eab, opties); });
     // The note may have taken or released order lines.
-    if (auto *orderPagina = findChild<orders::TfrmOrderPagina *>())
-        orderPagina->acVerversExecute();
+    if (core::Ordervensters *vensters = m_shell.ordervensters())
+        vensters->OrdersVerversen();
 }
 
-TTransportmiddel TfrmMain::Transportmiddel(TVeiling veiling)
+TTransportmiddel TfrmEABPagina::Transportmiddel(TVeiling veiling)
 {
     auto &dlg = platform::dialogs();
     for (const TransportGroep &g : std::as_const(m_transport)) {
@@ -190,7 +190,7 @@ TTransportmiddel TfrmMain::Transportmiddel(TVeiling veiling)
     return TTransportmiddel::tmOnbepaald;
 }
 
-TVestiging TfrmMain::GekozenVestiging() const
+TVestiging TfrmEABPagina::GekozenVestiging() const
 {
     switch (VeilingVanTabblad()) {
     case TVeiling::Aalsmeer:
@@ -202,7 +202,7 @@ TVestiging TfrmMain::GekozenVestiging() const
     }
 }
 
-int TfrmMain::GekozenKwekernummer() const
+int TfrmEABPagina::GekozenKwekernummer() const
 {
     const TVeiling veiling = VeilingVanTabblad();
     const TVeiling bron = veiling == TVeiling::Aalsmeer || veiling == TVeiling::Ai2 || veiling == TVeiling::FloraHolland ? veiling
@@ -214,4 +214,4 @@ int TfrmMain::GekozenKwekernummer() const
     return 0;
 }
 
-} // namespace app
+} // namespace deliverynotes

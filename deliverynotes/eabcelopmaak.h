@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVariant>
 
-namespace app {
+namespace deliverynotes {
 
 struct EABRij {
     int status = 0;
@@ -33,4 +33,4 @@ CelOpmaak EABCelOpmaak(const QString &veld, const EABRij &rij);
 // invalid (no picture) for an empty index or one outside the list.
 QColor StatusBeeldKleur(const QVariant &index);
 
-} // namespace app
+} // namespace deliverynotes

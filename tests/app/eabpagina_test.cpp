@@ -1,8 +1,7 @@
-// The delivery-note page of the main window, offscreen: a new note from a
+// The delivery-note page on the main window, offscreen: a new note from a
 // note button through the editor into the list, the checks that refuse a
 // note before the editor opens, a deletion message mailed to a real SMTP
 // server, and a delete from the list that leaves no orphans.
-#include "app/shell/eabcelopmaak.h"
 #include "app/shell/frmmain.h"
 
 #include "core/datafolders.h"
@@ -11,6 +10,7 @@
 #include "core/installatie.h"
 #include "core/verzendverslag.h"
 #include "deliverynotes/berichtenverzenden.h"
+#include "deliverynotes/forms/eabpagina.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 #include "tests/support/mailservers.h"
@@ -18,6 +18,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -37,6 +38,7 @@
 #include <functional>
 
 using app::TfrmMain;
+using deliverynotes::TfrmEABPagina;
 using testsupport::ScriptedDialogs;
 
 namespace {
@@ -64,6 +66,13 @@ struct EABPagina : AanvoerbriefFixture {
     core::TDMAlg alg;
 };
 
+// The main window with the delivery-note page, as the program installs it.
+struct Hoofdvenster {
+    Hoofdvenster() { deliverynotes::installeerEABPagina(frm); }
+    TfrmEABPagina &pagina() { return *frm.findChild<TfrmEABPagina *>(); }
+    TfrmMain frm;
+};
+
 template <typename W>
 W *kind(const QWidget &venster, const char *naam)
 {
@@ -83,7 +92,7 @@ void kies(TfrmMain &frm, int nummer)
     QTableView *lijst = kind<QTableView>(frm, "dbgEABinfo");
     ASSERT_TRUE(deliverynotes::DM_EAB->cdsEABInfo->locate(QStringLiteral("NUMMER"), nummer));
     lijst->selectRow(deliverynotes::DM_EAB->cdsEABInfo->recNo() - 1);
-    ASSERT_EQ(frm.HuidigeEAB(), nummer);
+    ASSERT_EQ(frm.findChild<TfrmEABPagina *>()->HuidigeEAB(), nummer);
 }
 
 // The page as the grower leaves it: Naaldwijk chosen.
@@ -100,7 +109,8 @@ TEST(TfrmMainEAB, AnAuctionTickedInTheSettingsHasItsPageSelectedWithoutARestart)
 {
     EABPagina f;
     f.alginst(QStringLiteral("FH_01"), QStringLiteral("N"));
-    TfrmMain frm;
+    Hoofdvenster h;
+    TfrmMain &frm = h.frm;
     core::installeer(frm);
     frm.show();
     auto *paginas = kind<QTabWidget>(frm, "pcEAB");
@@ -118,7 +128,7 @@ TEST(TfrmMainEAB, AnAuctionTickedInTheSettingsHasItsPageSelectedWithoutARestart)
     frm.MenuActie(QStringLiteral("beheer.instellingen"))->trigger();
 
     EXPECT_TRUE(paginas->isTabVisible(paginas->currentIndex()));
-    EXPECT_EQ(frm.VeilingVanTabblad(), core::TVeiling::FloraHolland);
+    EXPECT_EQ(h.pagina().VeilingVanTabblad(), core::TVeiling::FloraHolland);
     EXPECT_EQ(kop->text(), QStringLiteral("EAB FLORAHOLLAND"));
 }
 
@@ -127,7 +137,8 @@ TEST(TfrmMainEAB, TheColumnLayoutFileIsMadeWhenItIsMissing)
     EABPagina f;
     const QString grids = f.programmamap.filePath(QStringLiteral("QX_Grids.ini"));
     QFile::remove(grids);
-    TfrmMain frm;
+    Hoofdvenster h;
+    TfrmMain &frm = h.frm;
     f.fx.dialogs.clear();
     frm.findChild<QAction *>(QStringLiteral("SpeedButton1"))->trigger();
     EXPECT_TRUE(QFile::exists(grids));
@@ -137,7 +148,8 @@ TEST(TfrmMainEAB, TheColumnLayoutFileIsMadeWhenItIsMissing)
 TEST(TfrmMainEAB, ANoteButtonOpensTheEditorAndTheKeptNoteJoinsTheList)
 {
     EABPagina f;
-    TfrmMain frm;
+    Hoofdvenster h;
+    TfrmMain &frm = h.frm;
     frm.show();
     kiesVestiging(frm);
     ASSERT_EQ(rijen(frm), 0);
@@ -186,7 +198,8 @@ TEST(TfrmMainEAB, ChecksBeforeTheEditorLeaveNoNote)
     };
     for (const Geval &g : gevallen) {
         EABPagina f;
-        TfrmMain frm;
+        Hoofdvenster h;
+    TfrmMain &frm = h.frm;
         frm.show();
         kiesVestiging(frm);
         g.zet(frm);
@@ -210,12 +223,13 @@ TEST(TfrmMainEAB, ADeletionMessageGoesWithARenewedReferenceAndMarksTheNote)
     f.nota(12, QStringLiteral("AANGEMAAKT, VERZONDEN, APERAK_STATUS, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT, "
                               "EERSTE_BARCODE, LAATSTE_BARCODE"),
            QStringLiteral("'NOW', 'NOW', 4, '%1', 2, '1', '1', 'N', '9', 'AB1000', 'AB1000'").arg(QString(bericht).replace(QLatin1Char('\''), QStringLiteral("''"))));
-    TfrmMain frm;
+    Hoofdvenster h;
+    TfrmMain &frm = h.frm;
     frm.show();
     kies(frm, 12);
 
     f.fx.dialogs.answerYes();
-    frm.acEAB_VerwijderdingsberichtExecute();
+    h.pagina().acEAB_VerwijderdingsberichtExecute();
 
     EXPECT_EQ(f.fx.dialogs.texts(), (QStringList{QStringLiteral("Verwijderingsbericht versturen voor EAB AB1000 ?"),
                                                  QStringLiteral("Verwijderingsbericht is verzonden")}));
@@ -251,12 +265,13 @@ TEST(TfrmMainEAB, AFailedDeletionMessageLeavesNoDeletionNoteAndSaysWhy)
                               "EERSTE_BARCODE, LAATSTE_BARCODE"),
            QStringLiteral("'NOW', 'NOW', 4, 'UNB+UNOA:2+4711:ZZ+8713783:ZZ+261214:0930+26121409300007++QUB2.10++1++0''\n"
                           "BGM+100++9''\nUNZ+1+26121409300007''\n', 2, '1', '1', 'N', '9', 'AB1000', 'AB1000'"));
-    TfrmMain frm;
+    Hoofdvenster h;
+    TfrmMain &frm = h.frm;
     frm.show();
     kies(frm, 12);
 
     f.fx.dialogs.answerYes();
-    frm.acEAB_VerwijderdingsberichtExecute();
+    h.pagina().acEAB_VerwijderdingsberichtExecute();
 
     const QStringList teksten = f.fx.dialogs.texts();
     ASSERT_EQ(teksten.size(), 2);
@@ -283,19 +298,20 @@ TEST(TfrmMainEAB, DeletingFromTheListLeavesNoOrphansAndKeepsTheRowNumber)
         f.sql(QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, WAARDE, EKT) values (%1, 1, 'S20', '1', %1)")
                   .arg(ekt));
     }
-    TfrmMain frm;
+    Hoofdvenster h;
+    TfrmMain &frm = h.frm;
     frm.show();
     ASSERT_EQ(rijen(frm), 3);
     kies(frm, 21); // the middle row (newest first)
 
     f.fx.dialogs.answerYes();
     f.fx.dialogs.answerYes();
-    frm.acEAB_VerwijderenExecute();
+    h.pagina().acEAB_VerwijderenExecute();
 
     EXPECT_EQ(f.fx.dialogs.texts(), (QStringList{QStringLiteral("Partij  verwijderen?"),
                                                  QStringLiteral("De bijbehorende EKT wordt ook verwijderd! Doorgaan ?")}));
     EXPECT_EQ(rijen(frm), 2);
-    EXPECT_EQ(frm.HuidigeEAB(), 20); // the row that now has the deleted row's number
+    EXPECT_EQ(h.pagina().HuidigeEAB(), 20); // the row that now has the deleted row's number
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = 21")), 0);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJ_SORTEERKODEN where PARTIJ = 100")), 0);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from KARREN where EAB = 21")), 0);
@@ -307,37 +323,76 @@ TEST(TfrmMainEAB, DeletingFromTheListLeavesNoOrphansAndKeepsTheRowNumber)
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT_SORTEERKODEN where EKT = 21")), 1);
 }
 
-TEST(EABCelOpmaak, StatusKindAndFieldsColourTheCells)
+// The result panel of a sold note: each heading over its own grid, the
+// product by its name, and the panel wide enough for the prices.
+TEST(TfrmMainEAB, TheResultPanelHeadingsMatchTheirGridsAndThePricesShow)
 {
-    using app::CelOpmaak;
-    using app::EABRij;
-    const QColor lichtblauw(196, 217, 251);
-    const struct {
-        const char *veld;
-        EABRij rij;
-        CelOpmaak opmaak;
-    } gevallen[] = {
-        {"AANGEMAAKT", {0, "9"}, {{}, Qt::red}},
-        {"Status_omschrijving", {4, "9"}, {lichtblauw, Qt::darkGreen}},
-        {"AANGEMAAKT", {6, "9"}, {QColor(255, 128, 0), Qt::red}},
-        {"PRODUCTEN", {8, "9"}, {QColor(158, 201, 146), Qt::white}},
-        {"AANGEMAAKT", {9, "9"}, {QColor(191, 219, 183), Qt::darkGreen}},
-        {"PRODUCTEN", {2, "9", true}, {Qt::red, {}}},
-        {"calc_emailadres", {2, "9", false, ""}, {Qt::red, {}}},
-        {"calc_emailadres", {2, "9", false, "edi@veiling.nl"}, {}},
-        {"PRODUCTEN", {8, "x", true}, {{}, {}, true}},
-    };
-    for (const auto &g : gevallen)
-        EXPECT_EQ(app::EABCelOpmaak(QString::fromLatin1(g.veld), g.rij), g.opmaak) << g.veld << " " << g.rij.status;
+    EABPagina f;
+    f.nota(5, QStringLiteral("AANGEMAAKT, VERZONDEN, APERAK_STATUS, BERICHT, EINDVESTIGING, FUSTEN_GEVEILD, FUSTENTOTAAL"),
+           QStringLiteral("'NOW', 'NOW', 0, 'UNB', 2, 12, 12"));
+    f.sql(QStringLiteral("insert into PTYVWD (NUMMER, EAB, PRODUCT, PTYVWD_PRODUCTOMSCHRIJVING, GEM_STUKSPRIJS, AANTAL_FUSTEN, "
+                         "TOTAALBEDRAG, VEILING_GEMPRIJS) values (1, 5, 1001, 'Tulp Strong Gold', 0.35, 12, 210, 0.33)"));
+    for (int regel : {1, 2})
+        f.sql(QStringLiteral("insert into PTYVWD_LIN (PTYVWD, VOLGNUMMER, VEILTIJD, PRODUCTCODE, PRIJS, AANTAL, KOPER) "
+                             "values (1, %1, 'NOW', 1001, 0.35, 6, 'Bloemenhandel Zuid')")
+                  .arg(regel));
+    Hoofdvenster h;
+    TfrmMain &frm = h.frm;
+    frm.resize(1366, 768);
+    frm.showNormal();
+    kies(frm, 5);
+    kind<QTimer>(frm, "tiCheckOpbrengstInfo")->setInterval(0);
+    kind<QCheckBox>(frm, "cbEAB_OpbrengstWeergeven")->setChecked(true);
+    auto *paneel = kind<QWidget>(frm, "pnlEAB_OpbrengstInfo");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paneel->isVisible(); }));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(kind<QLabel>(frm, "lbEABOpbrengsten")->text(), QStringLiteral("Partijopbrengsten van EAB (totalen)"));
+    EXPECT_EQ(kind<QLabel>(frm, "lbEABTransacties")->text(), QStringLiteral("Alle transacties bij EAB"));
+    auto *totalen = kind<QTableView>(frm, "dbgEABOpbrengsten");
+    auto *transacties = kind<QTableView>(frm, "dbgEABTransacties");
+    EXPECT_EQ(totalen->model()->rowCount(), 1);
+    EXPECT_EQ(transacties->model()->rowCount(), 2);
+    for (QTableView *tabel : {totalen, transacties}) {
+        const QAbstractItemModel *model = tabel->model();
+        int product = -1;
+        for (int k = 0; k < model->columnCount(); ++k) {
+            if (model->headerData(k, Qt::Horizontal).toString() == QStringLiteral("Product"))
+                product = k;
+        }
+        ASSERT_GE(product, 0);
+        EXPECT_EQ(model->index(0, product).data().toString(), QStringLiteral("Tulp Strong Gold"));
+        // Every column, the prices at the right included, in sight.
+        const int laatste = model->columnCount() - 1;
+        EXPECT_LE(tabel->columnViewportPosition(laatste) + tabel->columnWidth(laatste), tabel->viewport()->width())
+            << tabel->objectName().toStdString();
+    }
 }
 
-TEST(EABCelOpmaak, StatusPicturesByIndexAndNoneWithoutAcknowledgement)
+// A send run marks the waiting note sent: the unsent totals under the list
+// drop to nothing without any other action.
+TEST(TfrmMainEAB, TheUnsentTotalsFollowASend)
 {
-    EXPECT_EQ(app::StatusBeeldKleur(2), QColor(255, 215, 0));   // klaar voor verzenden
-    EXPECT_EQ(app::StatusBeeldKleur(4), QColor(0, 160, 0));     // bevestigd
-    EXPECT_EQ(app::StatusBeeldKleur(6), QColor(220, 0, 0));     // fouten
-    EXPECT_FALSE(app::StatusBeeldKleur(QVariant()).isValid()); // an acknowledgement still to come
-    EXPECT_FALSE(app::StatusBeeldKleur(10).isValid());
+    EABPagina f;
+    testsupport::SmtpServer server;
+    f.alginst(QStringLiteral("SNMTP_HOST"), QStringLiteral("127.0.0.1"));
+    f.alginst(QStringLiteral("SNMTP_PORT"), QString::number(server.port()));
+    f.nota(7, QStringLiteral("AANGEMAAKT, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT, EERSTE_BARCODE, "
+                             "LAATSTE_BARCODE, AANTALKARREN, FUSTENTOTAAL, AANTAL_PARTIJEN"),
+           QStringLiteral("'NOW', 'UNB+UNOA:2', 2, '1', '1', 'N', '9', 'AB1000', 'AB1002', 2, 36, 3"));
+    Hoofdvenster h;
+    TfrmMain &frm = h.frm;
+    frm.installeerVerzendstap(&deliverynotes::VerzendWachtendeEABs);
+    frm.show();
+    ASSERT_EQ(kind<QLabel>(frm, "lbKarren")->text(), QStringLiteral("2"));
+    ASSERT_EQ(kind<QLabel>(frm, "lbFusten")->text(), QStringLiteral("36"));
+
+    frm.Verzenden(true);
+
+    ASSERT_EQ(server.mails().size(), 1);
+    EXPECT_EQ(kind<QLabel>(frm, "lbKarren")->text(), QStringLiteral("0"));
+    EXPECT_EQ(kind<QLabel>(frm, "lbFusten")->text(), QStringLiteral("0"));
+    EXPECT_EQ(kind<QLabel>(frm, "lbPartijen")->text(), QStringLiteral("0"));
 }
 
 // Not a check: renders the page with realistic notes to a picture for
@@ -360,7 +415,8 @@ TEST(TfrmMainEAB, Picture)
         f.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, OMSCHRIJVING, SK1, SK1_WAARDE) "
                              "values (%1, %1, 1, 'Tulp Strong Gold', 'S20', '040')")
                   .arg(nummer));
-    TfrmMain frm;
+    Hoofdvenster h;
+    TfrmMain &frm = h.frm;
     frm.resize(1400, 860);
     frm.showNormal();
     frm.grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/hoofdvenster_eab.png"));
@@ -398,9 +454,10 @@ TEST(TfrmMainEAB, ALowLetterNumberStockIsRefilledOnceAndAFailureIsTold)
 {
     EABPagina f;
     f.alginst(QStringLiteral("FH_A4"), QStringLiteral("J"));
-    TfrmMain frm;
+    Hoofdvenster h;
+    TfrmMain &frm = h.frm;
     f.fx.dialogs.clear();
-    frm.BriefnummerVoorraadTonen();
+    h.pagina().BriefnummerVoorraadTonen();
     EXPECT_EQ(kind<QLabel>(frm, "lbBriefVoorraad")->text(), QStringLiteral("Voorraad briefnrs [0]"));
     const QStringList waarschuwingen = f.fx.dialogs.texts(ScriptedDialogs::Kind::Warning);
     ASSERT_EQ(waarschuwingen.size(), 2);
@@ -412,7 +469,7 @@ TEST(TfrmMainEAB, ALowLetterNumberStockIsRefilledOnceAndAFailureIsTold)
     // Without A4 printing there is no stock and no menu item for it.
     f.alginst(QStringLiteral("FH_A4"), QStringLiteral("N"));
     f.fx.dialogs.clear();
-    frm.BriefnummerVoorraadTonen();
+    h.pagina().BriefnummerVoorraadTonen();
     EXPECT_FALSE(frm.MenuActie(QStringLiteral("beheer.briefnummers"))->isVisible());
     EXPECT_TRUE(f.fx.dialogs.texts().isEmpty());
 }

@@ -1,11 +1,11 @@
-#include "app/shell/eabcelopmaak.h"
+#include "deliverynotes/eabcelopmaak.h"
 
 #include "core/kleuren.h"
 #include "core/utype.h"
 
 #include <iterator>
 
-namespace app {
+namespace deliverynotes {
 
 namespace {
 
@@ -51,11 +51,14 @@ CelOpmaak EABCelOpmaak(const QString &veld, const EABRij &rij)
         case 5:
             c.achtergrond = Qt::yellow;
             break;
+        // Errors and a rejection: dark or white text, so the date stays
+        // readable on the orange and the red.
         case 6:
-            c.tekst = Qt::red;
+            c.tekst = Qt::black;
             c.achtergrond = rgb(255, 128, 0);
             break;
         case 7:
+            c.tekst = Qt::white;
             c.achtergrond = Qt::red;
             break;
         case 9:
@@ -93,4 +96,4 @@ QColor StatusBeeldKleur(const QVariant &index)
     return i >= 0 && i < int(std::size(kleuren)) ? kleuren[i] : QColor();
 }
 
-} // namespace app
+} // namespace deliverynotes

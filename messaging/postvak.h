@@ -17,7 +17,7 @@
 
 #include <functional>
 
-namespace app {
+namespace messaging {
 
 // The kind of a mail by its subject: 4 order response, 9 clock
 // transactions, 3 order, 2 acknowledgement, 1 sale results and day
@@ -105,4 +105,4 @@ private:
 // The message reader (messaging::EdiLezer) as the inbox's reader.
 Postvak::Lezer EdiMailLezer();
 
-} // namespace app
+} // namespace messaging

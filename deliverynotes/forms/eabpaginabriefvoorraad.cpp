@@ -1,9 +1,10 @@
 // The stock of FloraHolland A4 letter numbers on the delivery-note page:
 // expired numbers are removed, the free numbers and the days they last are
 // shown, and a bar shows the stock against the buffer setting.
-#include "app/shell/frmmain.h"
+#include "deliverynotes/forms/eabpagina.h"
 
 #include "core/dm.h"
+#include "core/shell.h"
 #include "deliverynotes/briefnummerbeheer.h"
 #include "platform/dialogs.h"
 
@@ -14,11 +15,11 @@
 
 #include <algorithm>
 
-namespace app {
+namespace deliverynotes {
 
 using core::DM;
 
-QWidget *TfrmMain::maakBriefVoorraad()
+QWidget *TfrmEABPagina::maakBriefVoorraad()
 {
     pnlBriefVoorraad = new QWidget;
     pnlBriefVoorraad->setObjectName(QStringLiteral("pnlBriefVoorraad"));
@@ -38,10 +39,10 @@ QWidget *TfrmMain::maakBriefVoorraad()
     return pnlBriefVoorraad;
 }
 
-void TfrmMain::BriefnummerVoorraadTonen(bool bijvullen)
+void TfrmEABPagina::BriefnummerVoorraadTonen(bool bijvullen)
 {
     const bool a4 = DM->cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString().trimmed() == QStringLiteral("J");
-    if (QAction *menu = MenuActie(QStringLiteral("beheer.briefnummers")))
+    if (QAction *menu = m_shell.menuItem(QStringLiteral("beheer.briefnummers")))
         menu->setVisible(a4);
     if (!a4)
         return;
@@ -77,8 +78,8 @@ void TfrmMain::BriefnummerVoorraadTonen(bool bijvullen)
     pnlBriefVoorraad->setPalette(palet);
     if (!bijvullen)
         return;
-    const QString uitkomst = deliverynotes::BriefnummerVoorraadBijwerken();
-    if (uitkomst == deliverynotes::BriefnummersBijgewerkt) {
+    const QString uitkomst = BriefnummerVoorraadBijwerken();
+    if (uitkomst == BriefnummersBijgewerkt) {
         platform::dialogs().showMessage(uitkomst);
         BriefnummerVoorraadTonen(false);
         return;
@@ -89,4 +90,4 @@ void TfrmMain::BriefnummerVoorraadTonen(bool bijvullen)
                        "briefnummers.\rzie menu Gegevensbeheer|Floraholland Briefnummers t.b.v A4 printen..."));
 }
 
-} // namespace app
+} // namespace deliverynotes
