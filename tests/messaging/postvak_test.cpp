@@ -231,7 +231,7 @@ TEST(Postvak, AMailWhosePartFailedStaysUntilEveryPartIsStored)
     p.postvak.MailOphalen();
     ASSERT_EQ(p.postvak.regels().size(), 1);
     EXPECT_FALSE(p.postvak.regels()[0].algElezen);
-    EXPECT_EQ(p.postvak.regels()[0].forceerActie, app::faNogmaalsInlezen);
+    EXPECT_EQ(p.postvak.regels()[0].forceerActie, messaging::faNogmaalsInlezen);
     EXPECT_TRUE(p.postvak.regels()[0].toelichting.startsWith(QStringLiteral("Niet alle bijlagen zijn ingelezen")))
         << qPrintable(p.postvak.regels()[0].toelichting);
     EXPECT_EQ(p.b.getal(QStringLiteral("select count(*) from APERAK")), 1);

@@ -37,7 +37,7 @@ void kies(Hoofdvenster &hoofd, int nota)
     deliverynotes::DM_EAB->VerversEABInfo();
     ASSERT_TRUE(deliverynotes::DM_EAB->cdsEABInfo->locate(QStringLiteral("NUMMER"), nota));
     hoofd.frm.findChild<QTableView *>(QStringLiteral("dbgEABinfo"))->selectRow(deliverynotes::DM_EAB->cdsEABInfo->recNo() - 1);
-    ASSERT_EQ(hoofd.frm.HuidigeEAB(), nota);
+    ASSERT_EQ(hoofd.frm.findChild<deliverynotes::TfrmEABPagina *>()->HuidigeEAB(), nota);
 }
 
 // The function of the note's stored message (the last element of its BGM segment).

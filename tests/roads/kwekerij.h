@@ -7,6 +7,7 @@
 #include "core/afdrukmodus.h"
 #include "core/datafolders.h"
 #include "core/dmalg.h"
+#include "deliverynotes/forms/eabpagina.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "deliverynotes/forms/karverdelinggrid.h"
 #include "deliverynotes/installatie.h"
