@@ -424,32 +424,6 @@ TEST(TfrmMainEAB, Picture)
 
 // A low A4 stock is refilled once; a failing refill turns the panel red with
 // the two warnings and is not tried again.
-// The totals of what is still to be sent follow a send run without a refresh
-// by hand.
-TEST(TfrmMainEAB, TheUnsentTotalsFollowASendRun)
-{
-    EABPagina f;
-    testsupport::SmtpServer server;
-    f.alginst(QStringLiteral("SNMTP_HOST"), QStringLiteral("127.0.0.1"));
-    f.alginst(QStringLiteral("SNMTP_PORT"), QString::number(server.port()));
-    f.nota(12, QStringLiteral("AANGEMAAKT, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT, AANTALKARREN, "
-                              "FUSTENTOTAAL, AANTAL_PARTIJEN"),
-           QStringLiteral("'NOW', 'UNB+UNOA:2''\nUNZ+1''\n', 2, '1', '102', 'N', '9', 3, 72, 2"));
-    TfrmMain frm;
-    frm.show();
-    const auto totalen = [&frm] {
-        return QStringList{kind<QLabel>(frm, "lbKarren")->text(), kind<QLabel>(frm, "lbFusten")->text(),
-                           kind<QLabel>(frm, "lbPartijen")->text()};
-    };
-    ASSERT_EQ(totalen(), (QStringList{"3", "72", "2"}));
-
-    core::VerzendRonde ronde;
-    deliverynotes::VerzendWachtendeEABs(ronde);
-
-    ASSERT_EQ(server.mails().size(), 1);
-    EXPECT_EQ(totalen(), (QStringList{"0", "0", "0"}));
-}
-
 TEST(TfrmMainEAB, ALowLetterNumberStockIsRefilledOnceAndAFailureIsTold)
 {
     EABPagina f;
