@@ -90,26 +90,35 @@ bool DataOpschonen::Opschonen(const Keuze &keuze)
         != platform::Answer::Yes)
         return false;
 
+    int mislukt = 0;
     for (const QString &sql : Opdrachten(keuze, aantallen))
-        VoerUit(sql);
+        mislukt += VoerUit(sql) ? 0 : 1;
     // Open lists show what is left.
     if (aantallen.eab > 0)
         platform::Wijzigingen::meld(platform::Gegevens::Notas);
     if (aantallen.orders > 0)
         platform::Wijzigingen::meld(platform::Gegevens::Orders);
-    platform::dialogs().showMessage(QStringLiteral("De gegevens zijn opgeschoond"));
+    if (mislukt > 0)
+        platform::dialogs().error(QStringLiteral("De gegevens zijn niet volledig opgeschoond: %1 opdracht(en) mislukt. "
+                                                 "De redenen staan in het logboek van dit venster.").arg(mislukt));
+    else
+        platform::dialogs().showMessage(QStringLiteral("De gegevens zijn opgeschoond"));
     TotalenTellen();
     return true;
 }
 
-void DataOpschonen::VoerUit(const QString &sql)
+bool DataOpschonen::VoerUit(const QString &sql)
 {
     m_log.prepend(QStringLiteral("uitvoeren : ") + sql);
     try {
         const int rijen = m_dm.ExecSQL(sql);
         m_log.first() = QStringLiteral("UITGEVOERD: %1 [%2]").arg(sql).arg(rijen);
+        return true;
     } catch (const std::exception &) {
-        m_log.first() = QStringLiteral("ERROR: %1 ").arg(sql);
+        // ExecSQL ends a failing statement with a silent abort and keeps the
+        // database's reason, which the log line carries.
+        m_log.first() = QStringLiteral("ERROR: %1 ").arg(sql) + m_dm.LaatsteSqlFout();
+        return false;
     }
 }
 

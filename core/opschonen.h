@@ -45,8 +45,9 @@ public:
     bool Opschonen(const Keuze &keuze);
 
     // Runs one statement and logs it on top; a failing statement is logged
-    // as "ERROR: …" and the clean-up goes on.
-    void VoerUit(const QString &sql);
+    // as "ERROR: …" with the database's reason, the clean-up goes on, and
+    // false tells the caller it failed.
+    bool VoerUit(const QString &sql);
 
     // The log, the newest line first.
     const QStringList &log() const { return m_log; }

@@ -130,10 +130,31 @@ TEST(Opschonen, AFailingStatementIsLoggedAndTheRestRuns)
 {
     testsupport::TestDM fx;
     DataOpschonen opschonen(fx.dm);
-    opschonen.VoerUit(QStringLiteral("delete from GEEN_TABEL"));
-    opschonen.VoerUit(QStringLiteral("delete from EAB where NUMMER = 7"));
-    EXPECT_EQ(opschonen.log(), (QStringList{QStringLiteral("UITGEVOERD: delete from EAB where NUMMER = 7 [0]"),
-                                            QStringLiteral("ERROR: delete from GEEN_TABEL ")}));
+    EXPECT_FALSE(opschonen.VoerUit(QStringLiteral("delete from GEEN_TABEL")));
+    EXPECT_TRUE(opschonen.VoerUit(QStringLiteral("delete from EAB where NUMMER = 7")));
+    ASSERT_EQ(opschonen.log().size(), 2);
+    EXPECT_EQ(opschonen.log().at(0), QStringLiteral("UITGEVOERD: delete from EAB where NUMMER = 7 [0]"));
+    EXPECT_TRUE(opschonen.log().at(1).startsWith(QStringLiteral("ERROR: delete from GEEN_TABEL ")));
+    EXPECT_TRUE(opschonen.log().at(1).contains(QStringLiteral("GEEN_TABEL"), Qt::CaseInsensitive)
+                && opschonen.log().at(1).size() > QStringLiteral("ERROR: delete from GEEN_TABEL ").size())
+        << opschonen.log().at(1).toStdString();
+}
+
+// A clean-up in which a statement fails never ends with "opgeschoond".
+TEST(Opschonen, AFailedStatementIsToldAsAnError)
+{
+    testsupport::TestDM fx;
+    vulGegevens(fx);
+    // Another table still points at the old note: its delete is refused.
+    fx.dm.ExecSQL(QStringLiteral("create table HOUDT_VAST (EAB integer references EAB(NUMMER))"));
+    fx.dm.ExecSQL(QStringLiteral("insert into HOUDT_VAST values (1)"));
+    DataOpschonen opschonen(fx.dm);
+    fx.dialogs.answerYes();
+    EXPECT_TRUE(opschonen.Opschonen({true, QDate(2025, 1, 1), false, QDate(2025, 1, 1)}));
+    EXPECT_EQ(fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error),
+              QStringList{QStringLiteral("De gegevens zijn niet volledig opgeschoond: 1 opdracht(en) mislukt. "
+                                         "De redenen staan in het logboek van dit venster.")});
+    EXPECT_FALSE(fx.dialogs.texts().contains(QStringLiteral("De gegevens zijn opgeschoond")));
 }
 
 TEST(OpschonenVenster, StartsAtTheOldestRowsAndCountsPerChoice)
