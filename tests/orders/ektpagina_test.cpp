@@ -9,7 +9,7 @@
 #include "orders/forms/factuurarchiefpagina.h"
 #include "orders/forms/frmfactureren.h"
 #include "orders/forms/frmektvoorloopscherm.h"
-#include "platform/groepeermodel.h"
+#include "tests/orders/ektpaginakeuze.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdm.h"
 #include "tests/support/testshell.h"
@@ -155,16 +155,8 @@ protected:
     // Makes transaction `nummer` the grid's current row.
     void kies(int nummer)
     {
-        auto *groepen = static_cast<platform::GroepeerModel *>(pagina->gEKT->model());
-        for (int g = 0; g < groepen->rowCount(); ++g) {
-            const QModelIndex groep = groepen->index(g, 0);
-            for (int r = 0; r < groepen->rowCount(groep); ++r) {
-                pagina->gEKT->setCurrentIndex(groepen->index(r, 0, groep));
-                if (pagina->HuidigeTransactie() == nummer)
-                    return;
-            }
-        }
-        FAIL() << "transactie " << nummer << " staat niet in de lijst";
+        if (!KiesTransactie(*pagina, nummer))
+            FAIL() << "transactie " << nummer << " staat niet in de lijst";
     }
 
     testsupport::TestDM fx;

@@ -10,7 +10,7 @@
 #include "orders/forms/ektpagina.h"
 #include "orders/forms/frmfactureren.h"
 #include "orders/installatie.h"
-#include "platform/groepeermodel.h"
+#include "tests/orders/ektpaginakeuze.h"
 #include "tests/roads/kwekerij.h"
 #include "tests/support/testvbn.h"
 
@@ -105,16 +105,8 @@ struct Facturatie : Kwekerij {
     void kies(const char *id)
     {
         const int nummer = getal(QStringLiteral("select NUMMER from EKT where TRANSACTIENUMMER = '%1'").arg(QLatin1String(id)));
-        auto *groepen = static_cast<platform::GroepeerModel *>(pagina->gEKT->model());
-        for (int g = 0; g < groepen->rowCount(); ++g) {
-            const QModelIndex groep = groepen->index(g, 0);
-            for (int r = 0; r < groepen->rowCount(groep); ++r) {
-                pagina->gEKT->setCurrentIndex(groepen->index(r, 0, groep));
-                if (pagina->HuidigeTransactie() == nummer)
-                    return;
-            }
-        }
-        FAIL() << "transactie " << id << " staat niet in de lijst";
+        if (!KiesTransactie(*pagina, nummer))
+            FAIL() << "transactie " << id << " staat niet in de lijst";
     }
 
     // "Factureren" on transaction `id`: all the grower's lines offered ticked
