@@ -4,8 +4,9 @@
 // timers through one installer function that receives this interface, e.g.
 // `void masterdata::installeer(core::Shell &shell)`. A subsystem never calls
 // one linked above it: the windows it needs from there (Ordervensters,
-// Berichtvensters) are installed here by their own subsystem and reached
-// through this interface.
+// Berichtvensters, Paspoortvensters) are installed here by their own
+// subsystem and reached through this interface, and handed on explicitly to
+// the windows that open them.
 //
 // Menu actions are known by stable identifiers ("beheer.kopers"); the menu
 // itself holds every item with its Dutch caption and place, so the menus read
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class QAction;
@@ -35,11 +37,25 @@ namespace core {
 
 struct VerzendRonde;
 
+// An order line chosen to become a lot of a delivery note.
+struct GekozenBestelling {
+    int order = 0;
+    int item = 0;
+    QString koperEan; // the order line's buyer (KOPER_EAN), may be empty
+};
+
 // The windows of the orders a subsystem linked below them opens (the
-// delivery-note page); the orders install them.
+// delivery-note page and editor); the orders install them.
 class Ordervensters {
 public:
     virtual ~Ordervensters() = default;
+    // "Selecteer een bestelling" over `eigenaar`: the order lines a note may
+    // take (of the note's buyer `koperEan`, `koperNaam`; empty: of every
+    // buyer); the chosen line, nullopt when none was chosen.
+    virtual std::optional<GekozenBestelling> KiesBestelling(QWidget *eigenaar, const QString &koperEan,
+                                                            const QString &koperNaam) = 0;
+    // The order response of line `item` of order `order`, modally over `eigenaar`.
+    virtual void ToonOrderrespons(QWidget *eigenaar, int order, int item) = 0;
     // The clock transactions of note `eab` in their viewer "EKT data inzien".
     virtual void ToonEKTVanEAB(int eab) = 0;
     // The Orders page read again: a note may have taken or released order lines.
@@ -53,6 +69,17 @@ public:
     virtual ~Berichtvensters() = default;
     // The acknowledgement of note `eab`, modally over `eigenaar`.
     virtual void ToonAperakVanEAB(QWidget *eigenaar, int eab) = 0;
+};
+
+// The plant-passport window a subsystem linked below the delivery notes opens
+// (the product list); the delivery notes install it.
+class Paspoortvensters {
+public:
+    virtual ~Paspoortvensters() = default;
+    // "Plantenpaspoort" modally over `eigenaar` for product `produkt` with VBN
+    // code `vbnCode` and grower row `naw`; `alleenZichtbaar`: the product
+    // choice offers only visible products.
+    virtual void ToonPlantenpaspoort(QWidget *eigenaar, int vbnCode, int produkt, int naw, bool alleenZichtbaar) = 0;
 };
 
 class ShellFout : public std::logic_error {
@@ -113,8 +140,10 @@ public:
     // each installed once by its own subsystem; nullptr until then.
     virtual void installeerVensters(Ordervensters &vensters) = 0;
     virtual void installeerVensters(Berichtvensters &vensters) = 0;
+    virtual void installeerVensters(Paspoortvensters &vensters) = 0;
     virtual Ordervensters *ordervensters() const = 0;
     virtual Berichtvensters *berichtvensters() const = 0;
+    virtual Paspoortvensters *paspoortvensters() const = 0;
 
     // Shows a window modally under the busy flag, owned by the main window,
     // after refreshing the dataset it edits (when given).

@@ -1,7 +1,6 @@
 #include "deliverynotes/installatie.h"
 
 #include "core/dm.h"
-#include "core/plantenpaspoortvenster.h"
 #include "core/shell.h"
 #include "deliverynotes/berichtenverzenden.h"
 #include "deliverynotes/eabverwijderen.h"
@@ -11,18 +10,30 @@
 
 namespace deliverynotes {
 
+namespace {
+
+// The plant-passport window as the product list opens it.
+class Paspoortvenster final : public core::Paspoortvensters {
+public:
+    void ToonPlantenpaspoort(QWidget *eigenaar, int vbnCode, int produkt, int naw, bool alleenZichtbaar) override
+    {
+        TfrmPlantenpaspoort venster(eigenaar, vbnCode, produkt, naw, alleenZichtbaar, QString(), QString(), 1, false, 1);
+        venster.exec();
+    }
+};
+
+} // namespace
+
 // The delivery-note page with its letter-number item and the labels; the
 // send run's first step; the plant-passport window the product list opens
-// through core.
+// through the shell.
 void installeer(core::Shell &shell)
 {
     installeerEABPagina(shell);
     // The send run's first step: the waiting notes and their clock transactions.
     shell.installeerVerzendstap(&VerzendWachtendeEABs);
-    core::zetPlantenpaspoortOpener([](QWidget *eigenaar, int vbnCode, int produkt, int naw, bool alleenZichtbaar) {
-        TfrmPlantenpaspoort venster(eigenaar, vbnCode, produkt, naw, alleenZichtbaar, QString(), QString(), 1, false, 1);
-        venster.exec();
-    });
+    static Paspoortvenster paspoortvenster;
+    shell.installeerVensters(paspoortvenster);
 
     // The test menu's resets of the notes.
     shell.menuActie(QStringLiteral("test.eabsverwijderen"), [] {

@@ -12,7 +12,7 @@
 
 namespace deliverynotes {
 
-bool BestellingAlsPartij(Aanvoerbrief &brief, NotaKarren &karren, const GekozenBestelling &keuze)
+bool BestellingAlsPartij(Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze)
 {
     TDM_EAB &eab = brief.module();
     // Adding the line reads the note again: header and lot edits not yet

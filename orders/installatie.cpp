@@ -4,13 +4,10 @@
 #include "core/dm.h"
 #include "core/forms/frmlayouteditor.h"
 #include "core/shell.h"
-#include "deliverynotes/orderhaken.h"
 #include "orders/forms/ektpagina.h"
 #include "orders/forms/factuurarchiefpagina.h"
-#include "orders/forms/frmdlgselectbestelling.h"
 #include "orders/forms/frmherlezen.h"
 #include "orders/forms/frmoverzichten.h"
-#include "orders/forms/frmorderresponse.h"
 #include "orders/forms/orderpagina.h"
 #include "orders/dmekt.h"
 #include "orders/forms/frmbtwtarieven.h"
@@ -30,7 +27,6 @@ void installeer(core::Shell &shell)
     installeerOrderPagina(shell);
     installeerEKTPagina(shell);
     installeerFactuurarchiefPagina(shell);
-    installeerEditorHaken();
 
     // Invoicing master data: growers, tariffs and VAT; the VAT rate numbers
     // are read again when the VAT settings close.
@@ -73,22 +69,6 @@ void installeerLayouts(core::Shell &shell)
             perFustTonen();
         });
     }
-}
-
-// The delivery-note editor's "Bestelling" and its order-response button.
-void installeerEditorHaken()
-{
-    deliverynotes::KiesBestelling = [](QWidget *eigenaar, const QString &koperEan,
-                                       const QString &koperNaam) -> std::optional<deliverynotes::GekozenBestelling> {
-        TfrmDlgSelectBestelling dialoog(eigenaar, koperEan, koperNaam);
-        if (dialoog.exec() != QDialog::Accepted)
-            return std::nullopt;
-        platform::Dataset &rij = dialoog.Bestellingen();
-        return deliverynotes::GekozenBestelling{rij.fieldByName(QStringLiteral("ORDERNUMMER")).asInteger(),
-                                                rij.fieldByName(QStringLiteral("ITEM")).asInteger(),
-                                                rij.fieldByName(QStringLiteral("KOPER_EAN")).asString().trimmed()};
-    };
-    deliverynotes::ToonOrderrespons = [](QWidget *eigenaar, int order, int item) { OpenOrderresponse(eigenaar, order, item); };
 }
 
 // The result overviews and the re-read dialog, from the main window's menu.

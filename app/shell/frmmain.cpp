@@ -162,6 +162,13 @@ void TfrmMain::installeerVensters(core::Berichtvensters &vensters)
     m_berichtvensters = &vensters;
 }
 
+void TfrmMain::installeerVensters(core::Paspoortvensters &vensters)
+{
+    if (m_paspoortvensters)
+        throw ShellFout(QStringLiteral("Al geïnstalleerd: paspoortvensters"));
+    m_paspoortvensters = &vensters;
+}
+
 // The mail timer waits while its round runs, an error dialog included, and
 // is set again from the settings afterwards.
 void TfrmMain::TimerTimer()

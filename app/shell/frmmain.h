@@ -69,8 +69,10 @@ public:
     void volgAfsluiten(std::function<void()> volger) override;
     void installeerVensters(core::Ordervensters &vensters) override;
     void installeerVensters(core::Berichtvensters &vensters) override;
+    void installeerVensters(core::Paspoortvensters &vensters) override;
     core::Ordervensters *ordervensters() const override { return m_ordervensters; }
     core::Berichtvensters *berichtvensters() const override { return m_berichtvensters; }
+    core::Paspoortvensters *paspoortvensters() const override { return m_paspoortvensters; }
     using core::Shell::ToonForm;
     // The flag is released whatever the window does, also when creating or
     // running it throws (the exception then goes on to the caller).
@@ -148,6 +150,7 @@ private:
     std::vector<std::function<void()>> m_afsluitVolgers;
     core::Ordervensters *m_ordervensters = nullptr;
     core::Berichtvensters *m_berichtvensters = nullptr;
+    core::Paspoortvensters *m_paspoortvensters = nullptr;
 
     QTabWidget *pcMain;
     QTimer *Timer;

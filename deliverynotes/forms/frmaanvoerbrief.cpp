@@ -135,17 +135,19 @@ QStringList vestigingItems(TVeiling veiling)
 
 } // namespace
 
-TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, const NieuweEABKeuze &keuze)
+TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, const NieuweEABKeuze &keuze, core::Ordervensters *ordervensters)
     : QDialog(eigenaar)
     , m_brief(*DM_EAB)
+    , m_ordervensters(ordervensters)
 {
     m_brief.Nieuw(keuze);
     opbouwen();
 }
 
-TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, int eab, const AanvoerbriefOpties &opties)
+TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, int eab, const AanvoerbriefOpties &opties, core::Ordervensters *ordervensters)
     : QDialog(eigenaar)
     , m_brief(*DM_EAB)
+    , m_ordervensters(ordervensters)
 {
     m_brief.Openen(eab, opties);
     opbouwen();

@@ -19,6 +19,10 @@ class QTableView;
 class QToolBar;
 class QToolButton;
 
+namespace core {
+class Ordervensters;
+}
+
 namespace platform {
 class DataBinder;
 }
@@ -32,10 +36,12 @@ class PartijGridModel;
 class TfrmAanvoerbrief : public QDialog {
     Q_OBJECT
 public:
+    // `ordervensters`: the orders' windows for "Bestelling" and the lot's
+    // order button (the shell's, nullptr when the orders are not installed).
     // A new note from the main window's choice.
-    TfrmAanvoerbrief(QWidget *eigenaar, const NieuweEABKeuze &keuze);
+    TfrmAanvoerbrief(QWidget *eigenaar, const NieuweEABKeuze &keuze, core::Ordervensters *ordervensters);
     // An existing note.
-    TfrmAanvoerbrief(QWidget *eigenaar, int eab, const AanvoerbriefOpties &opties);
+    TfrmAanvoerbrief(QWidget *eigenaar, int eab, const AanvoerbriefOpties &opties, core::Ordervensters *ordervensters);
     ~TfrmAanvoerbrief() override;
 
     Aanvoerbrief &brief() { return m_brief; }
@@ -127,6 +133,7 @@ private:
     void partijTekstenOpbouwen();
     void fotocodesIngevoerd(int rij, const QString &oud, const QString &nieuw);
     std::unique_ptr<PartijFotocodes> m_fotocodes;
+    core::Ordervensters *m_ordervensters;
 
     // ---- Header rules and view switches (frmaanvoerbriefbediening.cpp) ----
 public:

@@ -5,10 +5,10 @@
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 
 #include "core/beeldbankvensters.h"
+#include "core/shell.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/frmplantenpaspoort.h"
 #include "deliverynotes/forms/kolomknop.h"
-#include "deliverynotes/orderhaken.h"
 #include "deliverynotes/partijacties.h"
 #include "deliverynotes/partijgridmodel.h"
 #include "masterdata/forms/codelijstvragen.h"
@@ -160,11 +160,12 @@ void TfrmAanvoerbrief::fotocodesIngevoerd(int rij, const QString &oud, const QSt
 
 void TfrmAanvoerbrief::acBestellingToevoegenExecute()
 {
-    if (!KiesBestelling)
+    if (!m_ordervensters)
         return;
     platform::Dataset *nota = DM_EAB->cdsEAB;
-    const std::optional<GekozenBestelling> keuze = KiesBestelling(this, nota->fieldByName(QStringLiteral("EAN_KOPER")).asString().trimmed(),
-                                                                  nota->fieldByName(QStringLiteral("KOPER_NAAM")).asString().trimmed());
+    const std::optional<core::GekozenBestelling> keuze =
+        m_ordervensters->KiesBestelling(this, nota->fieldByName(QStringLiteral("EAN_KOPER")).asString().trimmed(),
+                                        nota->fieldByName(QStringLiteral("KOPER_NAAM")).asString().trimmed());
     if (!keuze || !BestellingAlsPartij(m_brief, m_karren, *keuze))
         return;
     m_model->bron()->refresh();
@@ -208,9 +209,9 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
             return;
         }
         const int item = veldOpRij(partijen, rij, "ITEM");
-        if (item > 0 && ToonOrderrespons) {
+        if (item > 0 && m_ordervensters) {
             partijen->gotoViewRow(rij);
-            ToonOrderrespons(this, order, item);
+            m_ordervensters->ToonOrderrespons(this, order, item);
         }
         break;
     }

@@ -4,7 +4,7 @@
 #include "core/forms/gridhelpers.h"
 #include "core/forms/kolomsortering.h"
 #include "core/kleuren.h"
-#include "core/plantenpaspoortvenster.h"
+#include "core/shell.h"
 #include "core/utype.h"
 #include "core/veildagen.h"
 #include "masterdata/forms/codelijstvragen.h"
@@ -161,8 +161,9 @@ QPushButton *knop(QWidget *ouder, const QString &tekst, const char *naam)
 
 } // namespace
 
-TFProdukten::TFProdukten(QWidget *parent)
+TFProdukten::TFProdukten(QWidget *parent, core::Paspoortvensters *paspoortvensters)
     : QDialog(parent)
+    , m_paspoort(paspoortvensters)
 {
     setObjectName(QStringLiteral("FProdukten"));
     setWindowTitle(QStringLiteral("Produkten"));
@@ -364,10 +365,12 @@ void TFProdukten::tbPaspoortClick()
         platform::dialogs().showMessage(QStringLiteral("Dit is geen plant. Plantenpaspoort maken is niet mogelijk "));
         return;
     }
+    if (!m_paspoort)
+        return;
     const platform::Dataset *naw = DM->cdsNAW;
-    core::ToonPlantenpaspoort(this, lijst->fieldByName(QStringLiteral("PRODUKTKOD")).asString().trimmed().toInt(), huidigNummer(),
-                              naw->active() && !naw->isEmpty() ? naw->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0,
-                              m_rgFilter->checkedId() == 1);
+    m_paspoort->ToonPlantenpaspoort(this, lijst->fieldByName(QStringLiteral("PRODUKTKOD")).asString().trimmed().toInt(), huidigNummer(),
+                                    naw->active() && !naw->isEmpty() ? naw->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0,
+                                    m_rgFilter->checkedId() == 1);
     filterZetten();
 }
 

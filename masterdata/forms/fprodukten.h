@@ -9,12 +9,18 @@ class QButtonGroup;
 class QDateEdit;
 class QTableView;
 
+namespace core {
+class Paspoortvensters;
+}
+
 namespace masterdata {
 
 class TFProdukten : public QDialog {
     Q_OBJECT
 public:
-    explicit TFProdukten(QWidget *parent = nullptr);
+    // `paspoortvensters`: the plant-passport window (the shell's; nullptr when the
+    // delivery notes are not installed, then "Plantenpaspoort" does nothing).
+    TFProdukten(QWidget *parent, core::Paspoortvensters *paspoortvensters);
 
     QTableView *grid() const { return m_grid; }
 
@@ -37,6 +43,8 @@ private:
     void verversen();
     void voerUit(const std::function<void()> &actie);
     QWidget *maakLegenda();
+
+    core::Paspoortvensters *m_paspoort;
 
     QTableView *m_grid;
     QDateEdit *m_dtpPeildatum;

@@ -14,6 +14,7 @@
 #include "orders/dmorderrespons.h"
 #include "orders/dmekt.h"
 #include "orders/dmorders.h"
+#include "orders/forms/frmdlgselectbestelling.h"
 #include "orders/forms/frmektvoorloopscherm.h"
 #include "orders/forms/frmorderresponse.h"
 #include "orders/orderafdruk.h"
@@ -589,8 +590,9 @@ void TfrmOrderPagina::acEAB_ItemNaarEABExecute()
     const int eab = deliverynotes::MaakEABUitOrdersMetDialoog(m_shell.venster(), gekozen, OpenstaandeNaarEAB());
     if (eab <= 0)
         return;
-    m_shell.ToonForm([eab](QWidget *eigenaar) {
-        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true});
+    m_shell.ToonForm([this, eab](QWidget *eigenaar) {
+        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
+                                                                 m_shell.ordervensters());
     });
     acVerversExecute();
 }
@@ -701,7 +703,8 @@ void TfrmOrderPagina::TestOrderVersturen()
 
 namespace {
 
-// The order windows the delivery-note page opens; they live as long as the page.
+// The order windows the delivery-note page and editor open; they live as long
+// as the page.
 class OrderpaginaVensters final : public QObject, public core::Ordervensters {
 public:
     OrderpaginaVensters(core::Shell &shell, TfrmOrderPagina *pagina)
@@ -716,6 +719,18 @@ public:
         m_shell.ToonForm<TfrmEKTVoorloopscherm>();
     }
     void OrdersVerversen() override { m_pagina->acVerversExecute(); }
+    std::optional<core::GekozenBestelling> KiesBestelling(QWidget *eigenaar, const QString &koperEan,
+                                                          const QString &koperNaam) override
+    {
+        TfrmDlgSelectBestelling dialoog(eigenaar, koperEan, koperNaam);
+        if (dialoog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        platform::Dataset &rij = dialoog.Bestellingen();
+        return core::GekozenBestelling{rij.fieldByName(QStringLiteral("ORDERNUMMER")).asInteger(),
+                                       rij.fieldByName(QStringLiteral("ITEM")).asInteger(),
+                                       rij.fieldByName(QStringLiteral("KOPER_EAN")).asString().trimmed()};
+    }
+    void ToonOrderrespons(QWidget *eigenaar, int order, int item) override { OpenOrderresponse(eigenaar, order, item); }
 
 private:
     core::Shell &m_shell;

@@ -79,7 +79,7 @@ TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
     VensterFixture f;
     int nummer = 0;
     {
-        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         nummer = frm.brief().Nummer();
         EXPECT_TRUE(frm.windowTitle().startsWith(QStringLiteral("NIEUWE EAB - Kleine Partij Bloemen KLOK (Klok) | Vestiging ")))
@@ -104,7 +104,7 @@ TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
     }
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where NUMMER = %1").arg(nummer)), 1);
 
-    TfrmAanvoerbrief frm(nullptr, nummer, AanvoerbriefOpties{});
+    TfrmAanvoerbrief frm(nullptr, nummer, AanvoerbriefOpties{}, nullptr);
     frm.show();
     QTableView *g = grid(frm);
     ASSERT_EQ(g->model()->rowCount(), 3);
@@ -137,7 +137,7 @@ TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
 TEST(FrmAanvoerbrief, DownOnTheLastLotAndInsertStartANewLot)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     QApplication::setActiveWindow(&frm);
     typProduct(frm, QStringLiteral("TULP1"));
@@ -160,7 +160,7 @@ TEST(FrmAanvoerbrief, ANewNoteClosedWithoutKeepingLeavesNoRowsBehind)
 {
     VensterFixture f;
     const int notasVooraf = f.getal(QStringLiteral("select count(*) from EAB"));
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     typProduct(frm, QStringLiteral("TULP2"));
@@ -184,7 +184,7 @@ TEST(FrmAanvoerbrief, AWrongValueShowsAtOnce)
     NieuweEABKeuze connect = AanvoerbriefFixture::klokBloemen();
     connect.aanvoertype = TAanvoerType::atConnect_DIS;
     connect.berichttype = TBerichtType::btConnect;
-    TfrmAanvoerbrief frm(nullptr, connect);
+    TfrmAanvoerbrief frm(nullptr, connect, nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     QTableView *g = grid(frm);
@@ -207,7 +207,7 @@ TEST(FrmAanvoerbrief, AWrongValueShowsAtOnce)
 TEST(FrmAanvoerbrief, NumbersAreTypedInDutchFormAndAnEmptiedPriceIsNone)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     QTableView *g = grid(frm);
@@ -272,7 +272,7 @@ TEST(FrmAanvoerbrief, FitsALaptopScreenWithItsCloseButtonsInSight)
     aalsmeer.vestiging = TVestiging::vesAalsmeer;
     for (const NieuweEABKeuze &keuze : {AanvoerbriefFixture::klokBloemen(), connect, aalsmeer}) {
         VensterFixture f;
-        TfrmAanvoerbrief frm(nullptr, keuze);
+        TfrmAanvoerbrief frm(nullptr, keuze, nullptr);
         frm.show();
         const QSize minimaal = frm.minimumSizeHint().expandedTo(frm.minimumSize());
         EXPECT_LE(minimaal.width(), 1366) << int(keuze.vestiging) << " " << int(keuze.aanvoertype);
@@ -309,7 +309,7 @@ TEST(FrmAanvoerbrief, Picture)
     if (map.isEmpty())
         GTEST_SKIP();
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.resize(1366, 728); // a laptop screen less its task bar
     frm.show();
     for (const char *code : {"TULP1", "TULP2", "ROOS1", "TULP1", "TULP2", "TULP1", "ROOS1"})

@@ -110,7 +110,7 @@ TEST(FrmAanvoerbriefKop, ANoteShowsOnlyThePanelsThatApplyToIt)
 TEST(FrmAanvoerbriefKop, LocationButtonsPickFromTheLocationList)
 {
     KopVensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     for (const auto &[knop, nummer] : {std::pair{"bbLocatie1", 2}, std::pair{"bbLocatie3", 1}}) {
         metDialoog([nummer](QWidget *lijst) {
@@ -133,7 +133,7 @@ TEST(FrmAanvoerbriefKop, CleaningANoteLeavesAnEmptyGridAndHeader)
 {
     KopVensterFixture f;
     f.alginst(QStringLiteral("SCHONELEI"), QStringLiteral("N"));
-    TfrmAanvoerbrief frm(nullptr, KopVensterFixture::connect());
+    TfrmAanvoerbrief frm(nullptr, KopVensterFixture::connect(), nullptr);
     frm.show();
     for (const char *code : {"TULP1", "TULP2", "ROOS1"})
         frm.brief().PartijToevoegen(QString::fromLatin1(code));
@@ -166,7 +166,7 @@ TEST(FrmAanvoerbriefKop, CleaningANoteLeavesAnEmptyGridAndHeader)
 TEST(FrmAanvoerbriefKop, TheContainerCellOffersTheContainers)
 {
     KopVensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     frm.brief().PartijToevoegen(QStringLiteral("TULP1"));
     frm.Verversen();
@@ -201,7 +201,7 @@ TEST(FrmAanvoerbriefKop, Picture)
     if (map.isEmpty())
         GTEST_SKIP();
     KopVensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, KopVensterFixture::connect());
+    TfrmAanvoerbrief frm(nullptr, KopVensterFixture::connect(), nullptr);
     frm.resize(1400, 800);
     frm.show();
     for (const char *code : {"TULP1", "TULP2", "ROOS1"})

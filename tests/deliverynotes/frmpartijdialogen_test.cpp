@@ -81,7 +81,7 @@ QString veld(platform::Dataset *ds, const char *naam)
 TEST(FrmPartijDialogen, ANewCodeGoesThroughTheProductFormIntoALot)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     bool codeGevraagd = false;
     bool formGetoond = false;
@@ -114,7 +114,7 @@ TEST(FrmPartijDialogen, ANewCodeGoesThroughTheProductFormIntoALot)
 TEST(FrmPartijDialogen, ALotsExtraSortCodesAreAddedAfterTheLastPositionAndDeletedAfterAsking)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
     ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP1"))); // with S05:012 at position 5
     ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP2"))); // none
     platform::Dataset *partijen = f.eab.cdsPartijen;
@@ -170,7 +170,7 @@ TEST(FrmPartijDialogen, ALotsExtraSortCodesAreAddedAfterTheLastPositionAndDelete
 TEST(FrmPartijDialogen, TheSortCodeFrameOfALotOpensFromTheEditorAndSavesIntoTheLot)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP1")));
     frm.Verversen();
@@ -195,7 +195,7 @@ TEST(FrmPartijDialogen, TheSortCodeFrameOfALotOpensFromTheEditorAndSavesIntoTheL
 TEST(FrmPartijDialogen, TheColumnLayoutIsSavedLoadedAndResetToTheDefault)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
     auto *grid = frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
     const int ontwerp = grid->columnWidth(0);
     auto kies = [&frm](const char *naam) { frm.findChild<QAction *>(QString::fromLatin1(naam))->trigger(); };
@@ -244,7 +244,7 @@ TEST(FrmPartijDialogen, LotDetailsPickFromTheCodeListsAndOpenTheLotsPictures)
     VensterFixture f;
     core::zetBeeldbankvensters(&vensters);
     {
-        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
         ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP1"))); // S20 040 at position 1
         frm.brief().Opslaan();
         TfrmEABPartijdetails details(&frm);

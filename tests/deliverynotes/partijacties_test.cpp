@@ -5,7 +5,7 @@
 #include "core/beeldservice.h"
 #include "core/datafolders.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
-#include "deliverynotes/orderhaken.h"
+#include "core/shell.h"
 #include "deliverynotes/partijfotocodes.h"
 #include "deliverynotes/partijgridmodel.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
@@ -36,8 +36,6 @@ struct ActieFixture : AanvoerbriefFixture {
     }
     ~ActieFixture()
     {
-        KiesBestelling = nullptr;
-        ToonOrderrespons = nullptr;
         core::zetBeeldservice(nullptr);
     }
     // The lot's photo codes as "VOLGNUMMER:BEELDCODE ...".
@@ -113,7 +111,7 @@ public:
 TEST(PartijActies, PhotoCodesTypedIntoTheGrid)
 {
     ActieFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     QTableView *g = grid(frm);
@@ -187,7 +185,7 @@ TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
         service.gelukt = g.serviceGelukt;
         if (g.metService)
             core::zetBeeldservice(&service);
-        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         typProduct(frm, QStringLiteral("TULP1"));
         const int partij = f.getal(QStringLiteral("select max(NUMMER) from EAB_PARTIJEN"));
@@ -242,15 +240,23 @@ TEST(PartijActies, AnOrderLineBecomesALotAndItsButtonOpensTheOrderResponse)
                          "AANTAL_BESTELD_EENHEID, BELADING, PRIJS, OMSCHRIJVING) values (7, 2, 2731, 1, 533, 50, 2, '3', 0, 0.25, 'Tulp rood')"));
     f.sql(QStringLiteral("insert into ORDERITEM_NAD (ORDERNUMMER, ORDERITEM, VOLGNUMMER, NAD_TYPE, OMSCHRIJVING) values (7, 2, 0, 'BY', "
                          "'8713783000017')"));
-    QStringList gevraagd;
-    KiesBestelling = [&](QWidget *, const QString &koperEan, const QString &) -> std::optional<GekozenBestelling> {
-        gevraagd << koperEan;
-        return GekozenBestelling{7, 2, QStringLiteral("8713783000017")};
-    };
-    QStringList geopend;
-    ToonOrderrespons = [&](QWidget *, int order, int item) { geopend << QStringLiteral("%1/%2").arg(order).arg(item); };
+    // The orders' windows as the shell hands them to the editor.
+    struct Vensters final : core::Ordervensters {
+        void ToonEKTVanEAB(int) override {}
+        void OrdersVerversen() override {}
+        std::optional<core::GekozenBestelling> KiesBestelling(QWidget *, const QString &koperEan, const QString &) override
+        {
+            gevraagd << koperEan;
+            return core::GekozenBestelling{7, 2, QStringLiteral("8713783000017")};
+        }
+        void ToonOrderrespons(QWidget *, int order, int item) override { geopend << QStringLiteral("%1/%2").arg(order).arg(item); }
+        QStringList gevraagd;
+        QStringList geopend;
+    } vensters;
+    const QStringList &gevraagd = vensters.gevraagd;
+    const QStringList &geopend = vensters.geopend;
 
-    TfrmAanvoerbrief frm(nullptr, connectNota());
+    TfrmAanvoerbrief frm(nullptr, connectNota(), &vensters);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     f.fx.dialogs.clear();
@@ -288,7 +294,7 @@ TEST(PartijActies, AnOrderLineBecomesALotAndItsButtonOpensTheOrderResponse)
 TEST(PartijActies, FilesDroppedOnTheEditorAreEachShownByName)
 {
     ActieFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/foto 1.jpg")), QUrl::fromLocalFile(QStringLiteral("/tmp/lijst.csv"))});
@@ -309,7 +315,7 @@ TEST(PartijActies, ThePassportButtonIsOnlyThereForPlants)
     for (const auto &[soort, zichtbaar] : {std::pair{TAanvoerType::atBloemKlok, false}, std::pair{TAanvoerType::atPlantenKlok, true}}) {
         NieuweEABKeuze k = AanvoerbriefFixture::klokBloemen();
         k.aanvoertype = soort;
-        TfrmAanvoerbrief frm(nullptr, k);
+        TfrmAanvoerbrief frm(nullptr, k, nullptr);
         EXPECT_EQ(frm.findChild<QAction *>(QStringLiteral("tbPP"))->isVisible(), zichtbaar) << int(soort);
         f.fx.dialogs.answerNo();
         frm.close();

@@ -2,16 +2,21 @@
 // is given, the favourites file (saved, read back, migrated, damaged), the
 // pages of a print run and one run to PDF, and the window headless.
 #include "core/datafolders.h"
+#include "deliverynotes/installatie.h"
 #include "deliverynotes/forms/frmplantenpaspoort.h"
 #include "deliverynotes/paspoort.h"
 #include "deliverynotes/paspoortafdruk.h"
 #include "deliverynotes/paspoortfavorieten.h"
 #include "masterdata/dmvbn.h"
+#include "masterdata/forms/fprodukten.h"
 #include "platform/reportuitvoer.h"
 #include "tests/deliverynotes/eabfixture.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/testshell.h"
 #include "tests/support/testvbn.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -22,6 +27,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -448,4 +454,26 @@ TEST(PlantenpaspoortVenster, VanuitDeNotalijstOfZonderBron)
     EXPECT_TRUE(zonderBron->edNaam->text().isEmpty());
     EXPECT_EQ(zonderBron->cbLand->currentData().toString(), QStringLiteral("NL"));
     EXPECT_EQ(zonderBron->cbRegistratie->currentText(), QStringLiteral("NL-12345 #3"));
+}
+
+// The product list opens the passport window through the window the delivery
+// notes install on the shell, on the current plant product.
+TEST(PlantenpaspoortVenster, VanuitDeProductlijstViaDeShell)
+{
+    PaspoortFixture f;
+    f.fx.dm.DatasetVerversen(f.fx.dm.cdsproductlijst);
+    testsupport::TestShell shell;
+    installeer(shell);
+    ASSERT_NE(shell.paspoortvensters(), nullptr);
+    masterdata::TFProdukten lijst(nullptr, shell.paspoortvensters());
+    ASSERT_TRUE(f.fx.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 7));
+    QString product;
+    QTimer::singleShot(0, [&] {
+        auto *venster = qobject_cast<TfrmPlantenpaspoort *>(QApplication::activeModalWidget());
+        ASSERT_NE(venster, nullptr);
+        product = venster->cbProduct->currentText();
+        venster->reject();
+    });
+    lijst.findChild<QAction *>(QStringLiteral("tbPaspoort"))->trigger();
+    EXPECT_EQ(product, QStringLiteral("PHAL"));
 }

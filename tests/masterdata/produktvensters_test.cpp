@@ -1,7 +1,7 @@
 // The product windows as a grower meets them: a product added through the VBN
 // pick, filled in, saved, found in the list and opened again; the sort-code
 // frame's colours; the product-info window; a duplicate own code refused.
-#include "core/plantenpaspoortvenster.h"
+#include "core/shell.h"
 #include "masterdata/forms/dlgvbndata.h"
 #include "masterdata/forms/finvulprodukten2.h"
 #include "masterdata/forms/fprodukten.h"
@@ -53,7 +53,7 @@ void typ(QWidget *w, const char *naam, const QString &tekst)
 TEST(TFProdukten, AddThroughTheVbnPickFillSaveFindAndReopen)
 {
     ProduktModules m;
-    masterdata::TFProdukten lijst;
+    masterdata::TFProdukten lijst(nullptr, nullptr);
     lijst.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lijst));
 
@@ -111,7 +111,7 @@ TEST(TFProdukten, CancellingThePickLeavesNoProduct)
 {
     ProduktModules m;
     m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, ZICHTBAAR) values (1, 'AVA60', '104935', 'J')"));
-    masterdata::TFProdukten lijst;
+    masterdata::TFProdukten lijst(nullptr, nullptr);
     m.hoofd.dm.cdsproductlijst->refresh();
     metDialoog([&](QWidget *pick) { klik(pick, "btnAnnuleren"); });
     lijst.Voegtoe();
@@ -294,7 +294,7 @@ TEST(TFinvulProdukten2, AFailedSaveKeepsTheFormOpenWithTheReason)
 TEST(TFProdukten, ANewProductLeftWithAnnulerenIsComplete)
 {
     ProduktModules m;
-    masterdata::TFProdukten lijst;
+    masterdata::TFProdukten lijst(nullptr, nullptr);
     metDialoog([&](QWidget *pick) {
         QTest::keyClicks(kind<QLineEdit>(pick, "edOmschrijving"), QStringLiteral("avalanche"));
         metDialoog([&](QWidget *form) { actie(form, "tbAnnuleren"); });
@@ -397,7 +397,7 @@ TEST(TFProdukten, SortCodeCellsShowTheVbnState)
     masterdata::AlleProdukten_VBNCodelijst_Toepassen(dm, QString(), QDate::currentDate());
     dm.cdsproductlijst->refresh(); // as the menu's launcher does
 
-    masterdata::TFProdukten lijst;
+    masterdata::TFProdukten lijst(nullptr, nullptr);
     lijst.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lijst));
     QAbstractItemModel *model = lijst.grid()->model();
@@ -444,17 +444,21 @@ TEST(TFProdukten, PlantenpaspoortAlleenVoorPlanten)
     m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, ZICHTBAAR, SNIJBLOEME) values (1, 'AVA60', '104935', 'J', 'J')"));
     m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, ZICHTBAAR, SNIJBLOEME) values (2, 'PHAL', '201535', 'J', 'N')"));
     m.hoofd.dm.cdsproductlijst->refresh();
-    QList<QList<int>> geopend;
-    core::zetPlantenpaspoortOpener([&](QWidget *, int vbnCode, int produkt, int naw, bool alleenZichtbaar) {
-        geopend << QList<int>{vbnCode, produkt, naw, alleenZichtbaar ? 1 : 0};
-    });
-    masterdata::TFProdukten lijst;
+    // The passport window as the shell hands it to the product list.
+    struct Paspoort final : core::Paspoortvensters {
+        void ToonPlantenpaspoort(QWidget *, int vbnCode, int produkt, int naw, bool alleenZichtbaar) override
+        {
+            geopend << QList<int>{vbnCode, produkt, naw, alleenZichtbaar ? 1 : 0};
+        }
+        QList<QList<int>> geopend;
+    } paspoort;
+    const QList<QList<int>> &geopend = paspoort.geopend;
+    masterdata::TFProdukten lijst(nullptr, &paspoort);
     ASSERT_TRUE(m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1));
     actie(&lijst, "tbPaspoort");
     EXPECT_EQ(m.hoofd.dialogs.texts().last(), QStringLiteral("Dit is geen plant. Plantenpaspoort maken is niet mogelijk "));
     ASSERT_TRUE(m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 2));
     actie(&lijst, "tbPaspoort");
-    core::zetPlantenpaspoortOpener(nullptr);
     ASSERT_EQ(geopend.size(), 1);
     EXPECT_EQ(geopend.first(), (QList<int>{201535, 2, 0, 0}));
 }

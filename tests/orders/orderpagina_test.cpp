@@ -6,6 +6,8 @@
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/eabuitorders.h"
 #include "deliverynotes/forms/dlgeabaanvullendeinfo.h"
+#include "deliverynotes/forms/frmaanvoerbrief.h"
+#include "orders/forms/frmdlgselectbestelling.h"
 #include "orders/forms/orderpagina.h"
 #include "orders/orderafdruk.h"
 #include "orders/orderoverzicht.h"
@@ -424,6 +426,52 @@ TEST_F(OrderPaginaMetNota, VanOrderregelNaarOpgeslagenNota)
     EXPECT_EQ(shell.getoond.last(), QStringLiteral("frmAanvoerbrief"));
     EXPECT_TRUE(DM_ORDERS->cdsOrderEnRegelInfo->locate(QStringLiteral("ORDERNUMMER;ITEM"), {1, 1}));
     EXPECT_EQ(DM_ORDERS->cdsOrderEnRegelInfo->fieldByName(QStringLiteral("EAB")).asInteger(), nota);
+}
+
+// The editor opened from the page reaches the orders' selection through the
+// windows the page installed on the shell: "Bestelling" offers the lines of
+// the note's buyer and the chosen line becomes a lot of the note.
+TEST_F(OrderPaginaMetNota, DeEditorKiestEenBestellingViaDeVenstersVanDeShell)
+{
+    const QString koper = QStringLiteral("8713783000017");
+    o.order(1);
+    o.regel(1, 1, QStringLiteral("5"));
+    o.partij(1, 1, 0, QStringLiteral("BY"), koper);
+    o.order(2);
+    o.regel(2, 1, QStringLiteral("5"));
+    o.partij(2, 1, 0, QStringLiteral("BY"), koper);
+    kiesRegel(1, 1);
+    QTimer::singleShot(0, [] {
+        auto *dialoog = qobject_cast<deliverynotes::TdlgEABAanvullendeInfo *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialoog, nullptr);
+        dialoog->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+    });
+    QString titel;
+    shell.toonForm = [&](QDialog &venster) {
+        auto &editor = dynamic_cast<deliverynotes::TfrmAanvoerbrief &>(venster);
+        editor.show();
+        QTimer::singleShot(0, [&] {
+            auto *keuze = qobject_cast<TfrmDlgSelectBestelling *>(QApplication::activeModalWidget());
+            ASSERT_NE(keuze, nullptr);
+            titel = keuze->windowTitle();
+            ASSERT_TRUE(keuze->Bestellingen().locate(QStringLiteral("ORDERNUMMER;ITEM"), {2, 1}));
+            keuze->accept();
+        });
+        editor.acBestellingToevoegenExecute();
+        o.fx.dialogs.answerNo(); // leaving the editor: the note is not made yet
+        editor.close();
+    };
+    pagina().tbEAB->click();
+
+    EXPECT_TRUE(titel.contains(QStringLiteral("Selecteer een bestelling van koper"))) << titel.toStdString();
+    const int nota = o.fx.dm.Get_IntValue(QStringLiteral("select EAB from ORDERS_ITEMS where ORDERNUMMER = 1 and ITEM = 1"));
+    ASSERT_GT(nota, 0);
+    EXPECT_EQ(waarde(QStringLiteral("select coalesce(EAB, 0) from ORDERS_ITEMS where ORDERNUMMER = 2 and ITEM = 1")),
+              QString::number(nota));
+    EXPECT_EQ(waarde(QStringLiteral("select list(INTERN_ORDERNUMMER || '/' || ITEM, ' ') from (select * from EAB_PARTIJEN "
+                                    "where EAB = %1 order by VOLGNUMMER)")
+                         .arg(nota)),
+              QStringLiteral("1/1 2/1"));
 }
 
 TEST_F(OrderPagina, VerwijderenNeemtDeRegelsVanDeOrderMee)

@@ -1,8 +1,0 @@
-#include "deliverynotes/orderhaken.h"
-
-namespace deliverynotes {
-
-KiesBestellingHaak KiesBestelling;
-ToonOrderresponsHaak ToonOrderrespons;
-
-} // namespace deliverynotes
