@@ -4,6 +4,7 @@
 #include "core/dm.h"
 #include "core/forms/frmsplash.h"
 #include "core/forms/frmupdatecheck.h"
+#include "core/forms/frmupgrade.h"
 #include "core/installatie.h"
 #include "core/mailinstellingen.h"
 #include "deliverynotes/briefnummerbeheer.h"
@@ -13,7 +14,6 @@
 #include "messaging/installatie.h"
 #include "orders/installatie.h"
 #include "imagebank/installatie.h"
-#include "messaging/makeeabfile.h"
 #include "masterdata/productvbn.h"
 #include "platform/abort.h"
 #include "platform/actiebewaking.h"
@@ -77,7 +77,8 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     p->dmVbn = std::make_unique<masterdata::TDM_VBN>();
     maakModule([&] { p->dmVbn->DataModuleCreate(core::Get_VBNDatabasePad()); });
     p->dm = std::make_unique<core::TDM>();
-    maakModule([&] { p->dm->DataModuleCreate(core::Get_DatabasePad()); });
+    core::UpgradeInVenster upgradevenster;
+    maakModule([&] { p->dm->DataModuleCreate(core::Get_DatabasePad(), upgradevenster); });
     // The module has said why it cannot open the main database. The program
     // halts at once: after a failed attach the engine's detach of the
     // code-list database can spin for ever, holding the machine-wide engine
@@ -97,7 +98,6 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>();
     masterdata::KoppelProduktAanVBN(*p->dm);
     p->dmEab = std::make_unique<deliverynotes::TDM_EAB>();
-    p->dmEab->MaakEabBestand = &messaging::MakeEabFile;
     p->dmEkt = std::make_unique<orders::TDM_EKT>();
     maakModule([&] { p->dmEkt->DataModuleCreate(); });
 

@@ -5,6 +5,7 @@
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/aanvoerbriefafdrukken.h"
 #include "deliverynotes/dmeab.h"
+#include "deliverynotes/makeeabfile.h"
 #include "platform/sqlopdracht.h"
 #include "deliverynotes/transactie.h"
 #include "platform/abort.h"
@@ -301,8 +302,7 @@ bool Afdrukroute::EABMaken(bool a4)
                != Answer::Ok)
         return false;
 
-    const std::optional<EabBericht> bericht =
-        eab.MaakEabBestand ? eab.MaakEabBestand(nota, a4, 1, eab.GetBeeldbankAccount()) : std::nullopt;
+    const std::optional<EabBericht> bericht = MakeEabFile(nota, a4, BESTANDSSOORT_EAB, eab.GetBeeldbankAccount());
     if (!bericht) {
         platform::dialogs().error(QStringLiteral("Fout bij het maken van het EAB-bestand. Controleer de gegevens"));
         return false;

@@ -186,12 +186,6 @@ private:
     int m_teVerwijderen = 0; // the row a delete is about to remove
 
 public:
-    // ---- Printing: the EAB message -------------------------------------------
-    // Makes the EAB message of note `nummer` without storing anything; nothing
-    // on failure (the writer has told why). Set at start by the message side,
-    // which this module does not link; empty until then.
-    std::function<std::optional<EabBericht>(int nummer, bool a4, int bestandsSoort, int beeldbankAccount)> MaakEabBestand;
-
     // ---- Clock transactions (EKT) of a note, notes from orders and from EKT ----
     // The buyer of note `eab` wants the EKT; false (after the message) also
     // when it does but its EKT address is empty, since nothing can be mailed.

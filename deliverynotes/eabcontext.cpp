@@ -1,7 +1,7 @@
 // The trolley cursor and the segment list of one EAB composition.
-#include "messaging/eabcontext.h"
+#include "deliverynotes/eabcontext.h"
 
-namespace messaging {
+namespace deliverynotes {
 
 void KarCursor::selecteer(const QList<EabKar> &karren, const QStringList &soorten)
 {
@@ -39,4 +39,4 @@ void EabContext::markeerBriefnummer(const QString &briefnr)
         briefnummers << briefnr;
 }
 
-} // namespace messaging
+} // namespace deliverynotes

@@ -3,8 +3,8 @@
 // so far, the warnings gathered for the user, the letter numbers to mark as
 // used, and the trolley cursor that the lot group and the equipment block
 // move as the interchange layout asks.
-#include "messaging/eabkenmerken.h"
-#include "messaging/eabnotitie.h"
+#include "deliverynotes/eabkenmerken.h"
+#include "deliverynotes/eabnotitie.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace messaging {
+namespace deliverynotes {
 
 // Stops the composition; the text tells the user why no EAB was made.
 class EabStop : public std::runtime_error {
@@ -59,4 +59,4 @@ struct EabContext {
     void markeerBriefnummer(const QString &briefnr);
 };
 
-} // namespace messaging
+} // namespace deliverynotes

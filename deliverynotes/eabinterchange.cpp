@@ -1,22 +1,23 @@
 // The EAB interchange: envelope, message frame, order of the messages,
 // references and the equipment block.
-#include "messaging/eabinterchange.h"
+#include "deliverynotes/eabinterchange.h"
 
 #include "core/datumtijd.h"
 #include "core/tekst.h"
 #include "deliverynotes/eabbericht.h"
 #include "edifact/edifacttekst.h"
-#include "messaging/eablotgroep.h"
-#include "messaging/eabtekst.h"
+#include "deliverynotes/eablotgroep.h"
+#include "edifact/unoatekst.h"
 
 #include <algorithm>
 
-namespace messaging {
+namespace deliverynotes {
 
 using core::TBerichtType;
 using core::TTransportmiddel;
 using core::TVeiling;
 using core::TVestiging;
+using edifact::EdiWaarde;
 using edifact::Segment;
 
 namespace {
@@ -284,4 +285,4 @@ EabResultaat ComposeEabMessage(const EabNotitie &notitie, const EabOpties &optie
     return resultaat;
 }
 
-} // namespace messaging
+} // namespace deliverynotes

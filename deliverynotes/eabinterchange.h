@@ -9,8 +9,8 @@
 // Composing is a pure function of the note copy: the clock, the program id
 // and the interchange counter come in through EabOpties, the warnings for the
 // user and the letter numbers to mark as used come out in the result.
-#include "messaging/eabcontext.h"
-#include "messaging/eabnotitie.h"
+#include "deliverynotes/eabcontext.h"
+#include "deliverynotes/eabnotitie.h"
 
 #include <QDateTime>
 #include <QString>
@@ -19,7 +19,7 @@
 #include <functional>
 #include <optional>
 
-namespace messaging {
+namespace deliverynotes {
 
 struct EabOpties {
     bool a4 = false;                  // letters printed on A4 from the letter-number stock
@@ -52,4 +52,4 @@ void BuildEquipmentBlock(EabContext &ctx);
 // message per pass, whose equipment block walks all trolleys.
 bool IsEenBerichtNotitie(const EabNotitie &notitie, const EabKenmerken &k);
 
-} // namespace messaging
+} // namespace deliverynotes

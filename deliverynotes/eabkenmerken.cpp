@@ -1,7 +1,7 @@
 // The note kinds of the EAB writer, from the note's columns.
-#include "messaging/eabkenmerken.h"
+#include "deliverynotes/eabkenmerken.h"
 
-namespace messaging {
+namespace deliverynotes {
 
 using core::TAanvoerType;
 using core::TBerichtType;
@@ -41,4 +41,4 @@ QString KarSoortHoofdletter(const EabKar &kar)
     return kar.soort.toUpper();
 }
 
-} // namespace messaging
+} // namespace deliverynotes

@@ -4,11 +4,11 @@
 // large lot, plants, Connect, take-home, sample trolley, Danish-container
 // sample). Decided once per composition from the note's columns.
 #include "core/utype.h"
-#include "messaging/eabnotitie.h"
+#include "deliverynotes/eabnotitie.h"
 
 #include <QStringList>
 
-namespace messaging {
+namespace deliverynotes {
 
 struct EabKenmerken {
     core::TVestiging vestiging = core::TVestiging::vesOnbepaald;
@@ -35,4 +35,4 @@ EabKenmerken BepaalKenmerken(const EabNotitie &notitie, QStringList &meldingen);
 // The kind letter upper-cased, as most trolley tests compare it.
 QString KarSoortHoofdletter(const EabKar &kar);
 
-} // namespace messaging
+} // namespace deliverynotes

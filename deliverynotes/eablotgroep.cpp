@@ -1,15 +1,19 @@
 // The lot segment group of the EAB interchange.
-#include "messaging/eablotgroep.h"
+#include "deliverynotes/eablotgroep.h"
 
 #include "core/tekst.h"
 #include "edifact/edifacttekst.h"
-#include "messaging/eabtekst.h"
+#include "edifact/unoatekst.h"
 
-namespace messaging {
+namespace deliverynotes {
 
 using core::TBerichtType;
 using core::TVeiling;
 using core::TVestiging;
+using edifact::EdiWaarde;
+using edifact::InDuizendsten;
+using edifact::KeepAlphanumericUpper;
+using edifact::SplitsProducttekst;
 
 namespace {
 
@@ -451,4 +455,4 @@ void AddLotGroup(EabContext &ctx, const EabPartij &partij)
     addSgpGroep(ctx, partij);
 }
 
-} // namespace messaging
+} // namespace deliverynotes

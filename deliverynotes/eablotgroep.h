@@ -4,11 +4,11 @@
 // builders over the note, the lot and the current trolley: each returns the
 // segment text, or an empty text when the segment is left out, and adds the
 // warnings it raises to `meldingen`.
-#include "messaging/eabcontext.h"
+#include "deliverynotes/eabcontext.h"
 
 #include <QStringList>
 
-namespace messaging {
+namespace deliverynotes {
 
 // "NAD+<qualifier>+<value>'".
 QString BuildNad(const QString &kwalificatie, const QString &waarde);
@@ -42,4 +42,4 @@ QString BuildFirstLotSegment(EabContext &ctx, const EabPartij &partij);
 // Aalsmeer the SGP part moves the trolley cursor.
 void AddLotGroup(EabContext &ctx, const EabPartij &partij);
 
-} // namespace messaging
+} // namespace deliverynotes

@@ -14,7 +14,7 @@
 
 #include <optional>
 
-namespace messaging {
+namespace deliverynotes {
 
 struct EabKar {
     int nummer = 0;
@@ -131,4 +131,4 @@ struct EabNotitie {
     QString beeldbankEan; // EAN of the image-bank account that prefixes picture codes
 };
 
-} // namespace messaging
+} // namespace deliverynotes

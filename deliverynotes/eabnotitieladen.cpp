@@ -1,5 +1,5 @@
 // Loading a delivery note for the EAB writer, with bound parameters only.
-#include "messaging/eabnotitieladen.h"
+#include "deliverynotes/eabnotitieladen.h"
 
 #include "core/dm.h"
 #include "platform/logging.h"
@@ -9,7 +9,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace messaging {
+namespace deliverynotes {
 
 using platform::Log;
 using platform::LogChannel;
@@ -207,4 +207,4 @@ std::optional<EabNotitie> LaadEabNotitie(int nummer, int beeldbankAccount)
     return n;
 }
 
-} // namespace messaging
+} // namespace deliverynotes

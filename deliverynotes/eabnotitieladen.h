@@ -4,15 +4,15 @@
 // each trolley's first letter, its lots with their sort and picture codes,
 // the barcodes of its sample, collective and follow-lot letters, the delivery
 // location of the address form, the country code and the image-bank EAN.
-#include "messaging/eabnotitie.h"
+#include "deliverynotes/eabnotitie.h"
 
 #include <optional>
 
-namespace messaging {
+namespace deliverynotes {
 
 // nullopt when no note has this number. The image-bank EAN comes from
 // TDM::Get_BeeldbankAccountEAN, which warns about an EAN that is not 13
 // characters and stops the action for an unknown account.
 std::optional<EabNotitie> LaadEabNotitie(int nummer, int beeldbankAccount);
 
-} // namespace messaging
+} // namespace deliverynotes

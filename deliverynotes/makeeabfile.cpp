@@ -1,17 +1,17 @@
 // Making a delivery note's EAB interchange for the print road.
-#include "messaging/makeeabfile.h"
+#include "deliverynotes/makeeabfile.h"
 
 #include "core/dm.h"
 #include "core/dmalg.h"
 #include "edifact/edifacttekst.h"
-#include "messaging/eabinterchange.h"
-#include "messaging/eabnotitieladen.h"
+#include "deliverynotes/eabinterchange.h"
+#include "deliverynotes/eabnotitieladen.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
 #include "platform/sqlopdracht.h"
 
-namespace messaging {
+namespace deliverynotes {
 
 using platform::Log;
 using platform::LogChannel;
@@ -62,4 +62,4 @@ std::optional<deliverynotes::EabBericht> MakeEabFile(int nummer, bool a4, int be
     return std::nullopt;
 }
 
-} // namespace messaging
+} // namespace deliverynotes

@@ -1,5 +1,5 @@
 #pragma once
-// The entry the delivery notes call to make a note's electronic delivery note
+// What the print road calls to make a note's electronic delivery note
 // (EAB): the interchange text, its reference and the letter numbers it uses.
 // Nothing is written or stored here: the print road stores the message, the
 // note's DOCUMENT_ID and the used letter numbers in one transaction.
@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace messaging {
+namespace deliverynotes {
 
 // The only file kind: the EAB message.
 inline constexpr int BESTANDSSOORT_EAB = 1;
@@ -19,4 +19,4 @@ inline constexpr int BESTANDSSOORT_EAB = 1;
 // barcodes are among the letter numbers to mark as used too.
 std::optional<deliverynotes::EabBericht> MakeEabFile(int nummer, bool a4, int bestandsSoort, int beeldbankAccount);
 
-} // namespace messaging
+} // namespace deliverynotes

@@ -1,12 +1,12 @@
-// Texts of the EAB interchange: folding into syntax level A, escaping, the
+// Texts of the UNOA interchanges: folding into syntax level A, escaping, the
 // split of the long product text, amounts.
-#include "messaging/eabtekst.h"
+#include "edifact/unoatekst.h"
 
 #include "edifact/edifacttekst.h"
 
 #include <cmath>
 
-namespace messaging {
+namespace edifact {
 
 namespace {
 
@@ -77,4 +77,4 @@ qint64 InDuizendsten(double euro)
     return std::llround(euro * 1000.0);
 }
 
-} // namespace messaging
+} // namespace edifact

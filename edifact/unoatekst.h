@@ -1,14 +1,14 @@
 #pragma once
-// How texts become data elements of the EAB interchange. The interchange
-// declares syntax level A (UNOA): capitals, digits, blank and a few marks
-// only. Every text from the note passes through EdiWaarde, so that no byte
-// outside that level is written and a typed ' + : or ? never changes the
-// structure of the interchange.
+// How texts become data elements of the interchanges that declare syntax
+// level A (UNOA: capitals, digits, blank and a few marks only), the delivery
+// note's and the order response's. Every typed text passes through EdiWaarde,
+// so that no byte outside that level is written and a typed ' + : or ? never
+// changes the structure of the interchange.
 #include <QString>
 
 #include <optional>
 
-namespace messaging {
+namespace edifact {
 
 // The text folded into syntax level A: upper case, accents dropped (é -> E),
 // CR, LF and any other character outside the level written as a blank.
@@ -31,4 +31,4 @@ QString SplitsProducttekst(const QString &escaped, bool &teLang);
 // An amount in euros as thousandths, rounded to the nearest whole number.
 qint64 InDuizendsten(double euro);
 
-} // namespace messaging
+} // namespace edifact

@@ -1,7 +1,7 @@
 #include "orders/orderrespons.h"
 
 #include "core/tekst.h"
-#include "messaging/eabtekst.h"
+#include "edifact/unoatekst.h"
 #include "edifact/edifacttekst.h"
 
 #include <QLocale>
@@ -60,9 +60,9 @@ public:
         for (const ResponsDocument &d : r.documenten)
             m_s << QStringLiteral("DOC+%1+:%2'").arg(e(d.document.trimmed())).arg(d.response);
         // The remarks are kept as the buyer wrote them; only the message folds them to its syntax level.
-        const QString tekst = messaging::EdiWaarde(r.tekst);
+        const QString tekst = edifact::EdiWaarde(r.tekst);
         m_s << (r.tekst2.isEmpty() ? QStringLiteral("FTX+ACB+++%1'").arg(tekst)
-                                   : QStringLiteral("FTX+ACB+++%1:%2'").arg(tekst, messaging::EdiWaarde(r.tekst2)));
+                                   : QStringLiteral("FTX+ACB+++%1:%2'").arg(tekst, edifact::EdiWaarde(r.tekst2)));
         for (const ResponsKenmerk &k : r.kenmerken) {
             m_s << QStringLiteral("CCI+++%1:161:VBN'").arg(e(k.kenmerk));
             m_s << QStringLiteral("CAV+%1:161:VBN'").arg(e(k.waarde));

@@ -1,8 +1,9 @@
 // The printing road end to end on a real database: a new FloraHolland note
-// printed to PDF, confirmed, its message stored by a stand-in message
-// writer, order lines linked and the letter-number counter moved on; and
-// every way the road stops without pretending success.
+// printed to PDF, confirmed, its message made by the note writer and stored,
+// order lines linked and the letter-number counter moved on; and every way
+// the road stops without pretending success.
 #include "core/briefnummers.h"
+#include "core/dmalg.h"
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/afdrukroute.h"
 #include "deliverynotes/notakarren.h"
@@ -22,24 +23,14 @@ const QString correct = QStringLiteral("Is de brief correct afgedrukt ? ");
 
 struct RouteFixture : AanvoerbriefFixture {
     QTemporaryDir map;
+    core::TDMAlg alg; // the program's id in the message
     Aanvoerbrief brief{eab};
     NotaKarren karren{brief};
     Afdrukroute route{brief};
-    bool writerFaalt = false;
-    int writerNota = 0;
 
     // A clock note at Naaldwijk with one lot from order 7, item 1.
     RouteFixture()
     {
-        eab.MaakEabBestand = [this](int nota, bool, int soort, int) {
-            writerNota = nota;
-            EXPECT_EQ(soort, 1);
-            if (writerFaalt)
-                return std::optional<EabBericht>();
-            return std::optional<EabBericht>(
-                {QStringLiteral("UNB+UNOA:3+8714231208733'UNH+1+FLOWAV:D:96A:UN:ABC'BGM+351+%1'").arg(nota),
-                 QStringLiteral("25120910300001"), {QStringLiteral("AB1000")}});
-        };
         sql(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (1, 'AB1000', 'N')"));
         brief.NaOpslaan = [this] { karren.Bewaren(); };
         brief.Nieuw(klokBloemen());
@@ -62,6 +53,8 @@ struct RouteFixture : AanvoerbriefFixture {
     {
         return tekst(QStringLiteral("select %1 from EAB where NUMMER = %2").arg(QLatin1String(kolom)).arg(brief.Nummer()));
     }
+    // The note writer refuses the note: its site is none it knows.
+    void writerLaatFalen() { sql(QStringLiteral("update EAB set EINDVESTIGING = 99 where NUMMER = %1").arg(brief.Nummer())); }
     int pdfs() { return int(QDir(map.path()).entryList({QStringLiteral("*.pdf")}).size()); }
     QString teller() { return tekst(QStringLiteral("select FHBARKODE from ALGINST")); }
     QString gebruikt() { return tekst(QStringLiteral("select GEBRUIKT from BRIEFNUMMERS where BRIEFNR = 'AB1000'")); }
@@ -83,11 +76,15 @@ TEST(Afdrukroute, AConfirmedPrintStoresTheMessageLinksTheOrderAndMovesTheCounter
 
     EXPECT_EQ(f.pdfs(), 1);
     EXPECT_TRUE(f.fx.dialogs.texts().contains(correct));
-    EXPECT_EQ(f.writerNota, f.brief.Nummer());
-    EXPECT_EQ(f.notaTekst("BERICHT"), QStringLiteral("UNB+UNOA:3+8714231208733'UNH+1+FLOWAV:D:96A:UN:ABC'BGM+351+%1'").arg(f.brief.Nummer()));
+    // The note writer's interchange, stored with its reference.
+    const QString bericht = f.notaTekst("BERICHT");
+    const QString referentie = f.notaTekst("DOCUMENT_ID");
+    EXPECT_EQ(referentie.size(), 14);
+    EXPECT_TRUE(bericht.startsWith(QStringLiteral("UNB+UNOA:2+4711:ZZ+"))) << bericht.toStdString();
+    EXPECT_TRUE(bericht.contains(QStringLiteral("+%1++QUB ").arg(referentie))) << bericht.toStdString();
+    EXPECT_TRUE(bericht.contains(QStringLiteral("PTY+AB1000"))) << bericht.toStdString();
     EXPECT_EQ(f.notaTekst("cast(AANGEMAAKT as date)"), QDate::currentDate().toString(Qt::ISODate));
     EXPECT_EQ(f.notaTekst("EERSTE_BARCODE || '-' || LAATSTE_BARCODE"), QStringLiteral("AB1000-AB1000"));
-    EXPECT_EQ(f.notaTekst("DOCUMENT_ID"), QStringLiteral("25120910300001"));
     EXPECT_EQ(f.gebruikt(), QStringLiteral("J"));
     EXPECT_EQ(f.afgedrukt(), QStringLiteral("J"));
     EXPECT_EQ(f.tekst(QStringLiteral("select EAB || '/' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7")),
@@ -118,7 +115,8 @@ TEST(Afdrukroute, APreviewOrAFailedOrDeclinedPrintStoresNothing)
     };
     for (const auto &g : gevallen) {
         RouteFixture f;
-        f.writerFaalt = g.writerFaalt;
+        if (g.writerFaalt)
+            f.writerLaatFalen();
         f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
         // The checks ask first (a clock lot without photos): the road goes on.
         f.fx.dialogs.answerYes();

@@ -2,7 +2,7 @@
 // byte; the envelope counts of every golden; and the round trip through the
 // FLOWAV file model.
 #include "messaging/flowavbestand.h"
-#include "tests/messaging/eabvoorbeelden.h"
+#include "tests/deliverynotes/eabvoorbeelden.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QFile>
@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace messaging;
+using namespace deliverynotes;
 using messaging::EDIObjects::TBestand;
 
 namespace {

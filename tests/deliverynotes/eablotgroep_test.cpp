@@ -1,15 +1,16 @@
 // The segment builders of the EAB lot group and of the interchange frame,
 // over tables of cases.
-#include "messaging/eabinterchange.h"
-#include "messaging/eablotgroep.h"
-#include "messaging/eabtekst.h"
-#include "tests/messaging/eabvoorbeelden.h"
+#include "deliverynotes/eabinterchange.h"
+#include "deliverynotes/eablotgroep.h"
+#include "edifact/unoatekst.h"
+#include "tests/deliverynotes/eabvoorbeelden.h"
 
 #include <optional>
 
 #include <gtest/gtest.h>
 
-using namespace messaging;
+using namespace deliverynotes;
+using namespace edifact;
 
 namespace {
 

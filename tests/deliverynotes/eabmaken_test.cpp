@@ -3,6 +3,7 @@
 // Another note was made with the counter's code first; afterwards no barcode
 // is on the letters of two notes, every lot of the made note is on exactly
 // one letter with its own code, and the counter has moved past the note.
+#include "core/dmalg.h"
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/afdrukroute.h"
 #include "deliverynotes/eabuitekt.h"
@@ -21,14 +22,12 @@ namespace {
 
 struct MaakFixture : AanvoerbriefFixture {
     QTemporaryDir map;
+    core::TDMAlg alg; // the program's id in the message
     QStringList meldingen; // what the last make told
 
     MaakFixture()
     {
         fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
-        eab.MaakEabBestand = [this](int nota, bool, int, int) {
-            return std::optional<EabBericht>({QStringLiteral("UNB+UNOA:3'BGM+351+%1'").arg(nota), {}, {}});
-        };
         sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, EAN_CODE, FH_ADM_NR, ZICHTBAAR) values (1, 'Bloemist', '8711111000015', "
                            "301, 'J')"));
     }

@@ -1,14 +1,9 @@
 // The delivery notes of the EAB golden interchanges.
-#include "tests/messaging/eabvoorbeelden.h"
+#include "tests/deliverynotes/eabvoorbeelden.h"
 
-#include "tests/support/testdatabase.h"
-
-#include <QDir>
-#include <QFileInfo>
-
-using messaging::EabKar;
-using messaging::EabNotitie;
-using messaging::EabPartij;
+using deliverynotes::EabKar;
+using deliverynotes::EabNotitie;
+using deliverynotes::EabPartij;
 
 namespace eabtest {
 
@@ -67,7 +62,7 @@ EabNotitie basisNotitie()
     return n;
 }
 
-messaging::EabOpties opties(std::shared_ptr<int> teller, bool a4)
+deliverynotes::EabOpties opties(std::shared_ptr<int> teller, bool a4)
 {
     return {a4, QDateTime(QDate(2025, 1, 13), QTime(9, 30)), QStringLiteral("QXP200"), [teller] { return ++*teller; }};
 }
@@ -240,7 +235,7 @@ EabNotitie connect()
     n.eanTransporteur = QStringLiteral("8712345000100");
     n.eanAfleverlocatie = QStringLiteral("8714231208631");
     n.afleverlocatieNummer = 3;
-    n.afleverlocatie = messaging::EabAfleverlocatie{QStringLiteral("8712345000200"), QStringLiteral("Dorpsstraat 1"),
+    n.afleverlocatie = deliverynotes::EabAfleverlocatie{QStringLiteral("8712345000200"), QStringLiteral("Dorpsstraat 1"),
                                                     QStringLiteral("Rijnsburg"), QStringLiteral("2231 AB"), QStringLiteral("nl")};
     n.eanEindlocatie = QStringLiteral("8712345000300");
     n.incoterm = QStringLiteral("EXW");
@@ -300,8 +295,7 @@ std::vector<GoldenGeval> goldenGevallen()
 
 QString goldenPad(const char *bestand)
 {
-    const QDir schema = QFileInfo(testsupport::schemaScript(QStringLiteral("baseline.sql"))).dir();
-    return schema.absoluteFilePath(QStringLiteral("../tests/messaging/golden/") + QString::fromLatin1(bestand));
+    return QStringLiteral(TULVERMARK_DELIVERYNOTES_GOLDEN "/") + QString::fromLatin1(bestand);
 }
 
 QByteArray alsBestand(const QStringList &segmenten)

@@ -3,8 +3,8 @@
 // the interchange (each auction, several trolleys, sample trolleys,
 // take-home, Connect, VVM), with the options of a fixed moment, program id
 // and counter, and the golden file each must give byte for byte.
-#include "messaging/eabinterchange.h"
-#include "messaging/eabnotitie.h"
+#include "deliverynotes/eabinterchange.h"
+#include "deliverynotes/eabnotitie.h"
 
 #include <QString>
 
@@ -13,18 +13,18 @@
 
 namespace eabtest {
 
-messaging::EabKar kar(int nummer, const QString &soort, const QString &barcode, const QString &fusten = QStringLiteral("20"));
-messaging::EabPartij partij(int nummer, const QString &volgletter, const QString &barcodeInGrid);
+deliverynotes::EabKar kar(int nummer, const QString &soort, const QString &barcode, const QString &fusten = QStringLiteral("20"));
+deliverynotes::EabPartij partij(int nummer, const QString &volgletter, const QString &barcodeInGrid);
 
 // A FloraHolland clock note at Naaldwijk with one trolley and one lot.
-messaging::EabNotitie basisNotitie();
+deliverynotes::EabNotitie basisNotitie();
 
 // 13 January 2025 09:30, program id "QXP200", counter from `teller` on.
-messaging::EabOpties opties(std::shared_ptr<int> teller, bool a4 = false);
+deliverynotes::EabOpties opties(std::shared_ptr<int> teller, bool a4 = false);
 
 struct GoldenGeval {
-    const char *bestand; // under tests/messaging/golden/
-    messaging::EabNotitie notitie;
+    const char *bestand; // under tests/deliverynotes/golden/
+    deliverynotes::EabNotitie notitie;
     int berichten;          // FLOWAV messages expected
     QStringList ptyBarcodes; // the PTY barcode of each lot in the first message
 };

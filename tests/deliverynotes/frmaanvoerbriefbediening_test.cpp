@@ -2,6 +2,7 @@
 // note opened to have its trolleys computed again, and the next note that
 // puts the controls back; the site change, the delivery kind's BDO mark and
 // the view switches of the "instellingen" menu.
+#include "core/dmalg.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "deliverynotes/notakarren.h"
@@ -31,13 +32,10 @@ namespace {
 
 struct BedieningFixture : AanvoerbriefFixture {
     QTemporaryDir map;
+    core::TDMAlg alg; // the program's id in the message
     BedieningFixture()
     {
         core::ProgrammaMap = map.path() + QLatin1Char('/');
-        // The message itself is the writer's business; here it only has to exist.
-        eab.MaakEabBestand = [](int, bool, int, int) {
-            return std::optional<EabBericht>({QStringLiteral("UNB+UNOA:3+8714231208733'"), {}, {}});
-        };
     }
 
     static NieuweEABKeuze connect(bool bdo)
@@ -73,7 +71,7 @@ TEST(FrmAanvoerbriefBediening, ARecomputedOneLetterBdoNoteHidesThePerTrolleyCont
     BedieningFixture f;
     int nummer = 0;
     {
-        TfrmAanvoerbrief frm(nullptr, BedieningFixture::connect(true));
+        TfrmAanvoerbrief frm(nullptr, BedieningFixture::connect(true), nullptr);
         frm.show();
         nummer = frm.brief().Nummer();
         ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP1")));
@@ -86,7 +84,7 @@ TEST(FrmAanvoerbriefBediening, ARecomputedOneLetterBdoNoteHidesThePerTrolleyCont
     // As built from an order: no letters yet.
     f.sql(QStringLiteral("delete from BRIEVEN where EAB = %1").arg(nummer));
 
-    TfrmAanvoerbrief frm(nullptr, nummer, AanvoerbriefOpties{.herberekenKarren = true});
+    TfrmAanvoerbrief frm(nullptr, nummer, AanvoerbriefOpties{.herberekenKarren = true}, nullptr);
     frm.show();
     EXPECT_GT(f.aantal(QStringLiteral("BRIEVEN"), QStringLiteral("EAB = %1").arg(nummer)), 0) << "written at once";
     auto *karren = kind<QTableWidget>(frm, "tgKarverdeling");
@@ -111,7 +109,7 @@ TEST(FrmAanvoerbriefBediening, AnotherSiteIsStoredAtOnceWithTheSetUpBlockWarning
 {
     BedieningFixture f;
     f.alginst(QStringLiteral("VES_RBG"), QStringLiteral("J"));
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     const QString melding = QStringLiteral("Vestiging gewijzigd: Controleer het opstelblok (!) ");
     auto *vestiging = kind<QComboBox>(frm, "dbcbVestiging");
@@ -128,7 +126,7 @@ TEST(FrmAanvoerbriefBediening, AnotherSiteIsStoredAtOnceWithTheSetUpBlockWarning
 TEST(FrmAanvoerbriefBediening, ChoosingTheBdoKindMarksTheNoteBdo)
 {
     BedieningFixture f;
-    TfrmAanvoerbrief frm(nullptr, BedieningFixture::connect(false));
+    TfrmAanvoerbrief frm(nullptr, BedieningFixture::connect(false), nullptr);
     frm.show();
     auto *soort = kind<QComboBox>(frm, "dbcbAanvoertype");
     kies(soort, QString::number(int(TAanvoerType::atConnect_BDO)));
@@ -147,7 +145,7 @@ TEST(FrmAanvoerbriefBediening, TheViewSwitches)
     f.product(5, QStringLiteral("OUD1"), QStringLiteral("Tulp uit de handel"), QStringLiteral("J"), QString());
     f.sql(QStringLiteral("update PRODUKT set ZICHTBAAR = 'N' where NUMMER = 5"));
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsproductlijst);
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     auto *balk = kind<QToolBar>(frm, "tbAanvoerbrief");
     auto *info = kind<QGroupBox>(frm, "gbEABInfo");

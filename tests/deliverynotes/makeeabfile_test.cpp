@@ -1,7 +1,7 @@
 // MakeEabFile on a real database: the note is read from its tables and its
 // interchange comes back with its reference and letter numbers; nothing is
 // written or stored (the print road stores them together).
-#include "messaging/makeeabfile.h"
+#include "deliverynotes/makeeabfile.h"
 
 #include "core/dm.h"
 #include "core/dmalg.h"
@@ -73,7 +73,7 @@ protected:
 TEST_F(MakeEabFileTest, GeeftTekstReferentieEnBriefnummersZonderIetsVastTeLeggen)
 {
     maakNotitie(fx, 7, true);
-    const std::optional<deliverynotes::EabBericht> bericht = messaging::MakeEabFile(7, false, messaging::BESTANDSSOORT_EAB, 1);
+    const std::optional<deliverynotes::EabBericht> bericht = deliverynotes::MakeEabFile(7, false, deliverynotes::BESTANDSSOORT_EAB, 1);
 
     ASSERT_TRUE(bericht) << fx.dialogs.texts().join(u'\n').toStdString();
     const QList<QByteArray> regels = bericht->tekst.toLatin1().split('\n');
@@ -111,11 +111,11 @@ TEST_F(MakeEabFileTest, GeeftTekstReferentieEnBriefnummersZonderIetsVastTeLeggen
 TEST_F(MakeEabFileTest, EenGeweigerdeNotitieGeeftNiets)
 {
     maakNotitie(fx, 9, false);
-    EXPECT_FALSE(messaging::MakeEabFile(9, false, messaging::BESTANDSSOORT_EAB, 1));
+    EXPECT_FALSE(deliverynotes::MakeEabFile(9, false, deliverynotes::BESTANDSSOORT_EAB, 1));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error),
               QStringList({QStringLiteral("EAB niet gemaakt: de aanvoerbrief heeft geen karren.")}));
 
     fx.dialogs.clear();
-    EXPECT_FALSE(messaging::MakeEabFile(9, false, 2, 1));
+    EXPECT_FALSE(deliverynotes::MakeEabFile(9, false, 2, 1));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error), QStringList({QStringLiteral("error 23/6/15 : Ongeldig Bestandstype")}));
 }

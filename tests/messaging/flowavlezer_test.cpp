@@ -4,7 +4,6 @@
 #include "messaging/flowavweergave.h"
 #include "messaging/forms/frmflowavreader.h"
 #include "tests/deliverynotes/eabfixture.h"
-#include "tests/messaging/eabvoorbeelden.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QCoreApplication>
@@ -27,7 +26,7 @@ namespace {
 
 QByteArray golden(const char *naam)
 {
-    QFile f(eabtest::goldenPad(naam));
+    QFile f(QStringLiteral(TULVERMARK_DELIVERYNOTES_GOLDEN "/") + QString::fromLatin1(naam));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

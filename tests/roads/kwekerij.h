@@ -13,7 +13,6 @@
 #include "deliverynotes/installatie.h"
 #include "deliverynotes/partijgridmodel.h"
 #include "messaging/installatie.h"
-#include "messaging/makeeabfile.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 #include "tests/roads/vensters.h"
 #include "tests/support/mailservers.h"
@@ -66,8 +65,6 @@ struct Kwekerij : AanvoerbriefFixture {
         for (int i = 0; i < 10; ++i)
             sql(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (%1, 'AB%2', 'N')").arg(i + 1).arg(1000 + i));
         alg.VulEigenKwekernummers();
-        // As the program wires it at start-up.
-        eab.MaakEabBestand = &messaging::MakeEabFile;
     }
     ~Kwekerij()
     {
@@ -81,7 +78,7 @@ struct Kwekerij : AanvoerbriefFixture {
     // trolley, printed as PDF and confirmed; `nota` is its number.
     void notaInvoeren(int &nota)
     {
-        deliverynotes::TfrmAanvoerbrief frm(nullptr, klokBloemen());
+        deliverynotes::TfrmAanvoerbrief frm(nullptr, klokBloemen(), nullptr);
         frm.show();
         nota = frm.brief().Nummer();
         // Letters on plain A4 paper, with their barcodes and QR code printed.
