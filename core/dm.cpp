@@ -144,7 +144,7 @@ QStringList TDM::connectieParameters() const
     return platform::maskedConnectionParameters(sqlConn());
 }
 
-bool TDM::DataModuleCreate(const QString &databasePad)
+bool TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradevenster)
 {
     platform::addConnection(conQX, databasePad, DatabaseLogin());
     const QStringList parameters = connectieParameters();
@@ -175,7 +175,7 @@ bool TDM::DataModuleCreate(const QString &databasePad)
     // The passwords of this database are kept encrypted with its own key.
     RegistreerGeheimen(databasePad);
     // Before the product statements read the columns: an upgrade may change them.
-    ControleerDatabaseVersie(Get_BuildNummer());
+    ControleerDatabaseVersie(Get_BuildNummer(), upgradevenster);
 
     cdsProdukt->setCommandText(QStringLiteral("select %1 from PRODUKT where NUMMER = :nummer")
                                    .arg(kolommenBehalve(QStringLiteral("PRODUKT"), {QStringLiteral("OVERIGESORTEERKODEN"), QStringLiteral("FOTOCODES")})));

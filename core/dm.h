@@ -21,6 +21,8 @@
 
 namespace core {
 
+class Upgradevenster;
+
 // A statement failed (the database's reason), or a value routine's value is
 // not of the asked type: the one database failure of the program.
 using DatabaseError = platform::SqlFout;
@@ -45,10 +47,11 @@ public:
     explicit TDM(QObject *parent = nullptr);
     ~TDM() override;
 
-    // The creation handler: connects to `databasePad` and opens the datasets.
-    // Returns false when the database cannot be opened, after the warning
-    // that ends the program (the caller stops).
-    bool DataModuleCreate(const QString &databasePad);
+    // The creation handler: connects to `databasePad`, brings an older
+    // database up to the program's build through `upgradevenster` and opens
+    // the datasets. Returns false when the database cannot be opened, after
+    // the warning that ends the program (the caller stops).
+    bool DataModuleCreate(const QString &databasePad, Upgradevenster &upgradevenster);
 
     QSqlDatabase sqlConn() const;
     // The connection parameters as logged (the password masked).
@@ -150,7 +153,7 @@ public:
     // than `programmaBuild`, the upgrade window runs the scripts in between
     // (datasets and connection closed meanwhile); otherwise a desktop launcher
     // is made when the marker file "maakSnelkoppeling" asks for one.
-    void ControleerDatabaseVersie(int programmaBuild);
+    void ControleerDatabaseVersie(int programmaBuild, Upgradevenster &upgradevenster);
     // The build in ALGINST.VERSIENUMM; 0 when it cannot be read as a number.
     int Get_DatabaseVersie();
     // The same, but nothing when the settings row cannot be read at all (the

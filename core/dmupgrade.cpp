@@ -5,9 +5,9 @@
 
 #include "core/bestanden.h"
 #include "core/datafolders.h"
-#include "core/forms/frmupgrade.h"
 #include "core/programmaversie.h"
 #include "core/sqlliteral.h"
+#include "core/upgradevenster.h"
 #include "platform/abort.h"
 #include "platform/indexstatistieken.h"
 #include "platform/dialogs.h"
@@ -56,7 +56,7 @@ QString execProgramma(const QString &pad)
 
 } // namespace
 
-void TDM::ControleerDatabaseVersie(int programmaBuild)
+void TDM::ControleerDatabaseVersie(int programmaBuild, Upgradevenster &upgradevenster)
 {
     const int versie = Get_DatabaseVersie();
     Log::note(LogChannel::General, QStringLiteral("BUILDNR : %1 ; VORIGE VERSIE : %2").arg(programmaBuild).arg(versie));
@@ -75,11 +75,10 @@ void TDM::ControleerDatabaseVersie(int programmaBuild)
         return;
     }
 
-    TfrmUpgrade frmUpgrade(nullptr, versie, true, programmaBuild);
     // isql-fb needs the database for itself while the scripts run.
     SluitAlleDatasets();
     sqlConn().close();
-    frmUpgrade.exec();
+    upgradevenster.Upgraden(versie, programmaBuild);
 
     const bool bijgewerkt = LeesDatabaseVersie() == programmaBuild;
     if (bijgewerkt) {

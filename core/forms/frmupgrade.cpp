@@ -154,6 +154,12 @@ void TfrmUpgrade::ToonScriptKnop() const
     Button1->show();
 }
 
+void UpgradeInVenster::Upgraden(int databaseBuild, int programmaBuild)
+{
+    TfrmUpgrade venster(nullptr, databaseBuild, true, programmaBuild);
+    venster.exec();
+}
+
 bool TfrmUpgrade::VoerScriptUit(const QString &bestand)
 {
     QCoreApplication::processEvents();

@@ -5,6 +5,7 @@
 // before the script has ended). Also runs one given script
 // on request (command line, SQL console), then with an empty list of its own.
 #include "core/programmaversie.h"
+#include "core/upgradevenster.h"
 
 #include <QDialog>
 
@@ -53,6 +54,13 @@ private:
     QString m_reden;      // why the last run failed, in isql's words
     int m_databaseBuild;
     int m_programmaBuild;
+};
+
+// The window as the data module opens it while it opens an older database:
+// modally, running the listed scripts a second after it shows.
+class UpgradeInVenster final : public Upgradevenster {
+public:
+    void Upgraden(int databaseBuild, int programmaBuild) override;
 };
 
 } // namespace core

@@ -7,6 +7,7 @@
 
 #include "core/databaselogin.h"
 #include "core/dm.h"
+#include "core/forms/frmupgrade.h"
 #include "platform/abort.h"
 #include "platform/firebird.h"
 #include "platform/registrystate.h"
@@ -25,6 +26,9 @@ using namespace upgradetest;
 using testsupport::ScriptedDialogs;
 
 namespace {
+
+// The upgrade window the program hands the data module.
+UpgradeInVenster upgradevenster;
 
 class Omgevingsvariabele {
 public:
@@ -220,7 +224,7 @@ TEST(DatabaseVersieGate, NoUpgradeWhenTheDatabaseIsNotOlderAndTheMarkerMakesTheL
         const QString marker = core::ProgrammaMap + QStringLiteral("maakSnelkoppeling");
         schrijf(marker, "ja");
 
-        o.fx.dm.ControleerDatabaseVersie(programma);
+        o.fx.dm.ControleerDatabaseVersie(programma, upgradevenster);
         EXPECT_TRUE(o.fx.dialogs.questions().empty()) << programma;
         EXPECT_FALSE(QFileInfo::exists(marker)) << programma;
         const QByteArray launcher = inhoud(thuis.snelkoppeling());
@@ -260,7 +264,7 @@ TEST(DatabaseVersieGate, AnOlderDatabaseIsUpgradedThroughTheWindowOrSaysItWasNot
         const QString marker = core::ProgrammaMap + QStringLiteral("maakSnelkoppeling");
         schrijf(marker, "ja");
 
-        o.fx.dm.ControleerDatabaseVersie(203);
+        o.fx.dm.ControleerDatabaseVersie(203, upgradevenster);
         EXPECT_EQ(o.versie(), g.versie);
         const QStringList teksten = o.fx.dialogs.texts();
         ASSERT_EQ(teksten.size(), g.teksten.size());
@@ -293,10 +297,10 @@ TEST(DatabaseVersieGate, OnAServerThePasswordReachesIsqlThroughItsEnvironment)
 
     auto &dialogs = ScriptedDialogs::install();
     TDM dm;
-    ASSERT_TRUE(dm.DataModuleCreate(Get_DatabasePad()));
+    ASSERT_TRUE(dm.DataModuleCreate(Get_DatabasePad(), upgradevenster));
     dialogs.clear(); // what the module says of its message folders
     dm.ExecSQL(QStringLiteral("update ALGINST set VERSIENUMM = '200'")); // the test's script follows build 200
-    dm.ControleerDatabaseVersie(201);
+    dm.ControleerDatabaseVersie(201, upgradevenster);
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Versie nummer is bijgewerkt")});
     EXPECT_EQ(dm.Get_DatabaseVersie(), 201);
 }
@@ -384,14 +388,14 @@ TEST(UpgradeConversies, RunOnlyAfterASuccessfulUpgradeAndResumeAfterAnInterrupti
     // A failed upgrade leaves the old schema: nothing is converted into it.
     o.zetVersie(186);
     o.script(201, foutScript(201));
-    o.fx.dm.ControleerDatabaseVersie(201);
+    o.fx.dm.ControleerDatabaseVersie(201, upgradevenster);
     o.fx.dm.UitgesteldeUpgradeConversiesUitvoeren();
     EXPECT_EQ(sorteerkoden, 0);
     EXPECT_EQ(fotocodes, 0);
 
     o.fx.dm.SluitAlleDatasets();
     o.script(201, logScript(201, true));
-    o.fx.dm.ControleerDatabaseVersie(201);
+    o.fx.dm.ControleerDatabaseVersie(201, upgradevenster);
     ASSERT_EQ(o.versie(), QStringLiteral("201"));
     EXPECT_THROW(o.fx.dm.UitgesteldeUpgradeConversiesUitvoeren(), std::runtime_error);
     EXPECT_EQ(sorteerkoden, 1);

@@ -1,6 +1,7 @@
 #include "tests/support/testdm.h"
 
 #include "core/databaselogin.h"
+#include "core/upgradevenster.h"
 #include "platform/registrystate.h"
 
 #include <QSqlQuery>
@@ -8,10 +9,24 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace testsupport {
 
 namespace {
+
+// A fixture database has the program's build: asked for an upgrade, the
+// fixture is wrong.
+class GeenUpgrade final : public core::Upgradevenster {
+public:
+    void Upgraden(int databaseBuild, int programmaBuild) override
+    {
+        throw std::runtime_error("the test database (build " + std::to_string(databaseBuild) + ") is older than the program (build "
+                                 + std::to_string(programmaBuild) + ")");
+    }
+};
+
+GeenUpgrade geenUpgrade;
 
 TestDatabase &metInstellingen(TestDatabase &database, const QTemporaryDir &map, const QString &wachtwoord)
 {
@@ -38,7 +53,7 @@ TestDM::TestDM()
     , db(metInstellingen(*m_eigen, m_instellingen, {}))
     , dialogs(ScriptedDialogs::install())
 {
-    if (!dm.DataModuleCreate(db.path()))
+    if (!dm.DataModuleCreate(db.path(), geenUpgrade))
         throw std::runtime_error("the test database does not open");
 }
 
@@ -46,7 +61,7 @@ TestDM::TestDM(TestDatabase &database, const QString &wachtwoord)
     : db(metInstellingen(database, m_instellingen, wachtwoord))
     , dialogs(ScriptedDialogs::install())
 {
-    if (!dm.DataModuleCreate(db.path()))
+    if (!dm.DataModuleCreate(db.path(), geenUpgrade))
         throw std::runtime_error("the test database does not open");
 }
 
