@@ -123,6 +123,10 @@ private:
     QWidget *maakBanner();
     void installeerMailActies();
     void toonPostvak();
+    // The mailbox check with its status panels; on a refusal the status
+    // panel and the information line say so and the server's reason is
+    // returned, else empty.
+    QString mailboxControleren(int &aantal, bool &nieuw);
     void MailUitkomstTonen(const MailUitkomst &uitkomst, bool opnieuw);
     const PostvakRegel *huidigeMail() const;
     void dbgPostvakInDblClick(int rij);

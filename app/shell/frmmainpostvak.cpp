@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/field.h"
 #include "platform/logging.h"
+#include "platform/uitkomsten.h"
 
 #include <QAction>
 #include <QApplication>
@@ -228,8 +229,8 @@ void TfrmMain::installeerMailActies()
             const MailInstellingen instellingen = MailInstellingenUitAlginst();
             MailDoorsturenNaarLeverancier(instellingen, core::MailOphalen(instellingen, regel->uidl), QStringLiteral("FW:"));
             platform::dialogs().showMessage(QStringLiteral("Bericht is doorgestuurd naar uw leverancier"));
-        } catch (const MailFout &) {
-            platform::dialogs().error(QStringLiteral("Fout bij doorsturen van mail"));
+        } catch (const std::exception &fout) {
+            platform::dialogs().error(QStringLiteral("Fout bij doorsturen van mail: ") + QString::fromUtf8(fout.what()));
         }
     });
     toonPostvak(); // "Bericht verwijderen" waits for a mail in the list
@@ -270,19 +271,27 @@ bool TfrmMain::MailControleren(bool melden)
         return false;
     int aantal = 0;
     bool nieuw = false;
-    try {
-        nieuw = m_postvak->MailControleren(aantal);
-    } catch (const MailFout &fout) {
-        m_statusPanelen[3]->setText(QStringLiteral("Fout bij inloggen. Controleer Account/Mail instellingen."));
-        // The server's own answer tells the grower what to mend.
-        InfoRegel(QStringLiteral("ERROR: Controleer instellingen. ") + QString::fromUtf8(fout.what()));
+    if (!mailboxControleren(aantal, nieuw).isEmpty())
         return false;
-    }
-    m_statusPanelen[3]->setText(QStringLiteral("Aantal berichten op server:%1   ").arg(aantal));
-    m_statusPanelen[1]->setText(QStringLiteral("Laatste keer gecontroleerd: ") + QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")));
     if (melden && !nieuw)
         platform::dialogs().showMessage(QStringLiteral("Er zijn geen nieuwe berichten"));
     return nieuw;
+}
+
+QString TfrmMain::mailboxControleren(int &aantal, bool &nieuw)
+{
+    try {
+        nieuw = m_postvak->MailControleren(aantal);
+    } catch (const MailFout &fout) {
+        const QString reden = QString::fromUtf8(fout.what());
+        m_statusPanelen[3]->setText(QStringLiteral("Fout bij inloggen. Controleer Account/Mail instellingen."));
+        // The server's own answer tells the grower what to mend.
+        InfoRegel(QStringLiteral("ERROR: Controleer instellingen. ") + reden);
+        return reden;
+    }
+    m_statusPanelen[3]->setText(QStringLiteral("Aantal berichten op server:%1   ").arg(aantal));
+    m_statusPanelen[1]->setText(QStringLiteral("Laatste keer gecontroleerd: ") + QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")));
+    return {};
 }
 
 void TfrmMain::MailOphalen()
@@ -319,6 +328,19 @@ void TfrmMain::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opnieuw)
 {
     for (const QString &regel : uitkomst.infoRegels)
         InfoRegel(regel);
+    if (!uitkomst.verwijderd.allesGelukt()) {
+        const QString tekst = QStringLiteral("Niet alle mails zijn van de server verwijderd");
+        // The grower's own "Berichten verwerken" hears it at once; the mail
+        // round, which must not wait on a dialog, tells it in the panel.
+        if (opnieuw) {
+            platform::dialogs().warning(tekst + QStringLiteral("\n\n") + platform::samenvatting(uitkomst.verwijderd));
+        } else {
+            for (const platform::ItemUitkomst &u : uitkomst.verwijderd.items()) {
+                if (!u.gelukt)
+                    InfoRegel(tekst + QStringLiteral(": ") + u.item + QStringLiteral(": ") + u.reden);
+            }
+        }
+    }
     for (const QString &id : uitkomst.aperaksTonen)
         messaging::ToonAperakVanMail(this, id);
     const int n = uitkomst.nieuweOrders;
@@ -403,24 +425,30 @@ void TfrmMain::acBerichtVerwijderenExecute()
     }
     if (!platform::dialogs().confirm(vraag))
         return;
+    platform::Uitkomsten verwijderd;
     {
         core::BezigZolang bezig(*this);
         ToonStatus(QStringLiteral("Bezig met mail verwijderen..."));
         Naderhand status{[this] { ToonStatus(QString()); }};
-        const bool verwijderd = m_postvak->Verwijderen(rijen);
+        verwijderd = m_postvak->Verwijderen(rijen);
         dbgPostvakIn->clearSelection();
         toonPostvak();
-        if (!verwijderd)
-            platform::dialogs().warning(QStringLiteral("De berichten zijn niet (alle) van de server verwijderd en blijven in de lijst "
-                                                       "staan. Controleer de verbinding met de mailserver en probeer het nogmaals."));
     }
+    // What went wrong, deleting and checking the mailbox after it, in one dialog.
+    QStringList fouten;
+    if (!verwijderd.allesGelukt())
+        fouten << QStringLiteral("De berichten zijn niet (alle) van de server verwijderd en blijven in de lijst staan. Controleer de "
+                                 "verbinding met de mailserver en probeer het nogmaals.\n\n")
+                + platform::samenvatting(verwijderd);
     int aantal = 0;
-    try {
-        m_postvak->MailControleren(aantal);
-        m_statusPanelen[3]->setText(QStringLiteral("Aantal berichten op server:%1   ").arg(aantal));
-    } catch (const MailFout &) {
+    bool nieuw = false;
+    const QString controleFout = mailboxControleren(aantal, nieuw);
+    if (!controleFout.isEmpty())
+        fouten << QStringLiteral("Fout bij inloggen. Controleer Account/Mail instellingen.\n") + controleFout;
+    if (!fouten.isEmpty())
+        platform::dialogs().warning(fouten.join(QStringLiteral("\n\n")));
+    if (!controleFout.isEmpty())
         return;
-    }
     m_tickGemist = false;
     if (aantal != m_postvak->regels().size())
         MailOphalen();

@@ -4,6 +4,7 @@
 #include "messaging/postvak.h"
 
 #include "core/dm.h"
+#include "core/datafolders.h"
 #include "core/dmalg.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/installatie.h"
@@ -20,7 +21,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,12 @@ struct Venster {
                                      "EM_PASSW = '%3', MAIL_SSL = 'N'")
                           .arg(server.port())
                           .arg(server.gebruiker(), server.wachtwoord()));
+        fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
+    }
+    // The mailbox refuses the login from now on.
+    void weigerAanmelding()
+    {
+        fx.dm.ExecSQL(QStringLiteral("update ALGINST set EM_PASSW = 'verkeerd'"));
         fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
     }
     testsupport::TestDM fx;
@@ -160,4 +170,98 @@ TEST(TfrmMainPostvak, ANewOrderAppearsInTheOrdersList)
 
     ASSERT_GT(b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")), 0);
     EXPECT_EQ(pagina->dbgOrderRegelInfo->model()->rowCount(), b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")));
+}
+
+// "Geselecteerde mail doosturen naar leverancier" to an address the SMTP
+// server refuses: the error names the server's reason.
+TEST(TfrmMainPostvak, ARefusedForwardTellsTheServersReason)
+{
+    Pop3Server pop3;
+    pop3.zetMail(nieuwsbrief("<nb-1@veiling.nl>"));
+    testsupport::SmtpServer smtp;
+    Venster v(pop3);
+    v.fx.dm.ExecSQL(QStringLiteral("update ALGINST set SNMTP_HOST = '127.0.0.1', SNMTP_PORT = '%1', EM_ADRES = 'kweker@tulp.nl', "
+                                   "AUTHENT = 'N'")
+                        .arg(smtp.port()));
+    v.fx.dm.DatasetVerversen(v.fx.dm.cdsAlginst);
+    QTemporaryDir programmamap;
+    core::ProgrammaMap = programmamap.path() + QLatin1Char('/');
+    struct Terugzetten {
+        ~Terugzetten() { core::ProgrammaMap.clear(); }
+    } terugzetten;
+    QSettings(programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("Mail/LeverancierAdres"), QStringLiteral("onbekend@leverancier.nl"));
+    TfrmMain frm;
+    frm.show();
+    frm.MailRonde();
+    auto *grid = frm.findChild<QTableView *>(QStringLiteral("dbgPostvakIn"));
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+
+    frm.MenuActie(QStringLiteral("info.doorsturen"))->trigger();
+
+    const QStringList fouten = v.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error);
+    ASSERT_EQ(fouten.size(), 1) << v.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(fouten[0].startsWith(QStringLiteral("Fout bij doorsturen van mail: "))) << fouten[0].toStdString();
+    EXPECT_TRUE(fouten[0].contains(QStringLiteral("550"))) << fouten[0].toStdString();
+    EXPECT_TRUE(v.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Message).isEmpty());
+    EXPECT_TRUE(smtp.mails().isEmpty());
+}
+
+// "Bericht verwijderen" while the mailbox refuses the login: the rows stay,
+// and one dialog names each mail with the server's reason and the failed
+// check after it.
+TEST(TfrmMainPostvak, ARefusedDeletionIsToldOnceWithTheServersReason)
+{
+    Pop3Server server;
+    server.zetMail(nieuwsbrief("<nb-1@veiling.nl>"));
+    server.zetMail(nieuwsbrief("<nb-2@veiling.nl>"));
+    Venster v(server);
+    TfrmMain frm;
+    frm.show();
+    frm.MailRonde();
+    auto *grid = frm.findChild<QTableView *>(QStringLiteral("dbgPostvakIn"));
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    grid->selectAll();
+    v.weigerAanmelding();
+    v.fx.dialogs.answerYes();
+
+    frm.MenuActie(QStringLiteral("mail.verwijderen"))->trigger();
+
+    const QStringList waarschuwingen = v.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning);
+    ASSERT_EQ(waarschuwingen.size(), 1) << v.fx.dialogs.texts().join(u'|').toStdString();
+    const QString &tekst = waarschuwingen[0];
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("De berichten zijn niet (alle) van de server verwijderd"))) << tekst.toStdString();
+    EXPECT_EQ(tekst.count(QStringLiteral("\"Nieuwsbrief\" van ")), 2) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Fout bij inloggen. Controleer Account/Mail instellingen.\n"))) << tekst.toStdString();
+    EXPECT_FALSE(tekst.endsWith(QStringLiteral("instellingen.\n"))); // the reason follows
+    EXPECT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(server.aantalMails(), 2);
+    EXPECT_FALSE(frm.Bezig());
+}
+
+// "Berichten verwerken" with a forced deletion the server refuses: the row
+// does not say "(verwijderd van server)", the grower hears why, and closing
+// tries again.
+TEST(TfrmMainPostvak, ARefusedForcedDeletionIsNotReportedAsDone)
+{
+    Pop3Server server;
+    server.zetMail(nieuwsbrief("<nb-1@veiling.nl>"));
+    Venster v(server);
+    TfrmMain frm;
+    frm.show();
+    frm.MailRonde();
+    frm.postvak().ZetForceerActie(0, messaging::faVerwijderen);
+    v.weigerAanmelding();
+
+    frm.findChild<QToolButton *>(QStringLiteral("tbVerwerk"))->click();
+
+    const QStringList waarschuwingen = v.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning);
+    ASSERT_EQ(waarschuwingen.size(), 1) << v.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(waarschuwingen[0].startsWith(QStringLiteral("Niet alle mails zijn van de server verwijderd\n\nNiet gelukt:\n\"Nieuwsbrief\" van ")))
+        << waarschuwingen[0].toStdString();
+    auto *grid = frm.findChild<QTableView *>(QStringLiteral("dbgPostvakIn"));
+    EXPECT_TRUE(grid->model()->index(0, 5).data().toString().startsWith(QStringLiteral("Niet verwijderd van server: ")));
+    EXPECT_EQ(server.aantalMails(), 1);
+    EXPECT_TRUE(frm.postvak().HeeftForceerVerwijderen());
 }
