@@ -29,7 +29,6 @@ class TfrmSplash;
 
 namespace app {
 
-
 class TfrmMain : public QMainWindow, public core::Shell {
     Q_OBJECT
 public:
