@@ -104,8 +104,6 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     // The main window takes over the splash when it is first shown; each
     // subsystem then installs what it adds to it.
     p->frmMain = std::make_unique<TfrmMain>(splash);
-    TfrmMain *hoofdvenster = p->frmMain.get();
-    p->frmMain->installeerMailronde([hoofdvenster] { hoofdvenster->MailRonde(); });
     core::installeer(*p->frmMain);
     masterdata::installeer(*p->frmMain);
     messaging::installeer(*p->frmMain);

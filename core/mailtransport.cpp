@@ -312,28 +312,35 @@ MailBericht MailOphalen(const MailInstellingen &m, const QString &uidl)
     throw MailFout(QStringLiteral("Mail %1 staat niet meer op de server").arg(uidl));
 }
 
-bool MailsVerwijderen(const MailInstellingen &m, const QStringList &uidls)
+platform::Uitkomsten MailsVerwijderen(const MailInstellingen &m, const QStringList &uidls)
 {
-    int verwijderd = 0;
+    platform::Uitkomsten uitkomsten;
+    QStringList over = uidls;
     try {
         Pop3Sessie sessie(m);
         for (const auto &[nummer, uidl] : sessie.Uidl()) {
-            if (!uidls.contains(uidl))
+            if (!over.removeOne(uidl))
                 continue;
             try {
                 sessie.Verwijderen(nummer);
-                ++verwijderd;
+                uitkomsten.gelukt(uidl);
             } catch (const MailFout &fout) {
-                // The others still go; the caller hears that not all went.
-                Log::warning(LogChannel::Mail, QStringLiteral("Mail %1 niet verwijderd: ").arg(uidl) + QString::fromUtf8(fout.what()));
+                // The others still go; the caller hears which did not, and why.
+                uitkomsten.mislukt(uidl, QString::fromUtf8(fout.what()));
             }
         }
+        for (const QString &uidl : std::as_const(over))
+            uitkomsten.mislukt(uidl, QStringLiteral("Mail staat niet (meer) op de server"));
     } catch (const MailFout &fout) {
-        Log::warning(LogChannel::Mail, QStringLiteral("Mails niet verwijderd: ") + QString::fromUtf8(fout.what()));
-        return false;
+        for (const QString &uidl : std::as_const(over))
+            uitkomsten.mislukt(uidl, QString::fromUtf8(fout.what()));
     }
-    Log::info(LogChannel::Mail, QStringLiteral("%1 van %2 mails verwijderd").arg(verwijderd).arg(uidls.size()));
-    return verwijderd == uidls.size();
+    for (const platform::ItemUitkomst &u : uitkomsten.items()) {
+        if (!u.gelukt)
+            Log::warning(LogChannel::Mail, QStringLiteral("Mail %1 niet verwijderd: %2").arg(u.item, u.reden));
+    }
+    Log::info(LogChannel::Mail, QStringLiteral("%1 van %2 mails verwijderd").arg(uitkomsten.aantalGelukt()).arg(uidls.size()));
+    return uitkomsten;
 }
 
 } // namespace core

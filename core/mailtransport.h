@@ -9,6 +9,7 @@
 // where a routine says it reports them itself.
 #include "core/mailbericht.h"
 #include "core/mailinstellingen.h"
+#include "platform/uitkomsten.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -86,9 +87,10 @@ QList<MailBericht> MailsOphalen(const MailInstellingen &instellingen, QStringLis
 MailBericht MailOphalen(const MailInstellingen &instellingen, const QString &uidl);
 
 // Deletes the mails whose server unique id (UIDL) is in `uidls`: exactly
-// those mails, also when another mail has the same message id. True when as
-// many were deleted as were asked. False when the server cannot be reached; a
-// single failed deletion is skipped. Each failure is logged with its reason.
-bool MailsVerwijderen(const MailInstellingen &instellingen, const QStringList &uidls);
+// those mails, also when another mail has the same message id. One outcome
+// per unique id (the item is the id): deleted, or not with the server's
+// reason (a server that cannot be reached fails them all; a single failed
+// deletion does not stop the others). Each failure is also logged.
+platform::Uitkomsten MailsVerwijderen(const MailInstellingen &instellingen, const QStringList &uidls);
 
 } // namespace core

@@ -123,6 +123,15 @@ public:
     virtual void installeerBerichtLezer(std::function<void(const QString &bestand)> lezer) = 0;
     // The busy flag of long actions; see BezigZolang.
     virtual void SetBezig(bool bezig) = 0;
+    virtual bool Bezig() const = 0;
+    // A mail run outside the timer's tick has run: a tick missed before it
+    // is void, and the mail timer counts its interval from now.
+    virtual void MailTimerHerstarten() = 0;
+    // Text `tekst` in panel `paneel` (0 to 3) of the main window's status bar.
+    virtual void statusTekst(int paneel, const QString &tekst) = 0;
+    // The banner under the pages with `tekst`; a click on it hides it and
+    // opens page `pagina` (see vulPagina).
+    virtual void toonBanner(const QString &tekst, const QString &pagina) = 0;
     // Called now and at every switch of the hidden test mode (Ctrl+Alt+O),
     // for the buttons that only exist in it.
     virtual void volgTestModus(std::function<void(bool aan)> volger) = 0;

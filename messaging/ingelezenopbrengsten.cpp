@@ -1,13 +1,13 @@
 #include "messaging/ingelezenopbrengsten.h"
 
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "platform/sqlopdracht.h"
 #include "platform/logging.h"
 #include "platform/transactions.h"
 
 #include <QHash>
-#include <QSqlError>
+
+#include <algorithm>
 #include <QSqlQuery>
 
 namespace messaging {
@@ -52,27 +52,25 @@ QStringList BerichtenUitLijst(const QString &lijst)
     return berichten;
 }
 
-QString BerichtenAlsSQL(const QStringList &berichten)
+BerichtenLijst BerichtenAlsParameters(const QStringList &berichten)
 {
-    if (berichten.isEmpty())
-        return QStringLiteral("''");
-    QStringList literals;
-    for (const QString &bericht : berichten)
-        literals << core::StrToSQL(bericht);
-    return literals.join(u',');
+    BerichtenLijst lijst;
+    for (qsizetype i = 0; i < std::max<qsizetype>(berichten.size(), 1); ++i) {
+        lijst.namen << QStringLiteral("BERICHT%1").arg(i);
+        lijst.waarden << (berichten.isEmpty() ? platform::nullTekst() : QVariant(berichten[i]));
+    }
+    lijst.plaatshouders = QLatin1Char(':') + lijst.namen.join(QStringLiteral(",:"));
+    return lijst;
 }
 
 QString OpbrengstBerichtVanMail(const QString &mailId)
 {
     for (const char *tabel : {"PTYVWD", "PVWEDI"}) {
-        QSqlQuery q(core::DM->sqlConn());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("select first 1 BERICHT from %1 where MAIL_ID = ?").arg(QLatin1String(tabel)));
-        q.addBindValue(mailId);
-        if (!q.exec())
-            throw core::DatabaseError(q.lastError().text().toStdString());
-        if (q.next())
-            return q.value(0).toString();
+        const QVariant bericht = platform::SqlOpdracht(core::DM->sqlConn(), QStringLiteral("select first 1 BERICHT from %1 where MAIL_ID = ?")
+                                                                                .arg(QLatin1String(tabel)))
+                                     .eersteWaarde({mailId});
+        if (bericht.isValid())
+            return bericht.toString();
     }
     return QString();
 }
@@ -91,13 +89,11 @@ void PVWEDI_TotalenHerberekenen(const QStringList &berichten)
             Bedrag totaal; // per piece × packages, times FUSTINHOUD at the end
         };
         QHash<int, Lot> lots;
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        const QString lijst = BerichtenAlsSQL(berichten);
-        if (!q.exec(QStringLiteral("select P.NUMMER, P.FUSTINHOUD, L.AANTAL, L.PRIJS from PVWEDI P "
-                                   "left join PVWEDI_LIN L on L.PTYVWD = P.NUMMER where P.BERICHT in (%1)")
-                        .arg(lijst)))
-            throw core::DatabaseError(q.lastQuery().toStdString());
+        const BerichtenLijst lijst = BerichtenAlsParameters(berichten);
+        platform::SqlOpdracht lezen(db, QStringLiteral("select P.NUMMER, P.FUSTINHOUD, L.AANTAL, L.PRIJS from PVWEDI P "
+                                                       "left join PVWEDI_LIN L on L.PTYVWD = P.NUMMER where P.BERICHT in (%1)")
+                                            .arg(lijst.plaatshouders));
+        QSqlQuery &q = lezen.open(lijst.waarden);
         while (q.next()) {
             Lot &lot = lots[q.value(0).toInt()];
             lot.fustinhoud = q.value(1).toInt();

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <vector>
 
@@ -18,9 +19,15 @@ namespace messaging {
 // quotes grouping.
 QStringList BerichtenUitLijst(const QString &lijst);
 
-// The ids as an SQL list of quoted literals ("'a','b'"); "''" for none, so
-// that an empty list selects nothing.
-QString BerichtenAlsSQL(const QStringList &berichten);
+// The ids as bound values for "BERICHT in (...)": the named placeholders
+// (":BERICHT0,:BERICHT1"; for none one bound to NULL, so that an empty list
+// selects nothing), their names and the value of each, in order.
+struct BerichtenLijst {
+    QString plaatshouders;
+    QStringList namen;
+    QVariantList waarden;
+};
+BerichtenLijst BerichtenAlsParameters(const QStringList &berichten);
 
 // The message id of the sale results that came with this mail: of its final
 // account (PTYVWD) when there is one, else of its interim account (PVWEDI);

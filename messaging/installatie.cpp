@@ -5,6 +5,7 @@
 #include "messaging/forms/aperaktonen.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "messaging/forms/frmflowavreader.h"
+#include "messaging/forms/postvakpagina.h"
 #include "platform/dialogs.h"
 
 namespace messaging {
@@ -21,6 +22,7 @@ public:
 
 void installeer(core::Shell &shell)
 {
+    installeerPostvakPagina(shell);
     core::Shell *s = &shell; // lives until the program ends
     const auto leesvenster = [s] { s->ToonForm<TfrmEDI_Lezen>(); };
     shell.menuActie(QStringLiteral("import.edi"), leesvenster);

@@ -1,8 +1,8 @@
 #pragma once
-// What the reading of received messages adds to the main window: the menu
-// items that open the reading window or the FLOWAV viewer, or read the
-// acknowledgements again, and
-// the reading of message files named on the command line.
+// What the reading of received messages adds to the main window: the inbox
+// page "Postvak in" with the mail timer's round, the menu items that open
+// the reading window or the FLOWAV viewer, or read the acknowledgements
+// again, and the reading of message files named on the command line.
 namespace core {
 class Shell;
 }

@@ -3,11 +3,12 @@
 
 #include "core/dm.h"
 #include "core/mailtransport.h"
-#include "core/sqlliteral.h"
 #include "messaging/edilezer.h"
 #include "platform/logging.h"
+#include "platform/sqlopdracht.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace messaging {
 
@@ -91,9 +92,11 @@ QString Postvak::GelezenOnder(int soort, const QStringList &sleutels)
 
 bool Postvak::AlGelezen(int soort, const QString &id)
 {
-    const QString waarde = core::StrToSQL(id);
     const auto heeftRij = [&](const char *tabel) {
-        return DM->Get_IntValue(QStringLiteral("select count(*) from %1 where MAIL_ID = %2").arg(QLatin1String(tabel), waarde)) > 0;
+        return platform::SqlOpdracht(DM->sqlConn(), QStringLiteral("select count(*) from %1 where MAIL_ID = ?").arg(QLatin1String(tabel)))
+                   .eersteWaarde({id})
+                   .toInt()
+            > 0;
     };
     switch (soort) {
     case 1:
@@ -284,30 +287,49 @@ MailUitkomst Postvak::MailVerwerken(const QList<MailBericht> &mails)
         }
         m_regels << regel;
     }
-    if (!verwijderen.isEmpty())
-        verwijderVanServer(verwijderen);
+    if (!verwijderen.isEmpty()) {
+        QHash<QString, QString> nietVerwijderd; // they stay: the next run tries again
+        uitkomst.verwijderd = verwijderVanServer(verwijderen, nietVerwijderd);
+    }
     return uitkomst;
 }
 
-void Postvak::verwijderVanServer(const QStringList &uidls)
+namespace {
+
+// A mail as the grower knows it from the inbox.
+QString MailNaam(const PostvakRegel &regel)
 {
-    if (!core::MailsVerwijderen(m_instellingen(), uidls))
-        Log::warning(LogChannel::Mail, QStringLiteral("Niet alle mails zijn van de server verwijderd"));
+    return QStringLiteral("\"%1\" van %2").arg(regel.onderwerp, regel.afzender);
 }
 
-bool Postvak::Verwijderen(const QList<int> &rijen)
+} // namespace
+
+platform::Uitkomsten Postvak::verwijderVanServer(const QStringList &uidls, QHash<QString, QString> &nietVerwijderd)
+{
+    platform::Uitkomsten perMail;
+    const platform::Uitkomsten perId = core::MailsVerwijderen(m_instellingen(), uidls);
+    for (const platform::ItemUitkomst &u : perId.items()) {
+        const auto regel = std::find_if(m_regels.cbegin(), m_regels.cend(), [&](const PostvakRegel &r) { return r.uidl == u.item; });
+        const QString naam = regel != m_regels.cend() ? MailNaam(*regel) : u.item;
+        if (u.gelukt) {
+            perMail.gelukt(naam);
+        } else {
+            perMail.mislukt(naam, u.reden);
+            nietVerwijderd.insert(u.item, u.reden);
+        }
+    }
+    return perMail;
+}
+
+platform::Uitkomsten Postvak::Verwijderen(const QList<int> &rijen)
 {
     QStringList ids;
     for (const int rij : rijen)
         ids << m_regels[rij].uidl;
-    if (!core::MailsVerwijderen(m_instellingen(), ids)) {
-        Log::warning(LogChannel::Mail, QStringLiteral("Niet alle mails zijn van de server verwijderd"));
-        return false;
-    }
-    for (const int rij : rijen)
-        m_regels[rij].verwijderd = true;
-    m_regels.removeIf([](const PostvakRegel &r) { return r.verwijderd; });
-    return true;
+    QHash<QString, QString> nietVerwijderd;
+    const platform::Uitkomsten uitkomsten = verwijderVanServer(ids, nietVerwijderd);
+    m_regels.removeIf([&](const PostvakRegel &r) { return ids.contains(r.uidl) && !nietVerwijderd.contains(r.uidl); });
+    return uitkomsten;
 }
 
 bool Postvak::HeeftForceerVerwijderen() const
@@ -319,14 +341,25 @@ MailUitkomst Postvak::ForceerActiesUitvoeren()
 {
     MailUitkomst uitkomst;
     QStringList ids;
-    for (PostvakRegel &r : m_regels) {
-        if (r.forceerActie == faVerwijderen) {
+    for (const PostvakRegel &r : std::as_const(m_regels)) {
+        if (r.forceerActie == faVerwijderen)
             ids << r.uidl;
-            r.toelichting = QStringLiteral("(verwijderd van server)");
+    }
+    if (!ids.isEmpty()) {
+        QHash<QString, QString> nietVerwijderd;
+        uitkomst.verwijderd = verwijderVanServer(ids, nietVerwijderd);
+        for (PostvakRegel &r : m_regels) {
+            if (!ids.contains(r.uidl))
+                continue;
+            if (nietVerwijderd.contains(r.uidl)) {
+                // Keeps its mark: closing the program tries once more.
+                r.toelichting = QStringLiteral("Niet verwijderd van server: ") + nietVerwijderd.value(r.uidl);
+            } else {
+                r.toelichting = QStringLiteral("(verwijderd van server)");
+                r.forceerActie = faVerwerkt;
+            }
         }
     }
-    if (!ids.isEmpty())
-        verwijderVanServer(ids);
     QStringList nietNodig;
     for (PostvakRegel &r : m_regels) {
         if (r.forceerActie != faNogmaalsInlezen)

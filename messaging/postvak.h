@@ -8,9 +8,11 @@
 #include "core/mailbericht.h"
 #include "core/mailinstellingen.h"
 #include "core/utype.h"
+#include "platform/uitkomsten.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,7 +40,6 @@ struct PostvakRegel {
     QString id;           // the mail's key (MailSleutel), the MAIL_ID of what it carried
     QString uidl;         // the server's unique id, to fetch it again
     bool algElezen = false;
-    bool verwijderd = false;
     int typenr = 0;
 };
 
@@ -49,6 +50,7 @@ struct MailUitkomst {
     QStringList opbrengstIds;  // references of new sale results
     QStringList infoRegels;    // lines for the information panel
     QStringList aperaksTonen;  // mails whose acknowledgement must be shown (warnings, rejected)
+    platform::Uitkomsten verwijderd; // the deletions from the server, per mail, with the server's reason when one failed
 };
 
 class Postvak {
@@ -74,10 +76,12 @@ public:
     // Fetches every mail and judges it (MailVerwerken).
     MailUitkomst MailOphalen();
     MailUitkomst MailVerwerken(const QList<core::MailBericht> &mails);
-    // Deletes the mails of these rows from the server and drops the rows;
-    // when the server did not delete them all, every row stays and false.
-    bool Verwijderen(const QList<int> &rijen);
-    // Rows marked 3 are deleted from the server, rows marked 2 read again.
+    // Deletes the mails of these rows from the server and drops the rows of
+    // those it deleted; a row whose mail the server kept stays, and the
+    // outcome per mail says why.
+    platform::Uitkomsten Verwijderen(const QList<int> &rijen);
+    // Rows marked 3 are deleted from the server (a row whose mail stays there
+    // says why and keeps its mark), rows marked 2 read again.
     MailUitkomst ForceerActiesUitvoeren();
     bool HeeftForceerVerwijderen() const;
 
@@ -93,7 +97,9 @@ private:
     bool AlGelezen(int soort, const QString &id);
     void Lezen(const core::MailBericht &mail, PostvakRegel &regel, MailUitkomst &uitkomst, QStringList &verwijderen,
                bool opnieuw);
-    void verwijderVanServer(const QStringList &uidls); // by the server's unique ids
+    // Deletes by the server's unique ids: the outcome per mail, named as the
+    // grower knows it; `nietVerwijderd` gets the ids the server kept, with why.
+    platform::Uitkomsten verwijderVanServer(const QStringList &uidls, QHash<QString, QString> &nietVerwijderd);
 
     Instellingen m_instellingen;
     Lezer m_lezer;

@@ -1,6 +1,7 @@
 // The main window: creation, the pages, timers, steps and windows the
-// subsystems install, the busy flag and mail timer, the form launcher, the
-// command line, and closing with the states kept for the next session.
+// subsystems install, the busy flag and mail timer, the send run, the status
+// bar and the banner, the form launcher, the command line, and closing with
+// the states kept for the next session.
 #include "app/shell/frmmain.h"
 
 #include "core/bestanden.h"
@@ -11,9 +12,9 @@
 #include "core/forms/frmupgrade.h"
 #include "core/hoofdvenster.h"
 #include "core/programmaversie.h"
+#include "core/verzendverslag.h"
 #include "masterdata/codelijstimport.h"
 #include "masterdata/dmvbn.h"
-#include "messaging/postvak.h"
 #include "platform/actiebewaking.h"
 #include "platform/dataset.h"
 #include "platform/dialogs.h"
@@ -23,6 +24,7 @@
 #include "platform/registrystate.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QCoreApplication>
@@ -30,6 +32,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -104,8 +107,7 @@ TfrmMain::TfrmMain(TfrmSplash *splash, QWidget *parent)
 
     maakMenu();
     installeerEigenActies();
-    pcMain->findChild<QWidget *>(QStringLiteral("tsPostvakIN"))->layout()->addWidget(maakPostvakPagina());
-    installeerMailActies();
+    installeerVerzendActies();
     MailTimerInstellen();
     platform::RegLoad_MenuItem(acEABVanOpenstaandeOrders, false);
     ZetTitel();
@@ -179,8 +181,7 @@ void TfrmMain::TimerTimer()
     }
     m_tickGemist = false;
     Timer->stop();
-    if (m_mailronde)
-        platform::voerBewaaktUit(m_mailronde);
+    MailRonde();
     MailTimerInstellen();
 }
 
@@ -192,16 +193,83 @@ void TfrmMain::SetBezig(bool bezig)
         TimerTimer();
 }
 
-void TfrmMain::SetMailOphalen(bool ophalen)
+void TfrmMain::MailTimerHerstarten()
 {
-    m_mailOphalen = ophalen;
-    ToonStatus(ophalen ? QStringLiteral("Bezig met mail ophalen...") : QString());
+    m_tickGemist = false;
+    MailTimerInstellen();
+}
+
+void TfrmMain::MailRonde()
+{
+    if (m_mailronde)
+        platform::voerBewaaktUit(m_mailronde);
 }
 
 void TfrmMain::ToonStatus(const QString &tekst)
 {
-    m_statusPanelen[0]->setText(tekst);
-    m_statusPanelen[0]->repaint();
+    statusTekst(0, tekst);
+}
+
+void TfrmMain::statusTekst(int paneel, const QString &tekst)
+{
+    m_statusPanelen[paneel]->setText(tekst);
+    m_statusPanelen[paneel]->repaint();
+}
+
+QWidget *TfrmMain::maakBanner()
+{
+    pnlINfo = new QPushButton;
+    pnlINfo->setObjectName(QStringLiteral("pnlINfo"));
+    pnlINfo->setFlat(true);
+    pnlINfo->setAutoFillBackground(true);
+    pnlINfo->setStyleSheet(QStringLiteral("QPushButton { background: blue; color: white; font-weight: bold; padding: 6px; }"));
+    pnlINfo->hide();
+    connect(pnlINfo, &QPushButton::clicked, this, [this] {
+        pnlINfo->hide();
+        for (int i = 0; i < pcMain->count(); ++i) {
+            if (pcMain->widget(i)->objectName() == m_bannerPagina)
+                pcMain->setCurrentIndex(i);
+        }
+    });
+    return pnlINfo;
+}
+
+void TfrmMain::toonBanner(const QString &tekst, const QString &pagina)
+{
+    m_bannerPagina = pagina;
+    pnlINfo->setText(tekst + QStringLiteral("\n(klik hier om deze melding te sluiten)"));
+    pnlINfo->show();
+}
+
+void TfrmMain::installeerVerzendActies()
+{
+    menuActie(QStringLiteral("mail.verzenden"), [this] { Verzenden(true); });
+    menuActie(QStringLiteral("mail.verzendontvang"), [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const struct Cursor {
+            ~Cursor() { QApplication::restoreOverrideCursor(); }
+        } cursor;
+        Verzenden(false);
+        if (m_mailronde)
+            m_mailronde();
+    });
+}
+
+void TfrmMain::installeerVerzendstap(std::function<void(core::VerzendRonde &)> stap)
+{
+    m_verzendstappen.push_back(std::move(stap));
+}
+
+void TfrmMain::Verzenden(bool gevraagd)
+{
+    core::VerzendRonde ronde;
+    ronde.gevraagd = gevraagd;
+    // A step that fails as a whole is told by the guard; the next step still runs.
+    for (const auto &stap : m_verzendstappen)
+        platform::voerBewaaktUit([&] { stap(ronde); });
+    if (const int mislukt = ronde.verslag.aantalMislukt(); mislukt > 0)
+        ToonStatus(QStringLiteral("%1 bericht(en) niet verzonden").arg(mislukt));
+    core::ToonVerzendRonde(ronde);
 }
 
 void TfrmMain::ToonForm(const std::function<std::unique_ptr<QDialog>(QWidget *)> &maak, platform::Dataset *verversen)
@@ -353,20 +421,12 @@ bool TfrmMain::FormCloseQuery()
                         : platform::dialogs().confirm(QStringLiteral("Tulvermark Afsluiten?"));
     if (!afsluiten)
         return false;
-    ForceerVerwijderenBijAfsluiten();
     bool doorgaan = true;
     platform::voerBewaaktUit([&] {
         if (masterdata::DM_VBN)
             doorgaan = masterdata::VBNImportBijAfsluiten(*DM, *masterdata::DM_VBN, QDate::currentDate());
     });
     return doorgaan;
-}
-
-// Mails the user chose to delete from the server go before the program ends.
-void TfrmMain::ForceerVerwijderenBijAfsluiten()
-{
-    if (m_postvak->HeeftForceerVerwijderen())
-        platform::voerBewaaktUit([this] { ForceerActiesUitvoeren(); });
 }
 
 void TfrmMain::FormClose()

@@ -15,11 +15,7 @@
 #include <vector>
 
 class QAction;
-class QPlainTextEdit;
 class QPushButton;
-class QStandardItemModel;
-class QTableView;
-class QToolButton;
 class QDialog;
 class QLabel;
 class QMenu;
@@ -31,18 +27,7 @@ namespace core {
 class TfrmSplash;
 }
 
-namespace messaging {
-class Postvak;
-struct PostvakRegel;
-struct MailUitkomst;
-} // namespace messaging
-
 namespace app {
-
-using messaging::MailUitkomst;
-using messaging::Postvak;
-using messaging::PostvakRegel;
-
 
 class TfrmMain : public QMainWindow, public core::Shell {
     Q_OBJECT
@@ -63,6 +48,10 @@ public:
     void installeerBerichtLezer(std::function<void(const QString &bestand)> lezer) override;
     void installeerVerzendstap(std::function<void(core::VerzendRonde &ronde)> stap) override;
     void SetBezig(bool bezig) override;
+    bool Bezig() const override { return m_bezig; }
+    void MailTimerHerstarten() override;
+    void statusTekst(int paneel, const QString &tekst) override;
+    void toonBanner(const QString &tekst, const QString &pagina) override;
     void volgTestModus(std::function<void(bool aan)> volger) override;
     void InstellingenToepassen() override;
     void volgInstellingen(std::function<void()> volger) override;
@@ -86,25 +75,16 @@ public:
     // user agrees, any other existing file is offered to the message reader.
     void VerwerkParameters(const QStringList &argumenten);
 
-    bool Bezig() const { return m_bezig; }
-    void SetMailOphalen(bool ophalen);
     void ToonStatus(const QString &tekst);
 
     void MailTimerInstellen();
 
-    // Mail (frmmainpostvak.cpp): the send run over every installed step
-    // with its one summary (`gevraagd`: the grower also hears that nothing
-    // was waiting; a failure is always told), the mailbox check (true when
-    // the server holds unknown mail), the mail run, the forced actions of
-    // the inbox, and a line in the information panel.
+    // The send run over every installed step with its one summary
+    // (`gevraagd`: the grower also hears that nothing was waiting; a failure
+    // is always told).
     void Verzenden(bool gevraagd);
-    bool MailControleren(bool melden);
-    void MailOphalen();
-    // The mail timer's work: the check, and the run when there is new mail.
+    // The mail timer's work (installeerMailronde), now.
     void MailRonde();
-    void ForceerActiesUitvoeren();
-    void InfoRegel(const QString &tekst);
-    Postvak &postvak() { return *m_postvak; }
 
     // The size of the window on its first start, and the one it had when it
     // was last closed afterwards.
@@ -120,19 +100,11 @@ private:
     void installeerEigenActies();
     void acTestExecute();
 
-    // frmmainpostvak.cpp
-    QWidget *maakPostvakPagina();
     QWidget *maakBanner();
-    void installeerMailActies();
-    void toonPostvak();
-    void MailUitkomstTonen(const MailUitkomst &uitkomst, bool opnieuw);
-    const PostvakRegel *huidigeMail() const;
-    void dbgPostvakInDblClick(int rij);
-    void acBerichtVerwijderenExecute();
+    void installeerVerzendActies();
 
     void TimerTimer();
     bool FormCloseQuery();
-    void ForceerVerwijderenBijAfsluiten();
     void FormClose();
     void ScriptUitvoeren(QString bestand);
     void ZetTitel();
@@ -142,7 +114,6 @@ private:
     std::function<void(const QString &)> m_berichtLezer;
     std::vector<std::function<void(core::VerzendRonde &)>> m_verzendstappen;
     bool m_bezig = false;
-    bool m_mailOphalen = false;
     bool m_tickGemist = false;
     bool m_testModus = false;
     std::vector<std::function<void(bool)>> m_testModusVolgers;
@@ -161,13 +132,8 @@ private:
         bool geinstalleerd = false;
     };
     QHash<QString, MenuItem> m_menuItems; // by identifier
-    std::unique_ptr<Postvak> m_postvak;
-    QTableView *dbgPostvakIn;
-    QStandardItemModel *m_postvakModel;
-    QWidget *pnlMailInfo;
-    QPlainTextEdit *memInfo;
-    QToolButton *tbVerwerk;
     QPushButton *pnlINfo;
+    QString m_bannerPagina;
 
     QMenu *mnTestfuncties;
     QAction *acEABVanOpenstaandeOrders;

@@ -1,9 +1,9 @@
 #include "messaging/forms/frmedi_lezen.h"
 
 #include "messaging/edifactsegmenten.h"
-#include "messaging/forms/frmdlg_voortgang.h"
 #include "platform/dialogs.h"
 #include "platform/formstate.h"
+#include "platform/voortgang.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -90,18 +91,25 @@ TfrmEDI_Lezen::TfrmEDI_Lezen(QWidget *eigenaar)
     layout->addWidget(lijsten, 1);
     resize(900, 600);
 
-    Voortgang = new TfrmDlg_Voortgang(this, 100, QStringLiteral("Voorgang Inlezen Bestanden"));
     m_lezer.Info = [this](const QString &regel) { memInfo->appendPlainText(regel); };
     m_lezer.Fout = [this](const QString &regel) { memError->appendPlainText(regel); };
+    // A folder read shows the progress window while it runs (from one file on).
     m_lezer.VoortgangBegin = [this](int aantal) {
-        Voortgang->ZetMaximum(aantal);
+        m_gedaan = 0;
         if (aantal > 0)
-            Voortgang->show();
+            m_voortgang = std::make_unique<platform::Voortgang>(this, QStringLiteral("Voorgang Inlezen Bestanden"), aantal);
     };
-    m_lezer.VoortgangActie = [this](const QString &actie) { Voortgang->ZetActie(actie); };
-    m_lezer.VoortgangStap = [this] { Voortgang->Stap(); };
-    m_lezer.VoortgangEinde = [this] { Voortgang->hide(); };
-    m_lezer.MoetStoppen = [this] { return Voortgang->Gestopt(); };
+    m_lezer.VoortgangActie = [this](const QString &actie) {
+        if (m_voortgang)
+            m_voortgang->toon(m_gedaan, QStringLiteral("Actie: ") + actie);
+    };
+    m_lezer.VoortgangStap = [this] {
+        ++m_gedaan;
+        if (m_voortgang)
+            m_voortgang->toon(m_gedaan, m_voortgang->actieTekst()->text());
+    };
+    m_lezer.VoortgangEinde = [this] { m_voortgang.reset(); };
+    m_lezer.MoetStoppen = [this] { return m_voortgang && m_voortgang->gestopt(); };
     m_lezer.NaBestand = [] { QCoreApplication::processEvents(); };
 
     platform::RegLoad_Edit(Edit3);
@@ -147,16 +155,19 @@ bool TfrmEDI_Lezen::ParameterBestandInlezen(const QString &bestand)
 
 platform::Uitkomsten TfrmEDI_Lezen::MapInlezen(const QString &map)
 {
+    const auto sluiten = qScopeGuard([this] { m_voortgang.reset(); }); // also when the read fails
     return lezer().MapInlezen(map);
 }
 
 platform::Uitkomsten TfrmEDI_Lezen::AperaksOpnieuwInlezen()
 {
+    const auto sluiten = qScopeGuard([this] { m_voortgang.reset(); }); // also when the read fails
     return lezer().AperaksOpnieuwInlezen();
 }
 
 platform::Uitkomsten TfrmEDI_Lezen::KlaargezetteBerichtenInlezen()
 {
+    const auto sluiten = qScopeGuard([this] { m_voortgang.reset(); }); // also when the read fails
     return lezer().KlaargezetteBerichtenInlezen();
 }
 

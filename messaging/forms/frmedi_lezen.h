@@ -6,8 +6,11 @@
 // in the info and error lists.
 #include "core/utype.h"
 #include "messaging/edilezer.h"
+#include "platform/voortgang.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class QCheckBox;
 class QLineEdit;
@@ -15,8 +18,6 @@ class QListWidget;
 class QPlainTextEdit;
 
 namespace messaging {
-
-class TfrmDlg_Voortgang;
 
 class TfrmEDI_Lezen : public QDialog {
     Q_OBJECT
@@ -47,7 +48,6 @@ public:
     QPlainTextEdit *Memo2;
     QPlainTextEdit *memInfo;
     QPlainTextEdit *memError;
-    TfrmDlg_Voortgang *Voortgang;
 
 protected:
     void done(int resultaat) override;
@@ -58,6 +58,9 @@ private:
     // The summary `tekst` with where the read files went.
     QString metVerplaatst(const QString &tekst) const;
     EdiLezer m_lezer;
+    // The progress window of the folder read in progress.
+    std::unique_ptr<platform::Voortgang> m_voortgang;
+    int m_gedaan = 0;
 };
 
 } // namespace messaging

@@ -125,19 +125,21 @@ TfrmInfoPartijopbrengst::TfrmInfoPartijopbrengst(QWidget *eigenaar, const QStrin
 
     const QStringList lijst = BerichtenUitLijst(berichten);
     PVWEDI_TotalenHerberekenen(lijst);
-    const QString inLijst = BerichtenAlsSQL(lijst);
+    const BerichtenLijst inLijst = BerichtenAlsParameters(lijst);
 
     cdsOpbrengsten = dataset("cdsOpbrengsten", this);
     cdsOpbrengsten->setCommandText(QStringLiteral("select %1, EAB from PTYVWD where BERICHT in (%2) order by NUMMER")
-                                       .arg(kolommenPartij, inLijst));
+                                       .arg(kolommenPartij, inLijst.plaatshouders));
     cdsPVEDI = dataset("cdsPVEDI", this);
     cdsPVEDI->setCommandText(QStringLiteral("select %1, EAB from PVWEDI where BERICHT in (%2) order by NUMMER")
-                                 .arg(kolommenPartij, inLijst));
+                                 .arg(kolommenPartij, inLijst.plaatshouders));
     cdsCorrectie = dataset("cdsCorrectie", this);
     cdsCorrectie->setCommandText(QStringLiteral("select %1 from PTYVWD_CORR where BERICHT in (%2) order by NUMMER")
-                                     .arg(kolommenPartij, inLijst));
+                                     .arg(kolommenPartij, inLijst.plaatshouders));
     cdsPVEDI_LIN = dataset("cdsPVEDI_LIN", this);
     for (platform::Dataset *ds : {cdsOpbrengsten, cdsPVEDI, cdsCorrectie}) {
+        for (qsizetype i = 0; i < inLijst.namen.size(); ++i)
+            ds->setParam(inLijst.namen[i], inLijst.waarden[i]);
         metProductomschrijving(ds);
         ds->open();
         labels(ds, {{"BARCODE", QStringLiteral("Barcode")},

@@ -59,8 +59,9 @@ TfrmHerlezen::TfrmHerlezen(QWidget *eigenaar)
     btnStop = new QPushButton(QStringLiteral("STOP"));
     btnStop->setObjectName(QStringLiteral("btnStop"));
     btnStop->setEnabled(false);
-    ProgressBar1 = new QProgressBar;
-    ProgressBar1->setValue(0);
+    pbVoortgang = new QProgressBar;
+    pbVoortgang->setObjectName(QStringLiteral("pbVoortgang"));
+    pbVoortgang->setValue(0);
     boven->addWidget(lbAantalGelezen, 0, 0, 1, 2);
     boven->addWidget(lbAantalSelectie, 0, 2, 1, 2);
     boven->addWidget(cbVanaf, 1, 0);
@@ -70,10 +71,11 @@ TfrmHerlezen::TfrmHerlezen(QWidget *eigenaar)
     boven->addWidget(btnHaalBestanden, 2, 0);
     boven->addWidget(btnInlezen, 2, 1);
     boven->addWidget(btnStop, 2, 2);
-    boven->addWidget(ProgressBar1, 3, 0, 1, 4);
+    boven->addWidget(pbVoortgang, 3, 0, 1, 4);
     kolom->addLayout(boven);
 
-    PageControl1 = new QTabWidget;
+    pcHerlezen = new QTabWidget;
+    pcHerlezen->setObjectName(QStringLiteral("pcHerlezen"));
     clbBestanden = new QListWidget;
     clbBestanden->setObjectName(QStringLiteral("clbBestanden"));
     clbBestanden->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -88,18 +90,19 @@ TfrmHerlezen::TfrmHerlezen(QWidget *eigenaar)
     menu(QStringLiteral("alles aan"), [](Qt::CheckState) { return Qt::Checked; });
     menu(QStringLiteral("alles uit"), [](Qt::CheckState) { return Qt::Unchecked; });
     menu(QStringLiteral("selectie omkeren"), [](Qt::CheckState s) { return s == Qt::Checked ? Qt::Unchecked : Qt::Checked; });
-    PageControl1->addTab(clbBestanden, QStringLiteral("In te lezen bestanden"));
+    pcHerlezen->addTab(clbBestanden, QStringLiteral("In te lezen bestanden"));
     memLog = new QPlainTextEdit;
     memLog->setObjectName(QStringLiteral("memLog"));
     memLog->setReadOnly(true);
-    PageControl1->addTab(memLog, QStringLiteral("Log"));
+    pcHerlezen->addTab(memLog, QStringLiteral("Log"));
     memBestand = new QPlainTextEdit;
     memBestand->setObjectName(QStringLiteral("memBestand"));
     memBestand->setReadOnly(true);
-    PageControl1->addTab(memBestand, QStringLiteral("Bestand"));
-    kolom->addWidget(PageControl1, 1);
-    StatusBar1 = new QStatusBar;
-    kolom->addWidget(StatusBar1);
+    pcHerlezen->addTab(memBestand, QStringLiteral("Bestand"));
+    kolom->addWidget(pcHerlezen, 1);
+    sbStatus = new QStatusBar;
+    sbStatus->setObjectName(QStringLiteral("sbStatus"));
+    kolom->addWidget(sbStatus);
 
     connect(btnHaalBestanden, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { LijstVullen(); }); });
     connect(btnInlezen, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { btnInlezenClick(); }); });
@@ -109,7 +112,7 @@ TfrmHerlezen::TfrmHerlezen(QWidget *eigenaar)
 void TfrmHerlezen::Log(const QString &tekst)
 {
     memLog->setPlainText(memLog->toPlainText().isEmpty() ? tekst : tekst + u'\n' + memLog->toPlainText());
-    StatusBar1->showMessage(tekst);
+    sbStatus->showMessage(tekst);
 }
 
 void TfrmHerlezen::StopClick()
@@ -139,8 +142,8 @@ void TfrmHerlezen::BestandenOphalen()
         QApplication::processEvents();
     }
     Log(QStringLiteral("%1 bestanden in map gevonden ").arg(m_bestanden.size()));
-    ProgressBar1->setRange(0, int(m_bestanden.size()));
-    ProgressBar1->setValue(0);
+    pbVoortgang->setRange(0, int(m_bestanden.size()));
+    pbVoortgang->setValue(0);
     m_kopDatums.assign(std::size_t(m_bestanden.size()), QDateTime());
     for (int i = 0; i < m_bestanden.size(); ++i) {
         QFile f(m_bestanden.at(i));
@@ -155,7 +158,7 @@ void TfrmHerlezen::BestandenOphalen()
         wachtendeBerichten();
         if (m_stop)
             return;
-        ProgressBar1->setValue(ProgressBar1->value() + 1);
+        pbVoortgang->setValue(pbVoortgang->value() + 1);
     }
     lbAantalGelezen->setText(QStringLiteral("Aantal reeds gelezen bestanden :") + QString::number(m_bestanden.size()));
 }
@@ -190,8 +193,8 @@ void TfrmHerlezen::LijstVullen()
 
 void TfrmHerlezen::btnInlezenClick()
 {
-    ProgressBar1->setRange(0, clbBestanden->count());
-    ProgressBar1->setValue(0);
+    pbVoortgang->setRange(0, clbBestanden->count());
+    pbVoortgang->setValue(0);
     m_stop = false;
     btnStop->setEnabled(true);
     m_gelezen = 0;
@@ -219,7 +222,7 @@ void TfrmHerlezen::btnInlezenClick()
                         Log(QStringLiteral("Bestand niet gevonden :") + pad);
                     }
                 }
-                ProgressBar1->setValue(ProgressBar1->value() + 1);
+                pbVoortgang->setValue(pbVoortgang->value() + 1);
             }
             if (!gestopt)
                 Log(QString(47, u'='));

@@ -42,11 +42,11 @@ public:
     QCheckBox *cbVanaf, *cbTotEnMet;
     QDateEdit *dtpVanaf, *dtpTotEnMet;
     QPushButton *btnHaalBestanden, *btnInlezen, *btnStop;
-    QProgressBar *ProgressBar1;
+    QProgressBar *pbVoortgang;
     QListWidget *clbBestanden;
     QPlainTextEdit *memLog, *memBestand;
-    QStatusBar *StatusBar1;
-    QTabWidget *PageControl1;
+    QStatusBar *sbStatus;
+    QTabWidget *pcHerlezen;
 
     // Called between files, after the waiting window messages are handled;
     // tests press STOP here.

@@ -257,10 +257,14 @@ TEST(MailTransport, Pop3FetchCheckAndDelete)
         EXPECT_EQ(MailOphalen(m, ids[1]).onderwerp, QStringLiteral("PTYVWD"));
         EXPECT_EQ(server.aantalMails(), 2); // fetching deletes nothing
 
-        // One of the two unique ids is no longer there: one deleted, answer false.
-        EXPECT_FALSE(MailsVerwijderen(m, {ids[0], QStringLiteral("weg")}));
+        // One of the two unique ids is no longer there: one deleted, the other named with why not.
+        const platform::Uitkomsten deels = MailsVerwijderen(m, {ids[0], QStringLiteral("weg")});
+        EXPECT_EQ(deels.aantalGelukt(), 1);
+        ASSERT_EQ(deels.aantalMislukt(), 1);
+        EXPECT_EQ(deels.items()[1].item, QStringLiteral("weg"));
+        EXPECT_EQ(deels.items()[1].reden, QStringLiteral("Mail staat niet (meer) op de server"));
         EXPECT_EQ(server.aantalMails(), 1);
-        EXPECT_TRUE(MailsVerwijderen(m, {ids[1]}));
+        EXPECT_TRUE(MailsVerwijderen(m, {ids[1]}).allesGelukt());
         EXPECT_EQ(server.aantalMails(), 0);
         EXPECT_TRUE(dialogs.questions().empty());
     }
@@ -279,7 +283,10 @@ TEST(MailTransport, FetchErrorIsReportedAndDeleteAnswersFalse)
     ASSERT_EQ(fouten.size(), 1);
     EXPECT_TRUE(fouten.first().startsWith(QStringLiteral("Fout bij ophalen van mail. Controleer uw account-instellingen\n\n")));
     EXPECT_GT(fouten.first().size(), QStringLiteral("Fout bij ophalen van mail. Controleer uw account-instellingen\n\n").size());
-    EXPECT_FALSE(MailsVerwijderen(m, {QStringLiteral("1")}));
+    // A refused login fails the deletion with the server's reason.
+    const platform::Uitkomsten verwijderd = MailsVerwijderen(m, {QStringLiteral("1")});
+    ASSERT_EQ(verwijderd.aantalMislukt(), 1);
+    EXPECT_FALSE(verwijderd.items()[0].reden.isEmpty());
     MailInstellingen tls = pop3Instellingen(server, true);
     tls.caBestand.clear(); // the test certificate is signed by nobody the system knows
     EXPECT_THROW(MailOphalen(tls, QStringLiteral("x")), MailFout);

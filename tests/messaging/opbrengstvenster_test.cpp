@@ -42,8 +42,12 @@ TEST(IngelezenOpbrengsten, MessageListsAreSplitLikeTheReaderWritesThem)
     };
     for (const Geval &g : gevallen)
         EXPECT_EQ(BerichtenUitLijst(QString::fromLatin1(g.lijst)), g.berichten) << g.lijst;
-    EXPECT_EQ(BerichtenAlsSQL({QStringLiteral("a'b"), QStringLiteral("c")}), QStringLiteral("'a''b','c'"));
-    EXPECT_EQ(BerichtenAlsSQL({}), QStringLiteral("''"));
+    const messaging::BerichtenLijst twee = messaging::BerichtenAlsParameters({QStringLiteral("a'b"), QStringLiteral("c")});
+    EXPECT_EQ(twee.plaatshouders, QStringLiteral(":BERICHT0,:BERICHT1"));
+    EXPECT_EQ(twee.waarden, (QVariantList{QStringLiteral("a'b"), QStringLiteral("c")}));
+    const messaging::BerichtenLijst geen = messaging::BerichtenAlsParameters({});
+    EXPECT_EQ(geen.plaatshouders, QStringLiteral(":BERICHT0"));
+    EXPECT_TRUE(geen.waarden.value(0).isNull());
 }
 
 TEST(IngelezenOpbrengsten, TheTotalsLineOfAnInterimLot)

@@ -131,7 +131,10 @@ TEST(Postvak, AnUnreadOldDayStatementStaysOnTheServer)
     EXPECT_EQ(p.server.aantalMails(), 1);
 }
 
-TEST(Postvak, AFailedServerDeleteKeepsTheRows)
+// A server that refuses the deletion: the rows stay, and each outcome names
+// the mail with the server's reason (deleting rows, the forced deletion, and
+// the mail run's own deletion of what it read before).
+TEST(Postvak, AFailedServerDeleteKeepsTheRowsAndTellsWhy)
 {
     Postvakfixture p;
     p.server.zetMail(mail(QStringLiteral("<weg@veiling.nl>"), QStringLiteral("Nieuwsbrief"), QDate::currentDate(), "Hallo\r\n"));
@@ -146,14 +149,47 @@ TEST(Postvak, AFailedServerDeleteKeepsTheRows)
         messaging::EdiMailLezer());
     postvak.MailOphalen();
     ASSERT_EQ(postvak.regels().size(), 1);
+    const QString naam = QStringLiteral("\"Nieuwsbrief\" van ") + postvak.regels()[0].afzender;
+    const auto redenGenoemd = [&](const platform::Uitkomsten &u) {
+        return u.aantalMislukt() == 1 && u.items()[0].item == naam && !u.items()[0].reden.isEmpty();
+    };
     weigeren = true;
-    EXPECT_FALSE(postvak.Verwijderen({0}));
+    EXPECT_TRUE(redenGenoemd(postvak.Verwijderen({0})));
     EXPECT_EQ(postvak.regels().size(), 1);
+
+    postvak.ZetForceerActie(0, messaging::faVerwijderen);
+    EXPECT_TRUE(redenGenoemd(postvak.ForceerActiesUitvoeren().verwijderd));
+    EXPECT_TRUE(postvak.regels()[0].toelichting.startsWith(QStringLiteral("Niet verwijderd van server: ")));
+    EXPECT_TRUE(postvak.HeeftForceerVerwijderen()); // closing tries again
     EXPECT_EQ(p.server.aantalMails(), 1);
+
     weigeren = false;
-    EXPECT_TRUE(postvak.Verwijderen({0}));
-    EXPECT_TRUE(postvak.regels().isEmpty());
+    EXPECT_TRUE(postvak.ForceerActiesUitvoeren().verwijderd.allesGelukt());
+    EXPECT_EQ(postvak.regels()[0].toelichting, QStringLiteral("(verwijderd van server)"));
+    EXPECT_FALSE(postvak.HeeftForceerVerwijderen());
     EXPECT_EQ(p.server.aantalMails(), 0);
+}
+
+TEST(Postvak, TheMailRunTellsWhyAMailReadBeforeStaysOnTheServer)
+{
+    Postvakfixture p;
+    p.server.zetMail(mail(QStringLiteral("<ack-1@veiling.nl>"), QStringLiteral("APERAK"), QDate::currentDate(),
+                          fixture("aperak_bevestigd.edi")));
+    p.postvak.MailOphalen(); // read and stored; the next run deletes it
+    // The fetch logs in, the deletion after it is refused.
+    int aanmeldingen = 0;
+    Postvak postvak(
+        [&] {
+            core::MailInstellingen m = p.instellingen();
+            if (++aanmeldingen > 1)
+                m.pop3Wachtwoord = QStringLiteral("fout");
+            return m;
+        },
+        messaging::EdiMailLezer());
+    const messaging::MailUitkomst uitkomst = postvak.MailOphalen();
+    ASSERT_EQ(uitkomst.verwijderd.aantalMislukt(), 1);
+    EXPECT_FALSE(uitkomst.verwijderd.items()[0].reden.isEmpty());
+    EXPECT_EQ(p.server.aantalMails(), 1);
 }
 
 TEST(Postvak, ForcedActionsDeleteAndReadAgain)

@@ -1,10 +1,10 @@
 // The reading window, its progress and the acknowledgement window, headless.
 #include "messaging/edilezer.h"
 #include "messaging/forms/frmaperak.h"
-#include "messaging/forms/frmdlg_voortgang.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "platform/field.h"
 #include "deliverynotes/dmeab.h"
+#include "platform/voortgang.h"
 #include "tests/messaging/berichtfixture.h"
 
 #include <QCheckBox>
@@ -49,20 +49,38 @@ TEST(EdiLezenVenster, AWholeFolderIsReadWithProgressAndListsWhatHappened)
     EXPECT_TRUE(venster.CheckBox2->isChecked());
     EXPECT_TRUE(venster.cbVerplaats->isChecked());
     EXPECT_EQ(venster.Memo2->toPlainText(), QStringLiteral("[Geen bestand geselecteerd]"));
-    EXPECT_EQ(venster.Voortgang->windowTitle(), QStringLiteral("Voorgang Inlezen Bestanden"));
 
     venster.Edit3->setText(map);
+    // The progress window while the folder is read: one step per file.
+    QString titel;
+    int stappen = 0;
+    QStringList acties;
+    QTimer kijker; // looks at every repaint of the read
+    kijker.setInterval(0);
+    QObject::connect(&kijker, &QTimer::timeout, [&] {
+        const platform::Voortgang *voortgang = platform::Voortgang::lopend();
+        if (!voortgang)
+            return;
+        titel = voortgang->windowTitle();
+        stappen = voortgang->balk()->maximum();
+        const QString actie = voortgang->actieTekst()->text();
+        if (!actie.isEmpty() && !acties.contains(actie))
+            acties << actie;
+    });
+    kijker.start();
     venster.HeleMapInlezenClick();
+    kijker.stop();
     // The summary ends with where the two read files went, full paths.
     ASSERT_EQ(b.fx.dialogs.texts().size(), 1);
     EXPECT_EQ(verplaatstNaar(b.fx.dialogs.texts().first(),
                              QStringLiteral("Er zijn 2 bestanden ingelezen\n\nNiet gelukt:\nx.edi: Bestandstype onbekend."))
                   .size(),
               2);
-    EXPECT_EQ(venster.Voortgang->ProgressBar1->maximum(), 3);
-    EXPECT_EQ(venster.Voortgang->ProgressBar1->value(), 3);
-    EXPECT_EQ(venster.Voortgang->lbACtieTExt->text(), QStringLiteral("Inlezen x.edi"));
-    EXPECT_FALSE(venster.Voortgang->isVisible());
+    EXPECT_EQ(titel, QStringLiteral("Voorgang Inlezen Bestanden"));
+    EXPECT_EQ(stappen, 3);
+    EXPECT_EQ(acties, (QStringList{QStringLiteral("Actie: Inlezen aperak_bevestigd.edi"), QStringLiteral("Actie: Inlezen aperak_waarschuwingen.edi"),
+                                   QStringLiteral("Actie: Inlezen x.edi")}));
+    EXPECT_FALSE(platform::Voortgang::lopend()); // gone with the read
     EXPECT_EQ(venster.memInfo->toPlainText(), QStringLiteral("Onbekend bestandstype : ") + QDir(map).filePath(QStringLiteral("x.edi")));
     EXPECT_EQ(b.bestanden(map), QStringList{QStringLiteral("x.edi")}); // the others are in the archive
 
@@ -111,9 +129,17 @@ TEST(EdiLezenVenster, TheStopButtonEndsAFolderReadBeforeTheNextFile)
     b.kopie(QStringLiteral("aperak_waarschuwingen.edi"), map, QStringLiteral("b.edi"));
     TfrmEDI_Lezen venster;
     venster.Edit3->setText(map);
-    // The grower presses "Stoppen" as soon as the window repaints during the read.
-    QTimer::singleShot(0, venster.Voortgang->btnStoppen, &QPushButton::click);
+    // The grower presses "Stoppen" while the first file is read.
+    QTimer grower;
+    grower.setInterval(0);
+    QObject::connect(&grower, &QTimer::timeout, [] {
+        platform::Voortgang *voortgang = platform::Voortgang::lopend();
+        if (voortgang && voortgang->actieTekst()->text().endsWith(QStringLiteral("a.edi")))
+            voortgang->stopKnop()->click();
+    });
+    grower.start();
     venster.HeleMapInlezenClick();
+    grower.stop();
     EXPECT_TRUE(b.fx.dialogs.texts().value(0).startsWith(
         QStringLiteral("Bestand is 1 bestand ingelezen\n\nAfgebroken: gestopt voor b.edi\n\nVerplaatst naar:\n")))
         << b.fx.dialogs.texts().value(0).toStdString();

@@ -31,7 +31,6 @@
 struct Hoofdvenster {
     Hoofdvenster()
     {
-        frm.installeerMailronde([this] { frm.MailRonde(); });
         messaging::installeer(frm);
         deliverynotes::installeer(frm);
         frm.show();

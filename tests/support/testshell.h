@@ -22,10 +22,18 @@ public:
     void menuActie(const QString &id, std::function<void()> actie) override { acties.insert(id, std::move(actie)); }
     QAction *menuItem(const QString &) const override { return nullptr; }
     QTimer *voegTimerToe(const QString &, int, std::function<void()>) override { return nullptr; }
-    void installeerMailronde(std::function<void()>) override {}
+    void installeerMailronde(std::function<void()> ronde) override { mailronde = std::move(ronde); }
     void installeerBerichtLezer(std::function<void(const QString &)>) override {}
     void installeerVerzendstap(std::function<void(core::VerzendRonde &)> stap) override { verzendstappen.push_back(std::move(stap)); }
     void SetBezig(bool bezig) override { this->bezig = bezig; }
+    bool Bezig() const override { return bezig; }
+    void MailTimerHerstarten() override { ++mailTimerHerstart; }
+    void statusTekst(int paneel, const QString &tekst) override { status[paneel] = tekst; }
+    void toonBanner(const QString &tekst, const QString &pagina) override
+    {
+        banner = tekst;
+        bannerPagina = pagina;
+    }
     void volgTestModus(std::function<void(bool)> volger) override
     {
         volger(testModus);
@@ -68,6 +76,11 @@ public:
     std::function<void(QDialog &)> toonForm;
     QStringList getoond;
     bool bezig = false;
+    std::function<void()> mailronde;
+    int mailTimerHerstart = 0;
+    QString status[4];
+    QString banner;
+    QString bannerPagina;
     bool testModus = false;
     int instellingenToegepast = 0;
     core::Ordervensters *orders = nullptr;

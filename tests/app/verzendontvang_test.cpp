@@ -1,12 +1,13 @@
-// The main window's mail run and inbox page offscreen, against a real POP3
-// server on 127.0.0.1.
+// The main window's mail with the inbox installed as at start-up, against
+// real POP3 and SMTP servers on 127.0.0.1: "Verzend/Ontvang" from the toolbar
+// and a mail run that reads an order into the Orders page.
 #include "app/shell/frmmain.h"
-#include "messaging/postvak.h"
 
 #include "core/dm.h"
 #include "core/dmalg.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/installatie.h"
+#include "messaging/installatie.h"
 #include "orders/dmorderrespons.h"
 #include "orders/dmorders.h"
 #include "orders/forms/orderpagina.h"
@@ -18,8 +19,7 @@
 #include <QAction>
 #include <QDate>
 #include <QFile>
-#include <QLabel>
-#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -28,13 +28,6 @@ using app::TfrmMain;
 using testsupport::Pop3Server;
 
 namespace {
-
-QByteArray nieuwsbrief(const char *id)
-{
-    return QByteArray("From: Veiling <info@veiling.nl>\r\nTo: kweker@tulp.nl\r\nSubject: Nieuwsbrief\r\n"
-                      "Date: Mon, 14 Dec 2026 08:00:00 +0100\r\nMessage-ID: ")
-        + id + "\r\n\r\nHallo\r\n";
-}
 
 struct Venster {
     explicit Venster(const Pop3Server &server)
@@ -52,53 +45,9 @@ struct Venster {
 
 } // namespace
 
-TEST(TfrmMainPostvak, TheMailRunFillsTheInboxAndForcedDeletionsGoAtClosing)
-{
-    Pop3Server server;
-    server.zetMail(nieuwsbrief("<nb-1@veiling.nl>"));
-    server.zetMail(nieuwsbrief("<nb-2@veiling.nl>"));
-    Venster v(server);
-    TfrmMain frm;
-    frm.show();
-
-    frm.MailRonde();
-
-    auto *grid = frm.findChild<QTableView *>(QStringLiteral("dbgPostvakIn"));
-    ASSERT_TRUE(grid);
-    ASSERT_EQ(grid->model()->rowCount(), 2);
-    EXPECT_EQ(grid->model()->index(0, 2).data().toString(), QStringLiteral("Nieuwsbrief"));
-    EXPECT_EQ(grid->model()->index(0, 3).data().toString(), QStringLiteral("Onbekend"));
-    EXPECT_TRUE(frm.findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText().endsWith(QStringLiteral("  :mail ophalen")));
-    EXPECT_FALSE(frm.Bezig());
-    EXPECT_TRUE(frm.MenuActie(QStringLiteral("mail.verwijderen"))->isEnabled());
-
-    // Nothing new: the next tick fetches nothing.
-    EXPECT_FALSE(frm.MailControleren(false));
-    EXPECT_EQ(frm.findChild<QLabel *>(QStringLiteral("StatusBar1Panel3"))->text(), QStringLiteral("Aantal berichten op server:2   "));
-
-    frm.postvak().ZetForceerActie(0, messaging::faVerwijderen);
-    v.fx.dialogs.answerYes();
-    EXPECT_TRUE(frm.close());
-    EXPECT_EQ(v.fx.dialogs.texts(), QStringList{QStringLiteral("Tulvermark Afsluiten?")});
-    EXPECT_EQ(server.aantalMails(), 1);
-}
-
-TEST(TfrmMainPostvak, IncompletePop3SettingsStopTheRun)
-{
-    Pop3Server server;
-    Venster v(server);
-    v.fx.dm.ExecSQL(QStringLiteral("update ALGINST set POP3_HOST = null"));
-    v.fx.dm.DatasetVerversen(v.fx.dm.cdsAlginst);
-    TfrmMain frm;
-    frm.MailOphalen();
-    EXPECT_EQ(frm.findChild<QLabel *>(QStringLiteral("StatusBar1Panel3"))->text(), QStringLiteral("pop-mailinstellingen incompleet"));
-    EXPECT_TRUE(frm.findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText().endsWith(
-        QStringLiteral("  :FOUT: pop-mailinstellingen incompleet.")));
-}
-
 // "Verzend/Ontvang" from the toolbar: a note the server would not take is
 // not passed over in silence; the summary names it with the server's reason.
-TEST(TfrmMainPostvak, TheToolbarRunTellsARefusedLogin)
+TEST(TfrmMainMail, TheToolbarRunTellsARefusedLogin)
 {
     Pop3Server pop3;
     testsupport::SmtpServer smtp(testsupport::SmtpServer::Soort::StartTlsMetLogin);
@@ -112,6 +61,7 @@ TEST(TfrmMainPostvak, TheToolbarRunTellsARefusedLogin)
                                    "values (1, current_timestamp, 'UNB+1''', 2, '1', '102', 'N', '9')"));
     v.eab.FilterEABOverzicht(11, QDate::currentDate());
     TfrmMain frm;
+    messaging::installeer(frm);
     deliverynotes::installeer(frm);
     frm.show();
 
@@ -125,7 +75,7 @@ TEST(TfrmMainPostvak, TheToolbarRunTellsARefusedLogin)
 
 // A mail run that reads a new order refreshes the Orders page, so the banner
 // leads to a list that shows the order.
-TEST(TfrmMainPostvak, ANewOrderAppearsInTheOrdersList)
+TEST(TfrmMainMail, ANewOrderAppearsInTheOrdersList)
 {
     Pop3Server server;
     Berichten b;
@@ -139,6 +89,7 @@ TEST(TfrmMainPostvak, ANewOrderAppearsInTheOrdersList)
     orders::TDM_ORDERS dmOrders;
     orders::TDM_OrderRespons respons;
     TfrmMain frm;
+    messaging::installeer(frm);
     orders::installeerOrderPagina(frm);
     frm.show();
     auto *pagina = frm.findChild<orders::TfrmOrderPagina *>();
@@ -160,4 +111,7 @@ TEST(TfrmMainPostvak, ANewOrderAppearsInTheOrdersList)
 
     ASSERT_GT(b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")), 0);
     EXPECT_EQ(pagina->dbgOrderRegelInfo->model()->rowCount(), b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")));
+    const auto *banner = frm.findChild<QPushButton *>(QStringLiteral("pnlINfo"));
+    EXPECT_EQ(banner->text(), QStringLiteral("Er is een nieuwe order \n(klik hier om deze melding te sluiten)"));
+    EXPECT_TRUE(banner->isVisible());
 }

@@ -1,21 +1,19 @@
-// The main window's mail: sending the waiting notes, the mail timer's poll,
-// the inbox page "Postvak in" with its information panel and banner, and
-// the forced actions the user chose for single mails.
-#include "app/shell/frmmain.h"
+// The inbox page "Postvak in" (see postvakpagina.h).
+#include "messaging/forms/postvakpagina.h"
 
 #include "core/dm.h"
 #include "core/mailinstellingen.h"
 #include "core/mailtransport.h"
+#include "core/shell.h"
 #include "core/sms.h"
-#include "core/verzendverslag.h"
 #include "messaging/forms/aperaktonen.h"
 #include "messaging/forms/frminfopartijopbrengst.h"
 #include "messaging/ingelezenopbrengsten.h"
-#include "messaging/postvak.h"
 #include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
 #include "platform/logging.h"
+#include "platform/uitkomsten.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,17 +26,16 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
-#include <QTabWidget>
 #include <QTableView>
 #include <QTime>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace app {
+namespace messaging {
 
-using namespace core;
-using namespace messaging;
+using core::MailFout;
+using core::MailInstellingen;
 
 namespace {
 
@@ -88,12 +85,13 @@ Naderhand(F) -> Naderhand<F>;
 
 } // namespace
 
-QWidget *TfrmMain::maakPostvakPagina()
+TfrmPostvakPagina::TfrmPostvakPagina(core::Shell &shell, QWidget *ouder)
+    : QWidget(ouder)
+    , m_shell(shell)
+    , m_postvak(std::make_unique<Postvak>(&core::MailInstellingenUitAlginst, EdiMailLezer()))
 {
-    m_postvak = std::make_unique<Postvak>(&MailInstellingenUitAlginst, EdiMailLezer());
-
-    auto *pagina = new QWidget;
-    auto *lijn = new QVBoxLayout(pagina);
+    setObjectName(QStringLiteral("frmPostvakPagina"));
+    auto *lijn = new QVBoxLayout(this);
     lijn->setContentsMargins(0, 0, 0, 0);
     auto *balk = new QToolBar;
     balk->setObjectName(QStringLiteral("tbPostvakIn"));
@@ -124,8 +122,8 @@ QWidget *TfrmMain::maakPostvakPagina()
         if (item->column() == kForceerActie && item->data(Qt::UserRole).isValid())
             m_postvak->ZetForceerActie(item->data(Qt::UserRole + 1).toInt(), item->data(Qt::UserRole).toInt());
     });
-    connect(dbgPostvakIn, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
-        platform::voerBewaaktUit([this, index] { dbgPostvakInDblClick(index.row()); });
+    connect(dbgPostvakIn, &QTableView::doubleClicked, this, [this] {
+        platform::voerBewaaktUit([this] { dbgPostvakInDblClick(); });
     });
 
     pnlMailInfo = new QWidget;
@@ -143,10 +141,10 @@ QWidget *TfrmMain::maakPostvakPagina()
     pnlMailInfo->hide();
     midden->addWidget(pnlMailInfo);
 
-    balk->addAction(MenuActie(QStringLiteral("beheer.sluiten")));
-    balk->addAction(MenuActie(QStringLiteral("mail.check")));
-    balk->addAction(MenuActie(QStringLiteral("mail.alleopnieuw")));
-    balk->addAction(MenuActie(QStringLiteral("mail.verwijderen")));
+    for (const char *id : {"beheer.sluiten", "mail.check", "mail.alleopnieuw", "mail.verwijderen"}) {
+        if (QAction *actie = m_shell.menuItem(QLatin1String(id)))
+            balk->addAction(actie);
+    }
     tbVerwerk = new QToolButton;
     tbVerwerk->setObjectName(QStringLiteral("tbVerwerk"));
     tbVerwerk->setText(QStringLiteral("Berichten verwerken"));
@@ -165,7 +163,7 @@ QWidget *TfrmMain::maakPostvakPagina()
     connect(aperakLezen, &QToolButton::clicked, this, [this] {
         platform::voerBewaaktUit([this] {
             if (const PostvakRegel *regel = huidigeMail())
-                messaging::ToonAperakVanMail(this, regel->id);
+                ToonAperakVanMail(this, regel->id);
         });
     });
     connect(sluitInfo, &QPushButton::clicked, this, [this, infoKnop] {
@@ -176,138 +174,99 @@ QWidget *TfrmMain::maakPostvakPagina()
         pnlMailInfo->show();
         infoKnop->hide();
     });
-    return pagina;
 }
 
-QWidget *TfrmMain::maakBanner()
+TfrmPostvakPagina::~TfrmPostvakPagina() = default;
+
+void TfrmPostvakPagina::MailDoorsturen()
 {
-    pnlINfo = new QPushButton;
-    pnlINfo->setObjectName(QStringLiteral("pnlINfo"));
-    pnlINfo->setFlat(true);
-    pnlINfo->setAutoFillBackground(true);
-    pnlINfo->setStyleSheet(QStringLiteral("QPushButton { background: blue; color: white; font-weight: bold; padding: 6px; }"));
-    pnlINfo->hide();
-    connect(pnlINfo, &QPushButton::clicked, this, [this] {
-        pnlINfo->hide();
-        for (int i = 0; i < pcMain->count(); ++i) {
-            if (pcMain->widget(i)->objectName() == QStringLiteral("tsOrders"))
-                pcMain->setCurrentIndex(i);
-        }
-    });
-    return pnlINfo;
+    const PostvakRegel *regel = huidigeMail();
+    if (!regel) {
+        platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een mailbericht (in Postvak IN) "));
+        return;
+    }
+    try {
+        const MailInstellingen instellingen = core::MailInstellingenUitAlginst();
+        core::MailDoorsturenNaarLeverancier(instellingen, core::MailOphalen(instellingen, regel->uidl), QStringLiteral("FW:"));
+        platform::dialogs().showMessage(QStringLiteral("Bericht is doorgestuurd naar uw leverancier"));
+    } catch (const std::exception &fout) {
+        platform::dialogs().error(QStringLiteral("Fout bij doorsturen van mail: ") + QString::fromUtf8(fout.what()));
+    }
 }
 
-void TfrmMain::installeerMailActies()
+void TfrmPostvakPagina::AllesOpnieuwInlezen()
 {
-    menuActie(QStringLiteral("mail.verzenden"), [this] { Verzenden(true); });
-    menuActie(QStringLiteral("mail.verzendontvang"), [this] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        Naderhand cursor{[] { QApplication::restoreOverrideCursor(); }};
-        Verzenden(false);
-        if (MailControleren(false))
-            MailOphalen();
-    });
-    menuActie(QStringLiteral("mail.check"), [this] {
-        InfoRegel(QStringLiteral("check mail"));
-        if (MailControleren(true))
-            MailOphalen();
-    });
-    menuActie(QStringLiteral("mail.alleopnieuw"), [this] {
-        m_postvak->Legen();
-        toonPostvak();
-        MailOphalen();
-    });
-    menuActie(QStringLiteral("mail.verwijderen"), [this] { acBerichtVerwijderenExecute(); });
-    menuActie(QStringLiteral("info.doorsturen"), [this] {
-        const PostvakRegel *regel = huidigeMail();
-        if (!regel) {
-            platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een mailbericht (in Postvak IN) "));
-            return;
-        }
-        try {
-            const MailInstellingen instellingen = MailInstellingenUitAlginst();
-            MailDoorsturenNaarLeverancier(instellingen, core::MailOphalen(instellingen, regel->uidl), QStringLiteral("FW:"));
-            platform::dialogs().showMessage(QStringLiteral("Bericht is doorgestuurd naar uw leverancier"));
-        } catch (const MailFout &) {
-            platform::dialogs().error(QStringLiteral("Fout bij doorsturen van mail"));
-        }
-    });
-    toonPostvak(); // "Bericht verwijderen" waits for a mail in the list
+    m_postvak->Legen();
+    toonPostvak();
+    MailOphalen();
 }
 
-void TfrmMain::MailRonde()
+void TfrmPostvakPagina::MailRonde()
 {
     if (MailControleren(false))
         MailOphalen();
 }
 
-void TfrmMain::InfoRegel(const QString &tekst)
+void TfrmPostvakPagina::InfoRegel(const QString &tekst)
 {
     memInfo->appendPlainText(QTime::currentTime().toString(QStringLiteral("hh:mm")) + QStringLiteral("  :") + tekst);
     pnlMailInfo->show();
 }
 
-void TfrmMain::installeerVerzendstap(std::function<void(core::VerzendRonde &)> stap)
+bool TfrmPostvakPagina::MailControleren(bool melden)
 {
-    m_verzendstappen.push_back(std::move(stap));
-}
-
-void TfrmMain::Verzenden(bool gevraagd)
-{
-    core::VerzendRonde ronde;
-    ronde.gevraagd = gevraagd;
-    // A step that fails as a whole is told by the guard; the next step still runs.
-    for (const auto &stap : m_verzendstappen)
-        platform::voerBewaaktUit([&] { stap(ronde); });
-    if (const int mislukt = ronde.verslag.aantalMislukt(); mislukt > 0)
-        ToonStatus(QStringLiteral("%1 bericht(en) niet verzonden").arg(mislukt));
-    core::ToonVerzendRonde(ronde);
-}
-
-bool TfrmMain::MailControleren(bool melden)
-{
-    if (m_bezig)
+    if (m_shell.Bezig())
         return false;
     int aantal = 0;
     bool nieuw = false;
-    try {
-        nieuw = m_postvak->MailControleren(aantal);
-    } catch (const MailFout &fout) {
-        m_statusPanelen[3]->setText(QStringLiteral("Fout bij inloggen. Controleer Account/Mail instellingen."));
-        // The server's own answer tells the grower what to mend.
-        InfoRegel(QStringLiteral("ERROR: Controleer instellingen. ") + QString::fromUtf8(fout.what()));
+    if (!mailboxControleren(aantal, nieuw).isEmpty())
         return false;
-    }
-    m_statusPanelen[3]->setText(QStringLiteral("Aantal berichten op server:%1   ").arg(aantal));
-    m_statusPanelen[1]->setText(QStringLiteral("Laatste keer gecontroleerd: ") + QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")));
     if (melden && !nieuw)
         platform::dialogs().showMessage(QStringLiteral("Er zijn geen nieuwe berichten"));
     return nieuw;
 }
 
-void TfrmMain::MailOphalen()
+QString TfrmPostvakPagina::mailboxControleren(int &aantal, bool &nieuw)
 {
-    const platform::Field &poort = DM->cdsAlginst->fieldByName(QStringLiteral("POP3_PORT"));
-    if (DM->cdsAlginst->fieldByName(QStringLiteral("POP3_HOST")).asString().trimmed().isEmpty() || poort.isNull()) {
-        m_statusPanelen[3]->setText(QStringLiteral("pop-mailinstellingen incompleet"));
+    try {
+        nieuw = m_postvak->MailControleren(aantal);
+    } catch (const MailFout &fout) {
+        const QString reden = QString::fromUtf8(fout.what());
+        m_shell.statusTekst(3, QStringLiteral("Fout bij inloggen. Controleer Account/Mail instellingen."));
+        // The server's own answer tells the grower what to mend.
+        InfoRegel(QStringLiteral("ERROR: Controleer instellingen. ") + reden);
+        return reden;
+    }
+    m_shell.statusTekst(3, QStringLiteral("Aantal berichten op server:%1   ").arg(aantal));
+    m_shell.statusTekst(1, QStringLiteral("Laatste keer gecontroleerd: ") + QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")));
+    return {};
+}
+
+void TfrmPostvakPagina::MailOphalen()
+{
+    const platform::Field &poort = core::DM->cdsAlginst->fieldByName(QStringLiteral("POP3_PORT"));
+    if (core::DM->cdsAlginst->fieldByName(QStringLiteral("POP3_HOST")).asString().trimmed().isEmpty() || poort.isNull()) {
+        m_shell.statusTekst(3, QStringLiteral("pop-mailinstellingen incompleet"));
         InfoRegel(QStringLiteral("FOUT: pop-mailinstellingen incompleet."));
         return;
     }
-    if (m_bezig || m_mailOphalen)
+    if (m_shell.Bezig() || m_mailOphalen)
         return;
-    SetBezig(true);
-    SetMailOphalen(true);
-    m_tickGemist = false;
-    m_statusPanelen[1]->setText(QStringLiteral("Laatste keer opgehaald: ") + QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")));
+    m_shell.SetBezig(true);
+    m_mailOphalen = true;
+    m_shell.statusTekst(0, QStringLiteral("Bezig met mail ophalen..."));
+    m_shell.MailTimerHerstarten();
+    m_shell.statusTekst(1, QStringLiteral("Laatste keer opgehaald: ") + QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")));
     InfoRegel(QStringLiteral("mail ophalen"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     MailUitkomst uitkomst;
     {
         Naderhand opruimen{[this] {
             QApplication::restoreOverrideCursor();
-            SetMailOphalen(false);
-            SetBezig(false);
-            MailTimerInstellen();
+            m_mailOphalen = false;
+            m_shell.statusTekst(0, QString());
+            m_shell.SetBezig(false);
+            m_shell.MailTimerHerstarten();
         }};
         uitkomst = m_postvak->MailOphalen();
         toonPostvak();
@@ -315,26 +274,38 @@ void TfrmMain::MailOphalen()
     MailUitkomstTonen(uitkomst, false);
 }
 
-void TfrmMain::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opnieuw)
+void TfrmPostvakPagina::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opnieuw)
 {
     for (const QString &regel : uitkomst.infoRegels)
         InfoRegel(regel);
+    if (!uitkomst.verwijderd.allesGelukt()) {
+        const QString tekst = QStringLiteral("Niet alle mails zijn van de server verwijderd");
+        // The grower's own "Berichten verwerken" hears it at once; the mail
+        // round, which must not wait on a dialog, tells it in the panel.
+        if (opnieuw) {
+            platform::dialogs().warning(tekst + QStringLiteral("\n\n") + platform::samenvatting(uitkomst.verwijderd));
+        } else {
+            for (const platform::ItemUitkomst &u : uitkomst.verwijderd.items()) {
+                if (!u.gelukt)
+                    InfoRegel(tekst + QStringLiteral(": ") + u.item + QStringLiteral(": ") + u.reden);
+            }
+        }
+    }
     for (const QString &id : uitkomst.aperaksTonen)
-        messaging::ToonAperakVanMail(this, id);
+        ToonAperakVanMail(this, id);
     const int n = uitkomst.nieuweOrders;
     if (n >= 1) {
         // The banner leads to the Orders list: it shows the new orders.
-        if (QAction *verversen = MenuActie(QStringLiteral("orders.verversen")); verversen && verversen->isEnabled())
+        if (QAction *verversen = m_shell.menuItem(QStringLiteral("orders.verversen")); verversen && verversen->isEnabled())
             verversen->trigger();
         QApplication::beep(); // the order signal; no sound file ships with the program
+        QString tekst;
         if (opnieuw)
-            pnlINfo->setText(n == 1 ? QStringLiteral("De order is opnieuw ingelezen")
-                                    : QStringLiteral(" Er zijn %1 orders opniwue ingelezen ").arg(n));
+            tekst = n == 1 ? QStringLiteral("De order is opnieuw ingelezen") : QStringLiteral(" Er zijn %1 orders opniwue ingelezen ").arg(n);
         else
-            pnlINfo->setText(n == 1 ? QStringLiteral("Er is een nieuwe order ") : QStringLiteral(" Er zijn %1 nieuwe orders ").arg(n));
-        core::SmsAlert(pnlINfo->text());
-        pnlINfo->setText(pnlINfo->text() + QStringLiteral("\n(klik hier om deze melding te sluiten)"));
-        pnlINfo->show();
+            tekst = n == 1 ? QStringLiteral("Er is een nieuwe order ") : QStringLiteral(" Er zijn %1 nieuwe orders ").arg(n);
+        core::SmsAlert(tekst);
+        m_shell.toonBanner(tekst, QStringLiteral("tsOrders"));
     }
     if (uitkomst.resultaten > 0 || !uitkomst.opbrengstIds.isEmpty()) {
         if (opnieuw)
@@ -344,15 +315,15 @@ void TfrmMain::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opnieuw)
         else
             InfoRegel(uitkomst.opbrengstIds.isEmpty() ? QStringLiteral("Nieuwe opbrengstgegevens.")
                                                       : QStringLiteral("Nieuwe opbrengstgegevens opgehaald"));
-        messaging::ToonIngelezenOpbrengsten(this, uitkomst.opbrengstIds.join(QLatin1Char(',')));
+        ToonIngelezenOpbrengsten(this, uitkomst.opbrengstIds.join(QLatin1Char(',')));
     }
 }
 
-void TfrmMain::ForceerActiesUitvoeren()
+void TfrmPostvakPagina::ForceerActiesUitvoeren()
 {
     MailUitkomst uitkomst;
     {
-        core::BezigZolang bezig(*this);
+        core::BezigZolang bezig(m_shell);
         uitkomst = m_postvak->ForceerActiesUitvoeren();
         toonPostvak();
     }
@@ -360,7 +331,7 @@ void TfrmMain::ForceerActiesUitvoeren()
     tbVerwerk->setEnabled(false); // until the program starts again
 }
 
-const PostvakRegel *TfrmMain::huidigeMail() const
+const PostvakRegel *TfrmPostvakPagina::huidigeMail() const
 {
     const QModelIndex huidig = dbgPostvakIn->currentIndex();
     if (!huidig.isValid())
@@ -369,18 +340,18 @@ const PostvakRegel *TfrmMain::huidigeMail() const
     return &m_postvak->regels().at(rij);
 }
 
-void TfrmMain::dbgPostvakInDblClick(int)
+void TfrmPostvakPagina::dbgPostvakInDblClick()
 {
     const PostvakRegel *regel = huidigeMail();
     if (regel && regel->typenr == 1)
-        messaging::ToonIngelezenOpbrengsten(this, messaging::OpbrengstBerichtVanMail(regel->id));
+        ToonIngelezenOpbrengsten(this, OpbrengstBerichtVanMail(regel->id));
     else if (regel && regel->typenr == 2)
-        messaging::ToonAperakVanMail(this, regel->id);
+        ToonAperakVanMail(this, regel->id);
     else
         platform::dialogs().showMessage(QStringLiteral("Selecteer een EDA of een Aperak om de gegevens in te zien."));
 }
 
-void TfrmMain::acBerichtVerwijderenExecute()
+void TfrmPostvakPagina::acBerichtVerwijderenExecute()
 {
     if (!huidigeMail()) {
         platform::dialogs().showMessage(QStringLiteral("Er zijn geen berichten geselecteerd om te verwijderen"));
@@ -403,30 +374,36 @@ void TfrmMain::acBerichtVerwijderenExecute()
     }
     if (!platform::dialogs().confirm(vraag))
         return;
+    platform::Uitkomsten verwijderd;
     {
-        core::BezigZolang bezig(*this);
-        ToonStatus(QStringLiteral("Bezig met mail verwijderen..."));
-        Naderhand status{[this] { ToonStatus(QString()); }};
-        const bool verwijderd = m_postvak->Verwijderen(rijen);
+        core::BezigZolang bezig(m_shell);
+        m_shell.statusTekst(0, QStringLiteral("Bezig met mail verwijderen..."));
+        Naderhand status{[this] { m_shell.statusTekst(0, QString()); }};
+        verwijderd = m_postvak->Verwijderen(rijen);
         dbgPostvakIn->clearSelection();
         toonPostvak();
-        if (!verwijderd)
-            platform::dialogs().warning(QStringLiteral("De berichten zijn niet (alle) van de server verwijderd en blijven in de lijst "
-                                                       "staan. Controleer de verbinding met de mailserver en probeer het nogmaals."));
     }
+    // What went wrong, deleting and checking the mailbox after it, in one dialog.
+    QStringList fouten;
+    if (!verwijderd.allesGelukt())
+        fouten << QStringLiteral("De berichten zijn niet (alle) van de server verwijderd en blijven in de lijst staan. Controleer de "
+                                 "verbinding met de mailserver en probeer het nogmaals.\n\n")
+                + platform::samenvatting(verwijderd);
     int aantal = 0;
-    try {
-        m_postvak->MailControleren(aantal);
-        m_statusPanelen[3]->setText(QStringLiteral("Aantal berichten op server:%1   ").arg(aantal));
-    } catch (const MailFout &) {
+    bool nieuw = false;
+    const QString controleFout = mailboxControleren(aantal, nieuw);
+    if (!controleFout.isEmpty())
+        fouten << QStringLiteral("Fout bij inloggen. Controleer Account/Mail instellingen.\n") + controleFout;
+    if (!fouten.isEmpty())
+        platform::dialogs().warning(fouten.join(QStringLiteral("\n\n")));
+    if (!controleFout.isEmpty())
         return;
-    }
-    m_tickGemist = false;
+    m_shell.MailTimerHerstarten();
     if (aantal != m_postvak->regels().size())
         MailOphalen();
 }
 
-void TfrmMain::toonPostvak()
+void TfrmPostvakPagina::toonPostvak()
 {
     m_postvakModel->removeRows(0, m_postvakModel->rowCount());
     dbgPostvakIn->setSortingEnabled(false);
@@ -454,7 +431,31 @@ void TfrmMain::toonPostvak()
     }
     dbgPostvakIn->setSortingEnabled(true);
     dbgPostvakIn->sortByColumn(kOntvangen, Qt::DescendingOrder);
-    MenuActie(QStringLiteral("mail.verwijderen"))->setEnabled(!regels.isEmpty());
+    if (QAction *verwijderen = m_shell.menuItem(QStringLiteral("mail.verwijderen")))
+        verwijderen->setEnabled(!regels.isEmpty());
 }
 
-} // namespace app
+void TfrmPostvakPagina::ForceerVerwijderenBijAfsluiten()
+{
+    if (m_postvak->HeeftForceerVerwijderen())
+        platform::voerBewaaktUit([this] { ForceerActiesUitvoeren(); });
+}
+
+void installeerPostvakPagina(core::Shell &shell)
+{
+    auto *pagina = new TfrmPostvakPagina(shell);
+    shell.vulPagina(QStringLiteral("tsPostvakIN"), pagina);
+    shell.installeerMailronde([pagina] { pagina->MailRonde(); });
+    shell.menuActie(QStringLiteral("mail.check"), [pagina] {
+        pagina->InfoRegel(QStringLiteral("check mail"));
+        if (pagina->MailControleren(true))
+            pagina->MailOphalen();
+    });
+    shell.menuActie(QStringLiteral("mail.alleopnieuw"), [pagina] { pagina->AllesOpnieuwInlezen(); });
+    shell.menuActie(QStringLiteral("mail.verwijderen"), [pagina] { pagina->acBerichtVerwijderenExecute(); });
+    shell.menuActie(QStringLiteral("info.doorsturen"), [pagina] { pagina->MailDoorsturen(); });
+    shell.volgAfsluiten([pagina] { pagina->ForceerVerwijderenBijAfsluiten(); });
+    pagina->toonPostvak(); // "Bericht verwijderen" waits for a mail in the list
+}
+
+} // namespace messaging

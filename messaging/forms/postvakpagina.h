@@ -1,0 +1,77 @@
+#pragma once
+// The main window's page "Postvak in": the mails on the server
+// (messaging::Postvak) in a grid, the information panel, the mail run that
+// the mail timer and "Check mail" start, the forced actions, deleting and
+// forwarding mails. What the grower must hear goes to the shell's status
+// bar, the new-order banner and dialogs; a failure always with the server's
+// reason.
+#include "messaging/postvak.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QPlainTextEdit;
+class QStandardItemModel;
+class QTableView;
+class QToolButton;
+
+namespace core {
+class Shell;
+}
+
+namespace messaging {
+
+class TfrmPostvakPagina : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmPostvakPagina(core::Shell &shell, QWidget *ouder = nullptr);
+    ~TfrmPostvakPagina() override;
+
+    // True when the server holds mail not known yet; false while the shell
+    // is busy or when the check fails (status panel and information line
+    // then say why). `melden`: the grower also hears that nothing is new.
+    bool MailControleren(bool melden);
+    // The mail run: fetch, judge and read every mail, then tell what came in.
+    void MailOphalen();
+    // The mail timer's work: the check, and the run when there is new mail.
+    void MailRonde();
+    // "Alle mails opnieuw inlezen": every mail listed and judged again.
+    void AllesOpnieuwInlezen();
+    // "Berichten verwerken": the forced actions the grower chose per mail.
+    void ForceerActiesUitvoeren();
+    // "Bericht verwijderen": the selected mails from the server.
+    void acBerichtVerwijderenExecute();
+    // "Geselecteerde mail doosturen naar leverancier".
+    void MailDoorsturen();
+    // Mails the grower chose to delete go before the program ends.
+    void ForceerVerwijderenBijAfsluiten();
+    void InfoRegel(const QString &tekst);
+    Postvak &postvak() { return *m_postvak; }
+    // The grid shows the list again.
+    void toonPostvak();
+
+private:
+    void MailUitkomstTonen(const MailUitkomst &uitkomst, bool opnieuw);
+    const PostvakRegel *huidigeMail() const;
+    void dbgPostvakInDblClick();
+    // The mailbox check with its status panels; on a refusal the status
+    // panel and the information line say so and the server's reason is
+    // returned, else empty.
+    QString mailboxControleren(int &aantal, bool &nieuw);
+
+    core::Shell &m_shell;
+    std::unique_ptr<Postvak> m_postvak;
+    bool m_mailOphalen = false;
+    QTableView *dbgPostvakIn;
+    QStandardItemModel *m_postvakModel;
+    QWidget *pnlMailInfo;
+    QPlainTextEdit *memInfo;
+    QToolButton *tbVerwerk;
+};
+
+// Puts the page on the main window ("tsPostvakIN") with the mail timer's
+// round, the inbox's menu actions and the forced deletions at closing.
+void installeerPostvakPagina(core::Shell &shell);
+
+} // namespace messaging

@@ -1,0 +1,188 @@
+// The inbox page offscreen, installed into a test shell, against real POP3
+// and SMTP servers on 127.0.0.1: the mail run, and every failure told with
+// the server's reason.
+#include "messaging/forms/postvakpagina.h"
+
+#include "core/datafolders.h"
+#include "core/dm.h"
+#include "core/dmalg.h"
+#include "deliverynotes/dmeab.h"
+#include "tests/support/mailservers.h"
+#include "tests/support/testdm.h"
+#include "tests/support/testshell.h"
+
+#include <QAbstractItemModel>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using messaging::TfrmPostvakPagina;
+using testsupport::Pop3Server;
+using testsupport::ScriptedDialogs;
+
+namespace {
+
+QByteArray nieuwsbrief(const char *id)
+{
+    return QByteArray("From: Veiling <info@veiling.nl>\r\nTo: kweker@tulp.nl\r\nSubject: Nieuwsbrief\r\n"
+                      "Date: Mon, 14 Dec 2026 08:00:00 +0100\r\nMessage-ID: ")
+        + id + "\r\n\r\nHallo\r\n";
+}
+
+// The page as the program installs it, on settings that reach the POP3 server.
+struct Postvakpagina {
+    explicit Postvakpagina(const Pop3Server &server)
+    {
+        fx.dm.ExecSQL(QStringLiteral("update ALGINST set POP3_HOST = '127.0.0.1', POP3_PORT = '%1', EM_ID_HAAL = '%2', "
+                                     "EM_PASSW = '%3', MAIL_SSL = 'N'")
+                          .arg(server.port())
+                          .arg(server.gebruiker(), server.wachtwoord()));
+        fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
+        messaging::installeerPostvakPagina(shell);
+        pagina = static_cast<TfrmPostvakPagina *>(shell.paginas.value(QStringLiteral("tsPostvakIN")));
+        pagina->show();
+        grid = pagina->findChild<QTableView *>(QStringLiteral("dbgPostvakIn"));
+    }
+    // The mailbox refuses the login from now on.
+    void weigerAanmelding()
+    {
+        fx.dm.ExecSQL(QStringLiteral("update ALGINST set EM_PASSW = 'verkeerd'"));
+        fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
+    }
+    QString info() const { return pagina->findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText(); }
+
+    testsupport::TestDM fx;
+    core::TDMAlg alg;
+    deliverynotes::TDM_EAB eab;
+    testsupport::TestShell shell;
+    TfrmPostvakPagina *pagina = nullptr;
+    QTableView *grid = nullptr;
+};
+
+} // namespace
+
+TEST(Postvakpagina, TheMailRunFillsTheInboxAndForcedDeletionsGoAtClosing)
+{
+    Pop3Server server;
+    server.zetMail(nieuwsbrief("<nb-1@veiling.nl>"));
+    server.zetMail(nieuwsbrief("<nb-2@veiling.nl>"));
+    Postvakpagina p(server);
+
+    p.shell.mailronde();
+
+    ASSERT_EQ(p.grid->model()->rowCount(), 2);
+    EXPECT_EQ(p.grid->model()->index(0, 2).data().toString(), QStringLiteral("Nieuwsbrief"));
+    EXPECT_EQ(p.grid->model()->index(0, 3).data().toString(), QStringLiteral("Onbekend"));
+    EXPECT_TRUE(p.info().endsWith(QStringLiteral("  :mail ophalen")));
+    EXPECT_FALSE(p.shell.bezig);
+
+    // Nothing new: the next tick fetches nothing.
+    EXPECT_FALSE(p.pagina->MailControleren(false));
+    EXPECT_EQ(p.shell.status[3], QStringLiteral("Aantal berichten op server:2   "));
+
+    p.pagina->postvak().ZetForceerActie(0, messaging::faVerwijderen);
+    for (const auto &volger : p.shell.afsluitVolgers)
+        volger();
+    EXPECT_TRUE(p.fx.dialogs.texts().isEmpty()) << p.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(server.aantalMails(), 1);
+}
+
+TEST(Postvakpagina, IncompletePop3SettingsStopTheRun)
+{
+    Pop3Server server;
+    Postvakpagina p(server);
+    p.fx.dm.ExecSQL(QStringLiteral("update ALGINST set POP3_HOST = null"));
+    p.fx.dm.DatasetVerversen(p.fx.dm.cdsAlginst);
+    p.pagina->MailOphalen();
+    EXPECT_EQ(p.shell.status[3], QStringLiteral("pop-mailinstellingen incompleet"));
+    EXPECT_TRUE(p.info().endsWith(QStringLiteral("  :FOUT: pop-mailinstellingen incompleet.")));
+}
+
+// "Geselecteerde mail doosturen naar leverancier" to an address the SMTP
+// server refuses: the error names the server's reason.
+TEST(Postvakpagina, ARefusedForwardTellsTheServersReason)
+{
+    Pop3Server pop3;
+    pop3.zetMail(nieuwsbrief("<nb-1@veiling.nl>"));
+    testsupport::SmtpServer smtp;
+    Postvakpagina p(pop3);
+    p.fx.dm.ExecSQL(QStringLiteral("update ALGINST set SNMTP_HOST = '127.0.0.1', SNMTP_PORT = '%1', EM_ADRES = 'kweker@tulp.nl', "
+                                   "AUTHENT = 'N'")
+                        .arg(smtp.port()));
+    p.fx.dm.DatasetVerversen(p.fx.dm.cdsAlginst);
+    QTemporaryDir programmamap;
+    core::ProgrammaMap = programmamap.path() + QLatin1Char('/');
+    struct Terugzetten {
+        ~Terugzetten() { core::ProgrammaMap.clear(); }
+    } terugzetten;
+    QSettings(programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("Mail/LeverancierAdres"), QStringLiteral("onbekend@leverancier.nl"));
+    p.shell.mailronde();
+    p.grid->setCurrentIndex(p.grid->model()->index(0, 0));
+
+    p.shell.acties.value(QStringLiteral("info.doorsturen"))();
+
+    const QStringList fouten = p.fx.dialogs.texts(ScriptedDialogs::Kind::Error);
+    ASSERT_EQ(fouten.size(), 1) << p.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(fouten[0].startsWith(QStringLiteral("Fout bij doorsturen van mail: "))) << fouten[0].toStdString();
+    EXPECT_TRUE(fouten[0].contains(QStringLiteral("550"))) << fouten[0].toStdString();
+    EXPECT_TRUE(p.fx.dialogs.texts(ScriptedDialogs::Kind::Message).isEmpty());
+    EXPECT_TRUE(smtp.mails().isEmpty());
+}
+
+// "Bericht verwijderen" while the mailbox refuses the login: the rows stay,
+// and one dialog names each mail with the server's reason and the failed
+// check after it.
+TEST(Postvakpagina, ARefusedDeletionIsToldOnceWithTheServersReason)
+{
+    Pop3Server server;
+    server.zetMail(nieuwsbrief("<nb-1@veiling.nl>"));
+    server.zetMail(nieuwsbrief("<nb-2@veiling.nl>"));
+    Postvakpagina p(server);
+    p.shell.mailronde();
+    ASSERT_EQ(p.grid->model()->rowCount(), 2);
+    p.grid->setCurrentIndex(p.grid->model()->index(0, 0));
+    p.grid->selectAll();
+    p.weigerAanmelding();
+    p.fx.dialogs.answerYes();
+
+    p.shell.acties.value(QStringLiteral("mail.verwijderen"))();
+
+    const QStringList waarschuwingen = p.fx.dialogs.texts(ScriptedDialogs::Kind::Warning);
+    ASSERT_EQ(waarschuwingen.size(), 1) << p.fx.dialogs.texts().join(u'|').toStdString();
+    const QString &tekst = waarschuwingen[0];
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("De berichten zijn niet (alle) van de server verwijderd"))) << tekst.toStdString();
+    EXPECT_EQ(tekst.count(QStringLiteral("\"Nieuwsbrief\" van ")), 2) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Fout bij inloggen. Controleer Account/Mail instellingen.\n"))) << tekst.toStdString();
+    EXPECT_FALSE(tekst.endsWith(QStringLiteral("instellingen.\n"))); // the reason follows
+    EXPECT_EQ(p.grid->model()->rowCount(), 2);
+    EXPECT_EQ(server.aantalMails(), 2);
+    EXPECT_FALSE(p.shell.bezig);
+}
+
+// "Berichten verwerken" with a forced deletion the server refuses: the row
+// does not say "(verwijderd van server)", the grower hears why, and closing
+// tries again.
+TEST(Postvakpagina, ARefusedForcedDeletionIsNotReportedAsDone)
+{
+    Pop3Server server;
+    server.zetMail(nieuwsbrief("<nb-1@veiling.nl>"));
+    Postvakpagina p(server);
+    p.shell.mailronde();
+    p.pagina->postvak().ZetForceerActie(0, messaging::faVerwijderen);
+    p.weigerAanmelding();
+
+    p.pagina->findChild<QToolButton *>(QStringLiteral("tbVerwerk"))->click();
+
+    const QStringList waarschuwingen = p.fx.dialogs.texts(ScriptedDialogs::Kind::Warning);
+    ASSERT_EQ(waarschuwingen.size(), 1) << p.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(waarschuwingen[0].startsWith(QStringLiteral("Niet alle mails zijn van de server verwijderd\n\nNiet gelukt:\n\"Nieuwsbrief\" van ")))
+        << waarschuwingen[0].toStdString();
+    EXPECT_TRUE(p.grid->model()->index(0, 5).data().toString().startsWith(QStringLiteral("Niet verwijderd van server: ")));
+    EXPECT_EQ(server.aantalMails(), 1);
+    EXPECT_TRUE(p.pagina->postvak().HeeftForceerVerwijderen());
+}
