@@ -62,24 +62,26 @@ double dagOpslaan(const QTemporaryDir &map, int dag)
     return t.nsecsElapsed() / 1e9;
 }
 
-// All rows of `sql`, fetched, through the driver alone.
-void ruw(const QString &sql)
+// All rows of `opdracht`, fetched, through the driver alone.
+void ruw(const orders::SqlDeel &opdracht)
 {
     QSqlQuery q(core::DM->sqlConn());
     q.setForwardOnly(true);
-    if (!q.exec(sql))
-        throw std::runtime_error(sql.toStdString());
+    q.prepare(opdracht.sql);
+    for (int i = 0; i < opdracht.waarden.size(); ++i)
+        q.bindValue(i, opdracht.waarden[i]);
+    if (!q.exec())
+        throw std::runtime_error(opdracht.sql.toStdString());
     while (q.next())
         q.value(0);
 }
 
 // The same through the program's data set, as a window opens it.
-void programma(const QString &sql)
+void programma(const orders::SqlDeel &opdracht)
 {
     platform::Dataset ds;
     ds.setConnectionName(core::DM->sqlConn().connectionName());
-    ds.setCommandText(sql);
-    ds.open();
+    orders::OpenOpdracht(ds, opdracht);
     for (ds.first(); !ds.eof(); ds.next())
         ds.field(0).value();
 }
@@ -138,7 +140,7 @@ int main(int argc, char **argv)
     struct Geval {
         const char *naam;
         std::function<void()> venster;
-        QString sql;
+        orders::SqlDeel sql;
         QString oudeSql; // the query as it was before its rewrite, where there was one
     };
     const QString notaTransacties = QStringLiteral("select L.VEILTIJD, L.PRODUCTCODE, L.PRIJS, L.AANTAL, L.KOPER from PTYVWD P "

@@ -2,7 +2,6 @@
 
 #include "core/briefnummers.h"
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "deliverynotes/afdrukroute.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/eabbericht.h"
@@ -115,8 +114,7 @@ void Aanvoerbrief::Openen(int eab, const AanvoerbriefOpties &opties)
     m_eab.OpenEAB(eab);
     m_eigenBarcodes.clear();
     if (opties.alleenInzien || opties.hergebruikBarcodes) {
-        const QString lijst = core::DM->Get_StrValue(
-            QStringLiteral("select list(BARCODE) from BRIEVEN where EAB = %1 ").arg(core::IntToSQL(eab)));
+        const QString lijst = platform::leesWaarde(QStringLiteral("select list(BARCODE) from BRIEVEN where EAB = ? "), {eab}).toString();
         m_eigenBarcodes = lijst.split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (QString &code : m_eigenBarcodes)
             code = code.trimmed();
@@ -358,11 +356,11 @@ void Aanvoerbrief::ExtraSorteerkodenVanProduct(int partij, int produkt)
 {
     // The product's sort codes beyond the letter's four travel with the lot.
     InEenTransactie([&] {
-        core::DM->ExecSQL(QStringLiteral("delete from EAB_PARTIJ_SORTEERKODEN where PARTIJ = %1").arg(core::IntToSQL(partij)));
-        core::DM->ExecSQL(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE, REGULATION_TYPE_ID) "
-                                         "select %1, BRIEFPOS, SORTEERKOD, WAARDE, REGULATION_TYPE_ID from EAB_PRODUKT_SORTEERKODE "
-                                         "where PRODUKT = %2 and BRIEFPOS > 4")
-                              .arg(core::IntToSQL(partij), core::IntToSQL(produkt)));
+        platform::voerUit(QStringLiteral("delete from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ?"), {partij});
+        platform::voerUit(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE, REGULATION_TYPE_ID) "
+                                         "select cast(? as integer), BRIEFPOS, SORTEERKOD, WAARDE, REGULATION_TYPE_ID from EAB_PRODUKT_SORTEERKODE "
+                                         "where PRODUKT = ? and BRIEFPOS > 4"),
+                          {partij, produkt});
     });
     m_eab.cdsPartij_Sorteerkoden->refresh();
 }
@@ -591,8 +589,7 @@ bool Aanvoerbrief::PartijVerwijderen(bool vragen)
     const int item = veldVan(p, "ITEM").asInteger();
     InEenTransactie([&] {
         if (order != 0)
-            core::DM->ExecSQL(QStringLiteral("Update orders_items set EAB=NULL where ordernummer = %1 and item =%2")
-                                  .arg(core::IntToSQL(order), core::IntToSQL(item)));
+            platform::voerUit(QStringLiteral("Update orders_items set EAB=NULL where ordernummer = ? and item =?"), {order, item});
         // The data module removes the lot's sort codes, photos and letter links with it.
         p->del();
     });
@@ -662,8 +659,7 @@ Controlemeldingen Aanvoerbrief::PartijregelsControleren(int regel, bool vullen)
         if (regel > 0 && rij + 1 != regel)
             continue;
         const int partij = waardeOp(rij, NUMMER).toInt();
-        const int fotos = core::DM->Get_IntValue(
-            QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = %1").arg(core::IntToSQL(partij)));
+        const int fotos = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where PARTIJ = ?"), {partij}).toInt();
         PartijregelWaarden w;
         w.regel = rij + 1;
         w.prijs = centenOf(waardeOp(rij, QStringLiteral("PRIJS")));
@@ -757,13 +753,12 @@ bool Aanvoerbrief::MagSluiten()
     // Only a note this editor created goes; an existing note is never
     // deleted by closing its editor.
     if (m_doorEditorGemaakt) {
-        const QString n = core::IntToSQL(m_nummer);
         m_eab.SluitDatasets();
         InEenTransactie([&] {
-            core::DM->ExecSQL(QStringLiteral("update orders_items set EAB=NULL where EAB=%1").arg(n));
+            platform::voerUit(QStringLiteral("update orders_items set EAB=NULL where EAB=?"), {m_nummer});
             VerwijderEAB(m_nummer);
         });
-        platform::Log::info(platform::LogChannel::DeliveryNote, QStringLiteral("Nieuwe EAB niet bewaard: ") + n);
+        platform::Log::info(platform::LogChannel::DeliveryNote, QStringLiteral("Nieuwe EAB niet bewaard: ") + QString::number(m_nummer));
     }
     return true;
 }

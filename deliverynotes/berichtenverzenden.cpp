@@ -3,7 +3,6 @@
 
 #include "core/bestanden.h"
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "edifact/edifacttekst.h"
 #include "deliverynotes/berichtverzending.h"
 #include "deliverynotes/dmeab.h"
@@ -17,33 +16,20 @@
 #include "platform/wijzigingen.h"
 
 #include <QFileInfo>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 namespace deliverynotes {
 
 using core::DM;
-using platform::Log;
-using platform::LogChannel;
 
 namespace {
 
-QSqlQuery vraag(const QString &sql, const QVariantList &waarden)
-{
-    QSqlQuery q(DM->sqlConn());
-    q.prepare(sql);
-    for (const QVariant &w : waarden)
-        q.addBindValue(w);
-    if (!q.exec())
-        Log::error(LogChannel::Sql, sql + QStringLiteral(" : ") + q.lastError().text());
-    return q;
-}
+using platform::openQuery;
 
 QString tekstVan(const QString &sql, int sleutel)
 {
-    QSqlQuery q = vraag(sql, {sleutel});
-    return q.next() ? q.value(0).toString() : QString();
+    return platform::leesWaarde(sql, {sleutel}).toString();
 }
 
 // The characters EKT.BESTAND holds, as the database declares it.
@@ -80,7 +66,7 @@ Verzonden BerichtenVerzenden::VerstuurEABs(core::VerzendRonde &ronde)
     // Photos first: a note never names a photo code the image bank has not received.
     const QHash<QString, QString> nietGeupload = FotosVoorafUploaden(ronde);
     QList<int> wachtend;
-    for (QSqlQuery q = vraag(QStringLiteral("select nummer from EAB where EAB.Verzonden is null and EAB.BERICHT is not null"), {});
+    for (QSqlQuery q = openQuery(QStringLiteral("select nummer from EAB where EAB.Verzonden is null and EAB.BERICHT is not null"));
          q.next();)
         wachtend << q.value(0).toInt();
     if (wachtend.isEmpty()) {
@@ -143,8 +129,8 @@ core::VerzendRegel BerichtenVerzenden::verstuurEAB(int eab)
                             DM->cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString()};
     // A note whose mail failed stays waiting; its file stays in the sent folder.
     return VerstuurBericht(m_instellingen, bericht, [&] {
-        DM->ExecSQLFmt(QStringLiteral("update EAB set VERZONDEN = %1, EMAILADRES = %2, APERAK_STATUS = -1 where NUMMER = %3"),
-                       core::DatumTijdToSQL(m_klok()), core::StrToSQL(adres), QString::number(eab));
+        platform::voerUit(QStringLiteral("update EAB set VERZONDEN = ?, EMAILADRES = ?, APERAK_STATUS = -1 where NUMMER = ?"),
+                          {platform::datumOfNull(m_klok()), platform::tekstOfNull(adres), eab});
         // The note list and the unsent totals follow once the mark is kept.
         platform::Wijzigingen::meld(platform::Gegevens::Notas);
     }, m_klok());
@@ -179,13 +165,21 @@ core::VerzendRegel BerichtenVerzenden::VerstuurEKT(int eab)
     // Only this program's rows of the note ('QX') hold the message to send;
     // received transactions linked to the note have rows numbered from 1 too.
     // The buyer's addresses go onto the first of them.
-    QSqlQuery eerste = vraag(QStringLiteral("select first 1 NUMMER, EMAIL, EKT_CC from EKT where EAB = ? and MAIL_ID = 'QX' "
+    QSqlQuery eerste = openQuery(QStringLiteral("select first 1 NUMMER, EMAIL, EKT_CC from EKT where EAB = ? and MAIL_ID = 'QX' "
                                             "order by NUMMER, VOLGNUMMER"),
                              {eab});
-    if (eerste.next() && (eerste.value(1).toString() != adres || eerste.value(2).toString() != cc))
-        vraag(QStringLiteral("update EKT set EMAIL = ?, EKT_CC = ? where NUMMER = ?"), {adres, cc, eerste.value(0)});
+    if (eerste.next() && (eerste.value(1).toString() != adres || eerste.value(2).toString() != cc)) {
+        try {
+            platform::voerUit(QStringLiteral("update EKT set EMAIL = ?, EKT_CC = ? where NUMMER = ?"), {adres, cc, eerste.value(0)});
+        } catch (const platform::SqlFout &fout) {
+            // Never to the old address; the run goes on with the next note
+            // and this one's clock transactions wait, with the reason.
+            regel.reden = QStringLiteral("het adres van de koper is niet bij de EKT vastgelegd: ") + fout.reden();
+            return regel;
+        }
+    }
 
-    QSqlQuery rij = vraag(QStringLiteral("select NUMMER, BERICHT, EMAIL, EKT_CC from EKT where EAB = ? and VOLGNUMMER = 1 and "
+    QSqlQuery rij = openQuery(QStringLiteral("select NUMMER, BERICHT, EMAIL, EKT_CC from EKT where EAB = ? and VOLGNUMMER = 1 and "
                                          "MAIL_ID = 'QX'"),
                           {eab});
     if (!rij.next() || rij.value(1).toString().isEmpty()) {
@@ -211,16 +205,16 @@ core::VerzendRegel BerichtenVerzenden::VerstuurEKT(int eab)
             doel = bericht.bestand;
         if (doel.size() > bestandKolomLengte())
             doel = QFileInfo(doel).fileName();
-        DM->ExecSQLFmt(QStringLiteral("update EAB set EKT=%1 where nummer = %2"), QString::number(ekt), QString::number(eab));
-        DM->ExecSQLFmt(QStringLiteral("update EKT set VERZONDEN = %1, BESTAND = %2 where NUMMER = %3"),
-                       core::DatumToSQL(m_klok().date()), core::StrToSQL(doel), QString::number(ekt));
+        platform::voerUit(QStringLiteral("update EAB set EKT=? where nummer = ?"), {ekt, eab});
+        platform::voerUit(QStringLiteral("update EKT set VERZONDEN = ?, BESTAND = ? where NUMMER = ?"),
+                          {QDateTime(m_klok().date(), QTime(0, 0)), platform::tekstOfNull(doel), ekt});
     }, m_klok());
 }
 
 bool BerichtenVerzenden::EKTAanmakenEnVersturen(int eab)
 {
     platform::Dialogs &dlg = platform::dialogs();
-    QSqlQuery nota = vraag(QStringLiteral("select KOPER_NAAM, EKT, VERZONDEN from EAB where NUMMER = ?"), {eab});
+    QSqlQuery nota = openQuery(QStringLiteral("select KOPER_NAAM, EKT, VERZONDEN from EAB where NUMMER = ?"), {eab});
     if (!nota.next() || nota.value(0).toString().trimmed().isEmpty()) {
         dlg.showMessage(QStringLiteral("Selecteer een Connect-EAB waarvan minstens de koper is opgegeven. Anders is een EKT niet mogelijk."));
         return false;

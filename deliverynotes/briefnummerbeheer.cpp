@@ -7,6 +7,7 @@
 #include "platform/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
+#include "platform/sqlopdracht.h"
 #include "platform/transactions.h"
 
 #include <QDateTime>
@@ -251,6 +252,21 @@ BriefnummerKleur KleurVanEinddatum(const QDate &einddatum, const QDate &vandaag)
     if (dagen <= 60)
         return BriefnummerKleur::Oranje;
     return BriefnummerKleur::Geen;
+}
+
+BriefnummerStand BriefnummerVoorraadStand()
+{
+    // DATUM2 is a timestamp, which the engine cannot subtract a date from:
+    // both sides are days.
+    BriefnummerStand stand;
+    stand.verwijderd =
+        platform::voerUit(QStringLiteral("delete from Briefnummers where ( (cast(DATUM2 as date) - cast('TODAY' as date)) < 1) "));
+    stand.vrij = platform::leesWaarde(QStringLiteral("select count(nummer) from Briefnummers where (gebruikt is null) or (gebruikt='N') "))
+                     .toInt();
+    stand.dagen =
+        platform::leesWaarde(QStringLiteral("select coalesce(max(cast(DATUM2 as date)) - cast('TODAY' as date), 0) from BRIEFNUMMERS "))
+            .toInt();
+    return stand;
 }
 
 bool BriefnummersBijwerkenNodig()

@@ -89,6 +89,15 @@ QString VolgendLogBestand(const QString &map);
 enum class BriefnummerKleur { Geen, Oranje, Rood, Verlopen };
 BriefnummerKleur KleurVanEinddatum(const QDate &einddatum, const QDate &vandaag);
 
+// The stock panel's figures. Numbers past their last day of use are removed
+// first and counted.
+struct BriefnummerStand {
+    int verwijderd = 0; // expired numbers just removed
+    int vrij = 0;       // numbers not used yet
+    int dagen = 0;      // days until the last end date (0 without numbers)
+};
+BriefnummerStand BriefnummerVoorraadStand();
+
 // For the main window's stock panel, without a window: whether a refill is
 // due, and the refill itself with its result text.
 bool BriefnummersBijwerkenNodig();

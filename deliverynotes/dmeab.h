@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 #include <optional>
@@ -179,7 +180,7 @@ private:
     QString veld(const char *naam) const;
     int getal(const char *naam) const;
     int eabOfHuidige(int eab) const;
-    int somOverKarren(const QString &kolom, const QString &conditie);
+    int somOverKarren(const QString &kolom, const QString &conditie, const QVariantList &waarden = {});
 
     std::vector<platform::Dataset *> m_datasets;
     std::vector<platform::Dataset *> m_notaDatasets; // the eight of the current note, in open order

@@ -2,7 +2,6 @@
 // link of every acknowledgement to its note.
 #include "deliverynotes/dmeab.h"
 
-#include "core/sqlliteral.h"
 #include "deliverynotes/aperakkoppeling.h"
 #include "deliverynotes/eaboverzicht.h"
 #include "masterdata/dmvbn.h"
@@ -11,7 +10,6 @@
 
 namespace deliverynotes {
 
-using core::IntToSQL;
 using platform::Dataset;
 using platform::Field;
 using platform::Log;
@@ -30,7 +28,7 @@ const QString nieuwsteEerst = QStringLiteral("order by A.DATUM desc, A.NUMMER de
 
 const QString foutregelsVan = QStringLiteral(
     "select APERAK, VOLGNUMMER, PARTIJREF, TEKST, FOUTTYPE, FOUTCODE, REFERENTIES from APERAK_FOUTREGELS "
-    "where APERAK = %1 order by VOLGNUMMER");
+    "where APERAK = :APERAK order by VOLGNUMMER");
 
 // The description of a message or document type in the code lists' data element 1001.
 QString dataelement1001(const QString &code)
@@ -40,11 +38,20 @@ QString dataelement1001(const QString &code)
     return masterdata::DM_VBN->GetDataelementOmschrijving(1001, code.trimmed(), false).trimmed();
 }
 
-void heropen(Dataset *ds, const QString &sql)
+// Opens `ds` on `sql`; its one parameter, when it has one, takes `waarde`.
+void heropen(Dataset *ds, const QString &sql, const QString &parameter = {}, const QVariant &waarde = {})
 {
     ds->close();
     ds->setCommandText(sql);
+    ds->clearParams();
+    if (!parameter.isEmpty())
+        ds->setParam(parameter, waarde);
     ds->open();
+}
+
+void openFoutregels(Dataset *ds, int aperak)
+{
+    heropen(ds, foutregelsVan, QStringLiteral("APERAK"), aperak);
 }
 
 } // namespace
@@ -52,7 +59,8 @@ void heropen(Dataset *ds, const QString &sql)
 void TDM_EAB::maakAperakDatasets()
 {
     cdsAperak = maak("cdsAperak", aperakKolommen + nieuwsteEerst, false);
-    cdsAperak_Foutregels = maak("cdsAperak_Foutregels", foutregelsVan.arg(-1), false);
+    cdsAperak_Foutregels = maak("cdsAperak_Foutregels", foutregelsVan, false);
+    cdsAperak_Foutregels->setParam(QStringLiteral("APERAK"), -1);
 
     const auto berekend = [this](const char *naam) {
         cdsAperak->addCalculatedField(QString::fromLatin1(naam), QMetaType::QString, 80);
@@ -94,8 +102,8 @@ void TDM_EAB::maakAperakDatasets()
 
 bool TDM_EAB::OpenAperak(int nummer)
 {
-    heropen(cdsAperak, aperakKolommen + QStringLiteral("where A.NUMMER = ") + IntToSQL(nummer));
-    heropen(cdsAperak_Foutregels, foutregelsVan.arg(IntToSQL(nummer)));
+    heropen(cdsAperak, aperakKolommen + QStringLiteral("where A.NUMMER = :NUMMER"), QStringLiteral("NUMMER"), nummer);
+    openFoutregels(cdsAperak_Foutregels, nummer);
     return !cdsAperak->isEmpty();
 }
 
@@ -108,13 +116,12 @@ bool TDM_EAB::OpenAperaksVanEAB(int eab, bool alle)
     int nota = eab;
     if (nota == -1)
         nota = cdsEABInfo->active() && !cdsEABInfo->isEmpty() ? cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0;
-    const QString sql = aperakKolommen + QStringLiteral("where A.EAB = ") + IntToSQL(nota) + QLatin1Char(' ') + nieuwsteEerst;
-    Log::info(LogChannel::Sql, sql);
-    heropen(cdsAperak, sql);
+    const QString sql = aperakKolommen + QStringLiteral("where A.EAB = :EAB ") + nieuwsteEerst;
+    Log::info(LogChannel::Sql, sql + QStringLiteral(" (EAB = %1)").arg(nota));
+    heropen(cdsAperak, sql, QStringLiteral("EAB"), nota);
     const int nieuwste = cdsAperak->isEmpty() ? -1 : cdsAperak->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    const QString foutregels = foutregelsVan.arg(IntToSQL(nieuwste));
-    Log::info(LogChannel::Sql, foutregels);
-    heropen(cdsAperak_Foutregels, foutregels);
+    Log::info(LogChannel::Sql, foutregelsVan + QStringLiteral(" (APERAK = %1)").arg(nieuwste));
+    openFoutregels(cdsAperak_Foutregels, nieuwste);
     return !cdsAperak->isEmpty();
 }
 

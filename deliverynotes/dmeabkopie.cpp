@@ -3,16 +3,15 @@
 #include "deliverynotes/dmeab.h"
 
 #include "core/dm.h"
-#include "core/sqlliteral.h"
+#include "core/datumtijd.h"
 #include "core/veildagen.h"
 #include "deliverynotes/transactie.h"
 #include "platform/sqlopdracht.h"
 
-
 namespace deliverynotes {
 
 using core::DM;
-using core::IntToSQL;
+using platform::voerUit;
 
 namespace {
 
@@ -40,12 +39,18 @@ const QString gekopieerdePartijKolommen = QStringLiteral(
     "FISCAALVERTEGENWOORDIGER, LEVERINGSVOORWAARDEN, LEVERINGSVOORWAARDENSOORT, LEVERINGSVOORWAARDENLOCATIE, "
     "LEVERINGSVOORWAARDENLAND");
 
-QList<int> nummers(const QString &sql)
+QList<int> nummers(const QString &sql, int eab)
 {
     QList<int> uit;
-    for (const QSqlRecord &r : platform::leesRijen(sql))
+    for (const QSqlRecord &r : platform::leesRijen(sql, {eab}))
         uit << r.value(0).toInt();
     return uit;
+}
+
+// A zero date (invalid, or the day before the calendar's start) is stored as NULL.
+QVariant tijdstipOfNull(const QDateTime &tijdstip)
+{
+    return core::IsNulDatumTijd(tijdstip) || tijdstip.date() <= core::NulDatumTijd().date() ? platform::nullDatum() : QVariant(tijdstip);
 }
 
 } // namespace
@@ -60,33 +65,32 @@ int TDM_EAB::KopieerEAB(int eab)
     const QDateTime aanvoer(core::Get_Leverdatum(IsConnect(), vandaag), bron.isValid() ? bron.time() : QTime(0, 0));
 
     const int nieuw = DM->NextNumber(QStringLiteral("EAB"));
-    const QString n = IntToSQL(eab);
     InEenTransactie([&] {
-        const QString sql = QStringLiteral("insert into EAB (NUMMER, SOORT, AANGEMAAKT, AFGEDRUKT, APERAK_STATUS, VEILDATUM, AANVOERDATUM, %1) "
-                                           "select %2, '9', %3, 'N', -1, %4, %5, %1 from EAB where NUMMER = %6")
-                                .arg(gekopieerdeEABKolommen, IntToSQL(nieuw), core::DatumToSQL(vandaag), core::DatumToSQL(veildag),
-                                     core::DatumTijdToSQL(aanvoer), n);
-        DM->ExecSQL(sql); // logged there
+        voerUit(QStringLiteral("insert into EAB (NUMMER, SOORT, AANGEMAAKT, AFGEDRUKT, APERAK_STATUS, VEILDATUM, AANVOERDATUM, %1) "
+                               "select cast(? as integer), '9', cast(? as timestamp), 'N', -1, cast(? as timestamp), cast(? as timestamp), %1 "
+                               "from EAB where NUMMER = ?")
+                    .arg(gekopieerdeEABKolommen),
+                {nieuw, QDateTime(vandaag, QTime(0, 0)), tijdstipOfNull(QDateTime(veildag, QTime(0, 0))), tijdstipOfNull(aanvoer), eab});
 
-        const QList<int> partijen = nummers(QStringLiteral("select NUMMER from EAB_PARTIJEN where EAB = %1 order by VOLGNUMMER, NUMMER").arg(n));
+        const QList<int> partijen = nummers(QStringLiteral("select NUMMER from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER, NUMMER"), eab);
         for (const int partij : partijen) {
-            const QString nieuwePartij = IntToSQL(DM->NextNumber(QStringLiteral("EAB_PARTIJEN")));
-            const QString oud = IntToSQL(partij);
-            DM->ExecSQL(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, %1) select %2, %3, %1 from EAB_PARTIJEN where NUMMER = %4")
-                            .arg(gekopieerdePartijKolommen, nieuwePartij, IntToSQL(nieuw), oud));
-            DM->ExecSQL(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) "
-                                       "select %1, VOLGNUMMER, BEELDCODE, BESTAND from EAB_PARTIJ_BEELDEN where PARTIJ = %2")
-                            .arg(nieuwePartij, oud));
-            DM->ExecSQL(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) "
-                                       "select %1, VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = %2")
-                            .arg(nieuwePartij, oud));
+            const int nieuwePartij = DM->NextNumber(QStringLiteral("EAB_PARTIJEN"));
+            voerUit(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, %1) select cast(? as integer), cast(? as integer), %1 from EAB_PARTIJEN where NUMMER = ?")
+                        .arg(gekopieerdePartijKolommen),
+                    {nieuwePartij, nieuw, partij});
+            voerUit(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) "
+                                   "select cast(? as integer), VOLGNUMMER, BEELDCODE, BESTAND from EAB_PARTIJ_BEELDEN where PARTIJ = ?"),
+                    {nieuwePartij, partij});
+            voerUit(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) "
+                                   "select cast(? as integer), VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ?"),
+                    {nieuwePartij, partij});
         }
-        const QList<int> karren = nummers(QStringLiteral("select NUMMER from KARREN where EAB = %1 order by NUMMER").arg(n));
+        const QList<int> karren = nummers(QStringLiteral("select NUMMER from KARREN where EAB = ? order by NUMMER"), eab);
         for (const int kar : karren) {
-            DM->ExecSQL(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, AANTALPLATEN, AANTALFUSTEN, TEVERREKENEN, "
-                                       "TEVERREKENEN_PLATEN) select %1, %2, VOLGNUMMER, SOORT, AANTALPLATEN, AANTALFUSTEN, "
-                                       "TEVERREKENEN, TEVERREKENEN_PLATEN from KARREN where NUMMER = %3")
-                            .arg(IntToSQL(DM->NextNumber(QStringLiteral("KARREN"))), IntToSQL(nieuw), IntToSQL(kar)));
+            voerUit(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, AANTALPLATEN, AANTALFUSTEN, TEVERREKENEN, "
+                                   "TEVERREKENEN_PLATEN) select cast(? as integer), cast(? as integer), VOLGNUMMER, SOORT, AANTALPLATEN, AANTALFUSTEN, "
+                                   "TEVERREKENEN, TEVERREKENEN_PLATEN from KARREN where NUMMER = ?"),
+                    {DM->NextNumber(QStringLiteral("KARREN")), nieuw, kar});
         }
     });
     SluitDatasets();
@@ -96,14 +100,12 @@ int TDM_EAB::KopieerEAB(int eab)
 int TDM_EAB::MaakVerwijderingsEAB(int eab, const QString &bericht)
 {
     const int nieuw = DM->NextNumber(QStringLiteral("EAB"));
-    DM->ExecSQL(QStringLiteral("insert into EAB (NUMMER, EERSTE_BARCODE, LAATSTE_BARCODE, AANVOERDATUM, VESTIGING, EINDVESTIGING, SOORT) "
-                               "select %1, EERSTE_BARCODE, LAATSTE_BARCODE, AANVOERDATUM, VESTIGING, EINDVESTIGING, '3' "
-                               "from EAB where NUMMER = %2")
-                    .arg(IntToSQL(nieuw), IntToSQL(eab)));
+    voerUit(QStringLiteral("insert into EAB (NUMMER, EERSTE_BARCODE, LAATSTE_BARCODE, AANVOERDATUM, VESTIGING, EINDVESTIGING, SOORT, BERICHT) "
+                           "select cast(? as integer), EERSTE_BARCODE, LAATSTE_BARCODE, AANVOERDATUM, VESTIGING, EINDVESTIGING, '3', "
+                           "cast(? as blob sub_type 1) "
+                           "from EAB where NUMMER = ?"),
+            {nieuw, bericht, eab});
     OpenEAB(nieuw);
-    cdsEAB->edit();
-    cdsEAB->fieldByName(QStringLiteral("BERICHT")).setValue(bericht);
-    cdsEAB->post();
     return nieuw;
 }
 

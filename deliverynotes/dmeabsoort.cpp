@@ -1,10 +1,9 @@
 // TDM_EAB: what kind of note the current note is (the rules are in eabsoort.h).
 #include "deliverynotes/dmeab.h"
 
-#include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "deliverynotes/eabsoort.h"
 #include "platform/dialogs.h"
+#include "platform/sqlopdracht.h"
 
 namespace deliverynotes {
 
@@ -15,6 +14,11 @@ namespace {
 void toon(const QString &tekst)
 {
     platform::dialogs().showMessage(tekst);
+}
+
+QString karSoort(int kar)
+{
+    return platform::leesWaarde(QStringLiteral("Select first 1 SOORT from KARREN where nummer=?"), {kar}).toString().trimmed();
 }
 
 } // namespace
@@ -163,8 +167,8 @@ bool TDM_EAB::HeeftOrderPartijen(int eab)
         && cdsPartijen->fieldByName(QStringLiteral("EAB")).asInteger() == nota
         && cdsPartijen->fieldByName(QStringLiteral("INTERN_ORDERNUMMER")).asInteger() > 0)
         return true;
-    return DM->Get_IntValue(QStringLiteral("select count(NUMMER) from EAB_PARTIJEN where EAB = %1 and INTERN_ORDERNUMMER > 0")
-                                .arg(IntToSQL(nota)))
+    return platform::leesWaarde(QStringLiteral("select count(NUMMER) from EAB_PARTIJEN where EAB = ? and INTERN_ORDERNUMMER > 0"), {nota})
+               .toInt()
         > 0;
 }
 
@@ -178,8 +182,7 @@ bool TDM_EAB::IsMonsterkar(int kar)
     if (kar == -1)
         return cdsKarren->active() && !cdsKarren->isEmpty()
             && cdsKarren->fieldByName(QStringLiteral("SOORT")).asString().trimmed().toUpper() == QStringLiteral("M");
-    return DM->Get_StrValue(QStringLiteral("Select first 1 SOORT from KARREN where nummer=%1").arg(IntToSQL(kar))).trimmed()
-        == QStringLiteral("M");
+    return karSoort(kar) == QStringLiteral("M");
 }
 
 bool TDM_EAB::IsVolgpartijEersteKar(int kar)
@@ -188,7 +191,7 @@ bool TDM_EAB::IsVolgpartijEersteKar(int kar)
     if (kar == -1)
         soort = cdsKarren->active() && !cdsKarren->isEmpty() ? cdsKarren->fieldByName(QStringLiteral("SOORT")).asString() : QString();
     else
-        soort = DM->Get_StrValue(QStringLiteral("Select first 1 SOORT from KARREN where nummer=%1").arg(IntToSQL(kar)));
+        soort = karSoort(kar);
     return soort.trimmed() == QStringLiteral("V");
 }
 

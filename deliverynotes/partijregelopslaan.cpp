@@ -4,12 +4,12 @@
 #include "deliverynotes/aanvoerbrief.h"
 
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/eabsoort.h"
 #include "masterdata/dmvbn.h"
 #include "masterdata/sorteerkodenopslag.h"
 #include "platform/dialogs.h"
+#include "platform/sqlopdracht.h"
 
 namespace deliverynotes {
 
@@ -53,13 +53,13 @@ QList<masterdata::SorteerkodeInvoer> sorteerkodenVanPartij(const Dataset *partij
     for (int positie = 1; positie <= 4; ++positie)
         rij(positie, waarde(partijen, QStringLiteral("SK%1").arg(positie).toLatin1().constData()).toString(),
             waarde(partijen, QStringLiteral("SK%1_WAARDE").arg(positie).toLatin1().constData()).toString());
-    core::TDM &dm = *core::DM;
     for (int positie = 5; positie <= 6; ++positie) {
-        const QString waar = QStringLiteral(" from EAB_PARTIJ_SORTEERKODEN where PARTIJ = %1 and VOLGNUMMER = %2")
-                                 .arg(core::IntToSQL(partij), core::IntToSQL(positie));
-        const QString kode = dm.Get_StrValue(QStringLiteral("select SORTEERKODE") + waar);
+        const std::vector<QSqlRecord> extra = platform::leesRijen(
+            QStringLiteral("select first 1 SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? and VOLGNUMMER = ?"),
+            {partij, positie});
+        const QString kode = extra.empty() ? QString() : extra.front().value(0).toString();
         if (!kode.trimmed().isEmpty())
-            rij(positie, kode, dm.Get_StrValue(QStringLiteral("select WAARDE") + waar));
+            rij(positie, kode, extra.front().value(1).toString());
     }
     return rijen;
 }
@@ -76,13 +76,14 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
     const bool metPartij = vanPartij && partijen->viewRowCount() > 0 && partijen->currentViewRow() >= 0;
     if (metPartij && partijen->state() != platform::DatasetState::Browse)
         partijen->post();
-    const QString huidig = metPartij ? dm.Get_StrValue(QStringLiteral("select KODE from PRODUKT where NUMMER = %1")
-                                                          .arg(core::IntToSQL(waarde(partijen, "PRODUCTNUMMER").toInt())))
+    const QString huidig = metPartij ? platform::leesWaarde(QStringLiteral("select KODE from PRODUKT where NUMMER = ?"),
+                                                            {waarde(partijen, "PRODUCTNUMMER").toInt()})
+                                           .toString()
                                      : QString();
     const bool planten = IsPlanten(m_eab.GetAanvoerType());
     const QString soort = planten ? QStringLiteral("N") : QStringLiteral("J");
 
-    int produkt = dm.Get_IntValue(QStringLiteral("select first 1 NUMMER from PRODUKT where KODE = %1 order by NUMMER").arg(core::StrToSQL(kode)));
+    int produkt = platform::leesWaarde(QStringLiteral("select first 1 NUMMER from PRODUKT where KODE = ? order by NUMMER"), {kode}).toInt();
     if (produkt != 0 && kode != huidig.trimmed()) {
         if (platform::dialogs().ask(QStringLiteral("Deze code bestaat al. Wilt u de bestaande product-gegevens overschrijven ?"),
                                     platform::Buttons::YesCancel)
@@ -90,8 +91,7 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
             return 0;
     } else if (produkt == 0) {
         produkt = dm.NieuwProdukt();
-        dm.ExecSQL(QStringLiteral("update PRODUKT set KODE = %1, SNIJBLOEME = %2 where NUMMER = %3")
-                       .arg(core::StrToSQL(kode), core::StrToSQL(soort), core::IntToSQL(produkt)));
+        platform::voerUit(QStringLiteral("update PRODUKT set KODE = ?, SNIJBLOEME = ? where NUMMER = ?"), {kode, soort, produkt});
     }
 
     Dataset *lijst = dm.cdsproductlijst;
@@ -143,7 +143,7 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
     zet("ZICHTBAAR", QStringLiteral("J"));
     pr->post();
     if (metPartij) {
-        dm.ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where produkt=%1 and BriefPOS<5").arg(core::IntToSQL(produkt)));
+        platform::voerUit(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where produkt=? and BriefPOS<5"), {produkt});
         masterdata::ProduktSorteerkodenBewaren(dm, produkt, sorteerkodenVanPartij(partijen, waarde(partijen, "NUMMER").toInt()));
     }
 

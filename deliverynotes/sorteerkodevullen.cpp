@@ -2,40 +2,52 @@
 // products of the same VBN product: the closest match first.
 #include "deliverynotes/aanvoerbrief.h"
 
-#include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "deliverynotes/dmeab.h"
+#include "platform/sqlopdracht.h"
 
 namespace deliverynotes {
 
 QString Aanvoerbrief::VerplichteWaardeZoeken(int rij, int positie)
 {
-    using core::StrToSQL;
     const QString productcode = waardeOp(rij, QStringLiteral("PRODUCTCODE")).toString().trimmed();
     if (productcode.isEmpty() || positie < 1 || positie > 4)
         return {};
     const QString s1 = waardeOp(rij, QStringLiteral("SK1_WAARDE")).toString().trimmed();
     const QString s2 = waardeOp(rij, QStringLiteral("SK2_WAARDE")).toString().trimmed();
-    const auto metWaarde = [](int briefpos, const QString &waarde) {
-        return QStringLiteral(" and exists (select 1 from EAB_PRODUKT_SORTEERKODE W where W.PRODUKT = P.NUMMER and W.BRIEFPOS = %1 "
-                              "and W.WAARDE = %2)")
-            .arg(briefpos)
-            .arg(StrToSQL(waarde));
+    // A search narrows the products by fixed fragments; the values it
+    // compares with are bound after the code and the position.
+    struct Zoektocht {
+        QString voorwaarde;
+        QVariantList waarden;
     };
-    const QString zichtbaar = QStringLiteral(" and P.ZICHTBAAR = 'J'");
-    QStringList zoektochten;
+    // An empty value compares as NULL: no product matches it, as before.
+    const auto metWaarde = [](int briefpos, const QString &waarde) {
+        return Zoektocht{QStringLiteral(" and exists (select 1 from EAB_PRODUKT_SORTEERKODE W where W.PRODUKT = P.NUMMER "
+                                        "and W.BRIEFPOS = ? and W.WAARDE = ?)"),
+                         {briefpos, platform::tekstOfNull(waarde)}};
+    };
+    const Zoektocht zichtbaar{QStringLiteral(" and P.ZICHTBAAR = 'J'"), {}};
+    const auto samen = [](std::initializer_list<Zoektocht> delen) {
+        Zoektocht z;
+        for (const Zoektocht &deel : delen) {
+            z.voorwaarde += deel.voorwaarde;
+            z.waarden += deel.waarden;
+        }
+        return z;
+    };
+    QList<Zoektocht> zoektochten;
     if (positie >= 3)
-        zoektochten << zichtbaar + metWaarde(1, s1) + metWaarde(2, s2);
+        zoektochten << samen({zichtbaar, metWaarde(1, s1), metWaarde(2, s2)});
     if (positie >= 2)
-        zoektochten << zichtbaar + metWaarde(1, s1) << zichtbaar + metWaarde(2, s2);
-    zoektochten << zichtbaar << QString();
-    for (const QString &voorwaarde : std::as_const(zoektochten)) {
-        const QString waarde = core::DM->Get_StrValue(
-            QStringLiteral("select max(S.WAARDE) from EAB_PRODUKT_SORTEERKODE S join PRODUKT P on P.NUMMER = S.PRODUKT "
-                           "where P.PRODUKTKOD = %1 and S.BRIEFPOS = %2 and S.WAARDE is not null and S.WAARDE <> ''")
-                .arg(StrToSQL(productcode))
-                .arg(positie)
-            + voorwaarde);
+        zoektochten << samen({zichtbaar, metWaarde(1, s1)}) << samen({zichtbaar, metWaarde(2, s2)});
+    zoektochten << zichtbaar << Zoektocht{};
+    for (const Zoektocht &zoek : std::as_const(zoektochten)) {
+        const QString waarde =
+            platform::leesWaarde(QStringLiteral("select max(S.WAARDE) from EAB_PRODUKT_SORTEERKODE S join PRODUKT P on P.NUMMER = S.PRODUKT "
+                                                "where P.PRODUKTKOD = ? and S.BRIEFPOS = ? and S.WAARDE is not null and S.WAARDE <> ''")
+                                     + zoek.voorwaarde,
+                                 QVariantList{productcode, positie} + zoek.waarden)
+                .toString();
         if (!waarde.trimmed().isEmpty())
             return waarde.trimmed();
     }

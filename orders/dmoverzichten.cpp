@@ -1,10 +1,10 @@
 #include "orders/dmoverzichten.h"
 
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "core/utype.h"
 #include "masterdata/dmvbn.h"
 #include "platform/field.h"
+#include "platform/sqlopdracht.h"
 
 #include <QLocale>
 
@@ -251,9 +251,9 @@ QString TDM_Overzichten::omschrijving(const platform::Dataset &lot)
     // the code-list name; once per product until the lots are read again.
     if (BekendeProductnaam(naam) && !m_omschrijvingGevuld.contains(product)) {
         m_omschrijvingGevuld.insert(product);
-        core::DM->ExecSQL(QStringLiteral("update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = %1 where PRODUCT = %2 and "
-                                         "(PTYVWD_PRODUCTOMSCHRIJVING is null or PTYVWD_PRODUCTOMSCHRIJVING = '')")
-                              .arg(core::StrToSQL(naam.left(160)), core::IntToSQL(product)));
+        platform::voerUit(QStringLiteral("update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = ? where PRODUCT = ? and "
+                                         "(PTYVWD_PRODUCTOMSCHRIJVING is null or PTYVWD_PRODUCTOMSCHRIJVING = '')"),
+                          {naam.left(160), product});
     }
     return naam;
 }

@@ -12,17 +12,16 @@ namespace {
 
 // A SELECT read through a dataset of its own, so that fixed-width texts come
 // without their padding and numbers keep their types.
-void openLokaal(platform::Dataset &gelezen, const QString &sql)
+void openLokaal(platform::Dataset &gelezen, const SqlDeel &opdracht)
 {
     gelezen.setConnectionName(core::TDM::conQX);
-    gelezen.setCommandText(sql);
-    gelezen.open();
+    OpenOpdracht(gelezen, opdracht);
 }
 
-QList<QVariantList> rijen(const QString &sql)
+QList<QVariantList> rijen(const SqlDeel &opdracht)
 {
     platform::Dataset gelezen;
-    openLokaal(gelezen, sql);
+    openLokaal(gelezen, opdracht);
     QList<QVariantList> uit;
     for (gelezen.first(); !gelezen.eof(); gelezen.next()) {
         QVariantList rij;

@@ -1,7 +1,7 @@
 #include "orders/overzichtselectie.h"
 
 #include "core/datumtijd.h"
-#include "core/sqlliteral.h"
+#include "platform/dataset.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,30 +10,36 @@
 
 namespace orders {
 
-using core::IntToSQL;
-using core::StrToSQL;
-
-namespace {
-
-// A date as a typed SQL literal; the value comes from a date, never from text.
-QString datumLiteral(const QDate &datum)
+void OpenOpdracht(platform::Dataset &ds, const SqlDeel &opdracht)
 {
-    return QStringLiteral("date '%1'").arg(datum.toString(QStringLiteral("yyyy-MM-dd")));
+    // The dataset binds named parameters: the placeholders become :P1, :P2, ...
+    QString sql;
+    int nummer = 0;
+    for (const QChar teken : opdracht.sql) {
+        if (teken == u'?')
+            sql += QStringLiteral(":P%1").arg(++nummer);
+        else
+            sql += teken;
+    }
+    ds.close();
+    ds.setCommandText(sql);
+    ds.clearParams();
+    for (int i = 0; i < opdracht.waarden.size(); ++i)
+        ds.setParam(QStringLiteral("P%1").arg(i + 1), opdracht.waarden[i]);
+    ds.open();
 }
-
-} // namespace
 
 // The columns are timestamps that may carry a time of day: every bound is a
 // whole day, so a result at 10:30 belongs to its day.
-QString PeriodeVoorwaardeSQL(Periode periode, const QString &kolom, const QDate &van, const QDate &tot)
+SqlDeel PeriodeVoorwaardeSQL(Periode periode, const QString &kolom, const QDate &van, const QDate &tot)
 {
     switch (periode) {
     case Periode::Vandaag:
-        return QStringLiteral(" AND (%1 >= current_date AND %1 < current_date + 1) ").arg(kolom);
+        return {QStringLiteral(" AND (%1 >= current_date AND %1 < current_date + 1) ").arg(kolom)};
     case Periode::VanafGisteren:
-        return QStringLiteral(" AND (%1 >= current_date - 1) ").arg(kolom);
+        return {QStringLiteral(" AND (%1 >= current_date - 1) ").arg(kolom)};
     case Periode::Vrij:
-        return QStringLiteral(" AND (%1 >= %2 AND %1 < %3) ").arg(kolom, datumLiteral(van), datumLiteral(tot.addDays(1)));
+        return {QStringLiteral(" AND (%1 >= ? AND %1 < ?) ").arg(kolom), {QDateTime(van, QTime(0, 0)), QDateTime(tot.addDays(1), QTime(0, 0))}};
     case Periode::Geen:
         break;
     }
@@ -55,9 +61,9 @@ bool InPeriode(Periode periode, const QDate &datum, const QDate &vandaag, const 
     return true;
 }
 
-QString ProductVoorwaarde(int product, const QString &kolom)
+SqlDeel ProductVoorwaarde(int product, const QString &kolom)
 {
-    return product > 0 ? QStringLiteral(" AND %1 =%2").arg(kolom, IntToSQL(product)) : QString();
+    return product > 0 ? SqlDeel{QStringLiteral(" AND %1 =?").arg(kolom), {product}} : SqlDeel{};
 }
 
 bool VestigingFilterActief(int aangevinkt, int totaal)
@@ -65,20 +71,22 @@ bool VestigingFilterActief(int aangevinkt, int totaal)
     return aangevinkt > 0 && aangevinkt < totaal;
 }
 
-QString VestigingVoorwaarde(const QStringList &veilingnummers)
+SqlDeel VestigingVoorwaarde(const QStringList &veilingnummers)
 {
     if (veilingnummers.isEmpty())
         return {};
-    QStringList literals;
+    SqlDeel deel{QStringLiteral(" AND ( TRANSACTIE_VEILING IN (") + QStringList(veilingnummers.size(), QStringLiteral("?")).join(u',')
+                 + QStringLiteral(")   ) ")};
     for (const QString &nummer : veilingnummers)
-        literals << StrToSQL(nummer);
-    return QStringLiteral(" AND ( TRANSACTIE_VEILING IN (") + literals.join(u',') + QStringLiteral(")   ) ");
+        deel.waarden << nummer;
+    return deel;
 }
 
 KenmerkFilter KenmerkFilterSQL(const std::vector<KenmerkKeuze> &kenmerken, bool alleKenmerken)
 {
     KenmerkFilter filter;
     QStringList voorwaarden;
+    QVariantList waarden;
     for (const KenmerkKeuze &k : kenmerken) {
         if (!k.gekozen()) {
             filter.operatorLabels.emplace_back();
@@ -88,57 +96,58 @@ KenmerkFilter KenmerkFilterSQL(const std::vector<KenmerkKeuze> &kenmerken, bool 
             filter.operatorLabels.emplace_back();
         else
             filter.operatorLabels.emplace_back(alleKenmerken ? QStringLiteral("ÉN") : QStringLiteral("ÓF"));
-        voorwaarden << QStringLiteral("(NUMMER in (select PTYVWD from PTYVWD_KENMERKEN where KENMERK || ': ' || WAARDE = %1))")
-                           .arg(StrToSQL(k.sorteercode + QStringLiteral(": ") + k.waarde));
+        voorwaarden << QStringLiteral("(NUMMER in (select PTYVWD from PTYVWD_KENMERKEN where KENMERK || ': ' || WAARDE = ?))");
+        waarden << k.sorteercode + QStringLiteral(": ") + k.waarde;
     }
     if (!voorwaarden.isEmpty())
-        filter.sql = QStringLiteral(" AND ( ") + voorwaarden.join(alleKenmerken ? QStringLiteral(" AND ") : QStringLiteral(" OR "))
-                     + QStringLiteral(" ) ");
+        filter.sql = {QStringLiteral(" AND ( ") + voorwaarden.join(alleKenmerken ? QStringLiteral(" AND ") : QStringLiteral(" OR "))
+                          + QStringLiteral(" ) "),
+                      waarden};
     return filter;
 }
 
 namespace {
 
 // " AND a AND b" becomes " WHERE  a AND b"; nothing stays nothing.
-QString alsWhere(const QString &voorwaarden)
+SqlDeel alsWhere(const SqlDeel &voorwaarden)
 {
-    return voorwaarden.isEmpty() ? QString() : QStringLiteral(" WHERE ") + voorwaarden.mid(4);
+    return voorwaarden.isEmpty() ? SqlDeel{} : SqlDeel{QStringLiteral(" WHERE ") + voorwaarden.sql.mid(4), voorwaarden.waarden};
 }
 
 } // namespace
 
-QString PartijWhere(const OverzichtSelectie &s)
+SqlDeel PartijWhere(const OverzichtSelectie &s)
 {
     if (s.alleOpbrengsten)
         return {};
-    QString w;
+    SqlDeel w;
     if (s.alleenMetCorrecties)
-        w += QStringLiteral(" AND ( CORRECTIE > 0) ");
+        w += {QStringLiteral(" AND ( CORRECTIE > 0) ")};
     w += PeriodeVoorwaardeSQL(s.periode, QStringLiteral("DATUM_TRANSACTIE"), s.van, s.tot);
     if (s.product > 0)
-        w += QStringLiteral(" AND (PRODUCT = %1) ").arg(IntToSQL(s.product));
+        w += {QStringLiteral(" AND (PRODUCT = ?) "), {s.product}};
     if (s.koper > 0)
-        w += QStringLiteral(" AND (NUMMER in (select ptyvwd from PTYVWD_LIN where PTYVWD_LIN.KOPERNR = %1)) ").arg(IntToSQL(s.koper));
+        w += {QStringLiteral(" AND (NUMMER in (select ptyvwd from PTYVWD_LIN where PTYVWD_LIN.KOPERNR = ?)) "), {s.koper}};
     if (s.kweker > 0)
-        w += QStringLiteral(" AND (KWEKERNR = %1) ").arg(IntToSQL(s.kweker));
+        w += {QStringLiteral(" AND (KWEKERNR = ?) "), {s.kweker}};
     if (s.servicecodeAan && !s.servicecode.isEmpty())
-        w += QStringLiteral(" AND (SERVICECODE=%1) ").arg(StrToSQL(s.servicecode));
+        w += {QStringLiteral(" AND (SERVICECODE=?) "), {s.servicecode}};
     if (s.verkoopwijzeAan && s.verkoopwijze >= 0 && s.verkoopwijze <= 2)
-        w += QStringLiteral(" AND (VERKOOPWIJZE = '%1')  ").arg(QStringLiteral("KAB").at(s.verkoopwijze));
+        w += {QStringLiteral(" AND (VERKOOPWIJZE = ?)  "), {QString(QStringLiteral("KAB").at(s.verkoopwijze))}};
     w += VestigingVoorwaarde(s.vestigingen);
     w += KenmerkFilterSQL(s.kenmerken, s.alleKenmerken).sql;
     return alsWhere(w);
 }
 
-QString PartijSelectieSQL(const OverzichtSelectie &selectie)
+SqlDeel PartijSelectieSQL(const OverzichtSelectie &selectie)
 {
-    return QStringLiteral("select PTYVWD.*, (GEM_STUKSPRIJS - VEILING_GEMPRIJS) as Verschil from PTYVWD") + PartijWhere(selectie);
+    return SqlDeel{QStringLiteral("select PTYVWD.*, (GEM_STUKSPRIJS - VEILING_GEMPRIJS) as Verschil from PTYVWD")} + PartijWhere(selectie);
 }
 
-QString PartijTotalenSQL(const OverzichtSelectie &selectie)
+SqlDeel PartijTotalenSQL(const OverzichtSelectie &selectie)
 {
-    return QStringLiteral("select sum(TOTAALBEDRAG), sum(AANTAL_FUSTEN), sum(iif(VEILING_VERKOCHT < 0, null, VEILING_VERKOCHT)), sum(AANTAL_TRANSPORTMIDDEL), "
-                          "sum(AANTAL_STUKS) from PTYVWD")
+    return SqlDeel{QStringLiteral("select sum(TOTAALBEDRAG), sum(AANTAL_FUSTEN), sum(iif(VEILING_VERKOCHT < 0, null, VEILING_VERKOCHT)), sum(AANTAL_TRANSPORTMIDDEL), "
+                          "sum(AANTAL_STUKS) from PTYVWD")}
            + PartijWhere(selectie);
 }
 
@@ -151,21 +160,21 @@ bool TransactieVoldoet(const OverzichtSelectie &s, int productcode, int kopernr,
     return InPeriode(s.periode, datum, vandaag, s.van, s.tot);
 }
 
-QString DagstaatSQL(const OverzichtSelectie &s)
+SqlDeel DagstaatSQL(const OverzichtSelectie &s)
 {
-    return QStringLiteral("select * from DAGSTAAT")
+    return SqlDeel{QStringLiteral("select * from DAGSTAAT")}
            + alsWhere(ProductVoorwaarde(s.product, QStringLiteral("PRO_KODE"))
                       + PeriodeVoorwaardeSQL(s.periode, QStringLiteral("DATUM"), s.van, s.tot));
 }
 
-QString KopersSQL(const OverzichtSelectie &s)
+SqlDeel KopersSQL(const OverzichtSelectie &s)
 {
-    return QStringLiteral("select L.KOPERNR, L.KOPER, sum(L.AANTAL) as AantalFusten, "
+    return SqlDeel{QStringLiteral("select L.KOPERNR, L.KOPER, sum(L.AANTAL) as AantalFusten, "
                           "sum(L.PRIJS * L.AANTAL * (select P.FUSTINHOUD from PTYVWD P where P.NUMMER = L.PTYVWD)) as Totaalbedrag "
-                          "from PTYVWD_LIN L")
+                          "from PTYVWD_LIN L")}
            + alsWhere(PeriodeVoorwaardeSQL(s.periode, QStringLiteral("L.DATUM"), s.van, s.tot)
                       + ProductVoorwaarde(s.product, QStringLiteral("L.PRODUCTCODE")))
-           + QStringLiteral(" group by L.KOPERNR, L.KOPER order by 4 desc");
+           + SqlDeel{QStringLiteral(" group by L.KOPERNR, L.KOPER order by 4 desc")};
 }
 
 QString DagstaatProductenZonderPartijenSQL()
@@ -175,13 +184,13 @@ QString DagstaatProductenZonderPartijenSQL()
                           "not exists (select 1 from PTYVWD P where P.PRODUCT = D.PRO_KODE) order by 1");
 }
 
-QString KenmerkenVanProductSQL(int product)
+SqlDeel KenmerkenVanProductSQL(int product)
 {
     if (product <= 0)
-        return QStringLiteral("select distinct KENMERK from PTYVWD_KENMERKEN order by 1");
-    return QStringLiteral("select distinct K.KENMERK from PTYVWD P join PTYVWD_KENMERKEN K on K.PTYVWD = P.NUMMER "
-                          "where P.PRODUCT = %1 order by 1")
-        .arg(IntToSQL(product));
+        return {QStringLiteral("select distinct KENMERK from PTYVWD_KENMERKEN order by 1")};
+    return {QStringLiteral("select distinct K.KENMERK from PTYVWD P join PTYVWD_KENMERKEN K on K.PTYVWD = P.NUMMER "
+                           "where P.PRODUCT = ? order by 1"),
+            {product}};
 }
 
 SelectieVoorkeur LeesVoorkeur(const QString &regel)

@@ -6,11 +6,39 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <optional>
 #include <vector>
 
+namespace platform {
+class Dataset;
+}
+
 namespace orders {
+
+// A statement, or a part of one, built from fixed fragments, with the
+// values of its placeholders ("?") in order: the grower's choices are bound,
+// never written into the text.
+struct SqlDeel {
+    SqlDeel() = default;
+    SqlDeel(QString tekst, QVariantList bij = {}) : sql(std::move(tekst)), waarden(std::move(bij)) {}
+
+    QString sql;
+    QVariantList waarden;
+
+    SqlDeel &operator+=(const SqlDeel &ander)
+    {
+        sql += ander.sql;
+        waarden += ander.waarden;
+        return *this;
+    }
+    friend SqlDeel operator+(SqlDeel links, const SqlDeel &rechts) { return links += rechts; }
+    bool isEmpty() const { return sql.isEmpty(); }
+};
+
+// Opens `ds` anew on `opdracht` with its values.
+void OpenOpdracht(platform::Dataset &ds, const SqlDeel &opdracht);
 
 enum class Periode { Vandaag, VanafGisteren, Geen, Vrij };
 
@@ -43,28 +71,28 @@ struct OverzichtSelectie {
 };
 
 // " AND (...) " on `kolom` for the period, or empty for "Geen (alle)".
-QString PeriodeVoorwaardeSQL(Periode periode, const QString &kolom, const QDate &van, const QDate &tot);
+SqlDeel PeriodeVoorwaardeSQL(Periode periode, const QString &kolom, const QDate &van, const QDate &tot);
 // The same in memory, on dates without their time of day.
 bool InPeriode(Periode periode, const QDate &datum, const QDate &vandaag, const QDate &van, const QDate &tot);
-QString ProductVoorwaarde(int product, const QString &kolom);
+SqlDeel ProductVoorwaarde(int product, const QString &kolom);
 // The site filter applies only when some, not all, sites are checked.
 bool VestigingFilterActief(int aangevinkt, int totaal);
-QString VestigingVoorwaarde(const QStringList &veilingnummers);
+SqlDeel VestigingVoorwaarde(const QStringList &veilingnummers);
 
 // The feature condition (" AND ( ... ) ", empty without a chosen panel) and
 // the operator label of every panel ("ÉN"/"ÓF" for a panel joined to an
 // earlier one; nullopt where the label stays as it is).
 struct KenmerkFilter {
-    QString sql;
+    SqlDeel sql;
     std::vector<std::optional<QString>> operatorLabels;
 };
 KenmerkFilter KenmerkFilterSQL(const std::vector<KenmerkKeuze> &kenmerken, bool alleKenmerken);
 
 // The WHERE clause of the lot overview (" WHERE ..." or empty), the lot
 // statement and the totals statement with the same clause.
-QString PartijWhere(const OverzichtSelectie &selectie);
-QString PartijSelectieSQL(const OverzichtSelectie &selectie);
-QString PartijTotalenSQL(const OverzichtSelectie &selectie);
+SqlDeel PartijWhere(const OverzichtSelectie &selectie);
+SqlDeel PartijSelectieSQL(const OverzichtSelectie &selectie);
+SqlDeel PartijTotalenSQL(const OverzichtSelectie &selectie);
 
 struct PartijTotalen {
     double bedrag = 0;
@@ -80,13 +108,13 @@ struct PartijTotalen {
 bool TransactieVoldoet(const OverzichtSelectie &selectie, int productcode, int kopernr, const QDate &datum,
                        const QDate &vandaag);
 
-QString DagstaatSQL(const OverzichtSelectie &selectie);
-QString KopersSQL(const OverzichtSelectie &selectie);
+SqlDeel DagstaatSQL(const OverzichtSelectie &selectie);
+SqlDeel KopersSQL(const OverzichtSelectie &selectie);
 // The products of the day statements that no sale result has (the product
 // choice lists them after those of the results).
 QString DagstaatProductenZonderPartijenSQL();
 // The feature codes of the results of `product` (0: of all results).
-QString KenmerkenVanProductSQL(int product);
+SqlDeel KenmerkenVanProductSQL(int product);
 
 // A quick preset "01000110": position 2 Product, 3 Koper, 4 Servicecode,
 // 5 VerkoopWijze ("1" checks), position 8 the sales method. A short line sets

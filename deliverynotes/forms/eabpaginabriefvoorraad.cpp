@@ -46,16 +46,13 @@ void TfrmEABPagina::BriefnummerVoorraadTonen(bool bijvullen)
         menu->setVisible(a4);
     if (!a4)
         return;
-    const QString verlopen = QStringLiteral(" from Briefnummers where ( (DATUM2 - cast('TODAY' as date)) < 1) ");
-    const int weg = DM->Get_IntValue(QStringLiteral("select count(nummer)") + verlopen);
-    if (weg > 0) {
-        DM->ExecSQL(QStringLiteral("delete") + verlopen);
+    const BriefnummerStand voorraad = BriefnummerVoorraadStand();
+    if (voorraad.verwijderd > 0)
         platform::dialogs().showMessage(
-            QStringLiteral("Er zijn %1 briefnummers verwijderd waarvan de uiterste gebruiksdatum was verstreken.").arg(weg));
-    }
-    const int vrij = DM->Get_IntValue(QStringLiteral("select count(nummer) from Briefnummers where (gebruikt is null) or (gebruikt='N') "));
+            QStringLiteral("Er zijn %1 briefnummers verwijderd waarvan de uiterste gebruiksdatum was verstreken.").arg(voorraad.verwijderd));
+    const int vrij = voorraad.vrij;
     lbBriefVoorraad->setText(QStringLiteral("Voorraad briefnrs [%1]").arg(vrij));
-    const int dagen = DM->Get_IntValue(QStringLiteral("select coalesce(max(DATUM2) - cast('TODAY' as date), 0) from BRIEFNUMMERS "));
+    const int dagen = voorraad.dagen;
     lbBriefDagen->setText(QStringLiteral("nog %1 dagen bruikbaar").arg(dagen));
     lbBriefDagen->setStyleSheet(dagen > 13 ? QStringLiteral("color: white;") : QStringLiteral("color: red;"));
 

@@ -11,19 +11,15 @@
 #include "core/hoofdvenster.h"
 #include "core/mailinstellingen.h"
 #include "core/naw.h"
-#include "core/nogmaalskopie.h"
 #include "core/shell.h"
-#include "core/sqlliteral.h"
 #include "core/verzendverslag.h"
 #include "deliverynotes/berichtenverzenden.h"
-#include "deliverynotes/berichtverzending.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/eabcelopmaak.h"
 #include "deliverynotes/eabsoort.h"
 #include "deliverynotes/eabverwijderen.h"
 #include "deliverynotes/forms/frmplantenpaspoort.h"
-#include "edifact/edifacttekst.h"
-#include "deliverynotes/verwijderingsbericht.h"
+#include "deliverynotes/notacommandos.h"
 #include "platform/actiebewaking.h"
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
@@ -168,14 +164,10 @@ private:
     }
 };
 
-// A stored message of note `eab` once more to the auction, marked by
-// `markeer` when it went.
-core::VerzendRegel verstuurOpnieuw(int eab, const QString &bericht, const QString &adres, const QString &cc,
-                                   const std::function<void()> &markeer)
+// The current note's stored message and address, as the list shows them.
+OpgeslagenNota huidigeNota(int eab)
 {
-    const UitgaandBericht uit{QStringLiteral("EAB %1").arg(eab), edifact::Bestandsinhoud(bericht), DM_EAB->NieuweEABBestandsnaam(true),
-                                             adres, cc, DM->cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString()};
-    return VerstuurBericht(core::MailInstellingenUitAlginst(), uit, markeer);
+    return {eab, veldTekst("BERICHT"), veldTekst("calc_emailadres")};
 }
 
 // What went is told with `gelukt`; what did not, with its reason.
@@ -467,7 +459,7 @@ void TfrmEABPagina::tbEABCorrectieClick()
             if (a == Answer::Cancel)
                 return;
             if (a == Answer::Yes)
-                DM->ExecSQL(QStringLiteral("Update EAB set KWEKERNUMMER=%1 where nummer =%2  ").arg(kweker).arg(eab));
+                KwekernummerZetten(eab, kweker);
         }
     } else if (ds->fieldByName(QStringLiteral("BERICHT")).isNull()) {
         hergebruik = false;
@@ -566,19 +558,7 @@ void TfrmEABPagina::acEAB_VerwijderdingsberichtExecute()
     if (dlg.ask(QStringLiteral("Verwijderingsbericht versturen voor EAB %1 ?").arg(barcodes), Buttons::YesNo) != Answer::Yes)
         return;
 
-    const QString adres = veldTekst("calc_emailadres");
-    const QString bericht = VerwijderingsBericht(veldTekst("BERICHT"),
-                                                                VerwijderingsTeller(DM->Get_VolgendeTeller()));
-    // The deletion note exists only once its message went: a failed one
-    // leaves nothing that a later run could send while the note still holds.
-    const core::VerzendRegel regel = verstuurOpnieuw(eab, bericht, adres, {}, [&] {
-        const int verwijdering = DM_EAB->MaakVerwijderingsEAB(eab, bericht);
-        DM->ExecSQL(QStringLiteral("update EAB set VERZONDEN=%1 , Aperak_status=%2 where nummer = %3")
-                        .arg(core::DatumTijdToSQL(QDateTime::currentDateTime()))
-                        .arg(-1)
-                        .arg(verwijdering));
-        DM->ExecSQL(QStringLiteral("update EAB set SOORT = 'x' where NUMMER=") + QString::number(eab));
-    });
+    const core::VerzendRegel regel = VerwijderingsberichtVersturen(core::MailInstellingenUitAlginst(), huidigeNota(eab));
     if (regel.verzonden)
         dlg.showMessage(QStringLiteral("Verwijderingsbericht is verzonden"));
     else
@@ -599,11 +579,9 @@ void TfrmEABPagina::acEAB_NogmaalsVersturenExecute()
         dlg.showMessage(QStringLiteral("Er is nog geen EAB-bericht aangemaakt. Kies \"EAB wijzigen\" om de EAB aan te maken."));
         return;
     }
-    const QString adres = veldTekst("calc_emailadres");
-    const core::VerzendRegel regel = verstuurOpnieuw(eab, veldTekst("BERICHT"), adres, {}, [&] {
-        DM->ExecSQL(QStringLiteral("update EAB set VERZONDEN=%1 where nummer = %2").arg(core::DatumTijdToSQL(QDateTime::currentDateTime())).arg(eab));
-    });
-    toonUitkomst(regel, QStringLiteral("De EAB is nogmaals verzonden naar ") + adres);
+    const OpgeslagenNota nota = huidigeNota(eab);
+    const core::VerzendRegel regel = NogmaalsVersturen(core::MailInstellingenUitAlginst(), nota, Nogmaals::Geselecteerd);
+    toonUitkomst(regel, QStringLiteral("De EAB is nogmaals verzonden naar ") + nota.adres);
     FilterEABOverzicht();
 }
 
@@ -624,12 +602,7 @@ void TfrmEABPagina::acNogmaalsSturenExecute()
         dlg.showMessage(QStringLiteral("Deze EAB heeft al een aperak ontvangen. Nogmaals versturen is niet mogelijk..."));
         return;
     }
-    const QString adres = veldTekst("calc_emailadres");
-    const core::VerzendRegel regel = verstuurOpnieuw(eab, veldTekst("BERICHT"), adres, core::NogmaalsKopieAdres(), [&] {
-        DM->ExecSQL(QStringLiteral("update EAB set VERZONDEN = %1, EMAILADRES = %2, APERAK_STATUS = -1 where NUMMER = %3")
-                        .arg(core::DatumTijdToSQL(QDateTime::currentDateTime()), core::StrToSQL(adres))
-                        .arg(eab));
-    });
+    const core::VerzendRegel regel = NogmaalsVersturen(core::MailInstellingenUitAlginst(), huidigeNota(eab), Nogmaals::ZonderAperak);
     toonUitkomst(regel, QStringLiteral("De EAB is nogmaals verstuurd..."));
 }
 

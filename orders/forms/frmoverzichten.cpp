@@ -319,13 +319,6 @@ OverzichtSelectie TfrmOverzichten::Selectie() const
 
 // ---- building the overviews -------------------------------------------
 
-void TfrmOverzichten::heropen(Dataset *ds, const QString &sql)
-{
-    ds->close();
-    ds->setCommandText(sql);
-    ds->open();
-}
-
 void TfrmOverzichten::MaakOverzichtSelectie()
 {
     rbAlleenSelectie->setChecked(true);
@@ -343,10 +336,10 @@ void TfrmOverzichten::MaakOverzicht()
         TransactieTotalen();
         break;
     case 3:
-        heropen(m_dm->cdsDagstaat, DagstaatSQL(Selectie()));
+        OpenOpdracht(*m_dm->cdsDagstaat, DagstaatSQL(Selectie()));
         break;
     case 4:
-        heropen(m_dm->cdsKopersoverzicht, KopersSQL(Selectie()));
+        OpenOpdracht(*m_dm->cdsKopersoverzicht, KopersSQL(Selectie()));
         break;
     default:
         break;
@@ -364,7 +357,7 @@ void TfrmOverzichten::PartijOverzicht()
             m_panelen.at(i)->lbOperator->setText(*filter.operatorLabels.at(i));
 
     m_totalen = PartijTotalenLezen(s);
-    heropen(m_dm->cdsPTYVWD, PartijSelectieSQL(s));
+    OpenOpdracht(*m_dm->cdsPTYVWD, PartijSelectieSQL(s));
     ToonPartijTotalen();
 }
 

@@ -135,7 +135,6 @@ private:
     void TabGewisseld();
     void ToonPartijTotalen();
     void kiesWaarde(QComboBox *combo, int waarde);
-    void heropen(platform::Dataset *ds, const QString &sql);
 
     std::unique_ptr<TDM_Overzichten> m_dm;
     std::vector<TSorteerPanel *> m_panelen;

@@ -218,6 +218,27 @@ TEST(BerichtenVerzenden, AnEKTThatCannotBeBuiltIsToldAndTheRunGoesOn)
     EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EKT where VERZONDEN is not null")), 0);
 }
 
+// The buyer's address changed after the clock transactions were built: when
+// the database refuses the new address, the message does not go to the old
+// one; the reason is told.
+TEST(BerichtenVerzenden, ARefusedNewBuyerAddressSendsNothingToTheOldOne)
+{
+    Verzendfixture v;
+    v.f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, EAB, MAIL_ID, EMAIL, BERICHT) "
+                           "values (12, 1, 1, 'QX', 'oud@koper.nl', 'UNB+CLOCKT''\n')"));
+    v.f.sql(QStringLiteral("alter table EKT add constraint EKT_ALLEEN_OUD check (EMAIL = 'oud@koper.nl')"));
+    SmtpServer server;
+    deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
+
+    const core::VerzendRegel regel = verzenden.VerstuurEKT(1);
+
+    EXPECT_FALSE(regel.verzonden);
+    EXPECT_TRUE(regel.reden.startsWith(QStringLiteral("het adres van de koper is niet bij de EKT vastgelegd: "))) << regel.reden.toStdString();
+    EXPECT_TRUE(regel.reden.contains(QStringLiteral("EKT_ALLEEN_OUD"))) << regel.reden.toStdString();
+    EXPECT_TRUE(server.mails().isEmpty());
+    EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EKT where NUMMER = 12 and VERZONDEN is null")), 1);
+}
+
 TEST(BerichtenVerzenden, NothingWaitingIsToldOnlyWhenAsked)
 {
     Verzendfixture v;

@@ -284,3 +284,29 @@ TEST(BriefnummerVoorraad, TheServiceSettingsComeFromTheProgramFolder)
     EXPECT_FALSE(uitkomst.gelukt);
     EXPECT_FALSE(uitkomst.fout.isEmpty());
 }
+
+// The page's stock panel: numbers past their last day go first and are
+// counted, used ones do not count as stock, the days run to the last end date.
+TEST(BriefnummerVoorraad, TheStockPanelsFiguresRemoveExpiredNumbersFirst)
+{
+    VoorraadFixture f;
+    const QDate vandaag = QDate::currentDate();
+    const struct {
+        const char *briefnr;
+        int dagen; // the end date, counted from today
+        const char *gebruikt;
+    } rijen[] = {{"S0001", 0, "N"}, {"S0002", -3, "N"}, {"S0003", 20, "N"}, {"S0004", 20, "J"}, {"S0005", 30, nullptr}};
+    int nummer = 0;
+    for (const auto &r : rijen)
+        f.fx.dm.ExecSQL(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, DATUM2, GEBRUIKT) values (%1, '%2', '%3', %4)")
+                  .arg(++nummer)
+                  .arg(QLatin1String(r.briefnr), vandaag.addDays(r.dagen).toString(QStringLiteral("dd.MM.yyyy")),
+                       r.gebruikt ? QStringLiteral("'%1'").arg(QLatin1String(r.gebruikt)) : QStringLiteral("NULL")));
+
+    const BriefnummerStand stand = BriefnummerVoorraadStand();
+
+    EXPECT_EQ(stand.verwijderd, 2);
+    EXPECT_EQ(stand.vrij, 2);
+    EXPECT_EQ(stand.dagen, 30);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select BRIEFNR from BRIEFNUMMERS order by NUMMER")), (QStringList{"S0003", "S0004", "S0005"}));
+}

@@ -2,6 +2,7 @@
 // results of one note, deleting a note through it, and message file names.
 #include "deliverynotes/dmeab.h"
 #include "platform/abort.h"
+#include "platform/sqlopdracht.h"
 #include "tests/deliverynotes/eabfixture.h"
 
 #include <QFile>
@@ -200,7 +201,13 @@ TEST(EABOverzicht, AFailedDeleteKeepsTheWholeNote)
     f.sql(QStringLiteral("create trigger T_EAB_BEWAAR for EAB before delete as begin exception E_BEWAAR; end"));
     f.eab.FilterEABOverzicht(13, vandaag);
     ASSERT_TRUE(f.eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 1));
-    EXPECT_THROW(f.eab.cdsEABInfo->del(), platform::SilentAbort);
+    // The grower hears the database's reason.
+    try {
+        f.eab.cdsEABInfo->del();
+        ADD_FAILURE() << "the delete did not fail";
+    } catch (const platform::SqlFout &fout) {
+        EXPECT_TRUE(fout.reden().contains(QStringLiteral("bewaard"))) << fout.what();
+    }
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN")), 1);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from KARREN")), 1);
     EXPECT_EQ(nummers(f.eab.cdsEABInfo), QStringLiteral("1"));

@@ -20,8 +20,18 @@ namespace {
 QStringList barcodes(const OverzichtSelectie &s)
 {
     QStringList uit;
-    for (const QSqlRecord &rij : platform::leesRijen(PartijSelectieSQL(s) + QStringLiteral(" order by BARCODE")))
+    const SqlDeel opdracht = PartijSelectieSQL(s) + QStringLiteral(" order by BARCODE");
+    for (const QSqlRecord &rij : platform::leesRijen(opdracht.sql, opdracht.waarden))
         uit << rij.value(QStringLiteral("BARCODE")).toString().trimmed();
+    return uit;
+}
+
+// The first column of every row, as text.
+QStringList eersteKolom(const SqlDeel &opdracht)
+{
+    QStringList uit;
+    for (const QSqlRecord &rij : platform::leesRijen(opdracht.sql, opdracht.waarden))
+        uit << rij.value(0).toString().trimmed();
     return uit;
 }
 
@@ -155,15 +165,17 @@ TEST(Overzichten, DayStatementsAndBuyerTotals)
     o.leesFixture(QStringLiteral("dagsta.edi"));
     OverzichtSelectie s = alles();
     s.product = 104935;
-    EXPECT_EQ(o.kolom(DagstaatSQL(s).replace(QStringLiteral("select *"), QStringLiteral("select VEILING")) + QStringLiteral(" order by 1")),
-              (QStringList{"2", "3"}));
+    SqlDeel veilingen = DagstaatSQL(s);
+    veilingen.sql.replace(QStringLiteral("select *"), QStringLiteral("select VEILING"));
+    EXPECT_EQ(eersteKolom(veilingen + QStringLiteral(" order by 1")), (QStringList{"2", "3"}));
     s.periode = Periode::Vrij;
     s.van = s.tot = QDate(2024, 3, 14);
-    EXPECT_TRUE(o.kolom(DagstaatSQL(s)).isEmpty());
+    EXPECT_TRUE(eersteKolom(DagstaatSQL(s)).isEmpty());
 
     s = alles();
     platform::Dataset kopers;
-    o.fx.dm.OpenInto(KopersSQL(s), &kopers);
+    kopers.setConnectionName(core::TDM::conQX);
+    OpenOpdracht(kopers, KopersSQL(s));
     QStringList regels;
     for (kopers.first(); !kopers.eof(); kopers.next())
         regels << QStringLiteral("%1 %2 %3")
@@ -173,7 +185,7 @@ TEST(Overzichten, DayStatementsAndBuyerTotals)
     // 1234: 3 x 0.25 x 10 + 2 x 0.40 x 20; 5678: 4 x 0.30 x 10; 9012: 5 x 0.20 x 10.
     EXPECT_EQ(regels, (QStringList{"1234 5 23.5", "5678 4 12", "9012 5 10"}));
     s.product = 114437;
-    EXPECT_EQ(o.kolom(KopersSQL(s)), QStringList{"1234"});
+    EXPECT_EQ(eersteKolom(KopersSQL(s)), QStringList{"1234"});
 }
 
 TEST(Overzichten, TheDataModuleDerivesAndShows)
@@ -188,8 +200,7 @@ TEST(Overzichten, TheDataModuleDerivesAndShows)
     dm.DatasetsVerversen(); // closed: nothing happens
 
     platform::Dataset &lots = *dm.cdsPTYVWD;
-    lots.setCommandText(PartijSelectieSQL(alles()));
-    lots.open();
+    OpenOpdracht(lots, PartijSelectieSQL(alles()));
     ASSERT_TRUE(lots.locate(QStringLiteral("BARCODE"), QStringLiteral("ABC123C")));
     EXPECT_EQ(lots.fieldByName(QStringLiteral("BTW")).displayText(), QStringLiteral("laag tarief"));
     EXPECT_EQ(lots.fieldByName(QStringLiteral("TRANSACTIE_VEILING")).displayText(), QStringLiteral("2 Naaldwijk"));
@@ -238,18 +249,20 @@ TEST(Overzichten, DisplayRules)
 TEST(Overzichten, StatementPieces)
 {
     const QDate van(2024, 3, 1), tot(2024, 3, 5);
-    EXPECT_EQ(PeriodeVoorwaardeSQL(Periode::Vandaag, QStringLiteral("DATUM"), van, tot),
+    EXPECT_EQ(PeriodeVoorwaardeSQL(Periode::Vandaag, QStringLiteral("DATUM"), van, tot).sql,
               QStringLiteral(" AND (DATUM >= current_date AND DATUM < current_date + 1) "));
-    EXPECT_EQ(PeriodeVoorwaardeSQL(Periode::VanafGisteren, QStringLiteral("DATUM"), van, tot),
+    EXPECT_EQ(PeriodeVoorwaardeSQL(Periode::VanafGisteren, QStringLiteral("DATUM"), van, tot).sql,
               QStringLiteral(" AND (DATUM >= current_date - 1) "));
-    EXPECT_EQ(PeriodeVoorwaardeSQL(Periode::Vrij, QStringLiteral("DATUM"), van, tot),
-              QStringLiteral(" AND (DATUM >= date '2024-03-01' AND DATUM < date '2024-03-06') "));
-    EXPECT_EQ(PeriodeVoorwaardeSQL(Periode::Geen, QStringLiteral("DATUM"), van, tot), QString());
+    const SqlDeel vrij = PeriodeVoorwaardeSQL(Periode::Vrij, QStringLiteral("DATUM"), van, tot);
+    EXPECT_EQ(vrij.sql, QStringLiteral(" AND (DATUM >= ? AND DATUM < ?) "));
+    EXPECT_EQ(vrij.waarden, (QVariantList{QDateTime(van, QTime(0, 0)), QDateTime(QDate(2024, 3, 6), QTime(0, 0))}));
+    EXPECT_TRUE(PeriodeVoorwaardeSQL(Periode::Geen, QStringLiteral("DATUM"), van, tot).isEmpty());
     EXPECT_FALSE(VestigingFilterActief(3, 3));
     EXPECT_FALSE(VestigingFilterActief(0, 3));
     EXPECT_TRUE(VestigingFilterActief(1, 3));
-    EXPECT_EQ(VestigingVoorwaarde({QStringLiteral("2"), QStringLiteral("3")}),
-              QStringLiteral(" AND ( TRANSACTIE_VEILING IN ('2','3')   ) "));
+    const SqlDeel vestigingen = VestigingVoorwaarde({QStringLiteral("2"), QStringLiteral("3")});
+    EXPECT_EQ(vestigingen.sql, QStringLiteral(" AND ( TRANSACTIE_VEILING IN (?,?)   ) "));
+    EXPECT_EQ(vestigingen.waarden, (QVariantList{QStringLiteral("2"), QStringLiteral("3")}));
 
     const auto labels = [](bool alle) {
         QStringList uit;

@@ -129,14 +129,14 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
         {QStringLiteral("open kloktransacties"), ekt.cdsEKT->commandText()},
         {QStringLiteral("orders vandaag"), orders::TDM_ORDERS::OrderEnRegelInfoSql(0, 0)},
         {QStringLiteral("orders deze week"), orders::TDM_ORDERS::OrderEnRegelInfoSql(1, 0)},
-        {QStringLiteral("overzicht vandaag"), orders::PartijSelectieSQL(vandaagSelectie)},
-        {QStringLiteral("overzicht totalen vandaag"), orders::PartijTotalenSQL(vandaagSelectie)},
-        {QStringLiteral("overzicht een product"), orders::PartijSelectieSQL(product)},
-        {QStringLiteral("overzicht een koper vandaag"), orders::PartijSelectieSQL(koper)},
-        {QStringLiteral("dagstaat vandaag"), orders::DagstaatSQL(vandaagSelectie)},
-        {QStringLiteral("kopers vandaag"), orders::KopersSQL(vandaagSelectie)},
+        {QStringLiteral("overzicht vandaag"), orders::PartijSelectieSQL(vandaagSelectie).sql},
+        {QStringLiteral("overzicht totalen vandaag"), orders::PartijTotalenSQL(vandaagSelectie).sql},
+        {QStringLiteral("overzicht een product"), orders::PartijSelectieSQL(product).sql},
+        {QStringLiteral("overzicht een koper vandaag"), orders::PartijSelectieSQL(koper).sql},
+        {QStringLiteral("dagstaat vandaag"), orders::DagstaatSQL(vandaagSelectie).sql},
+        {QStringLiteral("kopers vandaag"), orders::KopersSQL(vandaagSelectie).sql},
         {QStringLiteral("producten alleen in dagstaten"), orders::DagstaatProductenZonderPartijenSQL()},
-        {QStringLiteral("kenmerken van een product"), orders::KenmerkenVanProductSQL(100007)},
+        {QStringLiteral("kenmerken van een product"), orders::KenmerkenVanProductSQL(100007).sql},
     };
     for (const auto &[naam, sql] : gevallen)
         controleer(naam, sql);
