@@ -3,7 +3,6 @@
 
 #include "core/beeldservice.h"
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "core/utype.h"
 #include "imagebank/webserviceresponse.h"
 #include "imagebank/wsroutines.h"
@@ -94,8 +93,9 @@ int FotoCodeControle::RijAccount(const FotoCodeRij &rij)
 {
     if (rij.Accountnummer != 0)
         return rij.Accountnummer;
-    const int account = m_dm.Get_IntValue(QStringLiteral("select first 1 NUMMER from BEELDBANK_ACCOUNTS where BEELDBANK = %1 order by NUMMER")
-                                              .arg(core::StrToSQL(rij.Bank == QStringLiteral("F") ? QStringLiteral("F") : QStringLiteral("P"))));
+    const int account = platform::leesWaarde(QStringLiteral("select first 1 NUMMER from BEELDBANK_ACCOUNTS where BEELDBANK = ? order by NUMMER"),
+                                             {rij.Bank == QStringLiteral("F") ? QStringLiteral("F") : QStringLiteral("P")})
+                            .toInt();
     return account != 0 ? account : 1;
 }
 

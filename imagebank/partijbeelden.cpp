@@ -113,7 +113,7 @@ std::optional<QString> Overnemen(core::TDM &dm, const BoekBeeld &beeld, int acco
     };
     QString code = beeld.beeldId;
     if (inAccount(code)) {
-        code = NieuwBeeldID(*core::DM, beeld.productcode, nu.date());
+        code = NieuwBeeldID(beeld.productcode, nu.date());
         if (inAccount(code)) {
             platform::dialogs().showMessage(QStringLiteral("Deze fotocode bestaat al in deze account. Overnemen niet mogelijk"));
             return std::nullopt;

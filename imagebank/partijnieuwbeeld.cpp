@@ -31,7 +31,7 @@ QString PartijBeeldRegistreren(core::TDM &dm, deliverynotes::TDM_EAB &eab, int p
     }
     while (platform::leesWaarde(QStringLiteral("select count(*) from BEELDEN where BEELDID = ?"), {beeld.beeldId}).toInt() > 0) {
         platform::dialogs().showMessage(QStringLiteral("Deze ID is niet uniek ! Er wordt een nieuwe ID aangemaakt"));
-        beeld.beeldId = NieuwBeeldID(*core::DM, beeld.productcode, nu.date());
+        beeld.beeldId = NieuwBeeldID(beeld.productcode, nu.date());
     }
 
     const std::vector<QSqlRecord> lot = platform::leesRijen(

@@ -2,9 +2,9 @@
 #include "imagebank/wsroutines.h"
 
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "imagebank/forms/frmbvwsfhic.h"
 #include "platform/dialogs.h"
+#include "platform/sqlopdracht.h"
 
 #include <QGuiApplication>
 
@@ -106,7 +106,7 @@ void WS_StatusOpslaan(const TWebservice_Response &response, int beeldNummer)
             dm.SetFieldValue(veld, status, true);
         return;
     }
-    dm.ExecSQL(QStringLiteral("update BEELDEN set STATUS=%1 where nummer=%2").arg(core::IntToSQL(status), core::IntToSQL(nummer)));
+    platform::voerUit(QStringLiteral("update BEELDEN set STATUS = ? where NUMMER = ?"), {status, nummer});
 }
 
 } // namespace imagebank

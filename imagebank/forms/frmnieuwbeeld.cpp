@@ -227,7 +227,7 @@ void TfrmNieuwBeeld::PartijregelOvernemen(int lot)
         return;
     const QString code = partijen->fieldByName(QStringLiteral("PRODUCTCODE")).asString().trimmed();
     m_productcode->setText(code);
-    m_id->setText(NieuwBeeldID(*core::DM, code));
+    m_id->setText(NieuwBeeldID(code));
     m_beschrijving->setText(partijen->fieldByName(QStringLiteral("OMSCHRIJVING")).asString());
 }
 
@@ -328,7 +328,7 @@ void TfrmNieuwBeeld::Draaien()
 
 bool TfrmNieuwBeeld::idIsUniek()
 {
-    return BeeldIDUniek(*core::DM, m_id->text().trimmed(), m_account, 0);
+    return BeeldIDUniek(m_id->text().trimmed(), m_account, 0);
 }
 
 void TfrmNieuwBeeld::Controleren()
@@ -367,7 +367,7 @@ void TfrmNieuwBeeld::productcodeVerlaten()
         return;
     }
     if (code != m_productcodeBijStart)
-        m_id->setText(NieuwBeeldID(*core::DM, code));
+        m_id->setText(NieuwBeeldID(code));
     bool getal = false;
     const int vbn = code.toInt(&getal);
     if (m_beschrijving->text().isEmpty() && getal && masterdata::DM_VBN)

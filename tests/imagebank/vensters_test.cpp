@@ -181,7 +181,7 @@ TEST(NieuwBeeld, OkVraagtProductcodeEnFototype)
     TfrmNieuwBeeld bijPartij(nullptr, 1, QString(), 501);
     EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edProductcode")->text(), QStringLiteral("1234567"));
     EXPECT_FALSE(kind<QLineEdit>(&bijPartij, "edProductcode")->isEnabled());
-    EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edID")->text(), imagebank::NieuwBeeldID(*core::DM, QStringLiteral("1234567")));
+    EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edID")->text(), imagebank::NieuwBeeldID(QStringLiteral("1234567")));
     EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edBeschrijving")->text(), QStringLiteral("Tulp Strong Gold"));
 }
 
