@@ -4,8 +4,8 @@
 // timers through one installer function that receives this interface, e.g.
 // `void masterdata::installeer(core::Shell &shell)`. A subsystem never calls
 // one linked above it: the windows it needs from there (Ordervensters,
-// Berichtvensters) are installed here by their own subsystem and reached
-// through this interface.
+// Berichtvensters, Beeldbankvensters) are installed here by their own
+// subsystem and reached through this interface.
 //
 // Menu actions are known by stable identifiers ("beheer.kopers"); the menu
 // itself holds every item with its Dutch caption and place, so the menus read
@@ -33,6 +33,7 @@ class Dataset;
 
 namespace core {
 
+class Beeldbankvensters;
 struct VerzendRonde;
 
 // The windows of the orders a subsystem linked below them opens (the
@@ -113,8 +114,10 @@ public:
     // each installed once by its own subsystem; nullptr until then.
     virtual void installeerVensters(Ordervensters &vensters) = 0;
     virtual void installeerVensters(Berichtvensters &vensters) = 0;
+    virtual void installeerVensters(Beeldbankvensters &vensters) = 0;
     virtual Ordervensters *ordervensters() const = 0;
     virtual Berichtvensters *berichtvensters() const = 0;
+    virtual Beeldbankvensters *beeldbankvensters() const = 0;
 
     // Shows a window modally under the busy flag, owned by the main window,
     // after refreshing the dataset it edits (when given).

@@ -50,7 +50,9 @@ void installeer(core::Shell &shell)
     // choices do.
     auto *frmImport = new TfrmImport_InfoCodeLijst(shell.venster());
 
-    shell.menuActie(QStringLiteral("beheer.producten"), [s, dm] { s->ToonForm<TFProdukten>(dm->cdsproductlijst); });
+    shell.menuActie(QStringLiteral("beheer.producten"), [s, dm] {
+        s->ToonForm([s](QWidget *eigenaar) { return std::make_unique<TFProdukten>(eigenaar, s->beeldbankvensters()); }, dm->cdsproductlijst);
+    });
     shell.menuActie(QStringLiteral("beheer.infocodes"), [s, dm] { s->ToonForm<TfrmInfoCodeLijst>(dm->cdsInfokode); });
     shell.menuActie(QStringLiteral("beheer.fusten"), [s, dm] { s->ToonForm<TFFusten>(dm->cdsFusten); });
     shell.menuActie(QStringLiteral("beheer.opstelblokken"), [s, dm] { s->ToonForm<TFOpstelblok>(dm->cdsOpstelblok); });

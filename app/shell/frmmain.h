@@ -69,8 +69,10 @@ public:
     void volgAfsluiten(std::function<void()> volger) override;
     void installeerVensters(core::Ordervensters &vensters) override;
     void installeerVensters(core::Berichtvensters &vensters) override;
+    void installeerVensters(core::Beeldbankvensters &vensters) override;
     core::Ordervensters *ordervensters() const override { return m_ordervensters; }
     core::Berichtvensters *berichtvensters() const override { return m_berichtvensters; }
+    core::Beeldbankvensters *beeldbankvensters() const override { return m_beeldbankvensters; }
     using core::Shell::ToonForm;
     // The flag is released whatever the window does, also when creating or
     // running it throws (the exception then goes on to the caller).
@@ -148,6 +150,7 @@ private:
     std::vector<std::function<void()>> m_afsluitVolgers;
     core::Ordervensters *m_ordervensters = nullptr;
     core::Berichtvensters *m_berichtvensters = nullptr;
+    core::Beeldbankvensters *m_beeldbankvensters = nullptr;
 
     QTabWidget *pcMain;
     QTimer *Timer;

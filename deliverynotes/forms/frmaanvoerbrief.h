@@ -19,6 +19,9 @@ class QTableView;
 class QToolBar;
 class QToolButton;
 
+namespace core {
+class Beeldbankvensters;
+}
 namespace platform {
 class DataBinder;
 }
@@ -32,10 +35,11 @@ class PartijGridModel;
 class TfrmAanvoerbrief : public QDialog {
     Q_OBJECT
 public:
-    // A new note from the main window's choice.
-    TfrmAanvoerbrief(QWidget *eigenaar, const NieuweEABKeuze &keuze);
+    // A new note from the main window's choice. `beeldbank`: the image
+    // bank's windows (the shell's), without which the photo buttons stay off.
+    TfrmAanvoerbrief(QWidget *eigenaar, const NieuweEABKeuze &keuze, core::Beeldbankvensters *beeldbank = nullptr);
     // An existing note.
-    TfrmAanvoerbrief(QWidget *eigenaar, int eab, const AanvoerbriefOpties &opties);
+    TfrmAanvoerbrief(QWidget *eigenaar, int eab, const AanvoerbriefOpties &opties, core::Beeldbankvensters *beeldbank = nullptr);
     ~TfrmAanvoerbrief() override;
 
     Aanvoerbrief &brief() { return m_brief; }
@@ -88,6 +92,7 @@ private:
     void partijregelOpslaan(const QString &voorstel, bool vanPartij);
 
     Aanvoerbrief m_brief;
+    core::Beeldbankvensters *m_beeldbank;
     std::unique_ptr<platform::DataBinder> m_binder;
     PartijGridModel *m_model = nullptr;
     QTableView *tgPartijregels = nullptr;

@@ -2,8 +2,8 @@
 
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
-#include "core/beeldservice.h"
 #include "imagebank/beeldhulp.h"
+#include "imagebank/forms/dlgbbaccount.h"
 #include "imagebank/wsroutines.h"
 #include "masterdata/dmvbn.h"
 #include "masterdata/forms/codelijstvragen.h"
@@ -341,7 +341,7 @@ void TfrmNieuwBeeld::Controleren()
         return;
     }
     m_wachtOpBeeldbank = true;
-    const std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(id, true, m_account);
+    const std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(id, m_account);
     if (antwoord && antwoord->Beantwoord)
         m_wachtOpBeeldbank = false;
     if (antwoord && antwoord->Beantwoord && antwoord->Gelukt) {
@@ -396,7 +396,7 @@ void TfrmNieuwBeeld::done(int resultaat)
         if (m_wachtOpBeeldbank) {
             platform::dialogs().warning(QStringLiteral("Er zijn problemen met Beeldbankverbinding: Controleer of het wachtwoord wel correct is en/of "
                                                        "de interneverbinding"));
-            core::beeldservice().TestBeeldbankAccount(m_account);
+            TestBeeldbankAccount(m_account);
         }
         if (!idIsUniek())
             return;

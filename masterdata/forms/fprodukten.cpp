@@ -161,8 +161,9 @@ QPushButton *knop(QWidget *ouder, const QString &tekst, const char *naam)
 
 } // namespace
 
-TFProdukten::TFProdukten(QWidget *parent)
+TFProdukten::TFProdukten(QWidget *parent, core::Beeldbankvensters *beeldbank)
     : QDialog(parent)
+    , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("FProdukten"));
     setWindowTitle(QStringLiteral("Produkten"));
@@ -410,7 +411,7 @@ void TFProdukten::Wijzigen()
     if (huidigNummer() == 0)
         return;
     {
-        TFinvulProdukten2 form(this);
+        TFinvulProdukten2 form(this, m_beeldbank);
         form.setHuidigProductWijzigen(true);
         form.setWindowTitle(QStringLiteral("Produktgegevens wijzigen"));
         form.exec();

@@ -9,12 +9,17 @@ class QButtonGroup;
 class QDateEdit;
 class QTableView;
 
+namespace core {
+class Beeldbankvensters;
+}
+
 namespace masterdata {
 
 class TFProdukten : public QDialog {
     Q_OBJECT
 public:
-    explicit TFProdukten(QWidget *parent = nullptr);
+    // `beeldbank`: the image bank's windows, for the product form's photos.
+    explicit TFProdukten(QWidget *parent = nullptr, core::Beeldbankvensters *beeldbank = nullptr);
 
     QTableView *grid() const { return m_grid; }
 
@@ -38,6 +43,7 @@ private:
     void voerUit(const std::function<void()> &actie);
     QWidget *maakLegenda();
 
+    core::Beeldbankvensters *m_beeldbank;
     QTableView *m_grid;
     QDateEdit *m_dtpPeildatum;
     QButtonGroup *m_rgFilter;

@@ -295,8 +295,8 @@ void TfrmEKTPagina::FacturerenClick()
         }
         deliverynotes::AanvoerbriefOpties inzien;
         inzien.alleenInzien = true;
-        m_shell.ToonForm([eab, inzien](QWidget *eigenaar) {
-            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, inzien);
+        m_shell.ToonForm([this, eab, inzien](QWidget *eigenaar) {
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, inzien, m_shell.beeldbankvensters());
         });
         return;
     }
@@ -349,8 +349,9 @@ void TfrmEKTPagina::tbEKT_Naar_EABClick()
     }
     const int eab = deliverynotes::MaakEABUitEKTMetDialoog(this, nummer);
     if (eab > 0)
-        m_shell.ToonForm([eab](QWidget *eigenaar) {
-            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true});
+        m_shell.ToonForm([this, eab](QWidget *eigenaar) {
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
+                                                                     m_shell.beeldbankvensters());
         });
     Verversen();
 }

@@ -589,8 +589,9 @@ void TfrmOrderPagina::acEAB_ItemNaarEABExecute()
     const int eab = deliverynotes::MaakEABUitOrdersMetDialoog(m_shell.venster(), gekozen, OpenstaandeNaarEAB());
     if (eab <= 0)
         return;
-    m_shell.ToonForm([eab](QWidget *eigenaar) {
-        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true});
+    m_shell.ToonForm([this, eab](QWidget *eigenaar) {
+        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
+                                                                 m_shell.beeldbankvensters());
     });
     acVerversExecute();
 }

@@ -1,6 +1,6 @@
 #include "imagebank/beeldhulp.h"
-#include "imagebank/partijbeelden.h"
-#include "imagebank/partijnieuwbeeld.h"
+#include "deliverynotes/partijbeelden.h"
+#include "deliverynotes/partijnieuwbeeld.h"
 #include "tests/imagebank/beeldbankfixture.h"
 
 #include <QDir>
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace imagebank;
+using namespace deliverynotes;
 
 TEST(PartijBeelden, ToevoegenEnVerplaatsen)
 {

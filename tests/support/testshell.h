@@ -41,8 +41,10 @@ public:
     void volgAfsluiten(std::function<void()> volger) override { afsluitVolgers.push_back(std::move(volger)); }
     void installeerVensters(core::Ordervensters &vensters) override { orders = &vensters; }
     void installeerVensters(core::Berichtvensters &vensters) override { berichten = &vensters; }
+    void installeerVensters(core::Beeldbankvensters &vensters) override { beeldbank = &vensters; }
     core::Ordervensters *ordervensters() const override { return orders; }
     core::Berichtvensters *berichtvensters() const override { return berichten; }
+    core::Beeldbankvensters *beeldbankvensters() const override { return beeldbank; }
     using core::Shell::ToonForm;
     void ToonForm(const std::function<std::unique_ptr<QDialog>(QWidget *)> &maak, platform::Dataset *) override
     {
@@ -70,6 +72,7 @@ public:
     int instellingenToegepast = 0;
     core::Ordervensters *orders = nullptr;
     core::Berichtvensters *berichten = nullptr;
+    core::Beeldbankvensters *beeldbank = nullptr;
     std::vector<std::function<void(bool)>> volgers;
     std::vector<std::function<void()>> instellingenVolgers;
     std::vector<std::function<void()>> afsluitVolgers;
