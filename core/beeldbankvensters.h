@@ -1,9 +1,9 @@
 #pragma once
 // The image bank's windows as the windows below it open them: the product
-// form, the delivery-note editor and its lot actions, the main window's
-// delivery-note page. The image bank installs its windows at start; until
-// then (and in a program without it) beeldbankvensters() is nullptr and the
-// callers keep their buttons disabled.
+// form, the grower records (NAW), the delivery-note editor and its lot
+// actions, the main window's delivery-note page. The image bank installs them
+// in the shell (core/shell.h); a window gets them from whoever opens it, and
+// without them (a program without the image bank) keeps its buttons disabled.
 #include <QString>
 
 class QWidget;
@@ -22,7 +22,6 @@ public:
     // there is none) and gives the focus back to `terug`; closing frees it.
     virtual void ToonVoorbeeld(const QString &bestand, QWidget *terug) = 0;
     virtual void SluitVoorbeeld() = 0;
-    virtual bool VoorbeeldOpen() const = 0;
 
     // The pictures of lot `partij` of the current delivery note (0: its
     // sample trolley), for image-bank account `account`; modal.
@@ -34,11 +33,14 @@ public:
 
     // The image-bank account list over the refreshed accounts; modal.
     virtual void BeeldbankAccounts(QWidget *eigenaar) = 0;
-};
 
-// The windows in use; nullptr until the image bank installed its own.
-Beeldbankvensters *beeldbankvensters();
-// Installs `vensters` (not owned; it must outlive its use); nullptr removes them.
-void zetBeeldbankvensters(Beeldbankvensters *vensters);
+    // "Check Beeld ID": the photo codes of the unsent delivery notes checked
+    // at the image bank in its window; true when all went well.
+    virtual bool CheckBeeldID(QWidget *eigenaar) = 0;
+    // "upload Nieuw": the pictures of unsent delivery notes that the image
+    // bank does not know yet are uploaded; when that does not all go well
+    // the user is told and the calling action is aborted silently.
+    virtual void UploadNieuw(QWidget *eigenaar) = 0;
+};
 
 } // namespace core

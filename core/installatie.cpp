@@ -20,8 +20,8 @@ void installeer(Shell &shell)
     shell.menuActie(QStringLiteral("beheer.instellingen"), [s] {
         bool opgeslagen = false;
         s->ToonForm(
-            [&opgeslagen](QWidget *eigenaar) {
-                auto form = std::make_unique<TFAlgInst>(eigenaar);
+            [s, &opgeslagen](QWidget *eigenaar) {
+                auto form = std::make_unique<TFAlgInst>(eigenaar, s->beeldbankvensters());
                 QObject::connect(form.get(), &QDialog::accepted, [&opgeslagen] { opgeslagen = true; });
                 return form;
             },
@@ -29,7 +29,9 @@ void installeer(Shell &shell)
         if (opgeslagen)
             s->InstellingenToepassen();
     });
-    shell.menuActie(QStringLiteral("beheer.naw"), [s] { s->ToonForm<TfrmNAWBeheer>(DM->cdsNAW); });
+    shell.menuActie(QStringLiteral("beheer.naw"), [s] {
+        s->ToonForm([s](QWidget *eigenaar) { return std::make_unique<TfrmNAWBeheer>(eigenaar, s->beeldbankvensters()); }, DM->cdsNAW);
+    });
     shell.menuActie(QStringLiteral("test.testpop"), [] {
         TFAlgInst instellingen;
         instellingen.POP3Test();

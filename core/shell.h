@@ -4,9 +4,9 @@
 // timers through one installer function that receives this interface, e.g.
 // `void masterdata::installeer(core::Shell &shell)`. A subsystem never calls
 // one linked above it: the windows it needs from there (Ordervensters,
-// Berichtvensters, Paspoortvensters) are installed here by their own
-// subsystem and reached through this interface, and handed on explicitly to
-// the windows that open them.
+// Berichtvensters, Paspoortvensters, Beeldbankvensters) are installed here by
+// their own subsystem and reached through this interface, and handed on
+// explicitly to the windows that open them.
 //
 // Menu actions are known by stable identifiers ("beheer.kopers"); the menu
 // itself holds every item with its Dutch caption and place, so the menus read
@@ -35,6 +35,7 @@ class Dataset;
 
 namespace core {
 
+class Beeldbankvensters;
 struct VerzendRonde;
 
 // An order line chosen to become a lot of a delivery note.
@@ -153,6 +154,8 @@ public:
     virtual Ordervensters *ordervensters() const = 0;
     virtual Berichtvensters *berichtvensters() const = 0;
     virtual Paspoortvensters *paspoortvensters() const = 0;
+    virtual void installeerVensters(Beeldbankvensters &vensters) = 0;
+    virtual Beeldbankvensters *beeldbankvensters() const = 0;
 
     // Shows a window modally under the busy flag, owned by the main window,
     // after refreshing the dataset it edits (when given).

@@ -1,8 +1,8 @@
 // New photos before the notes (see fotosvooraf.h).
 #include "deliverynotes/fotosvooraf.h"
 
-#include "core/beeldservice.h"
 #include "core/dm.h"
+#include "imagebank/fotocodecontrole.h"
 #include "platform/sqlopdracht.h"
 
 #include <QSqlQuery>
@@ -36,15 +36,15 @@ QHash<QString, QString> FotosVoorafUploaden(core::VerzendRonde &ronde)
     if (core::DM->AantalBeeldenNietGeupload() == 0)
         return nietGeupload;
     int geupload = 0;
-    for (const core::FotoUploadRegel &regel : core::beeldservice().UploadVoorVerzenden()) {
+    for (const imagebank::FotoUploadRegel &regel : imagebank::UploadVoorVerzenden()) {
         ronde.verslag.voegToe(core::VerzendRegel{QStringLiteral("Foto %1").arg(regel.beeldcode), regel.geupload, regel.reden});
         if (regel.geupload)
             ++geupload;
         else
             nietGeupload.insert(regel.beeldcode, regel.reden);
     }
-    // What the upload did not get to (or an installation without the image
-    // bank) is still not there and holds its notes back all the same.
+    // What the upload did not get to is still not there and holds its notes
+    // back all the same.
     for (const QString &code : nieuweCodes()) {
         if (nietGeupload.contains(code))
             continue;

@@ -1,11 +1,11 @@
 #include "deliverynotes/partijfotocodes.h"
 
-#include "core/beeldservice.h"
 #include "core/dm.h"
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/dmeab.h"
 #include "platform/sqlopdracht.h"
 #include "deliverynotes/transactie.h"
+#include "imagebank/wsroutines.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
@@ -121,10 +121,10 @@ void PartijFotocodes::geldigheidBewaken(const QString &code)
         platform::dialogs().showMessage(ongewijzigd);
         return;
     }
-    const core::BeeldserviceUitkomst uit = core::beeldservice().WS_UpdateDatum(code, m_brief.module().GetBeeldbankAccount(), nieuw);
-    if (!uit.gelukt) {
-        platform::Log::warning(platform::LogChannel::DeliveryNote, QStringLiteral("Geldigheid van foto %1 niet aangepast: %2").arg(code, uit.melding));
-        platform::dialogs().warning(uit.melding);
+    QString melding;
+    if (!imagebank::WS_UpdateDatum(code, m_brief.module().GetBeeldbankAccount(), QDateTime(nieuw, QTime(0, 0)), &melding)) {
+        platform::Log::warning(platform::LogChannel::DeliveryNote, QStringLiteral("Geldigheid van foto %1 niet aangepast: %2").arg(code, melding));
+        platform::dialogs().warning(melding);
         return;
     }
     platform::voerUit(QStringLiteral("update BEELDEN set GELDIG_TOTENMET = ? where BEELDID = ?"), {QDateTime(nieuw, QTime(0, 0)), code});

@@ -4,7 +4,7 @@
 #include "core/datafolders.h"
 #include "core/soappost.h"
 #include "platform/logging.h"
-#include "platform/voortgang.h"
+#include "platform/lopendepas.h"
 
 #include <QRegularExpression>
 #include <QSettings>
@@ -72,8 +72,8 @@ SoapAntwoord PostSoap(const QString &url, const QString &soapActie, const QByteA
     core::SoapPostUitkomst post;
     // Inside a pass the call waits with the pass's window live, so that its
     // "Stoppen" ends the call too.
-    if (platform::Voortgang *voortgang = platform::Voortgang::lopend()) {
-        voortgang->wacht([&](const std::atomic_bool &gestopt) {
+    if (platform::LopendePas *pas = platform::LopendePas::lopend()) {
+        pas->wacht([&](const std::atomic_bool &gestopt) {
             soap.afbreken = &gestopt;
             post = core::SoapPost(soap);
         });

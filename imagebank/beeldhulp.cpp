@@ -2,8 +2,8 @@
 #include "imagebank/beeldhulp.h"
 
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "platform/dialogs.h"
+#include "platform/sqlopdracht.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,24 +51,25 @@ void JPEGVerkleinen(const QString &bestand)
         JPEGSchalen(bestand, JPEGSchaal::Half);
 }
 
-QString NieuwBeeldID(core::TDM &dm, const QString &productcode, const QDate &vandaag)
+QString NieuwBeeldID(const QString &productcode, const QDate &vandaag)
 {
     const QString jaarCijfer = QString::number(vandaag.year() % 10);
     QString codeDeel = productcode.size() > 6 ? productcode.right(6) : productcode;
     codeDeel = codeDeel.rightJustified(6, QLatin1Char('0')).trimmed();
     const QString voorvoegsel = (codeDeel + jaarCijfer + vandaag.toString(QStringLiteral("ddMM")) + QStringLiteral("01")).left(11);
     QString kandidaat = voorvoegsel + QStringLiteral("01");
-    for (int n = 1; dm.Get_IntValue(QStringLiteral("select nummer from BEELDEN where BEELDID=%1").arg(core::StrToSQL(kandidaat))) > 0;) {
+    for (int n = 1; platform::leesWaarde(QStringLiteral("select NUMMER from BEELDEN where BEELDID = ?"), {kandidaat}).toInt() > 0;) {
         ++n;
         kandidaat = voorvoegsel + (n < 10 ? QStringLiteral("0") : QString()) + QString::number(n);
     }
     return kandidaat;
 }
 
-bool BeeldIDUniek(core::TDM &dm, const QString &code, int account, int beeldNummer)
+bool BeeldIDUniek(const QString &code, int account, int beeldNummer)
 {
-    const int gevonden = dm.Get_IntValue(QStringLiteral("select nummer from BEELDEN where BEELDID=%1 and  ACCOUNT=%2 And Nummer<>%3 ")
-                                             .arg(core::StrToSQL(code), core::IntToSQL(account), core::IntToSQL(beeldNummer)));
+    const int gevonden = platform::leesWaarde(QStringLiteral("select NUMMER from BEELDEN where BEELDID = ? and ACCOUNT = ? and NUMMER <> ?"),
+                                              {code, account, beeldNummer})
+                             .toInt();
     if (gevonden == 0)
         return true;
     platform::dialogs().showMessage(QStringLiteral("Deze ID komt al voor in het Tulvermark Fotoboek. ID moet uniek zijn."));

@@ -38,10 +38,10 @@ void JPEGVerkleinen(const QString &bestand);
 
 // A picture code not yet in BEELDEN: the last six characters of the product
 // code (padded with "0"), the year's last digit, "ddmm" and a counter 01, 02, ...
-QString NieuwBeeldID(core::TDM &dm, const QString &productcode, const QDate &vandaag = QDate::currentDate());
+QString NieuwBeeldID(const QString &productcode, const QDate &vandaag = QDate::currentDate());
 // False, after telling the user, when another picture (not number
 // `beeldNummer`) of the account has the code.
-bool BeeldIDUniek(core::TDM &dm, const QString &code, int account, int beeldNummer);
+bool BeeldIDUniek(const QString &code, int account, int beeldNummer);
 
 // "C", "S" or "?".
 QString BeeldSoortLetter(core::TBVBeeldSoort soort);

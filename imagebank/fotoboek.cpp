@@ -1,7 +1,7 @@
 #include "imagebank/fotoboek.h"
 
-#include "core/beeldservice.h"
 #include "core/dm.h"
+#include "imagebank/wsroutines.h"
 #include "platform/dialogs.h"
 
 #include <QDir>
@@ -178,10 +178,9 @@ void GeldigheidVerlengen(core::TDM &dm, const QString &site, const QDateTime &nu
         return;
     const QString code = beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed();
     const int account = beelden->fieldByName(QStringLiteral("ACCOUNT")).asInteger();
-    const core::BeeldserviceUitkomst uitkomst = core::beeldservice().WS_UpdateDatum(code, account, nieuw.date());
-    if (!uitkomst.gelukt) {
-        platform::dialogs().warning(QStringLiteral("Datum is niet bijgewerkt.")
-                                    + (uitkomst.melding.isEmpty() ? QString() : QLatin1Char('\n') + uitkomst.melding));
+    QString melding;
+    if (!WS_UpdateDatum(code, account, QDateTime(nieuw.date(), QTime(0, 0)), &melding)) {
+        platform::dialogs().warning(QStringLiteral("Datum is niet bijgewerkt.") + (melding.isEmpty() ? QString() : QLatin1Char('\n') + melding));
         return;
     }
     dm.SetFieldValue(beelden->fieldByName(QStringLiteral("GELDIG_TOTENMET")), nieuw, true);

@@ -3,7 +3,7 @@
 #include "core/dm.h"
 #include "imagebank/wsroutines.h"
 #include "platform/dialogs.h"
-#include "platform/voortgang.h"
+#include "platform/lopendepas.h"
 
 #include <QFileInfo>
 
@@ -33,7 +33,7 @@ QString geenAntwoord(const TWebservice_Response *antwoord)
     const QString reden = antwoord ? antwoord->Meldingen.trimmed() : QString();
     if (antwoord && antwoord->LoginGeweigerd)
         return reden;
-    const platform::Voortgang *pass = platform::Voortgang::lopend();
+    const platform::LopendePas *pass = platform::LopendePas::lopend();
     if (pass && pass->gestopt())
         return QStringLiteral("Gestopt");
     const QString onbereikbaar = ServiceNietBereikbaarTekst();
@@ -44,7 +44,7 @@ QString geenAntwoord(const TWebservice_Response *antwoord)
 
 } // namespace
 
-BeeldUpload BeeldUploaden(core::TDM &dm, bool venster)
+BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten)
 {
     platform::Dataset *beelden = dm.cdsBeelden;
     const HuidigBeeld beeld = huidig(dm);
@@ -62,7 +62,7 @@ BeeldUpload BeeldUploaden(core::TDM &dm, bool venster)
                != platform::Answer::Yes)
         return {};
 
-    const std::unique_ptr<TWebservice_Response> vooraf = WS_Check_Image(beeld.beeldId, true, beeld.account);
+    const std::unique_ptr<TWebservice_Response> vooraf = WS_Check_Image(beeld.beeldId, beeld.account);
     if (!vooraf || !vooraf->Beantwoord)
         return mislukt(geenAntwoord(vooraf.get()));
     if (!vooraf->IsIDOnbekend() && vooraf->AantalFouten > 0)
@@ -70,7 +70,7 @@ BeeldUpload BeeldUploaden(core::TDM &dm, bool venster)
     if (!vooraf->IsIDOnbekend())
         return mislukt(QStringLiteral("Deze foto-ID bestaat al in de beeldbank. Gebruikte ID's mogen pas een jaar na de vervaldatum her-gebruikt worden"));
 
-    const std::unique_ptr<TWebservice_Response> upload = WS_Put_Image(beeld.nummer, venster, beeld.account);
+    const std::unique_ptr<TWebservice_Response> upload = WS_Put_Image(beeld.nummer, beeld.account, openLaten ? &venster : nullptr);
     if (!upload || !upload->Beantwoord)
         return mislukt(QStringLiteral("UPload niet mogelijk:\n") + geenAntwoord(upload.get()));
     if (upload->Gelukt) {
@@ -80,7 +80,7 @@ BeeldUpload BeeldUploaden(core::TDM &dm, bool venster)
         return {BeeldUpload::Gelukt, QStringLiteral("Upload succesvol uitgevoerd.")};
     }
     // Not accepted as such: the bank may hold the picture all the same.
-    const std::unique_ptr<TWebservice_Response> achteraf = WS_Check_Image(beeld.beeldId, false, beeld.account);
+    const std::unique_ptr<TWebservice_Response> achteraf = WS_Check_Image(beeld.beeldId, beeld.account, &venster);
     if (!achteraf || !achteraf->Beantwoord)
         return mislukt(QStringLiteral("Controle op upload niet uitgevoerd. Controleer of de foto in de beeldbank staat\n")
                        + geenAntwoord(achteraf.get()));
@@ -90,21 +90,21 @@ BeeldUpload BeeldUploaden(core::TDM &dm, bool venster)
     return {BeeldUpload::MetWaarschuwingen, QStringLiteral("Upload uitgevoerd met waarschuwingen....") + upload->FoutTekst()};
 }
 
-void HuidigBeeldUploaden(core::TDM &dm)
+void HuidigBeeldUploaden(core::TDM &dm, Dienstvenster &venster)
 {
-    const BeeldUpload upload = BeeldUploaden(dm, true);
+    const BeeldUpload upload = BeeldUploaden(dm, venster, true);
     if (upload.uitslag == BeeldUpload::Mislukt)
         platform::dialogs().warning(upload.tekst);
     else if (upload.uitslag != BeeldUpload::NietVerstuurd)
         platform::dialogs().showMessage(upload.tekst);
 }
 
-void BeeldControleren(core::TDM &dm, bool stil)
+void BeeldControleren(core::TDM &dm, Dienstvenster *venster)
 {
     const HuidigBeeld beeld = huidig(dm);
     if (beeld.nummer <= 0)
         return;
-    const std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(beeld.beeldId, stil, beeld.account);
+    const std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(beeld.beeldId, beeld.account, venster);
     platform::Dataset *beelden = dm.cdsBeelden;
     // The call may have moved through the photo book.
     if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeld.nummer && !beelden->locate(QStringLiteral("NUMMER"), beeld.nummer))
@@ -117,12 +117,12 @@ void BeeldControleren(core::TDM &dm, bool stil)
         dm.SetFieldValue(beelden->fieldByName(QStringLiteral("GELDIG_TOTENMET")), antwoord->GeldigTM, true);
 }
 
-void BeeldTonenEnControleren(core::TDM &dm)
+void BeeldTonenEnControleren(core::TDM &dm, Dienstvenster &venster)
 {
     const HuidigBeeld beeld = huidig(dm);
     if (beeld.nummer <= 0)
         return;
-    if (const std::unique_ptr<TWebservice_Response> antwoord = WS_Get_Image(beeld.beeldId, beeld.account))
+    if (const std::unique_ptr<TWebservice_Response> antwoord = WS_Get_Image(beeld.beeldId, beeld.account, venster))
         WS_StatusOpslaan(*antwoord, -1);
 }
 

@@ -12,6 +12,8 @@ class TDM;
 
 namespace imagebank {
 
+class Dienstvenster;
+
 // What uploading one picture came to, in the words the grower reads; no
 // text when the grower chose not to send a picture sent before.
 struct BeeldUpload {
@@ -21,19 +23,22 @@ struct BeeldUpload {
 };
 
 // Uploads the current row of TDM::cdsBeelden, with the checks before and
-// after. With `venster` the service window stays open for the user; a pass
-// over many pictures leaves none behind and tells its outcomes once.
-BeeldUpload BeeldUploaden(core::TDM &dm, bool venster);
+// after; a check after an upload the bank did not accept as such is shown in
+// `venster`. With `openLaten` the upload is shown too and its window stays
+// open for the user; a pass over many pictures leaves none behind and tells
+// its outcomes once.
+BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten);
 
 // "Upload geselecteede foto": the upload with its outcome told.
-void HuidigBeeldUploaden(core::TDM &dm);
+void HuidigBeeldUploaden(core::TDM &dm, Dienstvenster &venster);
 
-// Checks the current picture at the bank; stores a changed status (0 when
-// the bank did not answer) and a changed end of validity.
-void BeeldControleren(core::TDM &dm, bool stil);
+// Checks the current picture at the bank, shown in `venster` when given;
+// stores a changed status (0 when the bank did not answer) and a changed end
+// of validity.
+void BeeldControleren(core::TDM &dm, Dienstvenster *venster);
 
 // "Check geselecteerde foto ": the bank's picture and data in a window that
 // stays open, its status stored.
-void BeeldTonenEnControleren(core::TDM &dm);
+void BeeldTonenEnControleren(core::TDM &dm, Dienstvenster &venster);
 
 } // namespace imagebank

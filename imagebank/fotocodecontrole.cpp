@@ -1,9 +1,7 @@
 // The photo-ID check of unsent delivery notes (see fotocodecontrole.h).
 #include "imagebank/fotocodecontrole.h"
 
-#include "core/beeldservice.h"
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "core/utype.h"
 #include "imagebank/webserviceresponse.h"
 #include "imagebank/wsroutines.h"
@@ -94,8 +92,9 @@ int FotoCodeControle::RijAccount(const FotoCodeRij &rij)
 {
     if (rij.Accountnummer != 0)
         return rij.Accountnummer;
-    const int account = m_dm.Get_IntValue(QStringLiteral("select first 1 NUMMER from BEELDBANK_ACCOUNTS where BEELDBANK = %1 order by NUMMER")
-                                              .arg(core::StrToSQL(rij.Bank == QStringLiteral("F") ? QStringLiteral("F") : QStringLiteral("P"))));
+    const int account = platform::leesWaarde(QStringLiteral("select first 1 NUMMER from BEELDBANK_ACCOUNTS where BEELDBANK = ? order by NUMMER"),
+                                             {rij.Bank == QStringLiteral("F") ? QStringLiteral("F") : QStringLiteral("P")})
+                            .toInt();
     return account != 0 ? account : 1;
 }
 
@@ -116,7 +115,7 @@ void FotoCodeControle::AllesControleren()
         if (!rij.Bestand.isEmpty())
             rij.kleurBestand = QFileInfo::exists(rij.Bestand) ? 3 : 255;
         try {
-            const auto antwoord = WS_Check_Image(rij.FOTOID, true, RijAccount(rij));
+            const auto antwoord = WS_Check_Image(rij.FOTOID, RijAccount(rij));
             ContactGehad = ContactGehad || antwoord->Beantwoord;
             if (!antwoord->Beantwoord && StopGevraagd) {
                 gestopt(i);
@@ -134,12 +133,12 @@ void FotoCodeControle::AllesControleren()
                 // An address that is not set up or a service that is down fails every row alike: said once.
                 if (!antwoord->LoginGeweigerd)
                     break;
-                if (antwoord->LoginGeweigerd
+                if (antwoord->LoginGeweigerd && accountControleren
                     && platform::dialogs().ask(QStringLiteral("Onbekende fout bij het versturen. Meestal is een fout/gewijzigd wachtwoord de "
                                                               "oorzaak. Wilt u het wachtwoord (opnieuw) invoeren?"),
                                                platform::Buttons::YesNo)
                            == platform::Answer::Yes)
-                    core::beeldservice().TestBeeldbankAccount(RijAccount(rij));
+                    accountControleren(RijAccount(rij));
                 bijgewerkt(i);
                 continue;
             }
@@ -196,7 +195,7 @@ void FotoCodeControle::OntbrekendeUploaden()
         rij.kleurID = 1;
         bijgewerkt(i);
         const int account = RijAccount(rij);
-        const auto controle = WS_Check_Image(rij.FOTOID, true, account);
+        const auto controle = WS_Check_Image(rij.FOTOID, account);
         if (!controle->Beantwoord && StopGevraagd) {
             gestopt(i);
             break;
@@ -235,7 +234,7 @@ void FotoCodeControle::OntbrekendeUploaden()
         } else {
             rij.info = QStringLiteral("Bezig met beeld versturen..");
             bijgewerkt(i);
-            const auto upload = WS_Put_Image(rij.Beeldnummer, false, account);
+            const auto upload = WS_Put_Image(rij.Beeldnummer, account);
             if (!upload) // the picture number was not found: told by the upload itself
                 break;
             if (!upload->Beantwoord && StopGevraagd) {
@@ -255,7 +254,7 @@ void FotoCodeControle::OntbrekendeUploaden()
                 rij.info = QStringLiteral("Upload controleren....");
                 rij.kleurInfo = 7;
                 bijgewerkt(i);
-                const auto nogmaals = WS_Check_Image(rij.FOTOID, true, account);
+                const auto nogmaals = WS_Check_Image(rij.FOTOID, account);
                 if (!nogmaals->Beantwoord) {
                     rij.info = QStringLiteral("Service niet bereikbaar: Oorzaak onbekend. (Upload niet uitgevoerd)");
                     rij.kleurInfo = 4;
@@ -277,6 +276,32 @@ void FotoCodeControle::OntbrekendeUploaden()
         bijgewerkt(i);
     }
     Bezig = false;
+}
+
+QList<FotoUploadRegel> UploadVoorVerzenden()
+{
+    FotoCodeControle controle(*core::DM);
+    controle.LijstVullen();
+    QStringList nieuw;
+    for (const FotoCodeRij &rij : controle.rijen)
+        if (rij.Uploaded == QStringLiteral("N"))
+            nieuw << rij.FOTOID;
+    controle.OntbrekendeUploaden();
+    QList<FotoUploadRegel> regels;
+    for (const FotoCodeRij &rij : controle.rijen) {
+        if (!nieuw.contains(rij.FOTOID))
+            continue;
+        // A row the pass did not reach (stopped after a refused login) is not uploaded either.
+        const bool geupload = rij.Uploaded == QStringLiteral("J");
+        QString reden;
+        if (!geupload) {
+            reden = rij.info.isEmpty() ? QStringLiteral("niet geüpload naar de beeldbank") : rij.info;
+            if (!rij.Foutcoden.trimmed().isEmpty())
+                reden += QStringLiteral(" (") + rij.Foutcoden.trimmed() + QLatin1Char(')');
+        }
+        regels << FotoUploadRegel{rij.FOTOID, geupload, reden};
+    }
+    return regels;
 }
 
 } // namespace imagebank

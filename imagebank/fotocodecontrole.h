@@ -3,6 +3,7 @@
 // days: every photo code their lots carry is checked at the image bank, and
 // pictures the bank does not know yet are uploaded. One row per code, each
 // coloured by its outcome; AllesGoed tells whether everything went well.
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -49,6 +50,10 @@ public:
     // Called after each change of a row (its index) and between rows, so a
     // window repaints and lets STOP and its timers through.
     std::function<void(int rij)> rijBijgewerkt;
+    // The login test of an account whose login the bank refused, offered to
+    // the grower during a check; a pass without it (the send run) only
+    // reports the refusal on the row.
+    std::function<void(int account)> accountControleren;
 
     void LijstVullen();
     void AllesControleren();
@@ -61,5 +66,17 @@ private:
     void gestopt(int rij);
     core::TDM &m_dm;
 };
+
+// One new photo code of the waiting notes after the upload before sending.
+struct FotoUploadRegel {
+    QString beeldcode;
+    bool geupload = false;
+    QString reden; // why it was not uploaded; empty when it was
+};
+
+// The first step of the send run: the photo codes of the unsent delivery
+// notes that the image bank has not received yet are checked there and
+// uploaded, one line per code tried, without a window.
+QList<FotoUploadRegel> UploadVoorVerzenden();
 
 } // namespace imagebank

@@ -1,10 +1,11 @@
 #include "imagebank/installatie.h"
 
-#include "core/beeldservice.h"
 #include "core/dm.h"
 #include "core/shell.h"
 #include "imagebank/beeldbankservice.h"
+#include "imagebank/forms/dlgbbaccount.h"
 #include "imagebank/forms/frmbbaccounts.h"
+#include "imagebank/forms/frmbvwsfhic.h"
 #include "imagebank/forms/frmqxbeeldbank2.h"
 #include "imagebank/forms/vensters.h"
 
@@ -12,20 +13,18 @@ namespace imagebank {
 
 void installeer(core::Shell &shell)
 {
-    // The real image web service for the windows below the image bank.
-    static BeeldbankService service;
-    core::zetBeeldservice(&service);
-    masterdata::setBeeldcontrole(std::make_unique<BeeldbankBeeldcontrole>());
+    static Dienstscherm dienstscherm;
+    masterdata::setBeeldcontrole(std::make_unique<BeeldbankBeeldcontrole>(dienstscherm));
 
     shell.menuActie(QStringLiteral("beheer.beeldbankaccounts"), [&shell] { shell.ToonForm<TfrmBBAccounts>(core::DM->cdsBBAccounts); });
     // The menu's check is of the first account; the image-bank windows check
     // the account they work with.
-    shell.menuActie(QStringLiteral("extra.beeldbankcontrole"), [] { core::beeldservice().TestBeeldbankAccount(1); });
+    shell.menuActie(QStringLiteral("extra.beeldbankcontrole"), [] { TestBeeldbankAccount(1); });
 
     // The windows that the product form, the delivery-note editor and the
     // main window's delivery-note page open.
     static Vensters vensters;
-    core::zetBeeldbankvensters(&vensters);
+    shell.installeerVensters(vensters);
     // The photo book has one entry per bank; each opens the same window.
     const QList<std::pair<const char *, int>> fotoboeken{
         {"beheer.fotoboek", 0}, {"beheer.fotoboek.beeldid", 1}, {"beheer.fotoboek.plantion", 2}};

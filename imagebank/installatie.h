@@ -1,7 +1,7 @@
 #pragma once
 // What the image bank adds to the main window and to the windows of the
-// subsystems below it: its menu items and windows, and the image web service
-// that the rest of the program reaches through core::beeldservice().
+// subsystems below it: its menu items, its windows (core/beeldbankvensters.h)
+// and the product form's picture check.
 namespace core {
 class Shell;
 }

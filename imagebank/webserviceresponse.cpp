@@ -3,9 +3,9 @@
 
 #include "core/datafolders.h"
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "imagebank/fotoboek.h"
 #include "platform/logging.h"
+#include "platform/sqlopdracht.h"
 
 #include <QSettings>
 
@@ -222,7 +222,6 @@ bool TWebservice_Response::BeeldenBijwerken(core::TDM &dm, int account)
 {
     if (!Beantwoord)
         return false;
-    const QString nu = core::DatumTijdToSQL(QDateTime::currentDateTime(), QStringLiteral("NoDefault"), false);
     switch (RequestType) {
     case TWebserviceRequestType::wsrtUpload: {
         const TBeeldbankResponse staat = BeeldbankResponse();
@@ -232,7 +231,7 @@ bool TWebservice_Response::BeeldenBijwerken(core::TDM &dm, int account)
             dm.SetFieldValue(dm.cdsBeelden->fieldByName(QStringLiteral("UPLOADED")), QDateTime::currentDateTime(), true);
             return true;
         }
-        dm.ExecSQL(QStringLiteral("update BEELDEN set UPLOADED='%1'  where BEELDID=%2 ").arg(nu, core::StrToSQL(VerzondenBeeldID)));
+        platform::voerUit(QStringLiteral("update BEELDEN set UPLOADED = ? where BEELDID = ?"), {QDateTime::currentDateTime(), VerzondenBeeldID});
         return beeldenVerversen(dm, account);
     }
     case TWebserviceRequestType::wsrtDownload: {
@@ -251,12 +250,10 @@ bool TWebservice_Response::BeeldenBijwerken(core::TDM &dm, int account)
             beelden->post();
             return true;
         }
-        dm.ExecSQL(QStringLiteral("update BEELDEN set GELDIG_TOTENMET='%1'  where BEELDID=%2 ")
-                       .arg(core::DatumTijdToSQL(GeldigTM, QStringLiteral("NoDefault"), false), core::StrToSQL(code)));
+        platform::voerUit(QStringLiteral("update BEELDEN set GELDIG_TOTENMET = ? where BEELDID = ?"), {GeldigTM, code});
         if (GeldigVanaf.isValid())
-            dm.ExecSQL(QStringLiteral("update BEELDEN set GELDIG_VANAF='%1'  where BEELDID=%2 ")
-                           .arg(core::DatumTijdToSQL(GeldigVanaf, QStringLiteral("NoDefault"), false), core::StrToSQL(code)));
-        dm.ExecSQL(QStringLiteral("update BEELDEN set UPLOADED='TODAY' where BEELDID=%1 AND UPLOADED IS NULL").arg(core::StrToSQL(code)));
+            platform::voerUit(QStringLiteral("update BEELDEN set GELDIG_VANAF = ? where BEELDID = ?"), {GeldigVanaf, code});
+        platform::voerUit(QStringLiteral("update BEELDEN set UPLOADED = 'TODAY' where BEELDID = ? and UPLOADED is null"), {code});
         beeldenVerversen(dm, account);
         return true;
     }

@@ -2,10 +2,12 @@
 #include "imagebank/wsroutines.h"
 
 #include "core/dm.h"
-#include "core/sqlliteral.h"
-#include "imagebank/forms/frmbvwsfhic.h"
+#include "imagebank/beeldbankclient.h"
+#include "imagebank/dienstvenster.h"
 #include "platform/dialogs.h"
+#include "platform/sqlopdracht.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace imagebank {
@@ -18,60 +20,41 @@ struct Zandloper {
     ~Zandloper() { QGuiApplication::restoreOverrideCursor(); }
 };
 
-// A window that closes hides itself and is disposed of later.
-TfrmBV_WS_FHIC *openVenster(int account)
+// Runs `oproep` unseen, or in `venster` when there is one.
+std::unique_ptr<TWebservice_Response> roep(int account, Dienstvenster *venster, Zichtbaar zichtbaar, const Dienstvenster::Oproep &oproep)
 {
-    auto *venster = new TfrmBV_WS_FHIC(*core::DM, account);
-    venster->setAttribute(Qt::WA_DeleteOnClose);
-    venster->client().OntvangenLegen();
-    return venster;
+    Zandloper zandloper;
+    if (venster)
+        return venster->toon(account, zichtbaar, oproep);
+    BeeldbankClient client(*core::DM, account);
+    return oproep(client);
 }
 
 } // namespace
 
-std::unique_ptr<TWebservice_Response> WS_Check_Image(const QString &beeldId, bool stil, int account)
+std::unique_ptr<TWebservice_Response> WS_Check_Image(const QString &beeldId, int account, Dienstvenster *venster)
 {
-    Zandloper zandloper;
-    if (stil) {
-        BeeldbankClient client(*core::DM, account);
-        return client.Get_Image(beeldId);
-    }
-    TfrmBV_WS_FHIC venster(*core::DM, account);
-    venster.client().OntvangenLegen();
-    venster.show();
-    return venster.client().Get_Image(beeldId);
+    return roep(account, venster, Zichtbaar::TijdensOproep, [&](BeeldbankClient &client) { return client.Get_Image(beeldId); });
 }
 
-std::unique_ptr<TWebservice_Response> WS_Get_Image(const QString &beeldId, int account)
+std::unique_ptr<TWebservice_Response> WS_Get_Image(const QString &beeldId, int account, Dienstvenster &venster)
 {
-    Zandloper zandloper;
-    TfrmBV_WS_FHIC *venster = openVenster(account);
-    venster->setWindowFlag(Qt::WindowStaysOnTopHint);
-    venster->show();
-    return venster->client().Get_Image(beeldId);
+    return roep(account, &venster, Zichtbaar::BlijftBovenop, [&](BeeldbankClient &client) { return client.Get_Image(beeldId); });
 }
 
-std::unique_ptr<TWebservice_Response> WS_Put_Image(int beeldNummer, bool tonen, int account)
+std::unique_ptr<TWebservice_Response> WS_Put_Image(int beeldNummer, int account, Dienstvenster *venster)
 {
-    Zandloper zandloper;
-    core::TDM &dm = *core::DM;
-    std::unique_ptr<TfrmBV_WS_FHIC> venster(openVenster(account));
-    if (tonen)
-        venster->show();
-    platform::Dataset *beelden = dm.cdsBeelden;
-    if (!beelden->active())
-        beelden->open();
-    if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeldNummer
-        && !beelden->locate(QStringLiteral("NUMMER"), beeldNummer)) {
-        platform::dialogs().error(QStringLiteral("Upload mislukt (Onbekend beeldnummer:%1)").arg(beeldNummer));
-        if (tonen)
-            venster.release();
-        return nullptr;
-    }
-    auto response = venster->client().Put_ImageII(beeldNummer);
-    if (tonen)
-        venster.release(); // stays open for the user, disposed of when closed
-    return response;
+    return roep(account, venster, Zichtbaar::BlijftOpen, [&](BeeldbankClient &client) -> std::unique_ptr<TWebservice_Response> {
+        platform::Dataset *beelden = core::DM->cdsBeelden;
+        if (!beelden->active())
+            beelden->open();
+        if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeldNummer
+            && !beelden->locate(QStringLiteral("NUMMER"), beeldNummer)) {
+            platform::dialogs().error(QStringLiteral("Upload mislukt (Onbekend beeldnummer:%1)").arg(beeldNummer));
+            return nullptr;
+        }
+        return client.Put_ImageII(beeldNummer);
+    });
 }
 
 bool WS_UpdateDatum(const QString &beeldId, int account, const QDateTime &geldigTotEnMet, QString *melding)
@@ -82,7 +65,10 @@ bool WS_UpdateDatum(const QString &beeldId, int account, const QDateTime &geldig
     const auto response = client.UpdateDatum(beeldId, account, geldigTotEnMet);
     if (response->Gelukt)
         return true;
-    const QString fouten = response->FoutTekst();
+    // No verdict of the bank: its reason (a refused login, a service out of reach) instead of error codes.
+    const QString fouten = response->Beantwoord ? response->FoutTekst()
+                           : (response->LoginGeweigerd ? QString() : ServiceNietBereikbaarTekst() + QLatin1Char('\n'))
+                                 + response->Meldingen.trimmed() + QLatin1Char('\r');
     const QString tekst = fouten.contains(QLatin1String("foto verlopen"))
                               ? QStringLiteral("Deze foto is reeds verlopen: de datum kan niet meer op deze manier worden aangepast. \r\n"
                                                "Probeer de datum eventueel in de beeldbank aan te passen.")
@@ -106,7 +92,7 @@ void WS_StatusOpslaan(const TWebservice_Response &response, int beeldNummer)
             dm.SetFieldValue(veld, status, true);
         return;
     }
-    dm.ExecSQL(QStringLiteral("update BEELDEN set STATUS=%1 where nummer=%2").arg(core::IntToSQL(status), core::IntToSQL(nummer)));
+    platform::voerUit(QStringLiteral("update BEELDEN set STATUS = ? where NUMMER = ?"), {status, nummer});
 }
 
 } // namespace imagebank

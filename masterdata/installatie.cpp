@@ -51,8 +51,11 @@ void installeer(core::Shell &shell)
     auto *frmImport = new TfrmImport_InfoCodeLijst(shell.venster());
 
     shell.menuActie(QStringLiteral("beheer.producten"), [s, dm] {
-        s->ToonForm([s](QWidget *eigenaar) { return std::make_unique<TFProdukten>(eigenaar, s->paspoortvensters()); },
-                    dm->cdsproductlijst);
+        s->ToonForm(
+            [s](QWidget *eigenaar) {
+                return std::make_unique<TFProdukten>(eigenaar, s->paspoortvensters(), s->beeldbankvensters());
+            },
+            dm->cdsproductlijst);
     });
     shell.menuActie(QStringLiteral("beheer.infocodes"), [s, dm] { s->ToonForm<TfrmInfoCodeLijst>(dm->cdsInfokode); });
     shell.menuActie(QStringLiteral("beheer.fusten"), [s, dm] { s->ToonForm<TFFusten>(dm->cdsFusten); });

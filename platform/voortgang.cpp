@@ -14,13 +14,8 @@
 
 namespace platform {
 
-namespace {
-QPointer<Voortgang> g_lopend;
-}
-
 Voortgang::Voortgang(QWidget *eigenaar, const QString &titel, int aantal)
     : QDialog(eigenaar)
-    , m_vorige(g_lopend)
 {
     setObjectName(QStringLiteral("frmVoortgang"));
     setWindowTitle(titel);
@@ -39,20 +34,15 @@ Voortgang::Voortgang(QWidget *eigenaar, const QString &titel, int aantal)
     layout->addWidget(m_balk);
     layout->addWidget(m_stop, 0, Qt::AlignRight);
     resize(420, 110);
-    g_lopend = this;
     show();
     QCoreApplication::processEvents();
 }
 
-Voortgang::~Voortgang()
-{
-    if (g_lopend == this)
-        g_lopend = m_vorige;
-}
+Voortgang::~Voortgang() = default;
 
 Voortgang *Voortgang::lopend()
 {
-    return g_lopend.data();
+    return dynamic_cast<Voortgang *>(LopendePas::lopend());
 }
 
 void Voortgang::toon(int gedaan, const QString &actie)

@@ -9,10 +9,9 @@
 // the call too. The call gets the stop flag and ends soon after it is set;
 // each call keeps its own time-out, so one slow call fails on its own and the
 // pass goes on with the next item.
-#include "platform/inlezen.h"
+#include "platform/lopendepas.h"
 
 #include <QDialog>
-#include <QPointer>
 
 #include <atomic>
 #include <functional>
@@ -23,7 +22,7 @@ class QPushButton;
 
 namespace platform {
 
-class Voortgang : public QDialog, public InleesVoortgang {
+class Voortgang : public QDialog, public LopendePas {
     Q_OBJECT
 public:
     // `aantal` items; 0 shows a busy bar (an unknown amount of work).
@@ -41,7 +40,7 @@ public:
 
     // Runs `werk` on a worker thread and returns when it has ended, with the
     // window live meanwhile. An exception of `werk` is thrown here.
-    void wacht(const std::function<void(const std::atomic_bool &gestopt)> &werk);
+    void wacht(const std::function<void(const std::atomic_bool &gestopt)> &werk) override;
 
     // The window of the pass in progress (the newest living one), for calls
     // deep inside the pass; null when no pass runs.
@@ -61,7 +60,6 @@ private:
     QProgressBar *m_balk;
     QPushButton *m_stop;
     std::atomic_bool m_gestopt{false};
-    QPointer<Voortgang> m_vorige;
 };
 
 } // namespace platform

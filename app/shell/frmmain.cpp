@@ -171,6 +171,13 @@ void TfrmMain::installeerVensters(core::Paspoortvensters &vensters)
     m_paspoortvensters = &vensters;
 }
 
+void TfrmMain::installeerVensters(core::Beeldbankvensters &vensters)
+{
+    if (m_beeldbankvensters)
+        throw ShellFout(QStringLiteral("Al geïnstalleerd: beeldbankvensters"));
+    m_beeldbankvensters = &vensters;
+}
+
 // The mail timer waits while its round runs, an error dialog included, and
 // is set again from the settings afterwards.
 void TfrmMain::TimerTimer()

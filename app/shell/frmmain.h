@@ -62,6 +62,8 @@ public:
     core::Ordervensters *ordervensters() const override { return m_ordervensters; }
     core::Berichtvensters *berichtvensters() const override { return m_berichtvensters; }
     core::Paspoortvensters *paspoortvensters() const override { return m_paspoortvensters; }
+    void installeerVensters(core::Beeldbankvensters &vensters) override;
+    core::Beeldbankvensters *beeldbankvensters() const override { return m_beeldbankvensters; }
     using core::Shell::ToonForm;
     // The flag is released whatever the window does, also when creating or
     // running it throws (the exception then goes on to the caller).
@@ -122,6 +124,7 @@ private:
     core::Ordervensters *m_ordervensters = nullptr;
     core::Berichtvensters *m_berichtvensters = nullptr;
     core::Paspoortvensters *m_paspoortvensters = nullptr;
+    core::Beeldbankvensters *m_beeldbankvensters = nullptr;
 
     QTabWidget *pcMain;
     QTimer *Timer;

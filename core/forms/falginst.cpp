@@ -66,8 +66,9 @@ QWidget *scrollbaar(QWidget *inhoud)
 
 } // namespace
 
-TFAlgInst::TFAlgInst(QWidget *eigenaar)
+TFAlgInst::TFAlgInst(QWidget *eigenaar, Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
+    , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("FAlgInst"));
     setWindowTitle(QStringLiteral("Algemene gegevens"));
@@ -198,7 +199,7 @@ QWidget *TFAlgInst::maakAlgemeen()
     nawForm->addRow(m_nawBeheer);
     connect(m_meerNaw, &QCheckBox::toggled, this, &TFAlgInst::zichtbaarheidBijwerken);
     bewaakt(m_nawBeheer, [this] {
-        TfrmNAWBeheer beheer(this);
+        TfrmNAWBeheer beheer(this, m_beeldbank);
         beheer.exec();
     });
     layout->addWidget(naw, 0, 0, 2, 1);

@@ -30,10 +30,13 @@ class DataBinder;
 
 namespace core {
 
+class Beeldbankvensters;
+
 class TFAlgInst : public QDialog {
     Q_OBJECT
 public:
-    explicit TFAlgInst(QWidget *eigenaar = nullptr);
+    // `beeldbank`: the image bank's windows, for the supplier administration it opens.
+    explicit TFAlgInst(QWidget *eigenaar = nullptr, Beeldbankvensters *beeldbank = nullptr);
     ~TFAlgInst() override;
 
     void OKClick();
@@ -86,6 +89,7 @@ private:
                      bool bewerkbaar = false);
 
     platform::DataBinder *m_binder;
+    Beeldbankvensters *m_beeldbank;
     std::array<QList<QWidget *>, 4> m_veilingVelden;
     std::array<QList<QWidget *>, 2> m_mailVelden; // send, fetch
     QList<QLineEdit *> m_wachtwoorden;

@@ -23,8 +23,9 @@
 
 namespace core {
 
-TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar)
+TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar, Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
+    , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("frmNAWBeheer"));
     setWindowTitle(QStringLiteral("NAW beheer"));
@@ -88,10 +89,10 @@ TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar)
     // choice then offers.
     auto *btnAccounts = new QPushButton(QStringLiteral("..."));
     btnAccounts->setObjectName(QStringLiteral("btnBeeldbankAccounts"));
-    btnAccounts->setEnabled(beeldbankvensters() != nullptr);
+    btnAccounts->setEnabled(m_beeldbank != nullptr);
     connect(btnAccounts, &QPushButton::clicked, this, [this] {
         platform::voerBewaaktUit([this] {
-            beeldbankvensters()->BeeldbankAccounts(this);
+            m_beeldbank->BeeldbankAccounts(this);
             accountsVullen();
         });
     });

@@ -12,10 +12,14 @@ class DataBinder;
 
 namespace core {
 
+class Beeldbankvensters;
+
 class TfrmNAWBeheer : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmNAWBeheer(QWidget *eigenaar = nullptr);
+    // `beeldbank`: the image bank's windows, for "..." beside the account
+    // choice; without them that button is off.
+    explicit TfrmNAWBeheer(QWidget *eigenaar = nullptr, Beeldbankvensters *beeldbank = nullptr);
 
     void done(int resultaat) override;
     void ResetClick();
@@ -30,6 +34,7 @@ private:
     // The account choice filled from the central account set.
     void accountsVullen();
 
+    Beeldbankvensters *m_beeldbank;
     platform::DataBinder *m_binder;
 };
 

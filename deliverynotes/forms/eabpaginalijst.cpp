@@ -4,7 +4,7 @@
 // list's column layout in "QX_Grids.ini".
 #include "deliverynotes/forms/eabpagina.h"
 
-#include "core/beeldservice.h"
+#include "core/beeldbankvensters.h"
 #include "core/datafolders.h"
 #include "core/dm.h"
 #include "core/dmcdsindex.h"
@@ -221,12 +221,14 @@ QWidget *TfrmEABPagina::maakEABLijst()
     // The image bank's photo-ID check of the unsent notes, under the busy flag.
     actie("tbBV_Check", QStringLiteral("Check Beeld ID"), [this] {
         core::BezigZolang bezig(m_shell);
-        core::beeldservice().CheckBeeldID();
+        if (core::Beeldbankvensters *beeldbank = m_shell.beeldbankvensters())
+            beeldbank->CheckBeeldID(this);
     });
     // The image bank's upload of the unsent notes' new photo codes, under the busy flag.
     actie("tbBV_UPload", QStringLiteral("upload Nieuw"), [this] {
         core::BezigZolang bezig(m_shell);
-        core::beeldservice().UploadNieuw();
+        if (core::Beeldbankvensters *beeldbank = m_shell.beeldbankvensters())
+            beeldbank->UploadNieuw(this);
     });
     // The FLOWAV viewer on the current note, as the menu item "EAB-bron inzien".
     actie("ToolButton2", QStringLiteral("EAB Bron..."), [this] {

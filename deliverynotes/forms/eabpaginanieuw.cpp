@@ -136,7 +136,9 @@ void TfrmEABPagina::NieuweAanvoerbrief(int tag)
         return;
     }
 
-    toonEditor(m_shell, *this, [&] { return std::make_unique<TfrmAanvoerbrief>(this, k, m_shell.ordervensters()); });
+    toonEditor(m_shell, *this, [&] {
+        return std::make_unique<TfrmAanvoerbrief>(this, k, m_shell.ordervensters(), m_shell.beeldbankvensters());
+    });
 }
 
 void TfrmEABPagina::OpenAanvoerbrief(int eab, bool hergebruikBarcodes, bool alleenInzien, bool correctie)
@@ -146,7 +148,9 @@ void TfrmEABPagina::OpenAanvoerbrief(int eab, bool hergebruikBarcodes, bool alle
     opties.hergebruikBarcodes = hergebruikBarcodes;
     opties.alleenInzien = alleenInzien;
     opties.correctie = correctie;
-    toonEditor(m_shell, *this, [&] { return std::make_unique<TfrmAanvoerbrief>(this, eab, opties, m_shell.ordervensters()); });
+    toonEditor(m_shell, *this, [&] {
+        return std::make_unique<TfrmAanvoerbrief>(this, eab, opties, m_shell.ordervensters(), m_shell.beeldbankvensters());
+    });
     // The note may have taken or released order lines.
     if (core::Ordervensters *vensters = m_shell.ordervensters())
         vensters->OrdersVerversen();

@@ -135,19 +135,23 @@ QStringList vestigingItems(TVeiling veiling)
 
 } // namespace
 
-TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, const NieuweEABKeuze &keuze, core::Ordervensters *ordervensters)
+TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, const NieuweEABKeuze &keuze, core::Ordervensters *ordervensters,
+                                   core::Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
     , m_brief(*DM_EAB)
     , m_ordervensters(ordervensters)
+    , m_beeldbank(beeldbank)
 {
     m_brief.Nieuw(keuze);
     opbouwen();
 }
 
-TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, int eab, const AanvoerbriefOpties &opties, core::Ordervensters *ordervensters)
+TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, int eab, const AanvoerbriefOpties &opties, core::Ordervensters *ordervensters,
+                                   core::Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
     , m_brief(*DM_EAB)
     , m_ordervensters(ordervensters)
+    , m_beeldbank(beeldbank)
 {
     m_brief.Openen(eab, opties);
     opbouwen();
@@ -651,7 +655,7 @@ void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanParti
     if (produkt == 0)
         return;
     {
-        masterdata::TFinvulProdukten2 form(this);
+        masterdata::TFinvulProdukten2 form(this, m_beeldbank);
         form.setHuidigProductWijzigen(true);
         form.verbergBladeren();
         form.exec();
@@ -683,7 +687,7 @@ void TfrmAanvoerbrief::acPartijDetailsExecute()
     const int rij = DM_EAB->cdsPartijen->currentViewRow();
     m_brief.Opslaan();
     DM_EAB->cdsPartijen->gotoViewRow(rij);
-    TfrmEABPartijdetails details(this);
+    TfrmEABPartijdetails details(this, m_beeldbank);
     details.exec();
     // A new-letter mark or a container count set in the details moves the
     // lots over the letters: codes, trolleys and letters follow at once.

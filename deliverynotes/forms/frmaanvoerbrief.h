@@ -20,6 +20,7 @@ class QToolBar;
 class QToolButton;
 
 namespace core {
+class Beeldbankvensters;
 class Ordervensters;
 }
 
@@ -37,11 +38,15 @@ class TfrmAanvoerbrief : public QDialog {
     Q_OBJECT
 public:
     // `ordervensters`: the orders' windows for "Bestelling" and the lot's
-    // order button (the shell's, nullptr when the orders are not installed).
+    // order button (the shell's, nullptr when the orders are not installed);
+    // `beeldbank`: the image bank's windows (the shell's), without which the
+    // photo buttons stay off.
     // A new note from the main window's choice.
-    TfrmAanvoerbrief(QWidget *eigenaar, const NieuweEABKeuze &keuze, core::Ordervensters *ordervensters);
+    TfrmAanvoerbrief(QWidget *eigenaar, const NieuweEABKeuze &keuze, core::Ordervensters *ordervensters,
+                     core::Beeldbankvensters *beeldbank = nullptr);
     // An existing note.
-    TfrmAanvoerbrief(QWidget *eigenaar, int eab, const AanvoerbriefOpties &opties, core::Ordervensters *ordervensters);
+    TfrmAanvoerbrief(QWidget *eigenaar, int eab, const AanvoerbriefOpties &opties, core::Ordervensters *ordervensters,
+                     core::Beeldbankvensters *beeldbank = nullptr);
     ~TfrmAanvoerbrief() override;
 
     Aanvoerbrief &brief() { return m_brief; }
@@ -94,6 +99,7 @@ private:
     void partijregelOpslaan(const QString &voorstel, bool vanPartij);
 
     Aanvoerbrief m_brief;
+    core::Beeldbankvensters *m_beeldbank;
     std::unique_ptr<platform::DataBinder> m_binder;
     PartijGridModel *m_model = nullptr;
     QTableView *tgPartijregels = nullptr;

@@ -27,8 +27,9 @@ namespace deliverynotes {
 
 using platform::Dataset;
 
-TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar)
+TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar, core::Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
+    , m_beeldbank(beeldbank)
     , m_binder(std::make_unique<platform::DataBinder>(DM_EAB->cdsPartijen))
 {
     setObjectName(QStringLiteral("frmEABPartijdetails"));
@@ -137,7 +138,7 @@ TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar)
     fotosWijzigen->setObjectName(QStringLiteral("btnFotosWijzigen"));
     fotosWijzigen->setAutoDefault(false);
     // Without the image bank there is no dialog to open.
-    fotosWijzigen->setEnabled(core::beeldbankvensters() != nullptr);
+    fotosWijzigen->setEnabled(m_beeldbank != nullptr);
     connect(fotosWijzigen, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { FotosWijzigen(); }); });
     connect(fotoLijst, &QAbstractItemView::doubleClicked, this, [this] { platform::voerBewaaktUit([this] { FotosWijzigen(); }); });
     auto *fotoKnoppen = new QVBoxLayout;
@@ -240,13 +241,12 @@ void TfrmEABPartijdetails::lotGewisseld()
 
 void TfrmEABPartijdetails::FotosWijzigen()
 {
-    core::Beeldbankvensters *vensters = core::beeldbankvensters();
-    if (!vensters)
+    if (!m_beeldbank)
         return;
     Dataset *partijen = DM_EAB->cdsPartijen;
     if (partijen->state() != platform::DatasetState::Browse)
         partijen->post();
-    vensters->BeeldenPerPartij(this, partijen->fieldByName(QStringLiteral("NUMMER")).asInteger(), DM_EAB->GetBeeldbankAccount());
+    m_beeldbank->BeeldenPerPartij(this, partijen->fieldByName(QStringLiteral("NUMMER")).asInteger(), DM_EAB->GetBeeldbankAccount());
     DM_EAB->cdsPartij_Beelden->refresh();
 }
 

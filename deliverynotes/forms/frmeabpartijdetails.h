@@ -10,6 +10,9 @@ class QComboBox;
 class QGroupBox;
 class QTableView;
 
+namespace core {
+class Beeldbankvensters;
+}
 namespace platform {
 class DataBinder;
 }
@@ -19,7 +22,8 @@ namespace deliverynotes {
 class TfrmEABPartijdetails : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmEABPartijdetails(QWidget *eigenaar);
+    // `beeldbank`: the image bank's windows; without them "Wijzigen" of the photos is off.
+    explicit TfrmEABPartijdetails(QWidget *eigenaar, core::Beeldbankvensters *beeldbank = nullptr);
     ~TfrmEABPartijdetails() override;
 
     // "Wijzigen" under the extra sort codes: the list dialog of this lot.
@@ -37,6 +41,7 @@ private:
     void keuzesVullen();
     void keuzeVullen(const QString &veld);
 
+    core::Beeldbankvensters *m_beeldbank;
     std::unique_ptr<platform::DataBinder> m_binder;
     QGroupBox *gbBestelling = nullptr;
     QTableView *dbgSorteerkoden = nullptr;

@@ -117,7 +117,7 @@ void TfrmAanvoerbrief::partijActiesInstalleren()
     knop(29, new KolomKnop(QStringLiteral("..."), QStringLiteral("Foto's van deze partij: ") + beeldbank, this));
     knop(33, new KolomKnop(QStringLiteral("..."), QString(), this));
     // With the image bank installed, columns 28 and 29 open its windows.
-    if (core::beeldbankvensters()) {
+    if (m_beeldbank) {
         knop(28, new KolomKnop(QStringLiteral("Foto"), QStringLiteral("Nieuwe foto voor deze partij"), this));
         knop(29, new KolomKnop(QStringLiteral("..."), QStringLiteral("Foto's van deze partij"), this));
     }
@@ -186,8 +186,7 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
     // The image bank's windows: a new picture for the lot, the lot's pictures.
     case 28:
     case 29: {
-        core::Beeldbankvensters *vensters = core::beeldbankvensters();
-        if (!vensters)
+        if (!m_beeldbank)
             return;
         if (nummer == 28 && partijen->viewRowCount() == 0) {
             platform::dialogs().showMessage(QStringLiteral("Er zijn nog geen partijregels..."));
@@ -195,9 +194,9 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
         }
         const int partij = m_fotocodes->PartijOpRij(rij, QStringLiteral("Partij niet gevonden: %1"));
         if (nummer == 28)
-            vensters->NieuweBeeldenBijPartij(this, partij);
+            m_beeldbank->NieuweBeeldenBijPartij(this, partij);
         else
-            vensters->BeeldenPerPartij(this, partij, DM_EAB->GetBeeldbankAccount());
+            m_beeldbank->BeeldenPerPartij(this, partij, DM_EAB->GetBeeldbankAccount());
         DM_EAB->cdsPartij_Beelden->refresh();
         m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(partij)}});
         break;

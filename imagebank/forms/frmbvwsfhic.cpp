@@ -255,4 +255,20 @@ void TfrmBV_WS_FHIC::toonResultaat(const TWebservice_Response &r)
     }
 }
 
+std::unique_ptr<TWebservice_Response> Dienstscherm::toon(int account, Zichtbaar zichtbaar, const Oproep &oproep)
+{
+    auto venster = std::make_unique<TfrmBV_WS_FHIC>(*core::DM, account);
+    venster->client().OntvangenLegen();
+    if (zichtbaar == Zichtbaar::BlijftBovenop)
+        venster->setWindowFlag(Qt::WindowStaysOnTopHint);
+    venster->show();
+    std::unique_ptr<TWebservice_Response> antwoord = oproep(venster->client());
+    if (zichtbaar != Zichtbaar::TijdensOproep) {
+        // Stays open for the user; a window that closes is disposed of.
+        venster->setAttribute(Qt::WA_DeleteOnClose);
+        venster.release();
+    }
+    return antwoord;
+}
+
 } // namespace imagebank

@@ -4,6 +4,7 @@
 // "Verzonden" and "Ontvangen" below. It shows what its client does; a click
 // on the photo-book side closes it.
 #include "imagebank/beeldbankclient.h"
+#include "imagebank/dienstvenster.h"
 
 #include <QDialog>
 
@@ -47,6 +48,12 @@ private:
     QPlainTextEdit *m_info = nullptr;
     QPlainTextEdit *m_verzonden = nullptr;
     QPlainTextEdit *m_ontvangen = nullptr;
+};
+
+// The service window for the calls the logic shows to the grower.
+class Dienstscherm : public Dienstvenster {
+public:
+    std::unique_ptr<TWebservice_Response> toon(int account, Zichtbaar zichtbaar, const Oproep &oproep) override;
 };
 
 } // namespace imagebank

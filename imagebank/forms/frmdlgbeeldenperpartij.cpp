@@ -27,6 +27,11 @@ namespace imagebank {
 
 using core::DM;
 using deliverynotes::DM_EAB;
+using deliverynotes::BeeldAanProductKoppelen;
+using deliverynotes::BeeldcodeOpslaan;
+using deliverynotes::BoekBeeld;
+using deliverynotes::Overnemen;
+using deliverynotes::VerweesdeProductkoppelingenOpruimen;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // delivery note (or with its sample trolley), chosen from the pictures linked
 // to the lot's product, from the photo book by VBN product code, or typed.
 // Every change is written at once; OK and "Annuleren" only close.
-#include "imagebank/partijbeelden.h"
+#include "deliverynotes/partijbeelden.h"
 
 #include <QDialog>
 
@@ -44,9 +44,9 @@ private:
     void bewaakt(const std::function<void()> &actie);
     void productcodesVullen();
     void voorbeeldTonen(QLabel *plaats, const QString &bestand, bool verbergen);
-    BoekBeeld boekBeeld() const;
+    deliverynotes::BoekBeeld boekBeeld() const;
 
-    PartijBeelden m_beelden;
+    deliverynotes::PartijBeelden m_beelden;
     int m_account = 0;
     int m_product = 0;        // the lot's product (PRODUKT.NUMMER)
     QString m_vbnCode;        // the lot's VBN product code

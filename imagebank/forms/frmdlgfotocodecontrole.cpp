@@ -1,8 +1,9 @@
 // The photo-ID check window (see frmdlgfotocodecontrole.h).
 #include "imagebank/forms/frmdlgfotocodecontrole.h"
 
-#include "core/beeldservice.h"
 #include "core/dm.h"
+#include "imagebank/forms/dlgbbaccount.h"
+#include "imagebank/forms/frmbvwsfhic.h"
 #include "imagebank/wsroutines.h"
 #include "platform/abort.h"
 #include "platform/actiebewaking.h"
@@ -67,7 +68,7 @@ TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(QWidget *eigenaar)
             voortgang->stoppen();
     });
     actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto..."), [this] { CheckGeselecteerdeFoto(); });
-    actie("acSettings", QStringLiteral("settings"), [this] { core::beeldservice().TestBeeldbankAccount(GeselecteerdAccount()); });
+    actie("acSettings", QStringLiteral("settings"), [this] { TestBeeldbankAccount(GeselecteerdAccount()); });
 
     auto *oorzaken = new QLabel(QStringLiteral(
         "Meest voorkomende oorzaken van het mislukken van versturen van foto's : \n"
@@ -93,6 +94,7 @@ TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(QWidget *eigenaar)
     resize(1100, 500);
 
     m_controle.rijBijgewerkt = [this](int rij) { rijTonen(rij); };
+    m_controle.accountControleren = [](int account) { TestBeeldbankAccount(account); };
     m_controle.Bezig = true;
     m_controle.AllesGoed = true;
     m_controle.LijstVullen();
@@ -160,7 +162,7 @@ void TfrmDlgFotoCodeControle::automatischeControle()
     if (m_controle.ContactGehad || m_controle.StopGevraagd || m_controle.rijen.empty())
         return;
     platform::dialogs().warning(QStringLiteral("Geen contact met beeldbank. Controleer de settings"));
-    core::beeldservice().TestBeeldbankAccount(GeselecteerdAccount());
+    TestBeeldbankAccount(GeselecteerdAccount());
 }
 
 void TfrmDlgFotoCodeControle::AllesControleren()
@@ -204,7 +206,8 @@ void TfrmDlgFotoCodeControle::CheckGeselecteerdeFoto()
         return;
     }
     const FotoCodeRij &rij = m_controle.rijen[std::size_t(i)];
-    const auto antwoord = WS_Get_Image(rij.FOTOID, m_controle.RijAccount(rij));
+    Dienstscherm venster;
+    const auto antwoord = WS_Get_Image(rij.FOTOID, m_controle.RijAccount(rij), venster);
     platform::Dataset *beelden = core::DM->cdsBeelden;
     if (beelden->active() && beelden->locate(QStringLiteral("NUMMER"), rij.Beeldnummer))
         WS_StatusOpslaan(*antwoord, rij.Beeldnummer);
@@ -240,7 +243,7 @@ void UploadNieuw(QWidget *eigenaar)
     }
     if (!venster->AllesGoed()) {
         platform::dialogs().warning(QStringLiteral("Er zijn problemen met het uploaden. Controleer de settings, en probeer het vervolgens nogmaals..."));
-        core::beeldservice().TestBeeldbankAccount(venster->GeselecteerdAccount());
+        TestBeeldbankAccount(venster->GeselecteerdAccount());
         platform::abortSilently();
     }
     venster->close();

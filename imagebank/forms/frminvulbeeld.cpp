@@ -65,7 +65,7 @@ TfrmInvulBeeld::TfrmInvulBeeld(QWidget *owner, core::TBeeldbank bank, int accoun
 
 bool TfrmInvulBeeld::idIsUniek()
 {
-    return BeeldIDUniek(*core::DM, m_id->text().trimmed(), m_account, DM->cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger());
+    return BeeldIDUniek(m_id->text().trimmed(), m_account, DM->cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger());
 }
 
 void TfrmInvulBeeld::done(int resultaat)

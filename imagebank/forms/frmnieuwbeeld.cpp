@@ -2,8 +2,8 @@
 
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
-#include "core/beeldservice.h"
 #include "imagebank/beeldhulp.h"
+#include "imagebank/forms/dlgbbaccount.h"
 #include "imagebank/wsroutines.h"
 #include "masterdata/dmvbn.h"
 #include "masterdata/forms/codelijstvragen.h"
@@ -227,7 +227,7 @@ void TfrmNieuwBeeld::PartijregelOvernemen(int lot)
         return;
     const QString code = partijen->fieldByName(QStringLiteral("PRODUCTCODE")).asString().trimmed();
     m_productcode->setText(code);
-    m_id->setText(NieuwBeeldID(*core::DM, code));
+    m_id->setText(NieuwBeeldID(code));
     m_beschrijving->setText(partijen->fieldByName(QStringLiteral("OMSCHRIJVING")).asString());
 }
 
@@ -328,7 +328,7 @@ void TfrmNieuwBeeld::Draaien()
 
 bool TfrmNieuwBeeld::idIsUniek()
 {
-    return BeeldIDUniek(*core::DM, m_id->text().trimmed(), m_account, 0);
+    return BeeldIDUniek(m_id->text().trimmed(), m_account, 0);
 }
 
 void TfrmNieuwBeeld::Controleren()
@@ -341,7 +341,7 @@ void TfrmNieuwBeeld::Controleren()
         return;
     }
     m_wachtOpBeeldbank = true;
-    const std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(id, true, m_account);
+    const std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(id, m_account);
     if (antwoord && antwoord->Beantwoord)
         m_wachtOpBeeldbank = false;
     if (antwoord && antwoord->Beantwoord && antwoord->Gelukt) {
@@ -367,7 +367,7 @@ void TfrmNieuwBeeld::productcodeVerlaten()
         return;
     }
     if (code != m_productcodeBijStart)
-        m_id->setText(NieuwBeeldID(*core::DM, code));
+        m_id->setText(NieuwBeeldID(code));
     bool getal = false;
     const int vbn = code.toInt(&getal);
     if (m_beschrijving->text().isEmpty() && getal && masterdata::DM_VBN)
@@ -396,7 +396,7 @@ void TfrmNieuwBeeld::done(int resultaat)
         if (m_wachtOpBeeldbank) {
             platform::dialogs().warning(QStringLiteral("Er zijn problemen met Beeldbankverbinding: Controleer of het wachtwoord wel correct is en/of "
                                                        "de interneverbinding"));
-            core::beeldservice().TestBeeldbankAccount(m_account);
+            TestBeeldbankAccount(m_account);
         }
         if (!idIsUniek())
             return;

@@ -4,6 +4,7 @@
 #include "imagebank/beeldbankadressen.h"
 #include "imagebank/forms/beeldengrid.h"
 #include "imagebank/forms/frmbvopschoonopties.h"
+#include "imagebank/forms/frmbvwsfhic.h"
 #include "imagebank/forms/frmimage.h"
 #include "imagebank/forms/frmnieuwbeeld.h"
 #include "imagebank/fotoboek.h"
@@ -99,9 +100,9 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(QWidget *owner, int bank)
         ToonVoorbeeld(DM->cdsBeelden->isEmpty() ? QString() : DM->Get_BeeldBestand(-1));
     });
     m_voorbeeld->setCheckable(true);
-    QAction *check = actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto "), [] { BeeldTonenEnControleren(*DM); });
+    QAction *check = actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto "), [] { Dienstscherm venster; BeeldTonenEnControleren(*DM, venster); });
     QAction *checkAlle = actie("acCheckAlleBeelden", QStringLiteral("Controleer alle foto's "), [this] { ControleerAlle(); });
-    QAction *upload = actie("acUploadSelected", QStringLiteral("Upload geselecteede foto"), [] { HuidigBeeldUploaden(*DM); });
+    QAction *upload = actie("acUploadSelected", QStringLiteral("Upload geselecteede foto"), [] { Dienstscherm venster; HuidigBeeldUploaden(*DM, venster); });
     QAction *ontbrekend = actie("acUploadMissing", QStringLiteral("Upload Ontbrekende"), [this] { UploadAlle(true); });
     QAction *alle = actie("acUploadAlleBeelden", QStringLiteral("Upload alle foto's"), [this] { UploadAlle(false); });
     m_stop = actie("tbSTOP", QStringLiteral("STOP"), [] {
@@ -265,10 +266,11 @@ void TfrmQXBeeldbank2::NieuweBeelden()
 void TfrmQXBeeldbank2::UploadAlle(bool alleenOntbrekend)
 {
     platform::Uitkomsten uitkomsten;
+    Dienstscherm venster;
     doorloop(alleenOntbrekend ? QStringLiteral("Upload Ontbrekende") : QStringLiteral("Upload alle foto's"), [&](const QString &beeldId) {
         if (alleenOntbrekend && !DM->cdsBeelden->fieldByName(QStringLiteral("UPLOADED")).isNull())
             return;
-        const BeeldUpload upload = BeeldUploaden(*DM, false);
+        const BeeldUpload upload = BeeldUploaden(*DM, venster, false);
         switch (upload.uitslag) {
         case BeeldUpload::NietVerstuurd: // not sent again, as the grower chose
             break;
@@ -294,7 +296,7 @@ void TfrmQXBeeldbank2::UploadAlle(bool alleenOntbrekend)
 void TfrmQXBeeldbank2::ControleerAlle()
 {
     platform::Uitkomsten uitkomsten;
-    doorloop(QStringLiteral("Controleer alle foto's"), [](const QString &) { BeeldControleren(*DM, true); }, uitkomsten);
+    doorloop(QStringLiteral("Controleer alle foto's"), [](const QString &) { BeeldControleren(*DM, nullptr); }, uitkomsten);
     if (!uitkomsten.afgebrokenReden().isEmpty())
         platform::dialogs().showMessage(platform::samenvatting(uitkomsten));
 }

@@ -5,10 +5,11 @@
 #include "platform/sqlopdracht.h"
 #include "imagebank/forms/frmbbaccounts.h"
 #include "imagebank/forms/frmbeelden.h"
+#include "imagebank/forms/frmdlgfotocodecontrole.h"
 #include "imagebank/forms/frmdlgbeeldenperpartij.h"
 #include "imagebank/forms/frmimage.h"
 #include "imagebank/forms/frmnieuwbeeld.h"
-#include "imagebank/partijnieuwbeeld.h"
+#include "deliverynotes/partijnieuwbeeld.h"
 #include "platform/dialogs.h"
 
 #include <QFileDialog>
@@ -35,11 +36,6 @@ void Vensters::SluitVoorbeeld()
     SluitGedeeldVoorbeeld();
 }
 
-bool Vensters::VoorbeeldOpen() const
-{
-    return GedeeldVoorbeeld() != nullptr;
-}
-
 void Vensters::BeeldenPerPartij(QWidget *eigenaar, int partij, int account)
 {
     TfrmDlgBeeldenPerPartij dialoog(eigenaar, partij, account);
@@ -52,6 +48,7 @@ void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
     for (const QSqlRecord &r : platform::leesRijen(
              QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"), {partij}))
         codes << r.value(0).toString().trimmed();
+    using deliverynotes::NieuwePlaats;
     NieuwePlaats plaats = NieuwePlaats::Hoofdfoto;
     if (!codes.isEmpty()) {
         const platform::Answer vervangen = platform::dialogs().ask(
@@ -85,7 +82,7 @@ void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
         if (dialoog.exec() != QDialog::Accepted)
             continue;
         vorige = dialoog.Gegevens();
-        PartijBeeldRegistreren(*DM, *DM_EAB, partij, *vorige, dialoog.GemaaktOp(), plaats, QDateTime::currentDateTime());
+        deliverynotes::PartijBeeldRegistreren(*DM, *DM_EAB, partij, *vorige, dialoog.GemaaktOp(), plaats, QDateTime::currentDateTime());
         // Only the first picture replaces; the ones after it join it.
         if (plaats == NieuwePlaats::Vervangen)
             plaats = NieuwePlaats::Achteraan;
@@ -97,6 +94,16 @@ void Vensters::BeeldbankAccounts(QWidget *eigenaar)
     DM->DatasetVerversen(DM->cdsBBAccounts);
     TfrmBBAccounts lijst(eigenaar);
     lijst.exec();
+}
+
+bool Vensters::CheckBeeldID(QWidget *eigenaar)
+{
+    return imagebank::CheckBeeldID(eigenaar);
+}
+
+void Vensters::UploadNieuw(QWidget *eigenaar)
+{
+    imagebank::UploadNieuw(eigenaar);
 }
 
 } // namespace imagebank

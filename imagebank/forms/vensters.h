@@ -1,6 +1,6 @@
 #pragma once
-// The image bank's windows as the rest of the program opens them through
-// core::beeldbankvensters().
+// The image bank's windows as the rest of the program opens them, installed
+// in the shell (core::Shell::beeldbankvensters()).
 #include "core/beeldbankvensters.h"
 
 #include <QStringList>
@@ -14,10 +14,11 @@ public:
     bool KiesBeeld(QWidget *eigenaar, int account) override;
     void ToonVoorbeeld(const QString &bestand, QWidget *terug) override;
     void SluitVoorbeeld() override;
-    bool VoorbeeldOpen() const override;
     void BeeldenPerPartij(QWidget *eigenaar, int partij, int account) override;
     void NieuweBeeldenBijPartij(QWidget *eigenaar, int partij) override;
     void BeeldbankAccounts(QWidget *eigenaar) override;
+    bool CheckBeeldID(QWidget *eigenaar) override;
+    void UploadNieuw(QWidget *eigenaar) override;
 
     // The file choice of new pictures; tests put their own in its place.
     std::function<QStringList(QWidget *ouder, const QString &map)> kiesBestanden;

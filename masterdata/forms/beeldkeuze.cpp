@@ -5,30 +5,23 @@
 
 namespace masterdata {
 
-int KiesBeeld(QWidget *owner, int account)
+int KiesBeeld(core::Beeldbankvensters *vensters, QWidget *owner, int account)
 {
-    core::Beeldbankvensters *vensters = core::beeldbankvensters();
     if (!vensters || !vensters->KiesBeeld(owner, account))
         return 0;
     return core::DM->cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
 }
 
-void ToonBeeldVoorbeeld(const QString &bestand, QWidget *terug)
+void ToonBeeldVoorbeeld(core::Beeldbankvensters *vensters, const QString &bestand, QWidget *terug)
 {
-    if (core::Beeldbankvensters *vensters = core::beeldbankvensters())
+    if (vensters)
         vensters->ToonVoorbeeld(bestand, terug);
 }
 
-void SluitBeeldVoorbeeld()
+void SluitBeeldVoorbeeld(core::Beeldbankvensters *vensters)
 {
-    if (core::Beeldbankvensters *vensters = core::beeldbankvensters())
+    if (vensters)
         vensters->SluitVoorbeeld();
-}
-
-bool BeeldVoorbeeldOpen()
-{
-    const core::Beeldbankvensters *vensters = core::beeldbankvensters();
-    return vensters && vensters->VoorbeeldOpen();
 }
 
 } // namespace masterdata

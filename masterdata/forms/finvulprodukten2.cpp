@@ -101,8 +101,9 @@ QGroupBox *groep(QWidget *ouder, const QString &titel, const char *naam)
 
 } // namespace
 
-TFinvulProdukten2::TFinvulProdukten2(QWidget *parent)
+TFinvulProdukten2::TFinvulProdukten2(QWidget *parent, core::Beeldbankvensters *beeldbank)
     : QDialog(parent)
+    , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("FinvulProdukten2"));
     setWindowTitle(QStringLiteral("Produktgegevens2"));
@@ -117,7 +118,7 @@ TFinvulProdukten2::TFinvulProdukten2(QWidget *parent)
     werkbalk->setToolButtonStyle(Qt::ToolButtonTextOnly);
     maakWerkbalk(werkbalk);
 
-    m_fotos = new TProduktFotos(this);
+    m_fotos = new TProduktFotos(m_beeldbank, this);
     m_frame = new TframeSorteercodes(this);
 
     auto *links = new QVBoxLayout;
@@ -829,7 +830,7 @@ void TFinvulProdukten2::Sluiten()
 {
     // The closing saves (once) and stays open when that fails.
     m_sluitenNaBewaren = true;
-    SluitBeeldVoorbeeld();
+    SluitBeeldVoorbeeld(m_beeldbank);
     close();
 }
 

@@ -15,6 +15,9 @@ class QRadioButton;
 class QStatusBar;
 class QToolButton;
 
+namespace core {
+class Beeldbankvensters;
+}
 namespace platform {
 class DataBinder;
 }
@@ -27,7 +30,9 @@ class TProduktFotos;
 class TFinvulProdukten2 : public QDialog {
     Q_OBJECT
 public:
-    explicit TFinvulProdukten2(QWidget *parent = nullptr);
+    // `beeldbank`: the image bank's windows (picking and previewing photos);
+    // without them the photos cannot be chosen or shown.
+    explicit TFinvulProdukten2(QWidget *parent = nullptr, core::Beeldbankvensters *beeldbank = nullptr);
     ~TFinvulProdukten2() override;
 
     // Set by the product list: the form opens on the list's current product.
@@ -79,6 +84,7 @@ private:
     bool heeftWijzigingen();
     void voerUit(const std::function<void()> &actie);
 
+    core::Beeldbankvensters *m_beeldbank;
     platform::DataBinder *m_binder;
     TframeSorteercodes *m_frame;
     TProduktFotos *m_fotos;

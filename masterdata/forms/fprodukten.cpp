@@ -161,9 +161,10 @@ QPushButton *knop(QWidget *ouder, const QString &tekst, const char *naam)
 
 } // namespace
 
-TFProdukten::TFProdukten(QWidget *parent, core::Paspoortvensters *paspoortvensters)
+TFProdukten::TFProdukten(QWidget *parent, core::Paspoortvensters *paspoortvensters, core::Beeldbankvensters *beeldbank)
     : QDialog(parent)
     , m_paspoort(paspoortvensters)
+    , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("FProdukten"));
     setWindowTitle(QStringLiteral("Produkten"));
@@ -413,7 +414,7 @@ void TFProdukten::Wijzigen()
     if (huidigNummer() == 0)
         return;
     {
-        TFinvulProdukten2 form(this);
+        TFinvulProdukten2 form(this, m_beeldbank);
         form.setHuidigProductWijzigen(true);
         form.setWindowTitle(QStringLiteral("Produktgegevens wijzigen"));
         form.exec();

@@ -11,6 +11,7 @@ class QTableView;
 
 namespace core {
 class Paspoortvensters;
+class Beeldbankvensters;
 }
 
 namespace masterdata {
@@ -19,8 +20,9 @@ class TFProdukten : public QDialog {
     Q_OBJECT
 public:
     // `paspoortvensters`: the plant-passport window (the shell's; nullptr when the
-    // delivery notes are not installed, then "Plantenpaspoort" does nothing).
-    TFProdukten(QWidget *parent, core::Paspoortvensters *paspoortvensters);
+    // delivery notes are not installed, then "Plantenpaspoort" does nothing);
+    // `beeldbank`: the image bank's windows, for the product form's photos.
+    TFProdukten(QWidget *parent, core::Paspoortvensters *paspoortvensters, core::Beeldbankvensters *beeldbank);
 
     QTableView *grid() const { return m_grid; }
 
@@ -45,6 +47,7 @@ private:
     QWidget *maakLegenda();
 
     core::Paspoortvensters *m_paspoort;
+    core::Beeldbankvensters *m_beeldbank;
 
     QTableView *m_grid;
     QDateEdit *m_dtpPeildatum;

@@ -64,8 +64,9 @@ QPushButton *knop(QWidget *ouder, const QString &tekst, const char *naam)
 
 } // namespace
 
-TProduktFotos::TProduktFotos(QWidget *parent)
+TProduktFotos::TProduktFotos(core::Beeldbankvensters *beeldbank, QWidget *parent)
     : QGroupBox(QStringLiteral("6 Fotocodes"), parent)
+    , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("gbFotocodes"));
     m_grid = new QTableView(this);
@@ -130,7 +131,7 @@ TProduktFotos::TProduktFotos(QWidget *parent)
         if (aan)
             rijGewijzigd();
         else
-            SluitBeeldVoorbeeld();
+            SluitBeeldVoorbeeld(m_beeldbank);
     });
     connect(DM->cdsProduct_Beelden, &platform::Dataset::recordChanged, this, &TProduktFotos::rijGewijzigd);
     m_check->setEnabled(beeldcontrole() != nullptr);
@@ -174,13 +175,13 @@ void TProduktFotos::rijGewijzigd()
         b->setChecked(true);
     if (!m_voorbeeld->isChecked() || huidig("BEELD") <= 0 || ds->fieldByName(QStringLiteral("CODE")).isNull())
         return;
-    ToonBeeldVoorbeeld(DM->Get_BeeldBestandVanBeeldID(ds->fieldByName(QStringLiteral("CODE")).asString().trimmed()), window());
+    ToonBeeldVoorbeeld(m_beeldbank, DM->Get_BeeldBestandVanBeeldID(ds->fieldByName(QStringLiteral("CODE")).asString().trimmed()), window());
 }
 
 void TProduktFotos::Toevoegen()
 {
     const int rij = DM->cdsProduct_Beelden->recNo();
-    const int beeld = KiesBeeld(this, 1);
+    const int beeld = KiesBeeld(m_beeldbank, this, 1);
     if (beeld > 0 && BeeldToevoegen(*DM, m_product, beeld) == BeeldKoppeling::AlGekoppeld)
         platform::dialogs().showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
     DM->FotocodesBijwerken(m_product);
@@ -196,7 +197,7 @@ void TProduktFotos::Vervangen()
     const int rij = DM->cdsProduct_Beelden->recNo();
     const int oud = huidig("BEELD");
     const int volgnr = huidig("VOLGNR");
-    const int beeld = KiesBeeld(this, 1);
+    const int beeld = KiesBeeld(m_beeldbank, this, 1);
     if (beeld > 0 && BeeldVervangen(*DM, m_product, oud, volgnr, beeld) == BeeldKoppeling::AlGekoppeld)
         platform::dialogs().showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
     DM->FotocodesBijwerken(m_product);

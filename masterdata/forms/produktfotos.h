@@ -8,12 +8,17 @@ class QButtonGroup;
 class QPushButton;
 class QTableView;
 
+namespace core {
+class Beeldbankvensters;
+}
+
 namespace masterdata {
 
 class TProduktFotos : public QGroupBox {
     Q_OBJECT
 public:
-    explicit TProduktFotos(QWidget *parent = nullptr);
+    // `beeldbank`: the image bank's windows that choose and preview the photos.
+    explicit TProduktFotos(core::Beeldbankvensters *beeldbank, QWidget *parent = nullptr);
 
     // Reopens the links of `product` (all accounts) in their order.
     void BeeldenVerversen(int product);
@@ -31,6 +36,7 @@ private:
     void rijGewijzigd();
     void voerUit(const std::function<void()> &actie);
 
+    core::Beeldbankvensters *m_beeldbank;
     int m_product = 0;
     QTableView *m_grid;
     QPushButton *m_voorbeeld;

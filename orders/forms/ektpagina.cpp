@@ -296,7 +296,7 @@ void TfrmEKTPagina::FacturerenClick()
         deliverynotes::AanvoerbriefOpties inzien;
         inzien.alleenInzien = true;
         m_shell.ToonForm([this, eab, inzien](QWidget *eigenaar) {
-            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, inzien, m_shell.ordervensters());
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, inzien, m_shell.ordervensters(), m_shell.beeldbankvensters());
         });
         return;
     }
@@ -351,7 +351,7 @@ void TfrmEKTPagina::tbEKT_Naar_EABClick()
     if (eab > 0)
         m_shell.ToonForm([this, eab](QWidget *eigenaar) {
             return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
-                                                                     m_shell.ordervensters());
+                                                                     m_shell.ordervensters(), m_shell.beeldbankvensters());
         });
     Verversen();
 }

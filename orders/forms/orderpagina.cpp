@@ -592,7 +592,7 @@ void TfrmOrderPagina::acEAB_ItemNaarEABExecute()
         return;
     m_shell.ToonForm([this, eab](QWidget *eigenaar) {
         return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
-                                                                 m_shell.ordervensters());
+                                                                 m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
     acVerversExecute();
 }

@@ -236,18 +236,18 @@ TEST(FrmPartijDialogen, LotDetailsPickFromTheCodeListsAndOpenTheLotsPictures)
         bool KiesBeeld(QWidget *, int) override { return false; }
         void ToonVoorbeeld(const QString &, QWidget *) override {}
         void SluitVoorbeeld() override {}
-        bool VoorbeeldOpen() const override { return false; }
         void BeeldenPerPartij(QWidget *, int partij, int account) override { geopend.append({partij, account}); }
         void NieuweBeeldenBijPartij(QWidget *, int) override {}
         void BeeldbankAccounts(QWidget *) override {}
+        bool CheckBeeldID(QWidget *) override { return false; }
+        void UploadNieuw(QWidget *) override {}
     } vensters;
     VensterFixture f;
-    core::zetBeeldbankvensters(&vensters);
     {
-        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr, &vensters);
         ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP1"))); // S20 040 at position 1
         frm.brief().Opslaan();
-        TfrmEABPartijdetails details(&frm);
+        TfrmEABPartijdetails details(&frm, &vensters);
         const auto keuzes = [&](const char *naam) {
             QStringList waarden;
             const auto *combo = details.findChild<QComboBox *>(QString::fromLatin1(naam));
@@ -281,5 +281,4 @@ TEST(FrmPartijDialogen, LotDetailsPickFromTheCodeListsAndOpenTheLotsPictures)
         f.fx.dialogs.answerNo();
         frm.reject();
     }
-    core::zetBeeldbankvensters(nullptr);
 }

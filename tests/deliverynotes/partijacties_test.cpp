@@ -2,13 +2,13 @@
 // into the lot grid, the validity question for photos about to expire, the
 // order-line button of a lot, "Bestelling" through the orders side's hooks,
 // and files dropped on the editor.
-#include "core/beeldservice.h"
 #include "core/datafolders.h"
-#include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "core/shell.h"
+#include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "deliverynotes/partijfotocodes.h"
 #include "deliverynotes/partijgridmodel.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
+#include "tests/imagebank/beeldbankstandin.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -33,10 +33,6 @@ struct ActieFixture : AanvoerbriefFixture {
     {
         core::ProgrammaMap = programmamap.path() + QLatin1Char('/');
         alginst(QStringLiteral("EAN"), QStringLiteral("8712345678901"));
-    }
-    ~ActieFixture()
-    {
-        core::zetBeeldservice(nullptr);
     }
     // The lot's photo codes as "VOLGNUMMER:BEELDCODE ...".
     QString fotos(int partij)
@@ -95,17 +91,6 @@ NieuweEABKeuze connectNota()
     return k;
 }
 
-class NepBeeldservice : public core::Beeldservice {
-public:
-    bool gelukt = true;
-    QStringList aanroepen;
-    core::BeeldserviceUitkomst WS_UpdateDatum(const QString &code, int account, const QDate &datum) override
-    {
-        aanroepen << QStringLiteral("%1 %2 %3").arg(code).arg(account).arg(datum.toString(Qt::ISODate));
-        return {gelukt, gelukt ? QString() : QStringLiteral("Beeld onbekend bij de beeldbank")};
-    }
-};
-
 } // namespace
 
 TEST(PartijActies, PhotoCodesTypedIntoTheGrid)
@@ -155,36 +140,39 @@ TEST(PartijActies, PhotoCodesTypedIntoTheGrid)
 }
 
 // A reusable picture of the photo book that expires within five days: the
-// user is asked to extend it; only an extension the image bank confirmed
-// changes the date, and "Nee" or a cancelled date change nothing at all.
+// user is asked to extend it; only an extension the image bank (its stand-in
+// on 127.0.0.1) confirmed changes the date, a refusal or a bank out of reach
+// is told with its reason, and "Nee" or a cancelled date change nothing at all.
 TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
 {
     const QDate vandaag(2026, 12, 15);
     const QDate nieuw(2027, 6, 30);
+    enum class Bank { Akkoord, Weigert, Onbereikbaar };
     struct Geval {
         const char *naam;
-        bool metService;
-        bool serviceGelukt;
+        Bank bank;
         platform::Answer antwoord;
         QDate geldigDaarna;
-        const char *cel;
-        const char *melding;
+        const char *melding; // how the last message begins
         bool datumGeannuleerd = false; // the date dialog gives back its default
     };
     const Geval gevallen[] = {
-        {"verlengd", true, true, platform::Answer::Yes, nieuw, "FOTO1,VAST2,", "Datum is aangepast."},
-        {"geweigerd", true, false, platform::Answer::Yes, vandaag.addDays(4), "FOTO1,VAST2,", "Beeld onbekend bij de beeldbank"},
-        {"geen beeldbank", false, false, platform::Answer::Yes, vandaag.addDays(4), "FOTO1,VAST2,",
-         "De beeldbank is niet beschikbaar. De geldigheidsdatum is niet aangepast."},
-        {"niet verlengen", true, true, platform::Answer::No, vandaag.addDays(4), "FOTO1,VAST2,", "Datum is niet aangepast."},
-        {"datum geannuleerd", true, true, platform::Answer::Yes, vandaag.addDays(4), "FOTO1,VAST2,", "Datum is niet aangepast.", true},
+        {"verlengd", Bank::Akkoord, platform::Answer::Yes, nieuw, "Datum is aangepast."},
+        {"geweigerd", Bank::Weigert, platform::Answer::Yes, vandaag.addDays(4), "FotoID niet gevonden "},
+        {"onbereikbaar", Bank::Onbereikbaar, platform::Answer::Yes, vandaag.addDays(4), "Service niet bereikbaar"},
+        {"niet verlengen", Bank::Akkoord, platform::Answer::No, vandaag.addDays(4), "Datum is niet aangepast."},
+        {"datum geannuleerd", Bank::Akkoord, platform::Answer::Yes, vandaag.addDays(4), "Datum is niet aangepast.", true},
     };
     for (const Geval &g : gevallen) {
         ActieFixture f;
-        NepBeeldservice service;
-        service.gelukt = g.serviceGelukt;
-        if (g.metService)
-            core::zetBeeldservice(&service);
+        BeeldbankStandIn bank;
+        bank.aansluiten(f.programmamap.path(), f.fx.dm);
+        if (g.bank == Bank::Weigert)
+            bank.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"2003", "Image unknown"}})};
+        if (g.bank == Bank::Onbereikbaar) {
+            QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
+        }
         TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         typProduct(frm, QStringLiteral("TULP1"));
@@ -204,24 +192,28 @@ TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
         PartijFotocodes fotocodes(
             frm.brief(), [&](const QDate &vanaf) { return g.datumGeannuleerd ? vanaf : vanaf == vandaag ? nieuw : QDate(); },
             [&] { return vandaag; });
-        EXPECT_EQ(fotocodes.KolomOpbouwen(partij), QString::fromUtf8(g.cel)) << g.naam;
+        EXPECT_EQ(fotocodes.KolomOpbouwen(partij), QStringLiteral("FOTO1,VAST2,")) << g.naam;
         const QStringList teksten = f.fx.dialogs.texts();
         ASSERT_EQ(teksten.size(), 2) << g.naam;
         EXPECT_EQ(teksten[0], QStringLiteral("Let op! Foto FOTO1 is binnenkort niet meer geldig. (Geldig t/m 19-12-2026)\r"
                                              "Wilt u de geldigheidsdatum van deze foto verlengen? "));
-        EXPECT_EQ(teksten[1], QString::fromUtf8(g.melding)) << g.naam;
+        EXPECT_TRUE(teksten[1].startsWith(QString::fromUtf8(g.melding))) << g.naam << ": " << teksten[1].toStdString();
         EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN where NUMMER = 1 and cast(GELDIG_TOTENMET as date) = '%1'")
                               .arg(g.geldigDaarna.toString(Qt::ISODate))),
                   1)
             << g.naam;
-        if (g.metService && g.antwoord == platform::Answer::Yes && !g.datumGeannuleerd) {
-            EXPECT_EQ(service.aanroepen, QStringList{QStringLiteral("FOTO1 1 2027-06-30")}) << g.naam;
+        // The bank is asked only for an extension the grower chose, with the code and its new end.
+        const auto verzoeken = bank.ontvangen();
+        if (g.bank != Bank::Onbereikbaar && g.antwoord == platform::Answer::Yes && !g.datumGeannuleerd) {
+            ASSERT_EQ(verzoeken.size(), 1u) << g.naam;
+            EXPECT_NE(verzoeken[0].body.find("FOTO1"), std::string::npos) << g.naam;
+            EXPECT_NE(verzoeken[0].body.find("2027-06-30"), std::string::npos) << g.naam;
         } else {
-            EXPECT_TRUE(service.aanroepen.isEmpty()) << g.naam;
+            EXPECT_TRUE(verzoeken.empty()) << g.naam;
         }
         // Built again (every refresh does), nothing is asked twice.
         f.fx.dialogs.clear();
-        EXPECT_EQ(fotocodes.KolomOpbouwen(partij), QString::fromUtf8(g.cel)) << g.naam;
+        EXPECT_EQ(fotocodes.KolomOpbouwen(partij), QStringLiteral("FOTO1,VAST2,")) << g.naam;
         EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()) << g.naam;
         f.fx.dialogs.answerNo();
         frm.close();

@@ -465,7 +465,7 @@ TEST(PlantenpaspoortVenster, VanuitDeProductlijstViaDeShell)
     testsupport::TestShell shell;
     installeer(shell);
     ASSERT_NE(shell.paspoortvensters(), nullptr);
-    masterdata::TFProdukten lijst(nullptr, shell.paspoortvensters());
+    masterdata::TFProdukten lijst(nullptr, shell.paspoortvensters(), nullptr);
     ASSERT_TRUE(f.fx.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 7));
     QString product;
     QTimer::singleShot(0, [&] {

@@ -3,9 +3,9 @@
 // service that does not answer in time, and what reaches the photo book.
 #include "beeldbankstandin.h"
 
-#include "core/beeldservice.h"
 #include "imagebank/beeldbankclient.h"
 #include "imagebank/beeldbankservice.h"
+#include "imagebank/forms/frmbvwsfhic.h"
 #include "imagebank/wsroutines.h"
 #include "masterdata/beeldcontrole.h"
 
@@ -41,7 +41,7 @@ TEST(BeeldbankClient, OphalenSlaatHetBeeldOpEnNeemtDeRegelOver)
     f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z",
                                                          kleineJpeg().toBase64().toStdString());
-    const auto r = WS_Check_Image(QStringLiteral("2345674130301"), true, 1);
+    const auto r = WS_Check_Image(QStringLiteral("2345674130301"), 1);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->Beantwoord);
     EXPECT_TRUE(r->Gelukt);
@@ -89,7 +89,7 @@ TEST(BeeldbankClient, GeenAntwoordBijEenGeweigerdeAanmeldingOfTijdslimiet)
     BeeldbankFixture f(1);
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("8712345000011123", "2031-01-01T00:00:00Z");
     f.dienst.wachtwoord = "anders";
-    const auto geweigerd = WS_Check_Image(QStringLiteral("123"), true, 1);
+    const auto geweigerd = WS_Check_Image(QStringLiteral("123"), 1);
     EXPECT_FALSE(geweigerd->Beantwoord);
     EXPECT_EQ(geweigerd->BeeldbankResponse(), core::TBeeldbankResponse::bbrOnbepaald);
     EXPECT_EQ(geweigerd->ImageStatus(), core::BV_IMAGESTATUS_ONBEPAALD);
@@ -97,7 +97,7 @@ TEST(BeeldbankClient, GeenAntwoordBijEenGeweigerdeAanmeldingOfTijdslimiet)
 
     f.dienst.wachtwoord = "geheim!";
     f.dienst.wachtenMs = 2500;
-    const auto teLaat = WS_Check_Image(QStringLiteral("123"), true, 1);
+    const auto teLaat = WS_Check_Image(QStringLiteral("123"), 1);
     EXPECT_FALSE(teLaat->Beantwoord);
     EXPECT_EQ(teLaat->BeeldbankResponse(), core::TBeeldbankResponse::bbrOnbepaald);
 }
@@ -107,7 +107,7 @@ TEST(BeeldbankClient, UploadVanEenVerlopenBeeldVerlengtEerstDeGeldigheid)
     BeeldbankFixture f;
     const QByteArray jpeg = kleineJpeg();
     f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2020, 1, 1), QTime(0, 0)), jpeg);
-    const auto r = WS_Put_Image(4, false, 1);
+    const auto r = WS_Put_Image(4, 1);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->Beantwoord);
     EXPECT_TRUE(r->Gelukt);
@@ -136,13 +136,13 @@ TEST(BeeldbankClient, UploadZonderVerbindingOfMetOnbekendNummer)
 {
     BeeldbankFixture f;
     f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), kleineJpeg());
-    EXPECT_FALSE(WS_Put_Image(77, false, 1));
+    EXPECT_FALSE(WS_Put_Image(77, 1));
     EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("Upload mislukt (Onbekend beeldnummer:77)")});
 
     QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
     ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
     ini.sync();
-    const auto r = WS_Put_Image(4, false, 1);
+    const auto r = WS_Put_Image(4, 1);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->Beantwoord);
     EXPECT_FALSE(r->Gelukt);
@@ -150,28 +150,25 @@ TEST(BeeldbankClient, UploadZonderVerbindingOfMetOnbekendNummer)
     EXPECT_EQ(r->ImageStatus(), core::BV_IMAGESTATUS_ONBEPAALD);
 }
 
-TEST(BeeldbankClient, GeldigheidsdatumViaDeBeeldservice)
+TEST(BeeldbankClient, GeldigheidsdatumBijDeBeeldbank)
 {
     BeeldbankFixture f;
-    BeeldbankService service;
-    core::zetBeeldservice(&service);
-    const core::BeeldserviceUitkomst gelukt = core::beeldservice().WS_UpdateDatum(QStringLiteral("2345674130301"), 1, QDate(2025, 6, 30));
-    EXPECT_TRUE(gelukt.gelukt);
+    const QDateTime datum(QDate(2025, 6, 30), QTime(0, 0));
+    QString melding;
+    EXPECT_TRUE(WS_UpdateDatum(QStringLiteral("2345674130301"), 1, datum, &melding));
     const auto verzoeken = f.dienst.ontvangen();
     ASSERT_EQ(verzoeken.size(), 1u);
     EXPECT_EQ(verzoeken[0].soapActie, "\"http://www.florecom.org/commercial/Supplier/PutImage\"");
     EXPECT_NE(verzoeken[0].body.find("<fram:DocumentStatusCode>36</fram:DocumentStatusCode>"), std::string::npos);
 
     f.dienst.putImage = {500, BeeldbankStandIn::fout({{"2014", "Update niet mogelijk: foto verlopen"}})};
-    const core::BeeldserviceUitkomst verlopen = core::beeldservice().WS_UpdateDatum(QStringLiteral("2345674130301"), 1, QDate(2025, 6, 30));
-    EXPECT_FALSE(verlopen.gelukt);
-    EXPECT_EQ(verlopen.melding, QStringLiteral("Deze foto is reeds verlopen: de datum kan niet meer op deze manier worden aangepast. \r\n"
+    EXPECT_FALSE(WS_UpdateDatum(QStringLiteral("2345674130301"), 1, datum, &melding));
+    EXPECT_EQ(melding, QStringLiteral("Deze foto is reeds verlopen: de datum kan niet meer op deze manier worden aangepast. \r\n"
                                                "Probeer de datum eventueel in de beeldbank aan te passen."));
 
     f.dienst.putImage = {500, BeeldbankStandIn::fout({{"2000", "Agent"}})};
-    EXPECT_EQ(core::beeldservice().WS_UpdateDatum(QStringLiteral("2345674130301"), 1, QDate(2025, 6, 30)).melding,
-              QStringLiteral("Ongeldige agent FloraHolland beeldbank,:agent\r\rProbeer de datum eventueel in de beeldbank aan te passen."));
-    core::zetBeeldservice(nullptr);
+    EXPECT_FALSE(WS_UpdateDatum(QStringLiteral("2345674130301"), 1, datum, &melding));
+    EXPECT_EQ(melding, QStringLiteral("Ongeldige agent FloraHolland beeldbank,:agent\r\rProbeer de datum eventueel in de beeldbank aan te passen."));
 }
 
 TEST(BeeldbankClient, HttpOkMetFoutcodenIsGeenSucces)
@@ -180,7 +177,7 @@ TEST(BeeldbankClient, HttpOkMetFoutcodenIsGeenSucces)
     BeeldbankFixture f;
     f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2020, 1, 1), QTime(0, 0)), kleineJpeg());
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"2008", "Invalid VBN code"}})};
-    const auto upload = WS_Put_Image(4, false, 1);
+    const auto upload = WS_Put_Image(4, 1);
     ASSERT_TRUE(upload);
     EXPECT_TRUE(upload->Beantwoord);
     EXPECT_FALSE(upload->Gelukt);
@@ -192,22 +189,19 @@ TEST(BeeldbankClient, HttpOkMetFoutcodenIsGeenSucces)
 
     // Without codes, an acknowledgement that is not "true" still fails, with a reason.
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false)};
-    const auto zonderCode = WS_Put_Image(4, false, 1);
+    const auto zonderCode = WS_Put_Image(4, 1);
     EXPECT_FALSE(zonderCode->Gelukt);
     EXPECT_TRUE(zonderCode->FoutTekst().contains(QStringLiteral("ImageResult")));
 
     // Validity update: 2014 in an HTTP 200 answer, with the bank's reason.
-    BeeldbankService service;
-    core::zetBeeldservice(&service);
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"2014", "Validity already expired"}})};
-    const core::BeeldserviceUitkomst update = core::beeldservice().WS_UpdateDatum(QStringLiteral("2345674130301"), 1, QDate(2031, 6, 30));
-    core::zetBeeldservice(nullptr);
-    EXPECT_FALSE(update.gelukt);
-    EXPECT_TRUE(update.melding.contains(QStringLiteral("validity already expired")));
+    QString melding;
+    EXPECT_FALSE(WS_UpdateDatum(QStringLiteral("2345674130301"), 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), &melding));
+    EXPECT_TRUE(melding.contains(QStringLiteral("validity already expired")));
 
     // Fetch: refused with 2023 in an HTTP 200 answer.
     f.dienst.getImage = {200, BeeldbankStandIn::fout({{"2023", "Not authorised"}})};
-    const auto check = WS_Check_Image(QStringLiteral("2345674130301"), true, 1);
+    const auto check = WS_Check_Image(QStringLiteral("2345674130301"), 1);
     EXPECT_TRUE(check->Beantwoord);
     EXPECT_FALSE(check->Gelukt);
     EXPECT_EQ(check->BeeldbankResponse(), core::TBeeldbankResponse::bbrErr_Overig);
@@ -218,7 +212,7 @@ TEST(BeeldbankClient, GeweigerdeAanmeldingIsGeenOnbereikbareDienst)
     BeeldbankFixture f;
     f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), kleineJpeg());
     f.dienst.wachtwoord = "anders";
-    const auto geweigerd = WS_Put_Image(4, false, 1);
+    const auto geweigerd = WS_Put_Image(4, 1);
     EXPECT_FALSE(geweigerd->Beantwoord);
     EXPECT_TRUE(geweigerd->LoginGeweigerd);
     EXPECT_FALSE(geweigerd->Gelukt);
@@ -227,7 +221,7 @@ TEST(BeeldbankClient, GeweigerdeAanmeldingIsGeenOnbereikbareDienst)
     QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
     ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
     ini.sync();
-    const auto onbereikbaar = WS_Check_Image(QStringLiteral("2345674130301"), true, 1);
+    const auto onbereikbaar = WS_Check_Image(QStringLiteral("2345674130301"), 1);
     EXPECT_FALSE(onbereikbaar->Beantwoord);
     EXPECT_FALSE(onbereikbaar->LoginGeweigerd);
 
@@ -235,7 +229,7 @@ TEST(BeeldbankClient, GeweigerdeAanmeldingIsGeenOnbereikbareDienst)
     ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://beeldbank.example"));
     ini.sync();
     const std::size_t eerder = f.dienst.ontvangen().size();
-    const auto onveilig = WS_Check_Image(QStringLiteral("2345674130301"), true, 1);
+    const auto onveilig = WS_Check_Image(QStringLiteral("2345674130301"), 1);
     EXPECT_FALSE(onveilig->Beantwoord);
     EXPECT_TRUE(onveilig->Meldingen.startsWith(QStringLiteral("Onveilig adres http://beeldbank.example/ccxcbb/")));
     EXPECT_EQ(f.dienst.ontvangen().size(), eerder);
@@ -252,7 +246,7 @@ TEST(BeeldbankClient, OphalenZonderGeldigheidHoudtDeDatums)
     for (const bool inFotoboek : {true, false}) {
         if (!inFotoboek)
             f.fx.dm.cdsBeelden->close(); // the row is written by SQL then
-        const auto r = WS_Check_Image(QStringLiteral("2345674130301"), true, 1);
+        const auto r = WS_Check_Image(QStringLiteral("2345674130301"), 1);
         EXPECT_TRUE(r->Beantwoord);
         EXPECT_FALSE(r->BeeldenBijwerken(f.fx.dm, 1));
         EXPECT_EQ(f.fx.kolom(datums), voor) << inFotoboek;
@@ -263,7 +257,8 @@ TEST(BeeldbankClient, ProductfotoCheckSlaatDeStatusVanDeBeeldbankOp)
 {
     BeeldbankFixture f;
     f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
-    auto vorige = masterdata::setBeeldcontrole(std::make_unique<BeeldbankBeeldcontrole>());
+    Dienstscherm scherm;
+    auto vorige = masterdata::setBeeldcontrole(std::make_unique<BeeldbankBeeldcontrole>(scherm));
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z");
     masterdata::BeeldControleren(f.fx.dm, 1);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{"1"});

@@ -84,6 +84,23 @@ struct BeeldbankStandIn {
         server.stop();
         draad.join();
     }
+    // The settings in program folder `map` point at this stand-in, and
+    // account 1 of `dm` logs in as it expects.
+    void aansluiten(const QString &map, core::TDM &dm, int tijdslimiet = 10)
+    {
+        QSettings ini(QDir(map).filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:%1").arg(poort));
+        ini.setValue(QStringLiteral("Beeldbank/Tijdslimiet"), tijdslimiet);
+        ini.setValue(QStringLiteral("Beeldbank/PortaalAdres"), QStringLiteral("https://portaal.example"));
+        ini.sync();
+        QFile wsdl(QDir(map).filePath(QStringLiteral("commercialsupplierwebservice .wsdl")));
+        EXPECT_TRUE(wsdl.open(QIODevice::WriteOnly));
+        wsdl.write("<definitions/>");
+        wsdl.close();
+        dm.ExecSQL(QStringLiteral("update BEELDBANK_ACCOUNTS set EAN='8712345000011', LOGIN='kweker', WACHTWOORD='geheim!' where NUMMER=1"));
+        dm.cdsBBAccounts->refresh();
+    }
+
     std::vector<Verzoek> ontvangen()
     {
         std::lock_guard lock(slot);
@@ -149,17 +166,7 @@ struct BeeldbankFixture {
     BeeldbankFixture(int tijdslimiet = 10)
     {
         core::ProgrammaMap = programmamap.path() + QLatin1Char('/');
-        QSettings ini(programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:%1").arg(dienst.poort));
-        ini.setValue(QStringLiteral("Beeldbank/Tijdslimiet"), tijdslimiet);
-        ini.setValue(QStringLiteral("Beeldbank/PortaalAdres"), QStringLiteral("https://portaal.example"));
-        ini.sync();
-        QFile wsdl(programmamap.filePath(QStringLiteral("commercialsupplierwebservice .wsdl")));
-        EXPECT_TRUE(wsdl.open(QIODevice::WriteOnly));
-        wsdl.write("<definitions/>");
-        wsdl.close();
-        fx.dm.ExecSQL(QStringLiteral("update BEELDBANK_ACCOUNTS set EAN='8712345000011', LOGIN='kweker', WACHTWOORD='geheim!' where NUMMER=1"));
-        fx.dm.cdsBBAccounts->refresh();
+        dienst.aansluiten(programmamap.path(), fx.dm, tijdslimiet);
         fx.dm.ExecSQL(QStringLiteral("update ALGINST set DIR2=") + core::StrToSQL(programmamap.filePath(QStringLiteral("Fotoboek"))));
         fx.dm.cdsAlginst->refresh();
     }

@@ -1,7 +1,7 @@
-#include "core/beeldservice.h"
 #include "imagebank/fotoboek.h"
 #include "imagebank/webserviceresponse.h"
 #include "tests/imagebank/beeldbankfixture.h"
+#include "tests/imagebank/beeldbankstandin.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,29 +153,12 @@ TEST(Fotoboek, NieuwBeeldRegistreren)
     }
 }
 
-namespace {
-
-// The image bank's answer to a date change, as the auction's service gives it.
-class DatumDienst : public core::Beeldservice {
-public:
-    bool gelukt = true;
-    QString code;
-    QDate datum;
-    core::BeeldserviceUitkomst WS_UpdateDatum(const QString &beeldcode, int, const QDate &geldigTotEnMet) override
-    {
-        code = beeldcode;
-        datum = geldigTotEnMet;
-        return {gelukt, {}};
-    }
-};
-
-} // namespace
-
 TEST(Fotoboek, GeldigheidVerlengen)
 {
     FotoboekFixture f;
-    DatumDienst dienst;
-    core::zetBeeldservice(&dienst);
+    BeeldbankStandIn bank;
+    core::ProgrammaMap = f.map.path() + QLatin1Char('/');
+    bank.aansluiten(f.map.path(), f.fx.dm);
     const QDateTime nu = QDateTime::currentDateTime();
     f.beeld(1, QStringLiteral("VERLOPEN"), 1, QStringLiteral("J"), std::nullopt);
     f.beeld(2, QStringLiteral("GELDIG"), 1, QStringLiteral("J"), 3);
@@ -186,15 +169,17 @@ TEST(Fotoboek, GeldigheidVerlengen)
     GeldigheidVerlengen(f.fx.dm, QStringLiteral("https://site"), nu);
     ASSERT_EQ(f.fx.dialogs.texts().size(), 1);
     EXPECT_TRUE(f.fx.dialogs.texts().first().startsWith(QStringLiteral("Dit beeld is al verlopen")));
-    EXPECT_TRUE(dienst.code.isEmpty());
+    EXPECT_TRUE(bank.ontvangen().empty());
 
     // A wrong number, then 0 ask again; 10 days confirmed and accepted by the bank.
     f.fx.dialogs.clear();
     f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 2);
     f.fx.dialogs.answerText(QStringLiteral("tien")).answerText(QStringLiteral("0")).answerText(QStringLiteral("10")).answerOk();
     GeldigheidVerlengen(f.fx.dm, QStringLiteral("https://site"), nu);
-    EXPECT_EQ(dienst.code, QStringLiteral("GELDIG"));
-    EXPECT_EQ(dienst.datum, nu.date().addDays(10));
+    // The bank got the code with its new end of validity.
+    ASSERT_EQ(bank.ontvangen().size(), 1u);
+    EXPECT_NE(bank.ontvangen()[0].body.find("GELDIG"), std::string::npos);
+    EXPECT_NE(bank.ontvangen()[0].body.find(nu.date().addDays(10).toString(Qt::ISODate).toStdString()), std::string::npos);
     EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral("ongeldige invoer: aantal dagen moet numeriek zijn")));
     EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Datum is bijgewerkt..."));
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select cast(GELDIG_TOTENMET as date) from BEELDEN where NUMMER = 2")),
@@ -202,11 +187,11 @@ TEST(Fotoboek, GeldigheidVerlengen)
 
     // The bank refuses: the date stays.
     f.fx.dialogs.clear();
-    dienst.gelukt = false;
+    bank.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"2014", "Validity already expired"}})};
     f.fx.dialogs.answerText(QStringLiteral("20")).answerOk();
     GeldigheidVerlengen(f.fx.dm, QStringLiteral("https://site"), nu);
-    EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Datum is niet bijgewerkt."));
+    EXPECT_TRUE(f.fx.dialogs.texts().last().startsWith(QStringLiteral("Datum is niet bijgewerkt.\n")));
+    EXPECT_TRUE(f.fx.dialogs.texts().last().contains(QStringLiteral("validity already expired")));
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select cast(GELDIG_TOTENMET as date) from BEELDEN where NUMMER = 2")),
               QStringList{nu.date().addDays(10).toString(Qt::ISODate)});
-    core::zetBeeldservice(nullptr);
 }

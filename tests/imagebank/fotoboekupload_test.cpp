@@ -1,4 +1,5 @@
 // The photo book's upload and check against the stand-in of the image service.
+#include "imagebank/forms/frmbvwsfhic.h"
 #include "imagebank/forms/frmqxbeeldbank2.h"
 #include "imagebank/fotoboekupload.h"
 #include "platform/voortgang.h"
@@ -33,7 +34,8 @@ TEST(FotoboekUpload, UploadNaEenVrijeCode)
     f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate::currentDate().addDays(60), QTime(0, 0)), jpeg);
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
     f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
-    HuidigBeeldUploaden(f.fx.dm);
+    Dienstscherm scherm;
+    HuidigBeeldUploaden(f.fx.dm, scherm);
     const auto verzoeken = f.dienst.ontvangen();
     ASSERT_EQ(verzoeken.size(), 2u);
     EXPECT_NE(verzoeken[0].soapActie.find("GetImage"), std::string::npos);
@@ -65,7 +67,8 @@ TEST(FotoboekUpload, GeenUploadVanEenBekendeCodeOfZonderDienst)
         if (g.aanmeldingFout)
             f.dienst.login = "iemand anders";
         f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
-        HuidigBeeldUploaden(f.fx.dm);
+        Dienstscherm scherm;
+    HuidigBeeldUploaden(f.fx.dm, scherm);
         EXPECT_EQ(f.dienst.ontvangen().size(), 1u) << g.naam; // only the check
         EXPECT_EQ(f.fx.dialogs.texts().last(), QString::fromUtf8(g.melding)) << g.naam;
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select UPLOADED from BEELDEN where NUMMER = 1")), QStringList{QStringLiteral("NULL")}) << g.naam;
@@ -81,7 +84,7 @@ TEST(FotoboekUpload, ControleZonderDienstZetDeStatusOpNul)
     f.fx.dm.BeeldenOpenen(false, 0);
     f.dienst.login = "iemand anders";
     f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
-    BeeldControleren(f.fx.dm, true);
+    BeeldControleren(f.fx.dm, nullptr);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select cast(GELDIG_TOTENMET as date) from BEELDEN where NUMMER = 1")),
               QStringList{eind.date().toString(Qt::ISODate)});
@@ -89,7 +92,7 @@ TEST(FotoboekUpload, ControleZonderDienstZetDeStatusOpNul)
     // Answered: the bank's status and end of validity are stored.
     f.dienst.login = "kweker";
     f.dienst.getImage = {200, BeeldbankStandIn::imageLine("87123450000112345674130301", "2028-06-30T00:00:00Z")};
-    BeeldControleren(f.fx.dm, true);
+    BeeldControleren(f.fx.dm, nullptr);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS || ' ' || cast(GELDIG_TOTENMET as date) from BEELDEN where NUMMER = 1")),
               QStringList{QStringLiteral("1 2028-06-30")});
 }

@@ -3,10 +3,8 @@
 // that name them, and a note whose photo could not be uploaded is held back.
 #include "beeldbankstandin.h"
 
-#include "core/beeldservice.h"
 #include "deliverynotes/berichtenverzenden.h"
 #include "deliverynotes/dmeab.h"
-#include "imagebank/beeldbankservice.h"
 #include "tests/support/mailservers.h"
 
 #include <QTemporaryDir>
@@ -19,16 +17,13 @@ struct VerzendFotoFixture : BeeldbankFixture {
     deliverynotes::TDM_EAB eab;
     QTemporaryDir verzonden;
     testsupport::SmtpServer smtp;
-    imagebank::BeeldbankService service;
 
     VerzendFotoFixture()
     {
         for (const auto &[kolom, waarde] : {std::pair{"DIR1", verzonden.path()}, {"EM_BVH_NW", QStringLiteral("edi.naaldwijk@veiling.nl")},
                                             {"EM_SUBJECT", QStringLiteral("FLOWAV;QUB")}})
             fx.dm.SetFieldValue(fx.dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom)), waarde, true);
-        core::zetBeeldservice(&service);
     }
-    ~VerzendFotoFixture() { core::zetBeeldservice(nullptr); }
 
     // A waiting note of today for Naaldwijk with one lot carrying `code`.
     void nota(int nummer, const QString &code)
@@ -109,12 +104,14 @@ TEST(FotosVoorVerzenden, NewPhotosGoFirstAndANoteWithoutItsPhotoIsHeldBack)
     EXPECT_EQ(ronde.verslag.aantalMislukt(), 2);
 }
 
-// Without the image bank nothing is uploaded, so a note naming a new photo
-// waits, while a note without photos goes.
-TEST(FotosVoorVerzenden, WithoutTheImageBankANoteWithANewPhotoWaits)
+// With the image bank out of reach no photo is uploaded or confirmed there:
+// the notes naming photo codes wait, each with its reason, and nothing is mailed.
+TEST(FotosVoorVerzenden, WithTheImageBankOutOfReachNotesWithPhotosWait)
 {
     VerzendFotoFixture f;
-    core::zetBeeldservice(nullptr);
+    QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
+    ini.sync();
     f.beeld(7, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QByteArray("\xff\xd8\xff\xe0", 4));
     f.nota(1, QStringLiteral("2345674130301"));
     f.nota(2, QStringLiteral("9999999999999")); // a code that is no new photo of this program
@@ -122,8 +119,13 @@ TEST(FotosVoorVerzenden, WithoutTheImageBankANoteWithANewPhotoWaits)
     const core::VerzendRonde ronde = f.verzend();
 
     EXPECT_TRUE(f.dienst.ontvangen().empty());
-    EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from EAB where VERZONDEN is not null")), QStringList{"2"});
+    EXPECT_TRUE(f.smtp.mails().empty());
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from EAB where VERZONDEN is not null")), QStringList{});
     const QStringList fouten = ronde.verslag.fouten();
-    EXPECT_EQ(fouten, (QStringList{QStringLiteral("Foto 2345674130301 niet verzonden: niet geüpload naar de beeldbank"),
-                                   QStringLiteral("EAB 1 niet verzonden: tegengehouden: foto('s) 2345674130301 niet in de beeldbank")}));
+    ASSERT_EQ(fouten.size(), 4) << fouten.join(u'\n').toStdString();
+    EXPECT_TRUE(fouten[0].startsWith(QStringLiteral("Foto 2345674130301 niet verzonden: Service niet bereikbaar"))) << fouten[0].toStdString();
+    EXPECT_TRUE(fouten[0].contains(QStringLiteral("127.0.0.1"))) << fouten[0].toStdString();
+    EXPECT_EQ(fouten.mid(1), (QStringList{QStringLiteral("Foto 9999999999999 niet verzonden: niet geüpload naar de beeldbank"),
+                                          QStringLiteral("EAB 1 niet verzonden: tegengehouden: foto('s) 2345674130301 niet in de beeldbank"),
+                                          QStringLiteral("EAB 2 niet verzonden: tegengehouden: foto('s) 9999999999999 niet in de beeldbank")}));
 }

@@ -155,10 +155,9 @@ TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
 {
     BeeldbankFixture f;
     Vensters vensters;
-    core::zetBeeldbankvensters(&vensters);
     f.fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, BEELDBANKACCOUNT) values (1, 1234, 1)"));
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsNAW);
-    core::TfrmNAWBeheer naw;
+    core::TfrmNAWBeheer naw(nullptr, &vensters);
     auto *keuze = naw.findChild<QComboBox *>(QStringLiteral("BEELDBANKACCOUNT"));
     ASSERT_EQ(keuze->count(), 2);
     // The list opens on the refreshed accounts (one added elsewhere meanwhile),
@@ -171,7 +170,6 @@ TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
         qobject_cast<QDialog *>(d)->reject();
     });
     naw.findChild<QPushButton *>(QStringLiteral("btnBeeldbankAccounts"))->click();
-    core::zetBeeldbankvensters(nullptr);
     EXPECT_EQ(rijen, 3);
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{});
     ASSERT_EQ(keuze->count(), 3);

@@ -1,6 +1,6 @@
 #include "imagebank/beeldhulp.h"
-#include "imagebank/partijbeelden.h"
-#include "imagebank/partijnieuwbeeld.h"
+#include "deliverynotes/partijbeelden.h"
+#include "deliverynotes/partijnieuwbeeld.h"
 #include "tests/imagebank/beeldbankfixture.h"
 
 #include <QDir>
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace imagebank;
+using namespace deliverynotes;
 
 TEST(PartijBeelden, ToevoegenEnVerplaatsen)
 {
@@ -103,7 +104,7 @@ TEST(PartijBeelden, OvernemenUitEenAndereAccount)
     f.fx.dialogs.clear();
     const std::optional<QString> nieuw = Overnemen(f.fx.dm, beeld, 1, nu);
     ASSERT_TRUE(nieuw);
-    EXPECT_EQ(*nieuw, imagebank::NieuwBeeldID(*core::DM, QStringLiteral("1234567"), nu.date()).left(11) + QStringLiteral("01"));
+    EXPECT_EQ(*nieuw, imagebank::NieuwBeeldID(QStringLiteral("1234567"), nu.date()).left(11) + QStringLiteral("01"));
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("De fotocode is niet uniek. ER is een nieuwe FotoID gegenereerd: ") + *nieuw});
 }
 

@@ -7,7 +7,6 @@
 #include "imagebank/forms/frmqxbeeldbank2.h"
 #include "imagebank/installatie.h"
 #include "core/beeldbankvensters.h"
-#include "core/beeldservice.h"
 #include "masterdata/beeldcontrole.h"
 #include "tests/support/testshell.h"
 #include "tests/imagebank/beeldbankfixture.h"
@@ -181,7 +180,7 @@ TEST(NieuwBeeld, OkVraagtProductcodeEnFototype)
     TfrmNieuwBeeld bijPartij(nullptr, 1, QString(), 501);
     EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edProductcode")->text(), QStringLiteral("1234567"));
     EXPECT_FALSE(kind<QLineEdit>(&bijPartij, "edProductcode")->isEnabled());
-    EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edID")->text(), imagebank::NieuwBeeldID(*core::DM, QStringLiteral("1234567")));
+    EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edID")->text(), imagebank::NieuwBeeldID(QStringLiteral("1234567")));
     EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edBeschrijving")->text(), QStringLiteral("Tulp Strong Gold"));
 }
 
@@ -299,8 +298,8 @@ TEST(Fotoboek, ElkeMenukeuzeOpentHetFotoboek)
         ASSERT_TRUE(shell.acties.contains(QString::fromLatin1(id))) << id;
         shell.acties.value(QString::fromLatin1(id))();
     }
-    core::zetBeeldbankvensters(nullptr);
-    core::zetBeeldservice(nullptr);
     masterdata::setBeeldcontrole(nullptr);
     EXPECT_EQ(shell.getoond, QStringList(3, QStringLiteral("frmQXBeeldbank2")));
+    // Its windows are the shell's, for the windows below the image bank.
+    EXPECT_NE(shell.beeldbankvensters(), nullptr);
 }

@@ -53,7 +53,7 @@ void typ(QWidget *w, const char *naam, const QString &tekst)
 TEST(TFProdukten, AddThroughTheVbnPickFillSaveFindAndReopen)
 {
     ProduktModules m;
-    masterdata::TFProdukten lijst(nullptr, nullptr);
+    masterdata::TFProdukten lijst(nullptr, nullptr, nullptr);
     lijst.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lijst));
 
@@ -111,7 +111,7 @@ TEST(TFProdukten, CancellingThePickLeavesNoProduct)
 {
     ProduktModules m;
     m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, ZICHTBAAR) values (1, 'AVA60', '104935', 'J')"));
-    masterdata::TFProdukten lijst(nullptr, nullptr);
+    masterdata::TFProdukten lijst(nullptr, nullptr, nullptr);
     m.hoofd.dm.cdsproductlijst->refresh();
     metDialoog([&](QWidget *pick) { klik(pick, "btnAnnuleren"); });
     lijst.Voegtoe();
@@ -294,7 +294,7 @@ TEST(TFinvulProdukten2, AFailedSaveKeepsTheFormOpenWithTheReason)
 TEST(TFProdukten, ANewProductLeftWithAnnulerenIsComplete)
 {
     ProduktModules m;
-    masterdata::TFProdukten lijst(nullptr, nullptr);
+    masterdata::TFProdukten lijst(nullptr, nullptr, nullptr);
     metDialoog([&](QWidget *pick) {
         QTest::keyClicks(kind<QLineEdit>(pick, "edOmschrijving"), QStringLiteral("avalanche"));
         metDialoog([&](QWidget *form) { actie(form, "tbAnnuleren"); });
@@ -397,7 +397,7 @@ TEST(TFProdukten, SortCodeCellsShowTheVbnState)
     masterdata::AlleProdukten_VBNCodelijst_Toepassen(dm, QString(), QDate::currentDate());
     dm.cdsproductlijst->refresh(); // as the menu's launcher does
 
-    masterdata::TFProdukten lijst(nullptr, nullptr);
+    masterdata::TFProdukten lijst(nullptr, nullptr, nullptr);
     lijst.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lijst));
     QAbstractItemModel *model = lijst.grid()->model();

@@ -53,6 +53,8 @@ public:
     core::Ordervensters *ordervensters() const override { return orders; }
     core::Berichtvensters *berichtvensters() const override { return berichten; }
     core::Paspoortvensters *paspoortvensters() const override { return paspoorten; }
+    void installeerVensters(core::Beeldbankvensters &vensters) override { beeldbank = &vensters; }
+    core::Beeldbankvensters *beeldbankvensters() const override { return beeldbank; }
     using core::Shell::ToonForm;
     void ToonForm(const std::function<std::unique_ptr<QDialog>(QWidget *)> &maak, platform::Dataset *) override
     {
@@ -86,6 +88,7 @@ public:
     core::Ordervensters *orders = nullptr;
     core::Berichtvensters *berichten = nullptr;
     core::Paspoortvensters *paspoorten = nullptr;
+    core::Beeldbankvensters *beeldbank = nullptr;
     std::vector<std::function<void(bool)>> volgers;
     std::vector<std::function<void()>> instellingenVolgers;
     std::vector<std::function<void()>> afsluitVolgers;

@@ -7,10 +7,8 @@
 #include "imagebank/fotoboek.h"
 
 namespace deliverynotes {
-class TDM_EAB;
-}
 
-namespace imagebank {
+class TDM_EAB;
 
 // Where the new picture goes among the lot's photos.
 enum class NieuwePlaats {
@@ -21,7 +19,7 @@ enum class NieuwePlaats {
 
 // Registers `beeld` (made on `gemaakt`) for lot `partij` and places it; the
 // photo code under which it was registered.
-QString PartijBeeldRegistreren(core::TDM &dm, deliverynotes::TDM_EAB &eab, int partij, NieuwBeeld beeld, const QDate &gemaakt,
+QString PartijBeeldRegistreren(core::TDM &dm, TDM_EAB &eab, int partij, imagebank::NieuwBeeld beeld, const QDate &gemaakt,
                                NieuwePlaats plaats, const QDateTime &nu);
 
-} // namespace imagebank
+} // namespace deliverynotes

@@ -1,20 +1,24 @@
-#include "imagebank/partijnieuwbeeld.h"
+#include "deliverynotes/partijnieuwbeeld.h"
 
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
-#include "platform/sqlopdracht.h"
 #include "deliverynotes/transactie.h"
 #include "imagebank/beeldhulp.h"
 #include "platform/dialogs.h"
+#include "platform/sqlopdracht.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlRecord>
 
-namespace imagebank {
+namespace deliverynotes {
 
+using imagebank::BankLetter;
+using imagebank::KopieerNaarVrijeNaam;
+using imagebank::NieuwBeeld;
+using imagebank::NieuwBeeldID;
 
-QString PartijBeeldRegistreren(core::TDM &dm, deliverynotes::TDM_EAB &eab, int partij, NieuwBeeld beeld, const QDate &gemaakt,
+QString PartijBeeldRegistreren(core::TDM &dm, TDM_EAB &eab, int partij, NieuwBeeld beeld, const QDate &gemaakt,
                                NieuwePlaats plaats, const QDateTime &nu)
 {
     // The picture's file in the photo folder: the working copy when it is
@@ -31,7 +35,7 @@ QString PartijBeeldRegistreren(core::TDM &dm, deliverynotes::TDM_EAB &eab, int p
     }
     while (platform::leesWaarde(QStringLiteral("select count(*) from BEELDEN where BEELDID = ?"), {beeld.beeldId}).toInt() > 0) {
         platform::dialogs().showMessage(QStringLiteral("Deze ID is niet uniek ! Er wordt een nieuwe ID aangemaakt"));
-        beeld.beeldId = NieuwBeeldID(*core::DM, beeld.productcode, nu.date());
+        beeld.beeldId = NieuwBeeldID(beeld.productcode, nu.date());
     }
 
     const std::vector<QSqlRecord> lot = platform::leesRijen(
@@ -43,7 +47,7 @@ QString PartijBeeldRegistreren(core::TDM &dm, deliverynotes::TDM_EAB &eab, int p
     const int nummer = dm.NextNumber(QStringLiteral("BEELDEN"));
     const int product = lot.empty() ? 0 : lot.front().value(0).toInt();
 
-    deliverynotes::InEenTransactie([&] {
+    InEenTransactie([&] {
         // A new standard picture takes the product's place of the pictures
         // it replaces on this lot; other links of the product stay.
         if (plaats == NieuwePlaats::Vervangen && beeld.standaard && product > 0)
@@ -114,4 +118,4 @@ QString PartijBeeldRegistreren(core::TDM &dm, deliverynotes::TDM_EAB &eab, int p
     return beeld.beeldId;
 }
 
-} // namespace imagebank
+} // namespace deliverynotes

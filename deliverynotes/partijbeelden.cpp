@@ -1,21 +1,23 @@
-#include "imagebank/partijbeelden.h"
+#include "deliverynotes/partijbeelden.h"
 
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
 #include "imagebank/beeldhulp.h"
 #include "imagebank/fotoboek.h"
+#include "deliverynotes/transactie.h"
+#include "platform/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
 #include "platform/sqlopdracht.h"
-#include "deliverynotes/transactie.h"
-#include "platform/dataset.h"
 
 #include <stdexcept>
 
-namespace imagebank {
+namespace deliverynotes {
 
+using imagebank::BankLetter;
+using imagebank::NieuwBeeldID;
 
-PartijBeelden::PartijBeelden(deliverynotes::TDM_EAB &eab, int partij)
+PartijBeelden::PartijBeelden(TDM_EAB &eab, int partij)
     : m_eab(eab)
     , m_partij(partij)
 {
@@ -81,7 +83,7 @@ void PartijBeelden::Verplaatsen(int richting)
         return;
     // Through -1, so that no two rows share a place on the way.
     const QString zet = QStringLiteral("update %1 set VOLGNUMMER = ? where %2 = ? and VOLGNUMMER = ?").arg(tabel(), sleutel());
-    deliverynotes::InEenTransactie([&] {
+    InEenTransactie([&] {
         platform::voerUit(zet, {-1, eigenaar(), n});
         platform::voerUit(zet, {n, eigenaar(), m});
         platform::voerUit(zet, {m, eigenaar(), -1});
@@ -113,7 +115,7 @@ std::optional<QString> Overnemen(core::TDM &dm, const BoekBeeld &beeld, int acco
     };
     QString code = beeld.beeldId;
     if (inAccount(code)) {
-        code = NieuwBeeldID(*core::DM, beeld.productcode, nu.date());
+        code = NieuwBeeldID(beeld.productcode, nu.date());
         if (inAccount(code)) {
             platform::dialogs().showMessage(QStringLiteral("Deze fotocode bestaat al in deze account. Overnemen niet mogelijk"));
             return std::nullopt;
@@ -147,7 +149,7 @@ std::optional<QString> Overnemen(core::TDM &dm, const BoekBeeld &beeld, int acco
     return code;
 }
 
-void BeeldcodeOpslaan(deliverynotes::TDM_EAB &eab, const QString &code, const QString &omschrijving, int product, int positie)
+void BeeldcodeOpslaan(TDM_EAB &eab, const QString &code, const QString &omschrijving, int product, int positie)
 {
     const QString beeldId = code.trimmed();
     const auto nummerVan = [&] { return platform::leesWaarde(QStringLiteral("select NUMMER from BEELDEN where BEELDID = ?"), {beeldId}).toInt(); };
@@ -196,4 +198,4 @@ void VerweesdeProductkoppelingenOpruimen()
     platform::voerUit(QStringLiteral("delete from PRODUCT_BEELDEN where BEELD not in (select NUMMER from BEELDEN)"));
 }
 
-} // namespace imagebank
+} // namespace deliverynotes

@@ -17,16 +17,15 @@ class Dataset;
 namespace core {
 class TDM;
 }
-namespace deliverynotes {
-class TDM_EAB;
-}
 
-namespace imagebank {
+namespace deliverynotes {
+
+class TDM_EAB;
 
 class PartijBeelden {
 public:
     // `partij` is a lot's NUMMER, or 0 for the sample trolley of the note.
-    PartijBeelden(deliverynotes::TDM_EAB &eab, int partij);
+    PartijBeelden(TDM_EAB &eab, int partij);
 
     bool Monsterkar() const { return m_partij == 0; }
     int Partij() const { return m_partij; }
@@ -46,7 +45,7 @@ private:
     QString sleutel() const;
     int eigenaar() const; // the lot, or the note for the sample trolley
 
-    deliverynotes::TDM_EAB &m_eab;
+    TDM_EAB &m_eab;
     int m_partij;
 };
 
@@ -73,7 +72,7 @@ std::optional<QString> Overnemen(core::TDM &dm, const BoekBeeld &beeld, int acco
 // A typed code kept in the photo book (a reusable picture of the note's
 // account, described after lot `omschrijving`) and linked to `product` at
 // place `positie` unless already linked; failures are told and the work goes on.
-void BeeldcodeOpslaan(deliverynotes::TDM_EAB &eab, const QString &code, const QString &omschrijving, int product, int positie);
+void BeeldcodeOpslaan(TDM_EAB &eab, const QString &code, const QString &omschrijving, int product, int positie);
 
 // Links picture `beeld` to `product` as a standard picture after its others;
 // false when it was linked already.
@@ -86,4 +85,4 @@ QDate OvernameGeldigTotEnMet(const QDate &geldigTotEnMet, const QDate &vandaag);
 // Removes product links to pictures that no longer exist.
 void VerweesdeProductkoppelingenOpruimen();
 
-} // namespace imagebank
+} // namespace deliverynotes
