@@ -38,6 +38,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace deliverynotes {
 
 using namespace core;
@@ -492,14 +494,19 @@ void TfrmEABPagina::VulKwekernummers()
 
 void TfrmEABPagina::VulVestigingen()
 {
-    const int fh = dbcbVestiging_FH->currentIndex();
-    const int vba = dbcbVestiging_VBA->currentIndex();
-    VulComboVestigingenFH(dbcbVestiging_FH);
-    dbcbVestiging_FH->model()->sort(0);
-    VulComboVestigingVBA(dbcbVestiging_VBA);
-    // An index the new list no longer has leaves the combo without choice.
-    dbcbVestiging_FH->setCurrentIndex(fh < dbcbVestiging_FH->count() ? fh : -1);
-    dbcbVestiging_VBA->setCurrentIndex(vba < dbcbVestiging_VBA->count() ? vba : -1);
+    // The choice is kept by its site, not by its place in the list: a site
+    // ticked in the settings may come before it. With no choice yet (a first
+    // start) or a site no longer ticked, the first ticked site is chosen, so
+    // the box never stands empty while there is a site to offer.
+    const auto vul = [](QComboBox *combo, void (*sites)(QComboBox *)) {
+        const QString gekozen = combo->currentText();
+        sites(combo);
+        combo->model()->sort(0);
+        const int plek = gekozen.isEmpty() ? -1 : combo->findText(gekozen);
+        combo->setCurrentIndex(plek >= 0 ? plek : std::min(0, combo->count() - 1));
+    };
+    vul(dbcbVestiging_FH, &VulComboVestigingenFH);
+    vul(dbcbVestiging_VBA, &VulComboVestigingVBA);
 }
 
 void TfrmEABPagina::ToonVeilingKnoppen()
