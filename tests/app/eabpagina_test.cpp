@@ -476,9 +476,13 @@ TEST(TfrmMainEAB, Picture)
                   .arg(nummer));
     Hoofdvenster h;
     TfrmMain &frm = h.frm;
-    frm.resize(1400, 860);
     frm.showNormal();
-    frm.grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/hoofdvenster_eab.png"));
+    // A small screen and a laptop screen, each less its task bar.
+    for (const int breedte : {800, 1366}) {
+        frm.resize(breedte, 728);
+        QApplication::processEvents();
+        frm.grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/hoofdvenster_eab_%1.png").arg(breedte));
+    }
 }
 
 // A low A4 stock is refilled once; a failing refill turns the panel red with
