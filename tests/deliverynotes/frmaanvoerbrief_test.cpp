@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDialogButtonBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -304,6 +305,34 @@ TEST(FrmAanvoerbrief, FitsALaptopScreenWithItsCloseButtonsInSight)
             EXPECT_TRUE(knop->isVisible()) << naam;
             EXPECT_TRUE(frm.rect().contains(knop->mapTo(&frm, knop->rect().bottomRight()))) << naam;
         }
+        f.fx.dialogs.answerNo();
+        frm.close();
+    }
+}
+
+// The lot grid's headings (wrapped at spaces) read whole, at the design
+// widths and after a saved layout that made every column narrow.
+TEST(FrmAanvoerbrief, TheLotGridHeadingsReadWholeAtTheDesignAndTheSavedWidths)
+{
+    VensterFixture f;
+    for (const bool bewaard : {false, true}) {
+        SCOPED_TRACE(bewaard ? "saved layout" : "design layout");
+        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+        frm.show();
+        QTableView *g = grid(frm);
+        QHeaderView *kop = g->horizontalHeader();
+        for (int k = 0; k < kop->count(); ++k) {
+            if (kop->isSectionHidden(k))
+                continue;
+            const QVariant letter = g->model()->headerData(k, Qt::Horizontal, Qt::FontRole);
+            const QFontMetrics fm(letter.isValid() ? letter.value<QFont>() : kop->font());
+            for (const QString &woord : g->model()->headerData(k, Qt::Horizontal).toString().split(u' ', Qt::SkipEmptyParts))
+                EXPECT_GT(kop->sectionSize(k), fm.horizontalAdvance(woord)) << woord.toStdString();
+        }
+        // The grower narrows every column and keeps the layout.
+        for (int k = 0; k < kop->count(); ++k)
+            kop->resizeSection(k, 12);
+        frm.findChild<QAction *>(QStringLiteral("miBewaarLayout"))->trigger();
         f.fx.dialogs.answerNo();
         frm.close();
     }
