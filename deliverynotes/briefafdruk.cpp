@@ -242,6 +242,8 @@ void TfrmPrint_Basis::drukAf()
         else
             platform::dialogs().error(QStringLiteral("PDF kon niet worden geschreven: ") + bestand);
     }
+    if (!m_pdfBestanden.isEmpty() && m_bestemming.geschreven)
+        m_bestemming.geschreven(m_pdfBestanden);
     if (m_bestemming.pdf || m_opPrinter.isEmpty())
         return;
     if (m_opties.voorbeeld) {

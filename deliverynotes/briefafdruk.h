@@ -11,6 +11,9 @@
 #include <QChar>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace deliverynotes {
 
@@ -40,6 +43,9 @@ struct BriefBestemming {
     bool pdf = false;
     QString printer;
     QString pdfMap;
+    // Told the PDF files written, each with its path, before anything else
+    // is asked about the print.
+    std::function<void(const QStringList &bestanden)> geschreven{};
 };
 
 // The folder for letters as PDF files: the registry value "PDFMap" under

@@ -92,12 +92,13 @@ TfrmMain::TfrmMain(TfrmSplash *splash, QWidget *parent)
 
     auto *balk = new QStatusBar;
     balk->setObjectName(QStringLiteral("StatusBar1"));
-    const int breedtes[] = {200, 250, 250, 250};
+    // Each panel is as wide as its text and shares the room left in these
+    // proportions: fixed widths cut the texts on a small screen.
+    const int verhoudingen[] = {200, 250, 250, 250};
     for (int i = 0; i < 4; ++i) {
         m_statusPanelen[i] = new QLabel;
         m_statusPanelen[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
-        m_statusPanelen[i]->setMinimumWidth(breedtes[i]);
-        balk->addWidget(m_statusPanelen[i]);
+        balk->addWidget(m_statusPanelen[i], verhoudingen[i]);
     }
     setStatusBar(balk);
 

@@ -45,18 +45,35 @@ bool ShellOpen(QWidget *venster, const QString &bestandOfAdres)
     return false;
 }
 
+QString GeschrevenBestandenTekst(const QStringList &bestanden, const QString &scheiding)
+{
+    QStringList paden;
+    for (const QString &bestand : bestanden)
+        paden << QDir::toNativeSeparators(QFileInfo(bestand).absoluteFilePath());
+    if (paden.size() == 1)
+        return QStringLiteral("Bestand opgeslagen: ") + paden.first();
+    return QStringLiteral("Bestanden opgeslagen:") + scheiding + paden.join(scheiding);
+}
+
 QString GeschrevenBestandTekst(const QString &bestand)
 {
-    return QStringLiteral("Bestand opgeslagen: ") + QDir::toNativeSeparators(QFileInfo(bestand).absoluteFilePath());
+    return GeschrevenBestandenTekst({bestand});
+}
+
+void MeldGeschrevenBestanden(QWidget *venster, const QStringList &bestanden)
+{
+    if (bestanden.isEmpty())
+        return;
+    QStatusBar *balk = venster ? venster->window()->findChild<QStatusBar *>() : nullptr;
+    if (balk && !balk->isHidden())
+        balk->showMessage(GeschrevenBestandenTekst(bestanden, QStringLiteral("  ")));
+    else
+        platform::dialogs().showMessage(GeschrevenBestandenTekst(bestanden));
 }
 
 void MeldGeschrevenBestand(QWidget *venster, const QString &bestand)
 {
-    QStatusBar *balk = venster ? venster->window()->findChild<QStatusBar *>() : nullptr;
-    if (balk && !balk->isHidden())
-        balk->showMessage(GeschrevenBestandTekst(bestand));
-    else
-        platform::dialogs().showMessage(GeschrevenBestandTekst(bestand));
+    MeldGeschrevenBestanden(venster, {bestand});
 }
 
 } // namespace core

@@ -4,6 +4,7 @@
 // it (a PDF in the viewer, a spreadsheet in the office suite, a site in the
 // browser).
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QListWidget;
@@ -26,10 +27,14 @@ QUrl ShellOpenUrl(const QString &bestandOfAdres);
 // could be opened; callers that need no answer ignore it. Failures are logged.
 bool ShellOpen(QWidget *venster, const QString &bestandOfAdres);
 
-// Tells the grower where a file the program wrote for him is, with its full
-// path: in the status bar of `venster`'s window when it has one, otherwise
-// in a message.
+// Tells the grower where the files the program wrote for him are, each with
+// its full path: in the status bar of `venster`'s window when it has one,
+// otherwise in one message.
 void MeldGeschrevenBestand(QWidget *venster, const QString &bestand);
+void MeldGeschrevenBestanden(QWidget *venster, const QStringList &bestanden);
 QString GeschrevenBestandTekst(const QString &bestand);
+// One file: "Bestand opgeslagen: <path>"; several: "Bestanden opgeslagen:"
+// with each path after `scheiding`.
+QString GeschrevenBestandenTekst(const QStringList &bestanden, const QString &scheiding = QStringLiteral("\n"));
 
 } // namespace core

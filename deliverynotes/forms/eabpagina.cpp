@@ -13,6 +13,7 @@
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/fetiketten.h"
 #include "deliverynotes/forms/frmbriefnummers.h"
+#include "deliverynotes/forms/stroomlayout.h"
 #include "platform/benoemd.h"
 #include "platform/actiebewaking.h"
 #include "platform/dataset.h"
@@ -37,6 +38,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace deliverynotes {
 
@@ -250,14 +253,9 @@ QWidget *TfrmEABPagina::maakNotaPaginas()
         {"tsVBA_Monsterveilen", "VBA Monsterveilen"}, {"tsPlantion", "Plantion"},
         {"tsVVM", "VVM"},                   {"tsAi2", "Ai2"},
     };
-    QList<QHBoxLayout *> rijen;
-    for (const auto &[naam, titel] : paginas) {
-        auto *blad = benoemd(new QWidget, QString::fromLatin1(naam));
-        auto *rij = new QHBoxLayout(blad);
-        rij->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        rijen << rij;
-        pcEAB->addTab(blad, QString::fromUtf8(titel));
-    }
+    // Each page's panels flow: on a narrow window they wrap to a next row
+    // rather than squeezing the buttons below their captions.
+    QList<QList<QWidget *>> inhoud(paginas.size());
 
     for (const NotaPaneel &p : notaPanelen()) {
         auto *paneel = benoemd(new QGroupBox(QString::fromUtf8(p.titel)), QString::fromLatin1(p.naam));
@@ -265,13 +263,13 @@ QWidget *TfrmEABPagina::maakNotaPaginas()
         for (const NotaKnop &k : p.knoppen) {
             auto *knop = benoemd(new QPushButton(QString::fromUtf8(k.tekst)), QString::fromLatin1(k.naam));
             knop->setProperty("Tag", k.tag);
-            knop->setMinimumWidth(190);
+            knop->setMinimumWidth(std::max(190, knop->sizeHint().width()));
             const int tag = k.tag;
             connect(knop, &QPushButton::clicked, this, [this, tag] { platform::voerBewaaktUit([&] { NieuweAanvoerbrief(tag); }); });
             knoppen->addWidget(knop);
         }
         knoppen->addStretch(1);
-        rijen[int(p.pagina)]->addWidget(paneel);
+        inhoud[int(p.pagina)] << paneel;
         if (p.kolom)
             m_schakelbaar.append({paneel, QString::fromLatin1(p.kolom)});
     }
@@ -293,7 +291,7 @@ QWidget *TfrmEABPagina::maakNotaPaginas()
     typeKnoppen->addWidget(cbFH_IB);
     m_schakelbaar.append({cbFHBB_BDO, QStringLiteral("FH_03")});
     m_schakelbaar.append({cbFH_IB, QStringLiteral("FH_IB")});
-    rijen[int(EABPagina::FH_Connect)]->insertWidget(0, type);
+    inhoud[int(EABPagina::FH_Connect)].prepend(type);
 
     // VBA Connect (MVA): the delivery kind.
     auto *mva = benoemd(new QGroupBox(QStringLiteral("Aanvoertype")), QStringLiteral("gbVBA_Aanvoertype"));
@@ -306,14 +304,23 @@ QWidget *TfrmEABPagina::maakNotaPaginas()
     rbVBA_DIS->setChecked(true);
     for (QRadioButton *knop : {rbVBA_DIS, rbVBA_BDO, rbVBA_LOG_Plus})
         mvaKnoppen->addWidget(knop);
-    rijen[int(EABPagina::VBA_MVA)]->insertWidget(0, mva);
+    inhoud[int(EABPagina::VBA_MVA)].prepend(mva);
 
     // VBA sample trolleys: the transport of the lots delivered afterwards.
     cbNalevering = benoemd(new QComboBox, QStringLiteral("cbNalevering"));
     cbNalevering->addItems({QStringLiteral("Stapelwagens"), QStringLiteral("Deense Containers"), QStringLiteral("Geen")});
     auto *nalevering = labelMetCombo(QStringLiteral("pnlNalevering"), QStringLiteral("Nalevering"), cbNalevering);
     nalevering->setMinimumWidth(260);
-    rijen[int(EABPagina::VBA_Monsterveilen)]->addWidget(nalevering, 0, Qt::AlignTop);
+    nalevering->setFixedHeight(nalevering->sizeHint().height());
+    inhoud[int(EABPagina::VBA_Monsterveilen)] << nalevering;
+
+    for (int i = 0; i < paginas.size(); ++i) {
+        auto *blad = benoemd(new QWidget, QString::fromLatin1(paginas[i].first));
+        auto *stroom = new StroomLayout(blad);
+        for (QWidget *w : std::as_const(inhoud[i]))
+            stroom->addWidget(w);
+        pcEAB->addTab(blad, QString::fromUtf8(paginas[i].second));
+    }
 
     // Plantion BB: its own options.
     auto *bb = pcEAB->findChild<QGroupBox *>(QStringLiteral("pnlPlantion_BB"));
@@ -492,14 +499,19 @@ void TfrmEABPagina::VulKwekernummers()
 
 void TfrmEABPagina::VulVestigingen()
 {
-    const int fh = dbcbVestiging_FH->currentIndex();
-    const int vba = dbcbVestiging_VBA->currentIndex();
-    VulComboVestigingenFH(dbcbVestiging_FH);
-    dbcbVestiging_FH->model()->sort(0);
-    VulComboVestigingVBA(dbcbVestiging_VBA);
-    // An index the new list no longer has leaves the combo without choice.
-    dbcbVestiging_FH->setCurrentIndex(fh < dbcbVestiging_FH->count() ? fh : -1);
-    dbcbVestiging_VBA->setCurrentIndex(vba < dbcbVestiging_VBA->count() ? vba : -1);
+    // The choice is kept by its site, not by its place in the list: a site
+    // ticked in the settings may come before it. With no choice yet (a first
+    // start) or a site no longer ticked, the first ticked site is chosen, so
+    // the box never stands empty while there is a site to offer.
+    const auto vul = [](QComboBox *combo, void (*sites)(QComboBox *)) {
+        const QString gekozen = combo->currentText();
+        sites(combo);
+        combo->model()->sort(0);
+        const int plek = gekozen.isEmpty() ? -1 : combo->findText(gekozen);
+        combo->setCurrentIndex(plek >= 0 ? plek : std::min(0, combo->count() - 1));
+    };
+    vul(dbcbVestiging_FH, &VulComboVestigingenFH);
+    vul(dbcbVestiging_VBA, &VulComboVestigingVBA);
 }
 
 void TfrmEABPagina::ToonVeilingKnoppen()

@@ -8,6 +8,7 @@
 #include "core/datafolders.h"
 #include "core/dm.h"
 #include "core/dmcdsindex.h"
+#include "core/forms/gridhelpers.h"
 #include "core/hoofdvenster.h"
 #include "core/mailinstellingen.h"
 #include "core/naw.h"
@@ -330,6 +331,8 @@ void TfrmEABPagina::LijstKolommenInrichten()
             dbgEABinfo->setColumnHidden(i, true);
     }
     KolomSettingsLaden();
+    // Neither the design widths nor a saved layout cut a title.
+    core::TitelsLeesbaar(dbgEABinfo);
 }
 
 QWidget *TfrmEABPagina::maakOpbrengstPaneel()

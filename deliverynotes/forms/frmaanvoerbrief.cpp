@@ -33,6 +33,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFile>
+#include <QFont>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -544,12 +545,9 @@ void TfrmAanvoerbrief::maakGrid()
     const QFontMetrics fm = tgPartijregels->fontMetrics();
     for (int k = 0; k < m_model->columnCount(); ++k) {
         const PartijKolom *kolom = PartijKolomNummer(m_model->nummerVan(k));
-        // Wide enough for the value and for the longest word of the heading.
+        // Wide enough for the value and for the heading's wrapped lines.
         const int tekens = std::clamp(kolom->lengte == 0 ? 10 : kolom->lengte, 2, 24);
-        int kop = 0;
-        for (const QString &woord : kolom->kop.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            kop = std::max(kop, fm.horizontalAdvance(woord));
-        tgPartijregels->setColumnWidth(k, std::max(fm.horizontalAdvance(QLatin1Char('0')) * tekens, kop) + 14);
+        tgPartijregels->setColumnWidth(k, std::max(fm.horizontalAdvance(QLatin1Char('0')) * tekens + 14, titelBreedte(k)));
     }
     connect(m_model, &PartijGridModel::onbekendeCode, this, [](const QString &code) {
         platform::dialogs().warning(QStringLiteral("Kan het produkt met code %1 niet vinden. Controleer de gegevens...").arg(code));
@@ -761,6 +759,18 @@ void TfrmAanvoerbrief::showEvent(QShowEvent *event)
     }
 }
 
+// The headings wrap at spaces: a column reads its heading whole when it is
+// as wide as the heading's longest word.
+int TfrmAanvoerbrief::titelBreedte(int k) const
+{
+    const QVariant letter = m_model->headerData(k, Qt::Horizontal, Qt::FontRole);
+    const QFontMetrics fm(letter.isValid() ? letter.value<QFont>() : tgPartijregels->horizontalHeader()->font());
+    int breedte = 0;
+    for (const QString &woord : m_model->headerData(k, Qt::Horizontal).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        breedte = std::max(breedte, fm.horizontalAdvance(woord));
+    return breedte + 14;
+}
+
 void TfrmAanvoerbrief::layoutLaden(const QString &bestand)
 {
     QFile f(bestand);
@@ -773,6 +783,9 @@ void TfrmAanvoerbrief::layoutLaden(const QString &bestand)
         QFile::remove(LayoutBestand());
         KolomLayoutToepassen(tgPartijregels->horizontalHeader(), m_ontwerpLayout);
     }
+    // A saved layout may make a column narrower than its heading.
+    for (int k = 0; k < m_model->columnCount(); ++k)
+        tgPartijregels->setColumnWidth(k, std::max(tgPartijregels->columnWidth(k), titelBreedte(k)));
 }
 
 void TfrmAanvoerbrief::layoutBewaren()

@@ -91,6 +91,7 @@ private:
     // Every lot's missing mandatory sort-code values from the products, told when any was filled.
     void SorteerkodenVullen();
     void kolommenTonen();
+    int titelBreedte(int kolom) const;
     void layoutLaden(const QString &bestand);
     void layoutBewaren();
     void bewaakt(const std::function<void()> &actie);

@@ -2,6 +2,7 @@
 // "Handgeschreven", PDF mode) and the question for a next note. The road
 // itself is Afdrukroute (afdrukroute.h).
 #include "core/afdrukmodus.h"
+#include "core/forms/formhelpers.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/afdrukopties.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
@@ -53,6 +54,8 @@ Afdrukroute::Uitkomst TfrmAanvoerbrief::Afdrukken(AfdrukModus modus)
     const AfdrukInstellingen instellingen = m_afdrukOpties->Instellingen();
     BriefBestemming bestemming;
     bestemming.pdf = core::BrievenAlsPDF;
+    // The grower hears where the letters are before he is asked whether they came out right.
+    bestemming.geschreven = [this](const QStringList &bestanden) { core::MeldGeschrevenBestanden(this, bestanden); };
     Afdrukroute route(m_brief);
     const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(modus, instellingen, bestemming);
     Verversen();

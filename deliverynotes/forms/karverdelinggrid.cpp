@@ -1,5 +1,6 @@
 #include "deliverynotes/forms/karverdelinggrid.h"
 
+#include "core/forms/gridhelpers.h"
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/editorbediening.h"
@@ -273,6 +274,9 @@ void KarverdelingGrid::Verversen()
             tgKarverdeling->setItem(rij, k + 1, cel);
         }
     }
+    // The row names ("Aantal legborden op kar") and the trolleys' titles read whole.
+    tgKarverdeling->resizeColumnToContents(0);
+    core::TitelsLeesbaar(tgKarverdeling);
     m_vullen = false;
 }
 

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -130,6 +131,64 @@ TEST(TfrmMainEAB, AnAuctionTickedInTheSettingsHasItsPageSelectedWithoutARestart)
     EXPECT_TRUE(paginas->isTabVisible(paginas->currentIndex()));
     EXPECT_EQ(h.pagina().VeilingVanTabblad(), core::TVeiling::FloraHolland);
     EXPECT_EQ(kop->text(), QStringLiteral("EAB FLORAHOLLAND"));
+}
+
+// Only Naaldwijk is ticked (a new database leaves every other site off): the
+// page's site box offers it and has it chosen, at start and when the
+// grower ticks it in the settings while the program runs.
+TEST(TfrmMainEAB, TheSiteBoxOffersAndChoosesTheOneTickedSite)
+{
+    for (const bool inDeInstellingen : {false, true}) {
+        SCOPED_TRACE(inDeInstellingen ? "ticked in the settings" : "ticked at start");
+        EABPagina f;
+        if (inDeInstellingen) {
+            f.alginst(QStringLiteral("FH_01"), QStringLiteral("N"));
+            f.alginst(QStringLiteral("VES_NW"), QStringLiteral("N"));
+        }
+        Hoofdvenster h;
+        TfrmMain &frm = h.frm;
+        core::installeer(frm);
+        frm.show();
+        auto *vestiging = kind<QComboBox>(frm, "dbcbVestiging_FH");
+        if (inDeInstellingen) {
+            EXPECT_EQ(vestiging->count(), 0);
+            QTimer::singleShot(0, &frm, [&] {
+                auto *instellingen = frm.findChild<core::TFAlgInst *>();
+                ASSERT_NE(instellingen, nullptr);
+                for (const char *vink : {"FH_01", "VES_NW"})
+                    instellingen->findChild<QCheckBox *>(QLatin1String(vink))->click();
+                instellingen->OKClick();
+            });
+            frm.MenuActie(QStringLiteral("beheer.instellingen"))->trigger();
+        }
+        ASSERT_EQ(vestiging->count(), 1);
+        EXPECT_EQ(vestiging->currentText(), core::VestigingToString(core::TVestiging::vesNaaldwijk));
+        EXPECT_TRUE(vestiging->isVisibleTo(&frm));
+        EXPECT_EQ(h.pagina().GekozenVestiging(), core::TVestiging::vesNaaldwijk);
+    }
+}
+
+// Every title of the note list reads whole ("Aangemaakt", not "angemaak"),
+// at the design widths and after a saved layout that made a column narrow.
+TEST(TfrmMainEAB, TheListTitlesReadWholeAtTheDesignAndTheSavedWidths)
+{
+    EABPagina f;
+    for (const bool bewaard : {false, true}) {
+        SCOPED_TRACE(bewaard ? "saved layout" : "design layout");
+        Hoofdvenster h;
+        TfrmMain &frm = h.frm;
+        frm.show();
+        QHeaderView *kop = kind<QTableView>(frm, "dbgEABinfo")->horizontalHeader();
+        const QAbstractItemModel *model = kop->model();
+        for (int kolom = 0; kolom < kop->count(); ++kolom) {
+            if (kop->isSectionHidden(kolom))
+                continue;
+            EXPECT_GE(kop->sectionSize(kolom), kop->sectionSizeHint(kolom)) << model->headerData(kolom, Qt::Horizontal).toString().toStdString();
+        }
+        // The grower narrows "Aangemaakt" and keeps the layout for the next start.
+        kop->resizeSection(1, 12);
+        frm.findChild<QAction *>(QStringLiteral("SpeedButton1"))->trigger();
+    }
 }
 
 TEST(TfrmMainEAB, TheColumnLayoutFileIsMadeWhenItIsMissing)
@@ -417,9 +476,13 @@ TEST(TfrmMainEAB, Picture)
                   .arg(nummer));
     Hoofdvenster h;
     TfrmMain &frm = h.frm;
-    frm.resize(1400, 860);
     frm.showNormal();
-    frm.grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/hoofdvenster_eab.png"));
+    // A small screen and a laptop screen, each less its task bar.
+    for (const int breedte : {800, 1366}) {
+        frm.resize(breedte, 728);
+        QApplication::processEvents();
+        frm.grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/hoofdvenster_eab_%1.png").arg(breedte));
+    }
 }
 
 // A low A4 stock is refilled once; a failing refill turns the panel red with

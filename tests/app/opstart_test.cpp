@@ -7,6 +7,7 @@
 
 #include "core/databaselogin.h"
 #include "core/dm.h"
+#include "core/hoofdvenster.h"
 #include "core/nieuwedatabase.h"
 #include "masterdata/forms/finvulprodukten2.h"
 #include "platform/registrystate.h"
@@ -18,6 +19,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -195,6 +200,72 @@ TEST(Opstarten, EveryMenuWindowFitsALaptopScreen)
         EXPECT_TRUE(past(m.minimaal)) << m.venster.toStdString() << " kan niet kleiner dan " << m.minimaal.width() << 'x'
                                       << m.minimaal.height();
     }
+    nieuw.dialogs.answerYes();
+    p->frmMain->close();
+}
+
+// On a small screen (800 px wide) the delivery-note page still shows every
+// note button of every auction page with its whole caption: the panels wrap
+// instead of squeezing the buttons.
+TEST(Opstarten, TheNotePageShowsEveryNoteButtonWholeAt800PixelsWide)
+{
+    NieuweInstallatie nieuw;
+    EigenCachemap cache;
+    auto p = app::Opstarten(nieuw.programma.path(), {});
+    ASSERT_NE(p, nullptr);
+    QStringList aan;
+    for (const QString &kolom : core::EABSchakelaarKolommen())
+        aan << kolom + QStringLiteral(" = 'J'");
+    p->dm->ExecSQL(QStringLiteral("update ALGINST set VES_NW = 'J', ") + aan.join(QStringLiteral(", ")));
+    p->frmMain->InstellingenToepassen();
+    p->frmMain->showNormal();
+    p->frmMain->resize(800, kRuimte.height());
+    QApplication::processEvents();
+    EXPECT_EQ(p->frmMain->width(), 800);
+
+    auto *paginas = p->frmMain->findChild<QTabWidget *>(QStringLiteral("pcEAB"));
+    ASSERT_NE(paginas, nullptr);
+    int knoppen = 0;
+    for (int pagina = 0; pagina < paginas->count(); ++pagina) {
+        if (!paginas->isTabVisible(pagina))
+            continue;
+        paginas->setCurrentIndex(pagina);
+        QApplication::processEvents();
+        QWidget *blad = paginas->widget(pagina);
+        for (const QPushButton *knop : blad->findChildren<QPushButton *>()) {
+            if (!knop->isVisible() || !knop->property("Tag").isValid())
+                continue;
+            ++knoppen;
+            const std::string naam = paginas->tabText(pagina).toStdString() + ": " + knop->text().toStdString();
+            EXPECT_GE(knop->width(), knop->sizeHint().width()) << naam;
+            EXPECT_TRUE(blad->rect().contains(QRect(knop->mapTo(blad, QPoint(0, 0)), knop->size()))) << naam;
+        }
+    }
+    EXPECT_EQ(knoppen, 36); // every note button of every auction page was looked at
+
+    // The status bar's texts read whole too: while mail is fetched, and the
+    // longest a mail check leaves behind.
+    const QStatusBar *balk = p->frmMain->statusBar();
+    const auto paneel = [balk](int i) { return balk->findChild<QLabel *>(QStringLiteral("StatusBar1Panel%1").arg(i)); };
+    const QString gecontroleerd = QStringLiteral("Laatste keer gecontroleerd: 15-12-2026 16:10:00");
+    const struct {
+        QString ophalen, server;
+    } standen[] = {
+        {QStringLiteral("Bezig met mail ophalen..."), QStringLiteral("busy")},
+        {QString(), QStringLiteral("Fout bij inloggen. Controleer Account/Mail instellingen.")},
+    };
+    for (const auto &stand : standen) {
+        p->frmMain->ToonStatus(stand.ophalen);
+        paneel(1)->setText(gecontroleerd);
+        paneel(3)->setText(stand.server);
+        QApplication::processEvents();
+        for (const QLabel *tekst : balk->findChildren<QLabel *>()) {
+            EXPECT_GE(tekst->width(), tekst->sizeHint().width()) << tekst->text().toStdString();
+            EXPECT_TRUE(balk->rect().contains(tekst->geometry())) << tekst->text().toStdString();
+        }
+    }
+    if (const QByteArray map = qgetenv("TULVERMARK_SCREENSHOTS"); !map.isEmpty())
+        p->frmMain->grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/hoofdvenster_800_status.png"));
     nieuw.dialogs.answerYes();
     p->frmMain->close();
 }

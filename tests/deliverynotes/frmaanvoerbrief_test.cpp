@@ -3,27 +3,36 @@
 // keeping it; plus a picture of the window for the eye.
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "deliverynotes/forms/frmdlgfhmarges.h"
+#include "deliverynotes/forms/karverdelinggrid.h"
 #include "deliverynotes/partijgridmodel.h"
+#include "core/afdrukmodus.h"
 #include "core/datafolders.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
+#include <QFont>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace core;
 using namespace deliverynotes;
@@ -301,6 +310,109 @@ TEST(FrmAanvoerbrief, FitsALaptopScreenWithItsCloseButtonsInSight)
     }
 }
 
+// The lot grid's headings (wrapped at spaces) read whole, at the design
+// widths and after a saved layout that made every column narrow.
+TEST(FrmAanvoerbrief, TheLotGridHeadingsReadWholeAtTheDesignAndTheSavedWidths)
+{
+    VensterFixture f;
+    for (const bool bewaard : {false, true}) {
+        SCOPED_TRACE(bewaard ? "saved layout" : "design layout");
+        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+        frm.show();
+        QTableView *g = grid(frm);
+        QHeaderView *kop = g->horizontalHeader();
+        for (int k = 0; k < kop->count(); ++k) {
+            if (kop->isSectionHidden(k))
+                continue;
+            const QVariant letter = g->model()->headerData(k, Qt::Horizontal, Qt::FontRole);
+            const QFontMetrics fm(letter.isValid() ? letter.value<QFont>() : kop->font());
+            for (const QString &woord : g->model()->headerData(k, Qt::Horizontal).toString().split(u' ', Qt::SkipEmptyParts))
+                EXPECT_GT(kop->sectionSize(k), fm.horizontalAdvance(woord)) << woord.toStdString();
+        }
+        // The grower narrows every column and keeps the layout.
+        for (int k = 0; k < kop->count(); ++k)
+            kop->resizeSection(k, 12);
+        frm.findChild<QAction *>(QStringLiteral("miBewaarLayout"))->trigger();
+        f.fx.dialogs.answerNo();
+        frm.close();
+    }
+}
+
+// The trolley grid's row names ("Aantal legborden op kar") and its titles
+// read whole.
+TEST(FrmAanvoerbrief, TheTrolleyGridReadsWhole)
+{
+    VensterFixture f;
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    frm.show();
+    typProduct(frm, QStringLiteral("TULP1"));
+    auto *karren = frm.findChild<QTableWidget *>(QStringLiteral("tgKarverdeling"));
+    ASSERT_NE(karren, nullptr);
+    for (int rij = 0; rij < karren->rowCount(); ++rij) {
+        const QString naam = karren->item(rij, 0)->text();
+        EXPECT_GT(karren->columnWidth(0), karren->fontMetrics().horizontalAdvance(naam)) << naam.toStdString();
+    }
+    const QHeaderView *kop = karren->horizontalHeader();
+    ASSERT_GE(kop->count(), 2);
+    for (int kolom = 0; kolom < kop->count(); ++kolom)
+        EXPECT_GE(kop->sectionSize(kolom), kop->sectionSizeHint(kolom)) << kolom;
+    f.fx.dialogs.answerNo();
+    frm.close();
+}
+
+// Letters printed as PDF files: the grower is told every file with its full
+// path before he is asked whether the letters came out right.
+TEST(FrmAanvoerbrief, LettersPrintedAsPDFAreNamedWithTheirFullPathBeforeTheQuestion)
+{
+    struct AlsPDF : VensterFixture {
+        AlsPDF()
+        {
+            core::DataMap = data.path() + QLatin1Char('/');
+            core::BrievenAlsPDF = true;
+        }
+        ~AlsPDF()
+        {
+            core::BrievenAlsPDF = false;
+            core::DataMap.clear();
+        }
+        QTemporaryDir data;
+    } f;
+    {
+        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+        frm.show();
+        for (const char *code : {"TULP1", "TULP2"})
+            typProduct(frm, QString::fromLatin1(code));
+        auto *veilgroep = frm.findChild<QComboBox *>(QStringLiteral("lucbVeilgroep_FH"));
+        ASSERT_NE(veilgroep, nullptr);
+        veilgroep->lineEdit()->setFocus();
+        QTest::keyClicks(veilgroep->lineEdit(), QStringLiteral("A12"));
+        QTest::keyClick(veilgroep->lineEdit(), Qt::Key_Return);
+        auto *karren = frm.findChild<KarverdelingGrid *>();
+        karren->seGP_FustenPerKar->setValue(33);
+        karren->seTotaalAantalKarren->setValue(1);
+
+        // The lots have no pictures: go on; not printed right; the counter stays.
+        f.fx.dialogs.clear();
+        f.fx.dialogs.answerYes().answerNo().answerNo();
+        frm.findChild<QAction *>(QStringLiteral("acAfdrukken"))->trigger();
+        const QStringList teksten = f.fx.dialogs.texts();
+        const QDir map(f.data.filePath(QStringLiteral("Aanvoerbrieven")));
+        QStringList pdfs;
+        for (const QString &naam : map.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+            pdfs << QDir::toNativeSeparators(map.absoluteFilePath(naam));
+        ASSERT_FALSE(pdfs.isEmpty()) << teksten.join(u'|').toStdString();
+        const auto melding = std::find_if(teksten.begin(), teksten.end(),
+                                          [](const QString &t) { return t.startsWith(QStringLiteral("Bestand")); });
+        ASSERT_NE(melding, teksten.end()) << teksten.join(u'|').toStdString();
+        for (const QString &pdf : std::as_const(pdfs))
+            EXPECT_TRUE(melding->contains(pdf)) << melding->toStdString() << " mist " << pdf.toStdString();
+        EXPECT_LT(melding - teksten.begin(), teksten.indexOf(QStringLiteral("Is de brief correct afgedrukt ? ")))
+            << teksten.join(u'|').toStdString();
+        f.fx.dialogs.answerNo();
+        frm.close();
+    }
+}
+
 // Not a check: renders the editor with a realistic note to a picture for
 // review when TULVERMARK_SCREENSHOTS names a folder.
 TEST(FrmAanvoerbrief, Picture)
@@ -314,7 +426,12 @@ TEST(FrmAanvoerbrief, Picture)
     frm.show();
     for (const char *code : {"TULP1", "TULP2", "ROOS1", "TULP1", "TULP2", "TULP1", "ROOS1"})
         typProduct(frm, QString::fromLatin1(code));
-    frm.grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/aanvoerbrief.png"));
+    // A small screen and a laptop screen, each less its task bar.
+    for (const int breedte : {800, 1366}) {
+        frm.resize(breedte, 728);
+        QApplication::processEvents();
+        frm.grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/aanvoerbrief_%1.png").arg(breedte));
+    }
     f.fx.dialogs.answerNo();
     frm.close();
 }
