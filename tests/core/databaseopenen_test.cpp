@@ -4,6 +4,7 @@
 #include "core/databaselogin.h"
 #include "core/databaseproblemen.h"
 #include "core/dm.h"
+#include "core/forms/frmupgrade.h"
 #include "platform/firebird.h"
 #include "platform/processrunner.h"
 #include "platform/registrystate.h"
@@ -22,6 +23,9 @@
 using testsupport::ScriptedDialogs;
 
 namespace {
+
+// The upgrade window the program hands the data module.
+core::UpgradeInVenster upgradevenster;
 
 QByteArray vingerafdruk(const QString &pad)
 {
@@ -94,7 +98,7 @@ TEST(DatabaseOpenen, AFileThatIsNotOursStopsStartUpWithItsOwnMessageAndStaysUnto
         auto &dialogs = ScriptedDialogs::install();
         {
             core::TDM dm;
-            EXPECT_FALSE(dm.DataModuleCreate(pad));
+            EXPECT_FALSE(dm.DataModuleCreate(pad, upgradevenster));
             EXPECT_FALSE(dm.sqlConn().isOpen());
             EXPECT_FALSE(dm.cdsAlginst->active());
         }

@@ -1,4 +1,5 @@
 #include "core/dm.h"
+#include "core/forms/frmupgrade.h"
 #include "platform/abort.h"
 #include "platform/logging.h"
 #include "platform/registrystate.h"
@@ -13,6 +14,9 @@ using namespace core;
 using testsupport::ScriptedDialogs;
 
 namespace {
+
+// The upgrade window the program hands the data module.
+core::UpgradeInVenster upgradevenster;
 
 QVariant waardeUit(QSqlDatabase db, const QString &sql)
 {
@@ -262,12 +266,12 @@ TEST(TDM, DatabaseThatCannotBeOpenedStopsWithTheMessage)
     testsupport::ensureFirebirdRoot();
     auto &dialogs = ScriptedDialogs::install();
     TDM dm;
-    EXPECT_FALSE(dm.DataModuleCreate(QStringLiteral("/no/such/folder/QXData.fdb")));
+    EXPECT_FALSE(dm.DataModuleCreate(QStringLiteral("/no/such/folder/QXData.fdb"), upgradevenster));
     // A missing file is said to be missing (the other reasons: databaseopenen_test).
     EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Warning).value(0).startsWith(
         QStringLiteral("Kan de database niet openen. database=/no/such/folder/QXData.fdb\nHet databasebestand bestaat niet.")))
         << dialogs.texts().value(0).toStdString();
-    EXPECT_FALSE(dm.DataModuleCreate(QString()));
+    EXPECT_FALSE(dm.DataModuleCreate(QString(), upgradevenster));
 }
 
 TEST(TDM, PasswordIsMaskedInTheLog)

@@ -3,6 +3,7 @@
 // and a wrong password gets the message that stops the program.
 #include "core/databaselogin.h"
 #include "core/dm.h"
+#include "core/forms/frmupgrade.h"
 #include "core/sqlliteral.h"
 #include "platform/firebird.h"
 #include "platform/registrystate.h"
@@ -16,6 +17,13 @@
 #include <gtest/gtest.h>
 
 using testsupport::ScriptedDialogs;
+
+namespace {
+
+// The upgrade window the program hands the data module.
+core::UpgradeInVenster upgradevenster;
+
+} // namespace
 
 TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
 {
@@ -46,7 +54,7 @@ TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
     core::SetDatabaseWachtwoord(QStringLiteral("bloesem42"));
     {
         core::TDM dm;
-        ASSERT_TRUE(dm.DataModuleCreate(naam));
+        ASSERT_TRUE(dm.DataModuleCreate(naam, upgradevenster));
         EXPECT_EQ(dm.Get_StrValue(QStringLiteral("select VERSIENUMM from ALGINST")), QString::number(TULVERMARK_BUILD));
         EXPECT_TRUE(dm.cdsAlginst->active());
     }
@@ -54,7 +62,7 @@ TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
 
     core::SetDatabaseWachtwoord(QStringLiteral("verkeerd"));
     core::TDM dm;
-    EXPECT_FALSE(dm.DataModuleCreate(naam));
+    EXPECT_FALSE(dm.DataModuleCreate(naam, upgradevenster));
     EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Warning)
                     .value(0)
                     .startsWith(QStringLiteral("Kan de database niet openen. database=") + naam

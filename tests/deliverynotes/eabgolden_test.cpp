@@ -89,13 +89,13 @@ TEST(EabGolden, RondgangDoorHetBestandsmodel)
 
         int fusten = 0;
         for (int m = 0; m < g.berichten; ++m) {
-            const EDIObjects::TFLowav &bericht = bestand.Flowav(m);
+            const messaging::EDIObjects::TFLowav &bericht = bestand.Flowav(m);
             ASSERT_EQ(int(bericht.PartijLijst.size()), g.notitie.partijen.size()) << g.bestand;
             EXPECT_EQ(bericht.AantalPartijen, g.notitie.partijen.size());
             int sgpFusten = 0;
             for (int p = 0; p < g.notitie.partijen.size(); ++p) {
                 const EabPartij &verwacht = g.notitie.partijen.at(p);
-                const EDIObjects::TPartij &gelezen = bericht.Partij(p);
+                const messaging::EDIObjects::TPartij &gelezen = bericht.Partij(p);
                 if (m == 0) {
                     EXPECT_EQ(gelezen.Barkode, g.ptyBarcodes.at(p)) << g.bestand;
                 }

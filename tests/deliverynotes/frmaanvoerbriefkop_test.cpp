@@ -70,7 +70,7 @@ TEST(FrmAanvoerbriefKop, ANoteShowsOnlyThePanelsThatApplyToIt)
 {
     KopVensterFixture f;
     {
-        TfrmAanvoerbrief klok(nullptr, AanvoerbriefFixture::klokBloemen());
+        TfrmAanvoerbrief klok(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
         klok.show();
         EXPECT_TRUE(zichtbaar(klok, "lucbVeilgroep_FH"));
         EXPECT_FALSE(zichtbaar(klok, "gbDistributie"));
@@ -89,7 +89,7 @@ TEST(FrmAanvoerbriefKop, ANoteShowsOnlyThePanelsThatApplyToIt)
         sluitZonderBewaren(f, klok);
     }
     {
-        TfrmAanvoerbrief bemiddeld(nullptr, KopVensterFixture::connect());
+        TfrmAanvoerbrief bemiddeld(nullptr, KopVensterFixture::connect(), nullptr);
         bemiddeld.show();
         EXPECT_FALSE(zichtbaar(bemiddeld, "lucbVeilgroep_FH"));
         EXPECT_TRUE(zichtbaar(bemiddeld, "gbDistributie"));
