@@ -100,6 +100,7 @@ private:
     void partijregelOpslaan(const QString &voorstel, bool vanPartij);
 
     Aanvoerbrief m_brief;
+    core::Ordervensters *m_ordervensters;
     core::Beeldbankvensters *m_beeldbank;
     std::unique_ptr<platform::DataBinder> m_binder;
     PartijGridModel *m_model = nullptr;
@@ -140,7 +141,6 @@ private:
     void partijTekstenOpbouwen();
     void fotocodesIngevoerd(int rij, const QString &oud, const QString &nieuw);
     std::unique_ptr<PartijFotocodes> m_fotocodes;
-    core::Ordervensters *m_ordervensters;
 
     // ---- Header rules and view switches (frmaanvoerbriefbediening.cpp) ----
 public:

@@ -317,7 +317,7 @@ TEST(FrmAanvoerbrief, TheLotGridHeadingsReadWholeAtTheDesignAndTheSavedWidths)
     VensterFixture f;
     for (const bool bewaard : {false, true}) {
         SCOPED_TRACE(bewaard ? "saved layout" : "design layout");
-        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         QTableView *g = grid(frm);
         QHeaderView *kop = g->horizontalHeader();
@@ -343,7 +343,7 @@ TEST(FrmAanvoerbrief, TheLotGridHeadingsReadWholeAtTheDesignAndTheSavedWidths)
 TEST(FrmAanvoerbrief, TheTrolleyGridReadsWhole)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     auto *karren = frm.findChild<QTableWidget *>(QStringLiteral("tgKarverdeling"));
@@ -378,7 +378,7 @@ TEST(FrmAanvoerbrief, LettersPrintedAsPDFAreNamedWithTheirFullPathBeforeTheQuest
         QTemporaryDir data;
     } f;
     {
-        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
+        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         for (const char *code : {"TULP1", "TULP2"})
             typProduct(frm, QString::fromLatin1(code));

@@ -453,7 +453,7 @@ TEST(TFProdukten, PlantenpaspoortAlleenVoorPlanten)
         QList<QList<int>> geopend;
     } paspoort;
     const QList<QList<int>> &geopend = paspoort.geopend;
-    masterdata::TFProdukten lijst(nullptr, &paspoort);
+    masterdata::TFProdukten lijst(nullptr, &paspoort, nullptr);
     ASSERT_TRUE(m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1));
     actie(&lijst, "tbPaspoort");
     EXPECT_EQ(m.hoofd.dialogs.texts().last(), QStringLiteral("Dit is geen plant. Plantenpaspoort maken is niet mogelijk "));
