@@ -20,6 +20,7 @@
 #include "platform/actiebewaking.h"
 #include "platform/databinder.h"
 #include "platform/dialogs.h"
+#include "platform/sqlopdracht.h"
 
 #include <QAction>
 #include <QApplication>
@@ -621,6 +622,9 @@ bool TFinvulProdukten2::Bewaren()
         // The statement's reason was logged only: the grower hears it here,
         // and the form stays as it is.
         platform::dialogs().warning(QStringLiteral("Het product is niet bewaard.\n") + fout.reason());
+        return false;
+    } catch (const platform::SqlFout &fout) {
+        platform::dialogs().warning(QStringLiteral("Het product is niet bewaard.\n") + fout.reden());
         return false;
     }
 }
