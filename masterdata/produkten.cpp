@@ -2,6 +2,7 @@
 
 #include "core/dm.h"
 #include "masterdata/productvbn.h"
+#include "platform/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/sqlopdracht.h"
 #include "platform/transactions.h"
@@ -167,6 +168,33 @@ int ProduktOpslaanAls(core::TDM &dm, int bron, const QString &nieuweKode, const 
     dm.FotocodesBijwerken(nummer);
     transactie.commit();
     return nummer;
+}
+
+QVariantMap OpslaanAlsWaarden(const platform::Dataset &produkt, bool snijbloemen)
+{
+    QVariantMap waarden;
+    for (const QString &kolom : OpslaanAlsKolommen())
+        waarden.insert(kolom, produkt.fieldByName(kolom).value());
+    waarden.insert(QStringLiteral("SNIJBLOEME"), snijbloemen ? QStringLiteral("J") : QStringLiteral("N"));
+    return waarden;
+}
+
+std::optional<VeilgroepKolom> VeilgroepKolomVanLocatie(int locatie)
+{
+    switch (locatie) {
+    case 1: return VeilgroepKolom{QStringLiteral("VBA_OPSTEL"), core::TVestiging::vesAalsmeer};
+    case 2: return VeilgroepKolom{QStringLiteral("VEILGROEP_NAALDWIJK"), core::TVestiging::vesNaaldwijk};
+    case 3: return VeilgroepKolom{QStringLiteral("VEILGROEP_RIJNSBURG"), core::TVestiging::vesRijnsburg};
+    case 7: return VeilgroepKolom{QStringLiteral("VEILGROEP_EELDE"), core::TVestiging::vesEelde};
+    case 24: return VeilgroepKolom{QStringLiteral("VEILGROEP_RHEINMAAS"), core::TVestiging::vesRheinMaas};
+    default: return std::nullopt;
+    }
+}
+
+QString VBNNaamMetSoort(const QString &vbnNaam, int applicatie)
+{
+    const QString soort = applicatie == 1 ? QStringLiteral("snijbloem") : applicatie > 1 ? QStringLiteral("plant") : QString();
+    return vbnNaam + (soort.isEmpty() ? QString() : QStringLiteral("  (%1)").arg(soort));
 }
 
 QString VBNVerschillen(const QString &vbnNaam, int applicatie, const QString &produktnaam, const QString &snijbloemen)
