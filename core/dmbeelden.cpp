@@ -2,7 +2,6 @@
 // book of pictures (reopened per account, with its display texts) and the
 // pictures linked to one product with the full path of their files.
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/sqlopdracht.h"
@@ -41,7 +40,9 @@ QString volledigBeeldBestand(const QString &fotoMap, const QString &bestand, con
     return fotoMap + zonderMap(bestand);
 }
 
-QString productBeeldenSql(int product, int account)
+// The pictures linked to product :PRODUCT; with `perAccount` only those of
+// image-bank account :ACCOUNT.
+QString productBeeldenSql(bool perAccount)
 {
     QString sql = QStringLiteral(
         "  select PB.VOLGNR ,PB.STANDAARD,  (select BEELDID from beelden where NUMMER = PB.BEELD) code,  "
@@ -51,10 +52,20 @@ QString productBeeldenSql(int product, int account)
         "(select beeldbank from beelden where NUMMER = PB.BEELD) BeeldBank ,  "
         "(select omschrijving from BEELDBANK_ACCOUNTS where nummer =  (select account from beelden where NUMMER = PB.BEELD) ) Account   "
         "from PRODUCT_BEELDEN PB ");
-    sql += QStringLiteral("WHERE  (product=%1 )   ").arg(IntToSQL(product));
-    if (account > 0)
-        sql += QStringLiteral("AND  ( (select ACCOUNT from beelden where NUMMER = PB.BEELD) = %1 ) ").arg(IntToSQL(account));
+    sql += QStringLiteral("WHERE  (product = :PRODUCT)   ");
+    if (perAccount)
+        sql += QStringLiteral("AND  ( (select ACCOUNT from beelden where NUMMER = PB.BEELD) = :ACCOUNT ) ");
     return sql;
+}
+
+// Points the product-pictures set at `product` (and `account` when above 0).
+void productBeeldenKiezen(Dataset &ds, int product, int account)
+{
+    ds.setCommandText(productBeeldenSql(account > 0));
+    ds.clearParams();
+    ds.setParam(QStringLiteral("PRODUCT"), product);
+    if (account > 0)
+        ds.setParam(QStringLiteral("ACCOUNT"), account);
 }
 
 QString fotoTypeTekst(int fotoType)
@@ -124,7 +135,7 @@ void TDM::bindBeeldbankEvents()
     cdsBeelden->afterDelete = [this](Dataset &ds) {
         {
             platform::TransactionScope transactie(conQX);
-            ExecSQL(QStringLiteral("Delete from PRODUCT_BEELDEN where BEELD=") + IntToSQL(m_teVerwijderenBeeld));
+            platform::voerUit(QStringLiteral("Delete from PRODUCT_BEELDEN where BEELD = ?"), {m_teVerwijderenBeeld});
             if (ApplyUpdates(&ds))
                 transactie.commit();
         }
@@ -143,7 +154,7 @@ void TDM::bindBeeldbankEvents()
     };
 
     // Product 0 has no pictures: the set opens empty until a product is chosen.
-    cdsProduct_Beelden->setCommandText(productBeeldenSql(0, 0));
+    productBeeldenKiezen(*cdsProduct_Beelden, 0, 0);
     cdsProduct_Beelden->addCalculatedField(QStringLiteral("Volledigebestandsnaam"), QMetaType::QString, 255);
     // Only computes: making the photo folder and warning about it belong to
     // the actions that put pictures there, not to painting a grid.
@@ -157,9 +168,9 @@ void TDM::bindBeeldbankEvents()
         const Field &standaard = ds.fieldByName(QStringLiteral("STANDAARD"));
         if (ds.state() != platform::DatasetState::Edit || standaard.asString() == standaard.oldValue().toString())
             return;
-        ExecSQL(QStringLiteral("update product_beelden set STANDAARD=%1  where product=%2 and volgnr=%3")
-                    .arg(StrToSQL(standaard.asString()), IntToSQL(ds.fieldByName(QStringLiteral("PRODUCT")).asInteger()),
-                         IntToSQL(ds.fieldByName(QStringLiteral("VOLGNR")).asInteger())));
+        platform::voerUit(QStringLiteral("update product_beelden set STANDAARD = ? where product = ? and volgnr = ?"),
+                          {platform::tekstOfNull(standaard.asString()), ds.fieldByName(QStringLiteral("PRODUCT")).asInteger(),
+                           ds.fieldByName(QStringLiteral("VOLGNR")).asInteger()});
     };
     cdsProduct_Beelden->afterPost = [](Dataset &ds) { ds.mergeChangeLog(); };
 }
@@ -188,7 +199,7 @@ TBeeldbank TDM::Get_BeeldbankVanAccount(int account)
     const bool isHuidige = cdsBBAccounts->active() && cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger() == account;
     const QString beeldbank = isHuidige
         ? veld(cdsBBAccounts, "BEELDBANK")
-        : Get_StrValue(QStringLiteral("Select BEELDBANK from Beeldbank_Accounts where nummer = %1").arg(IntToSQL(account)));
+        : platform::leesWaarde(QStringLiteral("Select BEELDBANK from Beeldbank_Accounts where nummer = ?"), {account}).toString();
     if (beeldbank.startsWith(u'F'))
         return TBeeldbank::bbFloraHolland;
     if (beeldbank.startsWith(u'P'))
@@ -345,9 +356,11 @@ void TDM::BeeldenOpenen(bool alleenHergebruiken, int account)
 {
     cdsBeelden->close();
     QString voorwaarde = QStringLiteral(" ");
-    if (account > 0)
-        voorwaarde = (alleenHergebruiken ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
-                     + QStringLiteral(" (ACCOUNT=%1) ").arg(IntToSQL(account));
+    cdsBeelden->clearParams();
+    if (account > 0) {
+        voorwaarde = (alleenHergebruiken ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) + QStringLiteral(" (ACCOUNT = :ACCOUNT) ");
+        cdsBeelden->setParam(QStringLiteral("ACCOUNT"), account);
+    }
     const QString sql = (alleenHergebruiken
                              ? QStringLiteral("Select Beelden.* from BEELDEN Where (( HERGEBRUIKEN = 'J') OR (HERGEBRUIKEN IS NULL ) )  ")
                              : QStringLiteral("Select Beelden.* from BEELDEN  "))
@@ -366,10 +379,9 @@ void TDM::BeeldenOpenen(bool alleenHergebruiken, int account)
 
 void TDM::ProductBeeldenOpenen(int product, int account)
 {
-    const QString sql = productBeeldenSql(product, account);
-    Log::info(LogChannel::Sql, sql);
     cdsProduct_Beelden->close();
-    cdsProduct_Beelden->setCommandText(sql);
+    productBeeldenKiezen(*cdsProduct_Beelden, product, account);
+    Log::info(LogChannel::Sql, QStringLiteral("%1 (product %2, account %3)").arg(cdsProduct_Beelden->commandText()).arg(product).arg(account));
     cdsProduct_Beelden->open();
 }
 
@@ -380,8 +392,7 @@ void TDM::ProductBeeldenVerversen()
 
 bool TDM::BeeldGekoppeldAanProduct(int beeld, int product)
 {
-    return Get_IntValue(QStringLiteral("select volgnr from PRODUCT_BEELDEN where beeld=%1 and product=%2")
-                            .arg(IntToSQL(beeld), IntToSQL(product)))
+    return platform::leesWaarde(QStringLiteral("select volgnr from PRODUCT_BEELDEN where beeld = ? and product = ?"), {beeld, product}).toInt()
            > 0;
 }
 
@@ -399,6 +410,7 @@ QString TDM::Get_BeeldBestandVanBeeldID(const QString &beeldId)
         // Not among the pictures shown now: look in all of them (and keep showing all).
         cdsBeelden->close();
         cdsBeelden->setCommandText(QStringLiteral("Select * from Beelden"));
+        cdsBeelden->clearParams();
         cdsBeelden->open();
         if (!cdsBeelden->locate(QStringLiteral("BEELDID"), beeldId))
             return {};

@@ -7,7 +7,6 @@
 
 #include "core/fotocodes.h"
 #include "core/getallen.h"
-#include "core/sqlliteral.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
 #include "platform/sqlopdracht.h"
@@ -61,12 +60,8 @@ void TDM::OverigeSorteerkodenBijwerken(int produkt)
                                                                     "where BRIEFPOS > 4 and PRODUKT = ? order by PRODUKT, BRIEFPOS"),
                                                      {produkt}))
         tekst += QStringLiteral("%1=%2 ; ").arg(rij.value(0).toString(), rij.value(1).toString());
-    if (tekst.isEmpty()) {
-        ExecSQL(QStringLiteral("update PRODUKT set OverigeSorteerkoden = NULL  where nummer = %1").arg(IntToSQL(produkt)));
-        return;
-    }
     tekst.chop(1);
-    ExecSQL(QStringLiteral("update PRODUKT set OverigeSorteerkoden = %1 where nummer = %2").arg(StrToSQL(tekst), IntToSQL(produkt)));
+    platform::voerUit(QStringLiteral("update PRODUKT set OverigeSorteerkoden = ? where nummer = ?"), {platform::tekstOfNull(tekst), produkt});
 }
 
 QString TDM::FotocodesVanProduct(int produkt)
@@ -92,10 +87,7 @@ bool TDM::FotocodesBijwerken(int produkt)
         platform::dialogs().warning(FotocodesTeLangMelding());
         return false;
     }
-    if (tekst.isEmpty())
-        ExecSQL(QStringLiteral("update PRODUKT set Fotocodes = NULL where nummer = %1").arg(IntToSQL(produkt)));
-    else
-        ExecSQL(QStringLiteral("update PRODUKT set Fotocodes = %1 where nummer = %2").arg(StrToSQL(tekst), IntToSQL(produkt)));
+    platform::voerUit(QStringLiteral("update PRODUKT set Fotocodes = ? where nummer = ?"), {platform::tekstOfNull(tekst), produkt});
     return true;
 }
 
@@ -108,14 +100,16 @@ void TDM::FilterProduktSorteerkoden(int produkt)
 
 QString TDM::Get_ProduktSorteerkode(int produkt, int positie)
 {
-    return Get_StrValue(QStringLiteral("select SORTEERKOD from EAB_PRODUKT_SORTEERKODE where PRODUKT=%1 and BRIEFPOS=%2")
-                            .arg(IntToSQL(produkt), IntToSQL(positie)));
+    return platform::leesWaarde(QStringLiteral("select SORTEERKOD from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and BRIEFPOS = ?"),
+                                {produkt, positie})
+        .toString();
 }
 
 QString TDM::Get_ProduktSorteerkodeWaarde(int produkt, int positie)
 {
-    return Get_StrValue(QStringLiteral("select WAARDE from EAB_PRODUKT_SORTEERKODE where PRODUKT=%1 and BRIEFPOS=%2")
-                            .arg(IntToSQL(produkt), IntToSQL(positie)));
+    return platform::leesWaarde(QStringLiteral("select WAARDE from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and BRIEFPOS = ?"),
+                                {produkt, positie})
+        .toString();
 }
 
 int TDM::NieuwProdukt()
@@ -124,10 +118,10 @@ int TDM::NieuwProdukt()
     QString kode;
     for (int k = 1;; ++k) {
         kode = QStringLiteral("NieuwKode%1").arg(k);
-        if (Get_StrValue(QStringLiteral("Select nummer from PRODUKT where KODE=%1 ").arg(StrToSQL(kode))).isEmpty())
+        if (platform::leesWaarde(QStringLiteral("select nummer from PRODUKT where KODE = ?"), {kode}).isNull())
             break;
     }
-    ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER,KODE,ZICHTBAAR ) VALUES (%1,%2,'J' )").arg(IntToSQL(nummer), StrToSQL(kode)));
+    platform::voerUit(QStringLiteral("insert into PRODUKT (NUMMER, KODE, ZICHTBAAR) values (?, ?, 'J')"), {nummer, kode});
     ProduktLaden(nummer);
     return nummer;
 }
@@ -225,12 +219,13 @@ void TDM::FustdichtheidBepalen()
     for (ds->first(); !ds->eof(); ds->next()) {
         if (!veld(*ds, "FUSTDICHTHEID").isNull())
             continue;
-        const QString platen = IntToSQL(veld(*ds, "AANTAL_TABLEAUS_OP_KAR").asInteger());
-        const QString fusten = IntToSQL(veld(*ds, "AANTAL_FUSTEN_OP_KAR").asInteger());
-        int nummer = Get_IntValue(QStringLiteral("select nummer from FUSTENBELADING where platen=%1 and fusten=%2").arg(platen, fusten));
+        const int platen = veld(*ds, "AANTAL_TABLEAUS_OP_KAR").asInteger();
+        const int fusten = veld(*ds, "AANTAL_FUSTEN_OP_KAR").asInteger();
+        int nummer = platform::leesWaarde(QStringLiteral("select nummer from FUSTENBELADING where platen = ? and fusten = ?"), {platen, fusten})
+                         .toInt();
         if (nummer == 0) {
             nummer = NextNumber(QStringLiteral("FUSTENBELADING"));
-            ExecSQL(QStringLiteral("insert into FUSTENBELADING VALUES (%1,%2,%3 ) ").arg(IntToSQL(nummer), platen, fusten));
+            platform::voerUit(QStringLiteral("insert into FUSTENBELADING values (?, ?, ?)"), {nummer, platen, fusten});
         }
         SetFieldValue(veld(*ds, "FUSTDICHTHEID"), nummer, true);
     }
@@ -281,9 +276,9 @@ void TDM::bindProduktEvents()
         veld(ds, "INHOUDFUST").setValue(loading.at(1));
     };
     cdsProdukt->addDataField(QStringLiteral("KODE")).onValidate = [this](Field &kode) {
-        const QString ander = Get_StrValue(QStringLiteral("select nummer from produkt where kode=%1 and nummer<>%2")
-                                               .arg(StrToSQL(kode.asString()), IntToSQL(veld(kode.dataset(), "NUMMER").asInteger())));
-        if (!ander.isEmpty())
+        const QVariant ander = platform::leesWaarde(QStringLiteral("select nummer from produkt where kode = ? and nummer <> ?"),
+                                                    {platform::tekstOfNull(kode.asString()), veld(kode.dataset(), "NUMMER").asInteger()});
+        if (!ander.isNull())
             platform::dialogs().showMessage(QStringLiteral("Deze kode is niet uniek"));
     };
 }

@@ -3,7 +3,6 @@
 // totals, clearing the result tables, and the acknowledgement status of a mail.
 #include "core/dm.h"
 #include "core/eabzoekcodes.h"
-#include "core/sqlliteral.h"
 #include "core/tekst.h"
 #include "platform/abort.h"
 #include "platform/logging.h"
@@ -93,6 +92,7 @@ void TDM::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
 {
     const QString sindsEersteNota = QStringLiteral("DATUM_DAGAFSCHRIFT >= (Select min(AANGEMAAKT) from EAB)");
     QString sql;
+    QVariantList waarden;
     if (alle) {
         sql = QStringLiteral("Select * from PTYVWD where ") + sindsEersteNota;
     } else if (!eabNummer.trimmed().isEmpty()) {
@@ -102,26 +102,25 @@ void TDM::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
             Log::error(LogChannel::Sql, QStringLiteral("PTYVWD_KoppelenAanEAB: geen EAB-nummer: ") + eabNummer);
             platform::abortSilently();
         }
-        sql = QStringLiteral("Select * from PTYVWD where (EAB = %1 ) ").arg(IntToSQL(nota));
+        sql = QStringLiteral("Select * from PTYVWD where (EAB = ?) ");
+        waarden = {nota};
     } else {
         sql = QStringLiteral("Select * from PTYVWD where ((EAB is null  ) or (EAB=0) or (EAB=-1)) and ") + sindsEersteNota;
     }
 
     const auto fustenGeveildBijwerken = [this](int nota) {
-        ExecSQL(QStringLiteral("update EAB set FUSTEN_GEVEILD =  ( Select sum (P.AANTAL_FUSTEN) from PTYVWD P "
-                               "where P.EAB = EAB.nummer) where nummer = ")
-                + IntToSQL(nota));
+        platform::voerUit(QStringLiteral("update EAB set FUSTEN_GEVEILD =  ( Select sum (P.AANTAL_FUSTEN) from PTYVWD P "
+                                         "where P.EAB = EAB.nummer) where nummer = ?"),
+                          {nota});
     };
     int vorigeNota = 0;
-    for (const QSqlRecord &r : platform::leesRijen(sql)) {
+    platform::SqlOpdracht eab(QStringLiteral("update PTYVWD set EAB = ? where NUMMER = ?"));
+    for (const QSqlRecord &r : platform::leesRijen(sql, waarden)) {
         const int nummer = r.value(QStringLiteral("NUMMER")).toInt();
         const TVeiling veiling = VeilingnummerToVeiling(r.value(QStringLiteral("TRANSACTIE_VEILING")).toInt());
         const int nota = Get_EABVanBarcode(r.value(QStringLiteral("BARCODE")).toString().trimmed(), veiling,
                                            r.value(QStringLiteral("DATUM_TRANSACTIE")).toDateTime());
-        if (nota < 1)
-            ExecSQL(QStringLiteral("update PTYVWD set EAB =-1 where nummer=%1").arg(IntToSQL(nummer)));
-        else
-            ExecSQL(QStringLiteral("update PTYVWD set EAB=%1 where NUMMER = %2").arg(IntToSQL(nota), IntToSQL(nummer)));
+        eab.voerUit({nota < 1 ? -1 : nota, nummer});
         // A note's total is recomputed once the rows linked to it in a run are all linked.
         if (nota != vorigeNota && vorigeNota > 0)
             fustenGeveildBijwerken(vorigeNota);
@@ -145,9 +144,10 @@ void TDM::PTYVWD_SorteerkodenBijwerken(const QString &bericht)
         return;
     }
     // The message's lots by their index, then each lot's lines by theirs.
-    ExecSQL(QStringLiteral("execute block as declare nummer integer; begin "
-                           "for select NUMMER from PTYVWD where BERICHT = %1 into :nummer do %2 where PTYVWD_LIN.PTYVWD = :nummer; end")
-                .arg(StrToSQL(bericht), bijwerken));
+    platform::voerUit(QStringLiteral("execute block (bericht varchar(255) = ?) as declare nummer integer; begin "
+                                     "for select NUMMER from PTYVWD where BERICHT = :bericht into :nummer do %1 where PTYVWD_LIN.PTYVWD = :nummer; end")
+                          .arg(bijwerken),
+                      {bericht});
 }
 
 void TDM::PTYVWD_TotalenBijwerken(const QString &bericht)
@@ -179,20 +179,21 @@ void TDM::OverzichtTabellenLegen()
 
 TAperakStatus TDM::Get_AperakStatusVanMail(const QString &mailId, QString &partij)
 {
-    const QString vanMail = StrToSQL(mailId);
-    const QString type = Get_StrValue(QStringLiteral("select max(berichttype) from APERAK where MAIL_ID =%1 ").arg(vanMail));
+    const QVariantList vanMail{platform::tekstOfNull(mailId)};
+    const QString type = platform::leesWaarde(QStringLiteral("select max(berichttype) from APERAK where MAIL_ID = ?"), vanMail).toString();
     if (type.isEmpty()) {
         partij.clear();
         return TAperakStatus::asGeen;
     }
-    partij = Get_StrValue(QStringLiteral("select max(partij) from APERAK where MAIL_ID =%1 ").arg(vanMail));
+    partij = platform::leesWaarde(QStringLiteral("select max(partij) from APERAK where MAIL_ID = ?"), vanMail).toString();
     if (type == QStringLiteral("962"))
         return TAperakStatus::asOK;
     if (type != QStringLiteral("963"))
         return TAperakStatus::asOnbekend;
-    const int foutType = Get_IntValue(
-        QStringLiteral("select max(fouttype) from APERAK_FOUTREGELS where Aperak=(select max(nummer) from APERAK where MAIL_ID=%1 ) ")
-            .arg(vanMail));
+    const int foutType = platform::leesWaarde(QStringLiteral("select max(fouttype) from APERAK_FOUTREGELS "
+                                                             "where Aperak = (select max(nummer) from APERAK where MAIL_ID = ?)"),
+                                              vanMail)
+                             .toInt();
     switch (foutType) {
     case 1:
     case 2:

@@ -2,10 +2,7 @@
 
 #include "masterdata/dmvbn.h"
 #include "masterdata/veilgroepen.h"
-#include "platform/sqlopdracht.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
+#include "platform/dataset.h"
 
 namespace deliverynotes {
 
@@ -17,16 +14,16 @@ QList<VeilgroepKeuze> VeilgroepKeuzes(core::TVestiging vestiging)
     const QSqlDatabase vbn = masterdata::DM_VBN->sqlConn();
     if (!vbn.isOpen())
         return {};
-    QSqlQuery q(vbn);
-    if (!q.exec(masterdata::VeilgroepenSql(locatie, {})))
-        throw platform::SqlFout(q.lastError().text());
+    platform::Dataset groepen;
+    masterdata::OpenVeilgroepen(*masterdata::DM_VBN, locatie, {}, &groepen);
     QList<VeilgroepKeuze> keuzes;
-    while (q.next()) {
-        const QString nummer = QString::number(q.value(0).toInt());
+    for (groepen.first(); !groepen.eof(); groepen.next()) {
+        const QString nummer = QString::number(groepen.fieldByName(QStringLiteral("VEILGROEP_NUMMER")).asInteger());
         // A group listed again under a later entry date is one choice.
         if (!keuzes.isEmpty() && keuzes.last().nummer == nummer)
             continue;
-        keuzes << VeilgroepKeuze{nummer + QStringLiteral(" - ") + q.value(1).toString().trimmed(), nummer};
+        keuzes << VeilgroepKeuze{nummer + QStringLiteral(" - ") + groepen.fieldByName(QStringLiteral("VEILGROEP_OMSCHRIJVING")).asString().trimmed(),
+                                 nummer};
     }
     return keuzes;
 }

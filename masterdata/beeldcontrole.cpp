@@ -1,7 +1,6 @@
 #include "masterdata/beeldcontrole.h"
 
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "platform/dialogs.h"
 #include "platform/sqlopdracht.h"
 
@@ -42,7 +41,7 @@ void BeeldControleren(core::TDM &dm, int beeld)
     if (!controle)
         return;
     if (const std::optional<int> status = controle->HaalBeeldStatus(beeldId, account))
-        dm.ExecSQL(QStringLiteral("update BEELDEN set STATUS=%1 where NUMMER=%2").arg(core::IntToSQL(*status), core::IntToSQL(beeld)));
+        platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update BEELDEN set STATUS = ? where NUMMER = ?")).voerUit({*status, beeld});
 }
 
 } // namespace masterdata

@@ -463,7 +463,7 @@ bool TDM_VBN::ExecSQL(const QString &sql)
     return true;
 }
 
-void TDM_VBN::OpenInto(const QString &sql, Dataset *target)
+void TDM_VBN::OpenInto(const QString &sql, Dataset *target, const QVariantMap &parameters)
 {
     // A dataset of its own per call: a caller walking one target never loses
     // its rows to another read.
@@ -472,6 +472,8 @@ void TDM_VBN::OpenInto(const QString &sql, Dataset *target)
     Dataset bron;
     bron.setConnectionName(conQX_VBN);
     bron.setCommandText(sql);
+    for (auto p = parameters.begin(); p != parameters.end(); ++p)
+        bron.setParam(p.key(), p.value());
     bron.open();
     target->cloneCursor(bron, false, false);
 }

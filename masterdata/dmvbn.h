@@ -87,8 +87,9 @@ public:
     QString Get_StrValue(const QString &sql);
     bool ExecSQL(const QString &sql);
     // The rows of a SELECT become `target`'s own open cursor; a failing
-    // SELECT reaches the caller with the database's reason.
-    void OpenInto(const QString &sql, platform::Dataset *target);
+    // SELECT reaches the caller with the database's reason. `parameters`
+    // holds the values of the :NAME parameters in `sql`.
+    void OpenInto(const QString &sql, platform::Dataset *target, const QVariantMap &parameters = {});
 
     // Products. A zero date means today.
     QString GetProductnaam(int productcode);

@@ -4,7 +4,6 @@
 #include "masterdata/dmvbn.h"
 
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "masterdata/codelijstimport.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"

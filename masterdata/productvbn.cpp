@@ -2,11 +2,9 @@
 #include "masterdata/productvbn.h"
 
 #include "core/datumtijd.h"
-#include "core/sqlliteral.h"
 #include "core/veildagen.h"
 #include "masterdata/dmvbn.h"
 #include "masterdata/vbngeldigheid.h"
-#include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
 #include "platform/sqlopdracht.h"
@@ -19,8 +17,6 @@
 
 namespace masterdata {
 
-using core::IntToSQL;
-using core::StrToSQL;
 using platform::Dataset;
 using platform::Field;
 using platform::Log;
@@ -129,23 +125,22 @@ void SorteerkodenOpPositie(core::TDM &dm, int produkt, const std::vector<Kenmerk
         verplaatsen.emplace_back(positie, vrij);
     }
 
-    const QString p = IntToSQL(produkt);
-    const auto zet = [&](int van, int naar) {
-        dm.ExecSQL(QStringLiteral("update EAB_PRODUKT_SORTEERKODE set BRIEFPOS=%1 where PRODUKT=%2 and BRIEFPOS=%3")
-                       .arg(IntToSQL(naar), p, IntToSQL(van)));
-    };
     inTransactie([&] {
+        // Prepared inside the transaction, so that they run in it.
+        platform::SqlOpdracht verwijder(dm.sqlConn(), QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and BRIEFPOS = ?"));
+        platform::SqlOpdracht zet(dm.sqlConn(), QStringLiteral("update EAB_PRODUKT_SORTEERKODE set BRIEFPOS = ? where PRODUKT = ? and BRIEFPOS = ?"));
         for (int positie : weg)
-            dm.ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where produkt=%1 and BriefPOS=%2").arg(p, IntToSQL(positie)));
+            verwijder.voerUit({produkt, positie});
         for (std::size_t i = 0; i < verplaatsen.size(); ++i)
-            zet(verplaatsen[i].first, -1 - int(i));
+            zet.voerUit({-1 - int(i), produkt, verplaatsen[i].first});
         for (std::size_t i = 0; i < verplaatsen.size(); ++i)
-            zet(-1 - int(i), verplaatsen[i].second);
+            zet.voerUit({verplaatsen[i].second, produkt, -1 - int(i)});
         for (const Kenmerk &k : kenmerken) {
             if (aanwezig.contains(k.type))
                 continue;
-            dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, BRIEFPOS) values (%1, %2, %3, %4)")
-                           .arg(p, StrToSQL(k.type), StrToSQL(DM_VBN->GetKenmerktypeOmschrijving(k.type)), IntToSQL(k.positie)));
+            platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, BRIEFPOS) "
+                                                               "values (?, ?, ?, ?)"))
+                .voerUit({produkt, platform::tekstOfNull(k.type), platform::tekstOfNull(DM_VBN->GetKenmerktypeOmschrijving(k.type)), k.positie});
         }
     });
     dm.FilterProduktSorteerkoden(produkt);
@@ -219,7 +214,10 @@ int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, const QString &produktko
             DM_VBN->OpenSorteerkodenVanProduct(vbnKode, dag);
             Dataset &sk = *DM_VBN->cdsSorteerkodenVanProduct;
             const bool gevonden = sk.active() && !sk.isEmpty();
-            const QString waar = QStringLiteral("produktkod=%1").arg(StrToSQL(kode));
+            const QVariant vbn = platform::tekstOfNull(kode);
+            const auto bijwerken = [&](const QString &sql, const QVariantList &waarden) {
+                return platform::SqlOpdracht(dm.sqlConn(), sql).voerUit(waarden);
+            };
             for (int k = 1; k <= 6; ++k) {
                 const int soort = gevonden ? sk.fieldByName(QStringLiteral("ST%1").arg(k)).asInteger() : 0;
                 const QString type = soort != 0 ? sk.fieldByName(QStringLiteral("S%1").arg(k)).asString() : QString();
@@ -227,21 +225,23 @@ int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, const QString &produktko
                 const QString soortKolom = QStringLiteral("VBN_SOORT_SK%1").arg(k);
                 if (type.isEmpty()) {
                     for (const QString &kolom : {soortKolom, skKolom})
-                        totaal += dm.ExecSQL(QStringLiteral("update produkt set %1 = NULL where %2 and %1 is not null").arg(kolom, waar));
+                        totaal += bijwerken(QStringLiteral("update produkt set %1 = NULL where produktkod = ? and %1 is not null").arg(kolom), {vbn});
                     continue;
                 }
-                totaal += dm.ExecSQL(QStringLiteral("update produkt set %1 = %2 where (%3) and ( %1 <> %2 OR %1 is NULL ) ")
-                                         .arg(soortKolom, IntToSQL(soort), waar));
-                totaal += dm.ExecSQL(QStringLiteral("update produkt set %1 = %2 where (%3) and ( %1 <> %2 OR %1 is NULL ) ")
-                                         .arg(skKolom, StrToSQL(type), waar));
+                // The column names come from this loop, never from outside; the values are bound.
+                const QString zetAlsAnders = QStringLiteral("update produkt set %1 = ? where produktkod = ? and (%1 <> ? or %1 is null)");
+                totaal += bijwerken(zetAlsAnders.arg(soortKolom), {soort, vbn, soort});
+                totaal += bijwerken(zetAlsAnders.arg(skKolom), {type, vbn, type});
                 if (k >= 5) {
                     // The letter position is part of the key: a product whose
                     // position is taken by another code keeps that code.
-                    totaal += dm.ExecSQL(
+                    const QVariant omschrijving = platform::tekstOfNull(DM_VBN->GetKenmerktypeOmschrijving(type));
+                    totaal += bijwerken(
                         QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS) "
-                                       "select P.NUMMER, %1, %2, NULL, %3 from PRODUKT P where P.%4 and not exists "
-                                       "(select 1 from EAB_PRODUKT_SORTEERKODE E where E.PRODUKT = P.NUMMER and (E.SORTEERKOD = %1 or E.BRIEFPOS = %3))")
-                            .arg(StrToSQL(type), StrToSQL(DM_VBN->GetKenmerktypeOmschrijving(type)), IntToSQL(k), waar));
+                                       "select P.NUMMER, cast(? as varchar(3)), cast(? as varchar(50)), NULL, cast(? as integer) from PRODUKT P "
+                                       "where P.produktkod = ? and not exists "
+                                       "(select 1 from EAB_PRODUKT_SORTEERKODE E where E.PRODUKT = P.NUMMER and (E.SORTEERKOD = ? or E.BRIEFPOS = ?))"),
+                        {type, omschrijving, k, vbn, type, k});
                 }
             }
         } catch (const std::exception &fout) {
@@ -298,13 +298,15 @@ void ProduktSorteerkodeBewaren(core::TDM &dm, int produkt, int positie, const QS
     const QString type = kode.trimmed().toUpper();
     const QString w = waarde.trimmed().toUpper();
     if (type.isEmpty()) {
-        dm.ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where produkt=%1 and BriefPOS=%2").arg(IntToSQL(produkt), IntToSQL(positie)));
+        platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and BRIEFPOS = ?"))
+            .voerUit({produkt, positie});
         return;
     }
     const QString omschrijving = DM_VBN ? DM_VBN->GetKenmerktypeOmschrijving(type) : QString();
-    dm.ExecSQL(QStringLiteral("update or insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS,REGULATION_TYPE_ID)  "
-                              "VALUES (%1,%2,%3,%4, %5, %6) matching (PRODUKT, BRIEFPOS)")
-                   .arg(IntToSQL(produkt), StrToSQL(type), StrToSQL(omschrijving), StrToSQL(w), IntToSQL(positie), IntToSQL(0)));
+    platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update or insert into EAB_PRODUKT_SORTEERKODE "
+                                                       "(PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS, REGULATION_TYPE_ID) "
+                                                       "values (?, ?, ?, ?, ?, 0) matching (PRODUKT, BRIEFPOS)"))
+        .voerUit({produkt, type, platform::tekstOfNull(omschrijving), platform::tekstOfNull(w), positie});
 }
 
 void SorteerkodenOmzetten(core::TDM &dm)
@@ -322,8 +324,11 @@ void SorteerkodenOmzetten(core::TDM &dm)
         Log::info(LogChannel::Sql, QStringLiteral("Geen oude sorteerkodekolommen om om te zetten: ") + fout.reden());
         return;
     }
-    QStringList invoegen;
+    platform::SqlOpdracht invoegen(dm.sqlConn(), QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE "
+                                                                "(PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS, REGULATION_TYPE_ID) "
+                                                                "values (?, ?, ?, ?, ?, ?)"));
     for (const QSqlRecord &rij : produkten) {
+        const int nummer = rij.value(QStringLiteral("NUMMER")).toInt();
         const int vbnKode = rij.value(QStringLiteral("PRODUKTKOD")).toString().trimmed().toInt();
         for (int n = 1; n <= 4; ++n) {
             const QString kode = rij.value(QStringLiteral("SORTEERKD%1").arg(n)).toString().trimmed();
@@ -331,19 +336,17 @@ void SorteerkodenOmzetten(core::TDM &dm)
                 continue;
             const QString waarde = rij.value(QStringLiteral("SK%1_WAARDE").arg(n)).toString().trimmed();
             const int voorschrift = DM_VBN && vbnKode > 0 ? DM_VBN->GetVoorschrifttype(vbnKode, kode) : 0;
-            invoegen << QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS, REGULATION_TYPE_ID) "
-                                       "values (%1, %2, %3, %4, %5, %6)")
-                            .arg(IntToSQL(rij.value(QStringLiteral("NUMMER")).toInt()), StrToSQL(kode),
-                                 StrToSQL(DM_VBN ? DM_VBN->GetKenmerktypeOmschrijving(kode) : QString()), StrToSQL(waarde), IntToSQL(n),
-                                 IntToSQL(voorschrift));
-        }
-    }
-    for (const QString &sql : invoegen) {
-        try {
-            dm.ExecSQL(sql);
-        } catch (const platform::SilentAbort &fout) {
-            // One row that does not convert leaves the others to convert.
-            Log::error(LogChannel::Sql, QStringLiteral("Fout bij uitvoeren :\n") + sql + QStringLiteral("\n") + fout.reason());
+            try {
+                invoegen.voerUit({nummer, kode, platform::tekstOfNull(DM_VBN ? DM_VBN->GetKenmerktypeOmschrijving(kode) : QString()),
+                                  platform::tekstOfNull(waarde), n, voorschrift});
+            } catch (const platform::SqlFout &fout) {
+                // One row that does not convert leaves the others to convert.
+                Log::error(LogChannel::Sql, QStringLiteral("Sorteerkode %1=%2 van product %3 (positie %4) niet omgezet: %5")
+                                                .arg(kode, waarde)
+                                                .arg(nummer)
+                                                .arg(n)
+                                                .arg(fout.reden()));
+            }
         }
     }
     // Rows converted before without a description get it now.
@@ -354,8 +357,9 @@ void SorteerkodenOmzetten(core::TDM &dm)
                                          .rijen())
             kodes << rij.value(0).toString();
         for (const QString &kode : kodes) {
-            dm.ExecSQL(QStringLiteral("update EAB_PRODUKT_SORTEERKODE set OMSCHRIJVI = %1 where SORTEERKOD = %2 and (OMSCHRIJVI is null or OMSCHRIJVI = '')")
-                           .arg(StrToSQL(DM_VBN ? DM_VBN->GetKenmerktypeOmschrijving(kode) : QString()), StrToSQL(kode)));
+            platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update EAB_PRODUKT_SORTEERKODE set OMSCHRIJVI = ? "
+                                                               "where SORTEERKOD = ? and (OMSCHRIJVI is null or OMSCHRIJVI = '')"))
+                .voerUit({platform::tekstOfNull(DM_VBN ? DM_VBN->GetKenmerktypeOmschrijving(kode) : QString()), platform::tekstOfNull(kode)});
         }
     } catch (const std::exception &fout) {
         const QString reden = QString::fromUtf8(fout.what());

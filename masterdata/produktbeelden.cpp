@@ -2,21 +2,19 @@
 
 #include "core/dm.h"
 #include "core/fotocodes.h"
-#include "core/sqlliteral.h"
 #include "platform/sqlopdracht.h"
 #include "platform/transactions.h"
 
 namespace masterdata {
 
-using core::IntToSQL;
-
 namespace {
 
 void hernummer(core::TDM &dm, int product, const QList<int> &beelden)
 {
+    platform::SqlOpdracht volgnr(dm.sqlConn(),
+                                 QStringLiteral("update PRODUCT_BEELDEN set VOLGNR = ? where PRODUCT = ? and BEELD = ? and VOLGNR <> ?"));
     for (int i = 0; i < beelden.size(); ++i)
-        dm.ExecSQL(QStringLiteral("update PRODUCT_BEELDEN set VOLGNR=%1 where PRODUCT =%2 and BEELD = %3 and VOLGNR <> %1")
-                       .arg(IntToSQL(i + 1), IntToSQL(product), IntToSQL(beelden.at(i))));
+        volgnr.voerUit({i + 1, product, beelden.at(i), i + 1});
 }
 
 } // namespace
@@ -36,10 +34,12 @@ BeeldKoppeling BeeldToevoegen(core::TDM &dm, int product, int beeld)
     if (dm.BeeldGekoppeldAanProduct(beeld, product))
         return BeeldKoppeling::AlGekoppeld;
     platform::TransactionScope transactie(core::TDM::conQX);
-    const int volgnr = dm.Get_IntValue(
-        QStringLiteral("Select coalesce(max(volgnr)+1,1) from PRODUCT_BEELDEN where (PRODUCT=%1) and (volgnr>0) ").arg(IntToSQL(product)));
-    dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (  PRODUCT ,BEELD,STANDAARD,VOLGNR ) VALUES (%1,%2,'J',%3) ")
-                   .arg(IntToSQL(product), IntToSQL(beeld), IntToSQL(volgnr)));
+    const int volgnr = platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select coalesce(max(VOLGNR) + 1, 1) from PRODUCT_BEELDEN "
+                                                                          "where PRODUCT = ? and VOLGNR > 0"))
+                           .eersteWaarde({product})
+                           .toInt();
+    platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', ?)"))
+        .voerUit({product, beeld, volgnr});
     if (!dm.FotocodesBijwerken(product))
         return BeeldKoppeling::PastNiet;
     transactie.commit();
@@ -51,8 +51,8 @@ BeeldKoppeling BeeldVervangen(core::TDM &dm, int product, int beeld, int volgnr,
     if (dm.BeeldGekoppeldAanProduct(nieuwBeeld, product))
         return BeeldKoppeling::AlGekoppeld;
     platform::TransactionScope transactie(core::TDM::conQX);
-    dm.ExecSQL(QStringLiteral("update PRODUCT_BEELDEN set BEELD=%1 where PRODUCT=%2 and BEELD=%3 and VOLGNR=%4")
-                   .arg(IntToSQL(nieuwBeeld), IntToSQL(product), IntToSQL(beeld), IntToSQL(volgnr)));
+    platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update PRODUCT_BEELDEN set BEELD = ? where PRODUCT = ? and BEELD = ? and VOLGNR = ?"))
+        .voerUit({nieuwBeeld, product, beeld, volgnr});
     if (!dm.FotocodesBijwerken(product))
         return BeeldKoppeling::PastNiet;
     transactie.commit();
@@ -62,7 +62,8 @@ BeeldKoppeling BeeldVervangen(core::TDM &dm, int product, int beeld, int volgnr,
 void BeeldVerwijderen(core::TDM &dm, int product, int beeld)
 {
     platform::TransactionScope transactie(core::TDM::conQX);
-    dm.ExecSQL(QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT=%1 and BEELD=%2").arg(IntToSQL(product), IntToSQL(beeld)));
+    platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ?"))
+        .voerUit({product, beeld});
     hernummer(dm, product, ProductBeelden(dm, product));
     dm.FotocodesBijwerken(product);
     transactie.commit();
@@ -88,9 +89,8 @@ int BeeldVerplaatsen(core::TDM &dm, int product, int beeld, int richting)
 
 void BeeldStandaardZetten(core::TDM &dm, int product, int beeld, bool standaard)
 {
-    dm.ExecSQL(QStringLiteral("update PRODUCT_BEELDEN set STANDAARD='%1' where PRODUCT=%2 and BEELD=%3")
-                   .arg(standaard ? QLatin1Char('J') : QLatin1Char('N'))
-                   .arg(IntToSQL(product), IntToSQL(beeld)));
+    platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update PRODUCT_BEELDEN set STANDAARD = ? where PRODUCT = ? and BEELD = ?"))
+        .voerUit({standaard ? QStringLiteral("J") : QStringLiteral("N"), product, beeld});
 }
 
 } // namespace masterdata

@@ -1,25 +1,30 @@
 #include "masterdata/produkten.h"
 
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "masterdata/productvbn.h"
-#include "platform/abort.h"
+#include "platform/dataset.h"
 #include "platform/dialogs.h"
-#include "platform/logging.h"
+#include "platform/sqlopdracht.h"
 #include "platform/transactions.h"
 
 #include <QDate>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace masterdata {
 
-using core::IntToSQL;
-using core::StrToSQL;
+namespace {
+
+int voerUit(core::TDM &dm, const QString &sql, const QVariantList &waarden)
+{
+    return platform::SqlOpdracht(dm.sqlConn(), sql).voerUit(waarden);
+}
+
+} // namespace
 
 bool KodeUniek(core::TDM &dm, const QString &kode, int nummer)
 {
-    return dm.Get_StrValue(QStringLiteral("select nummer from PRODUKT where KODE=%1 and NUMMER<>%2").arg(StrToSQL(kode), IntToSQL(nummer))).isEmpty();
+    return platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select nummer from PRODUKT where KODE = ? and NUMMER <> ?"))
+        .eersteWaarde({platform::tekstOfNull(kode), nummer})
+        .isNull();
 }
 
 int NieuwProduktVanVBN(core::TDM &dm, int vbnKode)
@@ -52,9 +57,9 @@ int NieuwProduktVanVBN(core::TDM &dm, int vbnKode)
 void ProduktVerwijderen(core::TDM &dm, int nummer)
 {
     platform::TransactionScope transactie(core::TDM::conQX);
-    dm.ExecSQL(QStringLiteral("Delete from EAB_PRODUKT_SORTEERKODE where PRODUKT=%1").arg(IntToSQL(nummer)));
-    dm.ExecSQL(QStringLiteral("Delete from PRODUCT_BEELDEN where PRODUCT=%1").arg(IntToSQL(nummer)));
-    dm.ExecSQL(QStringLiteral("Delete from PRODUKT where nummer=%1").arg(IntToSQL(nummer)));
+    for (const char *sql : {"delete from EAB_PRODUKT_SORTEERKODE where PRODUKT = ?", "delete from PRODUCT_BEELDEN where PRODUCT = ?",
+                            "delete from PRODUKT where NUMMER = ?"})
+        voerUit(dm, QString::fromLatin1(sql), {nummer});
     transactie.commit();
 }
 
@@ -110,19 +115,6 @@ QVariant waarde(const QVariant &v)
     return v;
 }
 
-void uitvoeren(core::TDM &dm, const QString &sql, const QVariantList &waarden)
-{
-    QSqlQuery q(dm.sqlConn());
-    q.prepare(sql);
-    for (const QVariant &v : waarden)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        platform::Log::error(platform::LogChannel::Sql, sql);
-        platform::Log::error(platform::LogChannel::Sql, q.lastError().text());
-        platform::abortSilently(q.lastError().text());
-    }
-}
-
 } // namespace
 
 int ProduktOpslaanAls(core::TDM &dm, int bron, const QString &nieuweKode, const QVariantMap &waarden, bool fotosOvernemen)
@@ -138,33 +130,71 @@ int ProduktOpslaanAls(core::TDM &dm, int bron, const QString &nieuweKode, const 
             v = 0;
         rij << v;
     }
-    uitvoeren(dm, QStringLiteral("insert into PRODUKT (%1) values (%2)").arg(kolommen.join(QLatin1Char(',')), QStringList(kolommen.size(), QStringLiteral("?")).join(QLatin1Char(','))),
-              rij);
-    dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS, REGULATION_TYPE_ID) "
-                              "select %1, SORTEERKOD, OMSCHRIJVI, nullif(WAARDE, ''), BRIEFPOS, REGULATION_TYPE_ID from EAB_PRODUKT_SORTEERKODE "
-                              "where PRODUKT=%2")
-                   .arg(IntToSQL(nummer), IntToSQL(bron)));
+    voerUit(dm,
+            QStringLiteral("insert into PRODUKT (%1) values (%2)")
+                .arg(kolommen.join(QLatin1Char(',')), QStringList(kolommen.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+            rij);
+    voerUit(dm,
+            QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS, REGULATION_TYPE_ID) "
+                           "select cast(? as integer), SORTEERKOD, OMSCHRIJVI, nullif(WAARDE, ''), BRIEFPOS, REGULATION_TYPE_ID "
+                           "from EAB_PRODUKT_SORTEERKODE where PRODUKT = ?"),
+            {nummer, bron});
     // The VBN sort-code columns a post would refresh: the same as the
     // original's for the same VBN product, else from the code lists.
     const QString vbnKode = waarde(waarden.value(QStringLiteral("PRODUKTKOD"))).toString().trimmed();
-    if (vbnKode == dm.Get_StrValue(QStringLiteral("select PRODUKTKOD from PRODUKT where NUMMER=%1").arg(IntToSQL(bron))).trimmed()) {
+    const QString bronKode = platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select PRODUKTKOD from PRODUKT where NUMMER = ?"))
+                                 .eersteWaarde({bron})
+                                 .toString()
+                                 .trimmed();
+    if (vbnKode == bronKode) {
         QStringList kopie;
+        QVariantList waarden;
         for (int k = 1; k <= 6; ++k) {
-            for (const QString &kolom : {QStringLiteral("VBN_SK%1").arg(k), QStringLiteral("VBN_SOORT_SK%1").arg(k)})
-                kopie << QStringLiteral("%1 = (select %1 from PRODUKT where NUMMER=%2)").arg(kolom, IntToSQL(bron));
+            for (const QString &kolom : {QStringLiteral("VBN_SK%1").arg(k), QStringLiteral("VBN_SOORT_SK%1").arg(k)}) {
+                kopie << QStringLiteral("%1 = (select %1 from PRODUKT where NUMMER = ?)").arg(kolom);
+                waarden << bron;
+            }
         }
-        dm.ExecSQL(QStringLiteral("update PRODUKT set %1 where NUMMER=%2").arg(kopie.join(QStringLiteral(", ")), IntToSQL(nummer)));
+        voerUit(dm, QStringLiteral("update PRODUKT set %1 where NUMMER = ?").arg(kopie.join(QStringLiteral(", "))), waarden << nummer);
     } else if (!vbnKode.isEmpty()) {
         AlleProdukten_VBNCodelijst_Toepassen(dm, vbnKode, QDate());
     }
     if (fotosOvernemen)
-        dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) select %1, BEELD, STANDAARD, VOLGNR "
-                                  "from PRODUCT_BEELDEN where PRODUCT=%2")
-                       .arg(IntToSQL(nummer), IntToSQL(bron)));
+        voerUit(dm,
+                QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) "
+                               "select cast(? as integer), BEELD, STANDAARD, VOLGNR from PRODUCT_BEELDEN where PRODUCT = ?"),
+                {nummer, bron});
     dm.OverigeSorteerkodenBijwerken(nummer);
     dm.FotocodesBijwerken(nummer);
     transactie.commit();
     return nummer;
+}
+
+QVariantMap OpslaanAlsWaarden(const platform::Dataset &produkt, bool snijbloemen)
+{
+    QVariantMap waarden;
+    for (const QString &kolom : OpslaanAlsKolommen())
+        waarden.insert(kolom, produkt.fieldByName(kolom).value());
+    waarden.insert(QStringLiteral("SNIJBLOEME"), snijbloemen ? QStringLiteral("J") : QStringLiteral("N"));
+    return waarden;
+}
+
+std::optional<VeilgroepKolom> VeilgroepKolomVanLocatie(int locatie)
+{
+    switch (locatie) {
+    case 1: return VeilgroepKolom{QStringLiteral("VBA_OPSTEL"), core::TVestiging::vesAalsmeer};
+    case 2: return VeilgroepKolom{QStringLiteral("VEILGROEP_NAALDWIJK"), core::TVestiging::vesNaaldwijk};
+    case 3: return VeilgroepKolom{QStringLiteral("VEILGROEP_RIJNSBURG"), core::TVestiging::vesRijnsburg};
+    case 7: return VeilgroepKolom{QStringLiteral("VEILGROEP_EELDE"), core::TVestiging::vesEelde};
+    case 24: return VeilgroepKolom{QStringLiteral("VEILGROEP_RHEINMAAS"), core::TVestiging::vesRheinMaas};
+    default: return std::nullopt;
+    }
+}
+
+QString VBNNaamMetSoort(const QString &vbnNaam, int applicatie)
+{
+    const QString soort = applicatie == 1 ? QStringLiteral("snijbloem") : applicatie > 1 ? QStringLiteral("plant") : QString();
+    return vbnNaam + (soort.isEmpty() ? QString() : QStringLiteral("  (%1)").arg(soort));
 }
 
 QString VBNVerschillen(const QString &vbnNaam, int applicatie, const QString &produktnaam, const QString &snijbloemen)

@@ -4,12 +4,20 @@
 // without VBN code, saving a product under a new code, and the comparison of
 // a product with its VBN product. Every change that touches several tables
 // runs in one transaction.
+#include "core/utype.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantMap>
 
+#include <optional>
+
 namespace core {
 class TDM;
+}
+
+namespace platform {
+class Dataset;
 }
 
 namespace masterdata {
@@ -49,6 +57,22 @@ QStringList OpslaanAlsKolommen();
 // the new NUMMER. ZICHTBAAR becomes 'J', EIGEN_ANR the grower's article code;
 // the VBN sort-code columns (VBN_SK1-6, VBN_SOORT_SK1-6) are the original's.
 int ProduktOpslaanAls(core::TDM &dm, int bron, const QString &nieuweKode, const QVariantMap &waarden, bool fotosOvernemen);
+// The values "Opslaan als..." takes from the product being edited: its
+// current values of OpslaanAlsKolommen, SNIJBLOEME 'J' or 'N' by the kind.
+QVariantMap OpslaanAlsWaarden(const platform::Dataset &produkt, bool snijbloemen);
+
+// The product column that holds the auction group of a VBN auction location
+// (1 Aalsmeer, 2 Naaldwijk, 3 Rijnsburg, 7 Eelde, 24 Rhein-Maas) and the site
+// whose groups are offered; none for another location.
+struct VeilgroepKolom {
+    QString kolom;
+    core::TVestiging vestiging;
+};
+std::optional<VeilgroepKolom> VeilgroepKolomVanLocatie(int locatie);
+
+// The VBN name as the product form shows it beside the VBN code, with the
+// kind the code list gives (APPLICATION_ID 1 "snijbloem", above 1 "plant").
+QString VBNNaamMetSoort(const QString &vbnNaam, int applicatie);
 
 // What the VBN comparison finds beyond the sort codes: a differing name and
 // a differing kind, each a line of the warning; empty when they agree.

@@ -1,25 +1,20 @@
 #include "masterdata/sorteerkodenopslag.h"
 
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "masterdata/dmvbn.h"
 #include "platform/dataset.h"
-#include "platform/logging.h"
 #include "platform/sqlopdracht.h"
 #include "platform/transactions.h"
 
 namespace masterdata {
 
-using core::IntToSQL;
-using core::StrToSQL;
-using platform::Log;
-using platform::LogChannel;
 
 namespace {
 
-QString waardeOfNull(const QString &waarde)
+// A blank value is stored as NULL.
+QVariant waardeOfNull(const QString &waarde)
 {
-    return waarde.trimmed().isEmpty() ? QStringLiteral("NULL") : StrToSQL(waarde);
+    return waarde.trimmed().isEmpty() ? platform::nullTekst() : QVariant(waarde);
 }
 
 QString veld(const platform::Dataset &ds, const QString &naam)
@@ -91,24 +86,26 @@ bool ProduktSorteerkodenBewaren(core::TDM &dm, int produkt, const QList<Sorteerk
 {
     bool gewijzigd = false;
     platform::TransactionScope transactie(core::TDM::conQX);
+    // Prepared inside the transaction, so that they run in it.
+    platform::SqlOpdracht verwijder(dm.sqlConn(), QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and BRIEFPOS = ?"));
+    platform::SqlOpdracht waardeZetten(dm.sqlConn(),
+                                       QStringLiteral("update EAB_PRODUKT_SORTEERKODE set WAARDE = ? where PRODUKT = ? and BRIEFPOS = ?"));
+    platform::SqlOpdracht invoegen(dm.sqlConn(), QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE "
+                                                                "(PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS, REGULATION_TYPE_ID) "
+                                                                "values (?, ?, ?, ?, ?, ?)"));
     for (const SorteerkodeInvoer &rij : rijen) {
         if (!rij.gewijzigd())
             continue;
-        const QString waar = QStringLiteral(" where produkt=%1 and BriefPOS=%2 ").arg(IntToSQL(produkt), IntToSQL(rij.positie));
         if (rij.kode.isEmpty()) {
-            dm.ExecSQL(QStringLiteral(" delete from EAB_PRODUKT_SORTEERKODE") + waar);
+            verwijder.voerUit({produkt, rij.positie});
         } else if (rij.kode.compare(rij.geladenKode, Qt::CaseInsensitive) == 0) {
             // Only the value changed: the row keeps its type and description,
             // also when the lists do not know the type.
-            dm.ExecSQL(QStringLiteral("update EAB_PRODUKT_SORTEERKODE set WAARDE = %1").arg(waardeOfNull(rij.waarde)) + waar);
+            waardeZetten.voerUit({waardeOfNull(rij.waarde), produkt, rij.positie});
         } else {
-            dm.ExecSQL(QStringLiteral(" delete from EAB_PRODUKT_SORTEERKODE") + waar);
-            const QString invoegen = QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS, "
-                                                    "REGULATION_TYPE_ID) values (%1, %2, %3, %4, %5, %6)")
-                                         .arg(IntToSQL(produkt), StrToSQL(rij.kode.toUpper()), StrToSQL(rij.omschrijving.left(50)),
-                                              waardeOfNull(rij.waarde), IntToSQL(rij.positie), IntToSQL(rij.voorschrift));
-            Log::info(LogChannel::Sql, invoegen);
-            dm.ExecSQL(invoegen);
+            verwijder.voerUit({produkt, rij.positie});
+            invoegen.voerUit({produkt, rij.kode.toUpper(), platform::tekstOfNull(rij.omschrijving.left(50)), waardeOfNull(rij.waarde),
+                              rij.positie, rij.voorschrift});
         }
         gewijzigd = true;
     }
@@ -125,6 +122,11 @@ bool PartijSorteerkodenBewaren(core::TDM &dm, platform::Dataset &partij, int par
 {
     bool gewijzigd = false;
     platform::TransactionScope transactie(core::TDM::conQX);
+    // Prepared inside the transaction, so that they run in it.
+    platform::SqlOpdracht verwijder(dm.sqlConn(), QStringLiteral("delete from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? and VOLGNUMMER = ?"));
+    platform::SqlOpdracht bewaren(dm.sqlConn(), QStringLiteral("update or insert into EAB_PARTIJ_SORTEERKODEN "
+                                                               "(PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE, REGULATION_TYPE_ID) "
+                                                               "values (?, ?, ?, ?, ?) matching (PARTIJ, VOLGNUMMER)"));
     for (const SorteerkodeInvoer &rij : rijen) {
         if (!rij.gewijzigd())
             continue;
@@ -142,17 +144,10 @@ bool PartijSorteerkodenBewaren(core::TDM &dm, platform::Dataset &partij, int par
             }
             continue;
         }
-        if (rij.kode.isEmpty()) {
-            dm.ExecSQL(QStringLiteral(" delete from EAB_PARTIJ_SORTEERKODEN where PARTIJ=%1 and VOLGNUMMER=%2 ")
-                           .arg(IntToSQL(partijNummer), IntToSQL(rij.positie)));
-        } else {
-            const QString sql = QStringLiteral("update or insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE, "
-                                               "REGULATION_TYPE_ID) values (%1, %2, %3, %4, %5) matching (PARTIJ, VOLGNUMMER)")
-                                    .arg(IntToSQL(partijNummer), IntToSQL(rij.positie), StrToSQL(rij.kode.toUpper()),
-                                         waardeOfNull(rij.waarde), IntToSQL(rij.voorschrift));
-            Log::info(LogChannel::Sql, sql);
-            dm.ExecSQL(sql);
-        }
+        if (rij.kode.isEmpty())
+            verwijder.voerUit({partijNummer, rij.positie});
+        else
+            bewaren.voerUit({partijNummer, rij.positie, rij.kode.toUpper(), waardeOfNull(rij.waarde), rij.voorschrift});
         gewijzigd = true;
     }
     transactie.commit();
@@ -161,13 +156,16 @@ bool PartijSorteerkodenBewaren(core::TDM &dm, platform::Dataset &partij, int par
 
 int VolgendeSorteerkodePositie(core::TDM &dm, int produkt)
 {
-    return dm.Get_IntValue(QStringLiteral("select coalesce(max(BRIEFPOS), 0) + 1 from EAB_PRODUKT_SORTEERKODE where PRODUKT=%1").arg(IntToSQL(produkt)));
+    return platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select coalesce(max(BRIEFPOS), 0) + 1 from EAB_PRODUKT_SORTEERKODE where PRODUKT = ?"))
+        .eersteWaarde({produkt})
+        .toInt();
 }
 
 bool SorteerkodeAlGekoppeld(core::TDM &dm, int produkt, const QString &kode)
 {
-    return dm.Get_IntValue(QStringLiteral("select count(*) from EAB_PRODUKT_SORTEERKODE where PRODUKT=%1 and SORTEERKOD=%2")
-                               .arg(IntToSQL(produkt), StrToSQL(kode.trimmed().toUpper())))
+    return platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select count(*) from EAB_PRODUKT_SORTEERKODE where PRODUKT = ? and SORTEERKOD = ?"))
+               .eersteWaarde({produkt, platform::tekstOfNull(kode.trimmed().toUpper())})
+               .toInt()
            > 0;
 }
 

@@ -1,7 +1,7 @@
 // The auction groups per location with a search text.
 #include "masterdata/veilgroepen.h"
 
-#include "core/sqlliteral.h"
+#include "masterdata/dmvbn.h"
 
 #include <QStringList>
 
@@ -33,20 +33,24 @@ QString VeillocatieNaam(int veillocatie)
     }
 }
 
-QString VeilgroepenSql(std::optional<int> veillocatie, const QString &zoektekst)
+void OpenVeilgroepen(TDM_VBN &vbn, std::optional<int> veillocatie, const QString &zoektekst, platform::Dataset *groepen)
 {
     QStringList voorwaarden;
-    if (veillocatie)
-        voorwaarden << QStringLiteral("VEILINGLOCATIE = ") + core::IntToSQL(*veillocatie);
+    QVariantMap waarden;
+    if (veillocatie) {
+        voorwaarden << QStringLiteral("VEILINGLOCATIE = :LOCATIE");
+        waarden.insert(QStringLiteral("LOCATIE"), *veillocatie);
+    }
     const QString tekst = zoektekst.trimmed().toUpper();
     if (!tekst.isEmpty()) {
-        voorwaarden << QStringLiteral("(cast(VEILGROEP_NUMMER as varchar(11)) containing %1 "
-                                      "or upper(VEILGROEP_OMSCHRIJVING) containing %1)")
-                           .arg(core::StrToSQL(tekst));
+        voorwaarden << QStringLiteral("(cast(VEILGROEP_NUMMER as varchar(11)) containing :ZOEK "
+                                      "or upper(VEILGROEP_OMSCHRIJVING) containing :ZOEK)");
+        waarden.insert(QStringLiteral("ZOEK"), tekst);
     }
-    return QStringLiteral("select VEILGROEP_NUMMER, VEILGROEP_OMSCHRIJVING, VEILINGLOCATIE from VBN_VEILGROEP")
-           + (voorwaarden.isEmpty() ? QString() : QStringLiteral(" where ") + voorwaarden.join(QStringLiteral(" and ")))
-           + QStringLiteral(" order by VEILGROEP_NUMMER");
+    vbn.OpenInto(QStringLiteral("select VEILGROEP_NUMMER, VEILGROEP_OMSCHRIJVING, VEILINGLOCATIE from VBN_VEILGROEP")
+                     + (voorwaarden.isEmpty() ? QString() : QStringLiteral(" where ") + voorwaarden.join(QStringLiteral(" and ")))
+                     + QStringLiteral(" order by VEILGROEP_NUMMER"),
+                 groepen, waarden);
 }
 
 } // namespace masterdata

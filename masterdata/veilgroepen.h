@@ -7,7 +7,13 @@
 
 #include <optional>
 
+namespace platform {
+class Dataset;
+}
+
 namespace masterdata {
+
+class TDM_VBN;
 
 // What the auction-group windows say while the groups are not the full list.
 inline const QString OnvolledigeVeilgroepenMelding =
@@ -20,10 +26,10 @@ int VBNVeillocatie(core::TVestiging vestiging);
 // The name a grid shows for a VBN auction location (empty for others).
 QString VeillocatieNaam(int veillocatie);
 
-// The SELECT of number, description and location of the groups, sorted on
-// number: of one location (none: all), and when `zoektekst` is not blank the
-// groups whose number or upper-cased description contains it (trimmed and
-// upper-cased).
-QString VeilgroepenSql(std::optional<int> veillocatie, const QString &zoektekst);
+// Opens number, description and location of the groups, sorted on number,
+// into `groepen`: of one location (none: all), and when `zoektekst` is not
+// blank the groups whose number or upper-cased description contains it
+// (trimmed and upper-cased). Location and text are bound values.
+void OpenVeilgroepen(TDM_VBN &vbn, std::optional<int> veillocatie, const QString &zoektekst, platform::Dataset *groepen);
 
 } // namespace masterdata

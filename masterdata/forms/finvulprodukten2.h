@@ -1,18 +1,18 @@
 #pragma once
 // "Produktgegevens2": one product (the central module's cdsProdukt) in eight
-// groups: general data, auction group per site, containers, inspection
-// codes, sort codes (TframeSorteercodes), photos (TProduktFotos), extra
-// article data and clock prices. It saves only a product whose own code is
-// unique and whose code, name and VBN code are filled in, and tells where the
-// product differs from its VBN product.
+// groups, each a class of its own: general data (TProduktAlgemeen), auction
+// group per site (TProduktOpstelblokken), containers (TProduktFusten),
+// inspection codes (TProduktKeurcodes), sort codes (TProduktSorteerkenmerken),
+// photos (TProduktFotos), extra article data (TProduktAanvullend) and clock
+// prices (TProduktPrijzen). The form holds the toolbar, saving, stepping and
+// the VBN comparison: it saves only a product whose own code is unique and
+// whose code, name and VBN code are filled in, and tells where the product
+// differs from its VBN product.
 #include <QDialog>
 
 class QAction;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
 class QStatusBar;
+class QToolBar;
 class QToolButton;
 
 namespace core {
@@ -25,7 +25,9 @@ class DataBinder;
 namespace masterdata {
 
 class TframeSorteercodes;
+class TProduktAlgemeen;
 class TProduktFotos;
+class TProduktSorteerkenmerken;
 
 class TFinvulProdukten2 : public QDialog {
     Q_OBJECT
@@ -61,31 +63,18 @@ protected:
     void reject() override;
 
 private:
-    QWidget *maakAlgemeen();
-    QWidget *maakOpstelblokken();
-    QWidget *maakFusten();
-    QWidget *maakKeurcodes();
-    QWidget *maakSorteerkenmerken();
-    QWidget *maakAanvullend();
-    QWidget *maakPrijzen();
-    void maakWerkbalk(QWidget *balk);
-    QLineEdit *tekstveld(const char *naam, const char *veld, int lengte);
-    QComboBox *keuzeveld(const char *naam, const char *veld);
+    void maakWerkbalk(QToolBar *balk);
     void vbnNaamTonen();
-    void soortTonen();
-    void veilgroepKiezen(int locatie);
-    void plantionOpstelblok();
-    void keurkodeVerlaten(QComboBox *combo);
-    void fustkodeVerlaten();
     void produktkodeVerlaten();
     void kodeVerlaten();
     bool bewaar();
     // True when the product row or a sort code differs from what is stored.
     bool heeftWijzigingen();
-    void voerUit(const std::function<void()> &actie);
 
     core::Beeldbankvensters *m_beeldbank;
     platform::DataBinder *m_binder;
+    TProduktAlgemeen *m_algemeen;
+    TProduktSorteerkenmerken *m_sorteerkenmerken;
     TframeSorteercodes *m_frame;
     TProduktFotos *m_fotos;
     int m_product = 0;
@@ -94,18 +83,9 @@ private:
     bool m_sluitenNaBewaren = false;
     bool m_geannuleerd = false;
     bool m_sorteerkodenBewaard = false;
-    bool m_sluitend = false;
     QString m_kodeBijTonen;
 
-    QLineEdit *m_dbProduktkode = nullptr;
-    QLineEdit *m_dbKode = nullptr;
-    QLineEdit *m_dbOmschrijving = nullptr;
-    QLabel *m_lbVBNNaam = nullptr;
-    QRadioButton *m_rbSnijbloemen = nullptr;
-    QRadioButton *m_rbPotplanten = nullptr;
-    QComboBox *m_lucbFusten = nullptr;
     QStatusBar *m_statusbalk = nullptr;
-    QComboBox *m_wwDBLookupCombo7 = nullptr;
     QAction *m_acCheckVBN = nullptr;
     QToolButton *m_tbNaarVorigProduct = nullptr;
     QToolButton *m_tbNaarVolgendProduct = nullptr;

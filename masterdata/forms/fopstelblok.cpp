@@ -142,8 +142,7 @@ void TFOpstelblok::veilgroepenVullen()
     if (!DM_VBN)
         return;
     const QVariant locatie = cbVestiging->currentData();
-    DM_VBN->OpenInto(VeilgroepenSql(locatie.isValid() ? std::optional<int>(locatie.toInt()) : std::nullopt, edFilter->text()),
-                     &m_veilgroepen);
+    OpenVeilgroepen(*DM_VBN, locatie.isValid() ? std::optional<int>(locatie.toInt()) : std::nullopt, edFilter->text(), &m_veilgroepen);
     if (!m_veilgroepen.active())
         return;
     m_veilgroepen.fieldByName(QStringLiteral("VEILINGLOCATIE")).onGetText = [](const platform::Field &f, QString &tekst) {

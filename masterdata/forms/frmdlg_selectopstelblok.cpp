@@ -80,7 +80,7 @@ void TfrmDlg_SelectOpstelblok::vullen()
 {
     if (!DM_VBN)
         return;
-    DM_VBN->OpenInto(VeilgroepenSql(m_locatie, edFilter->text()), &m_veilgroepen);
+    OpenVeilgroepen(*DM_VBN, m_locatie, edFilter->text(), &m_veilgroepen);
     if (m_veilgroepen.active())
         m_veilgroepen.setIndexFieldNames(QStringLiteral("VEILGROEP_NUMMER"));
     grid->setColumnWidth(0, 90);

@@ -6,7 +6,7 @@
 #include "masterdata/produkten.h"
 #include "masterdata/productvbn.h"
 #include "masterdata/sorteerkodenopslag.h"
-#include "platform/abort.h"
+#include "platform/sqlopdracht.h"
 #include "tests/masterdata/vbnfixture.h"
 #include "tests/support/testdm.h"
 
@@ -119,7 +119,7 @@ TEST(ProduktSorteerkoden, ASummaryThatCannotBeStoredUndoesTheRowsAndReachesTheCa
     QList<SorteerkodeInvoer> rijen;
     for (int positie = 5; positie <= 15; ++positie)
         rijen << invoer(positie, "S50", "ABC");
-    EXPECT_THROW(ProduktSorteerkodenBewaren(p.dm, 1, rijen), platform::SilentAbort); // 11 x "S50=ABC ; ": more than 100
+    EXPECT_THROW(ProduktSorteerkodenBewaren(p.dm, 1, rijen), platform::SqlFout); // 11 x "S50=ABC ; ": more than 100
     EXPECT_EQ(p.aantal(QStringLiteral("EAB_PRODUKT_SORTEERKODE")), 0);
 }
 

@@ -37,7 +37,7 @@ TEST(Veilgroepen, SiteAndSearchTextNarrowTheGroups)
     };
     platform::Dataset groepen;
     for (const Geval &g : gevallen) {
-        m.dm.OpenInto(VeilgroepenSql(g.locatie, QString::fromLatin1(g.zoek)), &groepen);
+        OpenVeilgroepen(m.dm, g.locatie, QString::fromLatin1(g.zoek), &groepen);
         QStringList nummers;
         for (groepen.first(); !groepen.eof(); groepen.next())
             nummers << groepen.fieldByName(QStringLiteral("VEILGROEP_NUMMER")).asString();

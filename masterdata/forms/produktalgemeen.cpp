@@ -1,0 +1,118 @@
+#include "masterdata/forms/produktalgemeen.h"
+
+#include "core/dm.h"
+#include "masterdata/dmvbn.h"
+#include "masterdata/produkten.h"
+#include "platform/databinder.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+namespace masterdata {
+
+using core::DM;
+
+namespace {
+
+bool heeftProdukt()
+{
+    return DM->cdsProdukt->active() && !DM->cdsProdukt->isEmpty();
+}
+
+} // namespace
+
+TProduktAlgemeen::TProduktAlgemeen(platform::DataBinder &binder, QWidget *parent)
+    : TProduktGroep(QStringLiteral("1 Algemene Productinformatie"), "gbAlgemeen", binder, parent)
+{
+    auto *grid = new QGridLayout(this);
+    grid->setVerticalSpacing(2);
+    m_produktkode = tekstveld("dbProduktkode", "PRODUKTKOD", 7);
+    m_produktkode->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,7}")), m_produktkode));
+    m_produktkode->setMaximumWidth(80);
+    m_vbnNaam = new QLabel(this);
+    m_vbnNaam->setObjectName(QStringLiteral("lbVBNNaam"));
+    m_omschrijving = tekstveld("dbOmschrijving", "PRODUKTNAA", 50);
+    m_kode = tekstveld("dbKode", "KODE", 15);
+    m_kode->setMaximumWidth(140);
+    QLineEdit *naam2 = tekstveld("dbeNaam2", "PRODUKTN_2", 140);
+    m_snijbloemen = new QRadioButton(QStringLiteral("snijbloemen"), this);
+    m_snijbloemen->setObjectName(QStringLiteral("rbSnijbloemen"));
+    m_potplanten = new QRadioButton(QStringLiteral("potplanten"), this);
+    m_potplanten->setObjectName(QStringLiteral("rbPotplanten"));
+    auto *soort = new QHBoxLayout;
+    soort->addWidget(m_snijbloemen);
+    soort->addWidget(m_potplanten);
+    auto *zichtbaar = new QCheckBox(QStringLiteral("Zichtbaar in selectie-lijst"), this);
+    zichtbaar->setObjectName(QStringLiteral("dbcbZichtbaar"));
+    m_binder.bind(zichtbaar, QStringLiteral("ZICHTBAAR"));
+    soort->addStretch();
+    soort->addWidget(zichtbaar);
+    for (QRadioButton *rb : {m_snijbloemen, m_potplanten}) {
+        connect(rb, &QRadioButton::clicked, this, [this] {
+            platform::Dataset *ds = DM->cdsProdukt;
+            if (!ds->editing())
+                ds->edit();
+            ProduktVeld("SNIJBLOEME").setAsString(snijbloemen() ? QStringLiteral("J") : QStringLiteral("N"));
+        });
+    }
+    auto *vbn = new QHBoxLayout;
+    vbn->addWidget(m_produktkode);
+    vbn->addWidget(m_vbnNaam, 1);
+    grid->addWidget(new QLabel(QStringLiteral("VBN Productcode"), this), 0, 0);
+    grid->addLayout(vbn, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Omschrijving"), this), 1, 0);
+    grid->addWidget(m_omschrijving, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Eigen code"), this), 2, 0);
+    grid->addWidget(m_kode, 2, 1, Qt::AlignLeft);
+    grid->addWidget(new QLabel(QStringLiteral("Aanv. product/partij info"), this), 3, 0);
+    grid->addWidget(naam2, 3, 1);
+    grid->addLayout(soort, 4, 1);
+
+    connect(m_produktkode, &QLineEdit::editingFinished, this, &TProduktAlgemeen::produktkodeVerlaten);
+    connect(m_kode, &QLineEdit::editingFinished, this, &TProduktAlgemeen::kodeVerlaten);
+    connect(m_omschrijving, &QLineEdit::editingFinished, this, [this] { check(false); });
+}
+
+bool TProduktAlgemeen::check(bool kleuren)
+{
+    bool ok = true;
+    for (QLineEdit *e : {m_kode, m_omschrijving, m_produktkode}) {
+        const bool leeg = e->text().trimmed().isEmpty();
+        if (!leeg)
+            KleurRood(e, false);
+        else if (kleuren)
+            KleurRood(e, true);
+        ok = ok && !leeg;
+    }
+    return ok;
+}
+
+void TProduktAlgemeen::soortTonen()
+{
+    const QString soort = heeftProdukt() ? ProduktVeld("SNIJBLOEME").asString().trimmed() : QString();
+    m_snijbloemen->setChecked(soort == QLatin1String("J"));
+    m_potplanten->setChecked(soort == QLatin1String("N"));
+}
+
+bool TProduktAlgemeen::vbnNaamTonen()
+{
+    const int code = heeftProdukt() ? ProduktVeld("PRODUKTKOD").asString().trimmed().toInt() : 0;
+    if (code <= 0) {
+        m_vbnNaam->clear();
+        return false;
+    }
+    m_vbnNaam->setText(VBNNaamMetSoort(DM_VBN->GetProductnaam(code), DM_VBN->GetApplicatie(code)));
+    return true;
+}
+
+bool TProduktAlgemeen::snijbloemen() const
+{
+    return m_snijbloemen->isChecked();
+}
+
+} // namespace masterdata

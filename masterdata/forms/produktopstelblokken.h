@@ -1,0 +1,23 @@
+#pragma once
+// Group "2 Opstelblokken" of the product form: the auction group per auction
+// site, chosen from the site's groups or looked up with "...", and the
+// Plantion set-up block with "+" for a new one. Rijnsburg, Naaldwijk, Eelde
+// and Rhein-Maas show only for the sites the settings tick.
+#include "masterdata/forms/produktgroep.h"
+
+namespace masterdata {
+
+class TProduktOpstelblokken : public TProduktGroep {
+    Q_OBJECT
+public:
+    TProduktOpstelblokken(platform::DataBinder &binder, QWidget *parent);
+
+private:
+    // The auction-group dialog of VBN auction location `locatie`.
+    void veilgroepKiezen(int locatie);
+    void plantionOpstelblok();
+
+    QComboBox *m_plantion;
+};
+
+} // namespace masterdata

@@ -1,0 +1,44 @@
+#include "masterdata/forms/produktsorteerkenmerken.h"
+
+#include "masterdata/forms/dlgvbndata.h"
+#include "masterdata/forms/frmeditpodsk.h"
+#include "masterdata/forms/framesorteercodes.h"
+#include "masterdata/forms/produktgroep.h"
+#include "platform/actiebewaking.h"
+#include "platform/dataset.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace masterdata {
+
+TProduktSorteerkenmerken::TProduktSorteerkenmerken(QWidget *parent)
+    : QGroupBox(QStringLiteral("5 Sorteerkenmerken / Keurkodes"), parent), m_frame(new TframeSorteercodes(this))
+{
+    setObjectName(QStringLiteral("gbSorteerkenmerken"));
+    auto *balk = new QHBoxLayout;
+    auto *toevoegen = new QPushButton(QStringLiteral("Toevoegen"), this);
+    toevoegen->setObjectName(QStringLiteral("bbToevoegen"));
+    toevoegen->setAutoDefault(false);
+    auto *info = new QPushButton(QStringLiteral("vbn info"), this);
+    info->setObjectName(QStringLiteral("btnVBNInfo"));
+    info->setAutoDefault(false);
+    balk->addWidget(toevoegen);
+    balk->addWidget(info);
+    balk->addStretch();
+    connect(toevoegen, &QPushButton::clicked, this, [this] {
+        platform::voerBewaaktUit([this] {
+            m_frame->Bewaar();
+            SorteerkodeToevoegen(window(), m_product);
+            m_frame->Laad();
+        });
+    });
+    connect(info, &QPushButton::clicked, this, [this] { TdlgVBNData::Toon(window(), ProduktVeld("PRODUKTKOD").asString()); });
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 4);
+    layout->addLayout(balk);
+    layout->addWidget(m_frame, 1);
+}
+
+} // namespace masterdata
