@@ -29,7 +29,11 @@ void installeer(Shell &shell)
         if (opgeslagen)
             s->InstellingenToepassen();
     });
-    shell.menuActie(QStringLiteral("beheer.naw"), [s] { s->ToonForm<TfrmNAWBeheer>(DM->cdsNAW); });
+    // A grower number added or changed is offered on the pages at once.
+    shell.menuActie(QStringLiteral("beheer.naw"), [s] {
+        s->ToonForm<TfrmNAWBeheer>(DM->cdsNAW);
+        s->InstellingenToepassen();
+    });
     shell.menuActie(QStringLiteral("test.testpop"), [] {
         TFAlgInst instellingen;
         instellingen.POP3Test();

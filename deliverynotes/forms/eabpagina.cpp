@@ -492,14 +492,17 @@ void TfrmEABPagina::VulKwekernummers()
 
 void TfrmEABPagina::VulVestigingen()
 {
-    const int fh = dbcbVestiging_FH->currentIndex();
-    const int vba = dbcbVestiging_VBA->currentIndex();
+    const QString fh = dbcbVestiging_FH->currentText();
+    const QString vba = dbcbVestiging_VBA->currentText();
     VulComboVestigingenFH(dbcbVestiging_FH);
     dbcbVestiging_FH->model()->sort(0);
     VulComboVestigingVBA(dbcbVestiging_VBA);
-    // An index the new list no longer has leaves the combo without choice.
-    dbcbVestiging_FH->setCurrentIndex(fh < dbcbVestiging_FH->count() ? fh : -1);
-    dbcbVestiging_VBA->setCurrentIndex(vba < dbcbVestiging_VBA->count() ? vba : -1);
+    // The site chosen stays chosen while it is offered; otherwise the first
+    // site offered is, so that a site just ticked can be used at once.
+    for (const auto &[combo, vorige] : {std::pair{dbcbVestiging_FH, fh}, std::pair{dbcbVestiging_VBA, vba}}) {
+        const int index = combo->findText(vorige);
+        combo->setCurrentIndex(index >= 0 || combo->count() == 0 ? index : 0);
+    }
 }
 
 void TfrmEABPagina::ToonVeilingKnoppen()
