@@ -7,6 +7,7 @@
 #include "orders/dmekt.h"
 #include "orders/dmorderrespons.h"
 #include "orders/dmorders.h"
+#include "orders/facturering.h"
 #include "orders/forms/ektpagina.h"
 #include "orders/forms/frmfactureren.h"
 #include "orders/installatie.h"
@@ -15,6 +16,9 @@
 #include "tests/support/testvbn.h"
 
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 #include <QTableWidget>
 #include <QTreeView>
 
@@ -140,6 +144,10 @@ struct Facturatie : Kwekerij {
         return getal(QStringLiteral("select count(*) from EKT E join EKT_FACTUUR F on F.NUMMER = E.FACTUUR "
                                     "where E.KWEKERNUMMER = %1 and F.KWEKER = %1").arg(kweker));
     }
+    int factuurVan(int kweker)
+    {
+        return getal(QStringLiteral("select coalesce(max(NUMMER), 0) from EKT_FACTUUR where KWEKER = %1").arg(kweker));
+    }
     int opTweeFacturen()
     {
         return getal(QStringLiteral("select count(*) from (select TRANSACTIE from EKT_FACTUURREGELS where SOORT = 'A' "
@@ -154,6 +162,36 @@ struct Facturatie : Kwekerij {
     Hoofdvenster hoofd;
     orders::TfrmEKTPagina *pagina = nullptr;
 };
+
+// Opens invoice `factuur` from the window's "Factuur historie" with a
+// double-click on its row, as the grower does.
+void openUitHistorie(orders::TfrmFactureren &venster, int factuur)
+{
+    venster.tabs->setCurrentIndex(1);
+    QAbstractItemModel *archief = venster.gridArchief->model();
+    const platform::Dataset &facturen = *orders::DM_EKT->cdsFacturen;
+    for (int rij = 0; rij < archief->rowCount(); ++rij) {
+        if (facturen.valueAt(rij, facturen.fieldByName(QStringLiteral("NUMMER")).index()).toInt() != factuur)
+            continue;
+        const QModelIndex cel = archief->index(rij, 0);
+        venster.gridArchief->setCurrentIndex(cel);
+        QTest::mouseDClick(venster.gridArchief->viewport(), Qt::LeftButton, {}, venster.gridArchief->visualRect(cel).center());
+        return;
+    }
+    ADD_FAILURE() << "factuur " << factuur << " staat niet in de historie";
+}
+
+// "Verwijderen" of the window's "Factuur historie": the invoice it shows.
+void verwijder(orders::TfrmFactureren &venster)
+{
+    venster.tabs->setCurrentIndex(1);
+    for (QPushButton *knop : venster.tabs->widget(1)->findChildren<QPushButton *>())
+        if (knop->text() == QStringLiteral("Verwijderen")) {
+            knop->click();
+            return;
+        }
+    ADD_FAILURE() << "geen knop Verwijderen";
+}
 
 } // namespace
 
@@ -178,6 +216,47 @@ TEST(Facturatie, TwoGrowersOverTwoDaysEachOnTheirOwnInvoice)
         venster.Sluiten();
     });
     f.factureren("T5", [](orders::TfrmFactureren &venster) { venster.Sluiten(); });
+    EXPECT_EQ(f.factuur(61234), QStringLiteral("2/3/72.00/6.48/93.50")) << f.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(f.factuur(40817), QStringLiteral("2/3/72.00/0.00/93.50"));
+    EXPECT_EQ(f.opEigenFactuur(61234), 3);
+    EXPECT_EQ(f.opEigenFactuur(40817), 3);
+    EXPECT_EQ(f.opTweeFacturen(), 0);
+
+    const int factuurA = f.factuurVan(61234);
+    const int factuurB = f.factuurVan(40817);
+    ASSERT_GT(factuurA, 0);
+    ASSERT_GT(factuurB, 0);
+
+    // The other grower's invoice opened from this grower's window and closed:
+    // both invoices stay as they were.
+    f.factureren("T2", [&](orders::TfrmFactureren &venster) {
+        EXPECT_EQ(venster.facturering().nummer(), factuurA);
+        openUitHistorie(venster, factuurB);
+        EXPECT_EQ(venster.facturering().nummer(), factuurB);
+        EXPECT_EQ(venster.tabs->currentIndex(), 0);
+        venster.Sluiten();
+    });
+    EXPECT_EQ(f.factuur(61234), QStringLiteral("2/3/72.00/6.48/93.50")) << f.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(f.factuur(40817), QStringLiteral("2/3/72.00/0.00/93.50"));
+    EXPECT_EQ(f.opTweeFacturen(), 0);
+
+    // This grower's invoice deleted in its window: the window goes on with
+    // the last invoice left, and his transactions are open again.
+    f.fx.dialogs.clear();
+    f.factureren("T3", [&](orders::TfrmFactureren &venster) {
+        EXPECT_EQ(venster.facturering().nummer(), factuurA);
+        f.fx.dialogs.answerYes();
+        verwijder(venster);
+        EXPECT_EQ(f.factuurVan(61234), 0) << f.fx.dialogs.texts().join(u'|').toStdString();
+        EXPECT_EQ(venster.facturering().nummer(), factuurB);
+        venster.Sluiten();
+    });
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT where KWEKERNUMMER = 61234 and FACTUUR is null")), 3);
+    EXPECT_EQ(f.factuur(40817), QStringLiteral("2/3/72.00/0.00/93.50"));
+
+    // Invoiced again: a new invoice with the same totals, starts and VAT.
+    f.factureren("T1", [](orders::TfrmFactureren &venster) { venster.Sluiten(); });
+    EXPECT_GT(f.factuurVan(61234), factuurB);
     EXPECT_EQ(f.factuur(61234), QStringLiteral("2/3/72.00/6.48/93.50")) << f.fx.dialogs.texts().join(u'|').toStdString();
     EXPECT_EQ(f.factuur(40817), QStringLiteral("2/3/72.00/0.00/93.50"));
     EXPECT_EQ(f.opEigenFactuur(61234), 3);
