@@ -15,7 +15,9 @@
 #include "tests/roads/kwekerij.h"
 #include "tests/support/testvbn.h"
 
+#include <QDesktopServices>
 #include <QPushButton>
+#include <QUrl>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -163,11 +165,34 @@ struct Facturatie : Kwekerij {
     orders::TfrmEKTPagina *pagina = nullptr;
 };
 
+// The desktop that opens the files the program hands it: here it notes them.
+class Bureaublad : public QObject {
+    Q_OBJECT
+public:
+    Bureaublad() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~Bureaublad() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> geopend;
+    Q_INVOKABLE void open(const QUrl &url) { geopend.append(url); }
+};
+
+// "PDF Factuur" of the window: the invoice written, then "correctly processed?".
+void pdfMaken(orders::TfrmFactureren &venster)
+{
+    for (QPushButton *knop : venster.findChildren<QPushButton *>())
+        if (knop->text() == QStringLiteral("PDF Factuur")) {
+            knop->click();
+            return;
+        }
+    ADD_FAILURE() << "geen knop PDF Factuur";
+}
+
 // Opens invoice `factuur` from the window's "Factuur historie" with a
 // double-click on its row, as the grower does.
 void openUitHistorie(orders::TfrmFactureren &venster, int factuur)
 {
     venster.tabs->setCurrentIndex(1);
+    venster.ArchiefVerversen(); // "ververs"
+    QApplication::processEvents(); // the history shown and laid out
     QAbstractItemModel *archief = venster.gridArchief->model();
     const platform::Dataset &facturen = *orders::DM_EKT->cdsFacturen;
     for (int rij = 0; rij < archief->rowCount(); ++rij) {
@@ -175,6 +200,7 @@ void openUitHistorie(orders::TfrmFactureren &venster, int factuur)
             continue;
         const QModelIndex cel = archief->index(rij, 0);
         venster.gridArchief->setCurrentIndex(cel);
+        QTest::mouseClick(venster.gridArchief->viewport(), Qt::LeftButton, {}, venster.gridArchief->visualRect(cel).center());
         QTest::mouseDClick(venster.gridArchief->viewport(), Qt::LeftButton, {}, venster.gridArchief->visualRect(cel).center());
         return;
     }
@@ -209,53 +235,52 @@ TEST(Facturatie, TwoGrowersOverTwoDaysEachOnTheirOwnInvoice)
 
     // Each grower invoiced from the page: two starts (one per day), three
     // sales, 72,00 turnover; 72,00 + 2 x 10,00 + 3 x 0,50 before VAT, and 9 %
-    // VAT on the turnover for the grower with VAT only.
+    // VAT on the turnover for the grower with VAT only. Each invoice made as
+    // PDF (the desktop opens it) goes to the invoice history.
+    Bureaublad bureaublad;
     f.fx.dialogs.clear();
-    f.factureren("T1", [](orders::TfrmFactureren &venster) {
+    f.factureren("T1", [&](orders::TfrmFactureren &venster) {
         schermafdruk(venster, "road-factuur");
+        f.fx.dialogs.answerYes(); // correctly processed
+        pdfMaken(venster);
         venster.Sluiten();
     });
-    f.factureren("T5", [](orders::TfrmFactureren &venster) { venster.Sluiten(); });
+    const int eersteFactuur = f.factuurVan(61234);
+    ASSERT_GT(eersteFactuur, 0) << f.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(bureaublad.geopend.size(), 1);
     EXPECT_EQ(f.factuur(61234), QStringLiteral("2/3/72.00/6.48/93.50")) << f.fx.dialogs.texts().join(u'|').toStdString();
-    EXPECT_EQ(f.factuur(40817), QStringLiteral("2/3/72.00/0.00/93.50"));
-    EXPECT_EQ(f.opEigenFactuur(61234), 3);
-    EXPECT_EQ(f.opEigenFactuur(40817), 3);
-    EXPECT_EQ(f.opTweeFacturen(), 0);
 
-    const int factuurA = f.factuurVan(61234);
-    const int factuurB = f.factuurVan(40817);
-    ASSERT_GT(factuurA, 0);
-    ASSERT_GT(factuurB, 0);
-
-    // The other grower's invoice opened from this grower's window and closed:
-    // both invoices stay as they were.
-    f.factureren("T2", [&](orders::TfrmFactureren &venster) {
-        EXPECT_EQ(venster.facturering().nummer(), factuurA);
-        openUitHistorie(venster, factuurB);
-        EXPECT_EQ(venster.facturering().nummer(), factuurB);
-        EXPECT_EQ(venster.tabs->currentIndex(), 0);
-        venster.Sluiten();
-    });
-    EXPECT_EQ(f.factuur(61234), QStringLiteral("2/3/72.00/6.48/93.50")) << f.fx.dialogs.texts().join(u'|').toStdString();
-    EXPECT_EQ(f.factuur(40817), QStringLiteral("2/3/72.00/0.00/93.50"));
-    EXPECT_EQ(f.opTweeFacturen(), 0);
-
-    // This grower's invoice deleted in its window: the window goes on with
-    // the last invoice left, and his transactions are open again.
+    // The second grower's window: the first grower's invoice opened from its
+    // history and deleted; the window goes on with the last invoice left in
+    // the history, and the first grower's transactions are open again.
     f.fx.dialogs.clear();
-    f.factureren("T3", [&](orders::TfrmFactureren &venster) {
-        EXPECT_EQ(venster.facturering().nummer(), factuurA);
+    int factuurB = 0;
+    f.factureren("T5", [&](orders::TfrmFactureren &venster) {
+        factuurB = venster.facturering().nummer();
+        f.fx.dialogs.answerYes();
+        pdfMaken(venster);
+        openUitHistorie(venster, eersteFactuur);
+        EXPECT_EQ(venster.facturering().nummer(), eersteFactuur);
+        EXPECT_EQ(venster.tabs->currentIndex(), 0);
         f.fx.dialogs.answerYes();
         verwijder(venster);
         EXPECT_EQ(f.factuurVan(61234), 0) << f.fx.dialogs.texts().join(u'|').toStdString();
         EXPECT_EQ(venster.facturering().nummer(), factuurB);
         venster.Sluiten();
     });
+    EXPECT_EQ(f.factuurVan(40817), factuurB);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT where KWEKERNUMMER = 61234 and FACTUUR is null")), 3);
-    EXPECT_EQ(f.factuur(40817), QStringLiteral("2/3/72.00/0.00/93.50"));
+    EXPECT_EQ(f.factuur(40817), QStringLiteral("2/3/72.00/0.00/93.50")) << f.fx.dialogs.texts().join(u'|').toStdString();
 
-    // Invoiced again: a new invoice with the same totals, starts and VAT.
-    f.factureren("T1", [](orders::TfrmFactureren &venster) { venster.Sluiten(); });
+    // Invoiced again; from its window the other grower's invoice is opened
+    // and closed: both as before, each transaction on its grower's invoice only.
+    f.fx.dialogs.clear();
+    f.factureren("T2", [&](orders::TfrmFactureren &venster) {
+        EXPECT_GT(venster.facturering().nummer(), factuurB);
+        openUitHistorie(venster, factuurB);
+        EXPECT_EQ(venster.facturering().nummer(), factuurB);
+        venster.Sluiten();
+    });
     EXPECT_GT(f.factuurVan(61234), factuurB);
     EXPECT_EQ(f.factuur(61234), QStringLiteral("2/3/72.00/6.48/93.50")) << f.fx.dialogs.texts().join(u'|').toStdString();
     EXPECT_EQ(f.factuur(40817), QStringLiteral("2/3/72.00/0.00/93.50"));
@@ -263,3 +288,5 @@ TEST(Facturatie, TwoGrowersOverTwoDaysEachOnTheirOwnInvoice)
     EXPECT_EQ(f.opEigenFactuur(40817), 3);
     EXPECT_EQ(f.opTweeFacturen(), 0);
 }
+
+#include "facturering_test.moc"
