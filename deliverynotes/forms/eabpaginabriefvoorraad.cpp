@@ -55,7 +55,9 @@ void TfrmEABPagina::BriefnummerVoorraadTonen(bool bijvullen)
     }
     const int vrij = DM->Get_IntValue(QStringLiteral("select count(nummer) from Briefnummers where (gebruikt is null) or (gebruikt='N') "));
     lbBriefVoorraad->setText(QStringLiteral("Voorraad briefnrs [%1]").arg(vrij));
-    const int dagen = DM->Get_IntValue(QStringLiteral("select coalesce(max(DATUM2) - cast('TODAY' as date), 0) from BRIEFNUMMERS "));
+    // Whole days: a timestamp less a date is a fraction, which reads as no number.
+    const int dagen = DM->Get_IntValue(
+        QStringLiteral("select coalesce(cast(max(DATUM2) as date) - cast('TODAY' as date), 0) from BRIEFNUMMERS "));
     lbBriefDagen->setText(QStringLiteral("nog %1 dagen bruikbaar").arg(dagen));
     lbBriefDagen->setStyleSheet(dagen > 13 ? QStringLiteral("color: white;") : QStringLiteral("color: red;"));
 

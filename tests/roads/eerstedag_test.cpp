@@ -298,6 +298,9 @@ TEST(EersteDag, FromANewDatabaseToTheFirstSentNoteThroughTheWindowsOnly)
         kind<QPushButton>(v, QStringLiteral("btnVoorraadBijwerken"))->click();
     }));
     EXPECT_EQ(core::Get_AantalVrijeBriefnummers(), 759) << dialoogTeksten(dialogs).toStdString();
+    // The page's stock panel: the numbers and the days the series lasts.
+    EXPECT_EQ(kind<QLabel>(hoofd, QStringLiteral("lbBriefVoorraad"))->text(), QStringLiteral("Voorraad briefnrs [759]"));
+    EXPECT_EQ(kind<QLabel>(hoofd, QStringLiteral("lbBriefDagen"))->text(), QStringLiteral("nog 60 dagen bruikbaar"));
 
     // 4. Two products from the sample code list with their sort codes.
     dialogs.clear();
