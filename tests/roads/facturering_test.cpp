@@ -12,6 +12,7 @@
 #include "orders/forms/frmfactureren.h"
 #include "orders/installatie.h"
 #include "tests/orders/ektpaginakeuze.h"
+#include "tests/orders/factuurgegevens.h"
 #include "tests/roads/kwekerij.h"
 #include "tests/support/testvbn.h"
 
@@ -83,23 +84,17 @@ struct Facturatie : Kwekerij {
     Facturatie()
     {
         vbn.DataModuleCreate(vbnDatabase.path());
-        // The invoicing rates of this grower's business: VAT 9 % on flowers and
-        // 21 % on the charges; a start costs 10,00 and a sale 0,50.
-        for (const char *regel : {
-                 "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (1, 'L', 'Laag', 9)",
-                 "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (2, 'H', 'Hoog', 21)",
-                 "update BTWTARIEVEN set BLOEMEN = 1, PLANTEN = 2, STARTTARIEF = 2, INZET = 2, LEGBORD = 2, FUST = 2, "
-                 "KAR = 2, DEFAULT_OVERIGE = 2",
-                 "insert into TARIEVEN_FACTURATIE (NUMMER, OMSCHRIJVING, STARTTARIEF, PER_DRUK, LEGBORDEN) "
-                 "values (1, 'Standaard', 10, 0.5, 2.5)",
-                 "insert into EKT_KWEKERS (FH_NUMMER, NAAM, BEDRIJFSNAAM, TARIEF, BTW_RELEVANT) "
-                 "values (61234, 'Jan Zonneveld', 'Kwekerij Zonneveld', 1, 'J')",
-                 "insert into EKT_KWEKERS (FH_NUMMER, NAAM, BEDRIJFSNAAM, TARIEF, BTW_RELEVANT) "
-                 "values (40817, 'Piet van Dijk', 'Van Dijk Bloemen', 1, 'N')",
-             })
-            sql(QString::fromLatin1(regel));
         ekt = std::make_unique<orders::TDM_EKT>();
         ekt->DataModuleCreate();
+        // The invoicing rates of this grower's business, typed into the
+        // maintenance windows: VAT 9 % on flowers and 21 % on the charges; a
+        // start costs 10,00 and a sale 0,50.
+        factuurgegevens::BtwInvoeren();
+        factuurgegevens::TarievenInvoeren({{"Standaard", "10", "0,5", "2,5"}});
+        factuurgegevens::KwekersInvoeren({{61234, "Jan Zonneveld", "Kwekerij Zonneveld", "", "Standaard", true},
+                                          {40817, "Piet van Dijk", "Van Dijk Bloemen", "", "Standaard", false}});
+        EXPECT_EQ(tekst(QStringLiteral("select list(FH_NUMMER || BTW_RELEVANT || TARIEF, ' ') from EKT_KWEKERS")),
+                  QStringLiteral("61234J1 40817N1"));
         // The order modules too: the subsystem installs all its pages, as at start-up.
         bestellingen = std::make_unique<orders::TDM_ORDERS>();
         responsen = std::make_unique<orders::TDM_OrderRespons>();
