@@ -29,8 +29,10 @@ void installeer(Shell &shell)
         if (opgeslagen)
             s->InstellingenToepassen();
     });
+    // A grower number added or changed is offered on the pages at once.
     shell.menuActie(QStringLiteral("beheer.naw"), [s] {
         s->ToonForm([s](QWidget *eigenaar) { return std::make_unique<TfrmNAWBeheer>(eigenaar, s->beeldbankvensters()); }, DM->cdsNAW);
+        s->InstellingenToepassen();
     });
     shell.menuActie(QStringLiteral("test.testpop"), [] {
         TFAlgInst instellingen;

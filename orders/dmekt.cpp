@@ -101,6 +101,9 @@ TDM_EKT::TDM_EKT(QObject *parent)
         platform::abortSilently(); // the list is reopened; its own delete is not needed
     };
     cdsBTW->afterInsert = [](Dataset &d) { zet(d, "NUMMER", core::DM->NextNumber(QStringLiteral("BTW"))); };
+    // A grower without a VAT mark is charged VAT: a new one shows it ticked,
+    // so that unticking it is what leaves VAT off his invoices.
+    cdsKwekers->afterInsert = [](Dataset &d) { zet(d, "BTW_RELEVANT", QStringLiteral("J")); };
     cdsFactuuritems->afterInsert = [this](Dataset &d) {
         zet(d, "NUMMER", core::DM->NextNumber(QStringLiteral("FACTUURITEMS")));
         zet(d, "VOLGNUMMER", platform::leesWaarde(QStringLiteral("select coalesce(max(volgnummer)+10,10) from FACTUURITEMS"), {}));

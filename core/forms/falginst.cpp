@@ -451,7 +451,8 @@ QWidget *TFAlgInst::maakPrint()
     tabs->addTab(ai2, QStringLiteral("Ai2"));
 
     // The next letter code of FloraHolland is kept in capitals.
-    QLineEdit *fhBarkode = veld(QStringLiteral("FHBARKODE"));
+    // (The page is not yet part of the form: looked up in its own tabs.)
+    QLineEdit *fhBarkode = tabs->findChild<QLineEdit *>(QStringLiteral("FHBARKODE"));
     connect(fhBarkode, &QLineEdit::editingFinished, this, [fhBarkode] {
         const QString hoofdletters = fhBarkode->text().toUpper();
         if (hoofdletters != fhBarkode->text()) {

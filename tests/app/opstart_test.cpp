@@ -5,19 +5,15 @@
 // window of its menu fits a laptop screen.
 #include "app/opstart.h"
 
-#include "core/databaselogin.h"
 #include "core/dm.h"
 #include "core/hoofdvenster.h"
 #include "core/nieuwedatabase.h"
 #include "masterdata/forms/finvulprodukten2.h"
-#include "platform/registrystate.h"
-#include "tests/support/scripteddialogs.h"
-#include "tests/support/testdatabase.h"
+#include "tests/support/nieuweinstallatie.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
@@ -28,61 +24,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// The start-up gives itself its Firebird root under the user's cache folder
-// and works in the program folder; here the cache is a folder of the test, and
-// the process's own root and working folder come back afterwards.
-class EigenCachemap {
-public:
-    EigenCachemap()
-        : m_firebird(qgetenv("FIREBIRD"))
-        , m_lock(qgetenv("FIREBIRD_LOCK"))
-        , m_cache(qgetenv("XDG_CACHE_HOME"))
-        , m_werkmap(QDir::currentPath())
-    {
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_map.path()));
-    }
-    ~EigenCachemap()
-    {
-        qputenv("FIREBIRD", m_firebird);
-        qputenv("FIREBIRD_LOCK", m_lock);
-        qputenv("XDG_CACHE_HOME", m_cache);
-        QDir::setCurrent(m_werkmap); // the start-up works in the program folder
-    }
-
-private:
-    QTemporaryDir m_map;
-    QByteArray m_firebird, m_lock, m_cache;
-    QString m_werkmap;
-};
-
-// A program folder as a new user has it: a data folder with a new database
-// and the sample code lists from the new-database tool, nothing else.
-struct NieuweInstallatie {
-    NieuweInstallatie()
-        : dialogs(testsupport::ScriptedDialogs::install())
-    {
-        testsupport::ensureFirebirdRoot();
-        platform::RegistryState::setFilePath(instellingen.filePath(QStringLiteral("registry.ini")));
-        core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
-        QString fout;
-        EXPECT_TRUE(QDir().mkpath(data));
-        EXPECT_TRUE(core::MaakNieuweDatabase(data + QStringLiteral("QXData.fdb"), testsupport::schemaScript(QStringLiteral("baseline.sql")),
-                                             core::DatabaseLogin(), &fout))
-            << fout.toStdString();
-        EXPECT_TRUE(core::MaakNieuweDatabase(data + QStringLiteral("QX_VBN.fdb"), testsupport::schemaScript(QStringLiteral("vbn_sample.sql")),
-                                             core::DatabaseLogin(), &fout))
-            << fout.toStdString();
-    }
-
-    QTemporaryDir programma;
-    QTemporaryDir instellingen;
-    testsupport::ScriptedDialogs &dialogs;
-    const QString data = programma.filePath(QStringLiteral("Data/"));
-};
-
-} // namespace
+using testsupport::EigenCachemap;
+using testsupport::NieuweInstallatie;
 
 TEST(Opstarten, ANewDatabaseStartsWithoutAQuestionAndShowsTheMainWindow)
 {

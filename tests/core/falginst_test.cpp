@@ -192,6 +192,20 @@ TEST(AlgInstVenster, CancelLeavesTheRowAndOkWritesChangedFolders)
 }
 
 // The copy address of "Nogmaals" is set on the mail page and kept on OK.
+// The next FloraHolland letter code typed in small letters is kept in capitals.
+TEST(AlgInstVenster, TheNextLetterCodeIsKeptInCapitals)
+{
+    testsupport::TestDM fx;
+    TDMAlg alg;
+    {
+        TFAlgInst venster;
+        typ(venster.veld(QStringLiteral("FHBARKODE")), QStringLiteral("ab100a"));
+        EXPECT_EQ(venster.veld(QStringLiteral("FHBARKODE"))->text(), QStringLiteral("AB100A"));
+        venster.OKClick();
+    }
+    EXPECT_EQ(fx.kolom(QStringLiteral("select FHBARKODE from ALGINST")), QStringList{QStringLiteral("AB100A")});
+}
+
 TEST(AlgInstVenster, TheResendCopyAddressIsSetInTheForm)
 {
     testsupport::TestDM fx;

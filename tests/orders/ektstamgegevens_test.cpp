@@ -119,10 +119,13 @@ TEST_F(EKTStamgegevens, LijstenBewarenViaHunDialoog)
              typ(d, QStringLiteral("edNAAM"), QStringLiteral("Nieuw"));
              typ(d, QStringLiteral("edEMAIL"), QStringLiteral("nieuw@kweker.example"));
              kies(d->findChild<QComboBox *>(QStringLiteral("cbTarief")), 2);
-             d->findChild<QCheckBox *>(QStringLiteral("cbBTW"))->click();
+             // A new grower shows VAT ticked; unticked, he is charged none.
+             auto *btw = d->findChild<QCheckBox *>(QStringLiteral("cbBTW"));
+             EXPECT_TRUE(btw->isChecked());
+             btw->click();
          },
          QStringLiteral("select NAAM || '|' || EMAIL || '|' || TARIEF || '|' || BTW_RELEVANT from EKT_KWEKERS where FH_NUMMER = 70001"),
-         QStringLiteral("Nieuw|nieuw@kweker.example|2|J")},
+         QStringLiteral("Nieuw|nieuw@kweker.example|2|N")},
         {"kweker gewijzigd",
          [&] {
              ASSERT_TRUE(ekt.cdsKwekers->locate(QStringLiteral("FH_NUMMER"), 40817));

@@ -13,6 +13,7 @@
 #include "orders/forms/frmmailfactuur.h"
 #include "platform/abort.h"
 #include "platform/reportuitvoer.h"
+#include "tests/orders/factuurgegevens.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/testdm.h"
 #include "tests/support/testvbn.h"
@@ -33,19 +34,15 @@ protected:
     Facturen()
     {
         vbn.DataModuleCreate(vbnDatabase.path());
+        // The rates as the grower types them into the maintenance windows.
+        ekt = std::make_unique<TDM_EKT>();
+        ekt->DataModuleCreate();
+        factuurgegevens::BtwInvoeren();
+        factuurgegevens::TarievenInvoeren({{"Standaard", "10", "0,5", "2,5"}, {"Groot", "12", "0,8", "3"}});
+        factuurgegevens::KwekersInvoeren({{61234, "Jan Zonneveld", " Kwekerij De/Tulp ", "jan@tulp.example", "Standaard", true},
+                                          {40817, "Van Dijk", "", "", "Standaard", false},
+                                          {50001, "Bakker", "", "", "Standaard", true}});
         for (const char *sql : {
-                 "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (1, 'L', 'Laag', 9)",
-                 "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (2, 'H', 'Hoog', 21)",
-                 "update BTWTARIEVEN set BLOEMEN = 1, PLANTEN = 2, STARTTARIEF = 2, INZET = 2, LEGBORD = 2, FUST = 2, "
-                 "KAR = 2, DEFAULT_OVERIGE = 2",
-                 "insert into TARIEVEN_FACTURATIE (NUMMER, OMSCHRIJVING, STARTTARIEF, PER_DRUK, LEGBORDEN) "
-                 "values (1, 'Standaard', 10, 0.5, 2.5)",
-                 "insert into TARIEVEN_FACTURATIE (NUMMER, OMSCHRIJVING, STARTTARIEF, PER_DRUK, LEGBORDEN) "
-                 "values (2, 'Groot', 12, 0.8, 3)",
-                 "insert into EKT_KWEKERS (FH_NUMMER, NAAM, BEDRIJFSNAAM, EMAIL, TARIEF, BTW_RELEVANT) "
-                 "values (61234, 'Jan Zonneveld', ' Kwekerij De/Tulp ', 'jan@tulp.example', 1, 'J')",
-                 "insert into EKT_KWEKERS (FH_NUMMER, NAAM, TARIEF, BTW_RELEVANT) values (40817, 'Van Dijk', 1, 'N')",
-                 "insert into EKT_KWEKERS (FH_NUMMER, NAAM, TARIEF) values (50001, 'Bakker', 1)",
                  "insert into FACTUURITEMS (NUMMER, VOLGNUMMER, CODE, OMSCHRIJVING, PRIJS, BTW, VERPLICHT) "
                  "values (1, 10, 'ADM', 'Administratie', 2.5, 2, 'J')",
                  "insert into FACTUURITEMS (NUMMER, VOLGNUMMER, CODE, OMSCHRIJVING, PRIJS, BTW, VERPLICHT) "

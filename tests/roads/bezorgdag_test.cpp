@@ -4,9 +4,9 @@
 // then the acknowledgement and the sale results fetched from a real POP3
 // mailbox by the mail round.
 #include "deliverynotes/dmeab.h"
-#include "messaging/flowavbestand.h"
 #include "messaging/forms/frminfopartijopbrengst.h"
 #include "tests/roads/kwekerij.h"
+#include "tests/roads/verzonden.h"
 #include "tests/support/pdfsymbolen.h"
 
 #include <QAction>
@@ -15,18 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The EDIFACT interchange a mail carries: its attachment, else its body.
-QByteArray interchange(const QByteArray &mail)
-{
-    const qsizetype bijlage = mail.indexOf("Content-Disposition: attachment");
-    if (bijlage < 0)
-        return mail.mid(mail.indexOf("\r\n\r\n") + 4);
-    const qsizetype begin = mail.indexOf("\r\n\r\n", bijlage) + 4;
-    const qsizetype einde = mail.indexOf("\r\n--", begin);
-    const QByteArray deel = mail.mid(begin, einde - begin);
-    return mail.mid(bijlage, begin - bijlage).contains("base64") ? QByteArray::fromBase64(deel) : deel;
-}
 
 // A mail with an EDIFACT attachment, as an auction sends it.
 QByteArray mailMetBijlage(const char *onderwerp, const char *id, const QByteArray &edi)
@@ -78,17 +66,7 @@ TEST(Bezorgdag, ANoteTypedPrintedSentAcknowledgedAndAuctioned)
     ASSERT_EQ(mails.size(), 1) << k.fx.dialogs.texts().join(u'|').toStdString();
     EXPECT_EQ(mails[0].ontvangers, QStringList{QStringLiteral("edi.naaldwijk@veiling.nl")});
     EXPECT_EQ(k.getal(QStringLiteral("select count(*) from EAB where NUMMER = %1 and VERZONDEN is not null").arg(nota)), 1);
-    const QString verzonden = k.map.filePath(QStringLiteral("verzonden.edi"));
-    {
-        QFile uit(verzonden);
-        ASSERT_TRUE(uit.open(QIODevice::WriteOnly));
-        uit.write(interchange(mails[0].tekst));
-    }
-    messaging::EDIObjects::TBestand gelezen(verzonden);
-    ASSERT_EQ(gelezen.FlowavLijst.size(), 1u) << interchange(mails[0].tekst).toStdString();
-    QStringList partijen;
-    for (const auto &p : gelezen.Flowav(0).PartijLijst)
-        partijen << p->Barkode + p->Volgletter;
+    const QStringList partijen = partijenInMail(mails[0].tekst, k.map.path());
     EXPECT_EQ(partijen, (QStringList{barcode + QStringLiteral("A"), barcode + QStringLiteral("B"), barcode + QStringLiteral("C")}));
 
     // 5. The acknowledgement and the sale results come in by mail and the mail round reads them.

@@ -7,14 +7,21 @@
 #include "orders/dmekt.h"
 #include "orders/dmorderrespons.h"
 #include "orders/dmorders.h"
+#include "orders/facturering.h"
 #include "orders/forms/ektpagina.h"
 #include "orders/forms/frmfactureren.h"
 #include "orders/installatie.h"
 #include "tests/orders/ektpaginakeuze.h"
+#include "tests/orders/factuurgegevens.h"
 #include "tests/roads/kwekerij.h"
 #include "tests/support/testvbn.h"
 
+#include <QDesktopServices>
 #include <QPushButton>
+#include <QUrl>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 #include <QTableWidget>
 #include <QTreeView>
 
@@ -77,23 +84,17 @@ struct Facturatie : Kwekerij {
     Facturatie()
     {
         vbn.DataModuleCreate(vbnDatabase.path());
-        // The invoicing rates of this grower's business: VAT 9 % on flowers and
-        // 21 % on the charges; a start costs 10,00 and a sale 0,50.
-        for (const char *regel : {
-                 "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (1, 'L', 'Laag', 9)",
-                 "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (2, 'H', 'Hoog', 21)",
-                 "update BTWTARIEVEN set BLOEMEN = 1, PLANTEN = 2, STARTTARIEF = 2, INZET = 2, LEGBORD = 2, FUST = 2, "
-                 "KAR = 2, DEFAULT_OVERIGE = 2",
-                 "insert into TARIEVEN_FACTURATIE (NUMMER, OMSCHRIJVING, STARTTARIEF, PER_DRUK, LEGBORDEN) "
-                 "values (1, 'Standaard', 10, 0.5, 2.5)",
-                 "insert into EKT_KWEKERS (FH_NUMMER, NAAM, BEDRIJFSNAAM, TARIEF, BTW_RELEVANT) "
-                 "values (61234, 'Jan Zonneveld', 'Kwekerij Zonneveld', 1, 'J')",
-                 "insert into EKT_KWEKERS (FH_NUMMER, NAAM, BEDRIJFSNAAM, TARIEF, BTW_RELEVANT) "
-                 "values (40817, 'Piet van Dijk', 'Van Dijk Bloemen', 1, 'N')",
-             })
-            sql(QString::fromLatin1(regel));
         ekt = std::make_unique<orders::TDM_EKT>();
         ekt->DataModuleCreate();
+        // The invoicing rates of this grower's business, typed into the
+        // maintenance windows: VAT 9 % on flowers and 21 % on the charges; a
+        // start costs 10,00 and a sale 0,50.
+        factuurgegevens::BtwInvoeren();
+        factuurgegevens::TarievenInvoeren({{"Standaard", "10", "0,5", "2,5"}});
+        factuurgegevens::KwekersInvoeren({{61234, "Jan Zonneveld", "Kwekerij Zonneveld", "", "Standaard", true},
+                                          {40817, "Piet van Dijk", "Van Dijk Bloemen", "", "Standaard", false}});
+        EXPECT_EQ(tekst(QStringLiteral("select list(FH_NUMMER || BTW_RELEVANT || TARIEF, ' ') from EKT_KWEKERS")),
+                  QStringLiteral("61234J1 40817N1"));
         // The order modules too: the subsystem installs all its pages, as at start-up.
         bestellingen = std::make_unique<orders::TDM_ORDERS>();
         responsen = std::make_unique<orders::TDM_OrderRespons>();
@@ -140,6 +141,10 @@ struct Facturatie : Kwekerij {
         return getal(QStringLiteral("select count(*) from EKT E join EKT_FACTUUR F on F.NUMMER = E.FACTUUR "
                                     "where E.KWEKERNUMMER = %1 and F.KWEKER = %1").arg(kweker));
     }
+    int factuurVan(int kweker)
+    {
+        return getal(QStringLiteral("select coalesce(max(NUMMER), 0) from EKT_FACTUUR where KWEKER = %1").arg(kweker));
+    }
     int opTweeFacturen()
     {
         return getal(QStringLiteral("select count(*) from (select TRANSACTIE from EKT_FACTUURREGELS where SOORT = 'A' "
@@ -154,6 +159,60 @@ struct Facturatie : Kwekerij {
     Hoofdvenster hoofd;
     orders::TfrmEKTPagina *pagina = nullptr;
 };
+
+// The desktop that opens the files the program hands it: here it notes them.
+class Bureaublad : public QObject {
+    Q_OBJECT
+public:
+    Bureaublad() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~Bureaublad() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> geopend;
+    Q_INVOKABLE void open(const QUrl &url) { geopend.append(url); }
+};
+
+// "PDF Factuur" of the window: the invoice written, then "correctly processed?".
+void pdfMaken(orders::TfrmFactureren &venster)
+{
+    for (QPushButton *knop : venster.findChildren<QPushButton *>())
+        if (knop->text() == QStringLiteral("PDF Factuur")) {
+            knop->click();
+            return;
+        }
+    ADD_FAILURE() << "geen knop PDF Factuur";
+}
+
+// Opens invoice `factuur` from the window's "Factuur historie" with a
+// double-click on its row, as the grower does.
+void openUitHistorie(orders::TfrmFactureren &venster, int factuur)
+{
+    venster.tabs->setCurrentIndex(1);
+    venster.ArchiefVerversen(); // "ververs"
+    QApplication::processEvents(); // the history shown and laid out
+    QAbstractItemModel *archief = venster.gridArchief->model();
+    const platform::Dataset &facturen = *orders::DM_EKT->cdsFacturen;
+    for (int rij = 0; rij < archief->rowCount(); ++rij) {
+        if (facturen.valueAt(rij, facturen.fieldByName(QStringLiteral("NUMMER")).index()).toInt() != factuur)
+            continue;
+        const QModelIndex cel = archief->index(rij, 0);
+        venster.gridArchief->setCurrentIndex(cel);
+        QTest::mouseClick(venster.gridArchief->viewport(), Qt::LeftButton, {}, venster.gridArchief->visualRect(cel).center());
+        QTest::mouseDClick(venster.gridArchief->viewport(), Qt::LeftButton, {}, venster.gridArchief->visualRect(cel).center());
+        return;
+    }
+    ADD_FAILURE() << "factuur " << factuur << " staat niet in de historie";
+}
+
+// "Verwijderen" of the window's "Factuur historie": the invoice it shows.
+void verwijder(orders::TfrmFactureren &venster)
+{
+    venster.tabs->setCurrentIndex(1);
+    for (QPushButton *knop : venster.tabs->widget(1)->findChildren<QPushButton *>())
+        if (knop->text() == QStringLiteral("Verwijderen")) {
+            knop->click();
+            return;
+        }
+    ADD_FAILURE() << "geen knop Verwijderen";
+}
 
 } // namespace
 
@@ -171,16 +230,58 @@ TEST(Facturatie, TwoGrowersOverTwoDaysEachOnTheirOwnInvoice)
 
     // Each grower invoiced from the page: two starts (one per day), three
     // sales, 72,00 turnover; 72,00 + 2 x 10,00 + 3 x 0,50 before VAT, and 9 %
-    // VAT on the turnover for the grower with VAT only.
+    // VAT on the turnover for the grower with VAT only. Each invoice made as
+    // PDF (the desktop opens it) goes to the invoice history.
+    Bureaublad bureaublad;
     f.fx.dialogs.clear();
-    f.factureren("T1", [](orders::TfrmFactureren &venster) {
+    f.factureren("T1", [&](orders::TfrmFactureren &venster) {
         schermafdruk(venster, "road-factuur");
+        f.fx.dialogs.answerYes(); // correctly processed
+        pdfMaken(venster);
         venster.Sluiten();
     });
-    f.factureren("T5", [](orders::TfrmFactureren &venster) { venster.Sluiten(); });
+    const int eersteFactuur = f.factuurVan(61234);
+    ASSERT_GT(eersteFactuur, 0) << f.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(bureaublad.geopend.size(), 1);
+    EXPECT_EQ(f.factuur(61234), QStringLiteral("2/3/72.00/6.48/93.50")) << f.fx.dialogs.texts().join(u'|').toStdString();
+
+    // The second grower's window: the first grower's invoice opened from its
+    // history and deleted; the window goes on with the last invoice left in
+    // the history, and the first grower's transactions are open again.
+    f.fx.dialogs.clear();
+    int factuurB = 0;
+    f.factureren("T5", [&](orders::TfrmFactureren &venster) {
+        factuurB = venster.facturering().nummer();
+        f.fx.dialogs.answerYes();
+        pdfMaken(venster);
+        openUitHistorie(venster, eersteFactuur);
+        EXPECT_EQ(venster.facturering().nummer(), eersteFactuur);
+        EXPECT_EQ(venster.tabs->currentIndex(), 0);
+        f.fx.dialogs.answerYes();
+        verwijder(venster);
+        EXPECT_EQ(f.factuurVan(61234), 0) << f.fx.dialogs.texts().join(u'|').toStdString();
+        EXPECT_EQ(venster.facturering().nummer(), factuurB);
+        venster.Sluiten();
+    });
+    EXPECT_EQ(f.factuurVan(40817), factuurB);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT where KWEKERNUMMER = 61234 and FACTUUR is null")), 3);
+    EXPECT_EQ(f.factuur(40817), QStringLiteral("2/3/72.00/0.00/93.50")) << f.fx.dialogs.texts().join(u'|').toStdString();
+
+    // Invoiced again; from its window the other grower's invoice is opened
+    // and closed: both as before, each transaction on its grower's invoice only.
+    f.fx.dialogs.clear();
+    f.factureren("T2", [&](orders::TfrmFactureren &venster) {
+        EXPECT_GT(venster.facturering().nummer(), factuurB);
+        openUitHistorie(venster, factuurB);
+        EXPECT_EQ(venster.facturering().nummer(), factuurB);
+        venster.Sluiten();
+    });
+    EXPECT_GT(f.factuurVan(61234), factuurB);
     EXPECT_EQ(f.factuur(61234), QStringLiteral("2/3/72.00/6.48/93.50")) << f.fx.dialogs.texts().join(u'|').toStdString();
     EXPECT_EQ(f.factuur(40817), QStringLiteral("2/3/72.00/0.00/93.50"));
     EXPECT_EQ(f.opEigenFactuur(61234), 3);
     EXPECT_EQ(f.opEigenFactuur(40817), 3);
     EXPECT_EQ(f.opTweeFacturen(), 0);
 }
+
+#include "facturering_test.moc"

@@ -2,6 +2,7 @@
 // How the roads use a window as the grower does: type into a field or a grid
 // cell, answer the modal window a step opens, and take a picture for the eye.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QTableView>
 #include <QTest>
@@ -61,7 +62,7 @@ std::shared_ptr<bool> bijVenster(std::function<void(T &)> stap)
         *gezien = true;
         stap(*venster);
         if (venster->isVisible())
-            venster->reject();
+            static_cast<QDialog *>(venster)->reject(); // some windows keep their override protected
     });
     wacht->start();
     return gezien;

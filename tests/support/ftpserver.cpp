@@ -14,18 +14,22 @@ namespace testsupport {
 namespace {
 
 // pyftpdlib's stand-alone server, read-only for one user, except that a
-// refused login is answered at once instead of after three seconds.
+// refused login is answered at once instead of after three seconds. It binds
+// a port the system picks before it says which ("ready <port>"), so no other
+// process can take the port in between.
 const char *const kServer = R"(
 import sys
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
-port, folder, user, password = sys.argv[1:]
+folder, user, password = sys.argv[1:]
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, folder, perm="elr")
 FTPHandler.authorizer = authorizer
 FTPHandler.auth_failed_timeout = 0
-FTPServer(("127.0.0.1", int(port)), FTPHandler).serve_forever()
+server = FTPServer(("127.0.0.1", 0), FTPHandler)
+print("ready", server.address[1], flush=True)
+server.serve_forever()
 )";
 
 } // namespace
@@ -38,16 +42,22 @@ int poortZonderServer()
 }
 
 FtpServer::FtpServer()
-    : m_port(poortZonderServer())
 {
-    // Its log is not needed, and unread pipes would stall it.
-    m_server.setStandardOutputFile(QProcess::nullDevice());
+    // Its log is not needed, and an unread pipe would stall it; stdout
+    // carries only the line that names the port.
     m_server.setStandardErrorFile(QProcess::nullDevice());
     m_server.start(QStringLiteral("/usr/bin/python3"),
-                   {QStringLiteral("-c"), QString::fromLatin1(kServer), QString::number(m_port), m_map.path(), gebruiker(),
-                    wachtwoord()});
+                   {QStringLiteral("-c"), QString::fromLatin1(kServer), m_map.path(), gebruiker(), wachtwoord()});
     if (!m_server.waitForStarted())
         throw std::runtime_error("the FTP server does not start");
+    while (!m_server.canReadLine()) {
+        if (!m_server.waitForReadyRead(30000))
+            throw std::runtime_error("the FTP server does not say its port");
+    }
+    const QByteArray gereed = m_server.readLine().trimmed();
+    if (!gereed.startsWith("ready "))
+        throw std::runtime_error("the FTP server does not start: " + gereed.toStdString());
+    m_port = gereed.mid(6).toInt();
     for (int poging = 0; poging < 600; ++poging) { // up to half a minute on a busy machine
         QTcpSocket proef;
         proef.connectToHost(QHostAddress::LocalHost, quint16(m_port));

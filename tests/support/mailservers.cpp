@@ -26,11 +26,18 @@ namespace {
 // aiosmtpd in a thread; each mail becomes <n>.eml with <n>.json beside it
 // holding the envelope. "tls": STARTTLS and AUTH required before MAIL.
 // A recipient "onbekend@..." is refused, as a server refuses an unknown mailbox.
+// It listens on a socket bound before it starts, on a port the system picks,
+// and says "ready <port>": no other process can take the port in between.
 const char *const kSmtpServer = R"(
-import json, os, ssl, sys, threading
+import json, os, socket, ssl, sys, threading
 from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import AuthResult
-port, folder, mode, cert, key, user, password = sys.argv[1:]
+folder, mode, cert, key, user, password = sys.argv[1:]
+sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+sock.bind(("127.0.0.1", 0))
+class BoundController(Controller):
+    def _create_server(self):
+        return self.loop.create_server(self._factory_invoker, sock=sock, ssl=self.ssl_context)
 class Handler:
     count = 0
     async def handle_DATA(self, server, session, envelope):
@@ -56,9 +63,9 @@ if mode == "tls":
     ctx.load_cert_chain(cert, key)
     kwargs = dict(authenticator=authenticator, auth_required=True, auth_require_tls=True,
                   require_starttls=True, tls_context=ctx)
-controller = Controller(Handler(), hostname="127.0.0.1", port=int(port), **kwargs)
+controller = BoundController(Handler(), hostname="127.0.0.1", port=sock.getsockname()[1], **kwargs)
 controller.start()
-print("ready", flush=True)
+print("ready", sock.getsockname()[1], flush=True)
 threading.Event().wait()
 )";
 
@@ -105,11 +112,10 @@ TestCertificaat::TestCertificaat()
 // ---- SMTP ----------------------------------------------------------------------
 
 SmtpServer::SmtpServer(Soort soort)
-    : m_port(poortZonderServer())
 {
     m_server.setProcessChannelMode(QProcess::MergedChannels);
     m_server.start(QStringLiteral("/usr/bin/python3"),
-                   {QStringLiteral("-c"), QString::fromLatin1(kSmtpServer), QString::number(m_port), m_map.path(),
+                   {QStringLiteral("-c"), QString::fromLatin1(kSmtpServer), m_map.path(),
                     soort == Soort::StartTlsMetLogin ? QStringLiteral("tls") : QStringLiteral("open"),
                     m_certificaat.certificaat(), m_certificaat.sleutel(), gebruiker(), wachtwoord()});
     if (!m_server.waitForStarted())
@@ -118,6 +124,10 @@ SmtpServer::SmtpServer(Soort soort)
         if (!m_server.waitForReadyRead(10000))
             throw std::runtime_error("de SMTP-server start niet: " + m_server.readAll().toStdString());
     }
+    const QByteArray gereed = m_server.readLine().trimmed();
+    if (!gereed.startsWith("ready "))
+        throw std::runtime_error("de SMTP-server start niet: " + gereed.toStdString() + m_server.readAll().toStdString());
+    m_port = gereed.mid(6).toInt();
     wachtOpPoort(m_port, QStringLiteral("De SMTP-server"), [this] { return m_server.state() == QProcess::Running; });
 }
 
