@@ -3,13 +3,10 @@
 
 #include "core/datumtijd.h"
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "core/tekst.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
+#include "platform/sqlopdracht.h"
 
 namespace core {
 
@@ -36,24 +33,24 @@ void controleerEerderGebruikt(int eab, int briefnummer, const Nummering &nummeri
 {
     // The codes are compared as numbers here rather than cast in SQL, so that
     // one note with an odd code cannot switch the check off for all others.
-    QSqlQuery q(DM->sqlConn());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select EERSTE_BARCODE, LAATSTE_BARCODE, AANGEMAAKT from EAB "
-                             "where VEILING = ? and NUMMER <> ? and BERICHT is not null order by NUMMER"));
-    q.addBindValue(nummering.veilingnummer);
-    q.addBindValue(eab);
-    if (!q.exec()) {
-        Log::error(LogChannel::Sql, q.lastError().text());
+    std::vector<QSqlRecord> notas;
+    try {
+        notas = platform::leesRijen(QStringLiteral("select EERSTE_BARCODE, LAATSTE_BARCODE, AANGEMAAKT from EAB "
+                                                   "where VEILING = ? and NUMMER <> ? and BERICHT is not null order by NUMMER"),
+                                    {nummering.veilingnummer, eab});
+    } catch (const platform::SqlFout &fout) {
+        // Logged only: the check never stops the numbering, not even when it cannot run.
+        Log::error(LogChannel::Sql, QStringLiteral("Controle op eerder gebruikte briefnummers overgeslagen: ") + fout.reden());
         return;
     }
-    while (q.next()) {
+    for (const QSqlRecord &nota : notas) {
         bool eersteOk = false;
         bool laatsteOk = false;
-        const qint64 eerste = q.value(0).toString().trimmed().toLongLong(&eersteOk);
-        const qint64 laatste = q.value(1).toString().trimmed().toLongLong(&laatsteOk);
+        const qint64 eerste = nota.value(0).toString().trimmed().toLongLong(&eersteOk);
+        const qint64 laatste = nota.value(1).toString().trimmed().toLongLong(&laatsteOk);
         if (!eersteOk || !laatsteOk || briefnummer < eerste || briefnummer > laatste)
             continue;
-        const QDateTime aangemaakt = q.value(2).toDateTime();
+        const QDateTime aangemaakt = nota.value(2).toDateTime();
         const QString wanneer = aangemaakt.isValid() ? FormatDatumTijd(QStringLiteral("dd-mm-yyyy hh:nn:ss"), aangemaakt) : QString();
         dialogs().warning(QStringLiteral("LET OP! Dit %1 BRIEFNUMMER (%2) is al eerder gebruikt (aangemaakt %3).")
                               .arg(QString::fromLatin1(nummering.briefnaam), QString::number(briefnummer), wanneer)
@@ -160,9 +157,10 @@ QString Get_VolgendePlantionBarcode(int eab, const QString &huidig, bool op)
 QString Get_VolgendeFHBarcode(const QString &huidig, bool op, bool a4, int skip)
 {
     if (a4) {
-        const QString nummer = DM->Get_StrValue(
-            QStringLiteral("select FIRST 1 SKIP %1 BRIEFNR from BRIEFNUMMERS where gebRuikt='N' or GEBRUIKT is null order by nummer")
-                .arg(IntToSQL(skip)));
+        const QString nummer =
+            platform::leesWaarde(QStringLiteral("select FIRST 1 SKIP ? BRIEFNR from BRIEFNUMMERS where gebRuikt='N' or GEBRUIKT is null order by nummer"),
+                                 {skip})
+                .toString();
         if (nummer.isEmpty()) {
             dialogs().error(QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. "));
             return QStringLiteral("0");

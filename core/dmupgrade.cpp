@@ -6,12 +6,12 @@
 #include "core/bestanden.h"
 #include "core/datafolders.h"
 #include "core/programmaversie.h"
-#include "core/sqlliteral.h"
 #include "core/upgradevenster.h"
 #include "platform/abort.h"
 #include "platform/indexstatistieken.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
+#include "platform/sqlopdracht.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,10 +146,10 @@ void TDM::VersienummerBijwerken(bool stil)
         return;
     }
     try {
-        ExecSQL(QStringLiteral("update alginst set VERSIENUMM=%1").arg(IntToSQL(build)));
-    } catch (const platform::SilentAbort &fout) {
+        platform::SqlOpdracht(sqlConn(), QStringLiteral("update alginst set VERSIENUMM = ?")).voerUit({QString::number(build)});
+    } catch (const platform::SqlFout &fout) {
         // A number the database refuses (too large for the column) is told with its reason.
-        platform::dialogs().warning(QStringLiteral("Fout bij bijwerken versienummer\n\n") + fout.reason());
+        platform::dialogs().warning(QStringLiteral("Fout bij bijwerken versienummer\n\n") + fout.reden());
     }
 }
 

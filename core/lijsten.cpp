@@ -2,9 +2,9 @@
 #include "core/lijsten.h"
 
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "platform/datasetvalues.h"
 #include "platform/dialogs.h"
+#include "platform/sqlopdracht.h"
 
 namespace core {
 
@@ -130,8 +130,8 @@ bool VerwijderRijen(Dataset &ds, const QList<int> &rijen, const QString &sleutel
             for (const Bookmark &rij : bladwijzers(ds, rijen)) {
                 ds.gotoBookmark(rij);
                 if (isProductlijst(ds))
-                    DM->ExecSQL(QStringLiteral("Delete from PRODUKT where nummer=")
-                                + IntToSQL(ds.fieldByName(QStringLiteral("NUMMER")).asInteger()));
+                    platform::voerUit(QStringLiteral("Delete from PRODUKT where nummer = ?"),
+                                      {ds.fieldByName(QStringLiteral("NUMMER")).asInteger()});
                 else
                     ds.del();
             }

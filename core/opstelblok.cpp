@@ -2,7 +2,7 @@
 #include "core/opstelblok.h"
 
 #include "core/dm.h"
-#include "core/sqlliteral.h"
+#include "platform/sqlopdracht.h"
 
 namespace core {
 
@@ -19,7 +19,7 @@ int NieuwOpstelblok(int blok, const QString &produkten, const QString &volglette
     ds->post();
     // A failed write has been reported and undone by the after-post handler;
     // its number must not reach the caller as if the block existed.
-    const bool bewaard = DM->Get_IntValue(QStringLiteral("select count(*) from OPSTELBLOK where NUMMER = ") + IntToSQL(nummer)) > 0;
+    const bool bewaard = platform::leesWaarde(QStringLiteral("select count(*) from OPSTELBLOK where NUMMER = ?"), {nummer}).toInt() > 0;
     return bewaard ? nummer : 0;
 }
 

@@ -4,10 +4,10 @@
 
 #include "core/datumtijd.h"
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "core/utype.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
+#include "platform/sqlopdracht.h"
 
 #include <QLocale>
 
@@ -41,7 +41,9 @@ QDate volgendeWerkdag(const QDate &datum)
 // The calendar's description of the day; empty for an auction day.
 QString feestdag(const QDate &dag)
 {
-    return DM->Get_StrValue(QStringLiteral("select OMSCHRIJVING from VEILKALENDER where DAG = %1 ").arg(DatumToSQL(dag)));
+    if (!dag.isValid())
+        return {};
+    return platform::leesWaarde(QStringLiteral("select OMSCHRIJVING from VEILKALENDER where DAG = ? "), {dag}).toString();
 }
 
 VestigingKeuze keuze(const char *tekst, TVestiging vestiging)

@@ -4,7 +4,6 @@
 
 #include "core/dm.h"
 #include "core/hoofdvenster.h"
-#include "core/sqlliteral.h"
 #include "core/tekst.h"
 #include "deliverynotes/eabsoort.h"
 #include "deliverynotes/eabverwijderen.h"
@@ -245,9 +244,7 @@ bool TDM_EAB::HeeftBericht(int eab)
         return !cdsEAB->fieldByName(QStringLiteral("BERICHT")).isNull();
     if (cdsEABInfo->active() && !cdsEABInfo->isEmpty() && cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger() == eab)
         return !cdsEABInfo->fieldByName(QStringLiteral("BERICHT")).isNull();
-    return core::DM->Get_IntValue(QStringLiteral("select count(NUMMER) from EAB where NUMMER = %1 and BERICHT is not null")
-                                      .arg(core::IntToSQL(eab)))
-        > 0;
+    return platform::leesWaarde(QStringLiteral("select count(NUMMER) from EAB where NUMMER = ? and BERICHT is not null"), {eab}).toInt() > 0;
 }
 
 int TDM_EAB::AantalAfgedruktNietVerzonden()

@@ -4,7 +4,6 @@
 #include "deliverynotes/dmeab.h"
 
 #include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "deliverynotes/berichtbestandsnaam.h"
 #include "deliverynotes/eaboverzicht.h"
 #include "deliverynotes/eabsoort.h"
@@ -188,7 +187,7 @@ void TDM_EAB::maakOverzicht()
 
 void TDM_EAB::FilterEABOverzicht(int code, const QDate &vandaag)
 {
-    const QString conditie = EABFilterConditie(code, vandaag);
+    const QString conditie = EABFilterConditie(code);
     const QString sql = overzichtKolommen.arg(sorteerkodenPerPartij()) + QStringLiteral("from EAB ")
         + (conditie.isEmpty() ? QString() : QStringLiteral("where ") + conditie + QLatin1Char(' '))
         + QStringLiteral("order by NUMMER desc");
@@ -196,6 +195,8 @@ void TDM_EAB::FilterEABOverzicht(int code, const QDate &vandaag)
         cdsEABInfo->close();
         cdsEABInfo->setCommandText(sql);
     }
+    cdsEABInfo->setParam(QStringLiteral("VANDAAG"), vandaag);
+    cdsEABInfo->setParam(QStringLiteral("WEEKTERUG"), vandaag.addDays(-7));
     platform::Log::info(platform::LogChannel::General, sql);
     VerversEABInfo();
 }

@@ -1,14 +1,11 @@
 #include "deliverynotes/eaboverzicht.h"
 
-#include "core/sqlliteral.h"
-
 namespace deliverynotes {
 
-QString EABFilterConditie(int code, const QDate &vandaag)
+QString EABFilterConditie(int code)
 {
-    const QString vandaagSQL = core::DatumToSQL(vandaag);
     const QString geenVerwijdering = QStringLiteral("coalesce(SOORT, '') <> '3'");
-    const QString toekomstig = QStringLiteral("(VEILDATUM >= %1 and VERZONDEN is null and %2)").arg(vandaagSQL, geenVerwijdering);
+    const QString toekomstig = QStringLiteral("(VEILDATUM >= :VANDAAG and VERZONDEN is null and %1)").arg(geenVerwijdering);
     const QString aperakOntbreekt = QStringLiteral("(APERAK_STATUS is null or APERAK_STATUS = -1) and ") + geenVerwijdering;
     const QString nietVerzonden = QStringLiteral("VERZONDEN is null");
 
@@ -21,8 +18,8 @@ QString EABFilterConditie(int code, const QDate &vandaag)
     }
     QString periode;
     switch (code % 10) {
-    case 1: periode = QStringLiteral("AANGEMAAKT >= ") + vandaagSQL; break;
-    case 2: periode = QStringLiteral("AANGEMAAKT >= ") + core::DatumToSQL(vandaag.addDays(-7)); break;
+    case 1: periode = QStringLiteral("AANGEMAAKT >= :VANDAAG"); break;
+    case 2: periode = QStringLiteral("AANGEMAAKT >= :WEEKTERUG"); break;
     case 3: break;
     default: return {};
     }

@@ -2,19 +2,19 @@
 // The list of delivery notes on the main window: which notes a two-digit
 // filter code selects, and the texts its calculated columns show. Plain
 // functions, so that the module and the tests share them.
-#include <QDate>
 #include <QString>
 #include <QVariant>
 
 namespace deliverynotes {
 
-// The WHERE condition (without "where") of filter code `code` on table EAB,
-// for the day `vandaag`: the tens digit chooses the notes (1 all, 2 without
-// acknowledgement, 3 not sent), the units digit how far back the creation may
-// lie (1 today, 2 the last 7 days, 3 any day). Every code but 13 and 33 also
+// The WHERE condition (without "where") of filter code `code` on table EAB;
+// the day comes in as parameters :VANDAAG and :WEEKTERUG (7 days earlier).
+// The tens digit chooses the notes (1 all, 2 without acknowledgement, 3 not
+// sent), the units digit how far back the creation may lie (1 today, 2 the
+// last 7 days, 3 any day). Every code but 13 and 33 also
 // keeps the pending future notes: auction date today or later, not sent, no
 // deletion message. Empty for "all notes" (13 and every unknown code).
-QString EABFilterConditie(int code, const QDate &vandaag);
+QString EABFilterConditie(int code);
 
 // "Barcoden": the first barcode, or "first - last" when they differ; empty
 // for a note without stored message.

@@ -1,10 +1,9 @@
 // What the Ai2 letter shows.
 #include "deliverynotes/print_ai2.h"
 
-#include "core/dm.h"
-#include "core/sqlliteral.h"
 #include "deliverynotes/briefvelden.h"
 #include "deliverynotes/dmeab.h"
+#include "platform/sqlopdracht.h"
 
 namespace deliverynotes {
 
@@ -18,7 +17,7 @@ QString vervoerder(const QString &gln)
 {
     if (gln.trimmed().isEmpty())
         return {};
-    const QString naam = core::DM->Get_StrValue(QStringLiteral("select first 1 NAAM from TRANSPORT where EAN_CODE = %1").arg(core::StrToSQL(gln)));
+    const QString naam = platform::leesWaarde(QStringLiteral("select first 1 NAAM from TRANSPORT where EAN_CODE = ?"), {gln}).toString();
     return naam.isEmpty() ? gln : naam;
 }
 

@@ -1,12 +1,11 @@
 // The rules the Aalsmeer, Plantion and Ai2 letters share.
 #include "deliverynotes/print_vbafamilie.h"
 
-#include "core/dm.h"
 #include "core/naw.h"
-#include "core/sqlliteral.h"
 #include "core/tekst.h"
 #include "deliverynotes/briefvelden.h"
 #include "deliverynotes/dmeab.h"
+#include "platform/sqlopdracht.h"
 
 #include <QLocale>
 
@@ -226,7 +225,7 @@ QString TfrmPrint_VBAFamilie::LocatieNaam(int nummer)
 {
     if (nummer < 1)
         return {};
-    return core::DM->Get_StrValue(QStringLiteral("select OMSCHRIJV from LOCATIES where NUMMER = %1").arg(core::IntToSQL(nummer)));
+    return platform::leesWaarde(QStringLiteral("select OMSCHRIJV from LOCATIES where NUMMER = ?"), {nummer}).toString();
 }
 
 } // namespace deliverynotes

@@ -16,7 +16,6 @@
 #include "deliverynotes/forms/partijgrid.h"
 #include "deliverynotes/partijgridmodel.h"
 #include "deliverynotes/veilgroepkeuze.h"
-#include "core/sqlliteral.h"
 #include "masterdata/forms/finvulprodukten2.h"
 #include "masterdata/forms/frmdlgkode.h"
 #include "platform/benoemd.h"
@@ -24,6 +23,7 @@
 #include "platform/databinder.h"
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
+#include "platform/sqlopdracht.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -639,7 +639,7 @@ void TfrmAanvoerbrief::acPartijregelOpslaanExecute()
     if (DM_EAB->cdsPartijen->viewRowCount() == 0)
         return;
     const int produkt = DM_EAB->cdsPartijen->fieldByName(QStringLiteral("PRODUCTNUMMER")).asInteger();
-    const QString kode = core::DM->Get_StrValue(QStringLiteral("select KODE from PRODUKT where NUMMER = %1").arg(core::IntToSQL(produkt)));
+    const QString kode = platform::leesWaarde(QStringLiteral("select KODE from PRODUKT where NUMMER = ?"), {produkt}).toString();
     partijregelOpslaan(kode.trimmed(), true);
 }
 

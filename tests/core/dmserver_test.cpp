@@ -4,14 +4,13 @@
 #include "core/databaselogin.h"
 #include "core/dm.h"
 #include "core/forms/frmupgrade.h"
-#include "core/sqlliteral.h"
 #include "platform/firebird.h"
 #include "platform/registrystate.h"
+#include "platform/sqlopdracht.h"
 #include "tests/support/firebirdserver.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdatabase.h"
 
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -43,9 +42,8 @@ TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
         QSqlDatabase inrichten = platform::addConnection(QStringLiteral("inrichten"), naam,
                                                          {QStringLiteral("SYSDBA"), QStringLiteral("bloesem42")});
         ASSERT_TRUE(inrichten.open());
-        QSqlQuery(inrichten).exec(QStringLiteral("update ALGINST set DIR1 = %1, DIR3 = %2")
-                                      .arg(core::StrToSQL(instellingen.filePath(QStringLiteral("uit"))),
-                                           core::StrToSQL(instellingen.filePath(QStringLiteral("in")))));
+        platform::SqlOpdracht(inrichten, QStringLiteral("update ALGINST set DIR1 = ?, DIR3 = ?"))
+            .voerUit({instellingen.filePath(QStringLiteral("uit")), instellingen.filePath(QStringLiteral("in"))});
         inrichten.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("inrichten"));

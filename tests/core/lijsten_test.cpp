@@ -7,6 +7,7 @@
 #include "core/lijsten.h"
 #include "platform/databinder.h"
 #include "platform/datasetmodel.h"
+#include "platform/sqlopdracht.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdm.h"
 
@@ -129,6 +130,28 @@ TEST(VerwijderGeselecteerdeRecords, ProductenGaanUitDeTabelPRODUKT)
     EXPECT_EQ(kolom(fx, QStringLiteral("select NUMMER from PRODUKT")), QStringList{QStringLiteral("2")});
     EXPECT_EQ(ds->recordCount(), 1);
     EXPECT_EQ(huidigNummer(ds), 2);
+}
+
+TEST(VerwijderGeselecteerdeRecords, EenGeweigerdProductGeeftDeRedenVanDeDatabase)
+{
+    testsupport::TestDM fx;
+    voegToe(fx, QStringLiteral("PRODUKT (NUMMER, KODE)"), {QStringLiteral("(1, 'ANJER')"), QStringLiteral("(2, 'BEGONIA')")});
+    fx.dm.ExecSQL(QStringLiteral("create exception E_IN_GEBRUIK 'product in gebruik'"));
+    fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER_BEGONIA for PRODUKT before delete as begin "
+                                 "if (old.NUMMER = 2) then exception E_IN_GEBRUIK; end"));
+    Dataset *ds = fx.dm.cdsproductlijst;
+    ds->refresh();
+    Lijst lijst(ds);
+    lijst.selecteer({0, 1});
+
+    fx.dialogs.answerYes();
+    try {
+        VerwijderGeselecteerdeRecords(&lijst.grid, QStringLiteral("NUMMER"), QStringLiteral("KODE"));
+        ADD_FAILURE() << "a refused delete was not reported";
+    } catch (const platform::SqlFout &fout) {
+        EXPECT_TRUE(fout.reden().contains(QStringLiteral("product in gebruik"))) << fout.reden().toStdString();
+    }
+    EXPECT_EQ(kolom(fx, QStringLiteral("select NUMMER from PRODUKT")), QStringList{QStringLiteral("2")});
 }
 
 TEST(Grid_ZichtbaarZetten, ZetAlleenWatNogNietZoStaat)
