@@ -7,7 +7,6 @@
 #include "core/datafolders.h"
 #include "core/programmaversie.h"
 #include "core/upgradevenster.h"
-#include "platform/abort.h"
 #include "platform/indexstatistieken.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
