@@ -123,7 +123,7 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
     koper.koper = 12;
 
     const std::vector<std::pair<QString, QString>> gevallen{
-        {QStringLiteral("notalijst, alleen vandaag"), eab.cdsEABInfo->commandText()},
+        {QStringLiteral("notalijst, alleen vandaag"), metVraagtekens(eab.cdsEABInfo)},
         {QStringLiteral("opbrengsten van een nota"), metVraagtekens(eab.cdsEAB_PTYVWD_Info)},
         {QStringLiteral("transacties van een nota"), metVraagtekens(eab.cdsEAB_Transacties_info)},
         {QStringLiteral("open kloktransacties"), ekt.cdsEKT->commandText()},
