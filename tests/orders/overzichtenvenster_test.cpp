@@ -2,6 +2,7 @@
 // stored by the real reader: the lots of a selection with their totals,
 // the feature panels, the transactions of a lot, the enabled states per tab
 // and a PDF export; and a picture of it for looking at.
+#include "core/datafolders.h"
 #include "core/forms/formhelpers.h"
 #include "orders/dmoverzichten.h"
 #include "orders/forms/frmoverzichten.h"
@@ -9,6 +10,7 @@
 #include "platform/dataset.h"
 #include "platform/field.h"
 #include "platform/unzip.h"
+#include "platform/voortgang.h"
 #include "tests/orders/opbrengstfixture.h"
 #include "tests/support/testshell.h"
 
@@ -23,6 +25,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 using namespace orders;
 
@@ -204,6 +207,73 @@ TEST(OverzichtenVenster, ExportsTheShownOverview)
     for (const QString &b : bestanden)
         QFile::remove(b);
     QFile::remove(QFileInfo(bestanden.at(0)).path() + QStringLiteral("/qxOverzicht_PartijOpbrensten_%1.pdf").arg(dag));
+}
+
+// "Stoppen" in the progress window of a long read ends it; the window stays
+// usable and the next "Maak overzicht" reads every lot.
+TEST(OverzichtenVenster, StoppingTheReadLeavesTheWindowUsable)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    // Enough lots for the read to show its progress before it ends.
+    o.sql(QStringLiteral("execute block as declare i integer = 0; begin while (i < 5000) do begin "
+                         "insert into PTYVWD (NUMMER, BERICHT, PRODUCT, DATUM_TRANSACTIE, AANTAL_FUSTEN) "
+                         "values (100000 + :i, 'VEEL', 104935, date '2024-03-15', 1); i = i + 1; end end"));
+    metVenster([&](TfrmOverzichten &v) {
+        v.rbPeriode_Geen->setChecked(true);
+        QTimer stopper;
+        QObject::connect(&stopper, &QTimer::timeout, [] {
+            platform::Voortgang *pass = platform::Voortgang::lopend();
+            if (pass && pass->actieTekst()->text().endsWith(QStringLiteral("gelezen")))
+                pass->stopKnop()->click();
+        });
+        stopper.start(0);
+        v.acMaak_Overzicht->trigger();
+        stopper.stop();
+        EXPECT_EQ(platform::Voortgang::lopend(), nullptr);
+        EXPECT_FALSE(v.Module()->cdsPTYVWD->active());
+        EXPECT_EQ(v.VoetTekst(v.dbgPartijopbrengsten, QStringLiteral("AANTAL_FUSTEN")), QStringLiteral("0"));
+        EXPECT_TRUE(o.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error).isEmpty());
+
+        v.acMaak_Overzicht->trigger();
+        EXPECT_EQ(v.Module()->cdsPTYVWD->recordCount(), 5003);
+        EXPECT_EQ(v.VoetTekst(v.dbgPartijopbrengsten, QStringLiteral("AANTAL_FUSTEN")), QStringLiteral("5.014"));
+        v.pcOpbrengsten->setCurrentIndex(1);
+        EXPECT_TRUE(v.Module()->cdsLIN_Overzicht->active());
+    });
+}
+
+// An export to a folder that cannot be written names the file and the
+// system's reason, and nothing is reported as written.
+TEST(OverzichtenVenster, AnExportThatCannotBeWrittenSaysWhy)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    // The program folder and the user's folder lie below a file: no folder can be made there.
+    QTemporaryDir map;
+    const QString blok = map.filePath(QStringLiteral("blok"));
+    QFile f(blok);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString programmaMap = core::ProgrammaMap;
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    core::ProgrammaMap = blok + QLatin1Char('/');
+    qputenv("XDG_DATA_HOME", QFile::encodeName(blok + QStringLiteral("/data")));
+    metVenster([&](TfrmOverzichten &v) {
+        v.rbPeriode_Geen->setChecked(true);
+        v.acMaak_Overzicht->trigger();
+        for (QAction *export_ : {v.acPDF, v.acExcel}) {
+            o.fx.dialogs.clear();
+            export_->trigger();
+            EXPECT_TRUE(v.LaatsteExport().isEmpty());
+            const QStringList fouten = o.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error);
+            ASSERT_EQ(fouten.size(), 1) << o.fx.dialogs.texts().join(u'|').toStdString();
+            EXPECT_TRUE(fouten.first().startsWith(QStringLiteral("Exporteren naar ") + blok + QLatin1Char('/'))) << fouten.first().toStdString();
+            EXPECT_TRUE(fouten.first().endsWith(QStringLiteral(" mislukt: Not a directory"))) << fouten.first().toStdString();
+        }
+    });
+    core::ProgrammaMap = programmaMap;
+    qputenv("XDG_DATA_HOME", dataHome);
 }
 
 // A picture of the window with realistic data, written for review when
