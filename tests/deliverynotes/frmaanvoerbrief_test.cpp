@@ -1,11 +1,11 @@
 // The delivery-note editor as a window (offscreen): lots typed in by
 // keyboard, saved, found again, one deleted, and a new note closed without
-// keeping it; plus a picture of the window for the eye.
+// keeping it.
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "deliverynotes/forms/frmdlgfhmarges.h"
 #include "deliverynotes/partijgridmodel.h"
 #include "core/datafolders.h"
-#include "tests/deliverynotes/aanvoerbrieffixture.h"
+#include "tests/support/aanvoerbriefvensters.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -31,11 +31,6 @@ using Kind = testsupport::ScriptedDialogs::Kind;
 
 namespace {
 
-struct VensterFixture : AanvoerbriefFixture {
-    QTemporaryDir programmamap;
-    VensterFixture() { core::ProgrammaMap = programmamap.path() + QLatin1Char('/'); }
-};
-
 QTableView *grid(TfrmAanvoerbrief &frm)
 {
     return frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
@@ -45,16 +40,6 @@ QTableView *grid(TfrmAanvoerbrief &frm)
 int kolom(TfrmAanvoerbrief &frm, int nummer)
 {
     return static_cast<PartijGridModel *>(grid(frm)->model())->kolomVan(nummer);
-}
-
-void typProduct(TfrmAanvoerbrief &frm, const QString &code)
-{
-    QApplication::setActiveWindow(&frm);
-    auto *product = frm.findChild<QLineEdit *>(QStringLiteral("lucbProducten"));
-    product->setFocus();
-    product->clear();
-    QTest::keyClicks(product, code);
-    QTest::keyClick(product, Qt::Key_Return);
 }
 
 // Opens the cell (F2), replaces what it holds by `tekst` and presses Enter.
@@ -301,20 +286,3 @@ TEST(FrmAanvoerbrief, FitsALaptopScreenWithItsCloseButtonsInSight)
     }
 }
 
-// Not a check: renders the editor with a realistic note to a picture for
-// review when TULVERMARK_SCREENSHOTS names a folder.
-TEST(FrmAanvoerbrief, Picture)
-{
-    const QByteArray map = qgetenv("TULVERMARK_SCREENSHOTS");
-    if (map.isEmpty())
-        GTEST_SKIP();
-    VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen());
-    frm.resize(1366, 728); // a laptop screen less its task bar
-    frm.show();
-    for (const char *code : {"TULP1", "TULP2", "ROOS1", "TULP1", "TULP2", "TULP1", "ROOS1"})
-        typProduct(frm, QString::fromLatin1(code));
-    frm.grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/aanvoerbrief.png"));
-    f.fx.dialogs.answerNo();
-    frm.close();
-}

@@ -1,7 +1,7 @@
 // The window "Overzichten", headless, opened from its menu item on results
 // stored by the real reader: the lots of a selection with their totals,
-// the feature panels, the transactions of a lot, the enabled states per tab
-// and a PDF export; and a picture of it for looking at.
+// the feature panels, the transactions of a lot, the enabled states per tab,
+// a PDF export, a failed export and a stopped read.
 #include "core/datafolders.h"
 #include "core/forms/formhelpers.h"
 #include "orders/dmoverzichten.h"
@@ -12,6 +12,7 @@
 #include "platform/unzip.h"
 #include "platform/voortgang.h"
 #include "tests/orders/opbrengstfixture.h"
+#include "tests/support/overzichtenvenster.h"
 #include "tests/support/testshell.h"
 
 #include <QAction>
@@ -40,23 +41,6 @@ public slots:
     void open(const QUrl &url) { geopend << url; }
 };
 
-// Opens "Overzichten" from the main menu and runs `test` on it.
-void metVenster(const std::function<void(TfrmOverzichten &)> &test)
-{
-    testsupport::TestShell shell;
-    orders::installeerOverzichten(shell);
-    bool getoond = false;
-    shell.toonForm = [&](QDialog &form) {
-        auto *venster = qobject_cast<TfrmOverzichten *>(&form);
-        ASSERT_NE(venster, nullptr);
-        getoond = true;
-        test(*venster);
-    };
-    ASSERT_TRUE(shell.acties.contains(QStringLiteral("ophaal.opbrengsten")));
-    shell.acties.value(QStringLiteral("ophaal.opbrengsten"))();
-    EXPECT_TRUE(getoond);
-}
-
 } // namespace
 
 TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
@@ -65,7 +49,7 @@ TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
     o.leesDriePartijen();
     o.leesFixture(QStringLiteral("ptyvwd_correctie.edi"));
     o.leesFixture(QStringLiteral("dagsta.edi"));
-    metVenster([&](TfrmOverzichten &v) {
+    metOverzichten([&](TfrmOverzichten &v) {
         EXPECT_EQ(v.windowTitle(), QStringLiteral("Overzichten"));
         // The choices from the stored results.
         EXPECT_EQ(v.clbVestigingen->count(), 2);
@@ -159,7 +143,7 @@ TEST(OverzichtenVenster, ExportsTheShownOverview)
     Opener opener;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
     QStringList bestanden;
-    metVenster([&](TfrmOverzichten &v) {
+    metOverzichten([&](TfrmOverzichten &v) {
         v.rbPeriode_Geen->setChecked(true);
         v.acMaak_Overzicht->trigger();
         ASSERT_TRUE(v.acPDF->isEnabled());
@@ -219,7 +203,7 @@ TEST(OverzichtenVenster, StoppingTheReadLeavesTheWindowUsable)
     o.sql(QStringLiteral("execute block as declare i integer = 0; begin while (i < 5000) do begin "
                          "insert into PTYVWD (NUMMER, BERICHT, PRODUCT, DATUM_TRANSACTIE, AANTAL_FUSTEN) "
                          "values (100000 + :i, 'VEEL', 104935, date '2024-03-15', 1); i = i + 1; end end"));
-    metVenster([&](TfrmOverzichten &v) {
+    metOverzichten([&](TfrmOverzichten &v) {
         v.rbPeriode_Geen->setChecked(true);
         QTimer stopper;
         QObject::connect(&stopper, &QTimer::timeout, [] {
@@ -259,7 +243,7 @@ TEST(OverzichtenVenster, AnExportThatCannotBeWrittenSaysWhy)
     const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
     core::ProgrammaMap = blok + QLatin1Char('/');
     qputenv("XDG_DATA_HOME", QFile::encodeName(blok + QStringLiteral("/data")));
-    metVenster([&](TfrmOverzichten &v) {
+    metOverzichten([&](TfrmOverzichten &v) {
         v.rbPeriode_Geen->setChecked(true);
         v.acMaak_Overzicht->trigger();
         for (QAction *export_ : {v.acPDF, v.acExcel}) {
@@ -274,29 +258,6 @@ TEST(OverzichtenVenster, AnExportThatCannotBeWrittenSaysWhy)
     });
     core::ProgrammaMap = programmaMap;
     qputenv("XDG_DATA_HOME", dataHome);
-}
-
-// A picture of the window with realistic data, written for review when
-// TULVERMARK_SCREENSHOTS names a folder.
-TEST(OverzichtenVenster, Picture)
-{
-    const QString map = qEnvironmentVariable("TULVERMARK_SCREENSHOTS");
-    if (map.isEmpty())
-        GTEST_SKIP() << "TULVERMARK_SCREENSHOTS not set";
-    Opbrengsten o;
-    o.leesDriePartijen();
-    o.leesFixture(QStringLiteral("ptyvwd_correctie.edi"));
-    o.sql(QStringLiteral("update PTYVWD set VEILING_GEMPRIJS = 0.25, GECORRIGEERD = 'J' where BARCODE = 'GHI789E'"));
-    metVenster([&](TfrmOverzichten &v) {
-        v.rbPeriode_Geen->setChecked(true);
-        v.acMaak_Overzicht->trigger();
-        v.resize(1400, 800);
-        v.show();
-        EXPECT_TRUE(v.grab().save(QDir(map).filePath(QStringLiteral("overzichten.png"))));
-        v.pcOpbrengsten->setCurrentIndex(2);
-        v.acMaak_Overzicht->trigger();
-        EXPECT_TRUE(v.grab().save(QDir(map).filePath(QStringLiteral("overzichten_transacties.png"))));
-    });
 }
 
 #include "overzichtenvenster_test.moc"
