@@ -10,6 +10,7 @@
 #include "core/nieuwedatabase.h"
 #include "masterdata/forms/finvulprodukten2.h"
 #include "platform/registrystate.h"
+#include "platform/voortgang.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdatabase.h"
 
@@ -22,6 +23,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -164,17 +167,23 @@ TEST(Opstarten, EveryMenuWindowFitsALaptopScreen)
         QAction *actie = p->frmMain->MenuActie(QLatin1String(id));
         ASSERT_NE(actie, nullptr) << id;
         bool geopend = false;
-        QTimer::singleShot(0, [&] {
+        std::function<void()> meetEnSluit = [&] {
             QWidget *venster = QApplication::activeModalWidget();
             if (!venster)
                 return;
+            // A window that reads its data first shows its progress window: wait for the window itself.
+            if (qobject_cast<platform::Voortgang *>(venster)) {
+                QTimer::singleShot(0, meetEnSluit);
+                return;
+            }
             geopend = true;
             maten << meet(QLatin1String(id), *venster);
             if (auto *dialoog = qobject_cast<QDialog *>(venster))
                 dialoog->reject();
             else
                 venster->close();
-        });
+        };
+        QTimer::singleShot(0, meetEnSluit);
         actie->trigger();
         EXPECT_TRUE(geopend) << id << ": " << nieuw.dialogs.texts().join(QLatin1Char('|')).toStdString();
         nieuw.dialogs.clear();
