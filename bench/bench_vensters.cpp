@@ -1,25 +1,41 @@
 // The windows a grower waits on, on a large database, against the raw SQL of
-// the same work; and storing one day's results on that database against the
-// same on an empty one.
-//   bench_vensters [dagen]     days of sale results (default 30; five years is about 1250)
-// The database is built once per size by the program's own reader and store
-// (one generated result file a day, 165 lots of two sales each) and kept
-// next to the executable (bench_vensters-<dagen>.fdb) for the next run.
+// the same work and, where the query was rewritten, against the query as it
+// was; the start-up to the main window; and storing one day's results on that
+// database against the same on an empty one.
+//   bench_vensters [dagen]     days of data (default 30; five years is about 1250)
+// The database is built once per size by the program's own readers and
+// stores (generated files a day: sale results of 165 lots, a day statement of
+// 10 products, 20 clock transactions and 16 orders) and kept next to the
+// executable (bench_vensters-<dagen>.fdb) for the next run. Its last day is
+// the day it was built, so "vandaag" finds that day's rows only on that day;
+// on later days it measures the same queries over what is there.
+#include "app/opstart.h"
+#include "bench/dagberichten.h"
 #include "bench/uitslag.h"
+#include "core/databaselogin.h"
 #include "core/dm.h"
+#include "core/nieuwedatabase.h"
 #include "deliverynotes/dmeab.h"
 #include "messaging/edibericht.h"
+#include "orders/dmekt.h"
+#include "orders/dmorders.h"
+#include "orders/dmoverzichten.h"
+#include "orders/forms/frmoverzichten.h"
+#include "orders/overzichtkeuzes.h"
 #include "orders/overzichtselectie.h"
 #include "platform/dataset.h"
+#include "platform/field.h"
 #include "platform/indexstatistieken.h"
 #include "platform/logging.h"
+#include "platform/registrystate.h"
 #include "tests/support/testdm.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -28,7 +44,10 @@
 namespace {
 
 constexpr int kPartijenPerDag = 165;
-const QDate kEersteDag(2021, 1, 4);
+constexpr int kDagstaatProductenPerDag = 10;
+constexpr int kKloktransactiesPerDag = 20;
+constexpr int kOrdersPerDag = 16;
+constexpr int kOpenKloktransacties = 133;
 
 // Seconds of the fastest of three runs of `werk` (the first warms the cache).
 double tijd(const std::function<void()> &werk)
@@ -43,14 +62,13 @@ double tijd(const std::function<void()> &werk)
     return beste;
 }
 
-// Reads and stores one generated day's file; seconds of the store.
-double dagOpslaan(const QTemporaryDir &map, int dag)
+// Reads `inhoud` as a received file named `naam` and stores it; seconds of the store.
+double lezenEnOpslaan(const QTemporaryDir &map, const QString &naam, const QByteArray &inhoud)
 {
-    const QByteArray referentie = "DAG" + QByteArray::number(dag);
-    const QString pad = map.filePath(QString::fromLatin1(referentie) + QStringLiteral(".edi"));
+    const QString pad = map.filePath(naam);
     QFile f(pad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(uitslag(kPartijenPerDag, kEersteDag.addDays(dag), referentie, dag * 7)) <= 0)
-        throw std::runtime_error("cannot write the day's file");
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) <= 0)
+        throw std::runtime_error("cannot write " + naam.toStdString());
     f.close();
     messaging::TEDIBericht bericht(pad, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"));
     bericht.setVerplaatsen(false);
@@ -58,11 +76,31 @@ double dagOpslaan(const QTemporaryDir &map, int dag)
     QElapsedTimer t;
     t.start();
     if (!bericht.Opslaan())
-        throw std::runtime_error("storing a day's results failed");
+        throw std::runtime_error("storing " + naam.toStdString() + " failed");
     return t.nsecsElapsed() / 1e9;
 }
 
-// All rows of `opdracht`, fetched, through the driver alone.
+// Stores one generated day's sale results; seconds of the store.
+double dagOpslaan(const QTemporaryDir &map, const QDate &dag, int nummer)
+{
+    const QByteArray referentie = "DAG" + QByteArray::number(nummer);
+    return lezenEnOpslaan(map, QString::fromLatin1(referentie) + QStringLiteral(".edi"),
+                          uitslag(kPartijenPerDag, dag, referentie, nummer * 7));
+}
+
+// A day's other messages: its day statement, clock transactions and orders.
+void overigeBerichtenOpslaan(const QTemporaryDir &map, const QDate &dag, int nummer)
+{
+    const QByteArray n = QByteArray::number(nummer);
+    lezenEnOpslaan(map, QStringLiteral("DST%1.edi").arg(nummer),
+                   bench::dagstaat(dag, "DST" + n, kDagstaatProductenPerDag, nummer * 7 + kPartijenPerDag - 5));
+    lezenEnOpslaan(map, QStringLiteral("KT%1.edi").arg(nummer),
+                   bench::kloktransacties(dag, "KT" + n, kKloktransactiesPerDag, nummer * kKloktransactiesPerDag));
+    for (int i = 0; i < kOrdersPerDag; ++i)
+        lezenEnOpslaan(map, QStringLiteral("ORD%1_%2.edi").arg(nummer).arg(i), bench::bestelling(dag, nummer * kOrdersPerDag + i));
+}
+
+// Every value of every row of `opdracht`, fetched, through the driver alone.
 void ruw(const orders::SqlDeel &opdracht)
 {
     QSqlQuery q(core::DM->sqlConn());
@@ -72,25 +110,104 @@ void ruw(const orders::SqlDeel &opdracht)
         q.bindValue(i, opdracht.waarden[i]);
     if (!q.exec())
         throw std::runtime_error(opdracht.sql.toStdString());
+    const int kolommen = q.record().count();
     while (q.next())
-        q.value(0);
+        for (int c = 0; c < kolommen; ++c)
+            q.value(c);
 }
 
-// The same through the program's data set, as a window opens it.
+// Every field of every row, as a grid that shows them all reads them.
+void allesLezen(const platform::Dataset &ds)
+{
+    for (int r = 0; r < ds.viewRowCount(); ++r)
+        for (int c = 0; c < ds.fieldCount(); ++c)
+            ds.valueAt(r, c);
+}
+
+// `opdracht` through the program's data set, as a window opens it.
 void programma(const orders::SqlDeel &opdracht)
 {
     platform::Dataset ds;
     ds.setConnectionName(core::DM->sqlConn().connectionName());
     orders::OpenOpdracht(ds, opdracht);
-    for (ds.first(); !ds.eof(); ds.next())
-        ds.field(0).value();
+    allesLezen(ds);
+}
+
+// The start-up takes its Firebird root under the user's cache folder and
+// works in the program folder; both come back afterwards.
+class EigenOmgeving {
+public:
+    EigenOmgeving()
+        : m_firebird(qgetenv("FIREBIRD"))
+        , m_lock(qgetenv("FIREBIRD_LOCK"))
+        , m_cache(qgetenv("XDG_CACHE_HOME"))
+        , m_werkmap(QDir::currentPath())
+    {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_map.path()));
+    }
+    ~EigenOmgeving()
+    {
+        qputenv("FIREBIRD", m_firebird);
+        qputenv("FIREBIRD_LOCK", m_lock);
+        qputenv("XDG_CACHE_HOME", m_cache);
+        QDir::setCurrent(m_werkmap);
+    }
+
+private:
+    QTemporaryDir m_map;
+    QByteArray m_firebird, m_lock, m_cache;
+    QString m_werkmap;
+};
+
+// Seconds from the start to the main window shown, on a copy of `database` as
+// the program's data with the sample code lists, in a program folder of its own.
+double opstarten(const QString &database)
+{
+    QTemporaryDir programma;
+    QTemporaryDir instellingen;
+    platform::RegistryState::setFilePath(instellingen.filePath(QStringLiteral("registry.ini")));
+    core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
+    const QString data = programma.filePath(QStringLiteral("Data/"));
+    QString fout;
+    if (!QDir().mkpath(data) || !QFile::copy(database, data + QStringLiteral("QXData.fdb"))
+        || !core::MaakNieuweDatabase(data + QStringLiteral("QX_VBN.fdb"), testsupport::schemaScript(QStringLiteral("vbn_sample.sql")),
+                                     core::DatabaseLogin(), &fout))
+        throw std::runtime_error("cannot make the program folder: " + fout.toStdString());
+    EigenOmgeving omgeving;
+    return tijd([&] {
+        auto p = app::Opstarten(programma.path(), {});
+        if (!p)
+            throw std::runtime_error("the program did not start");
+        QApplication::processEvents();
+    });
+}
+
+struct Regel {
+    QString naam;
+    double programma;
+    double rauw;       // negative: no raw counterpart
+    double oud;        // negative: no earlier query
+};
+
+void schrijf(QTextStream &out, const Regel &r)
+{
+    const auto getal = [](double s) { return s < 0 ? QStringLiteral("-") : QString::number(s, 'f', 4); };
+    out << QStringLiteral("%1 %2 %3 %4 %5\n")
+               .arg(r.naam, -44)
+               .arg(getal(r.programma), 10)
+               .arg(getal(r.rauw), 10)
+               .arg(r.rauw < 0 ? QStringLiteral("-") : QString::number(r.programma / std::max(r.rauw, 1e-6), 'f', 2), 9)
+               .arg(getal(r.oud), 10);
+    out.flush();
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTextStream out(stdout);
     const int dagen = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 30;
     platform::Log::setMinimumLevel(platform::LogLevel::Warning);
@@ -100,7 +217,7 @@ int main(int argc, char **argv)
     double leeg = 0;
     {
         testsupport::TestDM fx;
-        leeg = dagOpslaan(map, dagen + 1);
+        leeg = dagOpslaan(map, QDate(2020, 1, 6), 900000);
     }
 
     const QString bewaard = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench_vensters-%1.fdb").arg(dagen));
@@ -114,10 +231,18 @@ int main(int argc, char **argv)
         t.start();
         {
             testsupport::TestDM opbouw(db);
-            for (int dag = 0; dag < dagen; ++dag)
-                dagOpslaan(map, dag);
-            // The lots on notes: twenty lots a note.
+            const QDate eersteDag = QDate::currentDate().addDays(1 - dagen);
+            for (int dag = 0; dag < dagen; ++dag) {
+                dagOpslaan(map, eersteDag.addDays(dag), dag);
+                overigeBerichtenOpslaan(map, eersteDag.addDays(dag), dag);
+                if (dag % 50 == 49)
+                    out << "  " << dag + 1 << " days in " << t.elapsed() / 1000 << " s\n" << Qt::flush;
+            }
+            // The lots on notes (twenty lots a note); all clock transactions
+            // but the newest handled.
             opbouw.dm.ExecSQL(QStringLiteral("update PTYVWD set EAB = NUMMER / 20 + 1"));
+            opbouw.dm.ExecSQL(QStringLiteral("update EKT set VERWERKT = 'J' where NUMMER <= (select max(NUMMER) from EKT) - %1")
+                                  .arg(kOpenKloktransacties));
             platform::IndexStatistiekenBijwerken(opbouw.dm.sqlConn());
         }
         QFile::copy(db.path(), bewaard);
@@ -125,8 +250,11 @@ int main(int argc, char **argv)
     }
     out.flush();
 
+    const double opstart = opstarten(db.path());
+
     testsupport::TestDM fx(db);
-    const QDate laatsteDag = kEersteDag.addDays(dagen - 1);
+    const QDate laatsteDag = QDate::fromString(fx.kolom(QStringLiteral("select max(cast(DATUM_TRANSACTIE as date)) from PTYVWD")).value(0),
+                                               Qt::ISODate);
     orders::OverzichtSelectie dag;
     dag.periode = orders::Periode::Vrij;
     dag.van = laatsteDag;
@@ -137,6 +265,8 @@ int main(int argc, char **argv)
     const int nota = fx.dm.Get_IntValue(QStringLiteral("select max(EAB) from PTYVWD")) / 2;
 
     deliverynotes::TDM_EAB eab;
+    orders::TDM_ORDERS bestellingen;
+    orders::TDM_EKT ekt;
     struct Geval {
         const char *naam;
         std::function<void()> venster;
@@ -151,30 +281,58 @@ int main(int argc, char **argv)
          QStringLiteral("select VEILTIJD, PRODUCTCODE, PRIJS, AANTAL, KOPER from PTYVWD_LIN "
                         "where PTYVWD in (select NUMMER from PTYVWD where EAB = %1)")
              .arg(nota)},
+        {"orders: vandaag",
+         [&] {
+             bestellingen.OpenOrderEnRegelInfo(0, 0);
+             allesLezen(*bestellingen.cdsOrderEnRegelInfo);
+         },
+         orders::TDM_ORDERS::OrderEnRegelInfoSql(0, 0),
+         orders::TDM_ORDERS::OrderEnRegelInfoSql(3, 0) + QStringLiteral(" and (O.TIJDSTEMPEL >= 'TODAY' or I.LEVERDATUM >= 'TODAY')")},
+        {"kloktransacties: open",
+         [&] {
+             ekt.cdsEKT->close();
+             ekt.cdsEKT->open();
+             allesLezen(*ekt.cdsEKT);
+         },
+         ekt.cdsEKT->commandText(), {}},
         {"overzicht: een dag", [&] { programma(orders::PartijSelectieSQL(dag)); }, orders::PartijSelectieSQL(dag), {}},
         {"overzicht: een product", [&] { programma(orders::PartijSelectieSQL(product)); }, orders::PartijSelectieSQL(product), {}},
         {"overzicht: kopers van een dag", [&] { programma(orders::KopersSQL(dag)); }, orders::KopersSQL(dag), {}},
+        {"overzicht: dagstaten van een dag", [&] { programma(orders::DagstaatSQL(dag)); }, orders::DagstaatSQL(dag), {}},
         {"overzicht: producten alleen in dagstaten", [&] { programma(orders::DagstaatProductenZonderPartijenSQL()); },
          orders::DagstaatProductenZonderPartijenSQL(),
          QStringLiteral("select distinct PRO_KODE from DAGSTAAT where PRO_KODE is not null and PRO_KODE "
                         "not in (select PRODUCT from PTYVWD where PRODUCT is not null) order by 1")},
     };
-    out << QStringLiteral("%1 %2 %3 %4 %5\n").arg(QStringLiteral("window"), -42).arg(QStringLiteral("program s"), 10)
+    out << QStringLiteral("%1 %2 %3 %4 %5\n").arg(QStringLiteral("window"), -44).arg(QStringLiteral("program s"), 10)
                .arg(QStringLiteral("raw s"), 10).arg(QStringLiteral("prog/raw"), 9).arg(QStringLiteral("old SQL s"), 10);
+    schrijf(out, {QStringLiteral("start-up to the main window"), opstart, -1, -1});
     for (const Geval &g : gevallen) {
         const double venster = tijd(g.venster);
         const double rauw = tijd([&] { ruw(g.sql); });
-        const double oud = g.oudeSql.isEmpty() ? 0 : tijd([&] { ruw(g.oudeSql); });
-        out << QStringLiteral("%1 %2 %3 %4 %5\n")
-                   .arg(QString::fromUtf8(g.naam), -42)
-                   .arg(venster, 10, 'f', 4)
-                   .arg(rauw, 10, 'f', 4)
-                   .arg(venster / std::max(rauw, 1e-6), 9, 'f', 2)
-                   .arg(g.oudeSql.isEmpty() ? QStringLiteral("-") : QString::number(oud, 'f', 4), 10);
-        out.flush();
+        const double oud = g.oudeSql.isEmpty() ? -1 : tijd([&] { ruw(g.oudeSql); });
+        schrijf(out, {QString::fromUtf8(g.naam), venster, rauw, oud});
     }
+    // The whole window as the grower opens it, on its remembered period
+    // ("Vandaag" the first time), against its opening queries fetched raw.
+    const double overzichten = tijd([] {
+        orders::TfrmOverzichten frm;
+        frm.show();
+        QApplication::processEvents();
+    });
+    QStringList opening;
+    {
+        const orders::TfrmOverzichten frm;
+        opening = orders::OpeningSQL(frm.Selectie());
+        opening << frm.Module()->cdsLinKopers->commandText();
+    }
+    const double overzichtenRauw = tijd([&] {
+        for (const QString &sql : opening)
+            ruw(sql);
+    });
+    schrijf(out, {QStringLiteral("\"Overzichten\" opened"), overzichten, overzichtenRauw, -1});
 
-    const double vol = dagOpslaan(map, dagen + 2);
+    const double vol = dagOpslaan(map, laatsteDag.addDays(1), 900001);
     out << "storing one day's results (" << kPartijenPerDag << " lots): " << leeg << " s on an empty database, " << vol
         << " s on this one; ratio " << vol / leeg << " (goal <= 2)\n";
     return 0;

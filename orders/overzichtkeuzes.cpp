@@ -37,12 +37,22 @@ QString productnaam(int product)
     return masterdata::DM_VBN ? masterdata::DM_VBN->GetProductnaam(product) : QString();
 }
 
+// The choice lists' queries, over every stored lot.
+const QString kVestigingenSQL = QStringLiteral("select distinct TRANSACTIE_VEILING from PTYVWD order by 1");
+const QString kProductenSQL = QStringLiteral("select distinct PRODUCT, PTYVWD_PRODUCTOMSCHRIJVING from PTYVWD "
+                                             "where PRODUCT is not null order by PRODUCT");
+const QString kServicecodesSQL = QStringLiteral("select distinct SERVICECODE from PTYVWD where SERVICECODE is not null order by 1");
+const QString kKwekersSQL = QStringLiteral("select distinct KWEKERNR from PTYVWD where KWEKERNR is not null order by 1");
+const QString kKenmerkWaardenSQL = QStringLiteral("select distinct KENMERK, WAARDE from PTYVWD_KENMERKEN order by 1, 2");
+const QString kKenmerkProductenSQL = QStringLiteral("select distinct K.KENMERK, K.WAARDE, P.PRODUCT from PTYVWD_KENMERKEN K "
+                                                    "join PTYVWD P on P.NUMMER = K.PTYVWD order by 1, 2");
+
 } // namespace
 
 QStringList VestigingNummers()
 {
     QStringList nummers;
-    for (const QVariantList &rij : rijen(QStringLiteral("select distinct TRANSACTIE_VEILING from PTYVWD order by 1"))) {
+    for (const QVariantList &rij : rijen(kVestigingenSQL)) {
         const QString nummer = rij.at(0).toString().trimmed();
         bool getal = false;
         nummer.toInt(&getal);
@@ -56,8 +66,7 @@ Keuzes ProductKeuzes()
 {
     Keuzes producten;
     int vorige = -1;
-    for (const QVariantList &rij : rijen(QStringLiteral("select distinct PRODUCT, PTYVWD_PRODUCTOMSCHRIJVING from PTYVWD "
-                                                        "where PRODUCT is not null order by PRODUCT"))) {
+    for (const QVariantList &rij : rijen(kProductenSQL)) {
         const int product = rij.at(0).toInt();
         if (product == vorige)
             continue;
@@ -83,7 +92,7 @@ Keuzes ProductKeuzes()
 Keuzes ServicecodeKeuzes()
 {
     Keuzes codes;
-    for (const QVariantList &rij : rijen(QStringLiteral("select distinct SERVICECODE from PTYVWD where SERVICECODE is not null order by 1"))) {
+    for (const QVariantList &rij : rijen(kServicecodesSQL)) {
         const QString code = rij.at(0).toString().trimmed();
         if (codes.isEmpty() || codes.last().second != code)
             codes.append({code, code});
@@ -94,7 +103,7 @@ Keuzes ServicecodeKeuzes()
 Keuzes KwekerKeuzes()
 {
     Keuzes kwekers;
-    for (const QVariantList &rij : rijen(QStringLiteral("select distinct KWEKERNR from PTYVWD where KWEKERNR is not null order by 1")))
+    for (const QVariantList &rij : rijen(kKwekersSQL))
         kwekers.append({rij.at(0).toString(), rij.at(0).toString()});
     return kwekers;
 }
@@ -133,10 +142,9 @@ Keuzes SorteercodeKeuzes(int product)
 VoorkomendeKenmerken VoorkomendeKenmerkenLezen()
 {
     VoorkomendeKenmerken uit;
-    for (const QVariantList &rij : rijen(QStringLiteral("select distinct KENMERK, WAARDE from PTYVWD_KENMERKEN order by 1, 2")))
+    for (const QVariantList &rij : rijen(kKenmerkWaardenSQL))
         uit.waarden.insert(rij.at(0).toString().trimmed(), rij.at(1).toString().trimmed());
-    for (const QVariantList &rij : rijen(QStringLiteral("select distinct K.KENMERK, K.WAARDE, P.PRODUCT from PTYVWD_KENMERKEN K "
-                                                        "join PTYVWD P on P.NUMMER = K.PTYVWD order by 1, 2")))
+    for (const QVariantList &rij : rijen(kKenmerkProductenSQL))
         uit.combinaties.insert(qMakePair(rij.at(2).toInt(), rij.at(0).toString().trimmed()), rij.at(1).toString().trimmed());
     return uit;
 }
@@ -154,6 +162,13 @@ PartijTotalen PartijTotalenLezen(const OverzichtSelectie &selectie)
         totalen.stuks = rij.field(4).asLargeInt();
     }
     return totalen;
+}
+
+QStringList OpeningSQL(const OverzichtSelectie &selectie)
+{
+    return {kVestigingenSQL,   kProductenSQL,         DagstaatProductenZonderPartijenSQL(), kServicecodesSQL,
+            kKwekersSQL,       kKenmerkWaardenSQL,    kKenmerkProductenSQL,                 KenmerkenVanProductSQL(0),
+            PartijTotalenSQL(selectie), PartijSelectieSQL(selectie)};
 }
 
 } // namespace orders

@@ -46,4 +46,8 @@ VoorkomendeKenmerken VoorkomendeKenmerkenLezen();
 // The totals of the lots `selectie` finds.
 PartijTotalen PartijTotalenLezen(const OverzichtSelectie &selectie);
 
+// The queries the overview window runs when it opens on `selectie`, in its
+// order, besides its buyers' list (for measuring the opening against them).
+QStringList OpeningSQL(const OverzichtSelectie &selectie);
+
 } // namespace orders

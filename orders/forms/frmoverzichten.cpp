@@ -16,6 +16,7 @@
 #include "orders/overzichtkeuzes.h"
 #include "orders/overzichtkleuren.h"
 #include "orders/overzichtrapport.h"
+#include "platform/abort.h"
 #include "platform/actiebewaking.h"
 #include "platform/dataset.h"
 #include "platform/datasetmodel.h"
@@ -24,6 +25,7 @@
 #include "platform/formstate.h"
 #include "platform/logging.h"
 #include "platform/reportuitvoer.h"
+#include "platform/voortgang.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -32,6 +34,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -98,19 +101,42 @@ TfrmOverzichten::TfrmOverzichten(QWidget *eigenaar)
         platform::RegLoad_RadioButton(rb);
     dtpVan->setDate(QDate::currentDate().addDays(-7));
     dtpTot->setDate(QDate::currentDate());
-    VestigingenVullen();
-    ProductenEnServicecodesVullen();
-    KopersVullen();
-    KenmerkCachesVullen();
-
     // The window opens on its selection; the transaction lines are read
     // when the grower turns to a tab that shows them.
     pcOpbrengsten->setCurrentIndex(0);
-    MaakOverzicht();
+    metVoortgang([this] {
+        VestigingenVullen();
+        ProductenEnServicecodesVullen();
+        KopersVullen();
+        KenmerkCachesVullen();
+        MaakOverzicht();
+        SorteerkodenLijstVullen();
+    });
     m_bezigMetMaken = false;
-    SorteerkodenLijstVullen();
     KenmerkFilterToevoegen();
     ActiesBijwerken();
+}
+
+void TfrmOverzichten::metVoortgang(const std::function<void()> &lezen)
+{
+    if (platform::Inlezen::actief()) {
+        lezen(); // part of a read that already shows its progress
+        return;
+    }
+    platform::Voortgang voortgang(this, QStringLiteral("Overzichten"), 0);
+    platform::Inlezen inlezen(voortgang);
+    try {
+        lezen();
+    } catch (const platform::SilentAbort &) {
+        if (!voortgang.gestopt())
+            throw;
+        // Stopped by the grower: what was not read stays empty, the window
+        // stays usable, and "Maak overzicht" reads again.
+        platform::Log::info(platform::LogChannel::General, QStringLiteral("Overzichten: inlezen gestopt"));
+        ToonPartijTotalen();
+        TransactieTotalen();
+        ActiesBijwerken();
+    }
 }
 
 TfrmOverzichten::~TfrmOverzichten()
@@ -327,6 +353,11 @@ void TfrmOverzichten::MaakOverzichtSelectie()
 
 void TfrmOverzichten::MaakOverzicht()
 {
+    metVoortgang([this] { MaakOverzichtLezen(); });
+}
+
+void TfrmOverzichten::MaakOverzichtLezen()
+{
     switch (pcOpbrengsten->currentIndex()) {
     case 0:
         PartijOverzicht();
@@ -356,8 +387,10 @@ void TfrmOverzichten::PartijOverzicht()
         if (filter.operatorLabels.at(i))
             m_panelen.at(i)->lbOperator->setText(*filter.operatorLabels.at(i));
 
-    m_totalen = PartijTotalenLezen(s);
+    // The totals follow the lots, so a read stopped in between shows none.
+    m_totalen = {};
     OpenOpdracht(*m_dm->cdsPTYVWD, PartijSelectieSQL(s));
+    m_totalen = PartijTotalenLezen(s);
     ToonPartijTotalen();
 }
 
@@ -399,7 +432,7 @@ void TfrmOverzichten::TransactiesFilteren()
     }
     const bool toontTransacties = pcOpbrengsten->currentIndex() == 1 || pcOpbrengsten->currentIndex() == 2;
     if (toontTransacties && !ds->active())
-        ds->open();
+        metVoortgang([ds] { ds->open(); });
 }
 
 void TfrmOverzichten::TransactieTotalen()
@@ -569,6 +602,24 @@ QString TfrmOverzichten::KenmerkenTekst() const
 
 // ---- printing and export ----------------------------------------------
 
+namespace {
+
+// Why `bestand` was not written: the system's answer when it is opened for
+// writing (a folder that cannot be written, a full disk, a file in use).
+QString waaromNietGeschreven(const QString &bestand)
+{
+    QFile f(bestand);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return f.errorString();
+    const bool leeg = f.size() == 0;
+    f.close();
+    if (leeg)
+        f.remove();
+    return QStringLiteral("het bestand kon niet volledig worden geschreven");
+}
+
+} // namespace
+
 QString TfrmOverzichten::ExportBestandsnaam(int uitvoer) const
 {
     if (uitvoer == 0)
@@ -643,11 +694,16 @@ void TfrmOverzichten::RapportAfdrukken(int uitvoer)
     if (tab == 3)
         ds->setIndexName(QStringLiteral("ixGrid"));
     grid->setUpdatesEnabled(true);
-    if (geschreven && QFileInfo::exists(bestand)) {
-        m_laatsteExport = bestand;
-        core::MeldGeschrevenBestand(this, bestand);
-        core::ShellOpen(this, bestand);
+    if (uitvoer == 0)
+        return;
+    if (!geschreven || !QFileInfo::exists(bestand)) {
+        platform::dialogs().error(QStringLiteral("Exporteren naar %1 mislukt: %2")
+                                      .arg(QDir::toNativeSeparators(QFileInfo(bestand).absoluteFilePath()), waaromNietGeschreven(bestand)));
+        return;
     }
+    m_laatsteExport = bestand;
+    core::MeldGeschrevenBestand(this, bestand);
+    core::ShellOpen(this, bestand);
 }
 
 } // namespace orders

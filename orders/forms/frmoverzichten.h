@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QMultiHash>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -135,6 +136,10 @@ private:
     void TabGewisseld();
     void ToonPartijTotalen();
     void kiesWaarde(QComboBox *combo, int waarde);
+    // Runs `lezen` with one progress window counting the rows read; its
+    // "Stoppen" ends the read and leaves the window usable.
+    void metVoortgang(const std::function<void()> &lezen);
+    void MaakOverzichtLezen();
 
     std::unique_ptr<TDM_Overzichten> m_dm;
     std::vector<TSorteerPanel *> m_panelen;

@@ -12,7 +12,7 @@
 #include "deliverynotes/berichtenverzenden.h"
 #include "deliverynotes/forms/eabpagina.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
-#include "tests/deliverynotes/aanvoerbrieffixture.h"
+#include "tests/support/eabpaginafixture.h"
 #include "tests/support/mailservers.h"
 
 #include <QAbstractItemModel>
@@ -43,36 +43,6 @@ using deliverynotes::TfrmEABPagina;
 using testsupport::ScriptedDialogs;
 
 namespace {
-
-// A FloraHolland grower 4711 at Naaldwijk with stacking trolleys or nothing.
-struct EABPagina : AanvoerbriefFixture {
-    EABPagina()
-    {
-        core::ProgrammaMap = programmamap.path() + QLatin1Char('/');
-        QFile grids(programmamap.filePath(QStringLiteral("QX_Grids.ini")));
-        grids.open(QIODevice::WriteOnly);
-        alginst(QStringLiteral("FH_01"), QStringLiteral("J"));
-        alginst(QStringLiteral("DC"), QStringLiteral("N"));
-        alginst(QStringLiteral("DIR1"), programmamap.path());
-        alginst(QStringLiteral("EM_BVH_NW"), QStringLiteral("edi.naaldwijk@veiling.nl"));
-        alginst(QStringLiteral("EM_SUBJECT"), QStringLiteral("FLOWAV;QUB"));
-        alginst(QStringLiteral("EM_ADRES"), QStringLiteral("kweker@tulp.nl"));
-        alginst(QStringLiteral("MAIL_SSL"), QStringLiteral("N"));
-        sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE) values (1, 4711, '03')"));
-        alg.VulEigenKwekernummers();
-    }
-    ~EABPagina() { core::ProgrammaMap.clear(); }
-
-    QTemporaryDir programmamap;
-    core::TDMAlg alg;
-};
-
-// The main window with the delivery-note page, as the program installs it.
-struct Hoofdvenster {
-    Hoofdvenster() { deliverynotes::installeerEABPagina(frm); }
-    TfrmEABPagina &pagina() { return *frm.findChild<TfrmEABPagina *>(); }
-    TfrmMain frm;
-};
 
 template <typename W>
 W *kind(const QWidget &venster, const char *naam)
@@ -452,37 +422,6 @@ TEST(TfrmMainEAB, TheUnsentTotalsFollowASend)
     EXPECT_EQ(kind<QLabel>(frm, "lbKarren")->text(), QStringLiteral("0"));
     EXPECT_EQ(kind<QLabel>(frm, "lbFusten")->text(), QStringLiteral("0"));
     EXPECT_EQ(kind<QLabel>(frm, "lbPartijen")->text(), QStringLiteral("0"));
-}
-
-// Not a check: renders the page with realistic notes to a picture for
-// review when TULVERMARK_SCREENSHOTS names a folder.
-TEST(TfrmMainEAB, Picture)
-{
-    const QByteArray map = qgetenv("TULVERMARK_SCREENSHOTS");
-    if (map.isEmpty())
-        GTEST_SKIP();
-    EABPagina f;
-    const QString kolommen = QStringLiteral("AANGEMAAKT, VERZONDEN, APERAK_STATUS, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, "
-                                            "SOORT, EERSTE_BARCODE, LAATSTE_BARCODE, AANTALKARREN, FUSTENTOTAAL, AANTAL_PARTIJEN, "
-                                            "KWEKERNUMMER, VEILDATUM, FUSTEN_GEVEILD");
-    f.nota(1, kolommen, QStringLiteral("'NOW', null, null, null, 2, '1', '1', 'N', '9', null, null, 2, 64, 3, 4711, 'TOMORROW', 0"));
-    f.nota(2, kolommen, QStringLiteral("'NOW', null, null, 'UNB', 2, '2', '1', 'N', '9', 'AB1000', 'AB1003', 4, 120, 4, 4711, 'TOMORROW', 0"));
-    f.nota(3, kolommen, QStringLiteral("'NOW', 'NOW', 4, 'UNB', 2, '1', '1', 'N', '9', 'AB1004', 'AB1004', 1, 30, 1, 4711, 'TOMORROW', 0"));
-    f.nota(4, kolommen, QStringLiteral("'NOW', 'NOW', 6, 'UNB', 2, '1', '1', 'J', 'x', 'AB1005', 'AB1005', 1, 20, 1, 4711, 'TOMORROW', 0"));
-    f.nota(5, kolommen, QStringLiteral("'NOW', 'NOW', 4, 'UNB', 2, '3', '1', 'N', '9', 'AB1006', 'AB1007', 2, 50, 2, 4711, 'TODAY', 50"));
-    for (int nummer = 1; nummer <= 5; ++nummer)
-        f.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, OMSCHRIJVING, SK1, SK1_WAARDE) "
-                             "values (%1, %1, 1, 'Tulp Strong Gold', 'S20', '040')")
-                  .arg(nummer));
-    Hoofdvenster h;
-    TfrmMain &frm = h.frm;
-    frm.showNormal();
-    // A small screen and a laptop screen, each less its task bar.
-    for (const int breedte : {800, 1366}) {
-        frm.resize(breedte, 728);
-        QApplication::processEvents();
-        frm.grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/hoofdvenster_eab_%1.png").arg(breedte));
-    }
 }
 
 // A low A4 stock is refilled once; a failing refill turns the panel red with

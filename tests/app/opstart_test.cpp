@@ -9,6 +9,7 @@
 #include "core/hoofdvenster.h"
 #include "core/nieuwedatabase.h"
 #include "masterdata/forms/finvulprodukten2.h"
+#include "platform/voortgang.h"
 #include "tests/support/nieuweinstallatie.h"
 
 #include <QAction>
@@ -23,6 +24,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using testsupport::EigenCachemap;
 using testsupport::NieuweInstallatie;
@@ -112,17 +115,23 @@ TEST(Opstarten, EveryMenuWindowFitsALaptopScreen)
         QAction *actie = p->frmMain->MenuActie(QLatin1String(id));
         ASSERT_NE(actie, nullptr) << id;
         bool geopend = false;
-        QTimer::singleShot(0, [&] {
+        std::function<void()> meetEnSluit = [&] {
             QWidget *venster = QApplication::activeModalWidget();
             if (!venster)
                 return;
+            // A window that reads its data first shows its progress window: wait for the window itself.
+            if (qobject_cast<platform::Voortgang *>(venster)) {
+                QTimer::singleShot(0, meetEnSluit);
+                return;
+            }
             geopend = true;
             maten << meet(QLatin1String(id), *venster);
             if (auto *dialoog = qobject_cast<QDialog *>(venster))
                 dialoog->reject();
             else
                 venster->close();
-        });
+        };
+        QTimer::singleShot(0, meetEnSluit);
         actie->trigger();
         EXPECT_TRUE(geopend) << id << ": " << nieuw.dialogs.texts().join(QLatin1Char('|')).toStdString();
         nieuw.dialogs.clear();

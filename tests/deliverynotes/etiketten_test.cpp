@@ -216,30 +216,3 @@ TEST(Etiketten, TheMenuItemOpensTheFormWithTheGrowerAndAChosenProductFillsIt)
     EXPECT_EQ(teksten.opmerking2, QStringLiteral("  fax : 0174-654321"));
 }
 
-// The label window with a chosen product and its preview page, as pictures
-// for review when TULVERMARK_SCREENSHOTS names a folder.
-TEST(Etiketten, Picture)
-{
-    const QByteArray map = qgetenv("TULVERMARK_SCREENSHOTS");
-    if (map.isEmpty())
-        GTEST_SKIP();
-    AanvoerbriefFixture f;
-    f.alginst(QStringLiteral("NAAM"), QStringLiteral("Kwekerij De Bloesem"));
-    f.alginst(QStringLiteral("ADRES"), QStringLiteral("Zuidweg 12"));
-    f.alginst(QStringLiteral("POSTKODE"), QStringLiteral("2671 MN"));
-    f.alginst(QStringLiteral("WOONPLAATS"), QStringLiteral("Naaldwijk"));
-    f.alginst(QStringLiteral("TELEFOON1"), QStringLiteral("0174-123456"));
-    TFEtiketten frm;
-    frm.SetKwekernummer(QStringLiteral("4711"));
-    frm.show();
-    auto *product = frm.findChild<QComboBox *>(QStringLiteral("lucbProduct"));
-    const int roos = product->findText(QStringLiteral("TULP1  Tulp Strong Gold"));
-    product->setCurrentIndex(roos);
-    emit product->activated(roos);
-    frm.findChild<QLineEdit *>(QStringLiteral("edPartijnummer"))->setText(QStringLiteral("P-17"));
-    frm.findChild<QLineEdit *>(QStringLiteral("edOpmerkingen"))->setText(QStringLiteral("Vers gesneden, koel bewaren"));
-    frm.grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/etiketten.png"));
-    for (const QString &layout : EtiketLayouts())
-        platform::SchrijfPDF(EtiketPaginas(EtiketLayout(layout), frm.Teksten(), 1, false),
-                             QString::fromLocal8Bit(map) + QLatin1Char('/') + layout + QStringLiteral(".pdf"));
-}

@@ -1,13 +1,13 @@
 // The delivery-note editor as a window (offscreen): lots typed in by
 // keyboard, saved, found again, one deleted, and a new note closed without
-// keeping it; plus a picture of the window for the eye.
+// keeping it.
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "deliverynotes/forms/frmdlgfhmarges.h"
 #include "deliverynotes/forms/karverdelinggrid.h"
 #include "deliverynotes/partijgridmodel.h"
 #include "core/afdrukmodus.h"
 #include "core/datafolders.h"
-#include "tests/deliverynotes/aanvoerbrieffixture.h"
+#include "tests/support/aanvoerbriefvensters.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -40,11 +40,6 @@ using Kind = testsupport::ScriptedDialogs::Kind;
 
 namespace {
 
-struct VensterFixture : AanvoerbriefFixture {
-    QTemporaryDir programmamap;
-    VensterFixture() { core::ProgrammaMap = programmamap.path() + QLatin1Char('/'); }
-};
-
 QTableView *grid(TfrmAanvoerbrief &frm)
 {
     return frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
@@ -54,16 +49,6 @@ QTableView *grid(TfrmAanvoerbrief &frm)
 int kolom(TfrmAanvoerbrief &frm, int nummer)
 {
     return static_cast<PartijGridModel *>(grid(frm)->model())->kolomVan(nummer);
-}
-
-void typProduct(TfrmAanvoerbrief &frm, const QString &code)
-{
-    QApplication::setActiveWindow(&frm);
-    auto *product = frm.findChild<QLineEdit *>(QStringLiteral("lucbProducten"));
-    product->setFocus();
-    product->clear();
-    QTest::keyClicks(product, code);
-    QTest::keyClick(product, Qt::Key_Return);
 }
 
 // Opens the cell (F2), replaces what it holds by `tekst` and presses Enter.
@@ -411,27 +396,4 @@ TEST(FrmAanvoerbrief, LettersPrintedAsPDFAreNamedWithTheirFullPathBeforeTheQuest
         f.fx.dialogs.answerNo();
         frm.close();
     }
-}
-
-// Not a check: renders the editor with a realistic note to a picture for
-// review when TULVERMARK_SCREENSHOTS names a folder.
-TEST(FrmAanvoerbrief, Picture)
-{
-    const QByteArray map = qgetenv("TULVERMARK_SCREENSHOTS");
-    if (map.isEmpty())
-        GTEST_SKIP();
-    VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
-    frm.resize(1366, 728); // a laptop screen less its task bar
-    frm.show();
-    for (const char *code : {"TULP1", "TULP2", "ROOS1", "TULP1", "TULP2", "TULP1", "ROOS1"})
-        typProduct(frm, QString::fromLatin1(code));
-    // A small screen and a laptop screen, each less its task bar.
-    for (const int breedte : {800, 1366}) {
-        frm.resize(breedte, 728);
-        QApplication::processEvents();
-        frm.grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/aanvoerbrief_%1.png").arg(breedte));
-    }
-    f.fx.dialogs.answerNo();
-    frm.close();
 }

@@ -5,7 +5,7 @@
 #include "deliverynotes/partijgridmodel.h"
 #include "core/datafolders.h"
 #include "masterdata/forms/masterlijstvenster.h"
-#include "tests/deliverynotes/aanvoerbrieffixture.h"
+#include "tests/support/aanvoerbriefvensters.h"
 #include "tests/masterdata/vensterhulp.h"
 
 #include <QAction>
@@ -26,42 +26,11 @@ using Kind = testsupport::ScriptedDialogs::Kind;
 
 namespace {
 
-struct KopVensterFixture : AanvoerbriefFixture {
-    QTemporaryDir programmamap;
-    KopVensterFixture()
-    {
-        core::ProgrammaMap = programmamap.path() + QLatin1Char('/');
-        sql(QStringLiteral("insert into LOCATIES (NUMMER, OMSCHRIJV, EAN_CODE, ZICHTBAAR) values (1, 'Distributiecentrum Honselersdijk', "
-                           "'8712345000011', 'J')"));
-        sql(QStringLiteral("insert into LOCATIES (NUMMER, OMSCHRIJV, EAN_CODE, ZICHTBAAR) values (2, 'Overslag Venlo', '8712345000028', 'J')"));
-        sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, EAN_CODE, KOPERSNUMM, FH_ADM_NR, EKT_VERSTUREN, EMAIL_EKT, ZICHTBAAR) values "
-                           "(1, 'Bloemenexport Van Dijk', '8711111000015', '5301', 301, 'J', 'ekt@vandijk.nl', 'J')"));
-        sql(QStringLiteral("insert into TRANSPORT (NUMMER, NAAM, EAN_CODE, ZICHTBAAR) values (1, 'Snel Transport', '8713333000016', 'J')"));
-        sql(QStringLiteral("insert into FUSTEN (NUMMER, KODE, OMSCHRIJV, AFMETING, MATERIAAL) values (1, '575', 'Emmer', '30x30', 'Plastic')"));
-        sql(QStringLiteral("insert into FUSTEN (NUMMER, KODE, OMSCHRIJV, AFMETING, MATERIAAL) values (2, '596', 'Bak', '40x60', 'Karton')"));
-        fx.dm.DatasetVerversen(fx.dm.cdsFusten);
-    }
-
-    static NieuweEABKeuze connect()
-    {
-        NieuweEABKeuze k = klokBloemen();
-        k.aanvoertype = TAanvoerType::atConnect_DIS;
-        k.berichttype = TBerichtType::btConnect;
-        return k;
-    }
-};
-
 bool zichtbaar(TfrmAanvoerbrief &frm, const char *naam)
 {
     QWidget *w = frm.findChild<QWidget *>(QLatin1String(naam));
     EXPECT_NE(w, nullptr) << naam;
     return w && w->isVisible();
-}
-
-void sluitZonderBewaren(KopVensterFixture &f, TfrmAanvoerbrief &frm)
-{
-    f.fx.dialogs.setDefaultAnswer(platform::Answer::No);
-    frm.close();
 }
 
 } // namespace
@@ -193,24 +162,3 @@ TEST(FrmAanvoerbriefKop, TheContainerCellOffersTheContainers)
     sluitZonderBewaren(f, frm);
 }
 
-// Not a check: renders a mediated note with its header filled in to a
-// picture for review when TULVERMARK_SCREENSHOTS names a folder.
-TEST(FrmAanvoerbriefKop, Picture)
-{
-    const QByteArray map = qgetenv("TULVERMARK_SCREENSHOTS");
-    if (map.isEmpty())
-        GTEST_SKIP();
-    KopVensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, KopVensterFixture::connect(), nullptr);
-    frm.resize(1400, 800);
-    frm.show();
-    for (const char *code : {"TULP1", "TULP2", "ROOS1"})
-        frm.brief().PartijToevoegen(QString::fromLatin1(code));
-    frm.brief().LocatieGekozen(1, 1);
-    frm.brief().LocatieGekozen(3, 2);
-    frm.brief().KoperGekozen(1);
-    frm.brief().TransporteurGekozen(1, false);
-    frm.Verversen();
-    frm.grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/aanvoerbrief_connect.png"));
-    sluitZonderBewaren(f, frm);
-}

@@ -10,6 +10,7 @@
 #include "orders/forms/frmfactureren.h"
 #include "orders/forms/frmektvoorloopscherm.h"
 #include "tests/orders/ektpaginakeuze.h"
+#include "tests/support/ektpaginafixture.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdm.h"
 #include "tests/support/testshell.h"
@@ -107,66 +108,6 @@ TEST(EKTLijst, FactuurBestandAlleenUitDeEigenFactuurmap)
     EXPECT_FALSE(FactuurBestandToegestaan(map, map));
     EXPECT_FALSE(FactuurBestandToegestaan(QString(), map));
 }
-
-class EKTPagina : public ::testing::Test {
-protected:
-    EKTPagina()
-    {
-        vbn.DataModuleCreate(vbnDatabase.path());
-        for (const char *sql : {
-                 "insert into EKT_KWEKERS (FH_NUMMER, NAAM) values (61234, 'Zonneveld')",
-                 "insert into EKT_KWEKERS (FH_NUMMER, NAAM) values (40817, 'Van Dijk')",
-                 "insert into EKT_FACTUUR (NUMMER, FACTUURNR, KWEKER, VERWERKT) values (7, 1001, 61234, 'J')",
-                 "insert into EKT_FACTUURREGELS (FACTUUR, VOLGNUMMER, SOORT, TRANSACTIE) values (7, 1, 'A', 2)",
-                 "insert into EAB (NUMMER, EKT) values (50, 3)",
-             })
-            fx.dm.ExecSQL(QString::fromLatin1(sql));
-        transactie(1, 61234, "<a@veiling>", 0, "N");
-        transactie(2, 61234, "<a@veiling>", 0, "J");
-        transactie(3, 40817, "QX", 50, "E");
-        for (int n : {1, 2, 3}) {
-            fx.dm.ExecSQL(QStringLiteral("insert into EKT_SORTEERKODEN (EKT, VOLGNUMMER, SORTEERKODE, WAARDE) "
-                                         "values (%1, 1, 'S20', '060')").arg(n));
-            fx.dm.ExecSQL(QStringLiteral("insert into EKT_BEELDEN (EKT, EKT_VOLGNR, BEELDID) values (%1, 1, 'B%1')").arg(n));
-        }
-        ekt = std::make_unique<TDM_EKT>();
-        ekt->DataModuleCreate();
-        ekt->cdsEKT->close();
-        ekt->EKTFilterZetten(1);
-        ekt->cdsEKT->open();
-        installeerEKTPagina(shell);
-        pagina = static_cast<TfrmEKTPagina *>(shell.paginas.value(QStringLiteral("tsEKT")));
-    }
-
-    void transactie(int nummer, int kweker, const char *mailId, int eab, const char *verwerkt)
-    {
-        fx.dm.ExecSQL(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, KWEKERNUMMER, TRANSACTIEDATUM, MAIL_ID, EAB, "
-                                     "VERWERKT, PRODUCTOMSCHRIJVING_AFWIJKEND) values (%1, 1, %2, '14.12.2026', '%3', %4, "
-                                     "'%5', 'Rosa Avalanche')")
-                          .arg(nummer)
-                          .arg(kweker)
-                          .arg(QLatin1StringView(mailId))
-                          .arg(eab)
-                          .arg(QLatin1StringView(verwerkt)));
-    }
-
-    int tel(const QString &sql) { return fx.kolom(sql).value(0).toInt(); }
-
-    // Makes transaction `nummer` the grid's current row.
-    void kies(int nummer)
-    {
-        if (!KiesTransactie(*pagina, nummer))
-            FAIL() << "transactie " << nummer << " staat niet in de lijst";
-    }
-
-    testsupport::TestDM fx;
-    testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
-    std::unique_ptr<TDM_EKT> ekt;
-    testsupport::TestShell shell;
-    TfrmEKTPagina *pagina = nullptr;
-    ScriptedDialogs &dialogs = ScriptedDialogs::install();
-};
 
 TEST_F(EKTPagina, GroepeertDeTransactiesPerKweker)
 {
@@ -294,35 +235,6 @@ TEST_F(EKTPagina, FactuurarchiefOpentGeenBestandBuitenDeFactuurmap)
     EXPECT_EQ(archief->wwDBGrid4->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Factuurnummer"));
     archief->BestandOpenen();
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Bestand niet gevonden : /etc/passwd")});
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(EKTPagina, Picture)
-{
-    const QByteArray map = qgetenv("TULVERMARK_SCREENSHOTS");
-    if (map.isEmpty())
-        GTEST_SKIP();
-    pagina->resize(1200, 420);
-    pagina->show();
-    pagina->gEKT->expandAll();
-    pagina->grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/ektpagina.png"));
-
-    ekt->EKTVanEABOpenen(50);
-    TfrmEKTVoorloopscherm viewer;
-    viewer.show();
-    viewer.grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/ektvoorloopscherm.png"));
-
-    fx.dm.ExecSQL(QStringLiteral("update EKT_FACTUUR set FACTUURDATUM = '14.12.2026', SUBTOTAAL = 312.45, "
-                                 "BESTAND = 'Facturen/2026/F1001.pdf'"));
-    ekt->FacturenOpenen();
-    installeerFactuurarchiefPagina(shell);
-    QWidget *archief = shell.paginas.value(QStringLiteral("tsFactuurarchief"));
-    archief->resize(900, 240);
-    archief->show();
-    archief->grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/factuurarchief.png"));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "tests/orders/orderfixture.h"
 #include "tests/support/ftpserver.h"
 #include "tests/support/mailservers.h"
+#include "tests/support/orderpaginafixture.h"
 #include "tests/support/testshell.h"
 
 #include <QAbstractButton>
@@ -113,53 +114,6 @@ TEST(OrderNaarEAB, GekoppeldeEnOpenRegelsMetDeVragenVanDePagina)
                                           "niet eerder aan een EAB zijn gekoppeld kunnen worden toegevoegd.")}));
     platform::setDialogs(nullptr);
 }
-
-class OrderPagina : public ::testing::Test {
-protected:
-    QString waarde(const QString &sql) { return o.fx.dm.Get_StrValue(sql); }
-    QStringList kolom(const QString &sql) { return o.fx.kolom(sql); }
-
-    // The page on the overview of all periods and states.
-    TfrmOrderPagina &pagina()
-    {
-        if (!m_pagina) {
-            installeerOrderPagina(shell);
-            m_pagina = static_cast<TfrmOrderPagina *>(shell.paginas.value(QStringLiteral("tsOrders")));
-            m_pagina->rgPeriode->button(2)->setChecked(true);
-            m_pagina->FilterGewijzigd();
-        }
-        return *m_pagina;
-    }
-    void kiesRegel(int order, int item)
-    {
-        pagina();
-        const platform::Dataset &ds = *DM_ORDERS->cdsOrderEnRegelInfo;
-        for (int rij = 0; rij < ds.recordCount(); ++rij) {
-            auto *model = pagina().dbgOrderRegelInfo->model();
-            if (model->data(model->index(rij, kolomVan("ORDERNUMMER"))).toInt() == order
-                && model->data(model->index(rij, kolomVan("ITEM"))).toInt() == item) {
-                pagina().dbgOrderRegelInfo->setCurrentIndex(model->index(rij, 0));
-                pagina().dbgOrderRegelInfo->selectRow(rij);
-                return;
-            }
-        }
-        FAIL() << "regel " << order << "/" << item << " niet in het overzicht van " << DM_ORDERS->cdsOrderEnRegelInfo->recordCount();
-    }
-    int kolomVan(const char *veld)
-    {
-        auto *model = pagina().dbgOrderRegelInfo->model();
-        for (int c = 0; c < model->columnCount(); ++c) {
-            if (DM_ORDERS->cdsOrderEnRegelInfo->findField(QString::fromLatin1(veld))->displayLabel()
-                == model->headerData(c, Qt::Horizontal).toString())
-                return c;
-        }
-        return -1;
-    }
-
-    Orders o;
-    testsupport::TestShell shell;
-    TfrmOrderPagina *m_pagina = nullptr;
-};
 
 TEST_F(OrderPagina, AkkoordEnAnnulerenWeigerenVerzondenBevestigdeEnGekoppeldeRegels)
 {
@@ -522,36 +476,6 @@ TEST_F(OrderPagina, LegeLijstToontHetPaneel)
         EXPECT_TRUE(shell.acties.contains(QString::fromLatin1(id))) << id;
     // The delivery-note page reaches the order windows through the shell.
     EXPECT_NE(shell.ordervensters(), nullptr);
-}
-
-// A look at the page with realistic rows; the picture is written for review
-// when TULVERMARK_SCREENSHOTS names a folder.
-TEST_F(OrderPagina, Picture)
-{
-    const QByteArray map = qgetenv("TULVERMARK_SCREENSHOTS");
-    if (map.isEmpty())
-        GTEST_SKIP();
-    o.order(1);
-    o.regel(1, 1, QStringLiteral("5"));
-    o.regel(1, 2, QStringLiteral("0"));
-    o.regel(1, 3, QStringLiteral("7"));
-    o.partij(1, 1, 0, QStringLiteral("BY"), QStringLiteral("8713783000017"));
-    o.order(2, QStringLiteral("8713783248188"));
-    o.regel(2, 1, QStringLiteral("5"), QStringLiteral(", EAB"), QStringLiteral(", 12"));
-    o.regel(2, 2, QStringLiteral("5"));
-    o.order(3);
-    o.regel(3, 1, QStringLiteral("6"));
-    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = 'J' where ORDERNUMMER = 3"));
-    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set OMSCHRIJVING = 'Rosa Avalanche', PRODUCTCODE = 2731, "
-                                   "S1 = 'S20', S1_WAARDE = '060', S2_TYPE = 1 where ITEM = 2"));
-    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set TIJDSTEMPEL = dateadd(-10 minute to current_timestamp) "
-                                   "where ORDERNUMMER <> 3"));
-    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set TIJDSTEMPEL = dateadd(-2 hour to current_timestamp) "
-                                   "where ORDERNUMMER = 1 and ITEM = 2"));
-    o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set GLN_COMPANYCODE_SENDER = '8713783248188' where ORDERNUMMER = 2"));
-    pagina().resize(1400, 420);
-    pagina().show();
-    pagina().grab().save(QString::fromLocal8Bit(map) + QStringLiteral("/orderpagina.png"));
 }
 
 } // namespace

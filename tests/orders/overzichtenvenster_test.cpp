@@ -1,7 +1,8 @@
 // The window "Overzichten", headless, opened from its menu item on results
 // stored by the real reader: the lots of a selection with their totals,
-// the feature panels, the transactions of a lot, the enabled states per tab
-// and a PDF export; and a picture of it for looking at.
+// the feature panels, the transactions of a lot, the enabled states per tab,
+// a PDF export, a failed export and a stopped read.
+#include "core/datafolders.h"
 #include "core/forms/formhelpers.h"
 #include "orders/dmoverzichten.h"
 #include "orders/forms/frmoverzichten.h"
@@ -9,7 +10,9 @@
 #include "platform/dataset.h"
 #include "platform/field.h"
 #include "platform/unzip.h"
+#include "platform/voortgang.h"
 #include "tests/orders/opbrengstfixture.h"
+#include "tests/support/overzichtenvenster.h"
 #include "tests/support/testshell.h"
 
 #include <QAction>
@@ -23,6 +26,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 using namespace orders;
 
@@ -37,23 +41,6 @@ public slots:
     void open(const QUrl &url) { geopend << url; }
 };
 
-// Opens "Overzichten" from the main menu and runs `test` on it.
-void metVenster(const std::function<void(TfrmOverzichten &)> &test)
-{
-    testsupport::TestShell shell;
-    orders::installeerOverzichten(shell);
-    bool getoond = false;
-    shell.toonForm = [&](QDialog &form) {
-        auto *venster = qobject_cast<TfrmOverzichten *>(&form);
-        ASSERT_NE(venster, nullptr);
-        getoond = true;
-        test(*venster);
-    };
-    ASSERT_TRUE(shell.acties.contains(QStringLiteral("ophaal.opbrengsten")));
-    shell.acties.value(QStringLiteral("ophaal.opbrengsten"))();
-    EXPECT_TRUE(getoond);
-}
-
 } // namespace
 
 TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
@@ -62,7 +49,7 @@ TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
     o.leesDriePartijen();
     o.leesFixture(QStringLiteral("ptyvwd_correctie.edi"));
     o.leesFixture(QStringLiteral("dagsta.edi"));
-    metVenster([&](TfrmOverzichten &v) {
+    metOverzichten([&](TfrmOverzichten &v) {
         EXPECT_EQ(v.windowTitle(), QStringLiteral("Overzichten"));
         // The choices from the stored results.
         EXPECT_EQ(v.clbVestigingen->count(), 2);
@@ -156,7 +143,7 @@ TEST(OverzichtenVenster, ExportsTheShownOverview)
     Opener opener;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
     QStringList bestanden;
-    metVenster([&](TfrmOverzichten &v) {
+    metOverzichten([&](TfrmOverzichten &v) {
         v.rbPeriode_Geen->setChecked(true);
         v.acMaak_Overzicht->trigger();
         ASSERT_TRUE(v.acPDF->isEnabled());
@@ -206,27 +193,71 @@ TEST(OverzichtenVenster, ExportsTheShownOverview)
     QFile::remove(QFileInfo(bestanden.at(0)).path() + QStringLiteral("/qxOverzicht_PartijOpbrensten_%1.pdf").arg(dag));
 }
 
-// A picture of the window with realistic data, written for review when
-// TULVERMARK_SCREENSHOTS names a folder.
-TEST(OverzichtenVenster, Picture)
+// "Stoppen" in the progress window of a long read ends it; the window stays
+// usable and the next "Maak overzicht" reads every lot.
+TEST(OverzichtenVenster, StoppingTheReadLeavesTheWindowUsable)
 {
-    const QString map = qEnvironmentVariable("TULVERMARK_SCREENSHOTS");
-    if (map.isEmpty())
-        GTEST_SKIP() << "TULVERMARK_SCREENSHOTS not set";
     Opbrengsten o;
     o.leesDriePartijen();
-    o.leesFixture(QStringLiteral("ptyvwd_correctie.edi"));
-    o.sql(QStringLiteral("update PTYVWD set VEILING_GEMPRIJS = 0.25, GECORRIGEERD = 'J' where BARCODE = 'GHI789E'"));
-    metVenster([&](TfrmOverzichten &v) {
+    // Enough lots for the read to show its progress before it ends.
+    o.sql(QStringLiteral("execute block as declare i integer = 0; begin while (i < 5000) do begin "
+                         "insert into PTYVWD (NUMMER, BERICHT, PRODUCT, DATUM_TRANSACTIE, AANTAL_FUSTEN) "
+                         "values (100000 + :i, 'VEEL', 104935, date '2024-03-15', 1); i = i + 1; end end"));
+    metOverzichten([&](TfrmOverzichten &v) {
+        v.rbPeriode_Geen->setChecked(true);
+        QTimer stopper;
+        QObject::connect(&stopper, &QTimer::timeout, [] {
+            platform::Voortgang *pass = platform::Voortgang::lopend();
+            if (pass && pass->actieTekst()->text().endsWith(QStringLiteral("gelezen")))
+                pass->stopKnop()->click();
+        });
+        stopper.start(0);
+        v.acMaak_Overzicht->trigger();
+        stopper.stop();
+        EXPECT_EQ(platform::Voortgang::lopend(), nullptr);
+        EXPECT_FALSE(v.Module()->cdsPTYVWD->active());
+        EXPECT_EQ(v.VoetTekst(v.dbgPartijopbrengsten, QStringLiteral("AANTAL_FUSTEN")), QStringLiteral("0"));
+        EXPECT_TRUE(o.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error).isEmpty());
+
+        v.acMaak_Overzicht->trigger();
+        EXPECT_EQ(v.Module()->cdsPTYVWD->recordCount(), 5003);
+        EXPECT_EQ(v.VoetTekst(v.dbgPartijopbrengsten, QStringLiteral("AANTAL_FUSTEN")), QStringLiteral("5.014"));
+        v.pcOpbrengsten->setCurrentIndex(1);
+        EXPECT_TRUE(v.Module()->cdsLIN_Overzicht->active());
+    });
+}
+
+// An export to a folder that cannot be written names the file and the
+// system's reason, and nothing is reported as written.
+TEST(OverzichtenVenster, AnExportThatCannotBeWrittenSaysWhy)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    // The program folder and the user's folder lie below a file: no folder can be made there.
+    QTemporaryDir map;
+    const QString blok = map.filePath(QStringLiteral("blok"));
+    QFile f(blok);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString programmaMap = core::ProgrammaMap;
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    core::ProgrammaMap = blok + QLatin1Char('/');
+    qputenv("XDG_DATA_HOME", QFile::encodeName(blok + QStringLiteral("/data")));
+    metOverzichten([&](TfrmOverzichten &v) {
         v.rbPeriode_Geen->setChecked(true);
         v.acMaak_Overzicht->trigger();
-        v.resize(1400, 800);
-        v.show();
-        EXPECT_TRUE(v.grab().save(QDir(map).filePath(QStringLiteral("overzichten.png"))));
-        v.pcOpbrengsten->setCurrentIndex(2);
-        v.acMaak_Overzicht->trigger();
-        EXPECT_TRUE(v.grab().save(QDir(map).filePath(QStringLiteral("overzichten_transacties.png"))));
+        for (QAction *export_ : {v.acPDF, v.acExcel}) {
+            o.fx.dialogs.clear();
+            export_->trigger();
+            EXPECT_TRUE(v.LaatsteExport().isEmpty());
+            const QStringList fouten = o.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error);
+            ASSERT_EQ(fouten.size(), 1) << o.fx.dialogs.texts().join(u'|').toStdString();
+            EXPECT_TRUE(fouten.first().startsWith(QStringLiteral("Exporteren naar ") + blok + QLatin1Char('/'))) << fouten.first().toStdString();
+            EXPECT_TRUE(fouten.first().endsWith(QStringLiteral(" mislukt: Not a directory"))) << fouten.first().toStdString();
+        }
     });
+    core::ProgrammaMap = programmaMap;
+    qputenv("XDG_DATA_HOME", dataHome);
 }
 
 #include "overzichtenvenster_test.moc"

@@ -112,6 +112,10 @@ ScriptedDialogs::Question &ScriptedDialogs::record(Kind kind, const QString &tex
     return m_questions.back();
 }
 
+// An optimised build's GCC takes the copied optional text for uninitialised
+// (a false alarm that warnings as errors would stop the build on).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 ScriptedDialogs::Reply ScriptedDialogs::nextReply()
 {
     if (m_replies.empty())
@@ -120,6 +124,7 @@ ScriptedDialogs::Reply ScriptedDialogs::nextReply()
     m_replies.pop_front();
     return r;
 }
+#pragma GCC diagnostic pop
 
 Answer ScriptedDialogs::resolve(const Reply &reply, Buttons buttons, const QString &question)
 {

@@ -1,0 +1,63 @@
+#pragma once
+// The main window's Orders page on a real database with stored orders (the
+// order helper `o`), made when first asked for: for the page's tests and the
+// window pictures.
+#include "orders/dmorders.h"
+#include "orders/forms/orderpagina.h"
+#include "platform/dataset.h"
+#include "platform/field.h"
+#include "tests/orders/orderfixture.h"
+#include "tests/support/testshell.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+class OrderPagina : public ::testing::Test {
+protected:
+    QString waarde(const QString &sql) { return o.fx.dm.Get_StrValue(sql); }
+    QStringList kolom(const QString &sql) { return o.fx.kolom(sql); }
+
+    // The page on the overview of all periods and states.
+    orders::TfrmOrderPagina &pagina()
+    {
+        if (!m_pagina) {
+            orders::installeerOrderPagina(shell);
+            m_pagina = static_cast<orders::TfrmOrderPagina *>(shell.paginas.value(QStringLiteral("tsOrders")));
+            m_pagina->rgPeriode->button(2)->setChecked(true);
+            m_pagina->FilterGewijzigd();
+        }
+        return *m_pagina;
+    }
+    void kiesRegel(int order, int item)
+    {
+        pagina();
+        const platform::Dataset &ds = *orders::DM_ORDERS->cdsOrderEnRegelInfo;
+        for (int rij = 0; rij < ds.recordCount(); ++rij) {
+            auto *model = pagina().dbgOrderRegelInfo->model();
+            if (model->data(model->index(rij, kolomVan("ORDERNUMMER"))).toInt() == order
+                && model->data(model->index(rij, kolomVan("ITEM"))).toInt() == item) {
+                pagina().dbgOrderRegelInfo->setCurrentIndex(model->index(rij, 0));
+                pagina().dbgOrderRegelInfo->selectRow(rij);
+                return;
+            }
+        }
+        FAIL() << "regel " << order << "/" << item << " niet in het overzicht van " << orders::DM_ORDERS->cdsOrderEnRegelInfo->recordCount();
+    }
+    int kolomVan(const char *veld)
+    {
+        auto *model = pagina().dbgOrderRegelInfo->model();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (orders::DM_ORDERS->cdsOrderEnRegelInfo->findField(QString::fromLatin1(veld))->displayLabel()
+                == model->headerData(c, Qt::Horizontal).toString())
+                return c;
+        }
+        return -1;
+    }
+
+    Orders o;
+    testsupport::TestShell shell;
+    orders::TfrmOrderPagina *m_pagina = nullptr;
+};
