@@ -320,15 +320,15 @@ int main(int argc, char **argv)
         frm.show();
         QApplication::processEvents();
     });
-    QStringList opening;
+    std::vector<orders::SqlDeel> opening;
     {
         const orders::TfrmOverzichten frm;
         opening = orders::OpeningSQL(frm.Selectie());
-        opening << frm.Module()->cdsLinKopers->commandText();
+        opening.emplace_back(frm.Module()->cdsLinKopers->commandText());
     }
     const double overzichtenRauw = tijd([&] {
-        for (const QString &sql : opening)
-            ruw(sql);
+        for (const orders::SqlDeel &opdracht : opening)
+            ruw(opdracht);
     });
     schrijf(out, {QStringLiteral("\"Overzichten\" opened"), overzichten, overzichtenRauw, -1});
 

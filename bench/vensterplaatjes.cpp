@@ -61,7 +61,7 @@ TEST(FrmAanvoerbrief, Plaatje)
 TEST(FrmAanvoerbriefKop, Plaatje)
 {
     KopVensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, KopVensterFixture::connect());
+    TfrmAanvoerbrief frm(nullptr, KopVensterFixture::connect(), nullptr);
     frm.resize(1400, 800);
     frm.show();
     for (const char *code : {"TULP1", "TULP2", "ROOS1"})

@@ -164,7 +164,7 @@ PartijTotalen PartijTotalenLezen(const OverzichtSelectie &selectie)
     return totalen;
 }
 
-QStringList OpeningSQL(const OverzichtSelectie &selectie)
+std::vector<SqlDeel> OpeningSQL(const OverzichtSelectie &selectie)
 {
     return {kVestigingenSQL,   kProductenSQL,         DagstaatProductenZonderPartijenSQL(), kServicecodesSQL,
             kKwekersSQL,       kKenmerkWaardenSQL,    kKenmerkProductenSQL,                 KenmerkenVanProductSQL(0),

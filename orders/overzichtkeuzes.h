@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <utility>
+#include <vector>
 
 namespace platform {
 class Dataset;
@@ -48,6 +49,6 @@ PartijTotalen PartijTotalenLezen(const OverzichtSelectie &selectie);
 
 // The queries the overview window runs when it opens on `selectie`, in its
 // order, besides its buyers' list (for measuring the opening against them).
-QStringList OpeningSQL(const OverzichtSelectie &selectie);
+std::vector<SqlDeel> OpeningSQL(const OverzichtSelectie &selectie);
 
 } // namespace orders
