@@ -90,8 +90,8 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
         return nullptr;
 
     p->dmAlg = std::make_unique<core::TDMAlg>();
-    p->dmAlg->toonNieuweVersie = &core::TfrmUpdateCheck::Toon;
-    maakModule([&] { p->dmAlg->DataModuleCreate(); });
+    core::UpdateInVenster updatevenster;
+    maakModule([&] { p->dmAlg->DataModuleCreate(updatevenster); });
     p->dmQx2Floriday = std::make_unique<core::TDM_QX2Floriday>();
     p->dmCdsIndex = std::make_unique<core::TdmCdsIndex>();
     p->dmOrders = std::make_unique<orders::TDM_ORDERS>();

@@ -6,6 +6,8 @@
 // without them (a program without the image bank) keeps its buttons disabled.
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace core {
@@ -30,6 +32,12 @@ public:
     // New pictures for lot `partij` of the current delivery note: the user
     // chooses files, registers each in the photo book and adds it to the lot.
     virtual void NieuweBeeldenBijPartij(QWidget *eigenaar, int partij) = 0;
+
+    // The product form's photo "Check": picture `beeldId` of account
+    // `account` fetched from its image bank in the service window, the status
+    // the photo book keeps for it; nullopt when the service gave no answer
+    // (the user has been told why).
+    virtual std::optional<int> BeeldStatus(const QString &beeldId, int account) = 0;
 
     // The image-bank account list over the refreshed accounts; modal.
     virtual void BeeldbankAccounts(QWidget *eigenaar) = 0;

@@ -27,8 +27,8 @@ class Upgradevenster;
 // not of the asked type: the one database failure of the program.
 using DatabaseError = platform::SqlFout;
 
-// What the schema upgrade needs from the code-list side, which lives above
-// this module and links itself in at start (until then the conversions wait).
+// What the schema upgrade's conversions need from the code-list side, which
+// lives above this module and hands them in when it runs the conversions.
 class CodelijstConversies {
 public:
     virtual ~CodelijstConversies() = default;
@@ -234,21 +234,19 @@ public:
     void FustdichtheidBepalen();
     int AantalTransportmiddelKeuzes(TVeiling veiling);
 
-    // The routines that need the code lists; none until that side is linked.
-    std::unique_ptr<CodelijstConversies> codelijstConversies;
     // The data conversions an upgrade from `databaseBuild` to `programmaBuild`
     // needs, only after a successful upgrade: the sort codes below build 187,
     // the photo codes up to build 190.
-    void ConversiesNaUpgrade(int databaseBuild, int programmaBuild, bool bijgewerkt);
+    void ConversiesNaUpgrade(CodelijstConversies &conversies, int databaseBuild, int programmaBuild, bool bijgewerkt);
     // The sort-code conversion of the code-list side, then the count of the
     // codes converted against those expected, told to the user.
-    void SorteerkodenOmzettenMetVerslag();
+    void SorteerkodenOmzettenMetVerslag(CodelijstConversies &conversies);
     // Records the conversions a successful upgrade makes due. They run later
-    // in this start (the gate runs before the code-list routines are linked and
+    // in this start (the gate runs before the code-list side exists and
     // before the product lists exist), and again at the next start of this
     // database when they were interrupted.
     void UpgradeConversiesOpenzetten(int databaseBuild, int programmaBuild);
-    void UitgesteldeUpgradeConversiesUitvoeren();
+    void UitgesteldeUpgradeConversiesUitvoeren(CodelijstConversies &conversies);
 
 private:
     void bindProduktEvents();

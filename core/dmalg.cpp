@@ -59,11 +59,11 @@ TDMAlg::~TDMAlg()
         DMAlg = nullptr;
 }
 
-void TDMAlg::DataModuleCreate()
+void TDMAlg::DataModuleCreate(Updatevenster &venster)
 {
     LeesProgrammaVersie();
     try {
-        UpdateCheck();
+        UpdateCheck(venster);
     } catch (const std::exception &fout) {
         // A missing or unreadable version file never stops the start; the
         // check is tried again at the next start.
@@ -78,11 +78,12 @@ void TDMAlg::DataModuleCreate()
     VulEigenKwekernummers();
 }
 
-void TDMAlg::UpdateCheck()
+void TDMAlg::UpdateCheck(Updatevenster &venster)
 {
-    ControleerOpUpdate(Update, {DM->cdsAlginst->fieldByName(QStringLiteral("CHECK_VERSIE")).asInteger(),
-                                {VersieMajor, VersieMinor, VersieRelease, VersieBuild},
-                                toonNieuweVersie});
+    ControleerOpUpdate(Update,
+                       {DM->cdsAlginst->fieldByName(QStringLiteral("CHECK_VERSIE")).asInteger(),
+                        {VersieMajor, VersieMinor, VersieRelease, VersieBuild}},
+                       venster);
 }
 
 QString TDMAlg::Get_Versie()

@@ -4,14 +4,13 @@
 // the program identifier of outgoing interchange headers), the grower's own
 // grower numbers per auction, and the grower record look-up.
 #include "core/updatecheck.h"
+#include "core/updatevenster.h"
 #include "core/utype.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
-
-#include <functional>
 
 namespace platform {
 class Dataset;
@@ -43,9 +42,10 @@ public:
     TDMAlg(const TDMAlg &) = delete;
     TDMAlg &operator=(const TDMAlg &) = delete;
 
-    // Reads the version, makes the program folder the current directory and
-    // opens (or refreshes) the grower rows and the grower's own numbers.
-    void DataModuleCreate();
+    // Reads the version, checks for a newer one (announced in `venster`),
+    // makes the program folder the current directory and opens (or refreshes)
+    // the grower rows and the grower's own numbers.
+    void DataModuleCreate(Updatevenster &venster);
 
     // "5.2.0.191".
     QString Get_Versie();
@@ -62,10 +62,9 @@ public:
     void VulEigenKwekernummers();
 
     // Asks the maker's server whether a newer version exists (CHECK_VERSIE
-    // chooses the server, or none); errors reach the caller.
-    void UpdateCheck();
-    // Shows the announcement of a newer version; set by the window layer.
-    std::function<void(const QDate &mailDatum)> toonNieuweVersie;
+    // chooses the server, or none) and announces one in `venster`; errors
+    // reach the caller.
+    void UpdateCheck(Updatevenster &venster);
     // What the last update check read: LaatsteVersie, LaatsteVersieDatum.
     UpdateResultaat Update;
 

@@ -2,7 +2,7 @@
 // sort codes moved out of the product row (below build 187) and the photo
 // codes rebuilt by checking all products (up to build 190), and the code
 // lists refreshed when their auction groups are missing. All need the
-// code lists, so the code-list side supplies them; the gate only records
+// code lists, so the code-list side hands them in; the gate only records
 // what is due, and the record stays until the conversions have finished.
 #include "core/dm.h"
 
@@ -11,28 +11,26 @@
 
 namespace core {
 
-void TDM::ConversiesNaUpgrade(int databaseBuild, int programmaBuild, bool bijgewerkt)
+void TDM::ConversiesNaUpgrade(CodelijstConversies &conversies, int databaseBuild, int programmaBuild, bool bijgewerkt)
 {
-    if (bijgewerkt && databaseBuild < 187 && codelijstConversies) {
+    if (bijgewerkt && databaseBuild < 187) {
         platform::dialogs().showMessage(QStringLiteral("De sorteerkoden moeten voor deze upgrade worden omgezet naar een nieuwe structuur. "
                                                        "Dit kan enige tijd uren, afhankelijk van het aantal producten. Breek dit proces niet af (!). "));
         ExecSQL(QStringLiteral("Delete from PRODUKT where PRODUKTKOD is NULL"));
-        SorteerkodenOmzettenMetVerslag();
+        SorteerkodenOmzettenMetVerslag(conversies);
     }
     // After a failed upgrade the schema is the old one: converting into it would spoil the data.
-    if (bijgewerkt && programmaBuild > 190 && databaseBuild <= 190 && codelijstConversies) {
+    if (bijgewerkt && programmaBuild > 190 && databaseBuild <= 190) {
         platform::dialogs().ask(QStringLiteral("De Fotocodes moeten worden omgezet naar een nieuwe structuur. Dit kan enige tijd uren, afhankelijk "
                                                "van het aantal producten en de snelheid van de PC. Breek dit proces niet af (!)."),
                                 platform::Buttons::Ok, platform::DialogIcon::Confirmation);
-        codelijstConversies->AlleProduktenControlerenOpVBN(true, QDate::currentDate().addDays(1));
+        conversies.AlleProduktenControlerenOpVBN(true, QDate::currentDate().addDays(1));
     }
 }
 
-void TDM::SorteerkodenOmzettenMetVerslag()
+void TDM::SorteerkodenOmzettenMetVerslag(CodelijstConversies &conversies)
 {
-    if (!codelijstConversies)
-        return;
-    codelijstConversies->SorteerkodenOmzetten();
+    conversies.SorteerkodenOmzetten();
     const int omgezet = Get_IntValue(QStringLiteral("select count(PRODUKT) from  EAB_PRODUKT_SORTEERKODE where BRIEFPOS < 5"));
     int verwacht = 0;
     for (int k = 1; k <= 4; ++k)
@@ -67,22 +65,21 @@ void TDM::UpgradeConversiesOpenzetten(int databaseBuild, int programmaBuild)
     zetOpenstaand(connectieParameters().value(0), databaseBuild, programmaBuild);
 }
 
-void TDM::UitgesteldeUpgradeConversiesUitvoeren()
+void TDM::UitgesteldeUpgradeConversiesUitvoeren(CodelijstConversies &conversies)
 {
     const QString database = connectieParameters().value(0);
     if (platform::RegistryState::readString(kOpenstaand, QStringLiteral("Database")) != database)
         return;
     int vanaf = platform::RegistryState::readInteger(kOpenstaand, QStringLiteral("VanafBuild"), 0);
     const int naar = platform::RegistryState::readInteger(kOpenstaand, QStringLiteral("NaarBuild"), 0);
-    if (codelijstConversies)
-        codelijstConversies->VBNDataVernieuwen();
+    conversies.VBNDataVernieuwen();
     // The sort codes add rows: once done they must not run again on a resume.
     if (vanaf < 187 && naar >= 187) {
-        ConversiesNaUpgrade(vanaf, 187, true);
+        ConversiesNaUpgrade(conversies, vanaf, 187, true);
         vanaf = 187;
         zetOpenstaand(database, vanaf, naar);
     }
-    ConversiesNaUpgrade(vanaf, naar, true);
+    ConversiesNaUpgrade(conversies, vanaf, naar, true);
     platform::RegistryState::writeString(kOpenstaand, QStringLiteral("Database"), QString());
 }
 

@@ -55,15 +55,6 @@ void installeer(Shell &shell)
             == platform::Answer::Yes)
             DM->MaakSnelkoppeling();
     });
-    shell.menuActie(QStringLiteral("extra.sorteerkenmerken"), [] {
-        const platform::Answer antwoord = platform::dialogs().ask(QStringLiteral("Tabel EAB_Produkt_sorteerkode eerst leegmaken ? "),
-                                                                  platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
-        if (antwoord == platform::Answer::Cancel)
-            return;
-        if (antwoord == platform::Answer::Yes)
-            DM->ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE"));
-        DM->SorteerkodenOmzettenMetVerslag();
-    });
 
     // The maintenance items of the test menu.
     shell.menuActie(QStringLiteral("test.versienummer"), [] { DM->VersienummerBijwerken(true); });

@@ -110,7 +110,7 @@ bool IsNieuwereVersie(const VersieBestand &server, const TFileVersie &eigen)
     return server.releaseDatum > eigenDatum || eigen.Build < server.build;
 }
 
-void ControleerOpUpdate(UpdateResultaat &resultaat, const UpdateCheckInvoer &invoer)
+void ControleerOpUpdate(UpdateResultaat &resultaat, const UpdateCheckInvoer &invoer, Updatevenster &venster)
 {
     const platform::LogScope scope(LogChannel::Ftp, "TDMAlg.UpdateCheck");
     resultaat = {};
@@ -149,7 +149,7 @@ void ControleerOpUpdate(UpdateResultaat &resultaat, const UpdateCheckInvoer &inv
                        QStringLiteral("%1.%2.%3.%4").arg(eigen.Major).arg(eigen.Minor).arg(eigen.Release).arg(eigen.Build),
                        nieuwer ? QStringLiteral("nieuwere versie beschikbaar") : QStringLiteral("actueel")));
     if (nieuwer)
-        invoer.toonNieuweVersie(nieuwste.mailDatum);
+        venster.ToonNieuweVersie(nieuwste.mailDatum);
 }
 
 } // namespace core

@@ -6,13 +6,13 @@
 // "Standaardinstellingen.ini"; the setting CHECK_VERSIE picks one.
 #include "core/ftp.h"
 #include "core/programmaversie.h"
+#include "core/updatevenster.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
-#include <functional>
 #include <stdexcept>
 
 namespace core {
@@ -59,9 +59,6 @@ struct UpdateCheckInvoer {
     int checkVersie = 0;
     // The running program's version numbers.
     TFileVersie eigenVersie;
-    // Shows the window that announces a newer version, modally, with the date
-    // of the maker's mail.
-    std::function<void(const QDate &mailDatum)> toonNieuweVersie;
     std::chrono::seconds tijdslimiet = standaardFtpTijdslimiet;
 };
 
@@ -69,7 +66,7 @@ struct UpdateCheckInvoer {
 // check ends, also when it throws. When no connection to the server can be
 // made the user is told so and the check ends normally; every other failure
 // throws UpdateCheckFout (logged first), which start-up swallows and the about
-// box shows.
-void ControleerOpUpdate(UpdateResultaat &resultaat, const UpdateCheckInvoer &invoer);
+// box shows. A newer version is announced in `venster`.
+void ControleerOpUpdate(UpdateResultaat &resultaat, const UpdateCheckInvoer &invoer, Updatevenster &venster);
 
 } // namespace core

@@ -6,9 +6,9 @@
 
 namespace imagebank {
 
-std::optional<int> BeeldbankBeeldcontrole::HaalBeeldStatus(const QString &beeldId, int account)
+std::optional<int> BeeldStatusOpvragen(const QString &beeldId, int account, Dienstvenster &venster)
 {
-    const auto antwoord = WS_Check_Image(beeldId, account, &m_venster);
+    const auto antwoord = WS_Check_Image(beeldId, account, &venster);
     if (!antwoord->Beantwoord) {
         platform::dialogs().warning((antwoord->LoginGeweigerd ? QString() : ServiceNietBereikbaarTekst() + QLatin1Char('\n'))
                                     + antwoord->Meldingen.trimmed());

@@ -1,24 +1,16 @@
 #pragma once
-// The product form's photo "Check" as the image bank answers it (installed
-// by imagebank::installeer as masterdata's picture check).
-#include "masterdata/beeldcontrole.h"
+// The product form's photo "Check" as the image bank answers it.
+#include <QString>
+
+#include <optional>
 
 namespace imagebank {
 
 class Dienstvenster;
 
-// The picture fetched from its account's image bank in the service window,
-// its image status for the photo book.
-class BeeldbankBeeldcontrole : public masterdata::Beeldcontrole {
-public:
-    explicit BeeldbankBeeldcontrole(Dienstvenster &venster)
-        : m_venster(venster)
-    {
-    }
-    std::optional<int> HaalBeeldStatus(const QString &beeldId, int account) override;
-
-private:
-    Dienstvenster &m_venster;
-};
+// Picture `beeldId` fetched from the image bank of `account` in the service
+// window `venster`, its image status for the photo book; nullopt when the
+// service gave no answer (the user has been warned why).
+std::optional<int> BeeldStatusOpvragen(const QString &beeldId, int account, Dienstvenster &venster);
 
 } // namespace imagebank

@@ -2,7 +2,6 @@
 
 #include "core/dm.h"
 #include "core/shell.h"
-#include "imagebank/beeldbankservice.h"
 #include "imagebank/forms/dlgbbaccount.h"
 #include "imagebank/forms/frmbbaccounts.h"
 #include "imagebank/forms/frmbvwsfhic.h"
@@ -13,16 +12,13 @@ namespace imagebank {
 
 void installeer(core::Shell &shell)
 {
-    static Dienstscherm dienstscherm;
-    masterdata::setBeeldcontrole(std::make_unique<BeeldbankBeeldcontrole>(dienstscherm));
-
     shell.menuActie(QStringLiteral("beheer.beeldbankaccounts"), [&shell] { shell.ToonForm<TfrmBBAccounts>(core::DM->cdsBBAccounts); });
     // The menu's check is of the first account; the image-bank windows check
     // the account they work with.
     shell.menuActie(QStringLiteral("extra.beeldbankcontrole"), [] { TestBeeldbankAccount(1); });
 
-    // The windows that the product form, the delivery-note editor and the
-    // main window's delivery-note page open.
+    // The windows (and the photo check) that the product form, the
+    // delivery-note editor and the main window's delivery-note page open.
     static Vensters vensters;
     shell.installeerVensters(vensters);
     // The photo book has one entry per bank; each opens the same window.

@@ -18,6 +18,7 @@
 #include "masterdata/plantionadministratie.h"
 #include "masterdata/productvbn.h"
 #include "platform/actiebewaking.h"
+#include "platform/dialogs.h"
 
 #include <QDate>
 
@@ -68,6 +69,17 @@ void installeer(core::Shell &shell)
     shell.menuActie(QStringLiteral("extra.veilkalender"), [s] { s->ToonForm<TfrmVeilkalender>(); });
     shell.menuActie(QStringLiteral("extra.productkenmerken"), [dm] {
         AlleProdukten_VBNCodelijst_Toepassen(*dm, QString(), core::Get_VolgendeVeildag(false, QDate::currentDate()));
+    });
+    // The sort codes moved out of the product row again, with the report.
+    shell.menuActie(QStringLiteral("extra.sorteerkenmerken"), [dm] {
+        const platform::Answer antwoord = platform::dialogs().ask(QStringLiteral("Tabel EAB_Produkt_sorteerkode eerst leegmaken ? "),
+                                                                  platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
+        if (antwoord == platform::Answer::Cancel)
+            return;
+        if (antwoord == platform::Answer::Yes)
+            dm->ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE"));
+        ProduktConversies conversies(*dm);
+        dm->SorteerkodenOmzettenMetVerslag(conversies);
     });
     shell.menuActie(QStringLiteral("test.opstelblokken"), [] { ConversieOpstelblokken(); });
     // Plantion growers without an administration number get theirs at start.

@@ -377,32 +377,23 @@ QString Get_LocatieNaamVanEAN(core::TDM &dm, const QString &ean)
     return DM_VBN ? DM_VBN->GetLocatieAdres(ean) : QString();
 }
 
-namespace {
+void ProduktConversies::SorteerkodenOmzetten()
+{
+    masterdata::SorteerkodenOmzetten(m_dm);
+}
 
-class ProduktConversies final : public core::CodelijstConversies {
-public:
-    explicit ProduktConversies(core::TDM &dm)
-        : m_dm(dm)
-    {
-    }
-    void SorteerkodenOmzetten() override { masterdata::SorteerkodenOmzetten(m_dm); }
-    void AlleProduktenControlerenOpVBN(bool stil, const QDate &datum) override
-    {
-        masterdata::AlleProduktenControlerenOpVBN(m_dm, stil, datum);
-    }
-    void VBNDataVernieuwen() override
-    {
-        if (DM_VBN && DM_VBN->VeilgroepenOntbreken()) {
-            DM_VBN->VernieuwVBNData();
-            DM_VBN->OpenVeilgroepen();
-        }
-    }
+void ProduktConversies::AlleProduktenControlerenOpVBN(bool stil, const QDate &datum)
+{
+    masterdata::AlleProduktenControlerenOpVBN(m_dm, stil, datum);
+}
 
-private:
-    core::TDM &m_dm;
-};
-
-} // namespace
+void ProduktConversies::VBNDataVernieuwen()
+{
+    if (DM_VBN && DM_VBN->VeilgroepenOntbreken()) {
+        DM_VBN->VernieuwVBNData();
+        DM_VBN->OpenVeilgroepen();
+    }
+}
 
 void KoppelProduktAanVBN(core::TDM &dm)
 {
@@ -429,8 +420,8 @@ void KoppelProduktAanVBN(core::TDM &dm)
             platform::dialogs().warning(QStringLiteral("Onbekende Productcode (komt niet voor in VBN-Codelijst"));
         }
     };
-    dm.codelijstConversies = std::make_unique<ProduktConversies>(dm);
-    dm.UitgesteldeUpgradeConversiesUitvoeren();
+    ProduktConversies conversies(dm);
+    dm.UitgesteldeUpgradeConversiesUitvoeren(conversies);
 }
 
 ProduktkodeVraagUit::ProduktkodeVraagUit()

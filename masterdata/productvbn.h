@@ -43,10 +43,26 @@ void SorteerkodenOmzetten(core::TDM &dm);
 // else the VBN location's one-line address.
 QString Get_LocatieNaamVanEAN(core::TDM &dm, const QString &ean);
 
+// The routines above as the central module's upgrade conversions need them.
+class ProduktConversies final : public core::CodelijstConversies {
+public:
+    explicit ProduktConversies(core::TDM &dm)
+        : m_dm(dm)
+    {
+    }
+    void SorteerkodenOmzetten() override;
+    void AlleProduktenControlerenOpVBN(bool stil, const QDate &datum) override;
+    // Refreshes the code lists when their auction groups are missing.
+    void VBNDataVernieuwen() override;
+
+private:
+    core::TDM &m_dm;
+};
+
 // Run once at start, after both data modules exist: every post of cdsProdukt
 // then refreshes the product's VBN columns, a changed VBN product code offers
-// to take over the code list's data, the central module gets the routines
-// above that it offers, and the conversions of this start's upgrade run.
+// to take over the code list's data, and the conversions of this start's
+// upgrade run with the routines above.
 void KoppelProduktAanVBN(core::TDM &dm);
 
 // While one lives, a changed VBN product code of cdsProdukt asks nothing and

@@ -39,7 +39,7 @@ TfrmUpdateCheck::TfrmUpdateCheck(const QDate &mailDatum, QWidget *parent)
     layout->addWidget(knoppen);
 }
 
-void TfrmUpdateCheck::Toon(const QDate &mailDatum)
+void UpdateInVenster::ToonNieuweVersie(const QDate &mailDatum)
 {
     TfrmUpdateCheck venster(mailDatum);
     venster.exec();

@@ -1,6 +1,8 @@
 #pragma once
 // The window that tells the user a newer version of the program exists and
 // names the date of the maker's mail with the instructions.
+#include "core/updatevenster.h"
+
 #include <QDate>
 #include <QDialog>
 
@@ -12,9 +14,12 @@ public:
     // The mail date shows as "d MMMM yyyy" in the program's language
     // (3 mei 2018).
     explicit TfrmUpdateCheck(const QDate &mailDatum, QWidget *parent = nullptr);
+};
 
-    // Shows the window modally and frees it when it closes.
-    static void Toon(const QDate &mailDatum);
+// The window as the update check opens it: modally, freed when it closes.
+class UpdateInVenster final : public Updatevenster {
+public:
+    void ToonNieuweVersie(const QDate &mailDatum) override;
 };
 
 } // namespace core

@@ -4,6 +4,7 @@
 #include "core/dm.h"
 #include "core/dmalg.h"
 #include "core/forms/formhelpers.h"
+#include "core/forms/frmupdatecheck.h"
 #include "core/programmaversie.h"
 #include "platform/actiebewaking.h"
 #include "platform/firebird.h"
@@ -98,7 +99,8 @@ void TMijnInfo::toonLaatsteVersie()
 
 void TMijnInfo::LaatsteVersieDblClick()
 {
-    DMAlg->UpdateCheck();
+    UpdateInVenster venster;
+    DMAlg->UpdateCheck(venster);
     toonLaatsteVersie();
 }
 

@@ -3,8 +3,10 @@
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
 #include "platform/sqlopdracht.h"
+#include "imagebank/beeldbankservice.h"
 #include "imagebank/forms/frmbbaccounts.h"
 #include "imagebank/forms/frmbeelden.h"
+#include "imagebank/forms/frmbvwsfhic.h"
 #include "imagebank/forms/frmdlgfotocodecontrole.h"
 #include "imagebank/forms/frmdlgbeeldenperpartij.h"
 #include "imagebank/forms/frmimage.h"
@@ -87,6 +89,12 @@ void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
         if (plaats == NieuwePlaats::Vervangen)
             plaats = NieuwePlaats::Achteraan;
     }
+}
+
+std::optional<int> Vensters::BeeldStatus(const QString &beeldId, int account)
+{
+    Dienstscherm venster;
+    return BeeldStatusOpvragen(beeldId, account, venster);
 }
 
 void Vensters::BeeldbankAccounts(QWidget *eigenaar)

@@ -16,6 +16,7 @@ public:
     void SluitVoorbeeld() override;
     void BeeldenPerPartij(QWidget *eigenaar, int partij, int account) override;
     void NieuweBeeldenBijPartij(QWidget *eigenaar, int partij) override;
+    std::optional<int> BeeldStatus(const QString &beeldId, int account) override;
     void BeeldbankAccounts(QWidget *eigenaar) override;
     bool CheckBeeldID(QWidget *eigenaar) override;
     void UploadNieuw(QWidget *eigenaar) override;

@@ -134,7 +134,7 @@ TProduktFotos::TProduktFotos(core::Beeldbankvensters *beeldbank, QWidget *parent
             SluitBeeldVoorbeeld(m_beeldbank);
     });
     connect(DM->cdsProduct_Beelden, &platform::Dataset::recordChanged, this, &TProduktFotos::rijGewijzigd);
-    m_check->setEnabled(beeldcontrole() != nullptr);
+    m_check->setEnabled(m_beeldbank != nullptr);
 }
 
 void TProduktFotos::voerUit(const std::function<void()> &actie)
@@ -224,8 +224,8 @@ void TProduktFotos::Verplaatsen(int richting)
 void TProduktFotos::Controleren()
 {
     const int beeld = huidig("BEELD");
-    if (beeld > 0)
-        BeeldControleren(*DM, beeld);
+    if (beeld > 0 && m_beeldbank)
+        BeeldControleren(*DM, *m_beeldbank, beeld);
 }
 
 } // namespace masterdata

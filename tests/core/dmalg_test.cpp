@@ -13,6 +13,11 @@ using namespace core;
 
 namespace {
 
+// The test database checks for no update (CHECK_VERSIE 0): no announcement.
+struct GeenUpdate : Updatevenster {
+    void ToonNieuweVersie(const QDate &) override { ADD_FAILURE() << "a newer version announced"; }
+};
+
 class ProgrammaVersie {
 public:
     explicit ProgrammaVersie(const QString &versie)
@@ -125,7 +130,8 @@ TEST(TDMAlg, ZoekNAWNummer)
     testsupport::TestDM fx;
     kwekers(fx);
     TDMAlg alg;
-    alg.DataModuleCreate();
+    GeenUpdate geenUpdate;
+    alg.DataModuleCreate(geenUpdate);
     for (const Geval &g : gevallen) {
         EXPECT_EQ(alg.ZoekNAWNummer(QString::fromLatin1(g.kweker), g.veiling), g.nummer) << g.kweker << int(g.veiling);
         // The grower rows stay on the row found, or at their end.
@@ -147,7 +153,8 @@ TEST(TDMAlg, CreationOpensTheGrowerRowsAndListsTheGrowersOwnNumbers)
     fx.dm.cdsNAW->close();
     kwekers(fx);
     TDMAlg alg;
-    alg.DataModuleCreate();
+    GeenUpdate geenUpdate;
+    alg.DataModuleCreate(geenUpdate);
     EXPECT_TRUE(fx.dm.cdsNAW->active());
     EXPECT_EQ(fx.dm.cdsNAW->recordCount(), 5);
     EXPECT_EQ(QDir::currentPath(), QDir(programma.pad()).canonicalPath());
@@ -160,7 +167,7 @@ TEST(TDMAlg, CreationOpensTheGrowerRowsAndListsTheGrowersOwnNumbers)
 
     // Open grower rows are refreshed, and the list follows them.
     fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE) values (6, 555, '06')"));
-    alg.DataModuleCreate();
+    alg.DataModuleCreate(geenUpdate);
     EXPECT_EQ(fx.dm.cdsNAW->recordCount(), 6);
     EXPECT_EQ(alg.EigenKwekernummers.last(), (EigenKwekernummer{QStringLiteral("555"), TVeiling::Plantion}));
 }

@@ -114,7 +114,7 @@ const QString kVersiePad = QStringLiteral("top map/mediadb/Downloads/QXVersieBeh
 
 enum class Server { Echt, Leeg, NiemandLuistert, Stil };
 
-class UpdateCheckTest : public ::testing::Test {
+class UpdateCheckTest : public ::testing::Test, public Updatevenster {
 protected:
     static void SetUpTestSuite() { ftp = std::make_unique<FtpServer>(); }
     static void TearDownTestSuite() { ftp.reset(); }
@@ -148,8 +148,9 @@ protected:
     // Runs the check into `resultaat`; the window's dates land in `getoond`.
     void controleer(int checkVersie, std::chrono::seconds tijdslimiet = std::chrono::seconds(5))
     {
-        ControleerOpUpdate(resultaat, {checkVersie, eigenVersie, [this](const QDate &d) { getoond.append(d); }, tijdslimiet});
+        ControleerOpUpdate(resultaat, {checkVersie, eigenVersie, tijdslimiet}, *this);
     }
+    void ToonNieuweVersie(const QDate &mailDatum) override { getoond.append(mailDatum); }
 
     void zetVersiebestand(const char *regel1, const char *regel2, const char *regeleinde = "\r\n")
     {

@@ -383,13 +383,13 @@ TEST(UpgradeConversies, RunOnlyAfterASuccessfulUpgradeAndResumeAfterAnInterrupti
                 throw std::runtime_error("onderbroken"); // the program was stopped halfway
         }
     };
-    o.fx.dm.codelijstConversies = std::make_unique<Tellers>(sorteerkoden, fotocodes);
+    Tellers tellers(sorteerkoden, fotocodes);
 
     // A failed upgrade leaves the old schema: nothing is converted into it.
     o.zetVersie(186);
     o.script(201, foutScript(201));
     o.fx.dm.ControleerDatabaseVersie(201, upgradevenster);
-    o.fx.dm.UitgesteldeUpgradeConversiesUitvoeren();
+    o.fx.dm.UitgesteldeUpgradeConversiesUitvoeren(tellers);
     EXPECT_EQ(sorteerkoden, 0);
     EXPECT_EQ(fotocodes, 0);
 
@@ -397,14 +397,14 @@ TEST(UpgradeConversies, RunOnlyAfterASuccessfulUpgradeAndResumeAfterAnInterrupti
     o.script(201, logScript(201, true));
     o.fx.dm.ControleerDatabaseVersie(201, upgradevenster);
     ASSERT_EQ(o.versie(), QStringLiteral("201"));
-    EXPECT_THROW(o.fx.dm.UitgesteldeUpgradeConversiesUitvoeren(), std::runtime_error);
+    EXPECT_THROW(o.fx.dm.UitgesteldeUpgradeConversiesUitvoeren(tellers), std::runtime_error);
     EXPECT_EQ(sorteerkoden, 1);
     EXPECT_EQ(fotocodes, 1);
 
     // The next start resumes what was left, and only that.
-    o.fx.dm.UitgesteldeUpgradeConversiesUitvoeren();
+    o.fx.dm.UitgesteldeUpgradeConversiesUitvoeren(tellers);
     EXPECT_EQ(sorteerkoden, 1);
     EXPECT_EQ(fotocodes, 2);
-    o.fx.dm.UitgesteldeUpgradeConversiesUitvoeren();
+    o.fx.dm.UitgesteldeUpgradeConversiesUitvoeren(tellers);
     EXPECT_EQ(fotocodes, 2);
 }

@@ -238,6 +238,7 @@ TEST(FrmPartijDialogen, LotDetailsPickFromTheCodeListsAndOpenTheLotsPictures)
         void SluitVoorbeeld() override {}
         void BeeldenPerPartij(QWidget *, int partij, int account) override { geopend.append({partij, account}); }
         void NieuweBeeldenBijPartij(QWidget *, int) override {}
+        std::optional<int> BeeldStatus(const QString &, int) override { return std::nullopt; }
         void BeeldbankAccounts(QWidget *) override {}
         bool CheckBeeldID(QWidget *) override { return false; }
         void UploadNieuw(QWidget *) override {}

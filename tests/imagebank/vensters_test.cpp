@@ -7,7 +7,6 @@
 #include "imagebank/forms/frmqxbeeldbank2.h"
 #include "imagebank/installatie.h"
 #include "core/beeldbankvensters.h"
-#include "masterdata/beeldcontrole.h"
 #include "tests/support/testshell.h"
 #include "tests/imagebank/beeldbankfixture.h"
 #include "tests/masterdata/vensterhulp.h"
@@ -298,7 +297,6 @@ TEST(Fotoboek, ElkeMenukeuzeOpentHetFotoboek)
         ASSERT_TRUE(shell.acties.contains(QString::fromLatin1(id))) << id;
         shell.acties.value(QString::fromLatin1(id))();
     }
-    masterdata::setBeeldcontrole(nullptr);
     EXPECT_EQ(shell.getoond, QStringList(3, QStringLiteral("frmQXBeeldbank2")));
     // Its windows are the shell's, for the windows below the image bank.
     EXPECT_NE(shell.beeldbankvensters(), nullptr);

@@ -358,9 +358,10 @@ TEST(CodelijstImport, TheFallbackBuildsTheFewKnownAuctionGroupsOnceAfterAFailedR
         o.zetServer(testsupport::poortZonderServer());
         const QString aantal = QStringLiteral("select count(*) from VBN_VEILGROEP");
 
-        // The refresh the upgrade gate records, run when the code-list routines are linked.
+        // The refresh the upgrade gate records, run with the code-list routines.
         o.dm.UpgradeConversiesOpenzetten(200, 201);
-        o.dm.UitgesteldeUpgradeConversiesUitvoeren();
+        masterdata::ProduktConversies conversies(o.dm);
+        o.dm.UitgesteldeUpgradeConversiesUitvoeren(conversies);
 
         EXPECT_EQ(o.vbn.dm.Get_IntValue(aantal), 9);
         EXPECT_EQ(o.vbn.dm.Get_StrValue(QStringLiteral("select VEILGROEP_OMSCHRIJVING || '|' || ENTRY_DATE || '|' || CHANGE_DATE_TIME "

@@ -1,6 +1,7 @@
 // The product windows as a grower meets them: a product added through the VBN
 // pick, filled in, saved, found in the list and opened again; the sort-code
 // frame's colours; the product-info window; a duplicate own code refused.
+#include "core/beeldbankvensters.h"
 #include "core/shell.h"
 #include "masterdata/forms/dlgvbndata.h"
 #include "masterdata/forms/finvulprodukten2.h"
@@ -380,6 +381,45 @@ TEST(TFinvulProdukten2, ShowsTheVbnStateOfARealLookingProductAndKeepsItsPhotosIn
     EXPECT_EQ(dm.cdsProduct_Beelden->fieldByName(QStringLiteral("BEELD")).asInteger(), 2);
     EXPECT_EQ(dm.cdsProduct_Beelden->recNo(), 1);
     actie(&form, "tbAnnuleren");
+}
+
+// The photo "Check" asks the image-bank windows the form was given and stores
+// the status they return; without them it stays disabled.
+TEST(TProduktFotos, CheckGoesThroughTheImageBankWindowsItWasGiven)
+{
+    struct Vensters : core::Beeldbankvensters {
+        QStringList gevraagd; // picture/account
+        bool KiesBeeld(QWidget *, int) override { return false; }
+        void ToonVoorbeeld(const QString &, QWidget *) override {}
+        void SluitVoorbeeld() override {}
+        void BeeldenPerPartij(QWidget *, int, int) override {}
+        void NieuweBeeldenBijPartij(QWidget *, int) override {}
+        std::optional<int> BeeldStatus(const QString &beeldId, int account) override
+        {
+            gevraagd << beeldId + QLatin1Char('/') + QString::number(account);
+            return 3;
+        }
+        void BeeldbankAccounts(QWidget *) override {}
+        bool CheckBeeldID(QWidget *) override { return false; }
+        void UploadNieuw(QWidget *) override {}
+    } vensters;
+    ProduktModules m;
+    core::TDM &dm = m.hoofd.dm;
+    dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA) values (1, 'AVA60', 'Rosa grootbloemig Avalanche+')"));
+    dm.ExecSQL(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESCHRIJVING, ACCOUNT) values (1, '871234500000110000000000AV', "
+                              "'Avalanche bos', 2)"));
+    dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (1, 1, 'J', 1)"));
+
+    masterdata::TProduktFotos zonder(nullptr);
+    EXPECT_FALSE(kind<QPushButton>(&zonder, "btnCheck")->isEnabled());
+
+    masterdata::TProduktFotos fotos(&vensters);
+    fotos.BeeldenVerversen(1);
+    fotos.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fotos));
+    klik(&fotos, "btnCheck");
+    EXPECT_EQ(vensters.gevraagd, QStringList{QStringLiteral("871234500000110000000000AV/2")});
+    EXPECT_EQ(m.waarde(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringLiteral("3"));
 }
 
 TEST(TFProdukten, SortCodeCellsShowTheVbnState)
