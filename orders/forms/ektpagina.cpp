@@ -46,19 +46,29 @@ const std::vector<std::pair<QString, QString>> &voorsteKolommen()
     static const std::vector<std::pair<QString, QString>> kolommen{
         {QStringLiteral("NUMMER"), QStringLiteral("n")},
         {QStringLiteral("VERZONDEN"), QStringLiteral("Verstuurd op")},
-        {QStringLiteral("KWEKERNAAM"), QString()},
-        {QStringLiteral("TRANSACTIEDATUM"), QString()},
-        {QStringLiteral("TRANSACTIETIJD"), QString()},
-        {QStringLiteral("KWEKERNUMMER"), QString()},
-        {QStringLiteral("PRODUCTCODE"), QString()},
+        {QStringLiteral("KWEKERNAAM"), QStringLiteral("Kweker")},
+        {QStringLiteral("TRANSACTIEDATUM"), QStringLiteral("Datum")},
+        {QStringLiteral("TRANSACTIETIJD"), QStringLiteral("Tijd")},
+        {QStringLiteral("KWEKERNUMMER"), QStringLiteral("Kwekernummer")},
+        {QStringLiteral("PRODUCTCODE"), QStringLiteral("Product")},
         {QStringLiteral("PRODUCTOMSCHRIJVING_AFWIJKEND"), QStringLiteral("Omschrijving")},
-        {QStringLiteral("FACTUUR"), QString()},
-        {QStringLiteral("VERWERKT"), QString()},
-        {QStringLiteral("EAB"), QString()},
-        {QStringLiteral("MAIL_ID"), QString()},
-        {QStringLiteral("VESTIGING"), QString()},
+        {QStringLiteral("FACTUUR"), QStringLiteral("Factuur")},
+        {QStringLiteral("VERWERKT"), QStringLiteral("Verwerkt")},
+        {QStringLiteral("EAB"), QStringLiteral("EAB")},
+        {QStringLiteral("MAIL_ID"), QStringLiteral("Mail")},
+        {QStringLiteral("VESTIGING"), QStringLiteral("Vestiging")},
         {QStringLiteral("EMAIL"), QStringLiteral("EKT mailadres")}};
     return kolommen;
+}
+
+// A title for a column the list names only by its field: "TRANSACTIEDATUM"
+// reads "Transactiedatum", "MAIL_ID" "Mail id".
+QString titelVanVeld(const QString &veld)
+{
+    QString titel = veld.toLower().replace(u'_', u' ');
+    if (!titel.isEmpty())
+        titel[0] = titel[0].toUpper();
+    return titel;
 }
 
 QLabel *legenda(const QString &tekst, const QColor &kleur)
@@ -199,14 +209,19 @@ void TfrmEKTPagina::lijstGeopend()
     QStringList velden;
     for (const auto &[veld, titel] : voorsteKolommen()) {
         if (platform::Field *f = ds->findField(veld)) {
-            if (!titel.isEmpty())
-                f->setDisplayLabel(titel);
+            f->setDisplayLabel(titel);
             velden << veld;
         }
     }
     for (const QString &veld : ds->fieldNames()) {
         if (!velden.contains(veld))
             velden << veld;
+    }
+    // The database's names are no titles for the grower.
+    for (const QString &veld : velden) {
+        platform::Field &f = ds->fieldByName(veld);
+        if (f.displayLabel() == veld)
+            f.setDisplayLabel(titelVanVeld(veld));
     }
     if (m_lijst->columns() != velden) {
         m_lijst->setColumns(velden); // resets the model and comes back here

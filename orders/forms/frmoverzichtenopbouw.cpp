@@ -4,6 +4,7 @@
 #include "orders/forms/frmoverzichten.h"
 
 #include "core/dm.h"
+#include "core/forms/gridhelpers.h"
 #include "core/forms/kolomsortering.h"
 #include "orders/dmoverzichten.h"
 #include "orders/forms/voetregel.h"
@@ -327,6 +328,9 @@ QTableView *TfrmOverzichten::maakGrid(const char *naam, Dataset *ds, GridSoort s
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
     core::SorteerBijKolomklik(grid);
+    // A reopened selection resets the columns to their default width.
+    core::TitelsLeesbaar(grid);
+    connect(model, &QAbstractItemModel::modelReset, grid, [grid] { core::TitelsLeesbaar(grid); });
     return grid;
 }
 

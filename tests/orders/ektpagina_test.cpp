@@ -118,6 +118,20 @@ TEST_F(EKTPagina, GroepeertDeTransactiesPerKweker)
     EXPECT_EQ(groepen->index(1, 0).data().toString(), QStringLiteral("61234:Zonneveld (?)  -  [ 2 ] "));
 }
 
+// Titles the grower reads, not the database's column names.
+TEST_F(EKTPagina, KolomtitelsZijnGeenDatabasenamen)
+{
+    ASSERT_NE(pagina, nullptr);
+    const QAbstractItemModel *lijst = pagina->gEKT->model();
+    ASSERT_GT(lijst->columnCount(), 14);
+    QStringList titels;
+    for (int k = 0; k < lijst->columnCount(); ++k)
+        titels << lijst->headerData(k, Qt::Horizontal).toString();
+    EXPECT_EQ(titels.mid(0, 4), (QStringList{QStringLiteral("n"), QStringLiteral("Verstuurd op"), QStringLiteral("Kweker"), QStringLiteral("Datum")}));
+    for (const QString &titel : titels)
+        EXPECT_FALSE(titel.contains(u'_') || (titel.size() > 3 && titel == titel.toUpper())) << titel.toStdString();
+}
+
 TEST_F(EKTPagina, VerwijderenNaDeVraagNeemtAlleenDieTransactieMee)
 {
     kies(1);

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -67,6 +68,13 @@ TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
         EXPECT_EQ(v.Module()->cdsPTYVWD->recordCount(), 3);
         EXPECT_EQ(v.VoetTekst(v.dbgPartijopbrengsten, QStringLiteral("AANTAL_FUSTEN")), QStringLiteral("14"));
         EXPECT_EQ(v.VoetTekst(v.dbgPartijopbrengsten, QStringLiteral("AANTAL_STUKS")), QStringLiteral("160"));
+        // Every title reads whole after the lots were read again.
+        QHeaderView *kop = v.dbgPartijopbrengsten->horizontalHeader();
+        for (int k = 0; k < kop->count(); ++k) {
+            if (!kop->isSectionHidden(k)) {
+                EXPECT_GE(kop->sectionSize(k), kop->sectionSizeHint(k)) << k;
+            }
+        }
 
         // A lot with an unprocessed correction is red in every column.
         ASSERT_TRUE(v.Module()->cdsPTYVWD->locate(QStringLiteral("BARCODE"), QStringLiteral("ABC123C")));
