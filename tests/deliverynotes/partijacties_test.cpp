@@ -9,6 +9,7 @@
 #include "deliverynotes/partijgridmodel.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 #include "tests/imagebank/beeldbankstandin.h"
+#include "tests/support/aanvoerbriefvensters.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -51,16 +52,6 @@ QTableView *grid(TfrmAanvoerbrief &frm)
 PartijGridModel *model(TfrmAanvoerbrief &frm)
 {
     return static_cast<PartijGridModel *>(grid(frm)->model());
-}
-
-void typProduct(TfrmAanvoerbrief &frm, const QString &code)
-{
-    QApplication::setActiveWindow(&frm);
-    auto *product = frm.findChild<QLineEdit *>(QStringLiteral("lucbProducten"));
-    product->setFocus();
-    product->clear();
-    QTest::keyClicks(product, code);
-    QTest::keyClick(product, Qt::Key_Return);
 }
 
 // Opens the cell (F2), replaces what it holds by `tekst`, presses Enter and

@@ -60,20 +60,6 @@ inline void vul(QWidget &venster, const char *naam, const QString &tekst)
     QTest::keyClicks(veld, tekst);
 }
 
-// The item whose text starts with `tekst`, as the grower picks it.
-inline void kies(QComboBox *keuze, const QString &tekst)
-{
-    ASSERT_TRUE(keuze);
-    for (int i = 0; i < keuze->count(); ++i) {
-        if (keuze->itemText(i).startsWith(tekst)) {
-            keuze->setCurrentIndex(i);
-            emit keuze->activated(i);
-            return;
-        }
-    }
-    ADD_FAILURE() << keuze->objectName().toStdString() << " biedt " << tekst.toStdString() << " niet aan";
-}
-
 // "Laag" 9 % and "Hoog" 21 %: 9 % on flowers, 21 % on plants and every charge.
 inline void BtwInvoeren()
 {

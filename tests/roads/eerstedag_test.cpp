@@ -73,19 +73,6 @@ void vul(QWidget *veld, const QString &tekst)
     QTest::keyClicks(veld, tekst);
 }
 
-// The item of a choice list whose text starts with `tekst`, as the grower picks it.
-void kies(QComboBox *keuze, const QString &tekst)
-{
-    for (int i = 0; i < keuze->count(); ++i) {
-        if (keuze->itemText(i).startsWith(tekst)) {
-            keuze->setCurrentIndex(i);
-            emit keuze->activated(i);
-            return;
-        }
-    }
-    ADD_FAILURE() << keuze->objectName().toStdString() << " biedt " << tekst.toStdString() << " niet aan";
-}
-
 // The toolbar button of `venster` with text `tekst`.
 QAction *knop(const QWidget &venster, const QString &tekst)
 {

@@ -2,6 +2,7 @@
 // How the roads use a window as the grower does: type into a field or a grid
 // cell, answer the modal window a step opens, and take a picture for the eye.
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QTableView>
@@ -21,6 +22,20 @@ inline void typ(QWidget *veld, const QString &tekst)
     QTest::keyClick(veld, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(veld, tekst);
     QTest::keyClick(veld, Qt::Key_Return);
+}
+
+// The item of a choice list whose text starts with `tekst`, as the grower picks it.
+inline void kies(QComboBox *keuze, const QString &tekst)
+{
+    ASSERT_TRUE(keuze);
+    for (int i = 0; i < keuze->count(); ++i) {
+        if (keuze->itemText(i).startsWith(tekst)) {
+            keuze->setCurrentIndex(i);
+            emit keuze->activated(i);
+            return;
+        }
+    }
+    ADD_FAILURE() << keuze->objectName().toStdString() << " biedt " << tekst.toStdString() << " niet aan";
 }
 
 // Opens cell (rij, kol) of the grid with F2 and types `tekst` into it.
