@@ -213,15 +213,12 @@ void TfrmEKTPagina::lijstGeopend()
             velden << veld;
         }
     }
-    for (const QString &veld : ds->fieldNames()) {
-        if (!velden.contains(veld))
-            velden << veld;
-    }
     // The database's names are no titles for the grower.
-    for (const QString &veld : velden) {
-        platform::Field &f = ds->fieldByName(veld);
-        if (f.displayLabel() == veld)
-            f.setDisplayLabel(titelVanVeld(veld));
+    for (const QString &veld : ds->fieldNames()) {
+        if (!velden.contains(veld)) {
+            ds->fieldByName(veld).setDisplayLabel(titelVanVeld(veld));
+            velden << veld;
+        }
     }
     if (m_lijst->columns() != velden) {
         m_lijst->setColumns(velden); // resets the model and comes back here

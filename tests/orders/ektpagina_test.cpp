@@ -128,6 +128,8 @@ TEST_F(EKTPagina, KolomtitelsZijnGeenDatabasenamen)
     for (int k = 0; k < lijst->columnCount(); ++k)
         titels << lijst->headerData(k, Qt::Horizontal).toString();
     EXPECT_EQ(titels.mid(0, 4), (QStringList{QStringLiteral("n"), QStringLiteral("Verstuurd op"), QStringLiteral("Kweker"), QStringLiteral("Datum")}));
+    EXPECT_TRUE(titels.contains(QStringLiteral("EAB")));
+    EXPECT_TRUE(titels.contains(QStringLiteral("Kopernummer")));
     for (const QString &titel : titels)
         EXPECT_FALSE(titel.contains(u'_') || (titel.size() > 3 && titel == titel.toUpper())) << titel.toStdString();
 }
