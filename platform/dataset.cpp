@@ -6,6 +6,7 @@
 #include "platform/datasetinternal.h"
 #include "platform/datasetvalues.h"
 #include "platform/rowstore.h"
+#include "platform/verbindingbezet.h"
 
 #include <cmath>
 
@@ -76,6 +77,7 @@ QSqlDatabase Dataset::connection() const
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, true);
     if (!db.isValid() || !db.isOpen())
         fail(QStringLiteral("Geen open databaseverbinding '%1'").arg(m_connectionName));
+    wachtTotVerbindingVrij(db);
     return db;
 }
 

@@ -49,7 +49,7 @@ std::shared_ptr<RowStore> Dataset::fetch()
         query.bindValue(i, m_params.value(names[i]));
     }
     Inlezen::begint();
-    if (!query.exec())
+    if (!Inlezen::voerUitTotEersteRij(query, db))
         fail(QStringLiteral("%1\n%2").arg(query.lastError().text(), m_commandText));
 
     const bool firebird = db.driverName() == QLatin1String("QIBASE");
@@ -81,7 +81,7 @@ std::shared_ptr<RowStore> Dataset::fetch()
     std::vector<const Kolomcodering *> coderingen;
     for (const FieldDef &c : store->columns)
         coderingen.push_back(kolomcodering(c.originTable, c.name));
-    while (query.next()) {
+    for (bool rij = query.isValid(); rij; rij = query.next()) {
         writer.begin();
         for (int i = 0; i < count; ++i) {
             const Kolomcodering *codering = coderingen[std::size_t(i)];

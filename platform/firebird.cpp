@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QStandardPaths>
 #include <QThread>
@@ -17,6 +18,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <type_traits>
 
 namespace platform {
 
@@ -234,6 +237,25 @@ bool createDatabase(const QString &path, const DatabaseLogin &login, QString *er
     }
     isc_detach_database(status, &db);
     return true;
+}
+
+static_assert(std::is_same_v<isc_db_handle, unsigned int>, "OpdrachtAfbreker keeps the handle as unsigned int");
+
+OpdrachtAfbreker::OpdrachtAfbreker(const QSqlDatabase &db)
+{
+    if (db.driverName() != QLatin1String("QIBASE") || !db.isOpen())
+        return;
+    const QVariant handle = db.driver()->handle();
+    if (handle.metaType() == QMetaType::fromType<isc_db_handle>())
+        m_handle = *static_cast<const isc_db_handle *>(handle.constData());
+}
+
+void OpdrachtAfbreker::afbreken()
+{
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle handle = m_handle;
+    if (fb_cancel_operation(status, &handle, fb_cancel_raise) != 0 && status[1] != isc_nothing_to_cancel)
+        Log::warning(LogChannel::Sql, QStringLiteral("Opdracht niet afgebroken: ") + statusText(status));
 }
 
 bool isServerPath(const QString &databaseName)

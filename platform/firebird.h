@@ -56,6 +56,25 @@ QString engineLockHolderText(qint64 pid, const QString &name);
 // the reason: the engine's own text, or the wait's.
 bool openConnection(QSqlDatabase &db, QString *reason = nullptr);
 
+// Stops the statement that runs on a Firebird connection, from another
+// thread than the one that runs it: the statement then fails with the
+// engine's "operation was cancelled", and the connection and its transaction
+// stay usable. Made on the thread that owns the connection.
+class OpdrachtAfbreker {
+public:
+    explicit OpdrachtAfbreker(const QSqlDatabase &db);
+    // True for an open Firebird connection; other connections cannot be stopped.
+    bool kan() const { return m_handle != 0; }
+    // Asks the engine to cancel the statement in progress. From any thread.
+    // Between two calls (after the execute, before the first fetch) nothing
+    // runs and the engine drops the request: ask again while the statement
+    // has not ended.
+    void afbreken();
+
+private:
+    unsigned int m_handle = 0; // the connection's isc_db_handle
+};
+
 // Creates an empty dialect-3 UTF8 database file through the client API.
 // Fails (with the engine's text) when the file exists or cannot be written.
 bool createDatabase(const QString &path, const DatabaseLogin &login, QString *error = nullptr);

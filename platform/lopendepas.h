@@ -1,8 +1,9 @@
 #pragma once
 // The pass in progress as the logic deep inside it sees it, without its
-// widgets: whether the grower stopped it, and a blocking call (a web request)
-// run so that the pass's window stays live meanwhile. platform::Voortgang is
-// one; while it lives it is the pass in progress.
+// widgets: whether the grower stopped it, and a blocking call (a web request,
+// a query up to its first row) run so that the pass's window stays live
+// meanwhile. platform::Voortgang is one; while it lives it is the pass in
+// progress.
 #include "platform/inlezen.h"
 
 #include <atomic>

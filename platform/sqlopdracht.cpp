@@ -2,6 +2,7 @@
 #include "platform/sqlopdracht.h"
 
 #include "platform/logging.h"
+#include "platform/verbindingbezet.h"
 
 #include <QSqlError>
 
@@ -48,12 +49,14 @@ SqlOpdracht::SqlOpdracht(const QSqlDatabase &db, const QString &sql)
     : m_sql(sql), m_query(db)
 {
     m_query.setForwardOnly(true);
+    wachtTotVerbindingVrij(db);
     if (!m_query.prepare(sql))
         mislukt(m_sql, m_query);
 }
 
 void SqlOpdracht::uitvoeren(const QVariantList &waarden)
 {
+    wachtTotVerbindingVrij(m_query.driver());
     for (int i = 0; i < waarden.size(); ++i)
         m_query.bindValue(i, waarden[i]);
     if (!m_query.exec())

@@ -2,6 +2,7 @@
 #include "platform/transactions.h"
 
 #include "platform/logging.h"
+#include "platform/verbindingbezet.h"
 
 #include <QHash>
 #include <QSet>
@@ -40,7 +41,10 @@ QSqlDatabase connection(const QString &name)
     if (!QSqlDatabase::contains(name))
         return {};
     QSqlDatabase db = QSqlDatabase::database(name, false);
-    return db.isOpen() ? db : QSqlDatabase();
+    if (!db.isOpen())
+        return {};
+    wachtTotVerbindingVrij(db);
+    return db;
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // The progress window of a long pass: a call waits on a worker thread with
 // the window live, "Stoppen" reaches the call in progress, and an error of
 // the call comes back to the pass; a long list being read counts its rows
-// there and stops on "Stoppen".
+// there and stops on "Stoppen", also while the database works before its
+// first row.
 #include "platform/voortgang.h"
 
 #include "platform/abort.h"
 #include "platform/dataset.h"
+#include "platform/sqlopdracht.h"
+#include "platform/transactions.h"
 #include "tests/platform/datasetfixture.h"
 
 #include <QLabel>
@@ -95,4 +98,64 @@ TEST(Voortgang, ALongReadCountsItsRowsAndStopsLeavingTheDatasetAsItWas)
     platform::Inlezen inlezen(pass);
     EXPECT_THROW(veel.refresh(), platform::SilentAbort);
     EXPECT_EQ(veel.recordCount(), 4500);
+}
+
+// The database's work before the first row stops too: "Stoppen" cancels the
+// statement in the engine, the dataset stays as it was, and the connection
+// and its open transaction go on as before. The cross join would run for
+// hours, so the read only ends through the cancel.
+TEST(Voortgang, StoppenCancelsTheDatabasesWorkBeforeTheFirstRow)
+{
+    datasettest::DatasetDatabase db;
+    db.exec(QStringLiteral("create table VEEL (NUMMER integer not null primary key)"));
+    db.exec(QStringLiteral("execute block as declare i integer = 0; begin "
+                           "while (i < 5000) do begin insert into VEEL values (:i); i = i + 1; end end"));
+    platform::Dataset telling;
+    telling.setConnectionName(db.name());
+    telling.setCommandText(QStringLiteral("select count(*) from VEEL a, VEEL b, VEEL c "
+                                          "where a.NUMMER < :GRENS and b.NUMMER < :GRENS and c.NUMMER < :GRENS"));
+    ASSERT_TRUE(platform::Transactions::begin(db.name()));
+
+    struct Geval {
+        const char *naam;
+        bool eerstOpen; // a refresh of open rows, or an open of a closed dataset
+    };
+    for (const Geval geval : {Geval{"open", false}, Geval{"refresh", true}}) {
+        SCOPED_TRACE(geval.naam);
+        telling.close();
+        if (geval.eerstOpen) {
+            telling.setParam(QStringLiteral("GRENS"), 10);
+            telling.open();
+        }
+        telling.setParam(QStringLiteral("GRENS"), 5000);
+
+        // "Stoppen" a moment after the statement went to the worker; the
+        // window thread then asks for the same connection at once, and gets
+        // it once the cancelled statement has given it back.
+        Voortgang pass(nullptr, QStringLiteral("Overzicht"), 0);
+        QVariant tussendoor;
+        QObject::connect(&pass, &Voortgang::wachtBegonnen, &pass, [&] {
+            QTimer::singleShot(100, &pass, [&] {
+                pass.stopKnop()->click();
+                tussendoor = platform::SqlOpdracht(db.db(), QStringLiteral("select count(*) from VEEL")).eersteWaarde();
+            });
+        }, Qt::QueuedConnection);
+        platform::Inlezen inlezen(pass);
+        EXPECT_THROW(geval.eerstOpen ? telling.refresh() : telling.open(), platform::SilentAbort);
+        EXPECT_TRUE(pass.gestopt());
+        EXPECT_EQ(tussendoor.toInt(), 5000);
+        EXPECT_EQ(telling.active(), geval.eerstOpen);
+        if (geval.eerstOpen) {
+            EXPECT_EQ(telling.field(0).asInteger(), 1000);
+        }
+    }
+
+    // The connection reads and writes in its transaction as before.
+    db.exec(QStringLiteral("insert into VEEL values (5000)"));
+    EXPECT_TRUE(platform::Transactions::commit(db.name()));
+    EXPECT_EQ(db.rows(QStringLiteral("select count(*) from VEEL")), QStringList{QStringLiteral("5001")});
+    telling.close();
+    telling.setParam(QStringLiteral("GRENS"), 3);
+    telling.open();
+    EXPECT_EQ(telling.field(0).asInteger(), 27);
 }
