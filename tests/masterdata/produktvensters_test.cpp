@@ -21,10 +21,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableView>
+#include <QToolBar>
 
 #include <functional>
 
@@ -556,4 +558,40 @@ TEST(TFinvulProdukten2, TheLongestSortCodeValueAndNameReadWhole)
     EXPECT_LE(form.width(), 1366);
     foto(&form, QStringLiteral("finvulprodukten2_lang"));
     actie(&form, "tbAnnuleren");
+}
+
+// At its own size the list fits a laptop screen and shows what a grower works
+// with: the product and its sort codes, and every toolbar button (none behind
+// the overflow), also with more products than the grid has rows.
+TEST(TFProdukten, FitsALaptopScreenWithTheSortCodesAndEveryToolbarButton)
+{
+    ProduktModules m;
+    for (int nummer = 1; nummer <= 40; ++nummer)
+        m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, ZICHTBAAR) "
+                                          "values (%1, 'AVA%1', 'Rosa grootbloemig Avalanche+', '104935', 'J')")
+                               .arg(nummer));
+    m.hoofd.dm.cdsproductlijst->refresh();
+    masterdata::TFProdukten lijst(nullptr, nullptr, nullptr);
+    lijst.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lijst));
+    QApplication::processEvents();
+    EXPECT_LE(lijst.width(), 1366);
+    EXPECT_LE(lijst.height(), 728); // a laptop screen less its task bar
+    QTableView *grid = lijst.grid();
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+    const QAbstractItemModel *model = grid->model();
+    for (int kolom = 0; kolom < model->columnCount(); ++kolom) {
+        const QString titel = model->headerData(kolom, Qt::Horizontal).toString();
+        EXPECT_TRUE(grid->columnViewportPosition(kolom) >= 0
+                    && grid->columnViewportPosition(kolom) + grid->columnWidth(kolom) <= grid->viewport()->width())
+            << titel.toStdString();
+        if (titel == QStringLiteral("Overige Sorteerkoden"))
+            break;
+    }
+    auto *werkbalk = kind<QToolBar>(&lijst, "tbProducten");
+    for (QAction *a : werkbalk->actions()) {
+        QWidget *knop = werkbalk->widgetForAction(a);
+        EXPECT_TRUE(knop && knop->isVisible() && werkbalk->rect().contains(knop->geometry())) << a->text().toStdString();
+    }
+    foto(&lijst, QStringLiteral("fprodukten_standaard"));
 }
