@@ -159,7 +159,7 @@ TframeSorteercodes::Rij TframeSorteercodes::maakRij(QWidget *ouder, int positie)
     rij.cbWaarde = new QComboBox(rij.paneel);
     rij.cbWaarde->setObjectName(QStringLiteral("cbWaarde%1").arg(positie));
     // The value box is as wide as its longest value ("Rijpheid 3: knop opent
-    // (003)"), and a dozen characters when it has none.
+    // (003)"), and at least a dozen characters.
     rij.cbWaarde->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     rij.cbWaarde->setMinimumContentsLength(12);
     rij.cbWaarde->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
