@@ -188,8 +188,8 @@ void RegistreerGeheimen(const QString &databasePad)
 {
     geheimen().ZetDatabase(databasePad);
     const std::pair<const char *, const char *> kolommen[] = {
-        {"ALGINST", "AUTH_WW"},      {"ALGINST", "EM_PASSW"}, {"ALGINST", "SMS_WW"}, {"BEELDBANK_ACCOUNTS", "WACHTWOORD"},
-        {"NAW", "CLIENT_SECRET"}, {"NAW", "API_KEY"}};
+        {"ALGINST", "AUTH_WW"},      {"ALGINST", "EM_PASSW"}, {"ALGINST", "SMS_WW"}, {"ALGINST", "FH_A4_KODE"},
+        {"BEELDBANK_ACCOUNTS", "WACHTWOORD"}, {"NAW", "CLIENT_SECRET"}, {"NAW", "API_KEY"}};
     for (const auto &[tabel, kolom] : kolommen)
         platform::zetKolomcodering(QString::fromLatin1(tabel), QString::fromLatin1(kolom), &geheimen());
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The passwords in the database (mail, image bank, SMS gateway) and the
-// grower record's trading-platform secrets (client secret, API key) are
-// stored encrypted (AES-256-GCM) with a key kept outside the database, so that
+// The passwords in the database (mail, image bank, SMS gateway), the access
+// code of the auction's letter-number service and the grower record's
+// trading-platform secrets (client secret, API key) are stored encrypted (AES-256-GCM) with a key kept outside the database, so that
 // a backup or a copy of the database file holds none of them in clear.
 //
 // The key is the file "Tulvermark.sleutel" in the folder of the database: a

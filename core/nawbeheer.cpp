@@ -7,6 +7,15 @@
 
 namespace core {
 
+const QList<std::pair<QString, QString>> &NAWVeilingen()
+{
+    static const QList<std::pair<QString, QString>> veilingen{{QStringLiteral("Aalsmeer"), QStringLiteral("01")},
+                                                              {QStringLiteral("FloraHolland"), QStringLiteral("03")},
+                                                              {QStringLiteral("Plantion"), QStringLiteral("06")},
+                                                              {QStringLiteral("Ai2"), QStringLiteral("25")}};
+    return veilingen;
+}
+
 void NAWToevoegen(TDM &dm)
 {
     platform::Dataset *naw = dm.cdsNAW;
@@ -43,6 +52,15 @@ void NAWTitels(platform::Dataset &naw)
     for (const auto &[kolom, titel] : titels)
         if (platform::Field *veld = naw.findField(QString::fromLatin1(kolom)))
             veld->setDisplayLabel(QString::fromUtf8(titel));
+    if (platform::Field *veiling = naw.findField(QStringLiteral("VEILINGCODE"))) {
+        veiling->onGetText = [](const platform::Field &veld, QString &tekst) {
+            const QString code = veld.asString().trimmed();
+            tekst = code;
+            for (const auto &[naam, veilingcode] : NAWVeilingen())
+                if (veilingcode == code)
+                    tekst = naam;
+        };
+    }
     for (const char *verborgen : {"BEELDBANKACCOUNT", "CLIENT_SECRET", "API_KEY", "PC_PLAATS"})
         if (platform::Field *veld = naw.findField(QString::fromLatin1(verborgen)))
             veld->setVisible(false);

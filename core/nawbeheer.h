@@ -2,6 +2,11 @@
 // The grower records (table NAW): a new grower row with its key from the
 // table's sequence, the rows rebuilt from the settings row (one per own grower
 // number with the grower's address data), and the list's Dutch titles.
+#include <QList>
+#include <QString>
+
+#include <utility>
+
 namespace platform {
 class Dataset;
 }
@@ -11,11 +16,15 @@ namespace core {
 class TDM;
 class TDMAlg;
 
+// The auctions a grower record can be for, as (name, stored VEILINGCODE).
+const QList<std::pair<QString, QString>> &NAWVeilingen();
+
 // Starts a new grower row (not posted): NUMMER from the NAW sequence.
 void NAWToevoegen(TDM &dm);
 
 // The Dutch titles of the grower list; the secret trading-platform fields and
-// the helper columns stay out of the list.
+// the helper columns stay out of the list; "Voor Veiling" shows the auction's
+// name (the stored value stays its code).
 void NAWTitels(platform::Dataset &naw);
 
 // After the user's two confirmations (and the one of emptying the table):

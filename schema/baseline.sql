@@ -1,4 +1,4 @@
--- Tulvermark main database QXData.fdb: the schema at build 218.
+-- Tulvermark main database QXData.fdb: the schema at build 222.
 -- Run with isql-fb on a new, empty database (dialect 3, default character set UTF8).
 -- Later schema changes go into numbered scripts qxScript<N>.qxs.
 --
@@ -106,7 +106,7 @@ CREATE TABLE ALGINST (
   PRINTER_A4                    VARCHAR(255),
   FH_A4                         VARCHAR(1),
   FH_A4_KNR                     INTEGER,
-  FH_A4_KODE                    VARCHAR(50),
+  FH_A4_KODE                    VARCHAR(400),
   FH_A4_COPY                    VARCHAR(20),
   A4_BUFFER                     INTEGER,
   FH_KOPIE_K                    INTEGER,
@@ -1691,7 +1691,7 @@ CREATE SEQUENCE GEN_BEELDEN_NUMMER;
 INSERT INTO ALGINST (NUMMER, VERSIENUMM, EMAIL_CC, A4_BUFFER, FH_LAYOUT,
                      BEELDBANK_FH, BEELDBANK_PLANTION,
                      VES_BW, VES_EEL, VES_NW, VES_RBG, VES_RM)
-  VALUES (1, '218', 'N', 500, 0, 1, 2, 'N', 'N', 'N', 'N', 'N');
+  VALUES (1, '222', 'N', 500, 0, 1, 2, 'N', 'N', 'N', 'N', 'N');
 
 -- The two standard image-bank accounts, as the account reset makes them.
 INSERT INTO BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK, EAN, LOGIN, WACHTWOORD)

@@ -400,6 +400,11 @@ QWidget *TFAlgInst::maakPrint()
     for (const EigenKwekernummer &k : DMAlg ? DMAlg->EigenKwekernummers : QList<EigenKwekernummer>{})
         kwekers << k.kwekernummer;
     keuze(fhForm, "FH_A4_KNR", QStringLiteral("Kwekernummer"), kwekers, true);
+    // The access code of the auction's letter-number service: a secret, shown
+    // as stars like the passwords.
+    QLineEdit *code = tekst(fhForm, "FH_A4_KODE", QStringLiteral("Code"));
+    code->setMaxLength(50);
+    m_wachtwoorden << code;
     vink(fhForm, "FH_KOPIE_K", QStringLiteral("Kopie klok"));
     vink(fhForm, "FH_KOPIE_B", QStringLiteral("Kopie BB"));
     vink(fhForm, "FH_KOPIE_VOLGBRIEVEN", QStringLiteral("incl volgbrieven (GP)"));

@@ -66,10 +66,10 @@ TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar, Beeldbankvensters *beeldbank)
     for (const EigenKwekernummer &k : DMAlg ? DMAlg->EigenKwekernummers : QList<EigenKwekernummer>{})
         kwekers << QString::number(k.kwekernummer.toInt());
     cbKweker = keuze(links, "KWEKER", QStringLiteral("Kwekernummer"), kwekers, true);
-    keuze(links, "VEILINGCODE", QStringLiteral("Voor Veiling"),
-          {QStringLiteral("Aalsmeer\t01"), QStringLiteral("FloraHolland\t03"), QStringLiteral("Plantion\t06"),
-           QStringLiteral("Ai2\t25")},
-          false);
+    QStringList veilingen;
+    for (const auto &[naam, code] : NAWVeilingen())
+        veilingen << naam + QLatin1Char('\t') + code;
+    keuze(links, "VEILINGCODE", QStringLiteral("Voor Veiling"), veilingen, false);
     tekst(links, "NAAM", QStringLiteral("Naam"));
     tekst(links, "ADRES", QStringLiteral("Adres"));
     tekst(links, "PC", QStringLiteral("Postkode"));
@@ -135,8 +135,12 @@ TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar, Beeldbankvensters *beeldbank)
 
     dbgNAW = new QTableView;
     dbgNAW->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    platform::DataBinder::attachTable(dbgNAW, new platform::DatasetModel(naw, dbgNAW));
+    auto *model = new platform::DatasetModel(naw, dbgNAW);
+    platform::DataBinder::attachTable(dbgNAW, model);
     TitelsLeesbaar(dbgNAW);
+    // A grower's name reads on one line, whole.
+    dbgNAW->setWordWrap(false);
+    dbgNAW->resizeColumnToContents(model->columnOf(QStringLiteral("NAAM")));
 
     auto *btnReset = new QPushButton(QStringLiteral("RESET"));
     auto *btnOK = new QPushButton(QStringLiteral("OK"));

@@ -13,6 +13,7 @@
 #include "masterdata/forms/produktopstelblokken.h"
 #include "masterdata/forms/produktprijzen.h"
 #include "masterdata/forms/produktsorteerkenmerken.h"
+#include "masterdata/forms/verticaalscrollen.h"
 #include "masterdata/ondersteuning.h"
 #include "masterdata/produktbeelden.h"
 #include "masterdata/produkten.h"
@@ -28,7 +29,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <QTime>
 #include <QToolBar>
@@ -84,9 +84,9 @@ TFinvulProdukten2::TFinvulProdukten2(QWidget *parent, core::Beeldbankvensters *b
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(inhoud);
-    // Only upwards and downwards: the form is never narrower than its groups.
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(inhoud->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    // Only upwards and downwards: the form is never narrower than its groups,
+    // also when a product's sort codes need more room than the last one's.
+    AlleenVerticaalScrollen(scroll);
 
     m_statusbalk = new QStatusBar(this);
     m_statusbalk->setObjectName(QStringLiteral("sbStatus"));

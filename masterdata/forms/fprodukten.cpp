@@ -169,7 +169,9 @@ TFProdukten::TFProdukten(QWidget *parent, core::Paspoortvensters *paspoortvenste
     setObjectName(QStringLiteral("FProdukten"));
     setWindowTitle(QStringLiteral("Produkten"));
     setSizeGripEnabled(true);
-    resize(750, 537);
+    // Wide enough for the product and its sort codes and for every toolbar
+    // button; it fits a laptop screen of 1366 x 768.
+    resize(1340, 680);
 
     platform::Dataset *lijst = DM->cdsproductlijst;
     if (!lijst->active())
@@ -234,6 +236,7 @@ TFProdukten::TFProdukten(QWidget *parent, core::Paspoortvensters *paspoortvenste
         m_rgFilter->addButton(keuze, i);
         filterLayout->addWidget(keuze);
     }
+    filterLayout->addStretch();
     m_rgFilter->button(0)->setChecked(true);
     connect(m_rgFilter, &QButtonGroup::idClicked, this, [this] { filterZetten(); });
     auto *boven = new QHBoxLayout;
@@ -264,8 +267,8 @@ TFProdukten::TFProdukten(QWidget *parent, core::Paspoortvensters *paspoortvenste
               << NavigatorKnop{"navVerversen", "\u21BB", "Verversen", [this] { verversen(); }};
     QWidget *navigator = MaakNavigatorBalk(navigatie, this, [this](const std::function<void()> &f) { voerUit(f); });
 
-    // Buttons.
-    auto *knoppen = new QVBoxLayout;
+    // Buttons, in a row under the grid: the grid keeps the window's width.
+    auto *knoppen = new QHBoxLayout;
     const auto voegKnopToe = [&](const QString &tekst, const char *naam, std::function<void()> actie) {
         QPushButton *b = knop(this, tekst, naam);
         connect(b, &QPushButton::clicked, this, [this, actie] { voerUit(actie); });
@@ -285,16 +288,13 @@ TFProdukten::TFProdukten(QWidget *parent, core::Paspoortvensters *paspoortvenste
     knoppen->addStretch();
     voegKnopToe(QStringLiteral("&Afsluiten"), "btnAfsluiten", [this] { reject(); });
 
-    auto *midden = new QHBoxLayout;
-    midden->addWidget(m_grid, 1);
-    midden->addLayout(knoppen);
-
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(menubalk);
     layout->addWidget(werkbalk);
     layout->addLayout(boven);
     layout->addWidget(navigator);
-    layout->addLayout(midden, 1);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(knoppen);
     layout->addWidget(maakLegenda());
 
     filterZetten();

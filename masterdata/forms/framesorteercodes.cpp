@@ -4,6 +4,7 @@
 #include "core/kleuren.h"
 #include "masterdata/dmvbn.h"
 #include "masterdata/forms/kenmerkwaardencombo.h"
+#include "masterdata/forms/verticaalscrollen.h"
 #include "platform/dataset.h"
 #include "platform/dialogs.h"
 
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -66,6 +69,20 @@ QString OnbekendTypeTekst(const QString &code)
     return code.isEmpty() ? code : QStringLiteral("%1 (onbekend kenmerk)").arg(code);
 }
 
+// The width a type box needs to show `tekst` whole beside its clear icon (a
+// square of the field's height) and its arrow; at least 250 pixels.
+int typeBreedte(const QComboBox *combo, const QString &tekst)
+{
+    QStyleOptionComboBox optie;
+    optie.initFrom(combo);
+    optie.editable = true;
+    optie.rect = QRect(0, 0, 1000, combo->sizeHint().height());
+    const QRect veld = combo->style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, combo);
+    const int tekstMarges = 4; // the field's own margins left and right
+    const int nodig = combo->fontMetrics().horizontalAdvance(tekst) + tekstMarges + veld.height() + 8 + optie.rect.width() - veld.width();
+    return std::max(250, nodig);
+}
+
 QString gekozenTekst(const QComboBox *combo)
 {
     const QString code = gekozenCode(combo);
@@ -94,6 +111,7 @@ TframeSorteercodes::TframeSorteercodes(QWidget *parent)
     m_extraRijen->setSpacing(1);
     m_extraRijen->setContentsMargins(0, 0, 0, 0);
     scroll->setWidget(scrollInhoud);
+    AlleenVerticaalScrollen(scroll);
     (new QVBoxLayout(onder))->addWidget(scroll);
     onder->layout()->setContentsMargins(4, 2, 4, 2);
 
@@ -133,13 +151,18 @@ TframeSorteercodes::Rij TframeSorteercodes::maakRij(QWidget *ouder, int positie)
     rij.cbSK->setObjectName(QStringLiteral("cbSK%1").arg(positie));
     rij.cbSK->setEditable(true);
     rij.cbSK->setInsertPolicy(QComboBox::NoInsert);
-    // The type's name takes the room the row has, beside the clear icon.
-    rij.cbSK->setMinimumWidth(250);
+    // The type's name takes the room the row has and never less than it
+    // needs beside the clear icon.
+    rij.cbSK->setMinimumWidth(typeBreedte(rij.cbSK, QString()));
     rij.cbSK->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     rij.cbSK->lineEdit()->setClearButtonEnabled(true);
     rij.cbWaarde = new QComboBox(rij.paneel);
     rij.cbWaarde->setObjectName(QStringLiteral("cbWaarde%1").arg(positie));
-    rij.cbWaarde->setFixedWidth(130);
+    // The value box is as wide as its longest value ("Rijpheid 3: knop opent
+    // (003)"), and at least a dozen characters.
+    rij.cbWaarde->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    rij.cbWaarde->setMinimumContentsLength(12);
+    rij.cbWaarde->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     rij.lbInfo = new QLabel(rij.paneel);
     rij.lbInfo->setObjectName(QStringLiteral("lbInfo%1").arg(positie));
     // Room for the longest kind, in bold ("S98 Toegestaan").
@@ -154,6 +177,8 @@ TframeSorteercodes::Rij TframeSorteercodes::maakRij(QWidget *ouder, int positie)
     layout->addWidget(rij.lbInfo);
     connect(rij.cbSK, &QComboBox::currentTextChanged, this, [this, positie] { kenmerkGewijzigd(positie); });
     connect(rij.cbSK, &QComboBox::currentTextChanged, rij.cbSK, &QWidget::setToolTip);
+    connect(rij.cbSK, &QComboBox::currentTextChanged, rij.cbSK,
+            [combo = rij.cbSK](const QString &tekst) { combo->setMinimumWidth(typeBreedte(combo, tekst)); });
     if (!m_typen.isEmpty())
         vulTypen(rij.cbSK);
     return rij;

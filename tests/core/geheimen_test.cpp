@@ -47,12 +47,15 @@ TEST(Geheimen, DeInstellingenBewarenDeWachtwoordenVersleuteld)
         TFAlgInst venster;
         QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("EM_PASSW")), QStringLiteral("pop-geheim"));
         QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("AUTH_WW")), QStringLiteral("smtp-geheim"));
+        QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("FH_A4_KODE")), QStringLiteral("a4-geheim"));
+        for (const char *veld : {"EM_PASSW", "AUTH_WW", "FH_A4_KODE"})
+            EXPECT_EQ(venster.findChild<QLineEdit *>(QLatin1String(veld))->echoMode(), QLineEdit::Password) << veld;
         venster.OKClick();
     }
     const struct {
         const char *kolom;
         QString wachtwoord;
-    } gevallen[] = {{"EM_PASSW", QStringLiteral("pop-geheim")}, {"AUTH_WW", QStringLiteral("smtp-geheim")}};
+    } gevallen[] = {{"EM_PASSW", QStringLiteral("pop-geheim")}, {"AUTH_WW", QStringLiteral("smtp-geheim")}, {"FH_A4_KODE", QStringLiteral("a4-geheim")}};
     for (const auto &g : gevallen) {
         const QString waarde = opgeslagen(fx, g.kolom);
         EXPECT_TRUE(waarde.startsWith(QStringLiteral("TVG1:"))) << g.kolom;

@@ -166,3 +166,50 @@ TEST(MapKeuze, OkOnANewFolderAsksAndCreatesIt)
     EXPECT_EQ(MapBevestigen(nieuw), MapBevestiging::Ok);
     EXPECT_EQ(dialogs.texts().size(), 2);
 }
+
+// "Voor Veiling" shows the auction's name while the record keeps its code, and
+// a grower's name reads on one line.
+TEST(NAWBeheer, TheListShowsTheAuctionsNameAndTheNameOnOneLine)
+{
+    testsupport::TestDM fx;
+    fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, NAAM, PLAATS) "
+                                 "values (1, 4711, '03', 'Kwekerij de Bloesem en Zonen B.V.', 'Naaldwijk')"));
+    fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, NAAM, PLAATS) values (2, 815, '01', 'Tulp', 'Aalsmeer')"));
+    TDMAlg alg;
+    TfrmNAWBeheer venster;
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    const QAbstractItemModel *model = venster.dbgNAW->model();
+    const auto kolom = [&](const QString &titel) {
+        for (int k = 0; k < model->columnCount(); ++k)
+            if (model->headerData(k, Qt::Horizontal).toString() == titel)
+                return k;
+        ADD_FAILURE() << titel.toStdString();
+        return 0;
+    };
+    const int veiling = kolom(QStringLiteral("Voor Veiling"));
+    const int naam = kolom(QStringLiteral("Naam"));
+    const auto veilingen = [&] {
+        QStringList namen;
+        for (int rij = 0; rij < model->rowCount(); ++rij)
+            namen << model->index(rij, veiling).data().toString();
+        return namen;
+    };
+    EXPECT_EQ(veilingen(), (QStringList{QStringLiteral("FloraHolland"), QStringLiteral("Aalsmeer")}));
+
+    // The grower of the first row moves to Plantion: its code is stored.
+    auto *keuze = venster.findChild<QComboBox *>(QStringLiteral("VEILINGCODE"));
+    ASSERT_NE(keuze, nullptr);
+    EXPECT_EQ(keuze->currentText(), QStringLiteral("FloraHolland"));
+    keuze->setCurrentIndex(keuze->findText(QStringLiteral("Plantion")));
+    emit keuze->activated(keuze->currentIndex());
+    klik(venster, QStringLiteral("✓"));
+    EXPECT_EQ(fx.kolom(QStringLiteral("select VEILINGCODE from NAW order by NUMMER")), (QStringList{QStringLiteral("06"), QStringLiteral("01")}));
+    EXPECT_EQ(veilingen(), (QStringList{QStringLiteral("Plantion"), QStringLiteral("Aalsmeer")}));
+
+    // Each name on one line, whole.
+    EXPECT_FALSE(venster.dbgNAW->wordWrap());
+    const QString lang = model->index(0, naam).data().toString();
+    EXPECT_GE(venster.dbgNAW->columnWidth(naam), venster.dbgNAW->fontMetrics().horizontalAdvance(lang) + 6) << lang.toStdString();
+    venster.grab().save(QStringLiteral("/tmp/tulvermark_nawbeheer.png"));
+}

@@ -4,11 +4,15 @@
 // in stock stops the storing, and every action leaves its log file.
 #include "tests/deliverynotes/briefnummerfixture.h"
 
+#include "core/dmalg.h"
+#include "core/forms/falginst.h"
 #include "platform/logging.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace deliverynotes;
 using Kind = testsupport::ScriptedDialogs::Kind;
@@ -86,6 +90,37 @@ TEST(BriefnummerVoorraad, ARefillStoresEverySeriesInOrderWithItsOwnEndDate)
     EXPECT_TRUE(log.contains(QStringLiteral("ORGINEEL RESPONSE van WEBSERVICE\n") + QString::fromStdString(f.standIn.antwoord))) << log.toStdString();
     EXPECT_TRUE(log.endsWith(QStringLiteral("-einde-\n"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("Geheim")));
+}
+
+// The access code is typed in the settings ("Print-instellingen",
+// "Floraholland", "Code"): it is stored encrypted, never in clear, and the
+// refill sends it to the service.
+TEST(BriefnummerVoorraad, TheCodeTypedInTheSettingsIsStoredEncryptedAndSentToTheService)
+{
+    BriefnummerFixture f;
+    BriefnummerDienstStandIn standIn;
+    standIn.antwoord = briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGHJ"), QStringLiteral("20270131"))).toStdString();
+    f.alginst(QStringLiteral("FH_A4_KNR"), 8123);
+    f.alginst(QStringLiteral("A4_BUFFER"), 500);
+    core::TDMAlg alg;
+    {
+        core::TFAlgInst instellingen;
+        auto *code = instellingen.findChild<QLineEdit *>(QStringLiteral("FH_A4_KODE"));
+        ASSERT_NE(code, nullptr);
+        EXPECT_EQ(code->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(code, QStringLiteral("Toegang-77"));
+        instellingen.OKClick();
+    }
+    const QString opgeslagen = f.fx.kolom(QStringLiteral("select FH_A4_KODE from ALGINST")).value(0);
+    EXPECT_TRUE(opgeslagen.startsWith(QStringLiteral("TVG1:"))) << opgeslagen.toStdString();
+    EXPECT_FALSE(opgeslagen.contains(QStringLiteral("Toegang-77")));
+
+    Briefnummerbeheer beheer(f.logMap(), f.service(standIn.dienst()));
+    beheer.LeesInstellingen();
+    EXPECT_EQ(beheer.VoorraadBijwerken(), BriefnummersBijgewerkt);
+    ASSERT_EQ(standIn.verzoeken.size(), 1u);
+    const QString body = QString::fromStdString(standIn.verzoeken[0].body);
+    EXPECT_TRUE(body.contains(QStringLiteral("<Toegangscode>Toegang-77</Toegangscode>"))) << body.toStdString();
 }
 
 TEST(BriefnummerVoorraad, AFailedCallStoresNothingIsAskedOnceAndIsLogged)

@@ -8,6 +8,7 @@
 #include "masterdata/forms/fprodukten.h"
 #include "masterdata/forms/produktfotos.h"
 #include "masterdata/forms/framesorteercodes.h"
+#include "masterdata/dmvbn.h"
 #include "masterdata/productvbn.h"
 #include "tests/masterdata/stamlijstfixture.h"
 #include "tests/masterdata/vensterhulp.h"
@@ -15,12 +16,17 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
+#include <QToolBar>
 
 #include <functional>
 
@@ -501,4 +507,91 @@ TEST(TFProdukten, PlantenpaspoortAlleenVoorPlanten)
     actie(&lijst, "tbPaspoort");
     ASSERT_EQ(geopend.size(), 1);
     EXPECT_EQ(geopend.first(), (QList<int>{201535, 2, 0, 0}));
+}
+
+// The longest value and the longest type name of the code list read whole in
+// their boxes, beside the clear icon and the arrow, and the form still fits a
+// laptop screen.
+TEST(TFinvulProdukten2, TheLongestSortCodeValueAndNameReadWhole)
+{
+    ProduktModules m;
+    core::TDM &dm = m.hoofd.dm;
+    const QStringList waarde = masterdata::DM_VBN
+                                   ->Get_StrValue(QStringLiteral("select first 1 FEATURE_TYPE_ID || '|' || FEATURE_VALUE from VBN_FEATURE_VALUE "
+                                                                 "order by char_length(DUTCH_FEATURE_VALUE_DESCRIPTION) desc, FEATURE_TYPE_ID"))
+                                   .split(QLatin1Char('|'));
+    ASSERT_EQ(waarde.size(), 2);
+    const QString type = masterdata::DM_VBN->Get_StrValue(
+        QStringLiteral("select first 1 FEATURE_TYPE_ID from VBN_FEATURE_TYPE order by char_length(DUTCH_FEATURE_TYPE_DESCRIPTION) desc"));
+    dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, SNIJBLOEME, ZICHTBAAR) "
+                              "values (1, 'AVA60', 'Rosa grootbloemig Avalanche+', '104935', 'J', 'J')"));
+    for (const auto &[positie, kode, w] : {std::tuple{2, waarde.at(0), waarde.at(1)}, std::tuple{3, type, QString()}, std::tuple{5, waarde.at(0), waarde.at(1)}})
+        dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (1, '%1', '%2', %3)")
+                       .arg(kode, w)
+                       .arg(positie));
+    dm.cdsproductlijst->refresh();
+    dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1);
+    masterdata::TFinvulProdukten2 form;
+    form.setHuidigProductWijzigen(true);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    masterdata::TframeSorteercodes *frame = form.frame();
+    // The text area of a box, without its arrow and frame.
+    const auto tekstvlak = [](const QComboBox *combo) {
+        QStyleOptionComboBox optie;
+        optie.initFrom(combo);
+        optie.editable = combo->isEditable();
+        return combo->style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, combo).width();
+    };
+    for (const char *naam : {"cbWaarde2", "cbWaarde5"}) {
+        const QComboBox *box = kind<QComboBox>(frame, naam);
+        EXPECT_TRUE(box->currentText().endsWith(QStringLiteral("(%1)").arg(waarde.at(1)))) << box->currentText().toStdString();
+        EXPECT_GE(tekstvlak(box), box->fontMetrics().horizontalAdvance(box->currentText())) << naam << ' ' << box->currentText().toStdString();
+        EXPECT_TRUE(box->isVisible()) << naam;
+    }
+    const QLineEdit *naam = kind<QComboBox>(frame, "cbSK3")->lineEdit();
+    EXPECT_TRUE(naam->text().startsWith(type + QStringLiteral(" ("))) << naam->text().toStdString();
+    EXPECT_GE(naam->width(), naam->fontMetrics().horizontalAdvance(naam->text()) + naam->height() + 8) << naam->text().toStdString();
+    // The group's title is the form's own.
+    EXPECT_EQ(kind<QGroupBox>(frame, "gbBrief")->title(), QStringLiteral("Soreerkoden (op brief)"));
+    EXPECT_LE(form.width(), 1366);
+    foto(&form, QStringLiteral("finvulprodukten2_lang"));
+    actie(&form, "tbAnnuleren");
+}
+
+// At its own size the list fits a laptop screen and shows what a grower works
+// with: the product and its sort codes, and every toolbar button (none behind
+// the overflow), also with more products than the grid has rows.
+TEST(TFProdukten, FitsALaptopScreenWithTheSortCodesAndEveryToolbarButton)
+{
+    ProduktModules m;
+    for (int nummer = 1; nummer <= 40; ++nummer)
+        m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, ZICHTBAAR) "
+                                          "values (%1, 'AVA%1', 'Rosa grootbloemig Avalanche+', '104935', 'J')")
+                               .arg(nummer));
+    m.hoofd.dm.cdsproductlijst->refresh();
+    masterdata::TFProdukten lijst(nullptr, nullptr, nullptr);
+    lijst.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lijst));
+    QApplication::processEvents();
+    EXPECT_LE(lijst.width(), 1366);
+    EXPECT_LE(lijst.height(), 728); // a laptop screen less its task bar
+    QTableView *grid = lijst.grid();
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+    const QAbstractItemModel *model = grid->model();
+    for (int kolom = 0; kolom < model->columnCount(); ++kolom) {
+        const QString titel = model->headerData(kolom, Qt::Horizontal).toString();
+        EXPECT_TRUE(grid->columnViewportPosition(kolom) >= 0
+                    && grid->columnViewportPosition(kolom) + grid->columnWidth(kolom) <= grid->viewport()->width())
+            << titel.toStdString();
+        if (titel == QStringLiteral("Overige Sorteerkoden"))
+            break;
+    }
+    auto *werkbalk = kind<QToolBar>(&lijst, "tbProducten");
+    for (QAction *a : werkbalk->actions()) {
+        QWidget *knop = werkbalk->widgetForAction(a);
+        EXPECT_TRUE(knop && knop->isVisible() && werkbalk->rect().contains(knop->geometry())) << a->text().toStdString();
+    }
+    foto(&lijst, QStringLiteral("fprodukten_standaard"));
 }
