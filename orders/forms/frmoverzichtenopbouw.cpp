@@ -8,6 +8,7 @@
 #include "core/forms/kolomsortering.h"
 #include "orders/dmoverzichten.h"
 #include "orders/forms/voetregel.h"
+#include "orders/forms/voorgebruik.h"
 #include "orders/overzichtacties.h"
 #include "platform/actiebewaking.h"
 #include "platform/dataset.h"
@@ -32,7 +33,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 namespace orders {
 
@@ -160,8 +163,10 @@ QWidget *TfrmOverzichten::maakSelectie()
 {
     auto *paneel = new QWidget;
     auto *rij = new QHBoxLayout(paneel);
+    rij->setContentsMargins(0, 0, 0, 0);
     rij->addWidget(maakPeriode());
 
+    auto *midden = new QVBoxLayout;
     auto *productKoper = new QGroupBox(QStringLiteral("Product / Koper"));
     auto *pk = new QGridLayout(productKoper);
     selProdukt = new QCheckBox(QStringLiteral("Product"));
@@ -178,13 +183,41 @@ QWidget *TfrmOverzichten::maakSelectie()
     pk->addWidget(cbSelProdukten, 0, 1);
     pk->addWidget(selKoper, 1, 0);
     pk->addWidget(cbSelKopers, 1, 1);
-    rij->addWidget(productKoper, 1);
+    pk->setColumnStretch(1, 1);
+    midden->addWidget(productKoper);
     const auto sorteerkodenOpnieuw = [this] {
         if (!m_bezigMetMaken)
             platform::voerBewaaktUit([this] { SorteerkodenLijstVullen(); });
     };
     connect(selProdukt, &QCheckBox::toggled, this, sorteerkodenOpnieuw);
     connect(cbSelProdukten, &QComboBox::currentIndexChanged, this, sorteerkodenOpnieuw);
+
+    // The sites drop down from a button: the list is read when it is opened.
+    auto *vestigingen = new QGroupBox(QStringLiteral("Vestigingen"));
+    auto *vk = new QVBoxLayout(vestigingen);
+    btnVestigingen = new QToolButton;
+    btnVestigingen->setObjectName(QStringLiteral("btnVestigingen"));
+    btnVestigingen->setText(QStringLiteral("alle"));
+    btnVestigingen->setPopupMode(QToolButton::InstantPopup);
+    btnVestigingen->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    btnVestigingen->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    btnVestigingen->setMinimumWidth(120);
+    auto *keuzemenu = new QMenu(btnVestigingen);
+    clbVestigingen = new QListWidget;
+    clbVestigingen->setObjectName(QStringLiteral("clbVestigingen"));
+    auto *lijstActie = new QWidgetAction(keuzemenu);
+    lijstActie->setDefaultWidget(clbVestigingen);
+    keuzemenu->addAction(lijstActie);
+    btnVestigingen->setMenu(keuzemenu);
+    vk->addWidget(btnVestigingen);
+    midden->addWidget(vestigingen);
+    midden->addStretch();
+    rij->addLayout(midden, 1);
+    connect(clbVestigingen, &QListWidget::itemChanged, this, [this] {
+        VestigingenTonen();
+        if (!m_bezigMetMaken)
+            platform::voerBewaaktUit([this] { MaakOverzicht(); });
+    });
 
     gbOverige = new QGroupBox(QStringLiteral("Overige"));
     gbOverige->setObjectName(QStringLiteral("gbOverige"));
@@ -212,20 +245,17 @@ QWidget *TfrmOverzichten::maakSelectie()
     ov->addWidget(cbSelKweker, 2, 1);
     ov->addWidget(selServiceKode, 3, 0);
     ov->addWidget(cbSelServicecode, 3, 1);
+    ov->setRowStretch(4, 1);
     rij->addWidget(gbOverige);
 
-    auto *vestigingen = new QGroupBox(QStringLiteral("Vestigingen"));
-    auto *vk = new QVBoxLayout(vestigingen);
-    clbVestigingen = new QListWidget;
-    clbVestigingen->setObjectName(QStringLiteral("clbVestigingen"));
-    vk->addWidget(clbVestigingen);
-    rij->addWidget(vestigingen);
-    connect(clbVestigingen, &QListWidget::itemChanged, this, [this] {
-        if (!m_bezigMetMaken)
-            platform::voerBewaaktUit([this] { MaakOverzicht(); });
-    });
+    // The lists read their items when the grower first opens or uses them.
+    VoorGebruik(btnVestigingen, [this] { VestigingenVullen(); });
+    VoorGebruik(cbSelProdukten, [this] { ProductenVullen(); });
+    VoorGebruik(cbSelKopers, [this] { KopersVullen(); });
+    VoorGebruik(cbSelKweker, [this] { KwekersVullen(); });
+    VoorGebruik(cbSelServicecode, [this] { ServicecodesVullen(); });
 
-    rij->addWidget(maakKenmerkFilters(), 2);
+    rij->addWidget(maakKenmerkFilters(), 1);
 
     auto *rechts = new QVBoxLayout;
     auto *bereik = new QGroupBox;
@@ -256,10 +286,11 @@ QWidget *TfrmOverzichten::maakSelectie()
         voorkeuren->addWidget(knop);
         btnVoorkeuren << knop;
     }
+    voorkeuren->addStretch();
     rechts->addLayout(voorkeuren);
-    rechts->addWidget(maakLegenda());
     rechts->addStretch();
     rij->addLayout(rechts);
+    rij->addWidget(maakLegenda());
     return paneel;
 }
 
@@ -274,6 +305,7 @@ QWidget *TfrmOverzichten::maakLegenda()
     kolom->addWidget(legendaVlak(QStringLiteral("partij is gecorrigeerd"), QColor(253, 254, 237),
                                  QStringLiteral("Er waren correcties op deze partij, maar deze zijn (handmatig) verwerkt bij de "
                                                 "partijgegevens.")));
+    kolom->addStretch();
     return legenda;
 }
 
@@ -281,7 +313,7 @@ QWidget *TfrmOverzichten::maakKenmerkFilters()
 {
     auto *groep = new QGroupBox(QStringLiteral("Filter op Sorteerkoden"));
     auto *kolom = new QVBoxLayout(groep);
-    auto *kop = new QHBoxLayout;
+    auto *kop = new QGridLayout;
     rbOR = new QRadioButton(QStringLiteral("Voldoet aan minstens één kenmerk"));
     rbOR->setObjectName(QStringLiteral("rbOR"));
     rbOR->setChecked(true);
@@ -291,10 +323,10 @@ QWidget *TfrmOverzichten::maakKenmerkFilters()
     btnWisFilters->setObjectName(QStringLiteral("btnWisFilters"));
     btnMaakOverzichtFilter = new QPushButton(QStringLiteral("Maak Overzicht"));
     btnMaakOverzichtFilter->setObjectName(QStringLiteral("btnMaakOverzichtFilter"));
-    kop->addWidget(rbOR);
-    kop->addWidget(rbAND);
-    kop->addWidget(btnWisFilters);
-    kop->addWidget(btnMaakOverzichtFilter);
+    kop->addWidget(rbOR, 0, 0);
+    kop->addWidget(rbAND, 1, 0);
+    kop->addWidget(btnWisFilters, 0, 1);
+    kop->addWidget(btnMaakOverzichtFilter, 1, 1);
     kolom->addLayout(kop);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -448,13 +480,27 @@ QWidget *TfrmOverzichten::maakTabs()
         connect(grid, &QTableView::doubleClicked, this, [this] { platform::voerBewaaktUit([this] { PartijCorrectieOpenen(); }); });
     for (QTableView *grid : {wwDBGrid1, dbgTransacties})
         connect(grid, &QTableView::doubleClicked, this, [this] {
-            kiesWaarde(cbSelKopers, m_dm->cdsLIN_Overzicht->fieldByName(QStringLiteral("KOPERNR")).asInteger());
-            kiesWaarde(cbSelProdukten, m_dm->cdsLIN_Overzicht->fieldByName(QStringLiteral("PRODUCTCODE")).asInteger());
+            platform::voerBewaaktUit([this] {
+                const int koper = m_dm->cdsLIN_Overzicht->fieldByName(QStringLiteral("KOPERNR")).asInteger();
+                const int product = m_dm->cdsLIN_Overzicht->fieldByName(QStringLiteral("PRODUCTCODE")).asInteger();
+                KopersVullen();
+                kiesWaarde(cbSelKopers, koper);
+                ProductenVullen();
+                kiesWaarde(cbSelProdukten, product);
+            });
         });
-    connect(dbgKopersoverzicht, &QTableView::doubleClicked, this,
-            [this] { kiesWaarde(cbSelKopers, m_dm->cdsKopersoverzicht->fieldByName(QStringLiteral("KOPERNR")).asInteger()); });
-    connect(dbgDagstatistiek, &QTableView::doubleClicked, this,
-            [this] { kiesWaarde(cbSelProdukten, m_dm->cdsDagstaat->fieldByName(QStringLiteral("PRO_KODE")).asInteger()); });
+    connect(dbgKopersoverzicht, &QTableView::doubleClicked, this, [this] {
+        platform::voerBewaaktUit([this] {
+            KopersVullen();
+            kiesWaarde(cbSelKopers, m_dm->cdsKopersoverzicht->fieldByName(QStringLiteral("KOPERNR")).asInteger());
+        });
+    });
+    connect(dbgDagstatistiek, &QTableView::doubleClicked, this, [this] {
+        platform::voerBewaaktUit([this] {
+            ProductenVullen();
+            kiesWaarde(cbSelProdukten, m_dm->cdsDagstaat->fieldByName(QStringLiteral("PRO_KODE")).asInteger());
+        });
+    });
 
     connect(pcOpbrengsten, &QTabWidget::currentChanged, this, [this] { platform::voerBewaaktUit([this] { TabGewisseld(); }); });
     connect(m_dm->cdsPTYVWD, &Dataset::recordChanged, this, [this] {

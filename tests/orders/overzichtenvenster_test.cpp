@@ -1,7 +1,8 @@
 // The window "Overzichten", headless, opened from its menu item on results
-// stored by the real reader: the lots of a selection with their totals,
-// the feature panels, the transactions of a lot, the enabled states per tab,
-// a PDF export, a failed export and a stopped read.
+// stored by the real reader: choice lists read when first used, the lots of
+// a selection with their totals, the feature panels, the transactions of a
+// lot, the enabled states per tab, a PDF export, a failed export, a stopped
+// read, and every control in sight on a laptop screen.
 #include "core/datafolders.h"
 #include "core/forms/formhelpers.h"
 #include "orders/dmoverzichten.h"
@@ -16,6 +17,7 @@
 #include "tests/support/testshell.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -27,7 +29,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 using namespace orders;
 
@@ -42,6 +47,32 @@ public slots:
     void open(const QUrl &url) { geopend << url; }
 };
 
+// The rows the program's connection has read from `tabel` so far.
+qint64 gelezenRijen(Opbrengsten &o, const QString &tabel)
+{
+    return o.kolom(QStringLiteral("select coalesce(sum(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS), 0) "
+                                  "from MON$TABLE_STATS T join MON$RECORD_STATS R on R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+                                  "join MON$ATTACHMENTS A on A.MON$STAT_ID = T.MON$STAT_ID "
+                                  "where A.MON$ATTACHMENT_ID = current_connection and T.MON$TABLE_NAME = '%1'")
+                       .arg(tabel))
+        .value(0)
+        .toLongLong();
+}
+
+// A click on a list, as the grower opens it; its pop-up closes again.
+void openLijst(QWidget *lijst)
+{
+    QTimer sluiter;
+    QObject::connect(&sluiter, &QTimer::timeout, [] {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    sluiter.start(10);
+    QTest::mouseClick(lijst, Qt::LeftButton);
+    while (QApplication::activePopupWidget())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 } // namespace
 
 TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
@@ -50,15 +81,43 @@ TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
     o.leesDriePartijen();
     o.leesFixture(QStringLiteral("ptyvwd_correctie.edi"));
     o.leesFixture(QStringLiteral("dagsta.edi"));
+    QHash<QString, qint64> gelezen;
+    for (const char *tabel : {"PTYVWD_KENMERKEN", "PTYVWD_LIN", "DAGSTAAT"})
+        gelezen.insert(QLatin1String(tabel), gelezenRijen(o, QLatin1String(tabel)));
     metOverzichten([&](TfrmOverzichten &v) {
         EXPECT_EQ(v.windowTitle(), QStringLiteral("Overzichten"));
-        // The choices from the stored results.
+        v.show();
+        // The window opens without reading its choice lists: none is filled,
+        // and no feature, transaction line or day statement was read.
+        for (const QString &tabel : gelezen.keys())
+            EXPECT_EQ(gelezenRijen(o, tabel), gelezen.value(tabel)) << tabel.toStdString();
+        for (QComboBox *lijst : {v.cbSelProdukten, v.cbSelKopers, v.cbSelKweker, v.cbSelServicecode})
+            EXPECT_EQ(lijst->count(), 0) << lijst->objectName().toStdString();
+        EXPECT_EQ(v.clbVestigingen->count(), 0);
+        EXPECT_FALSE(v.Module()->cdsLinKopers->active());
+        ASSERT_EQ(v.Panelen().size(), 1u);
+        EXPECT_EQ(v.Panelen().front()->cbSK->count(), 0);
+        EXPECT_EQ(v.btnVestigingen->text(), QStringLiteral("alle"));
+
+        // Each list has the choices from the stored results once opened.
+        for (QWidget *lijst : std::initializer_list<QWidget *>{v.btnVestigingen, v.cbSelProdukten, v.cbSelKopers, v.cbSelKweker,
+                                                             v.cbSelServicecode, v.Panelen().front()->cbSK})
+            openLijst(lijst);
         EXPECT_EQ(v.clbVestigingen->count(), 2);
+        EXPECT_GE(v.cbSelProdukten->findData(QStringLiteral("104935")), 0);
         EXPECT_EQ(v.cbSelKopers->count(), 3);
         EXPECT_EQ(v.cbSelKopers->itemText(0), QStringLiteral("1234 (BLOEMEN BV) "));
         EXPECT_EQ(v.cbSelServicecode->count(), 2);
-        ASSERT_EQ(v.Panelen().size(), 1u);
+        EXPECT_GE(v.cbSelKweker->count(), 1);
         EXPECT_EQ(v.Sorteercodes().first().first, QStringLiteral("geen"));
+        EXPECT_EQ(v.Panelen().front()->cbSK->count(), v.Sorteercodes().size());
+        // Unticking a site narrows the selection and names the sites left.
+        v.clbVestigingen->item(0)->setCheckState(Qt::Unchecked);
+        EXPECT_EQ(v.Selectie().vestigingen.size(), 1);
+        EXPECT_EQ(v.btnVestigingen->text(), v.clbVestigingen->item(1)->text());
+        v.clbVestigingen->item(0)->setCheckState(Qt::Checked);
+        EXPECT_TRUE(v.Selectie().vestigingen.isEmpty());
+        EXPECT_EQ(v.btnVestigingen->text(), QStringLiteral("alle"));
         // The lots of the selection; the transaction lines wait for a tab that shows them.
         EXPECT_TRUE(v.Module()->cdsPTYVWD->active());
         EXPECT_FALSE(v.Module()->cdsLIN_Overzicht->active());
