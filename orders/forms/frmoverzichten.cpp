@@ -67,7 +67,7 @@ TfrmOverzichten::TfrmOverzichten(QWidget *eigenaar)
 {
     setObjectName(QStringLiteral("frmOverzichten"));
     setWindowTitle(QStringLiteral("Overzichten"));
-    resize(1200, 690); // fits a laptop screen of 1366 x 768
+    resize(1340, 690); // fits a laptop screen of 1366 x 768 with its task bar
     m_bezigMetMaken = true;
 
     m_dm = std::make_unique<TDM_Overzichten>();
@@ -80,6 +80,7 @@ TfrmOverzichten::TfrmOverzichten(QWidget *eigenaar)
     menu->addMenu(mnActies);
     hoofd->setMenuBar(menu);
     auto *knoppen = new QToolBar(this);
+    knoppen->setObjectName(QStringLiteral("Knoppen"));
     knoppen->addAction(acMaak_Overzicht);
     knoppen->addAction(acPrint);
     knoppen->addAction(acPDF);

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -162,6 +163,7 @@ QWidget *TfrmOverzichten::maakPeriode()
 QWidget *TfrmOverzichten::maakSelectie()
 {
     auto *paneel = new QWidget;
+    paneel->setObjectName(QStringLiteral("Selectie"));
     auto *rij = new QHBoxLayout(paneel);
     rij->setContentsMargins(0, 0, 0, 0);
     rij->addWidget(maakPeriode());
@@ -173,12 +175,12 @@ QWidget *TfrmOverzichten::maakSelectie()
     selProdukt->setObjectName(QStringLiteral("selProdukt"));
     cbSelProdukten = new QComboBox;
     cbSelProdukten->setObjectName(QStringLiteral("cbSelProdukten"));
-    cbSelProdukten->setMinimumWidth(220);
+    cbSelProdukten->setMinimumWidth(160);
     selKoper = new QCheckBox(QStringLiteral("Koper"));
     selKoper->setObjectName(QStringLiteral("selKoper"));
     cbSelKopers = new QComboBox;
     cbSelKopers->setObjectName(QStringLiteral("cbSelKopers"));
-    cbSelKopers->setMinimumWidth(220);
+    cbSelKopers->setMinimumWidth(160);
     pk->addWidget(selProdukt, 0, 0);
     pk->addWidget(cbSelProdukten, 0, 1);
     pk->addWidget(selKoper, 1, 0);
@@ -290,22 +292,22 @@ QWidget *TfrmOverzichten::maakSelectie()
     rechts->addLayout(voorkeuren);
     rechts->addStretch();
     rij->addLayout(rechts);
-    rij->addWidget(maakLegenda());
     return paneel;
 }
 
 QWidget *TfrmOverzichten::maakLegenda()
 {
+    // One row beside the tabs' captions, where the grids it explains begin.
     auto *legenda = new QWidget;
-    auto *kolom = new QVBoxLayout(legenda);
-    kolom->setContentsMargins(0, 0, 0, 0);
+    legenda->setObjectName(QStringLiteral("Legenda"));
+    auto *kolom = new QHBoxLayout(legenda);
+    kolom->setContentsMargins(0, 0, 0, 2);
     kolom->addWidget(new QLabel(QStringLiteral("Legenda:")));
     kolom->addWidget(legendaVlak(QStringLiteral("partij heeft correcties"), Qt::red,
                                  QStringLiteral("Er zijn correcties op deze partij, maar deze zijn nog niet ingevoerd / verwerkt")));
     kolom->addWidget(legendaVlak(QStringLiteral("partij is gecorrigeerd"), QColor(253, 254, 237),
                                  QStringLiteral("Er waren correcties op deze partij, maar deze zijn (handmatig) verwerkt bij de "
                                                 "partijgegevens.")));
-    kolom->addStretch();
     return legenda;
 }
 
@@ -323,10 +325,13 @@ QWidget *TfrmOverzichten::maakKenmerkFilters()
     btnWisFilters->setObjectName(QStringLiteral("btnWisFilters"));
     btnMaakOverzichtFilter = new QPushButton(QStringLiteral("Maak Overzicht"));
     btnMaakOverzichtFilter->setObjectName(QStringLiteral("btnMaakOverzichtFilter"));
-    kop->addWidget(rbOR, 0, 0);
-    kop->addWidget(rbAND, 1, 0);
-    kop->addWidget(btnWisFilters, 0, 1);
-    kop->addWidget(btnMaakOverzichtFilter, 1, 1);
+    // The choices above each other and the buttons beneath them, so the
+    // group stays narrow enough for a laptop screen.
+    kop->addWidget(rbOR, 0, 0, 1, 3);
+    kop->addWidget(rbAND, 1, 0, 1, 3);
+    kop->addWidget(btnWisFilters, 2, 0);
+    kop->addWidget(btnMaakOverzichtFilter, 2, 1);
+    kop->setColumnStretch(2, 1);
     kolom->addLayout(kop);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -337,6 +342,15 @@ QWidget *TfrmOverzichten::maakKenmerkFilters()
     m_panelLayout->setContentsMargins(0, 0, 0, 0);
     m_panelLayout->setSpacing(0);
     scroll->setWidget(sbKenmerkFilters);
+    // The panels scroll up and down only: the group keeps room for a whole
+    // panel beside the scroll bar.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    {
+        QVBoxLayout los;
+        TSorteerPanel voorbeeld(nullptr, 0, {}, &los);
+        scroll->setMinimumWidth(voorbeeld.minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width()
+                                + 2 * scroll->frameWidth());
+    }
     kolom->addWidget(scroll, 1);
     connect(rbAND, &QRadioButton::toggled, this, [this] {
         if (!m_bezigMetMaken)
@@ -398,6 +412,7 @@ QWidget *TfrmOverzichten::maakTabs()
 {
     pcOpbrengsten = new QTabWidget;
     pcOpbrengsten->setObjectName(QStringLiteral("pcOpbrengsten"));
+    pcOpbrengsten->setCornerWidget(maakLegenda(), Qt::TopRightCorner);
     const auto pagina = [](QWidget *inhoud, QWidget *boven = nullptr, QWidget *onder = nullptr) {
         auto *p = new QWidget;
         auto *k = new QVBoxLayout(p);

@@ -16,10 +16,12 @@
 #include "tests/support/overzichtenvenster.h"
 #include "tests/support/testshell.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -27,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -71,6 +74,31 @@ void openLijst(QWidget *lijst)
     QTest::mouseClick(lijst, Qt::LeftButton);
     while (QApplication::activePopupWidget())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Why `w` is not wholly in sight in `venster`: outside a control around it
+// (the window included), or narrower than its text needs; empty when it is.
+QString nietInZicht(const QWidget *w, const QWidget *venster)
+{
+    const QString naam = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    const QString tekst = qobject_cast<const QAbstractButton *>(w) ? qobject_cast<const QAbstractButton *>(w)->text()
+                          : qobject_cast<const QLabel *>(w)    ? qobject_cast<const QLabel *>(w)->text()
+                          : qobject_cast<const QGroupBox *>(w) ? qobject_cast<const QGroupBox *>(w)->title()
+                                                               : QString();
+    const QString wie = naam + QStringLiteral(" \"") + tekst + QStringLiteral("\"");
+    for (const QWidget *rond = w->parentWidget(); rond; rond = rond->parentWidget()) {
+        const QRect plek(w->mapTo(rond, QPoint(0, 0)), w->size());
+        if (!rond->rect().contains(plek))
+            return wie + QStringLiteral(" cut off by ") + QString::fromLatin1(rond->metaObject()->className()) + u' '
+                   + rond->objectName();
+        if (rond == venster)
+            break;
+    }
+    // A control given a fixed width needs its text's; the others what their layout asks at least.
+    const int nodig = w->minimumWidth() == w->maximumWidth() ? w->fontMetrics().horizontalAdvance(tekst) : w->minimumSizeHint().width();
+    if (w->width() < nodig || w->height() < w->minimumSizeHint().height())
+        return wie + QStringLiteral(" squeezed below its text");
+    return {};
 }
 
 } // namespace
@@ -291,6 +319,50 @@ TEST(OverzichtenVenster, StoppingTheReadLeavesTheWindowUsable)
         EXPECT_EQ(v.VoetTekst(v.dbgPartijopbrengsten, QStringLiteral("AANTAL_FUSTEN")), QStringLiteral("5.014"));
         v.pcOpbrengsten->setCurrentIndex(1);
         EXPECT_TRUE(v.Module()->cdsLIN_Overzicht->active());
+    });
+}
+
+// On a laptop screen of 1366 x 768 (1350 x 690 are left for the window once
+// the task bar, the title bar and the frame are off) every filter control and
+// button, the legend and the tabs' captions are in sight and read whole,
+// without scrolling: at the window's own size and at the whole screen.
+TEST(OverzichtenVenster, EveryControlIsInSightOnALaptopScreen)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    metOverzichten([&](TfrmOverzichten &v) {
+        EXPECT_LE(v.width(), 1350);
+        EXPECT_LE(v.height(), 690);
+        v.show();
+        v.KenmerkFilterToevoegen(); // two feature panels
+        for (const QSize maat : {v.size(), QSize(1350, 690)}) {
+            v.resize(maat);
+            QCoreApplication::processEvents();
+            QList<QWidget *> controls;
+            for (const char *deel : {"Selectie", "Knoppen", "Legenda"}) {
+                auto *paneel = v.findChild<QWidget *>(QLatin1String(deel));
+                ASSERT_NE(paneel, nullptr) << deel;
+                controls << paneel << paneel->findChildren<QWidget *>();
+            }
+            int getoond = 0;
+            for (QWidget *w : controls) {
+                const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QDateEdit *>(w)
+                                     || qobject_cast<QLabel *>(w) || qobject_cast<QGroupBox *>(w);
+                if (!control || !w->isVisibleTo(&v))
+                    continue;
+                ++getoond;
+                EXPECT_EQ(nietInZicht(w, &v), QString()) << maat.width() << "x" << maat.height();
+            }
+            EXPECT_GE(getoond, 40);
+            // Nothing waits behind the tool bar's overflow.
+            auto *overloop = v.findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            EXPECT_TRUE(overloop == nullptr || !overloop->isVisible());
+            QTabBar *tabs = v.pcOpbrengsten->tabBar();
+            for (int i = 0; i < tabs->count(); ++i)
+                EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << tabs->tabText(i).toStdString();
+            EXPECT_EQ(nietInZicht(tabs, &v), QString());
+            EXPECT_EQ(nietInZicht(v.pcOpbrengsten, &v), QString());
+        }
     });
 }
 
