@@ -3,6 +3,7 @@
 #include "platform/actiebewaking.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace orders {
@@ -22,9 +23,15 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         switch (event->type()) {
+        case QEvent::KeyPress: {
+            // Tabbing past the control does not use it.
+            const int toets = static_cast<QKeyEvent *>(event)->key();
+            if (toets != Qt::Key_Tab && toets != Qt::Key_Backtab)
+                platform::voerBewaaktUit(m_routine);
+            break;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
         case QEvent::Wheel:
             platform::voerBewaaktUit(m_routine);
             break;

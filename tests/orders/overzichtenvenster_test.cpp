@@ -129,8 +129,12 @@ TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
 
         // Each list has the choices from the stored results once opened.
         for (QWidget *lijst : std::initializer_list<QWidget *>{v.btnVestigingen, v.cbSelProdukten, v.cbSelKopers, v.cbSelKweker,
-                                                             v.cbSelServicecode, v.Panelen().front()->cbSK})
+                                                             v.Panelen().front()->cbSK})
             openLijst(lijst);
+        // By keyboard: tabbing past a list leaves it unread, a key on it reads it.
+        QTest::keyClick(v.cbSelServicecode, Qt::Key_Tab);
+        EXPECT_EQ(v.cbSelServicecode->count(), 0);
+        QTest::keyClick(v.cbSelServicecode, Qt::Key_Down);
         EXPECT_EQ(v.clbVestigingen->count(), 2);
         EXPECT_GE(v.cbSelProdukten->findData(QStringLiteral("104935")), 0);
         EXPECT_EQ(v.cbSelKopers->count(), 3);
