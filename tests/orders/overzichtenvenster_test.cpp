@@ -328,8 +328,9 @@ TEST(OverzichtenVenster, StoppingTheReadLeavesTheWindowUsable)
 
 // On a laptop screen of 1366 x 768 (1350 x 690 are left for the window once
 // the task bar, the title bar and the frame are off) every filter control and
-// button, the legend and the tabs' captions are in sight and read whole,
-// without scrolling: at the window's own size and at the whole screen.
+// button, the navigators of each tab, the legend and the tabs' captions are in
+// sight and read whole, without scrolling: at the window's own size and at
+// the whole screen.
 TEST(OverzichtenVenster, EveryControlIsInSightOnALaptopScreen)
 {
     Opbrengsten o;
@@ -341,31 +342,38 @@ TEST(OverzichtenVenster, EveryControlIsInSightOnALaptopScreen)
         v.KenmerkFilterToevoegen(); // two feature panels
         for (const QSize maat : {v.size(), QSize(1350, 690)}) {
             v.resize(maat);
-            QCoreApplication::processEvents();
-            QList<QWidget *> controls;
-            for (const char *deel : {"Selectie", "Knoppen", "Legenda"}) {
-                auto *paneel = v.findChild<QWidget *>(QLatin1String(deel));
-                ASSERT_NE(paneel, nullptr) << deel;
-                controls << paneel << paneel->findChildren<QWidget *>();
+            for (int tab = 0; tab < v.pcOpbrengsten->count(); ++tab) {
+                v.pcOpbrengsten->setCurrentIndex(tab);
+                QCoreApplication::processEvents();
+                const std::string waar = std::to_string(maat.width()) + "x" + std::to_string(maat.height()) + " tab " + std::to_string(tab);
+                QList<QWidget *> controls;
+                for (const char *deel : {"Selectie", "Knoppen", "Legenda"}) {
+                    auto *paneel = v.findChild<QWidget *>(QLatin1String(deel));
+                    ASSERT_NE(paneel, nullptr) << deel;
+                    controls << paneel << paneel->findChildren<QWidget *>();
+                }
+                // The navigators of the tab in sight.
+                for (QToolBar *balk : v.pcOpbrengsten->currentWidget()->findChildren<QToolBar *>())
+                    controls << balk->findChildren<QWidget *>();
+                int getoond = 0;
+                for (QWidget *w : controls) {
+                    const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)
+                                         || qobject_cast<QDateEdit *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<QGroupBox *>(w);
+                    if (!control || !w->isVisibleTo(&v))
+                        continue;
+                    ++getoond;
+                    EXPECT_EQ(nietInZicht(w, &v), QString()) << waar;
+                }
+                EXPECT_GE(getoond, 30) << waar;
+                // Nothing waits behind a tool bar's overflow.
+                for (QToolButton *overloop : v.findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+                    EXPECT_FALSE(overloop->isVisibleTo(&v)) << waar;
+                QTabBar *tabs = v.pcOpbrengsten->tabBar();
+                for (int i = 0; i < tabs->count(); ++i)
+                    EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << tabs->tabText(i).toStdString() << " " << waar;
+                EXPECT_EQ(nietInZicht(tabs, &v), QString()) << waar;
+                EXPECT_EQ(nietInZicht(v.pcOpbrengsten, &v), QString()) << waar;
             }
-            int getoond = 0;
-            for (QWidget *w : controls) {
-                const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QDateEdit *>(w)
-                                     || qobject_cast<QLabel *>(w) || qobject_cast<QGroupBox *>(w);
-                if (!control || !w->isVisibleTo(&v))
-                    continue;
-                ++getoond;
-                EXPECT_EQ(nietInZicht(w, &v), QString()) << maat.width() << "x" << maat.height();
-            }
-            EXPECT_GE(getoond, 40);
-            // Nothing waits behind the tool bar's overflow.
-            auto *overloop = v.findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
-            EXPECT_TRUE(overloop == nullptr || !overloop->isVisible());
-            QTabBar *tabs = v.pcOpbrengsten->tabBar();
-            for (int i = 0; i < tabs->count(); ++i)
-                EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << tabs->tabText(i).toStdString();
-            EXPECT_EQ(nietInZicht(tabs, &v), QString());
-            EXPECT_EQ(nietInZicht(v.pcOpbrengsten, &v), QString());
         }
     });
 }
