@@ -324,7 +324,6 @@ int main(int argc, char **argv)
     {
         const orders::TfrmOverzichten frm;
         opening = orders::OpeningSQL(frm.Selectie());
-        opening.emplace_back(frm.Module()->cdsLinKopers->commandText());
     }
     const double overzichtenRauw = tijd([&] {
         for (const orders::SqlDeel &opdracht : opening)

@@ -185,8 +185,9 @@ TEST(OverzichtenVenster, Plaatje)
     metOverzichten([&](TfrmOverzichten &v) {
         v.rbPeriode_Geen->setChecked(true);
         v.acMaak_Overzicht->trigger();
-        v.resize(1400, 800);
+        v.resize(1350, 690); // a laptop screen of 1366 x 768 less its task bar and title bar
         v.show();
+        QCoreApplication::processEvents(); // the layouts settle on the new size
         bewaar(v.grab(), "overzichten.png");
         v.pcOpbrengsten->setCurrentIndex(2);
         v.acMaak_Overzicht->trigger();

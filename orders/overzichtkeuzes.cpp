@@ -43,9 +43,6 @@ const QString kProductenSQL = QStringLiteral("select distinct PRODUCT, PTYVWD_PR
                                              "where PRODUCT is not null order by PRODUCT");
 const QString kServicecodesSQL = QStringLiteral("select distinct SERVICECODE from PTYVWD where SERVICECODE is not null order by 1");
 const QString kKwekersSQL = QStringLiteral("select distinct KWEKERNR from PTYVWD where KWEKERNR is not null order by 1");
-const QString kKenmerkWaardenSQL = QStringLiteral("select distinct KENMERK, WAARDE from PTYVWD_KENMERKEN order by 1, 2");
-const QString kKenmerkProductenSQL = QStringLiteral("select distinct K.KENMERK, K.WAARDE, P.PRODUCT from PTYVWD_KENMERKEN K "
-                                                    "join PTYVWD P on P.NUMMER = K.PTYVWD order by 1, 2");
 
 } // namespace
 
@@ -139,14 +136,12 @@ Keuzes SorteercodeKeuzes(int product)
     return codes;
 }
 
-VoorkomendeKenmerken VoorkomendeKenmerkenLezen()
+QStringList KenmerkWaarden(const QString &kenmerk, int product)
 {
-    VoorkomendeKenmerken uit;
-    for (const QVariantList &rij : rijen(kKenmerkWaardenSQL))
-        uit.waarden.insert(rij.at(0).toString().trimmed(), rij.at(1).toString().trimmed());
-    for (const QVariantList &rij : rijen(kKenmerkProductenSQL))
-        uit.combinaties.insert(qMakePair(rij.at(2).toInt(), rij.at(0).toString().trimmed()), rij.at(1).toString().trimmed());
-    return uit;
+    QStringList waarden;
+    for (const QVariantList &rij : rijen(KenmerkWaardenSQL(kenmerk, product)))
+        waarden << rij.at(0).toString().trimmed();
+    return waarden;
 }
 
 PartijTotalen PartijTotalenLezen(const OverzichtSelectie &selectie)
@@ -166,9 +161,7 @@ PartijTotalen PartijTotalenLezen(const OverzichtSelectie &selectie)
 
 std::vector<SqlDeel> OpeningSQL(const OverzichtSelectie &selectie)
 {
-    return {kVestigingenSQL,   kProductenSQL,         DagstaatProductenZonderPartijenSQL(), kServicecodesSQL,
-            kKwekersSQL,       kKenmerkWaardenSQL,    kKenmerkProductenSQL,                 KenmerkenVanProductSQL(0),
-            PartijTotalenSQL(selectie), PartijSelectieSQL(selectie)};
+    return {PartijTotalenSQL(selectie), PartijSelectieSQL(selectie)};
 }
 
 } // namespace orders

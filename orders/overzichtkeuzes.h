@@ -6,8 +6,6 @@
 #include "orders/overzichtselectie.h"
 
 #include <QList>
-#include <QMultiHash>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -37,18 +35,16 @@ Keuzes KoperKeuzes(platform::Dataset &lijst);
 // descriptions, after "geen".
 Keuzes SorteercodeKeuzes(int product);
 
-// The feature values that occur: per code, and per (product, code).
-struct VoorkomendeKenmerken {
-    QMultiHash<QString, QString> waarden;
-    QMultiHash<QPair<int, QString>, QString> combinaties;
-};
-VoorkomendeKenmerken VoorkomendeKenmerkenLezen();
+// The values of feature `kenmerk` on the lots of `product` (0: of all lots),
+// ascending.
+QStringList KenmerkWaarden(const QString &kenmerk, int product);
 
 // The totals of the lots `selectie` finds.
 PartijTotalen PartijTotalenLezen(const OverzichtSelectie &selectie);
 
 // The queries the overview window runs when it opens on `selectie`, in its
-// order, besides its buyers' list (for measuring the opening against them).
+// order (for measuring the opening against them); the choice lists are read
+// when the grower first uses them.
 std::vector<SqlDeel> OpeningSQL(const OverzichtSelectie &selectie);
 
 } // namespace orders

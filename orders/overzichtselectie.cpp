@@ -193,6 +193,15 @@ SqlDeel KenmerkenVanProductSQL(int product)
             {product}};
 }
 
+SqlDeel KenmerkWaardenSQL(const QString &kenmerk, int product)
+{
+    if (product <= 0)
+        return {QStringLiteral("select distinct WAARDE from PTYVWD_KENMERKEN where KENMERK = ? order by 1"), {kenmerk}};
+    return {QStringLiteral("select distinct K.WAARDE from PTYVWD P join PTYVWD_KENMERKEN K on K.PTYVWD = P.NUMMER "
+                           "where P.PRODUCT = ? and K.KENMERK = ? order by 1"),
+            {product, kenmerk}};
+}
+
 SelectieVoorkeur LeesVoorkeur(const QString &regel)
 {
     SelectieVoorkeur v;

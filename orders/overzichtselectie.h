@@ -115,6 +115,9 @@ SqlDeel KopersSQL(const OverzichtSelectie &selectie);
 QString DagstaatProductenZonderPartijenSQL();
 // The feature codes of the results of `product` (0: of all results).
 SqlDeel KenmerkenVanProductSQL(int product);
+// The values of feature `kenmerk` on the results of `product` (0: of all
+// results), ascending.
+SqlDeel KenmerkWaardenSQL(const QString &kenmerk, int product);
 
 // A quick preset "01000110": position 2 Product, 3 Koper, 4 Servicecode,
 // 5 VerkoopWijze ("1" checks), position 8 the sales method. A short line sets

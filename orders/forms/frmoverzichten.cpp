@@ -11,6 +11,7 @@
 #include "orders/dmoverzichten.h"
 #include "orders/forms/frmcorrigeerpartij.h"
 #include "orders/forms/frmherlezen.h"
+#include "orders/forms/voorgebruik.h"
 #include "orders/forms/voetregel.h"
 #include "orders/overzichtacties.h"
 #include "orders/overzichtkeuzes.h"
@@ -52,6 +53,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -65,7 +67,7 @@ TfrmOverzichten::TfrmOverzichten(QWidget *eigenaar)
 {
     setObjectName(QStringLiteral("frmOverzichten"));
     setWindowTitle(QStringLiteral("Overzichten"));
-    resize(1200, 690); // fits a laptop screen of 1366 x 768
+    resize(1340, 690); // fits a laptop screen of 1366 x 768 with its task bar
     m_bezigMetMaken = true;
 
     m_dm = std::make_unique<TDM_Overzichten>();
@@ -78,6 +80,7 @@ TfrmOverzichten::TfrmOverzichten(QWidget *eigenaar)
     menu->addMenu(mnActies);
     hoofd->setMenuBar(menu);
     auto *knoppen = new QToolBar(this);
+    knoppen->setObjectName(QStringLiteral("Knoppen"));
     knoppen->addAction(acMaak_Overzicht);
     knoppen->addAction(acPrint);
     knoppen->addAction(acPDF);
@@ -101,17 +104,11 @@ TfrmOverzichten::TfrmOverzichten(QWidget *eigenaar)
         platform::RegLoad_RadioButton(rb);
     dtpVan->setDate(QDate::currentDate().addDays(-7));
     dtpTot->setDate(QDate::currentDate());
-    // The window opens on its selection; the transaction lines are read
-    // when the grower turns to a tab that shows them.
+    // The window opens on its selection: the choice lists are read when the
+    // grower first uses them, the transaction lines when he turns to a tab
+    // that shows them.
     pcOpbrengsten->setCurrentIndex(0);
-    metVoortgang([this] {
-        VestigingenVullen();
-        ProductenEnServicecodesVullen();
-        KopersVullen();
-        KenmerkCachesVullen();
-        MaakOverzicht();
-        SorteerkodenLijstVullen();
-    });
+    MaakOverzicht();
     m_bezigMetMaken = false;
     KenmerkFilterToevoegen();
     ActiesBijwerken();
@@ -174,17 +171,44 @@ void TfrmOverzichten::TabGewisseld()
 
 // ---- filling the choices ----------------------------------------------
 
+void TfrmOverzichten::eenmaal(bool &gelezen, const std::function<void()> &lezen)
+{
+    if (gelezen)
+        return;
+    metVoortgang([&] {
+        lezen();
+        gelezen = true;
+    });
+}
+
 void TfrmOverzichten::VestigingenVullen()
 {
-    const QStringList nummers = VestigingNummers();
-    clbVestigingen->blockSignals(true);
-    for (const QString &nummer : nummers) {
-        auto *item = new QListWidgetItem(core::VestigingToString(core::VeilingnummerToVestiging(nummer.toInt())), clbVestigingen);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
-        m_vestigingNummers << nummer;
-    }
-    clbVestigingen->blockSignals(false);
+    eenmaal(m_gelezen.vestigingen, [this] {
+        const QStringList nummers = VestigingNummers();
+        clbVestigingen->blockSignals(true);
+        clbVestigingen->clear();
+        m_vestigingNummers.clear();
+        for (const QString &nummer : nummers) {
+            auto *item = new QListWidgetItem(core::VestigingToString(core::VeilingnummerToVestiging(nummer.toInt())), clbVestigingen);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Checked);
+            m_vestigingNummers << nummer;
+        }
+        clbVestigingen->blockSignals(false);
+        VestigingenTonen();
+    });
+}
+
+// The button names the sites the selection is narrowed to, "alle" when it is not.
+void TfrmOverzichten::VestigingenTonen()
+{
+    const QStringList vestigingen = Selectie().vestigingen;
+    QStringList namen;
+    for (int i = 0; i < clbVestigingen->count(); ++i)
+        if (vestigingen.contains(m_vestigingNummers.value(i)))
+            namen << clbVestigingen->item(i)->text();
+    btnVestigingen->setText(namen.isEmpty() ? QStringLiteral("alle") : namen.join(QStringLiteral(", ")));
+    btnVestigingen->setToolTip(btnVestigingen->text());
 }
 
 namespace {
@@ -203,36 +227,55 @@ void vulGesorteerd(QComboBox *combo, QList<std::pair<QString, QString>> items)
 
 } // namespace
 
-void TfrmOverzichten::ProductenEnServicecodesVullen()
+void TfrmOverzichten::ProductenVullen()
 {
-    vulGesorteerd(cbSelProdukten, ProductKeuzes());
-    vulGesorteerd(cbSelServicecode, ServicecodeKeuzes());
-    vulGesorteerd(cbSelKweker, KwekerKeuzes());
+    eenmaal(m_gelezen.producten, [this] { vulGesorteerd(cbSelProdukten, ProductKeuzes()); });
+}
+
+void TfrmOverzichten::ServicecodesVullen()
+{
+    eenmaal(m_gelezen.servicecodes, [this] { vulGesorteerd(cbSelServicecode, ServicecodeKeuzes()); });
+}
+
+void TfrmOverzichten::KwekersVullen()
+{
+    eenmaal(m_gelezen.kwekers, [this] { vulGesorteerd(cbSelKweker, KwekerKeuzes()); });
 }
 
 void TfrmOverzichten::KopersVullen()
 {
-    Keuzes kopers;
-    try {
-        kopers = KoperKeuzes(*m_dm->cdsLinKopers);
-    } catch (const std::exception &e) {
-        // The window opens all the same; the buyer choice stays empty.
-        platform::Log::warning(platform::LogChannel::General, QString::fromUtf8(e.what()));
-        platform::dialogs().showMessage(QStringLiteral("niet alle kopers toegevoegd !\n\n") + QString::fromUtf8(e.what()));
-    }
-    vulGesorteerd(cbSelKopers, kopers);
-}
-
-void TfrmOverzichten::KenmerkCachesVullen()
-{
-    m_voorkomend = VoorkomendeKenmerkenLezen();
+    eenmaal(m_gelezen.kopers, [this] {
+        Keuzes kopers;
+        try {
+            kopers = KoperKeuzes(*m_dm->cdsLinKopers);
+        } catch (const platform::SilentAbort &) {
+            throw; // stopped by the grower
+        } catch (const std::exception &e) {
+            // The list offers what was read; the grower hears why not all.
+            platform::Log::warning(platform::LogChannel::General, QString::fromUtf8(e.what()));
+            platform::dialogs().showMessage(QStringLiteral("niet alle kopers toegevoegd !\n\n") + QString::fromUtf8(e.what()));
+        }
+        vulGesorteerd(cbSelKopers, kopers);
+    });
 }
 
 void TfrmOverzichten::SorteerkodenLijstVullen()
 {
-    m_sorteercodes = SorteercodeKeuzes(GeselecteerdProduct());
-    for (TSorteerPanel *panel : m_panelen)
-        panel->ZetSorteercodes(m_sorteercodes);
+    m_gelezen.sorteercodes = false;
+    for (const TSorteerPanel *panel : m_panelen)
+        if (!panel->Sorteercode().isEmpty()) {
+            SorteercodesVullen();
+            return;
+        }
+}
+
+void TfrmOverzichten::SorteercodesVullen()
+{
+    eenmaal(m_gelezen.sorteercodes, [this] {
+        m_sorteercodes = SorteercodeKeuzes(GeselecteerdProduct());
+        for (TSorteerPanel *panel : m_panelen)
+            panel->ZetSorteercodes(m_sorteercodes);
+    });
 }
 
 // ---- feature panels ---------------------------------------------------
@@ -242,6 +285,7 @@ TSorteerPanel *TfrmOverzichten::KenmerkFilterToevoegen()
     auto *panel = new TSorteerPanel(sbKenmerkFilters, int(m_panelen.size()), m_sorteercodes, m_panelLayout);
     panel->OnSKChange = [this](TSorteerPanel &p, const QString &code, QComboBox *waarden) { KenmerkWaardenVullen(p, code, waarden); };
     panel->OnWaardeChange = [this](TSorteerPanel &p, const QString &waarde, int index) { KenmerkWaardeGewijzigd(p, waarde, index); };
+    VoorGebruik(panel->cbSK, [this] { SorteercodesVullen(); });
     m_panelen.push_back(panel);
     btnWisFilters->setEnabled(m_panelen.size() > 1);
     return panel;
@@ -252,9 +296,8 @@ void TfrmOverzichten::KenmerkWaardenVullen(TSorteerPanel &, const QString &code,
     waarden->clear();
     waarden->setEditText(QString());
     if (!code.isEmpty()) {
-        const int product = GeselecteerdProduct();
-        QStringList lijst = product > 0 ? m_voorkomend.combinaties.values(qMakePair(product, code)) : m_voorkomend.waarden.values(code);
-        std::reverse(lijst.begin(), lijst.end()); // in the order they were read
+        QStringList lijst;
+        metVoortgang([&] { lijst = KenmerkWaarden(code, GeselecteerdProduct()); });
         waarden->addItems(lijst);
         waarden->setCurrentIndex(-1);
     }
@@ -579,8 +622,9 @@ QString TfrmOverzichten::VerkoopwijzeTekst() const
                                                                                        : QStringLiteral("alle");
 }
 
-QString TfrmOverzichten::KwekerTekst() const
+QString TfrmOverzichten::KwekerTekst()
 {
+    KwekersVullen();
     if (cbSelKweker->count() <= 1)
         return QStringLiteral("n.v.t.");
     return selKweker->isChecked() ? cbSelKweker->currentText() : QStringLiteral("alle");

@@ -12,7 +12,6 @@
 
 #include <QDialog>
 #include <QHash>
-#include <QMultiHash>
 
 #include <functional>
 #include <memory>
@@ -30,6 +29,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
+class QToolButton;
 class QVBoxLayout;
 
 namespace messaging {
@@ -60,7 +60,16 @@ public:
     void MaakOverzichtSelectie();    // the button beside the print buttons
     void TransactiesFilteren();
     void TransactieTotalen();
+    // The product choice changed: the sort codes are read again, at once
+    // when a panel holds a code it may keep, else when a panel is used.
     void SorteerkodenLijstVullen();
+    // Each choice list is read the first time it is used (or needed), once.
+    void VestigingenVullen();
+    void ProductenVullen();
+    void ServicecodesVullen();
+    void KwekersVullen();
+    void KopersVullen();
+    void SorteercodesVullen();
     TSorteerPanel *KenmerkFilterToevoegen();
     void FiltersWissen();
     void SelectieVoorkeurToepassen(int nummer);
@@ -80,7 +89,7 @@ public:
     QString ProductTekst() const;
     QString PeriodeTekst() const;
     QString VerkoopwijzeTekst() const;
-    QString KwekerTekst() const;
+    QString KwekerTekst();
     QString ServicecodeTekst() const;
     QString KenmerkenTekst() const;
 
@@ -101,6 +110,7 @@ public:
     QGroupBox *gbOverige;
     QCheckBox *cbAlleenOngecorrigeerd, *SelVerkoopWijze, *selKweker, *selServiceKode;
     QComboBox *cbSelVerkoopWijze, *cbSelKweker, *cbSelServicecode;
+    QToolButton *btnVestigingen; // opens the check list of the sites
     QListWidget *clbVestigingen;
     QWidget *sbKenmerkFilters;
     QRadioButton *rbOR, *rbAND, *rbAlleOpbrengsten, *rbAlleenSelectie;
@@ -126,10 +136,8 @@ private:
     void maakActies();
     QTableView *maakGrid(const char *naam, platform::Dataset *ds, GridSoort soort, const QStringList &kolommen,
                          const QStringList &titels);
-    void VestigingenVullen();
-    void ProductenEnServicecodesVullen();
-    void KopersVullen();
-    void KenmerkCachesVullen();
+    void eenmaal(bool &gelezen, const std::function<void()> &lezen);
+    void VestigingenTonen();
     void KenmerkWaardenVullen(TSorteerPanel &panel, const QString &code, QComboBox *waarden);
     void KenmerkWaardeGewijzigd(TSorteerPanel &panel, const QString &waarde, int index);
     void PartijOverzicht();
@@ -147,7 +155,10 @@ private:
     Keuzelijst m_sorteercodes;
     QStringList m_vestigingNummers;
     QStringList m_voorkeuren;
-    VoorkomendeKenmerken m_voorkomend;
+    struct {
+        bool vestigingen = false, producten = false, servicecodes = false, kwekers = false, kopers = false,
+             sorteercodes = false;
+    } m_gelezen;
     PartijTotalen m_totalen;
     double m_transactieBedrag = 0;
     qint64 m_transactieFusten = 0;

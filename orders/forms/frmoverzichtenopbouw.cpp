@@ -8,6 +8,7 @@
 #include "core/forms/kolomsortering.h"
 #include "orders/dmoverzichten.h"
 #include "orders/forms/voetregel.h"
+#include "orders/forms/voorgebruik.h"
 #include "orders/overzichtacties.h"
 #include "platform/actiebewaking.h"
 #include "platform/dataset.h"
@@ -28,11 +29,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 namespace orders {
 
@@ -159,32 +163,63 @@ QWidget *TfrmOverzichten::maakPeriode()
 QWidget *TfrmOverzichten::maakSelectie()
 {
     auto *paneel = new QWidget;
+    paneel->setObjectName(QStringLiteral("Selectie"));
     auto *rij = new QHBoxLayout(paneel);
+    rij->setContentsMargins(0, 0, 0, 0);
     rij->addWidget(maakPeriode());
 
+    auto *midden = new QVBoxLayout;
     auto *productKoper = new QGroupBox(QStringLiteral("Product / Koper"));
     auto *pk = new QGridLayout(productKoper);
     selProdukt = new QCheckBox(QStringLiteral("Product"));
     selProdukt->setObjectName(QStringLiteral("selProdukt"));
     cbSelProdukten = new QComboBox;
     cbSelProdukten->setObjectName(QStringLiteral("cbSelProdukten"));
-    cbSelProdukten->setMinimumWidth(220);
+    cbSelProdukten->setMinimumWidth(160);
     selKoper = new QCheckBox(QStringLiteral("Koper"));
     selKoper->setObjectName(QStringLiteral("selKoper"));
     cbSelKopers = new QComboBox;
     cbSelKopers->setObjectName(QStringLiteral("cbSelKopers"));
-    cbSelKopers->setMinimumWidth(220);
+    cbSelKopers->setMinimumWidth(160);
     pk->addWidget(selProdukt, 0, 0);
     pk->addWidget(cbSelProdukten, 0, 1);
     pk->addWidget(selKoper, 1, 0);
     pk->addWidget(cbSelKopers, 1, 1);
-    rij->addWidget(productKoper, 1);
+    pk->setColumnStretch(1, 1);
+    midden->addWidget(productKoper);
     const auto sorteerkodenOpnieuw = [this] {
         if (!m_bezigMetMaken)
             platform::voerBewaaktUit([this] { SorteerkodenLijstVullen(); });
     };
     connect(selProdukt, &QCheckBox::toggled, this, sorteerkodenOpnieuw);
     connect(cbSelProdukten, &QComboBox::currentIndexChanged, this, sorteerkodenOpnieuw);
+
+    // The sites drop down from a button: the list is read when it is opened.
+    auto *vestigingen = new QGroupBox(QStringLiteral("Vestigingen"));
+    auto *vk = new QVBoxLayout(vestigingen);
+    btnVestigingen = new QToolButton;
+    btnVestigingen->setObjectName(QStringLiteral("btnVestigingen"));
+    btnVestigingen->setText(QStringLiteral("alle"));
+    btnVestigingen->setPopupMode(QToolButton::InstantPopup);
+    btnVestigingen->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    btnVestigingen->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    btnVestigingen->setMinimumWidth(120);
+    auto *keuzemenu = new QMenu(btnVestigingen);
+    clbVestigingen = new QListWidget;
+    clbVestigingen->setObjectName(QStringLiteral("clbVestigingen"));
+    auto *lijstActie = new QWidgetAction(keuzemenu);
+    lijstActie->setDefaultWidget(clbVestigingen);
+    keuzemenu->addAction(lijstActie);
+    btnVestigingen->setMenu(keuzemenu);
+    vk->addWidget(btnVestigingen);
+    midden->addWidget(vestigingen);
+    midden->addStretch();
+    rij->addLayout(midden, 1);
+    connect(clbVestigingen, &QListWidget::itemChanged, this, [this] {
+        VestigingenTonen();
+        if (!m_bezigMetMaken)
+            platform::voerBewaaktUit([this] { MaakOverzicht(); });
+    });
 
     gbOverige = new QGroupBox(QStringLiteral("Overige"));
     gbOverige->setObjectName(QStringLiteral("gbOverige"));
@@ -212,20 +247,17 @@ QWidget *TfrmOverzichten::maakSelectie()
     ov->addWidget(cbSelKweker, 2, 1);
     ov->addWidget(selServiceKode, 3, 0);
     ov->addWidget(cbSelServicecode, 3, 1);
+    ov->setRowStretch(4, 1);
     rij->addWidget(gbOverige);
 
-    auto *vestigingen = new QGroupBox(QStringLiteral("Vestigingen"));
-    auto *vk = new QVBoxLayout(vestigingen);
-    clbVestigingen = new QListWidget;
-    clbVestigingen->setObjectName(QStringLiteral("clbVestigingen"));
-    vk->addWidget(clbVestigingen);
-    rij->addWidget(vestigingen);
-    connect(clbVestigingen, &QListWidget::itemChanged, this, [this] {
-        if (!m_bezigMetMaken)
-            platform::voerBewaaktUit([this] { MaakOverzicht(); });
-    });
+    // The lists read their items when the grower first opens or uses them.
+    VoorGebruik(btnVestigingen, [this] { VestigingenVullen(); });
+    VoorGebruik(cbSelProdukten, [this] { ProductenVullen(); });
+    VoorGebruik(cbSelKopers, [this] { KopersVullen(); });
+    VoorGebruik(cbSelKweker, [this] { KwekersVullen(); });
+    VoorGebruik(cbSelServicecode, [this] { ServicecodesVullen(); });
 
-    rij->addWidget(maakKenmerkFilters(), 2);
+    rij->addWidget(maakKenmerkFilters(), 1);
 
     auto *rechts = new QVBoxLayout;
     auto *bereik = new QGroupBox;
@@ -256,8 +288,8 @@ QWidget *TfrmOverzichten::maakSelectie()
         voorkeuren->addWidget(knop);
         btnVoorkeuren << knop;
     }
+    voorkeuren->addStretch();
     rechts->addLayout(voorkeuren);
-    rechts->addWidget(maakLegenda());
     rechts->addStretch();
     rij->addLayout(rechts);
     return paneel;
@@ -265,9 +297,11 @@ QWidget *TfrmOverzichten::maakSelectie()
 
 QWidget *TfrmOverzichten::maakLegenda()
 {
+    // One row beside the tabs' captions, where the grids it explains begin.
     auto *legenda = new QWidget;
-    auto *kolom = new QVBoxLayout(legenda);
-    kolom->setContentsMargins(0, 0, 0, 0);
+    legenda->setObjectName(QStringLiteral("Legenda"));
+    auto *kolom = new QHBoxLayout(legenda);
+    kolom->setContentsMargins(0, 0, 0, 2);
     kolom->addWidget(new QLabel(QStringLiteral("Legenda:")));
     kolom->addWidget(legendaVlak(QStringLiteral("partij heeft correcties"), Qt::red,
                                  QStringLiteral("Er zijn correcties op deze partij, maar deze zijn nog niet ingevoerd / verwerkt")));
@@ -281,7 +315,7 @@ QWidget *TfrmOverzichten::maakKenmerkFilters()
 {
     auto *groep = new QGroupBox(QStringLiteral("Filter op Sorteerkoden"));
     auto *kolom = new QVBoxLayout(groep);
-    auto *kop = new QHBoxLayout;
+    auto *kop = new QGridLayout;
     rbOR = new QRadioButton(QStringLiteral("Voldoet aan minstens één kenmerk"));
     rbOR->setObjectName(QStringLiteral("rbOR"));
     rbOR->setChecked(true);
@@ -291,10 +325,13 @@ QWidget *TfrmOverzichten::maakKenmerkFilters()
     btnWisFilters->setObjectName(QStringLiteral("btnWisFilters"));
     btnMaakOverzichtFilter = new QPushButton(QStringLiteral("Maak Overzicht"));
     btnMaakOverzichtFilter->setObjectName(QStringLiteral("btnMaakOverzichtFilter"));
-    kop->addWidget(rbOR);
-    kop->addWidget(rbAND);
-    kop->addWidget(btnWisFilters);
-    kop->addWidget(btnMaakOverzichtFilter);
+    // The choices above each other and the buttons beneath them, so the
+    // group stays narrow enough for a laptop screen.
+    kop->addWidget(rbOR, 0, 0, 1, 3);
+    kop->addWidget(rbAND, 1, 0, 1, 3);
+    kop->addWidget(btnWisFilters, 2, 0);
+    kop->addWidget(btnMaakOverzichtFilter, 2, 1);
+    kop->setColumnStretch(2, 1);
     kolom->addLayout(kop);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -305,6 +342,15 @@ QWidget *TfrmOverzichten::maakKenmerkFilters()
     m_panelLayout->setContentsMargins(0, 0, 0, 0);
     m_panelLayout->setSpacing(0);
     scroll->setWidget(sbKenmerkFilters);
+    // The panels scroll up and down only: the group keeps room for a whole
+    // panel beside the scroll bar.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    {
+        QVBoxLayout los;
+        TSorteerPanel voorbeeld(nullptr, 0, {}, &los);
+        scroll->setMinimumWidth(voorbeeld.minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width()
+                                + 2 * scroll->frameWidth());
+    }
     kolom->addWidget(scroll, 1);
     connect(rbAND, &QRadioButton::toggled, this, [this] {
         if (!m_bezigMetMaken)
@@ -366,6 +412,7 @@ QWidget *TfrmOverzichten::maakTabs()
 {
     pcOpbrengsten = new QTabWidget;
     pcOpbrengsten->setObjectName(QStringLiteral("pcOpbrengsten"));
+    pcOpbrengsten->setCornerWidget(maakLegenda(), Qt::TopRightCorner);
     const auto pagina = [](QWidget *inhoud, QWidget *boven = nullptr, QWidget *onder = nullptr) {
         auto *p = new QWidget;
         auto *k = new QVBoxLayout(p);
@@ -448,13 +495,27 @@ QWidget *TfrmOverzichten::maakTabs()
         connect(grid, &QTableView::doubleClicked, this, [this] { platform::voerBewaaktUit([this] { PartijCorrectieOpenen(); }); });
     for (QTableView *grid : {wwDBGrid1, dbgTransacties})
         connect(grid, &QTableView::doubleClicked, this, [this] {
-            kiesWaarde(cbSelKopers, m_dm->cdsLIN_Overzicht->fieldByName(QStringLiteral("KOPERNR")).asInteger());
-            kiesWaarde(cbSelProdukten, m_dm->cdsLIN_Overzicht->fieldByName(QStringLiteral("PRODUCTCODE")).asInteger());
+            platform::voerBewaaktUit([this] {
+                const int koper = m_dm->cdsLIN_Overzicht->fieldByName(QStringLiteral("KOPERNR")).asInteger();
+                const int product = m_dm->cdsLIN_Overzicht->fieldByName(QStringLiteral("PRODUCTCODE")).asInteger();
+                KopersVullen();
+                kiesWaarde(cbSelKopers, koper);
+                ProductenVullen();
+                kiesWaarde(cbSelProdukten, product);
+            });
         });
-    connect(dbgKopersoverzicht, &QTableView::doubleClicked, this,
-            [this] { kiesWaarde(cbSelKopers, m_dm->cdsKopersoverzicht->fieldByName(QStringLiteral("KOPERNR")).asInteger()); });
-    connect(dbgDagstatistiek, &QTableView::doubleClicked, this,
-            [this] { kiesWaarde(cbSelProdukten, m_dm->cdsDagstaat->fieldByName(QStringLiteral("PRO_KODE")).asInteger()); });
+    connect(dbgKopersoverzicht, &QTableView::doubleClicked, this, [this] {
+        platform::voerBewaaktUit([this] {
+            KopersVullen();
+            kiesWaarde(cbSelKopers, m_dm->cdsKopersoverzicht->fieldByName(QStringLiteral("KOPERNR")).asInteger());
+        });
+    });
+    connect(dbgDagstatistiek, &QTableView::doubleClicked, this, [this] {
+        platform::voerBewaaktUit([this] {
+            ProductenVullen();
+            kiesWaarde(cbSelProdukten, m_dm->cdsDagstaat->fieldByName(QStringLiteral("PRO_KODE")).asInteger());
+        });
+    });
 
     connect(pcOpbrengsten, &QTabWidget::currentChanged, this, [this] { platform::voerBewaaktUit([this] { TabGewisseld(); }); });
     connect(m_dm->cdsPTYVWD, &Dataset::recordChanged, this, [this] {

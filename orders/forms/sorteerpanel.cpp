@@ -22,12 +22,12 @@ TSorteerPanel::TSorteerPanel(QWidget *eigenaar, int index, const Keuzelijst &sor
     lbOperator->setFixedWidth(24);
     cbSK = new QComboBox(this);
     cbSK->setObjectName(QStringLiteral("cbSK"));
-    cbSK->setMinimumWidth(160);
+    cbSK->setMinimumWidth(140);
     cbSKWaarde = new QComboBox(this);
     cbSKWaarde->setObjectName(QStringLiteral("cbSKWaarde"));
     cbSKWaarde->setEditable(true);
     cbSKWaarde->setInsertPolicy(QComboBox::NoInsert);
-    cbSKWaarde->setMinimumWidth(90);
+    cbSKWaarde->setMinimumWidth(80);
     rij->addWidget(lbOperator);
     rij->addWidget(cbSK, 1);
     rij->addWidget(cbSKWaarde);

@@ -1,7 +1,8 @@
 // The window "Overzichten", headless, opened from its menu item on results
-// stored by the real reader: the lots of a selection with their totals,
-// the feature panels, the transactions of a lot, the enabled states per tab,
-// a PDF export, a failed export and a stopped read.
+// stored by the real reader: choice lists read when first used, the lots of
+// a selection with their totals, the feature panels, the transactions of a
+// lot, the enabled states per tab, a PDF export, a failed export, a stopped
+// read, and every control in sight on a laptop screen.
 #include "core/datafolders.h"
 #include "core/forms/formhelpers.h"
 #include "orders/dmoverzichten.h"
@@ -15,9 +16,12 @@
 #include "tests/support/overzichtenvenster.h"
 #include "tests/support/testshell.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -25,9 +29,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 using namespace orders;
 
@@ -42,6 +50,57 @@ public slots:
     void open(const QUrl &url) { geopend << url; }
 };
 
+// The rows the program's connection has read from `tabel` so far.
+qint64 gelezenRijen(Opbrengsten &o, const QString &tabel)
+{
+    return o.kolom(QStringLiteral("select coalesce(sum(R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS), 0) "
+                                  "from MON$TABLE_STATS T join MON$RECORD_STATS R on R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+                                  "join MON$ATTACHMENTS A on A.MON$STAT_ID = T.MON$STAT_ID "
+                                  "where A.MON$ATTACHMENT_ID = current_connection and T.MON$TABLE_NAME = '%1'")
+                       .arg(tabel))
+        .value(0)
+        .toLongLong();
+}
+
+// A click on a list, as the grower opens it; its pop-up closes again.
+void openLijst(QWidget *lijst)
+{
+    QTimer sluiter;
+    QObject::connect(&sluiter, &QTimer::timeout, [] {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    sluiter.start(10);
+    QTest::mouseClick(lijst, Qt::LeftButton);
+    while (QApplication::activePopupWidget())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Why `w` is not wholly in sight in `venster`: outside a control around it
+// (the window included), or narrower than its text needs; empty when it is.
+QString nietInZicht(const QWidget *w, const QWidget *venster)
+{
+    const QString naam = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    const QString tekst = qobject_cast<const QAbstractButton *>(w) ? qobject_cast<const QAbstractButton *>(w)->text()
+                          : qobject_cast<const QLabel *>(w)    ? qobject_cast<const QLabel *>(w)->text()
+                          : qobject_cast<const QGroupBox *>(w) ? qobject_cast<const QGroupBox *>(w)->title()
+                                                               : QString();
+    const QString wie = naam + QStringLiteral(" \"") + tekst + QStringLiteral("\"");
+    for (const QWidget *rond = w->parentWidget(); rond; rond = rond->parentWidget()) {
+        const QRect plek(w->mapTo(rond, QPoint(0, 0)), w->size());
+        if (!rond->rect().contains(plek))
+            return wie + QStringLiteral(" cut off by ") + QString::fromLatin1(rond->metaObject()->className()) + u' '
+                   + rond->objectName();
+        if (rond == venster)
+            break;
+    }
+    // A control given a fixed width needs its text's; the others what their layout asks at least.
+    const int nodig = w->minimumWidth() == w->maximumWidth() ? w->fontMetrics().horizontalAdvance(tekst) : w->minimumSizeHint().width();
+    if (w->width() < nodig || w->height() < w->minimumSizeHint().height())
+        return wie + QStringLiteral(" squeezed below its text");
+    return {};
+}
+
 } // namespace
 
 TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
@@ -50,15 +109,47 @@ TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
     o.leesDriePartijen();
     o.leesFixture(QStringLiteral("ptyvwd_correctie.edi"));
     o.leesFixture(QStringLiteral("dagsta.edi"));
+    QHash<QString, qint64> gelezen;
+    for (const char *tabel : {"PTYVWD_KENMERKEN", "PTYVWD_LIN", "DAGSTAAT"})
+        gelezen.insert(QLatin1String(tabel), gelezenRijen(o, QLatin1String(tabel)));
     metOverzichten([&](TfrmOverzichten &v) {
         EXPECT_EQ(v.windowTitle(), QStringLiteral("Overzichten"));
-        // The choices from the stored results.
+        v.show();
+        // The window opens without reading its choice lists: none is filled,
+        // and no feature, transaction line or day statement was read.
+        for (const QString &tabel : gelezen.keys())
+            EXPECT_EQ(gelezenRijen(o, tabel), gelezen.value(tabel)) << tabel.toStdString();
+        for (QComboBox *lijst : {v.cbSelProdukten, v.cbSelKopers, v.cbSelKweker, v.cbSelServicecode})
+            EXPECT_EQ(lijst->count(), 0) << lijst->objectName().toStdString();
+        EXPECT_EQ(v.clbVestigingen->count(), 0);
+        EXPECT_FALSE(v.Module()->cdsLinKopers->active());
+        ASSERT_EQ(v.Panelen().size(), 1u);
+        EXPECT_EQ(v.Panelen().front()->cbSK->count(), 0);
+        EXPECT_EQ(v.btnVestigingen->text(), QStringLiteral("alle"));
+
+        // Each list has the choices from the stored results once opened.
+        for (QWidget *lijst : std::initializer_list<QWidget *>{v.btnVestigingen, v.cbSelProdukten, v.cbSelKopers, v.cbSelKweker,
+                                                             v.Panelen().front()->cbSK})
+            openLijst(lijst);
+        // By keyboard: tabbing past a list leaves it unread, a key on it reads it.
+        QTest::keyClick(v.cbSelServicecode, Qt::Key_Tab);
+        EXPECT_EQ(v.cbSelServicecode->count(), 0);
+        QTest::keyClick(v.cbSelServicecode, Qt::Key_Down);
         EXPECT_EQ(v.clbVestigingen->count(), 2);
+        EXPECT_GE(v.cbSelProdukten->findData(QStringLiteral("104935")), 0);
         EXPECT_EQ(v.cbSelKopers->count(), 3);
         EXPECT_EQ(v.cbSelKopers->itemText(0), QStringLiteral("1234 (BLOEMEN BV) "));
         EXPECT_EQ(v.cbSelServicecode->count(), 2);
-        ASSERT_EQ(v.Panelen().size(), 1u);
+        EXPECT_GE(v.cbSelKweker->count(), 1);
         EXPECT_EQ(v.Sorteercodes().first().first, QStringLiteral("geen"));
+        EXPECT_EQ(v.Panelen().front()->cbSK->count(), v.Sorteercodes().size());
+        // Unticking a site narrows the selection and names the sites left.
+        v.clbVestigingen->item(0)->setCheckState(Qt::Unchecked);
+        EXPECT_EQ(v.Selectie().vestigingen.size(), 1);
+        EXPECT_EQ(v.btnVestigingen->text(), v.clbVestigingen->item(1)->text());
+        v.clbVestigingen->item(0)->setCheckState(Qt::Checked);
+        EXPECT_TRUE(v.Selectie().vestigingen.isEmpty());
+        EXPECT_EQ(v.btnVestigingen->text(), QStringLiteral("alle"));
         // The lots of the selection; the transaction lines wait for a tab that shows them.
         EXPECT_TRUE(v.Module()->cdsPTYVWD->active());
         EXPECT_FALSE(v.Module()->cdsLIN_Overzicht->active());
@@ -232,6 +323,58 @@ TEST(OverzichtenVenster, StoppingTheReadLeavesTheWindowUsable)
         EXPECT_EQ(v.VoetTekst(v.dbgPartijopbrengsten, QStringLiteral("AANTAL_FUSTEN")), QStringLiteral("5.014"));
         v.pcOpbrengsten->setCurrentIndex(1);
         EXPECT_TRUE(v.Module()->cdsLIN_Overzicht->active());
+    });
+}
+
+// On a laptop screen of 1366 x 768 (1350 x 690 are left for the window once
+// the task bar, the title bar and the frame are off) every filter control and
+// button, the navigators of each tab, the legend and the tabs' captions are in
+// sight and read whole, without scrolling: at the window's own size and at
+// the whole screen.
+TEST(OverzichtenVenster, EveryControlIsInSightOnALaptopScreen)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    metOverzichten([&](TfrmOverzichten &v) {
+        EXPECT_LE(v.width(), 1350);
+        EXPECT_LE(v.height(), 690);
+        v.show();
+        v.KenmerkFilterToevoegen(); // two feature panels
+        for (const QSize maat : {v.size(), QSize(1350, 690)}) {
+            v.resize(maat);
+            for (int tab = 0; tab < v.pcOpbrengsten->count(); ++tab) {
+                v.pcOpbrengsten->setCurrentIndex(tab);
+                QCoreApplication::processEvents();
+                const std::string waar = std::to_string(maat.width()) + "x" + std::to_string(maat.height()) + " tab " + std::to_string(tab);
+                QList<QWidget *> controls;
+                for (const char *deel : {"Selectie", "Knoppen", "Legenda"}) {
+                    auto *paneel = v.findChild<QWidget *>(QLatin1String(deel));
+                    ASSERT_NE(paneel, nullptr) << deel;
+                    controls << paneel << paneel->findChildren<QWidget *>();
+                }
+                // The navigators of the tab in sight.
+                for (QToolBar *balk : v.pcOpbrengsten->currentWidget()->findChildren<QToolBar *>())
+                    controls << balk->findChildren<QWidget *>();
+                int getoond = 0;
+                for (QWidget *w : controls) {
+                    const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)
+                                         || qobject_cast<QDateEdit *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<QGroupBox *>(w);
+                    if (!control || !w->isVisibleTo(&v))
+                        continue;
+                    ++getoond;
+                    EXPECT_EQ(nietInZicht(w, &v), QString()) << waar;
+                }
+                EXPECT_GE(getoond, 30) << waar;
+                // Nothing waits behind a tool bar's overflow.
+                for (QToolButton *overloop : v.findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+                    EXPECT_FALSE(overloop->isVisibleTo(&v)) << waar;
+                QTabBar *tabs = v.pcOpbrengsten->tabBar();
+                for (int i = 0; i < tabs->count(); ++i)
+                    EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << tabs->tabText(i).toStdString() << " " << waar;
+                EXPECT_EQ(nietInZicht(tabs, &v), QString()) << waar;
+                EXPECT_EQ(nietInZicht(v.pcOpbrengsten, &v), QString()) << waar;
+            }
+        }
     });
 }
 

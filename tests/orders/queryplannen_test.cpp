@@ -137,6 +137,8 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
         {QStringLiteral("kopers vandaag"), orders::KopersSQL(vandaagSelectie).sql},
         {QStringLiteral("producten alleen in dagstaten"), orders::DagstaatProductenZonderPartijenSQL()},
         {QStringLiteral("kenmerken van een product"), orders::KenmerkenVanProductSQL(100007).sql},
+        {QStringLiteral("waarden van een kenmerk"), orders::KenmerkWaardenSQL(QStringLiteral("S20"), 0).sql},
+        {QStringLiteral("waarden van een kenmerk van een product"), orders::KenmerkWaardenSQL(QStringLiteral("S20"), 100007).sql},
     };
     for (const auto &[naam, sql] : gevallen)
         controleer(naam, sql);
