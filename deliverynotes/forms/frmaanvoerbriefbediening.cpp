@@ -143,6 +143,8 @@ void TfrmAanvoerbrief::weergaveInstalleren()
     connect(knoppenbalk, &QAction::toggled, balk, &QWidget::setVisible);
     QAction *eabInfo = schakelaar("miToonEABInfo", QStringLiteral("Toon EAB-info"), false);
     connect(eabInfo, &QAction::toggled, info, &QWidget::setVisible);
+    // The header's box makes room for the EAB-info box (unless the grower set the borders).
+    connect(eabInfo, &QAction::toggled, this, [this] { verdeelHoogte(); });
     QAction *volledig = schakelaar("miToonVolledigeProductlijst", QStringLiteral("Toon volledige (eigen) productlijst"), false);
     volledig->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
     addAction(volledig);
