@@ -43,16 +43,21 @@ void bewaar(const QPixmap &plaatje, const char *naam)
 
 } // namespace
 
-// The delivery-note editor with seven lots typed in, at the size of a laptop screen.
+// The delivery-note editor with seven lots typed in, on a laptop screen less
+// its task bar and title, and on the whole screen.
 TEST(FrmAanvoerbrief, Plaatje)
 {
     VensterFixture f;
     TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
-    frm.resize(1366, 728); // a laptop screen less its task bar
+    frm.resize(1366, 728);
     frm.show();
     for (const char *code : {"TULP1", "TULP2", "ROOS1", "TULP1", "TULP2", "TULP1", "ROOS1"})
         typProduct(frm, QString::fromLatin1(code));
-    bewaar(frm.grab(), "aanvoerbrief.png");
+    for (const int hoogte : {620, 728, 768}) {
+        frm.resize(1366, hoogte);
+        QApplication::processEvents();
+        bewaar(frm.grab(), QStringLiteral("aanvoerbrief_%1.png").arg(hoogte).toLatin1().constData());
+    }
     f.fx.dialogs.answerNo();
     frm.close();
 }
@@ -71,6 +76,7 @@ TEST(FrmAanvoerbriefKop, Plaatje)
     frm.brief().KoperGekozen(1);
     frm.brief().TransporteurGekozen(1, false);
     frm.Verversen();
+    QApplication::processEvents();
     bewaar(frm.grab(), "aanvoerbrief_connect.png");
     sluitZonderBewaren(f, frm);
 }

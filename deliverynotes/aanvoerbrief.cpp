@@ -3,6 +3,7 @@
 #include "core/briefnummers.h"
 #include "core/dm.h"
 #include "deliverynotes/afdrukroute.h"
+#include "deliverynotes/briefnummerantwoord.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/eabbericht.h"
 #include "deliverynotes/eabsoort.h"
@@ -14,6 +15,8 @@
 #include "platform/logging.h"
 
 #include <QSqlQuery>
+
+#include <stdexcept>
 
 #include <algorithm>
 
@@ -496,6 +499,17 @@ void Aanvoerbrief::BarcodesBepalen(bool reset)
         markeringen[std::size_t(m_stapelRij)] = true;
     const std::vector<PartijBrief> indeling = BrievenIndelen(markeringen, BriefRegelsVan(m_eab.GetVeiling(), m_eab.IsGrotePartij()));
     const QStringList codes = letterCodes(indeling.back().code + 1, stapel ? indeling[std::size_t(m_stapelRij)].code : -1);
+    // A letter number too long for the lot's barcode (from a stock read in
+    // earlier) would be cut short on the letter: refused with its reason.
+    for (const QString &code : codes) {
+        if (code.size() > BriefnummerLengte)
+            throw std::runtime_error(QStringLiteral("Briefnummer %1 is %2 tekens lang; een barcode op de brief heeft er hoogstens %3. "
+                                                    "Maak de voorraad in Briefnummerbeheer leeg en haal nieuwe briefnummers op.")
+                                         .arg(code)
+                                         .arg(code.size())
+                                         .arg(BriefnummerLengte)
+                                         .toStdString());
+    }
 
     const int huidig = p->currentViewRow();
     const platform::DisabledControls stil(*p);

@@ -128,6 +128,18 @@ QDate LeesEinddatum(const QString &tekst)
     return jaarOk && maandOk && dagOk ? datum : QDate();
 }
 
+QString ReeksTeLang(const QString &reeks)
+{
+    const int lengte = int(reeks.size()) + 2;
+    if (lengte <= BriefnummerLengte)
+        return {};
+    return QStringLiteral("De briefnummers van reeks %1 zijn %2 tekens lang; een barcode op de brief heeft er hoogstens %3. "
+                          "Deze reeks is niet ingelezen.")
+        .arg(reeks)
+        .arg(lengte)
+        .arg(BriefnummerLengte);
+}
+
 QStringList BreidReeksUit(const QString &reeks)
 {
     QStringList nummers;

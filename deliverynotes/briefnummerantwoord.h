@@ -47,6 +47,15 @@ BriefnummerAntwoord LeesBriefnummerAntwoord(const QString &antwoord);
 // "yyyymmdd" as a date; invalid for anything else.
 QDate LeesEinddatum(const QString &tekst);
 
+// The longest letter number: a lot's barcode (EAB_PARTIJEN.BARCODE_IN_GRID)
+// and the letter's Code 39 barcode hold ten characters, so a longer number
+// would be cut short on the letter.
+inline constexpr int BriefnummerLengte = 10;
+
+// Why the numbers of series `reeks` (the prefix and two characters) cannot be
+// used; empty when they fit.
+QString ReeksTeLang(const QString &reeks);
+
 // The 759 numbers of a series: the prefix, one character of Alfabet33 (outer
 // loop) and one of AlfabetLetters23 (inner loop): "0A", "0B", ... "ZZ".
 QStringList BreidReeksUit(const QString &reeks);

@@ -132,13 +132,25 @@ void Briefnummerbeheer::VerwerkAntwoord(const QString &antwoord, const QString &
         voegInfoToe(Streeplijn);
         return;
     }
+    // A series whose numbers do not fit a barcode is refused whole, with its reason.
+    QList<BriefnummerReeks> bruikbaar;
+    QStringList geweigerd;
     for (const BriefnummerReeks &reeks : gelezen.reeksen) {
         m_reeksenGelezen << reeks.reeks;
-        voegInfoToe(QStringLiteral("succes voor kwekernr %1 : reeks %2").arg(kwekernummer, reeks.reeks));
+        const QString reden = ReeksTeLang(reeks.reeks);
+        if (reden.isEmpty()) {
+            bruikbaar << reeks;
+            voegInfoToe(QStringLiteral("succes voor kwekernr %1 : reeks %2").arg(kwekernummer, reeks.reeks));
+        } else {
+            geweigerd << reden;
+            voegInfoToe(QStringLiteral("fout voor kwekernr %1 : %2").arg(kwekernummer, reden));
+        }
         voegInfoToe(Streeplijn);
     }
-    if (!gelezen.reeksen.isEmpty())
-        bewaar(gelezen.reeksen);
+    if (!geweigerd.isEmpty())
+        dialogs().warning(geweigerd.join(u'\n') + QStringLiteral("\nNeem contact op met de veiling."));
+    if (!bruikbaar.isEmpty())
+        bewaar(bruikbaar);
     core::DM->DatasetVerversen(core::DM->cdsBriefnummers);
 }
 

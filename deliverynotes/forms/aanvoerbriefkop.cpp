@@ -4,6 +4,8 @@
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
+#include "deliverynotes/forms/stroombalk.h"
+#include "deliverynotes/forms/stroomlayout.h"
 #include "platform/sqlopdracht.h"
 #include "deliverynotes/koppanelen.h"
 #include "masterdata/forms/selecteren.h"
@@ -22,7 +24,6 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableView>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -47,7 +48,7 @@ QComboBox *opzoeklijst(const char *naam, const QString &sql)
     return combo;
 }
 
-QFormLayout *groep(QHBoxLayout *rij, const char *naam, const QString &titel)
+QFormLayout *groep(QLayout *rij, const char *naam, const QString &titel)
 {
     auto *g = benoemd(new QGroupBox(titel), naam);
     auto *f = new QFormLayout(g);
@@ -77,7 +78,7 @@ void AanvoerbriefKop::Inbouwen()
         return;
     kolom->insertWidget(kolom->indexOf(kop) + 1, maakPanelen());
     koperInConnect(m_form.findChild<QGroupBox *>(QStringLiteral("gbConnect")));
-    if (auto *balk = m_form.findChild<QToolBar *>(QStringLiteral("tbAanvoerbrief")))
+    if (auto *balk = m_form.findChild<StroomBalk *>(QStringLiteral("tbAanvoerbrief")))
         werkbalk(balk);
     // The Danish-container panel follows the carrier; the quality the lots.
     for (const char *naam : {"wwDBComboBox1", "dbcbMonsterkarTransportmiddel"})
@@ -115,8 +116,10 @@ QWidget *AanvoerbriefKop::maakPanelen()
     platform::DataBinder &b = m_binder;
     const bool plantion = m_brief.module().GetVeiling() == TVeiling::Plantion;
     m_panelen = benoemd(new QWidget, "pnlKop2");
-    auto *rij = new QHBoxLayout(m_panelen);
+    // The panels wrap onto a new row when the window is narrower than they are.
+    auto *rij = new StroomLayout(m_panelen);
     rij->setContentsMargins(0, 0, 0, 0);
+    rij->setSpacing(6);
 
     QFormLayout *verdeling = groep(rij, "gbDistributie", QStringLiteral("Distributie"));
     verdeling->addRow(benoemd(new QLabel, "lbDistributie"));
@@ -243,9 +246,10 @@ QWidget *AanvoerbriefKop::maakPanelen()
                                 QStringLiteral("select NAAM, EAN_CODE from KOPERS where coalesce(EAN_CODE, '') <> '' order by NAAM"));
     b.bind(fiscaal, QStringLiteral("FISCAALVERTEGENWOORDIGER"));
     termen->addRow(QStringLiteral("Fiscaal Vertegenwoord."), knopMet(fiscaal, "bbLocatie5", kiesKoper(5)));
-    rij->addStretch(1);
-    // The lot grid below gets the height that is left.
-    m_panelen->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // As high as its rows of panels at the width it gets.
+    QSizePolicy maat(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    maat.setHeightForWidth(true);
+    m_panelen->setSizePolicy(maat);
 
     if (m_brief.AlleenInzien())
         m_panelen->setEnabled(false);
@@ -304,7 +308,7 @@ void AanvoerbriefKop::koperInConnect(QGroupBox *gb)
     gb->setEnabled(!m_brief.AlleenInzien());
 }
 
-void AanvoerbriefKop::werkbalk(QToolBar *balk)
+void AanvoerbriefKop::werkbalk(StroomBalk *balk)
 {
     auto *caac = benoemd(new QAction(QStringLiteral("CAAC"), &m_form), "tbCAAC");
     caac->setCheckable(true);

@@ -13,7 +13,6 @@ class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QToolBar;
 class QWidget;
 
 namespace platform {
@@ -23,6 +22,7 @@ class DataBinder;
 namespace deliverynotes {
 
 class Aanvoerbrief;
+class StroomBalk;
 class TfrmAanvoerbrief;
 
 class AanvoerbriefKop : public QObject {
@@ -41,7 +41,7 @@ public:
 private:
     QWidget *maakPanelen();
     void koperInConnect(QGroupBox *connect);
-    void werkbalk(QToolBar *balk);
+    void werkbalk(StroomBalk *balk);
     QWidget *knopMet(QWidget *veld, const char *naam, const std::function<void()> &kies);
     void vulLocaties();
     void opschonen();

@@ -8,6 +8,7 @@
 #include "deliverynotes/forms/aanvoerbriefkop.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "deliverynotes/forms/karverdelinggrid.h"
+#include "deliverynotes/forms/stroombalk.h"
 #include "platform/actiebewaking.h"
 #include "platform/formstate.h"
 
@@ -19,7 +20,6 @@
 #include <QMenu>
 #include <QStyle>
 #include <QTableView>
-#include <QToolBar>
 #include <QToolButton>
 
 namespace deliverynotes {
@@ -72,7 +72,7 @@ AfdrukOptiesMenu::AfdrukOptiesMenu(TfrmAanvoerbrief &frm)
     auto *tekstLabel = new QLabel(QStringLiteral(" Tekst op brief "));
     tekstLabel->setBuddy(edVeilingTekst);
 
-    auto *balk = frm.findChild<QToolBar *>(QStringLiteral("tbAanvoerbrief"));
+    auto *balk = frm.findChild<StroomBalk *>(QStringLiteral("tbAanvoerbrief"));
     QAction *voor = frm.findChild<QAction *>(QStringLiteral("acSluiten"));
     balk->insertWidget(voor, knop);
     balk->insertAction(voor, acBloemistenklok);

@@ -47,6 +47,24 @@ using namespace core;
 
 namespace {
 
+// Keeps a widget at least as high as its contents need at the width it has:
+// the auction panels wrap on a narrow window, and the list below gives up
+// height rather than cutting their buttons.
+class HoogteVoorBreedte : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize) {
+            auto *w = static_cast<QWidget *>(o);
+            w->setMinimumHeight(w->heightForWidth(w->width()));
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
 using platform::benoemd;
 
 struct NotaKnop {
@@ -247,6 +265,7 @@ QWidget *TfrmEABPagina::maakNotaPaginas()
 {
     pcEAB = benoemd(new QTabWidget, QStringLiteral("pcEAB"));
     pcEAB->setDocumentMode(true);
+    pcEAB->installEventFilter(new HoogteVoorBreedte(pcEAB));
     const QList<QPair<const char *, const char *>> paginas{
         {"tsFH_Klok", "FloraHolland Klok"}, {"tsFH_Connect", "FloraHolland Connect (FHC)"},
         {"tsVBA_Klok", "VBA Klok"},         {"tsVBA_MVA", "VBA Connect (MVA )"},

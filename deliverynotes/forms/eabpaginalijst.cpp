@@ -20,6 +20,7 @@
 #include "deliverynotes/eabsoort.h"
 #include "deliverynotes/eabverwijderen.h"
 #include "deliverynotes/forms/frmplantenpaspoort.h"
+#include "deliverynotes/forms/stroombalk.h"
 #include "deliverynotes/notacommandos.h"
 #include "platform/actiebewaking.h"
 #include "platform/datasetmodel.h"
@@ -49,7 +50,6 @@
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -75,7 +75,7 @@ const Kolom lijstKolommen[] = {
     {"AANGEMAAKT", "Aangemaakt", 10},
     {"Barcodes", "Barcoden", 9},
     {"PRODUCTEN", "Producten", 50},
-    {"VestigingOmschrijving", "VestigingOmschrijving", 50},
+    {"VestigingOmschrijving", "Vestiging", 50},
     {"calc_emailadres", "Verzenden naar", 14},
     {"VERZONDEN", "Verzonden", 13},
     {"Aperak_Imageindex", "Aperak", 10},
@@ -190,9 +190,9 @@ QWidget *TfrmEABPagina::maakEABLijst()
     auto *kolom = new QVBoxLayout(lijst);
     kolom->setContentsMargins(0, 0, 0, 0);
 
-    auto *balk = new QToolBar;
+    // The commands wrap onto a new row on a narrow screen: none hides behind an overflow button.
+    auto *balk = new StroomBalk;
     balk->setObjectName(QStringLiteral("tbEAB"));
-    balk->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const auto actie = [this, balk](const char *naam, const QString &tekst, std::function<void()> doe) {
         auto *a = new QAction(tekst, this);
         a->setObjectName(QString::fromLatin1(naam));

@@ -14,6 +14,8 @@
 #include "deliverynotes/forms/kolomlayout.h"
 #include "deliverynotes/forms/karverdelinggrid.h"
 #include "deliverynotes/forms/partijgrid.h"
+#include "deliverynotes/forms/stroombalk.h"
+#include "deliverynotes/forms/stroomlayout.h"
 #include "deliverynotes/partijgridmodel.h"
 #include "deliverynotes/veilgroepkeuze.h"
 #include "masterdata/forms/finvulprodukten2.h"
@@ -49,7 +51,6 @@
 #include <QStringListModel>
 #include <QTimeEdit>
 #include <QMenu>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -63,31 +64,31 @@ namespace {
 
 using platform::benoemd;
 
-// The header rows scroll sideways when the window is narrower than they are
-// (a laptop screen); the box is always as high as its rows.
-class ZijwaartsScrollvak : public QScrollArea {
+// The header and its panels, in a box that scrolls when the window is
+// smaller than they are (a laptop screen): the lot grid below it keeps its
+// room. It asks for its rows' whole height and settles for a little.
+class Kopvak : public QScrollArea {
 public:
-    explicit ZijwaartsScrollvak(QWidget *inhoud)
+    explicit Kopvak(QWidget *inhoud)
     {
         setObjectName(QStringLiteral("sbKop"));
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         setWidget(inhoud);
         inhoud->installEventFilter(this);
     }
-    // Room for the scroll bar is always kept: the rows never hide under it.
     QSize sizeHint() const override
     {
         QSize s = widget()->sizeHint();
         // Form rows may need more height at the width they get.
         if (widget()->hasHeightForWidth())
             s.setHeight(std::max(s.height(), widget()->heightForWidth(std::max(viewport()->width(), widget()->minimumSizeHint().width()))));
-        s.rheight() += horizontalScrollBar()->sizeHint().height();
+        // Room for the sideways scroll bar when the rows are wider than the box.
+        if (widget()->minimumSizeHint().width() > viewport()->width())
+            s.rheight() += horizontalScrollBar()->sizeHint().height();
         return s;
     }
-    QSize minimumSizeHint() const override { return {100, sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {100, 3 * fontMetrics().height()}; }
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
@@ -189,21 +190,29 @@ void TfrmAanvoerbrief::opbouwen()
     kolom->setContentsMargins(6, 4, 6, 6);
     kolom->setSpacing(4);
     kolom->addWidget(maakWerkbalk());
-    // The header and the panels below it, in a box that scrolls sideways.
+    // The header and the panels below it, in a box of its own.
     auto *kopVak = new QWidget;
     auto *kopKolom = new QVBoxLayout(kopVak);
     kopKolom->setContentsMargins(0, 0, 0, 0);
     kopKolom->setSpacing(4);
     kopKolom->addWidget(maakKop());
-    kolom->addWidget(new ZijwaartsScrollvak(kopVak));
-    kolom->addWidget(maakProductkeuze());
+    kopKolom->addStretch(1);
+    // The product pick right above the lots.
+    auto *partijen = new QWidget;
+    auto *partijKolom = new QVBoxLayout(partijen);
+    partijKolom->setContentsMargins(0, 0, 0, 0);
+    partijKolom->setSpacing(4);
+    partijKolom->addWidget(maakProductkeuze());
     maakGrid();
-    // The lots above the trolleys, the lots taking most of the height; the
-    // grower moves the border between them.
-    auto *lotsEnKarren = benoemd(new QSplitter(Qt::Vertical), "spPartijenKarren");
-    lotsEnKarren->setChildrenCollapsible(false);
-    lotsEnKarren->addWidget(tgPartijregels);
-    kolom->addWidget(lotsEnKarren, 1);
+    partijKolom->addWidget(tgPartijregels, 1);
+    // The header, the lots and the trolleys one above the other; the lots
+    // get their room first (verdeelHoogte), the grower moves the borders.
+    m_verdeling = benoemd(new QSplitter(Qt::Vertical), "spPartijenKarren");
+    m_verdeling->setChildrenCollapsible(false);
+    m_verdeling->addWidget(new Kopvak(kopVak));
+    m_verdeling->addWidget(partijen);
+    kolom->addWidget(m_verdeling, 1);
+    connect(m_verdeling, &QSplitter::splitterMoved, this, [this] { m_verdelingGekozen = true; });
     m_brief.NaOpslaan = [this] { m_karren.Bewaren(); };
     if (m_brief.IsNieuw()) {
         m_karren.Nieuw();
@@ -212,9 +221,7 @@ void TfrmAanvoerbrief::opbouwen()
         m_karren.EersteBarcodeAanvullen();
     }
     m_karverdeling = new KarverdelingGrid(m_karren, this);
-    lotsEnKarren->addWidget(m_karverdeling);
-    lotsEnKarren->setStretchFactor(0, 3);
-    lotsEnKarren->setStretchFactor(1, 1);
+    m_verdeling->addWidget(m_karverdeling);
     lbControle = benoemd(new QLabel, "lbControle");
     lbControle->setWordWrap(true);
     lbControle->setStyleSheet(QStringLiteral("color: #b00000;"));
@@ -250,19 +257,17 @@ void TfrmAanvoerbrief::opbouwen()
 
 QWidget *TfrmAanvoerbrief::maakWerkbalk()
 {
-    auto *balk = benoemd(new QToolBar, "tbAanvoerbrief");
-    balk->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    // "Sluiten" and "Annuleren" have a bar of their own at the right: on a
-    // narrow screen the commands bar folds behind its overflow button, the
-    // way out never does.
-    auto *sluitbalk = benoemd(new QToolBar, "tbSluiten");
-    sluitbalk->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The commands flow onto a second row on a narrow screen; "Sluiten" and
+    // "Annuleren" have a bar of their own at the right, always in sight.
+    auto *balk = benoemd(new StroomBalk, "tbAanvoerbrief");
+    auto *sluitbalk = benoemd(new StroomBalk, "tbSluiten");
     auto *balken = new QWidget;
     auto *rij = new QHBoxLayout(balken);
     rij->setContentsMargins(0, 0, 0, 0);
     rij->setSpacing(0);
     rij->addWidget(balk, 1);
-    rij->addWidget(sluitbalk);
+    sluitbalk->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    rij->addWidget(sluitbalk, 0, Qt::AlignTop);
     auto actie = [this, &balk](const char *naam, const QString &tekst, std::function<void()> doe) {
         auto *a = benoemd(new QAction(tekst, this), naam);
         if (doe)
@@ -287,7 +292,7 @@ QWidget *TfrmAanvoerbrief::maakWerkbalk()
     });
     balk->addSeparator();
     balk->addWidget(maakLayoutKnop());
-    QToolBar *commandos = balk;
+    StroomBalk *commandos = balk;
     balk = sluitbalk;
     actie("acSluiten", QStringLiteral("Sluiten"), [this] { acSluitenExecute(); });
     actie("acAnnuleren", QStringLiteral("Annuleren"), [this] { acAnnulerenExecute(); });
@@ -331,8 +336,10 @@ QWidget *TfrmAanvoerbrief::maakKop()
     const bool klok = m_brief.module().IsKlok();
     const bool bemiddeld = m_brief.KolomKeuze().bemiddeld;
     auto *kop = benoemd(new QWidget, "pnlKop");
-    auto *rij = new QHBoxLayout(kop);
+    // The groups wrap onto a new row when the window is narrower than they are.
+    auto *rij = new StroomLayout(kop);
     rij->setContentsMargins(0, 0, 0, 0);
+    rij->setSpacing(6);
 
     auto groep = [rij](const char *naam, const QString &titel) {
         auto *g = benoemd(new QGroupBox(titel), naam);
@@ -472,7 +479,6 @@ QWidget *TfrmAanvoerbrief::maakKop()
         b.bind(ean, QStringLiteral("EAN_KOPER"));
         connect->addRow(QStringLiteral("EAN"), ean);
     }
-    rij->addStretch(1);
     if (m_brief.AlleenInzien()) {
         for (QWidget *w : kop->findChildren<QWidget *>())
             w->setEnabled(false);
@@ -757,10 +763,37 @@ void TfrmAanvoerbrief::showEvent(QShowEvent *event)
         move(hoofd->frameGeometry().topLeft());
         resize(hoofd->size());
     }
+    verdeelHoogte();
 }
 
-// The headings wrap at spaces: a column reads its heading whole when it is
-// as wide as the heading's longest word.
+void TfrmAanvoerbrief::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    verdeelHoogte();
+}
+
+// The lots first get room for some rows and the trolleys their smallest
+// height; the header takes what is left, up to its whole height, and scrolls
+// when that is not enough; then the trolleys grow to their whole height and
+// the lots take the rest. Once the grower moves a border, his choice stands.
+void TfrmAanvoerbrief::verdeelHoogte()
+{
+    if (m_verdelingGekozen)
+        return;
+    // The splitter's height for this window size.
+    layout()->activate();
+    QWidget *kop = m_verdeling->widget(0);
+    const int ruimte = m_verdeling->height() - 2 * m_verdeling->handleWidth();
+    const int partijen = findChild<QWidget *>(QStringLiteral("pnlProduct"))->sizeHint().height() + 4
+                         + std::max(tgPartijregels->horizontalHeader()->sizeHint().height(), tgPartijregels->horizontalHeader()->minimumHeight())
+                         + MinimaalZichtbarePartijen * tgPartijregels->verticalHeader()->defaultSectionSize()
+                         + tgPartijregels->horizontalScrollBar()->sizeHint().height() + 2 * tgPartijregels->frameWidth();
+    const int karrenMinimaal = m_karverdeling->minimumSizeHint().height();
+    const int kopHoogte = std::clamp(ruimte - partijen - karrenMinimaal, kop->minimumSizeHint().height(), kop->sizeHint().height());
+    const int karren = std::clamp(ruimte - kopHoogte - partijen, karrenMinimaal, m_karverdeling->sizeHint().height());
+    m_verdeling->setSizes({kopHoogte, std::max(ruimte - kopHoogte - karren, 0), karren});
+}
+
 int TfrmAanvoerbrief::titelBreedte(int k) const
 {
     const QVariant letter = m_model->headerData(k, Qt::Horizontal, Qt::FontRole);

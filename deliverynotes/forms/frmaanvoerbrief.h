@@ -15,8 +15,8 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QSplitter;
 class QTableView;
-class QToolBar;
 class QToolButton;
 
 namespace core {
@@ -33,6 +33,7 @@ namespace deliverynotes {
 class AanvoerbriefKop;
 class KarverdelingGrid;
 class PartijGridModel;
+class StroomBalk;
 
 class TfrmAanvoerbrief : public QDialog {
     Q_OBJECT
@@ -50,6 +51,9 @@ public:
     ~TfrmAanvoerbrief() override;
 
     Aanvoerbrief &brief() { return m_brief; }
+
+    // The lot rows that stay in sight down to a laptop screen less its task bar.
+    static constexpr int MinimaalZichtbarePartijen = 8;
 
     // The user's lot-grid layout and the default one, in the program folder.
     static QString LayoutBestand();
@@ -78,11 +82,14 @@ protected:
     void done(int resultaat) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void opbouwen();
     QWidget *maakKop();
     QWidget *maakWerkbalk();
+    // The header, the lots and the trolleys share the height (verdeelHoogte).
+    void verdeelHoogte();
     // The column layout menu: save, load, the default columns, moving columns.
     QToolButton *maakLayoutKnop();
     QWidget *maakProductkeuze();
@@ -105,6 +112,9 @@ private:
     std::unique_ptr<platform::DataBinder> m_binder;
     PartijGridModel *m_model = nullptr;
     QTableView *tgPartijregels = nullptr;
+    // The header, the lots and the trolleys; the grower's own division stands.
+    QSplitter *m_verdeling = nullptr;
+    bool m_verdelingGekozen = false;
     QLineEdit *lucbProducten = nullptr;
     QLineEdit *edActuelecode = nullptr;
     // "Veilgroep": free text with the site's auction groups to choose from.
@@ -122,7 +132,7 @@ private:
     NotaKarren m_karren{m_brief};
     KarverdelingGrid *m_karverdeling = nullptr;
     QAction *acAfdrukken = nullptr;
-    void maakAfdrukActies(QToolBar *balk);
+    void maakAfdrukActies(StroomBalk *balk);
     bool VolgendeBrief();
     // Header panels per auction and kind, pickers, CAAC and clean-up.
     AanvoerbriefKop *m_kop = nullptr;

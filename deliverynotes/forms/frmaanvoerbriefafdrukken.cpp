@@ -7,12 +7,12 @@
 #include "deliverynotes/forms/afdrukopties.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "deliverynotes/forms/karverdelinggrid.h"
+#include "deliverynotes/forms/stroombalk.h"
 #include "deliverynotes/volgendebrief.h"
 #include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
 
 #include <QAction>
-#include <QToolBar>
 
 namespace deliverynotes {
 
@@ -20,7 +20,7 @@ using platform::Answer;
 using platform::Buttons;
 using platform::DialogIcon;
 
-void TfrmAanvoerbrief::maakAfdrukActies(QToolBar *balk)
+void TfrmAanvoerbrief::maakAfdrukActies(StroomBalk *balk)
 {
     const auto actie = [this, balk](const char *naam, const QString &tekst, AfdrukModus modus) {
         auto *a = new QAction(tekst, this);

@@ -6,6 +6,7 @@
 #include "deliverynotes/forms/aanvoerbriefkop.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "deliverynotes/forms/karverdelinggrid.h"
+#include "deliverynotes/forms/stroombalk.h"
 #include "core/dm.h"
 #include "masterdata/forms/frmdlg_selectopstelblok.h"
 #include "platform/benoemd.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -122,8 +122,9 @@ void TfrmAanvoerbrief::weergaveInstalleren()
     f->addRow(QStringLiteral("Aangemaakt"), aangemaakt);
     f->addRow(bericht);
     info->hide();
-    auto *kolom = qobject_cast<QVBoxLayout *>(layout());
-    kolom->insertWidget(kolom->indexOf(findChild<QWidget *>(QStringLiteral("pnlProduct"))), info);
+    // Below the header's panels, in the header's box (before its closing stretch).
+    auto *kopKolom = qobject_cast<QVBoxLayout *>(findChild<QWidget *>(QStringLiteral("pnlKop"))->parentWidget()->layout());
+    kopKolom->insertWidget(kopKolom->count() - 1, info);
 
     QMenu *menu = findChild<QToolButton *>(QStringLiteral("tbInstellingen"))->menu();
     menu->addSeparator();
@@ -135,13 +136,15 @@ void TfrmAanvoerbrief::weergaveInstalleren()
         return a;
     };
     QAction *knoppenbalk = schakelaar("miToonKnoppenbalk", QStringLiteral("Toon knoppenbalk"), true);
-    QToolBar *balk = findChild<QToolBar *>(QStringLiteral("tbAanvoerbrief"));
+    StroomBalk *balk = findChild<StroomBalk *>(QStringLiteral("tbAanvoerbrief"));
     // The menu sits on the tool bar: hidden, it is still reached with F11.
     knoppenbalk->setShortcut(QKeySequence(Qt::Key_F11));
     addAction(knoppenbalk);
-    connect(knoppenbalk, &QAction::toggled, balk, &QToolBar::setVisible);
+    connect(knoppenbalk, &QAction::toggled, balk, &QWidget::setVisible);
     QAction *eabInfo = schakelaar("miToonEABInfo", QStringLiteral("Toon EAB-info"), false);
     connect(eabInfo, &QAction::toggled, info, &QWidget::setVisible);
+    // The header's box makes room for the EAB-info box (unless the grower set the borders).
+    connect(eabInfo, &QAction::toggled, this, [this] { verdeelHoogte(); });
     QAction *volledig = schakelaar("miToonVolledigeProductlijst", QStringLiteral("Toon volledige (eigen) productlijst"), false);
     volledig->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
     addAction(volledig);

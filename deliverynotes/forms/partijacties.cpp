@@ -9,6 +9,7 @@
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/frmplantenpaspoort.h"
 #include "deliverynotes/forms/kolomknop.h"
+#include "deliverynotes/forms/stroombalk.h"
 #include "deliverynotes/partijacties.h"
 #include "deliverynotes/partijgridmodel.h"
 #include "masterdata/forms/codelijstvragen.h"
@@ -22,7 +23,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTableView>
-#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 
@@ -69,7 +69,7 @@ void TfrmAanvoerbrief::partijActiesInstalleren()
 {
     m_fotocodes = std::make_unique<PartijFotocodes>(m_brief, [this](const QDate &vanaf) { return masterdata::VraagGeldigheidsdatum(vanaf, this); });
 
-    auto *balk = findChild<QToolBar *>(QStringLiteral("tbAanvoerbrief"));
+    auto *balk = findChild<StroomBalk *>(QStringLiteral("tbAanvoerbrief"));
     auto *sluiten = findChild<QAction *>(QStringLiteral("acSluiten"));
     auto *bestelling = findChild<QAction *>(QStringLiteral("acBestelling"));
     bestelling->setToolTip(QStringLiteral("Een geplaatste bestelling toevoegen als partijregel "));

@@ -22,6 +22,13 @@ void StroomLayout::addItem(QLayoutItem *item)
     m_items.append(item);
 }
 
+void StroomLayout::insertWidget(int index, QWidget *widget)
+{
+    addChildWidget(widget);
+    m_items.insert(std::clamp(index, 0, int(m_items.size())), new QWidgetItem(widget));
+    invalidate();
+}
+
 int StroomLayout::count() const
 {
     return int(m_items.size());
@@ -95,7 +102,10 @@ int StroomLayout::plaats(const QRect &rect, bool alleenMeten) const
     for (QLayoutItem *item : m_items) {
         if (item->isEmpty())
             continue;
-        const QSize maat = item->sizeHint();
+        QSize maat = item->sizeHint();
+        // An item whose height depends on its width (wrapped text) gets the height it needs at that width.
+        if (item->hasHeightForWidth())
+            maat.setHeight(std::max(maat.height(), item->heightForWidth(maat.width())));
         if (x > vlak.x() && x + maat.width() > vlak.right() + 1) {
             x = vlak.x();
             y += rijHoogte + ruimte;

@@ -14,6 +14,8 @@ public:
     ~StroomLayout() override;
 
     void addItem(QLayoutItem *item) override;
+    // `widget` at place `index` (0 is first).
+    void insertWidget(int index, QWidget *widget);
     int count() const override;
     QLayoutItem *itemAt(int index) const override;
     QLayoutItem *takeAt(int index) override;

@@ -41,6 +41,16 @@ namespace {
 
 enum Kolom { kOntvangen, kAfzender, kOnderwerp, kTypeBericht, kImage, kToelichting, kForceerActie };
 
+const QString Pop3Incompleet = QStringLiteral("pop-mailinstellingen incompleet");
+
+// A mailbox is set up when the settings name its host and port.
+bool Pop3Ingesteld()
+{
+    const platform::Dataset *instellingen = core::DM->cdsAlginst;
+    return !instellingen->fieldByName(QStringLiteral("POP3_HOST")).asString().trimmed().isEmpty()
+           && !instellingen->fieldByName(QStringLiteral("POP3_PORT")).isNull();
+}
+
 const QStringList &forceerTeksten()
 {
     static const QStringList teksten{QStringLiteral("verwerkt"), QString(), QStringLiteral("nogmaals inlezen"),
@@ -217,6 +227,14 @@ bool TfrmPostvakPagina::MailControleren(bool melden)
 {
     if (m_shell.Bezig())
         return false;
+    // Without a mailbox there is nothing to log in to: the status says so
+    // (the information panel too when the grower asked for the check).
+    if (!Pop3Ingesteld()) {
+        m_shell.statusTekst(3, Pop3Incompleet);
+        if (melden)
+            InfoRegel(QStringLiteral("FOUT: ") + Pop3Incompleet + u'.');
+        return false;
+    }
     int aantal = 0;
     bool nieuw = false;
     if (!mailboxControleren(aantal, nieuw).isEmpty())
@@ -244,10 +262,9 @@ QString TfrmPostvakPagina::mailboxControleren(int &aantal, bool &nieuw)
 
 void TfrmPostvakPagina::MailOphalen()
 {
-    const platform::Field &poort = core::DM->cdsAlginst->fieldByName(QStringLiteral("POP3_PORT"));
-    if (core::DM->cdsAlginst->fieldByName(QStringLiteral("POP3_HOST")).asString().trimmed().isEmpty() || poort.isNull()) {
-        m_shell.statusTekst(3, QStringLiteral("pop-mailinstellingen incompleet"));
-        InfoRegel(QStringLiteral("FOUT: pop-mailinstellingen incompleet."));
+    if (!Pop3Ingesteld()) {
+        m_shell.statusTekst(3, Pop3Incompleet);
+        InfoRegel(QStringLiteral("FOUT: ") + Pop3Incompleet + u'.');
         return;
     }
     if (m_shell.Bezig() || m_mailOphalen)

@@ -12,6 +12,8 @@
 #include "deliverynotes/berichtenverzenden.h"
 #include "deliverynotes/forms/eabpagina.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
+#include "deliverynotes/forms/stroombalk.h"
+#include "platform/datasetmodel.h"
 #include "tests/support/eabpaginafixture.h"
 #include "tests/support/mailservers.h"
 
@@ -23,6 +25,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,7 +142,8 @@ TEST(TfrmMainEAB, TheSiteBoxOffersAndChoosesTheOneTickedSite)
 }
 
 // Every title of the note list reads whole ("Aangemaakt", not "angemaak"),
-// at the design widths and after a saved layout that made a column narrow.
+// at the design widths and after a saved layout that made a column narrow,
+// and is a title for the grower, never the name of the field it shows.
 TEST(TfrmMainEAB, TheListTitlesReadWholeAtTheDesignAndTheSavedWidths)
 {
     EABPagina f;
@@ -150,15 +154,54 @@ TEST(TfrmMainEAB, TheListTitlesReadWholeAtTheDesignAndTheSavedWidths)
         frm.show();
         QHeaderView *kop = kind<QTableView>(frm, "dbgEABinfo")->horizontalHeader();
         const QAbstractItemModel *model = kop->model();
+        const auto *bron = static_cast<const platform::DatasetModel *>(static_cast<const QIdentityProxyModel *>(model)->sourceModel());
+        int getoond = 0;
         for (int kolom = 0; kolom < kop->count(); ++kolom) {
             if (kop->isSectionHidden(kolom))
                 continue;
-            EXPECT_GE(kop->sectionSize(kolom), kop->sectionSizeHint(kolom)) << model->headerData(kolom, Qt::Horizontal).toString().toStdString();
+            ++getoond;
+            const QString titel = model->headerData(kolom, Qt::Horizontal).toString();
+            EXPECT_GE(kop->sectionSize(kolom), kop->sectionSizeHint(kolom)) << titel.toStdString();
+            const QString veld = bron->fieldAt(kolom)->fieldName();
+            EXPECT_NE(titel, veld) << "column " << kolom;
+            EXPECT_FALSE(titel.contains(u'_')) << titel.toStdString();
         }
+        EXPECT_EQ(getoond, 22);
+        EXPECT_EQ(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Vestiging"));
         // The grower narrows "Aangemaakt" and keeps the layout for the next start.
         kop->resizeSection(1, 12);
         frm.findChild<QAction *>(QStringLiteral("SpeedButton1"))->trigger();
     }
+}
+
+// At 800 px wide every command of the page's bar shows whole on screen: the
+// bar wraps onto a new row instead of hiding commands behind an overflow.
+TEST(TfrmMainEAB, EveryCommandOfThePageShowsAt800PixelsWide)
+{
+    EABPagina f;
+    Hoofdvenster h;
+    TfrmMain &frm = h.frm;
+    frm.showNormal();
+    frm.resize(800, 728);
+    QApplication::processEvents();
+    ASSERT_EQ(frm.width(), 800);
+    auto *balk = kind<deliverynotes::StroomBalk>(frm, "tbEAB");
+    QStringList getoond;
+    for (QAction *actie : balk->actions()) {
+        if (actie->isSeparator())
+            continue;
+        ASSERT_TRUE(actie->isVisible()) << actie->text().toStdString();
+        const QWidget *knop = balk->widgetForAction(actie);
+        ASSERT_NE(knop, nullptr) << actie->text().toStdString();
+        EXPECT_TRUE(knop->isVisible()) << actie->text().toStdString();
+        EXPECT_GE(knop->width(), knop->sizeHint().width()) << actie->text().toStdString();
+        EXPECT_TRUE(frm.rect().contains(QRect(knop->mapTo(&frm, QPoint(0, 0)), knop->size()))) << actie->text().toStdString();
+        getoond << actie->text();
+    }
+    for (const char *tekst : {"EKT", "Paspoort", "Toon Aperak", "Inzien", "Kolommen bewaren"})
+        EXPECT_TRUE(getoond.contains(QLatin1String(tekst))) << tekst;
+    // The list below the bar keeps its place.
+    EXPECT_GT(kind<QTableView>(frm, "dbgEABinfo")->mapTo(&frm, QPoint(0, 0)).y(), balk->mapTo(&frm, QPoint(0, balk->height())).y() - 1);
 }
 
 TEST(TfrmMainEAB, TheColumnLayoutFileIsMadeWhenItIsMissing)

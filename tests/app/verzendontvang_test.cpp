@@ -12,6 +12,7 @@
 #include "orders/dmorders.h"
 #include "orders/forms/orderpagina.h"
 #include "tests/messaging/berichtfixture.h"
+#include "tests/support/eabpaginafixture.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/testdm.h"
 
@@ -19,7 +20,9 @@
 #include <QAction>
 #include <QDate>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -71,6 +74,37 @@ TEST(TfrmMainMail, TheToolbarRunTellsARefusedLogin)
     ASSERT_EQ(fouten.size(), 1) << v.fx.dialogs.texts().join(u'|').toStdString();
     EXPECT_TRUE(smtp.mails().isEmpty());
     EXPECT_EQ(v.fx.dm.Get_IntValue(QStringLiteral("select count(*) from EAB where VERZONDEN is null")), 1);
+}
+
+// "Verzend/Ontvang" on an installation without a mailbox: the note goes to
+// the SMTP server, and the round that follows does not try to log in to a
+// POP3 server that is not set up; the status bar says that the mailbox
+// settings are incomplete, not that the login failed.
+TEST(TfrmMainMail, WithoutAMailboxTheRoundSendsAndTriesNoLogin)
+{
+    testsupport::SmtpServer smtp;
+    EABPagina f;
+    f.alginst(QStringLiteral("SNMTP_HOST"), QStringLiteral("127.0.0.1"));
+    f.alginst(QStringLiteral("SNMTP_PORT"), QString::number(smtp.port()));
+    f.alginst(QStringLiteral("AUTHENT"), QStringLiteral("N"));
+    f.sql(QStringLiteral("update ALGINST set POP3_HOST = null"));
+    f.fx.dm.DatasetVerversen(f.fx.dm.cdsAlginst);
+    f.sql(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT, KWEKERNUMMER) "
+                         "values (1, current_timestamp, 'UNB+1''', 2, '1', '102', 'N', '9', 4711)"));
+    f.eab.FilterEABOverzicht(11, QDate::currentDate());
+    TfrmMain frm;
+    messaging::installeer(frm);
+    deliverynotes::installeer(frm);
+    frm.show();
+
+    frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
+
+    EXPECT_EQ(smtp.mails().size(), 1) << f.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where VERZONDEN is null")), 0);
+    EXPECT_EQ(frm.findChild<QLabel *>(QStringLiteral("StatusBar1Panel3"))->text(), QStringLiteral("pop-mailinstellingen incompleet"));
+    for (const QLabel *paneel : frm.statusBar()->findChildren<QLabel *>())
+        EXPECT_FALSE(paneel->text().contains(QStringLiteral("inloggen"))) << paneel->text().toStdString();
+    EXPECT_TRUE(f.fx.dialogs.texts().filter(QStringLiteral("inloggen")).isEmpty()) << f.fx.dialogs.texts().join(u'|').toStdString();
 }
 
 // A mail run that reads a new order refreshes the Orders page, so the banner

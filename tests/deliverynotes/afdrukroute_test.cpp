@@ -159,6 +159,26 @@ TEST(Afdrukroute, NoA4LetterNumberLeftStopsBeforePrinting)
     EXPECT_EQ(f.afgedrukt(), QStringLiteral("N"));
 }
 
+// An A4 letter number in stock that is longer than a barcode holds (read in
+// before such series were refused) is refused with its reason when the lots
+// get their letters, instead of being cut short on the letter.
+TEST(Afdrukroute, AnA4LetterNumberTooLongForTheBarcodeIsRefused)
+{
+    RouteFixture f;
+    f.alginst(QStringLiteral("FH_A4"), QStringLiteral("J"));
+    f.sql(QStringLiteral("update BRIEFNUMMERS set BRIEFNR = 'TESTREEKS0A'"));
+    f.brief.A4Herlezen();
+    try {
+        f.brief.BarcodesBepalen(true);
+        ADD_FAILURE() << "the long letter number was taken";
+    } catch (const std::runtime_error &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Briefnummer TESTREEKS0A is 11 tekens lang; een barcode op de brief heeft "
+                                                              "er hoogstens 10. Maak de voorraad in Briefnummerbeheer leeg en haal "
+                                                              "nieuwe briefnummers op."));
+    }
+    EXPECT_NE(f.eab.cdsPartijen->fieldByName(QStringLiteral("BARCODE_IN_GRID")).asString().trimmed(), QStringLiteral("TESTREEKS0"));
+}
+
 TEST(Afdrukroute, AStoreThatFailsLeavesNeitherMessageNorReferenceNorUsedLetterNumbers)
 {
     RouteFixture f;

@@ -43,8 +43,8 @@ TEST(BriefnummerVoorraad, ARefillStoresEverySeriesInOrderWithItsOwnEndDate)
 {
     VoorraadFixture f;
     f.voorraad(3); // keys 1-3 are taken; the new numbers follow them
-    f.standIn.antwoord = briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGHJ"), QStringLiteral("20270131"))
-                                              + briefnummerReeks(QStringLiteral("KLMNPQRST"), QStringLiteral("20270315")))
+    f.standIn.antwoord = briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGH"), QStringLiteral("20270131"))
+                                              + briefnummerReeks(QStringLiteral("KLMNPQRS"), QStringLiteral("20270315")))
                              .toStdString();
     QStringList gelogd;
     const int sink = platform::Log::addSink([&](const platform::LogEntry &e) { gelogd << e.text; });
@@ -66,13 +66,13 @@ TEST(BriefnummerVoorraad, ARefillStoresEverySeriesInOrderWithItsOwnEndDate)
 
     const QStringList nummers = f.fx.kolom(QStringLiteral("select BRIEFNR from BRIEFNUMMERS where NUMMER > 3 order by NUMMER"));
     ASSERT_EQ(nummers.size(), 1518);
-    EXPECT_EQ(nummers[0], QStringLiteral("ABCDEFGHJ0A"));
-    EXPECT_EQ(nummers[758], QStringLiteral("ABCDEFGHJZZ"));
-    EXPECT_EQ(nummers[759], QStringLiteral("KLMNPQRST0A"));
-    EXPECT_EQ(nummers.last(), QStringLiteral("KLMNPQRSTZZ"));
-    EXPECT_EQ(f.fx.kolom(QStringLiteral("select distinct cast(DATUM2 as date) || ' ' || substring(BRIEFNR from 1 for 9) "
+    EXPECT_EQ(nummers[0], QStringLiteral("ABCDEFGH0A"));
+    EXPECT_EQ(nummers[758], QStringLiteral("ABCDEFGHZZ"));
+    EXPECT_EQ(nummers[759], QStringLiteral("KLMNPQRS0A"));
+    EXPECT_EQ(nummers.last(), QStringLiteral("KLMNPQRSZZ"));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select distinct cast(DATUM2 as date) || ' ' || substring(BRIEFNR from 1 for 8) "
                                         "from BRIEFNUMMERS where NUMMER > 3")),
-              (QStringList{QStringLiteral("2027-01-31 ABCDEFGHJ"), QStringLiteral("2027-03-15 KLMNPQRST")}));
+              (QStringList{QStringLiteral("2027-01-31 ABCDEFGH"), QStringLiteral("2027-03-15 KLMNPQRS")}));
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select distinct cast(DATUM1 as date) from BRIEFNUMMERS where NUMMER > 3")),
               QStringList{QDate::currentDate().toString(Qt::ISODate)});
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BRIEFNUMMERS where GEBRUIKT is not null or KWEKERNR is not null")),
@@ -85,8 +85,8 @@ TEST(BriefnummerVoorraad, ARefillStoresEverySeriesInOrderWithItsOwnEndDate)
     const QString log = f.logTekst(beheer.laatsteLog());
     EXPECT_TRUE(log.startsWith(QStringLiteral("Tulvermark Briefnummer WebService Logbestand \n"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Bericht       : 1 van 1\nKwekernummer  : 8123\n"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("reeksen : \nABCDEFGHJ aantal \nKLMNPQRST aantal \n"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("succes voor kwekernr 8123 : reeks KLMNPQRST"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("reeksen : \nABCDEFGH aantal \nKLMNPQRS aantal \n"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("succes voor kwekernr 8123 : reeks KLMNPQRS"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("ORGINEEL RESPONSE van WEBSERVICE\n") + QString::fromStdString(f.standIn.antwoord))) << log.toStdString();
     EXPECT_TRUE(log.endsWith(QStringLiteral("-einde-\n"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("Geheim")));
@@ -148,7 +148,7 @@ TEST(BriefnummerVoorraad, AFailedCallStoresNothingIsAskedOnceAndIsLogged)
         {"SOAP fault without a message", 500, fout.arg(QString()), 0, {foutTekst(QStringLiteral("onbekend"))},
          QStringLiteral("  == > foutkode : E12")},
         {"a reply without series", 200, briefnummerResultaat(QString()), 0, {}, QStringLiteral("reeksen : \n====")},
-        {"no answer within the time-out", 200, briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGHJ"), QStringLiteral("20270131"))),
+        {"no answer within the time-out", 200, briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGH"), QStringLiteral("20270131"))),
          3000, {}, QStringLiteral("fout bij ophalen briefnummrs voor kwekernummer8123 : ")},
     };
     for (const Geval &g : gevallen) {
@@ -188,16 +188,42 @@ TEST(BriefnummerVoorraad, NoServiceListeningStoresNothingAndLogsTheReason)
 TEST(BriefnummerVoorraad, ANumberAlreadyInStockStopsTheStoringAfterTheNumbersBeforeIt)
 {
     VoorraadFixture f;
-    f.fx.dm.ExecSQL(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (7, 'ABCDEFGHJ0C', 'J')"));
-    f.standIn.antwoord = briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGHJ"), QStringLiteral("20270131"))).toStdString();
+    f.fx.dm.ExecSQL(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (7, 'ABCDEFGH0C', 'J')"));
+    f.standIn.antwoord = briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGH"), QStringLiteral("20270131"))).toStdString();
     Briefnummerbeheer beheer(f.logMap(), f.service(f.standIn.dienst()));
     beheer.LeesInstellingen();
     EXPECT_EQ(beheer.VoorraadBijwerken(), BriefnummersNietGelukt);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select BRIEFNR from BRIEFNUMMERS order by NUMMER")),
-              (QStringList{QStringLiteral("ABCDEFGHJ0C"), QStringLiteral("ABCDEFGHJ0A"), QStringLiteral("ABCDEFGHJ0B")}));
+              (QStringList{QStringLiteral("ABCDEFGH0C"), QStringLiteral("ABCDEFGH0A"), QStringLiteral("ABCDEFGH0B")}));
     EXPECT_EQ(f.fx.dialogs.texts(Kind::Warning),
               QStringList{QStringLiteral("Dit briefnummer is al een keer ingelezen. Probeert u het nogmaals. Mocht deze melding zich "
                                          "blijven voordoen, neem contact op met uw leverancier en/of de veiling")});
+}
+
+// A series whose numbers are longer than a barcode holds (ten characters) is
+// refused whole with its reason, in a warning and in the log; the series
+// that fit are stored.
+TEST(BriefnummerVoorraad, ASeriesTooLongForABarcodeIsRefusedWithItsReason)
+{
+    VoorraadFixture f;
+    f.standIn.antwoord = briefnummerResultaat(briefnummerReeks(QStringLiteral("TESTREEKS"), QStringLiteral("20270131"))
+                                              + briefnummerReeks(QStringLiteral("ABCDEFGH"), QStringLiteral("20270315")))
+                             .toStdString();
+    Briefnummerbeheer beheer(f.logMap(), f.service(f.standIn.dienst()));
+    beheer.LeesInstellingen();
+    beheer.VoorraadBijwerken();
+
+    const QStringList nummers = f.fx.kolom(QStringLiteral("select BRIEFNR from BRIEFNUMMERS order by NUMMER"));
+    ASSERT_EQ(nummers.size(), 759);
+    EXPECT_EQ(nummers.first(), QStringLiteral("ABCDEFGH0A"));
+    EXPECT_EQ(nummers.last(), QStringLiteral("ABCDEFGHZZ"));
+    const QString reden = QStringLiteral("De briefnummers van reeks TESTREEKS zijn 11 tekens lang; een barcode op de brief heeft er "
+                                         "hoogstens 10. Deze reeks is niet ingelezen.");
+    EXPECT_EQ(f.fx.dialogs.texts(Kind::Warning), QStringList{reden + QStringLiteral("\nNeem contact op met de veiling.")});
+    const QString log = f.logTekst(beheer.laatsteLog());
+    EXPECT_TRUE(log.contains(QStringLiteral("fout voor kwekernr 8123 : ") + reden)) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("succes voor kwekernr 8123 : reeks ABCDEFGH"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("succes voor kwekernr 8123 : reeks TESTREEKS"))) << log.toStdString();
 }
 
 TEST(BriefnummerVoorraad, ARefillIsDueOnlyBelowTheBufferAndOtherwiseAsksNothing)
@@ -253,7 +279,7 @@ TEST(BriefnummerVoorraad, AnEmptyGrowerNumberIsToldAndLeesInstellingenMakesTheLo
 // run's summary, a failure as a warning; with A4 printing off nothing is asked.
 TEST(BriefnummerVoorraad, TheSendRunsLastStepRefillsALowStockIntoTheSummary)
 {
-    const QString reeks = briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGHJ"), QStringLiteral("20270131")));
+    const QString reeks = briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGH"), QStringLiteral("20270131")));
     struct Geval {
         const char *naam;
         const char *a4;

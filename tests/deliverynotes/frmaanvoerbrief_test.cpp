@@ -4,6 +4,7 @@
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "deliverynotes/forms/frmdlgfhmarges.h"
 #include "deliverynotes/forms/karverdelinggrid.h"
+#include "deliverynotes/forms/stroombalk.h"
 #include "deliverynotes/partijgridmodel.h"
 #include "core/afdrukmodus.h"
 #include "core/datafolders.h"
@@ -22,13 +23,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -254,10 +255,11 @@ TEST(FrmAanvoerbrief, MarginsAreKeptOnlyWithToepassen)
     EXPECT_TRUE(plantion.findChild<QGroupBox *>(QStringLiteral("gbFloraHolland"))->isVisible());
 }
 
-// The editor fits a 1366 x 768 laptop screen (its task bar included) for
-// every kind of note, with "Sluiten" and "Annuleren" always on the tool bar,
-// never behind its overflow button.
-TEST(FrmAanvoerbrief, FitsALaptopScreenWithItsCloseButtonsInSight)
+// The editor fits a 1366 x 768 laptop screen, and one less its task bar and
+// title (620 px high), for every kind of note: the lot grid keeps room for
+// its rows, every command of the tool bars shows whole (they wrap, nothing
+// hides behind an overflow button), and the header scrolls in its own box.
+TEST(FrmAanvoerbrief, FitsALaptopScreenDownTo620PixelsHigh)
 {
     NieuweEABKeuze connect = AanvoerbriefFixture::klokBloemen();
     connect.aanvoertype = TAanvoerType::atConnect_DIS;
@@ -268,27 +270,72 @@ TEST(FrmAanvoerbrief, FitsALaptopScreenWithItsCloseButtonsInSight)
         VensterFixture f;
         TfrmAanvoerbrief frm(nullptr, keuze, nullptr);
         frm.show();
-        const QSize minimaal = frm.minimumSizeHint().expandedTo(frm.minimumSize());
-        EXPECT_LE(minimaal.width(), 1366) << int(keuze.vestiging) << " " << int(keuze.aanvoertype);
-        EXPECT_LE(minimaal.height(), 728) << int(keuze.vestiging) << " " << int(keuze.aanvoertype);
-        EXPECT_LE(frm.width(), 1366);
-        EXPECT_LE(frm.height(), 728);
-        frm.resize(1366, 728);
-        QApplication::processEvents();
-        // The header rows are whole in their box (they scroll only sideways).
-        auto *kopVak = frm.findChild<QScrollArea *>(QStringLiteral("sbKop"));
-        ASSERT_NE(kopVak, nullptr);
-        for (const char *paneel : {"pnlKop", "pnlKop2"}) {
-            auto *w = frm.findChild<QWidget *>(QLatin1String(paneel));
-            EXPECT_LE(w->mapTo(kopVak->viewport(), w->rect().bottomLeft()).y(), kopVak->viewport()->height()) << paneel;
-        }
-        auto *balk = frm.findChild<QToolBar *>(QStringLiteral("tbSluiten"));
-        ASSERT_NE(balk, nullptr);
-        for (const char *naam : {"acSluiten", "acAnnuleren"}) {
-            QWidget *knop = balk->widgetForAction(frm.findChild<QAction *>(QLatin1String(naam)));
-            ASSERT_NE(knop, nullptr) << naam;
-            EXPECT_TRUE(knop->isVisible()) << naam;
-            EXPECT_TRUE(frm.rect().contains(knop->mapTo(&frm, knop->rect().bottomRight()))) << naam;
+        for (const char *code : {"TULP1", "TULP2", "ROOS1", "TULP1", "TULP2", "TULP1", "ROOS1", "TULP2", "ROOS1", "TULP1"})
+            typProduct(frm, QString::fromLatin1(code));
+        for (const int hoogte : {620, 768}) {
+            SCOPED_TRACE(std::to_string(int(keuze.vestiging)) + "/" + std::to_string(int(keuze.aanvoertype)) + " at "
+                         + std::to_string(hoogte));
+            frm.resize(1366, hoogte);
+            QApplication::processEvents();
+            ASSERT_EQ(frm.size(), QSize(1366, hoogte));
+            const auto inBeeld = [&frm](const QWidget *w) {
+                return w->isVisible() && frm.rect().contains(QRect(w->mapTo(&frm, QPoint(0, 0)), w->size()));
+            };
+
+            // The lot grid shows its rows.
+            QTableView *g = grid(frm);
+            EXPECT_TRUE(inBeeld(g));
+            EXPECT_GE(g->viewport()->height() / g->verticalHeader()->defaultSectionSize(), TfrmAanvoerbrief::MinimaalZichtbarePartijen);
+            EXPECT_TRUE(inBeeld(frm.findChild<QLineEdit *>(QStringLiteral("lucbProducten"))));
+
+            // Every command of both bars whole in sight, at its own width.
+            int knoppen = 0;
+            for (const char *naam : {"tbAanvoerbrief", "tbSluiten"}) {
+                auto *balk = frm.findChild<StroomBalk *>(QLatin1String(naam));
+                ASSERT_NE(balk, nullptr) << naam;
+                for (QAction *actie : balk->actions()) {
+                    if (!actie->isVisible() || actie->isSeparator())
+                        continue;
+                    QWidget *knop = balk->widgetForAction(actie);
+                    ASSERT_NE(knop, nullptr) << actie->text().toStdString();
+                    EXPECT_TRUE(inBeeld(knop)) << actie->text().toStdString();
+                    EXPECT_GE(knop->width(), knop->sizeHint().width()) << actie->text().toStdString();
+                    ++knoppen;
+                }
+            }
+            EXPECT_GE(knoppen, 15);
+            // The way out and the daily commands among them.
+            for (const char *naam : {"acSluiten", "acAnnuleren", "acPartijToevoegen", "acRegelVerwijderen", "acAfdrukken", "acVoorbeeld"}) {
+                QAction *actie = frm.findChild<QAction *>(QLatin1String(naam));
+                ASSERT_NE(actie, nullptr) << naam;
+                EXPECT_FALSE(actie->associatedObjects().isEmpty()) << naam;
+                for (QObject *balk : actie->associatedObjects()) {
+                    if (auto *stroom = qobject_cast<StroomBalk *>(balk)) {
+                        EXPECT_TRUE(inBeeld(stroom->widgetForAction(actie))) << naam;
+                    }
+                }
+            }
+
+            // The header's rows are as wide as the screen; what the box
+            // cannot show at once is reached by scrolling it.
+            auto *kopVak = frm.findChild<QScrollArea *>(QStringLiteral("sbKop"));
+            ASSERT_NE(kopVak, nullptr);
+            EXPECT_TRUE(inBeeld(kopVak));
+            EXPECT_LE(kopVak->widget()->minimumSizeHint().width(), kopVak->viewport()->width());
+            EXPECT_GE(kopVak->viewport()->height() + kopVak->verticalScrollBar()->maximum(), kopVak->widget()->sizeHint().height());
+            for (const QGroupBox *groep : kopVak->widget()->findChildren<QGroupBox *>()) {
+                if (!groep->isVisible())
+                    continue;
+                EXPECT_GE(groep->width(), groep->sizeHint().width()) << groep->title().toStdString();
+                EXPECT_GE(groep->height(), groep->sizeHint().height()) << groep->title().toStdString();
+            }
+            if (hoogte == 768) {
+                // On the whole laptop screen the header's first row is whole in sight.
+                auto *kop = frm.findChild<QWidget *>(QStringLiteral("pnlKop"));
+                EXPECT_LE(kop->mapTo(kopVak->viewport(), kop->rect().bottomLeft()).y(), kopVak->viewport()->height());
+            }
+            // The trolleys and the check line below the lots.
+            EXPECT_TRUE(inBeeld(frm.findChild<QWidget *>(QStringLiteral("pnlKarverdeling"))));
         }
         f.fx.dialogs.answerNo();
         frm.close();

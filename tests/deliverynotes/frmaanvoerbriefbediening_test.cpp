@@ -5,6 +5,7 @@
 #include "core/dmalg.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
+#include "deliverynotes/forms/stroombalk.h"
 #include "deliverynotes/notakarren.h"
 #include "core/datafolders.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
@@ -20,7 +21,6 @@
 #include <QStringListModel>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -147,7 +147,7 @@ TEST(FrmAanvoerbriefBediening, TheViewSwitches)
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsproductlijst);
     TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
-    auto *balk = kind<QToolBar>(frm, "tbAanvoerbrief");
+    auto *balk = kind<StroomBalk>(frm, "tbAanvoerbrief");
     auto *info = kind<QGroupBox>(frm, "gbEABInfo");
     EXPECT_TRUE(balk->isVisible());
     EXPECT_FALSE(info->isVisible());

@@ -24,7 +24,7 @@ struct VensterFixture : BriefnummerFixture {
         alginst(QStringLiteral("FH_A4_KODE"), QStringLiteral("Geheim42"));
         alginst(QStringLiteral("A4_BUFFER"), 100);
         alginst(QStringLiteral("FH_A4_COPY"), QStringLiteral("JN"));
-        standIn.antwoord = briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGHJ"),
+        standIn.antwoord = briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGH"),
                                                                  QDate::currentDate().addDays(20).toString(QStringLiteral("yyyyMMdd"))))
                                .toStdString();
     }
@@ -70,7 +70,7 @@ TEST(FrmBriefnummers, ShowsTheCodeMaskedAndARefillFillsTheStockAndItsLog)
     ASSERT_NE(logLijst->currentItem(), nullptr);
     EXPECT_EQ(logLijst->currentItem()->text(), QStringLiteral("qxA4Log0001.txt"));
     EXPECT_TRUE(kind<QPlainTextEdit>(&frm, "memLog")->toPlainText().startsWith(QStringLiteral("Tulvermark Briefnummer WebService")));
-    EXPECT_TRUE(kind<QPlainTextEdit>(&frm, "memInfo")->toPlainText().contains(QStringLiteral("succes voor kwekernr 8123 : reeks ABCDEFGHJ")));
+    EXPECT_TRUE(kind<QPlainTextEdit>(&frm, "memInfo")->toPlainText().contains(QStringLiteral("succes voor kwekernr 8123 : reeks ABCDEFGH")));
     for (QWidget *w : frm.findChildren<QWidget *>()) {
         if (auto *tekst = qobject_cast<QPlainTextEdit *>(w)) {
             EXPECT_FALSE(tekst->toPlainText().contains(QStringLiteral("Geheim42")));
