@@ -99,7 +99,7 @@ TEST(BriefnummerVoorraad, TheCodeTypedInTheSettingsIsStoredEncryptedAndSentToThe
 {
     BriefnummerFixture f;
     BriefnummerDienstStandIn standIn;
-    standIn.antwoord = briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGHJ"), QStringLiteral("20270131"))).toStdString();
+    standIn.antwoord = briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGH"), QStringLiteral("20270131"))).toStdString();
     f.alginst(QStringLiteral("FH_A4_KNR"), 8123);
     f.alginst(QStringLiteral("A4_BUFFER"), 500);
     core::TDMAlg alg;
