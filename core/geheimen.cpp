@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -169,6 +170,14 @@ QVariant Geheimen::lezen(const QVariant &opgeslagen) const
     if (opgeslagen.isNull())
         return opgeslagen;
     return Ontsleutel(opgeslagen.toString());
+}
+
+// The stored form is the prefix and the base64 of nonce, text and tag; a
+// password of multi-byte characters fits less and is refused by the column.
+int Geheimen::langsteWaarde(int kolomBreedte) const
+{
+    const int base64Blokken = (kolomBreedte - int(voorvoegsel.size())) / 4;
+    return std::max(0, base64Blokken * 3 - nonceLengte - tagLengte);
 }
 
 QVariant Geheimen::schrijven(const QVariant &waarde) const

@@ -36,6 +36,7 @@ public:
 
     QVariant lezen(const QVariant &opgeslagen) const override;
     QVariant schrijven(const QVariant &waarde) const override;
+    int langsteWaarde(int kolomBreedte) const override;
 
 private:
     QByteArray sleutel(bool aanmaken) const;

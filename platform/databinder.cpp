@@ -3,6 +3,7 @@
 
 #include "platform/datasetmodel.h"
 #include "platform/datasetvalues.h"
+#include "platform/kolomcodering.h"
 #include "platform/numberdelegate.h"
 
 #include <QCheckBox>
@@ -219,9 +220,11 @@ void DataBinder::show(Binding &b)
         auto *edit = static_cast<QLineEdit *>(b.widget.data());
         edit->setText(f ? f->displayText() : QString());
         edit->setReadOnly(readOnly);
-        // The narrower of the form's own limit and the column's width.
-        if (f && f->dataType() == QMetaType::QString && f->size() > 0)
-            edit->setMaxLength(std::min(edit->maxLength(), f->size()));
+        // The narrower of the form's own limit and what the column holds.
+        if (f && f->dataType() == QMetaType::QString && f->size() > 0) {
+            const Kolomcodering *codering = kolomcodering(f->originTable(), f->fieldName());
+            edit->setMaxLength(std::min(edit->maxLength(), codering ? codering->langsteWaarde(f->size()) : f->size()));
+        }
         break;
     }
     case PlainText: {

@@ -15,6 +15,9 @@ public:
     virtual QVariant lezen(const QVariant &opgeslagen) const = 0;
     // The stored form of a program value.
     virtual QVariant schrijven(const QVariant &waarde) const = 0;
+    // The longest program text whose stored form fits a column of
+    // `kolomBreedte` characters (an input box takes no more).
+    virtual int langsteWaarde(int kolomBreedte) const { return kolomBreedte; }
 };
 
 // Gives column `kolom` of table `tabel` its coding (not owned; it must outlive

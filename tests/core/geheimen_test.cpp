@@ -80,6 +80,26 @@ TEST(Geheimen, DeInstellingenBewarenDeWachtwoordenVersleuteld)
     EXPECT_EQ(opnieuw.findChild<QLineEdit *>(QStringLiteral("EM_PASSW"))->text(), QStringLiteral("pop-geheim"));
 }
 
+// A password box takes no more than its column holds once encrypted, so the
+// longest password it accepts is stored and read back whole.
+TEST(Geheimen, HetLangsteWachtwoordDatHetVakAanneemtPastVersleuteldInDeKolom)
+{
+    testsupport::TestDM fx;
+    TDMAlg alg;
+    ProgrammaMapHier hier;
+    QString aangenomen;
+    {
+        TFAlgInst venster;
+        auto *vak = venster.findChild<QLineEdit *>(QStringLiteral("AUTH_WW"));
+        QTest::keyClicks(vak, QString(300, QLatin1Char('w')));
+        aangenomen = vak->text();
+        EXPECT_LT(aangenomen.size(), 200);
+        EXPECT_GT(aangenomen.size(), 100);
+        venster.OKClick();
+    }
+    EXPECT_EQ(geheimen().Ontsleutel(opgeslagen(fx, "AUTH_WW")), aangenomen);
+}
+
 TEST(Geheimen, EenOudWachtwoordInKlareTekstWordtVersleuteldBijHetVolgendeBewaren)
 {
     testsupport::TestDM fx;
