@@ -176,6 +176,7 @@ void TDM_EKT::zetBerekendeVelden()
             + Percentage(NaarCenten(geheel(d, "TABLEAUS_COMMERCIEEL") * legbordTarief), BTWPercLegbord());
         zet(d, "btw_totaalBedrag", Euro(btw));
     };
+    cdsFactuurregels->addCalculationSource(*cdsFactuur);
     cdsFactuurregels->addDataField(QStringLiteral("LOGISTIEK_MIDDEL_TABLEAUS")).onGetText = [](const platform::Field &f, QString &tekst) {
         tekst = f.asInteger() == 11 ? QStringLiteral("DC bled")
             : f.asInteger() == 19   ? QStringLiteral("Stw. Legbord")

@@ -113,6 +113,9 @@ public:
     Field &addDataField(const QString &name);
     QList<FieldDef> fieldDefs() const;
     bool autoCalcFields() const { return m_autoCalcFields; }
+    // The calculated fields also read `source` (a master's row, say): their
+    // kept values are computed afresh whenever its rows change.
+    void addCalculationSource(const Dataset &source);
     void setAutoCalcFields(bool on) { m_autoCalcFields = on; }
 
     // Navigation (record numbers are 1-based; -1 while inserting).
@@ -288,7 +291,7 @@ private:
     void loadCurrent();
     void calculate();
     // Calculated and lookup values of stored rows, kept per row until the row
-    // changes or a lookup source changes (see datasetrecord.cpp).
+    // changes or a source it reads changes (see datasetrecord.cpp).
     bool cachedCalculation(int rowId, QVector<QVariant> &values) const;
     void keepCalculation(int rowId, const QVector<QVariant> &values) const;
     void followLookupSources() const;
@@ -337,6 +340,7 @@ private:
     mutable std::vector<quint64> m_calcStamps; // per row id: the row stamp its cached values belong to
     mutable std::vector<QVariant> m_calcValues; // per row id: the computed fields' values
     mutable quint64 m_calcSources = 0;          // lookup sources' stamp the cache was filled under
+    std::vector<QPointer<const Dataset>> m_calcExtraSources; // further datasets the calculations read
     int m_pos = -1;
     bool m_bof = true;
     bool m_eof = true;

@@ -90,14 +90,22 @@ void Dataset::keepCalculation(int rowId, const QVector<QVariant> &values) const
     std::copy_n(values.begin() + m_dataFieldCount, computed, m_calcValues.begin() + std::ptrdiff_t(id) * computed);
 }
 
+void Dataset::addCalculationSource(const Dataset &source)
+{
+    m_calcExtraSources.emplace_back(&source);
+}
+
 void Dataset::followLookupSources() const
 {
     quint64 stamp = 0;
-    for (int i = m_dataFieldCount; i < fieldCount(); ++i) {
-        const Dataset *source = m_fields[std::size_t(i)]->lookupDataset();
+    const auto volg = [&stamp](const Dataset *source) {
         if (source && source->m_store)
             stamp = std::max({stamp, source->m_store->lastStamp, source->m_viewStamp});
-    }
+    };
+    for (int i = m_dataFieldCount; i < fieldCount(); ++i)
+        volg(m_fields[std::size_t(i)]->lookupDataset());
+    for (const QPointer<const Dataset> &source : m_calcExtraSources)
+        volg(source.data());
     if (stamp != m_calcSources) {
         forgetCalculations();
         m_calcSources = stamp;

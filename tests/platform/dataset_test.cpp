@@ -637,6 +637,27 @@ TEST_F(DatasetTest, LookupFieldsFollowTheirSource)
     EXPECT_EQ(cds.valueAt(2, produkt.index()), QVariant(QMetaType::fromType<QString>()));
 }
 
+// A calculation that reads another dataset's row (a header's rate) is
+// computed afresh once that dataset's rows change.
+TEST_F(DatasetTest, CalculationsFollowTheDatasetsTheyRead)
+{
+    Dataset kop(QStringLiteral("cdsProdukten"));
+    openKopers(kop, QStringLiteral("select * from PRODUKTEN"));
+    ASSERT_TRUE(kop.locate(QStringLiteral("PRODUKT"), 7));
+    Dataset cds(QStringLiteral("cdsKopers"));
+    Field &metKop = cds.addCalculatedField(QStringLiteral("MET_KOP"), QMetaType::QString);
+    cds.onCalcFields = [&kop](Dataset &d) {
+        d.fieldByName(QStringLiteral("MET_KOP")).setAsString(kop.fieldByName(QStringLiteral("OMSCHRIJVING")).asString());
+    };
+    cds.addCalculationSource(kop);
+    openKopers(cds);
+    EXPECT_EQ(cds.displayTextAt(2, metKop.index()), QStringLiteral("Tulp"));
+    kop.edit();
+    kop.fieldByName(QStringLiteral("OMSCHRIJVING")).setAsString(QStringLiteral("Tulpen"));
+    kop.post();
+    EXPECT_EQ(cds.displayTextAt(2, metKop.index()), QStringLiteral("Tulpen"));
+}
+
 TEST_F(DatasetTest, EventsRunInOrderAndABeforeEventAborts)
 {
     Dataset cds(QStringLiteral("cdsKopers"));
