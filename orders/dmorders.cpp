@@ -271,19 +271,35 @@ void TDM_ORDERS::Sync_RepOrderitems()
     filterDetails(item && !cdsRepOrder->isEmpty() ? item->value() : QVariant(), false);
 }
 
+namespace {
+
+// The text kept in `bewaard` for `gln`, made by `maak` the first time.
+QString eenmaal(QHash<QString, QString> &bewaard, const QString &gln, const std::function<QString()> &maak)
+{
+    const auto gevonden = bewaard.constFind(gln);
+    return gevonden != bewaard.constEnd() ? *gevonden : *bewaard.insert(gln, maak());
+}
+
+} // namespace
+
 QString TDM_ORDERS::koperTekst(const QString &koperEan)
 {
-    const auto bewaard = m_koperTeksten.constFind(koperEan);
-    if (bewaard != m_koperTeksten.constEnd())
-        return *bewaard;
-    bool bekend = false;
-    QString koper = masterdata::DM_VBN ? masterdata::DM_VBN->GetDeelnemerNaam(koperEan, bekend) : QString();
-    if (!bekend) {
+    return eenmaal(m_koperTeksten, koperEan, [&koperEan] {
+        bool bekend = false;
+        const QString koper = masterdata::DM_VBN ? masterdata::DM_VBN->GetDeelnemerNaam(koperEan, bekend) : QString();
+        if (bekend)
+            return koper;
         const KoperBijEAN gevonden = ZoekKoperBijEAN(koperEan);
-        koper = QStringLiteral("%1 %2 (%3 komt niet voor in deelnemerslijst) ").arg(gevonden.nummer).arg(gevonden.naam, koperEan);
-    }
-    m_koperTeksten.insert(koperEan, koper);
-    return koper;
+        return QStringLiteral("%1 %2 (%3 komt niet voor in deelnemerslijst) ").arg(gevonden.nummer).arg(gevonden.naam, koperEan);
+    });
+}
+
+QString TDM_ORDERS::afkomstTekst(const QString &gln)
+{
+    return eenmaal(m_afkomstTeksten, gln, [&gln] {
+        bool bekend = false;
+        return masterdata::DM_VBN ? masterdata::DM_VBN->GetDeelnemerNaam(gln, bekend) : QString();
+    });
 }
 
 QString TDM_ORDERS::OrderEnRegelInfoSql(int periode, int statusfilter)
@@ -353,7 +369,9 @@ void TDM_ORDERS::OpenOrderEnRegelInfo(int periode, int statusfilter)
         platform::dialogs().warning(QStringLiteral("onbekende periodefilter : %1").arg(periode));
     const QString sql = OrderEnRegelInfoSql(periode, statusfilter);
     Log::note(LogChannel::Sql, sql);
-    m_koperTeksten.clear(); // buyers or code lists may have changed since the last load
+    // Buyers or code lists may have changed since the last load.
+    m_koperTeksten.clear();
+    m_afkomstTeksten.clear();
     Vul_ClientDataset(cdsOrderEnRegelInfo, sql);
     SetOrdernummer(0);
     if (!cdsOrderEnRegelInfo->isEmpty())
@@ -672,8 +690,7 @@ void TDM_ORDERS::zetOverzichtVelden()
         const QString veiling = tekst(d, "VEILING_EAN").trimmed();
         const QString afkomst = veiling.isEmpty() ? koperEan : veiling;
         zet(d, "Afkomst_EAN", afkomst);
-        bool afkomstBekend = false;
-        zet(d, "Afkomst_info", masterdata::DM_VBN ? masterdata::DM_VBN->GetDeelnemerNaam(afkomst, afkomstBekend) : QString());
+        zet(d, "Afkomst_info", afkomstTekst(afkomst));
 
         QVariant statusnummer;
         QString statustekst;

@@ -126,8 +126,11 @@ private:
     // The buyer's text of a GLN, looked up once per load of the list: a
     // buyer missing from the code lists costs three queries a look-up.
     QString koperTekst(const QString &koperEan);
+    // The origin's (auction's or buyer's) participant text, the same way.
+    QString afkomstTekst(const QString &gln);
 
     QHash<QString, QString> m_koperTeksten;
+    QHash<QString, QString> m_afkomstTeksten;
 
     std::vector<platform::Dataset *> m_datasets;
     int m_huidigJaar = 0;

@@ -293,6 +293,8 @@ private:
     // Calculated and lookup values of stored rows, kept per row until the row
     // changes or a source it reads changes (see datasetrecord.cpp).
     bool cachedCalculation(int rowId, QVector<QVariant> &values) const;
+    const QVariant *keptCalculatedValue(int rowId, int fieldIndex) const;
+    bool calculationKept(int rowId) const;
     void keepCalculation(int rowId, const QVector<QVariant> &values) const;
     void followLookupSources() const;
     void forgetCalculations() const;

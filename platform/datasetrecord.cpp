@@ -32,6 +32,8 @@ QVariant Dataset::cellValue(int rowId, int fieldIndex) const
         return cell ? rowcodec::decodeCell(m_store->layout.kinds[std::size_t(column)], cell)
                     : rowcodec::nullOf(m_store->metaTypes[std::size_t(column)]);
     }
+    if (const QVariant *kept = keptCalculatedValue(rowId, fieldIndex))
+        return *kept;
     return rowValues(rowId)[fieldIndex];
 }
 
@@ -66,13 +68,28 @@ QVector<QVariant> Dataset::rowValues(int rowId) const
 // field also depends on its source, so any change there forgets them all.
 bool Dataset::cachedCalculation(int rowId, QVector<QVariant> &values) const
 {
-    followLookupSources();
-    const std::size_t id = std::size_t(rowId);
-    if (id >= m_calcStamps.size() || id >= m_store->stamps.size() || m_calcStamps[id] != m_store->stamps[id])
+    if (!calculationKept(rowId))
         return false;
     const int computed = fieldCount() - m_dataFieldCount;
-    std::copy_n(m_calcValues.begin() + std::ptrdiff_t(id) * computed, computed, values.begin() + m_dataFieldCount);
+    std::copy_n(m_calcValues.begin() + std::ptrdiff_t(rowId) * computed, computed, values.begin() + m_dataFieldCount);
     return true;
+}
+
+// One kept value needs no decoding of the row: a grid's colours read a few
+// calculated fields for every cell.
+const QVariant *Dataset::keptCalculatedValue(int rowId, int fieldIndex) const
+{
+    if (!calculationKept(rowId))
+        return nullptr;
+    const int computed = fieldCount() - m_dataFieldCount;
+    return &m_calcValues[std::size_t(rowId) * std::size_t(computed) + std::size_t(fieldIndex - m_dataFieldCount)];
+}
+
+bool Dataset::calculationKept(int rowId) const
+{
+    followLookupSources();
+    const std::size_t id = std::size_t(rowId);
+    return id < m_calcStamps.size() && id < m_store->stamps.size() && m_calcStamps[id] == m_store->stamps[id];
 }
 
 void Dataset::keepCalculation(int rowId, const QVector<QVariant> &values) const

@@ -463,6 +463,47 @@ TEST_F(OrderPagina, VerwijderenNeemtDeRegelsVanDeOrderMee)
     EXPECT_EQ(DM_ORDERS->cdsOrderEnRegelInfo->recordCount(), 0);
 }
 
+// Reading the list, sizing its columns and drawing it compute each line's
+// fields once (with the code lists' look-ups behind them); only the line
+// the list moves to is computed once more. The origin's (auction's) text
+// is looked up again at the next read.
+TEST_F(OrderPagina, ElkeRegelWordtBijHetLezenEnOpmetenEenmaalBerekend)
+{
+    for (int order = 1; order <= 4; ++order) {
+        o.order(order);
+        for (int item = 1; item <= 3; ++item)
+            o.regel(order, item, QStringLiteral("0"));
+        o.partij(order, 1, 0, QStringLiteral("BY"), QStringLiteral("8712345000003"));
+        o.partij(order, 1, 1, QStringLiteral("SR"), QStringLiteral("8713783000007"));
+    }
+    pagina();
+    QStringList berekend;
+    platform::Dataset &lijst = *DM_ORDERS->cdsOrderEnRegelInfo;
+    lijst.onCalcFields = [&berekend, bereken = lijst.onCalcFields](platform::Dataset &d) {
+        berekend << d.fieldByName(QStringLiteral("ORDERNUMMER")).asString() + u'/' + d.fieldByName(QStringLiteral("ITEM")).asString();
+        bereken(d);
+    };
+    pagina().FilterGewijzigd();
+    QTableView &tabel = *pagina().dbgOrderRegelInfo;
+    tabel.resize(1366, 600);
+    tabel.resizeColumnsToContents();
+    tabel.grab();
+    ASSERT_EQ(lijst.recordCount(), 12);
+    EXPECT_LE(berekend.size(), 13) << berekend.join(u' ').toStdString();
+    berekend.removeDuplicates();
+    EXPECT_EQ(berekend.size(), 12);
+
+    bool bekend = false;
+    const auto afkomst = [&lijst] {
+        EXPECT_TRUE(lijst.locate(QStringLiteral("ORDERNUMMER;ITEM"), {2, 1}));
+        return lijst.fieldByName(QStringLiteral("Afkomst_info")).asString();
+    };
+    EXPECT_EQ(afkomst(), o.vbn.GetDeelnemerNaam(QStringLiteral("8713783000007"), bekend));
+    o.sql(QStringLiteral("update ORDERITEM_NAD set OMSCHRIJVING = '8713783000014' where ORDERNUMMER = 2 and NAD_TYPE = 'SR'"));
+    pagina().FilterGewijzigd();
+    EXPECT_EQ(afkomst(), o.vbn.GetDeelnemerNaam(QStringLiteral("8713783000014"), bekend));
+}
+
 TEST_F(OrderPagina, LegeLijstToontHetPaneel)
 {
     pagina();
