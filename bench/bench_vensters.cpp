@@ -88,16 +88,26 @@ double dagOpslaan(const QTemporaryDir &map, const QDate &dag, int nummer)
                           uitslag(kPartijenPerDag, dag, referentie, nummer * 7));
 }
 
+// Seconds of storing a day's other messages, each kind.
+struct OverigeTijden {
+    double dagstaat = 0;
+    double kloktransacties = 0;
+    double orders = 0;
+};
+
 // A day's other messages: its day statement, clock transactions and orders.
-void overigeBerichtenOpslaan(const QTemporaryDir &map, const QDate &dag, int nummer)
+OverigeTijden overigeBerichtenOpslaan(const QTemporaryDir &map, const QDate &dag, int nummer)
 {
     const QByteArray n = QByteArray::number(nummer);
-    lezenEnOpslaan(map, QStringLiteral("DST%1.edi").arg(nummer),
-                   bench::dagstaat(dag, "DST" + n, kDagstaatProductenPerDag, nummer * 7 + kPartijenPerDag - 5));
-    lezenEnOpslaan(map, QStringLiteral("KT%1.edi").arg(nummer),
-                   bench::kloktransacties(dag, "KT" + n, kKloktransactiesPerDag, nummer * kKloktransactiesPerDag));
+    OverigeTijden tijden;
+    tijden.dagstaat = lezenEnOpslaan(map, QStringLiteral("DST%1.edi").arg(nummer),
+                                     bench::dagstaat(dag, "DST" + n, kDagstaatProductenPerDag, nummer * 7 + kPartijenPerDag - 5));
+    tijden.kloktransacties = lezenEnOpslaan(map, QStringLiteral("KT%1.edi").arg(nummer),
+                                            bench::kloktransacties(dag, "KT" + n, kKloktransactiesPerDag, nummer * kKloktransactiesPerDag));
     for (int i = 0; i < kOrdersPerDag; ++i)
-        lezenEnOpslaan(map, QStringLiteral("ORD%1_%2.edi").arg(nummer).arg(i), bench::bestelling(dag, nummer * kOrdersPerDag + i));
+        tijden.orders += lezenEnOpslaan(map, QStringLiteral("ORD%1_%2.edi").arg(nummer).arg(i),
+                                        bench::bestelling(dag, nummer * kOrdersPerDag + i));
+    return tijden;
 }
 
 // Every value of every row of `opdracht`, fetched, through the driver alone.
@@ -215,9 +225,11 @@ int main(int argc, char **argv)
 
     // Storing a day on an empty database.
     double leeg = 0;
+    OverigeTijden overigLeeg;
     {
         testsupport::TestDM fx;
         leeg = dagOpslaan(map, QDate(2020, 1, 6), 900000);
+        overigLeeg = overigeBerichtenOpslaan(map, QDate(2020, 1, 6), 900000);
     }
 
     const QString bewaard = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench_vensters-%1.fdb").arg(dagen));
@@ -333,7 +345,18 @@ int main(int argc, char **argv)
     schrijf(out, {QStringLiteral("\"Overzichten\" opened"), overzichten, overzichtenRauw, -1});
 
     const double vol = dagOpslaan(map, laatsteDag.addDays(1), 900001);
-    out << "storing one day's results (" << kPartijenPerDag << " lots): " << leeg << " s on an empty database, " << vol
-        << " s on this one; ratio " << vol / leeg << " (goal <= 2)\n";
+    const OverigeTijden overigVol = overigeBerichtenOpslaan(map, laatsteDag.addDays(1), 900001);
+    const auto opslag = [&out](const QString &wat, double leegS, double volS) {
+        out << QStringLiteral("storing one day's %1: %2 s on an empty database, %3 s on this one; ratio %4 (goal <= 2)\n")
+                   .arg(wat)
+                   .arg(leegS, 0, 'f', 4)
+                   .arg(volS, 0, 'f', 4)
+                   .arg(volS / leegS, 0, 'f', 2);
+    };
+    opslag(QStringLiteral("results (%1 lots)").arg(kPartijenPerDag), leeg, vol);
+    opslag(QStringLiteral("day statement (%1 products)").arg(kDagstaatProductenPerDag), overigLeeg.dagstaat, overigVol.dagstaat);
+    opslag(QStringLiteral("clock transactions (%1)").arg(kKloktransactiesPerDag), overigLeeg.kloktransacties,
+           overigVol.kloktransacties);
+    opslag(QStringLiteral("orders (%1 files)").arg(kOrdersPerDag), overigLeeg.orders, overigVol.orders);
     return 0;
 }
