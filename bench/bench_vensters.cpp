@@ -1,7 +1,7 @@
 // The windows a grower waits on, on a large database, against the raw SQL of
 // the same work and, where the query was rewritten, against the query as it
-// was; the start-up to the main window; and storing one day's results on that
-// database against the same on an empty one.
+// was; the start-up to the main window; and storing a day's messages of each
+// kind on that database against the same on an empty one.
 //   bench_vensters [dagen]     days of data (default 30; five years is about 1250)
 // The database is built once per size by the program's own readers and
 // stores (generated files a day: sale results of 165 lots, a day statement of
@@ -88,16 +88,43 @@ double dagOpslaan(const QTemporaryDir &map, const QDate &dag, int nummer)
                           uitslag(kPartijenPerDag, dag, referentie, nummer * 7));
 }
 
+// Seconds of storing a day's messages, each kind.
+struct Opslagtijden {
+    double resultaten = 0;
+    double dagstaat = 0;
+    double kloktransacties = 0;
+    double orders = 0;
+};
+
 // A day's other messages: its day statement, clock transactions and orders.
-void overigeBerichtenOpslaan(const QTemporaryDir &map, const QDate &dag, int nummer)
+Opslagtijden overigeBerichtenOpslaan(const QTemporaryDir &map, const QDate &dag, int nummer)
 {
     const QByteArray n = QByteArray::number(nummer);
-    lezenEnOpslaan(map, QStringLiteral("DST%1.edi").arg(nummer),
-                   bench::dagstaat(dag, "DST" + n, kDagstaatProductenPerDag, nummer * 7 + kPartijenPerDag - 5));
-    lezenEnOpslaan(map, QStringLiteral("KT%1.edi").arg(nummer),
-                   bench::kloktransacties(dag, "KT" + n, kKloktransactiesPerDag, nummer * kKloktransactiesPerDag));
+    Opslagtijden tijden;
+    tijden.dagstaat = lezenEnOpslaan(map, QStringLiteral("DST%1.edi").arg(nummer),
+                                     bench::dagstaat(dag, "DST" + n, kDagstaatProductenPerDag, nummer * 7 + kPartijenPerDag - 5));
+    tijden.kloktransacties = lezenEnOpslaan(map, QStringLiteral("KT%1.edi").arg(nummer),
+                                            bench::kloktransacties(dag, "KT" + n, kKloktransactiesPerDag, nummer * kKloktransactiesPerDag));
     for (int i = 0; i < kOrdersPerDag; ++i)
-        lezenEnOpslaan(map, QStringLiteral("ORD%1_%2.edi").arg(nummer).arg(i), bench::bestelling(dag, nummer * kOrdersPerDag + i));
+        tijden.orders += lezenEnOpslaan(map, QStringLiteral("ORD%1_%2.edi").arg(nummer).arg(i),
+                                        bench::bestelling(dag, nummer * kOrdersPerDag + i));
+    return tijden;
+}
+
+// The fastest of storing three new days from `dag` on, each kind of message
+// on its own (a single store varies with the machine's other work).
+Opslagtijden drieDagenOpslaan(const QTemporaryDir &map, const QDate &dag, int nummer)
+{
+    Opslagtijden beste{1e9, 1e9, 1e9, 1e9};
+    for (int i = 0; i < 3; ++i) {
+        const double resultaten = dagOpslaan(map, dag.addDays(i), nummer + i);
+        const Opslagtijden t = overigeBerichtenOpslaan(map, dag.addDays(i), nummer + i);
+        beste.resultaten = std::min(beste.resultaten, resultaten);
+        beste.dagstaat = std::min(beste.dagstaat, t.dagstaat);
+        beste.kloktransacties = std::min(beste.kloktransacties, t.kloktransacties);
+        beste.orders = std::min(beste.orders, t.orders);
+    }
+    return beste;
 }
 
 // Every value of every row of `opdracht`, fetched, through the driver alone.
@@ -214,10 +241,10 @@ int main(int argc, char **argv)
     QTemporaryDir map;
 
     // Storing a day on an empty database.
-    double leeg = 0;
+    Opslagtijden leeg;
     {
         testsupport::TestDM fx;
-        leeg = dagOpslaan(map, QDate(2020, 1, 6), 900000);
+        leeg = drieDagenOpslaan(map, QDate(2020, 1, 6), 900000);
     }
 
     const QString bewaard = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench_vensters-%1.fdb").arg(dagen));
@@ -330,9 +357,21 @@ int main(int argc, char **argv)
             ruw(opdracht);
     });
     schrijf(out, {QStringLiteral("\"Overzichten\" opened"), overzichten, overzichtenRauw, -1});
+    // Its opening queries one by one, raw, to show which ones the opening waits on.
+    for (const orders::SqlDeel &opdracht : opening)
+        out << QStringLiteral("  %1 s  %2\n").arg(tijd([&] { ruw(opdracht); }), 0, 'f', 4).arg(opdracht.sql.simplified().left(110));
 
-    const double vol = dagOpslaan(map, laatsteDag.addDays(1), 900001);
-    out << "storing one day's results (" << kPartijenPerDag << " lots): " << leeg << " s on an empty database, " << vol
-        << " s on this one; ratio " << vol / leeg << " (goal <= 2)\n";
+    const Opslagtijden vol = drieDagenOpslaan(map, laatsteDag.addDays(1), 900003);
+    const auto opslag = [&out](const QString &wat, double leegS, double volS) {
+        out << QStringLiteral("storing one day's %1: %2 s on an empty database, %3 s on this one; ratio %4 (goal <= 2)\n")
+                   .arg(wat)
+                   .arg(leegS, 0, 'f', 4)
+                   .arg(volS, 0, 'f', 4)
+                   .arg(volS / leegS, 0, 'f', 2);
+    };
+    opslag(QStringLiteral("results (%1 lots)").arg(kPartijenPerDag), leeg.resultaten, vol.resultaten);
+    opslag(QStringLiteral("day statement (%1 products)").arg(kDagstaatProductenPerDag), leeg.dagstaat, vol.dagstaat);
+    opslag(QStringLiteral("clock transactions (%1)").arg(kKloktransactiesPerDag), leeg.kloktransacties, vol.kloktransacties);
+    opslag(QStringLiteral("orders (%1 files)").arg(kOrdersPerDag), leeg.orders, vol.orders);
     return 0;
 }
