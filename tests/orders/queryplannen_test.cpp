@@ -38,8 +38,9 @@ begin
     insert into EAB_PARTIJEN (NUMMER, EAB) values (:i, :i / 10 + 1);
     insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, EAB, LEVERDATUM) values (:i / 10 + 1, mod(:i, 10), :i / 10 + 1,
       dateadd(:i / 10 + 1 day to timestamp '2024-01-01'));
-    insert into EKT (NUMMER, VOLGNUMMER, EAB, TRANSACTIEDATUM, VERWERKT) values (:i, 1, iif(mod(:i, 7) = 0, 0, :i / 10 + 1),
-      dateadd(:i / 10 day to timestamp '2024-01-01'), iif(mod(:i, 7) = 0, 'N', 'J'));
+    insert into EKT (NUMMER, VOLGNUMMER, EAB, TRANSACTIEDATUM, VERWERKT, TRANSACTIENUMMER)
+      values (:i, 1, iif(mod(:i, 7) = 0, 0, :i / 10 + 1), dateadd(:i / 10 day to timestamp '2024-01-01'),
+      iif(mod(:i, 7) = 0, 'N', 'J'), 'T' || :i);
     insert into PTYVWD (NUMMER, BERICHT, EAB, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING, SERVICECODE)
       values (:i, 'B' || (:i / 20), :i / 10 + 1, 100000 + mod(:i, 150), dateadd(:i / 10 day to date '2024-01-01'), 1, mod(:i, 5));
     insert into PTYVWD_KENMERKEN (PTYVWD, KENMERK, WAARDE) values (:i, 'S20', mod(:i, 40));
@@ -139,6 +140,11 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
         {QStringLiteral("kenmerken van een product"), orders::KenmerkenVanProductSQL(100007).sql},
         {QStringLiteral("waarden van een kenmerk"), orders::KenmerkWaardenSQL(QStringLiteral("S20"), 0).sql},
         {QStringLiteral("waarden van een kenmerk van een product"), orders::KenmerkWaardenSQL(QStringLiteral("S20"), 100007).sql},
+        // Every store: a new record number, and a clock transaction read again.
+        {QStringLiteral("hoogste nummer van de opbrengsten"), QStringLiteral("select coalesce(max(NUMMER), 0) from PTYVWD")},
+        {QStringLiteral("hoogste nummer van de kloktransacties"), QStringLiteral("select coalesce(max(NUMMER), 0) from EKT")},
+        {QStringLiteral("eerdere kopie van een kloktransactie"),
+         QStringLiteral("select max(factuur) from EKT where TRANSACTIENUMMER = ? and KWEKERNUMMER = ? and KOPERNUMMER = ?")},
     };
     for (const auto &[naam, sql] : gevallen)
         controleer(naam, sql);
