@@ -21,6 +21,7 @@
 #include <array>
 #include <QSet>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace messaging {
 
@@ -257,8 +258,10 @@ bool TEDIBericht::EKTOpslaan()
     // and reading the file again replaces both (the earlier rows are removed
     // once, before the first).
     const QString nummerSleutel = QStringLiteral("TRANSACTIENUMMER = ? and KWEKERNUMMER = ? and KOPERNUMMER = ?");
-    const QString tijdSleutel = QStringLiteral("TRANSACTIENUMMER is null and TRANSACTIE_ID = ? and KWEKERNUMMER = ? "
-                                               "and KOPERNUMMER = ? and PRODUCTCODE = ?");
+    // "|| ''" keeps the optimiser on the index of TRANSACTIE_ID: the index of
+    // the transaction number holds every row without one.
+    const QString tijdSleutel = QStringLiteral("TRANSACTIE_ID = ? and KWEKERNUMMER = ? and KOPERNUMMER = ? and PRODUCTCODE = ? "
+                                               "and TRANSACTIENUMMER || '' is null");
     QSet<QString> vervangen;
     KolomLengtes lengtes;
 
@@ -292,9 +295,10 @@ bool TEDIBericht::EKTOpslaan()
         const QString sleuteltekst = sleuteldelen.join(u'|');
         if (!vervangen.contains(sleuteltekst)) {
             vervangen.insert(sleuteltekst);
-            platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT in (select NUMMER from EKT where ")
-                        + transactieSleutel + QStringLiteral(" and FACTUUR is null)"),
-                    sleutel);
+            // Per earlier copy: "in (select …)" would read every stored sort code.
+            for (const QSqlRecord &eerder : platform::leesRijen(
+                     QStringLiteral("select NUMMER from EKT where ") + transactieSleutel + QStringLiteral(" and FACTUUR is null"), sleutel))
+                platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT = ?"), {eerder.value(0)});
             platform::voerUit(QStringLiteral("delete from EKT where ") + transactieSleutel + QStringLiteral(" and FACTUUR is null"),
                     sleutel);
         }

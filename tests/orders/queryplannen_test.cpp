@@ -145,6 +145,9 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
         {QStringLiteral("hoogste nummer van de kloktransacties"), QStringLiteral("select coalesce(max(NUMMER), 0) from EKT")},
         {QStringLiteral("eerdere kopie van een kloktransactie"),
          QStringLiteral("select max(factuur) from EKT where TRANSACTIENUMMER = ? and KWEKERNUMMER = ? and KOPERNUMMER = ?")},
+        {QStringLiteral("eerdere kopie van een kloktransactie zonder nummer"),
+         QStringLiteral("select NUMMER from EKT where TRANSACTIE_ID = ? and KWEKERNUMMER = ? and KOPERNUMMER = ? "
+                        "and PRODUCTCODE = ? and TRANSACTIENUMMER || '' is null")},
     };
     for (const auto &[naam, sql] : gevallen)
         controleer(naam, sql);
