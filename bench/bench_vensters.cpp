@@ -15,6 +15,7 @@
 #include "core/databaselogin.h"
 #include "core/dm.h"
 #include "core/nieuwedatabase.h"
+#include "core/upgrade.h"
 #include "deliverynotes/dmeab.h"
 #include "messaging/edibericht.h"
 #include "orders/dmekt.h"
@@ -28,18 +29,21 @@
 #include "platform/indexstatistieken.h"
 #include "platform/logging.h"
 #include "platform/registrystate.h"
+#include "tests/support/testdatabase.h"
 #include "tests/support/testdm.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -228,6 +232,42 @@ void schrijf(QTextStream &out, const Regel &r)
     out.flush();
 }
 
+// A database kept from an earlier build is brought to this build by the
+// program's own upgrade scripts, as a grower's would be, and kept so.
+void bijwerken(const QString &bewaard, QTextStream &out)
+{
+    testsupport::ensureFirebirdRoot();
+    const QString naam = QStringLiteral("bench_bijwerken");
+    int build = 0;
+    {
+        QSqlDatabase db = platform::addConnection(naam, bewaard, {});
+        if (!db.open())
+            throw std::runtime_error("cannot open " + bewaard.toStdString() + ": " + db.lastError().text().toStdString());
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("select VERSIENUMM from ALGINST")) || !q.next())
+            throw std::runtime_error("no build in " + bewaard.toStdString());
+        build = q.value(0).toString().trimmed().toInt();
+    }
+    QSqlDatabase::removeDatabase(naam);
+    const QString map = QCoreApplication::applicationDirPath();
+    QList<core::UpgradeScript> scripts;
+    for (const QString &script : core::UpgradeScripts(map, build, TULVERMARK_BUILD))
+        scripts.append({script});
+    if (scripts.isEmpty())
+        return;
+    out << "upgrading the kept database from build " << build << " to " << TULVERMARK_BUILD << "\n" << Qt::flush;
+    if (!core::VoerScriptsUit(scripts, {map, bewaard, {}}))
+        throw std::runtime_error("the upgrade of " + bewaard.toStdString() + " failed");
+    {
+        QSqlDatabase db = platform::addConnection(naam, bewaard, {});
+        if (!db.open())
+            throw std::runtime_error("cannot open " + bewaard.toStdString() + ": " + db.lastError().text().toStdString());
+        platform::IndexStatistiekenBijwerken(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(naam);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -250,6 +290,7 @@ int main(int argc, char **argv)
     const QString bewaard = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench_vensters-%1.fdb").arg(dagen));
     testsupport::TestDatabase db;
     if (QFile::exists(bewaard)) {
+        bijwerken(bewaard, out);
         QFile::remove(db.path());
         QFile::copy(bewaard, db.path());
         out << "database of " << dagen << " days: " << bewaard << " (kept from an earlier run)\n";
