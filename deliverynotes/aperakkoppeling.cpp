@@ -32,6 +32,13 @@ int EABVanAperak(const QString &bronDocumentId, const QString &partij, const QDa
     return eab > 0 ? eab : 0;
 }
 
+int AperakStatus(const QString &berichttype, int ernst)
+{
+    if (ernst >= 0)
+        return ernst;
+    return berichttype == QStringLiteral("962") ? core::APERAKSTATUS_BEVESTIGD : core::APERAKSTATUS_WAARSCHUWING1;
+}
+
 namespace {
 
 struct Aperak {
@@ -39,7 +46,7 @@ struct Aperak {
     QString bronDocumentId;
     QString partij;
     int eab = 0;
-    int foutType = 0;
+    int status = 0;
     QDateTime datum; // the acknowledged note's date, else the acknowledgement's
 };
 
@@ -48,7 +55,7 @@ std::vector<Aperak> alleAperaks()
     std::vector<Aperak> aperaks;
     for (const QSqlRecord &r : platform::leesRijen(QStringLiteral(
              "select A.NUMMER, A.BRON_DOCUMENT_ID, A.PARTIJ, A.EAB, "
-             "(select coalesce(max(F.FOUTTYPE), 0) from APERAK_FOUTREGELS F where F.APERAK = A.NUMMER), "
+             "A.STATUS, "
              "coalesce(A.BRON_DATUM, A.DATUM) "
              "from APERAK A order by A.DATUM, A.NUMMER")))
         aperaks.push_back({r.value(0).toInt(), r.value(1).toString(), r.value(2).toString(), r.value(3).toInt(), r.value(4).toInt(),
@@ -71,7 +78,7 @@ void KoppelAperaksAanEABs()
             if (eab != aperak.eab)
                 koppel.voerUit({platform::getalOfNull(eab), aperak.nummer});
             if (eab > 0)
-                status.voerUit({aperak.foutType, eab});
+                status.voerUit({aperak.status, eab});
         }
     });
 }

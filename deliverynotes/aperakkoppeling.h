@@ -16,9 +16,17 @@ namespace deliverynotes {
 // database's reason.
 int EABVanAperak(const QString &bronDocumentId, const QString &partij, const QDateTime &datum);
 
+// The status an acknowledgement gives its delivery note, from its message
+// type and the highest type of its FTX+AAO lines (`ernst`, -1 when it has
+// none): that type when there is one, else 0 for a receipt confirmation (962)
+// and 1 for any other message. The reader stores it with the acknowledgement
+// (APERAK.STATUS) and linking again sets that stored status: an error
+// message without typed lines never turns into a clean confirmation.
+int AperakStatus(const QString &berichttype, int ernst);
+
 // Every sent note gets APERAK_STATUS -1 and every unsent note none; then each
 // acknowledgement is linked to its note (APERAK.EAB, emptied when it has none)
-// and its note takes the highest error type of its lines (0 without lines).
+// and its note takes the acknowledgement's stored status (AperakStatus).
 // When several acknowledgements answer one note, the newest (by DATUM, then
 // NUMMER) decides. One transaction: the statuses are never left half-done.
 void KoppelAperaksAanEABs();

@@ -106,7 +106,6 @@ void TEDIBericht::LeesAperakBericht()
                 if (begint(regel, "BGM")) {
                     blok.BERICHTTYPE = ElementNaMasker(regel, u"+", u':');
                     blok.BRON_DOCUMENT_ID = ElementNaMasker(regel, u"++", QChar(0));
-                    blok.AperakStatus = blok.BERICHTTYPE == QStringLiteral("962") ? 0 : 1;
                 }
                 if (regel.contains(QStringLiteral("DTM+137:")))
                     blok.DATUM = Lees_DTM(regel);
@@ -157,10 +156,7 @@ void TEDIBericht::LeesFoutgroep(TAperakBLok &blok)
             || regel.contains(QStringLiteral("RFF+"));
     };
     const auto verhoog = [&](int fouttype) {
-        if (fouttype > blok.Ernst) {
-            blok.Ernst = fouttype;
-            blok.AperakStatus = fouttype;
-        }
+        blok.Ernst = std::max(blok.Ernst, fouttype);
     };
     while (!m_einde && geldt(HuidigeRegel())) {
         const QString regel = HuidigeRegel();
@@ -233,21 +229,22 @@ bool TEDIBericht::AperakOpslaan()
         const int eab = deliverynotes::EABVanAperak(blok.BRON_DOCUMENT_ID, blok.PARTIJ,
                                                     blok.BRON_DATUM.isValid() ? blok.BRON_DATUM : blok.DATUM);
         const int nummer = eerder.isNull() || !eerder.isValid() ? dm.NextNumber(QStringLiteral("APERAK")) : eerder.toInt();
+        const int status = deliverynotes::AperakStatus(blok.BERICHTTYPE, blok.Ernst);
         try {
             const QStringList kolommen{
                 QStringLiteral("NUMMER"), QStringLiteral("DOCUMENT_ID"), QStringLiteral("DATUM"),
                 QStringLiteral("BERICHTTYPE"), QStringLiteral("KWEKERNUMMER"), QStringLiteral("BRON_DOCUMENT_ID"),
                 QStringLiteral("BRON_DATUM"), QStringLiteral("BRON_BERICHTTYPE"), QStringLiteral("BRON_DOCUMENTTYPE"),
                 QStringLiteral("PARTIJ"), QStringLiteral("PARTIJ_VOLGLETTER"), QStringLiteral("EAB"),
-                QStringLiteral("MAIL_ID"), QStringLiteral("TEKST"), QStringLiteral("BESTAND")};
+                QStringLiteral("MAIL_ID"), QStringLiteral("TEKST"), QStringLiteral("BESTAND"), QStringLiteral("STATUS")};
             const QVariantList waarden{
                 nummer, platform::tekstOfNull(blok.DOCUMENT_ID), datum, platform::tekstOfNull(blok.BERICHTTYPE), blok.KWEKERNUMMER,
                 platform::tekstOfNull(blok.BRON_DOCUMENT_ID), dag(blok.BRON_DATUM), platform::tekstOfNull(blok.BRON_BERICHTTYPE),
                 platform::tekstOfNull(blok.BRON_DOCUMENTTYPE), platform::tekstOfNull(blok.PARTIJ), platform::tekstOfNull(blok.PARTIJ_VOLGLETTER),
                 eab > 0 ? QVariant(eab) : QVariant(QMetaType(QMetaType::Int)), platform::tekstOfNull(m_mailId),
-                platform::tekstOfNull(blok.TEKST), platform::tekstOfNull(m_archiefBestand)};
+                platform::tekstOfNull(blok.TEKST), platform::tekstOfNull(m_archiefBestand), status};
             lengtes.Controleer(QStringLiteral("APERAK"), kolommen, waarden);
-            platform::voerUit(QStringLiteral("insert into APERAK (%1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            platform::voerUit(QStringLiteral("insert into APERAK (%1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                         .arg(kolommen.join(QStringLiteral(", "))),
                     waarden);
             // The note follows its newest acknowledgement (by its own date, then its number).
@@ -255,7 +252,7 @@ bool TEDIBericht::AperakOpslaan()
                 platform::voerUit(QStringLiteral("update EAB set APERAK_STATUS = ? where NUMMER = ? and not exists (select 1 from "
                                        "APERAK A where A.EAB = ? and A.NUMMER <> ? and (A.DATUM > ? or "
                                        "(A.DATUM is not distinct from ? and A.NUMMER > ?)))"),
-                        {blok.AperakStatus, eab, eab, nummer, datum, datum, nummer});
+                        {status, eab, eab, nummer, datum, datum, nummer});
         } catch (const std::exception &fout) {
             // A confirmation without error lines (severity -1) is told as information too.
             meldOpslagfout(false, std::max(blok.Ernst, 0), QString::fromUtf8(fout.what()) + u'\n' + blok.TEKST);

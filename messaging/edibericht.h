@@ -43,8 +43,7 @@ struct TAperakBLok {
     QString PARTIJ;
     QString PARTIJ_VOLGLETTER; // never in the message; stored empty
     QString TEKST;             // never in the message; stored empty
-    int Ernst = -1;            // the highest error type met
-    int AperakStatus = 0;      // for the delivery note
+    int Ernst = -1;            // the highest type of its FTX+AAO lines, -1 without
     std::vector<TFoutenInformatie> Foutregels;
 };
 

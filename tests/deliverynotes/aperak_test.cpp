@@ -10,16 +10,18 @@ using namespace deliverynotes;
 
 namespace {
 
+// An acknowledgement with the status the reader gave it.
 void aperak(EABFixture &f, int nummer, const char *datum, const char *bronDocument, const char *partij, const char *eab = "null",
-            const char *berichttype = "962")
+            const char *berichttype = "962", int status = 0)
 {
-    f.sql(QStringLiteral("insert into APERAK (NUMMER, DATUM, BRON_DOCUMENT_ID, PARTIJ, EAB, BERICHTTYPE, BRON_BERICHTTYPE, BRON_DOCUMENTTYPE) "
-                         "values (%1, '%2', %3, %4, %5, '%6', 'ACL', 'ZZ9')")
+    f.sql(QStringLiteral("insert into APERAK (NUMMER, DATUM, BRON_DOCUMENT_ID, PARTIJ, EAB, BERICHTTYPE, BRON_BERICHTTYPE, BRON_DOCUMENTTYPE, "
+                         "STATUS) values (%1, '%2', %3, %4, %5, '%6', 'ACL', 'ZZ9', %7)")
               .arg(nummer)
               .arg(QLatin1String(datum),
                    bronDocument ? QStringLiteral("'%1'").arg(QLatin1String(bronDocument)) : QStringLiteral("null"),
                    partij ? QStringLiteral("'%1'").arg(QLatin1String(partij)) : QStringLiteral("null"), QLatin1String(eab),
-                   QLatin1String(berichttype)));
+                   QLatin1String(berichttype))
+              .arg(status));
 }
 
 void foutregel(EABFixture &f, int aperak, int volgnummer, int foutType)
@@ -76,11 +78,11 @@ TEST(Aperak, LinkingSetsEveryNotesStatusAndTheNewestAcknowledgementDecides)
 
     // Note 1: rejected first, confirmed later; the later one was stored first.
     aperak(f, 1, "02.12.2026 10:00:00", "DOC1", nullptr);
-    aperak(f, 2, "01.12.2026 10:00:00", "DOC1", nullptr, "null", "963");
+    aperak(f, 2, "01.12.2026 10:00:00", "DOC1", nullptr, "null", "963", 3);
     foutregel(f, 2, 1, 1);
     foutregel(f, 2, 2, 3);
     // Note 2: one acknowledgement with warnings.
-    aperak(f, 3, "02.12.2026 09:00:00", "DOC2", nullptr, "null", "963");
+    aperak(f, 3, "02.12.2026 09:00:00", "DOC2", nullptr, "null", "963", 2);
     foutregel(f, 3, 1, 2);
     // Note 12 by its letter barcode.
     aperak(f, 4, "02.12.2026 09:00:00", "ONBEKEND", "ZX987A0001");

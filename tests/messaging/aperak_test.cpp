@@ -244,3 +244,26 @@ TEST(Aperak, AnAcknowledgementNeverReplacesAnother)
     deliverynotes::KoppelAperaksAanEABs();
     EXPECT_EQ(aperakStatus(b, 3), 3);
 }
+
+// An error message whose error group carries no typed line (no FTX+AAO) is
+// not a clean confirmation: the reader gives its note status 1, and linking
+// again or reading the archive again keeps that status.
+TEST(Aperak, AnErrorMessageWithoutTypedLinesKeepsItsStatusWhenLinkedAgain)
+{
+    Berichten b;
+    notas(b);
+    const QByteArray zonderType("UNA:+.? 'UNB+UNOA:2+8713783000006:14+8712345678901:14+201021:1000+APK0010'"
+                                "UNH+MSG1+APERAK:D:96A:UN:EAB001'BGM+963::9+20102013450003'DTM+137:202010211000:203'"
+                                "RFF+ACL:654321B'NAD+MF+12345::9'ERC+13::FE'RFF+ACL:654321B'UNT+8+MSG1'UNZ+1+APK0010'");
+    ASSERT_TRUE(leesTekst(b, QStringLiteral("zondertype.edi"), zonderType));
+    EXPECT_EQ(aperakStatus(b, 3), 1);
+    EXPECT_EQ(b.getal(QStringLiteral("select STATUS from APERAK")), 1);
+
+    deliverynotes::KoppelAperaksAanEABs();
+    EXPECT_EQ(aperakStatus(b, 3), 1);
+
+    EXPECT_EQ(EdiLezer().AperaksOpnieuwInlezen().aantalGelukt(), 1);
+    deliverynotes::KoppelAperaksAanEABs();
+    EXPECT_EQ(aperakStatus(b, 3), 1);
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from APERAK")), 1);
+}
