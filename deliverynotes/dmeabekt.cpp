@@ -167,21 +167,27 @@ bool TDM_EAB::MaakEKT(int eab, const QDateTime &nu)
         OpenEAB(eab);
 
     // Only the rows this program made for the note are replaced; received
-    // transactions linked to it keep their rows and invoice data.
-    try {
-        InEenTransactie([&] {
-            const QString vanNota = QStringLiteral("(select NUMMER from EKT where EAB = ? and %1)").arg(eigenEKT);
-            platform::voerUit(QStringLiteral("delete from EKT_BEELDEN where EKT in ") + vanNota, {eab});
-            platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT in ") + vanNota, {eab});
-            platform::voerUit(QStringLiteral("delete from EKT where EAB = ? and ") + eigenEKT, {eab});
-        });
-    } catch (const platform::SqlFout &fout) {
+    // transactions linked to it keep their rows and invoice data. The old rows
+    // go in the same transaction as the new ones come: a failure leaves the
+    // note with its old EKT, never with none.
+    const auto verwijderOudeEKT = [eab] {
+        const QString vanNota = QStringLiteral("(select NUMMER from EKT where EAB = ? and %1)").arg(eigenEKT);
+        platform::voerUit(QStringLiteral("delete from EKT_BEELDEN where EKT in ") + vanNota, {eab});
+        platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT in ") + vanNota, {eab});
+        platform::voerUit(QStringLiteral("delete from EKT where EAB = ? and ") + eigenEKT, {eab});
+    };
+    const auto nietVerwijderd = [eab](const platform::SqlFout &fout) {
         // The note keeps its old EKT: say so with the database's reason and stop.
         Log::error(LogChannel::DeliveryNoteData, QStringLiteral("Oude EKT van EAB %1 niet verwijderd: %2").arg(eab).arg(fout.reden()));
         platform::dialogs().error(QStringLiteral("Fout bij het verwijderen van de oude EKT.") + QLatin1Char('\n') + fout.reden());
-        return false;
-    }
+    };
     if (!HeeftKoper(eab)) {
+        try {
+            InEenTransactie(verwijderOudeEKT);
+        } catch (const platform::SqlFout &fout) {
+            nietVerwijderd(fout);
+            return false;
+        }
         platform::dialogs().error(QStringLiteral("EKT niet relevant (géén koper bij EAB)"));
         return false;
     }
@@ -203,62 +209,72 @@ bool TDM_EAB::MaakEKT(int eab, const QDateTime &nu)
     const auto partijen = platform::leesRijen(QStringLiteral("select * from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER, NUMMER"), {eab});
     const int karrenCommercieel = !partijen.empty() && platform::leesWaarde(QStringLiteral("select count(*) from KARREN where EAB = ?"), {eab}).toInt() <= 1 ? 0 : karren;
 
-    InEenTransactie([&] {
-        const int nummer = core::DM->NextNumber(QStringLiteral("EKT"));
-        int volgnummer = 0;
-        for (const QSqlRecord &p : partijen) {
-            ++volgnummer;
-            const bool laatste = volgnummer == int(partijen.size());
-            const QString transactie = core::Get_UniekeReferentie(nu);
-            QVariant commercieel = karrenCommercieel;
-            QVariant tableaus = QVariant(QMetaType(QMetaType::Int));
-            if (laatste) {
-                commercieel = verrekenen ? getal("TEVERREKENEN_KARREN") : karren;
-                tableaus = verrekenen ? getal("TEVERREKENEN_PLATEN") : platen;
-            }
-            platform::voerUit(
-                QStringLiteral(
-                    "insert into EKT (NUMMER, VOLGNUMMER, EAB, KOPERNUMMER, AFLEVERLOCATIE, VEILINGCODE, VESTIGING, BERICHTTYPE, "
-                    "TRANSACTIE_ID, TRANSACTIEDATUM, TRANSACTIETIJD, KWEKERNUMMER, BRIEF_BARCODE, BRIEF_BARCODE_VOLGLETTER, PRODUCTCODE, "
-                    "PRODUCTOMSCHRIJVING_AFWIJKEND, FUSTCODE, AANTAL_EENHEDEN, STUKS_PER_EENHEID, PRIJS_INKOOP, K01, K02, P01, P02, P03, "
-                    "SK1, SK2, SK3, SK4, S1_WAARDE, S2_WAARDE, S3_WAARDE, S4_WAARDE, KWALITEIT, PLANTENPASPOORT, ORDERNUMMER_KOPER, "
-                    "LAND_HERKOMST, TRANSPORTMIDDEL, LOGISTIEK_MIDDEL_TABLEAUS, AANTAL_KARREN_LOGISTIEK, TABLEAUS_LOGISTIEK, "
-                    "AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, SPOEDKOOP, MAIL_ID, EMAIL, KLOKNUMMER, ZETELNUMMER, PLAATNUMMER, "
-                    "EKT_CC) values (?, ?, ?, ?, ?, ?, ?, 231, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', 'QX', ?, ?, ?, ?, ?)"),
-                {nummer, volgnummer, eab, koperNummer.toInt(), platform::tekstOfNull(veld("EAN_AFLEVERLOCATIE")), veilingcode,
-                 getal("EINDVESTIGING"), transactie, aanvoer, aanvoer, getal("KWEKERNUMMER"), platform::tekstOfNull(kolomTekst(p, "BARCODE_IN_GRID")),
-                 platform::tekstOfNull(kolomTekst(p, "VOLGLETTER")), kolomTekst(p, "PRODUCTCODE").trimmed().toInt(),
-                 platform::tekstOfNull(kolomTekst(p, "EIGEN_PRODUCTOMSCHRIJVING").left(35)), platform::tekstOfNull(kolomTekst(p, "FUST_CODE")),
-                 kolomGetal(p, "FUST_AANTAL"), kolomGetal(p, "FUST_INHOUD"), p.value(QStringLiteral("PRIJS")).toDouble(),
-                 platform::tekstOfNull(kolomTekst(p, "KK1")), platform::tekstOfNull(kolomTekst(p, "KK2")), platform::tekstOfNull(kolomTekst(p, "POS1")),
-                 platform::tekstOfNull(kolomTekst(p, "POS2")), platform::tekstOfNull(kolomTekst(p, "POS3")), platform::tekstOfNull(kolomTekst(p, "SK1")),
-                 platform::tekstOfNull(kolomTekst(p, "SK2")), platform::tekstOfNull(kolomTekst(p, "SK3")), platform::tekstOfNull(kolomTekst(p, "SK4")),
-                 platform::tekstOfNull(kolomTekst(p, "SK1_WAARDE")), platform::tekstOfNull(kolomTekst(p, "SK2_WAARDE")), platform::tekstOfNull(kolomTekst(p, "SK3_WAARDE")),
-                 platform::tekstOfNull(kolomTekst(p, "SK4_WAARDE")), platform::tekstOfNull(kolomTekst(p, "KWALITEIT")), platform::tekstOfNull(kolomTekst(p, "PLANTENPASPOORT")),
-                 platform::tekstOfNull(veld("ORDERNUMMER")), platform::tekstOfNull(veld("LOCATIE")), transport,
-                 core::Get_PlaatCodeVanTransportmiddel(core::CodeToTransportmiddel(transport)), karren, platen, commercieel, tableaus,
-                 platform::tekstOfNull(koper.email), platform::getalOfNull(alsGevuld(koper.gevonden, koper.kloknummer)),
-                 platform::getalOfNull(alsGevuld(koper.zetelnummer >= 1, koper.zetelnummer)), platform::getalOfNull(alsGevuld(koper.plaatnummer > 0, koper.plaatnummer)),
-                 platform::tekstOfNull(koper.cc)});
+    bool verwijderd = false;
+    try {
+        InEenTransactie([&] {
+            verwijderOudeEKT();
+            verwijderd = true;
+            const int nummer = core::DM->NextNumber(QStringLiteral("EKT"));
+            int volgnummer = 0;
+            for (const QSqlRecord &p : partijen) {
+                ++volgnummer;
+                const bool laatste = volgnummer == int(partijen.size());
+                const QString transactie = core::Get_UniekeReferentie(nu);
+                QVariant commercieel = karrenCommercieel;
+                QVariant tableaus = QVariant(QMetaType(QMetaType::Int));
+                if (laatste) {
+                    commercieel = verrekenen ? getal("TEVERREKENEN_KARREN") : karren;
+                    tableaus = verrekenen ? getal("TEVERREKENEN_PLATEN") : platen;
+                }
+                platform::voerUit(
+                    QStringLiteral(
+                        "insert into EKT (NUMMER, VOLGNUMMER, EAB, KOPERNUMMER, AFLEVERLOCATIE, VEILINGCODE, VESTIGING, BERICHTTYPE, "
+                        "TRANSACTIE_ID, TRANSACTIEDATUM, TRANSACTIETIJD, KWEKERNUMMER, BRIEF_BARCODE, BRIEF_BARCODE_VOLGLETTER, PRODUCTCODE, "
+                        "PRODUCTOMSCHRIJVING_AFWIJKEND, FUSTCODE, AANTAL_EENHEDEN, STUKS_PER_EENHEID, PRIJS_INKOOP, K01, K02, P01, P02, P03, "
+                        "SK1, SK2, SK3, SK4, S1_WAARDE, S2_WAARDE, S3_WAARDE, S4_WAARDE, KWALITEIT, PLANTENPASPOORT, ORDERNUMMER_KOPER, "
+                        "LAND_HERKOMST, TRANSPORTMIDDEL, LOGISTIEK_MIDDEL_TABLEAUS, AANTAL_KARREN_LOGISTIEK, TABLEAUS_LOGISTIEK, "
+                        "AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, SPOEDKOOP, MAIL_ID, EMAIL, KLOKNUMMER, ZETELNUMMER, PLAATNUMMER, "
+                        "EKT_CC) values (?, ?, ?, ?, ?, ?, ?, 231, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', 'QX', ?, ?, ?, ?, ?)"),
+                    {nummer, volgnummer, eab, koperNummer.toInt(), platform::tekstOfNull(veld("EAN_AFLEVERLOCATIE")), veilingcode,
+                     getal("EINDVESTIGING"), transactie, aanvoer, aanvoer, getal("KWEKERNUMMER"), platform::tekstOfNull(kolomTekst(p, "BARCODE_IN_GRID")),
+                     platform::tekstOfNull(kolomTekst(p, "VOLGLETTER")), kolomTekst(p, "PRODUCTCODE").trimmed().toInt(),
+                     platform::tekstOfNull(kolomTekst(p, "EIGEN_PRODUCTOMSCHRIJVING").left(35)), platform::tekstOfNull(kolomTekst(p, "FUST_CODE")),
+                     kolomGetal(p, "FUST_AANTAL"), kolomGetal(p, "FUST_INHOUD"), p.value(QStringLiteral("PRIJS")).toDouble(),
+                     platform::tekstOfNull(kolomTekst(p, "KK1")), platform::tekstOfNull(kolomTekst(p, "KK2")), platform::tekstOfNull(kolomTekst(p, "POS1")),
+                     platform::tekstOfNull(kolomTekst(p, "POS2")), platform::tekstOfNull(kolomTekst(p, "POS3")), platform::tekstOfNull(kolomTekst(p, "SK1")),
+                     platform::tekstOfNull(kolomTekst(p, "SK2")), platform::tekstOfNull(kolomTekst(p, "SK3")), platform::tekstOfNull(kolomTekst(p, "SK4")),
+                     platform::tekstOfNull(kolomTekst(p, "SK1_WAARDE")), platform::tekstOfNull(kolomTekst(p, "SK2_WAARDE")), platform::tekstOfNull(kolomTekst(p, "SK3_WAARDE")),
+                     platform::tekstOfNull(kolomTekst(p, "SK4_WAARDE")), platform::tekstOfNull(kolomTekst(p, "KWALITEIT")), platform::tekstOfNull(kolomTekst(p, "PLANTENPASPOORT")),
+                     platform::tekstOfNull(veld("ORDERNUMMER")), platform::tekstOfNull(veld("LOCATIE")), transport,
+                     core::Get_PlaatCodeVanTransportmiddel(core::CodeToTransportmiddel(transport)), karren, platen, commercieel, tableaus,
+                     platform::tekstOfNull(koper.email), platform::getalOfNull(alsGevuld(koper.gevonden, koper.kloknummer)),
+                     platform::getalOfNull(alsGevuld(koper.zetelnummer >= 1, koper.zetelnummer)), platform::getalOfNull(alsGevuld(koper.plaatnummer > 0, koper.plaatnummer)),
+                     platform::tekstOfNull(koper.cc)});
 
-            const int partij = kolomGetal(p, "NUMMER");
-            int positie = 0;
-            for (const QSqlRecord &b : platform::leesRijen(QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? "
-                                                                    "order by VOLGNUMMER"),
-                                                     {partij}))
-                platform::voerUit(QStringLiteral("insert into EKT_BEELDEN (EKT, EKT_VOLGNR, TRANSACTIE, VOLGNR, BEELDID) values (?, ?, ?, ?, ?)"),
-                                {nummer, volgnummer, transactie, ++positie, b.value(0)});
-            positie = 0;
-            for (const QSqlRecord &s : platform::leesRijen(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "
-                                                                    "where PARTIJ = ? order by VOLGNUMMER"),
-                                                     {partij}))
-                platform::voerUit(QStringLiteral("insert into EKT_SORTEERKODEN (EKT, VOLGNUMMER, TRANSACTIE, SORTEERKODE, SK_VOLGNUMMER, "
-                                               "WAARDE) values (?, ?, ?, ?, ?, ?)"),
-                                {nummer, volgnummer, sorteerkodeTransactie(nummer, volgnummer, ++positie), s.value(1), s.value(0),
-                                 s.value(2)});
-        }
-    });
+                const int partij = kolomGetal(p, "NUMMER");
+                int positie = 0;
+                for (const QSqlRecord &b : platform::leesRijen(QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? "
+                                                                        "order by VOLGNUMMER"),
+                                                         {partij}))
+                    platform::voerUit(QStringLiteral("insert into EKT_BEELDEN (EKT, EKT_VOLGNR, TRANSACTIE, VOLGNR, BEELDID) values (?, ?, ?, ?, ?)"),
+                                    {nummer, volgnummer, transactie, ++positie, b.value(0)});
+                positie = 0;
+                for (const QSqlRecord &s : platform::leesRijen(QStringLiteral("select VOLGNUMMER, SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "
+                                                                        "where PARTIJ = ? order by VOLGNUMMER"),
+                                                         {partij}))
+                    platform::voerUit(QStringLiteral("insert into EKT_SORTEERKODEN (EKT, VOLGNUMMER, TRANSACTIE, SORTEERKODE, SK_VOLGNUMMER, "
+                                                   "WAARDE) values (?, ?, ?, ?, ?, ?)"),
+                                    {nummer, volgnummer, sorteerkodeTransactie(nummer, volgnummer, ++positie), s.value(1), s.value(0),
+                                     s.value(2)});
+            }
+        });
+    } catch (const platform::SqlFout &fout) {
+        if (verwijderd)
+            throw;
+        nietVerwijderd(fout);
+        return false;
+    }
     const bool gelukt = MaakEKTBericht(eab, nu);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("MaakEKT"));
     return gelukt;

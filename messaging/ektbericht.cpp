@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <array>
-#include <QSet>
+#include <optional>
+#include <QCryptographicHash>
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -53,6 +55,16 @@ bool isGrens(const QString &regel)
 {
     return regel.startsWith(QStringLiteral("LIN")) || regel.startsWith(QStringLiteral("UNT"))
         || regel.startsWith(QStringLiteral("UNZ"));
+}
+
+// The value of an RFF of qualifier `rff` ("RFF+AAJ"), whole with its
+// components; nothing when the line is another reference.
+std::optional<QString> referentie(const QString &regel, QStringView rff)
+{
+    const qsizetype plek = regel.indexOf(rff);
+    if (plek < 0)
+        return std::nullopt;
+    return regel.mid(plek + rff.size() + 1).section(u'\'', 0, 0).trimmed();
 }
 
 // The IMD lines of a transaction: named values, or features.
@@ -131,12 +143,15 @@ int leesTransactie(const QStringList &regels, int lin, TEKT_Transactie &t)
         else if (bevat(regel, "NAD+MA+"))
             t.EINDKLANT = ElementNaMasker(regel, u"++", u':');
     }
-    // Of the references only the transaction number is kept: it tells two transactions of one second apart.
+    // The references that, with the rest of the sale, tell two sales apart.
     for (; j < n && bevat(regels[j], "RFF"); ++j) {
         const QString &regel = regels[j];
-        const qsizetype aaj = regel.indexOf(QStringLiteral("RFF+AAJ"));
-        if (aaj >= 0)
-            t.TRANSACTIENUMMER = regel.mid(aaj + 8).section(u':', 0, 0).section(u'\'', 0, 0).trimmed();
+        if (const auto aaj = referentie(regel, u"RFF+AAJ"))
+            t.TRANSACTIENUMMER = aaj->section(u':', 0, 0);
+        else if (const auto agj = referentie(regel, u"RFF+AGJ"))
+            t.TRANSACTIEREFERENTIE = *agj;
+        else if (const auto ace = referentie(regel, u"RFF+ACE"))
+            t.PARTIJREFERENTIE = *ace;
     }
     for (; j < n && !isGrens(regels[j]) && !bevat(regels[j], "IMD"); ++j) {
         const QString &regel = regels[j];
@@ -243,6 +258,53 @@ void TEDIBericht::LeesEKTBericht()
     Log::exitMethod(LogChannel::Edi, QStringLiteral("LeesEKTBericht"));
 }
 
+std::vector<QString> TransactieSleutels(int kopernummer, const std::vector<TEKT_Transactie> &transacties)
+{
+    std::vector<QString> sleutels;
+    QHash<QString, int> gezien;
+    for (const TEKT_Transactie &t : transacties) {
+        const QString delen = QStringList{QString::number(t.VEILINGCODE), QString::number(kopernummer),
+                                          QString::number(t.KWEKERNUMMER), TransactieID(t), QString::number(t.PRODUCTCODE),
+                                          t.PARTIJREFERENTIE, t.TRANSACTIENUMMER, t.TRANSACTIEREFERENTIE}
+                                  .join(u'|');
+        QString sleutel = delen + u'|' + QString::number(++gezien[delen]);
+        // Long references would outgrow the indexed column: then their digest stands for them.
+        if (sleutel.size() > 120)
+            sleutel = u'#' + QString::fromLatin1(QCryptographicHash::hash(sleutel.toUtf8(), QCryptographicHash::Sha1).toHex());
+        sleutels.push_back(sleutel);
+    }
+    return sleutels;
+}
+
+namespace {
+
+// An earlier row of a transaction read again.
+struct EerdereRij {
+    int nummer = 0;
+    std::optional<int> factuur; // -1 while marked for the invoice being built
+};
+
+// The rows stored for transaction `t` by earlier reads: those with its
+// identity, and the rows stored before identities existed that agree in its
+// second, grower, buyer, product and order number.
+std::vector<EerdereRij> eerdereRijen(const QString &sleutel, const TEKT_Transactie &t, int kopernummer)
+{
+    std::vector<EerdereRij> rijen;
+    const auto lees = [&](const QString &sql, const QVariantList &waarden) {
+        for (const QSqlRecord &r : platform::leesRijen(sql, waarden))
+            rijen.push_back({r.value(0).toInt(), r.value(1).isNull() ? std::nullopt : std::optional<int>(r.value(1).toInt())});
+    };
+    lees(QStringLiteral("select NUMMER, FACTUUR from EKT where TRANSACTIESLEUTEL = ?"), {sleutel});
+    // "|| ''" keeps the optimiser on the index of TRANSACTIE_ID: the other indexes hold every old row under null.
+    lees(QStringLiteral("select NUMMER, FACTUUR from EKT where TRANSACTIE_ID = ? and TRANSACTIESLEUTEL || '' is null "
+                        "and EAB is null and KWEKERNUMMER = ? and KOPERNUMMER = ? and PRODUCTCODE = ? "
+                        "and TRANSACTIENUMMER || '' is not distinct from ?"),
+         {TransactieID(t), t.KWEKERNUMMER, kopernummer, t.PRODUCTCODE, platform::tekstOfNull(t.TRANSACTIENUMMER)});
+    return rijen;
+}
+
+} // namespace
+
 bool TEDIBericht::EKTOpslaan()
 {
     Log::enterMethod(LogChannel::Edi, QStringLiteral("EKTOpslaan"));
@@ -252,55 +314,42 @@ bool TEDIBericht::EKTOpslaan()
     // The archive keeps the file; the row names it.
     const QString bestand = QFileInfo(m_archiefBestand).fileName();
     const QDateTime nulDag(QDate(1899, 12, 30), QTime(0, 0));
-    // A transaction is known by the auction's transaction number with its
-    // grower and buyer; a message without numbers by its second, grower,
-    // buyer and product: then two sales in one second are two transactions,
-    // and reading the file again replaces both (the earlier rows are removed
-    // once, before the first).
-    const QString nummerSleutel = QStringLiteral("TRANSACTIENUMMER = ? and KWEKERNUMMER = ? and KOPERNUMMER = ?");
-    // "|| ''" keeps the optimiser on the index of TRANSACTIE_ID: the index of
-    // the transaction number holds every row without one.
-    const QString tijdSleutel = QStringLiteral("TRANSACTIE_ID = ? and KWEKERNUMMER = ? and KOPERNUMMER = ? and PRODUCTCODE = ? "
-                                               "and TRANSACTIENUMMER || '' is null");
-    QSet<QString> vervangen;
+    const std::vector<QString> sleutels = TransactieSleutels(Kopernummer, EKT.Transacties);
     KolomLengtes lengtes;
 
+    // The whole file or nothing: a failure, or the grower stopping at a question, keeps what was stored.
     platform::TransactionScope transactie(core::TDM::conQX);
-    for (TEKT_Transactie &t : EKT.Transacties) {
+    for (std::size_t i = 0; i < EKT.Transacties.size(); ++i) {
+        TEKT_Transactie &t = EKT.Transacties[i];
         const QString id = TransactieID(t);
-        const bool heeftNummer = !t.TRANSACTIENUMMER.isEmpty();
-        const QString transactieSleutel = heeftNummer ? nummerSleutel : tijdSleutel;
-        const QVariantList sleutel = heeftNummer ? QVariantList{t.TRANSACTIENUMMER, t.KWEKERNUMMER, Kopernummer}
-                                                 : QVariantList{id, t.KWEKERNUMMER, Kopernummer, t.PRODUCTCODE};
         lengtes.Controleer(QStringLiteral("EKT"), {QStringLiteral("TRANSACTIENUMMER"), QStringLiteral("EINDKLANT"),
                                                    QStringLiteral("FUSTCODE"), QStringLiteral("BESTAND")},
                            {t.TRANSACTIENUMMER, t.EINDKLANT, t.FUSTCODE, bestand});
-        const int factuur = platform::leesWaarde(QStringLiteral("select max(factuur) from EKT where ") + transactieSleutel
-                                           + QStringLiteral(" and verwerkt = 'J'"),
-                                       sleutel)
-                                .toInt();
-        if (factuur > 0) {
+
+        // A sale read again keeps one row. A row on an invoice (whether or not that invoice is
+        // processed) stays that row: it is refreshed in place when the grower wants it, so that the
+        // sale is never billed twice; the other copies go.
+        const std::vector<EerdereRij> eerder = eerdereRijen(sleutels[i], t, Kopernummer);
+        const EerdereRij *blijft = nullptr;
+        for (const EerdereRij &rij : eerder) {
+            if (rij.factuur && (!blijft || *rij.factuur > *blijft->factuur))
+                blijft = &rij;
+        }
+        if (blijft && *blijft->factuur > 0) {
             const platform::Answer antwoord = platform::dialogs().ask(
                 QStringLiteral("Let op ! Van deze EKT is al een factuur gemaakt (intern nr: %1). Toch nog een keer inlezen ? ")
-                    .arg(factuur),
+                    .arg(*blijft->factuur),
                 platform::Buttons::YesNo);
             if (antwoord == platform::Answer::No)
                 continue;
             if (antwoord != platform::Answer::Yes)
                 platform::abortSilently();
         }
-        QStringList sleuteldelen;
-        for (const QVariant &deel : sleutel)
-            sleuteldelen << deel.toString();
-        const QString sleuteltekst = sleuteldelen.join(u'|');
-        if (!vervangen.contains(sleuteltekst)) {
-            vervangen.insert(sleuteltekst);
-            // Per earlier copy: "in (select …)" would read every stored sort code.
-            for (const QSqlRecord &eerder : platform::leesRijen(
-                     QStringLiteral("select NUMMER from EKT where ") + transactieSleutel + QStringLiteral(" and FACTUUR is null"), sleutel))
-                platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT = ?"), {eerder.value(0)});
-            platform::voerUit(QStringLiteral("delete from EKT where ") + transactieSleutel + QStringLiteral(" and FACTUUR is null"),
-                    sleutel);
+        for (const EerdereRij &rij : eerder) {
+            if (rij.factuur)
+                continue;
+            platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT = ?"), {rij.nummer});
+            platform::voerUit(QStringLiteral("delete from EKT where NUMMER = ?"), {rij.nummer});
         }
 
         // The sort codes of the product, with the transaction's value of each.
@@ -310,48 +359,68 @@ bool TEDIBericht::EKTOpslaan()
             masterdata::DM_VBN->OpenSorteerkodenVanProduct(t.PRODUCTCODE, t.Transactiedatum.date());
             vbn = masterdata::DM_VBN->GetSorteerkodenVanProduct();
         }
-        for (int i = 0; i < 4; ++i) {
-            const auto kenmerk = std::find_if(t.Kenmerken.begin(), t.Kenmerken.end(), [&](const TrecSorteerKoden &k) {
-                return !vbn.kenmerktypen[i].isEmpty() && k.Kenmerk == vbn.kenmerktypen[i];
+        for (int k = 0; k < 4; ++k) {
+            const auto kenmerk = std::find_if(t.Kenmerken.begin(), t.Kenmerken.end(), [&](const TrecSorteerKoden &sk) {
+                return !vbn.kenmerktypen[k].isEmpty() && sk.Kenmerk == vbn.kenmerktypen[k];
             });
             const bool gevonden = kenmerk != t.Kenmerken.end();
             sorteerkoden << platform::tekstOfNull(gevonden ? kenmerk->Kenmerk : QString())
                          << platform::tekstOfNull(gevonden ? kenmerk->Waarde : QString());
         }
 
-        t.NUMMER = core::DM->NextNumber(QStringLiteral("EKT"));
         const QDate datum = t.Transactiedatum.date();
-        platform::voerUit(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, TRANSACTIE_ID, TRANSACTIEDATUM, PRODUCTCODE, KOPERNUMMER, "
-                               "VEILINGCODE, BERICHTTYPE, KWEKERNUMMER, EINDKLANT, PRIJS_INKOOP, TRANSACTIETIJD, VEILVOLGNR, "
-                               "STUKS_PER_EENHEID, AANTAL_EENHEDEN, PRODUCTOMSCHRIJVING_AFWIJKEND, K01, K02, P01, P02, P03, "
-                               "SK1, S1_WAARDE, SK2, S2_WAARDE, SK3, S3_WAARDE, SK4, S4_WAARDE, LAND_HERKOMST, FLEUR_PRIMEUR, "
-                               "TOEVOEGING, SPOEDKOOP, FUSTCODE, PRIJS_VAN_TOEVOEGING, FUST_KOOP, FUST_HUUR, STELEN_PER_BOS, "
-                               "MAIL_ID, VERWERKT, TRANSPORTMIDDEL, LOGISTIEK_MIDDEL_TABLEAUS, AANTAL_KARREN_LOGISTIEK, "
-                               "AANTAL_KARREN_COMMERCIEEL, TABLEAUS_LOGISTIEK, TABLEAUS_COMMERCIEEL, BESTAND, KWALITEIT, TRANSACTIENUMMER) "
-                               "values (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                               "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', ?, 0, ?, ?, ?, ?, ?, ?, ?)"),
-                QVariantList{t.NUMMER, id,
-                             datum.isValid() && datum != nulDag.date() ? QVariant(QDateTime(datum, QTime(0, 0)))
-                                                                        : QVariant(QMetaType(QMetaType::QDateTime)),
-                             t.PRODUCTCODE, Kopernummer, t.VEILINGCODE, Berichttype, t.KWEKERNUMMER,
-                             platform::tekstOfNull(t.EINDKLANT), t.PRIJS_INKOOP,
-                             QDateTime(nulDag.date(), t.TRANSACTIETIJD.time()), t.STUKS_PER_EENHEID, t.AANTAL_EENHEDEN,
-                             platform::tekstOfNull(t.PRODUCTOMSCHRIJVING_AFWIJKEND), platform::tekstOfNull(t.K01), platform::tekstOfNull(t.K02),
-                             platform::tekstOfNull(t.P01), platform::tekstOfNull(t.P02), platform::tekstOfNull(t.P03)}
-                    + sorteerkoden
-                    + QVariantList{platform::tekstOfNull(t.LAND_HERKOMST), platform::tekstOfNull(t.FLEUR_PRIMEUR), platform::tekstOfNull(t.TOEVOEGING),
-                                   platform::tekstOfNull(t.SPOEDKOOP), platform::tekstOfNull(t.FUSTCODE), t.PRIJS_VAN_TOEVOEGING, t.FUST_KOOP,
-                                   t.FUST_HUUR, t.STELEN_PER_BOS, platform::tekstOfNull(m_mailId),
-                                   core::TransportmiddelToCode(t.TRANSPORTMIDDEL), t.AANTAL_KARREN_LOGISTIEK,
-                                   t.AANTAL_KARREN_COMMERCIEEL, t.TABLEAUS_LOGISTIEK, t.TABLEAUS_COMMERCIEEL,
-                                   platform::tekstOfNull(bestand), t.KWALITEIT.isEmpty() ? QStringLiteral("") : t.KWALITEIT,
-                                   platform::tekstOfNull(t.TRANSACTIENUMMER)});
+        static const QStringList kolommen{
+            QStringLiteral("TRANSACTIE_ID"), QStringLiteral("TRANSACTIEDATUM"), QStringLiteral("PRODUCTCODE"),
+            QStringLiteral("KOPERNUMMER"), QStringLiteral("VEILINGCODE"), QStringLiteral("BERICHTTYPE"),
+            QStringLiteral("KWEKERNUMMER"), QStringLiteral("EINDKLANT"), QStringLiteral("PRIJS_INKOOP"),
+            QStringLiteral("TRANSACTIETIJD"), QStringLiteral("VEILVOLGNR"), QStringLiteral("STUKS_PER_EENHEID"),
+            QStringLiteral("AANTAL_EENHEDEN"), QStringLiteral("PRODUCTOMSCHRIJVING_AFWIJKEND"), QStringLiteral("K01"),
+            QStringLiteral("K02"), QStringLiteral("P01"), QStringLiteral("P02"), QStringLiteral("P03"),
+            QStringLiteral("SK1"), QStringLiteral("S1_WAARDE"), QStringLiteral("SK2"), QStringLiteral("S2_WAARDE"),
+            QStringLiteral("SK3"), QStringLiteral("S3_WAARDE"), QStringLiteral("SK4"), QStringLiteral("S4_WAARDE"),
+            QStringLiteral("LAND_HERKOMST"), QStringLiteral("FLEUR_PRIMEUR"), QStringLiteral("TOEVOEGING"),
+            QStringLiteral("SPOEDKOOP"), QStringLiteral("FUSTCODE"), QStringLiteral("PRIJS_VAN_TOEVOEGING"),
+            QStringLiteral("FUST_KOOP"), QStringLiteral("FUST_HUUR"), QStringLiteral("STELEN_PER_BOS"),
+            QStringLiteral("MAIL_ID"), QStringLiteral("TRANSPORTMIDDEL"), QStringLiteral("LOGISTIEK_MIDDEL_TABLEAUS"),
+            QStringLiteral("AANTAL_KARREN_LOGISTIEK"), QStringLiteral("AANTAL_KARREN_COMMERCIEEL"),
+            QStringLiteral("TABLEAUS_LOGISTIEK"), QStringLiteral("TABLEAUS_COMMERCIEEL"), QStringLiteral("BESTAND"),
+            QStringLiteral("KWALITEIT"), QStringLiteral("TRANSACTIENUMMER"), QStringLiteral("TRANSACTIESLEUTEL")};
+        const QVariantList waarden =
+            QVariantList{id,
+                         datum.isValid() && datum != nulDag.date() ? QVariant(QDateTime(datum, QTime(0, 0)))
+                                                                    : QVariant(QMetaType(QMetaType::QDateTime)),
+                         t.PRODUCTCODE, Kopernummer, t.VEILINGCODE, Berichttype, t.KWEKERNUMMER,
+                         platform::tekstOfNull(t.EINDKLANT), t.PRIJS_INKOOP, QDateTime(nulDag.date(), t.TRANSACTIETIJD.time()), 0,
+                         t.STUKS_PER_EENHEID, t.AANTAL_EENHEDEN, platform::tekstOfNull(t.PRODUCTOMSCHRIJVING_AFWIJKEND),
+                         platform::tekstOfNull(t.K01), platform::tekstOfNull(t.K02), platform::tekstOfNull(t.P01),
+                         platform::tekstOfNull(t.P02), platform::tekstOfNull(t.P03)}
+            + sorteerkoden
+            + QVariantList{platform::tekstOfNull(t.LAND_HERKOMST), platform::tekstOfNull(t.FLEUR_PRIMEUR),
+                           platform::tekstOfNull(t.TOEVOEGING), platform::tekstOfNull(t.SPOEDKOOP), platform::tekstOfNull(t.FUSTCODE),
+                           t.PRIJS_VAN_TOEVOEGING, t.FUST_KOOP, t.FUST_HUUR, t.STELEN_PER_BOS, platform::tekstOfNull(m_mailId),
+                           core::TransportmiddelToCode(t.TRANSPORTMIDDEL), 0, t.AANTAL_KARREN_LOGISTIEK,
+                           t.AANTAL_KARREN_COMMERCIEEL, t.TABLEAUS_LOGISTIEK, t.TABLEAUS_COMMERCIEEL,
+                           platform::tekstOfNull(bestand), t.KWALITEIT.isEmpty() ? QStringLiteral("") : t.KWALITEIT,
+                           platform::tekstOfNull(t.TRANSACTIENUMMER), sleutels[i]};
+        if (blijft) {
+            // Its invoice and processing state stay as they are.
+            t.NUMMER = blijft->nummer;
+            platform::voerUit(QStringLiteral("update EKT set %1 = ? where NUMMER = ?").arg(kolommen.join(QStringLiteral(" = ?, "))),
+                              waarden + QVariantList{t.NUMMER});
+            platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT = ?"), {t.NUMMER});
+        } else {
+            t.NUMMER = core::DM->NextNumber(QStringLiteral("EKT"));
+            QStringList plaatsen(kolommen.size(), QStringLiteral("?"));
+            platform::voerUit(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, VERWERKT, %1) values (?, 1, 'N', %2)")
+                                  .arg(kolommen.join(QStringLiteral(", ")), plaatsen.join(QStringLiteral(", "))),
+                              QVariantList{t.NUMMER} + waarden);
+        }
         kwekerToevoegen(t.KWEKERNUMMER);
 
-        for (int i = 0; i < int(t.Kenmerken.size()); ++i) {
+        for (int k = 0; k < int(t.Kenmerken.size()); ++k) {
             platform::voerUit(QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, SK_VOLGNUMMER, WAARDE, "
-                                   "EKT) values (?, ?, ?, ?, ?, ?)"),
-                    {t.NUMMER, i + 1, t.Kenmerken[i].Kenmerk, i + 1, t.Kenmerken[i].Waarde, t.NUMMER});
+                                             "EKT) values (?, ?, ?, ?, ?, ?)"),
+                              {t.NUMMER, k + 1, t.Kenmerken[k].Kenmerk, k + 1, t.Kenmerken[k].Waarde, t.NUMMER});
         }
     }
     core::DM->PTYVWD_TotalenBijwerken(m_referentie);

@@ -25,7 +25,9 @@ struct TEKT_Transactie {
     int AANTAL_KARREN_LOGISTIEK = 0;
     int TABLEAUS_LOGISTIEK = 0;
     QDateTime TRANSACTIETIJD; // a time of day on the zero day
-    QString TRANSACTIENUMMER; // RFF+AAJ: the auction's own number of the transaction, when given
+    QString TRANSACTIENUMMER;     // RFF+AAJ: the (aggregated) order number; several sales may share it
+    QString TRANSACTIEREFERENTIE; // RFF+AGJ: the reference of this one sale, when given
+    QString PARTIJREFERENTIE;     // RFF+ACE: the letter (lot) the sale came from
     double PRIJS_INKOOP = 0;
     double PRIJS_VAN_TOEVOEGING = 0;
     double FUST_KOOP = 0;
@@ -50,5 +52,13 @@ struct TEKTBericht {
 
 // The transaction's date and time as fourteen digits, yyyymmddhhmmss.
 QString TransactieID(const TEKT_Transactie &transactie);
+
+// The identity of each transaction of a message (EKT.TRANSACTIESLEUTEL), in
+// the order of `transacties`: the auction, the buyer, the grower, the sale's
+// second, the product, the letter reference (RFF+ACE), the order number
+// (RFF+AAJ) and the sale's own reference (RFF+AGJ), then the position among
+// the message's transactions that agree in all of these, so that two sales
+// never share an identity and the same file read again gives the same ones.
+std::vector<QString> TransactieSleutels(int kopernummer, const std::vector<TEKT_Transactie> &transacties);
 
 } // namespace messaging

@@ -54,29 +54,66 @@ TEST_F(EKTLezen, TweeTransactiesInDezelfdeSeconde)
               0);
 }
 
-// A transaction whose earlier row is invoiced is read again only when the user says so.
+// A transaction on an invoice, processed or not, is read again only when the
+// user says so; then its row is refreshed where it is, on its invoice, and
+// no second billable row comes. No leaves the row as it was.
 TEST_F(EKTLezen, GefactureerdeTransactieOpnieuwInlezen)
 {
     struct Geval {
+        const char *verwerkt;
         platform::Answer antwoord;
-        int rijen;
+        bool gelezen;
+        int prijs; // of the invoiced row afterwards, in thousandths
     };
-    for (const Geval g : {Geval{platform::Answer::No, 2}, Geval{platform::Answer::Yes, 3}}) {
+    for (const Geval g : {Geval{"J", platform::Answer::No, true, 9000}, Geval{"J", platform::Answer::Yes, true, 235},
+                          Geval{"N", platform::Answer::Yes, true, 235}, Geval{"N", platform::Answer::No, true, 9000}}) {
+        b.sql(QStringLiteral("delete from EKT_SORTEERKODEN"));
         b.sql(QStringLiteral("delete from EKT"));
         ASSERT_TRUE(leesFixture());
-        b.sql(QStringLiteral("update EKT set FACTUUR = 7, VERWERKT = 'J' where AANTAL_EENHEDEN = 4"));
+        b.sql(QStringLiteral("update EKT set FACTUUR = 7, VERWERKT = '%1', PRIJS_INKOOP = 9 where AANTAL_EENHEDEN = 4")
+                  .arg(QLatin1String(g.verwerkt)));
+        const int nummer = b.getal(QStringLiteral("select NUMMER from EKT where FACTUUR = 7"));
         b.fx.dialogs.clear();
         b.fx.dialogs.setDefaultAnswer(g.antwoord);
-        ASSERT_TRUE(leesFixture());
-        const QStringList vragen = b.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask);
-        ASSERT_FALSE(vragen.isEmpty());
-        EXPECT_EQ(vragen[0], QStringLiteral("Let op ! Van deze EKT is al een factuur gemaakt (intern nr: 7). "
-                                            "Toch nog een keer inlezen ? "));
-        EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EKT")), g.rijen);
-        // The invoiced row stays as it was.
-        EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EKT where FACTUUR = 7 and VERWERKT = 'J'")), 1);
+        EXPECT_EQ(leesFixture(), g.gelezen) << g.verwerkt;
+        EXPECT_EQ(b.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask),
+                  QStringList{QStringLiteral("Let op ! Van deze EKT is al een factuur gemaakt (intern nr: 7). Toch nog een keer inlezen ? ")})
+            << g.verwerkt;
+        EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EKT")), 2) << g.verwerkt;
+        // The invoiced row keeps its number, invoice and state.
+        EXPECT_EQ(b.fx.kolom(QStringLiteral("select NUMMER || '|' || VERWERKT || '|' || cast(PRIJS_INKOOP * 1000 as integer) "
+                                            "from EKT where FACTUUR = 7")),
+                  QStringList{QStringLiteral("%1|%2|%3").arg(nummer).arg(QLatin1String(g.verwerkt)).arg(g.prijs)})
+            << g.verwerkt;
+        EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EKT_SORTEERKODEN")), 3) << g.verwerkt;
     }
     b.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+}
+
+// Sales under one order number (RFF+AAJ, as the program's own writer fills
+// it) with other products and times are other sales: both stay, also when
+// they come in two files, in either order; the same sale in both files stays
+// one row.
+TEST_F(EKTLezen, EenOrdernummerVoorMeerdereVerkopen)
+{
+    const auto bestand = [](const char *ref, const char *tijd, int product) {
+        return QStringLiteral("UNA:+.? 'UNB+UNOA:3+8713783000002:14+8720015000001:14+261214:0830+%1'"
+                              "UNH+%1+CLOCKT:D:96A:UN:EAN001'BGM+9+%1+9'DTM+97:20261214:102'NAD+FLA+3'NAD+BY+2417'"
+                              "LIN+1++%3:VBN'DTM+9:%2:401'NAD+MF+61234'RFF+AAJ:ORD77'QTY+52:50'QTY+66:4'"
+                              "PRI+INV:0.235'PAC+++533'UNT+14+%1'UNZ+1+%1'")
+            .arg(QLatin1String(ref), QLatin1String(tijd))
+            .arg(product)
+            .toUtf8();
+    };
+    const QString post = b.map.filePath(QStringLiteral("post"));
+    ASSERT_TRUE(lees(b.schrijf(post, QStringLiteral("a.edi"), bestand("KTA", "083015", 113250))));
+    ASSERT_TRUE(lees(b.schrijf(post, QStringLiteral("b.edi"), bestand("KTB", "091000", 113251))));
+    ASSERT_TRUE(lees(b.schrijf(post, QStringLiteral("a2.edi"), bestand("KTA", "083015", 113250))));
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select TRANSACTIE_ID || '|' || PRODUCTCODE from EKT order by TRANSACTIE_ID")),
+              (QStringList{QStringLiteral("20261214083015|113250"), QStringLiteral("20261214091000|113251")}));
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select TRANSACTIESLEUTEL from EKT order by TRANSACTIE_ID")),
+              (QStringList{QStringLiteral("3|2417|61234|20261214083015|113250||ORD77||1"),
+                           QStringLiteral("3|2417|61234|20261214091000|113251||ORD77||1")}));
 }
 
 TEST_F(EKTLezen, OnbekendeKwekersKomenInDeKwekerslijst)

@@ -38,9 +38,9 @@ begin
     insert into EAB_PARTIJEN (NUMMER, EAB) values (:i, :i / 10 + 1);
     insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, EAB, LEVERDATUM) values (:i / 10 + 1, mod(:i, 10), :i / 10 + 1,
       dateadd(:i / 10 + 1 day to timestamp '2024-01-01'));
-    insert into EKT (NUMMER, VOLGNUMMER, EAB, TRANSACTIEDATUM, VERWERKT, TRANSACTIENUMMER)
+    insert into EKT (NUMMER, VOLGNUMMER, EAB, TRANSACTIEDATUM, VERWERKT, TRANSACTIENUMMER, TRANSACTIE_ID, TRANSACTIESLEUTEL)
       values (:i, 1, iif(mod(:i, 7) = 0, 0, :i / 10 + 1), dateadd(:i / 10 day to timestamp '2024-01-01'),
-      iif(mod(:i, 7) = 0, 'N', 'J'), 'T' || :i);
+      iif(mod(:i, 7) = 0, 'N', 'J'), 'T' || :i, '2024' || lpad(:i, 10, '0'), iif(mod(:i, 3) = 0, null, 'S' || :i));
     insert into PTYVWD (NUMMER, BERICHT, EAB, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING, SERVICECODE)
       values (:i, 'B' || (:i / 20), :i / 10 + 1, 100000 + mod(:i, 150), dateadd(:i / 10 day to date '2024-01-01'), 1, mod(:i, 5));
     insert into PTYVWD_KENMERKEN (PTYVWD, KENMERK, WAARDE) values (:i, 'S20', mod(:i, 40));
@@ -144,10 +144,11 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
         {QStringLiteral("hoogste nummer van de opbrengsten"), QStringLiteral("select coalesce(max(NUMMER), 0) from PTYVWD")},
         {QStringLiteral("hoogste nummer van de kloktransacties"), QStringLiteral("select coalesce(max(NUMMER), 0) from EKT")},
         {QStringLiteral("eerdere kopie van een kloktransactie"),
-         QStringLiteral("select max(factuur) from EKT where TRANSACTIENUMMER = ? and KWEKERNUMMER = ? and KOPERNUMMER = ?")},
-        {QStringLiteral("eerdere kopie van een kloktransactie zonder nummer"),
-         QStringLiteral("select NUMMER from EKT where TRANSACTIE_ID = ? and KWEKERNUMMER = ? and KOPERNUMMER = ? "
-                        "and PRODUCTCODE = ? and TRANSACTIENUMMER || '' is null")},
+         QStringLiteral("select NUMMER, FACTUUR from EKT where TRANSACTIESLEUTEL = ?")},
+        {QStringLiteral("eerdere kopie van een kloktransactie zonder sleutel"),
+         QStringLiteral("select NUMMER, FACTUUR from EKT where TRANSACTIE_ID = ? and TRANSACTIESLEUTEL || '' is null "
+                        "and EAB is null and KWEKERNUMMER = ? and KOPERNUMMER = ? and PRODUCTCODE = ? "
+                        "and TRANSACTIENUMMER || '' is not distinct from ?")},
     };
     for (const auto &[naam, sql] : gevallen)
         controleer(naam, sql);

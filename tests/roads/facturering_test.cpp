@@ -44,8 +44,9 @@ const Transactie transacties[] = {
     {"T4", 40817, 2, 50, 4, "0.235"}, {"T5", 40817, 2, 10, 2, "1"}, {"T6", 40817, 1, 10, 1, "0.5"},
 };
 
-// The auction's clock transactions of one day, as it mails them.
-QByteArray clockt(int dag)
+// The auction's clock transactions of one day, as it mails them; `kopie`
+// tells a mail that sends the same file again apart.
+QByteArray clockt(int dag, const char *kopie = "")
 {
     const QString datum = QDate::currentDate().addDays(-dag).toString(QStringLiteral("yyyyMMdd"));
     QString lijnen;
@@ -72,7 +73,7 @@ QByteArray clockt(int dag)
                             .arg(datum)
         + lijnen + QStringLiteral("UNT+%1+K%2'\nUNZ+1+%3'\n").arg(lijnen.count(u'\n') + 6).arg(dag).arg(ref);
     return QByteArray("From: Veiling <ekt@veiling.nl>\r\nTo: kweker@tulp.nl\r\nSubject: CLOCKT\r\nMessage-ID: <ekt-")
-        + QByteArray::number(dag)
+        + QByteArray::number(dag) + kopie
         + "@veiling.nl>\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"grens\"\r\n\r\n"
           "--grens\r\nContent-Type: text/plain\r\n\r\nZie bijlage\r\n"
           "--grens\r\nContent-Type: application/octet-stream; name=\"clockt.edi\"\r\n"
@@ -282,6 +283,57 @@ TEST(Facturatie, TwoGrowersOverTwoDaysEachOnTheirOwnInvoice)
     EXPECT_EQ(f.opEigenFactuur(61234), 3);
     EXPECT_EQ(f.opEigenFactuur(40817), 3);
     EXPECT_EQ(f.opTweeFacturen(), 0);
+}
+
+// The auction mails a day's transactions again after the grower invoiced
+// them: the grower is asked about every invoiced sale, answers Yes, and the
+// sale keeps its one row on its invoice; invoiced again, no sale is billed
+// twice.
+TEST(Facturatie, AFileReadAgainAfterInvoicingBillsNoSaleTwice)
+{
+    Facturatie f;
+    ASSERT_TRUE(f.pagina);
+    f.pop3.zetMail(clockt(2));
+    f.pop3.zetMail(clockt(1));
+    f.hoofd.frm.MailRonde();
+    f.pagina->Verversen();
+    f.fx.dialogs.clear();
+    f.factureren("T1", [&](orders::TfrmFactureren &venster) {
+        f.fx.dialogs.answerYes(); // correctly processed
+        pdfMaken(venster);
+        venster.Sluiten();
+    });
+    const int factuur = f.factuurVan(61234);
+    ASSERT_GT(factuur, 0) << f.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(f.opEigenFactuur(61234), 3);
+
+    // The same day mailed again: T1 and T2 of this grower are on the invoice.
+    f.fx.dialogs.clear();
+    f.pop3.zetMail(clockt(2, "-opnieuw"));
+    f.hoofd.frm.MailRonde();
+    const QString vraag = QStringLiteral("Let op ! Van deze EKT is al een factuur gemaakt (intern nr: %1). Toch nog een keer inlezen ? ")
+                              .arg(factuur);
+    EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask).filter(vraag).size(), 2)
+        << f.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT")), 6);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT where KWEKERNUMMER = 61234 and FACTUUR = %1").arg(factuur)), 3);
+
+    // The next invoicing run: the list offers the other grower's open sales
+    // only; every sale ends up on one invoice, none on two.
+    f.pagina->Verversen();
+    f.fx.dialogs.clear();
+    f.factureren("T5", [&](orders::TfrmFactureren &venster) {
+        f.fx.dialogs.answerYes();
+        pdfMaken(venster);
+        venster.Sluiten();
+    });
+    EXPECT_EQ(f.factuur(61234), QStringLiteral("2/3/72.00/6.48/93.50")) << f.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(f.factuur(40817), QStringLiteral("2/3/72.00/0.00/93.50"));
+    EXPECT_EQ(f.opEigenFactuur(61234), 3);
+    EXPECT_EQ(f.opEigenFactuur(40817), 3);
+    EXPECT_EQ(f.opTweeFacturen(), 0);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT where FACTUUR is null")), 0);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT_FACTUURREGELS where SOORT = 'A'")), 6);
 }
 
 #include "facturering_test.moc"
