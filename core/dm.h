@@ -121,9 +121,10 @@ public:
     // Sale results (PTYVWD) and their delivery notes; acknowledgements.
     // The delivery note of a letter barcode: 0 none, -1 not a barcode of that auction.
     // Letter numbers recur: when several notes carry the code, the note is the
-    // nearest sent note of that auction delivered on or before `datum` (the
-    // message's day); when that does not single one out the result is 0 and
-    // `meerdere` (when given) is set.
+    // newest of that auction delivered on or before `datum` (the message's
+    // day), sent or not, of one day the one made last; 0 when none fits.
+    // `meerdere` (when given) is set when that choice was not unambiguous:
+    // none fits, another fits the same day, or the chosen note was never sent.
     int Get_EABVanBarcode(const QString &barcode, TVeiling veiling, const QDateTime &datum = {},
                           bool *meerdere = nullptr);
     // Links the rows since the first delivery note (`alle`), else those of note

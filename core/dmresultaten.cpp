@@ -60,30 +60,34 @@ int TDM::Get_EABVanBarcode(const QString &barcode, TVeiling veiling, const QDate
             continue;
         if (gevonden.size() == 1)
             return gevonden.front().eab;
-        // Several notes with this code: the nearest sent one of the auction, not after the message.
+        // Several notes with this code: the newest of the auction delivered on or before the message's
+        // day, sent or not (a note the grower never marked sent still holds the lot); of one day the
+        // one made last. The choice is told when another note fits the same day or the chosen note was
+        // never sent.
         const Kandidaat *beste = nullptr;
         bool gelijk = false;
         for (const Kandidaat &k : gevonden) {
-            const bool past = k.bestaat && k.verzonden && k.aanvoer.isValid()
+            const bool past = k.bestaat && k.aanvoer.isValid()
                 && (veiling == TVeiling::Onbepaald || VeilingnummerToVeiling(k.veilingnummer) == veiling)
                 && (!datum.isValid() || k.aanvoer <= datum.date());
             if (!past)
                 continue;
-            if (!beste || k.aanvoer > beste->aanvoer) {
-                beste = &k;
-                gelijk = false;
-            } else if (k.aanvoer == beste->aanvoer) {
+            if (beste && k.aanvoer == beste->aanvoer)
                 gelijk = true;
-            }
+            else if (!beste || k.aanvoer > beste->aanvoer)
+                gelijk = false;
+            if (!beste || k.aanvoer > beste->aanvoer || (k.aanvoer == beste->aanvoer && k.eab > beste->eab))
+                beste = &k;
         }
-        if (beste && !gelijk)
-            return beste->eab;
         if (meerdere)
-            *meerdere = true;
-        Log::warning(LogChannel::Edi, QStringLiteral("Barcode %1: %2 aanvoerbrieven, geen eenduidige keuze")
-                                          .arg(barcode)
-                                          .arg(gevonden.size()));
-        return 0;
+            *meerdere = !beste || gelijk || !beste->verzonden;
+        if (!beste) {
+            Log::warning(LogChannel::Edi, QStringLiteral("Barcode %1: %2 aanvoerbrieven, geen die past")
+                                              .arg(barcode)
+                                              .arg(gevonden.size()));
+            return 0;
+        }
+        return beste->eab;
     }
     return 0;
 }

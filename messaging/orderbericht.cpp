@@ -207,9 +207,6 @@ void OrderLezer::Lees_OrderinfoRegel(const QString &regel)
     } else if (begint(regel, "BGM+220") || begint(regel, "BGM+231")) {
         order.DocumentID = ElementNaMasker(regel, u"+::+", u':');
         order.DocumentVnr = getal(regel, u"+::+:", -1);
-        order.VersieBestaatAl = platform::leesWaarde(QStringLiteral("select nummer from orders where DOCUMENT_ID = ? and DOCUMENT_VNR = ?"),
-                                           {order.DocumentID, order.DocumentVnr})
-                                    .isValid();
     } else if (begint(regel, "BGM")) {
         const QString melding = QStringLiteral("Ongeldige documentcode : %1. (105=Eenheidsorder, 221=Verzamelorder) "
                                                "Bericht wordt niet ingelezen")

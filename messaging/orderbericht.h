@@ -94,9 +94,6 @@ struct TOrderBericht {
     int DocumentVnr = -1;
     QDateTime Orderdatum;
     QString VorigSegment;
-    // An order with this document id and version is stored already: the
-    // store moves its version aside before it writes this one.
-    bool VersieBestaatAl = false;
     std::vector<TOrder_Item> Items;
 };
 

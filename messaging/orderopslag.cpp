@@ -6,6 +6,7 @@
 
 #include "core/datumtijd.h"
 #include "core/dm.h"
+#include "core/ordertabellen.h"
 #include "masterdata/dmvbn.h"
 #include "platform/sqlopdracht.h"
 #include "messaging/edibericht.h"
@@ -99,13 +100,32 @@ bool TEDIBericht::OrderOpslaan()
     platform::TransactionScope transactie(core::TDM::conQX);
     QStringList mislukteReferenties;
     try {
-        // The earlier copy of this document version steps aside for this one.
-        if (o.VersieBestaatAl)
-            platform::voerUit(QStringLiteral("update orders set document_vnr = document_vnr + nummer "
-                                   "where DOCUMENT_ID = ? and DOCUMENT_VNR = ?"),
-                    {o.DocumentID, o.DocumentVnr});
+        // An order is known by its sender with the document id and version it gave the order. The
+        // same order read again replaces the stored one under its number, unless a response was sent
+        // or a delivery note made for one of its lines: then the stored order stays as it is.
+        const QVariant eerder = platform::leesWaarde(QStringLiteral("select max(NUMMER) from ORDERS where DOCUMENT_ID = ? and "
+                                                                    "DOCUMENT_VNR = ? and GLN_COMPANYCODE_SENDER is not distinct from ?"),
+                                                     {o.DocumentID, o.DocumentVnr, o.AfzenderGLN});
+        if (!eerder.isNull()) {
+            if (platform::leesWaarde(QStringLiteral("select count(*) from ORDERS_ITEMS where ORDERNUMMER = ? and "
+                                                    "(coalesce(RESPONSE_VERSTUURD, 'N') <> 'N' or EAB is not null)"),
+                                     {eerder})
+                    .toInt()
+                > 0) {
+                platform::dialogs().warning(QStringLiteral("Order %1 (versie %2) is al ingelezen en beantwoord; de opgeslagen order "
+                                                           "blijft zoals hij is.\n%3")
+                                                .arg(o.DocumentID)
+                                                .arg(o.DocumentVnr)
+                                                .arg(m_bestandsnaam));
+                platform::Log::exitMethod(platform::LogChannel::Edi, QStringLiteral("OrderOpslaan"));
+                return true;
+            }
+            for (const QString &tabel : core::OrderregelTabellen())
+                platform::voerUit(QStringLiteral("delete from %1 where ORDERNUMMER = ?").arg(tabel), {eerder});
+            platform::voerUit(QStringLiteral("delete from ORDERS where NUMMER = ?"), {eerder});
+        }
 
-        const int nummer = core::DM->NextNumber(QStringLiteral("ORDERS"));
+        const int nummer = eerder.isNull() ? core::DM->NextNumber(QStringLiteral("ORDERS")) : eerder.toInt();
         QString mailResponse;
         try {
             if (masterdata::DM_VBN)

@@ -142,6 +142,8 @@ private:
                     .rijen({m_referentie});
             if (eerder.empty())
                 continue;
+            if (tabel == &tabelPTYVWD)
+                onthoudCorrecties();
             platform::SqlOpdracht kenmerken(m_db, QStringLiteral("delete from %1 where PTYVWD = ?").arg(tabel->kenmerken));
             platform::SqlOpdracht regels(m_db, QStringLiteral("delete from %1 where PTYVWD = ?").arg(tabel->regels));
             for (const QSqlRecord &rij : eerder) {
@@ -150,6 +152,44 @@ private:
             }
             platform::SqlOpdracht(m_db, QStringLiteral("delete from %1 where BERICHT = ?").arg(tabel->naam)).voerUit({m_referentie});
         }
+    }
+
+    // A lot is known by its barcode, auction and sale day.
+    static QString partijSleutel(const QVariant &barcode, const QVariant &veiling, const QVariant &dag)
+    {
+        return barcode.toString() + u'|' + veiling.toString() + u'|' + dag.toDate().toString(Qt::ISODate);
+    }
+
+    // The grower's handling of a correction (GECORRIGEERD) stays when the lot is read again.
+    void onthoudCorrecties()
+    {
+        for (const QSqlRecord &r : platform::SqlOpdracht(m_db, QStringLiteral("select BARCODE, TRANSACTIE_VEILING, "
+                                                                              "cast(DATUM_TRANSACTIE as date), CORRECTIE, GECORRIGEERD "
+                                                                              "from PTYVWD where BERICHT = ? and CORRECTIE is not null"))
+                                       .rijen({m_referentie}))
+            m_eerdereCorrecties.insert(partijSleutel(r.value(0), r.value(1), r.value(2)), {r.value(3), r.value(4)});
+    }
+
+    // A final lot read after its correction points at it as well as one read before: the newest
+    // correction of its barcode, auction and sale day.
+    void neemCorrectieOver(const TPartij &p, qint64 nummer)
+    {
+        if (!p.DATUM_TRANSACTIE.isValid())
+            return;
+        const QDateTime dagBegin(p.DATUM_TRANSACTIE.date(), QTime(0, 0));
+        const QVariant correctie = opdracht(QStringLiteral("laatsteCorrectie"), [] {
+                                       return QStringLiteral("select max(NUMMER) from PTYVWD_CORR where BARCODE = ? and "
+                                                             "TRANSACTIE_VEILING = ? and DATUM_TRANSACTIE >= ? and DATUM_TRANSACTIE < ?");
+                                   }).eersteWaarde({p.BARCODE, p.TRANSACTIE_VEILING, dagBegin, dagBegin.addDays(1)});
+        if (correctie.isNull())
+            return;
+        const auto eerder = m_eerdereCorrecties.constFind(partijSleutel(p.BARCODE, p.TRANSACTIE_VEILING, dagBegin));
+        const QVariant gecorrigeerd = eerder != m_eerdereCorrecties.cend() && eerder->first.toLongLong() == correctie.toLongLong()
+            ? eerder->second
+            : QVariant(QStringLiteral("N"));
+        opdracht(QStringLiteral("correctieOvernemen"), [] {
+            return QStringLiteral("update PTYVWD set CORRECTIE = ?, GECORRIGEERD = ? where NUMMER = ?");
+        }).voerUit({correctie, gecorrigeerd, nummer});
     }
 
     bool heeftCorrectieRij(const TPartij &p) const { return !m_pvwedi && p.HeeftCorrecties; }
@@ -251,6 +291,8 @@ private:
                 totalen.bedrag = totalen.bedrag * p.FUSTINHOUD;
             }
             schrijfRij(gewoneTabel, *gewoonNummer, p, koden, eabGewoon, totalen);
+            if (!m_pvwedi)
+                neemCorrectieOver(p, *gewoonNummer);
         }
         // Lines: corrections with the correction row, sales with the ordinary row.
         int volgnummer = 0;
@@ -271,7 +313,11 @@ private:
         const QDateTime datum = p.DATUM_TRANSACTIE.isValid() ? p.DATUM_TRANSACTIE : m_bericht.DatumBericht;
         const int nota = core::DM->Get_EABVanBarcode(p.BARCODE.trimmed(), core::VeilingnummerToVeiling(p.TRANSACTIE_VEILING),
                                                      datum, &meerdere);
-        if (meerdere)
+        if (meerdere && nota > 0)
+            meldFout(QStringLiteral("Partij %1: meerdere aanvoerbrieven met deze barcode, gekoppeld aan de nieuwste die past (EAB %2)")
+                         .arg(p.BARCODE)
+                         .arg(nota));
+        else if (meerdere)
             meldFout(QStringLiteral("Partij %1: meerdere aanvoerbrieven met deze barcode, niet gekoppeld").arg(p.BARCODE));
         if (nota > 0)
             m_notas.insert(nota);
@@ -404,6 +450,7 @@ private:
     std::map<QString, std::unique_ptr<platform::SqlOpdracht>> m_opdrachten;
     QHash<int, std::array<QString, 4>> m_soorten;
     QSet<int> m_notas;
+    QHash<QString, std::pair<QVariant, QVariant>> m_eerdereCorrecties; // CORRECTIE, GECORRIGEERD
     KolomLengtes m_lengtes;
 };
 
@@ -470,8 +517,11 @@ bool DagstaatOpslaan(TEDIBericht &bericht)
         QSqlDatabase db = core::DM->sqlConn();
         const QString referentie = bericht.Referentie();
         const QVariant datumBericht = datum(bericht.DatumBericht);
-        platform::SqlOpdracht verwijder(db, QStringLiteral("delete from DAGSTAAT where BERICHT = ? and DATUM is not distinct from ? "
-                                                      "and PRO_KODE = ? and VEILING = ?"));
+        // A statement is known by its reference and day, a row by its product and auction within it. The
+        // rows of an earlier read go first, all at once: two lots of one product and auction then both
+        // stay, and the same statement read again is numbered as the first time.
+        platform::SqlOpdracht(db, QStringLiteral("delete from DAGSTAAT where BERICHT = ? and DATUM is not distinct from ?"))
+            .voerUit({referentie, datumBericht});
         platform::SqlOpdracht invoegen(db, QStringLiteral("insert into DAGSTAAT (BERICHT, VOLGNUMMER, DATUM, GEMPRIJS, "
                                                      "AANTALVERK, PRO_KODE, VEILING) values (?, ?, ?, ?, ?, ?, ?)"));
         DagstaatKoppeling koppeling(db);
@@ -480,7 +530,6 @@ bool DagstaatOpslaan(TEDIBericht &bericht)
                                 .eersteWaarde({referentie})
                                 .toLongLong();
         for (const TPartij &p : bericht.Partijen) {
-            verwijder.voerUit({referentie, datumBericht, p.PRODUCT, p.TRANSACTIE_VEILING});
             // The price keeps its decimals: the text of the exact value, not a double.
             invoegen.voerUit({referentie, ++volgnummer, datumBericht, p.VEILING_GEMPRIJS.alsTekst(), p.VEILING_VERKOCHT,
                               p.PRODUCT, p.TRANSACTIE_VEILING});

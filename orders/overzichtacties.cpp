@@ -111,7 +111,8 @@ namespace {
 
 struct Dubbel {
     QString barcode;
-    int oudste; // the lowest NUMMER of the barcode on that day at that auction
+    QVariant dag;
+    QVariant veiling;
 };
 
 // A barcode counts as duplicated when it is stored more than once for the
@@ -121,9 +122,10 @@ std::vector<Dubbel> dubbeleBarcodes()
 {
     std::vector<Dubbel> dubbel;
     for (const QSqlRecord &r : platform::leesRijen(QStringLiteral(
-             "select BARCODE, min(NUMMER) from PTYVWD group by BARCODE, cast(DATUM_TRANSACTIE as date), "
-             "TRANSACTIE_VEILING having count(*) > 1 order by count(*) desc, BARCODE")))
-        dubbel.push_back({r.value(0).toString(), r.value(1).toInt()});
+             "select BARCODE, cast(DATUM_TRANSACTIE as date), TRANSACTIE_VEILING from PTYVWD "
+             "group by BARCODE, cast(DATUM_TRANSACTIE as date), TRANSACTIE_VEILING having count(*) > 1 "
+             "order by count(*) desc, BARCODE")))
+        dubbel.push_back({r.value(0).toString(), r.value(1), r.value(2)});
     return dubbel;
 }
 
@@ -133,6 +135,33 @@ QString metKomma(const std::vector<Dubbel> &dubbel)
     for (const Dubbel &d : dubbel)
         tekst += d.barcode + u',';
     return tekst;
+}
+
+// Removes the oldest copy of a duplicated lot. A correction read between the
+// copies points at the oldest only: the copies that stay without one take it
+// over, so that the correction keeps its lot. The note of the removed copy
+// counts its auctioned packages anew.
+void eenKopieVerwijderen(const Dubbel &d)
+{
+    const std::vector<QSqlRecord> kopieen = platform::leesRijen(
+        QStringLiteral("select NUMMER, CORRECTIE, GECORRIGEERD, EAB from PTYVWD where BARCODE = ? and "
+                       "cast(DATUM_TRANSACTIE as date) is not distinct from ? and TRANSACTIE_VEILING is not distinct from ? "
+                       "order by NUMMER"),
+        {d.barcode, d.dag, d.veiling});
+    if (kopieen.size() < 2)
+        return;
+    const QSqlRecord &weg = kopieen.front();
+    const int nummer = weg.value(0).toInt();
+    if (!weg.value(1).isNull())
+        platform::voerUit(QStringLiteral("update PTYVWD set CORRECTIE = ?, GECORRIGEERD = ? where BARCODE = ? and NUMMER <> ? and "
+                                         "CORRECTIE is null and cast(DATUM_TRANSACTIE as date) is not distinct from ? and "
+                                         "TRANSACTIE_VEILING is not distinct from ?"),
+                          {weg.value(1), weg.value(2), d.barcode, nummer, d.dag, d.veiling});
+    partijMetRegelsVerwijderen(nummer);
+    if (const int eab = weg.value(3).toInt(); eab > 0)
+        platform::voerUit(QStringLiteral("update EAB set FUSTEN_GEVEILD = (select sum(P.AANTAL_FUSTEN) from PTYVWD P "
+                                         "where P.EAB = EAB.NUMMER) where NUMMER = ?"),
+                          {eab});
 }
 
 } // namespace
@@ -153,7 +182,7 @@ bool DubbeleBarcodesCorrigeren()
     alles(QStringLiteral("Dubbele barcode corrigeren"), [&] {
         verwijderd = dubbeleBarcodes();
         for (const Dubbel &d : verwijderd)
-            partijMetRegelsVerwijderen(d.oudste);
+            eenKopieVerwijderen(d);
     });
     platform::dialogs().showMessage(
         QStringLiteral("Opbrengstgegevens zijn gecorrigeerd. De volgende %1 partijgegevens zijn verwijderd: %2 ")

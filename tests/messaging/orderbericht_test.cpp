@@ -110,15 +110,31 @@ TEST_F(OrderLezen, BeladingWordtHergebruikt)
     EXPECT_EQ(b.fx.kolom(QStringLiteral("select distinct BELADING from ORDERS_ITEMS")), QStringList{belading[0]});
 }
 
-TEST_F(OrderLezen, ZelfdeVersieOpnieuwSchuiftDeEerdereOpzij)
+// An order is known by its sender, document id and version: read again it
+// replaces the stored copy under the same number; once a response was sent
+// for it, the stored order stays as it is and the grower is told.
+TEST_F(OrderLezen, ZelfdeVersieOpnieuwVervangtDeEerdere)
 {
     ASSERT_TRUE(lees());
     const int eerste = b.getal(QStringLiteral("select NUMMER from ORDERS"));
+    b.sql(QStringLiteral("update ORDERS_ITEMS set TEKST = 'gewijzigd'"));
     ASSERT_TRUE(lees());
-    EXPECT_EQ(b.fx.kolom(QStringLiteral("select NUMMER || ':' || DOCUMENT_VNR from ORDERS order by NUMMER")),
-              (QStringList{QStringLiteral("%1:%2").arg(eerste).arg(1 + eerste),
-                           QStringLiteral("%1:1").arg(b.getal(QStringLiteral("select max(NUMMER) from ORDERS")))}));
-    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")), 4);
+    EXPECT_EQ(b.fx.kolom(QStringLiteral("select NUMMER || ':' || DOCUMENT_VNR from ORDERS")),
+              QStringList{QStringLiteral("%1:1").arg(eerste)});
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")), 2);
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from ORG_ORDERS_ITEMS")), 2);
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS where TEKST = 'gewijzigd'")), 0);
+
+    b.sql(QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = 'J', TEKST = 'beantwoord'"));
+    b.fx.dialogs.clear();
+    ASSERT_TRUE(lees());
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from ORDERS")), 1);
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS where TEKST = 'beantwoord'")), 2);
+    const QStringList meldingen = b.fx.dialogs.texts().filter(QStringLiteral("is al ingelezen en beantwoord"));
+    ASSERT_EQ(meldingen.size(), 1) << b.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(meldingen.first().contains(QStringLiteral("Order ORD-4711 (versie 1) is al ingelezen en beantwoord; de opgeslagen "
+                                                          "order blijft zoals hij is.")))
+        << meldingen.first().toStdString();
 }
 
 // The grower's own company code changes only when the grower agrees (No is

@@ -300,10 +300,10 @@ TEST(Resultaten, TheDayStatementFillsItsOwnAuctionsLots)
     EXPECT_EQ(std::llround(lot[1].toDouble() * 1000), 321);
     EXPECT_EQ(b.getal(QStringLiteral("select VEILING_VERKOCHT from PTYVWD where PRODUCT = 114437")), -1);
 
-    // Read again: one row per lot, numbered on after the highest left.
+    // Read again: the statement's rows replaced at once, one per lot, numbered as the first time.
     ASSERT_TRUE(lees(b, QStringLiteral("dagsta.edi")).opgeslagen);
     EXPECT_EQ(b.tekst(QStringLiteral("select list(VOLGNUMMER, ' ') from (select VOLGNUMMER from DAGSTAAT order by VOLGNUMMER)")),
-              QStringLiteral("4 5 6"));
+              QStringLiteral("1 2 3"));
 }
 
 TEST(Resultaten, OddFilesAreReadToTheirEnd)
@@ -410,10 +410,12 @@ TEST(Resultaten, EachSegmentIsTracedOnlyAtDebugLevel)
     EXPECT_GT(gelezenRegels(LogLevel::Debug), 10);
 }
 
-// Letter numbers recur: of two sent notes with the same letter a year apart,
-// a result links to the nearest one delivered on or before its sale day; a
-// note sent later, or one of another auction, does not count. Two such notes
-// on the same day are shown as such and link to neither.
+// Letter numbers recur: of two notes with the same letter a year apart, a
+// result links to the newest one of its auction delivered on or before its
+// sale day, also when that note was never marked sent; a note delivered
+// later, or one of another auction, does not count. When the choice was not
+// unambiguous (the chosen note never sent, two notes of the same day: the
+// one made last is taken) the grower is told which note it went to.
 TEST(Resultaten, ARecurringLetterNumberLinksTheNearestEarlierSentNote)
 {
     struct Nota {
@@ -426,14 +428,18 @@ TEST(Resultaten, ARecurringLetterNumberLinksTheNearestEarlierSentNote)
         const char *naam;
         std::vector<Nota> notas;
         int eab;
-        bool meerdere;
+        const char *melding; // empty: none
     };
     const Geval gevallen[] = {
-        {"een jaar ertussen", {{21, "2023-03-15", 2, true}, {22, "2024-03-15", 2, true}}, 22, false},
-        {"nieuwere is later", {{21, "2023-03-15", 2, true}, {22, "2024-03-20", 2, true}}, 21, false},
-        {"nieuwere niet verzonden", {{21, "2023-03-15", 2, true}, {22, "2024-03-15", 2, false}}, 21, false},
-        {"andere veiling", {{21, "2023-03-15", 2, true}, {22, "2024-03-15", 1, true}}, 21, false},
-        {"zelfde dag", {{21, "2024-03-15", 2, true}, {22, "2024-03-15", 2, true}}, -1, true},
+        {"een jaar ertussen", {{21, "2023-03-15", 2, true}, {22, "2024-03-15", 2, true}}, 22, ""},
+        {"nieuwere is later", {{21, "2023-03-15", 2, true}, {22, "2024-03-20", 2, true}}, 21, ""},
+        {"nieuwere niet verzonden", {{21, "2023-03-15", 2, true}, {22, "2024-03-15", 2, false}}, 22,
+         "Partij ABC123C: meerdere aanvoerbrieven met deze barcode, gekoppeld aan de nieuwste die past (EAB 22)"},
+        {"andere veiling", {{21, "2023-03-15", 2, true}, {22, "2024-03-15", 1, true}}, 21, ""},
+        {"zelfde dag", {{21, "2024-03-15", 2, true}, {22, "2024-03-15", 2, true}}, 22,
+         "Partij ABC123C: meerdere aanvoerbrieven met deze barcode, gekoppeld aan de nieuwste die past (EAB 22)"},
+        {"beide later", {{21, "2024-03-16", 2, true}, {22, "2024-03-20", 2, true}}, -1,
+         "Partij ABC123C: meerdere aanvoerbrieven met deze barcode, niet gekoppeld"},
     };
     for (const Geval &g : gevallen) {
         Berichten b;
@@ -459,8 +465,8 @@ TEST(Resultaten, ARecurringLetterNumberLinksTheNearestEarlierSentNote)
             EXPECT_EQ(b.tekst(QStringLiteral("select coalesce(cast(FUSTEN_GEVEILD as varchar(10)), 'leeg') from EAB where NUMMER = %1").arg(n.nummer)),
                       n.nummer == g.eab ? QStringLiteral("3") : QStringLiteral("leeg"))
                 << g.naam << " " << n.nummer;
-        EXPECT_EQ(gelezen.fouten.contains(QStringLiteral("Partij ABC123C: meerdere aanvoerbrieven met deze barcode, niet gekoppeld")),
-                  g.meerdere)
+        EXPECT_EQ(gelezen.fouten.filter(QStringLiteral("meerdere aanvoerbrieven")),
+                  *g.melding ? QStringList{QString::fromUtf8(g.melding)} : QStringList())
             << g.naam;
     }
 }
