@@ -63,6 +63,30 @@ TEST(OverzichtActies, DuplicatedBarcodesGoOneAtATimePerDayAndAuction)
     EXPECT_EQ(o.fx.dialogs.texts(), QStringList{"Er zijn geen dubbele partijen gevonden."});
 }
 
+// The same lot read twice with a correction read in between: only the
+// older copy carries the correction. Removing that copy hands the correction
+// (and the grower's handling of it) to the copy kept, and the note counts its
+// auctioned packages once again.
+TEST(OverzichtActies, ARemovedDuplicateHandsItsCorrectionToTheCopyKept)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    o.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+    const int eerste = o.getal(QStringLiteral("select min(NUMMER) from PTYVWD where BARCODE = 'DEF456D'"));
+    o.sql(QStringLiteral("insert into EAB (NUMMER) values (900)"));
+    o.sql(QStringLiteral("update PTYVWD set EAB = 900, AANTAL_FUSTEN = 7, CORRECTIE = 77, GECORRIGEERD = 'J' where NUMMER = %1").arg(eerste));
+    o.sql(QStringLiteral("insert into PTYVWD (NUMMER, BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING, EAB, AANTAL_FUSTEN) "
+                         "select NUMMER + 100, BARCODE, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING, EAB, AANTAL_FUSTEN "
+                         "from PTYVWD where NUMMER = %1").arg(eerste));
+    o.sql(QStringLiteral("update EAB set FUSTEN_GEVEILD = 14 where NUMMER = 900"));
+
+    EXPECT_TRUE(DubbeleBarcodesCorrigeren());
+    EXPECT_EQ(o.kolom(QStringLiteral("select (NUMMER - %1) || '|' || CORRECTIE || '|' || GECORRIGEERD from PTYVWD "
+                                     "where BARCODE = 'DEF456D'").arg(eerste)),
+              QStringList{QStringLiteral("100|77|J")});
+    EXPECT_EQ(o.getal(QStringLiteral("select FUSTEN_GEVEILD from EAB where NUMMER = 900")), 7);
+}
+
 TEST(OverzichtActies, DescriptionsFromTheNoteOrTheCodeLists)
 {
     Opbrengsten o;
