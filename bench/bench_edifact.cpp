@@ -85,6 +85,10 @@ void meet(const char *naam, const QByteArray &inhoud)
         (void)messaging::BepaalBestandstype(regels);
         segmenten = regels.size();
     });
+    meet(naam, "the reader's views", inhoud, [&] {
+        messaging::Bytesegmenten regels;
+        messaging::SegmentenInBytes(inhoud, regels);
+    });
     QString fout;
     meet(naam, "the reader's views with the envelope checked", inhoud, [&] {
         messaging::Bytesegmenten regels;
