@@ -12,6 +12,13 @@ inline QByteArray datumTekst(const QDate &dag)
     return dag.toString(QStringLiteral("yyyyMMdd")).toLatin1();
 }
 
+// The count of the UNT about to close the message of `b` (one segment a
+// line), whose UNH follows `voorUNH` lines: UNH up to and including the UNT.
+inline QByteArray untTelling(const QByteArray &b, int voorUNH)
+{
+    return QByteArray::number(b.count("'\n") - voorUNH + 1);
+}
+
 // `producten` products from `eersteProduct` on, each sold at auction 1.
 inline QByteArray dagstaat(const QDate &dag, const QByteArray &referentie, int producten, int eersteProduct)
 {
@@ -23,7 +30,7 @@ inline QByteArray dagstaat(const QDate &dag, const QByteArray &referentie, int p
         b += "PGI+5+A:::" + code + "'\nNAD+AV+1'\nDTM+35:" + datum + ":102'\nPRI+INV:0.2" + QByteArray::number(i % 10)
              + ":CA::" + QByteArray::number(500 + i * 7) + ":1'\nLIN+1+++0'\nPIA+5+" + code + ":CC:161:6'\n";
     }
-    return b + "UNT+9+" + referentie + "'\nUNZ+1+" + referentie + "'\n";
+    return b + "UNT+" + untTelling(b, 1) + "+" + referentie + "'\nUNZ+1+" + referentie + "'\n";
 }
 
 // `aantal` clock transactions of grower 4711 to buyer 2417; their ids start at `eersteId`.
@@ -40,7 +47,7 @@ inline QByteArray kloktransacties(const QDate &dag, const QByteArray &referentie
              + "'\nPRI+INV:0.3" + QByteArray::number(i % 10) + "'\nIMD++S20+070'\nPAC+++575'\nEQD+BX++1'\nEQN+1:"
              + QByteArray::number(1 + i % 9) + "'\n";
     }
-    return b + "UNT+9+K" + referentie + "'\nUNZ+1+" + referentie + "'\n";
+    return b + "UNT+" + untTelling(b, 2) + "+K" + referentie + "'\nUNZ+1+" + referentie + "'\n";
 }
 
 // One buyer's order of two lines made on `dag`, delivered two days later; `nummer` makes it unique.
@@ -56,7 +63,7 @@ inline QByteArray bestelling(const QDate &dag, int nummer)
            "CTA+IC+8712043000009:Jan Koper'\nPAC++2+533:VBN'\nMEA+AAE++1:50'\nPAC++3+1'\nMEA+AAE++1:600'\n"
            "LIN+2++113251:VBN'\nIMD+F++:::Tulp rood'\nQTY+21:1200:1'\nDTM+2:" + levering + "1200:203'\nCCI+++S20'\nCAV+080'\n"
            "NAD+SE+8720015000001::9'\nPAC++2+533:VBN'\nMEA+AAE++1:50'\nPAC++3+1'\nMEA+AAE++1:600'\n"
-           "UNS+S'\nUNT+30+M" + n + "'\nUNZ+1+O" + n + "'\n";
+           "UNS+S'\nUNT+31+M" + n + "'\nUNZ+1+O" + n + "'\n";
 }
 
 } // namespace bench

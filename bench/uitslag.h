@@ -27,6 +27,7 @@ inline QByteArray uitslag(int partijen, const QDate &dag = QDate(2024, 3, 15), c
               "LIN+3+++2'\nQTY+66:4'\nDTM+7:" + datum + "0815:203'\nNAD+BY+5678::8++FLORA EXPORT'\n"
               "FTX+AAB++1:75:ZZZ+Verkocht'\nPRI+INV:0.30:CA::1:1'\n";
     }
-    b += "UNT+9+" + referentie + "'\nUNZ+1+" + referentie + "'\n";
+    // UNH up to and including the UNT: every line but the UNB, and the UNT.
+    b += "UNT+" + QByteArray::number(b.count("'\n")) + "+" + referentie + "'\nUNZ+1+" + referentie + "'\n";
     return b;
 }

@@ -3,6 +3,7 @@
 #include "deliverynotes/clockt.h"
 
 #include "edifact/edifacttekst.h"
+#include "edifact/unoatekst.h"
 
 #include <cmath>
 
@@ -10,15 +11,12 @@ namespace deliverynotes {
 
 namespace {
 
+// Every text that comes from the database or the settings is folded into
+// syntax level A and escaped, so no value can end or split a segment.
+using edifact::EdiWaarde;
+
 const QString meerderePartijenEnKarren = QStringLiteral(
     "Meerdere partijen en meerdere karren : EKT maken is niet mogelijk. Pas de gegevens aan. Maak bv 2 aparte EAB's ");
-
-// Every text that comes from the database or the settings goes through the
-// release character, so no value can end or split a segment.
-QString esc(const QString &tekst)
-{
-    return edifact::EscapeEdifactHoofdletters(tekst);
-}
 
 QString nullenLinks(const QString &waarde, int breedte)
 {
@@ -44,7 +42,7 @@ private:
     void regel(const QString &segment) { m_regels << edifact::Segment(segment); }
     void kop(const EktRegel &eerste);
     void groep(const EktRegel &r, const Groep &g, bool karmodus);
-    void imd(const QString &code, const QString &waarde) { regel(QStringLiteral("IMD++%1+%2").arg(code, esc(waarde))); }
+    void imd(const QString &code, const QString &waarde) { regel(QStringLiteral("IMD++%1+%2").arg(code, EdiWaarde(waarde))); }
 
     const ClocktInvoer &m_in;
     QStringList m_regels;
@@ -54,10 +52,10 @@ private:
 void Schrijver::kop(const EktRegel &eerste)
 {
     regel(QStringLiteral("UNB+UNOA:2+%1:14+%2:ZZ+%3:%4+%5++QUB %6++0++%7")
-              .arg(esc(m_in.vestigingGLN))
+              .arg(EdiWaarde(m_in.vestigingGLN))
               .arg(eerste.KOPERNUMMER)
-              .arg(m_in.nu.toString(QStringLiteral("yyMMdd")), m_in.nu.toString(QStringLiteral("hhmm")), esc(m_in.referentie),
-                   esc(m_in.programmaID))
+              .arg(m_in.nu.toString(QStringLiteral("yyMMdd")), m_in.nu.toString(QStringLiteral("hhmm")), EdiWaarde(m_in.referentie),
+                   EdiWaarde(m_in.programmaID))
               .arg(0));
     m_unh = int(m_regels.size());
     regel(QStringLiteral("UNH+1+CLOCKT:003:007:EF"));
@@ -66,9 +64,9 @@ void Schrijver::kop(const EktRegel &eerste)
     regel(QStringLiteral("NAD+BY+%1").arg(eerste.KOPERNUMMER));
     regel(QStringLiteral("NAD+FLA+%1").arg(eerste.VEILINGCODE));
     if (!eerste.AFLEVERLOCATIE.trimmed().isEmpty())
-        regel(QStringLiteral("NAD+DP+%1:160:9").arg(esc(eerste.AFLEVERLOCATIE.trimmed())));
+        regel(QStringLiteral("NAD+DP+%1:160:9").arg(EdiWaarde(eerste.AFLEVERLOCATIE.trimmed())));
     const QString afzender = m_in.afzenderGLN.trimmed().isEmpty() ? EKT_AFZENDER_STANDAARD : m_in.afzenderGLN.trimmed();
-    regel(QStringLiteral("NAD+SE+%1:160:9").arg(esc(afzender)));
+    regel(QStringLiteral("NAD+SE+%1:160:9").arg(EdiWaarde(afzender)));
 }
 
 void Schrijver::groep(const EktRegel &r, const Groep &g, bool karmodus)
@@ -77,20 +75,20 @@ void Schrijver::groep(const EktRegel &r, const Groep &g, bool karmodus)
     regel(QStringLiteral("DTM+9:%1:402").arg(r.TRANSACTIETIJD.toString(QStringLiteral("hhmmss"))));
     regel(QStringLiteral("NAD+MF+%1").arg(r.KWEKERNUMMER));
     if (!r.ORDERNUMMER_GEAGGREGEERD.trimmed().isEmpty())
-        regel(QStringLiteral("RFF+AAJ:%1").arg(esc(r.ORDERNUMMER_GEAGGREGEERD.trimmed())));
+        regel(QStringLiteral("RFF+AAJ:%1").arg(EdiWaarde(r.ORDERNUMMER_GEAGGREGEERD.trimmed())));
     regel(QStringLiteral("RFF+ACE:%1").arg(g.referentie));
     if (!r.ORDERNUMMER_KOPER.trimmed().isEmpty())
-        regel(QStringLiteral("RFF+ON:%1").arg(esc(r.ORDERNUMMER_KOPER.trimmed())));
+        regel(QStringLiteral("RFF+ON:%1").arg(EdiWaarde(r.ORDERNUMMER_KOPER.trimmed())));
     if (!r.PLAATNUMMER.isEmpty())
-        regel(QStringLiteral("RFF+ADZ:%1").arg(esc(r.PLAATNUMMER)));
+        regel(QStringLiteral("RFF+ADZ:%1").arg(EdiWaarde(r.PLAATNUMMER)));
     regel(QStringLiteral("RFF+AGJ:%1").arg(m_in.volgendeTeller()));
-    regel(QStringLiteral("RFF+CTS:%1").arg(r.ZETELNUMMER.isEmpty() ? QStringLiteral("0000") : esc(r.ZETELNUMMER)));
+    regel(QStringLiteral("RFF+CTS:%1").arg(r.ZETELNUMMER.isEmpty() ? QStringLiteral("0000") : EdiWaarde(r.ZETELNUMMER)));
     if (!r.KLOKNUMMER.trimmed().isEmpty())
-        regel(QStringLiteral("RFF+FAC:%1").arg(esc(r.KLOKNUMMER.trimmed())));
+        regel(QStringLiteral("RFF+FAC:%1").arg(EdiWaarde(r.KLOKNUMMER.trimmed())));
     if (!m_in.plantenpaspoort.trimmed().isEmpty())
-        regel(QStringLiteral("RFF+AIR:%1").arg(esc(m_in.plantenpaspoort.trimmed())));
+        regel(QStringLiteral("RFF+AIR:%1").arg(EdiWaarde(m_in.plantenpaspoort.trimmed())));
     for (int i = 0; i < int(r.beelden.size()); ++i)
-        regel(QStringLiteral("RFF+IRN:%1::%2").arg(esc(m_in.instellingenGLN + r.beelden[i])).arg(i + 1));
+        regel(QStringLiteral("RFF+IRN:%1::%2").arg(EdiWaarde(m_in.instellingenGLN + r.beelden[i])).arg(i + 1));
     regel(QStringLiteral("RFF+FAN:0"));
     regel(QStringLiteral("QTY+52:%1").arg(r.STUKS_PER_EENHEID));
     regel(QStringLiteral("QTY+66:%1").arg(g.fusten));
@@ -115,13 +113,13 @@ void Schrijver::groep(const EktRegel &r, const Groep &g, bool karmodus)
         imd(QStringLiteral("S98"), r.KWALITEIT);
     for (int n = 0; n < 4; ++n) {
         if (!r.SK[n].isEmpty() && !r.S_WAARDE[n].isEmpty())
-            imd(esc(r.SK[n]), nullenLinks(r.S_WAARDE[n], 3));
+            imd(EdiWaarde(r.SK[n]), nullenLinks(r.S_WAARDE[n], 3));
     }
     for (const auto &[code, waarde] : r.sorteerkoden) {
         if (!code.isEmpty() && !waarde.isEmpty())
-            imd(esc(code), nullenLinks(waarde, 3));
+            imd(EdiWaarde(code), nullenLinks(waarde, 3));
     }
-    regel(QStringLiteral("PAC+++%1").arg(esc(r.FUSTCODE)));
+    regel(QStringLiteral("PAC+++%1").arg(EdiWaarde(r.FUSTCODE)));
     if (karmodus) {
         regel(QStringLiteral("EQD+BX++%1").arg(r.TRANSPORTMIDDEL));
         if (g.platen > 0)
@@ -147,7 +145,7 @@ ClocktUitkomst Schrijver::schrijf()
 
     kop(eerste);
     const auto briefReferentie = [](const EktRegel &r) {
-        return esc(r.BRIEF_BARCODE.trimmed()) + u':' + esc(r.BRIEF_BARCODE_VOLGLETTER.trimmed());
+        return EdiWaarde(r.BRIEF_BARCODE.trimmed()) + u':' + EdiWaarde(r.BRIEF_BARCODE_VOLGLETTER.trimmed());
     };
     Groep laatste;
     for (const EktRegel &r : m_in.regels) {
@@ -161,7 +159,7 @@ ClocktUitkomst Schrijver::schrijf()
             laatste.fusten = kar.AANTALFUSTEN;
             laatste.platen = kar.AANTALPLATEN;
             laatste.referentie = kar.briefBarcode.trimmed().isEmpty() ? briefReferentie(r)
-                                                                      : esc(kar.briefBarcode.trimmed()) + QStringLiteral(":A");
+                                                                      : EdiWaarde(kar.briefBarcode.trimmed()) + QStringLiteral(":A");
             if (kar.AANTALFUSTEN == 0)
                 uit.waarschuwingen << QStringLiteral("Aantal Fusten van kar %1 is 0 ! Controleer de gegevens !").arg(t);
             groep(r, laatste, true);
@@ -179,7 +177,7 @@ ClocktUitkomst Schrijver::schrijf()
         }
     }
     regel(QStringLiteral("UNT+%1+1").arg(edifact::UntAantal(m_regels, m_unh)));
-    regel(QStringLiteral("UNZ+1+%1").arg(esc(m_in.referentie)));
+    regel(QStringLiteral("UNZ+1+%1").arg(EdiWaarde(m_in.referentie)));
     uit.tekst = edifact::RegelsMetCrLf(m_regels);
     uit.gelukt = true;
     return uit;

@@ -14,11 +14,6 @@ QString EscapeEdifact(const QString &tekst)
     return uit;
 }
 
-QString EscapeEdifactHoofdletters(const QString &tekst)
-{
-    return EscapeEdifact(tekst.toUpper());
-}
-
 QString Segment(const QString &inhoud)
 {
     return inhoud + u'\'';

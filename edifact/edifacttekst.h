@@ -9,11 +9,10 @@
 namespace edifact {
 
 // The release character "?" before each ' + : and ?; a carriage return or a
-// line feed becomes one blank. Case and surrounding blanks are kept.
+// line feed becomes one blank. Case and surrounding blanks are kept. The one
+// escape of every writer, which reaches it through EdiWaarde (unoatekst.h)
+// so that the text is in the interchange's character set first.
 QString EscapeEdifact(const QString &tekst);
-
-// EscapeEdifact of the text in upper case.
-QString EscapeEdifactHoofdletters(const QString &tekst);
 
 // One segment: its content followed by the terminator.
 QString Segment(const QString &inhoud);
@@ -26,10 +25,10 @@ int UntAantal(const QStringList &segmenten, qsizetype unh);
 // ended by CR LF.
 QString RegelsMetCrLf(const QStringList &segmenten);
 
-// The bytes of an interchange as its file holds them, in the single-byte
-// character set the interchanges declare (UNOA, Latin-1); a character outside
-// it becomes "?". Every writer and every send path puts these bytes on disk,
-// so a stored message goes out exactly as it was written.
+// The bytes of an interchange as its file holds them. Every data element
+// passed EdiWaarde, so the text is plain ASCII here. Every writer and every
+// send path puts these bytes on disk, so a stored message goes out exactly as
+// it was written.
 QByteArray Bestandsinhoud(const QString &interchange);
 
 } // namespace edifact

@@ -32,22 +32,49 @@ qsizetype veiligeSnede(const QString &escaped, qsizetype begin, qsizetype positi
     return i;
 }
 
+// Upper-case letters that no decomposition takes apart, with their usual
+// Latin spelling.
+struct Spelling {
+    char16_t letter;
+    const char *latijn;
+};
+constexpr Spelling spellingen[] = {
+    {u'Æ', "AE"}, {u'Œ', "OE"}, {u'Ø', "O"}, {u'Ł', "L"}, {u'Đ', "D"}, {u'Ð', "D"}, {u'Þ', "TH"},
+    {u'ẞ', "SS"}, {u'Ħ', "H"}, {u'Ŧ', "T"}, {u'Ŋ', "N"}, {u'Ə', "E"},
+};
+
+const char *latijnseSpelling(QChar c)
+{
+    for (const Spelling &s : spellingen) {
+        if (c == s.letter)
+            return s.latijn;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QString NaarUNOA(const QString &tekst)
 {
     QString uit;
+    uit.reserve(tekst.size());
+    // Upper case first (ß becomes SS), then accents split off their letter.
     for (const QChar c : tekst.toUpper().normalized(QString::NormalizationForm_KD)) {
         if (c.category() == QChar::Mark_NonSpacing)
             continue;
-        uit += inUNOA(c) ? c : QChar(u' ');
+        if (inUNOA(c))
+            uit += c;
+        else if (const char *latijn = latijnseSpelling(c))
+            uit += QLatin1StringView(latijn);
+        else if (!c.isLowSurrogate()) // a character beyond 16 bits is one blank, not two
+            uit += u' ';
     }
     return uit;
 }
 
 QString EdiWaarde(const QString &tekst)
 {
-    return edifact::EscapeEdifactHoofdletters(NaarUNOA(tekst));
+    return edifact::EscapeEdifact(NaarUNOA(tekst));
 }
 
 QString KeepAlphanumericUpper(const QString &tekst)

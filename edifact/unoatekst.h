@@ -1,7 +1,8 @@
 #pragma once
 // How texts become data elements of the interchanges that declare syntax
-// level A (UNOA: capitals, digits, blank and a few marks only), the delivery
-// note's and the order response's. Every typed text passes through EdiWaarde,
+// level A (UNOA: capitals, digits, blank and a few marks only): the delivery
+// note, the clock transactions, the order response and the deletion and
+// correction messages made from a note. Every typed text passes through EdiWaarde,
 // so that no byte outside that level is written and a typed ' + : or ? never
 // changes the structure of the interchange.
 #include <QString>
@@ -11,10 +12,15 @@
 namespace edifact {
 
 // The text folded into syntax level A: upper case, accents dropped (é -> E),
-// CR, LF and any other character outside the level written as a blank.
+// letters without a decomposition in their usual Latin spelling (Œ -> OE,
+// Æ -> AE, ß -> SS, ł -> L, Ø -> O), CR, LF and any other character outside
+// the level (€, an emoji) written as one blank.
 QString NaarUNOA(const QString &tekst);
 
-// NaarUNOA, then the release character "?" before each ' + : and ?.
+// NaarUNOA, then the release character "?" before each ' + : and ?
+// (EscapeEdifact): the one form in which every writer puts a text into a
+// data element, folded before it is escaped so that no character becomes a
+// release character on the way to the file.
 QString EdiWaarde(const QString &tekst);
 
 // Upper case, only A to Z, 0 to 9 and blanks kept (accented letters folded

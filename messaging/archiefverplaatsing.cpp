@@ -1,8 +1,13 @@
 #include "messaging/archiefverplaatsing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <csignal>
 
 namespace messaging {
 
@@ -11,6 +16,29 @@ namespace {
 QString zelfdePad(const QString &pad)
 {
     return QDir::cleanPath(QFileInfo(pad).absoluteFilePath());
+}
+
+// The copy's name tells which process on which machine made it.
+QString maker()
+{
+    return QSysInfo::machineHostName() + u'-' + QString::number(QCoreApplication::applicationPid());
+}
+
+// Copies that a reader of this machine left when it was stopped mid-read
+// (killed, or its machine went down): its process is gone. A copy of a
+// process that still runs, or of another machine, is that reader's own.
+void ruimVerlatenKopieenOp(const QString &map)
+{
+    const QString machine = QSysInfo::machineHostName() + u'-';
+    for (const QFileInfo &kopie : QDir(map).entryInfoList({QStringLiteral(".*.deel")}, QDir::Files | QDir::Hidden)) {
+        const QString door = kopie.fileName().section(u'.', -2, -2);
+        if (!door.startsWith(machine))
+            continue;
+        bool getal = false;
+        const qint64 pid = door.mid(machine.size()).toLongLong(&getal);
+        if (getal && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QFile::remove(kopie.filePath());
+    }
 }
 
 } // namespace
@@ -32,8 +60,9 @@ QString ArchiefVerplaatsing::Voorbereiden()
     const QFileInfo doel(m_doel);
     if (!QDir().mkpath(doel.absolutePath()))
         return QStringLiteral("map %1 kan niet worden aangemaakt").arg(doel.absolutePath());
+    ruimVerlatenKopieenOp(doel.absolutePath());
     // Hidden, so that a folder read never takes a copy left by a stopped program.
-    const QString kopie = doel.absolutePath() + QStringLiteral("/.") + doel.fileName() + QStringLiteral(".deel");
+    const QString kopie = doel.absolutePath() + QStringLiteral("/.") + doel.fileName() + u'.' + maker() + QStringLiteral(".deel");
     QFile::remove(kopie);
     QFile bron(m_bron);
     if (!bron.copy(kopie)) {

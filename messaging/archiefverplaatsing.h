@@ -3,8 +3,10 @@
 // the folder it came from only after what it carried is stored. Before the
 // store a copy is put in the archive folder under a hidden name; after the
 // store's commit the copy takes its archive name and the original is removed.
-// When the store fails (or the program stops before the commit) the copy goes
-// and the file stays where it was, so that it is offered again.
+// When the store fails the copy goes and the file stays where it was, so that
+// it is offered again. A copy left by a program killed before the commit is
+// removed by the next read into that folder: the copy's name holds the
+// machine and process that made it.
 #include <QString>
 
 namespace messaging {

@@ -5,6 +5,7 @@
 #include "messaging/edidatum.h"
 #include "messaging/edielementen.h"
 #include "messaging/edifactsegmenten.h"
+#include "messaging/envelop.h"
 #include "messaging/resultaatlezer.h"
 #include "messaging/resultaatopslag.h"
 #include "platform/abort.h"
@@ -190,32 +191,15 @@ void TEDIBericht::Inlezen()
 
 QString TEDIBericht::Onvolledig() const
 {
+    // A line made by the cutting (its terminator added) lives outside the
+    // file's bytes; the last line made that way after lines that carried
+    // their own terminator is a segment cut short.
     const QList<QByteArrayView> &regels = m_segmenten.regels;
-    if (regels.isEmpty() || !regels.last().startsWith("UNZ"))
-        return QStringLiteral("het bestand eindigt niet met UNZ");
-    int berichten = 0;
-    bool open = false;
-    for (QByteArrayView regel : regels) {
-        if (regel.startsWith("UNH") || regel.startsWith("UNZ")) {
-            if (open)
-                return QStringLiteral("bericht %1 heeft geen UNT").arg(berichten);
-            open = regel.startsWith("UNH");
-            berichten += open ? 1 : 0;
-        } else if (regel.startsWith("UNT")) {
-            open = false;
-        }
-    }
-    QByteArray laatste = regels.last().toByteArray();
-    if (laatste.endsWith('\''))
-        laatste.chop(1);
-    const QList<QByteArray> unz = laatste.split('+');
-    bool getal = false;
-    const int geteld = unz.size() > 1 ? unz[1].toInt(&getal) : 0;
-    if (!getal || geteld != berichten)
-        return QStringLiteral("UNZ telt %1 berichten, het bestand bevat er %2")
-            .arg(QString::fromLatin1(unz.value(1)))
-            .arg(berichten);
-    return {};
+    const auto inBestand = [this](QByteArrayView regel) {
+        return regel.data() >= m_bytes.constData() && regel.data() < m_bytes.constData() + m_bytes.size();
+    };
+    const bool afgebroken = regels.size() > 1 && !inBestand(regels.last()) && inBestand(regels[regels.size() - 2]);
+    return EnvelopFout(regels, afgebroken);
 }
 
 QString TEDIBericht::ArchiefBestandsnaam(const QString &map) const

@@ -60,9 +60,9 @@ public:
     RegelEvent OnOnbekendeRegel; // a segment the reader does not handle
     RegelEvent OnFouteRegel;     // a segment whose reading failed
 
-    // Why the interchange is not whole (it does not end with UNZ, a message
-    // has no UNT, UNZ counts another number of messages); empty when it is.
-    // A file cut short is refused whole rather than stored in part.
+    // Why the interchange is not whole (EnvelopFout: cut short, a message
+    // without its UNT, a count or reference that does not match); empty when
+    // it is. Such a file is refused whole rather than stored in part.
     QString Onvolledig() const;
     // Parses by kind and names the file's archive place (ArchiefBestand),
     // which the stores record.

@@ -6,12 +6,14 @@
 #include "messaging/edifactsegmenten.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
+#include "platform/registrystate.h"
 #include "platform/sqlopdracht.h"
 #include "platform/wijzigingen.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QSet>
@@ -65,6 +67,13 @@ std::optional<platform::Gegevens> gewijzigdDoor(TBestandsType soort)
 }
 
 } // namespace
+
+qint64 StandaardMaxBestandsgrootte()
+{
+    const int mb = platform::RegistryState::readInteger(platform::DEFAULT_ROOT + QStringLiteral("Berichten"),
+                                                        QStringLiteral("MaxBestandsgrootteMB"), 200);
+    return qint64(mb) * 1024 * 1024;
+}
 
 QString VerplaatstTekst(const QStringList &verplaatst)
 {
@@ -147,6 +156,14 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
     m_laatsteFout.clear();
     soort = TBestandsType::btOnbekend;
     bool gelezen = false;
+    // Refused before a byte is read: memory follows the file's size.
+    if (const qint64 grootte = QFileInfo(bestand).size(); grootte > MaxBestandsgrootte) {
+        const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
+        fout(QStringLiteral("%1 : Bestand is te groot om in te lezen (%2, de grens is %3). Het bestand blijft staan.")
+                 .arg(bestand, nl.formattedDataSize(grootte, 1, QLocale::DataSizeTraditionalFormat),
+                      nl.formattedDataSize(MaxBestandsgrootte, 0, QLocale::DataSizeTraditionalFormat)));
+        return false;
+    }
     try {
         TEDIBericht bericht(bestand, afzender, mailId);
         soort = bericht.Bestandstype();
@@ -334,8 +351,10 @@ bool EdiLezer::ParameterBestandInlezen(const QString &bestand)
     } else if (soort == TBestandsType::btOnbekend) {
         platform::dialogs().warning(QStringLiteral("Bestand is niet ingelezen\n\nBestandstype is onbekend."));
     } else {
-        platform::dialogs().warning(QStringLiteral("Bestand is niet ingelezen\n\nBestandstype : ") + tekst
-                                    + QStringLiteral("\nEr is een onbekende fout opgetreden bij het inlezen."));
+        // The reason the reader gave, when it gave one.
+        const QString reden =
+            m_laatsteFout.isEmpty() ? QStringLiteral("Er is een onbekende fout opgetreden bij het inlezen.") : m_laatsteFout;
+        platform::dialogs().warning(QStringLiteral("Bestand is niet ingelezen\n\nBestandstype : ") + tekst + u'\n' + reden);
     }
     return gelezen;
 }

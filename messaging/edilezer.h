@@ -27,6 +27,9 @@ struct Mailbericht {
     QList<QByteArray> bijlagen;
 };
 
+// The largest message file the reader takes, from the settings.
+qint64 StandaardMaxBestandsgrootte();
+
 class EdiLezer {
 public:
     std::function<void(const QString &regel)> Info;  // unknown lines and kinds, notices
@@ -40,6 +43,11 @@ public:
     std::function<bool()> MoetStoppen;
 
     bool Verplaatsen = true; // move read files into the archive of their kind
+    // A file larger than this (bytes) is refused before it is read: no
+    // message of the auctions comes near it, and a file that does is not one
+    // of theirs. The setting "MaxBestandsgrootteMB" of the messages, 200 MB
+    // by default.
+    qint64 MaxBestandsgrootte = StandaardMaxBestandsgrootte();
     bool StopBijFout = false; // a folder read ends at the first file that fails
     // The kinds this reader reads (empty: every kind); a file of another kind
     // is told and left where it is.
@@ -70,7 +78,8 @@ public:
     platform::Uitkomsten MapInlezen(const QString &map);
     platform::Uitkomsten AperaksOpnieuwInlezen();
     platform::Uitkomsten KlaargezetteBerichtenInlezen();
-    // A command-line file, with the outcome told in a message box.
+    // A command-line file, with the outcome told in a message box (with the
+    // reason when the file was refused).
     bool ParameterBestandInlezen(const QString &bestand);
 
 private:

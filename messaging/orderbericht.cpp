@@ -87,16 +87,6 @@ void voegToe(QString &tekst, const QString &deel)
     tekst += tekst.isEmpty() ? deel : u' ' + deel;
 }
 
-// The first ':' that no '?' escapes; -1 when there is none.
-qsizetype eersteScheiding(const QString &tekst)
-{
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        if (tekst[i] == u':' && (i == 0 || tekst[i - 1] != u'?'))
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
 QString FTXOmschrijving(const QString &regel)
@@ -296,8 +286,10 @@ void OrderLezer::LeesOrderitemRegel(const QString &regel)
             item(regel).Documenten.append(code.left(3));
         } else if (!naVoorwaarde && !FTXOmschrijving(regel).isEmpty()) {
             TOrder_Item &it = item(regel);
+            // The element comes un-escaped: a '?' left in it is a character of
+            // the text, not a release character to honour again.
             const QString tekst = (FTXOmschrijving(regel) + ElementNaMasker(regel, u"++++", QChar(0))).trimmed();
-            const qsizetype scheiding = eersteScheiding(tekst);
+            const qsizetype scheiding = tekst.indexOf(u':');
             voegToe(it.TEKST, tekst.left(scheiding).trimmed());
             // A second text of the same kind is kept beside the first, not over it.
             voegToe(it.TEKST2, scheiding < 0 ? QString() : tekst.mid(scheiding + 1).trimmed());

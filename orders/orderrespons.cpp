@@ -28,10 +28,9 @@ bool leegOfNull(const QVariant &waarde)
     return waarde.isNull() || (waarde.typeId() == QMetaType::QString && waarde.toString().isEmpty());
 }
 
-QString e(const QString &tekst)
-{
-    return edifact::EscapeEdifact(tekst);
-}
+// The response declares syntax level A: every text is folded into it and
+// escaped, the buyer's codes and references as much as the grower's remarks.
+using edifact::EdiWaarde;
 
 // Composes the segment group of one line.
 class Regelschrijver {
@@ -49,33 +48,32 @@ public:
         m_s << QStringLiteral("LIN+%1+%2+%3:CC:57:VBN'").arg(n).arg(*r.respStatus).arg(r.productcode);
         QString pia;
         for (const messaging::TArtikelnummer &a : r.artikelnummers)
-            pia += QStringLiteral("+%1:%2:57:%3").arg(e(a.ARTIKELNUMMER), e(a.ARTIKELNR_TYPE), e(a.BRON));
+            pia += QStringLiteral("+%1:%2:57:%3").arg(EdiWaarde(a.ARTIKELNUMMER), EdiWaarde(a.ARTIKELNR_TYPE), EdiWaarde(a.BRON));
         if (!pia.isEmpty())
             m_s << QStringLiteral("PIA+5") + pia + u'\'';
         if (!r.omschrijving.isEmpty())
-            m_s << QStringLiteral("IMD+++%1:161:86:%2'").arg(r.productcode).arg(e(r.omschrijving));
-        m_s << QStringLiteral("QTY+21:%1:%2'").arg(r.aantalBesteld).arg(e(r.aantalBesteldEenheid));
+            m_s << QStringLiteral("IMD+++%1:161:86:%2'").arg(r.productcode).arg(EdiWaarde(r.omschrijving));
+        m_s << QStringLiteral("QTY+21:%1:%2'").arg(r.aantalBesteld).arg(EdiWaarde(r.aantalBesteldEenheid));
         m_s << QStringLiteral("DTM+137:%1:203'").arg(m_nu);
         m_s << QStringLiteral("DTM+17:%1:203'").arg(FormatDateTimeAs(QStringLiteral("yyyymmddhhMM"), r.leverdatum));
         for (const ResponsDocument &d : r.documenten)
-            m_s << QStringLiteral("DOC+%1+:%2'").arg(e(d.document.trimmed())).arg(d.response);
+            m_s << QStringLiteral("DOC+%1+:%2'").arg(EdiWaarde(d.document.trimmed())).arg(d.response);
         // The remarks are kept as the buyer wrote them; only the message folds them to its syntax level.
-        const QString tekst = edifact::EdiWaarde(r.tekst);
-        m_s << (r.tekst2.isEmpty() ? QStringLiteral("FTX+ACB+++%1'").arg(tekst)
-                                   : QStringLiteral("FTX+ACB+++%1:%2'").arg(tekst, edifact::EdiWaarde(r.tekst2)));
+        m_s << (r.tekst2.isEmpty() ? QStringLiteral("FTX+ACB+++%1'").arg(EdiWaarde(r.tekst))
+                                   : QStringLiteral("FTX+ACB+++%1:%2'").arg(EdiWaarde(r.tekst), EdiWaarde(r.tekst2)));
         for (const ResponsKenmerk &k : r.kenmerken) {
-            m_s << QStringLiteral("CCI+++%1:161:VBN'").arg(e(k.kenmerk));
-            m_s << QStringLiteral("CAV+%1:161:VBN'").arg(e(k.waarde));
+            m_s << QStringLiteral("CCI+++%1:161:VBN'").arg(EdiWaarde(k.kenmerk));
+            m_s << QStringLiteral("CAV+%1:161:VBN'").arg(EdiWaarde(k.waarde));
         }
         if (!r.betaling.isEmpty())
-            m_s << QStringLiteral("PAT+%1'").arg(e(r.betaling));
-        m_s << QStringLiteral("PRI+INV:%1::%2:1:1'").arg(FormatQuantity3(r.prijs), e(r.prijsSpecificatie));
+            m_s << QStringLiteral("PAT+%1'").arg(EdiWaarde(r.betaling));
+        m_s << QStringLiteral("PRI+INV:%1::%2:1:1'").arg(FormatQuantity3(r.prijs), EdiWaarde(r.prijsSpecificatie));
         if (!r.koers.isEmpty())
-            m_s << QStringLiteral("CUX+7:%1'").arg(e(r.koers));
+            m_s << QStringLiteral("CUX+7:%1'").arg(EdiWaarde(r.koers));
         if (r.verkoopprijs > 0) {
             m_s << QStringLiteral("PRI+AAE:%1::RTP:1:1'").arg(FormatQuantity3(r.verkoopprijs));
             if (!r.koers.isEmpty())
-                m_s << QStringLiteral("CUX+6:%1'").arg(e(r.koers));
+                m_s << QStringLiteral("CUX+6:%1'").arg(EdiWaarde(r.koers));
         }
         m_s << QStringLiteral("PAC++2+%1:67:VBN'").arg(r.fustcode);
         if (r.fustinhoud > 0)
@@ -86,14 +84,14 @@ public:
         if (r.aantalTableaus > 0)
             m_s << QStringLiteral("MEA+AAE++4:%1'").arg(r.aantalTableaus);
         if (!r.labelWaarde.isEmpty())
-            m_s << QStringLiteral("PCI++%1++%2'").arg(e(r.labelWaarde), e(r.labelType));
+            m_s << QStringLiteral("PCI++%1++%2'").arg(EdiWaarde(r.labelWaarde), EdiWaarde(r.labelType));
         if (r.maxKarren > 0)
-            m_s << QStringLiteral("PAC+%1+3+%2'").arg(r.maxKarren).arg(e(r.maxKarrenEenheid));
+            m_s << QStringLiteral("PAC+%1+3+%2'").arg(r.maxKarren).arg(EdiWaarde(r.maxKarrenEenheid));
         const bool compleet = partijen(r);
         for (const messaging::TVoorwaarde &v : r.voorwaarden) {
-            m_s << QStringLiteral("RCS+999+%1:161:VBN:%2+%3'").arg(e(v.KENMERK), e(v.KENMERK_WAARDE), e(v.RESPONSE));
+            m_s << QStringLiteral("RCS+999+%1:161:VBN:%2+%3'").arg(EdiWaarde(v.KENMERK), EdiWaarde(v.KENMERK_WAARDE), EdiWaarde(v.RESPONSE));
             if (!v.TEKST.isEmpty())
-                m_s << QStringLiteral("FTX+ACB+++%1'").arg(e(v.TEKST));
+                m_s << QStringLiteral("FTX+ACB+++%1'").arg(EdiWaarde(v.TEKST));
         }
         return compleet;
     }
@@ -103,29 +101,29 @@ private:
     {
         bool by = false, dp = false, se = false, mf = false;
         for (const messaging::TNAD &p : r.partijen) {
-            m_s << QStringLiteral("NAD+%1+%2:160:%3'").arg(e(p.NAD_TYPE), e(p.Code), e(p.HERKOMST));
+            m_s << QStringLiteral("NAD+%1+%2:160:%3'").arg(EdiWaarde(p.NAD_TYPE), EdiWaarde(p.Code), EdiWaarde(p.HERKOMST));
             for (const messaging::TOrdernummers &ref : p.Ordernummers)
-                m_s << QStringLiteral("RFF+%1:%2'").arg(e(ref.REFERENTIE_TYPE), e(ref.REFERENTIE));
+                m_s << QStringLiteral("RFF+%1:%2'").arg(EdiWaarde(ref.REFERENTIE_TYPE), EdiWaarde(ref.REFERENTIE));
             for (const messaging::TContact &c : p.Contacten) {
-                m_s << QStringLiteral("CTA+IC+%1:%2'").arg(e(c.CONTACT_EAN), e(c.CONTACT_NAAM));
+                m_s << QStringLiteral("CTA+IC+%1:%2'").arg(EdiWaarde(c.CONTACT_EAN), EdiWaarde(c.CONTACT_NAAM));
                 if (!c.CONTACT_TELEFOON.isEmpty())
-                    m_s << QStringLiteral("COM+%1:TE'").arg(e(c.CONTACT_TELEFOON));
+                    m_s << QStringLiteral("COM+%1:TE'").arg(EdiWaarde(c.CONTACT_TELEFOON));
                 if (!c.CONTACT_FAX.isEmpty())
-                    m_s << QStringLiteral("COM+%1:FX'").arg(e(c.CONTACT_FAX));
+                    m_s << QStringLiteral("COM+%1:FX'").arg(EdiWaarde(c.CONTACT_FAX));
             }
             by = by || p.NAD_TYPE == u"BY";
             dp = dp || p.NAD_TYPE == u"DP";
             se = se || p.NAD_TYPE == u"SE";
             mf = mf || p.NAD_TYPE == u"MF";
         }
-        const QString gln = e(m_kweker.gln);
+        const QString gln = EdiWaarde(m_kweker.gln);
         if (!se) {
             m_s << QStringLiteral("NAD+SE+%1:160:9'").arg(gln);
             m_s << QStringLiteral("RFF+ON:%1%2%3'")
                        .arg(gln, core::IntToStrNullen(r.vorigResponsnummer, 10), core::IntToStrNullen(r.item, 3));
-            m_s << QStringLiteral("CTA+IC+%1:%2'").arg(gln, e(m_kweker.naam));
-            m_s << QStringLiteral("COM+%1:TE'").arg(e(m_kweker.telefoon));
-            m_s << QStringLiteral("COM+%1:FX'").arg(e(m_kweker.fax));
+            m_s << QStringLiteral("CTA+IC+%1:%2'").arg(gln, EdiWaarde(m_kweker.naam));
+            m_s << QStringLiteral("COM+%1:TE'").arg(EdiWaarde(m_kweker.telefoon));
+            m_s << QStringLiteral("COM+%1:FX'").arg(EdiWaarde(m_kweker.fax));
         }
         if (!mf)
             m_s << QStringLiteral("NAD+MF+%1:160:9'").arg(gln);
@@ -224,7 +222,7 @@ ResponsTekst MaakOrderRespons(const ResponsOrder &order, const ResponsKweker &kw
             if (afzender.isEmpty())
                 afzender = kweker.gln;
             s << QStringLiteral("UNB+UNOA:2+%1:14+%2:14+%3+%4++231'")
-                     .arg(e(afzender), e(r.glnAfzender), FormatDateTimeAs(QStringLiteral("yymmdd:HHMM"), nu), referentie);
+                     .arg(EdiWaarde(afzender), EdiWaarde(r.glnAfzender), FormatDateTimeAs(QStringLiteral("yymmdd:HHMM"), nu), referentie);
             s << QStringLiteral("UNH+%1+ORDRSP:D:02A:UN:DF0320'").arg(referentie);
             s << QStringLiteral("BGM+231:42:6+%1:%2'").arg(referentie).arg(order.documentVnr);
             s << QStringLiteral("DTM+137:%1:203'").arg(nu203);

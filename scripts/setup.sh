@@ -14,6 +14,13 @@ missing=()
 for p in $BUILD_PKGS $RUN_PKGS ${WITH_TEST_PKGS:+$TEST_PKGS} ${WITH_FUZZ_PKGS:+$FUZZ_PKGS}; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# node and npm run the EDIFACT parser written elsewhere that the tests check
+# every interchange with (tests/edifact/onafhankelijk). Asked by command, so
+# that a node that brings its own npm counts too.
+if [ -n "${WITH_TEST_PKGS:-}" ]; then
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 SUDO=""

@@ -10,23 +10,20 @@ TEST(EscapeEdifact, ServiceCharactersAndLineBreaks)
     const struct {
         const char *in;
         const char *uit;
-        const char *hoofdletters;
     } gevallen[] = {
-        {"", "", ""},
-        {"Tulp geel", "Tulp geel", "TULP GEEL"},
-        {"a'b", "a?'b", "A?'B"},
-        {"a+b:c?d", "a?+b?:c??d", "A?+B?:C??D"},
-        {"??", "????", "????"},
-        {"regel1\r\nregel2", "regel1  regel2", "REGEL1  REGEL2"},
-        {"\nbegin ", " begin ", " BEGIN "},
-        {"O'Neill + zn: 'vóór'?", "O?'Neill ?+ zn?: ?'vóór?'??", "O?'NEILL ?+ ZN?: ?'VÓÓR?'??"},
-        {"rozen 'Avalanche' 60cm", "rozen ?'Avalanche?' 60cm", "ROZEN ?'AVALANCHE?' 60CM"},
-        {"café", "café", "CAFÉ"},
+        {"", ""},
+        {"Tulp geel", "Tulp geel"},
+        {"a'b", "a?'b"},
+        {"a+b:c?d", "a?+b?:c??d"},
+        {"??", "????"},
+        {"regel1\r\nregel2", "regel1  regel2"},
+        {"\nbegin ", " begin "},
+        {"O'Neill + zn: 'vóór'?", "O?'Neill ?+ zn?: ?'vóór?'??"},
+        {"rozen 'Avalanche' 60cm", "rozen ?'Avalanche?' 60cm"},
+        {"café", "café"},
     };
-    for (const auto &g : gevallen) {
+    for (const auto &g : gevallen)
         EXPECT_EQ(EscapeEdifact(QString::fromUtf8(g.in)), QString::fromUtf8(g.uit)) << g.in;
-        EXPECT_EQ(EscapeEdifactHoofdletters(QString::fromUtf8(g.in)), QString::fromUtf8(g.hoofdletters)) << g.in;
-    }
 }
 
 TEST(EdifactSegmenten, TerminatorCountAndLines)

@@ -17,6 +17,13 @@ TEST(UnoaTekst, WaardenBlijvenBinnenNiveauA)
         {QStringLiteral("Crème brûlée"), QStringLiteral("CREME BRULEE")},
         {QStringLiteral("Straße"), QStringLiteral("STRASSE")},
         {QStringLiteral("a_b@c€\r\nd"), QStringLiteral("A B C   D")},
+        // Letters that no accent makes: their usual Latin spelling, before
+        // escaping, so that none becomes a release character.
+        {QStringLiteral("Paweł'"), QStringLiteral("PAWEL?'")},
+        {QStringLiteral("Rosé Œillet €5"), QStringLiteral("ROSE OEILLET  5")},
+        {QStringLiteral("Ærø Øster Ðorđe ẞ"), QStringLiteral("AERO OSTER DORDE SS")},
+        // A character beyond 16 bits is one blank.
+        {QStringLiteral("tulp 🌷!"), QStringLiteral("TULP  !")},
     };
     for (const auto &g : gevallen)
         EXPECT_EQ(EdiWaarde(g.in), g.uit) << g.in.toStdString();

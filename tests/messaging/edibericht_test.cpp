@@ -13,7 +13,7 @@ namespace {
 
 QByteArray aperak(const char *referentie)
 {
-    return QStringLiteral("UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+%1+APERAK:D:96A:UN'\nBGM+962::9+D1'\nUNT+3+1'\nUNZ+1+X'\n")
+    return QStringLiteral("UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+%1+APERAK:D:96A:UN'\nBGM+962::9+D1'\nUNT+3+%1'\nUNZ+1+X'\n")
         .arg(QLatin1StringView(referentie))
         .toUtf8();
 }

@@ -3,7 +3,10 @@
 #include "messaging/edilezer.h"
 #include "tests/messaging/berichtfixture.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
 
 #include <algorithm>
 
@@ -109,17 +112,31 @@ TEST(EdiLezer, AFileLeavesItsFolderOnlyOnceStored)
 {
     const QByteArray bevestigd = fixture("aperak_bevestigd.edi");
     const QByteArray lang(40, 'D');
+    const qint64 tweeGB = qint64(2) << 30;
     struct Geval {
         const char *naam;
         QByteArray inhoud;
         bool archiefGeblokkeerd;
         QString fout;
+        qint64 grootte = 0; // the file made this large (sparse) after writing
     };
     const Geval gevallen[] = {
         {"zonder UNZ", bevestigd.left(bevestigd.indexOf("UNT+")), false,
          QStringLiteral("Bestand is onvolledig en niet ingelezen (het bestand eindigt niet met UNZ)")},
+        {"midden in een segment", bevestigd.left(bevestigd.indexOf("NAD+MF") + 5), false,
+         QStringLiteral("Bestand is onvolledig en niet ingelezen (het bestand houdt midden in een segment op)")},
+        {"segmenten weg, UNT bewaard", vervang(bevestigd, "DOC+351:::EAB'\nRFF+ACL:123456A:1'\n", ""), false,
+         QStringLiteral("Bestand is onvolledig en niet ingelezen (UNT van bericht 1 telt 8 segmenten, het bericht bevat er 6)")},
+        {"UNT telt te veel", vervang(bevestigd, "UNT+8+", "UNT+98+"), false,
+         QStringLiteral("Bestand is onvolledig en niet ingelezen (UNT van bericht 1 telt 98 segmenten, het bericht bevat er 8)")},
+        {"UNT van een ander bericht", vervang(bevestigd, "UNT+8+MSG1", "UNT+8+MSG2"), false,
+         QStringLiteral("Bestand is onvolledig en niet ingelezen (UNT van bericht 1 noemt referentie MSG2, de UNH MSG1)")},
         {"telling", vervang(bevestigd, "UNZ+1+", "UNZ+2+"), false,
          QStringLiteral("Bestand is onvolledig en niet ingelezen (UNZ telt 2 berichten, het bestand bevat er 1)")},
+        {"UNZ van een andere uitwisseling", vervang(bevestigd, "UNZ+1+APK0001", "UNZ+1+APK0002"), false,
+         QStringLiteral("Bestand is onvolledig en niet ingelezen (UNZ noemt referentie APK0002, de UNB APK0001)")},
+        // Refused by its size alone, before a byte of it is read.
+        {"2 GB", bevestigd, false, QStringLiteral("Bestand is te groot om in te lezen (2,0 GB, de grens is 200 MB)"), tweeGB},
         {"te lang", vervang(bevestigd, "BGM+962::9+20102013450001", "BGM+962::9+" + lang), false,
          QStringLiteral("Fout bij het opslaan van de gegevens: Waarde \"%1\" is te lang voor "
                         "APERAK.BRON_DOCUMENT_ID (ten hoogste 35 tekens)")
@@ -130,6 +147,9 @@ TEST(EdiLezer, AFileLeavesItsFolderOnlyOnceStored)
         Berichten b;
         const QString post = b.map.filePath(QStringLiteral("post"));
         const QString bestand = b.schrijf(post, QStringLiteral("m.edi"), g.inhoud);
+        if (g.grootte > 0) {
+            ASSERT_TRUE(QFile(bestand).resize(g.grootte)) << g.naam;
+        }
         const QString archief = b.in() + QStringLiteral("Gelezen/Aperak");
         // The archive cannot be written: a file stands where its folder should be (also for root).
         if (g.archiefGeblokkeerd)
@@ -144,7 +164,11 @@ TEST(EdiLezer, AFileLeavesItsFolderOnlyOnceStored)
         EXPECT_TRUE(std::any_of(fouten.cbegin(), fouten.cend(), [&](const QString &f) {
             return f.startsWith(bestand + QStringLiteral(" : ") + g.fout) && f.endsWith(QStringLiteral("Het bestand blijft staan."));
         })) << g.naam << ": " << fouten.join(u'|').toStdString();
-        EXPECT_EQ(leesBestand(bestand), g.inhoud) << g.naam;
+        if (g.grootte > 0) {
+            EXPECT_EQ(QFileInfo(bestand).size(), g.grootte) << g.naam;
+        } else {
+            EXPECT_EQ(leesBestand(bestand), g.inhoud) << g.naam;
+        }
         EXPECT_EQ(b.getal(QStringLiteral("select count(*) from APERAK")), 0) << g.naam;
         EXPECT_EQ(b.getal(QStringLiteral("select count(*) from EAB where APERAK_STATUS is not null")), 0) << g.naam;
         for (const QString &tekst : b.fx.dialogs.texts()) {
@@ -165,6 +189,33 @@ TEST(EdiLezer, AFileLeavesItsFolderOnlyOnceStored)
             EXPECT_EQ(b.bestanden(archief), QStringList{QStringLiteral("Aperak_0_MSG1.qxf")});
         }
     }
+}
+
+// A reader killed between its copy into the archive and the commit leaves a
+// hidden copy; the next read into that folder removes it, but not the copy
+// of a reader that still runs, nor one of another machine.
+TEST(EdiLezer, ACopyLeftByAKilledReaderGoesAtTheNextRead)
+{
+    Berichten b;
+    QProcess weg;
+    weg.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(weg.waitForStarted());
+    const qint64 dood = weg.processId();
+    ASSERT_TRUE(weg.waitForFinished());
+    const QString archief = b.in() + QStringLiteral("Gelezen/Aperak/");
+    const QString machine = QSysInfo::machineHostName();
+    const QString verlaten = QStringLiteral(".Aperak_0_MSG7.qxf.%1-%2.deel").arg(machine).arg(dood);
+    const QString levend = QStringLiteral(".Aperak_0_MSG8.qxf.%1-%2.deel").arg(machine).arg(QCoreApplication::applicationPid());
+    const QString elders = QStringLiteral(".Aperak_0_MSG9.qxf.elders-%1.deel").arg(dood);
+    for (const QString &naam : {verlaten, levend, elders})
+        b.schrijf(archief, naam, "UNB+UNOA");
+
+    const QString bestand = b.kopie(QStringLiteral("aperak_bevestigd.edi"), b.map.filePath(QStringLiteral("post")));
+    TBestandsType soort;
+    QString referentie;
+    EXPECT_TRUE(EdiLezer().LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
+    EXPECT_EQ(QDir(archief).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{levend, elders, QStringLiteral("Aperak_0_MSG1.qxf")}));
 }
 
 // A reader for clock transactions only (the clock-transaction page's
@@ -223,16 +274,23 @@ TEST(EdiLezer, ACommandLineFileTellsItsOutcome)
          QStringLiteral("Bestand is niet ingelezen\n\nBestandstype is onbekend.")},
         // A clock transaction whose container code does not fit its column cannot be stored.
         {"UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+1+CLOCKT'\nBGM+1'\nLIN+1++113250:VBN'\nRFF+AAJ+X'\nIMD++S20+070'\n"
-         "PAC+++TELANG'\nUNT+3+1'\n"
+         "PAC+++TELANG'\nUNT+7+1'\n"
          "UNZ+1+X'\n",
          false,
-         QStringLiteral("Bestand is niet ingelezen\n\nBestandstype : \nEr is een onbekende fout opgetreden bij het inlezen.")},
+         QStringLiteral("Bestand is niet ingelezen\n\nBestandstype : \n%1 : Fout bij het opslaan van de gegevens: ")},
+        // A file cut short names why it was refused.
+        {"UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+1+APERAK:D:96A:UN:EAB001'\nBGM+962::9+1'\nUNT+3+1'\n", false,
+         QStringLiteral("Bestand is niet ingelezen\n\nBestandstype : Aperak\n%1 : Bestand is onvolledig en niet ingelezen "
+                        "(het bestand eindigt niet met UNZ). Het bestand blijft staan.")},
     };
     for (const Geval &g : gevallen) {
         b.fx.dialogs.clear();
         const QString bestand = b.schrijf(post, QStringLiteral("arg.edi"), g.inhoud);
         EXPECT_EQ(EdiLezer().ParameterBestandInlezen(bestand), g.gelezen) << g.melding.toStdString();
-        EXPECT_EQ(b.fx.dialogs.texts(), QStringList{g.melding});
+        const QString melding = g.melding.contains(QStringLiteral("%1")) ? g.melding.arg(bestand) : g.melding;
+        ASSERT_EQ(b.fx.dialogs.texts().size(), 1);
+        EXPECT_TRUE(b.fx.dialogs.texts().front().startsWith(melding)) << b.fx.dialogs.texts().front().toStdString();
+        EXPECT_TRUE(QFileInfo::exists(bestand) != g.gelezen);
     }
 }
 

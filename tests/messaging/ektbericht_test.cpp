@@ -137,7 +137,8 @@ TEST_F(EKTLezen, OnbekendeKwekersKomenInDeKwekerslijst)
                      .arg(seconde++)
                      .arg(g.kweker)
                      .toUtf8();
-    tekst += "UNT+9+K9'\nUNZ+1+KT9'\n";
+    // UNH up to and including the UNT: every line but the UNB, and the UNT.
+    tekst += "UNT+" + QByteArray::number(tekst.count("'\n")) + "+K9'\nUNZ+1+KT9'\n";
     // A grower already listed keeps its row.
     b.sql(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, NAAM, TARIEF, BTW_RELEVANT) values (40817, 'Eigen', 5, 'N')"));
     ASSERT_TRUE(lees(b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("kwekers.edi"), tekst)));

@@ -184,12 +184,12 @@ TEST_F(OrderLezen, OrderresponsWordtAlsOrderGelezen)
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from ORG_ORDERS_ITEMS")), 1);
 }
 
-// An order of one line with these line segments.
+// An order of one line with these line segments (each ending in "'\n").
 QByteArray eenRegel(const char *segmenten)
 {
     return QByteArray("UNB+UNOA:3+8712043000009:14+8720015000001:14+261214:1030+O1'\nUNH+M1+ORDERS:D:96A:UN'\n"
                       "BGM+220::9+D9:1+9'\nDTM+137:202612141030:203'\nLIN+1++113250:VBN'\n")
-        + segmenten + "UNT+9+M1'\nUNZ+1+O1'\n";
+        + segmenten + "UNT+" + QByteArray::number(5 + QByteArray(segmenten).count("'\n")) + "+M1'\nUNZ+1+O1'\n";
 }
 
 TEST_F(OrderLezen, EenHerhaaldeTekstBlijftBewaard)

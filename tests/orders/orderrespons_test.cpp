@@ -101,7 +101,8 @@ TEST_F(Respons, ReadsBackThroughTheOrderReader)
     EXPECT_EQ(items[1].STATUS, 7);
     const messaging::TOrder_Item &een = items[0];
     EXPECT_EQ(een.PRODUCTCODE, 105560);
-    EXPECT_EQ(een.OMSCHRIJVING, QStringLiteral("Cymbidium 'Tessa' 10+"));
+    // Every text is folded to the syntax level the response declares.
+    EXPECT_EQ(een.OMSCHRIJVING, QStringLiteral("CYMBIDIUM 'TESSA' 10+"));
     EXPECT_EQ(een.AANTAL_BESTELD, 40);
     // The reader keeps the qualifier's label and the free text with both parts, as the message folded it.
     EXPECT_EQ(een.TEKST, QStringLiteral("Aanvullende info"));
@@ -119,7 +120,7 @@ TEST_F(Respons, ReadsBackThroughTheOrderReader)
         partijen << p.NAD_TYPE + u'=' + p.Code;
     EXPECT_EQ(partijen, (QStringList{"BY=8712345000003", "DP=8712345000010", "SE=8720015000001", "MF=8720015000001"}));
     ASSERT_FALSE(een.NADs[0].Contacten.empty());
-    EXPECT_EQ(een.NADs[0].Contacten[0].CONTACT_NAAM, QStringLiteral("Jan O'Neill"));
+    EXPECT_EQ(een.NADs[0].Contacten[0].CONTACT_NAAM, QStringLiteral("JAN O'NEILL"));
     ASSERT_FALSE(een.NADs[0].Ordernummers.empty());
     EXPECT_EQ(een.NADs[0].Ordernummers[0].REFERENTIE, QStringLiteral("PO+1"));
     ASSERT_EQ(een.Voorwaarden.size(), 1u);

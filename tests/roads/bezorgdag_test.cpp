@@ -75,7 +75,7 @@ TEST(Bezorgdag, ANoteTypedPrintedSentAcknowledgedAndAuctioned)
                                   QStringLiteral("UNA:+.? '\nUNB+UNOA:2+8713783000006:14+8712345678901:14+261215:1000+APK0001'\n"
                                                  "UNH+MSG1+APERAK:D:96A:UN:EAB001'\nBGM+962::9+26121510000001'\n"
                                                  "DTM+137:%2:203'\nDOC+351:::EAB'\nRFF+ACL:%1'\nNAD+MF+4711::9'\n"
-                                                 "UNT+8+MSG1'\nUNZ+1+APK0001'\n")
+                                                 "UNT+7+MSG1'\nUNZ+1+APK0001'\n")
                                       .arg(barcode, vandaag + QStringLiteral("1000"))
                                       .toLatin1()));
     QString lots;
@@ -88,7 +88,7 @@ TEST(Bezorgdag, ANoteTypedPrintedSentAcknowledgedAndAuctioned)
                                   (QStringLiteral("UNB+UNOC:3+8713783000006:14+8712345678901:14+20261215:1030+PV261215A'\n"
                                                   "UNH+PV261215A+PTYVWD:003:002:EF'\nBGM+PVW+PVW1'\nDTM+137:20261215:102'\n"
                                                   "NAD+MF+4711::9'\nCUX+2:EUR'\n")
-                                   + lots + QStringLiteral("UNT+40+PV261215A'\nUNZ+1+PV261215A'\n"))
+                                   + lots + QStringLiteral("UNT+42+PV261215A'\nUNZ+1+PV261215A'\n"))
                                       .toLatin1()));
     // The round shows what it read in the results window.
     int opbrengstRijen = -1;
