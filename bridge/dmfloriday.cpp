@@ -1,5 +1,6 @@
 #include "bridge/dmfloriday.h"
 
+#include "bridge/apiantwoord.h"
 #include "bridge/eindpunten.h"
 
 #include <QFileInfo>
@@ -53,21 +54,11 @@ Json Foto(const QString &FotoGuid)
     return Json::array({foto});
 }
 
-// The reply of the API as JSON; null when it is not JSON.
-Json leesJson(const QByteArray &antwoord)
+// An HTTP error status ends the request, with the platform's code in the reason.
+void geenFoutstatus(const HttpAntwoord &http, const ApiAntwoord &antwoord)
 {
-    return Json::parse(antwoord.constData(), antwoord.constData() + antwoord.size(), nullptr, false);
-}
-
-// Whether a reply that came with a success status still reports errors: an
-// "error" or a non-empty "errors" entry at its top level.
-bool meldtFouten(const Json &json)
-{
-    if (!json.is_object())
-        return false;
-    if (json.contains("error") && !json["error"].is_null())
-        return true;
-    return json.contains("errors") && !json["errors"].is_null() && !json["errors"].empty();
+    if (http.status < 200 || http.status > 299)
+        throw MisluktVerzoek(QStringLiteral("HTTP %1: %2").arg(http.status).arg(antwoord.tekst()).toStdString());
 }
 
 } // namespace
@@ -85,10 +76,11 @@ QString TDM_Floriday::get_token(const QString &CLIENT_ID, const QString &Secret)
     const QByteArray body = formulierVeld("grant_type", QStringLiteral("client_credentials")) + '&'
         + formulierVeld("scope", SCOPE_FULL) + '&' + formulierVeld("client_id", CLIENT_ID) + '&'
         + formulierVeld("client_secret", Secret);
-    const QByteArray antwoord = client.post(OKTA_BASE_URL() + OKTA_RESOURCE_TOKEN, body, OKTA_CONTENT_TYPE);
-
-    const Json json = leesJson(antwoord);
-    if (!json.is_object() || !json.contains("access_token") || !json["access_token"].is_string())
+    const ApiAntwoord antwoord = LeesApiAntwoord(client.post(OKTA_BASE_URL() + OKTA_RESOURCE_TOKEN, body, OKTA_CONTENT_TYPE));
+    if (!antwoord.gelukt())
+        throw MisluktVerzoek("tokenserver: " + antwoord.tekst().toStdString());
+    const Json &json = antwoord.json;
+    if (!json.contains("access_token") || !json["access_token"].is_string())
         throw MisluktVerzoek("het antwoord van de tokenserver bevat geen access_token");
     // A token is one line of text; anything else would smuggle headers into the API requests.
     const QString token = QString::fromStdString(json["access_token"].get<std::string>());
@@ -111,11 +103,13 @@ bool TDM_Floriday::uploadFoto(const QString &APIKey, const QString &CLIENT_ID, c
 {
     zetApiKoppen(APIKey, CLIENT_ID, Secret);
     const QString mediaType = QMimeDatabase().mimeTypeForFile(Bestand, QMimeDatabase::MatchExtension).name();
-    const QByteArray antwoord = IdHTTP1.postBestand(apiBaseUrl() + QStringLiteral("/apps/media/"), QStringLiteral("image"), Bestand, mediaType);
-    Response = QString::fromUtf8(antwoord);
+    const HttpAntwoord http = IdHTTP1.postBestand(apiBaseUrl() + QStringLiteral("/apps/media/"), QStringLiteral("image"), Bestand, mediaType);
+    const ApiAntwoord antwoord = LeesApiAntwoord(http);
+    geenFoutstatus(http, antwoord);
+    Response = QString::fromUtf8(http.body);
     // Only a reply that names the stored picture counts; anything else leaves the GUID as it was.
-    const Json json = leesJson(antwoord);
-    if (!json.is_object() || meldtFouten(json) || !json.contains("mediaId") || !json["mediaId"].is_string())
+    const Json &json = antwoord.json;
+    if (!antwoord.gelukt() || !json.contains("mediaId") || !json["mediaId"].is_string())
         return false;
     const QString mediaId = QString::fromStdString(json["mediaId"].get<std::string>()).trimmed();
     if (mediaId.isEmpty())
@@ -140,12 +134,19 @@ bool TDM_Floriday::uploadTradeitem(const QString &APIKEY, const QString &CLIENT_
         if (!uploadFoto(APIKEY, CLIENT_ID, Secret, FotoBestand, FotoGuid, Response))
             return false;
     }
-    const QString body = ProduktToJSON(TradeitemID, EigenProductcode, VBNProductcode, Productnaam, Sorteerkenmerken,
+    // The new id goes back only once the platform has taken the trade item.
+    QString nieuwId;
+    const QString body = ProduktToJSON(nieuwId, EigenProductcode, VBNProductcode, Productnaam, Sorteerkenmerken,
                                        SorteerWaarden, Kwaliteit, FotoGuid, Verzendwijze, Fustinhoud, Fustcode);
     zetApiKoppen(APIKEY, CLIENT_ID, Secret);
-    const QByteArray antwoord = IdHTTP1.post(apiBaseUrl() + QStringLiteral("/apps/trade-items/"), body.toUtf8(), QStringLiteral("application/json"));
-    Response = QString::fromUtf8(antwoord);
-    return !meldtFouten(leesJson(antwoord));
+    const HttpAntwoord http = IdHTTP1.post(apiBaseUrl() + QStringLiteral("/apps/trade-items/"), body.toUtf8(), QStringLiteral("application/json"));
+    const ApiAntwoord antwoord = LeesApiAntwoord(http);
+    geenFoutstatus(http, antwoord);
+    Response = QString::fromUtf8(http.body);
+    if (!antwoord.gelukt())
+        return false;
+    TradeitemID = nieuwId;
+    return true;
 }
 
 QString TDM_Floriday::ProduktToJSON(QString &TradeItemID, const QString &EigenProductcode,

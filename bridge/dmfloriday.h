@@ -5,8 +5,9 @@
 // client (headers, cookies) lives as long as the instance.
 //
 // No token is cached: every API request fetches a fresh one first. A request
-// that cannot be completed throws MisluktVerzoek (httpclient.h) and leaves the
-// by-reference arguments as they stand at that moment.
+// that cannot be completed or is answered with an HTTP error status throws
+// MisluktVerzoek (httpclient.h) and leaves the by-reference arguments as they
+// stand at that moment.
 #include "bridge/httpclient.h"
 #include "core/tekst.h"
 
@@ -23,16 +24,16 @@ public:
     // that text holds control characters.
     static QString get_token(const QString &CLIENT_ID, const QString &Secret);
 
-    // True when the reply is JSON naming a non-empty "mediaId" and reporting
-    // no errors; FotoGUID then gets that id and otherwise stays as it was.
-    // Response gets the reply.
+    // True when the reply is a success (apiantwoord.h) naming a non-empty
+    // "mediaId"; FotoGUID then gets that id and otherwise stays as it was.
+    // Response gets the reply of a success status.
     bool uploadFoto(const QString &APIKey, const QString &CLIENT_ID, const QString &Secret, const QString &Bestand,
                     QString &FotoGUID, QString &Response);
 
     // Uploads FotoBestand first when FotoGuid is empty ("Fotobestand niet
     // gevonden " and false when there is no such file), then the trade item
-    // under a new TradeitemID. True when the trade item was answered with a
-    // success status and the reply reports no "error" or "errors".
+    // under a new id. True only for a success (apiantwoord.h); TradeitemID
+    // takes the new id only then; Response gets the reply of a success status.
     bool uploadTradeitem(const QString &APIKEY, const QString &CLIENT_ID, const QString &Secret, QString &Response,
                          QString &TradeitemID, QString &FotoGuid, const QString &FotoBestand,
                          const QString &EigenProductcode, const QString &VBNProductcode, const QString &Productnaam,

@@ -73,7 +73,7 @@ void HttpClient::zetKop(const QString &naam, const QString &waarde)
     koppen.emplace_back(naam, waarde);
 }
 
-QByteArray HttpClient::post(const QString &url, const QByteArray &body, const QString &contentType)
+HttpAntwoord HttpClient::post(const QString &url, const QByteArray &body, const QString &contentType)
 {
     CURL *c = handle(curl);
     curl_easy_setopt(c, CURLOPT_MIMEPOST, static_cast<curl_mime *>(nullptr));
@@ -82,7 +82,7 @@ QByteArray HttpClient::post(const QString &url, const QByteArray &body, const QS
     return voerUit(url, contentType);
 }
 
-QByteArray HttpClient::postBestand(const QString &url, const QString &veld, const QString &pad, const QString &mediaType)
+HttpAntwoord HttpClient::postBestand(const QString &url, const QString &veld, const QString &pad, const QString &mediaType)
 {
     CURL *c = handle(curl);
     std::unique_ptr<curl_mime, MimeDeleter> mime(curl_mime_init(c));
@@ -94,12 +94,12 @@ QByteArray HttpClient::postBestand(const QString &url, const QString &veld, cons
     curl_mime_type(deel, mediaType.toUtf8().constData());
     curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
     // libcurl writes the content type itself, with the boundary it chose.
-    const QByteArray antwoord = voerUit(url, QString());
+    const HttpAntwoord antwoord = voerUit(url, QString());
     curl_easy_setopt(c, CURLOPT_MIMEPOST, static_cast<curl_mime *>(nullptr));
     return antwoord;
 }
 
-QByteArray HttpClient::voerUit(const QString &url, const QString &contentType)
+HttpAntwoord HttpClient::voerUit(const QString &url, const QString &contentType)
 {
     const std::string adres = QUrl(url).toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toStdString();
     if (!core::VeiligAdres(url))
@@ -113,7 +113,7 @@ QByteArray HttpClient::voerUit(const QString &url, const QString &contentType)
     // An empty Expect keeps libcurl from waiting for "100 Continue" on large bodies.
     headers.voegToe(QStringLiteral("Expect:"));
 
-    QByteArray antwoord;
+    HttpAntwoord antwoord;
     char fout[CURL_ERROR_SIZE] = {};
     const QByteArray urlBytes = url.toUtf8();
     curl_easy_setopt(c, CURLOPT_URL, urlBytes.constData());
@@ -126,17 +126,14 @@ QByteArray HttpClient::voerUit(const QString &url, const QString &contentType)
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fout);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &schrijfNaarBuffer);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, static_cast<void *>(&antwoord));
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, static_cast<void *>(&antwoord.body));
 
     const CURLcode resultaat = curl_easy_perform(c);
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, static_cast<curl_slist *>(nullptr));
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, static_cast<char *>(nullptr));
     if (resultaat != CURLE_OK)
         throw MisluktVerzoek(adres + ": " + (fout[0] ? fout : curl_easy_strerror(resultaat)));
-    long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    if (status < 200 || status > 299)
-        throw MisluktVerzoek(adres + ": HTTP " + std::to_string(status));
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &antwoord.status);
     return antwoord;
 }
 

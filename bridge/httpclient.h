@@ -6,9 +6,10 @@
 // certificates are always verified; redirects are not followed.
 //
 // A request that cannot be completed throws MisluktVerzoek: no connection,
-// no TLS, a time-out, an address that is not safe (see core/veiligadres.h), a header
-// value with a line break, or an HTTP status outside 200-299. Its text names
-// the address and the cause, never a header or body (they hold secrets).
+// no TLS, a time-out, an address that is not safe (see core/veiligadres.h), or a
+// header value with a line break. Its text names the address and the cause,
+// never a header or body (they hold secrets). Every HTTP answer comes back
+// with its status, for the caller to read (apiantwoord.h).
 #include <QByteArray>
 #include <QString>
 
@@ -23,6 +24,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+struct HttpAntwoord {
+    long status = 0;
+    QByteArray body;
+};
+
 class HttpClient {
 public:
     HttpClient();
@@ -32,14 +38,14 @@ public:
 
     void zetKop(const QString &naam, const QString &waarde);
 
-    // POSTs `body` with the given content type; returns the reply body.
-    QByteArray post(const QString &url, const QByteArray &body, const QString &contentType);
+    // POSTs `body` with the given content type.
+    HttpAntwoord post(const QString &url, const QByteArray &body, const QString &contentType);
     // POSTs one multipart/form-data part `veld` holding the file at `pad`,
-    // with the file's name and `mediaType`; returns the reply body.
-    QByteArray postBestand(const QString &url, const QString &veld, const QString &pad, const QString &mediaType);
+    // with the file's name and `mediaType`.
+    HttpAntwoord postBestand(const QString &url, const QString &veld, const QString &pad, const QString &mediaType);
 
 private:
-    QByteArray voerUit(const QString &url, const QString &contentType);
+    HttpAntwoord voerUit(const QString &url, const QString &contentType);
 
     void *curl = nullptr; // CURL *, kept for its cookies
     std::vector<std::pair<QString, QString>> koppen;

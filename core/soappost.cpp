@@ -83,7 +83,11 @@ SoapPostUitkomst SoapPost(const SoapVerzoek &verzoek)
         return uitkomst;
     }
     if (code != CURLE_OK) {
-        uitkomst.transportfout = QString::fromUtf8(curlFout[0] ? curlFout : curl_easy_strerror(code));
+        // libcurl's own words only inside a sentence of ours.
+        uitkomst.tijdVerstreken = code == CURLE_OPERATION_TIMEDOUT;
+        uitkomst.transportfout = uitkomst.tijdVerstreken
+                                     ? QStringLiteral("geen antwoord binnen %1 seconden").arg(verzoek.tijdslimietSeconden)
+                                     : QStringLiteral("geen verbinding (%1)").arg(QString::fromUtf8(curlFout[0] ? curlFout : curl_easy_strerror(code)));
         return uitkomst;
     }
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &uitkomst.status);

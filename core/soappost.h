@@ -25,7 +25,8 @@ struct SoapVerzoek {
 };
 
 struct SoapPostUitkomst {
-    QString transportfout; // no HTTP answer came back: libcurl's reason
+    QString transportfout; // no HTTP answer came back: why, in Dutch
+    bool tijdVerstreken = false; // ... because the time limit passed
     long status = 0;       // the answer's HTTP status
     QByteArray inhoud;     // the answer's body
 };

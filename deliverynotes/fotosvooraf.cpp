@@ -12,15 +12,15 @@ namespace deliverynotes {
 
 namespace {
 
-// The photo codes of the waiting notes of the last two days that the image
-// bank has not received: the same notes the upload covers.
+// The photo codes of the waiting notes, whatever their date, that the image
+// bank has not received: the notes the run sends, which the upload covers.
 QStringList nieuweCodes()
 {
     QSqlQuery q = platform::openQuery(QStringLiteral(
         "select distinct PB.BEELDCODE from EAB_PARTIJ_BEELDEN PB "
         "join EAB_PARTIJEN P on P.NUMMER = PB.PARTIJ "
         "join EAB E on E.NUMMER = P.EAB "
-        "where E.VERZONDEN is null and E.BERICHT is not null and E.AANGEMAAKT > CURRENT_DATE - 2 "
+        "where E.VERZONDEN is null and E.BERICHT is not null "
         "and PB.BEELDCODE in (select B.BEELDID from BEELDEN B where B.UPLOADED is null)"));
     QStringList codes;
     while (q.next())
@@ -33,7 +33,7 @@ QStringList nieuweCodes()
 QHash<QString, QString> FotosVoorafUploaden(core::VerzendRonde &ronde)
 {
     QHash<QString, QString> nietGeupload;
-    if (core::DM->AantalBeeldenNietGeupload() == 0)
+    if (nieuweCodes().isEmpty())
         return nietGeupload;
     int geupload = 0;
     for (const imagebank::FotoUploadRegel &regel : imagebank::UploadVoorVerzenden()) {

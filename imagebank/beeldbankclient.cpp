@@ -3,6 +3,7 @@
 
 #include "core/datafolders.h"
 #include "core/dm.h"
+#include "imagebank/beeldbankantwoord.h"
 #include "imagebank/beeldhulp.h"
 #include "imagebank/fotoboek.h"
 #include "imagebank/wsbericht.h"
@@ -102,7 +103,7 @@ void BeeldbankClient::wissen()
 
 bool BeeldbankClient::fotoboekBeeldZoeken(const QString &beeldId)
 {
-    const bool gevonden = ZoekBeeldID(m_dm.cdsBeelden, beeldId);
+    const bool gevonden = ZoekBeeldID(m_dm.cdsBeelden, beeldId, m_account);
     if (gevonden && weergave.fotoboekTonen)
         weergave.fotoboekTonen();
     return gevonden;
@@ -146,27 +147,27 @@ SoapAntwoord BeeldbankClient::roep(const QString &operatie, const QByteArray &ve
     return antwoord;
 }
 
-void BeeldbankClient::antwoordBeoordelen(const SoapAntwoord &antwoord, TWebservice_Response &response, bool putImage)
+AntwoordUitslag BeeldbankClient::antwoordBeoordelen(const SoapAntwoord &antwoord, TWebservice_Response &response, const QString &operatie)
 {
-    response.Beantwoord = m_beantwoord;
+    const AntwoordOordeel oordeel = BeoordeelAntwoord(antwoord, operatie);
+    response.Beantwoord = oordeel.oordeel();
     response.LoginGeweigerd = antwoord.geweigerd();
-    if (!m_beantwoord) {
-        if (!antwoord.fout.isEmpty())
-            response.MeldingToevoegen(antwoord.fout);
-        return;
+    response.Onleesbaar = oordeel.uitslag == AntwoordUitslag::Onleesbaar;
+    response.TijdVerstreken = antwoord.tijdVerstreken;
+    if (!response.Beantwoord) {
+        const QString melding = QStringLiteral("Beeldbank %1, account \"%2\": %3")
+                                    .arg(core::BeeldbankToNaam(m_bank, {}), m_dm.Get_BeeldbankAccountOmschrijving(m_account), oordeel.reden);
+        Log::warning(LogChannel::ImageBank, melding);
+        response.MeldingToevoegen(melding);
+        return oordeel.uitslag;
     }
     FoutenUitResponse(m_ontvangen, response);
-    if (response.AantalFouten > 0)
-        return;
-    QString reden;
-    if (antwoord.status != 200)
-        reden = antwoord.fout;
-    else if (putImage && !PutImageGeaccepteerd(antwoord.inhoud))
-        reden = QStringLiteral("De beeldbank heeft het verzoek niet bevestigd (ImageResult niet true)");
-    if (reden.isEmpty())
-        return;
-    response.FoutcodeToevoegen(QString::number(core::ERROR_ONBEKENDEFOUT));
-    response.OmschrijvingToevoegen(reden);
+    // A refusal always counts as one, also when the bank named no error code.
+    if (oordeel.geweigerd() && response.AantalFouten == 0) {
+        response.FoutcodeToevoegen(QString::number(core::ERROR_ONBEKENDEFOUT));
+        response.OmschrijvingToevoegen(oordeel.reden);
+    }
+    return oordeel.uitslag;
 }
 
 void BeeldbankClient::resultaatTonen(TWebservice_Response &response)
@@ -174,14 +175,19 @@ void BeeldbankClient::resultaatTonen(TWebservice_Response &response)
     if (weergave.resultaatTonen)
         weergave.resultaatTonen(response);
     m_ontvangen += response.FoutTekst() + response.Meldingen;
-    response.Gelukt = m_beantwoord && response.AantalFouten == 0;
+    response.Gelukt = response.Beantwoord && response.AantalFouten == 0;
     infoRegel(response.Gelukt ? QStringLiteral("Geen fouten..") : QStringLiteral("ERROR: ") + response.FoutTekst());
 }
 
 void BeeldbankClient::beeldOpslaan(const QByteArray &bytes, const QString &beeldId, TWebservice_Response &response)
 {
     try {
-        const QString bestand = m_dm.Get_FotoMap() + BeeldIdAlsBestandsnaam(beeldId) + QStringLiteral(".jpg");
+        // The bank's copies live in a folder of their own: a picture the
+        // grower made under the same name in the photo folder stays as it is.
+        const QString map = m_dm.Get_FotoMap() + BeeldbankKopieMap;
+        if (!QDir().mkpath(map))
+            throw BeeldFout("map niet te maken");
+        const QString bestand = map + BeeldIdAlsBestandsnaam(beeldId) + QStringLiteral(".jpg");
         BytesNaarBestand(bytes, bestand);
         response.BeeldBestand = bestand;
         if (QImage(bestand).isNull())
@@ -208,8 +214,7 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Get_Image(const QString &
     infoRegel(QStringLiteral("Bezig met beeld ophalen..."));
 
     const SoapAntwoord antwoord = roep(OperatieGetImage, GetImageVerzoek(m_bank, m_gln, beeldId, nu()));
-    antwoordBeoordelen(antwoord, *response, false);
-    if (antwoord.gelukt()) {
+    if (antwoordBeoordelen(antwoord, *response, OperatieGetImage) == AntwoordUitslag::Gelukt) {
         if (const std::optional<ImageLijn> lijn = LeesEersteImageLine(antwoord.inhoud)) {
             if (lijn->beeld)
                 beeldOpslaan(*lijn->beeld, beeldId, *response);
@@ -284,7 +289,7 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Put_ImageII(int beeldNumm
     const SoapAntwoord antwoord = roep(OperatiePutImage, PutImageUploadVerzoek(m_bank, m_gln, beeld, moment));
     if (!m_beantwoord && !antwoord.geweigerd())
         response->MeldingToevoegen(ServiceNietBereikbaarTekst());
-    antwoordBeoordelen(antwoord, *response, true);
+    antwoordBeoordelen(antwoord, *response, OperatiePutImage);
     resultaatTonen(*response);
     if (response->Gelukt && verlengen)
         m_dm.SetFieldValue(geldig, beeld.geldigTotEnMet, true);
@@ -302,8 +307,7 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::UpdateDatum(const QString
     if (bank == core::TBeeldbank::bbOnbepaald)
         bank = core::TBeeldbank::bbFloraHolland;
     const SoapAntwoord antwoord = roep(OperatiePutImage, PutImageDatumVerzoek(bank, gln, beeldId, geldigTotEnMet, nu()));
-    antwoordBeoordelen(antwoord, *response, true);
-    response->Gelukt = antwoord.gelukt() && response->AantalFouten == 0;
+    response->Gelukt = antwoordBeoordelen(antwoord, *response, OperatiePutImage) == AntwoordUitslag::Gelukt && response->AantalFouten == 0;
     return response;
 }
 

@@ -8,6 +8,7 @@
 // and "Response_<operation>.xml" in the program folder (they hold no
 // password: the login travels in the HTTP header).
 #include "core/utype.h"
+#include "imagebank/beeldbankantwoord.h"
 #include "imagebank/beeldbankdienst.h"
 #include "imagebank/webserviceresponse.h"
 
@@ -64,10 +65,11 @@ private:
     bool fotoboekBeeldZoeken(const QString &beeldId);
     // The exchange with the steps before and after it.
     SoapAntwoord roep(const QString &operatie, const QByteArray &verzoek);
-    // Reads an answer for the bank's verdict: its error codes, for a
-    // PutImage its acknowledgement, and an HTTP status other than 200 that
-    // came without codes; a call that got no answer gets its reason as a message.
-    void antwoordBeoordelen(const SoapAntwoord &antwoord, TWebservice_Response &response, bool putImage);
+    // Reads an answer of `operatie` for the bank's verdict (beeldbankantwoord.h)
+    // into `response`: its error codes, code -1 with the reason for a
+    // refusal without codes; without a verdict the reason as a message
+    // naming the account and the bank.
+    AntwoordUitslag antwoordBeoordelen(const SoapAntwoord &antwoord, TWebservice_Response &response, const QString &operatie);
     void resultaatTonen(TWebservice_Response &response);
     void bewaar(const QString &naam, const QByteArray &inhoud);
     // Writes a fetched picture to the photo folder and checks it can be shown.
@@ -87,6 +89,9 @@ private:
     QString m_ontvangen;
     bool m_beantwoord = false;
 };
+
+// The folder under the photo folder that holds the pictures fetched from the bank.
+inline const QString BeeldbankKopieMap = QStringLiteral("Beeldbank/");
 
 // A picture code as a file name: characters that do not belong in one become "_".
 QString BeeldIdAlsBestandsnaam(const QString &beeldId);

@@ -82,6 +82,7 @@ SoapAntwoord PostSoap(const QString &url, const QString &soapActie, const QByteA
     }
     antwoord.inhoud = post.inhoud;
     if (!post.transportfout.isEmpty()) {
+        antwoord.tijdVerstreken = post.tijdVerstreken;
         antwoord.fout = post.transportfout;
         Log::error(LogChannel::ImageBank, QStringLiteral("%1 mislukt: %2").arg(soapActie, antwoord.fout));
         return antwoord;
@@ -93,7 +94,7 @@ SoapAntwoord PostSoap(const QString &url, const QString &soapActie, const QByteA
         antwoord.fout = QStringLiteral("Aanmelding geweigerd door de beeldbank: controleer login en wachtwoord van het account (HTTP-status 401)");
         Log::warning(LogChannel::ImageBank, QStringLiteral("%1: %2").arg(soapActie, antwoord.fout));
     } else if (antwoord.status != 200) {
-        antwoord.fout = QStringLiteral("HTTP-status %1").arg(antwoord.status);
+        antwoord.fout = QStringLiteral("HTTP-status %1 van de beeldbank").arg(antwoord.status);
         Log::warning(LogChannel::ImageBank, QStringLiteral("%1: %2").arg(soapActie, antwoord.fout));
     }
     return antwoord;

@@ -36,7 +36,8 @@ struct SoapAntwoord {
     bool beantwoord = false; // an HTTP answer came back (any status but 401: login refused)
     long status = 0;         // its HTTP status
     QByteArray inhoud;       // the answer's body
-    QString fout;            // why the call failed; empty when status 200 came back
+    QString fout;            // why the call failed, in Dutch; empty when status 200 came back
+    bool tijdVerstreken = false; // no answer within the time-out
     bool gelukt() const { return beantwoord && status == 200; }
     bool geweigerd() const { return status == 401; }
 };

@@ -10,8 +10,7 @@ std::optional<int> BeeldStatusOpvragen(const QString &beeldId, int account, Dien
 {
     const auto antwoord = WS_Check_Image(beeldId, account, &venster);
     if (!antwoord->Beantwoord) {
-        platform::dialogs().warning((antwoord->LoginGeweigerd ? QString() : ServiceNietBereikbaarTekst() + QLatin1Char('\n'))
-                                    + antwoord->Meldingen.trimmed());
+        platform::dialogs().warning(GeenOordeelTekst(*antwoord));
         return std::nullopt;
     }
     return antwoord->ImageStatus();

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -78,20 +79,43 @@ int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag)
     Dataset *beelden = dm.cdsBeelden;
     QList<int> nummers;
     QStringList codes;
+    // A one-time picture may live on another share: its file counts as
+    // missing only while its own folder is there and holds files.
+    QHash<QString, bool> mapBereikbaar;
+    QStringList onbereikbaar;
+    const auto bestandOntbreekt = [&](const QString &bestand) {
+        if (bestand.trimmed().isEmpty())
+            return true;
+        if (QFileInfo::exists(bestand))
+            return false;
+        const QString map = QFileInfo(bestand).absolutePath();
+        if (!mapBereikbaar.contains(map)) {
+            const QDir d(map);
+            mapBereikbaar.insert(map, d.exists() && !d.isEmpty(QDir::Files | QDir::NoDotAndDotDot));
+            if (!mapBereikbaar.value(map))
+                onbereikbaar << QDir::toNativeSeparators(map);
+        }
+        return mapBereikbaar.value(map);
+    };
     for (beelden->first(); !beelden->eof(); beelden->next()) {
         const int status = beelden->fieldByName(QStringLiteral("STATUS")).asInteger();
         if ((opties.verlopen && IsVerlopen(geldigTM(beelden), vandaag))
-            || (opties.zonderBestand && !QFileInfo::exists(dm.Get_BeeldBestand(-1)))
+            || (opties.zonderBestand && bestandOntbreekt(dm.Get_BeeldBestand(-1)))
             || (opties.statusError && status == 5) || (opties.idOnbekend && status == 4)) {
             nummers.append(beelden->fieldByName(QStringLiteral("NUMMER")).asInteger());
             codes.append(beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed());
         }
     }
+    const QString nietBekeken = onbereikbaar.isEmpty() ? QString()
+                                                       : QStringLiteral("Niet bereikbaar of leeg, de foto's daar blijven staan: %1")
+                                                             .arg(onbereikbaar.join(QStringLiteral(", ")));
     if (nummers.isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("Er zijn geen regels die aan de gekozen opties voldoen. Er is niets verwijderd."));
+        platform::dialogs().showMessage(QStringLiteral("Er zijn geen regels die aan de gekozen opties voldoen. Er is niets verwijderd.")
+                                        + (nietBekeken.isEmpty() ? QString() : QStringLiteral("\n") + nietBekeken));
         return 0;
     }
-    if (platform::dialogs().ask(QStringLiteral("%1 regel(s) uit het fotoboek verwijderen?\nBeeldID's: %2").arg(nummers.size()).arg(codes.join(QStringLiteral(", "))),
+    if (platform::dialogs().ask(QStringLiteral("%1 regel(s) uit het fotoboek verwijderen?\nBeeldID's: %2").arg(nummers.size()).arg(codes.join(QStringLiteral(", ")))
+                                    + (nietBekeken.isEmpty() ? QString() : QStringLiteral("\n") + nietBekeken),
                                 platform::Buttons::YesNo)
         != platform::Answer::Yes)
         return 0;

@@ -26,20 +26,14 @@ HuidigBeeld huidig(const core::TDM &dm)
             beelden->fieldByName(QStringLiteral("ACCOUNT")).asInteger()};
 }
 
-// Why a call got no verdict of the bank: a refused login, the grower's stop,
-// or the service unreachable with the reason (a time-out, a refused connection).
+// Why a call got no verdict of the bank: the grower's stop, or the reason
+// the response gives.
 QString geenAntwoord(const TWebservice_Response *antwoord)
 {
-    const QString reden = antwoord ? antwoord->Meldingen.trimmed() : QString();
-    if (antwoord && antwoord->LoginGeweigerd)
-        return reden;
     const platform::LopendePas *pass = platform::LopendePas::lopend();
     if (pass && pass->gestopt())
         return QStringLiteral("Gestopt");
-    const QString onbereikbaar = ServiceNietBereikbaarTekst();
-    if (reden.isEmpty() || reden.startsWith(onbereikbaar))
-        return reden.isEmpty() ? onbereikbaar : reden;
-    return onbereikbaar + QLatin1Char('\n') + reden;
+    return antwoord ? GeenOordeelTekst(*antwoord) : ServiceNietBereikbaarTekst();
 }
 
 } // namespace
@@ -99,22 +93,40 @@ void HuidigBeeldUploaden(core::TDM &dm, Dienstvenster &venster)
         platform::dialogs().showMessage(upload.tekst);
 }
 
-void BeeldControleren(core::TDM &dm, Dienstvenster *venster)
+std::unique_ptr<TWebservice_Response> BeeldControleren(core::TDM &dm, Dienstvenster *venster)
 {
     const HuidigBeeld beeld = huidig(dm);
     if (beeld.nummer <= 0)
-        return;
-    const std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(beeld.beeldId, beeld.account, venster);
+        return nullptr;
+    std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(beeld.beeldId, beeld.account, venster);
     platform::Dataset *beelden = dm.cdsBeelden;
     // The call may have moved through the photo book.
     if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeld.nummer && !beelden->locate(QStringLiteral("NUMMER"), beeld.nummer))
-        return;
+        return antwoord;
     const int status = antwoord ? antwoord->ImageStatus() : 0;
     if (status != beelden->fieldByName(QStringLiteral("STATUS")).asInteger())
         dm.SetFieldValue(beelden->fieldByName(QStringLiteral("STATUS")), status, true);
     if (antwoord && antwoord->Beantwoord && antwoord->GeldigTM.isValid()
         && antwoord->GeldigTM != beelden->fieldByName(QStringLiteral("GELDIG_TOTENMET")).value().toDateTime())
         dm.SetFieldValue(beelden->fieldByName(QStringLiteral("GELDIG_TOTENMET")), antwoord->GeldigTM, true);
+    return antwoord;
+}
+
+QString BeeldControlerenInPas(core::TDM &dm, QSet<int> &stilleBanken)
+{
+    const HuidigBeeld beeld = huidig(dm);
+    if (beeld.nummer <= 0)
+        return {};
+    const core::TBeeldbank bank = dm.Get_BeeldbankVanAccount(beeld.account);
+    const QString naam = core::BeeldbankToNaam(bank, {});
+    if (stilleBanken.contains(int(bank)))
+        return QStringLiteral("niet gecontroleerd: beeldbank %1 gaf eerder in deze controle geen antwoord").arg(naam);
+    const std::unique_ptr<TWebservice_Response> antwoord = BeeldControleren(dm, nullptr);
+    if (!antwoord || antwoord->Beantwoord)
+        return {};
+    if (antwoord->TijdVerstreken)
+        stilleBanken.insert(int(bank));
+    return geenAntwoord(antwoord.get());
 }
 
 void BeeldTonenEnControleren(core::TDM &dm, Dienstvenster &venster)

@@ -4,7 +4,12 @@
 // bank's status and end of validity. Every call uses the picture's own account.
 //
 // Plain logic: messages go through the dialogs interface.
+#include "imagebank/webserviceresponse.h"
+
+#include <QSet>
 #include <QString>
+
+#include <memory>
 
 namespace core {
 class TDM;
@@ -34,8 +39,15 @@ void HuidigBeeldUploaden(core::TDM &dm, Dienstvenster &venster);
 
 // Checks the current picture at the bank, shown in `venster` when given;
 // stores a changed status (0 when the bank did not answer) and a changed end
-// of validity.
-void BeeldControleren(core::TDM &dm, Dienstvenster *venster);
+// of validity. The bank's answer; nothing without a current picture.
+std::unique_ptr<TWebservice_Response> BeeldControleren(core::TDM &dm, Dienstvenster *venster);
+
+// "Controleer alle foto's ", one picture: the current one is checked as
+// above, unless the bank of its account already let a check of this pass
+// run out of time: a silent bank is waited for once per pass, not per
+// picture. `stilleBanken` (the TBeeldbank values) is the pass's memory of
+// those. Why the picture got no verdict; empty when it got one.
+QString BeeldControlerenInPas(core::TDM &dm, QSet<int> &stilleBanken);
 
 // "Check geselecteerde foto ": the bank's picture and data in a window that
 // stays open, its status stored.

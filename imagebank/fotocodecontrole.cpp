@@ -45,17 +45,20 @@ void FotoCodeControle::bijgewerkt(int rij)
 
 void FotoCodeControle::LijstVullen()
 {
-    // Per code the newest picture row carrying it: its number, account,
-    // bank and upload mark belong together, so a code kept in two accounts
-    // is sent with the login and GLN of the picture that is sent.
+    // Per code one picture row: the newest one the bank has not received,
+    // else the newest. Its number, account, bank and upload mark belong
+    // together, so a code kept in two accounts is checked and sent with the
+    // login and GLN of the row that waits, and that row is marked.
+    const QString periode = AlleWachtendeNotas ? QString() : QStringLiteral("and E.AANGEMAAKT > current_date - 2 ");
     const std::vector<QSqlRecord> gevonden = platform::SqlOpdracht(m_dm.sqlConn(), QStringLiteral(
         "select C.BEELDCODE, B.UPLOADED, B.BEELDBANK, B.NUMMER, B.ACCOUNT, C.VEILING "
         "from (select PB.BEELDCODE, max(E.VEILING) VEILING, "
-        "      (select max(B2.NUMMER) from BEELDEN B2 where B2.BEELDID = PB.BEELDCODE) BEELDNUMMER "
+        "      coalesce((select max(B2.NUMMER) from BEELDEN B2 where B2.BEELDID = PB.BEELDCODE and B2.UPLOADED is null), "
+        "               (select max(B3.NUMMER) from BEELDEN B3 where B3.BEELDID = PB.BEELDCODE)) BEELDNUMMER "
         "      from EAB_PARTIJ_BEELDEN PB "
         "      join EAB_PARTIJEN P on P.NUMMER = PB.PARTIJ "
         "      join EAB E on E.NUMMER = P.EAB "
-        "      where E.BERICHT is not null and E.VERZONDEN is null and E.AANGEMAAKT > current_date - 2 "
+        "      where E.BERICHT is not null and E.VERZONDEN is null ") + periode + QStringLiteral(
         "      group by PB.BEELDCODE) C "
         "left join BEELDEN B on B.NUMMER = C.BEELDNUMMER "
         "order by C.BEELDCODE")).rijen();
@@ -126,11 +129,13 @@ void FotoCodeControle::AllesControleren()
                 // service are told apart, and neither counts as checked.
                 AllesGoed = false;
                 rij.kleurID = 4;
-                rij.info = antwoord->LoginGeweigerd ? QStringLiteral("AANMELDING GEWEIGERD") : QStringLiteral("NIET BEREIKBAAR");
-                rij.Foutcoden = antwoord->LoginGeweigerd ? antwoord->Meldingen.trimmed()
-                                                         : ServiceNietBereikbaarTekst() + QLatin1Char('\n') + antwoord->Meldingen.trimmed();
+                rij.info = antwoord->LoginGeweigerd ? QStringLiteral("AANMELDING GEWEIGERD")
+                           : antwoord->Onleesbaar   ? QStringLiteral("ONLEESBAAR ANTWOORD")
+                                                    : QStringLiteral("NIET BEREIKBAAR");
+                rij.Foutcoden = GeenOordeelTekst(*antwoord);
                 bijgewerkt(i);
-                // An address that is not set up or a service that is down fails every row alike: said once.
+                // An address that is not set up, a service that is down or
+                // one that answers nonsense fails every row alike: said once.
                 if (!antwoord->LoginGeweigerd)
                     break;
                 if (antwoord->LoginGeweigerd && accountControleren
@@ -203,9 +208,10 @@ void FotoCodeControle::OntbrekendeUploaden()
         if (!controle->Beantwoord) {
             AllesGoed = false;
             rij.info = controle->LoginGeweigerd ? QStringLiteral("Aanmelding geweigerd door de beeldbank: Upload niet uitgevoerd")
+                       : controle->Onleesbaar   ? QStringLiteral("Onleesbaar antwoord van de beeldbank: Upload niet uitgevoerd")
                                                 : QStringLiteral("Service niet bereikbaar: Upload niet uitgevoerd");
             rij.kleurInfo = 4;
-            rij.Foutcoden = controle->Meldingen.trimmed();
+            rij.Foutcoden = GeenOordeelTekst(*controle);
             bijgewerkt(i);
             break;
         }
@@ -242,7 +248,9 @@ void FotoCodeControle::OntbrekendeUploaden()
                 break;
             }
             if (!upload->Beantwoord) {
-                rij.info = QStringLiteral("Service niet bereikbaar: Upload niet uitgevoerd");
+                rij.info = upload->Onleesbaar ? QStringLiteral("Onleesbaar antwoord van de beeldbank: Upload niet uitgevoerd")
+                                              : QStringLiteral("Service niet bereikbaar: Upload niet uitgevoerd");
+                rij.Foutcoden = GeenOordeelTekst(*upload);
                 rij.kleurInfo = 4;
                 AllesGoed = false;
             } else if (upload->Gelukt) {
@@ -257,6 +265,7 @@ void FotoCodeControle::OntbrekendeUploaden()
                 const auto nogmaals = WS_Check_Image(rij.FOTOID, account);
                 if (!nogmaals->Beantwoord) {
                     rij.info = QStringLiteral("Service niet bereikbaar: Oorzaak onbekend. (Upload niet uitgevoerd)");
+                    rij.Foutcoden = GeenOordeelTekst(*nogmaals);
                     rij.kleurInfo = 4;
                     AllesGoed = false;
                 } else if (nogmaals->BeeldbankID != m_dm.Get_BeeldbankAccountEAN(account) + rij.FOTOID) {
@@ -281,6 +290,7 @@ void FotoCodeControle::OntbrekendeUploaden()
 QList<FotoUploadRegel> UploadVoorVerzenden()
 {
     FotoCodeControle controle(*core::DM);
+    controle.AlleWachtendeNotas = true;
     controle.LijstVullen();
     QStringList nieuw;
     for (const FotoCodeRij &rij : controle.rijen)

@@ -46,6 +46,9 @@ public:
     bool Bezig = true;
     // A check of the last pass got an answer of the bank.
     bool ContactGehad = false;
+    // The list covers every unsent note, whatever its date (the send run),
+    // instead of those of the last two days.
+    bool AlleWachtendeNotas = false;
 
     // Called after each change of a row (its index) and between rows, so a
     // window repaints and lets STOP and its timers through.
@@ -74,9 +77,9 @@ struct FotoUploadRegel {
     QString reden; // why it was not uploaded; empty when it was
 };
 
-// The first step of the send run: the photo codes of the unsent delivery
-// notes that the image bank has not received yet are checked there and
-// uploaded, one line per code tried, without a window.
+// The first step of the send run: the photo codes of every unsent delivery
+// note, whatever its date, that the image bank has not received yet are
+// checked there and uploaded, one line per code tried, without a window.
 QList<FotoUploadRegel> UploadVoorVerzenden();
 
 } // namespace imagebank

@@ -77,14 +77,17 @@ bool beeldenVerversen(core::TDM &dm, int account)
 
 } // namespace
 
-bool ZoekBeeldID(platform::Dataset *beelden, const QString &beeldId)
+bool ZoekBeeldID(platform::Dataset *beelden, const QString &beeldId, int account)
 {
     if (!beelden->active() || beelden->isEmpty())
         return false;
     const QString code = beeldId.trimmed();
-    if (beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed() == code)
+    if (beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed() == code
+        && (account <= 0 || beelden->fieldByName(QStringLiteral("ACCOUNT")).asInteger() == account))
         return true;
-    return beelden->locate(QStringLiteral("BEELDID"), code);
+    if (account <= 0)
+        return beelden->locate(QStringLiteral("BEELDID"), code);
+    return beelden->locate(QStringLiteral("BEELDID;ACCOUNT"), QVariantList{code, account});
 }
 
 bool IsFoutcode(int code)
@@ -127,6 +130,17 @@ QString PortaalAdres()
 QString ServiceNietBereikbaarTekst()
 {
     return QStringLiteral("Service niet bereikbaar.Controleer de verbinding en/of de beeldbank op ") + PortaalAdres();
+}
+
+QString GeenOordeelTekst(const TWebservice_Response &response)
+{
+    const QString reden = response.Meldingen.trimmed();
+    if (response.LoginGeweigerd || response.Onleesbaar)
+        return reden;
+    const QString onbereikbaar = ServiceNietBereikbaarTekst();
+    if (reden.isEmpty() || reden.startsWith(onbereikbaar))
+        return reden.isEmpty() ? onbereikbaar : reden;
+    return onbereikbaar + QLatin1Char('\n') + reden;
 }
 
 void TWebservice_Response::OmschrijvingToevoegen(const QString &tekst)
@@ -227,11 +241,12 @@ bool TWebservice_Response::BeeldenBijwerken(core::TDM &dm, int account)
         const TBeeldbankResponse staat = BeeldbankResponse();
         if (staat != TBeeldbankResponse::bbrOK && staat != TBeeldbankResponse::bbrWaarschuwing)
             return false;
-        if (ZoekBeeldID(dm.cdsBeelden, VerzondenBeeldID)) {
+        if (ZoekBeeldID(dm.cdsBeelden, VerzondenBeeldID, account)) {
             dm.SetFieldValue(dm.cdsBeelden->fieldByName(QStringLiteral("UPLOADED")), QDateTime::currentDateTime(), true);
             return true;
         }
-        platform::voerUit(QStringLiteral("update BEELDEN set UPLOADED = ? where BEELDID = ?"), {QDateTime::currentDateTime(), VerzondenBeeldID});
+        platform::voerUit(QStringLiteral("update BEELDEN set UPLOADED = ? where BEELDID = ? and ACCOUNT = ?"),
+                          {QDateTime::currentDateTime(), VerzondenBeeldID, account});
         return beeldenVerversen(dm, account);
     }
     case TWebserviceRequestType::wsrtDownload: {
@@ -239,7 +254,7 @@ bool TWebservice_Response::BeeldenBijwerken(core::TDM &dm, int account)
         if (!GeldigTM.isValid())
             return false;
         const QString code = BeeldbankID.size() > 13 ? BeeldbankID.mid(13) : BeeldbankID;
-        if (ZoekBeeldID(dm.cdsBeelden, code)) {
+        if (ZoekBeeldID(dm.cdsBeelden, code, account)) {
             platform::Dataset *beelden = dm.cdsBeelden;
             beelden->edit();
             beelden->fieldByName(QStringLiteral("GELDIG_TOTENMET")).setValue(GeldigTM);
@@ -250,10 +265,11 @@ bool TWebservice_Response::BeeldenBijwerken(core::TDM &dm, int account)
             beelden->post();
             return true;
         }
-        platform::voerUit(QStringLiteral("update BEELDEN set GELDIG_TOTENMET = ? where BEELDID = ?"), {GeldigTM, code});
+        platform::voerUit(QStringLiteral("update BEELDEN set GELDIG_TOTENMET = ? where BEELDID = ? and ACCOUNT = ?"), {GeldigTM, code, account});
         if (GeldigVanaf.isValid())
-            platform::voerUit(QStringLiteral("update BEELDEN set GELDIG_VANAF = ? where BEELDID = ?"), {GeldigVanaf, code});
-        platform::voerUit(QStringLiteral("update BEELDEN set UPLOADED = 'TODAY' where BEELDID = ? and UPLOADED is null"), {code});
+            platform::voerUit(QStringLiteral("update BEELDEN set GELDIG_VANAF = ? where BEELDID = ? and ACCOUNT = ?"), {GeldigVanaf, code, account});
+        platform::voerUit(QStringLiteral("update BEELDEN set UPLOADED = 'TODAY' where BEELDID = ? and ACCOUNT = ? and UPLOADED is null"),
+                          {code, account});
         beeldenVerversen(dm, account);
         return true;
     }

@@ -42,8 +42,14 @@ class TWebservice_Response {
 public:
     core::TWebserviceRequestType RequestType = core::TWebserviceRequestType::wsrtOnbepaald;
     bool Beantwoord = false;
-    // The service refused the account's login (HTTP 401): no answer, but not unreachable either.
+    // Beantwoord means the bank gave a verdict (success or refusal). When it
+    // did not, why: the service refused the account's login (HTTP 401), it
+    // answered what cannot be read (an empty body, a web page, broken XML, a
+    // service out of order), or nothing came within the time-out. The reason
+    // in Dutch, with the account and the bank, is in Meldingen.
     bool LoginGeweigerd = false;
+    bool Onleesbaar = false;
+    bool TijdVerstreken = false;
     bool Gelukt = false;
     QList<int> Codes;
     QStringList Omschrijvingen;
@@ -83,9 +89,14 @@ public:
     bool IsVervallen() const;
 };
 
-// Makes the picture with code `beeldId` the current row of the photo book
-// `beelden`; false when it is not among the loaded rows.
-bool ZoekBeeldID(platform::Dataset *beelden, const QString &beeldId);
+// Why a call got no verdict of the bank, for the grower: its reason, after
+// the unreachable-service text when the service could not be reached.
+QString GeenOordeelTekst(const TWebservice_Response &response);
+
+// Makes the picture with code `beeldId` of `account` (any account for 0)
+// the current row of the photo book `beelden`; false when it is not among
+// the loaded rows. One code may live in several accounts.
+bool ZoekBeeldID(platform::Dataset *beelden, const QString &beeldId, int account);
 
 // Collects the error codes and descriptions out of the text of an answer.
 void FoutenUitResponse(const QString &antwoord, TWebservice_Response &response);

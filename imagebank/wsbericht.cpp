@@ -281,20 +281,4 @@ std::optional<ImageLijn> LeesEersteImageLine(const QByteArray &antwoord)
     return lijn;
 }
 
-bool PutImageGeaccepteerd(const QByteArray &antwoord)
-{
-    QXmlStreamReader r(antwoord);
-    int aantal = 0;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (!r.isStartElement() || r.name() != QLatin1String("ImageResult"))
-            continue;
-        const QString waarde = r.readElementText().trimmed();
-        if (waarde != QLatin1String("true") && waarde != QLatin1String("1"))
-            return false;
-        ++aantal;
-    }
-    return !r.hasError() && aantal > 0;
-}
-
 } // namespace imagebank

@@ -72,8 +72,4 @@ struct ImageLijn {
 // Nothing when the answer holds no ImageLine or cannot be read.
 std::optional<ImageLijn> LeesEersteImageLine(const QByteArray &antwoord);
 
-// Whether a PutImage answer acknowledges every picture: true only when it
-// holds at least one ImageResult and all of them read "true" (or "1").
-bool PutImageGeaccepteerd(const QByteArray &antwoord);
-
 } // namespace imagebank

@@ -66,9 +66,7 @@ bool WS_UpdateDatum(const QString &beeldId, int account, const QDateTime &geldig
     if (response->Gelukt)
         return true;
     // No verdict of the bank: its reason (a refused login, a service out of reach) instead of error codes.
-    const QString fouten = response->Beantwoord ? response->FoutTekst()
-                           : (response->LoginGeweigerd ? QString() : ServiceNietBereikbaarTekst() + QLatin1Char('\n'))
-                                 + response->Meldingen.trimmed() + QLatin1Char('\r');
+    const QString fouten = response->Beantwoord ? response->FoutTekst() : GeenOordeelTekst(*response) + QLatin1Char('\r');
     const QString tekst = fouten.contains(QLatin1String("foto verlopen"))
                               ? QStringLiteral("Deze foto is reeds verlopen: de datum kan niet meer op deze manier worden aangepast. \r\n"
                                                "Probeer de datum eventueel in de beeldbank aan te passen.")

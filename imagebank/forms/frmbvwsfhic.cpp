@@ -3,6 +3,7 @@
 
 #include "core/dm.h"
 #include "imagebank/fotoboek.h"
+#include "imagebank/forms/beeldbanklogo.h"
 #include "platform/dialogs.h"
 
 #include <QApplication>
@@ -128,8 +129,12 @@ void TfrmBV_WS_FHIC::bouw()
     m_fotoboek->paneel->installEventFilter(this);
     m_beeldbank->beeld->setText(QStringLiteral("[geen beeld]"));
 
-    m_logoFloraHolland = new QLabel(QStringLiteral("Royal FloraHolland"), m_beeldbank->paneel);
-    m_logoPlantion = new QLabel(QStringLiteral("Plantion"), m_beeldbank->paneel);
+    m_logoFloraHolland = new QLabel(m_beeldbank->paneel);
+    m_logoFloraHolland->setObjectName(QStringLiteral("imLogoFloraHolland"));
+    m_logoFloraHolland->setPixmap(BeeldbankLogo(core::TBeeldbank::bbFloraHolland));
+    m_logoPlantion = new QLabel(m_beeldbank->paneel);
+    m_logoPlantion->setObjectName(QStringLiteral("imLogoPlantion"));
+    m_logoPlantion->setPixmap(BeeldbankLogo(core::TBeeldbank::bbPlantion));
     static_cast<QFormLayout *>(m_beeldbank->paneel->layout())->insertRow(0, m_logoFloraHolland);
     static_cast<QFormLayout *>(m_beeldbank->paneel->layout())->insertRow(1, m_logoPlantion);
 

@@ -85,8 +85,10 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(QWidget *owner, int partij, int
     m_vorigFilter = DM_EAB->cdsPartij_Beelden->filter();
     m_vorigGefilterd = DM_EAB->cdsPartij_Beelden->filtered();
     platform::Dataset *partijen = DM_EAB->cdsPartijen;
+    bool partijGevonden = true;
     if (!m_beelden.Monsterkar()) {
-        if (partijen->locate(QStringLiteral("NUMMER"), partij)) {
+        partijGevonden = partijen->locate(QStringLiteral("NUMMER"), partij);
+        if (partijGevonden) {
             lijst->setFilter(QStringLiteral("PARTIJ=") + QString::number(partij));
             lijst->setFiltered(true);
             setWindowTitle(QStringLiteral("Beelden bij Partij ") + tekst(partijen, "VOLGLETTER"));
@@ -105,9 +107,13 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(QWidget *owner, int partij, int
     } else {
         setWindowTitle(QStringLiteral("Beelden bij Monsterkar ") + DM_EAB->GetMonsterbriefBarcode(-1));
     }
-    m_product = getal(partijen, "PRODUCTNUMMER");
-    m_vbnCode = tekst(partijen, "PRODUCTCODE").trimmed();
-    m_omschrijving = tekst(partijen, "OMSCHRIJVING");
+    // The product pages follow the lot; without it they stay empty rather
+    // than show whatever lot row happens to be current.
+    if (partijGevonden) {
+        m_product = getal(partijen, "PRODUCTNUMMER");
+        m_vbnCode = tekst(partijen, "PRODUCTCODE").trimmed();
+        m_omschrijving = tekst(partijen, "OMSCHRIJVING");
+    }
     try {
         DM->ProductBeeldenOpenen(m_product, m_account);
     } catch (const std::exception &) {
@@ -304,7 +310,7 @@ void TfrmDlgBeeldenPerPartij::productcodesVullen()
     m_productcodes->close();
     m_productcodes->setCommandText(QStringLiteral(
         "select B.*, (select OMSCHRIJVING from BEELDBANK_ACCOUNTS A where A.NUMMER = B.ACCOUNT) as ACCOUNTOMSCHRIJVING from BEELDEN B "
-        "where B.PRODUCTCODE = :PRODUCTCODE and (B.GELDIG_TOTENMET is null or cast(B.GELDIG_TOTENMET as date) > current_date) "
+        "where B.PRODUCTCODE = :PRODUCTCODE and B.PRODUCTCODE <> '' and (B.GELDIG_TOTENMET is null or cast(B.GELDIG_TOTENMET as date) > current_date) "
         "order by B.GELDIG_VANAF desc"));
     m_productcodes->setParam(QStringLiteral("PRODUCTCODE"), m_vbnCode);
     m_productcodes->open();

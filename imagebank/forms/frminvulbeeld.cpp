@@ -1,6 +1,7 @@
 #include "imagebank/forms/frminvulbeeld.h"
 
 #include "core/dm.h"
+#include "imagebank/forms/beeldbanklogo.h"
 #include "imagebank/beeldhulp.h"
 #include "platform/databinder.h"
 #include "platform/okannuleren.h"
@@ -33,13 +34,9 @@ TfrmInvulBeeld::TfrmInvulBeeld(QWidget *owner, core::TBeeldbank bank, int accoun
 
     auto *bankLabel = new QLabel(QStringLiteral("Bank : ") + DM->cdsBeelden->fieldByName(QStringLiteral("BEELDBANK")).asString(), this);
     bankLabel->setObjectName(QStringLiteral("lbBank"));
-    // The bank's logo: its name in the bank's own colour.
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imLogo"));
-    if (bank == core::TBeeldbank::bbFloraHolland)
-        logo->setText(QStringLiteral("<b style='color:#e05206'>Royal FloraHolland</b>"));
-    else if (bank == core::TBeeldbank::bbPlantion)
-        logo->setText(QStringLiteral("<b style='color:#2f7d32'>Plantion</b>"));
+    logo->setPixmap(BeeldbankLogo(bank));
 
     auto *opmerking = new QLabel(
         QStringLiteral("Deze code wordt meegestuurd in de EAB, en dient overeen te komen met de code van de bestanden in de beeldbank"), this);

@@ -1,8 +1,10 @@
 #include "imagebank/forms/frmnieuwbeeld.h"
 
+#include "core/datafolders.h"
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
 #include "imagebank/beeldhulp.h"
+#include "imagebank/forms/beeldbanklogo.h"
 #include "imagebank/forms/dlgbbaccount.h"
 #include "imagebank/wsroutines.h"
 #include "masterdata/dmvbn.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -50,6 +53,13 @@ QLineEdit *codeVeld(const char *naam, int lengte, QWidget *ouder)
     // Letters and digits only: the code goes into file names and messages.
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]*")), e));
     return e;
+}
+
+void vet(QPushButton *knop, bool aan)
+{
+    QFont letter = knop->font();
+    letter.setBold(aan);
+    knop->setFont(letter);
 }
 
 QString kilobytes(const QString &bestand)
@@ -143,6 +153,40 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(QWidget *owner, int account, const QString &besta
     draaien->setAutoDefault(false);
     connect(draaien, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { Draaien(); }); });
 
+    // The overlays; logos only when the program folder holds any.
+    m_logosBeschikbaar = LogosBeschikbaar(core::ProgrammaMap);
+    const auto knop = [this](const QString &tekst, const char *naam, const std::function<void()> &actie) {
+        auto *k = new QPushButton(tekst, this);
+        k->setObjectName(QLatin1String(naam));
+        k->setAutoDefault(false);
+        connect(k, &QPushButton::clicked, this, [actie] { platform::voerBewaaktUit(actie); });
+        return k;
+    };
+    auto *standaardLogo = knop(QStringLiteral("+ Standaard logo"), "btnStandaardLogo", [this] { StandaardLogos(); });
+    m_altijdLogo = new QCheckBox(QStringLiteral("Altijd logo toevoegen"), this);
+    m_altijdLogo->setObjectName(QStringLiteral("cbAltijdLogo"));
+    platform::RegLoad_CheckBox(m_altijdLogo);
+    standaardLogo->setVisible(m_logosBeschikbaar);
+    m_altijdLogo->setVisible(m_logosBeschikbaar);
+    m_knop1 = knop(QStringLiteral("1"), "btnLogo1", [this] {
+        LogoToevoegen(1);
+        vet(m_knop1, true);
+    });
+    m_knop2 = knop(QStringLiteral("2"), "btnLogo2", [this] {
+        LogoToevoegen(2);
+        vet(m_knop2, true);
+    });
+    m_knopBanner = knop(QStringLiteral("banner"), "btnBanner", [this] {
+        BannerToevoegen();
+        vet(m_knopBanner, true);
+    });
+    m_knopBanner->setToolTip(QStringLiteral("Detailfoto toevoegen"));
+    m_clearReset = knop(QStringLiteral("Clear/reset"), "btnClearReset", [this] { ClearReset(); });
+    m_clearReset->setEnabled(false);
+    auto *bankLogo = new QLabel(this);
+    bankLogo->setObjectName(QStringLiteral("imBankLogo"));
+    bankLogo->setPixmap(BeeldbankLogo(m_bank));
+
     auto *controle = new QPushButton(QStringLiteral("Check"), this);
     controle->setObjectName(QStringLiteral("btnCheck"));
     controle->setToolTip(QStringLiteral("Controleer of deze ID al voorkomt in de FloraHolland Beeldbank"));
@@ -173,9 +217,21 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(QWidget *owner, int account, const QString &besta
     form->addRow(QStringLiteral("Grootte orgineel:"), m_grootteOrigineel);
     form->addRow(QStringLiteral("EAN"), ean);
     auto *rechts = new QVBoxLayout;
+    rechts->addWidget(bankLogo, 0, Qt::AlignRight);
     rechts->addWidget(m_beeld);
     rechts->addWidget(m_info);
-    rechts->addWidget(draaien, 0, Qt::AlignLeft);
+    auto *bewerken = new QHBoxLayout;
+    bewerken->addWidget(draaien);
+    for (QWidget *w : {static_cast<QWidget *>(m_knop1), static_cast<QWidget *>(m_knop2), static_cast<QWidget *>(m_knopBanner),
+                       static_cast<QWidget *>(m_clearReset)})
+        bewerken->addWidget(w);
+    bewerken->addStretch();
+    rechts->addLayout(bewerken);
+    auto *logos = new QHBoxLayout;
+    logos->addWidget(standaardLogo);
+    logos->addWidget(m_altijdLogo);
+    logos->addStretch();
+    rechts->addLayout(logos);
     auto *boven = new QHBoxLayout;
     boven->addLayout(form, 1);
     boven->addLayout(rechts);
@@ -282,6 +338,8 @@ void TfrmNieuwBeeld::BestandLaden(const QString &bestand)
     fotoTonen(werk);
     QApplication::restoreOverrideCursor();
     m_info->clear();
+    if (m_logosBeschikbaar && m_altijdLogo->isChecked())
+        StandaardLogos();
 }
 
 bool TfrmNieuwBeeld::eventFilter(QObject *object, QEvent *event)
@@ -306,23 +364,92 @@ void TfrmNieuwBeeld::fotoTonen(const QString &bestand)
 {
     QImageReader lezer(bestand);
     lezer.setDecideFormatFromContent(true);
-    m_werkBeeld = lezer.read();
-    if (m_werkBeeld.isNull()) {
+    m_bewerking.Laden(lezer.read());
+    if (m_bewerking.Beeld().isNull()) {
         m_beeld->clear();
         platform::dialogs().warning(QStringLiteral("Ongeldig bestandformaat:") + bestand);
         return;
     }
-    m_beeld->setPixmap(QPixmap::fromImage(m_werkBeeld.scaled(m_beeld->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    m_afmetingen->setText(QStringLiteral("%1x%2").arg(m_werkBeeld.width()).arg(m_werkBeeld.height()));
+    m_beeld->setPixmap(QPixmap::fromImage(m_bewerking.Beeld().scaled(m_beeld->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    m_afmetingen->setText(QStringLiteral("%1x%2").arg(m_bewerking.Beeld().width()).arg(m_bewerking.Beeld().height()));
     m_info->setText(QStringLiteral("Foto wordt geladen..."));
+}
+
+void TfrmNieuwBeeld::BewerkingTonen()
+{
+    m_beeld->setPixmap(QPixmap::fromImage(m_bewerking.Beeld().scaled(m_beeld->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    m_clearReset->setEnabled(true);
+}
+
+QImage TfrmNieuwBeeld::overlayBeeld(const QString &bestand)
+{
+    const QString gekozen = bestand.isEmpty() ? kiesBestand(this, core::ProgrammaMap) : bestand;
+    if (gekozen.isEmpty())
+        return {};
+    QImageReader lezer(gekozen);
+    lezer.setDecideFormatFromContent(true);
+    const QImage plaatje = lezer.read();
+    if (plaatje.isNull())
+        platform::dialogs().warning(QStringLiteral("Ongeldig bestandformaat:") + gekozen);
+    return plaatje;
+}
+
+void TfrmNieuwBeeld::LogoToevoegen(int positie, const QString &bestand, bool ruim)
+{
+    if (positie != 1 && positie != 2) {
+        platform::dialogs().warning(QStringLiteral("Ongeldige positie voor logo. Positie kan alleen 1 of 2 zijn) "));
+        return;
+    }
+    if (m_bewerking.Beeld().isNull())
+        return;
+    const QImage logo = overlayBeeld(bestand);
+    if (logo.isNull())
+        return;
+    m_bewerking.LogoToevoegen(positie, logo, ruim);
+    BewerkingTonen();
+}
+
+void TfrmNieuwBeeld::BannerToevoegen(const QString &bestand)
+{
+    if (m_bewerking.Beeld().isNull())
+        return;
+    const QImage banner = overlayBeeld(bestand);
+    if (banner.isNull())
+        return;
+    m_bewerking.BannerToevoegen(banner);
+    BewerkingTonen();
+}
+
+void TfrmNieuwBeeld::StandaardLogos()
+{
+    if (m_bewerking.Beeld().isNull())
+        return;
+    const QStringList onleesbaar = m_bewerking.StandaardLogos(core::ProgrammaMap);
+    if (m_bewerking.Bewerkt())
+        BewerkingTonen();
+    if (!onleesbaar.isEmpty())
+        platform::dialogs().warning(QStringLiteral("Ongeldig bestandformaat:") + onleesbaar.join(QStringLiteral(", ")));
+}
+
+void TfrmNieuwBeeld::ClearReset()
+{
+    BestandLaden(m_origineelBestand);
+    for (QPushButton *k : {m_knop1, m_knop2, m_knopBanner})
+        vet(k, false);
+    m_clearReset->setEnabled(false);
 }
 
 void TfrmNieuwBeeld::Draaien()
 {
-    if (m_werkBeeld.isNull())
+    // The turn starts from the working copy as saved: overlays not yet saved are lost.
+    QImageReader lezer(m_werkBestand);
+    lezer.setDecideFormatFromContent(true);
+    const QImage gedraaid = lezer.read().transformed(QTransform().rotate(-90));
+    if (gedraaid.isNull())
         return;
-    m_werkBeeld = m_werkBeeld.transformed(QTransform().rotate(-90));
-    m_werkBeeld.save(m_werkBestand, "JPG", 90);
+    if (!gedraaid.save(m_werkBestand, "JPG", 90))
+        throw BeeldFout(QStringLiteral("Foto niet te bewaren: %1").arg(m_werkBestand).toStdString());
+    m_bewerking.Opgeslagen();
     BestandLaden(m_werkBestand);
 }
 
@@ -416,6 +543,7 @@ void TfrmNieuwBeeld::done(int resultaat)
         }
         platform::RegSave_ComboBox(m_fotoType);
         platform::RegSave_RadioGroup(m_soort);
+        platform::RegSave_CheckBox(m_altijdLogo);
         if (blijven)
             return;
         if (m_id->text().trimmed().isEmpty()) {
@@ -423,9 +551,17 @@ void TfrmNieuwBeeld::done(int resultaat)
             m_id->setFocus();
             return;
         }
+        if (m_bewerking.Bewerkt()) {
+            if (!m_bewerking.Beeld().save(m_werkBestand, "JPG", 90)) {
+                platform::dialogs().error(QStringLiteral("Foto niet te bewaren: %1").arg(m_werkBestand));
+                return;
+            }
+            m_bewerking.Opgeslagen();
+        }
     } else {
         platform::RegSave_ComboBox(m_fotoType);
         platform::RegSave_RadioGroup(m_soort);
+        platform::RegSave_CheckBox(m_altijdLogo);
         // Nothing was registered: the dialog's own working copy goes.
         if (!m_werkBestand.isEmpty())
             QFile::remove(m_werkBestand);

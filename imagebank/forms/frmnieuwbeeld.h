@@ -4,6 +4,7 @@
 // with its size, and the photo ID, product code, description, photo type,
 // kind and end of validity are taken. It registers nothing: after OK the
 // caller reads Gegevens() and writes the photo book.
+#include "imagebank/beeldbewerking.h"
 #include "imagebank/fotoboek.h"
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <functional>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -29,8 +31,20 @@ public:
 
     void BestandLaden(const QString &bestand);
     void PartijregelOvernemen(int lot);
-    // A quarter turn of the working copy, which becomes the new original.
+    // A quarter turn of the working copy, which becomes the new original;
+    // overlays not yet saved are lost.
     void Draaien();
+
+    // The overlays: a logo at position 1 or 2 ("1", "2"), the roomier box
+    // with `ruim`; the banner ("banner"); the program folder's standard
+    // logos ("+ Standaard logo"); "Clear/reset" loads the original again.
+    // Without a file the picture dialog asks for one.
+    void LogoToevoegen(int positie, const QString &bestand = {}, bool ruim = false);
+    void BannerToevoegen(const QString &bestand = {});
+    void StandaardLogos();
+    void ClearReset();
+    // The picture as shown, overlays included.
+    const QImage &WerkBeeld() const { return m_bewerking.Beeld(); }
 
     QString GetBeeldBestand() const { return m_werkBestand; }
     bool IsStandaardBeeld() const;
@@ -57,6 +71,10 @@ protected:
 
 private:
     void fotoTonen(const QString &bestand);
+    // Shows the working picture after an overlay and allows "Clear/reset".
+    void BewerkingTonen();
+    // The overlay picture: `bestand`, or one chosen in the picture dialog.
+    QImage overlayBeeld(const QString &bestand);
     bool idIsUniek();
     void productcodeVerlaten();
     void geldigheidTonen();
@@ -67,7 +85,8 @@ private:
     QString m_origineelBestand;
     QString m_werkBestand;
     QString m_productcodeBijStart;
-    QImage m_werkBeeld;
+    BeeldBewerking m_bewerking;
+    bool m_logosBeschikbaar = false;
     bool m_wachtOpBeeldbank = false;
 
     QLineEdit *m_id;
@@ -86,6 +105,11 @@ private:
     QLabel *m_afmetingen;
     QLabel *m_grootte;
     QLabel *m_grootteOrigineel;
+    QCheckBox *m_altijdLogo;
+    QPushButton *m_knop1;
+    QPushButton *m_knop2;
+    QPushButton *m_knopBanner;
+    QPushButton *m_clearReset;
 };
 
 } // namespace imagebank

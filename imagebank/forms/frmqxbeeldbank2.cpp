@@ -296,9 +296,15 @@ void TfrmQXBeeldbank2::UploadAlle(bool alleenOntbrekend)
 void TfrmQXBeeldbank2::ControleerAlle()
 {
     platform::Uitkomsten uitkomsten;
-    doorloop(QStringLiteral("Controleer alle foto's"), [](const QString &) { BeeldControleren(*DM, nullptr); }, uitkomsten);
-    if (!uitkomsten.afgebrokenReden().isEmpty())
-        platform::dialogs().showMessage(platform::samenvatting(uitkomsten));
+    QSet<int> stilleBanken;
+    doorloop(QStringLiteral("Controleer alle foto's"), [&](const QString &beeldId) {
+        if (const QString reden = BeeldControlerenInPas(*DM, stilleBanken); !reden.isEmpty())
+            uitkomsten.mislukt(beeldId, reden);
+        else
+            uitkomsten.gelukt(beeldId);
+    }, uitkomsten);
+    if (!uitkomsten.afgebrokenReden().isEmpty() || !uitkomsten.allesGelukt())
+        platform::dialogs().warning(platform::samenvatting(uitkomsten));
 }
 
 // One pass over the listed pictures in one progress window; its "Stoppen"

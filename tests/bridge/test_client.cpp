@@ -1,5 +1,6 @@
 // The client logic without the network: splitting the feature lists, the
 // trade-item body and the addresses the library accepts.
+#include "bridge/apiantwoord.h"
 #include "bridge/dmfloriday.h"
 #include "bridge/eindpunten.h"
 #include "core/veiligadres.h"
@@ -170,4 +171,45 @@ TEST(Eindpunten, InstellingenMetDeStandaardenAlsZeLeegZijn)
     unsetenv("DRAVELINK_TOKEN_URL");
     unsetenv("DRAVELINK_API_URL");
     unsetenv("DRAVELINK_TIMEOUT_MS");
+}
+
+TEST(ApiAntwoord, SuccesWeigeringMetCodeOfOnleesbaar)
+{
+    using bridge::ApiAntwoord;
+    struct Geval {
+        long status;
+        const char *body;
+        ApiAntwoord::Uitslag uitslag;
+        QString code;
+        QString reden;
+    };
+    const Geval gevallen[] = {
+        {200, R"({"message":"Trade item received"})", ApiAntwoord::Gelukt, {}, {}},
+        {201, R"({"mediaId":"X","errors":[]})", ApiAntwoord::Gelukt, {}, {}},
+        {200, R"({"success":false,"message":"niet opgeslagen"})", ApiAntwoord::Geweigerd, QStringLiteral("HTTP 200"),
+         QStringLiteral("niet opgeslagen")},
+        {200, R"({"errors":[{"code":"VBN","message":"onbekende productcode"}]})", ApiAntwoord::Geweigerd, QStringLiteral("HTTP 200"),
+         QStringLiteral("onbekende productcode")},
+        {200, R"({"error":"dubbel"})", ApiAntwoord::Geweigerd, QStringLiteral("HTTP 200"), QStringLiteral("dubbel")},
+        {400, R"({"type":"about:blank","title":"VALIDATION_ERROR","status":400,"detail":"vbnProductCode onbekend"})",
+         ApiAntwoord::Geweigerd, QStringLiteral("VALIDATION_ERROR"), QStringLiteral("vbnProductCode onbekend")},
+        {422, R"({"code":"E42"})", ApiAntwoord::Geweigerd, QStringLiteral("E42"), {}},
+        {200, "<html><body>Log in</body></html>", ApiAntwoord::Onleesbaar, {}, {}},
+        {200, R"({"tradeItemId":"A)", ApiAntwoord::Onleesbaar, {}, {}},
+        {200, "", ApiAntwoord::Onleesbaar, {}, {}},
+        {200, "[1,2]", ApiAntwoord::Onleesbaar, {}, {}},
+        {503, "Service Unavailable", ApiAntwoord::Onleesbaar, {}, {}},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.body);
+        const ApiAntwoord a = bridge::LeesApiAntwoord({g.status, QByteArray(g.body)});
+        EXPECT_EQ(a.uitslag, g.uitslag);
+        EXPECT_EQ(a.code, g.code);
+        EXPECT_EQ(a.reden, g.reden);
+        if (g.uitslag == ApiAntwoord::Onleesbaar) {
+            EXPECT_TRUE(a.tekst().startsWith(QStringLiteral("Onleesbaar antwoord van het platform, begin van het antwoord: HTTP %1, ").arg(g.status)))
+                << a.tekst().toStdString();
+            EXPECT_TRUE(a.tekst().contains(QString::fromUtf8(g.body).left(10).isEmpty() ? QStringLiteral("(leeg)") : QString::fromUtf8(g.body).left(10)));
+        }
+    }
 }

@@ -332,16 +332,14 @@ TEST_F(Exports, TradeItemZonderFotoOfMetMisluktOnderdeelGeeftFalseEnDeWaardenZoa
         Paden paden;
         QString response;
         QString terugFotoGuid;
-        bool nieuwTradeitemId;
     };
     const std::string zonderMediaId = R"({"errors":["formaat onbekend"]})";
     const Geval gevallen[] = {
-        {"geen bestand", false, QString(), "", 200, 200, {}, QStringLiteral("Fotobestand niet gevonden "), QString(), false},
+        {"geen bestand", false, QString(), "", 200, 200, {}, QStringLiteral("Fotobestand niet gevonden "), QString()},
         {"antwoord zonder mediaId", true, QString(), zonderMediaId, 200, 200, {TOKEN, MEDIA},
-         QString::fromStdString(zonderMediaId), QString(), false},
-        {"token geweigerd", true, MEDIA_ID, "", 401, 200, {TOKEN}, QStringLiteral("oud antwoord"), MEDIA_ID, true},
-        {"HTTP-fout op het trade item", true, MEDIA_ID, "", 200, 422, {TOKEN, TRADE}, QStringLiteral("oud antwoord"),
-         MEDIA_ID, true},
+         QString::fromStdString(zonderMediaId), QString()},
+        {"token geweigerd", true, MEDIA_ID, "", 401, 200, {TOKEN}, QStringLiteral("oud antwoord"), MEDIA_ID},
+        {"HTTP-fout op het trade item", true, MEDIA_ID, "", 200, 422, {TOKEN, TRADE}, QStringLiteral("oud antwoord"), MEDIA_ID},
     };
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -358,11 +356,8 @@ TEST_F(Exports, TradeItemZonderFotoOfMetMisluktOnderdeelGeeftFalseEnDeWaardenZoa
         EXPECT_EQ(eigen.paden(), g.paden);
         EXPECT_EQ(u.response, g.response);
         EXPECT_EQ(u.fotoGuid, g.terugFotoGuid);
-        // The new id is drawn when the body is built, before the trade item's token.
-        if (g.nieuwTradeitemId)
-            EXPECT_EQ(u.tradeitemId.size(), 36);
-        else
-            EXPECT_EQ(u.tradeitemId, QStringLiteral("oud-id"));
+        // No trade item was taken: no new id comes back.
+        EXPECT_EQ(u.tradeitemId, QStringLiteral("oud-id"));
     }
 }
 
@@ -385,6 +380,40 @@ TEST_F(Exports, TradeItemMetFoutenBijEenSuccesstatusIsMislukt)
         const Uitkomst u = uploadTradeitem(a, MEDIA_ID);
         EXPECT_EQ(u.gelukt, g.gelukt);
         EXPECT_EQ(u.response, QString::fromStdString(g.antwoord));
+    }
+}
+
+// What real platforms answer besides a success: a refusal in a success
+// status, a problem reply, a web page, broken JSON, nothing, a service out of
+// order. None is a success, and no id comes back that the platform never took.
+TEST_F(Exports, TradeItemAlleenGeluktBijEenLeesbaarSucces)
+{
+    struct Geval {
+        const char *naam;
+        int status;
+        std::string antwoord;
+        QString response; // what Response holds afterwards
+    };
+    const std::string probleem = R"({"type":"https://api.example/problems/validation","title":"VALIDATION_ERROR",)"
+                                 R"("status":400,"detail":"vbnProductCode onbekend"})";
+    const std::string html = "<html><body><h1>Welkom</h1></body></html>";
+    const Geval gevallen[] = {
+        {"success false", 200, R"({"success":false,"message":"niet opgeslagen"})", QStringLiteral(R"({"success":false,"message":"niet opgeslagen"})")},
+        {"probleem 400", 400, probleem, QStringLiteral("oud antwoord")},
+        {"HTML", 200, html, QString::fromStdString(html)},
+        {"kapotte JSON", 200, R"({"tradeItemId":"A)", QStringLiteral(R"({"tradeItemId":"A)")},
+        {"leeg", 200, "", QString()},
+        {"503", 503, "<html>Service Unavailable</html>", QStringLiteral("oud antwoord")},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        standIn.tradeStatus = g.status;
+        standIn.tradeAntwoord = g.antwoord;
+        Artikel a;
+        const Uitkomst u = uploadTradeitem(a, MEDIA_ID);
+        EXPECT_FALSE(u.gelukt);
+        EXPECT_EQ(u.tradeitemId, QStringLiteral("oud-id"));
+        EXPECT_EQ(u.response, g.response);
     }
 }
 

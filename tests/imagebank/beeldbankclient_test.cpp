@@ -48,7 +48,7 @@ TEST(BeeldbankClient, OphalenSlaatHetBeeldOpEnNeemtDeRegelOver)
     EXPECT_EQ(r->Omschrijving, QStringLiteral("Rosa Avalanche"));
     EXPECT_EQ(r->ProductCode, QStringLiteral("1234567"));
     EXPECT_TRUE(r->BeeldOntvangen);
-    EXPECT_EQ(r->BeeldBestand, f.programmamap.filePath(QStringLiteral("Fotoboek/2345674130301.jpg")));
+    EXPECT_EQ(r->BeeldBestand, f.programmamap.filePath(QStringLiteral("Fotoboek/Beeldbank/2345674130301.jpg")));
     EXPECT_FALSE(QImage(r->BeeldBestand).isNull());
 
     const auto verzoeken = f.dienst.ontvangen();
@@ -230,7 +230,7 @@ TEST(BeeldbankClient, GeweigerdeAanmeldingIsGeenOnbereikbareDienst)
     const std::size_t eerder = f.dienst.ontvangen().size();
     const auto onveilig = WS_Check_Image(QStringLiteral("2345674130301"), 1);
     EXPECT_FALSE(onveilig->Beantwoord);
-    EXPECT_TRUE(onveilig->Meldingen.startsWith(QStringLiteral("Onveilig adres http://beeldbank.example/ccxcbb/")));
+    EXPECT_TRUE(onveilig->Meldingen.startsWith(QStringLiteral("Beeldbank Royal Flora Holland, account \"FloraHolland\": Onveilig adres http://beeldbank.example/ccxcbb/")));
     EXPECT_EQ(f.dienst.ontvangen().size(), eerder);
 }
 
@@ -268,4 +268,116 @@ TEST(BeeldbankClient, ProductfotoCheckSlaatDeStatusVanDeBeeldbankOp)
     masterdata::BeeldControleren(f.fx.dm, vensters, 1);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{"1"});
     EXPECT_TRUE(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).last().startsWith(QStringLiteral("Service niet bereikbaar")));
+}
+
+// Every call against every answer that is no answer of the bank: none counts
+// as a success, nothing is written, and the grower reads in Dutch which
+// account and bank, and what came back instead.
+TEST(BeeldbankClient, OnleesbareAntwoordenZijnNooitEenSucces)
+{
+    for (const auto &slecht : BeeldbankStandIn::slechteAntwoorden()) {
+        SCOPED_TRACE(slecht.naam);
+        BeeldbankFixture f;
+        f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), kleineJpeg());
+        f.dienst.getImage = slecht.antwoord;
+        f.dienst.putImage = slecht.antwoord;
+        const auto verwacht = [&](const QString &tekst) {
+            EXPECT_TRUE(tekst.contains(QStringLiteral("Beeldbank Royal Flora Holland, account \"FloraHolland\": "))) << tekst.toStdString();
+            EXPECT_TRUE(tekst.contains(QString::fromUtf8(slecht.begin))) << tekst.toStdString();
+        };
+
+        // The check and the fetch: no picture, no status, no file.
+        const auto check = WS_Check_Image(QStringLiteral("2345674130301"), 1);
+        EXPECT_FALSE(check->Beantwoord);
+        EXPECT_FALSE(check->Gelukt);
+        EXPECT_TRUE(check->Onleesbaar);
+        EXPECT_FALSE(check->BeeldOntvangen);
+        EXPECT_EQ(check->ImageStatus(), core::BV_IMAGESTATUS_ONBEPAALD);
+        EXPECT_EQ(check->BeeldbankResponse(), core::TBeeldbankResponse::bbrOnbepaald);
+        EXPECT_FALSE(check->BeeldenBijwerken(f.fx.dm, 1));
+        verwacht(GeenOordeelTekst(*check));
+        EXPECT_FALSE(GeenOordeelTekst(*check).startsWith(QStringLiteral("Service niet bereikbaar")));
+
+        // The upload: not marked uploaded, the expired date not moved.
+        const auto upload = WS_Put_Image(4, 1);
+        ASSERT_TRUE(upload);
+        EXPECT_FALSE(upload->Beantwoord);
+        EXPECT_FALSE(upload->Gelukt);
+        EXPECT_FALSE(upload->BeeldenBijwerken(f.fx.dm, 1));
+        verwacht(upload->Meldingen);
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDEN where NUMMER = 4 and UPLOADED is null")), QStringList{"1"});
+
+        // The validity update.
+        QString melding;
+        EXPECT_FALSE(WS_UpdateDatum(QStringLiteral("2345674130301"), 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), &melding));
+        verwacht(melding);
+        EXPECT_TRUE(melding.endsWith(QStringLiteral("Probeer de datum eventueel in de beeldbank aan te passen.")));
+    }
+}
+
+// A silent bank: the libcurl text stays inside a Dutch sentence, and the
+// call is marked as timed out.
+TEST(BeeldbankClient, EenZwijgendeBeeldbankInHetNederlands)
+{
+    BeeldbankFixture f(1);
+    f.dienst.wachtenMs = 1500;
+    const auto r = WS_Check_Image(QStringLiteral("123"), 1);
+    EXPECT_FALSE(r->Beantwoord);
+    EXPECT_TRUE(r->TijdVerstreken);
+    EXPECT_TRUE(r->Meldingen.startsWith(QStringLiteral("Beeldbank Royal Flora Holland, account \"FloraHolland\": geen antwoord binnen 1 seconden")))
+        << r->Meldingen.toStdString();
+    EXPECT_FALSE(r->Meldingen.contains(QStringLiteral("Operation timed out")));
+}
+
+// A fetched picture gets a folder of its own: a file the grower keeps under
+// the picture code in the photo folder stays as it was.
+TEST(BeeldbankClient, OphalenLaatHetEigenBestandVanDeKwekerStaan)
+{
+    BeeldbankFixture f;
+    QDir().mkpath(f.programmamap.filePath(QStringLiteral("Fotoboek")));
+    const QString eigen = f.programmamap.filePath(QStringLiteral("Fotoboek/2345674130301.jpg"));
+    QFile bestand(eigen);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    const QByteArray origineel = kleineJpeg() + QByteArray(300, 'x');
+    bestand.write(origineel);
+    bestand.close();
+    f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z",
+                                                         kleineJpeg().toBase64().toStdString());
+    for (int keer = 0; keer < 2; ++keer) {
+        const auto r = WS_Check_Image(QStringLiteral("2345674130301"), 1);
+        EXPECT_TRUE(r->BeeldOntvangen);
+        EXPECT_EQ(r->BeeldBestand, f.programmamap.filePath(QStringLiteral("Fotoboek/Beeldbank/2345674130301.jpg")));
+    }
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bestand.readAll(), origineel);
+}
+
+// One code in two accounts: the answer for one account dates and marks
+// that account's row only.
+TEST(BeeldbankClient, EenCodeInTweeAccountsRaaktAlleenDeEigenRij)
+{
+    BeeldbankFixture f;
+    f.fx.dm.ExecSQL(QStringLiteral("insert into BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK, EAN, LOGIN, WACHTWOORD) "
+                                   "values (3, 'Tweede bedrijf', 'F', '8712345000028', 'kweker', 'geheim!')"));
+    f.fx.dm.cdsBBAccounts->refresh();
+    f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), kleineJpeg());
+    f.fx.dm.ExecSQL(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESTAND, ACCOUNT, BEELDBANK, GELDIG_TOTENMET) "
+                                   "values (2, '2345674130301', 'x.jpg', 3, 'F', '2030-01-01')"));
+    for (const bool inFotoboek : {true, false}) {
+        SCOPED_TRACE(inFotoboek);
+        f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set UPLOADED = null, GELDIG_TOTENMET = '2030-01-01'"));
+        f.fx.dm.BeeldenOpenen(false, 0);
+        if (!inFotoboek)
+            f.fx.dm.cdsBeelden->close(); // the rows are written by SQL then
+        f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000282345674130301", "2031-01-01T00:00:00Z");
+        ASSERT_TRUE(WS_Check_Image(QStringLiteral("2345674130301"), 3)->BeeldenBijwerken(f.fx.dm, 3));
+        const auto upload = WS_Put_Image(1, 1);
+        ASSERT_TRUE(upload && upload->Gelukt);
+        if (!inFotoboek)
+            f.fx.dm.cdsBeelden->close();
+        ASSERT_TRUE(upload->BeeldenBijwerken(f.fx.dm, 1));
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER || ':' || extract(year from GELDIG_TOTENMET) || ':' || "
+                                            "iif(UPLOADED is null, '-', 'J') from BEELDEN order by NUMMER")),
+                  (QStringList{QStringLiteral("1:2030:J"), QStringLiteral("2:2031:J")}));
+    }
 }

@@ -145,6 +145,24 @@ struct BeeldbankStandIn {
             lijn += "<DigitalImageBinaryObject mimeCode=\"image/jpeg\">" + beeldBase64 + "</DigitalImageBinaryObject>";
         return lijn + "</ImageLine></ImagesResponseDetails></Body></ImagesResponse></soap:Body></soap:Envelope>";
     }
+    // What real services answer besides SOAP: nothing, a web page (a proxy's
+    // login or error page), XML cut off halfway, and a service out of order.
+    struct SlechtAntwoord {
+        const char *naam;
+        Antwoord antwoord;
+        const char *begin; // what the grower's message quotes of it
+    };
+    static std::vector<SlechtAntwoord> slechteAntwoorden()
+    {
+        return {
+            {"leeg", {200, ""}, "(leeg)"},
+            {"HTML", {200, "<!DOCTYPE html><html><head><title>Aanmelden</title></head><body>Log in</body></html>"}, "\"<!DOCTYPE html>"},
+            {"afgebroken XML", {200, "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><ImagesRes"},
+             "\"<soap:Envelope"},
+            {"503", {503, "<html><body>Service Unavailable</body></html>"}, "tijdelijk buiten dienst (HTTP-status 503)"},
+        };
+    }
+
     // A SOAP fault carrying error codes.
     static std::string fout(const std::vector<std::pair<std::string, std::string>> &codes)
     {

@@ -108,6 +108,32 @@ TEST(Fotoboek, OpschonenZonderBestandWeigertBijEenLegeOfOntbrekendeFotomap)
     EXPECT_TRUE(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask).isEmpty());
 }
 
+// One-time pictures may live on another share: while that share is not
+// mounted (its folder missing or empty) their rows stay, and the question
+// says so; a file missing from a folder that is there still goes.
+TEST(Fotoboek, OpschonenLaatFotosOpEenNietAangekoppeldeShareStaan)
+{
+    FotoboekFixture f;
+    const QString echt = f.jpeg(QStringLiteral("echt.jpg"));
+    QDir().mkpath(f.fotoMap());
+    QFile::copy(echt, f.fotoMap() + QStringLiteral("ander.jpg"));
+    const QString weg = f.map.path() + QStringLiteral("/share");         // not mounted: no folder
+    const QString leeg = f.map.path() + QStringLiteral("/koppelpunt");  // a mount point without its share
+    QDir().mkpath(leeg);
+    f.beeld(1, QStringLiteral("A"), 1, QStringLiteral("N"), 30, 0, weg + QStringLiteral("/a.jpg"));
+    f.beeld(2, QStringLiteral("B"), 1, QStringLiteral("N"), 30, 0, leeg + QStringLiteral("/b.jpg"));
+    f.beeld(3, QStringLiteral("C"), 1, QStringLiteral("N"), 30, 0, f.map.path() + QStringLiteral("/weg.jpg"));
+    f.beeld(4, QStringLiteral("D"), 1, QStringLiteral("N"), 30, 0, echt);
+    f.fx.dm.BeeldenOpenen(false, 0);
+    f.fx.dialogs.answerYes();
+    EXPECT_EQ(Opschonen(f.fx.dm, {true, false, false, false}, QDate::currentDate()), 1);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from BEELDEN order by NUMMER")), (QStringList{"1", "2", "4"}));
+    const QString vraag = f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask).last();
+    EXPECT_TRUE(vraag.contains(QStringLiteral("BeeldID's: C"))) << vraag.toStdString();
+    EXPECT_TRUE(vraag.contains(QStringLiteral("Niet bereikbaar of leeg, de foto's daar blijven staan: "))) << vraag.toStdString();
+    EXPECT_TRUE(vraag.contains(QDir::toNativeSeparators(weg))) << vraag.toStdString();
+}
+
 TEST(Fotoboek, VerwijderenVraagtEerst)
 {
     FotoboekFixture f;

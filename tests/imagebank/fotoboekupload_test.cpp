@@ -57,7 +57,8 @@ TEST(FotoboekUpload, GeenUploadVanEenBekendeCodeOfZonderDienst)
          "Deze foto-ID bestaat al in de beeldbank. Gebruikte ID's mogen pas een jaar na de vervaldatum her-gebruikt worden"},
         // A refused login is told as such, not as a service that cannot be reached.
         {"aanmelding geweigerd", false, true,
-         "Aanmelding geweigerd door de beeldbank: controleer login en wachtwoord van het account (HTTP-status 401)"},
+         "Beeldbank Royal Flora Holland, account \"FloraHolland\": Aanmelding geweigerd door de beeldbank: controleer login en "
+         "wachtwoord van het account (HTTP-status 401)"},
     };
     for (const Geval &g : gevallen) {
         BeeldbankFixture f;
@@ -172,5 +173,31 @@ TEST(FotoboekUpload, EenTrageAanroepVerlooptZonderDeReeksGeslaagdTeNoemen)
     EXPECT_TRUE(samenvatting.startsWith(QStringLiteral("Upload: 0 foto's verstuurd, 2 niet."))) << samenvatting.toStdString();
     EXPECT_TRUE(samenvatting.contains(QStringLiteral("2345674130302: Service niet bereikbaar"))) << samenvatting.toStdString();
     EXPECT_FALSE(samenvatting.contains(QStringLiteral("Afgebroken"))) << samenvatting.toStdString();
+    sluitVensters();
+}
+
+// "Controleer alle foto's " against a silent bank waits for it once: the
+// first picture runs out of time (status 0), the others are not asked and
+// keep their status, and the summary says why.
+TEST(FotoboekUpload, ControleerAlleWachtEenKeerOpEenZwijgendeBank)
+{
+    BeeldbankFixture f(1);
+    const QDateTime eind(QDate::currentDate().addDays(60), QTime(0, 0));
+    for (int n = 1; n <= 3; ++n)
+        f.beeld(n, QStringLiteral("234567413030%1").arg(n), eind, jpeg);
+    f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set STATUS = 1"));
+    f.dienst.wachtenMs = 1500;
+    {
+        TfrmQXBeeldbank2 boek(nullptr, 0);
+        boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
+        boek.findChild<QAction *>(QStringLiteral("acCheckAlleBeelden"))->trigger();
+    }
+    EXPECT_EQ(f.dienst.ontvangen().size(), 1u);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN order by NUMMER")),
+              (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1")}));
+    const QString samenvatting = f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).last();
+    EXPECT_TRUE(samenvatting.contains(QStringLiteral("geen antwoord binnen 1 seconden"))) << samenvatting.toStdString();
+    EXPECT_TRUE(samenvatting.contains(QStringLiteral("2345674130303: niet gecontroleerd: beeldbank Royal Flora Holland gaf eerder in deze controle geen antwoord")))
+        << samenvatting.toStdString();
     sluitVensters();
 }

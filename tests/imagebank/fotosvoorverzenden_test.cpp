@@ -25,12 +25,13 @@ struct VerzendFotoFixture : BeeldbankFixture {
             fx.dm.SetFieldValue(fx.dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom)), waarde, true);
     }
 
-    // A waiting note of today for Naaldwijk with one lot carrying `code`.
-    void nota(int nummer, const QString &code)
+    // A waiting note for Naaldwijk, made `dagenOud` days ago, with one lot carrying `code`.
+    void nota(int nummer, const QString &code, int dagenOud = 0)
     {
         fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT) "
-                                     "values (%1, current_timestamp, 'UNB+%1''\n', 2, '1', '102', 'N', '9')")
-                          .arg(nummer));
+                                     "values (%1, current_timestamp - %2, 'UNB+%1''\n', 2, '1', '102', 'N', '9')")
+                          .arg(nummer)
+                          .arg(dagenOud));
         fx.dm.ExecSQL(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, PRODUCTCODE, FUST_CODE, FUST_AANTAL, FUST_INHOUD) "
                                      "values (%1, %1, 1, '2731', '533', 12, 50)")
                           .arg(nummer));
@@ -128,4 +129,51 @@ TEST(FotosVoorVerzenden, WithTheImageBankOutOfReachNotesWithPhotosWait)
     EXPECT_EQ(fouten.mid(1), (QStringList{QStringLiteral("Foto 9999999999999 niet verzonden: niet geüpload naar de beeldbank"),
                                           QStringLiteral("EAB 1 niet verzonden: tegengehouden: foto('s) 2345674130301 niet in de beeldbank"),
                                           QStringLiteral("EAB 2 niet verzonden: tegengehouden: foto('s) 9999999999999 niet in de beeldbank")}));
+}
+
+// A note that waited for days goes like one of today: its new photo is
+// uploaded first, and its photo that cannot go holds it back.
+TEST(FotosVoorVerzenden, OudereWachtendeNotasGaanNietZonderHunFotos)
+{
+    VerzendFotoFixture f;
+    f.beeld(7, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QByteArray("\xff\xd8\xff\xe0", 4));
+    f.beeld(8, QStringLiteral("2345674130302"), QDateTime(QDate(2030, 1, 1), QTime(0, 0))); // no file
+    f.nota(1, QStringLiteral("2345674130301"), 3);
+    f.nota(2, QStringLiteral("2345674130302"), 10);
+    f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Unknown image"}})};
+
+    const core::VerzendRonde ronde = f.verzend();
+
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from BEELDEN where UPLOADED is not null")), QStringList{"7"});
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from EAB where VERZONDEN is not null")), QStringList{"1"});
+    EXPECT_TRUE(ronde.verslag.fouten().contains(
+        QStringLiteral("EAB 2 niet verzonden: tegengehouden: foto('s) 2345674130302 niet in de beeldbank")))
+        << ronde.verslag.fouten().join(u'\n').toStdString();
+}
+
+// A code kept in a second account as well: the row that waits is checked and
+// marked with its own account, and the note goes on the first run.
+TEST(FotosVoorVerzenden, EenCodeInTweeAccountsHoudtDeNotaNietVast)
+{
+    VerzendFotoFixture f;
+    f.fx.dm.ExecSQL(QStringLiteral("insert into BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK, EAN, LOGIN, WACHTWOORD) "
+                                   "values (3, 'Tweede bedrijf', 'F', '8712345000028', 'kweker', 'geheim!')"));
+    f.fx.dm.cdsBBAccounts->refresh();
+    f.beeld(7, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QByteArray("\xff\xd8\xff\xe0", 4));
+    // The other account's row, newer and already at the bank.
+    f.fx.dm.ExecSQL(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESTAND, ACCOUNT, BEELDBANK, GELDIG_TOTENMET, UPLOADED) "
+                                   "values (9, '2345674130301', 'x.jpg', 3, 'F', '2030-01-01', '2024-01-01')"));
+    f.nota(1, QStringLiteral("2345674130301"));
+    // The bank knows the code for account 1.
+    f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z");
+
+    f.verzend();
+
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER || ':' || extract(year from GELDIG_TOTENMET) || ':' || extract(year from UPLOADED) "
+                                        "from BEELDEN order by NUMMER")),
+              (QStringList{QStringLiteral("7:2031:2024"), QStringLiteral("9:2030:2024")}));
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from EAB where VERZONDEN is not null")), QStringList{"1"});
+    const auto verzoeken = f.dienst.ontvangen();
+    ASSERT_FALSE(verzoeken.empty());
+    EXPECT_NE(verzoeken[0].body.find("87123450000112345674130301"), std::string::npos);
 }

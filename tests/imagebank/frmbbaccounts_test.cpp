@@ -7,6 +7,7 @@
 #include "imagebank/forms/dlgbbaccount.h"
 #include "imagebank/forms/frmbbaccounts.h"
 #include "imagebank/forms/frminvbbaccount.h"
+#include "imagebank/forms/frmnieuwbeeld.h"
 #include "imagebank/forms/vensters.h"
 #include "tests/masterdata/vensterhulp.h"
 #include "platform/actiebewaking.h"
@@ -116,7 +117,7 @@ TEST(BBAccounts, AanmeldtestMetHetIngevoerdeWachtwoord)
     test.ControleerInstellingen();
     EXPECT_FALSE(test.VerbindingGelukt);
     EXPECT_TRUE(f.fx.dialogs.texts().last().startsWith(QStringLiteral("Verbinding maken mislukt ! Controleer login, wachtwoord en de internetverbinding \n"
-                                                                      "Aanmelding geweigerd")));
+                                                                      "Beeldbank Royal Flora Holland, account \"FloraHolland\": Aanmelding geweigerd")));
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select WACHTWOORD from BEELDBANK_ACCOUNTS where NUMMER = 1")), QStringList{"geheim!"});
 
     typ(wachtwoord, QStringLiteral("geheim!"));
@@ -180,4 +181,47 @@ TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
     emit keuze->activated(2);
     naw.accept();
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select BEELDBANKACCOUNT from NAW")), QStringList{"3"});
+}
+
+// A web page, an empty or broken answer, a service out of order: the login
+// test does not pass, and says which account and bank answered what.
+TEST(BBAccounts, AanmeldtestSlaagtNietOpEenOnleesbaarAntwoord)
+{
+    for (const auto &slecht : BeeldbankStandIn::slechteAntwoorden()) {
+        SCOPED_TRACE(slecht.naam);
+        BeeldbankFixture f;
+        f.dienst.getImage = slecht.antwoord;
+        f.fx.dm.ZoekBeeldbankAccount(1);
+        TdlgBBAccount test;
+        test.ControleerInstellingen();
+        EXPECT_FALSE(test.VerbindingGelukt);
+        const QString melding = f.fx.dialogs.texts().last();
+        EXPECT_TRUE(melding.startsWith(QStringLiteral("Verbinding maken mislukt ! Controleer login, wachtwoord en de internetverbinding \n"
+                                                      "Beeldbank Royal Flora Holland, account \"FloraHolland\": ")))
+            << melding.toStdString();
+        EXPECT_TRUE(melding.contains(QString::fromUtf8(slecht.begin))) << melding.toStdString();
+        EXPECT_FALSE(melding.contains(QStringLiteral("weigert")));
+    }
+}
+
+// The new-image dialog's "Check" on such an answer: not "in use", not free,
+// but the reason; and OK warns that the bank gave no answer.
+TEST(BBAccounts, NieuwBeeldCheckOpEenOnleesbaarAntwoord)
+{
+    for (const auto &slecht : BeeldbankStandIn::slechteAntwoorden()) {
+        SCOPED_TRACE(slecht.naam);
+        BeeldbankFixture f;
+        f.dienst.getImage = slecht.antwoord;
+        imagebank::TfrmNieuwBeeld dialoog(nullptr, 1, QString(), 0);
+        dialoog.findChild<QLineEdit *>(QStringLiteral("edID"))->setText(QStringLiteral("2345674130301"));
+        f.fx.dialogs.clear();
+        dialoog.Controleren();
+        const QStringList teksten = f.fx.dialogs.texts();
+        ASSERT_EQ(teksten.size(), 1);
+        EXPECT_TRUE(teksten[0].startsWith(QStringLiteral("Controle niet foutloos verlopen. Controleer de waarde.\n"
+                                                         "Beeldbank Royal Flora Holland, account \"FloraHolland\": ")))
+            << teksten[0].toStdString();
+        EXPECT_TRUE(teksten[0].contains(QString::fromUtf8(slecht.begin))) << teksten[0].toStdString();
+        dialoog.done(QDialog::Rejected);
+    }
 }

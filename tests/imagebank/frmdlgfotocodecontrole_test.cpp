@@ -200,3 +200,36 @@ TEST(FotoCodeControle, StoppenTijdensEenControle)
     EXPECT_EQ(f.cel(venster.grid(), 1, 2), QString());
     EXPECT_FALSE(venster.AllesGoed());
 }
+
+// An answer that cannot be read says nothing about the code: the upload pass
+// neither takes the code for known nor sends the picture, and stops with the
+// reason; the check pass marks the row and says which account and bank.
+TEST(FotoCodeControle, OnleesbaarAntwoordIsGeenBekendeCode)
+{
+    for (const auto &slecht : BeeldbankStandIn::slechteAntwoorden()) {
+        SCOPED_TRACE(slecht.naam);
+        FotoCodeFixture f;
+        f.beeld(7, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QByteArray("\xff\xd8\xff\xe0", 4));
+        f.brief(1, {QStringLiteral("2345674130301")});
+        f.dienst.getImage = slecht.antwoord;
+
+        FotoCodeControle controle(f.fx.dm);
+        controle.LijstVullen();
+        ASSERT_EQ(controle.rijen.size(), 1u);
+        controle.OntbrekendeUploaden();
+        EXPECT_FALSE(controle.AllesGoed);
+        const FotoCodeRij &rij = controle.rijen[0];
+        EXPECT_EQ(rij.Uploaded, QStringLiteral("N"));
+        EXPECT_EQ(rij.info, QStringLiteral("Onleesbaar antwoord van de beeldbank: Upload niet uitgevoerd"));
+        EXPECT_TRUE(rij.Foutcoden.contains(QStringLiteral("Beeldbank Royal Flora Holland, account \"FloraHolland\": "))) << rij.Foutcoden.toStdString();
+        EXPECT_TRUE(rij.Foutcoden.contains(QString::fromUtf8(slecht.begin))) << rij.Foutcoden.toStdString();
+        for (const auto &verzoek : f.dienst.ontvangen())
+            EXPECT_EQ(verzoek.soapActie.find("PutImage"), std::string::npos);
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDEN where UPLOADED is null")), QStringList{"1"});
+
+        controle.AllesControleren();
+        EXPECT_FALSE(controle.AllesGoed);
+        EXPECT_EQ(controle.rijen[0].info, QStringLiteral("ONLEESBAAR ANTWOORD"));
+        EXPECT_EQ(controle.rijen[0].kleurID, 4);
+    }
+}

@@ -7,6 +7,7 @@
 #include "imagebank/forms/frmqxbeeldbank2.h"
 #include "imagebank/installatie.h"
 #include "core/beeldbankvensters.h"
+#include "core/datafolders.h"
 #include "tests/support/testshell.h"
 #include "tests/imagebank/beeldbankfixture.h"
 #include "tests/masterdata/vensterhulp.h"
@@ -18,9 +19,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -300,4 +303,88 @@ TEST(Fotoboek, ElkeMenukeuzeOpentHetFotoboek)
     EXPECT_EQ(shell.getoond, QStringList(3, QStringLiteral("frmQXBeeldbank2")));
     // Its windows are the shell's, for the windows below the image bank.
     EXPECT_NE(shell.beeldbankvensters(), nullptr);
+}
+
+// The overlays from the dialog: the standard logos of the program folder
+// (also at once with "Altijd logo toevoegen"), a logo chosen for position 1,
+// "Clear/reset" back to the original, and OK writing what is shown over the
+// working copy.
+TEST(NieuwBeeld, LogosBannerEnClearReset)
+{
+    FotoboekFixture f;
+    QTemporaryDir programma;
+    const QString vorigeMap = core::ProgrammaMap;
+    core::ProgrammaMap = programma.path() + QLatin1Char('/');
+    const auto vlak = [](int b, int h, const QColor &kleur) {
+        QImage beeld(b, h, QImage::Format_RGB32);
+        beeld.fill(kleur);
+        return beeld;
+    };
+    ASSERT_TRUE(vlak(100, 50, Qt::blue).save(programma.filePath(QStringLiteral("Logo02.jpg")), "JPG", 100));
+    const QString rood = programma.filePath(QStringLiteral("rood.png"));
+    ASSERT_TRUE(vlak(100, 50, Qt::red).save(rood, "PNG"));
+    const QString foto = f.map.filePath(QStringLiteral("kas.jpg"));
+    ASSERT_TRUE(vlak(800, 600, Qt::white).save(foto, "JPG", 100));
+    const auto kleur = [](const QImage &beeld, int x, int y) { return QColor(beeld.pixel(x, y)); };
+    const auto is = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
+    };
+    {
+        TfrmNieuwBeeld dialoog(nullptr, 1, QString(), 0);
+        dialoog.show();
+        EXPECT_TRUE(kind<QPushButton>(&dialoog, "btnStandaardLogo")->isVisible());
+        EXPECT_TRUE(kind<QCheckBox>(&dialoog, "cbAltijdLogo")->isVisible());
+        EXPECT_FALSE(kind<QPushButton>(&dialoog, "btnClearReset")->isEnabled());
+        EXPECT_FALSE(kind<QLabel>(&dialoog, "imBankLogo")->pixmap().isNull());
+        dialoog.BestandLaden(foto);
+
+        dialoog.kiesBestand = [&](QWidget *, const QString &) { return rood; };
+        klik(&dialoog, "btnLogo1");
+        EXPECT_TRUE(is(kleur(dialoog.WerkBeeld(), 50, 575), Qt::red));
+        EXPECT_TRUE(kind<QPushButton>(&dialoog, "btnLogo1")->font().bold());
+        EXPECT_TRUE(kind<QPushButton>(&dialoog, "btnClearReset")->isEnabled());
+        klik(&dialoog, "btnStandaardLogo");
+        EXPECT_TRUE(is(kleur(dialoog.WerkBeeld(), 750, 575), Qt::blue));
+
+        klik(&dialoog, "btnClearReset");
+        EXPECT_TRUE(is(kleur(dialoog.WerkBeeld(), 50, 575), Qt::white));
+        EXPECT_TRUE(is(kleur(dialoog.WerkBeeld(), 750, 575), Qt::white));
+        EXPECT_FALSE(kind<QPushButton>(&dialoog, "btnLogo1")->font().bold());
+        EXPECT_FALSE(kind<QPushButton>(&dialoog, "btnClearReset")->isEnabled());
+
+        // "Altijd logo toevoegen" puts them on every picture loaded, and OK keeps them.
+        QTest::mouseClick(kind<QCheckBox>(&dialoog, "cbAltijdLogo"), Qt::LeftButton);
+        dialoog.BestandLaden(foto);
+        EXPECT_TRUE(is(kleur(dialoog.WerkBeeld(), 750, 575), Qt::blue));
+        kind<QLineEdit>(&dialoog, "edProductcode")->setText(QStringLiteral("1234567"));
+        kind<QLineEdit>(&dialoog, "edID")->setText(QStringLiteral("KAS2"));
+        kind<QComboBox>(&dialoog, "cbFotoType")->setCurrentIndex(3);
+        klik(&dialoog, "btnOK");
+        EXPECT_EQ(dialoog.result(), int(QDialog::Accepted));
+        const QImage bewaard(dialoog.GetBeeldBestand());
+        EXPECT_TRUE(is(kleur(bewaard, 750, 575), Qt::blue));
+        EXPECT_TRUE(is(kleur(bewaard, 50, 575), Qt::white));
+    }
+    // The grower's own file stays as it was; the choice is kept for the next dialog.
+    EXPECT_TRUE(is(kleur(QImage(foto), 750, 575), Qt::white));
+    TfrmNieuwBeeld volgende(nullptr, 1, QString(), 0);
+    EXPECT_TRUE(kind<QCheckBox>(&volgende, "cbAltijdLogo")->isChecked());
+    kind<QCheckBox>(&volgende, "cbAltijdLogo")->setChecked(false);
+    volgende.done(QDialog::Rejected);
+    core::ProgrammaMap = vorigeMap;
+}
+
+// A lot that is not there: its product pages stay empty instead of showing
+// whatever lot row happened to be current.
+TEST(BeeldenPerPartij, PartijNietGevondenToontGeenAnderProduct)
+{
+    FotoboekFixture f;
+    f.beeld(1, QStringLiteral("EIGEN1"), 1, QStringLiteral("J"), 60);
+    f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 1, 'J', 1)"));
+    f.eab.cdsPartijen->locate(QStringLiteral("NUMMER"), 502);
+    TfrmDlgBeeldenPerPartij dialoog(nullptr, 999, 1);
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Partij niet gevonden")});
+    EXPECT_EQ(dialoog.ProductcodeSet()->recordCount(), 0);
+    EXPECT_EQ(f.fx.dm.cdsProduct_Beelden->recordCount(), 0);
+    EXPECT_EQ(kind<QTabWidget>(&dialoog, "pcBeelden")->tabText(0), QStringLiteral("Beelden bij Product (?)"));
 }

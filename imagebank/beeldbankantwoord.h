@@ -1,0 +1,34 @@
+#pragma once
+// The one reading of an answer of the image web service. An answer is the
+// bank's success, its refusal (with its codes, or code -1 and the reason
+// when it gave none), or not an answer of the bank at all: nothing came
+// back, or what came back cannot be read (an empty body, a web page, broken
+// XML, a service out of order). Only a success counts as one anywhere.
+#include "imagebank/beeldbankdienst.h"
+
+#include <QString>
+
+namespace imagebank {
+
+enum class AntwoordUitslag { Gelukt, Geweigerd, Onleesbaar, GeenAntwoord };
+
+struct AntwoordOordeel {
+    AntwoordUitslag uitslag = AntwoordUitslag::GeenAntwoord;
+    // Why, in Dutch: for a refusal without codes, an unreadable answer (with
+    // the first bytes of its body) and no answer; empty otherwise.
+    QString reden;
+    bool geweigerd() const { return uitslag == AntwoordUitslag::Geweigerd; }
+    // The bank gave a verdict: a success or a refusal.
+    bool oordeel() const { return uitslag == AntwoordUitslag::Gelukt || geweigerd(); }
+};
+
+// `operatie` is OperatieGetImage or OperatiePutImage (wsbericht.h): a fetch
+// succeeds with a picture line, an upload or validity update with every
+// ImageResult "true"; error codes make either a refusal.
+AntwoordOordeel BeoordeelAntwoord(const SoapAntwoord &antwoord, const QString &operatie);
+
+// The start of a body as the grower may read it: at most 60 characters on
+// one line, "(leeg)" for an empty body.
+QString EersteBytes(const QByteArray &inhoud);
+
+} // namespace imagebank
