@@ -1,7 +1,10 @@
 // The windows a grower waits on, on a large database, against the raw SQL of
 // the same work and, where the query was rewritten, against the query as it
-// was; the start-up to the main window; and storing a day's messages of each
-// kind on that database against the same on an empty one.
+// was; the overview's transaction tabs as the grower turns to them; making an
+// invoice; the start-up to the main window; and storing a day's messages of
+// each kind on that database against the same on an empty one. Every figure
+// is the fastest and the median of three runs; both databases have forced
+// writes on, as a grower's has.
 //   bench_vensters [dagen]     days of data (default 30; five years is about 1250)
 // The database is built once per size by the program's own readers and
 // stores (generated files a day: sale results of 165 lots, a day statement of
@@ -29,10 +32,14 @@
 #include "platform/indexstatistieken.h"
 #include "platform/logging.h"
 #include "platform/registrystate.h"
+#include "tests/support/templatedatabase.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/testdm.h"
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -42,7 +49,10 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -53,17 +63,26 @@ constexpr int kKloktransactiesPerDag = 20;
 constexpr int kOrdersPerDag = 16;
 constexpr int kOpenKloktransacties = 133;
 
-// Seconds of the fastest of three runs of `werk` (the first warms the cache).
-double tijd(const std::function<void()> &werk)
+// Seconds of three runs of `werk`: the fastest and the median (the machine is
+// shared, so one run says little). `voor` runs untimed before each run.
+struct Tijd {
+    double min = -1;
+    double mediaan = -1;
+};
+
+Tijd tijd(const std::function<void()> &werk, const std::function<void()> &voor = {})
 {
-    double beste = 1e9;
-    for (int i = 0; i < 3; ++i) {
+    std::array<double, 3> runs{};
+    for (double &run : runs) {
+        if (voor)
+            voor();
         QElapsedTimer t;
         t.start();
         werk();
-        beste = std::min(beste, t.nsecsElapsed() / 1e9);
+        run = t.nsecsElapsed() / 1e9;
     }
-    return beste;
+    std::sort(runs.begin(), runs.end());
+    return {runs[0], runs[1]};
 }
 
 // Reads `inhoud` as a received file named `naam` and stores it; seconds of the store.
@@ -192,7 +211,7 @@ private:
 
 // Seconds from the start to the main window shown, on a copy of `database` as
 // the program's data with the sample code lists, in a program folder of its own.
-double opstarten(const QString &database)
+Tijd opstarten(const QString &database)
 {
     QTemporaryDir programma;
     QTemporaryDir instellingen;
@@ -215,20 +234,22 @@ double opstarten(const QString &database)
 
 struct Regel {
     QString naam;
-    double programma;
-    double rauw;       // negative: no raw counterpart
-    double oud;        // negative: no earlier query
+    Tijd programma;
+    Tijd rauw; // negative: no raw counterpart
+    Tijd oud;  // negative: no earlier query
 };
 
 void schrijf(QTextStream &out, const Regel &r)
 {
     const auto getal = [](double s) { return s < 0 ? QStringLiteral("-") : QString::number(s, 'f', 4); };
-    out << QStringLiteral("%1 %2 %3 %4 %5\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                .arg(r.naam, -44)
-               .arg(getal(r.programma), 10)
-               .arg(getal(r.rauw), 10)
-               .arg(r.rauw < 0 ? QStringLiteral("-") : QString::number(r.programma / std::max(r.rauw, 1e-6), 'f', 2), 9)
-               .arg(getal(r.oud), 10);
+               .arg(getal(r.programma.min), 10)
+               .arg(getal(r.programma.mediaan), 10)
+               .arg(getal(r.rauw.min), 10)
+               .arg(getal(r.rauw.mediaan), 10)
+               .arg(r.rauw.min < 0 ? QStringLiteral("-") : QString::number(r.programma.min / std::max(r.rauw.min, 1e-6), 'f', 2), 9)
+               .arg(getal(r.oud.min), 10);
     out.flush();
 }
 
@@ -283,7 +304,9 @@ int main(int argc, char **argv)
     // Storing a day on an empty database.
     Opslagtijden leeg;
     {
-        testsupport::TestDM fx;
+        testsupport::TestDatabase leegDb;
+        testsupport::setForcedWrites(leegDb.path(), true);
+        testsupport::TestDM fx(leegDb);
         leeg = drieDagenOpslaan(map, QDate(2020, 1, 6), 900000);
     }
 
@@ -294,9 +317,12 @@ int main(int argc, char **argv)
         QFile::remove(db.path());
         QFile::copy(bewaard, db.path());
         out << "database of " << dagen << " days: " << bewaard << " (kept from an earlier run)\n";
+        testsupport::setForcedWrites(db.path(), true);
     } else {
         QElapsedTimer t;
         t.start();
+        // A grower's database waits for the disk at every commit; the test template does not.
+        testsupport::setForcedWrites(db.path(), true);
         {
             testsupport::TestDM opbouw(db);
             const QDate eersteDag = QDate::currentDate().addDays(1 - dagen);
@@ -318,7 +344,7 @@ int main(int argc, char **argv)
     }
     out.flush();
 
-    const double opstart = opstarten(db.path());
+    const Tijd opstart = opstarten(db.path());
 
     testsupport::TestDM fx(db);
     const QDate laatsteDag = QDate::fromString(fx.kolom(QStringLiteral("select max(cast(DATUM_TRANSACTIE as date)) from PTYVWD")).value(0),
@@ -372,18 +398,19 @@ int main(int argc, char **argv)
          QStringLiteral("select distinct PRO_KODE from DAGSTAAT where PRO_KODE is not null and PRO_KODE "
                         "not in (select PRODUCT from PTYVWD where PRODUCT is not null) order by 1")},
     };
-    out << QStringLiteral("%1 %2 %3 %4 %5\n").arg(QStringLiteral("window"), -44).arg(QStringLiteral("program s"), 10)
-               .arg(QStringLiteral("raw s"), 10).arg(QStringLiteral("prog/raw"), 9).arg(QStringLiteral("old SQL s"), 10);
-    schrijf(out, {QStringLiteral("start-up to the main window"), opstart, -1, -1});
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n").arg(QStringLiteral("window"), -44).arg(QStringLiteral("prog min"), 10)
+               .arg(QStringLiteral("prog med"), 10).arg(QStringLiteral("raw min"), 10).arg(QStringLiteral("raw med"), 10)
+               .arg(QStringLiteral("prog/raw"), 9).arg(QStringLiteral("old SQL s"), 10);
+    schrijf(out, {QStringLiteral("start-up to the main window"), opstart, {}, {}});
     for (const Geval &g : gevallen) {
-        const double venster = tijd(g.venster);
-        const double rauw = tijd([&] { ruw(g.sql); });
-        const double oud = g.oudeSql.isEmpty() ? -1 : tijd([&] { ruw(g.oudeSql); });
+        const Tijd venster = tijd(g.venster);
+        const Tijd rauw = tijd([&] { ruw(g.sql); });
+        const Tijd oud = g.oudeSql.isEmpty() ? Tijd{} : tijd([&] { ruw(g.oudeSql); });
         schrijf(out, {QString::fromUtf8(g.naam), venster, rauw, oud});
     }
     // The whole window as the grower opens it, on its remembered period
     // ("Vandaag" the first time), against its opening queries fetched raw.
-    const double overzichten = tijd([] {
+    const Tijd overzichten = tijd([] {
         orders::TfrmOverzichten frm;
         frm.show();
         QApplication::processEvents();
@@ -393,14 +420,56 @@ int main(int argc, char **argv)
         const orders::TfrmOverzichten frm;
         opening = orders::OpeningSQL(frm.Selectie());
     }
-    const double overzichtenRauw = tijd([&] {
+    const Tijd overzichtenRauw = tijd([&] {
         for (const orders::SqlDeel &opdracht : opening)
             ruw(opdracht);
     });
-    schrijf(out, {QStringLiteral("\"Overzichten\" opened"), overzichten, overzichtenRauw, -1});
+    schrijf(out, {QStringLiteral("\"Overzichten\" opened"), overzichten, overzichtenRauw, {}});
     // Its opening queries one by one, raw, to show which ones the opening waits on.
     for (const orders::SqlDeel &opdracht : opening)
-        out << QStringLiteral("  %1 s  %2\n").arg(tijd([&] { ruw(opdracht); }), 0, 'f', 4).arg(opdracht.sql.simplified().left(110));
+        out << QStringLiteral("  %1 s  %2\n").arg(tijd([&] { ruw(opdracht); }).min, 0, 'f', 4).arg(opdracht.sql.simplified().left(110));
+
+    // Its transaction tabs as the grower turns to them, on the last day's
+    // lots: the first time each tab is shown, and turning back to one.
+    {
+        std::unique_ptr<orders::TfrmOverzichten> frm;
+        const auto openOpDag = [&] {
+            frm = std::make_unique<orders::TfrmOverzichten>();
+            frm->rbPeriode_Vrij->setChecked(true);
+            frm->dtpVan->setDate(laatsteDag);
+            frm->dtpTot->setDate(laatsteDag);
+            frm->show();
+            frm->MaakOverzicht();
+            QApplication::processEvents();
+        };
+        const auto naarTab = [&](int tab) {
+            frm->pcOpbrengsten->setCurrentIndex(tab);
+            QApplication::processEvents();
+        };
+        const orders::SqlDeel dagTransacties = orders::TransactieSelectieSQL(dag);
+        const int eerstePartij = fx.dm.Get_IntValue(QStringLiteral("select first 1 NUMMER from PTYVWD where DATUM_TRANSACTIE >= '%1' "
+                                                                   "and DATUM_TRANSACTIE < '%2' order by DATUM_DAGAFSCHRIFT desc, BARCODE desc")
+                                                        .arg(laatsteDag.toString(Qt::ISODate), laatsteDag.addDays(1).toString(Qt::ISODate)));
+        const orders::SqlDeel partijTransacties = orders::PartijTransactiesSQL(dag, eerstePartij);
+        schrijf(out, {QStringLiteral("overzicht: tab transacties, eerste keer"), tijd([&] { naarTab(2); }, openOpDag),
+                      tijd([&] { ruw(dagTransacties); }), {}});
+        schrijf(out, {QStringLiteral("overzicht: tab details, eerste keer"), tijd([&] { naarTab(1); }, openOpDag),
+                      tijd([&] { ruw(partijTransacties); }), {}});
+        schrijf(out, {QStringLiteral("overzicht: terug naar tab transacties"), tijd([&] { naarTab(2); }, [&] { naarTab(1); }), {}, {}});
+        schrijf(out, {QStringLiteral("overzicht: terug naar tab details"), tijd([&] { naarTab(1); }, [&] { naarTab(2); }), {}, {}});
+        frm.reset();
+    }
+
+    // Making an invoice for the grower's newest marked transactions.
+    {
+        const auto markeer = [&] {
+            fx.dm.ExecSQL(QStringLiteral("update EKT set FACTUUR = -1 where NUMMER in (select first %1 NUMMER from EKT where "
+                                         "KWEKERNUMMER = 4711 order by NUMMER desc)")
+                              .arg(kKloktransactiesPerDag));
+        };
+        schrijf(out, {QStringLiteral("factuur maken (%1 transacties)").arg(kKloktransactiesPerDag),
+                      tijd([&] { ekt.FactuurMaken(4711); }, markeer), {}, {}});
+    }
 
     const Opslagtijden vol = drieDagenOpslaan(map, laatsteDag.addDays(1), 900003);
     const auto opslag = [&out](const QString &wat, double leegS, double volS) {

@@ -2,7 +2,7 @@
 // barcode, sale results (PTYVWD) linked to their delivery notes with their
 // totals, clearing the result tables, and the acknowledgement status of a mail.
 #include "core/dm.h"
-#include "core/eabzoekcodes.h"
+#include "core/eabzoeker.h"
 #include "core/tekst.h"
 #include "platform/abort.h"
 #include "platform/logging.h"
@@ -18,78 +18,9 @@ namespace core {
 using platform::Log;
 using platform::LogChannel;
 
-namespace {
-
-// A note that carries a searched letter code.
-struct Kandidaat {
-    int eab = 0;
-    bool bestaat = false;
-    int veilingnummer = 0;
-    QDate aanvoer;
-    bool verzonden = false;
-};
-
-std::vector<Kandidaat> kandidaten(const EABZoekcode &zoek)
-{
-    const QString bron = zoek.inPartijen ? QStringLiteral("select EAB from EAB_PARTIJEN where BARCODE_IN_GRID = ?")
-                                         : QStringLiteral("select EAB from BRIEVEN where BARCODE = ?");
-    std::vector<Kandidaat> uit;
-    for (const QSqlRecord &r : platform::leesRijen(
-             QStringLiteral("select distinct X.EAB, E.NUMMER, E.VEILING, coalesce(E.AANVOERDATUM, E.VEILDATUM), "
-                            "E.VERZONDEN from (%1) X left join EAB E on E.NUMMER = X.EAB where X.EAB is not null "
-                            "and X.EAB <> 0")
-                 .arg(bron),
-             {zoek.code}))
-        uit.push_back({r.value(0).toInt(), !r.value(1).isNull(), r.value(2).toInt(), r.value(3).toDate(),
-                       !r.value(4).isNull()});
-    return uit;
-}
-
-} // namespace
-
 int TDM::Get_EABVanBarcode(const QString &barcode, TVeiling veiling, const QDateTime &datum, bool *meerdere)
 {
-    if (meerdere)
-        *meerdere = false;
-    const auto codes = EABZoekcodes(barcode, veiling);
-    if (!codes)
-        return -1;
-    for (const EABZoekcode &zoek : *codes) {
-        const std::vector<Kandidaat> gevonden = kandidaten(zoek);
-        if (gevonden.empty())
-            continue;
-        if (gevonden.size() == 1)
-            return gevonden.front().eab;
-        // Several notes with this code: the newest of the auction delivered on or before the message's
-        // day, sent or not (a note the grower never marked sent still holds the lot); of one day the
-        // one made last. The choice is told when another note fits the same day or the chosen note was
-        // never sent.
-        const Kandidaat *beste = nullptr;
-        bool gelijk = false;
-        for (const Kandidaat &k : gevonden) {
-            const bool past = k.bestaat && k.aanvoer.isValid()
-                && (veiling == TVeiling::Onbepaald || VeilingnummerToVeiling(k.veilingnummer) == veiling)
-                && (!datum.isValid() || k.aanvoer <= datum.date());
-            if (!past)
-                continue;
-            if (beste && k.aanvoer == beste->aanvoer)
-                gelijk = true;
-            else if (!beste || k.aanvoer > beste->aanvoer)
-                gelijk = false;
-            if (!beste || k.aanvoer > beste->aanvoer || (k.aanvoer == beste->aanvoer && k.eab > beste->eab))
-                beste = &k;
-        }
-        if (meerdere)
-            *meerdere = !beste || gelijk || !beste->verzonden;
-        if (!beste) {
-            Log::warning(LogChannel::Edi, QStringLiteral("Barcode %1: %2 aanvoerbrieven, geen die past")
-                                              .arg(barcode)
-                                              .arg(gevonden.size()));
-            return 0;
-        }
-        return beste->eab;
-    }
-    return 0;
+    return EABZoeker(sqlConn()).zoek(barcode, veiling, datum, meerdere);
 }
 
 void TDM::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
@@ -119,11 +50,12 @@ void TDM::PTYVWD_KoppelenAanEAB(bool alle, const QString &eabNummer)
     };
     int vorigeNota = 0;
     platform::SqlOpdracht eab(QStringLiteral("update PTYVWD set EAB = ? where NUMMER = ?"));
+    EABZoeker zoeker(sqlConn());
     for (const QSqlRecord &r : platform::leesRijen(sql, waarden)) {
         const int nummer = r.value(QStringLiteral("NUMMER")).toInt();
         const TVeiling veiling = VeilingnummerToVeiling(r.value(QStringLiteral("TRANSACTIE_VEILING")).toInt());
-        const int nota = Get_EABVanBarcode(r.value(QStringLiteral("BARCODE")).toString().trimmed(), veiling,
-                                           r.value(QStringLiteral("DATUM_TRANSACTIE")).toDateTime());
+        const int nota = zoeker.zoek(r.value(QStringLiteral("BARCODE")).toString().trimmed(), veiling,
+                                     r.value(QStringLiteral("DATUM_TRANSACTIE")).toDateTime());
         eab.voerUit({nota < 1 ? -1 : nota, nummer});
         // A note's total is recomputed once the rows linked to it in a run are all linked.
         if (nota != vorigeNota && vorigeNota > 0)

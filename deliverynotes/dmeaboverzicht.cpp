@@ -26,9 +26,13 @@ const QString overzichtKolommen = QStringLiteral(
     "select AANGEMAAKT, VERZONDEN, AANTALKARREN, FUSTENTOTAAL, FUSTEN_GEVEILD, OPSTELBLOK, AANTAL_PARTIJEN, VEILDATUM, "
     "KWEKERNUMMER, SOORT, SNYBLOEMEN, TEST, APERAK_STATUS, VEILING, TRANSPORTMIDDEL, NUMMER, EMAILADRES, EERSTE_BARCODE, "
     "EINDVESTIGING, LAATSTE_BARCODE, PRODUCTSOORT, AANVOERTYPE, BERICHT, BERICHTTYPE, TEVERREKENEN_KARREN, "
-    "TEVERREKENEN_PLATEN, EKT, KOPER_NAAM, "
-    "(select list(P.OMSCHRIJVING) from EAB_PARTIJEN P where P.EAB = EAB.NUMMER) as PRODUCTEN, "
-    "(select list('[' || %1 || ']') from EAB_PARTIJEN P where P.EAB = EAB.NUMMER) as SORTEERKODEN ");
+    "TEVERREKENEN_PLATEN, EKT, KOPER_NAAM, L.PRODUCTEN, L.SORTEERKODEN ");
+
+// The notes with their lots' products and sort codes, both lists made in one
+// pass over each note's lots.
+const QString overzichtBron = QStringLiteral(
+    "from EAB left join (select P.EAB, list(P.OMSCHRIJVING) as PRODUCTEN, list('[' || %1 || ']') as SORTEERKODEN "
+    "from EAB_PARTIJEN P group by P.EAB) L on L.EAB = EAB.NUMMER ");
 
 // "SKn=waarde," for each of the four sort codes that has both code and value.
 QString sorteerkodenPerPartij()
@@ -77,7 +81,8 @@ QString tekst(const Dataset &ds, const char *naam)
 
 void TDM_EAB::maakOverzicht()
 {
-    cdsEABInfo = maak("cdsEABInfo", overzichtKolommen.arg(sorteerkodenPerPartij()) + QStringLiteral("from EAB order by NUMMER desc"), false);
+    cdsEABInfo = maak("cdsEABInfo", overzichtKolommen + overzichtBron.arg(sorteerkodenPerPartij()) + QStringLiteral("order by NUMMER desc"),
+                      false);
     cdsEABInfo->setReadOnly(false); // deleting a row deletes the note
     toonDatum(cdsEABInfo, "AANGEMAAKT", QStringLiteral("dd-MM"));
     toonDatum(cdsEABInfo, "VERZONDEN", QStringLiteral("HH:mm (dd-MM-yy)"));
@@ -188,7 +193,7 @@ void TDM_EAB::maakOverzicht()
 void TDM_EAB::FilterEABOverzicht(int code, const QDate &vandaag)
 {
     const QString conditie = EABFilterConditie(code);
-    const QString sql = overzichtKolommen.arg(sorteerkodenPerPartij()) + QStringLiteral("from EAB ")
+    const QString sql = overzichtKolommen + overzichtBron.arg(sorteerkodenPerPartij())
         + (conditie.isEmpty() ? QString() : QStringLiteral("where ") + conditie + QLatin1Char(' '))
         + QStringLiteral("order by NUMMER desc");
     if (sql != cdsEABInfo->commandText()) {

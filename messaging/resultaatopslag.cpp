@@ -1,6 +1,7 @@
 #include "messaging/resultaatopslag.h"
 
 #include "core/dm.h"
+#include "core/eabzoeker.h"
 #include "core/sleutels.h"
 #include "masterdata/dmvbn.h"
 #include "messaging/edibericht.h"
@@ -311,8 +312,10 @@ private:
     {
         bool meerdere = false;
         const QDateTime datum = p.DATUM_TRANSACTIE.isValid() ? p.DATUM_TRANSACTIE : m_bericht.DatumBericht;
-        const int nota = core::DM->Get_EABVanBarcode(p.BARCODE.trimmed(), core::VeilingnummerToVeiling(p.TRANSACTIE_VEILING),
-                                                     datum, &meerdere);
+        if (!m_zoeker)
+            m_zoeker.emplace(m_db);
+        const int nota = m_zoeker->zoek(p.BARCODE.trimmed(), core::VeilingnummerToVeiling(p.TRANSACTIE_VEILING), datum,
+                                        &meerdere);
         if (meerdere && nota > 0)
             meldFout(QStringLiteral("Partij %1: meerdere aanvoerbrieven met deze barcode, gekoppeld aan de nieuwste die past (EAB %2)")
                          .arg(p.BARCODE)
@@ -451,6 +454,7 @@ private:
     QHash<int, std::array<QString, 4>> m_soorten;
     QSet<int> m_notas;
     QHash<QString, std::pair<QVariant, QVariant>> m_eerdereCorrecties; // CORRECTIE, GECORRIGEERD
+    std::optional<core::EABZoeker> m_zoeker; // prepared at the first lot that looks for its note
     KolomLengtes m_lengtes;
 };
 

@@ -68,7 +68,7 @@ TDM_EKT::TDM_EKT(QObject *parent)
                       QStringLiteral("NUMMER;VOLGNUMMER"));
     cdsKwekers = maak("cdsKwekers", QStringLiteral("select * from EKT_Kwekers"), Terugschrijven::NaPostEnDelete,
                       QStringLiteral("FH_NUMMER"));
-    cdsFactuur = maak("cdsFactuur", QStringLiteral("select * from EKT_factuur"), Terugschrijven::Nooit,
+    cdsFactuur = maak("cdsFactuur", QStringLiteral("select * from EKT_factuur where NUMMER = :NUMMER"), Terugschrijven::Nooit,
                       QStringLiteral("NUMMER"));
     cdsFactuurregels = maak("cdsFactuurregels", QStringLiteral("select * from EKT_factuurregels where 1 = 0"),
                             Terugschrijven::NaDelete, QStringLiteral("FACTUUR;VOLGNUMMER"));
@@ -229,7 +229,6 @@ void TDM_EKT::DataModuleCreate()
 {
     cdsFactuuritems->open();
     BTWTarievenLaden();
-    FacturenOpenen();
     cdsBTW->open();
     cdsBTWTArieven->open();
     cdsBTW_PRODUCT->open();
@@ -257,14 +256,28 @@ void TDM_EKT::FacturenOpenen()
     core::DM->OpenInto(QStringLiteral("Select * from EKT_factuur where verwerkt = 'J'"), cdsFacturen);
 }
 
+void TDM_EKT::FacturenTonen()
+{
+    if (!cdsFacturen->active())
+        FacturenOpenen();
+}
+
+void TDM_EKT::FacturenVerversen()
+{
+    if (cdsFacturen->active())
+        FacturenOpenen();
+}
+
 void TDM_EKT::EKTFilterZetten(int keuze, int eab)
 {
     QString sql = basisSqlEKT;
     switch (keuze) {
     case 0:
-        // Open: not processed (a row without a mark is open too), on no delivery note.
-        sql += QStringLiteral(" where ((E.verwerkt is null) or (E.verwerkt <> 'J')) and ((E.EAB is null) or (E.EAB = 0)) "
-                              "and ((E.volgnummer is null) or (E.volgnummer = 1)) ");
+        // Open: not processed (a row without a mark, or with any mark but 'J', is open too), on no
+        // delivery note. The mark is asked as ranges so that its index finds the few open rows
+        // among the years of processed ones; the other two conditions only narrow those down.
+        sql += QStringLiteral(" where (E.VERWERKT is null or E.VERWERKT < 'J' or E.VERWERKT > 'J') "
+                              "and coalesce(E.EAB, 0) = 0 and coalesce(E.VOLGNUMMER, 1) = 1 ");
         break;
     case 1:
         sql += eersteRegel;
@@ -338,7 +351,9 @@ void TDM_EKT::TransactieVerwijderen(int nummer)
 
 void TDM_EKT::FactuurOpenen(int nummer, int kweker, bool nieuw)
 {
+    // The one invoice, however many there are.
     cdsFactuur->close();
+    cdsFactuur->setParam(QStringLiteral("NUMMER"), nummer);
     cdsFactuur->open();
     const bool gevonden = cdsFactuur->locate(QStringLiteral("NUMMER"), nummer);
     if (!gevonden && !nieuw) {

@@ -23,12 +23,19 @@ public:
     explicit TDM_EKT(QObject *parent = nullptr);
     ~TDM_EKT() override;
 
-    // Opens the invoice items, the VAT rates, the archive, the VAT tables,
-    // the transaction list and the growers and tariffs.
+    // Opens the invoice items, the VAT rates, the VAT tables, the transaction
+    // list and the growers and tariffs. The archive of processed invoices
+    // grows with the years: it is read when a page first shows it.
     void DataModuleCreate();
 
     void BTWTarievenLaden();
+    // Reads the archive of processed invoices (anew when open).
     void FacturenOpenen();
+    // The archive for a page that shows it: read the first time, kept after.
+    void FacturenTonen();
+    // After an invoice changed: the archive read anew when a page has it
+    // open; a closed one is read when it is shown.
+    void FacturenVerversen();
     // The transaction list: 0 open, 1 all, 2 those of delivery note `eab`;
     // the caller closes the list before and opens it after.
     void EKTFilterZetten(int keuze, int eab = 0);

@@ -304,28 +304,34 @@ QString TDM_ORDERS::afkomstTekst(const QString &gln)
 
 QString TDM_ORDERS::OrderEnRegelInfoSql(int periode, int statusfilter)
 {
+    // The parties, references and contacts of every line come from two grouped tables joined to the
+    // lines, one look-up each per line instead of one per column. A party is the first of its type
+    // by VOLGNUMMER: the minimum of the number (zero-padded) followed by '+' and the name, or '-'
+    // for a party without a name, which shows as '?' as a missing one does.
     const auto eerstePartij = [](const char *type, const char *alias) {
-        return QStringLiteral("coalesce((select first 1 N.OMSCHRIJVING from ORDERITEM_NAD N where N.ORDERNUMMER = "
-                              "I.ORDERNUMMER and N.ORDERITEM = I.ITEM and N.NAD_TYPE = '%1' order by N.VOLGNUMMER), '?') %2")
+        return QStringLiteral("substring(min(iif(N.NAD_TYPE = '%1', lpad(N.VOLGNUMMER, 11, '0') || coalesce('+' || N.OMSCHRIJVING, '-'), "
+                              "null)) from 12) %2")
             .arg(QLatin1StringView(type), QLatin1StringView(alias));
     };
-    const auto referentie = [](const char *partij, const char *alias) {
-        return QStringLiteral("(select first 1 R.REFERENTIE from ORDERITEM_ORDERNUMMERS R join ORDERITEM_NAD N on "
-                              "N.ORDERNUMMER = R.ORDERNUMMER and N.ORDERITEM = R.ITEM and N.VOLGNUMMER = R.NAD_VOLGNUMMER "
-                              "where R.ORDERNUMMER = I.ORDERNUMMER and R.ITEM = I.ITEM and R.REFERENTIE_TYPE = 'ON' and "
-                              "N.NAD_TYPE = '%1') %2")
-            .arg(QLatin1StringView(partij), QLatin1StringView(alias));
+    const auto naam = [](const char *alias) {
+        return QStringLiteral("iif(P.%1 starting with '+', substring(P.%1 from 2), '?') %1_EAN").arg(QLatin1StringView(alias));
     };
+    const QString partijen = QStringLiteral("left join (select N.ORDERNUMMER, N.ORDERITEM, ") + eerstePartij("BY", "KOPER")
+        + QStringLiteral(", ") + eerstePartij("DP", "AFLEVERADRES") + QStringLiteral(", ") + eerstePartij("SE", "KWEKER")
+        + QStringLiteral(", ") + eerstePartij("SR", "VEILING")
+        + QStringLiteral(", min(iif(N.NAD_TYPE = 'BY', R.REFERENTIE, null)) KOPER_ORDERNUMMER, "
+                         "min(iif(N.NAD_TYPE = 'SR', R.REFERENTIE, null)) BB_ORDERNUMMER from ORDERITEM_NAD N "
+                         "left join ORDERITEM_ORDERNUMMERS R on R.ORDERNUMMER = N.ORDERNUMMER and R.ITEM = N.ORDERITEM and "
+                         "R.NAD_VOLGNUMMER = N.VOLGNUMMER and R.REFERENTIE_TYPE = 'ON' group by N.ORDERNUMMER, N.ORDERITEM) P "
+                         "on P.ORDERNUMMER = I.ORDERNUMMER and P.ORDERITEM = I.ITEM "
+                         "left join (select C.ORDERNUMMER, cast(list(distinct trim(C.CONTACT_NAAM) || coalesce(', tel: ' || "
+                         "nullif(trim(C.CONTACT_TELEFOON), ''), ''), ', ') as varchar(4000)) CONTACTINFO from ORDERITEM_NAD_CONTACT C "
+                         "group by C.ORDERNUMMER) C on C.ORDERNUMMER = O.NUMMER ");
     QString sql = QStringLiteral("select O.MAIL_RESPONSE, O.NUMMER, O.DOCUMENT_VNR, O.BESTANDSNAAM, O.DOCUMENT_ID, "
                                  "O.BERICHT_ID, I.*, case when I.OMSCHRIJVING is null then I.TEKST2 else I.OMSCHRIJVING || "
                                  "coalesce(' (' || I.TEKST2 || ')', '') end OMSCHRIJVINGUITGEBREID, ")
-        + eerstePartij("BY", "KOPER_EAN") + QStringLiteral(", ") + eerstePartij("DP", "AFLEVERADRES_EAN")
-        + QStringLiteral(", ") + eerstePartij("SE", "KWEKER_EAN") + QStringLiteral(", ") + eerstePartij("SR", "VEILING_EAN")
-        + QStringLiteral(", ") + referentie("BY", "KOPER_ORDERNUMMER") + QStringLiteral(", ")
-        + referentie("SR", "BB_ORDERNUMMER")
-        + QStringLiteral(", (select cast(list(distinct trim(C.CONTACT_NAAM) || coalesce(', tel: ' || "
-                         "nullif(trim(C.CONTACT_TELEFOON), ''), ''), ', ') as varchar(4000)) from ORDERITEM_NAD_CONTACT C "
-                         "where C.ORDERNUMMER = O.NUMMER) CONTACTINFO ");
+        + naam("KOPER") + QStringLiteral(", ") + naam("AFLEVERADRES") + QStringLiteral(", ") + naam("KWEKER")
+        + QStringLiteral(", ") + naam("VEILING") + QStringLiteral(", P.KOPER_ORDERNUMMER, P.BB_ORDERNUMMER, C.CONTACTINFO ");
     // "Vandaag" and "deze week": the items of orders made since then and the items delivered since then. The
     // two halves are found each by its own index and joined as keys: an OR across the two tables would make
     // the engine read one of them whole.
@@ -334,10 +340,10 @@ QString TDM_ORDERS::OrderEnRegelInfoSql(int periode, int statusfilter)
         sql += QStringLiteral("from (select I2.ORDERNUMMER, I2.ITEM from ORDERS O2 join ORDERS_ITEMS I2 on I2.ORDERNUMMER = O2.NUMMER "
                               "where O2.TIJDSTEMPEL >= %1 union select I3.ORDERNUMMER, I3.ITEM from ORDERS_ITEMS I3 "
                               "where I3.LEVERDATUM >= %1) K join ORDERS O on O.NUMMER = K.ORDERNUMMER join ORDERS_ITEMS I on "
-                              "I.ORDERNUMMER = K.ORDERNUMMER and I.ITEM = K.ITEM where 1 = 1 ")
-                   .arg(vanaf);
+                              "I.ORDERNUMMER = K.ORDERNUMMER and I.ITEM = K.ITEM %2where 1 = 1 ")
+                   .arg(vanaf, partijen);
     else
-        sql += QStringLiteral("from ORDERS O join ORDERS_ITEMS I on I.ORDERNUMMER = O.NUMMER where 1 = 1 ");
+        sql += QStringLiteral("from ORDERS O join ORDERS_ITEMS I on I.ORDERNUMMER = O.NUMMER %1where 1 = 1 ").arg(partijen);
     if (periode < 0 || periode > 2)
         return sql;
     switch (statusfilter) {
@@ -373,9 +379,8 @@ void TDM_ORDERS::OpenOrderEnRegelInfo(int periode, int statusfilter)
     m_koperTeksten.clear();
     m_afkomstTeksten.clear();
     Vul_ClientDataset(cdsOrderEnRegelInfo, sql);
-    SetOrdernummer(0);
-    if (!cdsOrderEnRegelInfo->isEmpty())
-        SetOrdernummer(getal(*cdsOrderEnRegelInfo, "ORDERNUMMER"));
+    // One load of the order that becomes current: the first row's, or none.
+    SetOrdernummer(cdsOrderEnRegelInfo->isEmpty() ? 0 : getal(*cdsOrderEnRegelInfo, "ORDERNUMMER"));
 }
 
 QString TDM_ORDERS::Get_Artikelnummer(const QString &type)

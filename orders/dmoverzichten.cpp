@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "core/utype.h"
 #include "masterdata/dmvbn.h"
+#include "orders/overzichtselectie.h"
 #include "platform/field.h"
 #include "platform/sqlopdracht.h"
 
@@ -177,13 +178,15 @@ TDM_Overzichten::TDM_Overzichten(QObject *eigenaar)
     cdsPTYVWD = leesDataset("cdsPTYVWD", this);
     cdsPTYVWD->setCommandText(QStringLiteral("select PTYVWD.*, (GEM_STUKSPRIJS - VEILING_GEMPRIJS) as VERSCHIL from PTYVWD"));
     cdsLIN_Overzicht = leesDataset("cdsLIN_Overzicht", this);
+    cdsLIN_Partij = leesDataset("cdsLIN_Partij", this);
     cdsLinKopers = leesDataset("cdsLinKopers", this);
     cdsLinKopers->setCommandText(QStringLiteral("select distinct KOPERNR, KOPER from PTYVWD_LIN order by KOPERNR"));
     cdsDagstaat = leesDataset("cdsDagstaat", this);
     cdsDagstaat->setCommandText(QStringLiteral("select * from DAGSTAAT"));
     cdsKopersoverzicht = leesDataset("cdsKopersoverzicht", this);
     partijVelden();
-    transactieVelden();
+    transactieVelden(cdsLIN_Overzicht);
+    transactieVelden(cdsLIN_Partij);
     dagstaatVelden();
     kopersVelden();
     DM_Overzichten = this;
@@ -197,7 +200,7 @@ TDM_Overzichten::~TDM_Overzichten()
 
 void TDM_Overzichten::DatasetsVerversen()
 {
-    for (platform::Dataset *ds : {cdsPTYVWD, cdsLIN_Overzicht})
+    for (platform::Dataset *ds : {cdsPTYVWD, cdsLIN_Overzicht, cdsLIN_Partij})
         if (ds->active())
             ds->refresh();
 }
@@ -258,9 +261,8 @@ QString TDM_Overzichten::omschrijving(const platform::Dataset &lot)
     return naam;
 }
 
-void TDM_Overzichten::transactieVelden()
+void TDM_Overzichten::transactieVelden(platform::Dataset *ds)
 {
-    platform::Dataset *ds = cdsLIN_Overzicht;
     ds->addIndex(QStringLiteral("default"), QStringLiteral("DATUM;VOLGNUMMER"), QStringLiteral("DATUM;VOLGNUMMER"));
     ds->setIndexName(QStringLiteral("default"));
     label(ds, "VOLGNUMMER", QStringLiteral("Volgnr"));
@@ -290,9 +292,7 @@ void TDM_Overzichten::transactieVelden()
     veld(ds, QStringLiteral("VERSCHIL")).onGetText = [](const platform::Field &f, QString &tekst) {
         tekst = VerschilTekst(f.asFloat(), f.dataset().fieldByName(QStringLiteral("VEILING_GEMPRIJS")).asFloat());
     };
-    ds->setCommandText(QStringLiteral("select L.*, P.BARCODE, P.VEILING_GEMPRIJS, (L.PRIJS * L.AANTAL * P.FUSTINHOUD) as TOTAALBEDRAG, "
-                                      "(L.PRIJS - P.VEILING_GEMPRIJS) as VERSCHIL from PTYVWD_LIN L "
-                                      "left join PTYVWD P on P.NUMMER = L.PTYVWD"));
+    ds->setCommandText(TransactiesBasisSQL());
 }
 
 void TDM_Overzichten::dagstaatVelden()

@@ -34,19 +34,22 @@ public:
     explicit TDM_Overzichten(QObject *eigenaar = nullptr);
     ~TDM_Overzichten() override;
 
-    // Re-reads the lots and the transactions, each only when open; a failure
+    // Re-reads the lots and both transaction sets, each only when open; a failure
     // reaches the caller with the database's reason.
     void DatasetsVerversen();
 
     platform::Dataset *cdsPTYVWD;
+    // The transactions tab's lines, and the details tab's lines of one lot:
+    // each tab keeps what it read until its own selection changes.
     platform::Dataset *cdsLIN_Overzicht;
+    platform::Dataset *cdsLIN_Partij;
     platform::Dataset *cdsLinKopers;
     platform::Dataset *cdsDagstaat;
     platform::Dataset *cdsKopersoverzicht;
 
 private:
     void partijVelden();
-    void transactieVelden();
+    void transactieVelden(platform::Dataset *ds);
     void dagstaatVelden();
     void kopersVelden();
     QString omschrijving(const platform::Dataset &lot);

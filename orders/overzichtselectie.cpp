@@ -46,21 +46,6 @@ SqlDeel PeriodeVoorwaardeSQL(Periode periode, const QString &kolom, const QDate 
     return {};
 }
 
-bool InPeriode(Periode periode, const QDate &datum, const QDate &vandaag, const QDate &van, const QDate &tot)
-{
-    switch (periode) {
-    case Periode::Vandaag:
-        return datum == vandaag;
-    case Periode::VanafGisteren:
-        return datum.isValid() && datum >= vandaag.addDays(-1);
-    case Periode::Vrij:
-        return datum.isValid() && datum >= van && datum <= tot;
-    case Periode::Geen:
-        break;
-    }
-    return true;
-}
-
 SqlDeel ProductVoorwaarde(int product, const QString &kolom)
 {
     return product > 0 ? SqlDeel{QStringLiteral(" AND %1 =?").arg(kolom), {product}} : SqlDeel{};
@@ -151,13 +136,27 @@ SqlDeel PartijTotalenSQL(const OverzichtSelectie &selectie)
            + PartijWhere(selectie);
 }
 
-bool TransactieVoldoet(const OverzichtSelectie &s, int productcode, int kopernr, const QDate &datum, const QDate &vandaag)
+QString TransactiesBasisSQL()
 {
-    if (s.product > 0 && productcode != s.product)
-        return false;
-    if (s.koper > 0 && kopernr != s.koper)
-        return false;
-    return InPeriode(s.periode, datum, vandaag, s.van, s.tot);
+    return QStringLiteral("select L.*, P.BARCODE, P.VEILING_GEMPRIJS, (L.PRIJS * L.AANTAL * P.FUSTINHOUD) as TOTAALBEDRAG, "
+                          "(L.PRIJS - P.VEILING_GEMPRIJS) as VERSCHIL from PTYVWD_LIN L left join PTYVWD P on P.NUMMER = L.PTYVWD");
+}
+
+SqlDeel TransactieSelectieSQL(const OverzichtSelectie &s)
+{
+    if (s.alleOpbrengsten)
+        return {TransactiesBasisSQL()};
+    return SqlDeel{TransactiesBasisSQL()}
+           + alsWhere(ProductVoorwaarde(s.product, QStringLiteral("L.PRODUCTCODE"))
+                      + (s.koper > 0 ? SqlDeel{QStringLiteral(" AND L.KOPERNR = ?"), {s.koper}} : SqlDeel{})
+                      + PeriodeVoorwaardeSQL(s.periode, QStringLiteral("L.DATUM"), s.van, s.tot));
+}
+
+SqlDeel PartijTransactiesSQL(const OverzichtSelectie &s, int partij)
+{
+    if (s.alleOpbrengsten)
+        return {TransactiesBasisSQL()};
+    return SqlDeel{TransactiesBasisSQL() + QStringLiteral(" where L.PTYVWD = ?"), {partij}};
 }
 
 SqlDeel DagstaatSQL(const OverzichtSelectie &s)

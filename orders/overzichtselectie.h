@@ -72,8 +72,6 @@ struct OverzichtSelectie {
 
 // " AND (...) " on `kolom` for the period, or empty for "Geen (alle)".
 SqlDeel PeriodeVoorwaardeSQL(Periode periode, const QString &kolom, const QDate &van, const QDate &tot);
-// The same in memory, on dates without their time of day.
-bool InPeriode(Periode periode, const QDate &datum, const QDate &vandaag, const QDate &van, const QDate &tot);
 SqlDeel ProductVoorwaarde(int product, const QString &kolom);
 // The site filter applies only when some, not all, sites are checked.
 bool VestigingFilterActief(int aangevinkt, int totaal);
@@ -104,9 +102,16 @@ struct PartijTotalen {
     double gemiddeldeStuksprijs() const { return stuks > 0 ? bedrag / double(stuks) : 0.0; }
 };
 
-// Whether a transaction passes the transactions tab's filter.
-bool TransactieVoldoet(const OverzichtSelectie &selectie, int productcode, int kopernr, const QDate &datum,
-                       const QDate &vandaag);
+// The transaction lines with their lot's barcode and average price, the
+// line's amount and its difference from that price; every line.
+QString TransactiesBasisSQL();
+// The lines of the transactions tab: those of the chosen product and buyer
+// in the period (each only when chosen); every line without any of them, or
+// with "Laat alle opbrengsten zien".
+SqlDeel TransactieSelectieSQL(const OverzichtSelectie &selectie);
+// The lines of the details tab: those of lot `partij` (none for -1), or
+// every line with "Laat alle opbrengsten zien".
+SqlDeel PartijTransactiesSQL(const OverzichtSelectie &selectie, int partij);
 
 SqlDeel DagstaatSQL(const OverzichtSelectie &selectie);
 SqlDeel KopersSQL(const OverzichtSelectie &selectie);

@@ -416,7 +416,7 @@ void TfrmEKTPagina::VerwijderFacturenClick()
     AlleFacturenVerwijderen();
     DM_EKT->cdsKwekers->refresh();
     Verversen();
-    DM_EKT->FacturenOpenen();
+    DM_EKT->FacturenVerversen();
 }
 
 void TfrmEKTPagina::gEKTDblClick()

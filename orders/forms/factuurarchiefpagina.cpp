@@ -5,6 +5,7 @@
 #include "core/shell.h"
 #include "orders/dmekt.h"
 #include "orders/ektlijst.h"
+#include "platform/actiebewaking.h"
 #include "platform/databinder.h"
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
@@ -84,6 +85,12 @@ TfrmFactuurarchiefPagina::TfrmFactuurarchiefPagina(QWidget *parent)
     connect(btnVerversen, &QPushButton::clicked, this, [this] { Verversen(); });
     connect(btnBestandOpenen, &QPushButton::clicked, this, [this] { BestandOpenen(); });
     connect(wwDBGrid4, &QTableView::doubleClicked, this, [this] { BestandOpenen(); });
+}
+
+void TfrmFactuurarchiefPagina::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    platform::voerBewaaktUit([] { DM_EKT->FacturenTonen(); });
 }
 
 void TfrmFactuurarchiefPagina::Verversen()

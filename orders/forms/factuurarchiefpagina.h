@@ -24,6 +24,10 @@ public:
     QTableView *wwDBGrid4;
     QPushButton *btnVerversen;
     QPushButton *btnBestandOpenen;
+
+protected:
+    // The archive is read the first time the page is shown, not at start-up.
+    void showEvent(QShowEvent *event) override;
 };
 
 void installeerFactuurarchiefPagina(core::Shell &shell);

@@ -14,6 +14,7 @@
 #include "orders/forms/frmeditkweker.h"
 #include "orders/forms/frmkwekers.h"
 #include "orders/forms/frmmailfactuur.h"
+#include "platform/actiebewaking.h"
 #include "platform/databinder.h"
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
@@ -257,6 +258,11 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, int kweker, bool nieuw, int nu
 
     connect(dm.cdsFactuurregels_Overig, &Dataset::recordChanged, this, [this] { bijwerken(); });
     connect(dm.cdsFacturen, &Dataset::recordChanged, this, [this] { bijwerken(); });
+    // The history is read when the grower first turns to it.
+    connect(tabs, &QTabWidget::currentChanged, this, [this, historie](int tab) {
+        if (tab == tabs->indexOf(historie))
+            platform::voerBewaaktUit([] { DM_EKT->FacturenTonen(); });
+    });
     vulItemKeuze();
     toonBTW();
     bijwerken();
@@ -349,7 +355,7 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
             venster.exec();
             if (venster.Verzonden()) {
                 f.Verwerkt(bestand);
-                DM_EKT->FacturenOpenen();
+                DM_EKT->FacturenVerversen();
                 return;
             }
         } else {
@@ -360,7 +366,7 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
         && platform::dialogs().ask(QStringLiteral("Is de factuur correct verwerkt?"), platform::Buttons::YesNo)
             == platform::Answer::Yes)
         f.Verwerkt(mail || pdf ? bestand : QString());
-    DM_EKT->FacturenOpenen();
+    DM_EKT->FacturenVerversen();
 }
 
 void TfrmFactureren::FactuurLayout()

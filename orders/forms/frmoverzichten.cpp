@@ -406,6 +406,7 @@ void TfrmOverzichten::MaakOverzichtLezen()
         PartijOverzicht();
         break;
     case 2:
+        m_selectieTransacties = {}; // a rebuild reads the lines again
         TransactiesFilteren();
         TransactieTotalen();
         break;
@@ -432,6 +433,7 @@ void TfrmOverzichten::PartijOverzicht()
 
     // The totals follow the lots, so a read stopped in between shows none.
     m_totalen = {};
+    m_partijTransacties = {}; // the lots read again: their lines too
     OpenOpdracht(*m_dm->cdsPTYVWD, PartijSelectieSQL(s));
     m_totalen = PartijTotalenLezen(s);
     ToonPartijTotalen();
@@ -454,43 +456,61 @@ void TfrmOverzichten::TransactiesFilteren()
 {
     if (m_bezigMetMaken)
         return;
-    Dataset *ds = m_dm->cdsLIN_Overzicht;
     const OverzichtSelectie s = Selectie();
-    if (s.alleOpbrengsten) {
-        m_filter = TransactieFilter::Uit;
-        ds->setFiltered(false);
-    } else if (pcOpbrengsten->currentIndex() == 1) {
-        Dataset *lot = m_dm->cdsPTYVWD;
-        m_filter = TransactieFilter::Partij;
-        m_filterPartij = lot->active() && !lot->isEmpty() ? lot->fieldByName(QStringLiteral("NUMMER")).asInteger() : -1;
-        ds->setFiltered(true);
-        ds->refilter();
+    if (pcOpbrengsten->currentIndex() == 1) {
+        const Dataset *lot = m_dm->cdsPTYVWD;
+        const int partij = lot->active() && !lot->isEmpty() ? lot->fieldByName(QStringLiteral("NUMMER")).asInteger() : -1;
+        // One lot's lines come at once: no progress window at every step through the lots.
+        leesTransacties(*m_dm->cdsLIN_Partij, m_partijTransacties, PartijTransactiesSQL(s, partij), s.alleOpbrengsten);
     } else if (pcOpbrengsten->currentIndex() == 2) {
-        m_filterSelectie = s;
-        const bool voorwaarde = s.product > 0 || s.koper > 0 || s.periode != Periode::Geen;
-        m_filter = voorwaarde ? TransactieFilter::Selectie : TransactieFilter::Uit;
-        ds->setFiltered(voorwaarde);
-        if (voorwaarde)
-            ds->refilter();
+        leesTransacties(*m_dm->cdsLIN_Overzicht, m_selectieTransacties, TransactieSelectieSQL(s), true);
     }
-    const bool toontTransacties = pcOpbrengsten->currentIndex() == 1 || pcOpbrengsten->currentIndex() == 2;
-    if (toontTransacties && !ds->active())
-        metVoortgang([ds] { ds->open(); });
 }
+
+void TfrmOverzichten::leesTransacties(Dataset &ds, SqlDeel &gelezen, const SqlDeel &opdracht, bool metVenster)
+{
+    if (ds.active() && gelezen.sql == opdracht.sql && gelezen.waarden == opdracht.waarden)
+        return;
+    gelezen = {};
+    const auto lezen = [&] {
+        OpenOpdracht(ds, opdracht);
+        gelezen = opdracht;
+    };
+    if (metVenster)
+        metVoortgang(lezen);
+    else
+        lezen();
+}
+
+namespace {
+
+struct TransactieSom {
+    qint64 fusten = 0;
+    double bedrag = 0;
+};
+
+// The containers and the amount of the lines `ds` shows.
+TransactieSom transactieSom(const Dataset &ds)
+{
+    TransactieSom som;
+    if (!ds.active())
+        return som;
+    const int aantal = ds.fieldByName(QStringLiteral("AANTAL")).index();
+    const int totaal = ds.fieldByName(QStringLiteral("TOTAALBEDRAG")).index();
+    for (int r = 0; r < ds.viewRowCount(); ++r) {
+        som.fusten += ds.valueAt(r, aantal).toLongLong();
+        som.bedrag += ds.valueAt(r, totaal).toDouble();
+    }
+    return som;
+}
+
+} // namespace
 
 void TfrmOverzichten::TransactieTotalen()
 {
-    m_transactieBedrag = 0;
-    m_transactieFusten = 0;
-    const Dataset *ds = m_dm->cdsLIN_Overzicht;
-    if (ds->active()) {
-        const int aantal = ds->fieldByName(QStringLiteral("AANTAL")).index();
-        const int totaal = ds->fieldByName(QStringLiteral("TOTAALBEDRAG")).index();
-        for (int r = 0; r < ds->viewRowCount(); ++r) {
-            m_transactieFusten += ds->valueAt(r, aantal).toLongLong();
-            m_transactieBedrag += ds->valueAt(r, totaal).toDouble();
-        }
-    }
+    const TransactieSom som = transactieSom(*m_dm->cdsLIN_Overzicht);
+    m_transactieBedrag = som.bedrag;
+    m_transactieFusten = som.fusten;
     Voetregel *v = m_voetregels.value(dbgTransacties);
     v->zet(QStringLiteral("AANTAL"), Geheel(m_transactieFusten));
     v->zet(QStringLiteral("TOTAALBEDRAG"), QStringLiteral("€ ") + Bedrag(m_transactieBedrag));
@@ -513,6 +533,8 @@ void TfrmOverzichten::ActiesBijwerken()
         afdrukken = groter(m_dm->cdsPTYVWD, "NUMMER");
         break;
     case 1:
+        afdrukken = groter(m_dm->cdsLIN_Partij, "PTYVWD");
+        break;
     case 2:
         afdrukken = groter(m_dm->cdsLIN_Overzicht, "PTYVWD");
         break;
@@ -699,12 +721,12 @@ void TfrmOverzichten::RapportAfdrukken(int uitvoer)
         grid = dbgDagstatistiek;
     } else {
         tabel = TransactieRapportTabel();
-        ds = m_dm->cdsLIN_Overzicht;
+        ds = tab == 1 ? m_dm->cdsLIN_Partij : m_dm->cdsLIN_Overzicht;
         grid = tab == 1 ? wwDBGrid1 : dbgTransacties;
-        TransactieTotalen();
+        const TransactieSom som = transactieSom(*ds);
         tabel.totalen = QStringList(tabel.kolommen.size(), QString());
-        tabel.totalen[2] = Geheel(m_transactieFusten);
-        tabel.totalen[10] = QStringLiteral("€ ") + Bedrag(m_transactieBedrag);
+        tabel.totalen[2] = Geheel(som.fusten);
+        tabel.totalen[10] = QStringLiteral("€ ") + Bedrag(som.bedrag);
     }
     if (tab != 3) {
         tabel.koppen = {{QStringLiteral("Koper"), KoperTekst()},         {QStringLiteral("Periode: "), PeriodeTekst()},

@@ -142,6 +142,9 @@ private:
     void KenmerkWaardeGewijzigd(TSorteerPanel &panel, const QString &waarde, int index);
     void PartijOverzicht();
     void TabGewisseld();
+    // Reads `opdracht` into `ds` unless `gelezen` says it holds those lines
+    // already; `metVenster`: a read that may take long, with its progress window.
+    void leesTransacties(platform::Dataset &ds, SqlDeel &gelezen, const SqlDeel &opdracht, bool metVenster);
     void ToonPartijTotalen();
     void kiesWaarde(QComboBox *combo, int waarde);
     // Runs `lezen` with one progress window counting the rows read; its
@@ -163,9 +166,9 @@ private:
     double m_transactieBedrag = 0;
     qint64 m_transactieFusten = 0;
     bool m_bezigMetMaken = true;
-    enum class TransactieFilter { Uit, Partij, Selectie } m_filter = TransactieFilter::Uit;
-    int m_filterPartij = -1;
-    OverzichtSelectie m_filterSelectie;
+    // The statements the two transaction sets were last read with.
+    SqlDeel m_partijTransacties;
+    SqlDeel m_selectieTransacties;
     QHash<const QTableView *, Voetregel *> m_voetregels;
     std::unique_ptr<messaging::TfrmEDI_Lezen> m_lezer; // kept when nothing was read
     QString m_laatsteExport;

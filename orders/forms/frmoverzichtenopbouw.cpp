@@ -452,7 +452,7 @@ QWidget *TfrmOverzichten::maakTabs()
     pcOpbrengsten->addTab(p0, QStringLiteral("Partij-gegevens"));
 
     wwDBGrid2 = maakGrid("wwDBGrid2", m_dm->cdsPTYVWD, GridSoort::Partij, PartijKolommen(true), PartijTitels(true));
-    wwDBGrid1 = maakGrid("wwDBGrid1", m_dm->cdsLIN_Overzicht, GridSoort::Transactie, TransactieKolommen(false), TransactieTitels(false));
+    wwDBGrid1 = maakGrid("wwDBGrid1", m_dm->cdsLIN_Partij, GridSoort::Transactie, TransactieKolommen(false), TransactieTitels(false));
     auto *p1 = new QWidget;
     {
         auto *k = new QVBoxLayout(p1);
@@ -493,11 +493,11 @@ QWidget *TfrmOverzichten::maakTabs()
 
     for (QTableView *grid : {dbgPartijopbrengsten, wwDBGrid2})
         connect(grid, &QTableView::doubleClicked, this, [this] { platform::voerBewaaktUit([this] { PartijCorrectieOpenen(); }); });
-    for (QTableView *grid : {wwDBGrid1, dbgTransacties})
-        connect(grid, &QTableView::doubleClicked, this, [this] {
-            platform::voerBewaaktUit([this] {
-                const int koper = m_dm->cdsLIN_Overzicht->fieldByName(QStringLiteral("KOPERNR")).asInteger();
-                const int product = m_dm->cdsLIN_Overzicht->fieldByName(QStringLiteral("PRODUCTCODE")).asInteger();
+    for (auto [grid, regels] : {std::pair{wwDBGrid1, m_dm->cdsLIN_Partij}, std::pair{dbgTransacties, m_dm->cdsLIN_Overzicht}})
+        connect(grid, &QTableView::doubleClicked, this, [this, regels] {
+            platform::voerBewaaktUit([this, regels] {
+                const int koper = regels->fieldByName(QStringLiteral("KOPERNR")).asInteger();
+                const int product = regels->fieldByName(QStringLiteral("PRODUCTCODE")).asInteger();
                 KopersVullen();
                 kiesWaarde(cbSelKopers, koper);
                 ProductenVullen();
@@ -523,18 +523,9 @@ QWidget *TfrmOverzichten::maakTabs()
             platform::voerBewaaktUit([this] { TransactiesFilteren(); });
         ActiesBijwerken();
     });
-    for (Dataset *ds : {m_dm->cdsLIN_Overzicht, m_dm->cdsDagstaat})
+    for (Dataset *ds : {m_dm->cdsLIN_Partij, m_dm->cdsLIN_Overzicht, m_dm->cdsDagstaat})
         connect(ds, &Dataset::recordChanged, this, [this] { ActiesBijwerken(); });
 
-    m_dm->cdsLIN_Overzicht->onFilterRecord = [this](Dataset &d, bool &accept) {
-        if (m_filter == TransactieFilter::Partij) {
-            accept = d.fieldByName(QStringLiteral("PTYVWD")).asInteger() == m_filterPartij;
-            return;
-        }
-        accept = TransactieVoldoet(m_filterSelectie, d.fieldByName(QStringLiteral("PRODUCTCODE")).asInteger(),
-                                   d.fieldByName(QStringLiteral("KOPERNR")).asInteger(),
-                                   d.fieldByName(QStringLiteral("DATUM")).asDateTime().date(), QDate::currentDate());
-    };
     return pcOpbrengsten;
 }
 

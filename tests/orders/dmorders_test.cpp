@@ -138,6 +138,31 @@ TEST_F(OrderModule, OverviewStatementPerChoice)
     EXPECT_EQ(DM_ORDERS->Ordernummer, 1);
 }
 
+// The overview's party columns take the first party of each type by its
+// number, not by its name; a nameless first party shows as '?', as a missing
+// one does; the buyer's order number is the reference of the buyer party.
+TEST_F(OrderModule, OverviewPartiesAreTheFirstOfTheirType)
+{
+    vulOrder();
+    for (const char *rij : {"(1, 2, 7, 'SE', 'Zeta')", "(1, 2, 8, 'SE', 'Alpha')", "(1, 2, 3, 'DP', null)", "(1, 2, 4, 'DP', 'Later')",
+                            "(1, 1, 5, 'SR', 'Veiling')"})
+        o.fx.dm.ExecSQL(QStringLiteral("insert into ORDERITEM_NAD (ORDERNUMMER, ORDERITEM, VOLGNUMMER, NAD_TYPE, OMSCHRIJVING) values ")
+                        + QString::fromLatin1(rij));
+    o.fx.dm.ExecSQL(QStringLiteral("insert into ORDERITEM_ORDERNUMMERS (ORDERNUMMER, ITEM, NAD_VOLGNUMMER, REFERENTIE_TYPE, REFERENTIE) "
+                                   "values (1, 1, 5, 'ON', 'BB-1')"));
+    DM_ORDERS->OpenOrderEnRegelInfo(2, 0);
+    platform::Dataset &overzicht = *DM_ORDERS->cdsOrderEnRegelInfo;
+    const auto waarden = [&](int item) {
+        EXPECT_TRUE(overzicht.locate(QStringLiteral("ITEM"), item));
+        QStringList uit;
+        for (const char *veld : {"KOPER_EAN", "AFLEVERADRES_EAN", "KWEKER_EAN", "VEILING_EAN", "KOPER_ORDERNUMMER", "BB_ORDERNUMMER"})
+            uit << overzicht.fieldByName(QString::fromLatin1(veld)).asString();
+        return uit;
+    };
+    EXPECT_EQ(waarden(1), (QStringList{"Bloemen BV", "?", "?", "Veiling", "", "BB-1"}));
+    EXPECT_EQ(waarden(2), (QStringList{"8712345000003", "?", "Zeta", "?", "PO-2", ""}));
+}
+
 TEST_F(OrderModule, FiltersReturnWhatTheirLabelsSay)
 {
     o.order(1);

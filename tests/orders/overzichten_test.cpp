@@ -143,6 +143,57 @@ TEST(Overzichten, AResultWithATimeIsFoundByItsDay)
     }
 }
 
+// The transaction tabs read their lines from the database: the transactions
+// tab those of its product, buyer and period, the details tab those of one lot.
+TEST(Overzichten, EachTransactionSelectionFindsItsLines)
+{
+    Opbrengsten o;
+    o.leesDriePartijen();
+    const int abc = o.kolom(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'")).first().toInt();
+    const QStringList alle{"1234", "1234", "5678", "9012"};
+    struct Geval {
+        const char *naam;
+        std::function<void(OverzichtSelectie &)> zet;
+        int partij; // 0: the transactions tab
+        QStringList kopers;
+    };
+    const Geval gevallen[] = {
+        {"no condition", [](OverzichtSelectie &) {}, 0, alle},
+        {"product", [](OverzichtSelectie &s) { s.product = 104935; }, 0, {"1234", "5678", "9012"}},
+        {"buyer", [](OverzichtSelectie &s) { s.koper = 1234; }, 0, {"1234", "1234"}},
+        {"product and buyer",
+         [](OverzichtSelectie &s) {
+             s.product = 104935;
+             s.koper = 1234;
+         },
+         0, {"1234"}},
+        {"free period",
+         [](OverzichtSelectie &s) {
+             s.periode = Periode::Vrij;
+             s.van = s.tot = QDate(2024, 3, 15);
+         },
+         0, {"1234", "5678"}},
+        {"today", [](OverzichtSelectie &s) { s.periode = Periode::Vandaag; }, 0, {}},
+        {"the lot selection does not narrow them", [](OverzichtSelectie &s) { s.vestigingen = {QStringLiteral("3")}; }, 0, alle},
+        {"all results whatever else is chosen",
+         [](OverzichtSelectie &s) {
+             s.alleOpbrengsten = true;
+             s.koper = 9012;
+         },
+         0, alle},
+        {"a lot", [](OverzichtSelectie &s) { s.koper = 9012; }, abc, {"1234", "5678"}},
+        {"no lot", [](OverzichtSelectie &) {}, -1, {}},
+        {"a lot with all results", [](OverzichtSelectie &s) { s.alleOpbrengsten = true; }, abc, alle},
+    };
+    for (const Geval &g : gevallen) {
+        OverzichtSelectie s = alles();
+        g.zet(s);
+        SqlDeel opdracht = g.partij == 0 ? TransactieSelectieSQL(s) : PartijTransactiesSQL(s, g.partij);
+        opdracht.sql.replace(QStringLiteral("select L.*,"), QStringLiteral("select L.KOPERNR,"));
+        EXPECT_EQ(eersteKolom(opdracht + QStringLiteral(" order by 1")), g.kopers) << g.naam;
+    }
+}
+
 TEST(Overzichten, TheTotalsOfASelection)
 {
     Opbrengsten o;
@@ -277,10 +328,6 @@ TEST(Overzichten, StatementPieces)
     EXPECT_EQ(labels(true), (QStringList{"-", "-", "ÉN"}));
 
     const QDate vandaag(2024, 3, 3);
-    EXPECT_TRUE(InPeriode(Periode::VanafGisteren, QDate(2024, 3, 2), vandaag, van, tot));
-    EXPECT_FALSE(InPeriode(Periode::VanafGisteren, QDate(2024, 3, 1), vandaag, van, tot));
-    EXPECT_TRUE(InPeriode(Periode::Vrij, tot, vandaag, van, tot));
-    EXPECT_FALSE(InPeriode(Periode::Vandaag, QDate(), vandaag, van, tot));
 
     EXPECT_EQ(KenmerkenTekst({{QStringLiteral("Kleur (S20)"), QStringLiteral("060"), QString()},
                               {QStringLiteral("Lengte (S05)"), QStringLiteral("010"), QStringLiteral("ÓF")}}),

@@ -193,10 +193,14 @@ TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
         // The details tab shows the current lot's transactions.
         v.acMaak_Overzicht->trigger();
         ASSERT_TRUE(v.Module()->cdsPTYVWD->locate(QStringLiteral("BARCODE"), QStringLiteral("ABC123C")));
-        EXPECT_FALSE(v.Module()->cdsLIN_Overzicht->active());
+        EXPECT_FALSE(v.Module()->cdsLIN_Partij->active());
         v.pcOpbrengsten->setCurrentIndex(1);
-        ASSERT_TRUE(v.Module()->cdsLIN_Overzicht->active());
-        EXPECT_EQ(v.Module()->cdsLIN_Overzicht->recordCount(), 2);
+        ASSERT_TRUE(v.Module()->cdsLIN_Partij->active());
+        EXPECT_EQ(v.Module()->cdsLIN_Partij->recordCount(), 2);
+        // Another lot: its own lines; the transactions tab has read nothing yet.
+        ASSERT_TRUE(v.Module()->cdsPTYVWD->locate(QStringLiteral("BARCODE"), QStringLiteral("GHI789E")));
+        EXPECT_EQ(v.Module()->cdsLIN_Partij->recordCount(), 1);
+        EXPECT_FALSE(v.Module()->cdsLIN_Overzicht->active());
         EXPECT_TRUE(v.gbOverige->isHidden());
 
         // The transactions of a buyer, with their totals.
@@ -208,6 +212,21 @@ TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
         EXPECT_EQ(v.TransactieFusten(), 5);
         EXPECT_DOUBLE_EQ(v.TransactieBedrag(), 23.5);
         EXPECT_TRUE(v.acPDF->isEnabled());
+        // Turning to another tab and back reads nothing again; another buyer does.
+        {
+            QObject teller;
+            int gelezen = 0;
+            QObject::connect(v.Module()->cdsLIN_Overzicht, &platform::Dataset::rowsReset, &teller, [&] { ++gelezen; });
+            v.pcOpbrengsten->setCurrentIndex(1);
+            v.pcOpbrengsten->setCurrentIndex(2);
+            EXPECT_EQ(gelezen, 0);
+            v.cbSelKopers->setCurrentIndex(1);
+            v.pcOpbrengsten->setCurrentIndex(1);
+            v.pcOpbrengsten->setCurrentIndex(2);
+            EXPECT_GT(gelezen, 0);
+            EXPECT_EQ(v.Module()->cdsLIN_Overzicht->recordCount(), 1);
+            v.cbSelKopers->setCurrentIndex(0);
+        }
 
         // Day statements and buyer totals (the buyer choice does not narrow
         // them); nothing to print on the buyers tab.
@@ -322,7 +341,7 @@ TEST(OverzichtenVenster, StoppingTheReadLeavesTheWindowUsable)
         EXPECT_EQ(v.Module()->cdsPTYVWD->recordCount(), 5003);
         EXPECT_EQ(v.VoetTekst(v.dbgPartijopbrengsten, QStringLiteral("AANTAL_FUSTEN")), QStringLiteral("5.014"));
         v.pcOpbrengsten->setCurrentIndex(1);
-        EXPECT_TRUE(v.Module()->cdsLIN_Overzicht->active());
+        EXPECT_TRUE(v.Module()->cdsLIN_Partij->active());
     });
 }
 

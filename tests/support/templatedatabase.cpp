@@ -25,17 +25,6 @@ QString contentHash(const QString &path)
     return QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex().left(16));
 }
 
-void turnOffForcedWrites(const QString &path)
-{
-    platform::ProcessRequest request;
-    request.program = platform::findTool(QStringLiteral("gfix"));
-    request.arguments = {QStringLiteral("-write"), QStringLiteral("async"), path};
-    request.extraEnvironment = platform::loginEnvironment({});
-    const platform::ProcessResult result = platform::runProcess(request);
-    if (!result.ok())
-        throw std::runtime_error("gfix -write async failed: " + result.output.toStdString());
-}
-
 // Builds the template under a temporary name and renames it when complete, so
 // that no process ever copies half a database.
 void build(const QString &path, const QString &script)
@@ -46,7 +35,7 @@ void build(const QString &path, const QString &script)
     QString error;
     if (!platform::createDatabase(partial, {}, &error))
         throw std::runtime_error("cannot create " + partial.toStdString() + ": " + error.toStdString());
-    turnOffForcedWrites(partial);
+    setForcedWrites(partial, false);
     const platform::ProcessResult run = platform::runIsqlScript(partial, script, {});
     if (!run.ok()) {
         QFile::remove(partial);
@@ -67,6 +56,18 @@ void removeOlderTemplates(const QDir &folder, const QString &base, const QString
 }
 
 } // namespace
+
+void setForcedWrites(const QString &path, bool on)
+{
+    const QString mode = on ? QStringLiteral("sync") : QStringLiteral("async");
+    platform::ProcessRequest request;
+    request.program = platform::findTool(QStringLiteral("gfix"));
+    request.arguments = {QStringLiteral("-write"), mode, path};
+    request.extraEnvironment = platform::loginEnvironment({});
+    const platform::ProcessResult result = platform::runProcess(request);
+    if (!result.ok())
+        throw std::runtime_error("gfix -write " + mode.toStdString() + " failed: " + result.output.toStdString());
+}
 
 QString templateDatabase(const QString &scriptName)
 {

@@ -12,6 +12,10 @@
 
 namespace testsupport {
 
+// Forced writes of the database file at `path` on (as a grower's database
+// has them: every commit waits for the disk) or off. Throws on failure.
+void setForcedWrites(const QString &path, bool on);
+
 // The template made from schema/<scriptName>; builds it when it is missing.
 // Throws when it cannot be built.
 QString templateDatabase(const QString &scriptName);
