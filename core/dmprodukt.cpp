@@ -321,6 +321,9 @@ void TDM::bindBerekendeVelden()
     cdsNAW->onCalcFields = [](Dataset &ds) {
         veld(ds, "PC_PLAATS").setAsString((veld(ds, "PC").asString() + QLatin1Char(' ') + veld(ds, "PLAATS").asString()).trimmed());
     };
+    // Every new grower row draws its key, also the one a grower starts by
+    // typing into the empty form instead of pressing "+".
+    cdsNAW->onNewRecord = [this](Dataset &ds) { veld(ds, "NUMMER").setAsInteger(NextNumber(QStringLiteral("NAW"))); };
 
     cdsOpstelblok->addCalculatedField(QStringLiteral("Vestiging_omschrijving"), QMetaType::QString, 20);
     cdsOpstelblok->onCalcFields = [](Dataset &ds) {

@@ -21,9 +21,7 @@ void NAWToevoegen(TDM &dm)
     platform::Dataset *naw = dm.cdsNAW;
     if (!naw->active())
         naw->open();
-    const int nummer = dm.NextNumber(QStringLiteral("NAW"));
     naw->append();
-    naw->fieldByName(QStringLiteral("NUMMER")).setValue(nummer);
 }
 
 void NAWTitels(platform::Dataset &naw)
@@ -102,7 +100,6 @@ bool NAWResetten(TDM &dm, TDMAlg &alg)
     };
     for (const EigenKwekernummer &nummer : alg.EigenKwekernummers) {
         naw->append();
-        naw->fieldByName(QStringLiteral("NUMMER")).setValue(dm.NextNumber(QStringLiteral("NAW")));
         naw->fieldByName(QStringLiteral("KWEKER")).setValue(nummer.kwekernummer.toInt());
         naw->fieldByName(QStringLiteral("VEILINGCODE")).setValue(VeilingToNAWVeilingcode(nummer.veiling, {}));
         for (const auto &[naar, van] : kolommen)

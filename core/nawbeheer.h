@@ -19,7 +19,8 @@ class TDMAlg;
 // The auctions a grower record can be for, as (name, stored VEILINGCODE).
 const QList<std::pair<QString, QString>> &NAWVeilingen();
 
-// Starts a new grower row (not posted): NUMMER from the NAW sequence.
+// Starts a new grower row (not posted); the dataset's new-row rule draws
+// NUMMER from the NAW sequence.
 void NAWToevoegen(TDM &dm);
 
 // The Dutch titles of the grower list; the secret trading-platform fields and

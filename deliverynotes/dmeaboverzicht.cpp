@@ -104,6 +104,8 @@ void TDM_EAB::maakOverzicht()
     berekend(cdsEABInfo, "calc_kleur", QMetaType::QString);
     berekend(cdsEABInfo, "Aperak_Imageindex", QMetaType::Int, QStringLiteral("Aperak"));
     berekend(cdsEABInfo, "calc_Aanvoertype", QMetaType::QString, QStringLiteral("Aanvoertype"));
+    // The address and subject come from the settings: changed settings show at once.
+    cdsEABInfo->addCalculationSource(*DM->cdsAlginst);
     cdsEABInfo->onCalcFields = [](Dataset &ds) {
         const auto zet = [&ds](const char *naam, const QVariant &waarde) { ds.fieldByName(QString::fromLatin1(naam)).setValue(waarde); };
         const bool heeftBericht = !ds.fieldByName(QStringLiteral("BERICHT")).isNull();

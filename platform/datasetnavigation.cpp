@@ -139,8 +139,11 @@ QVariant Dataset::valueAt(int row, int fieldIndex) const
 {
     if (!active() || fieldIndex < 0 || fieldIndex >= fieldCount() || row < 0 || row >= viewRowCount())
         return QVariant();
-    if (row == currentViewRow())
+    if (row == currentViewRow()) {
+        if (fieldIndex >= m_dataFieldCount)
+            followLookupSources();
         return m_buffer[fieldIndex];
+    }
     const int id = rowIdAtViewRow(row);
     return id < 0 ? QVariant() : cellValue(id, fieldIndex);
 }
@@ -150,8 +153,11 @@ QString Dataset::displayTextAt(int row, int fieldIndex) const
     if (!active() || fieldIndex < 0 || fieldIndex >= fieldCount() || row < 0 || row >= viewRowCount())
         return QString();
     const Field &f = *m_fields[std::size_t(fieldIndex)];
-    if (row == currentViewRow())
+    if (row == currentViewRow()) {
+        if (fieldIndex >= m_dataFieldCount)
+            followLookupSources();
         return f.displayText();
+    }
     const int id = rowIdAtViewRow(row);
     if (id < 0)
         return QString();

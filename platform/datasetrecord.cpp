@@ -123,10 +123,14 @@ void Dataset::followLookupSources() const
         volg(m_fields[std::size_t(i)]->lookupDataset());
     for (const QPointer<const Dataset> &source : m_calcExtraSources)
         volg(source.data());
-    if (stamp != m_calcSources) {
-        forgetCalculations();
-        m_calcSources = stamp;
-    }
+    if (stamp == m_calcSources)
+        return;
+    const bool eerste = m_calcSources == 0;
+    forgetCalculations();
+    m_calcSources = stamp;
+    // The current record shown from its buffer follows as well.
+    if (!eerste && !m_inCalc && m_state == DatasetState::Browse && currentRowId() >= 0)
+        const_cast<Dataset *>(this)->calculate();
 }
 
 void Dataset::forgetCalculations() const

@@ -275,8 +275,9 @@ void TfrmMain::Verzenden(bool gevraagd)
     // A step that fails as a whole is told by the guard; the next step still runs.
     for (const auto &stap : m_verzendstappen)
         platform::voerBewaaktUit([&] { stap(ronde); });
-    if (const int mislukt = ronde.verslag.aantalMislukt(); mislukt > 0)
-        ToonStatus(QStringLiteral("%1 bericht(en) niet verzonden").arg(mislukt));
+    // A run where everything went clears what an earlier run left there.
+    const int mislukt = ronde.verslag.aantalMislukt();
+    ToonStatus(mislukt > 0 ? QStringLiteral("%1 bericht(en) niet verzonden").arg(mislukt) : QString());
     core::ToonVerzendRonde(ronde);
 }
 

@@ -107,6 +107,37 @@ TEST(TfrmMainMail, WithoutAMailboxTheRoundSendsAndTriesNoLogin)
     EXPECT_TRUE(f.fx.dialogs.texts().filter(QStringLiteral("inloggen")).isEmpty()) << f.fx.dialogs.texts().join(u'|').toStdString();
 }
 
+// A run where everything went clears the count an earlier run left in the
+// status bar: the grower is not told of a note that was sent after all.
+TEST(TfrmMainMail, ALaterRunThatSendsEverythingClearsTheCountOfUnsentNotes)
+{
+    testsupport::SmtpServer smtp;
+    EABPagina f;
+    f.alginst(QStringLiteral("SNMTP_HOST"), QStringLiteral("127.0.0.1"));
+    f.alginst(QStringLiteral("AUTHENT"), QStringLiteral("N"));
+    f.alginst(QStringLiteral("EM_BVH_NW"), QStringLiteral("edi.naaldwijk@veiling.nl"));
+    f.sql(QStringLiteral("update ALGINST set POP3_HOST = null"));
+    f.sql(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT, KWEKERNUMMER) "
+                         "values (1, current_timestamp, 'UNB+1''', 2, '1', '102', 'N', '9', 4711)"));
+    f.eab.FilterEABOverzicht(11, QDate::currentDate());
+    TfrmMain frm;
+    messaging::installeer(frm);
+    deliverynotes::installeer(frm);
+    frm.show();
+    const auto *status = frm.findChild<QLabel *>(QStringLiteral("StatusBar1Panel0"));
+
+    // The mail server's port wrong: the note stays.
+    f.alginst(QStringLiteral("SNMTP_PORT"), QStringLiteral("1"));
+    frm.Verzenden(true);
+    EXPECT_EQ(status->text(), QStringLiteral("1 bericht(en) niet verzonden"));
+
+    f.fx.dialogs.clear();
+    f.alginst(QStringLiteral("SNMTP_PORT"), QString::number(smtp.port()));
+    frm.Verzenden(true);
+    EXPECT_EQ(smtp.mails().size(), 1) << f.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(status->text(), QString());
+}
+
 // A mail run that reads a new order refreshes the Orders page, so the banner
 // leads to a list that shows the order.
 TEST(TfrmMainMail, ANewOrderAppearsInTheOrdersList)

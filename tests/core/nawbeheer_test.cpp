@@ -5,6 +5,7 @@
 #include "core/mapkeuze.h"
 #include "core/nawbeheer.h"
 #include "platform/dataset.h"
+#include "tests/support/bediening.h"
 #include "tests/support/testdm.h"
 
 #include <QAction>
@@ -132,6 +133,29 @@ TEST(NAWBeheer, AGrowerIsAddedThroughTheWindowOnANewDatabase)
     const QHeaderView *kop = venster.dbgNAW->horizontalHeader();
     for (int k = 0; k < kop->count(); ++k)
         EXPECT_GE(kop->sectionSize(k), kop->sectionSizeHint(k)) << titels.value(k).toStdString();
+}
+
+// A grower who never thinks of "+" types into the empty form and presses OK:
+// the row gets its key and is stored, on the list's first and later rows alike.
+TEST(NAWBeheer, AGrowerTypedIntoTheEmptyFormIsStoredOnOk)
+{
+    testsupport::TestDM fx;
+    TDMAlg alg;
+    {
+        TfrmNAWBeheer venster;
+        venster.show();
+        testsupport::typ(venster, QStringLiteral("Kwekernummer"), QStringLiteral("4711"));
+        testsupport::kies(venster, QStringLiteral("Voor Veiling"), QStringLiteral("FloraHolland"));
+        testsupport::typ(venster, QStringLiteral("Naam"), QStringLiteral("Kwekerij de Tulp"));
+        testsupport::klik(venster, QStringLiteral("OK"));
+        EXPECT_FALSE(venster.isVisible()) << fx.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_TRUE(fx.dialogs.texts().isEmpty()) << fx.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(fx.kolom(QStringLiteral("select KWEKER || '/' || VEILINGCODE || '/' || NAAM from NAW where NUMMER > 0")),
+              QStringList{QStringLiteral("4711/03/Kwekerij de Tulp")});
+    // The grower number is offered at once.
+    ASSERT_EQ(alg.EigenKwekernummers.size(), 1);
+    EXPECT_EQ(alg.EigenKwekernummers.first().kwekernummer.toInt(), 4711);
 }
 
 TEST(NAWBeheer, ResetOnAnEmptyTableSaysHowToAddAGrower)

@@ -128,6 +128,27 @@ TEST(EABOverzicht, CalculatedColumns)
     EXPECT_EQ(toon("SOORT"), QStringLiteral("onbekend: q"));
 }
 
+// The list's "Verzenden naar" follows the settings at once: the address
+// changed and stored shows in every row, without a refresh of the list.
+TEST(EABOverzicht, TheAddressFollowsChangedSettings)
+{
+    EABFixture f;
+    f.alginst(QStringLiteral("EM_BVH_NW"), QStringLiteral("oud@example.nl"));
+    const QString kolommen = QStringLiteral("BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT");
+    f.nota(1, kolommen, QStringLiteral("'UNB', 2, '1', '102', 'N', '9'"));
+    f.nota(2, kolommen, QStringLiteral("'UNB', 2, '1', '102', 'N', '9'"));
+    f.eab.FilterEABOverzicht(13, vandaag);
+    platform::Dataset *ds = f.eab.cdsEABInfo;
+    const int kolom = ds->fieldByName(QStringLiteral("calc_emailadres")).index();
+    ASSERT_EQ(ds->viewRowCount(), 2);
+    for (int rij = 0; rij < 2; ++rij)
+        EXPECT_EQ(ds->valueAt(rij, kolom).toString(), QStringLiteral("oud@example.nl")) << rij;
+
+    f.alginst(QStringLiteral("EM_BVH_NW"), QStringLiteral("nieuw@example.nl"));
+    for (int rij = 0; rij < 2; ++rij)
+        EXPECT_EQ(ds->valueAt(rij, kolom).toString(), QStringLiteral("nieuw@example.nl")) << rij;
+}
+
 TEST(EABOverzicht, ResultsOfTheSelectedNote)
 {
     EABFixture f;

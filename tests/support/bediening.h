@@ -1,0 +1,91 @@
+#pragma once
+// Working a window as a grower does, and nothing more: a control is found by
+// the text the grower reads beside it or on it (a label, a caption, a tab, a
+// menu item), typed into with key events and clicked with mouse events. A
+// control that is absent, hidden, disabled or cut off by its window fails
+// the test, and so does a window wider or taller than a 1366×768 screen.
+// Program questions (the Dutch message boxes) are answered by their buttons'
+// texts.
+#include "tests/support/scripteddialogs.h"
+
+#include <QDialog>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+class QAbstractItemView;
+class QComboBox;
+class QMainWindow;
+class QWidget;
+
+namespace testsupport {
+
+// The smallest screen the program must fit on.
+inline constexpr QSize KleinScherm{1366, 768};
+
+// Fails the test when `venster` does not fit on KleinScherm.
+void pastOpScherm(const QWidget &venster);
+
+// The control the grower finds in `venster` by `tekst`: the field whose
+// label reads `tekst` (a label's buddy, the field beside it in a form or on
+// its line), or a button, check box or group box with that caption. '&' and
+// a trailing ':' of a caption do not count. Fails the test (and returns
+// null) when no usable control has it.
+QWidget *bediening(QWidget &venster, const QString &tekst);
+template <typename T>
+T *bediening(QWidget &venster, const QString &tekst)
+{
+    QWidget *w = bediening(venster, tekst);
+    auto *t = qobject_cast<T *>(w);
+    if (w && !t)
+        ADD_FAILURE() << "\"" << tekst.toStdString() << "\" is een " << w->metaObject()->className();
+    return t;
+}
+
+// True when the grower can use `w`: visible, enabled and whole inside its
+// window; otherwise the test fails with `wat` named.
+bool bruikbaar(const QWidget *w, const QString &wat);
+
+// A mouse click on the middle of `w` (after bruikbaar).
+void klikOp(QWidget *w, const QString &wat);
+// Clicks the button, check box, toolbar button or tab with caption `tekst`.
+void klik(QWidget &venster, const QString &tekst);
+// Clicks the field labelled `label`, selects its text and types `tekst`,
+// then `toets` (Enter, Tab) when given.
+void typ(QWidget &venster, const QString &label, const QString &tekst, Qt::Key toets = Qt::Key_unknown);
+// Types into the control that has the focus, as the keyboard does.
+void typHier(const QString &tekst, Qt::Key toets = Qt::Key_unknown);
+// Presses `toets` (with `modifiers`) on the control that has the focus.
+void toets(Qt::Key toets, Qt::KeyboardModifiers modifiers = {});
+// The control right of `w` on its line (a second choice beside a first).
+QWidget *ernaast(const QWidget *w);
+// Clicks the button `knop` whose menu opens, and in it the item `item`.
+void kiesUitKnopmenu(QWidget &venster, const QString &knop, const QString &item);
+// Opens the choice list labelled `label` and picks the first item that
+// starts with `item` or ends with it in brackets ("60 cm (060)").
+void kies(QWidget &venster, const QString &label, const QString &item);
+void kies(QComboBox *keuze, const QString &item);
+// Clicks cell (rij, kolom) of a grid, opens it with F2 and types `tekst` and Enter.
+void typInCel(QAbstractItemView *grid, int rij, int kolom, const QString &tekst);
+// The column of a grid under the title `titel` (-1 and a failure when absent).
+int kolomVan(const QAbstractItemView *grid, const QString &titel);
+
+// Chooses the menu item of the path (menu, sub-menu..., item) in the main
+// window's menu bar with the mouse.
+void menu(QMainWindow &hoofd, const QStringList &pad);
+
+// Runs `stap` in the next modal window whose title starts with `titel` once
+// the step that opens it waits on it; checks that it fits on the screen and
+// closes it if `stap` did not. The flag tells whether it opened.
+std::shared_ptr<bool> bijVenster(const QString &titel, std::function<void(QDialog &)> stap);
+
+// Queues the answer to the program's next question by the text of the
+// button the grower clicks ("Ja", "Nee", "OK", "Annuleren").
+void antwoord(ScriptedDialogs &dialogs, const QString &knop);
+
+} // namespace testsupport
