@@ -51,6 +51,12 @@ QString tekst(QByteArrayView waarde)
     return QString::fromLatin1(waarde);
 }
 
+// Where between the messages a segment stands.
+QString plek(int berichten)
+{
+    return berichten == 0 ? QStringLiteral("voor het eerste bericht") : QStringLiteral("na bericht %1").arg(berichten);
+}
+
 // A count element as a number; -1 when it is none.
 qsizetype getal(QByteArrayView waarde)
 {
@@ -82,7 +88,7 @@ QString EnvelopFout(const QList<QByteArrayView> &regels, bool laatsteAfgebroken)
             ++berichten;
         } else if (isSegment(regel, "UNT")) {
             if (unh < 0)
-                return QStringLiteral("na bericht %1 staat een UNT zonder UNH").arg(berichten);
+                return plek(berichten) + QStringLiteral(" staat een UNT zonder UNH");
             const QByteArrayView telling = element(regel, 1);
             if (getal(telling) != i - unh + 1)
                 return QStringLiteral("UNT van bericht %1 telt %2 segmenten, het bericht bevat er %3")
@@ -100,15 +106,16 @@ QString EnvelopFout(const QList<QByteArrayView> &regels, bool laatsteAfgebroken)
             if (i != regels.size() - 1)
                 return QStringLiteral("na de UNZ volgen nog segmenten");
         } else if (unh < 0) {
-            return QStringLiteral("na bericht %1 staat een segment buiten een bericht (%2)")
-                .arg(berichten)
-                .arg(tekst(regel.first(std::min<qsizetype>(regel.size(), 3))));
+            return plek(berichten)
+                + QStringLiteral(" staat een segment buiten een bericht (%1)").arg(tekst(regel.first(std::min<qsizetype>(regel.size(), 3))));
         }
     }
     const QByteArrayView unz = regels.last();
     const QByteArrayView geteld = element(unz, 1);
     if (getal(geteld) != berichten)
-        return QStringLiteral("UNZ telt %1 berichten, het bestand bevat er %2").arg(tekst(geteld)).arg(berichten);
+        return QStringLiteral("UNZ telt %1 berichten, het bestand bevat er %2")
+            .arg(geteld.isEmpty() ? QStringLiteral("geen") : tekst(geteld))
+            .arg(berichten);
     const QByteArrayView referentie = eersteComponent(element(regels[unbIndex], 5));
     if (element(unz, 2) != referentie)
         return QStringLiteral("UNZ noemt referentie %1, de UNB %2").arg(tekst(element(unz, 2)), tekst(referentie));
