@@ -3,6 +3,7 @@
 // to its own row, the trolley-mode error stores nothing, and the buyer's
 // address decides whether the EKT can go.
 #include "deliverynotes/dmeab.h"
+#include "platform/sqlopdracht.h"
 #include "tests/deliverynotes/eabfixture.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,22 @@ TEST(MaakEKT, VervangtAlleenEigenRijenEnSchrijftHetBericht)
     EXPECT_TRUE(bericht.contains(QStringLiteral("PRI+INV:0.250'\r\n")));
     EXPECT_TRUE(bericht.contains(QStringLiteral("IMD++S21+004'\r\n")));
     EXPECT_TRUE(bericht.contains(QStringLiteral("EQN+1:2'\r\n")));
+}
+
+// The old EKT rows go in the transaction that writes the new ones: when a
+// lot cannot be written (here a plant passport longer than the EKT column),
+// the note keeps its earlier EKT whole and the failure reaches the caller.
+TEST(MaakEKT, EenMislukteNieuweEKTLaatDeOudeStaan)
+{
+    EKTFixture f;
+    f.notaMetPartijen(1, 2, 1);
+    ASSERT_TRUE(f.eab.MaakEKT(1, nu));
+    const QStringList eerder = f.fx.kolom(QStringLiteral("select NUMMER || '|' || VOLGNUMMER || '|' || TRANSACTIE_ID from EKT order by 1"));
+    ASSERT_EQ(eerder.size(), 2);
+    f.sql(QStringLiteral("update EAB_PARTIJEN set PLANTENPASPOORT = 'NL-12345678901234567' where NUMMER = 102"));
+    EXPECT_THROW(f.eab.MaakEKT(1, nu), platform::SqlFout);
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER || '|' || VOLGNUMMER || '|' || TRANSACTIE_ID from EKT order by 1")), eerder);
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT_SORTEERKODEN")), 2);
 }
 
 // Sort-code keys of lot 10 and up stay apart from each other and from the

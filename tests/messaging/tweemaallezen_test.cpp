@@ -1,7 +1,10 @@
 // Every incoming kind read again, read in the other order, and read as a
 // damaged copy: the rows that matter (without row numbers and archive names)
 // are those of one read, nothing hangs loose, and invoiced transactions stay
-// on their invoices without a second billable row.
+// on their invoices without a second billable row. The files are the test
+// fixtures and what the benchmarks generate.
+#include "bench/dagberichten.h"
+#include "bench/uitslag.h"
 #include "messaging/edilezer.h"
 #include "tests/messaging/berichtfixture.h"
 
@@ -69,6 +72,22 @@ const QByteArray tweedeKlokbestand =
     "LIN+2++113251:VBN'\nDTM+9:083016:401'\nNAD+MF+61234'\nRFF+AAJ+T1'\nQTY+52:25'\nQTY+66:2'\nPRI+INV:0.40'\nPAC+++533'\n"
     "UNT+28+K0002'\nUNZ+1+KT0002'\n";
 
+// A copy with every second segment cut out, its envelope (UNB, UNH, UNT,
+// UNZ) kept: what a mail program or an interrupted transfer may leave.
+QByteArray beschadigd(const QByteArray &tekst)
+{
+    const QList<QByteArray> segmenten = tekst.split('\'');
+    QByteArray kopie;
+    int inhoud = 0;
+    for (const QByteArray &segment : segmenten) {
+        const QByteArray kop = segment.trimmed().left(3);
+        const bool envelop = kop == "UNA" || kop == "UNB" || kop == "UNH" || kop == "UNT" || kop == "UNZ" || kop.isEmpty();
+        if (envelop || ++inhoud % 2 == 1)
+            kopie += segment + '\'';
+    }
+    return kopie;
+}
+
 struct Bestand {
     const char *fixture = nullptr; // a file of the messages fixtures, or
     QByteArray tekst;              // this text
@@ -87,10 +106,19 @@ protected:
     {
         const QString post = b.map.filePath(QStringLiteral("post"));
         const QString naam = QStringLiteral("bericht%1.edi").arg(++m_gelezen);
-        const QString pad = bestand.fixture ? b.kopie(QString::fromLatin1(bestand.fixture), post, naam) : b.schrijf(post, naam, bestand.tekst);
+        const QString pad = b.schrijf(post, naam, tekst(bestand));
         core::TBestandsType soort;
         QString referentie;
         return EdiLezer().LeesBestand(pad, QStringLiteral("afzender@example.org"), QStringLiteral("MAIL-1"), soort, referentie);
+    }
+
+    static QByteArray tekst(const Bestand &bestand)
+    {
+        if (!bestand.fixture)
+            return bestand.tekst;
+        QFile f(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/") + QString::fromLatin1(bestand.fixture));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << bestand.fixture;
+        return f.readAll();
     }
 
     int m_gelezen = 0;
@@ -122,6 +150,11 @@ TEST_P(TweemaalLezen, GeeftDezelfdeStandEnLaatFacturenStaan)
                   .size(),
               gefactureerd);
 
+    // A damaged copy is refused and changes nothing.
+    b.fx.dialogs.clear();
+    EXPECT_FALSE(lees(b, Bestand{nullptr, beschadigd(tekst(g.a))}));
+    EXPECT_EQ(stand(b), eenmaal);
+
     if (!g.b)
         return;
     Berichten eerstA;
@@ -142,5 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Geval{"Dagstaat", {"dagsta.edi", {}}, Bestand{"ptyvwd_fh.edi", {}}},
                       Geval{"Aperak", {"aperak_bevestigd.edi", {}}, Bestand{"aperak_afgekeurd.edi", {}}},
                       Geval{"Kloktransacties", {"clockt_zelfdeseconde.edi", {}}, Bestand{nullptr, tweedeKlokbestand}},
-                      Geval{"Order", {"order_tweeregels.edi", {}}, std::nullopt}),
+                      Geval{"Order", {"order_tweeregels.edi", {}}, std::nullopt},
+                      Geval{"BenchUitslag", {nullptr, uitslag(4)}, Bestand{nullptr, uitslag(3, QDate(2024, 3, 15), "BENCH2")}},
+                      Geval{"BenchDagstaat", {nullptr, bench::dagstaat(QDate(2024, 3, 15), "DS1", 5, 0)},
+                            Bestand{nullptr, uitslag(4)}},
+                      Geval{"BenchKloktransacties", {nullptr, bench::kloktransacties(QDate(2024, 3, 15), "KT1", 12, 1)},
+                            Bestand{nullptr, bench::kloktransacties(QDate(2024, 3, 15), "KT2", 6, 1)}},
+                      Geval{"BenchOrder", {nullptr, bench::bestelling(QDate(2024, 3, 15), 7)},
+                            Bestand{nullptr, bench::bestelling(QDate(2024, 3, 15), 8)}}),
     [](const ::testing::TestParamInfo<Geval> &info) { return std::string(info.param.naam); });
