@@ -1,6 +1,8 @@
 // The reading of an API reply (see apiantwoord.h).
 #include "bridge/apiantwoord.h"
 
+#include "core/antwoordbegin.h"
+
 namespace bridge {
 
 namespace {
@@ -43,16 +45,6 @@ bool meldtFouten(const Json &json)
     return json.contains("errors") && !json["errors"].is_null() && !json["errors"].empty();
 }
 
-QString begin(const QByteArray &body)
-{
-    if (body.trimmed().isEmpty())
-        return QStringLiteral("(leeg)");
-    QString tekst = QString::fromUtf8(body.left(120)).simplified();
-    if (tekst.size() > 60)
-        tekst = tekst.left(60) + QStringLiteral("...");
-    return QLatin1Char('"') + tekst + QLatin1Char('"');
-}
-
 } // namespace
 
 QString ApiAntwoord::tekst() const
@@ -76,7 +68,7 @@ ApiAntwoord LeesApiAntwoord(const HttpAntwoord &http)
     const Json json = Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
     const bool succesStatus = status >= 200 && status <= 299;
     if (!json.is_object()) {
-        a.begin = QStringLiteral("HTTP %1, ").arg(status) + begin(body);
+        a.begin = QStringLiteral("HTTP %1, ").arg(status) + core::AntwoordBegin(body);
         return a;
     }
     a.json = json;

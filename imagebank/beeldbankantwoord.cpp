@@ -1,6 +1,7 @@
 // The reading of an image-service answer (see beeldbankantwoord.h).
 #include "imagebank/beeldbankantwoord.h"
 
+#include "core/antwoordbegin.h"
 #include "imagebank/webserviceresponse.h"
 #include "imagebank/wsbericht.h"
 
@@ -56,16 +57,6 @@ AntwoordOordeel oordeel(AntwoordUitslag uitslag, const QString &reden = {})
 
 } // namespace
 
-QString EersteBytes(const QByteArray &inhoud)
-{
-    if (inhoud.trimmed().isEmpty())
-        return QStringLiteral("(leeg)");
-    QString begin = QString::fromUtf8(inhoud.left(120)).simplified();
-    if (begin.size() > 60)
-        begin = begin.left(60) + QStringLiteral("...");
-    return QLatin1Char('"') + begin + QLatin1Char('"');
-}
-
 AntwoordOordeel BeoordeelAntwoord(const SoapAntwoord &antwoord, const QString &operatie)
 {
     if (!antwoord.beantwoord)
@@ -74,7 +65,7 @@ AntwoordOordeel BeoordeelAntwoord(const SoapAntwoord &antwoord, const QString &o
     if (!inhoud.envelop) {
         const QString wat = antwoord.status == 503 ? QStringLiteral("de beeldbank is tijdelijk buiten dienst (HTTP-status 503)")
                                                    : QStringLiteral("onleesbaar antwoord van de beeldbank (HTTP-status %1)").arg(antwoord.status);
-        return oordeel(AntwoordUitslag::Onleesbaar, wat + QStringLiteral(", begin van het antwoord: ") + EersteBytes(antwoord.inhoud));
+        return oordeel(AntwoordUitslag::Onleesbaar, wat + QStringLiteral(", begin van het antwoord: ") + core::AntwoordBegin(antwoord.inhoud));
     }
     TWebservice_Response codes;
     FoutenUitResponse(QString::fromUtf8(antwoord.inhoud), codes);
@@ -86,7 +77,7 @@ AntwoordOordeel BeoordeelAntwoord(const SoapAntwoord &antwoord, const QString &o
     if (antwoord.status != 200)
         return oordeel(AntwoordUitslag::Onleesbaar, QStringLiteral("onverwacht antwoord van de beeldbank (HTTP-status %1), begin van het antwoord: %2")
                                                         .arg(antwoord.status)
-                                                        .arg(EersteBytes(antwoord.inhoud)));
+                                                        .arg(core::AntwoordBegin(antwoord.inhoud)));
     if (operatie == OperatieGetImage) {
         if (inhoud.beeldregel)
             return oordeel(AntwoordUitslag::Gelukt);

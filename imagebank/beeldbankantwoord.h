@@ -27,8 +27,4 @@ struct AntwoordOordeel {
 // ImageResult "true"; error codes make either a refusal.
 AntwoordOordeel BeoordeelAntwoord(const SoapAntwoord &antwoord, const QString &operatie);
 
-// The start of a body as the grower may read it: at most 60 characters on
-// one line, "(leeg)" for an empty body.
-QString EersteBytes(const QByteArray &inhoud);
-
 } // namespace imagebank

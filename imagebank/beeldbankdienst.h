@@ -38,7 +38,6 @@ struct SoapAntwoord {
     QByteArray inhoud;       // the answer's body
     QString fout;            // why the call failed, in Dutch; empty when status 200 came back
     bool tijdVerstreken = false; // no answer within the time-out
-    bool gelukt() const { return beantwoord && status == 200; }
     bool geweigerd() const { return status == 401; }
 };
 
