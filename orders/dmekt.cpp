@@ -645,6 +645,10 @@ bool TDM_EKT::KwekerBTWRelevant() const
 
 double TDM_EKT::BTWPercentage(int tarief)
 {
+    // A kind of amount without a chosen rate has none to look up: no round
+    // trip for it at every calculation of every invoice line.
+    if (tarief <= 0)
+        return 0.0;
     if (!cdsBTW->active())
         cdsBTW->open();
     if (!cdsBTW->isEmpty() && geheel(*cdsBTW, "NUMMER") == tarief)

@@ -240,6 +240,34 @@ TEST_F(EKTPagina, FacturerenOpVerwerkteOfTotEABGemaakteTransactie)
     EXPECT_TRUE(shell.getoond.isEmpty());
 }
 
+// The open list finds its rows by the index on VERWERKT: every mark but 'J'
+// is open, and so is a row without one; a row on a note is not.
+TEST_F(EKTPagina, OpenstaandIsElkeMarkeringBehalveJEnGeenMarkering)
+{
+    transactie(4, 40817, "<a@veiling>", 0, "X");
+    fx.dm.ExecSQL(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, KWEKERNUMMER) values (5, 1, 40817)"));
+    ekt->cdsEKT->close();
+    ekt->EKTFilterZetten(0);
+    ekt->cdsEKT->open();
+    QStringList nummers;
+    for (ekt->cdsEKT->first(); !ekt->cdsEKT->eof(); ekt->cdsEKT->next())
+        nummers << ekt->cdsEKT->fieldByName(QStringLiteral("NUMMER")).asString();
+    EXPECT_EQ(nummers, (QStringList{"5", "4", "1"}));
+}
+
+// The archive of processed invoices is not read at start-up, only when its page is first shown.
+TEST_F(EKTPagina, FactuurarchiefWordtGelezenAlsZijnPaginaWordtGetoond)
+{
+    EXPECT_FALSE(ekt->cdsFacturen->active());
+    installeerFactuurarchiefPagina(shell);
+    auto *archief = static_cast<TfrmFactuurarchiefPagina *>(shell.paginas.value(QStringLiteral("tsFactuurarchief")));
+    ASSERT_NE(archief, nullptr);
+    EXPECT_FALSE(ekt->cdsFacturen->active());
+    archief->show();
+    ASSERT_TRUE(ekt->cdsFacturen->active());
+    EXPECT_EQ(archief->wwDBGrid4->model()->rowCount(), 1);
+}
+
 TEST_F(EKTPagina, FactuurarchiefOpentGeenBestandBuitenDeFactuurmap)
 {
     fx.dm.ExecSQL(QStringLiteral("update EKT_FACTUUR set BESTAND = '/etc/passwd'"));
