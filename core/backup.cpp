@@ -22,7 +22,7 @@ QString backupNaam(int n)
 
 QString volledigPad(const QString &map, const QString &naam)
 {
-    if (naam.isEmpty() || QFileInfo(naam).isAbsolute() || map.isEmpty())
+    if (naam.isEmpty() || platform::isServerPath(naam) || QFileInfo(naam).isAbsolute() || map.isEmpty())
         return naam;
     return QDir(map).filePath(naam);
 }
@@ -99,6 +99,16 @@ QString VolgendeRestoreNaam(const QString &dataMap, const QDate &vandaag)
     return begin + QStringLiteral("_%1.fdb").arg(d);
 }
 
+QString ServerBackupNaam(const QDateTime &nu)
+{
+    return QStringLiteral("BAK_QXDATA_%1_.gbk").arg(nu.toString(QStringLiteral("yyyyMMdd_HHmmss")));
+}
+
+QString ServerRestoreNaam(const QDateTime &nu)
+{
+    return QStringLiteral("QXData_RESTORED_%1.fdb").arg(nu.toString(QStringLiteral("yyyy_MM_dd_HHmmss")));
+}
+
 QString GbakService(const QString &database)
 {
     if (!platform::isServerPath(database))
@@ -122,24 +132,29 @@ GbakUitkomst VoerGbakUit(const GbakOpdracht &opdracht, const platform::DatabaseL
 {
     GbakUitkomst uitkomst;
     uitkomst.doel = volledigPad(opdracht.map, opdracht.doel);
-    const bool doelBestondAl = QFile::exists(uitkomst.doel);
+    // A file on the server is out of this machine's sight: gbak's own word
+    // judges it, and it is neither shared nor removed from here.
+    const bool doelOpServer = platform::isServerPath(uitkomst.doel);
+    const bool doelBestondAl = doelOpServer || QFile::exists(uitkomst.doel);
     QString bron = volledigPad(opdracht.map, opdracht.bron);
+    QString doel = uitkomst.doel;
 
     platform::ProcessRequest verzoek;
     verzoek.program = platform::gbakTool(programmaMap);
     if (opdracht.restore)
-        verzoek.arguments << QStringLiteral("-r") << QStringLiteral("-v");
+        verzoek.arguments << (opdracht.vervangen ? QStringLiteral("-rep") : QStringLiteral("-r")) << QStringLiteral("-v");
     else {
         verzoek.arguments << QStringLiteral("-b");
         if (opdracht.voortgang)
             verzoek.arguments << QStringLiteral("-v");
         if (opdracht.opServer) {
+            // The service manager names both files as the server sees them.
             verzoek.arguments << QStringLiteral("-se") << GbakService(opdracht.bron);
-            if (platform::isServerPath(opdracht.bron))
-                bron = opdracht.bron.mid(opdracht.bron.indexOf(QLatin1Char(':')) + 1);
+            bron = platform::databaseFilePath(bron);
+            doel = platform::databaseFilePath(doel);
         }
     }
-    verzoek.arguments << bron << uitkomst.doel;
+    verzoek.arguments << bron << doel;
     verzoek.extraEnvironment = platform::loginEnvironment(login);
     verzoek.workingDirectory = opdracht.map;
     verzoek.timeoutMs = kGbakTijd;
@@ -152,16 +167,18 @@ GbakUitkomst VoerGbakUit(const GbakOpdracht &opdracht, const platform::DatabaseL
         const platform::ProcessResult resultaat = platform::runEngineTool(verzoek);
         uitkomst.gestart = resultaat.started;
         uitkomst.uitvoer = QString::fromLocal8Bit(resultaat.output);
-        uitkomst.gelukt = resultaat.ok() && QFile::exists(uitkomst.doel);
+        uitkomst.gelukt = resultaat.ok() && (doelOpServer || QFile::exists(uitkomst.doel));
         if (!uitkomst.gelukt)
             uitkomst.reden = resultaat.timedOut ? QStringLiteral("gbak is afgebroken (gestopt of te lang bezig)")
                                                 : GbakReden(uitkomst.uitvoer);
     }
     // A backup is readable by the database's group; a restored database as
     // writable for it as the database is, so that it can replace it.
+    // A local copy of data on a server stays this user's (the umask above).
+    const QString voorbeeld = opdracht.rechtenVan.isEmpty() ? bron : opdracht.rechtenVan;
     QString fout;
-    if (uitkomst.gelukt
-        && !platform::DeelMetGroepVan(uitkomst.doel, opdracht.rechtenVan.isEmpty() ? bron : opdracht.rechtenVan,
+    if (uitkomst.gelukt && !doelOpServer && !platform::isServerPath(voorbeeld)
+        && !platform::DeelMetGroepVan(uitkomst.doel, voorbeeld,
                                       opdracht.restore ? platform::GroepsToegang::AlsVoorbeeld : platform::GroepsToegang::Lezen, &fout))
         Log::warning(LogChannel::General, QStringLiteral("Kan de rechten van %1 niet zetten: %2").arg(uitkomst.doel, fout));
     // What a failed run left behind is no usable backup or database.

@@ -14,6 +14,7 @@
 #include "platform/firebird.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -39,14 +40,22 @@ bool BackupOpZelfdeSchijf(const QString &database, const QString &doel, const QS
 // What the window says about it.
 QString ZelfdeSchijfWaarschuwing();
 
+// The names a backup or restore of data on a server gets on that server:
+// the server's folder cannot be listed from here, so the time of day makes
+// the name new ("BAK_QXDATA_yyyyMMdd_hhmmss_.gbk",
+// "QXData_RESTORED_yyyy_MM_dd_hhmmss.fdb").
+QString ServerBackupNaam(const QDateTime &nu);
+QString ServerRestoreNaam(const QDateTime &nu);
+
 struct GbakOpdracht {
-    QString bron;
-    QString doel;          // relative names are taken from `map`
-    QString map;           // the folder the tool works in
+    QString bron;          // a file here, or a database on a server ("host[/port]:/path")
+    QString doel;          // relative names are taken from `map`; "host[/port]:/path" is a file on the server
+    QString map;           // the folder on this machine the tool works in
     bool voortgang = false; // -v
     bool opServer = false;  // -se
     bool restore = false;
-    QString rechtenVan{};   // the database whose group and permissions the new file gets
+    bool vervangen = false; // a restore over the existing database (-rep) instead of a new one
+    QString rechtenVan{};   // the local database whose group and permissions the new file gets
     std::function<void(const QString &)> uitvoer{}; // gbak's output as it comes
     std::function<bool()> afbreken{};               // true: stop gbak, nothing is made
 };
@@ -63,8 +72,8 @@ QString GbakTekst(const GbakOpdracht &opdracht);
 
 struct GbakUitkomst {
     bool gestart = false; // false: gbak could not be started ("Probleem. Kan GBAK niet openen")
-    bool gelukt = false;  // gbak ended without error and the target exists
-    QString doel;         // the target as a full path
+    bool gelukt = false;  // gbak ended without error and the target exists (on a server: gbak said so)
+    QString doel;         // the target as a full path, or its name on the server
     QString uitvoer;      // what gbak wrote
     QString reden;        // when not done: why, in gbak's words (or the time limit's)
 };

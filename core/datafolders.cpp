@@ -5,13 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace core {
 
 QString ProgrammaMap;
-QString DataMap;
-QString VBNDataMap;
+DataLocatie DataMap;
+DataLocatie VBNDataMap;
 bool DataMapUitIni = false;
+QString LokaleMap;
 
 QString metSlash(const QString &map)
 {
@@ -35,6 +37,38 @@ QStringList iniRegels(const QByteArray &content)
     if (start < text.size())
         regels << text.mid(start);
     return regels;
+}
+
+DataLocatie::DataLocatie(const QString &map)
+    : m_map(map.isEmpty() ? map : metSlash(map))
+{
+}
+
+bool DataLocatie::opServer() const
+{
+    return platform::isServerPath(m_map);
+}
+
+QString DataLocatie::database(const QString &naam) const
+{
+    return m_map + naam;
+}
+
+QString DataLocatie::lokaleMap() const
+{
+    return opServer() ? QString() : m_map;
+}
+
+QString DataLocatie::serverMap() const
+{
+    return platform::databaseFilePath(m_map);
+}
+
+QString LokaleMapVoor(const DataLocatie &dataMap)
+{
+    if (!dataMap.opServer())
+        return dataMap.lokaleMap();
+    return metSlash(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 }
 
 namespace {
@@ -62,13 +96,13 @@ DataFolders dataMappenUitRegels(const QString &programmaMap, QStringList regels)
     if (regels.isEmpty() || regels.first().trimmed().isEmpty()) {
         // Without a usable first line the file counts as absent: an empty
         // folder name would put the database at the root of the file system.
-        mappen.dataMap = metSlash(programmaMap) + QStringLiteral("Data/");
+        mappen.dataMap = DataLocatie(metSlash(programmaMap) + QStringLiteral("Data/"));
         mappen.vbnDataMap = mappen.dataMap;
         return mappen;
     }
     mappen.uitIni = true;
-    mappen.dataMap = mapUitRegel(programmaMap, regels.at(0));
-    mappen.vbnDataMap = regels.size() == 2 ? mapUitRegel(programmaMap, regels.at(1)) : mappen.dataMap;
+    mappen.dataMap = DataLocatie(mapUitRegel(programmaMap, regels.at(0)));
+    mappen.vbnDataMap = regels.size() == 2 ? DataLocatie(mapUitRegel(programmaMap, regels.at(1))) : mappen.dataMap;
     return mappen;
 }
 
@@ -83,10 +117,14 @@ void BepaalDataMappen(const QString &programmaMap)
     DataMap = mappen.dataMap;
     VBNDataMap = mappen.vbnDataMap;
     DataMapUitIni = mappen.uitIni;
+    LokaleMap = LokaleMapVoor(DataMap);
 }
 
-QString databasePadIn(const QString &map, const QString &naam, const QString &oudeNaam, bool uitIni)
+QString databasePadIn(const DataLocatie &locatie, const QString &naam, const QString &oudeNaam, bool uitIni)
 {
+    if (locatie.opServer())
+        return locatie.database(naam);
+    const QString map = locatie.lokaleMap();
     const QString pad = map + naam;
     if (uitIni || QFileInfo::exists(pad))
         return pad;

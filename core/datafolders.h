@@ -8,17 +8,55 @@
 
 namespace core {
 
+// A data folder as the data-folder file names it: a folder on this machine,
+// or a folder on a Firebird server ("host:/path/" or "host/port:/path/").
+// It names the databases in it. Only a folder on this machine is a path the
+// file system may see, and the type has no conversion to text: a file name
+// joined to a server's folder cannot reach QFile, QDir, a key file or a
+// tool's working folder by accident.
+class DataLocatie {
+public:
+    DataLocatie() = default;
+    // `map` gets a trailing '/'; an empty text stays empty.
+    explicit DataLocatie(const QString &map);
+
+    bool isEmpty() const { return m_map.isEmpty(); }
+    bool opServer() const;
+    // The Firebird name of the file `naam` in this folder: a path on this
+    // machine, or "host[/port]:/path/naam" on a server.
+    QString database(const QString &naam) const;
+    // The folder on this machine; empty for a folder on a server.
+    QString lokaleMap() const;
+    // The folder as the server sees it (the path part); the folder itself here.
+    QString serverMap() const;
+    // The folder as the data-folder file names it, for messages.
+    QString tekst() const { return m_map; }
+
+    bool operator==(const DataLocatie &) const = default;
+
+private:
+    QString m_map;
+};
+
 // Folders always end with a '/'.
 extern QString ProgrammaMap;
-extern QString DataMap;
-extern QString VBNDataMap;
+extern DataLocatie DataMap;
+extern DataLocatie VBNDataMap;
 extern bool DataMapUitIni;
+// The folder on this machine for what this workstation writes: letters as
+// PDF, the overviews' presets, downloads, backups made here. The data folder
+// itself when that is on this machine; with the data on a server the user's
+// own data folder (~/.local/share/Tulvermark/Tulvermark/).
+extern QString LokaleMap;
 
 struct DataFolders {
-    QString dataMap;
-    QString vbnDataMap;
+    DataLocatie dataMap;
+    DataLocatie vbnDataMap;
     bool uitIni = false;
 };
+
+// The local folder for the data folder `dataMap`.
+QString LokaleMapVoor(const DataLocatie &dataMap);
 
 // The lines of a data-folder file as a line-based text reader gives them:
 // CR LF, LF and CR all end a line; a final line end adds no empty line.
@@ -36,7 +74,8 @@ void BepaalDataMappen(const QString &programmaMap);
 // Path of a database file in `map`: the current name when the data folders
 // come from the ini file or the file exists; otherwise a legacy file is moved
 // to the current name; empty when neither exists.
-QString databasePadIn(const QString &map, const QString &naam, const QString &oudeNaam, bool uitIni);
+// A server's folder is never looked at: the current name.
+QString databasePadIn(const DataLocatie &map, const QString &naam, const QString &oudeNaam, bool uitIni);
 
 QString Get_DatabasePad();
 QString Get_VBNDatabasePad();

@@ -165,7 +165,7 @@ bool TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradeve
     }
     if (probleem) {
         Log::error(LogChannel::General, QStringLiteral("Database niet te openen: ") + reden);
-        const QString pad = databasePad.isEmpty() ? DataMap + QStringLiteral("QXData.fdb") : databasePad;
+        const QString pad = databasePad.isEmpty() ? DataMap.database(QStringLiteral("QXData.fdb")) : databasePad;
         platform::dialogs().warning(DatabaseMelding(*probleem, pad, reden));
         return false;
     }

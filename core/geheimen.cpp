@@ -1,6 +1,7 @@
 #include "core/geheimen.h"
 
 #include "core/datafolders.h"
+#include "platform/firebird.h"
 #include "platform/gedeeldebestanden.h"
 
 #include <QFile>
@@ -44,31 +45,28 @@ Context nieuweContext()
     return ctx;
 }
 
-bool isLokaal(const QString &databasePad)
-{
-    return !databasePad.isEmpty() && (databasePad.startsWith(QLatin1Char('/')) || !databasePad.contains(QLatin1Char(':')));
-}
+const QString kSleutelNaam = QStringLiteral("Tulvermark.sleutel");
 
 } // namespace
 
 QString Geheimen::SleutelbestandVoor(const QString &databasePad)
 {
-    const QString map = isLokaal(databasePad) ? QFileInfo(databasePad).absolutePath() : DataMap;
-    return metSlash(map) + QStringLiteral("Tulvermark.sleutel");
+    if (platform::isServerPath(databasePad))
+        return ProgrammaMap + kSleutelNaam;
+    return metSlash(QFileInfo(databasePad).absolutePath()) + kSleutelNaam;
 }
 
 void Geheimen::ZetDatabase(const QString &databasePad)
 {
     const QMutexLocker vast(&m_slot);
-    m_bestand = SleutelbestandVoor(databasePad);
-    m_database = isLokaal(databasePad) ? databasePad : QString();
+    m_database = databasePad;
     m_sleutel.clear();
 }
 
 QString Geheimen::Sleutelbestand() const
 {
     const QMutexLocker vast(&m_slot);
-    return m_bestand;
+    return m_database.isEmpty() ? QString() : SleutelbestandVoor(m_database);
 }
 
 QByteArray Geheimen::sleutel(bool aanmaken) const
@@ -76,10 +74,14 @@ QByteArray Geheimen::sleutel(bool aanmaken) const
     const QMutexLocker vast(&m_slot);
     if (!m_sleutel.isEmpty())
         return m_sleutel;
-    if (m_bestand.isEmpty())
+    if (m_database.isEmpty())
         fout(QStringLiteral("Geen sleutelbestand voor de wachtwoorden ingesteld"));
-    const QByteArray pad = QFile::encodeName(m_bestand);
-    if (aanmaken && !QFile::exists(m_bestand)) {
+    // Found when first needed: the program folder is known by then.
+    const bool servergegevens = platform::isServerPath(m_database);
+    const QString bestandsnaam = SleutelbestandVoor(m_database);
+    const QString groepVan = servergegevens ? ProgrammaMap + QStringLiteral("Tulvermark_DB.ini") : m_database;
+    const QByteArray pad = QFile::encodeName(bestandsnaam);
+    if (aanmaken && !QFile::exists(bestandsnaam)) {
         QByteArray nieuw(sleutelLengte, '\0');
         if (RAND_bytes(reinterpret_cast<unsigned char *>(nieuw.data()), sleutelLengte) != 1)
             fout(QStringLiteral("Geen willekeurige sleutel te maken"));
@@ -89,24 +91,29 @@ QByteArray Geheimen::sleutel(bool aanmaken) const
         const int fd = ::open(pad.constData(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
         if (fd >= 0) {
             QString reden;
-            const bool gedeeld = m_database.isEmpty()
-                || platform::DeelMetGroepVan(m_bestand, m_database, platform::GroepsToegang::Lezen, &reden);
+            const bool gedeeld = !QFile::exists(groepVan)
+                || platform::DeelMetGroepVan(bestandsnaam, groepVan, platform::GroepsToegang::Lezen, &reden);
             const bool geschreven = gedeeld && ::write(fd, nieuw.constData(), sleutelLengte) == sleutelLengte;
             const bool gesloten = ::close(fd) == 0;
             if (!geschreven || !gesloten) {
                 ::unlink(pad.constData());
-                fout(QStringLiteral("Sleutelbestand %1 kan niet worden geschreven %2").arg(m_bestand, reden));
+                fout(QStringLiteral("Sleutelbestand %1 kan niet worden geschreven %2").arg(bestandsnaam, reden));
             }
         } else if (errno != EEXIST) {
-            fout(QStringLiteral("Sleutelbestand %1 kan niet worden aangemaakt: %2").arg(m_bestand, QString::fromLocal8Bit(strerror(errno))));
+            fout(QStringLiteral("Sleutelbestand %1 kan niet worden aangemaakt: %2").arg(bestandsnaam, QString::fromLocal8Bit(strerror(errno))));
         }
     }
-    QFile bestand(m_bestand);
+    QFile bestand(bestandsnaam);
+    if (!aanmaken && servergegevens && !bestand.exists())
+        fout(QStringLiteral("De opgeslagen wachtwoorden van deze database zijn niet te lezen: het sleutelbestand %1 ontbreekt. "
+                            "Kopieer Tulvermark.sleutel van een computer die de wachtwoorden wel kan lezen naar de programmamap "
+                            "(naast Tulvermark_DB.ini).")
+                 .arg(bestandsnaam));
     if (!bestand.open(QIODevice::ReadOnly))
-        fout(QStringLiteral("Sleutelbestand %1 kan niet worden gelezen: %2").arg(m_bestand, bestand.errorString()));
+        fout(QStringLiteral("Sleutelbestand %1 kan niet worden gelezen: %2").arg(bestandsnaam, bestand.errorString()));
     const QByteArray inhoud = bestand.readAll();
     if (inhoud.size() != sleutelLengte)
-        fout(QStringLiteral("Sleutelbestand %1 is beschadigd").arg(m_bestand));
+        fout(QStringLiteral("Sleutelbestand %1 is beschadigd").arg(bestandsnaam));
     m_sleutel = inhoud;
     return m_sleutel;
 }

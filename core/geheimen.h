@@ -4,10 +4,14 @@
 // trading-platform secrets (client secret, API key) are stored encrypted (AES-256-GCM) with a key kept outside the database, so that
 // a backup or a copy of the database file holds none of them in clear.
 //
-// The key is the file "Tulvermark.sleutel" in the folder of the database: a
-// second user of a shared data folder needs the same key, so it lives next to
-// the database and gets the database's group read permission (never anyone
-// else's). It is created on the first encrypted write. A stored value without
+// The key is the file "Tulvermark.sleutel". For a database file on this
+// machine it lives in the database's folder, which every user of that data
+// shares, and gets the database's group read permission (never anyone
+// else's). For a database on a Firebird server it lives in the program
+// folder, beside the "Tulvermark_DB.ini" that names the server: every
+// workstation that uses that database has this file and needs a copy of the
+// one key (the server's folder is no path here); it gets the ini file's
+// group. It is created on the first encrypted write. A stored value without
 // the coding's prefix is an older clear value: it is read as it is and stored
 // encrypted on the next save of its row.
 #include "platform/kolomcodering.h"
@@ -21,7 +25,7 @@ namespace core {
 class Geheimen : public platform::Kolomcodering {
 public:
     // The key file of the database at `databasePad` (a local file: its folder;
-    // a server path: the data folder).
+    // a database on a server: the program folder).
     static QString SleutelbestandVoor(const QString &databasePad);
 
     // Uses the key of the database at `databasePad` from now on.
@@ -42,8 +46,7 @@ private:
     QByteArray sleutel(bool aanmaken) const;
 
     mutable QMutex m_slot;
-    QString m_bestand;
-    QString m_database; // a local database file, whose group shares the key
+    QString m_database;
     mutable QByteArray m_sleutel;
 };
 

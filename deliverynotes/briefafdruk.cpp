@@ -43,7 +43,7 @@ QString AanvoerbrievenPDFMap()
 {
     const QString map = platform::RegistryState::readString(platform::DEFAULT_ROOT + QStringLiteral("Aanvoerbrief"),
                                                             QStringLiteral("PDFMap"));
-    return core::metSlash(map.isEmpty() ? core::DataMap + QStringLiteral("Aanvoerbrieven") : map);
+    return core::metSlash(map.isEmpty() ? core::LokaleMap + QStringLiteral("Aanvoerbrieven") : map);
 }
 
 void VulKodeVelden(Report &r, QChar slot, Dataset *p)

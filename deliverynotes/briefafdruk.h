@@ -49,7 +49,7 @@ struct BriefBestemming {
 };
 
 // The folder for letters as PDF files: the registry value "PDFMap" under
-// software\Tulvermark\Aanvoerbrief, else "Aanvoerbrieven" in the data folder.
+// software\Tulvermark\Aanvoerbrief, else "Aanvoerbrieven" in this workstation's folder (core::LokaleMap).
 QString AanvoerbrievenPDFMap();
 
 // The lot's sort codes, product code, service code, quality codes and

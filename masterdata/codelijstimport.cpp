@@ -1,6 +1,7 @@
 // The code-list import (see codelijstimport.h).
 #include "masterdata/codelijstimport.h"
 
+#include "core/backup.h"
 #include "core/datafolders.h"
 #include "core/databaselogin.h"
 #include "core/dm.h"
@@ -37,6 +38,9 @@ using platform::LogChannel;
 namespace {
 
 const QString kArchief = QStringLiteral("QX_VBN.zip");
+
+const QString kInGebruik = QStringLiteral("Kan de oude VBN-Codelijsten niet verwijderen. Het bestand is waarschijnlijk nog in gebruik "
+                                          "door een ander (Tulvermark)-process");
 
 // The tables the code-list module reads at start; a file without them is
 // no code-list database.
@@ -126,7 +130,7 @@ bool IsCodelijstDatabase(const QString &pad)
 
 CodelijstImport::CodelijstImport(core::TDM &dm, TDM_VBN &vbn)
     // Without a code-list file yet, the import puts one in the usual place.
-    : VBNDatabaseBestand(core::Get_VBNDatabasePad().isEmpty() ? core::VBNDataMap + QStringLiteral("QX_VBN.fdb")
+    : VBNDatabaseBestand(core::Get_VBNDatabasePad().isEmpty() ? core::VBNDataMap.database(QStringLiteral("QX_VBN.fdb"))
                                                                : core::Get_VBNDatabasePad())
     // The download goes to this user's temporary folder: the program folder
     // may be read-only and the code-list folder is shared.
@@ -150,6 +154,7 @@ void CodelijstImport::acImportExecute()
 {
     const platform::LogScope scope(LogChannel::General, "TfrmImportCodelijst.acImportExecute");
     m_gelukt = false;
+    m_inGebruik = false;
     if (DownloadEnVervang()) {
         AlleProdukten_VBNCodelijst_Toepassen(m_dm, QString(), core::Get_VolgendeVeildag(true, QDate::currentDate()));
         if (getoond)
@@ -158,7 +163,8 @@ void CodelijstImport::acImportExecute()
         m_dm.ExecSQL(QStringLiteral("update alginst set VBNDATA_Datum = 'TODAY' "));
         return;
     }
-    if (getoond &&
+    // Held by another copy: a new download would end the same way.
+    if (getoond && !m_inGebruik &&
         platform::dialogs().ask(QStringLiteral("Er gaat iets fout bij het ophalen van de gegevens. Wilt u de gegevens proberen te downloaden?"),
                                 platform::Buttons::YesCancel, platform::DialogIcon::Information)
             == platform::Answer::Yes)
@@ -247,10 +253,12 @@ bool CodelijstImport::uitpakkenEnVervangen()
 
 bool CodelijstImport::vervangDoor(const QString &nieuwBestand)
 {
+    if (platform::isServerPath(VBNDatabaseBestand))
+        return vervangOpServer(nieuwBestand);
     VbnGebruiksslot *slot = &m_vbn.gebruiksslot(VBNDatabaseBestand);
     if (!slot->alleenGebruiker()) {
-        platform::dialogs().warning(QStringLiteral("Kan de oude VBN-Codelijsten verwijderen. Het bestand is waarschijnlijk nog in gebruik "
-                                                   "door een ander (Tulvermark)-process"));
+        m_inGebruik = true;
+        platform::dialogs().warning(kInGebruik);
         return false;
     }
     struct Gedeeld {
@@ -258,8 +266,9 @@ bool CodelijstImport::vervangDoor(const QString &nieuwBestand)
         ~Gedeeld() { slot->weerGedeeld(); }
     } gedeeld{slot};
 
-    // The file itself, also when the connection goes through a server.
-    const QString bestand = platform::databaseFilePath(VBNDatabaseBestand);
+    const QString bestand = VBNDatabaseBestand;
+    // Only for the swap: the old file comes back from it when the new one
+    // does not open, and it leaves the shared folder afterwards.
     const QString backup = bestand + QStringLiteral("_backup");
     m_vbn.VerbindingSluiten();
     const auto heropen = [this] { return m_vbn.VerbindingOpenen(VBNDatabaseBestand); };
@@ -283,14 +292,77 @@ bool CodelijstImport::vervangDoor(const QString &nieuwBestand)
         // Every list in memory is read from the new file at once, also when
         // the program started without one.
         m_vbn.OpenTabellen();
+        QFile::remove(backup);
         return true;
     }
 
-    platform::dialogs().warning(QStringLiteral("Kan de codelijsten niet openen. Herstart Tulvermark. Parameters: \n") +
-                                m_vbn.connectieParameters().value(0));
+    nietTeOpenen();
     // The old file goes back, so the program keeps working code lists.
     m_vbn.VerbindingSluiten();
-    if (kopieer(backup, bestand))
+    if (kopieer(backup, bestand) && heropen())
+        QFile::remove(backup);
+    return false;
+}
+
+void CodelijstImport::nietTeOpenen() const
+{
+    platform::dialogs().warning(QStringLiteral("Kan de codelijsten niet openen. Herstart Tulvermark. Parameters: \n") +
+                                m_vbn.connectieParameters().value(0));
+}
+
+bool CodelijstImport::andereGebruikersOpServer()
+{
+    try {
+        return m_vbn.Get_IntValue(QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                                                 "and MON$SYSTEM_FLAG = 0"))
+               > 0;
+    } catch (const std::exception &fout) {
+        Log::error(LogChannel::General, QStringLiteral("Gebruikers van %1 niet te tellen: %2").arg(VBNDatabaseBestand, QString::fromUtf8(fout.what())));
+        return true; // unknown: the old lists stay
+    }
+}
+
+bool CodelijstImport::vervangOpServer(const QString &nieuwBestand)
+{
+    // The server's folder is no path here: the new lists travel to the
+    // server as a backup that gbak restores over the old database, and the
+    // old one waits as a backup in this user's temporary folder until the
+    // new one opens.
+    QTemporaryDir werk(QDir::temp().filePath(QStringLiteral("tulvermark-vbn-XXXXXX")));
+    const QString nieuwKopie = werk.filePath(QStringLiteral("QX_VBN_nieuw.fbk"));
+    const QString oudKopie = werk.filePath(QStringLiteral("QX_VBN_oud.fbk"));
+    const auto gbak = [&](const QString &bron, const QString &doel, bool terugzetten) {
+        core::GbakOpdracht opdracht;
+        opdracht.bron = bron;
+        opdracht.doel = doel;
+        opdracht.map = werk.path();
+        opdracht.restore = terugzetten;
+        opdracht.vervangen = terugzetten;
+        const core::GbakUitkomst uitkomst = core::VoerGbakUit(opdracht, core::DatabaseLogin(), core::ProgrammaMap);
+        if (!uitkomst.gelukt)
+            Log::error(LogChannel::General, QStringLiteral("gbak %1 naar %2: %3").arg(bron, doel, uitkomst.reden));
+        return uitkomst.gelukt;
+    };
+    if (!werk.isValid() || !gbak(nieuwBestand, nieuwKopie, false))
+        return false;
+    if (andereGebruikersOpServer()) {
+        m_inGebruik = true;
+        platform::dialogs().warning(kInGebruik);
+        return false;
+    }
+    m_vbn.VerbindingSluiten();
+    const auto heropen = [this] { return m_vbn.VerbindingOpenen(VBNDatabaseBestand); };
+    if (!gbak(VBNDatabaseBestand, oudKopie, false)) {
+        heropen();
+        return false;
+    }
+    if (gbak(nieuwKopie, VBNDatabaseBestand, true) && heropen()) {
+        m_vbn.OpenTabellen();
+        return true;
+    }
+    nietTeOpenen();
+    m_vbn.VerbindingSluiten();
+    if (gbak(oudKopie, VBNDatabaseBestand, true))
         heropen();
     return false;
 }
@@ -328,11 +400,14 @@ bool VBNImportBijAfsluiten(core::TDM &dm, TDM_VBN &vbn, const QDate &vandaag)
 
 void CodelijstImport::HandmatigDownloaden()
 {
-    m_vbn.VerbindingSluiten();
-    const QString bestand = platform::databaseFilePath(VBNDatabaseBestand);
-    if (QFile::exists(bestand))
-        kopieer(bestand, bestand + QStringLiteral("_backup"));
-    m_vbn.VerbindingOpenen(VBNDatabaseBestand);
+    // A copy of the old lists to fall back on; a database on a server keeps
+    // its own (the server's folder is no path here).
+    if (!platform::isServerPath(VBNDatabaseBestand)) {
+        m_vbn.VerbindingSluiten();
+        if (QFile::exists(VBNDatabaseBestand))
+            kopieer(VBNDatabaseBestand, VBNDatabaseBestand + QStringLiteral("_backup"));
+        m_vbn.VerbindingOpenen(VBNDatabaseBestand);
+    }
     const QUrl adres = LeesVbnInstellingen().downloadAdres;
     if (adres.isValid() && openAdres)
         openAdres(adres);

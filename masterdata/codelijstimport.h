@@ -5,7 +5,8 @@
 // database, checks that the unpacked file opens as a code-list database, and
 // only then puts it in place of the old one (kept as "<file>_backup"),
 // reopens the connection and reloads every code list held in memory. Any step that fails leaves the old database in
-// place and open. Then the code lists are applied to all products for the next
+// place and open. A code-list database on a Firebird server is replaced
+// through the server: gbak restores the new lists over it. Then the code lists are applied to all products for the next
 // auction day and ALGINST.VBNDATA_Datum is set.
 //
 // The dialog (forms/frmimportcodelijst.h) shows what the import reports; the
@@ -86,11 +87,16 @@ public:
 private:
     bool uitpakkenEnVervangen();
     bool vervangDoor(const QString &nieuwBestand);
+    bool vervangOpServer(const QString &nieuwBestand);
+    // True while another connection than ours uses the code-list database on its server.
+    bool andereGebruikersOpServer();
+    void nietTeOpenen() const;
     void status(const QString &tekst) const;
 
     core::TDM &m_dm;
     TDM_VBN &m_vbn;
     bool m_gelukt = false;
+    bool m_inGebruik = false; // the last run stopped because another copy holds the database
 };
 
 // The closing of the main window offers the import when CHECK_VBN is 'J' and

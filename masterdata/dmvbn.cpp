@@ -3,6 +3,7 @@
 #include "masterdata/dmvbn.h"
 
 #include "core/databaselogin.h"
+#include "core/databaseproblemen.h"
 #include "core/dm.h"
 #include "masterdata/vbndatanaarram.h"
 #include "platform/abort.h"
@@ -243,7 +244,8 @@ void TDM_VBN::DataModuleCreate(const QString &vbnDatabasePad)
 {
     platform::LogScope scope(LogChannel::General, "TDM_VBN.DataModuleCreate");
     m_naarRAM = LeesVBNDataNaarRAM();
-    if (!vbnDatabasePad.isEmpty())
+    // On a server the server itself knows who uses the file (the import asks it).
+    if (!vbnDatabasePad.isEmpty() && !platform::isServerPath(vbnDatabasePad))
         m_slot = std::make_unique<VbnGebruiksslot>(vbnDatabasePad);
     platform::addConnection(conQX_VBN, vbnDatabasePad, core::DatabaseLogin());
     const QStringList parameters = connectieParameters();
@@ -256,11 +258,19 @@ void TDM_VBN::DataModuleCreate(const QString &vbnDatabasePad)
     QString bezet;
     const bool engineVrij = vbnDatabasePad.isEmpty() || platform::waitForEngine(&bezet);
     if (vbnDatabasePad.isEmpty() || !engineVrij || !db.open()) {
-        Log::error(LogChannel::General, engineVrij ? db.lastError().text() : bezet);
+        const QString reden = engineVrij ? db.lastError().databaseText().trimmed() : bezet;
+        Log::error(LogChannel::General, reden);
+        // A refused login is the password's fault, not the file's: the
+        // grower is sent to the setting, with the server's own words.
+        if (!vbnDatabasePad.isEmpty() && engineVrij
+            && core::ProbleemBijOpenen(vbnDatabasePad, reden) == core::DatabaseProbleem::Aanmelding) {
+            platform::dialogs().warning(core::DatabaseMelding(core::DatabaseProbleem::Aanmelding, vbnDatabasePad, reden));
+            return;
+        }
         platform::dialogs().warning(QStringLiteral("Kan de VBN-database niet openen \"%1\". Controleer of het bestand bestaat "
                                                    "of dat Tulvermark niet al geopend is")
                                         .arg(parameters.first())
-                                    + (engineVrij ? QString() : QLatin1Char('\n') + bezet));
+                                    + (reden.isEmpty() ? QString() : QLatin1Char('\n') + reden));
         return;
     }
     OpenTabellen();
@@ -370,7 +380,7 @@ bool TDM_VBN::VerbindingOpenen(const QString &pad)
 {
     QSqlDatabase db = sqlConn();
     db.close();
-    db.setDatabaseName(pad);
+    platform::setDatabase(db, pad);
     QString reden;
     if (platform::openConnection(db, &reden)) {
         Log::info(LogChannel::General, QStringLiteral("VBN-verbinding geopend: ") + pad);

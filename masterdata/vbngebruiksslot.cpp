@@ -4,7 +4,6 @@
 #include "masterdata/vbngebruiksslot.h"
 
 #include "platform/gedeeldebestanden.h"
-#include "platform/firebird.h"
 #include "platform/logging.h"
 
 #include <QFile>
@@ -16,13 +15,12 @@ namespace masterdata {
 
 VbnGebruiksslot::VbnGebruiksslot(const QString &databasePad)
 {
-    // Beside the file, also when the database is named through a server.
-    const QString lock = platform::databaseFilePath(databasePad) + QStringLiteral(".lock");
+    const QString lock = databasePad + QStringLiteral(".lock");
     const QByteArray pad = QFile::encodeName(lock);
     m_fd = ::open(pad.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     // The other users of the folder must open it too: it gets the database's group.
     QString fout;
-    if (m_fd >= 0 && !platform::DeelMetGroepVan(lock, platform::databaseFilePath(databasePad), platform::GroepsToegang::AlsVoorbeeld, &fout))
+    if (m_fd >= 0 && !platform::DeelMetGroepVan(lock, databasePad, platform::GroepsToegang::AlsVoorbeeld, &fout))
         platform::Log::warning(platform::LogChannel::General, QStringLiteral("Kan de rechten van %1 niet zetten: %2").arg(lock, fout));
     // A lock file made read-only for us by someone else still carries our shared lock.
     if (m_fd < 0)

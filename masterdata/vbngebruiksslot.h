@@ -2,7 +2,8 @@
 // Every running copy of the program that uses a code-list database holds a
 // shared lock on a small file beside it ("QX_VBN.fdb.lock"). Replacing the
 // database needs that lock for itself alone, so a new code list is never put
-// in place while another copy still reads the old file.
+// in place while another copy still reads the old file. Only for a file on
+// this machine: of a database on a server, the server counts the users.
 #include <QString>
 
 namespace masterdata {

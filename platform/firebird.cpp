@@ -271,24 +271,30 @@ QString databaseFilePath(const QString &databaseName)
     return isServerPath(databaseName) ? databaseName.mid(databaseName.indexOf(QLatin1Char(':')) + 1) : databaseName;
 }
 
+void setDatabase(QSqlDatabase &db, const QString &databaseName)
+{
+    QString host;
+    int port = -1;
+    if (isServerPath(databaseName)) {
+        host = databaseName.left(databaseName.indexOf(QLatin1Char(':')));
+        const qsizetype slash = host.indexOf(QLatin1Char('/'));
+        if (slash > 0) {
+            port = host.mid(slash + 1).toInt();
+            host = host.left(slash);
+        }
+    }
+    db.setHostName(host);
+    db.setPort(port);
+    db.setDatabaseName(databaseFilePath(databaseName));
+}
+
 QSqlDatabase addConnection(const QString &connectionName, const QString &databaseName,
                            const DatabaseLogin &login)
 {
     if (QSqlDatabase::contains(connectionName))
         QSqlDatabase::removeDatabase(connectionName);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connectionName);
-    QString name = databaseName;
-    if (isServerPath(name)) {
-        const qsizetype colon = name.indexOf(QLatin1Char(':'));
-        db.setHostName(name.left(colon));
-        name = name.mid(colon + 1);
-        const qsizetype slash = db.hostName().indexOf(QLatin1Char('/'));
-        if (slash > 0) {
-            db.setPort(db.hostName().mid(slash + 1).toInt());
-            db.setHostName(db.hostName().left(slash));
-        }
-    }
-    db.setDatabaseName(name);
+    setDatabase(db, databaseName);
     db.setUserName(login.user);
     db.setPassword(login.password);
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));

@@ -85,6 +85,12 @@ bool isServerPath(const QString &databaseName);
 // itself otherwise.
 QString databaseFilePath(const QString &databaseName);
 
+// Points `db` at a database name: a file, or "host[/port]:path" split into
+// host, port and the path on the server. The one way a name reaches a
+// connection, so a server's name is never taken for a file name (which would
+// put the host in twice).
+void setDatabase(QSqlDatabase &db, const QString &databaseName);
+
 // Adds (or replaces) a QIBASE connection named `connectionName` on the database.
 // The returned connection is not yet open.
 QSqlDatabase addConnection(const QString &connectionName, const QString &databaseName,

@@ -49,7 +49,8 @@ Tfrm_Backup::Tfrm_Backup(QWidget *eigenaar, int modus)
     cbOpServer = new QCheckBox(QStringLiteral("Uitvoeren op server"));
     btnMap = new QPushButton(QStringLiteral("..."));
     btnMap->setObjectName(QStringLiteral("btnMap"));
-    btnMap->setToolTip(QStringLiteral("Kies de map voor de backup"));
+    btnMap->setToolTip(modus == ModusBackup ? QStringLiteral("Kies de map voor de backup")
+                                            : QStringLiteral("Kies de map met de backups"));
     lbZelfdeSchijf = new QLabel(ZelfdeSchijfWaarschuwing());
     lbZelfdeSchijf->setObjectName(QStringLiteral("lbZelfdeSchijf"));
     lbZelfdeSchijf->setWordWrap(true);
@@ -94,7 +95,6 @@ Tfrm_Backup::Tfrm_Backup(QWidget *eigenaar, int modus)
     lbBackups->setVisible(!backup);
     cbVoortgang->setVisible(backup);
     cbOpServer->setVisible(backup);
-    btnMap->setVisible(backup);
     lbZelfdeSchijf->setVisible(false);
 
     connect(btnBackup, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { BackupClick(); }); });
@@ -102,7 +102,8 @@ Tfrm_Backup::Tfrm_Backup(QWidget *eigenaar, int modus)
     connect(btnSluiten, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnMap, &QPushButton::clicked, this, [this] {
         platform::voerBewaaktUit([this] {
-            const QString map = TfDirBox::Kies(this, QFileInfo(doelPad()).absolutePath());
+            const QString begin = m_modus == ModusBackup ? QFileInfo(doelPad()).absolutePath() : QFileInfo(edBron->text()).absolutePath();
+            const QString map = TfDirBox::Kies(this, begin);
             if (!map.isEmpty())
                 MapGekozen(map);
         });
@@ -110,6 +111,7 @@ Tfrm_Backup::Tfrm_Backup(QWidget *eigenaar, int modus)
     if (backup) {
         connect(edBron, &QLineEdit::textChanged, this, &Tfrm_Backup::schijfControleren);
         connect(edDoel, &QLineEdit::textChanged, this, &Tfrm_Backup::schijfControleren);
+        connect(cbOpServer, &QCheckBox::toggled, this, &Tfrm_Backup::OpServerGewijzigd);
     }
     connect(lbBackups, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) { edBron->setText(item->text()); });
 
@@ -123,41 +125,95 @@ void Tfrm_Backup::BackupVoorbereiden()
 {
     // gbak gets its paths as separate arguments: blanks in them do no harm.
     edBron->setText(Get_DatabasePad());
-    const QString map = platform::RegistryState::readString(kRegistersleutel, kMapWaarde);
-    if (!map.isEmpty() && QDir(map).exists())
+    lokaalDoel();
+}
+
+// A backup made here goes to the chosen folder, else to this workstation's
+// folder (with the data on a server gbak fetches it over the network).
+void Tfrm_Backup::lokaalDoel()
+{
+    const QString map = gekozenMap();
+    if (!map.isEmpty())
         edDoel->setText(QDir(map).filePath(VolgendeBackupNaam(map)));
     else
-        edDoel->setText(VolgendeBackupNaam(DataMap));
+        edDoel->setText(VolgendeBackupNaam(LokaleMap));
+    btnMap->setEnabled(true);
     schijfControleren();
+}
+
+QString Tfrm_Backup::gekozenMap()
+{
+    const QString map = platform::RegistryState::readString(kRegistersleutel, kMapWaarde);
+    return !map.isEmpty() && QDir(map).exists() ? map : QString();
+}
+
+void Tfrm_Backup::OpServerGewijzigd(bool opServer)
+{
+    // With the data on a server, "op de server" means a file there, in the
+    // database's folder: the server writes it, and no folder of this machine
+    // can be chosen for it.
+    if (!DataMap.opServer())
+        return;
+    if (opServer) {
+        edDoel->setText(DataMap.database(ServerBackupNaam(QDateTime::currentDateTime())));
+        btnMap->setEnabled(false);
+    } else {
+        lokaalDoel();
+    }
 }
 
 void Tfrm_Backup::MapGekozen(const QString &map)
 {
-    edDoel->setText(QDir(map).filePath(VolgendeBackupNaam(map)));
     platform::RegistryState::writeString(kRegistersleutel, kMapWaarde, QDir::cleanPath(map));
+    if (m_modus == ModusBackup) {
+        edDoel->setText(QDir(map).filePath(VolgendeBackupNaam(map)));
+        return;
+    }
+    lbBackups->clear();
+    BackupsTonen({map});
 }
 
 QString Tfrm_Backup::doelPad() const
 {
     const QString doel = edDoel->text();
-    return doel.isEmpty() || QFileInfo(doel).isAbsolute() ? doel : QDir(DataMap).filePath(doel);
+    if (doel.isEmpty() || platform::isServerPath(doel) || QFileInfo(doel).isAbsolute())
+        return doel;
+    return QDir(LokaleMap).filePath(doel);
 }
 
 void Tfrm_Backup::schijfControleren()
 {
-    lbZelfdeSchijf->setVisible(BackupOpZelfdeSchijf(edBron->text(), edDoel->text(), DataMap));
+    lbZelfdeSchijf->setVisible(BackupOpZelfdeSchijf(edBron->text(), edDoel->text(), LokaleMap));
 }
 
 void Tfrm_Backup::RestoreVoorbereiden()
 {
-    for (const QString &pad : GevondenBackups(DataMap))
-        lbBackups->addItem(pad);
+    // Backups are found where the backup window puts them: this
+    // workstation's folder and the folder chosen there.
+    BackupsTonen({LokaleMap, gekozenMap()});
+}
+
+void Tfrm_Backup::BackupsTonen(const QStringList &mappen)
+{
+    QStringList gezien;
+    for (const QString &map : mappen) {
+        if (map.isEmpty() || gezien.contains(QDir::cleanPath(map)))
+            continue;
+        gezien << QDir::cleanPath(map);
+        for (const QString &pad : GevondenBackups(map))
+            lbBackups->addItem(pad);
+    }
     const QString bron = lbBackups->count() > 0 ? lbBackups->item(0)->text() : kGeenBackup;
     edBron->setText(bron);
-    if (QFile::exists(bron))
-        edDoel->setText(VolgendeRestoreNaam(DataMap, QDate::currentDate()));
-    else
+    if (!QFile::exists(bron)) {
         edBron->setText(kGeenBackup);
+        edDoel->clear();
+    } else if (DataMap.opServer()) {
+        // The restored database is made by the server, beside the one in use.
+        edDoel->setText(DataMap.database(ServerRestoreNaam(QDateTime::currentDateTime())));
+    } else {
+        edDoel->setText(VolgendeRestoreNaam(LokaleMap, QDate::currentDate()));
+    }
 }
 
 bool Tfrm_Backup::voerUit(GbakOpdracht opdracht, const QString &statusBegin)
@@ -167,7 +223,7 @@ bool Tfrm_Backup::voerUit(GbakOpdracht opdracht, const QString &statusBegin)
     QCoreApplication::processEvents();
     // gbak runs while the window stays alive: its lines show in the status
     // bar, and "Sluiten" stops it.
-    opdracht.rechtenVan = Get_DatabasePad();
+    opdracht.rechtenVan = DataMap.opServer() ? QString() : Get_DatabasePad();
     opdracht.uitvoer = [this](const QString &deel) {
         const QStringList regels = deel.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         if (!regels.isEmpty())
@@ -193,7 +249,7 @@ bool Tfrm_Backup::Maak_Backup()
     GbakOpdracht opdracht;
     opdracht.bron = edBron->text();
     opdracht.doel = edDoel->text();
-    opdracht.map = DataMap;
+    opdracht.map = LokaleMap;
     opdracht.voortgang = cbVoortgang->isChecked();
     opdracht.opServer = cbOpServer->isChecked();
     return voerUit(opdracht, QStringLiteral("Uitvoeren van Backup naar ") + opdracht.doel + QStringLiteral(" : "));
@@ -241,7 +297,8 @@ void Tfrm_Backup::RestoreClick()
     if (m_bezig)
         return;
     // Never over an existing file: that could be the database in use.
-    if (!edDoel->text().isEmpty() && QFile::exists(QDir(ProgrammaMap).filePath(edDoel->text()))) {
+    if (!edDoel->text().isEmpty() && !platform::isServerPath(edDoel->text())
+        && QFile::exists(QDir(ProgrammaMap).filePath(edDoel->text()))) {
         platform::dialogs().showMessage(QStringLiteral("De gekozen database bestaat al. Restore niet mogelijk"));
         return;
     }

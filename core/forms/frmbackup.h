@@ -26,6 +26,10 @@ public:
     // The buttons' work with its message afterwards.
     void BackupClick();
     void RestoreClick();
+    // The folder chosen with "...": in backup mode the target becomes the
+    // next free backup name in it; in restore mode its backups are listed.
+    // Either way it is remembered as the backup folder.
+    void MapGekozen(const QString &map);
 
     QLineEdit *edBron;
     QLineEdit *edDoel;
@@ -43,9 +47,10 @@ protected:
 private:
     void BackupVoorbereiden();
     void RestoreVoorbereiden();
-    // The folder chosen with "...": the target becomes the next free backup
-    // name in it, and the folder is remembered for the next backup.
-    void MapGekozen(const QString &map);
+    void BackupsTonen(const QStringList &mappen);
+    void OpServerGewijzigd(bool opServer);
+    void lokaalDoel();
+    static QString gekozenMap(); // the remembered backup folder, when it exists
     void schijfControleren();
     QString doelPad() const; // the target as a full path
     bool voerUit(GbakOpdracht opdracht, const QString &statusBegin);

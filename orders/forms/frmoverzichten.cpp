@@ -71,8 +71,8 @@ TfrmOverzichten::TfrmOverzichten(QWidget *eigenaar)
     m_bezigMetMaken = true;
 
     m_dm = std::make_unique<TDM_Overzichten>();
-    // The presets live with the program's data, not wherever the program was started from.
-    m_voorkeuren = LeesVoorkeuren(core::DataMap.isEmpty() ? core::ProgrammaMap : core::DataMap);
+    // The presets live in this workstation's folder, not wherever the program was started from.
+    m_voorkeuren = LeesVoorkeuren(core::LokaleMap.isEmpty() ? core::ProgrammaMap : core::LokaleMap);
     maakActies();
 
     auto *hoofd = new QVBoxLayout(this);

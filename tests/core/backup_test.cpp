@@ -5,6 +5,7 @@
 #include "core/datafolders.h"
 #include "core/forms/fdirbox.h"
 #include "core/forms/frmbackup.h"
+#include "platform/registrystate.h"
 #include "tests/support/firebirdserver.h"
 #include "tests/support/testdm.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,17 +57,21 @@ struct DataMapHier {
     explicit DataMapHier(const QString &map)
         : oud(DataMap)
         , oudProgramma(ProgrammaMap)
+        , oudLokaal(LokaleMap)
     {
-        DataMap = metSlash(map);
+        DataMap = DataLocatie(map);
         ProgrammaMap = metSlash(map);
+        LokaleMap = metSlash(map);
     }
     ~DataMapHier()
     {
         DataMap = oud;
         ProgrammaMap = oudProgramma;
+        LokaleMap = oudLokaal;
     }
-    QString oud;
+    DataLocatie oud;
     QString oudProgramma;
+    QString oudLokaal;
 };
 
 } // namespace
@@ -240,7 +246,7 @@ TEST(BackupVenster, RestoreModeListsBackupsAndRefusesAnExistingTarget)
     Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusRestore);
     EXPECT_EQ(venster.lbBackups->count(), 2);
     EXPECT_EQ(venster.edBron->text(), QDir(fx.db.folder()).filePath(QStringLiteral("BAK_QXDATA_5_.gbk")));
-    EXPECT_EQ(venster.edDoel->text(), VolgendeRestoreNaam(DataMap, QDate::currentDate()));
+    EXPECT_EQ(venster.edDoel->text(), VolgendeRestoreNaam(LokaleMap, QDate::currentDate()));
 
     venster.edDoel->setText(fx.db.path());
     venster.RestoreClick();
@@ -266,7 +272,7 @@ TEST(BackupVenster, BackupModeOffersTheNextNameAndMakesTheFile)
 {
     testsupport::TestDM fx;
     DataMapHier hier(fx.db.folder() + QStringLiteral("/map met spaties"));
-    ASSERT_TRUE(QDir().mkpath(DataMap));
+    ASSERT_TRUE(QDir().mkpath(LokaleMap));
     Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusBackup);
     EXPECT_EQ(venster.edDoel->text(), QStringLiteral("BAK_QXDATA_1_.gbk"));
     venster.edBron->setText(fx.db.path());
@@ -274,7 +280,7 @@ TEST(BackupVenster, BackupModeOffersTheNextNameAndMakesTheFile)
     // Next to the database: said with the full path, and that it shares the disk.
     EXPECT_FALSE(venster.lbZelfdeSchijf->isHidden());
     venster.BackupClick();
-    const QString pad = QDir(DataMap).filePath(QStringLiteral("BAK_QXDATA_1_.gbk"));
+    const QString pad = QDir(LokaleMap).filePath(QStringLiteral("BAK_QXDATA_1_.gbk"));
     EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Backup is succesvol aangemaakt : \r") + pad + QStringLiteral("\r\r")
                                               + ZelfdeSchijfWaarschuwing()});
     EXPECT_TRUE(QFile::exists(pad));
@@ -309,4 +315,105 @@ TEST(BackupVenster, TheGrowerChoosesTheFolderOnAnotherDisk)
     }
     Tfrm_Backup volgende(nullptr, Tfrm_Backup::ModusBackup);
     EXPECT_EQ(volgende.edDoel->text(), QDir(anderSchijf.path()).filePath(QStringLiteral("BAK_QXDATA_2_.gbk")));
+}
+
+// The data on a Firebird server: the window never takes the server's folder
+// for one of this machine. Without "Uitvoeren op server" gbak fetches the
+// database over the network into this workstation's folder; with it the
+// server writes the backup beside the database. A restore takes a backup from
+// here and the server makes the new database beside the one in use. Every
+// message names the file where it is.
+TEST(BackupVenster, DataOnAServerIsBackedUpHereOrOnTheServerAndRestoredBesideIt)
+{
+    const QString wachtwoord = QStringLiteral("bloesem42");
+    testsupport::FirebirdServer server(wachtwoord);
+    testsupport::TestDatabase database;
+    QTemporaryDir instellingen;
+    platform::RegistryState::setFilePath(instellingen.filePath(QStringLiteral("registry.ini")));
+    setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
+    SetDatabaseWachtwoord(wachtwoord);
+    auto &dialogs = testsupport::ScriptedDialogs::install();
+    const QString naam = server.naamVan(database.path());
+    {
+        QSqlDatabase db = platform::addConnection(QStringLiteral("koper"), naam, DatabaseLogin());
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("insert into KOPERS (NUMMER, NAAM) values (1, 'Bloemenhuis Server')")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("koper"));
+
+    QTemporaryDir werkplek; // this workstation's own folder
+    const DataLocatie vorige = DataMap;
+    const QString vorigeLokaal = LokaleMap;
+    DataMap = DataLocatie(server.naamVan(database.folder()));
+    LokaleMap = metSlash(werkplek.path());
+    struct Terug {
+        DataLocatie map;
+        QString lokaal;
+        ~Terug()
+        {
+            DataMap = map;
+            LokaleMap = lokaal;
+        }
+    } terug{vorige, vorigeLokaal};
+
+    QString hier;
+    {
+        Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusBackup);
+        EXPECT_EQ(venster.edBron->text(), naam);
+        venster.BackupClick();
+        hier = QDir(werkplek.path()).filePath(QStringLiteral("BAK_QXDATA_1_.gbk"));
+        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Backup is succesvol aangemaakt : \r") + hier});
+        EXPECT_TRUE(QFile::exists(hier));
+        dialogs.clear();
+
+        venster.cbOpServer->setChecked(true);
+        const QString opServer = venster.edDoel->text();
+        EXPECT_TRUE(opServer.startsWith(DataMap.database(QStringLiteral("BAK_QXDATA_")))) << opServer.toStdString();
+        EXPECT_FALSE(venster.btnMap->isEnabled()); // no folder of this machine
+        venster.BackupClick();
+        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Backup is succesvol aangemaakt : \r") + opServer});
+        // The test server runs on this machine: its file can be looked at.
+        EXPECT_TRUE(QFile::exists(platform::databaseFilePath(opServer))) << opServer.toStdString();
+        dialogs.clear();
+
+        venster.cbOpServer->setChecked(false);
+        EXPECT_EQ(venster.edDoel->text(), QStringLiteral("BAK_QXDATA_2_.gbk"));
+        EXPECT_TRUE(venster.btnMap->isEnabled());
+    }
+
+    Tfrm_Backup herstel(nullptr, Tfrm_Backup::ModusRestore);
+    EXPECT_EQ(herstel.edBron->text(), hier);
+    const QString nieuw = herstel.edDoel->text();
+    EXPECT_TRUE(nieuw.startsWith(DataMap.database(QStringLiteral("QXData_RESTORED_")))) << nieuw.toStdString();
+    herstel.RestoreClick();
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts().first().startsWith(QStringLiteral("Restore succesvol\r") + nieuw + QLatin1Char('\r')))
+        << dialogs.texts().first().toStdString();
+    EXPECT_EQ(kopersIn(nieuw), QStringList{QStringLiteral("Bloemenhuis Server")});
+}
+
+// A backup the window put in another folder is found again by the restore,
+// and "..." there lists the backups of any folder.
+TEST(BackupVenster, RestoreFindsBackupsInTheBackupFolderAndInAChosenOne)
+{
+    testsupport::TestDM fx;
+    DataMapHier hier(fx.db.folder());
+    QTemporaryDir backupmap;
+    QTemporaryDir andere;
+    maakBestand(QDir(backupmap.path()).filePath(QStringLiteral("BAK_QXDATA_3_.gbk")));
+    maakBestand(QDir(andere.path()).filePath(QStringLiteral("BAK_QXDATA_7_.gbk")));
+    {
+        Tfrm_Backup backup(nullptr, Tfrm_Backup::ModusBackup);
+        backup.MapGekozen(backupmap.path());
+    }
+    Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusRestore);
+    EXPECT_TRUE(venster.btnMap->isVisibleTo(&venster));
+    EXPECT_EQ(venster.edBron->text(), QDir(backupmap.path()).filePath(QStringLiteral("BAK_QXDATA_3_.gbk")));
+    EXPECT_EQ(venster.edDoel->text(), VolgendeRestoreNaam(LokaleMap, QDate::currentDate()));
+
+    venster.MapGekozen(andere.path());
+    ASSERT_EQ(venster.lbBackups->count(), 1);
+    EXPECT_EQ(venster.edBron->text(), QDir(andere.path()).filePath(QStringLiteral("BAK_QXDATA_7_.gbk")));
 }

@@ -1,4 +1,5 @@
 #include "core/datafolders.h"
+#include "platform/firebird.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -61,8 +62,8 @@ TEST(DataFolders, IniFileLines)
         const QString expectedVbn = verwacht(c.vbnDataMap);
         SCOPED_TRACE(c.content ? c.content : "(no file)");
         EXPECT_EQ(ProgrammaMap, prog.path() + QLatin1Char('/'));
-        EXPECT_EQ(DataMap, expectedData);
-        EXPECT_EQ(VBNDataMap, expectedVbn);
+        EXPECT_EQ(DataMap.tekst(), expectedData);
+        EXPECT_EQ(VBNDataMap.tekst(), expectedVbn);
         EXPECT_EQ(DataMapUitIni, c.uitIni);
     }
 }
@@ -71,21 +72,64 @@ TEST(DataFolders, LegacyDatabaseIsRenamedOnlyWithoutIniFile)
 {
     QTemporaryDir dir;
     const QString map = dir.path() + QLatin1Char('/');
+    const DataLocatie plek(map);
     writeFile(map + QStringLiteral("QXData.gdb"), "old");
 
     // From the ini file: the current name, nothing moved.
-    EXPECT_EQ(databasePadIn(map, QStringLiteral("QXData.fdb"), QStringLiteral("QXData.gdb"), true),
+    EXPECT_EQ(databasePadIn(plek, QStringLiteral("QXData.fdb"), QStringLiteral("QXData.gdb"), true),
               map + QStringLiteral("QXData.fdb"));
     EXPECT_TRUE(QFile::exists(map + QStringLiteral("QXData.gdb")));
 
     // Without it: moved once, found under the new name afterwards.
-    EXPECT_EQ(databasePadIn(map, QStringLiteral("QXData.fdb"), QStringLiteral("QXData.gdb"), false),
+    EXPECT_EQ(databasePadIn(plek, QStringLiteral("QXData.fdb"), QStringLiteral("QXData.gdb"), false),
               map + QStringLiteral("QXData.fdb"));
     EXPECT_FALSE(QFile::exists(map + QStringLiteral("QXData.gdb")));
     EXPECT_TRUE(QFile::exists(map + QStringLiteral("QXData.fdb")));
-    EXPECT_EQ(databasePadIn(map, QStringLiteral("QXData.fdb"), QStringLiteral("QXData.gdb"), false),
+    EXPECT_EQ(databasePadIn(plek, QStringLiteral("QXData.fdb"), QStringLiteral("QXData.gdb"), false),
               map + QStringLiteral("QXData.fdb"));
 
     // Neither file: no path.
-    EXPECT_EQ(databasePadIn(map, QStringLiteral("QX_VBN.fdb"), QStringLiteral("QX_VBN.gdb"), false), QString());
+    EXPECT_EQ(databasePadIn(plek, QStringLiteral("QX_VBN.fdb"), QStringLiteral("QX_VBN.gdb"), false), QString());
+}
+
+// A data folder on a server names its databases through the server and is
+// never a folder of this machine: what each workstation writes goes to a
+// folder of its own, and no file of the server is looked for or moved here.
+TEST(DataFolders, AServersFolderNamesDatabasesButIsNoLocalFolder)
+{
+    struct Geval {
+        const char *regel;
+        const char *database;  // the name QXData.fdb gets
+        const char *lokaal;    // lokaleMap()
+        const char *opServer;  // serverMap()
+    };
+    const Geval gevallen[] = {
+        {"/data", "/data/QXData.fdb", "/data/", "/data/"},
+        {"server:/srv/data", "server:/srv/data/QXData.fdb", "", "/srv/data/"},
+        {"server/3051:/srv/data/", "server/3051:/srv/data/QXData.fdb", "", "/srv/data/"},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.regel);
+        const DataLocatie plek(QString::fromUtf8(g.regel));
+        EXPECT_EQ(plek.database(QStringLiteral("QXData.fdb")), QString::fromUtf8(g.database));
+        EXPECT_EQ(plek.lokaleMap(), QString::fromUtf8(g.lokaal));
+        EXPECT_EQ(plek.serverMap(), QString::fromUtf8(g.opServer));
+        // The database on a server is named, not looked for (no rename of a legacy file here).
+        EXPECT_EQ(databasePadIn(plek, QStringLiteral("QXData.fdb"), QStringLiteral("QXData.gdb"), false),
+                  plek.opServer() ? QString::fromUtf8(g.database) : QString());
+        // This workstation's folder is always one of this machine.
+        const QString lokaal = LokaleMapVoor(plek);
+        EXPECT_FALSE(platform::isServerPath(lokaal)) << lokaal.toStdString();
+        EXPECT_TRUE(lokaal.endsWith(QLatin1Char('/')));
+        if (!plek.opServer()) {
+            EXPECT_EQ(lokaal, plek.lokaleMap());
+        }
+    }
+
+    QTemporaryDir prog;
+    writeFile(prog.filePath(QStringLiteral("Tulvermark_DB.ini")), "server/3051:/srv/data\n");
+    BepaalDataMappen(prog.path());
+    EXPECT_TRUE(DataMap.opServer());
+    EXPECT_EQ(LokaleMap, LokaleMapVoor(DataMap));
+    EXPECT_EQ(Get_DatabasePad(), QStringLiteral("server/3051:/srv/data/QXData.fdb"));
 }

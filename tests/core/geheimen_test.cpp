@@ -199,3 +199,50 @@ TEST(Geheimen, EenSleutelDieNietBijDeDatabaseHoortWordtGeweigerd)
     geheimen().ZetDatabase(fx.db.path());
     EXPECT_THROW(geheimen().Ontsleutel(versleuteld), std::runtime_error);
 }
+
+// With the data on a Firebird server the key lives in the program folder,
+// beside the data-folder file that names the server, never at the server's
+// name taken for a path. A workstation without a copy of it says in Dutch
+// what to do; with the copy it reads what another workstation stored.
+TEST(Geheimen, DataOpEenServerHeeftDeSleutelInDeProgrammamap)
+{
+    const QString database = QStringLiteral("localhost/3051:/srv/tulvermark/QXData.fdb");
+    QString versleuteld;
+    QByteArray sleutel;
+    {
+        ProgrammaMapHier eerste;
+        QFile ini(eerste.map.filePath(QStringLiteral("Tulvermark_DB.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("localhost/3051:/srv/tulvermark/\n");
+        ini.close();
+        geheimen().ZetDatabase(database);
+        EXPECT_EQ(geheimen().Sleutelbestand(), eerste.map.filePath(QStringLiteral("Tulvermark.sleutel")));
+        versleuteld = geheimen().Versleutel(QStringLiteral("pop-geheim"));
+        EXPECT_EQ(geheimen().Ontsleutel(versleuteld), QStringLiteral("pop-geheim"));
+        QFile bestand(geheimen().Sleutelbestand());
+        ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+        sleutel = bestand.readAll();
+    }
+
+    ProgrammaMapHier tweede;
+    geheimen().ZetDatabase(database);
+    const QString pad = tweede.map.filePath(QStringLiteral("Tulvermark.sleutel"));
+    try {
+        geheimen().Ontsleutel(versleuteld);
+        ADD_FAILURE() << "read without the key";
+    } catch (const std::exception &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("De opgeslagen wachtwoorden van deze database zijn niet te lezen: het sleutelbestand %1 ontbreekt. "
+                                 "Kopieer Tulvermark.sleutel van een computer die de wachtwoorden wel kan lezen naar de programmamap "
+                                 "(naast Tulvermark_DB.ini).")
+                      .arg(pad));
+    }
+    EXPECT_FALSE(QFile::exists(pad)); // reading makes no key of its own
+
+    QFile kopie(pad);
+    ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
+    kopie.write(sleutel);
+    kopie.close();
+    geheimen().ZetDatabase(database);
+    EXPECT_EQ(geheimen().Ontsleutel(versleuteld), QStringLiteral("pop-geheim"));
+}

@@ -25,7 +25,7 @@ public:
         , m_uitIni(core::DataMapUitIni)
     {
         core::ProgrammaMap = core::metSlash(programmaMap);
-        core::DataMap = core::metSlash(dataMap);
+        core::DataMap = core::DataLocatie(dataMap);
         core::DataMapUitIni = true;
     }
     ~Mappen()
@@ -37,7 +37,7 @@ public:
 
 private:
     QString m_programma;
-    QString m_data;
+    core::DataLocatie m_data;
     bool m_uitIni;
 };
 

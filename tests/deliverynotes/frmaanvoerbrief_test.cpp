@@ -399,13 +399,13 @@ TEST(FrmAanvoerbrief, LettersPrintedAsPDFAreNamedWithTheirFullPathBeforeTheQuest
     struct AlsPDF : VensterFixture {
         AlsPDF()
         {
-            core::DataMap = data.path() + QLatin1Char('/');
+            core::LokaleMap = data.path() + QLatin1Char('/');
             core::BrievenAlsPDF = true;
         }
         ~AlsPDF()
         {
             core::BrievenAlsPDF = false;
-            core::DataMap.clear();
+            core::LokaleMap.clear();
         }
         QTemporaryDir data;
     } f;

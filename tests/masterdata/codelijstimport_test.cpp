@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSettings>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -66,7 +67,7 @@ QString groepIn(const QString &pad)
 {
     QString groep;
     {
-        QSqlDatabase db = platform::addConnection(QStringLiteral("groepIn"), pad, {});
+        QSqlDatabase db = platform::addConnection(QStringLiteral("groepIn"), pad, core::DatabaseLogin());
         if (db.open()) {
             QSqlQuery q(db);
             if (q.exec(QStringLiteral("select VEILGROEP_OMSCHRIJVING from VBN_VEILGROEP where VEILINGLOCATIE = 1 and VEILGROEP_NUMMER = 1")) && q.next())
@@ -108,7 +109,7 @@ struct ImportOmgeving {
         m_oudeMap = core::ProgrammaMap;
         m_oudeVbnMap = core::VBNDataMap;
         core::ProgrammaMap = programma.path() + QLatin1Char('/');
-        core::VBNDataMap = vbn.vbn.folder() + QLatin1Char('/');
+        core::VBNDataMap = core::DataLocatie(vbn.vbn.folder());
         zetServer(ftp.port());
         dm.ExecSQL(QStringLiteral("update ALGINST set CHECK_VBN = 'J', VBNDATA_Datum = '2020-01-02'"));
     }
@@ -150,7 +151,7 @@ struct ImportOmgeving {
 
 private:
     QString m_oudeMap;
-    QString m_oudeVbnMap;
+    core::DataLocatie m_oudeVbnMap;
 };
 
 } // namespace
@@ -166,7 +167,8 @@ TEST(CodelijstImport, ReplacesTheDatabaseKeepsABackupAndAppliesTheCodeLists)
     EXPECT_TRUE(import->gelukt());
     EXPECT_EQ(o.eersteGroep(), kNieuw);
     EXPECT_TRUE(o.vbn.dm.sqlConn().isOpen());
-    EXPECT_EQ(groepIn(o.vbn.vbn.path() + QStringLiteral("_backup")), kOud);
+    // The copy of the old lists served the swap only: the shared folder keeps no leftovers.
+    EXPECT_FALSE(QFile::exists(o.vbn.vbn.path() + QStringLiteral("_backup")));
     EXPECT_EQ(o.bijgewerkt(), QDate::currentDate());
     EXPECT_EQ(o.dm.Get_StrValue(QStringLiteral("select VBN_SK1 from PRODUKT where NUMMER = 1")).trimmed(), QStringLiteral("S20"));
     // The program folder is not needed (it may be read-only), and the download is gone.
@@ -208,29 +210,55 @@ TEST(CodelijstImport, TheListsInMemoryAreTheNewOnesAtOnce)
     }
 }
 
-TEST(CodelijstImport, ADatabaseOnAFirebirdServerIsReplacedThroughTheServersPath)
+// The code-list folder names a Firebird server: the new lists reach the
+// database through the server (no file of the server is touched from here),
+// the connection is opened again under the same name, and nothing of the
+// swap stays behind in the shared folder. While another workstation has the
+// database open, the import says so and offers no new download.
+TEST(CodelijstImport, ADatabaseOnAFirebirdServerIsReplacedThroughTheServer)
 {
     const QString wachtwoord = QStringLiteral("kastanje9");
     // The password setting before the module connects (the embedded engine ignores it).
     ImportOmgeving o([&](testsupport::TestVbnDatabase &) { core::SetDatabaseWachtwoord(wachtwoord); });
     testsupport::FirebirdServer server(wachtwoord);
-    // The program names the code-list file through the server; our own
-    // engine lets go of it first.
-    const QString serverNaam = QStringLiteral("localhost/%1:%2").arg(server.port()).arg(o.vbn.vbn.path());
+    // The program names the code-list folder through the server; our own
+    // engine lets go of the file first.
+    core::VBNDataMap = core::DataLocatie(server.naamVan(o.vbn.vbn.folder()));
+    const QString serverNaam = core::VBNDataMap.database(QStringLiteral("QX_VBN.fdb"));
     o.vbn.dm.VerbindingSluiten();
     ASSERT_TRUE(o.vbn.dm.VerbindingOpenen(serverNaam));
     o.biedAan(zipVan({{QStringLiteral("QX_VBN.fdb"), codelijstBestand(kNieuw)}}));
 
+    {
+        QSqlDatabase andere = platform::addConnection(QStringLiteral("andereWerkplek"), serverNaam, core::DatabaseLogin());
+        ASSERT_TRUE(andere.open()) << andere.lastError().text().toStdString();
+        auto import = o.maakImport();
+        EXPECT_EQ(import->VBNDatabaseBestand, serverNaam);
+        import->getoond = true;
+        import->acImportExecute();
+        EXPECT_FALSE(import->gelukt());
+        EXPECT_EQ(o.hoofd.dialogs.texts(),
+                  QStringList{QStringLiteral("Kan de oude VBN-Codelijsten niet verwijderen. Het bestand is waarschijnlijk nog in gebruik "
+                                             "door een ander (Tulvermark)-process")});
+        EXPECT_EQ(o.eersteGroep(), kOud);
+        andere.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("andereWerkplek"));
+    o.hoofd.dialogs.clear();
+
     auto import = o.maakImport();
-    import->VBNDatabaseBestand = serverNaam;
     import->acImportExecute();
 
     EXPECT_TRUE(import->gelukt()) << o.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(o.vbn.dm.sqlConn().databaseName(), serverNaam);
+    // Opened again by the same name, the host once.
+    EXPECT_EQ(platform::maskedConnectionParameters(o.vbn.dm.sqlConn()).first(), QStringLiteral("database=") + serverNaam);
     EXPECT_EQ(o.eersteGroep(), kNieuw);
+    EXPECT_EQ(o.vbn.dm.cdsVeilgroep_aalsmeer->recordCount(),
+              o.vbn.dm.Get_IntValue(QStringLiteral("select count(*) from VBN_VEILGROEP where VEILINGLOCATIE = 1")));
     o.vbn.dm.VerbindingSluiten();
-    EXPECT_EQ(groepIn(o.vbn.vbn.path() + QStringLiteral("_backup")), kOud);
-    EXPECT_TRUE(o.restanten().isEmpty());
+    EXPECT_EQ(groepIn(serverNaam), kNieuw);
+    EXPECT_FALSE(QFile::exists(o.vbn.vbn.folder() + QStringLiteral("/QX_VBN.fdb_backup")));
+    EXPECT_TRUE(o.restanten().isEmpty()) << o.restanten().join(QLatin1Char(',')).toStdString();
 }
 
 TEST(CodelijstImport, WithoutAServerSetUpItSaysSoInDutch)
@@ -328,7 +356,7 @@ TEST(CodelijstImport, AnotherRunningCopyKeepsItsDatabase)
         EXPECT_FALSE(import->gelukt());
         EXPECT_EQ(o.eersteGroep(), kOud);
         EXPECT_EQ(o.hoofd.dialogs.texts(),
-                  QStringList{QStringLiteral("Kan de oude VBN-Codelijsten verwijderen. Het bestand is waarschijnlijk nog in gebruik "
+                  QStringList{QStringLiteral("Kan de oude VBN-Codelijsten niet verwijderen. Het bestand is waarschijnlijk nog in gebruik "
                                              "door een ander (Tulvermark)-process")});
     }
     // Once the other copy has stopped, the import goes through.

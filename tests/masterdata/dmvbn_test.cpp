@@ -5,9 +5,12 @@
 #include "masterdata/vbndatanaarram.h"
 #include "platform/abort.h"
 #include "platform/logging.h"
+#include "core/databaselogin.h"
 #include "tests/masterdata/vbnfixture.h"
+#include "tests/support/firebirdserver.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -109,9 +112,14 @@ TEST(TDM_VBN, ACodeListFileThatDoesNotOpenLeavesAUsableModule)
     for (const QString &pad : {ontbrekend, onleesbaar, QString()}) {
         VbnModule m;
         m.dm.DataModuleCreate(pad);
-        EXPECT_EQ(m.dialogs.texts(ScriptedDialogs::Kind::Warning),
-                  QStringList{QStringLiteral("Kan de VBN-database niet openen \"database=%1\". Controleer of het bestand bestaat "
-                                             "of dat Tulvermark niet al geopend is").arg(pad)});
+        const QStringList waarschuwingen = m.dialogs.texts(ScriptedDialogs::Kind::Warning);
+        ASSERT_EQ(waarschuwingen.size(), 1);
+        EXPECT_TRUE(waarschuwingen.first().startsWith(QStringLiteral("Kan de VBN-database niet openen \"database=%1\". Controleer of het "
+                                                                     "bestand bestaat of dat Tulvermark niet al geopend is")
+                                                          .arg(pad)))
+            << waarschuwingen.first().toStdString();
+        // The engine's own reason on a line of its own (none without a file name).
+        EXPECT_EQ(waarschuwingen.first().contains(QLatin1Char('\n')), !pad.isEmpty()) << waarschuwingen.first().toStdString();
         for (const Dataset *ds : m.dm.datasets())
             EXPECT_FALSE(ds->active()) << ds->objectName().toStdString();
         m.dialogs.clear();
@@ -209,4 +217,25 @@ TEST(TDM_VBN, MemoryAnswersComeFromTheListsLoadedAtStart)
     EXPECT_EQ(m.dm.GetKenmerkwaardeOmschrijving(QStringLiteral("S01"), QStringLiteral("12")), QStringLiteral("12 cm"));
     EXPECT_EQ(m.dm.GetDataelementOmschrijving(1001, QStringLiteral("351"), false), QStringLiteral("Verzendbericht"));
     EXPECT_TRUE(m.dialogs.questions().empty());
+}
+
+// A code-list database on a server that refuses the password: the message
+// names that database and sends the grower to the password setting, with the
+// server's own words, instead of blaming a missing or opened file.
+TEST(TDM_VBN, AServerThatRefusesThePasswordIsSaidSo)
+{
+    testsupport::FirebirdServer server(QStringLiteral("kastanje9"));
+    VbnModule m;
+    QTemporaryDir instellingen;
+    core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
+    core::SetDatabaseWachtwoord(QStringLiteral("verkeerd"));
+    const QString naam = server.naamVan(m.vbn.path());
+    m.dm.DataModuleCreate(naam);
+    const QStringList waarschuwingen = m.dialogs.texts(ScriptedDialogs::Kind::Warning);
+    ASSERT_EQ(waarschuwingen.size(), 1);
+    EXPECT_TRUE(waarschuwingen.first().startsWith(QStringLiteral("Kan de database niet openen. database=") + naam
+                                                  + QStringLiteral("\nDe database weigert de aanmelding. Controleer het "
+                                                                   "databasewachtwoord in de instellingen.\nMelding van de database: ")))
+        << waarschuwingen.first().toStdString();
+    EXPECT_TRUE(waarschuwingen.first().contains(QStringLiteral("password"), Qt::CaseInsensitive));
 }

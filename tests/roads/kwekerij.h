@@ -16,6 +16,7 @@
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 #include "tests/roads/vensters.h"
 #include "tests/support/mailservers.h"
+#include "tests/support/testthuis.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -42,7 +43,10 @@ struct Kwekerij : AanvoerbriefFixture {
     Kwekerij()
     {
         core::ProgrammaMap = map.path() + QLatin1Char('/');
-        core::DataMap = map.path() + QLatin1Char('/');
+        // The data folder as this home names it (through the test server on
+        // the server home); what the workstation writes stays in the folder.
+        core::DataMap = core::DataLocatie(testsupport::DatabaseNaamVoor(map.path()));
+        core::LokaleMap = map.path() + QLatin1Char('/');
         QFile grids(map.filePath(QStringLiteral("QX_Grids.ini")));
         grids.open(QIODevice::WriteOnly);
         core::BrievenAlsPDF = true;
@@ -69,7 +73,8 @@ struct Kwekerij : AanvoerbriefFixture {
     {
         core::BrievenAlsPDF = false;
         core::ProgrammaMap.clear();
-        core::DataMap.clear();
+        core::DataMap = {};
+        core::LokaleMap.clear();
     }
 
     // A clock note at Naaldwijk typed into the editor: lots TULP1, TULP2 and

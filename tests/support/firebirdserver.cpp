@@ -99,7 +99,12 @@ FirebirdServer::~FirebirdServer()
 
 QString FirebirdServer::databaseNaam(const QString &bestandsnaam) const
 {
-    return QStringLiteral("localhost/%1:%2/%3").arg(m_port).arg(m_data.path(), bestandsnaam);
+    return naamVan(m_data.path() + QLatin1Char('/') + bestandsnaam);
+}
+
+QString FirebirdServer::naamVan(const QString &pad) const
+{
+    return QStringLiteral("localhost/%1:%2").arg(m_port).arg(pad);
 }
 
 } // namespace testsupport

@@ -17,6 +17,8 @@ public:
 
     // "localhost/<port>:<folder>/<name>": a database name the server resolves.
     QString databaseNaam(const QString &bestandsnaam) const;
+    // "localhost/<port>:<pad>": the server's name for any file of this machine.
+    QString naamVan(const QString &pad) const;
     int port() const { return m_port; }
 
 private:

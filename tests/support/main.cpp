@@ -1,6 +1,7 @@
 // Every GoogleTest executable runs inside a QApplication (offscreen), so that
 // logic tests and widget tests share one main.
 #include "platform/application.h"
+#include "tests/support/testthuis.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -23,5 +24,7 @@ int main(int argc, char **argv)
     platform::Application app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int uitkomst = RUN_ALL_TESTS();
+    testsupport::StopTestServer();
+    return uitkomst;
 }

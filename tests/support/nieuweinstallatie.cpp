@@ -4,6 +4,7 @@
 #include "core/nieuwedatabase.h"
 #include "platform/registrystate.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/testthuis.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,9 +17,12 @@ EigenCachemap::EigenCachemap()
     : m_firebird(qgetenv("FIREBIRD"))
     , m_lock(qgetenv("FIREBIRD_LOCK"))
     , m_cache(qgetenv("XDG_CACHE_HOME"))
+    , m_gegevens(qgetenv("XDG_DATA_HOME"))
     , m_werkmap(QDir::currentPath())
 {
     qputenv("XDG_CACHE_HOME", QFile::encodeName(m_map.path()));
+    // This workstation's own folder (with the data on a server) is the test's too.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_map.filePath(QStringLiteral("gegevens"))));
 }
 
 EigenCachemap::~EigenCachemap()
@@ -26,6 +30,7 @@ EigenCachemap::~EigenCachemap()
     qputenv("FIREBIRD", m_firebird);
     qputenv("FIREBIRD_LOCK", m_lock);
     qputenv("XDG_CACHE_HOME", m_cache);
+    qputenv("XDG_DATA_HOME", m_gegevens);
     QDir::setCurrent(m_werkmap);
 }
 
@@ -43,6 +48,14 @@ NieuweInstallatie::NieuweInstallatie()
     EXPECT_TRUE(core::MaakNieuweDatabase(data + QStringLiteral("QX_VBN.fdb"), schemaScript(QStringLiteral("vbn_sample.sql")),
                                          core::DatabaseLogin(), &fout))
         << fout.toStdString();
+    // On the server home the program finds its data through the server, as
+    // a workstation of a grower with a database server does.
+    if (DataOpServer()) {
+        core::SetDatabaseWachtwoord(ServerWachtwoord());
+        QFile ini(programma.filePath(QStringLiteral("Tulvermark_DB.ini")));
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QFile::encodeName(DatabaseNaamVoor(data)) + '\n');
+    }
 }
 
 void NieuweInstallatie::installeerProgrammabestanden() const

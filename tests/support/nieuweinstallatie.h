@@ -23,7 +23,7 @@ public:
 
 private:
     QTemporaryDir m_map;
-    QByteArray m_firebird, m_lock, m_cache;
+    QByteArray m_firebird, m_lock, m_cache, m_gegevens;
     QString m_werkmap;
 };
 

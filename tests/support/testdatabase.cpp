@@ -2,6 +2,7 @@
 
 #include "platform/firebird.h"
 #include "tests/support/templatedatabase.h"
+#include "tests/support/testthuis.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,14 @@ void ensureFirebirdRoot()
     });
 }
 
+platform::DatabaseLogin TestLogin()
+{
+    platform::DatabaseLogin login;
+    if (DataOpServer())
+        login.password = ServerWachtwoord();
+    return login;
+}
+
 QString schemaScript(const QString &name)
 {
     return QStringLiteral(TULVERMARK_SOURCE_DIR "/schema/") + name;
@@ -63,7 +72,7 @@ QSqlDatabase TestDatabase::connection()
 {
     if (QSqlDatabase::contains(m_connectionName))
         return QSqlDatabase::database(m_connectionName);
-    QSqlDatabase db = platform::addConnection(m_connectionName, m_path, {});
+    QSqlDatabase db = platform::addConnection(m_connectionName, DatabaseNaamVoor(m_path), TestLogin());
     if (!db.open())
         throw std::runtime_error("cannot open test database: " + db.lastError().text().toStdString());
     return db;

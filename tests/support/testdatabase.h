@@ -2,6 +2,8 @@
 // Fresh main-database files for tests: every TestDatabase gets its own copy
 // of the template built from the baseline schema (templatedatabase.h), in its
 // own temporary folder.
+#include "platform/firebird.h"
+
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QString>
@@ -21,7 +23,8 @@ public:
 
     QString path() const { return m_path; }
     QString folder() const { return m_dir.path(); }
-    // An open QIBASE connection on the file, removed again with the fixture.
+    // An open QIBASE connection on the file (through the test server on the
+    // server home, testthuis.h), removed again with the fixture.
     QSqlDatabase connection();
 
 private:
@@ -29,6 +32,10 @@ private:
     QString m_path;
     QString m_connectionName;
 };
+
+// The login of the tests' own connections: the embedded engine takes any
+// password, the test server only its own.
+platform::DatabaseLogin TestLogin();
 
 // Path of a schema script in the source tree.
 QString schemaScript(const QString &name);

@@ -3,6 +3,7 @@
 #include "core/databaselogin.h"
 #include "core/upgradevenster.h"
 #include "platform/registrystate.h"
+#include "tests/support/testthuis.h"
 
 #include <QSqlQuery>
 
@@ -34,6 +35,8 @@ TestDatabase &metInstellingen(TestDatabase &database, const QTemporaryDir &map, 
     core::setWachtwoordBestand(map.filePath(QStringLiteral("database.ini")));
     if (!wachtwoord.isEmpty())
         core::SetDatabaseWachtwoord(wachtwoord);
+    else if (DataOpServer())
+        core::SetDatabaseWachtwoord(ServerWachtwoord());
     // Like an installed program, the module starts with its message folders
     // set (here inside the fixture's folder); a test that sets them keeps its own.
     QSqlQuery zet(database.connection());
@@ -53,7 +56,7 @@ TestDM::TestDM()
     , db(metInstellingen(*m_eigen, m_instellingen, {}))
     , dialogs(ScriptedDialogs::install())
 {
-    if (!dm.DataModuleCreate(db.path(), geenUpgrade))
+    if (!dm.DataModuleCreate(DatabaseNaamVoor(db.path()), geenUpgrade))
         throw std::runtime_error("the test database does not open");
 }
 
@@ -61,7 +64,7 @@ TestDM::TestDM(TestDatabase &database, const QString &wachtwoord)
     : db(metInstellingen(database, m_instellingen, wachtwoord))
     , dialogs(ScriptedDialogs::install())
 {
-    if (!dm.DataModuleCreate(db.path(), geenUpgrade))
+    if (!dm.DataModuleCreate(DatabaseNaamVoor(db.path()), geenUpgrade))
         throw std::runtime_error("the test database does not open");
 }
 

@@ -4,6 +4,7 @@
 #include "platform/firebird.h"
 #include "tests/support/templatedatabase.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/testthuis.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -32,11 +33,16 @@ TestVbnDatabase::~TestVbnDatabase()
     }
 }
 
+QString TestVbnDatabase::path() const
+{
+    return DatabaseNaamVoor(m_path);
+}
+
 QSqlDatabase TestVbnDatabase::connection()
 {
     if (QSqlDatabase::contains(m_connectionName))
         return QSqlDatabase::database(m_connectionName);
-    QSqlDatabase db = platform::addConnection(m_connectionName, m_path, {});
+    QSqlDatabase db = platform::addConnection(m_connectionName, path(), TestLogin());
     if (!db.open())
         throw std::runtime_error("cannot open the test code-list database: " + db.lastError().text().toStdString());
     return db;

@@ -15,7 +15,9 @@ public:
     TestVbnDatabase(const TestVbnDatabase &) = delete;
     TestVbnDatabase &operator=(const TestVbnDatabase &) = delete;
 
-    QString path() const { return m_path; }
+    // The name the program opens the copy by: its path, or on the server
+    // home (testthuis.h) the test server's name for it.
+    QString path() const;
     QString folder() const { return m_dir.path(); }
     // An open connection of the test's own on the file, to change its rows
     // before the module under test reads them; removed with the fixture.
