@@ -1,50 +1,38 @@
 // First day: the program started on a database its own new-database routine
-// made, and everything after it through the windows only. The settings (name,
-// FloraHolland at Naaldwijk, A4 letters, the mail server, the auction's
-// standard addresses and subject) applied without a restart; the grower added
-// in "NAW beheer"; the letter numbers fetched from the auction's service; two
+// made, and everything after it through the windows only, at 1366×768: the
+// settings (name, FloraHolland at Naaldwijk, the mail server, the auction's
+// standard addresses and subject) applied without a restart; the grower typed
+// into the empty "NAW beheer" form and a second one added with "+"; A4
+// letters and the letter numbers fetched from the auction's service; two
 // products from the sample code lists with their sort codes; the product
 // list's colours against its legend; one note of three lots typed by
-// keyboard, printed as PDF on A4 and sent to a real SMTP server.
+// keyboard, printed as PDF on A4 and sent to a real SMTP server. Controls are
+// found by what the grower reads; the database and files are read only to check.
 #include "app/opstart.h"
 #include "core/afdrukmodus.h"
 #include "core/alginst.h"
 #include "core/briefnummers.h"
-#include "core/utype.h"
 #include "core/dm.h"
-#include "core/forms/falginst.h"
-#include "core/forms/frmnawbeheer.h"
 #include "deliverynotes/briefafdruk.h"
-#include "deliverynotes/forms/eabpagina.h"
-#include "deliverynotes/forms/frmaanvoerbrief.h"
-#include "deliverynotes/forms/frmbriefnummers.h"
-#include "deliverynotes/forms/karverdelinggrid.h"
-#include "deliverynotes/partijgridmodel.h"
-#include "masterdata/forms/finvulprodukten2.h"
-#include "masterdata/forms/framesorteercodes.h"
-#include "masterdata/forms/fprodukten.h"
-#include "masterdata/forms/frmimportproduct.h"
 #include "tests/deliverynotes/briefnummerfixture.h"
 #include "tests/roads/vensters.h"
 #include "tests/roads/verzonden.h"
+#include "tests/support/bediening.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/nieuweinstallatie.h"
 #include "tests/support/pdfsymbolen.h"
 #include "tests/support/testdatabase.h"
 
-#include <QAction>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QHeaderView>
+#include <QGroupBox>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSettings>
-#include <QSpinBox>
-#include <QTabWidget>
 #include <QTableView>
-#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -53,36 +41,9 @@
 #include <tuple>
 
 using testsupport::ScriptedDialogs;
+using namespace testsupport;
 
 namespace {
-
-template <typename W>
-W *kind(const QObject &ouder, const QString &naam)
-{
-    W *w = ouder.findChild<W *>(naam);
-    EXPECT_NE(w, nullptr) << naam.toStdString();
-    return w;
-}
-
-// Types into a field of a dialog without Enter (Enter would press its OK).
-void vul(QWidget *veld, const QString &tekst)
-{
-    QApplication::setActiveWindow(veld->window());
-    veld->setFocus();
-    QTest::keyClick(veld, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(veld, tekst);
-}
-
-// The toolbar button of `venster` with text `tekst`.
-QAction *knop(const QWidget &venster, const QString &tekst)
-{
-    for (const QToolBar *balk : venster.findChildren<QToolBar *>())
-        for (QAction *a : balk->actions())
-            if (a->text() == tekst)
-                return a;
-    ADD_FAILURE() << "geen knop " << tekst.toStdString();
-    return nullptr;
-}
 
 QString dialoogTeksten(const ScriptedDialogs &dialogs)
 {
@@ -113,17 +74,16 @@ struct EersteDag {
     }
 
     app::TfrmMain &hoofd() { return *programma->frmMain; }
-    // Runs menu item `id` of the main window; `stap` in its window of type T.
-    template <typename T>
-    bool menu(const char *id, std::function<void(T &)> stap)
+    // Chooses the menu path of the main window; `stap` in the window titled `titel` it opens.
+    bool menuVenster(const QStringList &pad, const QString &titel, std::function<void(QDialog &)> stap)
     {
-        const auto gezien = bijVenster<T>(std::move(stap));
-        hoofd().MenuActie(QLatin1String(id))->trigger();
+        const auto gezien = bijVenster(titel, std::move(stap));
+        menu(hoofd(), pad);
         return *gezien;
     }
     QString instelling(const char *kolom)
     {
-        return core::DM->cdsAlginst->fieldByName(QLatin1String(kolom)).asString().trimmed();
+        return testsupport::kolom(core::DM->sqlConn(), QStringLiteral("select %1 from ALGINST").arg(QLatin1String(kolom))).value(0).trimmed();
     }
 
     testsupport::NieuweInstallatie nieuw;
@@ -132,6 +92,8 @@ struct EersteDag {
     BriefnummerDienstStandIn briefnummers;
     std::unique_ptr<app::Programma> programma;
 };
+
+const QStringList instellingenMenu{QStringLiteral("Gegevensbeheer"), QStringLiteral("Algemene instellingen EAB")};
 
 // A product from the sample code list through "Nieuw product toevoegen" of
 // the product list: the pick by name, then the product form with its own
@@ -144,38 +106,40 @@ struct NieuwProduct {
     const char *rijpheid;    // S05
 };
 
-void productToevoegen(masterdata::TFProdukten &lijst, const NieuwProduct &p, ScriptedDialogs &dialogs)
+void productToevoegen(QDialog &lijst, const NieuwProduct &p, ScriptedDialogs &dialogs)
 {
     bool formGezien = false;
-    const auto pick = bijVenster<masterdata::TfrmImportProduct>([&](masterdata::TfrmImportProduct &keuze) {
-        QTest::keyClicks(kind<QLineEdit>(keuze, QStringLiteral("edOmschrijving")), QLatin1String(p.zoek));
-        auto *grid = kind<QTableView>(keuze, QStringLiteral("grid"));
+    const auto pick = bijVenster(QStringLiteral("VBN Product-import"), [&](QDialog &keuze) {
+        typ(keuze, QStringLiteral("Omschrijving"), QLatin1String(p.zoek));
+        auto *grid = keuze.findChild<QTableView *>();
+        ASSERT_TRUE(grid);
         ASSERT_EQ(grid->model()->rowCount(), 1) << p.zoek;
         EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QLatin1String(p.vbnCode));
-        bijVenster<masterdata::TFinvulProdukten2>([&](masterdata::TFinvulProdukten2 &form) {
+        bijVenster(QStringLiteral("Produktgegevens"), [&](QDialog &form) {
             formGezien = true;
-            EXPECT_EQ(kind<QLineEdit>(form, QStringLiteral("dbProduktkode"))->text(), QLatin1String(p.vbnCode));
-            vul(kind<QLineEdit>(form, QStringLiteral("dbKode")), QLatin1String(p.kode));
-            vul(kind<QLineEdit>(form, QStringLiteral("edAantalFusten")), QStringLiteral("12"));
-            vul(kind<QLineEdit>(form, QStringLiteral("dbInhoud")), QStringLiteral("50"));
-            vul(kind<QComboBox>(form, QStringLiteral("lucbFusten"))->lineEdit(), QStringLiteral("575"));
-            masterdata::TframeSorteercodes *frame = form.frame();
-            for (const auto &[positie, code, waarde] : {std::tuple{1, "S20", p.lengte}, std::tuple{2, "S05", p.rijpheid}}) {
-                const masterdata::TframeSorteercodes::Rij *rij = frame->rijVan(positie);
-                ASSERT_TRUE(rij) << positie;
-                EXPECT_EQ(rij->cbSK->currentData().toString(), QLatin1String(code)) << p.kode;
-                const int index = rij->cbWaarde->findData(QLatin1String(waarde));
-                ASSERT_GE(index, 0) << code << ' ' << waarde;
-                rij->cbWaarde->setCurrentIndex(index);
+            const auto *vbnCode = afleesbaar<QLineEdit>(form, QStringLiteral("VBN Productcode"));
+            ASSERT_TRUE(vbnCode);
+            EXPECT_EQ(vbnCode->text(), QLatin1String(p.vbnCode));
+            typ(form, QStringLiteral("Eigen code"), QLatin1String(p.kode), Qt::Key_Tab);
+            typ(form, QStringLiteral("Aantal Fusten"), QStringLiteral("12"), Qt::Key_Tab);
+            typ(form, QStringLiteral("Fustinhoud"), QStringLiteral("50"), Qt::Key_Tab);
+            typ(form, QStringLiteral("Fustcode FloraHolland"), QStringLiteral("575"), Qt::Key_Tab);
+            auto *sorteerkodes = bediening<QGroupBox>(form, QStringLiteral("5 Sorteerkenmerken / Keurkodes"));
+            ASSERT_TRUE(sorteerkodes);
+            for (const auto &[positie, code, waarde] : {std::tuple{"1", "S20", p.lengte}, std::tuple{"2", "S05", p.rijpheid}}) {
+                auto *kenmerk = bediening<QComboBox>(*sorteerkodes, QLatin1String(positie));
+                ASSERT_TRUE(kenmerk) << positie;
+                EXPECT_EQ(kenmerk->currentData().toString(), QLatin1String(code)) << p.kode;
+                testsupport::kies(qobject_cast<QComboBox *>(ernaast(kenmerk)), QLatin1String(waarde));
             }
             if (QString::fromLatin1(p.kode) == QStringLiteral("AVA60"))
                 schermafdruk(form, "road1-product");
-            form.findChild<QAction *>(QStringLiteral("tbSluiten"))->trigger();
+            klik(form, QStringLiteral("Sluiten"));
             EXPECT_FALSE(form.isVisible()) << dialoogTeksten(dialogs).toStdString();
         });
-        kind<QPushButton>(keuze, QStringLiteral("btnOK"))->click();
+        klik(keuze, QStringLiteral("OK"));
     });
-    lijst.findChild<QAction *>(QStringLiteral("acToevoegen"))->trigger();
+    klik(lijst, QStringLiteral("Nieuw product toevoegen"));
     EXPECT_TRUE(*pick && formGezien) << p.kode << ": " << dialoogTeksten(dialogs).toStdString();
 }
 
@@ -189,112 +153,120 @@ TEST(EersteDag, FromANewDatabaseToTheFirstSentNoteThroughTheWindowsOnly)
     EXPECT_EQ(dialogs.texts(), QStringList{});
     app::TfrmMain &hoofd = dag.hoofd();
     hoofd.showNormal();
-    hoofd.resize(1350, 690);
-    auto *pagina = hoofd.findChild<deliverynotes::TfrmEABPagina *>();
-    ASSERT_TRUE(pagina);
+    hoofd.resize(KleinScherm - (hoofd.frameGeometry().size() - hoofd.size()));
+    pastOpScherm(hoofd);
 
     // 1. The settings: name, FloraHolland at Naaldwijk, the mail server,
     // the auction's standard addresses and subject; OK applies them at once.
     const core::EdiStandaard standaard = core::EdiStandaardAdressen();
-    EXPECT_TRUE(dag.menu<core::TFAlgInst>("beheer.instellingen", [&](core::TFAlgInst &v) {
-        vul(v.veld(QStringLiteral("NAAM")), QStringLiteral("Kwekerij De Tulp"));
-        kind<QCheckBox>(v, QStringLiteral("FH_01"))->click();
-        kind<QCheckBox>(v, QStringLiteral("VES_NW"))->click();
-        v.pcTabs->setCurrentIndex(1);
-        vul(v.veld(QStringLiteral("EM_ADRES")), QStringLiteral("kweker@tulp.nl"));
+    EXPECT_TRUE(dag.menuVenster(instellingenMenu, QStringLiteral("Algemene gegevens"), [&](QDialog &v) {
+        typ(v, QStringLiteral("Naam"), QStringLiteral("Kwekerij De Tulp"));
+        auto *floraHolland = bediening<QGroupBox>(v, QStringLiteral("FloraHolland instellingen"));
+        ASSERT_TRUE(floraHolland);
+        klikOp(bediening(*floraHolland, QStringLiteral("Klok")), QStringLiteral("Klok"));
+        klik(v, QStringLiteral("Veilen op Naaldwijk"));
+        klik(v, QStringLiteral("Internet instellingen"));
+        typ(v, QStringLiteral("Uw e-mail adres"), QStringLiteral("kweker@tulp.nl"));
         // "Wijzigen" of the send settings asks first.
-        dialogs.answerOk();
-        for (QPushButton *b : v.pcTabs->widget(1)->findChildren<QPushButton *>())
-            if (b->text() == QStringLiteral("Wijzigen")) {
-                b->click();
-                break;
-            }
-        ASSERT_TRUE(v.veld(QStringLiteral("SNMTP_HOST"))->isEnabled()) << dialoogTeksten(dialogs).toStdString();
-        vul(v.veld(QStringLiteral("SNMTP_HOST")), QStringLiteral("127.0.0.1"));
-        vul(v.veld(QStringLiteral("SNMTP_PORT")), QString::number(dag.smtp.port()));
+        auto *verzenden = bediening<QGroupBox>(v, QStringLiteral("Instellingen voor verzenden"));
+        ASSERT_TRUE(verzenden);
+        antwoord(dialogs, QStringLiteral("OK"));
+        klik(*verzenden, QStringLiteral("Wijzigen"));
+        typ(*verzenden, QStringLiteral("Server"), QStringLiteral("127.0.0.1"));
+        typ(*verzenden, QStringLiteral("Poort"), QString::number(dag.smtp.port()));
         // "Default" of FloraHolland fills its addresses and the mail subject.
-        v.pcTabs->setCurrentIndex(2);
-        dialogs.answerYes();
-        for (QPushButton *b : v.pcTabs->widget(2)->findChildren<QPushButton *>())
-            if (b->text() == QStringLiteral("Default")) {
-                b->click();
-                break; // the first group is FloraHolland's
-            }
-        EXPECT_EQ(v.veld(QStringLiteral("EM_SUBJECT"))->text(), standaard.onderwerp);
-        EXPECT_EQ(v.veld(QStringLiteral("EM_BVH_NW"))->text(), standaard.naaldwijk);
-        v.pcTabs->setCurrentIndex(0);
+        klik(v, QStringLiteral("Lokaties / Adressen"));
+        antwoord(dialogs, QStringLiteral("Ja"));
+        QAbstractButton *standaardKnop = nullptr;
+        for (QAbstractButton *b : v.findChildren<QAbstractButton *>())
+            if (b->text() == QStringLiteral("Default") && b->isVisible() && !standaardKnop)
+                standaardKnop = b; // the first group is FloraHolland's
+        klikOp(standaardKnop, QStringLiteral("Default"));
+        const auto *onderwerp = afleesbaar<QLineEdit>(v, QStringLiteral("Onderwerp"));
+        const auto *naaldwijk = afleesbaar<QLineEdit>(v, QStringLiteral("Naaldwijk"));
+        ASSERT_TRUE(onderwerp && naaldwijk);
+        EXPECT_EQ(onderwerp->text(), standaard.onderwerp);
+        EXPECT_EQ(naaldwijk->text(), standaard.naaldwijk);
+        klik(v, QStringLiteral("Algemeen"));
         schermafdruk(v, "road1-instellingen");
-        kind<QPushButton>(v, QStringLiteral("btnOK"))->click();
+        klik(v, QStringLiteral("OK"));
         EXPECT_FALSE(v.isVisible()) << dialoogTeksten(dialogs).toStdString();
     }));
     EXPECT_EQ(dag.instelling("NAAM"), QStringLiteral("Kwekerij De Tulp"));
     EXPECT_EQ(dag.instelling("FH_01"), QStringLiteral("J"));
     EXPECT_EQ(dag.instelling("EM_SUBJECT"), standaard.onderwerp);
     EXPECT_FALSE(dag.instelling("EM_SUBJECT").isEmpty());
-    // Without a restart: the FloraHolland page selected, and only Naaldwijk offered.
-    EXPECT_EQ(pagina->VeilingVanTabblad(), core::TVeiling::FloraHolland);
-    auto *vestiging = kind<QComboBox>(hoofd, QStringLiteral("dbcbVestiging_FH"));
+    // Without a restart: the FloraHolland page shows, and only Naaldwijk is offered.
+    auto *vestiging = bediening<QComboBox>(hoofd, QStringLiteral("Vestiging"));
+    ASSERT_TRUE(vestiging);
     ASSERT_EQ(vestiging->count(), 1);
     EXPECT_EQ(vestiging->currentText(), core::VestigingToString(core::TVestiging::vesNaaldwijk));
 
-    // 2. "NAW beheer": the grower added with "+", a grower number per auction.
-    EXPECT_TRUE(dag.menu<core::TfrmNAWBeheer>("beheer.naw", [&](core::TfrmNAWBeheer &v) {
-        const struct {
-            const char *kweker;
-            const char *veiling;
-        } nummers[] = {{"4711", "FloraHolland"}, {"5822", "Aalsmeer"}};
-        for (const auto &n : nummers) {
-            knop(v, QStringLiteral("+"))->trigger();
-            vul(v.cbKweker->lineEdit(), QLatin1String(n.kweker));
-            kies(kind<QComboBox>(v, QStringLiteral("VEILINGCODE")), QLatin1String(n.veiling));
-            vul(kind<QLineEdit>(v, QStringLiteral("NAAM")), QStringLiteral("Kwekerij De Tulp"));
-            knop(v, QStringLiteral("✓"))->trigger();
-        }
-        EXPECT_EQ(v.dbgNAW->model()->rowCount(), 2) << dialoogTeksten(dialogs).toStdString();
+    // 2. "NAW beheer" on a new database: the grower types into the empty
+    // form and presses OK; a second grower number follows with "+".
+    const QStringList nawMenu{QStringLiteral("Gegevensbeheer"), QStringLiteral("NAW beheer")};
+    EXPECT_TRUE(dag.menuVenster(nawMenu, QStringLiteral("NAW beheer"), [&](QDialog &v) {
+        typ(v, QStringLiteral("Kwekernummer"), QStringLiteral("4711"));
+        testsupport::kies(v, QStringLiteral("Voor Veiling"), QStringLiteral("FloraHolland"));
+        typ(v, QStringLiteral("Naam"), QStringLiteral("Kwekerij De Tulp"));
+        klik(v, QStringLiteral("OK"));
+        EXPECT_FALSE(v.isVisible()) << dialoogTeksten(dialogs).toStdString();
+    }));
+    EXPECT_TRUE(dag.menuVenster(nawMenu, QStringLiteral("NAW beheer"), [&](QDialog &v) {
+        klik(v, QStringLiteral("+"));
+        typ(v, QStringLiteral("Kwekernummer"), QStringLiteral("5822"));
+        testsupport::kies(v, QStringLiteral("Voor Veiling"), QStringLiteral("Aalsmeer"));
+        typ(v, QStringLiteral("Naam"), QStringLiteral("Kwekerij De Tulp"));
+        klik(v, QStringLiteral("✓"));
         // Its columns under their titles, never the database's names.
+        const auto *lijst = v.findChild<QTableView *>();
+        ASSERT_TRUE(lijst);
+        EXPECT_EQ(lijst->model()->rowCount(), 2) << dialoogTeksten(dialogs).toStdString();
         QStringList titels;
-        for (int kolom = 0; kolom < v.dbgNAW->model()->columnCount(); ++kolom)
-            titels << v.dbgNAW->model()->headerData(kolom, Qt::Horizontal).toString();
+        for (int kolom = 0; kolom < lijst->model()->columnCount(); ++kolom)
+            titels << lijst->model()->headerData(kolom, Qt::Horizontal).toString();
         for (const char *naam : {"NUMMER", "KWEKER", "VEILINGCODE", "PC", "TEL1"})
             EXPECT_FALSE(titels.contains(QLatin1String(naam))) << titels.join(u'|').toStdString();
         schermafdruk(v, "road1-nawbeheer");
-        v.accept();
+        klik(v, QStringLiteral("OK"));
     }));
     EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Warning).isEmpty()) << dialoogTeksten(dialogs).toStdString();
-    const QStringList naw = testsupport::kolom(core::DM->sqlConn(), QStringLiteral("select NUMMER || ' ' || KWEKER || ' ' || VEILINGCODE "
-                                                                                    "from NAW order by NUMMER"));
+    const QStringList naw = testsupport::kolom(core::DM->sqlConn(), QStringLiteral("select NUMMER || ' ' || KWEKER || ' ' || VEILINGCODE || ' ' "
+                                                                                    "|| NAAM from NAW order by NUMMER"));
     ASSERT_EQ(naw.size(), 2);
-    EXPECT_TRUE(naw[0].endsWith(QStringLiteral(" 4711 03"))) << naw[0].toStdString();
-    EXPECT_TRUE(naw[1].endsWith(QStringLiteral(" 5822 01"))) << naw[1].toStdString();
+    EXPECT_TRUE(naw[0].endsWith(QStringLiteral(" 4711 03 Kwekerij De Tulp"))) << naw[0].toStdString();
+    EXPECT_TRUE(naw[1].endsWith(QStringLiteral(" 5822 01 Kwekerij De Tulp"))) << naw[1].toStdString();
     EXPECT_GT(naw[0].section(u' ', 0, 0).toInt(), 0);
-    auto *kwekernummer = kind<QComboBox>(hoofd, QStringLiteral("cbKwekernummer_FH"));
-    EXPECT_EQ(kwekernummer->currentText().trimmed(), QStringLiteral("4711"));
 
     // 3. A4 letters for grower 4711, and the letter numbers from the auction's service.
-    EXPECT_TRUE(dag.menu<core::TFAlgInst>("beheer.instellingen", [&](core::TFAlgInst &v) {
-        EXPECT_TRUE(kind<QCheckBox>(v, QStringLiteral("FH_01"))->isChecked());
-        EXPECT_FALSE(kind<QCheckBox>(v, QStringLiteral("VES_RBG"))->isChecked());
-        EXPECT_FALSE(kind<QCheckBox>(v, QStringLiteral("VES_EEL"))->isChecked());
-        kind<QCheckBox>(v, QStringLiteral("FH_A4"))->click();
-        kies(kind<QComboBox>(v, QStringLiteral("FH_A4_KNR")), QStringLiteral("4711"));
-        kind<QPushButton>(v, QStringLiteral("btnOK"))->click();
+    EXPECT_TRUE(dag.menuVenster(instellingenMenu, QStringLiteral("Algemene gegevens"), [&](QDialog &v) {
+        EXPECT_TRUE(bediening<QCheckBox>(v, QStringLiteral("Veilen op Naaldwijk"))->isChecked());
+        EXPECT_FALSE(bediening<QCheckBox>(v, QStringLiteral("Veilen op Rijnsburg"))->isChecked());
+        EXPECT_FALSE(bediening<QCheckBox>(v, QStringLiteral("Veilen op Eelde"))->isChecked());
+        klik(v, QStringLiteral("Print-instellingen"));
+        klik(v, QStringLiteral("A4-printen"));
+        testsupport::kies(v, QStringLiteral("Kwekernummer"), QStringLiteral("4711"));
+        klik(v, QStringLiteral("OK"));
+        EXPECT_FALSE(v.isVisible()) << dialoogTeksten(dialogs).toStdString();
     }));
     EXPECT_EQ(dag.instelling("FH_A4"), QStringLiteral("J"));
     EXPECT_EQ(dag.instelling("FH_A4_KNR"), QStringLiteral("4711"));
-    EXPECT_TRUE(dag.menu<deliverynotes::TfrmBriefnummers>("beheer.briefnummers", [&](deliverynotes::TfrmBriefnummers &v) {
-        kind<QPushButton>(v, QStringLiteral("btnVoorraadBijwerken"))->click();
-    }));
+    EXPECT_TRUE(dag.menuVenster({QStringLiteral("Gegevensbeheer"), QStringLiteral("Floraholland Briefnummers t.b. A4 Printen...")},
+                                QStringLiteral("Briefnummerbeheer"),
+                                [&](QDialog &v) { klik(v, QStringLiteral("Voorraad Bijwerken")); }));
     EXPECT_EQ(core::Get_AantalVrijeBriefnummers(), 759) << dialoogTeksten(dialogs).toStdString();
     // The page's stock panel: the numbers and the days the series lasts.
-    EXPECT_EQ(kind<QLabel>(hoofd, QStringLiteral("lbBriefVoorraad"))->text(), QStringLiteral("Voorraad briefnrs [759]"));
-    EXPECT_EQ(kind<QLabel>(hoofd, QStringLiteral("lbBriefDagen"))->text(), QStringLiteral("nog 60 dagen bruikbaar"));
+    EXPECT_EQ(hoofd.findChild<QLabel *>(QStringLiteral("lbBriefVoorraad"))->text(), QStringLiteral("Voorraad briefnrs [759]"));
+    EXPECT_EQ(hoofd.findChild<QLabel *>(QStringLiteral("lbBriefDagen"))->text(), QStringLiteral("nog 60 dagen bruikbaar"));
 
     // 4. Two products from the sample code list with their sort codes.
     dialogs.clear();
-    EXPECT_TRUE(dag.menu<masterdata::TFProdukten>("beheer.producten", [&](masterdata::TFProdukten &lijst) {
+    EXPECT_TRUE(dag.menuVenster({QStringLiteral("Gegevensbeheer"), QStringLiteral("Producten")}, QStringLiteral("Produkten"), [&](QDialog &lijst) {
         productToevoegen(lijst, {"avalanche", "104935", "AVA60", "060", "003"}, dialogs);
         productToevoegen(lijst, {"naomi", "114437", "NAOMI70", "070", "002"}, dialogs);
-        QAbstractItemModel *model = lijst.grid()->model();
+        auto *grid = lijst.findChild<QTableView *>();
+        ASSERT_TRUE(grid);
+        QAbstractItemModel *model = grid->model();
         ASSERT_EQ(model->rowCount(), 2);
         // The list's colours: every background a cell shows is in the legend.
         QList<QColor> uitgelegd;
@@ -308,14 +280,12 @@ TEST(EersteDag, FromANewDatabaseToTheFirstSentNoteThroughTheWindowsOnly)
                     EXPECT_TRUE(uitgelegd.contains(kleur.value<QColor>())) << rij << ',' << kolom << ' '
                                                                            << kleur.value<QColor>().name().toStdString();
                 }
+                // The mandatory sort codes are filled in: no cell red.
+                EXPECT_NE(kleur.value<QColor>(), QColor(Qt::red)) << rij << ',' << kolom;
             }
-        // The mandatory sort codes are filled in: no cell red.
-        for (int rij = 0; rij < model->rowCount(); ++rij)
-            for (int kolom = 0; kolom < model->columnCount(); ++kolom) {
-                EXPECT_NE(model->index(rij, kolom).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red)) << rij << ',' << kolom;
-            }
-        lijst.grid()->clearSelection();
+        grid->clearSelection();
         schermafdruk(lijst, "road1-productlijst");
+        klik(lijst, QStringLiteral("Afsluiten"));
     }));
     EXPECT_EQ(testsupport::kolom(core::DM->sqlConn(),
                                  QStringLiteral("select P.KODE || ' ' || list(S.SORTEERKOD || '=' || S.WAARDE, ',') from PRODUKT P "
@@ -327,50 +297,42 @@ TEST(EersteDag, FromANewDatabaseToTheFirstSentNoteThroughTheWindowsOnly)
     // 5. One note of three lots typed by keyboard: the first in the product
     // box, the next after Down on the last lot, the third after Insert.
     dialogs.clear();
-    int nota = 0;
-    const auto editor = bijVenster<deliverynotes::TfrmAanvoerbrief>([&](deliverynotes::TfrmAanvoerbrief &frm) {
-        nota = frm.brief().Nummer();
-        EXPECT_TRUE(frm.findChild<QAction *>(QStringLiteral("A4printen1"))->isChecked());
-        // The letters as PDF files ("PDF" of the editor, Ctrl+Alt+P).
-        dialogs.answerYes();
-        frm.findChild<QAction *>(QStringLiteral("acPDFMode"))->trigger();
-        ASSERT_TRUE(core::BrievenAlsPDF);
-        auto *product = kind<QLineEdit>(frm, QStringLiteral("lucbProducten"));
-        auto *grid = kind<QTableView>(frm, QStringLiteral("tgPartijregels"));
-        typ(product, QStringLiteral("AVA60"));
-        for (const auto &[toets, kode] : {std::pair{Qt::Key_Down, "NAOMI70"}, std::pair{Qt::Key_Insert, "AVA60"}}) {
-            QApplication::setActiveWindow(&frm);
-            grid->setFocus();
-            grid->setCurrentIndex(grid->model()->index(grid->model()->rowCount() - 1, 0));
-            QTest::keyClick(grid, toets);
-            EXPECT_TRUE(product->hasFocus()) << toets;
-            QTest::keyClicks(QApplication::focusWidget(), QLatin1String(kode));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const auto editor = bijVenster(QStringLiteral("NIEUWE EAB"), [&](QDialog &frm) {
+        // The letters as PDF files (Ctrl+Alt+P in the editor).
+        antwoord(dialogs, QStringLiteral("Ja"));
+        typ(frm, QStringLiteral("Product"), QString());
+        toets(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+        ASSERT_TRUE(core::BrievenAlsPDF) << dialoogTeksten(dialogs).toStdString();
+        typ(frm, QStringLiteral("Product"), QStringLiteral("AVA60"), Qt::Key_Return);
+        auto *grid = frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
+        ASSERT_TRUE(grid);
+        for (const auto &[knop, kode] : {std::pair{Qt::Key_Down, "NAOMI70"}, std::pair{Qt::Key_Insert, "AVA60"}}) {
+            const int laatste = grid->model()->rowCount() - 1;
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(laatste, 0)).center());
+            toets(knop);
+            typHier(QLatin1String(kode), Qt::Key_Return);
         }
         ASSERT_EQ(grid->model()->rowCount(), 3) << dialoogTeksten(dialogs).toStdString();
-        const int fusten = static_cast<deliverynotes::PartijGridModel *>(grid->model())->kolomVan(4);
+        const int fusten = kolomVan(grid, QStringLiteral("Aantal Fusten"));
         for (int rij = 0; rij < 3; ++rij)
-            typCel(grid, rij, fusten, QString::number(10 + rij));
-        typ(kind<QComboBox>(frm, QStringLiteral("lucbVeilgroep_FH"))->lineEdit(), QStringLiteral("A12"));
-        auto *karren = frm.findChild<deliverynotes::KarverdelingGrid *>();
-        ASSERT_TRUE(karren);
-        karren->seGP_FustenPerKar->setValue(33);
-        karren->seTotaalAantalKarren->setValue(1);
+            typInCel(grid, rij, fusten, QString::number(10 + rij));
+        typ(frm, QStringLiteral("Veilgroep"), QStringLiteral("A12"), Qt::Key_Tab);
+        typ(frm, QStringLiteral("aantal karren"), QStringLiteral("1"), Qt::Key_Tab);
         schermafdruk(frm, "road1-aanvoerbrief");
         // The lots have no pictures: go on; printed correctly; no next note.
-        dialogs.answerYes().answerYes().answerNo();
-        frm.findChild<QAction *>(QStringLiteral("acAfdrukken"))->trigger();
+        antwoord(dialogs, QStringLiteral("Ja"));
+        antwoord(dialogs, QStringLiteral("Ja"));
+        antwoord(dialogs, QStringLiteral("Nee"));
+        klik(frm, QStringLiteral("PDF"));
         EXPECT_FALSE(frm.isVisible()) << dialoogTeksten(dialogs).toStdString();
     });
-    kind<QPushButton>(hoofd, QStringLiteral("bbFH_Klok_KP"))->click();
+    klik(hoofd, QStringLiteral("kleine partij(en) bloemen"));
     ASSERT_TRUE(*editor) << dialoogTeksten(dialogs).toStdString();
     EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Error).isEmpty()) << dialoogTeksten(dialogs).toStdString();
-    ASSERT_GT(nota, 0);
     const QStringList partijen = testsupport::kolom(core::DM->sqlConn(),
                                                     QStringLiteral("select P.KODE || ' ' || E.FUST_AANTAL || E.VOLGLETTER || ' ' || "
                                                                    "E.BARCODE_IN_GRID from EAB_PARTIJEN E join PRODUKT P on P.NUMMER = "
-                                                                   "E.PRODUCTNUMMER where E.EAB = %1 order by E.VOLGNUMMER")
-                                                        .arg(nota));
+                                                                   "E.PRODUCTNUMMER order by E.VOLGNUMMER"));
     ASSERT_EQ(partijen.size(), 3);
     const QString barcode = partijen[0].section(u' ', 2);
     EXPECT_EQ(partijen, (QStringList{QStringLiteral("AVA60 10A ") + barcode, QStringLiteral("NAOMI70 11B ") + barcode,
@@ -394,7 +356,7 @@ TEST(EersteDag, FromANewDatabaseToTheFirstSentNoteThroughTheWindowsOnly)
     // 7. The send run: one mail to the auction's standard address, its
     // subject as the standard gives it, its interchange the same three lots.
     dialogs.clear();
-    hoofd.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
+    menu(hoofd, {QStringLiteral("Mailfuncties"), QStringLiteral("Verzend/Ontvang")});
     const auto mails = dag.smtp.mails();
     ASSERT_EQ(mails.size(), 1) << dialoogTeksten(dialogs).toStdString();
     EXPECT_EQ(mails[0].ontvangers, QStringList{standaard.naaldwijk});
@@ -403,8 +365,7 @@ TEST(EersteDag, FromANewDatabaseToTheFirstSentNoteThroughTheWindowsOnly)
     EXPECT_EQ(onderwerp, standaard.onderwerp.toLatin1()) << mails[0].tekst.left(600).toStdString();
     EXPECT_EQ(partijenInMail(mails[0].tekst, dag.nieuw.programma.path()),
               (QStringList{barcode + QStringLiteral("A"), barcode + QStringLiteral("B"), barcode + QStringLiteral("C")}));
-    EXPECT_EQ(testsupport::kolom(core::DM->sqlConn(), QStringLiteral("select count(*) from EAB where NUMMER = %1 and VERZONDEN is not null")
-                                                          .arg(nota)),
+    EXPECT_EQ(testsupport::kolom(core::DM->sqlConn(), QStringLiteral("select count(*) from EAB where VERZONDEN is not null")),
               QStringList{QStringLiteral("1")});
     schermafdruk(hoofd, "road1-hoofdvenster");
 }

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -14,7 +15,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -89,12 +93,23 @@ QWidget *veldErnaast(const QWidget *label)
     return best;
 }
 
+// A holder of several controls stands for its first one the grower can use.
+QWidget *eersteBedienbare(QWidget *w)
+{
+    if (!w || w->focusPolicy() != Qt::NoFocus)
+        return w;
+    for (QWidget *kind : w->findChildren<QWidget *>())
+        if (kind->focusPolicy() != Qt::NoFocus && !qobject_cast<QComboBox *>(kind->parentWidget()))
+            return kind;
+    return w;
+}
+
 QWidget *veldVanLabel(const QLabel *label)
 {
     if (label->buddy())
-        return label->buddy();
+        return eersteBedienbare(label->buddy());
     if (QWidget *w = veldVanFormulier(label))
-        return w;
+        return eersteBedienbare(w);
     return veldErnaast(label);
 }
 
@@ -124,6 +139,19 @@ QWidget *zichtbaarste(const QList<QWidget *> &kandidaten)
     return kandidaten.value(0);
 }
 
+// Where a click takes: a check box or radio button only answers on its box
+// and its text, not on the empty rest of its line.
+QPoint klikpunt(QWidget *w)
+{
+    const bool vink = qobject_cast<QCheckBox *>(w);
+    if (!vink && !qobject_cast<QRadioButton *>(w))
+        return w->rect().center();
+    QStyleOptionButton optie;
+    optie.initFrom(w);
+    optie.text = static_cast<QAbstractButton *>(w)->text();
+    return w->style()->subElementRect(vink ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &optie, w).center();
+}
+
 } // namespace
 
 void pastOpScherm(const QWidget &venster)
@@ -133,7 +161,7 @@ void pastOpScherm(const QWidget &venster)
     EXPECT_LE(maat.height(), KleinScherm.height()) << naam(venster.windowTitle()) << " is te hoog";
 }
 
-bool bruikbaar(const QWidget *w, const QString &wat)
+bool bruikbaar(const QWidget *w, const QString &wat, bool ingeschakeld)
 {
     // What lies below the fold of a scrolled page the grower scrolls to.
     for (QWidget *ouder = w ? w->parentWidget() : nullptr; ouder; ouder = ouder->parentWidget())
@@ -147,7 +175,7 @@ bool bruikbaar(const QWidget *w, const QString &wat)
         ADD_FAILURE() << naam(wat) << " is verborgen";
         return false;
     }
-    if (!w->isEnabled()) {
+    if (ingeschakeld && !w->isEnabled()) {
         ADD_FAILURE() << naam(wat) << " is uitgeschakeld";
         return false;
     }
@@ -170,12 +198,25 @@ QWidget *bediening(QWidget &venster, const QString &tekst)
     return bruikbaar(w, tekst) ? w : nullptr;
 }
 
+QWidget *afleesbaar(QWidget &venster, const QString &tekst)
+{
+    QWidget *w = zichtbaarste(kandidaten(venster, tekst));
+    if (!w) {
+        ADD_FAILURE() << "geen " << naam(tekst) << " in " << naam(venster.windowTitle());
+        return nullptr;
+    }
+    return bruikbaar(w, tekst, false) ? w : nullptr;
+}
+
 void klikOp(QWidget *w, const QString &wat)
 {
     if (!bruikbaar(w, wat))
         return;
     QApplication::setActiveWindow(w->window());
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    // A list of suggestions left open is closed first, as Escape does.
+    if (QWidget *open = QApplication::activePopupWidget(); open && !w->isAncestorOf(open))
+        QTest::keyClick(open, Qt::Key_Escape);
+    QTest::mouseClick(w, Qt::LeftButton, {}, klikpunt(w));
 }
 
 void klik(QWidget &venster, const QString &tekst)
@@ -240,7 +281,9 @@ void typ(QWidget &venster, const QString &label, const QString &tekst, Qt::Key a
         veld = keuze->lineEdit();
     klikOp(veld, label);
     if (!veld->hasFocus()) {
-        ADD_FAILURE() << naam(label) << " neemt geen invoer aan";
+        const QWidget *focus = QApplication::focusWidget();
+        ADD_FAILURE() << naam(label) << " neemt geen invoer aan; de focus staat op "
+                      << (focus ? focus->objectName().toStdString() + " (" + focus->metaObject()->className() + ')' : std::string("niets"));
         return;
     }
     QTest::keyClick(veld, Qt::Key_A, Qt::ControlModifier);
@@ -317,7 +360,10 @@ int kolomVan(const QAbstractItemView *grid, const QString &titel)
     for (int k = 0; k < model->columnCount(); ++k)
         if (model->headerData(k, Qt::Horizontal).toString() == titel)
             return k;
-    ADD_FAILURE() << "geen kolom " << naam(titel);
+    QStringList titels;
+    for (int k = 0; k < model->columnCount(); ++k)
+        titels << model->headerData(k, Qt::Horizontal).toString();
+    ADD_FAILURE() << "geen kolom " << naam(titel) << " onder " << naam(titels.join(QLatin1Char('|')));
     return -1;
 }
 

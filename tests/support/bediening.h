@@ -47,9 +47,18 @@ T *bediening(QWidget &venster, const QString &tekst)
     return t;
 }
 
+// The control labelled `tekst` that the grower reads: visible and whole,
+// but possibly disabled (a value shown read-only).
+QWidget *afleesbaar(QWidget &venster, const QString &tekst);
+template <typename T>
+T *afleesbaar(QWidget &venster, const QString &tekst)
+{
+    return qobject_cast<T *>(afleesbaar(venster, tekst));
+}
+
 // True when the grower can use `w`: visible, enabled and whole inside its
 // window; otherwise the test fails with `wat` named.
-bool bruikbaar(const QWidget *w, const QString &wat);
+bool bruikbaar(const QWidget *w, const QString &wat, bool ingeschakeld = true);
 
 // A mouse click on the middle of `w` (after bruikbaar).
 void klikOp(QWidget *w, const QString &wat);
