@@ -21,6 +21,22 @@ QString veld(platform::Dataset *ds, const char *naam)
     return ds->fieldByName(QString::fromLatin1(naam)).asString().trimmed();
 }
 
+// A note of two lots printed on one letter AB1000, whose correction splits
+// it in two letters; its number.
+int gedrukteNotaDieSplitst(AanvoerbriefFixture &f)
+{
+    Aanvoerbrief maker(f.eab);
+    maker.Nieuw(AanvoerbriefFixture::klokBloemen());
+    maker.PartijToevoegen(QStringLiteral("TULP1"));
+    maker.PartijToevoegen(QStringLiteral("TULP2"));
+    maker.Opslaan();
+    const int nummer = maker.Nummer();
+    maker.Afsluiten();
+    f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (1, %1, 'AB1000', 'J')").arg(nummer));
+    f.sql(QStringLiteral("update EAB_PARTIJEN set NIEUWEBRIEF = 'J' where EAB = %1 and VOLGNUMMER = 2").arg(nummer));
+    return nummer;
+}
+
 } // namespace
 
 TEST(Aanvoerbrief, ANewNoteTakesTheDefaultsOfItsAuctionAndKind)
@@ -444,16 +460,7 @@ TEST(Aanvoerbrief, ANewCodeOfACorrectionIsCheckedAgainstTheLettersOfEveryOtherNo
     };
     for (const auto &g : gevallen) {
         AanvoerbriefFixture f;
-        Aanvoerbrief maker(f.eab);
-        maker.Nieuw(AanvoerbriefFixture::klokBloemen());
-        maker.PartijToevoegen(QStringLiteral("TULP1"));
-        maker.PartijToevoegen(QStringLiteral("TULP2"));
-        maker.Opslaan();
-        const int nummer = maker.Nummer();
-        maker.Afsluiten();
-        // The note was printed with one letter; the correction splits it in two.
-        f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (1, %1, 'AB1000', 'J')").arg(nummer));
-        f.sql(QStringLiteral("update EAB_PARTIJEN set NIEUWEBRIEF = 'J' where EAB = %1 and VOLGNUMMER = 2").arg(nummer));
+        const int nummer = gedrukteNotaDieSplitst(f);
         const QString volgende = Get_VolgendeBarcode(nummer, TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 1);
         f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (2, %1, '%2', '%3')")
                   .arg(nummer + g.afstand)
@@ -481,19 +488,11 @@ TEST(Aanvoerbrief, ANewCodeOfACorrectionIsCheckedAgainstTheLettersOfEveryOtherNo
 TEST(Aanvoerbrief, ANewLetterOfACorrectionTakesTheCounterNotTheCodeOfANoteMadeSince)
 {
     AanvoerbriefFixture f;
-    Aanvoerbrief maker(f.eab);
-    maker.Nieuw(AanvoerbriefFixture::klokBloemen());
-    maker.PartijToevoegen(QStringLiteral("TULP1"));
-    maker.PartijToevoegen(QStringLiteral("TULP2"));
-    maker.Opslaan();
-    const int a = maker.Nummer();
-    maker.Afsluiten();
+    const int a = gedrukteNotaDieSplitst(f);
     const QString vanB = Get_VolgendeBarcode(a, TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 0);
     const QString teller = Get_VolgendeBarcode(a, TVeiling::FloraHolland, vanB, false, true, 0);
-    f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (1, %1, 'AB1000', 'J')").arg(a));
     f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (2, %1, '%2', 'J')").arg(a + 1).arg(vanB));
     f.alginst(QStringLiteral("FHBARKODE"), teller);
-    f.sql(QStringLiteral("update EAB_PARTIJEN set NIEUWEBRIEF = 'J' where EAB = %1 and VOLGNUMMER = 2").arg(a));
 
     Aanvoerbrief brief(f.eab);
     AanvoerbriefOpties opties;
