@@ -214,3 +214,55 @@ TEST(EABMaken, ASixthLotWithoutContainersIsOnTheSecondLetter)
     EXPECT_EQ(f.partijenZonderEigenBrief(nota), 0);
     brief.Afsluiten();
 }
+
+// FloraHolland A4 letters, notes made one after another by every road: no
+// code is on two notes, and the auction's stock gives one number per letter.
+TEST(EABMaken, NotesByEveryRoadTakeUniqueCodesAndOneA4NumberPerLetter)
+{
+    MaakFixture f;
+    f.alginst(QStringLiteral("FH_A4"), QStringLiteral("J"));
+    const int voorraad = 40;
+    for (int i = 1; i <= voorraad; ++i)
+        f.sql(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (%1, 'A4%2', 'N')").arg(i).arg(i, 4, 10, QLatin1Char('0')));
+    f.sql(QStringLiteral("insert into ORDERS (NUMMER, GLN_COMPANYCODE_SENDER) values (7, '8712345000005')"));
+    int vorige = f.bewaardeNota();
+    ASSERT_EQ(f.maak(vorige), Afdrukroute::Uitkomst::Gemaakt) << f.meldingen.join('|').toStdString();
+    for (int ronde = 1; ronde <= 3; ++ronde) {
+        for (int weg = 0; weg < 4; ++weg) {
+            SCOPED_TRACE(QStringLiteral("ronde %1, weg %2").arg(ronde).arg(weg).toStdString());
+            AanvoerbriefOpties opties;
+            int nota = 0;
+            if (weg == 0) {
+                nota = f.bewaardeNota();
+            } else if (weg == 1) {
+                nota = f.eab.KopieerEAB(vorige);
+            } else if (weg == 2) {
+                f.sql(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, PRODUCTCODE, RESP_STATUS, TRANSPORTMIDDEL, FUSTCODE, "
+                                     "FUSTINHOUD, AANTAL_BESTELD, AANTAL_BESTELD_EENHEID, BELADING, PRIJS) values (7, %1, 2731, 5, 1, 533, "
+                                     "50, 2, '3', 0, 0.25)")
+                          .arg(ronde));
+                nota = MaakEABUitOrders(f.eab, {{7, ronde, TTransportmiddel::tmSTW}}, {}, false);
+                f.sql(QStringLiteral("update EAB set KOPER_NUMMER = '301' where NUMMER = %1").arg(nota));
+                opties.herberekenKarren = true;
+            } else {
+                f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
+                                     "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, "
+                                     "VERWERKT, FUSTCODE) values (%1, 1, 'mail-1', 4711, 301, 2731, 4, 50, 1, 1, 0.31, 1, 'N', 575)")
+                          .arg(10 + ronde));
+                nota = MaakEABUitEKT(f.eab, {10 + ronde}, {});
+                opties.herberekenKarren = true;
+            }
+            ASSERT_GT(nota, 0);
+            f.sql(QStringLiteral("update EAB_PARTIJEN set OMSCHRIJVING = 'Tulp' where EAB = %1").arg(nota));
+            f.fx.dialogs.clear();
+            ASSERT_EQ(f.maak(nota, opties), Afdrukroute::Uitkomst::Gemaakt) << f.meldingen.join('|').toStdString();
+            vorige = nota;
+        }
+    }
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select BARCODE from BRIEVEN group by BARCODE having count(distinct EAB) > 1")), QStringList());
+    const int brieven = f.getal(QStringLiteral("select count(distinct BARCODE) from BRIEVEN"));
+    EXPECT_EQ(brieven, f.getal(QStringLiteral("select count(*) from BRIEVEN")));
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where BERICHT is not null")), 13);
+    // Used numbers leave the stock when a note is made.
+    EXPECT_EQ(voorraad - f.getal(QStringLiteral("select count(*) from BRIEFNUMMERS")), brieven);
+}
