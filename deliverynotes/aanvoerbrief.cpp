@@ -286,6 +286,10 @@ QString Aanvoerbrief::Titel() const
     titel += QStringLiteral(" | KWEKER [%1] ").arg(veld("KWEKERNUMMER").toInt());
     if (m_a4)
         titel += QStringLiteral(" | A4-printen");
+    // With more than one image bank the grower sees which account the
+    // note's photo codes are checked and sent with.
+    if (core::DM->MeerdereBeeldbanken())
+        titel += QStringLiteral(" (beeldbank account %1)").arg(core::DM->Get_BeeldbankAccountOmschrijving(m_eab.GetBeeldbankAccount()));
     return titel;
 }
 
@@ -439,8 +443,9 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
         dm.SetFieldValue(veldVan(m_eab.cdsEAB, "SNYBLOEMEN"), snij, true);
     if (m_eab.IsKlok()) {
         const int blok = dm.Get_OpstelblokVanProduct(m_eab.GetEindvestiging());
-        const int huidig = veldVan(m_eab.cdsEAB, "OPSTELBLOK").asInteger();
-        if (blok > 0 && blok != huidig
+        // The note's auction group is text: FloraHolland's groups may hold letters ("A12").
+        const QString huidig = veldVan(m_eab.cdsEAB, "OPSTELBLOK").asString().trimmed();
+        if (blok > 0 && QString::number(blok) != huidig
             && (veldVan(m_eab.cdsEAB, "OPSTELBLOK").isNull()
                 || platform::dialogs().confirm(QStringLiteral("Opstelblok/Veilgroep %1 overnemen van product?").arg(blok))))
             dm.SetFieldValue(veldVan(m_eab.cdsEAB, "OPSTELBLOK"), blok, true);
@@ -451,15 +456,27 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
 }
 
 // `stapelBrief`: the letter that starts the new stack (-1: none).
-QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief)
+QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTeller)
 {
     QStringList codes;
     const bool hergebruik = m_opties.alleenInzien || m_opties.hergebruikBarcodes;
+    // A code stored on one of this note's letters was taken with it: the
+    // note keeps it, and no other note can draw it. Drawing the note's codes
+    // from the counter again would spend new codes (and A4 letter numbers of
+    // the auction's stock) at every save.
+    QStringList eigen = m_eigenBarcodes;
+    if (!hergebruik && !vanTeller) {
+        for (const QSqlRecord &brief : platform::leesRijen(QStringLiteral("select trim(BARCODE) from BRIEVEN where EAB = ? and "
+                                                                          "coalesce(trim(BARCODE), '') <> '' order by NUMMER"),
+                                                           {m_nummer}))
+            eigen << brief.value(0).toString();
+    }
     const TVeiling veiling = m_eab.GetVeiling();
     bool gewaarschuwd = false;
     for (int k = 0; k < aantal; ++k) {
-        if (hergebruik && k < m_eigenBarcodes.size()) {
-            codes << m_eigenBarcodes.at(k);
+        // From the new stack on, the letters follow the stack's code.
+        if (k < eigen.size() && (stapelBrief < 0 || k < stapelBrief)) {
+            codes << eigen.at(k);
             continue;
         }
         if (hergebruik && !gewaarschuwd && !veld("VERZONDEN").isEmpty()) {
@@ -467,12 +484,19 @@ QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief)
                                                        "Barcode. Grote kans dat de correctie niet goed doorkomt!"));
             gewaarschuwd = true;
         }
+        // The first letter without a code of its own takes the counter's:
+        // the codes after the note's own may belong to a note made since (a
+        // correction of an earlier note). The note's own numbers are not
+        // free, so the stock skips only the new ones.
+        const int nieuw = k - std::min<int>(k, eigen.size());
+        const bool eersteNieuwe = nieuw == 0 && (stapelBrief < 0 || k < stapelBrief);
+        const QString teller = eersteNieuwe ? m_eab.EerstvolgendeBarkode(m_a4) : QString();
         if (k == stapelBrief)
             codes << m_stapelCode;
-        else if (k == 0)
-            codes << m_eab.EerstvolgendeBarkode(m_a4);
+        else if (eersteNieuwe && (k == 0 || !codes.contains(teller)))
+            codes << teller;
         else
-            codes << core::Get_VolgendeBarcode(m_nummer, veiling, codes.last(), m_a4, true, k);
+            codes << core::Get_VolgendeBarcode(m_nummer, veiling, codes.last(), m_a4, true, nieuw);
         // A correction told at once; every make refuses such a code.
         if (hergebruik && BarcodeOpAndereEAB(codes.last(), m_nummer))
             platform::dialogs().error(
@@ -482,6 +506,16 @@ QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief)
 }
 
 void Aanvoerbrief::BarcodesBepalen(bool reset)
+{
+    barcodesBepalen(reset, false);
+}
+
+void Aanvoerbrief::BarcodesVanTellerBepalen(bool reset)
+{
+    barcodesBepalen(reset, true);
+}
+
+void Aanvoerbrief::barcodesBepalen(bool reset, bool vanTeller)
 {
     Dataset *p = m_eab.cdsPartijen;
     if (p->state() != platform::DatasetState::Browse)
@@ -498,7 +532,7 @@ void Aanvoerbrief::BarcodesBepalen(bool reset)
     if (stapel)
         markeringen[std::size_t(m_stapelRij)] = true;
     const std::vector<PartijBrief> indeling = BrievenIndelen(markeringen, BriefRegelsVan(m_eab.GetVeiling(), m_eab.IsGrotePartij()));
-    const QStringList codes = letterCodes(indeling.back().code + 1, stapel ? indeling[std::size_t(m_stapelRij)].code : -1);
+    const QStringList codes = letterCodes(indeling.back().code + 1, stapel ? indeling[std::size_t(m_stapelRij)].code : -1, vanTeller);
     // A letter number too long for the lot's barcode (from a stock read in
     // earlier) would be cut short on the letter: refused with its reason.
     for (const QString &code : codes) {

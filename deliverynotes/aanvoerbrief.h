@@ -108,8 +108,13 @@ public:
     bool ProductcodeIngevoerd(const QString &kode);
 
     // Letter codes and follow letters of all lots; with `reset` the
-    // new-letter marks are cleared first.
+    // new-letter marks are cleared first. The codes of the note's stored
+    // letters are the note's own (taken when the letters were stored): its
+    // letters keep them, and only letters beyond them draw from the counter.
     void BarcodesBepalen(bool reset);
+    // The same, every code drawn from the counter as it stands now: after the
+    // grower set the counter, or after paper with the own codes was spoilt.
+    void BarcodesVanTellerBepalen(bool reset);
 
     // A new stack of pre-printed letters: lot row `rij` (0-based view row)
     // starts a letter with `code`, and the letters after it follow that code.
@@ -208,7 +213,8 @@ private:
     void na_openen();
     bool partijVanProduct(int produkt);
     QString veld(const char *naam) const;
-    QStringList letterCodes(int aantal, int stapelBrief);
+    QStringList letterCodes(int aantal, int stapelBrief, bool vanTeller);
+    void barcodesBepalen(bool reset, bool vanTeller);
     int aantalPartijen() const;
     bool lotZonderCode() const;
     const masterdata::VBNSorteerkoden *vbnRegels(int productcode);

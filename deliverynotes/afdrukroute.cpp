@@ -6,6 +6,7 @@
 #include "deliverynotes/aanvoerbriefafdrukken.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/makeeabfile.h"
+#include "deliverynotes/print_vba.h"
 #include "platform/sqlopdracht.h"
 #include "deliverynotes/transactie.h"
 #include "platform/abort.h"
@@ -13,6 +14,7 @@
 
 #include <QDate>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
 
@@ -149,6 +151,37 @@ Afdrukroute::Afdrukroute(Aanvoerbrief &brief)
 {
 }
 
+// A barcode is never on the paper of two notes, a letter never goes out
+// with the counter's "0" (no A4 letter number left), and an Aalsmeer A4
+// letter always carries its EAN-13: the auction would refuse the note or
+// the trolley and the grower would not know why.
+bool Afdrukroute::codesBruikbaar(const QStringList &codes) const
+{
+    TDM_EAB &eab = m_brief.module();
+    const bool vbaA4 = m_brief.A4() && eab.GetVeiling() == TVeiling::Aalsmeer;
+    for (const QString &code : codes) {
+        if (vbaA4 && !code.trimmed().isEmpty() && VBABriefEAN(notaVeld("KWEKERNUMMER").asInteger(), code.trimmed()).isEmpty()) {
+            QString fout;
+            core::ControleerBriefcode(code.trimmed(), TVeiling::Aalsmeer, fout);
+            platform::dialogs().error(fout.isEmpty() ? QStringLiteral("Geen EAN-13 voor briefcode %1 met kwekernummer %2.")
+                                                           .arg(code.trimmed(), notaVeld("KWEKERNUMMER").asString())
+                                                     : fout);
+            return false;
+        }
+        if (code.trimmed() == QStringLiteral("0")) {
+            platform::dialogs().warning(QStringLiteral("A4 briefnummers zijn op. Haal nieuwe nummers op, of zet de functie A4-printen "
+                                                       "uit in de algemene instellingen. (Printinstellingen)"));
+            return false;
+        }
+        if (BarcodeOpAndereEAB(code, m_brief.Nummer())) {
+            platform::dialogs().error(
+                QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!"));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Afdrukroute::controlesVoorAfdrukken()
 {
     TDM_EAB &eab = m_brief.module();
@@ -210,7 +243,10 @@ bool BarcodeOpAndereEAB(const QString &code, int nota)
 {
     if (code.trimmed().isEmpty())
         return false;
-    return platform::leesWaarde(QStringLiteral("select count(*) from BRIEVEN where BARCODE = ? and EAB <> ? and AFGEDRUKT = 'J'"),
+    // Every letter counts, printed or not: a code stored on a letter was
+    // taken with it (TDM_EAB::BarcodesInnemen), and paper with it may exist
+    // even when its print was never confirmed (a kill at the question).
+    return platform::leesWaarde(QStringLiteral("select count(*) from BRIEVEN where BARCODE = ? and EAB <> ?"),
                         {code.trimmed(), nota})
                .toInt()
            > 0;
@@ -227,32 +263,31 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(AfdrukModus modus, const AfdrukInst
                                    Buttons::OkCancel, DialogIcon::Warning, Answer::Ok)
                != Answer::Ok)
         return Uitkomst::Gestopt;
-    // The letter codes come from the counter as it stands now: a reopened
-    // note, a copy or a note built from orders or clock transactions may hold
-    // codes that another note was made with since. Only a note that keeps its
-    // own printed codes (view-only, a correction reusing them) keeps them.
+    // Letters the note has no code for yet (lots added since the last save)
+    // draw theirs from the counter; the codes of its stored letters are its
+    // own. Saving writes the trolleys and letters and takes their codes for
+    // good in the same transaction (Aanvoerbrief::NaOpslaan), before anything
+    // reaches the paper: a kill or a stop from here on leaves no code that
+    // another note can draw.
     if (!m_brief.AlleenInzien() && !m_brief.CodeVast())
         m_brief.BarcodesBepalen(false);
-    // Saving writes the trolleys and letters too (Aanvoerbrief::NaOpslaan).
+    // The lots' codes are checked before anything is saved: a correction
+    // whose code is on another note is refused and the note stays as it was.
+    platform::Dataset *partijen = eab.cdsPartijen;
+    QStringList codes;
+    for (int rij = 0; rij < partijen->viewRowCount(); ++rij)
+        codes << partijen->valueAt(rij, partijen->fieldByName(QStringLiteral("BARCODE_IN_GRID")).index()).toString();
+    if (!codesBruikbaar(codes))
+        return Uitkomst::Gestopt;
     m_brief.Opslaan();
     if (!controlesVoorAfdrukken())
         return Uitkomst::Gestopt;
-    // A barcode is never on the paper of two notes, and a letter never goes
-    // out with the counter's "0" (no A4 letter number left): the auction
-    // would refuse the note and the grower would not know why.
-    QSqlQuery brieven = platform::openQuery(QStringLiteral("select BARCODE from BRIEVEN where EAB = ? order by NUMMER"), {m_brief.Nummer()});
-    while (brieven.next()) {
-        if (brieven.value(0).toString().trimmed() == QStringLiteral("0")) {
-            platform::dialogs().warning(QStringLiteral("A4 briefnummers zijn op. Haal nieuwe nummers op, of zet de functie A4-printen "
-                                                       "uit in de algemene instellingen. (Printinstellingen)"));
-            return Uitkomst::Gestopt;
-        }
-        if (!BarcodeOpAndereEAB(brieven.value(0).toString(), m_brief.Nummer()))
-            continue;
-        platform::dialogs().error(
-            QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!"));
+    // The letters (one per trolley too) as they were stored.
+    codes.clear();
+    for (const QSqlRecord &brief : platform::leesRijen(QStringLiteral("select BARCODE from BRIEVEN where EAB = ? order by NUMMER"), {m_brief.Nummer()}))
+        codes << brief.value(0).toString();
+    if (!codesBruikbaar(codes))
         return Uitkomst::Gestopt;
-    }
 
     const bool a4 = m_brief.A4();
     if (modus != AfdrukModus::Handgeschreven) {
@@ -278,11 +313,13 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(AfdrukModus modus, const AfdrukInst
         }
         return Uitkomst::Gemaakt;
     }
-    // The wrong paper carries the barcode already: moving on is the default,
-    // so that the code is not printed again on the next note.
+    // The wrong paper carries the codes, which stay this note's whatever the
+    // answer. Moving on (the default) gives the note fresh codes from the
+    // counter, taken at once; otherwise the reprint carries the same codes.
     if (platform::dialogs().ask(QStringLiteral("Barcode ophogen ?"), Buttons::YesNo, DialogIcon::Confirmation, Answer::Yes) == Answer::Yes) {
         BarcodeOphogen(a4);
-        m_brief.BarcodesBepalen(false);
+        m_brief.BarcodesVanTellerBepalen(false);
+        m_brief.Opslaan();
     }
     m_brief.ZetVeld(QStringLiteral("EERSTE_BARCODE"), QVariant());
     m_brief.ZetVeld(QStringLiteral("LAATSTE_BARCODE"), QVariant());
@@ -363,8 +400,10 @@ void Afdrukroute::BarcodeOphogen(bool a4)
             core::DM->cdsBriefnummers->refresh();
         return;
     }
-    const QString laatste = notaVeld("LAATSTE_BARCODE").asString().trimmed();
-    eab.Set_BarcodeInDB(core::Get_VolgendeBarcode(m_brief.Nummer(), veiling, laatste, a4, true, 0));
+    // Only a counter that still stands on one of the note's codes moves: a
+    // note saved after this one took the codes after it, and the counter
+    // must never go back to them.
+    eab.BarcodesInnemen(m_brief.Nummer(), a4);
 }
 
 } // namespace deliverynotes

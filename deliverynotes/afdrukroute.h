@@ -76,8 +76,8 @@ AfdrukControle ControleerVoorAfdrukken(const AfdrukControleWaarden &waarden, con
 std::optional<QString> DubbeleSorteerkode(QStringList codes);
 QString DubbeleSorteerkodeMelding(const QString &code, int partij);
 
-// Whether `code` is on a printed letter of a note other than `nota`,
-// whichever note that is.
+// Whether `code` is on a letter of a note other than `nota`, printed or
+// not, whichever note that is.
 bool BarcodeOpAndereEAB(const QString &code, int nota);
 
 class Afdrukroute {
@@ -91,19 +91,22 @@ public:
         NietCorrect,    // the print was declared wrong
     };
 
-    // `acAfdrukkenExecute`. Every print draws the note's letter codes from
-    // the counter again (unless the note keeps its own codes) and stops when
-    // a letter code is on a printed letter of another note. A correction
-    // that is made is told to the note (`Aanvoerbrief::EABGemaakt`).
+    // `acAfdrukkenExecute`. Letters without a code of their own draw one
+    // from the counter; every code is taken for good when the letters are
+    // saved, before the print. The road stops, before saving, when a code is
+    // on a letter of another note. A correction that is made is told to the
+    // note (`Aanvoerbrief::EABGemaakt`).
     Uitkomst Afdrukken(AfdrukModus modus, const AfdrukInstellingen &instellingen, const BriefBestemming &bestemming);
 
     // Makes and stores the note's EAB message; false after telling why it failed.
     bool EABMaken(bool a4);
-    // Moves the auction's letter-number counter past the note.
+    // Moves the auction's letter-number counter past the note (when it still
+    // stands on one of the note's codes).
     void BarcodeOphogen(bool a4);
 
 private:
     bool controlesVoorAfdrukken();
+    bool codesBruikbaar(const QStringList &codes) const;
 
     Aanvoerbrief &m_brief;
 };

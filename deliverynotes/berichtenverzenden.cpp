@@ -89,6 +89,8 @@ Verzonden BerichtenVerzenden::VerstuurEABs(core::VerzendRonde &ronde)
             ronde.verslag.voegToe(core::VerzendRegel{QStringLiteral("EAB %1").arg(eab), false, reden});
             continue; // its clock transactions wait with it
         }
+        if (!opnieuwVersturen(eab, ronde))
+            continue;
         const core::VerzendRegel eabRegel = verstuurEAB(eab);
         ronde.verslag.voegToe(eabRegel);
         if (!eabRegel.verzonden)
@@ -127,13 +129,55 @@ core::VerzendRegel BerichtenVerzenden::verstuurEAB(int eab)
                             adres,
                             {},
                             DM->cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString()};
+    platform::voerUit(QStringLiteral("update EAB set VERZENDPOGING = ? where NUMMER = ?"), {m_klok(), eab});
+    bool gemaild = false;
     // A note whose mail failed stays waiting; its file stays in the sent folder.
-    return VerstuurBericht(m_instellingen, bericht, [&] {
-        platform::voerUit(QStringLiteral("update EAB set VERZONDEN = ?, EMAILADRES = ?, APERAK_STATUS = -1 where NUMMER = ?"),
+    const core::VerzendRegel regel = VerstuurBericht(m_instellingen, bericht, [&] {
+        gemaild = true;
+        platform::voerUit(QStringLiteral("update EAB set VERZONDEN = ?, EMAILADRES = ?, APERAK_STATUS = -1, VERZENDPOGING = NULL "
+                                         "where NUMMER = ?"),
                           {platform::datumOfNull(m_klok()), platform::tekstOfNull(adres), eab});
         // The note list and the unsent totals follow once the mark is kept.
         platform::Wijzigingen::meld(platform::Gegevens::Notas);
     }, m_klok());
+    // A mail that did not go is not at the auction. One that went without
+    // its mark keeps the attempt: the next run asks before mailing it again.
+    if (!regel.verzonden && !gemaild)
+        platform::voerUit(QStringLiteral("update EAB set VERZENDPOGING = NULL where NUMMER = ?"), {eab});
+    return regel;
+}
+
+bool BerichtenVerzenden::opnieuwVersturen(int eab, core::VerzendRonde &ronde)
+{
+    const QVariant poging = platform::leesWaarde(QStringLiteral("select VERZENDPOGING from EAB where NUMMER = ?"), {eab});
+    if (!poging.isValid() || poging.isNull())
+        return true;
+    const QString wat = QStringLiteral("EAB %1").arg(eab);
+    const QString wanneer = poging.toDateTime().toString(QStringLiteral("dd-MM-yyyy HH:mm:ss"));
+    if (!ronde.gevraagd) {
+        ronde.verslag.voegToe(core::VerzendRegel{wat, false,
+                                                 QStringLiteral("mogelijk al bij de veiling: het verzenden van %1 is niet afgemaakt. Kies "
+                                                                "bij Verzend/Ontvang of deze EAB opnieuw verzonden wordt.")
+                                                     .arg(wanneer)});
+        return false;
+    }
+    const platform::Answer keuze = platform::dialogs().ask(
+        QStringLiteral("%1 is mogelijk al bij de veiling: het verzenden begon op %2 en is niet afgemaakt (het programma is gestopt).\n\n"
+                       "Ja: opnieuw verzenden\nNee: vastleggen als verzonden, zonder opnieuw te mailen\nAnnuleren: laten wachten")
+            .arg(wat, wanneer),
+        platform::Buttons::YesNoCancel, platform::DialogIcon::Warning, platform::Answer::Cancel);
+    if (keuze == platform::Answer::Yes)
+        return true;
+    if (keuze == platform::Answer::No) {
+        platform::voerUit(QStringLiteral("update EAB set VERZONDEN = VERZENDPOGING, APERAK_STATUS = -1, VERZENDPOGING = NULL "
+                                         "where NUMMER = ? and VERZONDEN is null"),
+                          {eab});
+        platform::Log::note(platform::LogChannel::Mail, wat + QStringLiteral(" als verzonden vastgelegd zonder opnieuw te mailen"));
+        platform::Wijzigingen::meld(platform::Gegevens::Notas);
+        return false;
+    }
+    ronde.verslag.voegToe(core::VerzendRegel{wat, false, QStringLiteral("laten wachten: mogelijk al bij de veiling")});
+    return false;
 }
 
 std::optional<core::VerzendRegel> BerichtenVerzenden::EKTVanNota(int eab)

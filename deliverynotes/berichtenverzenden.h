@@ -41,6 +41,13 @@ public:
     bool EKTAanmakenEnVersturen(int eab);
 
 private:
+    // False when note `eab` waits: its mail began in a run that never
+    // finished, so it may be at the auction already; the grower chooses
+    // (only when the grower asked for the run) to send it again, to record
+    // it as sent, or to let it wait.
+    bool opnieuwVersturen(int eab, core::VerzendRonde &ronde);
+    // The attempt is recorded (and committed) before the mail, the outcome
+    // after it.
     core::VerzendRegel verstuurEAB(int eab);
     // When the buyer wants it: builds the note's EKT and sends it. A build
     // error is told and sends nothing. Nothing when the buyer wants none.

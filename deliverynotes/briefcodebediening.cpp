@@ -19,7 +19,7 @@ QString ActueleCodeStap(const Aanvoerbrief &brief, const QString &huidig, bool o
 
 void BriefcodesOpnieuw(Aanvoerbrief &brief, NotaKarren &karren, bool reset)
 {
-    brief.BarcodesBepalen(reset);
+    brief.BarcodesVanTellerBepalen(reset);
     karren.BarcodesBepalen();
     karren.MarkeerGewijzigd();
 }

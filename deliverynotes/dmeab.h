@@ -130,6 +130,12 @@ public:
     // Stores the next barcode of the current note's auction in the settings
     // row; an A4 number that is not higher than the stored one is refused.
     void Set_BarcodeInDB(const QString &code);
+    // The codes on the stored letters of note `eab` are taken for good: A4
+    // numbers of FloraHolland's stock are marked used, and an auction counter
+    // that stands on one of them moves past the note. Runs in the
+    // transaction that stores the letters, so a letter on file never holds a
+    // code that another note can still draw.
+    void BarcodesInnemen(int eab, bool a4);
 
     // ---- The overview and its results ----------------------------------------
     // `vandaag` is the day the filter counts from (a test sets it).

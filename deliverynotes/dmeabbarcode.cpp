@@ -7,6 +7,11 @@
 #include "core/tekst.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
+#include "platform/sqlopdracht.h"
+
+#include <QSqlRecord>
+
+#include <optional>
 
 namespace deliverynotes {
 
@@ -25,6 +30,19 @@ struct BarcodeInstelling {
     const char *a4Kolom; // nullptr: always checked
     const char *naam;    // in the messages
 };
+
+// Where an auction keeps the code its next letter gets.
+std::optional<BarcodeInstelling> barcodeInstelling(TVeiling veiling)
+{
+    switch (veiling) {
+    case TVeiling::Aalsmeer: return BarcodeInstelling{"LAATSTEBA3", "VBA_A4", "VBA A4"};
+    case TVeiling::Plantion: return BarcodeInstelling{"LAATSTEBARKODE_PLANTION", "PLANTION_A4", "Plantion A4"};
+    case TVeiling::Ai2: return BarcodeInstelling{"LAATSTEBA_AI2", nullptr, "Ai2"};
+    case TVeiling::FloraHolland: return BarcodeInstelling{"FHBARKODE", nullptr, nullptr};
+    case TVeiling::Onbepaald: break;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -78,16 +96,12 @@ QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(TVeiling veiling, bool a4)
 
 void TDM_EAB::Set_BarcodeInDB(const QString &code)
 {
-    BarcodeInstelling doel{};
-    switch (GetVeiling()) {
-    case TVeiling::Aalsmeer: doel = {"LAATSTEBA3", "VBA_A4", "VBA A4"}; break;
-    case TVeiling::Plantion: doel = {"LAATSTEBARKODE_PLANTION", "PLANTION_A4", "Plantion A4"}; break;
-    case TVeiling::Ai2: doel = {"LAATSTEBA_AI2", nullptr, "Ai2"}; break;
-    case TVeiling::FloraHolland: doel = {"FHBARKODE", nullptr, nullptr}; break;
-    case TVeiling::Onbepaald:
+    const std::optional<BarcodeInstelling> gevonden = barcodeInstelling(GetVeiling());
+    if (!gevonden) {
         platform::dialogs().showMessage(QStringLiteral("Veiling onbepaald. procedure Set_BarcodeInDB"));
         return;
     }
+    const BarcodeInstelling doel = *gevonden;
     // The counter is never emptied: the next letter would have no code.
     if (code.trimmed().isEmpty()) {
         platform::dialogs().showMessage(QStringLiteral("Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
@@ -114,6 +128,29 @@ void TDM_EAB::Set_BarcodeInDB(const QString &code)
         }
     }
     DM->SetFieldValue(instelling(doel.kolom), code, true);
+}
+
+void TDM_EAB::BarcodesInnemen(int eab, bool a4)
+{
+    const TVeiling veiling = GetVeiling();
+    const std::optional<BarcodeInstelling> teller = barcodeInstelling(veiling);
+    QStringList codes;
+    for (const QSqlRecord &brief : platform::leesRijen(QStringLiteral("select trim(BARCODE) from BRIEVEN where EAB = ? and "
+                                                                      "coalesce(trim(BARCODE), '') <> '' order by NUMMER"),
+                                                       {eab}))
+        codes << brief.value(0).toString();
+    if (!teller || codes.isEmpty())
+        return;
+    if (veiling == TVeiling::FloraHolland && a4) {
+        platform::SqlOpdracht gebruikt(QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"));
+        for (const QString &nummer : std::as_const(codes))
+            gebruikt.voerUit({nummer});
+        return;
+    }
+    // The counter still stands on one of the note's codes: it moves past the
+    // note. A counter elsewhere was moved on already, or set by the grower.
+    if (codes.contains(instelling(teller->kolom).asString().trimmed()))
+        Set_BarcodeInDB(core::Get_VolgendeBarcode(eab, veiling, codes.last(), a4, true, 0));
 }
 
 } // namespace deliverynotes

@@ -151,12 +151,12 @@ bool TDM_EAB::EKTVersturen(int eab)
     const Koper koper = leesKoper(eab);
     if (!koper.versturen)
         return false;
-    if (!ControleerEKTEmail(eab)) {
+    // The buyer wants the EKT even when the address is missing: the send
+    // run then reports this note's EKT as not sent, with its reason, instead
+    // of leaving it out without a word.
+    if (!ControleerEKTEmail(eab))
         platform::dialogs().showMessage(QStringLiteral("EKT versturen is aangevinkt, maar er is geen emailadres opgegeven. Controleer "
                                                        "de kopers-gegevens (gegevensbeheer)"));
-        // Without an address the EKT cannot go anywhere.
-        return false;
-    }
     return true;
 }
 

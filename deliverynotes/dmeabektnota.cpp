@@ -53,6 +53,18 @@ bool TDM_EAB::EKTTransactieToevoegen(int eab, int ekt, core::TVeiling veiling, c
             nieuw.koperNummer = QString::number(kweker);
             if (!kwekers.empty())
                 nieuw.koperNaam = kwekers.front().value(1).toString().trimmed().left(30);
+            // A Plantion note numbers its buyer as Plantion does, as a buyer
+            // chosen in the editor would be: the transaction's (FloraHolland)
+            // number could be another buyer's Plantion number, and the EKT
+            // would go to that buyer.
+            if (veiling == core::TVeiling::Plantion) {
+                const int plantion = platform::leesWaarde(QStringLiteral("select first 1 PLANTION_ADM_NR from KOPERS where FH_ADM_NR = ? "
+                                                                         "and coalesce(PLANTION_ADM_NR, 0) > 0 order by NUMMER"),
+                                                          {kweker})
+                                         .toInt();
+                if (plantion > 0)
+                    nieuw.koperNummer = QString::number(plantion);
+            }
             nota = VoegNieuweNotaToe(nieuw);
         }
 

@@ -27,12 +27,15 @@ const QString gekopieerdeEABKolommen = QStringLiteral(
     "AANTALPLATEN, BDO, MONSTERKAR_VOOR_KLOK, INGELEVERDEBRIEF, SNYBLOEMEN, GP, TRANSPORTMIDDEL_MONSTERKAR, "
     "TEKST_AFLEVERLOCATIE, AFLEVERLOCATIE_NUMMER, LOCATIE, LOCATIETYPE, LOCATIE_NADERE_AANDUIDING");
 
-// Every lot column but the key, the note and the letter code: the copy's
-// lots draw fresh letter codes when the copy is opened and made.
+// Every lot column but the key, the note, the letter code and the link to
+// the order line or clock transaction the lot came from (ITEM,
+// INTERN_ORDERNUMMER): the copy's lots draw fresh letter codes when the copy
+// is opened and made, and an order line stays with the note that delivers it
+// (making the copy would otherwise take the line over from the source).
 const QString gekopieerdePartijKolommen = QStringLiteral(
     "VOLGNUMMER, AANTAL_KARREN, PRODUCTCODE, PRODUCTNUMMER, OMSCHRIJVING, OMSCHRIJVING2, FUST_CODE, FUST_INHOUD, "
     "FUST_AANTAL, FUST_NUMMER, AANTAL_STUKS, SK1, SK2, SK3, SK4, SK1_WAARDE, SK2_WAARDE, SK3_WAARDE, SK4_WAARDE, KK1, KK2, "
-    "POS1, POS2, POS3, SERVICECODE, INFOCODE, KWALITEIT, STUKS_PER_BOS, OPMERKING, PRIJS, ITEM, INTERN_ORDERNUMMER, "
+    "POS1, POS2, POS3, SERVICECODE, INFOCODE, KWALITEIT, STUKS_PER_BOS, OPMERKING, PRIJS, "
     "BBORDERNUMMER, KOPERORDERNUMMER, NIEUWEBRIEF, FUSTVERREKENING_VERKOPERNUMMER, BELADING, KARDEEL, "
     "AANBODSID, ARTIKEL_EAN_BARCODE, ARTIKELNR_KOPER, ARTIKELNR_VERKOPER, ARTIKELNR_EINDKLANT, "
     "PLANTENPASPOORT, EIGEN_PRODUCTOMSCHRIJVING, PRIJS_KLOK_VOORVERKOOP, PRIJS_KLOK_DOORDRAAI, PRIJS_KLOK_RETOUR, "

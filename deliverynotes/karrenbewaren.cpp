@@ -13,7 +13,7 @@
 namespace deliverynotes {
 
 void KarrenEnBrievenBewaren(TDM_EAB &eab, int nota, const std::vector<KarKolom> &karren,
-                            const std::vector<PartijRegel> &partijen, const BriefKeuze &keuze)
+                            const std::vector<PartijRegel> &partijen, const BriefKeuze &keuze, bool a4)
 {
     const BrievenIndeling indeling = BrievenVanKarren(karren, partijen, keuze);
     for (const QString &waarschuwing : indeling.waarschuwingen)
@@ -53,6 +53,7 @@ void KarrenEnBrievenBewaren(TDM_EAB &eab, int nota, const std::vector<KarKolom> 
             for (const int partij : brief.partijen)
                 eab.KoppelPartijBrief(partij, nummer);
         }
+        eab.BarcodesInnemen(nota, a4);
     });
     for (platform::Dataset *ds : {eab.cdsKarren, eab.cdsBrieven, eab.cdsPartij_Brief})
         if (ds->active())

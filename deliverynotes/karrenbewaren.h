@@ -12,8 +12,10 @@ namespace deliverynotes {
 class TDM_EAB;
 
 // The warnings of the letter division ("Ongeldige SoortKar…") are shown and
-// the writing goes on. The module's trolley and letter datasets are refreshed.
+// the writing goes on. The letters' codes are taken for good in the same
+// transaction (`TDM_EAB::BarcodesInnemen`, `a4` the note's A4 mode). The
+// module's trolley and letter datasets are refreshed.
 void KarrenEnBrievenBewaren(TDM_EAB &eab, int nota, const std::vector<KarKolom> &karren,
-                            const std::vector<PartijRegel> &partijen, const BriefKeuze &keuze);
+                            const std::vector<PartijRegel> &partijen, const BriefKeuze &keuze, bool a4);
 
 } // namespace deliverynotes

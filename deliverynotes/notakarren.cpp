@@ -382,7 +382,7 @@ void NotaKarren::Bewaren()
     keuze.monsterkarren = telling.monsterkarren;
     keuze.eersteVolgnummer = eersteKarvolgnummer;
     keuze.verzamelbrief = verzamelbrief;
-    KarrenEnBrievenBewaren(eab, nota, m_kolommen, partijen, keuze);
+    KarrenEnBrievenBewaren(eab, nota, m_kolommen, partijen, keuze, a4);
     m_gewijzigd = false;
 }
 

@@ -165,24 +165,18 @@ void VervangKarrenEnBrieven(TDM_EAB &module, int eab, const std::vector<int> &fu
         karren.push_back(kar);
     }
     const int aantalBrieven = briefPerKar ? int(karren.size()) : brieven;
-    QStringList gebruikt;
     for (int i = 0; i < aantalBrieven && !karren.empty(); ++i) {
         if (stock)
             code = core::Get_VolgendeFHBarcode({}, true, true, i);
         const int brief = core::DM->NextNumber(QStringLiteral("BRIEVEN"));
         platform::voerUit(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (?, ?, ?, 'N')"), {brief, eab, code});
         module.KoppelKarBrief(karren[briefPerKar ? i : 0], brief);
-        gebruikt << code;
         if (!stock)
             code = core::Get_VolgendeBarcode(eab, veiling, code, a4, true, 0);
     }
-    // Numbers of the letter-number stock are taken: the next note must not
-    // get them. The auction's counter moves only when a note is made (its
-    // letters printed); making draws the note's codes from it again.
-    if (stock) {
-        for (const QString &nummer : gebruikt)
-            platform::voerUit(QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"), {nummer});
-    }
+    // The codes are the note's from now on: opening and printing it keep
+    // them, and the next note draws past them.
+    module.BarcodesInnemen(eab, a4);
     platform::voerUit(QStringLiteral("update EAB set AANTALKARREN = ?, AANTALPLATEN = ?, FUSTENTOTAAL = ? where NUMMER = ?"),
                     {int(karren.size()), platen, fustenTotaal, eab});
 }

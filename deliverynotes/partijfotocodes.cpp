@@ -77,6 +77,7 @@ QString PartijFotocodes::KolomOpbouwen(int partij)
 {
     const QString eigenEAN = core::DM->cdsAlginst->fieldByName(QStringLiteral("EAN")).asString().trimmed();
     QString tekst;
+    bool verwijderd = false;
     const auto fotos = platform::leesRijen(QStringLiteral("select VOLGNUMMER, BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"),
                                      {partij});
     for (const QSqlRecord &foto : fotos) {
@@ -91,44 +92,52 @@ QString PartijFotocodes::KolomOpbouwen(int partij)
                     ? QStringLiteral("Te lange Fotocode! Maximaal 13 posities toegestaan. (Voer de foto-codes in ZONDER uw eigen EAN-nummer!)")
                     : QStringLiteral("Te lange Fotocode! Maximaal 13 posities toegestaan."));
         }
-        if (nieuw && !m_brief.AlleenInzien())
-            geldigheidBewaken(code);
+        if (nieuw && !m_brief.AlleenInzien() && !geldigheidBewaken(code)) {
+            platform::voerUit(QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ? and BEELDCODE = ?"), {partij, foto.value(1)});
+            verwijderd = true;
+            continue;
+        }
         tekst += code + QLatin1Char(',');
     }
+    if (verwijderd && m_brief.module().cdsPartij_Beelden->active())
+        m_brief.module().cdsPartij_Beelden->refresh();
     return tekst;
 }
 
 // A reusable picture of the photo book that stops being valid within five
-// days: the user may extend it at the image bank. "Nee", a cancelled date or
-// a date that is no extension change nothing: the photo stays on the lot.
-void PartijFotocodes::geldigheidBewaken(const QString &code)
+// days: the user may extend it at the image bank. "Nee" means the grower does
+// not want a photo on the lot that runs out before the auction shows it: it
+// leaves the lot (false). A cancelled date, a date that is no extension or a
+// refusal of the bank keep the photo as it was.
+bool PartijFotocodes::geldigheidBewaken(const QString &code)
 {
     const QVariant tot = platform::leesWaarde(QStringLiteral("select first 1 GELDIG_TOTENMET from BEELDEN where BEELDID = ? and HERGEBRUIKEN = 'J' "
                                                      "and GELDIG_TOTENMET is not null"),
                                       {code});
     const QDate vandaag = m_vandaag();
     if (!tot.isValid() || tot.isNull() || vandaag.daysTo(tot.toDate()) >= 5)
-        return;
+        return true;
     const QString vraag = QStringLiteral("Let op! Foto %1 is binnenkort niet meer geldig. (Geldig t/m %2)").arg(code, tot.toDate().toString(QStringLiteral("dd-MM-yyyy")))
                           + QStringLiteral("\r") + QStringLiteral("Wilt u de geldigheidsdatum van deze foto verlengen? ");
     const QString ongewijzigd = QStringLiteral("Datum is niet aangepast.");
     if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes) {
-        platform::dialogs().showMessage(ongewijzigd);
-        return;
+        platform::dialogs().showMessage(QStringLiteral("Foto ID is NIET toegevoegd aan partijregel"));
+        return false;
     }
     const QDate nieuw = m_vraagDatum(vandaag);
     if (!nieuw.isValid() || nieuw <= tot.toDate()) {
         platform::dialogs().showMessage(ongewijzigd);
-        return;
+        return true;
     }
     QString melding;
     if (!imagebank::WS_UpdateDatum(code, m_brief.module().GetBeeldbankAccount(), QDateTime(nieuw, QTime(0, 0)), &melding)) {
         platform::Log::warning(platform::LogChannel::DeliveryNote, QStringLiteral("Geldigheid van foto %1 niet aangepast: %2").arg(code, melding));
         platform::dialogs().warning(melding);
-        return;
+        return true;
     }
     platform::voerUit(QStringLiteral("update BEELDEN set GELDIG_TOTENMET = ? where BEELDID = ?"), {QDateTime(nieuw, QTime(0, 0)), code});
     platform::dialogs().showMessage(QStringLiteral("Datum is aangepast."));
+    return true;
 }
 
 } // namespace deliverynotes

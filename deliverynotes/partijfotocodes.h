@@ -49,7 +49,7 @@ public:
 
 private:
     int partijNummerOp(int rij) const; // 0 while the lot is not stored
-    void geldigheidBewaken(const QString &code);
+    bool geldigheidBewaken(const QString &code); // false: the photo leaves the lot
 
     Aanvoerbrief &m_brief;
     std::function<QDate(const QDate &)> m_vraagDatum;

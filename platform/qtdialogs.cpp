@@ -1,6 +1,7 @@
 // QMessageBox and QInputDialog behind the dialogs interface.
 #include "platform/qtdialogs.h"
 
+#include "platform/abort.h"
 #include "platform/stopsignalen.h"
 
 #include <QApplication>
@@ -8,12 +9,24 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 
 #include <vector>
 
 namespace platform {
 
 namespace {
+
+// A stop asked for while a question is open, or before it opens, is no
+// answer: inside the event loop the action that asked ends here (the event
+// guard catches it and rolls back what it opened). Before the loop runs
+// (start-up) or after it ended (closing), where nothing would catch it, the
+// question gets what Escape gives and start-up or closing goes on.
+void stopIsGeenAntwoord()
+{
+    if (stopGevraagd() && QThread::currentThread()->loopLevel() > 0)
+        abortSilently(QStringLiteral("stop gevraagd terwijl een vraag openstond"));
+}
 
 std::vector<Answer> answersOf(Buttons buttons)
 {
@@ -140,6 +153,8 @@ Answer QtDialogs::ask(const QString &text, Buttons buttons, DialogIcon icon, Ans
     // what Escape gives, so that closing is never held up by a new dialog.
     if (!stopGevraagd())
         box->exec();
+    if (buttons != Buttons::Ok)
+        stopIsGeenAntwoord();
     const Answer a = answerOf(*box);
     if (a != Answer::None)
         return a;
@@ -154,7 +169,9 @@ std::optional<QString> QtDialogs::inputText(const QString &caption, const QStrin
                                             const QString &defaultValue, bool password)
 {
     const auto dialog = inputDialog(caption, prompt, defaultValue, password);
-    if (stopGevraagd() || dialog->exec() != QDialog::Accepted)
+    const bool ingevuld = !stopGevraagd() && dialog->exec() == QDialog::Accepted;
+    stopIsGeenAntwoord();
+    if (!ingevuld)
         return std::nullopt;
     return dialog->textValue();
 }

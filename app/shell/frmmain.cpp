@@ -22,6 +22,7 @@
 #include "platform/formstate.h"
 #include "platform/logging.h"
 #include "platform/registrystate.h"
+#include "platform/stopsignalen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -415,6 +416,12 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 
 bool TfrmMain::FormCloseQuery()
 {
+    // The session ends (log-out, SIGTERM, SIGINT): nobody is there to answer,
+    // and the watchdog gives closing a few seconds. The window closes the
+    // normal way, with its settings and layouts saved; unsent notes wait for
+    // the next session, the VBN import for the next close.
+    if (platform::stopGevraagd())
+        return true;
     int onverzonden = 0;
     try {
         onverzonden = AantalAfgedruktNietVerzonden();

@@ -2,6 +2,7 @@
 // defaults, lots added from products, letter codes, saving, deleting a lot
 // and what closing does to a note.
 #include "deliverynotes/aanvoerbrief.h"
+#include "deliverynotes/afdrukroute.h"
 #include "deliverynotes/eabbericht.h"
 #include "deliverynotes/notaknoppen.h"
 #include "core/briefnummers.h"
@@ -18,6 +19,22 @@ namespace {
 QString veld(platform::Dataset *ds, const char *naam)
 {
     return ds->fieldByName(QString::fromLatin1(naam)).asString().trimmed();
+}
+
+// A note of two lots printed on one letter AB1000, whose correction splits
+// it in two letters; its number.
+int gedrukteNotaDieSplitst(AanvoerbriefFixture &f)
+{
+    Aanvoerbrief maker(f.eab);
+    maker.Nieuw(AanvoerbriefFixture::klokBloemen());
+    maker.PartijToevoegen(QStringLiteral("TULP1"));
+    maker.PartijToevoegen(QStringLiteral("TULP2"));
+    maker.Opslaan();
+    const int nummer = maker.Nummer();
+    maker.Afsluiten();
+    f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (1, %1, 'AB1000', 'J')").arg(nummer));
+    f.sql(QStringLiteral("update EAB_PARTIJEN set NIEUWEBRIEF = 'J' where EAB = %1 and VOLGNUMMER = 2").arg(nummer));
+    return nummer;
 }
 
 } // namespace
@@ -424,9 +441,10 @@ TEST(Aanvoerbrief, ClosingACorrectionOffersToMakeTheEAB)
 }
 
 // A corrected note that needs one letter more than it had takes the code
-// after its last one; when a printed letter of any other note already
-// carries that code, the user is warned (a note long before it included).
-TEST(Aanvoerbrief, ANewCodeOfACorrectionIsCheckedAgainstOtherPrintedNotes)
+// after its last one (here the counter still stands on its code); when a
+// letter of any other note already carries that code, printed or not, the
+// user is warned (a note long before it included).
+TEST(Aanvoerbrief, ANewCodeOfACorrectionIsCheckedAgainstTheLettersOfEveryOtherNote)
 {
     const QString fout = QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!");
     const struct {
@@ -436,22 +454,13 @@ TEST(Aanvoerbrief, ANewCodeOfACorrectionIsCheckedAgainstOtherPrintedNotes)
         bool gewaarschuwd;
     } gevallen[] = {
         {"later, afgedrukt", 1, "J", true},
-        {"later, niet afgedrukt", 1, "N", false},
+        {"later, niet afgedrukt", 1, "N", true},
         {"50 eerder, afgedrukt", -50, "J", true},
         {"150 eerder, afgedrukt", -150, "J", true},
     };
     for (const auto &g : gevallen) {
         AanvoerbriefFixture f;
-        Aanvoerbrief maker(f.eab);
-        maker.Nieuw(AanvoerbriefFixture::klokBloemen());
-        maker.PartijToevoegen(QStringLiteral("TULP1"));
-        maker.PartijToevoegen(QStringLiteral("TULP2"));
-        maker.Opslaan();
-        const int nummer = maker.Nummer();
-        maker.Afsluiten();
-        // The note was printed with one letter; the correction splits it in two.
-        f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (1, %1, 'AB1000', 'J')").arg(nummer));
-        f.sql(QStringLiteral("update EAB_PARTIJEN set NIEUWEBRIEF = 'J' where EAB = %1 and VOLGNUMMER = 2").arg(nummer));
+        const int nummer = gedrukteNotaDieSplitst(f);
         const QString volgende = Get_VolgendeBarcode(nummer, TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 1);
         f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (2, %1, '%2', '%3')")
                   .arg(nummer + g.afstand)
@@ -471,4 +480,102 @@ TEST(Aanvoerbrief, ANewCodeOfACorrectionIsCheckedAgainstOtherPrintedNotes)
         EXPECT_EQ(f.fx.dialogs.texts(Kind::Error).contains(fout), g.gewaarschuwd) << g.naam;
         brief.Afsluiten();
     }
+}
+
+// Pre-printed FloraHolland letters: note A, then note B, then a correction of
+// A that needs a letter more. The new letter takes the paper on top of the
+// stack (the counter), never B's code that follows A's.
+TEST(Aanvoerbrief, ANewLetterOfACorrectionTakesTheCounterNotTheCodeOfANoteMadeSince)
+{
+    AanvoerbriefFixture f;
+    const int a = gedrukteNotaDieSplitst(f);
+    const QString vanB = Get_VolgendeBarcode(a, TVeiling::FloraHolland, QStringLiteral("AB1000"), false, true, 0);
+    const QString teller = Get_VolgendeBarcode(a, TVeiling::FloraHolland, vanB, false, true, 0);
+    f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (2, %1, '%2', 'J')").arg(a + 1).arg(vanB));
+    f.alginst(QStringLiteral("FHBARKODE"), teller);
+
+    Aanvoerbrief brief(f.eab);
+    AanvoerbriefOpties opties;
+    opties.correctie = true;
+    opties.hergebruikBarcodes = true;
+    opties.heeftBericht = true;
+    brief.Openen(a, opties);
+    f.fx.dialogs.clear();
+    brief.BarcodesBepalen(false);
+    EXPECT_EQ(f.tekst(QStringLiteral("select list(BARCODE_IN_GRID || VOLGLETTER, ' ') from "
+                                     "(select * from EAB_PARTIJEN where EAB = %1 order by VOLGNUMMER)").arg(a)),
+              QStringLiteral("AB1000A %1A").arg(teller));
+    EXPECT_TRUE(f.fx.dialogs.texts(Kind::Error).isEmpty()) << f.fx.dialogs.texts().join('|').toStdString();
+    brief.Afsluiten();
+}
+
+// The caption names the image-bank account the note's photos go with.
+TEST(Aanvoerbrief, TheCaptionNamesTheImageBankAccount)
+{
+    AanvoerbriefFixture f;
+    Aanvoerbrief brief(f.eab);
+    brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+    EXPECT_TRUE(brief.Titel().endsWith(QStringLiteral(" | KWEKER [4711]  (beeldbank account FloraHolland)"))) << brief.Titel().toStdString();
+    brief.Afsluiten();
+}
+
+// FloraHolland's auction groups may hold letters: a note with group "A12"
+// takes lots like any other, and a product's numeric group is offered.
+TEST(Aanvoerbrief, ANoteWithALetteredAuctionGroupTakesLots)
+{
+    AanvoerbriefFixture f;
+    f.sql(QStringLiteral("update PRODUKT set VEILGROEP_NAALDWIJK = 412 where NUMMER = 1"));
+    f.fx.dm.DatasetVerversen(f.fx.dm.cdsproductlijst);
+    Aanvoerbrief brief(f.eab);
+    brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+    brief.ZetVeld(QStringLiteral("OPSTELBLOK"), QStringLiteral("A12"));
+    f.eab.cdsEAB->post();
+    f.fx.dialogs.clear();
+    f.fx.dialogs.answerNo();
+    ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1"))) << f.fx.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Opstelblok/Veilgroep 412 overnemen van product?")});
+    EXPECT_EQ(veld(f.eab.cdsEAB, "OPSTELBLOK"), QStringLiteral("A12"));
+    EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = %1").arg(brief.Nummer())), 1);
+    brief.Afsluiten();
+}
+
+// A code stored on a letter is the note's: saving takes it from the counter,
+// the next note never draws it (printed or not), and the note keeps it when
+// its codes are assigned again.
+TEST(Aanvoerbrief, ACodeOnAStoredLetterIsTheNotesForGood)
+{
+    AanvoerbriefFixture f;
+    const auto codes = [&](int nota) {
+        return f.fx.kolom(QStringLiteral("select distinct BARCODE from BRIEVEN where EAB = %1").arg(nota));
+    };
+    QStringList gezien;
+    int eerste = 0;
+    for (int i = 0; i < 3; ++i) {
+        Aanvoerbrief brief(f.eab);
+        brief.NaOpslaan = [&] {
+            f.sql(QStringLiteral("delete from BRIEVEN where EAB = %1").arg(brief.Nummer()));
+            f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (%1, %1, '%2', 'N')")
+                      .arg(brief.Nummer())
+                      .arg(veld(f.eab.cdsEAB, "EERSTE_BARCODE")));
+            f.eab.BarcodesInnemen(brief.Nummer(), false);
+        };
+        brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+        ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
+        brief.Opslaan();
+        if (i == 0)
+            eerste = brief.Nummer();
+        const QStringList eigen = codes(brief.Nummer());
+        ASSERT_EQ(eigen.size(), 1);
+        EXPECT_FALSE(gezien.contains(eigen.first())) << eigen.first().toStdString();
+        gezien << eigen.first();
+        EXPECT_TRUE(BarcodeOpAndereEAB(eigen.first(), brief.Nummer() + 1000));
+        brief.NaOpslaan = nullptr;
+        brief.Afsluiten();
+    }
+    // The first note, opened again, keeps its code.
+    Aanvoerbrief brief(f.eab);
+    brief.Openen(eerste, {});
+    brief.BarcodesBepalen(false);
+    EXPECT_EQ(veld(f.eab.cdsPartijen, "BARCODE_IN_GRID"), gezien.first());
+    brief.Afsluiten();
 }

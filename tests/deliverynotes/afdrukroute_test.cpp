@@ -8,9 +8,13 @@
 #include "deliverynotes/afdrukroute.h"
 #include "deliverynotes/notakarren.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
+#include "tests/support/kindproces.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +97,8 @@ TEST(Afdrukroute, AConfirmedPrintStoresTheMessageLinksTheOrderAndMovesTheCounter
     EXPECT_NE(f.teller(), QStringLiteral("AB1000"));
 }
 
+// None of them stores a message, a reference, used letter numbers or
+// printed marks; the letters saved on the way keep their codes.
 TEST(Afdrukroute, APreviewOrAFailedOrDeclinedPrintStoresNothing)
 {
     const struct {
@@ -133,7 +139,9 @@ TEST(Afdrukroute, APreviewOrAFailedOrDeclinedPrintStoresNothing)
         EXPECT_EQ(f.notaTekst("DOCUMENT_ID"), QString()) << g.naam;
         EXPECT_EQ(f.gebruikt(), QStringLiteral("N")) << g.naam;
         EXPECT_EQ(f.afgedrukt(), QStringLiteral("N")) << g.naam;
-        EXPECT_EQ(f.teller(), voor) << g.naam;
+        // The saved letter's code is the note's whatever came after: the
+        // counter has moved past it, and the note keeps it for the next print.
+        EXPECT_EQ(f.teller(), core::Get_VolgendeBarcode(f.brief.Nummer(), core::TVeiling::FloraHolland, voor, false, true, 0)) << g.naam;
         EXPECT_EQ(f.notaTekst("coalesce(EERSTE_BARCODE, '') || '-' || coalesce(LAATSTE_BARCODE, '')"), g.grenzen) << g.naam;
         EXPECT_EQ(f.tekst(QStringLiteral("select coalesce(EAB, 0) || '/' || RESP_STATUS from ORDERS_ITEMS where ORDERNUMMER = 7")),
                   QStringLiteral("0/0")) << g.naam;
@@ -156,7 +164,8 @@ TEST(Afdrukroute, NoA4LetterNumberLeftStopsBeforePrinting)
     EXPECT_EQ(f.pdfs(), 0);
     EXPECT_FALSE(f.fx.dialogs.texts().contains(correct));
     EXPECT_EQ(f.notaTekst("BERICHT"), QString());
-    EXPECT_EQ(f.afgedrukt(), QStringLiteral("N"));
+    // Stopped before anything was saved: no letter holds the "0".
+    EXPECT_EQ(f.afgedrukt(), QString());
 }
 
 // An A4 letter number in stock that is longer than a barcode holds (read in
@@ -264,4 +273,151 @@ TEST(Afdrukroute, A4CopiesPerSite)
     EXPECT_EQ(A4Kopieen(true, 0), 1);
     EXPECT_EQ(A4Kopieen(true, 3), 3);
     EXPECT_EQ(A4Kopieen(false, 3), 0);
+}
+
+// An Aalsmeer A4 letter carries its EAN-13 of grower and letter code; a code
+// that cannot make one ("123456", "1234A") stops the print with the reason,
+// before anything is saved or printed.
+TEST(Afdrukroute, AnAalsmeerA4LetterWithoutItsEANIsRefusedWithTheReason)
+{
+    for (const char *code : {"123456", "1234A"}) {
+        SCOPED_TRACE(code);
+        AanvoerbriefFixture f;
+        QTemporaryDir map;
+        f.alginst(QStringLiteral("VBA_A4"), QStringLiteral("J"));
+        f.alginst(QStringLiteral("LAATSTEBA3"), QString::fromLatin1(code));
+        Aanvoerbrief brief{f.eab};
+        NotaKarren karren{brief};
+        brief.NaOpslaan = [&] { karren.Bewaren(); };
+        NieuweEABKeuze keuze = AanvoerbriefFixture::klokBloemen();
+        keuze.vestiging = core::TVestiging::vesAalsmeer;
+        brief.Nieuw(keuze);
+        ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
+        karren.Nieuw();
+        ASSERT_TRUE(brief.A4());
+        Afdrukroute route{brief};
+        f.fx.dialogs.clear();
+        f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+        EXPECT_EQ(route.Afdrukken(AfdrukModus::Afdrukken, {}, {true, {}, map.path()}), Afdrukroute::Uitkomst::Gestopt);
+        EXPECT_EQ(f.fx.dialogs.texts(Kind::Error),
+                  QStringList{QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland Aalsmeer bestaan uit 5 cijfers.")
+                                  .arg(QLatin1String(code))})
+            << f.fx.dialogs.texts().join('|').toStdString();
+        EXPECT_TRUE(QDir(map.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BRIEVEN")), 0);
+        brief.NaOpslaan = nullptr;
+        f.fx.dialogs.answerNo();
+        brief.MagSluiten();
+    }
+}
+
+namespace {
+
+// A dialogs layer that kills its own process at the question that begins
+// with `stap`: the print road of a child process dies right there.
+class SterfBijVraag final : public platform::Dialogs {
+public:
+    SterfBijVraag(std::unique_ptr<platform::Dialogs> onder, QString stap)
+        : m_onder(std::move(onder))
+        , m_stap(std::move(stap))
+    {
+    }
+    void showMessage(const QString &t) override { m_onder->showMessage(t); }
+    void warning(const QString &t) override { m_onder->warning(t); }
+    void error(const QString &t) override { m_onder->error(t); }
+    bool confirm(const QString &t) override
+    {
+        sterfBij(t);
+        return m_onder->confirm(t);
+    }
+    platform::Answer ask(const QString &t, platform::Buttons b, platform::DialogIcon i, platform::Answer d) override
+    {
+        sterfBij(t);
+        return m_onder->ask(t, b, i, d);
+    }
+    std::optional<QString> inputText(const QString &c, const QString &p, const QString &d, bool w) override
+    {
+        sterfBij(p);
+        return m_onder->inputText(c, p, d, w);
+    }
+
+private:
+    void sterfBij(const QString &tekst) const
+    {
+        if (tekst.startsWith(m_stap))
+            ::raise(SIGKILL);
+    }
+    std::unique_ptr<platform::Dialogs> m_onder;
+    QString m_stap;
+};
+
+const QString kStapOmgeving = QStringLiteral("TULVERMARK_AFDRUK_STAP");
+
+} // namespace
+
+// The child process of the kill test below: prints its note and dies at the
+// question the parent names ("Nee" at the print question, so that the next
+// question can be the one).
+TEST(AfdrukrouteKind, PrintsUntilItIsKilled)
+{
+    const QString stap = qEnvironmentVariable(kStapOmgeving.toLatin1().constData());
+    if (stap.isEmpty())
+        GTEST_SKIP() << "alleen als kindproces van de afbreektest";
+    RouteFixture f;
+    testsupport::MeldDatabase(f.fx.db.path(), f.map.path());
+    f.fx.dialogs.answerYes(); // the checks' warning: go on
+    f.fx.dialogs.answerNo();  // "Is de brief correct afgedrukt ? "
+    platform::setDialogs(std::make_unique<SterfBijVraag>(platform::setDialogs(nullptr), stap));
+    f.afdrukken(AfdrukModus::Afdrukken);
+    ADD_FAILURE() << "niet gestopt bij " << stap.toStdString();
+}
+
+// A kill at any step of the print road (after the letters are stored, at the
+// print question, at "Barcode ophogen ?") leaves the note's codes taken: the
+// next note, made on what the killed program left, never prints one of them.
+TEST(Afdrukroute, AKillAtAnyStepLeavesNoCodeThatAnotherNoteCanTake)
+{
+    for (const char *stap : {"Let op ! ", "Is de brief correct afgedrukt", "Barcode ophogen"}) {
+        SCOPED_TRACE(stap);
+        QProcessEnvironment omgeving;
+        omgeving.insert(kStapOmgeving, QString::fromLatin1(stap));
+        testsupport::Kindproces kind(QStringLiteral("AfdrukrouteKind.*"), omgeving);
+        ASSERT_TRUE(kind.wachtOpEinde()) << kind.uitvoer().toStdString();
+        ASSERT_TRUE(kind.gedood()) << kind.uitvoer().toStdString();
+        ASSERT_FALSE(kind.database().isEmpty()) << kind.uitvoer().toStdString();
+
+        testsupport::TestDatabase overgebleven(kind.database());
+        testsupport::TestDM fx(overgebleven);
+        TDM_EAB eab;
+        QTemporaryDir map;
+        const auto drukAf = [&](Aanvoerbrief &brief, NotaKarren &karren) {
+            brief.NaOpslaan = [&] { karren.Bewaren(); };
+            Afdrukroute route{brief};
+            fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
+            EXPECT_EQ(route.Afdrukken(AfdrukModus::Afdrukken, {}, {true, {}, map.path()}), Afdrukroute::Uitkomst::Gemaakt)
+                << fx.dialogs.texts().join('|').toStdString();
+            brief.NaOpslaan = nullptr;
+        };
+        const int gedood = fx.dm.Get_IntValue(QStringLiteral("select max(NUMMER) from EAB"));
+        // The next note of the day.
+        {
+            Aanvoerbrief brief{eab};
+            NotaKarren karren{brief};
+            brief.Nieuw(AanvoerbriefFixture::klokBloemen());
+            ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
+            brief.ZetVeld(QStringLiteral("OPSTELBLOK"), QStringLiteral("A12"));
+            karren.Nieuw();
+            drukAf(brief, karren);
+        }
+        // The killed note, opened and printed again.
+        {
+            Aanvoerbrief brief{eab};
+            NotaKarren karren{brief};
+            brief.Openen(gedood, {});
+            karren.Laden();
+            drukAf(brief, karren);
+        }
+        EXPECT_EQ(fx.kolom(QStringLiteral("select BARCODE from BRIEVEN group by BARCODE having count(distinct EAB) > 1")), QStringList());
+        EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from EAB where BERICHT is not null")), 2);
+    }
 }

@@ -5,6 +5,7 @@
 #include "core/mailinstellingen.h"
 #include "tests/deliverynotes/verzendfixture.h"
 #include "tests/support/ftpserver.h"
+#include "tests/support/kindproces.h"
 #include "tests/support/mailservers.h"
 
 #include <QDir>
@@ -183,7 +184,7 @@ TEST(BerichtenVerzenden, ABuyerWithoutAUsableAddressGetsNoClockTransactions)
         {"",
          {ongeldig,
           QStringLiteral("EKT versturen is aangevinkt, maar er is geen emailadres opgegeven. Controleer de kopers-gegevens (gegevensbeheer)"),
-          QStringLiteral("EAB is verzonden.")}},
+          geenAdres}},
     };
     for (const auto &[adres, meldingen] : gevallen) {
         Verzendfixture v(QString::fromLatin1(adres));
@@ -309,4 +310,88 @@ TEST(BerichtenVerzenden, EKTCommandBuildsAndSendsWhenTheGrowerSaysSo)
     EXPECT_EQ(server.mails().size(), 2);
     EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EKT where EAB = 1 and MAIL_ID = 'QX'")), 2);
     EXPECT_NE(v.f.getal(QStringLiteral("select EKT from EAB where NUMMER = 1")), ekt);
+}
+
+namespace {
+
+const QString kPoortOmgeving = QStringLiteral("TULVERMARK_SMTP_POORT");
+
+} // namespace
+
+// The child process of the kill test below: sends note 1 to an address the
+// server keeps without ever answering, and waits there until it is killed.
+TEST(BerichtenVerzendenKind, SendsUntilItIsKilled)
+{
+    const int poort = qEnvironmentVariableIntValue(kPoortOmgeving.toLatin1().constData());
+    if (poort == 0)
+        GTEST_SKIP() << "alleen als kindproces van de afbreektest";
+    Verzendfixture v;
+    v.f.alginst(QStringLiteral("EM_BVH_NW"), QStringLiteral("traag@veiling.nl"));
+    v.f.eab.VerversEABInfo();
+    testsupport::MeldDatabase(v.f.fx.db.path(), v.map.path());
+    core::MailInstellingen m;
+    m.vanAdres = QStringLiteral("kweker@tulp.nl");
+    m.smtpHost = QStringLiteral("127.0.0.1");
+    m.smtpPoort = poort;
+    m.tijdslimiet = std::chrono::seconds(600);
+    deliverynotes::BerichtenVerzenden verzenden(m, [] { return kNu; });
+    verzend(verzenden, false);
+    ADD_FAILURE() << "de mail kreeg antwoord";
+}
+
+// Killed after the mail left and before the program heard it arrived: the
+// note is not marked sent, it remembers the attempt, and the next run asks
+// the grower instead of mailing it again; an unattended run leaves it
+// waiting with the reason. Only "Ja" mails it again.
+TEST(BerichtenVerzenden, AKillAfterTheMailLeftAsksBeforeTheNoteGoesAgain)
+{
+    SmtpServer server;
+    QProcessEnvironment omgeving;
+    omgeving.insert(kPoortOmgeving, QString::number(server.port()));
+    testsupport::Kindproces kind(QStringLiteral("BerichtenVerzendenKind.*"), omgeving);
+    ASSERT_TRUE(kind.doodZodra([&] { return !server.mails().isEmpty(); })) << kind.uitvoer().toStdString();
+    ASSERT_FALSE(kind.database().isEmpty()) << kind.uitvoer().toStdString();
+
+    testsupport::TestDatabase overgebleven(kind.database());
+    testsupport::TestDM fx(overgebleven);
+    deliverynotes::TDM_EAB eab;
+    const auto getal = [&](const char *sql) { return fx.dm.Get_IntValue(QString::fromLatin1(sql)); };
+    EXPECT_EQ(getal("select count(*) from EAB where VERZONDEN is not null"), 0);
+    EXPECT_EQ(getal("select count(*) from EAB where NUMMER = 1 and VERZENDPOGING is not null"), 1);
+
+    fx.dm.SetFieldValue(fx.dm.cdsAlginst->fieldByName(QStringLiteral("EM_BVH_NW")), QStringLiteral("edi.naaldwijk@veiling.nl"), true);
+    eab.FilterEABOverzicht(11, QDate::currentDate());
+    core::MailInstellingen m;
+    m.vanAdres = QStringLiteral("kweker@tulp.nl");
+    m.smtpHost = QStringLiteral("127.0.0.1");
+    m.smtpPoort = server.port();
+    m.tijdslimiet = std::chrono::seconds(10);
+    deliverynotes::BerichtenVerzenden verzenden(m, [] { return kNu; });
+
+    // Unattended (the mail timer): nobody to ask, nothing mailed.
+    core::VerzendRonde onbeheerd;
+    verzenden.VerstuurEABs(onbeheerd);
+    EXPECT_TRUE(fx.dialogs.texts().isEmpty()) << fx.dialogs.texts().join('|').toStdString();
+    ASSERT_EQ(onbeheerd.verslag.regels().size(), 1);
+    EXPECT_TRUE(onbeheerd.verslag.regels()[0].reden.startsWith(QStringLiteral("mogelijk al bij de veiling"))) << onbeheerd.verslag.regels()[0].reden.toStdString();
+
+    const QString vraag = QStringLiteral("EAB 1 is mogelijk al bij de veiling: het verzenden begon op %1 en is niet afgemaakt (het "
+                                         "programma is gestopt).\n\nJa: opnieuw verzenden\nNee: vastleggen als verzonden, zonder opnieuw te "
+                                         "mailen\nAnnuleren: laten wachten")
+                              .arg(kNu.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")));
+    for (const platform::Answer antwoord : {platform::Answer::Cancel, platform::Answer::Yes}) {
+        fx.dialogs.clear();
+        fx.dialogs.answer(antwoord);
+        core::VerzendRonde ronde;
+        ronde.gevraagd = true;
+        verzenden.VerstuurEABs(ronde);
+        ASSERT_FALSE(fx.dialogs.texts().isEmpty());
+        EXPECT_EQ(fx.dialogs.texts().first(), vraag);
+    }
+    // One mail of the killed run, one after "Ja"; the EKT follows the note.
+    const auto mails = server.mails();
+    ASSERT_GE(mails.size(), 2);
+    EXPECT_EQ(mails[0].ontvangers, QStringList{QStringLiteral("traag@veiling.nl")});
+    EXPECT_EQ(mails[1].ontvangers, QStringList{QStringLiteral("edi.naaldwijk@veiling.nl")});
+    EXPECT_EQ(getal("select count(*) from EAB where NUMMER = 1 and VERZONDEN is not null and VERZENDPOGING is null"), 1);
 }

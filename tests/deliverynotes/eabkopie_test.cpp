@@ -31,8 +31,9 @@ struct KopieFixture : EABFixture {
         sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, PRODUCTCODE, OMSCHRIJVING, FUST_AANTAL, SK1, SK1_WAARDE, "
                            "VOLGLETTER, BARCODE_IN_GRID, LEVERINGSVOORWAARDEN) values (100, 12, 1, '1001', 'Tulp', 40, 'S20', '040', "
                            "'A', 'AB1000', 'EXW')"));
-        sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, PRODUCTCODE, OMSCHRIJVING, FUST_AANTAL) "
-                           "values (101, 12, 2, '1002', 'Roos', 20)"));
+        // The second lot delivers order line 7/2.
+        sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, PRODUCTCODE, OMSCHRIJVING, FUST_AANTAL, INTERN_ORDERNUMMER, "
+                           "ITEM, KOPERORDERNUMMER) values (101, 12, 2, '1002', 'Roos', 20, 7, 2, 'K-88')"));
         sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE, BESTAND) values (100, 1, 'B1', 'tulp.jpg')"));
         sql(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (100, 0, 'S20', '040')"));
         sql(QStringLiteral("insert into EAB_PARTIJ_SORTEERKODEN (PARTIJ, VOLGNUMMER, SORTEERKODE, WAARDE) values (100, 1, 'S05', '012')"));
@@ -84,6 +85,12 @@ TEST(EABKopie, ACopyIsANewDeliveryForTodayWithTheDeliveryDataLotsAndTrolleysButN
     EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJ_SORTEERKODEN"), nieuwePartijen), 2);
     EXPECT_EQ(f.aantal(QStringLiteral("KARREN"), QStringLiteral("EAB = %1 and KARNUMMER is null").arg(kopie)), 2);
     EXPECT_EQ(f.aantal(QStringLiteral("BRIEVEN"), QStringLiteral("EAB = %1").arg(kopie)), 0);
+    // The order line stays with the note that delivers it; the buyer's own
+    // order reference is part of the copied lot.
+    EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"),
+                       QStringLiteral("EAB = %1 and VOLGNUMMER = 2 and INTERN_ORDERNUMMER is null and ITEM is null and KOPERORDERNUMMER = 'K-88'")
+                           .arg(kopie)),
+              1);
     // The source is untouched and the module has no current note.
     EXPECT_EQ(f.aantal(QStringLiteral("EAB_PARTIJEN"), QStringLiteral("EAB = 12")), 2);
     EXPECT_FALSE(f.eab.cdsEAB->active());

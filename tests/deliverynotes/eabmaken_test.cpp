@@ -97,27 +97,32 @@ struct MaakFixture : AanvoerbriefFixture {
 TEST(EABMaken, EveryWayOfMakingANoteDrawsCodesNoOtherNoteCarriesAndPutsEveryLotOnItsLetter)
 {
     enum class Weg { Nieuw, Heropend, Kopie, UitOrders, UitTransacties, Correctie };
+    // A code is taken when the letter carrying it is stored: the first saved
+    // note holds AB1000, the other AB1001 (made), and every later road draws
+    // from AB1002 on.
     const struct {
         const char *naam;
         Weg weg;
-        const char *codes; // the made note's letter codes
+        const char *codes;  // the made note's letter codes
+        const char *teller; // the counter afterwards
     } gevallen[] = {
-        {"nieuw", Weg::Nieuw, "AB1001"},
-        // Saved with AB1000 before the other note was made with it.
-        {"heropend", Weg::Heropend, "AB1001"},
-        {"kopie", Weg::Kopie, "AB1001"},
-        {"uit orders", Weg::UitOrders, "AB1001"},
-        {"uit transacties", Weg::UitTransacties, "AB1001"},
+        {"nieuw", Weg::Nieuw, "AB1002", "AB1003"},
+        // Saved with AB1000 before the other note was made: it keeps it.
+        {"heropend", Weg::Heropend, "AB1000", "AB1002"},
+        {"kopie", Weg::Kopie, "AB1002", "AB1003"},
+        {"uit orders", Weg::UitOrders, "AB1002", "AB1003"},
+        {"uit transacties", Weg::UitTransacties, "AB1002", "AB1003"},
         // A correction keeps the codes of its own printed letters.
-        {"correctie", Weg::Correctie, "AB1000"},
+        {"correctie", Weg::Correctie, "AB1001", "AB1002"},
     };
     for (const auto &g : gevallen) {
         MaakFixture f;
         const int heropend = f.bewaardeNota();
         const int andere = f.bewaardeNota();
         ASSERT_EQ(f.maak(andere), Afdrukroute::Uitkomst::Gemaakt) << g.naam << f.fx.dialogs.texts().join('|').toStdString();
-        ASSERT_EQ(f.barcodes(andere), QStringLiteral("AB1000")) << g.naam;
-        ASSERT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), QStringLiteral("AB1001")) << g.naam;
+        ASSERT_EQ(f.barcodes(heropend), QStringLiteral("AB1000")) << g.naam;
+        ASSERT_EQ(f.barcodes(andere), QStringLiteral("AB1001")) << g.naam;
+        ASSERT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), QStringLiteral("AB1002")) << g.naam;
 
         int nota = 0;
         AanvoerbriefOpties opties;
@@ -158,9 +163,7 @@ TEST(EABMaken, EveryWayOfMakingANoteDrawsCodesNoOtherNoteCarriesAndPutsEveryLotO
         EXPECT_EQ(f.partijenZonderEigenBrief(nota), 0) << g.naam;
         EXPECT_EQ(f.tekst(QStringLiteral("select EERSTE_BARCODE from EAB where NUMMER = %1").arg(nota)), QLatin1String(g.codes)) << g.naam;
         // The counter moves past a note with new codes and is never emptied.
-        EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")),
-                  g.weg == Weg::Correctie ? QStringLiteral("AB1001") : QStringLiteral("AB1002"))
-            << g.naam;
+        EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), QLatin1String(g.teller)) << g.naam;
         // A made correction closes without asking to make it again.
         if (g.weg == Weg::Correctie) {
             EXPECT_TRUE(correctieGesloten) << f.fx.dialogs.texts().join('|').toStdString();
@@ -173,7 +176,8 @@ TEST(EABMaken, ACodeOnAnotherNotesPrintedLetterStopsTheMake)
 {
     MaakFixture f;
     const int nota = f.bewaardeNota();
-    // Another note printed AB1001 and the counter was set back by hand.
+    // Another note printed the note's code AB1000 (the counter had been set
+    // back by hand before the note was saved).
     f.nota(900, QStringLiteral("EINDVESTIGING"), QStringLiteral("2"));
     f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (900, 900, 'AB1000', 'J')"));
     f.fx.dialogs.clear();
@@ -181,7 +185,7 @@ TEST(EABMaken, ACodeOnAnotherNotesPrintedLetterStopsTheMake)
     EXPECT_TRUE(f.fx.dialogs.texts().contains(
         QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!")));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where NUMMER = %1 and BERICHT is null").arg(nota)), 1);
-    EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), QStringLiteral("AB1000"));
+    EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), QStringLiteral("AB1001"));
 }
 
 // Six FloraHolland lots, the sixth without containers: the sixth starts the
@@ -209,4 +213,56 @@ TEST(EABMaken, ASixthLotWithoutContainersIsOnTheSecondLetter)
     EXPECT_EQ(f.barcodes(nota), QStringLiteral("AB1000,AB1001"));
     EXPECT_EQ(f.partijenZonderEigenBrief(nota), 0);
     brief.Afsluiten();
+}
+
+// FloraHolland A4 letters, notes made one after another by every road: no
+// code is on two notes, and the auction's stock gives one number per letter.
+TEST(EABMaken, NotesByEveryRoadTakeUniqueCodesAndOneA4NumberPerLetter)
+{
+    MaakFixture f;
+    f.alginst(QStringLiteral("FH_A4"), QStringLiteral("J"));
+    const int voorraad = 40;
+    for (int i = 1; i <= voorraad; ++i)
+        f.sql(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (%1, 'A4%2', 'N')").arg(i).arg(i, 4, 10, QLatin1Char('0')));
+    f.sql(QStringLiteral("insert into ORDERS (NUMMER, GLN_COMPANYCODE_SENDER) values (7, '8712345000005')"));
+    int vorige = f.bewaardeNota();
+    ASSERT_EQ(f.maak(vorige), Afdrukroute::Uitkomst::Gemaakt) << f.meldingen.join('|').toStdString();
+    for (int ronde = 1; ronde <= 3; ++ronde) {
+        for (int weg = 0; weg < 4; ++weg) {
+            SCOPED_TRACE(QStringLiteral("ronde %1, weg %2").arg(ronde).arg(weg).toStdString());
+            AanvoerbriefOpties opties;
+            int nota = 0;
+            if (weg == 0) {
+                nota = f.bewaardeNota();
+            } else if (weg == 1) {
+                nota = f.eab.KopieerEAB(vorige);
+            } else if (weg == 2) {
+                f.sql(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, PRODUCTCODE, RESP_STATUS, TRANSPORTMIDDEL, FUSTCODE, "
+                                     "FUSTINHOUD, AANTAL_BESTELD, AANTAL_BESTELD_EENHEID, BELADING, PRIJS) values (7, %1, 2731, 5, 1, 533, "
+                                     "50, 2, '3', 0, 0.25)")
+                          .arg(ronde));
+                nota = MaakEABUitOrders(f.eab, {{7, ronde, TTransportmiddel::tmSTW}}, {}, false);
+                f.sql(QStringLiteral("update EAB set KOPER_NUMMER = '301' where NUMMER = %1").arg(nota));
+                opties.herberekenKarren = true;
+            } else {
+                f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
+                                     "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, "
+                                     "VERWERKT, FUSTCODE) values (%1, 1, 'mail-1', 4711, 301, 2731, 4, 50, 1, 1, 0.31, 1, 'N', 575)")
+                          .arg(10 + ronde));
+                nota = MaakEABUitEKT(f.eab, {10 + ronde}, {});
+                opties.herberekenKarren = true;
+            }
+            ASSERT_GT(nota, 0);
+            f.sql(QStringLiteral("update EAB_PARTIJEN set OMSCHRIJVING = 'Tulp' where EAB = %1").arg(nota));
+            f.fx.dialogs.clear();
+            ASSERT_EQ(f.maak(nota, opties), Afdrukroute::Uitkomst::Gemaakt) << f.meldingen.join('|').toStdString();
+            vorige = nota;
+        }
+    }
+    EXPECT_EQ(f.fx.kolom(QStringLiteral("select BARCODE from BRIEVEN group by BARCODE having count(distinct EAB) > 1")), QStringList());
+    const int brieven = f.getal(QStringLiteral("select count(distinct BARCODE) from BRIEVEN"));
+    EXPECT_EQ(brieven, f.getal(QStringLiteral("select count(*) from BRIEVEN")));
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where BERICHT is not null")), 13);
+    // Used numbers leave the stock when a note is made.
+    EXPECT_EQ(voorraad - f.getal(QStringLiteral("select count(*) from BRIEFNUMMERS")), brieven);
 }

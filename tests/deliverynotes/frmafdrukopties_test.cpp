@@ -140,14 +140,17 @@ TEST(FrmAfdrukOpties, NogmaalsPrintenPrintsAgain)
     for (int keer = 1; keer <= 2; ++keer) {
         QFile::remove(f.uitvoer.bestand);
         f.fx.dialogs.clear();
-        // The lot without photos, then: printed wrong, the counter stays.
+        // The lot without photos, then: printed wrong, no new code.
         f.fx.dialogs.answerYes().answerNo().answerNo();
         actie(frm, "Nogmaalsprinten1")->trigger();
         EXPECT_EQ(f.uitvoer.printdialogen, keer) << f.fx.dialogs.texts().join('|').toStdString();
         EXPECT_GT(QFileInfo(f.uitvoer.bestand).size(), 0) << keer;
         EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral("Is de brief correct afgedrukt ? ")));
     }
-    EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), QStringLiteral("AB1000"));
+    // The note keeps AB1000, taken when its letter was first saved: the
+    // counter stands after it, and both prints carried the same code.
+    EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), QStringLiteral("AB1001"));
+    EXPECT_EQ(f.tekst(QStringLiteral("select list(distinct BARCODE) from BRIEVEN")), QStringLiteral("AB1000"));
 }
 
 TEST(FrmAfdrukOpties, BarcodeHerbepalenAndTheArrowsGiveTheLotsTheirCodesAgain)

@@ -127,7 +127,7 @@ TEST(MaakEKT, ZonderKoperGeenEKT)
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT")), 0);
 }
 
-TEST(MaakEKT, EKTVersturenAlleenMetAdres)
+TEST(MaakEKT, EKTVersturenVolgtDeKoperOokZonderAdres)
 {
     struct Geval {
         const char *versturen;
@@ -140,7 +140,7 @@ TEST(MaakEKT, EKTVersturenAlleenMetAdres)
         {"N", "ekt@deroos.example", false, {}},
         {"J", "ekt@deroos.example", true, {}},
         {"J", "deroos", true, {ongeldig + QStringLiteral("deroos")}},
-        {"J", "", false,
+        {"J", "", true,
          {ongeldig, QStringLiteral("EKT versturen is aangevinkt, maar er is geen emailadres opgegeven. Controleer de kopers-gegevens "
                                    "(gegevensbeheer)")}},
     };

@@ -2,9 +2,11 @@
 // loading densities, a note from order lines built in one transaction, and a
 // note from clock transactions with a trolley and letter per commercial
 // trolley and every transaction linked.
+#include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/eabuitekt.h"
 #include "deliverynotes/eabuitorders.h"
+#include "deliverynotes/notakoper.h"
 #include "platform/abort.h"
 #include "tests/deliverynotes/eabfixture.h"
 
@@ -69,13 +71,15 @@ TEST(KarrenEnBrieven, UitBeladingsdichtheden)
               QStringLiteral("3|0|45"));
 
     // Two densities, a letter per trolley with the barcodes that follow from
-    // the settings' next barcode; that counter moves only when the note is made.
+    // the settings' next barcode; the codes are taken with the letters, so
+    // the counter moves past them at once.
     f.nota(2, QStringLiteral("EINDVESTIGING, IEDERE_KAR_EEN_BRIEF"), QStringLiteral("2, 'J'"));
     f.partij(2, 11, 2, 8, 1);
     f.partij(2, 12, 1, 15, 1.5);
     f.eab.OpenEAB(2);
     EXPECT_EQ(f.eab.AantalBeladingen(2), 2);
     EXPECT_EQ(f.eab.BerekenAantalKarren(2), 3);
+    const QString teller = f.tekst(QStringLiteral("select FHBARKODE from ALGINST"));
     f.eab.BerekenKarrenEnBrieven(2, 1);
     EXPECT_EQ(f.karren(2), (QStringList{"1:10", "2:5", "3:8"}));
     const QStringList brieven = f.brieven(2);
@@ -83,8 +87,9 @@ TEST(KarrenEnBrieven, UitBeladingsdichtheden)
     EXPECT_TRUE(brieven[0].startsWith(QStringLiteral("1:")) && brieven[1].startsWith(QStringLiteral("2:"))
                 && brieven[2].startsWith(QStringLiteral("3:")))
         << brieven.join(u' ').toStdString();
-    EXPECT_EQ(brieven[0].mid(2), f.tekst(QStringLiteral("select FHBARKODE from ALGINST")));
+    EXPECT_EQ(brieven[0].mid(2), teller);
     EXPECT_NE(brieven[0].mid(2), brieven[1].mid(2));
+    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BRIEVEN where BARCODE = (select FHBARKODE from ALGINST)")), 0);
 
     // Computing again replaces the trolleys and letters.
     f.eab.BerekenKarrenEnBrieven(2, 1);
@@ -202,4 +207,60 @@ TEST(NotaUitEKT, EenKarEnBriefPerCommercieleKarEnAlleTransactiesGekoppeld)
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select ITEM || ':' || FUST_AANTAL || ':' || coalesce(KWALITEIT, '-') from EAB_PARTIJEN order by "
                                         "VOLGNUMMER")),
               (QStringList{"10:4:A1", "11:6:-"}));
+}
+
+// A FloraHolland A4 note built from orders or from clock transactions takes
+// one number of the auction's stock per letter, once: opening the note gives
+// its lots the letters' numbers and takes no other.
+TEST(NotaUitEKT, EenFloraHollandA4NotaNeemtEenBriefnummerPerBrief)
+{
+    for (const bool uitOrders : {true, false}) {
+        SCOPED_TRACE(uitOrders ? "orders" : "klokaanvoer");
+        OrderFixture f;
+        f.alginst(QStringLiteral("FH_A4"), QStringLiteral("J"));
+        for (int i = 1; i <= 6; ++i)
+            f.sql(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (%1, 'A4N%1', 'N')").arg(i));
+        int nota = 0;
+        if (uitOrders) {
+            f.regel(1, 5);
+            nota = MaakEABUitOrders(f.eab, f.regels(1), {TVeiling::FloraHolland, TVestiging::vesNaaldwijk, TAanvoerType::atConnect_BDO,
+                                                          TBerichtType::btConnect},
+                                    false);
+        } else {
+            f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
+                                 "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, "
+                                 "VERWERKT) values (10, 1, 'mail-1', 2417, 61234, 2731, 4, 50, 1, 1, 0.31, 1, 'N')"));
+            nota = MaakEABUitEKT(f.eab, {10}, {});
+        }
+        ASSERT_GT(nota, 0);
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select BARCODE from BRIEVEN where EAB = %1").arg(nota)), QStringList{QStringLiteral("A4N1")});
+        Aanvoerbrief brief(f.eab);
+        brief.Openen(nota, {});
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select distinct BARCODE_IN_GRID from EAB_PARTIJEN where EAB = %1").arg(nota)),
+                  QStringList{QStringLiteral("A4N1")});
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select BRIEFNR from BRIEFNUMMERS where GEBRUIKT = 'J'")), QStringList{QStringLiteral("A4N1")});
+        f.fx.dialogs.answerNo();
+        brief.MagSluiten();
+    }
+}
+
+// A Plantion note from clock transactions names its buyer as Plantion numbers
+// it, so that the EKT goes to the buyer the note names and not to another
+// buyer whose Plantion number is the transaction's FloraHolland number.
+TEST(NotaUitEKT, EenPlantionNotaStuurtDeEKTNaarDeKoperDieZeNoemt)
+{
+    NotaFixture f;
+    f.alginst(QStringLiteral("LAATSTEBARKODE_PLANTION"), QStringLiteral("000100"));
+    f.sql(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, NAAM) values (61234, 'Kwekerij Zon')"));
+    f.sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, FH_ADM_NR, PLANTION_ADM_NR, ZICHTBAAR) values (1, 'Kwekerij Zon', 61234, 7001, 'J')"));
+    f.sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, FH_ADM_NR, PLANTION_ADM_NR, ZICHTBAAR) values (2, 'Andere Koper', 5, 61234, 'J')"));
+    f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
+                         "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, VERWERKT) "
+                         "values (10, 1, 'mail-1', 2417, 61234, 2731, 4, 50, 1, 1, 0.31, 1, 'N')"));
+    const int nota = MaakEABUitEKT(f.eab, {10}, {TVeiling::Plantion, TVestiging::vesPlantion, TAanvoerType::atConnect_BDO,
+                                                 TBerichtType::btConnect});
+    ASSERT_GT(nota, 0);
+    EXPECT_EQ(f.tekst(QStringLiteral("select KOPER_NUMMER || '|' || KOPER_NAAM from EAB where NUMMER = %1").arg(nota)),
+              QStringLiteral("7001|Kwekerij Zon"));
+    EXPECT_EQ(KoperVanNota(nota), std::optional<int>(1));
 }

@@ -133,7 +133,8 @@ TEST(PartijActies, PhotoCodesTypedIntoTheGrid)
 // A reusable picture of the photo book that expires within five days: the
 // user is asked to extend it; only an extension the image bank (its stand-in
 // on 127.0.0.1) confirmed changes the date, a refusal or a bank out of reach
-// is told with its reason, and "Nee" or a cancelled date change nothing at all.
+// is told with its reason, a cancelled date changes nothing at all, and "Nee"
+// takes the photo off the lot.
 TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
 {
     const QDate vandaag(2026, 12, 15);
@@ -146,12 +147,13 @@ TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
         QDate geldigDaarna;
         const char *melding; // how the last message begins
         bool datumGeannuleerd = false; // the date dialog gives back its default
+        bool fotoBlijft = true;
     };
     const Geval gevallen[] = {
         {"verlengd", Bank::Akkoord, platform::Answer::Yes, nieuw, "Datum is aangepast."},
         {"geweigerd", Bank::Weigert, platform::Answer::Yes, vandaag.addDays(4), "FotoID niet gevonden "},
         {"onbereikbaar", Bank::Onbereikbaar, platform::Answer::Yes, vandaag.addDays(4), "Service niet bereikbaar"},
-        {"niet verlengen", Bank::Akkoord, platform::Answer::No, vandaag.addDays(4), "Datum is niet aangepast."},
+        {"niet verlengen", Bank::Akkoord, platform::Answer::No, vandaag.addDays(4), "Foto ID is NIET toegevoegd aan partijregel", false, false},
         {"datum geannuleerd", Bank::Akkoord, platform::Answer::Yes, vandaag.addDays(4), "Datum is niet aangepast.", true},
     };
     for (const Geval &g : gevallen) {
@@ -183,7 +185,9 @@ TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
         PartijFotocodes fotocodes(
             frm.brief(), [&](const QDate &vanaf) { return g.datumGeannuleerd ? vanaf : vanaf == vandaag ? nieuw : QDate(); },
             [&] { return vandaag; });
-        EXPECT_EQ(fotocodes.KolomOpbouwen(partij), QStringLiteral("FOTO1,VAST2,")) << g.naam;
+        const QString kolom = g.fotoBlijft ? QStringLiteral("FOTO1,VAST2,") : QStringLiteral("VAST2,");
+        EXPECT_EQ(fotocodes.KolomOpbouwen(partij), kolom) << g.naam;
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where BEELDCODE = 'FOTO1'")), g.fotoBlijft ? 1 : 0) << g.naam;
         const QStringList teksten = f.fx.dialogs.texts();
         ASSERT_EQ(teksten.size(), 2) << g.naam;
         EXPECT_EQ(teksten[0], QStringLiteral("Let op! Foto FOTO1 is binnenkort niet meer geldig. (Geldig t/m 19-12-2026)\r"
@@ -204,7 +208,7 @@ TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
         }
         // Built again (every refresh does), nothing is asked twice.
         f.fx.dialogs.clear();
-        EXPECT_EQ(fotocodes.KolomOpbouwen(partij), QStringLiteral("FOTO1,VAST2,")) << g.naam;
+        EXPECT_EQ(fotocodes.KolomOpbouwen(partij), kolom) << g.naam;
         EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()) << g.naam;
         f.fx.dialogs.answerNo();
         frm.close();

@@ -26,10 +26,12 @@ namespace {
 // aiosmtpd in a thread; each mail becomes <n>.eml with <n>.json beside it
 // holding the envelope. "tls": STARTTLS and AUTH required before MAIL.
 // A recipient "onbekend@..." is refused, as a server refuses an unknown mailbox.
+// A mail to "traag@..." is kept and then not answered for an hour: the
+// sender never hears that it arrived (a line that breaks after the data).
 // It listens on a socket bound before it starts, on a port the system picks,
 // and says "ready <port>": no other process can take the port in between.
 const char *const kSmtpServer = R"(
-import json, os, socket, ssl, sys, threading
+import asyncio, json, os, socket, ssl, sys, threading
 from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import AuthResult
 folder, mode, cert, key, user, password = sys.argv[1:]
@@ -48,6 +50,8 @@ class Handler:
         with open(base + ".json", "w") as f:
             json.dump({"from": envelope.mail_from, "to": envelope.rcpt_tos}, f)
         os.rename(base + ".eml.tmp", base + ".eml")
+        if any(r.startswith("traag@") for r in envelope.rcpt_tos):
+            await asyncio.sleep(3600)
         return "250 OK"
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         if address.startswith("onbekend@"):

@@ -3,7 +3,8 @@
 // every mail it receives with its envelope, plain or with STARTTLS and
 // AUTH LOGIN required, and a POP3 server (dovecot) with one mailbox on a
 // plain and a TLS port. The SMTP server refuses every recipient whose address
-// starts with "onbekend@" (550, an unknown mailbox). Both use a certificate made for the test. A server
+// starts with "onbekend@" (550, an unknown mailbox), and keeps a mail to
+// "traag@..." without ever answering it (the sender hangs after the data). Both use a certificate made for the test. A server
 // that does not start throws, with the reason, so the test fails.
 #include <QByteArray>
 #include <QList>

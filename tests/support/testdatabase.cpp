@@ -60,6 +60,16 @@ TestDatabase::TestDatabase()
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
+TestDatabase::TestDatabase(const QString &kopieVan)
+    : m_path(m_dir.filePath(QStringLiteral("QXData.fdb")))
+    , m_connectionName(QUuid::createUuid().toString())
+{
+    ensureFirebirdRoot();
+    if (!QFile::copy(kopieVan, m_path))
+        throw std::runtime_error("cannot copy " + kopieVan.toStdString());
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 TestDatabase::~TestDatabase()
 {
     if (QSqlDatabase::contains(m_connectionName)) {

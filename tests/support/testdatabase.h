@@ -17,6 +17,8 @@ void ensureFirebirdRoot();
 class TestDatabase {
 public:
     TestDatabase();
+    // A copy of an existing database file (one a killed child process left).
+    explicit TestDatabase(const QString &kopieVan);
     ~TestDatabase();
     TestDatabase(const TestDatabase &) = delete;
     TestDatabase &operator=(const TestDatabase &) = delete;

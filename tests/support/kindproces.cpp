@@ -1,0 +1,84 @@
+#include "tests/support/kindproces.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <cstdio>
+
+namespace testsupport {
+
+Kindproces::Kindproces(const QString &filter, const QProcessEnvironment &omgeving)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(omgeving);
+    m_proces.setProcessEnvironment(env);
+    m_proces.setProcessChannelMode(QProcess::MergedChannels);
+    m_proces.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+    m_proces.waitForStarted();
+}
+
+Kindproces::~Kindproces()
+{
+    if (m_proces.state() != QProcess::NotRunning) {
+        m_proces.kill();
+        m_proces.waitForFinished(10000);
+    }
+    static const QRegularExpression map(QStringLiteral("^MAP (.+)$"), QRegularExpression::MultilineOption);
+    for (auto gevonden = map.globalMatch(uitvoer()); gevonden.hasNext();)
+        QDir(gevonden.next().captured(1).trimmed()).removeRecursively();
+}
+
+bool Kindproces::wachtOpEinde(int ms)
+{
+    if (m_proces.waitForFinished(ms))
+        return true;
+    m_proces.kill();
+    m_proces.waitForFinished(10000);
+    return false;
+}
+
+bool Kindproces::doodZodra(const std::function<bool()> &klaar, int ms)
+{
+    for (int gewacht = 0; gewacht < ms; gewacht += 20) {
+        if (m_proces.state() == QProcess::NotRunning)
+            return false;
+        if (klaar()) {
+            ::kill(pid_t(m_proces.processId()), SIGKILL);
+            m_proces.waitForFinished(10000);
+            return true;
+        }
+        m_proces.waitForFinished(20);
+    }
+    return false;
+}
+
+bool Kindproces::gedood() const
+{
+    return m_proces.state() == QProcess::NotRunning && m_proces.exitStatus() == QProcess::CrashExit;
+}
+
+QString Kindproces::uitvoer()
+{
+    m_uitvoer += QString::fromUtf8(m_proces.readAll());
+    return m_uitvoer;
+}
+
+QString Kindproces::database()
+{
+    static const QRegularExpression regel(QStringLiteral("^DATABASE (.+)$"), QRegularExpression::MultilineOption);
+    const auto gevonden = regel.match(uitvoer());
+    return gevonden.hasMatch() ? gevonden.captured(1).trimmed() : QString();
+}
+
+void MeldDatabase(const QString &pad, const QString &andereMap)
+{
+    std::printf("DATABASE %s\nMAP %s\n", qPrintable(pad), qPrintable(QFileInfo(pad).absolutePath()));
+    if (!andereMap.isEmpty())
+        std::printf("MAP %s\n", qPrintable(andereMap));
+    std::fflush(stdout);
+}
+
+} // namespace testsupport
