@@ -6,7 +6,11 @@ function(tulvermark_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# One GoogleTest executable per tests/ sub-folder, discovered by CTest.
+# One GoogleTest executable per tests/ sub-folder. CTest runs each test suite
+# in a process of its own (<executable>/<suite>): a process pays for loading
+# Qt and starting the database engine once for its suite instead of once per
+# test, which is most of the time and nearly all of the kernel time a short
+# test takes. The suites are listed after every build of the executable.
 function(tulvermark_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;FIXTURES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -14,11 +18,23 @@ function(tulvermark_gtest name)
   # Every test file sees the same printers for Qt values, so failures show
   # readable texts and all files agree on how a QString prints.
   target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/qtprinters.h)
-  # FIXTURES: the CTest fixtures every test of the executable needs.
-  set(fixtures)
-  if(ARG_FIXTURES)
-    set(fixtures FIXTURES_REQUIRED "${ARG_FIXTURES}")
-  endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${fixtures})
+  tulvermark_gtest_suites(${name} FIXTURES ${ARG_FIXTURES})
+endfunction()
+
+# Registers the test suites of a GoogleTest executable with CTest, one test
+# per suite. SUFFIX and ENVIRONMENT (one NAME=value) make a second
+# registration of the same executable that runs it in another setting.
+function(tulvermark_gtest_suites name)
+  cmake_parse_arguments(ARG "" "SUFFIX;ENVIRONMENT;FIXTURES" "" ${ARGN})
+  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}${ARG_SUFFIX}_suites.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DTEST_EXECUTABLE=$<TARGET_FILE:${name}> -DCTEST_FILE=${suites_file}
+            "-DSUFFIX=${ARG_SUFFIX}" "-DEXTRA_ENVIRONMENT=${ARG_ENVIRONMENT}" "-DFIXTURES=${ARG_FIXTURES}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/GtestSuites.cmake
+    BYPRODUCTS ${suites_file}
+    VERBATIM)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}${ARG_SUFFIX}_include.cmake)
+  file(WRITE ${include_file}
+    "if(EXISTS \"${suites_file}\")\n  include(\"${suites_file}\")\nelse()\n  add_test(${name}${ARG_SUFFIX}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

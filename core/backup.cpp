@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <sys/stat.h>
+
 namespace core {
 
 using platform::Log;
@@ -44,14 +46,24 @@ QString GbakReden(const QString &uitvoer)
     return fouten.join(QLatin1Char('\n'));
 }
 
-// The disk of `pad`, found through its nearest existing folder (a backup
-// file does not exist yet).
-QStorageInfo schijfVan(const QString &pad)
+// The nearest existing folder on the way to `pad` (a backup file and its
+// new folders do not exist yet).
+QString bestaandeMap(const QString &pad)
 {
     QFileInfo info(pad);
     while (!info.exists() && !info.isRoot() && info.absolutePath() != info.absoluteFilePath())
         info = QFileInfo(info.absolutePath());
-    return QStorageInfo(info.absoluteFilePath());
+    return info.absoluteFilePath();
+}
+
+// The file system's device of an existing folder; false where it gives none.
+bool apparaatVan(const QString &map, dev_t *apparaat)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(map).constData(), &info) != 0)
+        return false;
+    *apparaat = info.st_dev;
+    return true;
 }
 
 } // namespace
@@ -60,9 +72,19 @@ bool BackupOpZelfdeSchijf(const QString &database, const QString &doel, const QS
 {
     if (platform::isServerPath(database) || !QFileInfo::exists(database) || doel.isEmpty())
         return false;
-    const QStorageInfo bron = schijfVan(database);
-    const QStorageInfo backup = schijfVan(volledigPad(map, doel));
-    return bron.isValid() && backup.isValid() && bron.device() == backup.device() && bron.rootPath() == backup.rootPath();
+    const QString bron = QFileInfo(database).absolutePath();
+    const QString backup = bestaandeMap(volledigPad(map, doel));
+    // The device the file system reports holds in any root; the mount table
+    // knows nothing in a root that is not itself a mount point (a chroot,
+    // some containers), so it only answers where stat() has no answer.
+    dev_t bronApparaat = 0;
+    dev_t backupApparaat = 0;
+    if (apparaatVan(bron, &bronApparaat) && apparaatVan(backup, &backupApparaat))
+        return bronApparaat == backupApparaat;
+    const QStorageInfo bronSchijf(bron);
+    const QStorageInfo backupSchijf(backup);
+    return bronSchijf.isValid() && backupSchijf.isValid() && bronSchijf.device() == backupSchijf.device()
+           && bronSchijf.rootPath() == backupSchijf.rootPath();
 }
 
 QString ZelfdeSchijfWaarschuwing()

@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+# Only what it runs: the program and the tool that makes its databases.
+scripts/build.sh tulvermark tulvermark-nieuwedatabase
 BIN=build/bin
 mkdir -p "$BIN/Data"
 if [ ! -e "$BIN/Data/QXData.fdb" ] && [ ! -e "$BIN/Data/QXData.gdb" ] && [ ! -e "$BIN/Tulvermark_DB.ini" ]; then

@@ -110,6 +110,21 @@ TEST(Backup, RestoreNameTakesTheNextFreeNumberOfToday)
     EXPECT_EQ(VolgendeRestoreNaam(map.path(), dag), map.filePath(QStringLiteral("QXData_RESTORED_2026_12_15_2.fdb")));
 }
 
+// The check asks the file system, not the mount table: it holds in a root
+// that is not itself a mount point (a chroot, a container).
+TEST(Backup, ABackupBesideTheDatabaseOrInAFolderStillToBeMadeSharesItsDisk)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString database = map.filePath(QStringLiteral("QXData.fdb"));
+    maakBestand(database);
+    EXPECT_TRUE(BackupOpZelfdeSchijf(database, QStringLiteral("BAK_QXDATA_1_.gbk"), map.path()));
+    EXPECT_TRUE(BackupOpZelfdeSchijf(database, map.filePath(QStringLiteral("nieuw/nog dieper/BAK_QXDATA_1_.gbk")), {}));
+    EXPECT_FALSE(BackupOpZelfdeSchijf(database, QString(), map.path()));
+    EXPECT_FALSE(BackupOpZelfdeSchijf(map.filePath(QStringLiteral("weg.fdb")), QStringLiteral("BAK_QXDATA_1_.gbk"), map.path()));
+    EXPECT_FALSE(BackupOpZelfdeSchijf(QStringLiteral("localhost:") + database, QStringLiteral("BAK_QXDATA_1_.gbk"), map.path()));
+}
+
 TEST(Backup, StatusTextShowsOptionsInOrderAndHidesThePassword)
 {
     GbakOpdracht opdracht{QStringLiteral("/d/QXData.fdb"), QStringLiteral("BAK_QXDATA_1_.gbk"), QString(), true, true, false};
@@ -290,9 +305,12 @@ TEST(BackupVenster, BackupModeOffersTheNextNameAndMakesTheFile)
 // again next time.
 TEST(BackupVenster, TheGrowerChoosesTheFolderOnAnotherDisk)
 {
-    if (!QDir(QStringLiteral("/dev/shm")).exists())
-        GTEST_SKIP() << "geen tweede schijf (/dev/shm)";
     testsupport::TestDM fx;
+    struct stat shm {};
+    struct stat database {};
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(QFile::encodeName(fx.db.folder()).constData(), &database) != 0
+        || shm.st_dev == database.st_dev)
+        GTEST_SKIP() << "/dev/shm is hier geen andere schijf dan de map van de testdatabase";
     DataMapHier hier(fx.db.folder());
     QTemporaryDir anderSchijf(QStringLiteral("/dev/shm/backupmap-XXXXXX"));
     ASSERT_TRUE(anderSchijf.isValid());

@@ -8,8 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -415,9 +416,14 @@ TEST_F(Bestanden, VerplaatsenDoorKopierenZonderVerwijderbareBronRuimtKopieOp)
 
 TEST_F(Bestanden, VerplaatsenTussenBestandssystemen)
 {
+    // The file system's own device: the mount table knows nothing in a root
+    // that is not itself a mount point.
     const QString anderSysteem = QStringLiteral("/dev/shm");
-    if (!QFileInfo(anderSysteem).isDir() || QStorageInfo(anderSysteem).device() == QStorageInfo(dir.path()).device())
-        GTEST_SKIP() << "no second file system at hand";
+    struct stat ander {};
+    struct stat hier {};
+    if (::stat(QFile::encodeName(anderSysteem).constData(), &ander) != 0 || !S_ISDIR(ander.st_mode)
+        || ::stat(QFile::encodeName(dir.path()).constData(), &hier) != 0 || ander.st_dev == hier.st_dev)
+        GTEST_SKIP() << "no second file system at hand (/dev/shm is on the test folder's own)";
     QTemporaryDir bronMap(anderSysteem + QStringLiteral("/tulvermark-XXXXXX"));
     ASSERT_TRUE(bronMap.isValid());
     const QString bron = bronMap.filePath(QStringLiteral("a.txt"));

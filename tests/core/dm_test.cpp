@@ -38,17 +38,26 @@ TEST(TDM, NextNumberIsHighestPlusOne)
 
 TEST(TDM, InterchangeCounterRunsToNineThousandNineHundredNinetyNineThenWraps)
 {
+    const QString sleutel = QStringLiteral("Software\\Tulvermark\\");
     testsupport::TestDM fx;
-    for (int verwacht = 1; verwacht <= 9999; ++verwacht)
-        ASSERT_EQ(fx.dm.Get_VolgendeTeller(), verwacht);
+    // Nothing stored yet: the counter starts at 1 and stores every value it gives.
     EXPECT_EQ(fx.dm.Get_VolgendeTeller(), 1);
-    EXPECT_EQ(platform::RegistryState::readInteger(QStringLiteral("Software\\Tulvermark\\"), QStringLiteral("Teller"), 0), 1);
+    EXPECT_EQ(fx.dm.Get_VolgendeTeller(), 2);
+    EXPECT_EQ(platform::RegistryState::readInteger(sleutel, QStringLiteral("Teller"), 0), 2);
+
+    // At the edge: 9999 is the last value, then it starts again at 1.
+    platform::RegistryState::writeInteger(sleutel, QStringLiteral("Teller"), 9998);
+    TDM rand;
+    EXPECT_EQ(rand.Get_VolgendeTeller(), 9999);
+    EXPECT_EQ(platform::RegistryState::readInteger(sleutel, QStringLiteral("Teller"), 0), 9999);
+    EXPECT_EQ(rand.Get_VolgendeTeller(), 1);
+    EXPECT_EQ(platform::RegistryState::readInteger(sleutel, QStringLiteral("Teller"), 0), 1);
 
     // A new run goes on from the stored value.
-    platform::RegistryState::writeInteger(QStringLiteral("Software\\Tulvermark\\"), QStringLiteral("Teller"), 500);
+    platform::RegistryState::writeInteger(sleutel, QStringLiteral("Teller"), 500);
     TDM nieuw;
     EXPECT_EQ(nieuw.Get_VolgendeTeller(), 501);
-    EXPECT_EQ(platform::RegistryState::readInteger(QStringLiteral("Software\\Tulvermark\\"), QStringLiteral("Teller"), 0), 501);
+    EXPECT_EQ(platform::RegistryState::readInteger(sleutel, QStringLiteral("Teller"), 0), 501);
 }
 
 TEST(TDM, ValueRoutinesOnNoRowAndNull)

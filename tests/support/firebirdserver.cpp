@@ -2,6 +2,7 @@
 
 #include "platform/firebird.h"
 #include "platform/processrunner.h"
+#include "tests/support/serverproces.h"
 #include "tests/support/testdatabase.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace testsupport {
@@ -77,6 +79,7 @@ FirebirdServer::FirebirdServer(const QString &sysdbaWachtwoord)
     env.insert(serverEnv);
     m_server.setProcessEnvironment(env);
     m_server.setProcessChannelMode(QProcess::ForwardedChannels);
+    eindigtMetTest(m_server, SIGKILL);
     m_server.start(QStringLiteral("/usr/sbin/firebird"), {});
     if (!m_server.waitForStarted())
         throw std::runtime_error("the Firebird server does not start");

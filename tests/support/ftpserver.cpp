@@ -1,12 +1,15 @@
 // FTP peers on 127.0.0.1 for tests (see ftpserver.h).
 #include "tests/support/ftpserver.h"
 
+#include "tests/support/serverproces.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpSocket>
 #include <QThread>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace testsupport {
@@ -46,6 +49,7 @@ FtpServer::FtpServer()
     // Its log is not needed, and an unread pipe would stall it; stdout
     // carries only the line that names the port.
     m_server.setStandardErrorFile(QProcess::nullDevice());
+    eindigtMetTest(m_server, SIGKILL);
     m_server.start(QStringLiteral("/usr/bin/python3"),
                    {QStringLiteral("-c"), QString::fromLatin1(kServer), m_map.path(), gebruiker(), wachtwoord()});
     if (!m_server.waitForStarted())

@@ -2,6 +2,7 @@
 #include "tests/support/mailservers.h"
 
 #include "tests/support/ftpserver.h"
+#include "tests/support/serverproces.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +118,7 @@ TestCertificaat::TestCertificaat()
 
 SmtpServer::SmtpServer(Soort soort)
 {
+    eindigtMetTest(m_server, SIGKILL);
     m_server.setProcessChannelMode(QProcess::MergedChannels);
     m_server.start(QStringLiteral("/usr/bin/python3"),
                    {QStringLiteral("-c"), QString::fromLatin1(kSmtpServer), m_map.path(),
@@ -238,45 +240,48 @@ service stats {
                                  .arg(m_tlsPort);
         schrijf(map + QStringLiteral("/dovecot.conf"), conf.toUtf8());
 
-        QProcess dovecot;
-        dovecot.setProcessChannelMode(QProcess::MergedChannels);
-        dovecot.start(QStringLiteral("/usr/sbin/dovecot"), {QStringLiteral("-c"), map + QStringLiteral("/dovecot.conf")});
-        if (dovecot.waitForFinished(10000) && dovecot.exitCode() == 0)
+        // In the foreground it stays this process's child, so it ends with the
+        // test; TERM lets it stop its own helper processes.
+        eindigtMetTest(m_dovecot, SIGTERM);
+        m_dovecot.setProcessChannelMode(QProcess::MergedChannels);
+        m_dovecot.start(QStringLiteral("/usr/sbin/dovecot"),
+                        {QStringLiteral("-F"), QStringLiteral("-c"), map + QStringLiteral("/dovecot.conf")});
+        if (!m_dovecot.waitForStarted())
+            throw std::runtime_error("dovecot start niet");
+        // It writes its pid file once it listens on both ports.
+        const QString pidBestand = map + QStringLiteral("/run/master.pid");
+        const auto gereed = [this, pidBestand] {
+            QFile pid(pidBestand);
+            return pid.open(QIODevice::ReadOnly) && pid.readAll().trimmed().toLongLong() == m_dovecot.processId();
+        };
+        for (int stap = 0; stap < 1200 && m_dovecot.state() == QProcess::Running && !gereed(); ++stap)
+            m_dovecot.waitForFinished(25); // up to half a minute on a busy machine
+        if (m_dovecot.state() == QProcess::Running && gereed())
             break;
-        const QByteArray uitvoer = dovecot.readAll();
+        stopDovecot();
+        const QByteArray uitvoer = m_dovecot.readAll();
         if (poging == 5 || !uitvoer.contains("Address already in use"))
             throw std::runtime_error("dovecot start niet: " + uitvoer.toStdString());
         m_port = poortZonderServer();
         m_tlsPort = poortZonderServer();
     }
-    m_gestart = true;
-    const auto draait = [map] { return QFile::exists(map + QStringLiteral("/run/master.pid")); };
+    const auto draait = [this] { return m_dovecot.state() == QProcess::Running; };
     wachtOpPoort(m_port, QStringLiteral("De POP3-server"), draait);
     wachtOpPoort(m_tlsPort, QStringLiteral("De POP3S-server"), draait);
 }
 
 Pop3Server::~Pop3Server()
 {
-    if (!m_gestart)
-        return;
-    QFile pidBestand(m_map.filePath(QStringLiteral("run/master.pid")));
-    if (!pidBestand.open(QIODevice::ReadOnly))
-        return;
-    const qint64 pid = pidBestand.readAll().trimmed().toLongLong();
-    if (pid <= 0)
-        return;
-    ::kill(pid_t(pid), SIGTERM);
-    // Wait until it is gone (or only its exit status is left), so its
-    // temporary folder can go too.
-    const auto leeft = [pid] {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray regel = stat.readAll();
-        return !regel.mid(regel.lastIndexOf(')') + 2, 1).startsWith('Z');
-    };
-    for (int poging = 0; poging < 200 && leeft(); ++poging)
-        QThread::msleep(25);
+    stopDovecot();
+}
+
+void Pop3Server::stopDovecot()
+{
+    // Its temporary folder goes only after it (and its helpers) have gone.
+    m_dovecot.terminate();
+    if (!m_dovecot.waitForFinished(5000))
+        m_dovecot.kill();
+    m_dovecot.waitForFinished(1000);
 }
 
 QString Pop3Server::maildir() const

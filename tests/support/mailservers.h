@@ -74,13 +74,14 @@ public:
 
 private:
     QString maildir() const;
+    void stopDovecot();
 
     TestCertificaat m_certificaat;
     QTemporaryDir m_map;
     int m_port = 0;
     int m_tlsPort = 0;
     int m_volgnummer = 0;
-    bool m_gestart = false;
+    QProcess m_dovecot;
 };
 
 } // namespace testsupport
