@@ -146,6 +146,8 @@ orders::ResponsOrder bestelling(const QString &koper, const QString &tekst)
 
 TEST(Uitwisselingen, DeAanvoerbriefEnHaarVerwijderingsberichtBijElkeTekst)
 {
+    if (const QString reden = testsupport::OnafhankelijkOntbreekt(); !reden.isEmpty())
+        GTEST_SKIP() << reden.toStdString();
     testsupport::ScriptedDialogs::install();
     QList<Geschreven> brieven;
     QList<Geschreven> verwijderingen;
@@ -177,6 +179,8 @@ TEST(Uitwisselingen, DeAanvoerbriefEnHaarVerwijderingsberichtBijElkeTekst)
 
 TEST(Uitwisselingen, DeKloktransactiesBijElkeTekst)
 {
+    if (const QString reden = testsupport::OnafhankelijkOntbreekt(); !reden.isEmpty())
+        GTEST_SKIP() << reden.toStdString();
     testsupport::ScriptedDialogs::install();
     QList<Geschreven> geschreven;
     for (const QString &tekst : vijandigeTeksten) {
@@ -202,6 +206,8 @@ TEST(Uitwisselingen, DeKloktransactiesBijElkeTekst)
 
 TEST(Uitwisselingen, DeOrderresponsBijElkeTekst)
 {
+    if (const QString reden = testsupport::OnafhankelijkOntbreekt(); !reden.isEmpty())
+        GTEST_SKIP() << reden.toStdString();
     Berichten b;
     const QString koper = QStringLiteral("8712345000003");
     // The response read back as an order is addressed to this company code.

@@ -1,6 +1,7 @@
 #include "tests/support/onafhankelijkeedifact.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,6 +9,15 @@
 #include <QTemporaryDir>
 
 namespace testsupport {
+
+QString OnafhankelijkOntbreekt()
+{
+    if (!QFileInfo(QStringLiteral(TULVERMARK_NODE)).isExecutable())
+        return QStringLiteral("node ontbreekt (WITH_TEST_PKGS=1 scripts/setup.sh installeert het)");
+    if (!QFileInfo::exists(QStringLiteral(TULVERMARK_ONAFHANKELIJKE_EDIFACT "/node_modules/edifact/package.json")))
+        return QStringLiteral("het npm-pakket edifact is niet geïnstalleerd (zie OnafhankelijkeEdifact.Installeren)");
+    return {};
+}
 
 QList<OnafhankelijkOordeel> OnafhankelijkLezen(const QList<QByteArray> &interchanges)
 {

@@ -17,6 +17,10 @@ struct OnafhankelijkOordeel {
     QStringList waarden; // each segment as "TAG+element+comp:comp", released characters restored
 };
 
+// Why the parser cannot run here (node or the installed package missing,
+// e.g. on a machine that could not reach the npm registry); empty when it can.
+QString OnafhankelijkOntbreekt();
+
 // One verdict per interchange, in order; one run of the parser for all.
 QList<OnafhankelijkOordeel> OnafhankelijkLezen(const QList<QByteArray> &interchanges);
 
