@@ -225,4 +225,9 @@ public:
 // The one instance, set when it is created.
 extern TDM_EAB *DM_EAB;
 
+// An acknowledgement's own message type in words: a receipt confirmation
+// (962) or an error message (963), else its description in the code lists'
+// data element 1001, else the code with the remark that it is unknown.
+QString AperakBerichttypeTekst(const QString &code);
+
 } // namespace deliverynotes

@@ -56,6 +56,16 @@ void openFoutregels(Dataset *ds, int aperak)
 
 } // namespace
 
+QString AperakBerichttypeTekst(const QString &code)
+{
+    if (code == QStringLiteral("962"))
+        return QStringLiteral("BEVESTIGINGSBERICHT");
+    if (code == QStringLiteral("963"))
+        return QStringLiteral("FOUTBERICHT");
+    const QString omschrijving = dataelement1001(code);
+    return omschrijving.isEmpty() ? QStringLiteral("Onbekend Berichttype (%1)").arg(code) : omschrijving;
+}
+
 void TDM_EAB::maakAperakDatasets()
 {
     cdsAperak = maak("cdsAperak", aperakKolommen + nieuwsteEerst, false);
@@ -70,17 +80,7 @@ void TDM_EAB::maakAperakDatasets()
     berekend("BRON_DOCUMENTTYPE_OMSCHRIJVING");
     cdsAperak->onCalcFields = [](Dataset &ds) {
         const auto waarde = [&ds](const char *naam) { return ds.fieldByName(QString::fromLatin1(naam)).asString().trimmed(); };
-        const QString type = waarde("BERICHTTYPE");
-        QString typeTekst;
-        if (type == QStringLiteral("962"))
-            typeTekst = QStringLiteral("BEVESTIGINGSBERICHT");
-        else if (type == QStringLiteral("963"))
-            typeTekst = QStringLiteral("FOUTBERICHT");
-        else
-            typeTekst = dataelement1001(type);
-        if (typeTekst.isEmpty())
-            typeTekst = QStringLiteral("Onbekend Berichttype (%1)").arg(type);
-        ds.fieldByName(QStringLiteral("BERICHTTYPE_OMSCHRIJVING")).setAsString(typeTekst);
+        ds.fieldByName(QStringLiteral("BERICHTTYPE_OMSCHRIJVING")).setAsString(AperakBerichttypeTekst(waarde("BERICHTTYPE")));
         ds.fieldByName(QStringLiteral("bron_berichttype_omschrijving")).setAsString(BronBerichttypeTekst(waarde("BRON_BERICHTTYPE")));
         QString documentTekst = dataelement1001(waarde("BRON_DOCUMENTTYPE"));
         if (documentTekst.isEmpty())

@@ -1,6 +1,7 @@
 #include "messaging/aperakgegevens.h"
 
 #include "core/dm.h"
+#include "deliverynotes/dmeab.h"
 #include "masterdata/dmvbn.h"
 #include "platform/field.h"
 
@@ -77,7 +78,7 @@ bool AperakGegevens::OpenAperak(int nummer)
         return false;
     AperakKop kop;
     kop.nummer = nummer;
-    kop.BERICHTTYPE_OMSCHRIJVING = dataelement(1001, q.value(0).toString());
+    kop.BERICHTTYPE_OMSCHRIJVING = deliverynotes::AperakBerichttypeTekst(q.value(0).toString().trimmed());
     kop.bron_berichttype_omschrijving = dataelement(1153, q.value(1).toString());
     kop.BRON_DOCUMENTTYPE_OMSCHRIJVING = dataelement(1001, q.value(2).toString());
     kop.BRON_DATUM = q.value(3).toDateTime();

@@ -284,6 +284,11 @@ MailUitkomst Postvak::MailVerwerken(const QList<MailBericht> &mails)
             } else {
                 Lezen(mail, regel, uitkomst, verwijderen, false);
             }
+        } else if (soort == 0) {
+            // Only the subject decides what a mail holds; a grower whose order arrives as "ORDERS" instead of
+            // "ORDERS;..." must see why nothing was read, not an empty note next to "verwerkt".
+            regel.toelichting = QStringLiteral("Niet ingelezen: het onderwerp noemt geen bekend berichttype "
+                                               "(ORDERS;, ORDRSP;, APERAK, CLOCKT, PTYVWD, PRICAT, PVWEDI of DAGSTA)");
         }
         m_regels << regel;
     }

@@ -116,6 +116,23 @@ TEST(Postvak, AnAcknowledgementIsReadThenDeletedByTheNextPoll)
     EXPECT_EQ(p.b.getal(QStringLiteral("select count(*) from APERAK")), 1);
 }
 
+// The subject alone decides what a mail holds: an order sent as "ORDERS"
+// without its semicolon is not read, and the row says why.
+TEST(Postvak, AMailOfUnknownKindSaysWhyItWasNotRead)
+{
+    Postvakfixture p;
+    p.server.zetMail(mail(QStringLiteral("<order-1@veiling.nl>"), QStringLiteral("ORDERS"), QDate::currentDate(),
+                          fixture("order_tweeregels.edi")));
+    p.postvak.MailOphalen();
+    ASSERT_EQ(p.postvak.regels().size(), 1);
+    const messaging::PostvakRegel &regel = p.postvak.regels()[0];
+    EXPECT_EQ(regel.typeBericht, QStringLiteral("Onbekend"));
+    EXPECT_EQ(regel.toelichting, QStringLiteral("Niet ingelezen: het onderwerp noemt geen bekend berichttype "
+                                                "(ORDERS;, ORDRSP;, APERAK, CLOCKT, PTYVWD, PRICAT, PVWEDI of DAGSTA)"));
+    EXPECT_EQ(p.b.getal(QStringLiteral("select count(*) from ORDERS")), 0);
+    EXPECT_EQ(p.server.aantalMails(), 1);
+}
+
 // An old day statement that cannot be stored is not thrown away: it stays on
 // the server, marked to be read again.
 TEST(Postvak, AnUnreadOldDayStatementStaysOnTheServer)

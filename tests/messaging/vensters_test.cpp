@@ -235,6 +235,7 @@ TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
     EXPECT_TRUE(venster.ZoekMail(QStringLiteral("aperak_waarschuwingen.edi")));
     EXPECT_EQ(venster.lbStatus1->text(), QStringLiteral("LET OP! Er zijn waarschuwingen!"));
     EXPECT_EQ(venster.memTekst->toPlainText(), QStringLiteral("Productcode 123 onbekend"));
+    EXPECT_EQ(venster.lbBerichttype->text(), QStringLiteral("FOUTBERICHT"));
     EXPECT_EQ(venster.cdsAperaklijst->fieldByName(QStringLiteral("BERICHTTYPE")).displayText(), QStringLiteral("Foutbericht"));
 
     b.fx.dialogs.clear();
@@ -243,6 +244,7 @@ TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
 
     EXPECT_TRUE(venster.ZoekMail(QStringLiteral("aperak_bevestigd.edi")));
     EXPECT_EQ(venster.lbStatus1->text(), QStringLiteral("Staus OK : Bevestigd zonder foutmeldingen. "));
+    EXPECT_EQ(venster.lbBerichttype->text(), QStringLiteral("BEVESTIGINGSBERICHT"));
     EXPECT_FALSE(venster.lbStatus2->isVisibleTo(&venster));
 
     venster.rbAlleenFouten->click();
