@@ -45,6 +45,25 @@ QString partijGLN(int order, int item, const QString &soort)
         .trimmed();
 }
 
+// The grower number for the seller of an order line. The participant list
+// often does not know the grower himself, so a seller GLN that is the
+// grower's own (from the settings or a grower row) takes the grower's own
+// number, the one for the note's auction first.
+int verkoperKwekernummer(const QString &gln, core::TVeiling veiling, masterdata::TDM_VBN *vbn)
+{
+    if (gln.isEmpty())
+        return 0;
+    if (vbn) {
+        if (const int nummer = vbn->GetKwekernummerBijGLN(gln); nummer > 0)
+            return nummer;
+    }
+    const bool eigenGLN = core::DM->cdsAlginst->fieldByName(QStringLiteral("EAN")).asString().trimmed() == gln;
+    return platform::leesWaarde(QStringLiteral("select first 1 KWEKER from NAW where KWEKER is not null and (trim(EAN) = ? or ? = 1) "
+                                               "order by iif(VEILINGCODE = ?, 0, 1), NUMMER"),
+                                {gln, eigenGLN ? 1 : 0, core::VeilingToNAWVeilingcode(veiling, {})})
+        .toInt();
+}
+
 QString referentie(int order, int item, const QString &soort)
 {
     return platform::leesWaarde(QStringLiteral("select first 1 REFERENTIE from ORDERITEM_ORDERNUMMERS where ORDERNUMMER = ? and ITEM = ? "
@@ -228,7 +247,7 @@ bool TDM_EAB::BestellingToevoegen(int eab, int order, int item, core::TVeiling v
             else
                 nieuw.aanvoerdatum = leverdatum;
             const QString verkoperGLN = partijGLN(order, item, QStringLiteral("SE"));
-            nieuw.kwekernummer = vbn && !verkoperGLN.isEmpty() ? vbn->GetKwekernummerBijGLN(verkoperGLN) : 0;
+            nieuw.kwekernummer = verkoperKwekernummer(verkoperGLN, veiling, vbn);
             nieuw.eanKoper = koperGLN;
             if (!koperGLN.isEmpty() && vbn) {
                 int koper = 0;

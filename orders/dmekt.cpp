@@ -1,5 +1,7 @@
 #include "orders/dmekt.h"
 
+#include "platform/wijzigingen.h"
+
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
 #include "platform/sqlopdracht.h"
@@ -9,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/logging.h"
 #include "platform/transactions.h"
+#include "platform/wijzigingen.h"
 
 #include <QSqlQuery>
 
@@ -68,6 +71,12 @@ TDM_EKT::TDM_EKT(QObject *parent)
                       QStringLiteral("NUMMER;VOLGNUMMER"));
     cdsKwekers = maak("cdsKwekers", QStringLiteral("select * from EKT_Kwekers"), Terugschrijven::NaPostEnDelete,
                       QStringLiteral("FH_NUMMER"));
+    // Reading clock transactions stores every grower met for the first time;
+    // the grower box and the invoice follow without a manual refresh.
+    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this](platform::Gegevens wat) {
+        if (wat == platform::Gegevens::Transacties && cdsKwekers->active() && !cdsKwekers->editing())
+            cdsKwekers->refresh();
+    });
     cdsFactuur = maak("cdsFactuur", QStringLiteral("select * from EKT_factuur where NUMMER = :NUMMER"), Terugschrijven::Nooit,
                       QStringLiteral("NUMMER"));
     cdsFactuurregels = maak("cdsFactuurregels", QStringLiteral("select * from EKT_factuurregels where 1 = 0"),

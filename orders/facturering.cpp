@@ -65,6 +65,10 @@ Facturering::Facturering(TDM_EKT &dm, int kweker, bool nieuw, int nummer)
     Dataset &kwekers = *dm.cdsKwekers;
     if (!kwekers.active())
         kwekers.open();
+    // A grower stored since the list was read (by another workstation, say)
+    // is no reason to call him unknown: read the list again before saying so.
+    if (!kwekers.locate(QStringLiteral("FH_NUMMER"), kweker) && !kwekers.editing())
+        kwekers.refresh();
     if (!kwekers.locate(QStringLiteral("FH_NUMMER"), kweker))
         platform::dialogs().showMessage(QStringLiteral("Let Op: Kwekernummer onbekend ! Voeg kweker met nummer %1 handmatig "
                                                        "toe aan de kwekertabel alvorens een factuur te maken ... ")

@@ -28,6 +28,7 @@
 #include "platform/field.h"
 #include "platform/logging.h"
 #include "platform/reportuitvoer.h"
+#include "platform/wijzigingen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -297,6 +298,12 @@ TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, QWidget *parent)
     layout->addWidget(lbGeenOrders, 1);
 
     connect(tbVerversen, &QPushButton::clicked, this, bewaakt([this] { acVerversExecute(); }));
+    // Orders stored by the reader, from the mailbox or from a file, show at once.
+    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this,
+            [this, herladen = bewaakt([this] { overzichtHerladen(); })](platform::Gegevens wat) {
+                if (wat == platform::Gegevens::Orders && DM_ORDERS->cdsOrderEnRegelInfo->active())
+                    herladen();
+            });
     connect(tbOpenOrder, &QPushButton::clicked, this, bewaakt([this] { acOpenOrderExecute(); }));
     connect(dbgOrderRegelInfo, &QTableView::doubleClicked, this, bewaakt([this] { acOpenOrderExecute(); }));
     connect(tbRegelAkkoord, &QPushButton::clicked, this, bewaakt([this] { tbRegelAkkoordClick(); }));
@@ -428,19 +435,13 @@ void TfrmOrderPagina::acVerversExecute()
     QElapsedTimer klok;
     klok.start();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int order = HuidigeOrder();
-    const int item = HuidigItem();
-    const QModelIndex huidig = dbgOrderRegelInfo->currentIndex();
-    const int rijnummer = huidig.isValid() ? huidig.row() + 1 : 0;
     try {
-        DM_ORDERS->OpenOrderEnRegelInfo(Periode(), Statusfilter());
+        overzichtHerladen();
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;
     }
     QApplication::restoreOverrideCursor();
-    lijstGeopend();
-    opRegelZetten(order, item, rijnummer);
     if (deliverynotes::DM_EAB)
         deliverynotes::DM_EAB->VerversEABInfo();
     // A shared database: other workstations may have changed the master data.
@@ -451,6 +452,17 @@ void TfrmOrderPagina::acVerversExecute()
     }
     if (m_testModus)
         platform::dialogs().showMessage(QTime(0, 0).addMSecs(int(klok.elapsed())).toString(QStringLiteral("HH:mm:ss")));
+}
+
+void TfrmOrderPagina::overzichtHerladen()
+{
+    const int order = HuidigeOrder();
+    const int item = HuidigItem();
+    const QModelIndex huidig = dbgOrderRegelInfo->currentIndex();
+    const int rijnummer = huidig.isValid() ? huidig.row() + 1 : 0;
+    DM_ORDERS->OpenOrderEnRegelInfo(Periode(), Statusfilter());
+    lijstGeopend();
+    opRegelZetten(order, item, rijnummer);
 }
 
 void TfrmOrderPagina::FilterGewijzigd()

@@ -91,6 +91,8 @@ public:
 
 private:
     void lijstGeopend();
+    // The overview opened again and put back on the same order line.
+    void overzichtHerladen();
     void opRegelZetten(int order, int item, int rijnummer);
     OverzichtRegel regelOp(int rij) const;
     QList<int> overzichtOrders() const;

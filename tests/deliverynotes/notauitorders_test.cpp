@@ -155,6 +155,37 @@ TEST(NotaUitOrders, ElfRegelsGevenDrieBrievenBijFloraHollandEnAalsmeer)
     }
 }
 
+TEST(NotaUitOrders, KwekernummerVanDeVerkoperUitDeEigenGegevens)
+{
+    // The participant list does not know the grower; his own GLN in the
+    // settings or on a grower row gives his number for the note's auction.
+    struct Geval {
+        const char *verkoper;
+        TVeiling veiling;
+        TVestiging vestiging;
+        int kweker;
+    };
+    const Geval gevallen[] = {
+        {"8711111000007", TVeiling::FloraHolland, TVestiging::vesNaaldwijk, 1111},
+        {"8711111000007", TVeiling::Aalsmeer, TVestiging::vesAalsmeer, 2222},
+        {"8712222000004", TVeiling::FloraHolland, TVestiging::vesNaaldwijk, 3333},
+        {"8719999000003", TVeiling::FloraHolland, TVestiging::vesNaaldwijk, 0},
+    };
+    for (const Geval &g : gevallen) {
+        OrderFixture f;
+        f.alginst(QStringLiteral("EAN"), QStringLiteral("8711111000007"));
+        f.sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE) values (1, 2222, '01')"));
+        f.sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE) values (2, 1111, '03')"));
+        f.sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, EAN) values (3, 3333, '06', '8712222000004')"));
+        f.regel(1, 5);
+        f.sql(QStringLiteral("insert into ORDERITEM_NAD (ORDERNUMMER, ORDERITEM, VOLGNUMMER, NAD_TYPE, OMSCHRIJVING) values (7, 1, 1, 'SE', '%1')")
+                  .arg(QLatin1String(g.verkoper)));
+        const int nota = MaakEABUitOrders(f.eab, f.regels(1), {g.veiling, g.vestiging, TAanvoerType::atConnect_BDO, TBerichtType::btConnect}, false);
+        ASSERT_GT(nota, 0) << g.verkoper;
+        EXPECT_EQ(f.getal(QStringLiteral("select KWEKERNUMMER from EAB where NUMMER = %1").arg(nota)), g.kweker) << g.verkoper;
+    }
+}
+
 TEST(NotaUitOrders, EenNietAkkoordeRegelLaatNietsAchter)
 {
     OrderFixture f;

@@ -13,6 +13,7 @@
 #include "orders/forms/frmmailfactuur.h"
 #include "platform/abort.h"
 #include "platform/reportuitvoer.h"
+#include "platform/wijzigingen.h"
 #include "tests/orders/factuurgegevens.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/testdm.h"
@@ -150,6 +151,29 @@ TEST_F(Facturen, BedragenPerKwekerMetEnZonderBTW)
         EXPECT_EQ(regels(QStringLiteral("TRANSACTIE;STARTTARIEF;PER_DRUK;TOTAAL;BTW_PERCENTAGE_OMZET")),
                   (QStringList{"1|10|0,5|47|" + btw, "2|0|0,5|20|" + btw, "3|10|0,5|12,35|" + btw, "4|10|0,5|5|" + btw}));
         EXPECT_EQ(f.btw(), g.kweker != 40817);
+    }
+}
+
+// A grower stored after the list was read is known to the invoice: when the
+// reader announces new clock transactions, and when nothing was announced.
+TEST_F(Facturen, KwekerOpgeslagenNaHetLezenVanDeLijstIsBekend)
+{
+    for (const bool aangekondigd : {true, false}) {
+        SCOPED_TRACE(aangekondigd);
+        const int kweker = aangekondigd ? 70001 : 70002;
+        fx.dm.ExecSQL(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, NAAM, TARIEF, BTW_RELEVANT) "
+                                     "values (%1, 'Nieuw', (select min(NUMMER) from TARIEVEN_FACTURATIE), 'J')")
+                          .arg(kweker));
+        transactie(10 + kweker % 10, kweker, "14.12.2026", "08:00", 1, 1, 10, "1", 0, "0");
+        if (aangekondigd) {
+            platform::Wijzigingen::meld(platform::Gegevens::Transacties);
+            EXPECT_TRUE(ekt->cdsKwekers->locate(QStringLiteral("FH_NUMMER"), kweker));
+        }
+        fx.dialogs.clear();
+        Facturering f(*ekt, kweker, true, -1);
+        for (const QString &tekst : fx.dialogs.texts())
+            EXPECT_FALSE(tekst.contains(QStringLiteral("Kwekernummer onbekend"))) << tekst.toStdString();
+        EXPECT_TRUE(f.open());
     }
 }
 

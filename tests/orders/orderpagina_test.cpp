@@ -13,6 +13,7 @@
 #include "orders/orderoverzicht.h"
 #include "orders/orderresponsesverzenden.h"
 #include "platform/dataset.h"
+#include "platform/wijzigingen.h"
 #include "tests/orders/orderfixture.h"
 #include "tests/support/ftpserver.h"
 #include "tests/support/mailservers.h"
@@ -502,6 +503,34 @@ TEST_F(OrderPagina, ElkeRegelWordtBijHetLezenEnOpmetenEenmaalBerekend)
     o.sql(QStringLiteral("update ORDERITEM_NAD set OMSCHRIJVING = '8713783000014' where ORDERNUMMER = 2 and NAD_TYPE = 'SR'"));
     pagina().FilterGewijzigd();
     EXPECT_EQ(afkomst(), o.vbn.GetDeelnemerNaam(QStringLiteral("8713783000014"), bekend));
+}
+
+// An order the reader stores (from the mailbox or a file) shows in the open
+// list without "Verversen"; the grower's current line stays current.
+TEST_F(OrderPagina, OpgeslagenOrderVerschijntMeteen)
+{
+    pagina();
+    ASSERT_FALSE(pagina().lbGeenOrders->isHidden());
+    const auto opgeslagen = [this](int order) {
+        o.order(order);
+        for (int item = 1; item <= 2; ++item)
+            o.regel(order, item, QStringLiteral("0"));
+        platform::Wijzigingen::meld(platform::Gegevens::Orders);
+    };
+    opgeslagen(1);
+    platform::Dataset &lijst = *DM_ORDERS->cdsOrderEnRegelInfo;
+    EXPECT_EQ(lijst.recordCount(), 2);
+    EXPECT_FALSE(pagina().dbgOrderRegelInfo->isHidden());
+    EXPECT_TRUE(pagina().lbGeenOrders->isHidden());
+
+    QTableView &tabel = *pagina().dbgOrderRegelInfo;
+    tabel.setCurrentIndex(tabel.model()->index(1, 0));
+    const int order = pagina().HuidigeOrder();
+    const int item = pagina().HuidigItem();
+    opgeslagen(2);
+    EXPECT_EQ(lijst.recordCount(), 4);
+    EXPECT_EQ(pagina().HuidigeOrder(), order);
+    EXPECT_EQ(pagina().HuidigItem(), item);
 }
 
 TEST_F(OrderPagina, LegeLijstToontHetPaneel)
