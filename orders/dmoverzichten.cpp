@@ -306,6 +306,17 @@ void TDM_Overzichten::dagstaatVelden()
     label(ds, "AANTALVERK", QStringLiteral("Aantal verkocht"));
     label(ds, "GEMPRIJS", QStringLiteral("Gem. prijs"));
     ds->fieldByName(QStringLiteral("GEMPRIJS")).setDisplayFormat(QStringLiteral("0.000"));
+    // A lot without a PRI segment gives its day statement a sold count of -1
+    // and an average price of 0 (Part 4.104): neither is known.
+    veld(ds, QStringLiteral("AANTALVERK")).onGetText = [](const platform::Field &f, QString &tekst) {
+        if (!f.isNull() && f.asLargeInt() < 0)
+            tekst = QStringLiteral("onbekend");
+    };
+    veld(ds, QStringLiteral("GEMPRIJS")).onGetText = [](const platform::Field &f, QString &tekst) {
+        const platform::Field *verkocht = f.dataset().findField(QStringLiteral("AANTALVERK"));
+        if (verkocht && !verkocht->isNull() && verkocht->asLargeInt() < 0)
+            tekst.clear();
+    };
     label(ds, "VOLGNUMMER", QStringLiteral("Volgnr"));
     for (const char *verborgen : {"VEILING", "BERICHT"})
         veld(ds, QString::fromLatin1(verborgen)).setVisible(false);

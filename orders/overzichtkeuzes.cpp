@@ -153,6 +153,7 @@ PartijTotalen PartijTotalenLezen(const OverzichtSelectie &selectie)
         totalen.bedrag = rij.field(0).asFloat();
         totalen.fusten = rij.field(1).asLargeInt();
         totalen.verkocht = rij.field(2).asLargeInt();
+        totalen.verkochtBekend = !rij.field(2).isNull();
         totalen.karren = rij.field(3).asLargeInt();
         totalen.stuks = rij.field(4).asLargeInt();
     }

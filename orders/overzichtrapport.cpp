@@ -4,6 +4,8 @@
 #include "platform/field.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QLocale>
 
 #include <xlsxwriter.h>
@@ -42,6 +44,48 @@ platform::ReportElement lijn(double x, double y, double b)
     return e;
 }
 
+// Room between the texts of two neighbouring columns: each cell's text keeps
+// this much from either side of its column.
+constexpr double celRuimte = 0.8;
+// Column titles and group headings, smaller than the lines so that a title
+// fits its column on one or two lines.
+constexpr double kopPunt = 7;
+
+platform::ReportElement cel(const QString &naam, double x, double y, double b, double h, const QString &inhoud, double punt, bool vet,
+                            bool rechts)
+{
+    return tekst(naam, x + celRuimte, y, qMax(1.0, b - 2 * celRuimte), h, inhoud, punt, vet, rechts);
+}
+
+// The font a report draws a text of `punt` points in, at 10 pixels a millimetre.
+QFont rapportFont(double punt, bool vet)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(qMax(1, qRound(punt * 25.4 / 72.0 * 10)));
+    f.setBold(vet);
+    return f;
+}
+
+} // namespace
+
+double KopHoogte(const RapportTabel &tabel)
+{
+    const QFontMetricsF maat(rapportFont(kopPunt, true));
+    double hoogste = maat.height();
+    for (const RapportKolom &kolom : tabel.kolommen) {
+        const QRectF vak(0, 0, qMax(1.0, kolom.breedteMm - 2 * celRuimte) * 10, 1e6);
+        hoogste = qMax(hoogste, maat.boundingRect(vak, Qt::TextWordWrap, kolom.kop).height());
+    }
+    return qMax(regelHoogte, hoogste / 10 + 1);
+}
+
+QString VolledigeKop(const RapportKolom &kolom)
+{
+    return kolom.groep.isEmpty() ? kolom.kop : kolom.groep + u' ' + kolom.kop;
+}
+
+namespace {
+
 // One page under construction: the fixed top (title, headings, column heads)
 // and the lines placed so far.
 class Pagina {
@@ -63,14 +107,42 @@ public:
         }
         y += 2;
         m_layout.elementen.push_back(lijn(marge, y, breedte));
+        // Group headings over the columns they gather, each centred over its run.
+        bool groepen = false;
+        for (const RapportKolom &kolom : tabel.kolommen)
+            groepen = groepen || !kolom.groep.isEmpty();
+        if (groepen) {
+            double x = marge;
+            for (int k = 0; k < tabel.kolommen.size();) {
+                const QString groep = tabel.kolommen.at(k).groep;
+                double b = 0;
+                int eind = k;
+                do
+                    b += tabel.kolommen.at(eind++).breedteMm;
+                while (!groep.isEmpty() && eind < tabel.kolommen.size() && tabel.kolommen.at(eind).groep == groep);
+                if (!groep.isEmpty()) {
+                    platform::ReportElement e = cel(QStringLiteral("groep_%1").arg(k), x, y, b, regelHoogte, groep, kopPunt, true, false);
+                    e.uitlijning = Qt::AlignHCenter | Qt::AlignBottom;
+                    m_layout.elementen.push_back(e);
+                    m_layout.elementen.push_back(lijn(x + celRuimte, y + regelHoogte, b - 2 * celRuimte));
+                }
+                x += b;
+                k = eind;
+            }
+            y += regelHoogte;
+        }
+        // Column titles wrap onto as many lines as the longest needs.
+        const double kopHoogte = KopHoogte(tabel);
         double x = marge;
         for (int k = 0; k < tabel.kolommen.size(); ++k) {
             const RapportKolom &kolom = tabel.kolommen.at(k);
-            m_layout.elementen.push_back(
-                tekst(QStringLiteral("kop_%1").arg(k), x, y, kolom.breedteMm, regelHoogte, kolom.kop, 8, true, kolom.rechts));
+            platform::ReportElement e = cel(QStringLiteral("kop_%1").arg(k), x, y, kolom.breedteMm, kopHoogte, kolom.kop, kopPunt, true, kolom.rechts);
+            e.meerregelig = true;
+            e.uitlijning = (kolom.rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom;
+            m_layout.elementen.push_back(e);
             x += kolom.breedteMm;
         }
-        y += regelHoogte;
+        y += kopHoogte;
         m_layout.elementen.push_back(lijn(marge, y, breedte));
         m_y = y + 1;
         m_einde = papier.height() - marge - 2 * regelHoogte;
@@ -84,8 +156,8 @@ public:
         double x = marge;
         for (int k = 0; k < m_tabel.kolommen.size() && k < cellen.size(); ++k) {
             const RapportKolom &kolom = m_tabel.kolommen.at(k);
-            m_layout.elementen.push_back(tekst(QStringLiteral("lb_%1_%2").arg(m_regels).arg(k), x, m_y, kolom.breedteMm, regelHoogte,
-                                               cellen.at(k), 8, vet, kolom.rechts));
+            m_layout.elementen.push_back(cel(QStringLiteral("lb_%1_%2").arg(m_regels).arg(k), x, m_y, kolom.breedteMm, regelHoogte,
+                                             cellen.at(k), 8, vet, kolom.rechts));
             x += kolom.breedteMm;
         }
         m_y += regelHoogte;
@@ -141,9 +213,41 @@ QStringList cellen(const RapportTabel &tabel, const platform::Dataset &ds)
 }
 
 RapportKolom kolom(const QString &kop, const QString &veld, double breedte, bool rechts = false, const QString &opmaak = {},
-                   const QString &datumOpmaak = {})
+                   const QString &datumOpmaak = {}, const QString &groep = {})
 {
-    return RapportKolom{kop, veld, breedte, rechts, opmaak, datumOpmaak};
+    return RapportKolom{kop, veld, breedte, rechts, opmaak, datumOpmaak, groep};
+}
+
+const QString prijsOpmaak = QStringLiteral("#,0.00##");
+const QString bedragOpmaak = QStringLiteral("#,0.00");
+
+// The decimals a column's number format shows, at least and at most.
+std::pair<int, int> decimalen(const RapportKolom &kolom)
+{
+    if (kolom.opmaak == prijsOpmaak)
+        return {2, 4};
+    if (kolom.opmaak == bedragOpmaak)
+        return {2, 2};
+    return {0, 0};
+}
+
+// The field's value as an exact number: NUMERIC columns at their scale,
+// other numbers by their shortest text, rounded to 4 decimals.
+platform::Decimal exact(const platform::Field &veld)
+{
+    return veld.isDecimal() ? veld.asDecimal() : platform::Decimal::fromDouble(veld.asFloat(), 4);
+}
+
+double veldGetal(const platform::Dataset &ds, const char *naam)
+{
+    const platform::Field *f = ds.findField(QString::fromLatin1(naam));
+    return f ? f->asFloat() : 0.0;
+}
+
+bool veldLeegOfNul(const platform::Dataset &ds, const char *naam)
+{
+    const platform::Field *f = ds.findField(QString::fromLatin1(naam));
+    return f && (f->isNull() || f->asFloat() == 0);
 }
 
 } // namespace
@@ -158,17 +262,56 @@ QString Geheel(qint64 waarde)
     return nl().toString(waarde);
 }
 
+QString DecimaalTekst(platform::Decimal waarde, int minimaal, int maximaal)
+{
+    if (waarde.scale() != maximaal)
+        waarde = waarde.rescaled(maximaal);
+    const QString c = waarde.toString(); // "-1234.5600"
+    const bool negatief = c.startsWith(u'-');
+    const qsizetype punt = c.indexOf(u'.');
+    const QString geheel = c.mid(negatief ? 1 : 0, (punt < 0 ? c.size() : punt) - (negatief ? 1 : 0));
+    QString breuk = punt < 0 ? QString() : c.mid(punt + 1);
+    while (breuk.size() > minimaal && breuk.endsWith(u'0'))
+        breuk.chop(1);
+    QString uit = nl().toString(geheel.toLongLong());
+    if (!breuk.isEmpty())
+        uit += nl().decimalPoint() + breuk;
+    return negatief && waarde.units() != 0 ? u'-' + uit : uit;
+}
+
+bool OnbekendeWaarde(const platform::Dataset &ds, const QString &naam)
+{
+    const platform::Field *veld = ds.findField(naam);
+    if (!veld || veld->isNull())
+        return true;
+    // -1 until a day statement gives the auction's sold count (Parts 4.103, 4.104).
+    if (naam == u"VEILING_VERKOCHT" || naam == u"AANTALVERK")
+        return veld->asLargeInt() < 0;
+    // 0 until a day statement gives the auction's average price: no price.
+    if (naam == u"VEILING_GEMPRIJS")
+        return veld->asFloat() == 0;
+    // A lot without a PRI segment gives the day statement a sold count of -1 and a price of 0.
+    if (naam == u"GEMPRIJS")
+        return veldGetal(ds, "AANTALVERK") < 0;
+    // A difference from an unknown average is none (Part 5.140: "-").
+    if (naam == u"VERSCHIL")
+        return veldLeegOfNul(ds, "VEILING_GEMPRIJS");
+    return false;
+}
+
 QString CelTekst(const platform::Dataset &ds, const RapportKolom &kolom)
 {
     const platform::Field *veld = ds.findField(kolom.veld);
     if (!veld)
         return {};
+    if (OnbekendeWaarde(ds, kolom.veld))
+        return !veld->isNull() && kolom.veld == u"VERSCHIL" ? QStringLiteral("-") : QString();
     if (!kolom.datumOpmaak.isEmpty())
-        return veld->isNull() ? QString() : nl().toString(veld->asDateTime(), kolom.datumOpmaak);
-    if (kolom.opmaak == u"#,0.00")
-        return veld->isNull() ? QString() : Bedrag(veld->asFloat());
+        return nl().toString(veld->asDateTime(), kolom.datumOpmaak);
+    if (const auto [minimaal, maximaal] = decimalen(kolom); maximaal > 0)
+        return DecimaalTekst(exact(*veld), minimaal, maximaal);
     if (kolom.opmaak == u"#,0")
-        return veld->isNull() ? QString() : Geheel(veld->asLargeInt());
+        return Geheel(veld->asLargeInt());
     return veld->displayText();
 }
 
@@ -210,8 +353,10 @@ QByteArray excelOpmaak(const RapportKolom &kolom)
 {
     if (!kolom.datumOpmaak.isEmpty())
         return kolom.datumOpmaak.toLower().toUtf8(); // dd-MM-yy -> dd-mm-yy, hh:mm stays
-    if (kolom.opmaak == u"#,0.00")
+    if (kolom.opmaak == bedragOpmaak)
         return QByteArrayLiteral("#,##0.00");
+    if (kolom.opmaak == prijsOpmaak)
+        return QByteArrayLiteral("#,##0.00##");
     if (kolom.opmaak == u"#,0")
         return QByteArrayLiteral("#,##0");
     return {};
@@ -226,6 +371,18 @@ std::optional<double> totaalGetal(QString tekst)
     return getal ? std::optional<double>(waarde) : std::nullopt;
 }
 
+// A sheet name Excel accepts: at most 31 characters, none of []:*?/\\, not
+// starting or ending with an apostrophe; "Overzicht" when nothing is left.
+QByteArray bladNaam(QString naam)
+{
+    for (const QChar verboden : {u'[', u']', u':', u'*', u'?', u'/', u'\\'})
+        naam.replace(verboden, u' ');
+    naam = naam.simplified().left(31);
+    while (naam.startsWith(u'\'') || naam.endsWith(u'\''))
+        naam = naam.startsWith(u'\'') ? naam.mid(1) : naam.chopped(1);
+    return (naam.trimmed().isEmpty() ? QStringLiteral("Overzicht") : naam.trimmed()).toUtf8();
+}
+
 } // namespace
 
 bool SchrijfSpreadsheet(const RapportTabel &tabel, platform::Dataset &ds, const QString &bestand)
@@ -233,7 +390,12 @@ bool SchrijfSpreadsheet(const RapportTabel &tabel, platform::Dataset &ds, const 
     lxw_workbook *boek = workbook_new(QFile::encodeName(bestand).constData());
     if (!boek)
         return false;
-    lxw_worksheet *blad = workbook_add_worksheet(boek, nullptr);
+    const QByteArray naam = bladNaam(tabel.blad.isEmpty() ? tabel.titel : tabel.blad);
+    lxw_worksheet *blad = workbook_add_worksheet(boek, naam.constData());
+    if (!blad) {
+        workbook_close(boek);
+        return false;
+    }
     lxw_format *vet = workbook_add_format(boek);
     format_set_bold(vet);
     std::vector<lxw_format *> opmaak;
@@ -264,14 +426,15 @@ bool SchrijfSpreadsheet(const RapportTabel &tabel, platform::Dataset &ds, const 
         ++rij;
     const lxw_row_t kopRij = rij;
     for (int c = 0; c < tabel.kolommen.size(); ++c)
-        tekst(rij, c, tabel.kolommen.at(c).kop, vet);
+        tekst(rij, c, VolledigeKop(tabel.kolommen.at(c)), vet);
     worksheet_freeze_panes(blad, kopRij + 1, 0);
     ++rij;
     elkeRij(ds, [&] {
         for (int c = 0; c < tabel.kolommen.size(); ++c) {
             const RapportKolom &kolom = tabel.kolommen.at(c);
             const platform::Field *veld = ds.findField(kolom.veld);
-            if (!veld || veld->isNull())
+            // What the auction did not give stays an empty cell: no -1, no 0.
+            if (!veld || OnbekendeWaarde(ds, kolom.veld))
                 continue;
             if (!kolom.datumOpmaak.isEmpty()) {
                 const QDateTime moment = veld->asDateTime();
@@ -281,7 +444,9 @@ bool SchrijfSpreadsheet(const RapportTabel &tabel, platform::Dataset &ds, const 
                 continue;
             }
             bool getal = false;
-            const double waarde = kolom.rechts ? veld->value().toDouble(&getal) : 0.0;
+            double waarde = kolom.rechts ? veld->value().toDouble(&getal) : 0.0;
+            if (getal && decimalen(kolom).second > 0)
+                waarde = exact(*veld).toDouble();
             if (getal)
                 worksheet_write_number(blad, rij, lxw_col_t(c), waarde, opmaak.at(c));
             else
@@ -305,20 +470,23 @@ RapportTabel PartijRapportTabel()
 {
     RapportTabel t;
     t.titel = QStringLiteral("Tulvermark Overzicht Partijgegevens");
+    t.blad = QStringLiteral("Partijgegevens");
+    const QString id = QStringLiteral("ID"), product = QStringLiteral("Product"), fust = QStringLiteral("Fust"),
+                  opbrengst = QStringLiteral("Uw opbrengst"), veiling = QStringLiteral("Veiling");
     t.kolommen = {
-        kolom(QStringLiteral("Barcode"), QStringLiteral("BARCODE"), 22),
-        kolom(QStringLiteral("Datum"), QStringLiteral("DATUM_TRANSACTIE"), 14, false, QString(), QStringLiteral("dd-MM-yy")),
-        kolom(QStringLiteral("Product Code"), QStringLiteral("PRODUCT"), 12, true),
-        kolom(QStringLiteral("Omschrijving"), QStringLiteral("omschrijving"), 34),
-        kolom(QStringLiteral("Fust Code"), QStringLiteral("FUSTCODE"), 9, true),
-        kolom(QStringLiteral("inhoud"), QStringLiteral("FUSTINHOUD"), 9, true),
-        kolom(QStringLiteral("Aantal"), QStringLiteral("AANTAL_FUSTEN"), 10, true),
-        kolom(QStringLiteral("stuks"), QStringLiteral("AANTAL_STUKS"), 11, true),
-        kolom(QStringLiteral("Uw opbrengst gem."), QStringLiteral("GEM_STUKSPRIJS"), 14, true, QStringLiteral("#,0.00")),
-        kolom(QStringLiteral("totaal"), QStringLiteral("TOTAALBEDRAG"), 16, true, QStringLiteral("#,0.00")),
-        kolom(QStringLiteral("verschil"), QStringLiteral("VERSCHIL"), 12, true, QStringLiteral("#,0.00")),
-        kolom(QStringLiteral("Veiling gemiddeld"), QStringLiteral("VEILING_GEMPRIJS"), 13, true, QStringLiteral("#,0.00")),
-        kolom(QStringLiteral("Totaal aantal verkocht"), QStringLiteral("VEILING_VERKOCHT"), 14, true, QStringLiteral("#,0")),
+        kolom(QStringLiteral("Barcode"), QStringLiteral("BARCODE"), 19, false, {}, {}, id),
+        kolom(QStringLiteral("Datum"), QStringLiteral("DATUM_TRANSACTIE"), 14, false, {}, QStringLiteral("dd-MM-yy"), id),
+        kolom(QStringLiteral("Code"), QStringLiteral("PRODUCT"), 13, true, {}, {}, product),
+        kolom(QStringLiteral("Omschrijving"), QStringLiteral("omschrijving"), 25, false, {}, {}, product),
+        kolom(QStringLiteral("Code"), QStringLiteral("FUSTCODE"), 9, true, {}, {}, fust),
+        kolom(QStringLiteral("inhoud"), QStringLiteral("FUSTINHOUD"), 12, true, {}, {}, fust),
+        kolom(QStringLiteral("Aantal"), QStringLiteral("AANTAL_FUSTEN"), 11, true, {}, {}, fust),
+        kolom(QStringLiteral("stuks"), QStringLiteral("AANTAL_STUKS"), 12, true, {}, {}, opbrengst),
+        kolom(QStringLiteral("gem."), QStringLiteral("GEM_STUKSPRIJS"), 14, true, prijsOpmaak, {}, opbrengst),
+        kolom(QStringLiteral("totaal"), QStringLiteral("TOTAALBEDRAG"), 16, true, bedragOpmaak, {}, opbrengst),
+        kolom(QStringLiteral("verschil"), QStringLiteral("VERSCHIL"), 14, true, prijsOpmaak, {}, opbrengst),
+        kolom(QStringLiteral("gemiddeld"), QStringLiteral("VEILING_GEMPRIJS"), 17, true, prijsOpmaak, {}, veiling),
+        kolom(QStringLiteral("Totaal aantal verkocht"), QStringLiteral("VEILING_VERKOCHT"), 14, true, QStringLiteral("#,0"), {}, veiling),
     };
     return t;
 }
@@ -327,23 +495,25 @@ RapportTabel TransactieRapportTabel()
 {
     RapportTabel t;
     t.titel = QStringLiteral("Tulvermark Overzicht Partijgegevens");
+    t.blad = QStringLiteral("Transacties");
     t.liggend = true;
+    const QString opbrengst = QStringLiteral("Uw opbrengst"), veiling = QStringLiteral("Veiling"), koper = QStringLiteral("Koper");
     t.kolommen = {
-        kolom(QStringLiteral("Barcode"), QStringLiteral("BARCODE"), 22),
+        kolom(QStringLiteral("Barcode"), QStringLiteral("BARCODE"), 20),
         kolom(QStringLiteral("Product"), QStringLiteral("PRODUCTCODE"), 13, true),
-        kolom(QStringLiteral("Aantal"), QStringLiteral("AANTAL"), 11, true),
-        kolom(QStringLiteral("Datum"), QStringLiteral("DATUM"), 15, false, QString(), QStringLiteral("dd-MM-yy")),
-        kolom(QStringLiteral("Veiltijd"), QStringLiteral("VEILTIJD"), 11, false, QString(), QStringLiteral("hh:mm")),
-        kolom(QStringLiteral("s1"), QStringLiteral("S1_WAARDE"), 12),
-        kolom(QStringLiteral("s2"), QStringLiteral("S2_WAARDE"), 12),
-        kolom(QStringLiteral("s3"), QStringLiteral("S3_WAARDE"), 12),
-        kolom(QStringLiteral("s4"), QStringLiteral("S4_WAARDE"), 12),
-        kolom(QStringLiteral("Stuksprijs"), QStringLiteral("PRIJS"), 16, true, QStringLiteral("#,0.00")),
-        kolom(QStringLiteral("Totaal"), QStringLiteral("TOTAALBEDRAG"), 18, true, QStringLiteral("#,0.00")),
-        kolom(QStringLiteral("Veiling gemiddeld"), QStringLiteral("VEILING_GEMPRIJS"), 16, true, QStringLiteral("#,0.00")),
-        kolom(QStringLiteral("verschil"), QStringLiteral("VERSCHIL"), 14, true, QStringLiteral("#,0.00")),
-        kolom(QStringLiteral("Koper nummer"), QStringLiteral("KOPERNR"), 14, true),
-        kolom(QStringLiteral("naam"), QStringLiteral("KOPER"), 69),
+        kolom(QStringLiteral("Aantal"), QStringLiteral("AANTAL"), 12, true),
+        kolom(QStringLiteral("Datum"), QStringLiteral("DATUM"), 15, false, {}, QStringLiteral("dd-MM-yy")),
+        kolom(QStringLiteral("Veiltijd"), QStringLiteral("VEILTIJD"), 13, false, {}, QStringLiteral("hh:mm")),
+        kolom(QStringLiteral("s1"), QStringLiteral("S1_WAARDE"), 13),
+        kolom(QStringLiteral("s2"), QStringLiteral("S2_WAARDE"), 13),
+        kolom(QStringLiteral("s3"), QStringLiteral("S3_WAARDE"), 13),
+        kolom(QStringLiteral("s4"), QStringLiteral("S4_WAARDE"), 13),
+        kolom(QStringLiteral("Stuksprijs"), QStringLiteral("PRIJS"), 17, true, prijsOpmaak, {}, opbrengst),
+        kolom(QStringLiteral("Totaal"), QStringLiteral("TOTAALBEDRAG"), 18, true, bedragOpmaak, {}, opbrengst),
+        kolom(QStringLiteral("gemiddeld"), QStringLiteral("VEILING_GEMPRIJS"), 17, true, prijsOpmaak, {}, veiling),
+        kolom(QStringLiteral("verschil"), QStringLiteral("VERSCHIL"), 15, true, prijsOpmaak, {}, veiling),
+        kolom(QStringLiteral("nummer"), QStringLiteral("KOPERNR"), 15, true, {}, {}, koper),
+        kolom(QStringLiteral("naam"), QStringLiteral("KOPER"), 70, false, {}, {}, koper),
     };
     return t;
 }
@@ -352,6 +522,7 @@ RapportTabel DagstaatRapportTabel()
 {
     RapportTabel t;
     t.titel = QStringLiteral("Tulvermark Overzicht Dagstatistieken");
+    t.blad = QStringLiteral("Dagstatistieken");
     t.groepVeld = QStringLiteral("PRO_KODE");
     t.groepKop = QStringLiteral("Productcode :");
     t.kolommen = {

@@ -98,6 +98,9 @@ struct PartijTotalen {
     qint64 verkocht = 0;
     qint64 karren = 0;
     qint64 stuks = 0;
+    // Whether any lot of the selection has the auction's sold count (the sum
+    // leaves out the lots without a day statement, -1); without any it is unknown.
+    bool verkochtBekend = false;
     // The amount per piece, 0 without pieces.
     double gemiddeldeStuksprijs() const { return stuks > 0 ? bedrag / double(stuks) : 0.0; }
 };

@@ -445,7 +445,7 @@ void TfrmOverzichten::ToonPartijTotalen()
         Voetregel *v = m_voetregels.value(grid);
         v->zet(QStringLiteral("AANTAL_FUSTEN"), Geheel(m_totalen.fusten));
         v->zet(QStringLiteral("AANTAL_STUKS"), Geheel(m_totalen.stuks));
-        v->zet(QStringLiteral("VEILING_VERKOCHT"), Geheel(m_totalen.verkocht));
+        v->zet(QStringLiteral("VEILING_VERKOCHT"), m_totalen.verkochtBekend ? Geheel(m_totalen.verkocht) : QString());
         v->zet(QStringLiteral("TRANSPORMIDDEL"), Geheel(m_totalen.karren));
         v->zet(QStringLiteral("TOTAALBEDRAG"), QStringLiteral("€ ") + Bedrag(m_totalen.bedrag));
         v->zet(QStringLiteral("GEM_STUKSPRIJS"), QStringLiteral("€ ") + Bedrag(m_totalen.gemiddeldeStuksprijs()));
@@ -714,7 +714,8 @@ void TfrmOverzichten::RapportAfdrukken(int uitvoer)
         tabel.totalen[7] = Geheel(m_totalen.stuks);
         tabel.totalen[8] = Bedrag(m_totalen.stuks >= 1 ? m_totalen.gemiddeldeStuksprijs() : 0.0);
         tabel.totalen[9] = QStringLiteral("€ ") + Bedrag(m_totalen.bedrag);
-        tabel.totalen[12] = Bedrag(double(m_totalen.verkocht));
+        // No lot with the auction's sold count: no total, rather than 0.
+        tabel.totalen[12] = m_totalen.verkochtBekend ? Bedrag(double(m_totalen.verkocht)) : QString();
     } else if (tab == 3) {
         tabel = DagstaatRapportTabel();
         ds = m_dm->cdsDagstaat;

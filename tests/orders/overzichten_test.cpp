@@ -205,7 +205,7 @@ TEST(Overzichten, TheTotalsOfASelection)
     EXPECT_DOUBLE_EQ(totalen.bedrag, 19.5 + 10.0);
     EXPECT_EQ(totalen.fusten, 12);
     EXPECT_EQ(totalen.stuks, 120);
-    EXPECT_DOUBLE_EQ((PartijTotalen{29.5, 12, 0, 0, 120}).gemiddeldeStuksprijs(), 29.5 / 120);
+    EXPECT_DOUBLE_EQ((PartijTotalen{29.5, 12, 0, 0, 120, false}).gemiddeldeStuksprijs(), 29.5 / 120);
     EXPECT_EQ(PartijTotalen{}.gemiddeldeStuksprijs(), 0.0);
 }
 

@@ -303,6 +303,8 @@ TEST(OverzichtenVenster, ExportsTheShownOverview)
         EXPECT_TRUE(blad.contains(QLatin1String(cel))) << cel << "\n" << blad.toStdString();
     EXPECT_TRUE(blad.contains(QStringLiteral("<col "))) << "column widths";
     EXPECT_TRUE(lees("xl/styles.xml").contains(QStringLiteral("formatCode=\"dd-mm-yy\"")));
+    // The sheet is named after the overview, not "Sheet1".
+    EXPECT_TRUE(lees("xl/workbook.xml").contains(QStringLiteral("<sheet name=\"Partijgegevens\"")));
     const QString teksten = lees("xl/sharedStrings.xml");
     for (const char *tekst : {"ABC123C", "Barcode", "Tulvermark Overzicht Partijgegevens"})
         EXPECT_TRUE(teksten.contains(QLatin1String(tekst))) << tekst;
