@@ -307,7 +307,7 @@ void TDM_Overzichten::dagstaatVelden()
     label(ds, "GEMPRIJS", QStringLiteral("Gem. prijs"));
     ds->fieldByName(QStringLiteral("GEMPRIJS")).setDisplayFormat(QStringLiteral("0.000"));
     // A lot without a PRI segment gives its day statement a sold count of -1
-    // and an average price of 0 (Part 4.104): neither is known.
+    // and an average price of 0: neither is known.
     veld(ds, QStringLiteral("AANTALVERK")).onGetText = [](const platform::Field &f, QString &tekst) {
         if (!f.isNull() && f.asLargeInt() < 0)
             tekst = QStringLiteral("onbekend");

@@ -293,7 +293,7 @@ bool OnbekendeWaarde(const platform::Dataset &ds, const QString &naam)
     // A lot without a PRI segment gives the day statement a sold count of -1 and a price of 0.
     if (naam == u"GEMPRIJS")
         return veldGetal(ds, "AANTALVERK") < 0;
-    // A difference from an unknown average is none (Part 5.140: "-").
+    // A difference from an unknown average is none: the overview shows "-".
     if (naam == u"VERSCHIL")
         return veldLeegOfNul(ds, "VEILING_GEMPRIJS");
     return false;

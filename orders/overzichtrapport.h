@@ -51,7 +51,7 @@ struct RapportTabel {
 // not give is no number: a sold count of -1 (no day statement, no PRI
 // segment) and an auction average of 0 are empty, and so is the day
 // statement's average price beside a sold count of -1; a difference from an
-// auction average of 0 shows "-" (Part 5.140).
+// auction average of 0 shows "-".
 QString CelTekst(const platform::Dataset &ds, const RapportKolom &kolom);
 // Whether the current row's value of `veld` is unknown in that sense (or null).
 bool OnbekendeWaarde(const platform::Dataset &ds, const QString &veld);

@@ -1,4 +1,4 @@
-// The printed and exported result overviews (Part 5.142) on results stored
+// The printed and exported result overviews on results stored
 // by the real reader: what the auction did not give (a sold count of -1, an
 // average price of 0 without a day statement) is no number in the PDF, the
 // spreadsheet or their totals; prices keep their third and fourth decimal;
@@ -108,7 +108,7 @@ TEST(OverzichtRapport, WhatTheAuctionDidNotGiveIsNoNumber)
     EXPECT_EQ(cel("VEILING_GEMPRIJS"), QString());
     EXPECT_EQ(cel("VERSCHIL"), QStringLiteral("-"));
     EXPECT_EQ(cel("TOTAALBEDRAG"), QStringLiteral("10,00"));
-    // The grid says so in words (Part 5.140 display texts).
+    // The grid says so in words.
     EXPECT_EQ(lots.fieldByName(QStringLiteral("VEILING_VERKOCHT")).displayText(), QStringLiteral("onbekend"));
 
     ASSERT_TRUE(lots.locate(QStringLiteral("BARCODE"), QStringLiteral("ABC123C")));
