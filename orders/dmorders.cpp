@@ -284,14 +284,7 @@ QString eenmaal(QHash<QString, QString> &bewaard, const QString &gln, const std:
 
 QString TDM_ORDERS::koperTekst(const QString &koperEan)
 {
-    return eenmaal(m_koperTeksten, koperEan, [&koperEan] {
-        bool bekend = false;
-        const QString koper = masterdata::DM_VBN ? masterdata::DM_VBN->GetDeelnemerNaam(koperEan, bekend) : QString();
-        if (bekend)
-            return koper;
-        const KoperBijEAN gevonden = ZoekKoperBijEAN(koperEan);
-        return QStringLiteral("%1 %2 (%3 komt niet voor in deelnemerslijst) ").arg(gevonden.nummer).arg(gevonden.naam, koperEan);
-    });
+    return eenmaal(m_koperTeksten, koperEan, [&koperEan] { return KoperTekst(koperEan); });
 }
 
 QString TDM_ORDERS::afkomstTekst(const QString &gln)

@@ -27,4 +27,14 @@ KoperBijEAN ZoekKoperBijEAN(const QString &gln)
     return {masterdata::DM_VBN->GetFHKwekernummer(code, false), masterdata::DM_VBN->GetBedrijfsnaam(code)};
 }
 
+QString KoperTekst(const QString &gln)
+{
+    bool bekend = false;
+    const QString deelnemer = masterdata::DM_VBN ? masterdata::DM_VBN->GetDeelnemerNaam(gln, bekend) : QString();
+    if (bekend)
+        return deelnemer;
+    const KoperBijEAN gevonden = ZoekKoperBijEAN(gln);
+    return QStringLiteral("%1 %2 (%3 komt niet voor in deelnemerslijst) ").arg(gevonden.nummer).arg(gevonden.naam, gln);
+}
+
 } // namespace orders

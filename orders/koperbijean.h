@@ -15,4 +15,8 @@ struct KoperBijEAN {
 // Empty GLN: number 0 and no name; "?" (the unknown buyer): 0 and "[onbekende koper]".
 KoperBijEAN ZoekKoperBijEAN(const QString &gln);
 
+// How the order lists and prints name a buyer: the participant list's text
+// of the GLN, else "<number> <name> (<gln> komt niet voor in deelnemerslijst) ".
+QString KoperTekst(const QString &gln);
+
 } // namespace orders

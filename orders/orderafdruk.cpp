@@ -4,8 +4,10 @@
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
 #include "orders/dmorders.h"
+#include "orders/koperbijean.h"
 #include "orders/ordertekst.h"
 #include "platform/dataset.h"
+#include "platform/sqlopdracht.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -192,6 +194,16 @@ bool EtiketPerFustAanwezig()
     return !core::ProgrammaMap.isEmpty() && QFile::exists(core::ProgrammaMap + QLatin1String(EtiketPerFust().layout));
 }
 
+QString Besteller(int ordernummer, int item)
+{
+    const QVariant code = platform::leesWaarde(QStringLiteral(" select first 1 omschrijving from ORDERITEM_NAD "
+                                                              " where ORDERITEM_NAD.ORDERNUMMER= ? "
+                                                              " AND ORDERITEM_NAD.ORDERITEM=? "
+                                                              " and ORDERITEM_NAD.NAD_TYPE='BY' "),
+                                               {ordernummer, item});
+    return KoperTekst(code.toString().trimmed());
+}
+
 QList<platform::Report> OrderPaginas(int ordernummer, int tag, const QString &sorteervelden)
 {
     const OrderAfdrukSoort &soort = tag == 6 ? EtiketPerFust() : OrderAfdrukSoorten().at(qBound(1, tag, 5) - 1);
@@ -218,7 +230,13 @@ QList<platform::Report> OrderPaginas(int ordernummer, int tag, const QString &so
             .toInt();
     };
     return vulPaginas(sjabloon, regels, orderRijVelden(), perStatus ? std::function(perStatusKop) : nullptr,
-                      [&](platform::Report &pagina, const QString &rij) { vulRegel(pagina, rij, regels); },
+                      [&](platform::Report &pagina, const QString &rij) {
+                          vulRegel(pagina, rij, regels);
+                          if (pagina.heeft(QStringLiteral("lbBesteller")) && pagina.tekst(QStringLiteral("lbBesteller")).isEmpty())
+                              pagina.setTekst(QStringLiteral("lbBesteller"),
+                                              QStringLiteral("Besteller: ")
+                                                  + Besteller(ordernummer, regels.fieldByName(QStringLiteral("ITEM")).asInteger()));
+                      },
                       soort.tag == EtiketPerFust().tag ? std::function(aantalFusten) : nullptr);
 }
 

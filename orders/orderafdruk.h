@@ -27,11 +27,16 @@ const QList<OrderAfdrukSoort> &OrderAfdrukSoorten();
 const OrderAfdrukSoort &EtiketPerFust();
 bool EtiketPerFustAanwezig();
 
+// "Besteller", the ordering buyer of line `item`: its BY party as the order
+// lists name a buyer (KoperTekst).
+QString Besteller(int ordernummer, int item);
+
 // The pages of layout `tag` (1 to 6) for the order, its lines in the order of
 // `sorteervelden` ("A;B", the line list's current sort; ITEM when empty).
 // Layout 3 takes the lines with status 5, 24 or -1, layout 4 the open ones
-// (0, NULL or -1); layout 2 groups the lines per status under a heading. No
-// lines: no pages.
+// (0, NULL or -1); layout 2 groups the lines per status under a heading.
+// The heading of a page names the "Besteller" of its first line. No lines:
+// no pages.
 QList<platform::Report> OrderPaginas(int ordernummer, int tag, const QString &sorteervelden);
 
 struct OrderLijstSoort {

@@ -86,3 +86,29 @@ TEST(OrderAfdruk, LongOrderRunsOverPagesAndDraws)
     ASSERT_TRUE(platform::SchrijfPDF(paginas, pdf));
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
+
+// "Besteller" names the line's BY party from the participant list, else as
+// the buyers or the code lists know it; a page's heading names the one of
+// its first line.
+TEST(OrderAfdruk, TheHeadingNamesTheOrderingBuyerOfTheFirstLine)
+{
+    Orders f;
+    f.order(1);
+    f.regel(1, 1, QStringLiteral("5"));
+    f.regel(1, 2, QStringLiteral("5"));
+    f.sql(QStringLiteral("update ORDERS_ITEMS set PRODUCTCODE = 2000 - ITEM"));
+    f.partij(1, 1, 1, QStringLiteral("BY"), QStringLiteral("8712043000009"));
+    f.partij(1, 2, 1, QStringLiteral("BY"), QStringLiteral("8712345000003"));
+    f.sql(QStringLiteral("insert into KOPERS (NUMMER, NAAM, EAN_CODE, FH_ADM_NR, ZICHTBAAR) values (91, 'Verborgen Koper', "
+                         "'8712345000003', 4711, 'N')"));
+    const QString bekend = QStringLiteral("Bloemenexport Van der Meer B.V. [orders@vandermeer-export.example] ");
+    const QString onbekend = QStringLiteral("4711 Verborgen Koper (8712345000003 komt niet voor in deelnemerslijst) ");
+    EXPECT_EQ(Besteller(1, 1), bekend);
+    EXPECT_EQ(Besteller(1, 2), onbekend);
+    const std::pair<QString, QString> gevallen[] = {{QString(), bekend}, {QStringLiteral("PRODUCTCODE"), onbekend}};
+    for (const auto &[sortering, besteller] : gevallen) {
+        const QList<platform::Report> paginas = OrderPaginas(1, 1, sortering);
+        ASSERT_EQ(paginas.size(), 1);
+        EXPECT_EQ(paginas[0].tekst(QStringLiteral("lbBesteller")), QStringLiteral("Besteller: ") + besteller);
+    }
+}
