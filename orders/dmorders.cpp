@@ -351,8 +351,10 @@ QString TDM_ORDERS::OrderEnRegelInfoSql(int periode, int statusfilter)
         sql += QStringLiteral(" AND I.RESPONSE_VERSTUURD  = 'J'  ");
         break;
     case 4:
-        // Ready for a delivery note: accepted and not yet on one.
-        sql += QStringLiteral(" AND ( ( I.RESP_STATUS in (%1,%2) ) AND ( coalesce(I.EAB, 0) = 0 )  ) ").arg(5).arg(24);
+        // Ready for a delivery note: accepted, the answer sent to the buyer, and not yet on a note.
+        sql += QStringLiteral(" AND ( ( I.RESP_STATUS in (%1,%2) ) AND ( I.RESPONSE_VERSTUURD = 'J' ) AND ( coalesce(I.EAB, 0) = 0 )  ) ")
+                   .arg(5)
+                   .arg(24);
         break;
     default:
         break;

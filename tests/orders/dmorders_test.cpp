@@ -169,13 +169,22 @@ TEST_F(OrderModule, FiltersReturnWhatTheirLabelsSay)
     const struct {
         const char *status;
         const char *eab;
-    } regels[] = {{"5", "NULL"}, {"24", "7"}, {"24", "0"}, {"NULL", "NULL"}, {"0", "NULL"}, {"5", "3"}};
-    for (int i = 0; i < 6; ++i)
+        const char *verzonden;
+    } regels[] = {{"5", "NULL", "J"}, {"24", "7", "J"}, {"24", "0", "J"}, {"NULL", "NULL", "N"},
+                  {"0", "NULL", "N"}, {"5", "3", "J"},    {"5", "NULL", "N"}};
+    for (int i = 0; i < 7; ++i)
         o.regel(1, i + 1, QLatin1String(regels[i].status), QStringLiteral(", EAB"),
                 QStringLiteral(", ") + QLatin1String(regels[i].eab));
+    for (int i = 0; i < 7; ++i)
+        o.sql(QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = '%1' where ITEM = %2")
+                  .arg(QLatin1String(regels[i].verzonden))
+                  .arg(i + 1));
     const std::pair<int, QStringList> gevallen[] = {
         {1, {"4", "5"}}, // open: a line without any answer too
-        {4, {"1", "3"}}, // ready for a delivery note: accepted, not yet on one
+        {3, {"1", "2", "3", "6"}},
+        // ready for a delivery note: accepted, sent and not yet on one; an
+        // accepted line whose answer never went is not
+        {4, {"1", "3"}},
     };
     for (const auto &[filter, verwacht] : gevallen) {
         DM_ORDERS->OpenOrderEnRegelInfo(2, filter);
