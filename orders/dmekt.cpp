@@ -84,8 +84,10 @@ TDM_EKT::TDM_EKT(QObject *parent)
     cdsFactuurregels_Overig = maak("cdsFactuurregels_Overig", QStringLiteral("select * from EKT_factuurregels where 1 = 0"),
                                    Terugschrijven::NaDelete, QStringLiteral("FACTUUR;VOLGNUMMER"));
     cdsTarieven = maak("cdsTarieven", QStringLiteral("select * from TARIEVEN_FACTURATIE"), Terugschrijven::NaPostEnDelete);
-    cdsFactuuritems = maak("cdsFactuuritems", QStringLiteral("select * from FACTUURITEMS"), Terugschrijven::NaPost);
-    cdsBTW = maak("cdsBTW", QStringLiteral("select * from BTW"), Terugschrijven::NaPost);
+    // A deleted item or VAT rate is written at once, as in the other lists: a delete waiting for
+    // the next post would be lost when the grower closes the window first.
+    cdsFactuuritems = maak("cdsFactuuritems", QStringLiteral("select * from FACTUURITEMS"), Terugschrijven::NaPostEnDelete);
+    cdsBTW = maak("cdsBTW", QStringLiteral("select * from BTW"), Terugschrijven::NaPostEnDelete);
     cdsBTWTArieven = maak("cdsBTWTArieven", QStringLiteral("select * from BTWTarieven"), Terugschrijven::NaPost);
     cdsBTW_PRODUCT = maak("cdsBTW_PRODUCT", QStringLiteral("select * from BTW_PRODUCT"), Terugschrijven::NaPostEnDelete);
     cdsFacturen = maak("cdsFacturen", QString(), Terugschrijven::Nooit);

@@ -40,8 +40,7 @@ QTableView *bewerkbaarGrid(QWidget *ouder, const char *naam, Dataset *ds, const 
     return grid;
 }
 
-// Insert and delete for a grid; each delete is written by the dataset itself
-// or by the next write of its changes.
+// Insert and delete for a grid; the dataset writes each delete at once.
 QHBoxLayout *navigator(QWidget *ouder, Dataset *ds)
 {
     auto *rij = new QHBoxLayout;
@@ -138,7 +137,7 @@ TfrmBTWTarieven::TfrmBTWTarieven(QWidget *eigenaar)
         d->cdsBTW->refresh();
         tabs->setCurrentIndex(0);
     });
-    // Deleted rates are written only here (or by the next post).
+    // What a failed write left pending is written again here.
     connect(bewaren, &QPushButton::clicked, this, [d = &dm] { d->GegevensBewaren(d->cdsBTW); });
     btwKnoppen->addWidget(verversen);
     btwKnoppen->addWidget(bewaren);

@@ -456,8 +456,7 @@ void TfrmFactureren::NieuwItem()
     } else {
         if (items.editing())
             items.cancel();
-        items.del();
-        DM_EKT->GegevensBewaren(&items);
+        items.del(); // written at once
     }
     vulItemKeuze();
 }

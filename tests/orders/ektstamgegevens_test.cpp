@@ -8,7 +8,9 @@
 #include "orders/forms/frmeditfactuuritem.h"
 #include "orders/forms/frmeditkweker.h"
 #include "orders/forms/frmekttarieven.h"
+#include "orders/forms/frmfactureren.h"
 #include "orders/forms/frmkwekers.h"
+#include "tests/support/bediening.h"
 #include "tests/support/testdm.h"
 #include "tests/support/testvbn.h"
 
@@ -224,5 +226,38 @@ TEST_F(EKTStamgegevens, BTWInstellingenBewaren)
     knop(btw.tabs->widget(2), QStringLiteral("Bewaren"))->click();
     EXPECT_EQ(fx.kolom(QStringLiteral("select NUMMER || '|' || KODE || '|' || OMSCHRIJVING from BTW where KODE = 'N'")),
               QStringList{"3|N|Nul"});
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{});
+}
+
+// A VAT rate deleted on its tab, and a new item the grower cancels, are gone
+// from the database at once, not at the next save of their list.
+TEST_F(EKTStamgegevens, VerwijderenStaatMeteenInDeDatabase)
+{
+    {
+        TfrmBTWTarieven btw;
+        btw.show();
+        testsupport::klik(btw, QStringLiteral("Mogelijke BTW Tarieven"));
+        QAbstractItemModel *tarieven = btw.gridBTW->model();
+        int laag = -1;
+        for (int rij = 0; rij < tarieven->rowCount(); ++rij)
+            if (tarieven->index(rij, 2).data().toString() == QStringLiteral("Laag"))
+                laag = rij;
+        ASSERT_GE(laag, 0);
+        QTest::mouseClick(btw.gridBTW->viewport(), Qt::LeftButton, {},
+                          btw.gridBTW->visualRect(tarieven->index(laag, 2)).center());
+        testsupport::klik(btw, QStringLiteral("Verwijderen"));
+        EXPECT_EQ(fx.kolom(QStringLiteral("select OMSCHRIJVING from BTW order by NUMMER")), QStringList{"Hoog"});
+    }
+    {
+        TfrmFactureren factuur(nullptr, 40817, true, 0, 0);
+        factuur.show();
+        testsupport::klik(factuur, QStringLiteral("Factuuritems"));
+        const auto geopend = testsupport::bijVenster(QStringLiteral("Gegevensbeheer Factuuritem"), [](QDialog &d) {
+            testsupport::klik(d, QStringLiteral("Annuleren"));
+        });
+        testsupport::klik(factuur, QStringLiteral("Nieuw"));
+        EXPECT_TRUE(*geopend);
+        EXPECT_EQ(fx.kolom(QStringLiteral("select CODE from FACTUURITEMS")), QStringList{"ADM"});
+    }
     EXPECT_EQ(fx.dialogs.texts(), QStringList{});
 }
