@@ -20,6 +20,7 @@
 #include "deliverynotes/eabsoort.h"
 #include "deliverynotes/eabverwijderen.h"
 #include "deliverynotes/forms/frmplantenpaspoort.h"
+#include "deliverynotes/forms/statusbeeld.h"
 #include "deliverynotes/forms/stroombalk.h"
 #include "deliverynotes/notacommandos.h"
 #include "platform/actiebewaking.h"
@@ -36,13 +37,10 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QIcon>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QProgressBar>
 #include <QScopedValueRollback>
 #include <QSettings>
@@ -142,26 +140,14 @@ private:
     // The two picture columns show a dot with the status text as its hint.
     static QVariant statusBeeld(const QVariant &index, int role)
     {
-        const QColor kleur = StatusBeeldKleur(index);
-        if (!kleur.isValid())
-            return {};
-        if (role == Qt::ToolTipRole)
-            return StatusTeksten().value(index.toInt());
+        if (role == Qt::ToolTipRole) {
+            const QString hint = StatusBeeldHint(index);
+            return hint.isEmpty() ? QVariant() : QVariant(hint);
+        }
         if (role != Qt::DecorationRole)
             return {};
-        static QHash<int, QIcon> beelden;
-        QIcon &beeld = beelden[index.toInt()];
-        if (beeld.isNull()) {
-            QPixmap stip(12, 12);
-            stip.fill(Qt::transparent);
-            QPainter p(&stip);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(QColor(90, 90, 90));
-            p.setBrush(kleur);
-            p.drawEllipse(QRectF(1, 1, 10, 10));
-            beeld = QIcon(stip);
-        }
-        return beeld;
+        const QIcon beeld = StatusBeeld(index);
+        return beeld.isNull() ? QVariant() : QVariant(beeld);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "core/mailtransport.h"
 #include "core/shell.h"
 #include "core/sms.h"
+#include "deliverynotes/forms/statusbeeld.h"
 #include "messaging/forms/aperaktonen.h"
 #include "messaging/forms/frminfopartijopbrengst.h"
 #include "messaging/ingelezenopbrengsten.h"
@@ -82,6 +83,21 @@ public:
         model->setData(index, combo->currentText(), Qt::DisplayRole);
     }
 };
+
+// The picture of an acknowledgement's outcome: the note list's own for a
+// note with that acknowledgement (1 "bevestigd", 2 "waarschuwing", 3
+// "afgekeurd", 0 "onbepaald"); none when the acknowledgement is not found
+// (255) or the mail holds none.
+QVariant aperakBeeldIndex(int image)
+{
+    switch (image) {
+    case 0: return 0;
+    case 1: return 4;
+    case 2: return 5;
+    case 3: return 7;
+    default: return {};
+    }
+}
 
 // Restores the cursor, the status text and the flags of a mail action also
 // when it ends with an error.
@@ -431,14 +447,17 @@ void TfrmPostvakPagina::toonPostvak()
         auto *ontvangen = new QStandardItem;
         ontvangen->setData(r.ontvangen, Qt::DisplayRole);
         rij << ontvangen << new QStandardItem(r.afzender) << new QStandardItem(r.onderwerp)
-            << new QStandardItem(r.typeBericht) << new QStandardItem(r.image >= 0 ? QString::number(r.image) : QString())
-            << new QStandardItem(r.toelichting) << new QStandardItem(forceerTeksten().value(r.forceerActie));
+            << new QStandardItem(r.typeBericht) << new QStandardItem << new QStandardItem(r.toelichting)
+            << new QStandardItem(forceerTeksten().value(r.forceerActie));
         for (QStandardItem *item : rij) {
             item->setEditable(false);
             QFont font = item->font();
             font.setBold(!r.algElezen);
             item->setFont(font);
         }
+        const QVariant beeld = aperakBeeldIndex(r.image);
+        rij[kImage]->setIcon(deliverynotes::StatusBeeld(beeld));
+        rij[kImage]->setToolTip(deliverynotes::StatusBeeldHint(beeld));
         if (r.image >= 1 && r.image <= 3)
             rij[kTypeBericht]->setForeground(r.image == 1 ? QColor(Qt::green) : r.image == 2 ? QColor(255, 128, 0) : QColor(Qt::red));
         rij[kForceerActie]->setEditable(true);

@@ -7,11 +7,18 @@
 #include "core/dm.h"
 #include "core/dmalg.h"
 #include "deliverynotes/dmeab.h"
+#include "masterdata/dmvbn.h"
+#include "tests/support/bediening.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/testdm.h"
 #include "tests/support/testshell.h"
+#include "tests/support/testvbn.h"
 
 #include <QAbstractItemModel>
+#include <QDate>
+#include <QFile>
+#include <QIcon>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTableView>
@@ -185,4 +192,50 @@ TEST(Postvakpagina, ARefusedForcedDeletionIsNotReportedAsDone)
     EXPECT_TRUE(p.grid->model()->index(0, 5).data().toString().startsWith(QStringLiteral("Niet verwijderd van server: ")));
     EXPECT_EQ(server.aantalMails(), 1);
     EXPECT_TRUE(p.pagina->postvak().HeeftForceerVerwijderen());
+}
+
+// Two acknowledgements in one mail run: each row shows the picture of its
+// outcome, not a number, with the outcome as its hint; the one with warnings
+// opens the acknowledgement window, which the run waits on until the grower
+// closes it.
+TEST(Postvakpagina, TheInboxShowsTheOutcomeOfAnAcknowledgementAsAPicture)
+{
+    const auto aperakMail = [](const char *id, const char *fixture) {
+        QFile bijlage(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/") + QLatin1String(fixture));
+        EXPECT_TRUE(bijlage.open(QIODevice::ReadOnly)) << fixture;
+        const QString dag = QLocale::c().toString(QDate::currentDate(), QStringLiteral("ddd, dd MMM yyyy"));
+        return QStringLiteral("From: Veiling <edi@veiling.nl>\r\nTo: kweker@tulp.nl\r\nSubject: APERAK\r\n"
+                              "Date: %1 08:00:00 +0100\r\nMessage-ID: %2\r\nMIME-Version: 1.0\r\n"
+                              "Content-Type: Application/EDIFACT; name=bericht.txt\r\n"
+                              "Content-Disposition: attachment; filename=\"bericht.txt\"\r\n\r\n")
+                   .arg(dag, QLatin1String(id))
+                   .toUtf8()
+            + bijlage.readAll();
+    };
+    Pop3Server server;
+    server.zetMail(aperakMail("<ack-ok@veiling.nl>", "aperak_bevestigd.edi"));
+    server.zetMail(aperakMail("<ack-let-op@veiling.nl>", "aperak_waarschuwingen.edi"));
+    Postvakpagina p(server);
+    QTemporaryDir map;
+    testsupport::TestVbnDatabase vbnDatabase;
+    masterdata::TDM_VBN vbn;
+    vbn.DataModuleCreate(vbnDatabase.path());
+    p.fx.dm.SetFieldValue(p.fx.dm.cdsAlginst->fieldByName(QStringLiteral("DIR3")), map.filePath(QStringLiteral("in")), true);
+    const auto getoond = testsupport::bijVenster(QStringLiteral("Bevestigingsbericht"), [](QDialog &venster) { venster.accept(); });
+
+    p.shell.mailronde();
+
+    EXPECT_TRUE(*getoond);
+    QAbstractItemModel *model = p.grid->model();
+    ASSERT_EQ(model->rowCount(), 2) << p.info().toStdString();
+    QStringList uitkomsten;
+    for (int rij = 0; rij < model->rowCount(); ++rij) {
+        const QModelIndex beeld = model->index(rij, 4);
+        EXPECT_TRUE(beeld.data(Qt::DisplayRole).toString().isEmpty());
+        EXPECT_FALSE(beeld.data(Qt::DecorationRole).value<QIcon>().isNull()) << rij;
+        uitkomsten << model->index(rij, 5).data().toString().section(u' ', -1) + u'=' + beeld.data(Qt::ToolTipRole).toString();
+    }
+    uitkomsten.sort();
+    EXPECT_EQ(uitkomsten, (QStringList{"(OK)=bevestigd", "waarschuwingen=waarschuwing"}));
+    EXPECT_FALSE(p.shell.bezig);
 }
