@@ -78,19 +78,24 @@ int SmsResultaat(const QString &antwoord)
     return -1;
 }
 
-int SendSms(const QString &adres, const SmsAccount &account, const QString &tekst)
+int SendSms(const QString &adres, const SmsAccount &account, const QString &tekst, QString *reden)
 {
+    const auto uitkomst = [reden](int resultaat, const QString &waarom) {
+        if (reden)
+            *reden = waarom;
+        return resultaat;
+    };
     if (account.wachtwoord.isEmpty())
-        return 0;
+        return uitkomst(0, QStringLiteral("Er is geen wachtwoord opgegeven."));
     if (!VeiligAdres(adres)) {
-        platform::Log::warning(platform::LogChannel::General,
-                               QStringLiteral("SMS niet verstuurd: het wachtwoord gaat alleen over https, niet naar ") + adres);
-        return -1;
+        const QString waarom = QStringLiteral("Het wachtwoord gaat alleen over https, niet naar ") + adres;
+        platform::Log::warning(platform::LogChannel::General, QStringLiteral("SMS niet verstuurd: ") + waarom);
+        return uitkomst(-1, waarom);
     }
     zorgVoorCurl();
     std::unique_ptr<CURL, CurlVrij> curl(curl_easy_init());
     if (!curl)
-        return -1;
+        return uitkomst(-1, QStringLiteral("De verbinding met de SMS-dienst kon niet worden opgezet."));
     const QByteArray url = adres.toUtf8();
     const QByteArray inhoud = BuildSmsVerzoek(account, tekst);
     QByteArray antwoord;
@@ -106,11 +111,16 @@ int SendSms(const QString &adres, const SmsAccount &account, const QString &teks
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     const CURLcode code = curl_easy_perform(c);
     if (code != CURLE_OK) {
-        platform::Log::warning(platform::LogChannel::General,
-                               QStringLiteral("SMS niet verstuurd: ") + QString::fromUtf8(curl_easy_strerror(code)));
-        return -1;
+        const QString waarom = QStringLiteral("De SMS-dienst is niet bereikt: ") + QString::fromUtf8(curl_easy_strerror(code));
+        platform::Log::warning(platform::LogChannel::General, QStringLiteral("SMS niet verstuurd: ") + waarom);
+        return uitkomst(-1, waarom);
     }
-    return SmsResultaat(QString::fromUtf8(antwoord));
+    const int resultaat = SmsResultaat(QString::fromUtf8(antwoord));
+    if (resultaat == 1)
+        return uitkomst(1, QString());
+    if (resultaat == -1)
+        return uitkomst(-1, QStringLiteral("Het antwoord van de SMS-dienst is niet herkend."));
+    return uitkomst(resultaat, QStringLiteral("De SMS-dienst weigert de aanvraag (code %1).").arg(resultaat));
 }
 
 std::optional<SmsAccount> SmsAccountUitAlginst()

@@ -31,8 +31,9 @@ int SmsResultaat(const QString &antwoord);
 
 // Sends the text; 0 without a password (no request), -1 when the address is
 // neither https nor the local machine (no request), when the gateway does
-// not answer within a few seconds or answers something unknown.
-int SendSms(const QString &adres, const SmsAccount &account, const QString &tekst);
+// not answer within a few seconds or answers something unknown. `reden`,
+// when given, gets why the gateway did not accept it (in Dutch; empty on 1).
+int SendSms(const QString &adres, const SmsAccount &account, const QString &tekst, QString *reden = nullptr);
 
 // The account the SMS settings keep in ALGINST (SMS_USER, SMS_WW, SMS_TEL; the
 // grower's own number is sender and destination); nullopt when the settings

@@ -82,11 +82,11 @@ TfrmSMS_Settings::TfrmSMS_Settings(QWidget *eigenaar)
     edBestemming->setText(QStringLiteral("[uw mobiele nr]"));
 }
 
-int TfrmSMS_Settings::SendSms(const QString &tekst)
+int TfrmSMS_Settings::SendSms(const QString &tekst, QString *reden)
 {
     return core::SendSms(SmsVerzendadres(),
                          SmsAccount{edGebruiker->text(), edWachtwoord->text(), edAfzender->text(), edBestemming->text()},
-                         tekst);
+                         tekst, reden);
 }
 
 void TfrmSMS_Settings::OKClick()
@@ -111,11 +111,12 @@ void TfrmSMS_Settings::OKClick()
 
 void TfrmSMS_Settings::TestenClick()
 {
-    if (SendSms(QStringLiteral("Tulvermark SMS Alert : Testing")) == 1)
+    QString reden;
+    if (SendSms(QStringLiteral("Tulvermark SMS Alert : Testing"), &reden) == 1)
         platform::dialogs().showMessage(
             QStringLiteral("Aanvraag is correct ontvangen. Klik op \"bewaren\" om deze settings op te slaan"));
     else
-        platform::dialogs().warning(QStringLiteral("Aanvraag is NIET correct ontvangen. Controleer de gegevens."));
+        platform::dialogs().warning(QStringLiteral("Aanvraag is NIET correct ontvangen. Controleer de gegevens.\n") + reden);
 }
 
 } // namespace core

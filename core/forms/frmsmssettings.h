@@ -13,7 +13,8 @@ public:
     // Loads the account; adds the three columns to ALGINST when they are missing.
     explicit TfrmSMS_Settings(QWidget *eigenaar = nullptr);
 
-    int SendSms(const QString &tekst);
+    // The gateway's result for the account on the form; `reden` as core::SendSms.
+    int SendSms(const QString &tekst, QString *reden = nullptr);
     void OKClick();
     void TestenClick();
 

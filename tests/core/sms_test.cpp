@@ -3,6 +3,7 @@
 #include "core/datafolders.h"
 #include "core/forms/frmsmssettings.h"
 #include "core/sms.h"
+#include "tests/support/bediening.h"
 #include "tests/support/testdm.h"
 
 #include <QLineEdit>
@@ -163,4 +164,37 @@ TEST(Sms, TheNewOrderAlertGoesToTheGrowersOwnNumberOnlyWithAPassword)
     EXPECT_EQ(waarde("SENDER"), "0612345678");
     EXPECT_EQ(waarde("BODY"), "Er is een nieuwe order ");
     core::ProgrammaMap.clear();
+}
+
+// "Testen" that the gateway does not accept names the reason after the
+// window's own warning: the plain-http address the password must not go
+// to, and the gateway's refusal code.
+TEST(SmsVenster, ATestThatIsNotAcceptedSaysWhy)
+{
+    testsupport::TestDM fx;
+    QTemporaryDir programmamap;
+    core::ProgrammaMap = programmamap.path() + QLatin1Char('/');
+    struct Terugzetten {
+        ~Terugzetten() { core::ProgrammaMap.clear(); }
+    } terugzetten;
+    GatewayStandIn gateway("<html><body><p>>110<</p></body></html>");
+    const std::pair<QString, QString> gevallen[] = {
+        {QStringLiteral("http://sms.example/SyncTextService"),
+         QStringLiteral("Het wachtwoord gaat alleen over https, niet naar http://sms.example/SyncTextService")},
+        {gateway.adres(), QStringLiteral("De SMS-dienst weigert de aanvraag (code 110).")},
+    };
+    for (const auto &[adres, reden] : gevallen) {
+        QSettings(core::ProgrammaMap + QStringLiteral("Standaardinstellingen.ini"), QSettings::IniFormat)
+            .setValue(QStringLiteral("Sms/Verzendadres"), adres);
+        fx.dialogs.clear();
+        TfrmSMS_Settings venster;
+        venster.show();
+        testsupport::typ(venster, QStringLiteral("Gebruikersnaam"), QStringLiteral("kweker"));
+        testsupport::typ(venster, QStringLiteral("Wachtwoord"), QStringLiteral("geheim"));
+        testsupport::typ(venster, QStringLiteral("Stuur test SMS naar telefoonnr"), QStringLiteral("0612345678"));
+        testsupport::klik(venster, QStringLiteral("Testen"));
+        EXPECT_EQ(fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning),
+                  QStringList{QStringLiteral("Aanvraag is NIET correct ontvangen. Controleer de gegevens.\n") + reden});
+    }
+    EXPECT_EQ(gateway.verzoeken().size(), 1u); // none over plain http
 }
