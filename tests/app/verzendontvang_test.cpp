@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
 
@@ -32,48 +33,53 @@ using testsupport::Pop3Server;
 
 namespace {
 
-struct Venster {
-    explicit Venster(const Pop3Server &server)
+// A note for Naaldwijk ready to send and the main window with the
+// delivery-note page and the inbox, as at start-up, on an installation
+// without a mailbox; a test gives it its SMTP server with smtp().
+struct Verzendvenster {
+    Verzendvenster()
     {
-        fx.dm.ExecSQL(QStringLiteral("update ALGINST set POP3_HOST = '127.0.0.1', POP3_PORT = '%1', EM_ID_HAAL = '%2', "
-                                     "EM_PASSW = '%3', MAIL_SSL = 'N'")
-                          .arg(server.port())
-                          .arg(server.gebruiker(), server.wachtwoord()));
-        fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
+        f.alginst(QStringLiteral("SNMTP_HOST"), QStringLiteral("127.0.0.1"));
+        f.alginst(QStringLiteral("AUTHENT"), QStringLiteral("N"));
+        f.sql(QStringLiteral("update ALGINST set POP3_HOST = null"));
+        f.fx.dm.DatasetVerversen(f.fx.dm.cdsAlginst);
+        f.sql(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT, "
+                             "KWEKERNUMMER) values (1, current_timestamp, 'UNB+1''', 2, '1', '102', 'N', '9', 4711)"));
+        f.eab.FilterEABOverzicht(11, QDate::currentDate());
+        messaging::installeer(frm);
+        deliverynotes::installeer(frm);
+        frm.show();
     }
-    testsupport::TestDM fx;
-    core::TDMAlg alg;
-    deliverynotes::TDM_EAB eab;
+    void smtp(const testsupport::SmtpServer &server) { f.alginst(QStringLiteral("SNMTP_PORT"), QString::number(server.port())); }
+    int nietVerzonden() { return f.getal(QStringLiteral("select count(*) from EAB where VERZONDEN is null")); }
+
+    EABPagina f;
+    TfrmMain frm;
 };
 
 } // namespace
 
-// "Verzend/Ontvang" from the toolbar: a note the server would not take is
-// not passed over in silence; the summary names it with the server's reason.
+// "Verzend/Ontvang" from the toolbar with a password the mail server
+// refuses: the note is not passed over in silence; the summary names it with
+// the server's reason.
 TEST(TfrmMainMail, TheToolbarRunTellsARefusedLogin)
 {
-    Pop3Server pop3;
-    testsupport::SmtpServer smtp(testsupport::SmtpServer::Soort::StartTlsMetLogin);
-    Venster v(pop3);
-    v.fx.dm.ExecSQL(QStringLiteral("update ALGINST set SNMTP_HOST = '127.0.0.1', SNMTP_PORT = '%1', EM_ADRES = 'kweker@tulp.nl', "
-                                   "AUTHENT = 'J', EM_ID = '%2', AUTH_WW = 'verkeerd'")
-                        .arg(smtp.port())
-                        .arg(smtp.gebruiker()));
-    v.fx.dm.DatasetVerversen(v.fx.dm.cdsAlginst);
-    v.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT) "
-                                   "values (1, current_timestamp, 'UNB+1''', 2, '1', '102', 'N', '9')"));
-    v.eab.FilterEABOverzicht(11, QDate::currentDate());
-    TfrmMain frm;
-    messaging::installeer(frm);
-    deliverynotes::installeer(frm);
-    frm.show();
+    Verzendvenster v;
+    testsupport::SmtpServer server(testsupport::SmtpServer::Soort::StartTlsMetLogin);
+    v.smtp(server);
+    QSettings(v.f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("Mail/CaBestand"), server.certificaat());
+    v.f.alginst(QStringLiteral("SMTP_SSL"), QStringLiteral("J"));
+    v.f.alginst(QStringLiteral("AUTHENT"), QStringLiteral("J"));
+    v.f.alginst(QStringLiteral("EM_ID"), server.gebruiker());
+    v.f.alginst(QStringLiteral("AUTH_WW"), QStringLiteral("verkeerd"));
 
-    frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
+    v.frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
 
-    const QStringList fouten = v.fx.dialogs.texts().filter(QStringLiteral("EAB 1 niet verzonden: "));
-    ASSERT_EQ(fouten.size(), 1) << v.fx.dialogs.texts().join(u'|').toStdString();
-    EXPECT_TRUE(smtp.mails().isEmpty());
-    EXPECT_EQ(v.fx.dm.Get_IntValue(QStringLiteral("select count(*) from EAB where VERZONDEN is null")), 1);
+    EXPECT_EQ(v.f.fx.dialogs.texts(), QStringList{QStringLiteral("EAB 1 niet verzonden: Versturen via 127.0.0.1 mislukt: Login denied "
+                                                                 "(535 5.7.8 Authentication credentials invalid)")});
+    EXPECT_TRUE(server.mails().isEmpty());
+    EXPECT_EQ(v.nietVerzonden(), 1);
 }
 
 // "Verzend/Ontvang" on an installation without a mailbox: the note goes to
@@ -82,59 +88,37 @@ TEST(TfrmMainMail, TheToolbarRunTellsARefusedLogin)
 // settings are incomplete, not that the login failed.
 TEST(TfrmMainMail, WithoutAMailboxTheRoundSendsAndTriesNoLogin)
 {
-    testsupport::SmtpServer smtp;
-    EABPagina f;
-    f.alginst(QStringLiteral("SNMTP_HOST"), QStringLiteral("127.0.0.1"));
-    f.alginst(QStringLiteral("SNMTP_PORT"), QString::number(smtp.port()));
-    f.alginst(QStringLiteral("AUTHENT"), QStringLiteral("N"));
-    f.sql(QStringLiteral("update ALGINST set POP3_HOST = null"));
-    f.fx.dm.DatasetVerversen(f.fx.dm.cdsAlginst);
-    f.sql(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT, KWEKERNUMMER) "
-                         "values (1, current_timestamp, 'UNB+1''', 2, '1', '102', 'N', '9', 4711)"));
-    f.eab.FilterEABOverzicht(11, QDate::currentDate());
-    TfrmMain frm;
-    messaging::installeer(frm);
-    deliverynotes::installeer(frm);
-    frm.show();
+    Verzendvenster v;
+    testsupport::SmtpServer server;
+    v.smtp(server);
 
-    frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
+    v.frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
 
-    EXPECT_EQ(smtp.mails().size(), 1) << f.fx.dialogs.texts().join(u'|').toStdString();
-    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where VERZONDEN is null")), 0);
-    EXPECT_EQ(frm.findChild<QLabel *>(QStringLiteral("StatusBar1Panel3"))->text(), QStringLiteral("pop-mailinstellingen incompleet"));
-    for (const QLabel *paneel : frm.statusBar()->findChildren<QLabel *>())
+    EXPECT_EQ(server.mails().size(), 1) << v.f.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(v.nietVerzonden(), 0);
+    EXPECT_EQ(v.frm.findChild<QLabel *>(QStringLiteral("StatusBar1Panel3"))->text(), QStringLiteral("pop-mailinstellingen incompleet"));
+    for (const QLabel *paneel : v.frm.statusBar()->findChildren<QLabel *>())
         EXPECT_FALSE(paneel->text().contains(QStringLiteral("inloggen"))) << paneel->text().toStdString();
-    EXPECT_TRUE(f.fx.dialogs.texts().filter(QStringLiteral("inloggen")).isEmpty()) << f.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(v.f.fx.dialogs.texts().filter(QStringLiteral("inloggen")).isEmpty()) << v.f.fx.dialogs.texts().join(u'|').toStdString();
 }
 
 // A run where everything went clears the count an earlier run left in the
 // status bar: the grower is not told of a note that was sent after all.
 TEST(TfrmMainMail, ALaterRunThatSendsEverythingClearsTheCountOfUnsentNotes)
 {
-    testsupport::SmtpServer smtp;
-    EABPagina f;
-    f.alginst(QStringLiteral("SNMTP_HOST"), QStringLiteral("127.0.0.1"));
-    f.alginst(QStringLiteral("AUTHENT"), QStringLiteral("N"));
-    f.alginst(QStringLiteral("EM_BVH_NW"), QStringLiteral("edi.naaldwijk@veiling.nl"));
-    f.sql(QStringLiteral("update ALGINST set POP3_HOST = null"));
-    f.sql(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT, KWEKERNUMMER) "
-                         "values (1, current_timestamp, 'UNB+1''', 2, '1', '102', 'N', '9', 4711)"));
-    f.eab.FilterEABOverzicht(11, QDate::currentDate());
-    TfrmMain frm;
-    messaging::installeer(frm);
-    deliverynotes::installeer(frm);
-    frm.show();
-    const auto *status = frm.findChild<QLabel *>(QStringLiteral("StatusBar1Panel0"));
+    Verzendvenster v;
+    testsupport::SmtpServer server;
+    const auto *status = v.frm.findChild<QLabel *>(QStringLiteral("StatusBar1Panel0"));
 
     // The mail server's port wrong: the note stays.
-    f.alginst(QStringLiteral("SNMTP_PORT"), QStringLiteral("1"));
-    frm.Verzenden(true);
+    v.f.alginst(QStringLiteral("SNMTP_PORT"), QStringLiteral("1"));
+    v.frm.Verzenden(true);
     EXPECT_EQ(status->text(), QStringLiteral("1 bericht(en) niet verzonden"));
 
-    f.fx.dialogs.clear();
-    f.alginst(QStringLiteral("SNMTP_PORT"), QString::number(smtp.port()));
-    frm.Verzenden(true);
-    EXPECT_EQ(smtp.mails().size(), 1) << f.fx.dialogs.texts().join(u'|').toStdString();
+    v.f.fx.dialogs.clear();
+    v.smtp(server);
+    v.frm.Verzenden(true);
+    EXPECT_EQ(server.mails().size(), 1) << v.f.fx.dialogs.texts().join(u'|').toStdString();
     EXPECT_EQ(status->text(), QString());
 }
 
