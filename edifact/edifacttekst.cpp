@@ -1,5 +1,7 @@
 #include "edifact/edifacttekst.h"
 
+#include "edifact/unoatekst.h"
+
 #include <algorithm>
 
 namespace edifact {
@@ -87,7 +89,28 @@ QString RegelsMetCrLf(const QStringList &segmenten)
 
 QByteArray Bestandsinhoud(const QString &interchange)
 {
-    return interchange.toLatin1();
+    // A message stored by an earlier version may hold a character that
+    // Latin-1 lacks (Ł, Œ, €): encoded as is it would become "?", the release
+    // character, and swallow the terminator after it. Such runs are folded
+    // into syntax level A on the way out; everything else goes as stored.
+    QString uit;
+    qsizetype van = 0;
+    for (qsizetype i = 0; i < interchange.size();) {
+        if (interchange.at(i).unicode() <= 0xFF) {
+            ++i;
+            continue;
+        }
+        qsizetype einde = i;
+        while (einde < interchange.size() && interchange.at(einde).unicode() > 0xFF)
+            ++einde;
+        uit += QStringView(interchange).sliced(van, i - van);
+        uit += NaarUNOA(interchange.sliced(i, einde - i));
+        van = i = einde;
+    }
+    if (van == 0)
+        return interchange.toLatin1();
+    uit += QStringView(interchange).sliced(van);
+    return uit.toLatin1();
 }
 
 } // namespace edifact

@@ -45,7 +45,9 @@ QString RegelsMetCrLf(const QStringList &segmenten);
 // The bytes of an interchange as its file holds them. Every data element
 // passed EdiWaarde, so the text is plain ASCII here. Every writer and every
 // send path puts these bytes on disk, so a stored message goes out exactly as
-// it was written.
+// it was written; only a character of a message stored by an earlier version
+// that Latin-1 lacks is folded (NaarUNOA), so that it never becomes a
+// release character.
 QByteArray Bestandsinhoud(const QString &interchange);
 
 } // namespace edifact

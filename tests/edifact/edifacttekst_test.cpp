@@ -56,6 +56,23 @@ TEST(UnescapeEdifact, ReleasedCharactersAreData)
     }
 }
 
+// A message stored by an earlier version goes out as stored, except a
+// character that Latin-1 lacks: folded, it cannot swallow a terminator.
+TEST(Bestandsinhoud, AStoredMessageKeepsItsSegments)
+{
+    const struct {
+        const char *in;
+        QByteArray uit;
+    } gevallen[] = {
+        {"CTA+IC+:PAWE\u0141'\r\nUNT+2+1'", "CTA+IC+:PAWEL'\r\nUNT+2+1'"},
+        {"FTX+AAI+++R\u00f3de tulp'", "FTX+AAI+++R\xf3" "de tulp'"},
+        {"FTX+AAI+++\u0152ILLET \u20ac5 \U0001F337'", "FTX+AAI+++OEILLET  5  '"},
+        {"\u0141", "L"},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(Bestandsinhoud(QString::fromUtf8(g.in)), g.uit) << g.in;
+}
+
 TEST(EdifactSegmenten, TerminatorCountAndLines)
 {
     QStringList segmenten{Segment(QStringLiteral("UNB+UNOA:2")), Segment(QStringLiteral("UNH+1+X")),
