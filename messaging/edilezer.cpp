@@ -379,7 +379,9 @@ bool EdiLezer::ParameterBestandInlezen(const QString &bestand)
     if (gelezen) {
         platform::dialogs().showMessage(QStringLiteral("Bestand is ingelezen\nBestandstype : ") + tekst);
     } else if (soort == TBestandsType::btOnbekend) {
-        platform::dialogs().warning(QStringLiteral("Bestand is niet ingelezen\n\nBestandstype is onbekend."));
+        // Refused before its kind was known (too large, stopped): the reason.
+        platform::dialogs().warning(QStringLiteral("Bestand is niet ingelezen\n\n")
+                                    + (m_laatsteFout.isEmpty() ? QStringLiteral("Bestandstype is onbekend.") : m_laatsteFout));
     } else {
         // The reason the reader gave, when it gave one.
         const QString reden =

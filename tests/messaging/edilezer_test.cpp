@@ -295,6 +295,33 @@ TEST(EdiLezer, ACopyLeftByAKilledReaderGoesAtTheNextRead)
               (QStringList{levend, elders, QStringLiteral("Aperak_0_MSG1.qxf")}));
 }
 
+// A command-line file refused before its kind is known tells why, not that
+// its kind is unknown.
+TEST(EdiLezer, ACommandLineFileRefusedEarlyTellsWhy)
+{
+    Berichten b;
+    const QString post = b.map.filePath(QStringLiteral("post"));
+    const QString groot = b.schrijf(post, QStringLiteral("groot.edi"), uitslag(2000));
+    EdiLezer teKlein;
+    teKlein.MaxBestandsgrootte = 1024 * 1024;
+    EdiLezer gestopt;
+    gestopt.MoetStoppen = [] { return true; }; // "Stoppen" pressed as the file is loaded
+    const struct {
+        EdiLezer &lezer;
+        QString reden;
+    } gevallen[] = {
+        {teKlein, QStringLiteral("Bestand is te groot om in te lezen (1,0 MB, de grens is 1 MB). Het bestand blijft staan.")},
+        {gestopt, QStringLiteral("Inlezen gestopt, er is niets opgeslagen. Het bestand blijft staan.")},
+    };
+    for (const auto &g : gevallen) {
+        b.fx.dialogs.clear();
+        EXPECT_FALSE(g.lezer.ParameterBestandInlezen(groot));
+        EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("Bestand is niet ingelezen\n\n%1 : %2").arg(groot, g.reden)});
+        EXPECT_TRUE(QFileInfo::exists(groot));
+    }
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD")), 0);
+}
+
 // A reader for clock transactions only (the clock-transaction page's
 // import) leaves every other kind where it is.
 TEST(EdiLezer, AReaderOfOneKindLeavesTheOthers)
