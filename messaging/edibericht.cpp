@@ -17,6 +17,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <utility>
+
 namespace messaging {
 
 using core::TBestandsType;
@@ -49,8 +52,9 @@ QString veiligeNaam(const QString &tekst)
 
 } // namespace
 
-TEDIBericht::TEDIBericht(const QString &bestandsnaam, const QString &afzender, const QString &mailId)
-    : m_bestandsnaam(bestandsnaam), m_afzender(afzender), m_mailId(mailId)
+TEDIBericht::TEDIBericht(const QString &bestandsnaam, const QString &afzender, const QString &mailId,
+                         VoortgangEvent onVoortgang)
+    : m_bestandsnaam(bestandsnaam), m_afzender(afzender), m_mailId(mailId), m_onVoortgang(std::move(onVoortgang))
 {
     const QFileInfo info(bestandsnaam);
     if (!info.isFile()) {
@@ -59,28 +63,62 @@ TEDIBericht::TEDIBericht(const QString &bestandsnaam, const QString &afzender, c
         platform::abortSilently();
     }
     m_map = vergelijkbareMap(info.absolutePath());
-    QFile bestand(bestandsnaam);
-    if (!bestand.open(QIODevice::ReadOnly)) {
-        Log::error(LogChannel::Edi, QStringLiteral("Kan niet lezen: ") + bestandsnaam);
-        platform::dialogs().showMessage(QStringLiteral("fout bij bepalen van bestand"));
+    if (!laad(bestandsnaam) || m_gestopt)
         return;
-    }
-    m_bytes = QByteArray(bestand.size(), Qt::Uninitialized);
-    platform::GrotePaginasVragen(m_bytes.constData(), m_bytes.size());
-    m_bytes.resize(bestand.read(m_bytes.data(), m_bytes.size()));
     SegmentenInBytes(m_bytes, m_segmenten);
     // The kind shows in the first lines.
     QStringList begin;
     for (qsizetype i = 0; i < m_segmenten.regels.size() && i < 8; ++i)
         begin << RegelTekst(i);
     m_bestandstype = BepaalBestandstype(begin);
-    // The result reader works on the views; the other readers walk the lines as texts.
-    if (m_bestandstype != TBestandsType::btPTYVWD && m_bestandstype != TBestandsType::btPVWEDI
-        && m_bestandstype != TBestandsType::btDagstaat) {
-        m_regels.reserve(m_segmenten.regels.size());
-        for (QByteArrayView regel : std::as_const(m_segmenten.regels))
-            m_regels << m_segmenten.Tekst(regel);
+}
+
+bool TEDIBericht::laad(const QString &bestandsnaam)
+{
+    QFile bestand(bestandsnaam);
+    if (!bestand.open(QIODevice::ReadOnly)) {
+        Log::error(LogChannel::Edi, QStringLiteral("Kan niet lezen: ") + bestandsnaam);
+        platform::dialogs().showMessage(QStringLiteral("fout bij bepalen van bestand"));
+        return false;
     }
+    m_bytes = QByteArray(bestand.size(), Qt::Uninitialized);
+    platform::GrotePaginasVragen(m_bytes.constData(), m_bytes.size());
+    // In parts of a megabyte, so that a large file shows its progress and can be stopped.
+    constexpr qint64 kDeel = 1024 * 1024;
+    qint64 gelezen = 0;
+    while (gelezen < m_bytes.size()) {
+        const qint64 n = bestand.read(m_bytes.data() + gelezen, std::min(kDeel, m_bytes.size() - gelezen));
+        if (n <= 0)
+            break;
+        gelezen += n;
+        if (meldVoortgang(QStringLiteral("laden"), gelezen, m_bytes.size()))
+            return true;
+    }
+    m_bytes.resize(gelezen);
+    return true;
+}
+
+bool TEDIBericht::meldVoortgang(const QString &fase, qint64 gedaan, qint64 totaal)
+{
+    // A file below a megabyte is read in a blink: a folder read shows it as
+    // its one step, and stops before the next file.
+    constexpr qsizetype kVoortgangVanaf = 1024 * 1024;
+    if (m_gestopt)
+        return true;
+    if (!m_onVoortgang || totaal <= 0 || m_bytes.size() < kVoortgangVanaf)
+        return false;
+    const int procent = int(gedaan * 100 / totaal);
+    if (fase == m_gemeldeFase && procent <= m_gemeldProcent)
+        return false;
+    m_gemeldeFase = fase;
+    m_gemeldProcent = procent;
+    m_gestopt = m_onVoortgang(fase, procent);
+    return m_gestopt;
+}
+
+bool TEDIBericht::RegelBereikt(qsizetype regel)
+{
+    return meldVoortgang(QStringLiteral("lezen"), regel + 1, m_segmenten.regels.size());
 }
 
 QString TEDIBericht::HuidigeRegel() const
@@ -93,7 +131,7 @@ QString TEDIBericht::HuidigeRegel() const
 
 QString TEDIBericht::RegelTekst(qsizetype regel) const
 {
-    return regel >= 0 && regel < m_segmenten.regels.size() ? m_segmenten.Tekst(m_segmenten.regels[regel]) : QString();
+    return m_regels.value(regel);
 }
 
 void TEDIBericht::GaNaarRegel(int regel)
@@ -109,6 +147,8 @@ void TEDIBericht::GaNaarRegel(int regel)
     m_einde = regels[regel].startsWith("UNZ");
     if (m_einde)
         Log::note(LogChannel::General, QStringLiteral("LAATSTE REGEL: ") + RegelTekst(regel));
+    else
+        m_einde = RegelBereikt(regel); // a stopped read ends here
 }
 
 void TEDIBericht::VolgendeRegel()

@@ -50,15 +50,31 @@ struct TAperakBLok {
 class TEDIBericht {
 public:
     using RegelEvent = std::function<void(TEDIBericht &bericht, const QString &regel)>;
+    // How far loading ("laden") or parsing ("lezen") of the file is, in
+    // percent; told each time the percentage grows, for files from a
+    // megabyte on. Returns true when the
+    // grower stopped the read: loading or parsing then ends at once, and
+    // Gestopt() tells the caller to store nothing.
+    using VoortgangEvent = std::function<bool(const QString &fase, int procent)>;
 
     // Loads and classifies the file. A missing file is told to the user and
     // ends the action silently (platform::SilentAbort).
-    TEDIBericht(const QString &bestandsnaam, const QString &afzender, const QString &mailId);
+    TEDIBericht(const QString &bestandsnaam, const QString &afzender, const QString &mailId,
+                VoortgangEvent onVoortgang = {});
+    // The lines are views into this object's own bytes.
+    TEDIBericht(const TEDIBericht &) = delete;
+    TEDIBericht &operator=(const TEDIBericht &) = delete;
 
     core::TBestandsType Bestandstype() const { return m_bestandstype; }
     void setVerplaatsen(bool verplaatsen) { m_verplaatsen = verplaatsen; }
     RegelEvent OnOnbekendeRegel; // a segment the reader does not handle
     RegelEvent OnFouteRegel;     // a segment whose reading failed
+    // The grower stopped the read while the file was loaded or parsed: what
+    // was parsed is a part of the file and must not be stored.
+    bool Gestopt() const { return m_gestopt; }
+    // The parsers' cursor stands on line `regel`: tells OnVoortgang as each
+    // percent of the lines is passed; true once the read is stopped.
+    bool RegelBereikt(qsizetype regel);
 
     // Why the interchange is not whole (EnvelopFout: cut short, a message
     // without its UNT, a count or reference that does not match); empty when
@@ -128,6 +144,9 @@ private:
     void meld(const RegelEvent &event, const QString &regel);
     // Line `regel` (0-based) as text; empty outside the file.
     QString RegelTekst(qsizetype regel) const;
+    // Reads the file into m_bytes in parts, telling the progress after each.
+    bool laad(const QString &bestandsnaam);
+    bool meldVoortgang(const QString &fase, qint64 gedaan, qint64 totaal);
 
     QString m_bestandsnaam;
     QString m_afzender;
@@ -135,7 +154,7 @@ private:
     QString m_map;
     QByteArray m_bytes;          // the file, never changed after loading
     Bytesegmenten m_segmenten;   // its lines as views
-    QStringList m_regels;        // the same lines as texts, for every kind but the results
+    Regelteksten m_regels{m_segmenten}; // the same lines as texts, for every kind but the results
     int m_cursor = 0;
     bool m_einde = false;
     core::TBestandsType m_bestandstype = core::TBestandsType::btOnbekend;
@@ -144,6 +163,10 @@ private:
     QString m_referentie;
     QString m_mededeling;
     std::vector<TAperakBLok> m_aperakBlokken;
+    VoortgangEvent m_onVoortgang;
+    QString m_gemeldeFase;
+    int m_gemeldProcent = -1;
+    bool m_gestopt = false;
 };
 
 } // namespace messaging

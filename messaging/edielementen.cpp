@@ -1,30 +1,27 @@
 #include "messaging/edielementen.h"
 
+#include "edifact/edifacttekst.h"
+
+#include <algorithm>
+
 #include <limits>
 
 namespace messaging {
 
 namespace {
 
-constexpr QChar release = u'?';
-
-// The index just after the mask, honouring release characters when asked; -1
-// when the mask is not found.
+// The index just after the mask; -1 when the mask is not found. With
+// `releaseTelt` an escaped character matches no mask character.
 qsizetype naMasker(QStringView regel, QStringView masker, bool releaseTelt)
 {
-    qsizetype m = 0;
     qsizetype i = 0;
-    while (m < masker.size() && i < regel.size()) {
-        const QChar c = regel[i];
-        if (releaseTelt && c == release) {
-            i += 2; // the escaped character matches nothing
-            continue;
-        }
-        if (c == masker[m])
-            ++m;
+    for (const QChar m : masker) {
+        i = releaseTelt ? edifact::VolgendScheidingsteken(regel, i, m) : regel.indexOf(m, i);
+        if (i < 0 || i >= regel.size())
+            return -1;
         ++i;
     }
-    return m == masker.size() ? std::min(i, regel.size()) : -1;
+    return i;
 }
 
 // A number written with "," or "." as decimal separator; nullopt for anything else.
@@ -45,29 +42,13 @@ bool leesBedrag(QString tekst, double &bedrag)
 
 QStringView ElementNaMasker(QStringView regel, QStringView masker, QChar stop, QString &kopie)
 {
-    qsizetype i = naMasker(regel, masker, true);
+    const qsizetype i = naMasker(regel, masker, true);
     if (i < 0)
         return {};
-    const qsizetype einde = regel.size() - 1; // the terminator is never copied
-    // Most elements hold no release character: a slice of the line.
-    qsizetype j = i;
-    while (j < einde && regel[j] != release && !(stop != QChar(0) && regel[j] == stop))
-        ++j;
-    if (j >= einde || regel[j] != release)
-        return j > i ? regel.sliced(i, j - i) : QStringView();
-    kopie = regel.sliced(i, j - i).toString();
-    for (i = j; i < einde; ++i) {
-        const QChar c = regel[i];
-        if (c == release) {
-            if (i + 1 < einde)
-                kopie += regel[++i];
-            continue;
-        }
-        if (stop != QChar(0) && c == stop)
-            break;
-        kopie += c;
-    }
-    return kopie;
+    const QStringView zonderTerminator = regel.first(std::max<qsizetype>(regel.size() - 1, 0));
+    const qsizetype einde =
+        stop == QChar(0) ? zonderTerminator.size() : edifact::VolgendScheidingsteken(zonderTerminator, i, stop);
+    return einde > i ? edifact::UnescapeEdifact(zonderTerminator.sliced(i, einde - i), kopie) : QStringView();
 }
 
 QString ElementNaMasker(QStringView regel, QStringView masker, QChar stop)
@@ -136,21 +117,11 @@ double BedragVanafPositie(QStringView regel, int positie, QChar stop)
 
 QString ElementVanafPositie(QStringView regel, int positie, QChar stop)
 {
-    qsizetype i = qsizetype(positie) - 1;
-    if (positie < 1)
+    const qsizetype i = qsizetype(positie) - 1;
+    if (positie < 1 || i >= regel.size())
         return {};
-    QString element;
-    for (; i < regel.size(); ++i) {
-        const QChar c = regel[i];
-        if (c == release && i + 1 < regel.size()) {
-            element += regel[++i];
-            continue;
-        }
-        if (stop != QChar(0) && c == stop)
-            break;
-        element += c;
-    }
-    return element;
+    const qsizetype einde = stop == QChar(0) ? regel.size() : edifact::VolgendScheidingsteken(regel, i, stop);
+    return edifact::UnescapeEdifact(regel.sliced(i, einde - i));
 }
 
 } // namespace messaging

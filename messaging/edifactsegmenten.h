@@ -54,6 +54,22 @@ struct Bytesegmenten {
 };
 void SegmentenInBytes(QByteArrayView inhoud, Bytesegmenten &uit);
 
+// The lines of Bytesegmenten as texts, each decoded when it is asked for: a
+// reader that walks texts holds the file once, as its bytes, and not a
+// second time as text.
+class Regelteksten {
+public:
+    explicit Regelteksten(const Bytesegmenten &segmenten) : m_segmenten(&segmenten) {}
+    QString operator[](qsizetype regel) const { return m_segmenten->Tekst(m_segmenten->regels[regel]); }
+    // Empty outside the lines.
+    QString value(qsizetype regel) const { return regel >= 0 && regel < size() ? (*this)[regel] : QString(); }
+    qsizetype size() const { return m_segmenten->regels.size(); }
+    bool isEmpty() const { return size() == 0; }
+
+private:
+    const Bytesegmenten *m_segmenten;
+};
+
 // The file's bytes as text: UTF-8 when they are valid UTF-8, else Latin-1.
 QString TekstUitBytes(QByteArrayView inhoud);
 

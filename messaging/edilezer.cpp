@@ -154,6 +154,7 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         ~Bewaar() { naar = van.meldingen(); }
     } bewaar{verzameld, meldingen};
     m_laatsteFout.clear();
+    m_gestopt = false;
     soort = TBestandsType::btOnbekend;
     bool gelezen = false;
     // Refused before a byte is read: memory follows the file's size.
@@ -164,8 +165,24 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
                       nl.formattedDataSize(MaxBestandsgrootte, 0, QLocale::DataSizeTraditionalFormat)));
         return false;
     }
+    // Within the file the progress goes to the reading window, which also
+    // tells whether the grower pressed "Stoppen".
+    const QString naam = QFileInfo(bestand).fileName();
+    const auto voortgang = [this, &naam](const QString &fase, int procent) {
+        if (VoortgangInBestand)
+            VoortgangInBestand(QStringLiteral("Inlezen %1: %2 %3%").arg(naam, fase).arg(procent));
+        return MoetStoppen && MoetStoppen();
+    };
+    // Stopped before the store: nothing of the file is kept and it stays where it was.
+    const auto gestopt = [&] {
+        m_gestopt = true;
+        fout(QStringLiteral("%1 : Inlezen gestopt, er is niets opgeslagen. Het bestand blijft staan.").arg(bestand));
+        return false;
+    };
     try {
-        TEDIBericht bericht(bestand, afzender, mailId);
+        TEDIBericht bericht(bestand, afzender, mailId, voortgang);
+        if (bericht.Gestopt())
+            return gestopt();
         soort = bericht.Bestandstype();
         if (soort == TBestandsType::btOnbekend) {
             info(QStringLiteral("Onbekend bestandstype : ") + bestand);
@@ -187,6 +204,8 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         bericht.OnFouteRegel = [this](TEDIBericht &, const QString &regel) { fout(QStringLiteral("Foute Regel:") + regel); };
         bericht.setVerplaatsen(Verplaatsen);
         bericht.Inlezen();
+        if (bericht.Gestopt())
+            return gestopt();
         referentie = bericht.Referentie();
         if (!bericht.Mededeling().isEmpty())
             info(QStringLiteral("Mededeling [%1]: %2").arg(bestand, bericht.Mededeling()));
@@ -319,6 +338,10 @@ platform::Uitkomsten EdiLezer::MapInlezen(const QString &map)
             uitkomsten.mislukt(naam, m_laatsteFout.isEmpty() ? BestandstypeTekst(soort) : m_laatsteFout);
         if (VoortgangStap)
             VoortgangStap();
+        if (m_gestopt) {
+            uitkomsten.afgebroken(QStringLiteral("gestopt tijdens %1").arg(naam));
+            break;
+        }
         if (!gelezen && StopBijFout && naam != namen.last())
             uitkomsten.afgebroken(QStringLiteral("\"Stop bij fout\" na %1").arg(naam));
     }
@@ -344,12 +367,21 @@ bool EdiLezer::ParameterBestandInlezen(const QString &bestand)
 {
     TBestandsType soort;
     QString referentie;
+    // Read with the progress of a folder of one file, closed before the outcome is told.
+    if (VoortgangBegin)
+        VoortgangBegin(1);
+    if (VoortgangActie)
+        VoortgangActie(QStringLiteral("Inlezen ") + QFileInfo(bestand).fileName());
     const bool gelezen = LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie);
+    if (VoortgangEinde)
+        VoortgangEinde();
     const QString tekst = BestandstypeTekst(soort);
     if (gelezen) {
         platform::dialogs().showMessage(QStringLiteral("Bestand is ingelezen\nBestandstype : ") + tekst);
     } else if (soort == TBestandsType::btOnbekend) {
-        platform::dialogs().warning(QStringLiteral("Bestand is niet ingelezen\n\nBestandstype is onbekend."));
+        // Refused before its kind was known (too large, stopped): the reason.
+        platform::dialogs().warning(QStringLiteral("Bestand is niet ingelezen\n\n")
+                                    + (m_laatsteFout.isEmpty() ? QStringLiteral("Bestandstype is onbekend.") : m_laatsteFout));
     } else {
         // The reason the reader gave, when it gave one.
         const QString reden =

@@ -36,10 +36,15 @@ public:
     std::function<void(const QString &regel)> Fout;  // faulty lines, storing errors
     std::function<void(int aantal)> VoortgangBegin;  // a folder with this many files
     std::function<void(const QString &actie)> VoortgangActie;
+    // While a file of a megabyte or more is loaded and parsed, how far it
+    // is, each time a percent more is done ("Inlezen <naam>: lezen 40%").
+    std::function<void(const QString &actie)> VoortgangInBestand;
     std::function<void()> VoortgangStap;
     std::function<void()> VoortgangEinde;
     std::function<void()> NaBestand; // after each file: let the window repaint
-    // Asked before each file of a folder: true ends the read (the stop button).
+    // Asked before each file of a folder and with each progress within a
+    // file: true ends the read (the stop button). A file stopped before its
+    // store keeps nothing and stays where it was; the grower is told.
     std::function<bool()> MoetStoppen;
 
     bool Verplaatsen = true; // move read files into the archive of their kind
@@ -89,6 +94,7 @@ private:
     void fout(const QString &regel);
 
     QString m_laatsteFout; // the last error line of the file being read
+    bool m_gestopt = false; // the file being read was stopped by the grower
 };
 
 // Whether some attachments of the mail with this key (MAIL_ID) are stored

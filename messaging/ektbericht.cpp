@@ -128,7 +128,7 @@ void leesEQN(const QString &regel, bool logistiek, int soort, TEKT_Transactie &t
 }
 
 // Reads the transaction whose LIN is line `lin`; returns the line after its group.
-int leesTransactie(const QStringList &regels, int lin, TEKT_Transactie &t)
+int leesTransactie(const Regelteksten &regels, int lin, TEKT_Transactie &t)
 {
     Log::enterMethod(LogChannel::Edi, QStringLiteral("LeesEKTTransactie"));
     const int n = int(regels.size());

@@ -1,5 +1,7 @@
 #include "messaging/envelop.h"
 
+#include "edifact/edifacttekst.h"
+
 #include <QByteArray>
 
 namespace messaging {
@@ -12,19 +14,12 @@ QByteArrayView element(QByteArrayView regel, int nummer)
 {
     if (regel.endsWith('\''))
         regel.chop(1);
-    int huidig = 0;
     qsizetype begin = 0;
-    for (qsizetype i = 0; i <= regel.size(); ++i) {
-        if (i < regel.size() && regel[i] == '?') {
-            ++i;
-            continue;
-        }
-        if (i == regel.size() || regel[i] == '+') {
-            if (huidig == nummer)
-                return regel.sliced(begin, i - begin);
-            ++huidig;
-            begin = i + 1;
-        }
+    for (int huidig = 0; begin <= regel.size(); ++huidig) {
+        const qsizetype einde = edifact::VolgendScheidingsteken(regel, begin, '+');
+        if (huidig == nummer)
+            return regel.sliced(begin, einde - begin);
+        begin = einde + 1;
     }
     return {};
 }
@@ -32,13 +27,7 @@ QByteArrayView element(QByteArrayView regel, int nummer)
 // The first component of an element.
 QByteArrayView eersteComponent(QByteArrayView element)
 {
-    for (qsizetype i = 0; i < element.size(); ++i) {
-        if (element[i] == '?')
-            ++i;
-        else if (element[i] == ':')
-            return element.first(i);
-    }
-    return element;
+    return element.first(edifact::VolgendScheidingsteken(element, 0, ':'));
 }
 
 bool isSegment(QByteArrayView regel, const char (&tag)[4])

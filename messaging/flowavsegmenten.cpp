@@ -1,14 +1,14 @@
 // Line kinds, mask reading and texts of the FLOWAV file model.
 #include "messaging/flowavsegmenten.h"
 
+#include "edifact/edifacttekst.h"
+
 #include <array>
 #include <utility>
 
 namespace messaging::zmrEDI {
 
 namespace {
-
-constexpr QChar RELEASE = u'?';
 
 bool begintMet(const QString &regel, const char *begin)
 {
@@ -25,33 +25,14 @@ bool eindigtMetEerste(const QString &regel, const char *staart)
 // The position behind the completed mask; -1 when the line ends first.
 qsizetype naMasker(const QString &regel, const QString &masker)
 {
-    qsizetype m = 0;
-    for (qsizetype i = 0; i < regel.size() && m < masker.size(); ++i) {
-        if (regel.at(i) == RELEASE && i + 1 < regel.size()) {
-            ++i;
-            continue;
-        }
-        if (regel.at(i) == masker.at(m) && ++m == masker.size())
-            return i + 1;
+    qsizetype i = 0;
+    for (const QChar m : masker) {
+        i = edifact::VolgendScheidingsteken(regel, i, m);
+        if (i >= regel.size())
+            return -1;
+        ++i;
     }
-    return masker.isEmpty() ? 0 : -1;
-}
-
-// The text up to the first unreleased `terminator`, release characters removed.
-QString totTerminator(const QString &rest, const QString &terminator)
-{
-    QString uit;
-    for (qsizetype i = 0; i < rest.size(); ++i) {
-        const QChar c = rest.at(i);
-        if (c == RELEASE && i + 1 < rest.size()) {
-            uit += rest.at(++i);
-            continue;
-        }
-        if (!terminator.isEmpty() && c == terminator.at(0))
-            break;
-        uit += c;
-    }
-    return uit;
+    return i;
 }
 
 QString M(const QString &regel, const char *masker, const char *terminator)
@@ -114,13 +95,16 @@ bool IsGeleverdMaterieel(const QString &regel)
 QString Lees_ElementNaMasker(const QString &regel, const QString &masker, const QString &terminator)
 {
     const qsizetype positie = naMasker(regel, masker);
-    return positie < 0 ? QString() : totTerminator(regel.mid(positie), terminator);
+    if (positie < 0)
+        return {};
+    const qsizetype einde = terminator.isEmpty() ? regel.size() : edifact::VolgendScheidingsteken(regel, positie, terminator.at(0));
+    return edifact::UnescapeEdifact(QStringView(regel).sliced(positie, einde - positie));
 }
 
 QString Lees_TekensNaMasker(const QString &regel, const QString &masker, int aantal)
 {
     const qsizetype positie = naMasker(regel, masker);
-    return positie < 0 ? QString() : totTerminator(regel.mid(positie), {}).left(aantal);
+    return positie < 0 ? QString() : edifact::UnescapeEdifact(QStringView(regel).sliced(positie)).left(aantal);
 }
 
 int AlsGetal(const QString &tekst)

@@ -155,7 +155,7 @@ private:
             return;
         }
         ++m_cursor;
-        m_einde = begint(m_regels[m_cursor], "UNZ");
+        m_einde = begint(m_regels[m_cursor], "UNZ") || m_bericht.RegelBereikt(m_cursor); // a stopped read ends here
     }
     // Back to the line before, after a look-ahead loop stopped on a segment of
     // its own; nothing when the loop ran past the last line.
@@ -164,7 +164,7 @@ private:
         if (m_voorbij || m_cursor == 0)
             return;
         --m_cursor;
-        m_einde = false;
+        m_einde = m_bericht.Gestopt();
     }
     void meld(const TEDIBericht::RegelEvent &event, QStringView regel)
     {

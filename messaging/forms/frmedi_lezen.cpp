@@ -103,6 +103,7 @@ TfrmEDI_Lezen::TfrmEDI_Lezen(QWidget *eigenaar)
         if (m_voortgang)
             m_voortgang->toon(m_gedaan, QStringLiteral("Actie: ") + actie);
     };
+    m_lezer.VoortgangInBestand = m_lezer.VoortgangActie;
     m_lezer.VoortgangStap = [this] {
         ++m_gedaan;
         if (m_voortgang)
@@ -150,6 +151,7 @@ bool TfrmEDI_Lezen::ParameterBestandInlezen(const QString &bestand)
 {
     lbBestanden->clear();
     lbBestanden->addItem(bestand);
+    const auto sluiten = qScopeGuard([this] { m_voortgang.reset(); }); // also when the read fails
     return lezer().ParameterBestandInlezen(bestand);
 }
 
@@ -215,13 +217,20 @@ void TfrmEDI_Lezen::BestandenInlezenClick()
     int gelezen = 0;
     const int aantal = lbBestanden->count();
     m_lezer.Verplaatst.clear();
-    for (int i = 0; i < aantal; ++i) {
+    // The chosen files show the progress window of a folder read: a large
+    // file tells how far it is, and "Stoppen" ends the read.
+    m_lezer.VoortgangBegin(aantal);
+    const auto sluiten = qScopeGuard([this] { m_lezer.VoortgangEinde(); });
+    for (int i = 0; i < aantal && !m_lezer.MoetStoppen(); ++i) {
+        const QString bestand = lbBestanden->item(i)->text();
+        m_lezer.VoortgangActie(QStringLiteral("Inlezen ") + QFileInfo(bestand).fileName());
         core::TBestandsType soort;
         QString referentie;
-        if (LeesBestand(lbBestanden->item(i)->text(), QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort,
-                        referentie))
+        if (LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie))
             ++gelezen;
+        m_lezer.VoortgangStap();
     }
+    m_lezer.VoortgangEinde();
     platform::dialogs().showMessage(metVerplaatst(QStringLiteral("%1 van de %2 bestanden zijn ingelezen ").arg(gelezen).arg(aantal)));
 }
 

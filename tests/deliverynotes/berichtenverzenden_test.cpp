@@ -105,6 +105,25 @@ TEST(BerichtenVerzenden, TheFilesHoldTheMessagesInTheWritersCharacterSet)
     EXPECT_EQ(inhoud("Verzonden/EKT"), bytes);
 }
 
+// A note stored by an earlier version with a letter that Latin-1 lacks goes
+// out with that letter folded: no "?" takes the terminator after it away.
+TEST(BerichtenVerzenden, AStoredNoteWithALetterOutsideLatin1KeepsItsSegments)
+{
+    Verzendfixture v;
+    SmtpServer server;
+    deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
+    const QString tekst = QStringLiteral("UNB+UNOA:2'\r\nCTA+IC+:PAWE\u0141'\r\nFTX+AAI+++TULP'\r\n");
+    v.f.sql(QStringLiteral("update EAB set BERICHT = '%1' where NUMMER = 1").arg(QString(tekst).replace(u'\'', QStringLiteral("''"))));
+    v.f.eab.FilterEABOverzicht(11, QDate::currentDate());
+    verzend(verzenden, false);
+    const QDir dir(v.map.filePath(QStringLiteral("Verzonden/EAB")));
+    const QStringList namen = dir.entryList(QDir::Files);
+    ASSERT_EQ(namen.size(), 1);
+    QFile f(dir.filePath(namen.first()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("UNB+UNOA:2'\r\nCTA+IC+:PAWEL'\r\nFTX+AAI+++TULP'\r\n"));
+}
+
 // A note whose mail fails stays waiting, and its buyer's clock transactions
 // are not sent ahead of it.
 TEST(BerichtenVerzenden, AFailedMailLeavesTheNoteAndItsClockTransactionsWaiting)

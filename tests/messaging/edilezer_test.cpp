@@ -1,6 +1,7 @@
 // The reader's roads into the database: single files, mails, folders and the
 // command line.
 #include "messaging/edilezer.h"
+#include "bench/uitslag.h"
 #include "tests/messaging/berichtfixture.h"
 
 #include <QCoreApplication>
@@ -191,6 +192,82 @@ TEST(EdiLezer, AFileLeavesItsFolderOnlyOnceStored)
     }
 }
 
+// A large file tells its progress while it is loaded and parsed, and
+// "Stoppen" works within it: stopped at any point before the store, nothing
+// of it is kept, the file stays as it was and the grower is told. Read again
+// without a stop, the same file is stored whole.
+TEST(EdiLezer, AStopWithinAFileKeepsNothingOfIt)
+{
+    const QByteArray inhoud = uitslag(4500); // a few megabytes
+    ASSERT_GT(inhoud.size(), 2 << 20);
+    Berichten b;
+    const QString post = b.map.filePath(QStringLiteral("post"));
+    const QString bestand = b.schrijf(post, QStringLiteral("groot.edi"), inhoud);
+    EdiLezer lezer;
+    QStringList fouten;
+    lezer.Fout = [&](const QString &regel) { fouten << regel; };
+    TBestandsType soort;
+    QString referentie;
+    // The same file stopped once while it is loaded and once while it is parsed.
+    for (const char *fase : {"laden", "lezen"}) {
+        QStringList voortgang;
+        bool stoppen = false;
+        const QString vanFase = QStringLiteral("Inlezen groot.edi: %1 ").arg(QLatin1StringView(fase));
+        lezer.VoortgangInBestand = [&](const QString &actie) {
+            voortgang << actie;
+            // Halfway through the phase the grower presses "Stoppen".
+            stoppen = stoppen || (actie.startsWith(vanFase) && actie.mid(vanFase.size()).chopped(1).toInt() >= 50);
+        };
+        lezer.MoetStoppen = [&] { return stoppen; };
+        fouten.clear();
+        EXPECT_FALSE(lezer.LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie))
+            << fase;
+        EXPECT_TRUE(stoppen) << fase;
+        EXPECT_GT(voortgang.size(), 1) << fase;
+        EXPECT_TRUE(voortgang.last().startsWith(vanFase)) << fase; // nothing more after the stop
+        EXPECT_EQ(fouten, QStringList{bestand + QStringLiteral(" : Inlezen gestopt, er is niets opgeslagen. Het bestand blijft staan.")})
+            << fase;
+        EXPECT_EQ(leesBestand(bestand), inhoud) << fase;
+        EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD")), 0) << fase;
+        EXPECT_TRUE(b.bestanden(b.in() + QStringLiteral("Gelezen/Partijverantwoording")).isEmpty()) << fase;
+    }
+    for (const QString &tekst : b.fx.dialogs.texts())
+        EXPECT_FALSE(tekst.contains(QStringLiteral("Einde bestand")));
+
+    lezer.VoortgangInBestand = {};
+    lezer.MoetStoppen = {};
+    fouten.clear();
+    EXPECT_TRUE(lezer.LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie))
+        << fouten.join(u'|').toStdString();
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD")), 4500);
+    EXPECT_FALSE(QFileInfo::exists(bestand));
+}
+
+// A folder read stopped within a file ends there: the files after it stay unread.
+TEST(EdiLezer, AFolderReadStoppedWithinAFileEndsThere)
+{
+    Berichten b;
+    const QString map = b.map.filePath(QStringLiteral("post"));
+    b.schrijf(map, QStringLiteral("a.edi"), uitslag(2000, QDate(2024, 3, 15), "A1")); // over a megabyte
+    b.schrijf(map, QStringLiteral("b.edi"), uitslag(20, QDate(2024, 3, 16), "B1"));
+    EdiLezer lezer;
+    bool stoppen = false;
+    QStringList voortgang;
+    lezer.VoortgangInBestand = [&](const QString &actie) {
+        voortgang << actie;
+        stoppen = actie.endsWith(QStringLiteral("lezen 50%"));
+    };
+    lezer.MoetStoppen = [&] { return stoppen; };
+    const platform::Uitkomsten uitkomsten = lezer.MapInlezen(map);
+    EXPECT_EQ(uitkomsten.aantalGelukt(), 0);
+    EXPECT_EQ(uitkomsten.afgebrokenReden(), QStringLiteral("gestopt tijdens a.edi"));
+    EXPECT_TRUE(std::all_of(voortgang.cbegin(), voortgang.cend(), [](const QString &actie) {
+        return actie.startsWith(QStringLiteral("Inlezen a.edi: "));
+    }));
+    EXPECT_EQ(b.bestanden(map), (QStringList{QStringLiteral("a.edi"), QStringLiteral("b.edi")}));
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD")), 0);
+}
+
 // A reader killed between its copy into the archive and the commit leaves a
 // hidden copy; the next read into that folder removes it, but not the copy
 // of a reader that still runs, nor one of another machine.
@@ -216,6 +293,33 @@ TEST(EdiLezer, ACopyLeftByAKilledReaderGoesAtTheNextRead)
     EXPECT_TRUE(EdiLezer().LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
     EXPECT_EQ(QDir(archief).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{levend, elders, QStringLiteral("Aperak_0_MSG1.qxf")}));
+}
+
+// A command-line file refused before its kind is known tells why, not that
+// its kind is unknown.
+TEST(EdiLezer, ACommandLineFileRefusedEarlyTellsWhy)
+{
+    Berichten b;
+    const QString post = b.map.filePath(QStringLiteral("post"));
+    const QString groot = b.schrijf(post, QStringLiteral("groot.edi"), uitslag(2000));
+    EdiLezer teKlein;
+    teKlein.MaxBestandsgrootte = 1024 * 1024;
+    EdiLezer gestopt;
+    gestopt.MoetStoppen = [] { return true; }; // "Stoppen" pressed as the file is loaded
+    const struct {
+        EdiLezer &lezer;
+        QString reden;
+    } gevallen[] = {
+        {teKlein, QStringLiteral("Bestand is te groot om in te lezen (1,0 MB, de grens is 1 MB). Het bestand blijft staan.")},
+        {gestopt, QStringLiteral("Inlezen gestopt, er is niets opgeslagen. Het bestand blijft staan.")},
+    };
+    for (const auto &g : gevallen) {
+        b.fx.dialogs.clear();
+        EXPECT_FALSE(g.lezer.ParameterBestandInlezen(groot));
+        EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("Bestand is niet ingelezen\n\n%1 : %2").arg(groot, g.reden)});
+        EXPECT_TRUE(QFileInfo::exists(groot));
+    }
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD")), 0);
 }
 
 // A reader for clock transactions only (the clock-transaction page's

@@ -102,6 +102,29 @@ TEST_F(FlowavBestandTest, KopwaardenEnVestigingen)
     EXPECT_EQ(BerichttypeTekst(999), QStringLiteral("ONBEPAALD"));
 }
 
+// Service characters that a grower typed come back as typed when the file is read.
+TEST_F(FlowavBestandTest, EenVrijgegevenTekenInEenPartijIsData)
+{
+    const struct {
+        const char *inBestand;
+        const char *gelezen;
+    } gevallen[] = {
+        {"PO?'7", "PO'7"}, {"A?+B", "A+B"}, {"A?:B", "A:B"}, {"A??B", "A?B"}, {"?'?+?:??", "'+:?"},
+    };
+    for (const auto &g : gevallen) {
+        QStringList regels{KOP};
+        regels << bericht(QStringLiteral("R1"),
+                          {QStringLiteral("PTY+AB1+A'"), QStringLiteral("RFF+ON:%1'").arg(QLatin1String(g.inBestand)),
+                           QStringLiteral("SGP+0+1'")},
+                          {});
+        regels << QStringLiteral("UNZ+1+24031509300001'");
+        TBestand bestand(schrijf(regels));
+        ASSERT_EQ(bestand.FlowavLijst.size(), 1u) << g.inBestand;
+        ASSERT_EQ(bestand.Flowav(0).AantalPartijen, 1) << g.inBestand;
+        EXPECT_EQ(bestand.Flowav(0).Partij(0).Ordernummer, QLatin1String(g.gelezen)) << g.inBestand;
+    }
+}
+
 TEST_F(FlowavBestandTest, EenObjectPerBerichtMetDeTotalenVanHetBestand)
 {
     const QStringList partijA{QStringLiteral("PTY+AB1+A'"), QStringLiteral("NAD+BY+ '"), QStringLiteral("IMD++S20+'"),

@@ -1,4 +1,5 @@
 // The reading window, its progress and the acknowledgement window, headless.
+#include "bench/uitslag.h"
 #include "messaging/edilezer.h"
 #include "messaging/forms/frmaperak.h"
 #include "messaging/forms/frmedi_lezen.h"
@@ -144,6 +145,42 @@ TEST(EdiLezenVenster, TheStopButtonEndsAFolderReadBeforeTheNextFile)
         QStringLiteral("Bestand is 1 bestand ingelezen\n\nAfgebroken: gestopt voor b.edi\n\nVerplaatst naar:\n")))
         << b.fx.dialogs.texts().value(0).toStdString();
     EXPECT_EQ(b.bestanden(map), QStringList{QStringLiteral("b.edi")});
+}
+
+// A chosen file of a few megabytes shows how far it is, and "Stoppen" in the
+// middle of it keeps nothing of it: the grower is told, the file stays.
+TEST(EdiLezenVenster, TheStopButtonWorksWithinALargeChosenFile)
+{
+    Berichten b;
+    const QString post = b.map.filePath(QStringLiteral("post"));
+    const QString bestand = b.schrijf(post, QStringLiteral("groot.edi"), uitslag(4000));
+    TfrmEDI_Lezen venster;
+    venster.BestandenGekozen({bestand});
+    b.fx.dialogs.clear();
+    QStringList acties;
+    QTimer grower;
+    grower.setInterval(0);
+    QObject::connect(&grower, &QTimer::timeout, [&] {
+        platform::Voortgang *voortgang = platform::Voortgang::lopend();
+        if (!voortgang || !voortgang->stopKnop()->isEnabled())
+            return;
+        const QString actie = voortgang->actieTekst()->text();
+        if (!acties.contains(actie))
+            acties << actie;
+        if (actie.startsWith(QStringLiteral("Actie: Inlezen groot.edi: lezen ")))
+            voortgang->stopKnop()->click();
+    });
+    grower.start();
+    venster.BestandenInlezenClick();
+    grower.stop();
+    EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("0 van de 1 bestanden zijn ingelezen ")});
+    EXPECT_TRUE(acties.contains(QStringLiteral("Actie: Inlezen groot.edi"))) << acties.join(u'|').toStdString();
+    EXPECT_GT(acties.filter(QStringLiteral("groot.edi: laden ")).size(), 1) << acties.join(u'|').toStdString();
+    EXPECT_EQ(venster.memError->toPlainText(),
+              bestand + QStringLiteral(" : Inlezen gestopt, er is niets opgeslagen. Het bestand blijft staan."));
+    EXPECT_FALSE(platform::Voortgang::lopend());
+    EXPECT_EQ(b.bestanden(post), QStringList{QStringLiteral("groot.edi")});
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD")), 0);
 }
 
 TEST(EdiLezenVenster, ReadingResultsRefreshesTheOpenDeliveryNoteList)
