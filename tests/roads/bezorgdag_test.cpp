@@ -35,8 +35,9 @@ TEST(Bezorgdag, ANoteTypedPrintedSentAcknowledgedAndAuctioned)
     Kwekerij k;
 
     // 1-3. The note typed in, its trolley, printed as PDF.
+    Hoofdvenster hoofd;
     int nota = 0;
-    k.notaInvoeren(nota);
+    k.notaInvoeren(hoofd, nota);
     ASSERT_GT(nota, 0);
     EXPECT_EQ(k.tekst(QStringLiteral("select list(FUST_AANTAL || VOLGLETTER, ' ') from (select * from EAB_PARTIJEN where EAB = %1 "
                                      "order by VOLGNUMMER)").arg(nota)),
@@ -58,7 +59,6 @@ TEST(Bezorgdag, ANoteTypedPrintedSentAcknowledgedAndAuctioned)
     EXPECT_TRUE(velden.contains("912" + barcode.toLatin1())) << velden.join('|').toStdString();
 
     // 4. The send run of the main window: one mail whose interchange reads back to the same lots.
-    Hoofdvenster hoofd;
     k.eab.FilterEABOverzicht(11, QDate::currentDate());
     k.fx.dialogs.clear();
     hoofd.frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();

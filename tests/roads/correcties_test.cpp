@@ -58,13 +58,13 @@ QStringList barcodes(Kwekerij &k, int nota)
 TEST(Correcties, ACorrectedAndAReusedNoteKeepTheirOwnBarcodesAndEveryLotOnALetter)
 {
     Kwekerij k;
+    Hoofdvenster hoofd;
     int nota = 0;
-    k.notaInvoeren(nota);
+    k.notaInvoeren(hoofd, nota);
     ASSERT_GT(nota, 0);
     const QStringList eerste = barcodes(k, nota);
     ASSERT_FALSE(eerste.isEmpty());
     EXPECT_EQ(functie(k, nota), QStringLiteral("9"));
-    Hoofdvenster hoofd;
     k.eab.FilterEABOverzicht(11, QDate::currentDate());
     hoofd.frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
     ASSERT_EQ(k.smtp.mails().size(), 1) << k.fx.dialogs.texts().join(u'|').toStdString();

@@ -11,11 +11,11 @@
 TEST(Storingen, ARefusedRecipientIsToldAndTheNoteStaysWaiting)
 {
     Kwekerij k;
+    Hoofdvenster hoofd;
     int nota = 0;
-    k.notaInvoeren(nota);
+    k.notaInvoeren(hoofd, nota);
     ASSERT_GT(nota, 0);
     k.alginst(QStringLiteral("EM_BVH_NW"), QStringLiteral("onbekend@veiling.nl"));
-    Hoofdvenster hoofd;
     k.eab.FilterEABOverzicht(11, QDate::currentDate());
 
     hoofd.frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();

@@ -9,6 +9,7 @@
 #include "tests/support/scripteddialogs.h"
 
 #include <QDialog>
+#include <QModelIndex>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -83,6 +84,12 @@ void kies(QComboBox *keuze, const QString &item);
 void typInCel(QAbstractItemView *grid, int rij, int kolom, const QString &tekst);
 // The column of a grid under the title `titel` (-1 and a failure when absent).
 int kolomVan(const QAbstractItemView *grid, const QString &titel);
+// The first cell that reads `tekst`, in any row and column of a grid or
+// list and in the branches of a tree; invalid and a failure when none does.
+QModelIndex celMet(const QAbstractItemView *grid, const QString &tekst);
+// A mouse click on cell `cel` of `grid` (a double click with `dubbel`),
+// scrolled to first; a cell the grower cannot see fails the test (false).
+bool klikOpCel(QAbstractItemView *grid, const QModelIndex &cel, bool dubbel = false);
 
 // Chooses the menu item of the path (menu, sub-menu..., item) in the main
 // window's menu bar with the mouse.
