@@ -7,6 +7,7 @@
 #include "core/afdrukmodus.h"
 #include "core/datafolders.h"
 #include "core/dmalg.h"
+#include "core/installatie.h"
 #include "deliverynotes/forms/eabpagina.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "deliverynotes/forms/karverdelinggrid.h"
@@ -34,6 +35,7 @@
 struct Hoofdvenster {
     Hoofdvenster()
     {
+        core::installeer(frm);
         messaging::installeer(frm);
         deliverynotes::installeer(frm);
         frm.show();
