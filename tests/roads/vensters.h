@@ -51,14 +51,6 @@ inline void typCel(QTableView *g, int rij, int kol, const QString &tekst)
     QApplication::processEvents(); // the delegate commits and closes in a queued call
 }
 
-// A picture of the window for the eye, only when TULVERMARK_SCREENSHOTS names a folder.
-inline void schermafdruk(QWidget &venster, const char *naam)
-{
-    const QString map = qEnvironmentVariable("TULVERMARK_SCREENSHOTS");
-    if (!map.isEmpty())
-        venster.grab().save(QDir(map).filePath(QLatin1String(naam) + QStringLiteral(".png")));
-}
-
 // Runs `stap` on the next modal window of type T once it is open (the step
 // that opens it runs its own event loop), then closes it if `stap` did not.
 // The returned flag tells whether it opened.

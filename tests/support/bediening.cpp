@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -501,6 +502,13 @@ void kiesUitKnopmenu(QWidget &venster, const QString &knop, const QString &item)
     if (nogBezig)
         nogBezig->deleteLater();
     EXPECT_TRUE(*gekozen) << "geen " << naam(item) << " in het menu van " << naam(knop);
+}
+
+void schermafdruk(QWidget &venster, const char *naam)
+{
+    const QString map = qEnvironmentVariable("TULVERMARK_SCREENSHOTS");
+    if (!map.isEmpty())
+        venster.grab().save(QDir(map).filePath(QLatin1String(naam) + QStringLiteral(".png")));
 }
 
 void antwoord(ScriptedDialogs &dialogs, const QString &knop)

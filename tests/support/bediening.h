@@ -100,6 +100,9 @@ void menu(QMainWindow &hoofd, const QStringList &pad);
 // closes it if `stap` did not. The flag tells whether it opened.
 std::shared_ptr<bool> bijVenster(const QString &titel, std::function<void(QDialog &)> stap);
 
+// A picture of `venster` for the eye, only when TULVERMARK_SCREENSHOTS names a folder.
+void schermafdruk(QWidget &venster, const char *naam);
+
 // Queues the answer to the program's next question by the text of the
 // button the grower clicks ("Ja", "Nee", "OK", "Annuleren").
 void antwoord(ScriptedDialogs &dialogs, const QString &knop);
