@@ -95,19 +95,23 @@ struct Facturatie : Kwekerij {
         vbn.DataModuleCreate(vbnDatabase.path());
         ekt = std::make_unique<orders::TDM_EKT>();
         ekt->DataModuleCreate();
-        // The invoicing rates of this grower's business, typed into the
-        // maintenance windows: VAT 9 % on flowers and 21 % on the charges; a
-        // start costs 10,00 and a sale 0,50.
-        factuurgegevens::BtwInvoeren();
-        factuurgegevens::TarievenInvoeren({{"Standaard", "10", "0,5", "2,5"}});
-        factuurgegevens::KwekersInvoeren({{61234, "Jan Zonneveld", "Kwekerij Zonneveld", "", "Standaard", true},
-                                          {40817, "Piet van Dijk", "Van Dijk Bloemen", "", "Standaard", false}});
-        EXPECT_EQ(tekst(QStringLiteral("select list(FH_NUMMER || BTW_RELEVANT || TARIEF, ' ') from EKT_KWEKERS")),
-                  QStringLiteral("61234J1 40817N1"));
         // The order modules too: the subsystem installs all its pages, as at start-up.
         bestellingen = std::make_unique<orders::TDM_ORDERS>();
         responsen = std::make_unique<orders::TDM_OrderRespons>();
         orders::installeer(hoofd.frm);
+        // The invoicing rates of this grower's business, typed into the
+        // maintenance windows of the menu: VAT 9 % on flowers and 21 % on
+        // the charges; a start costs 10,00 and a sale 0,50.
+        const factuurgegevens::Openen uitMenu = [this](const QString &item) {
+            menu(hoofd.frm, {QStringLiteral("Gegevensbeheer"), QStringLiteral("EKT"), item});
+        };
+        factuurgegevens::BtwInvoeren(uitMenu);
+        factuurgegevens::TarievenInvoeren({{"Standaard", "10", "0,5", "2,5"}}, uitMenu);
+        factuurgegevens::KwekersInvoeren({{61234, "Jan Zonneveld", "Kwekerij Zonneveld", "", "Standaard", true},
+                                          {40817, "Piet van Dijk", "Van Dijk Bloemen", "", "Standaard", false}},
+                                         uitMenu);
+        EXPECT_EQ(tekst(QStringLiteral("select list(FH_NUMMER || BTW_RELEVANT || TARIEF, ' ') from EKT_KWEKERS")),
+                  QStringLiteral("61234J1 40817N1"));
     }
 
     // The mail round of "Verzend/Ontvang", then the transaction page shown afresh.

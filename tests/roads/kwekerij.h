@@ -15,7 +15,6 @@
 #include "deliverynotes/partijgridmodel.h"
 #include "messaging/installatie.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
-#include "tests/roads/vensters.h"
 #include "tests/support/bediening.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/testthuis.h"

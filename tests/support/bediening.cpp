@@ -434,11 +434,15 @@ void menu(QMainWindow &hoofd, const QStringList &pad)
             ADD_FAILURE() << naam(pad[stap]) << " is niet te zien";
             return;
         }
+        // The pointer rests on the item, as a hand does: a sub-menu opens after a moment.
+        QTest::mouseMove(balk, plek.center());
         QTest::mouseClick(balk, Qt::LeftButton, {}, plek.center());
         if (stap + 1 < pad.size()) {
             QMenu *open = gekozen->menu();
-            if (!open || !open->isVisible()) {
+            if (!open || !QTest::qWaitFor([open] { return open->isVisible(); }, 1000)) {
                 ADD_FAILURE() << "menu " << naam(pad[stap]) << " opent niet";
+                while (QWidget *blijft = QApplication::activePopupWidget())
+                    blijft->close();
                 return;
             }
             balk = open;
