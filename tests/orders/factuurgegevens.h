@@ -66,23 +66,13 @@ inline void inVenster(const Openen &openen, const QString &item, const QString &
     EXPECT_TRUE(*gezien) << item.toStdString();
 }
 
-// The visible grid of `venster`.
-inline QTableView *tabel(QDialog &venster)
-{
-    for (QTableView *grid : venster.findChildren<QTableView *>())
-        if (grid->isVisible())
-            return grid;
-    ADD_FAILURE() << "geen tabel te zien in " << venster.windowTitle().toStdString();
-    return nullptr;
-}
-
 // "Laag" 9 % and "Hoog" 21 %: 9 % on flowers, 21 % on plants and every charge.
 inline void BtwInvoeren(const Openen &openen = toonZelf)
 {
     using namespace testsupport;
     inVenster(openen, QStringLiteral("BTW ..."), QStringLiteral("BTW instellingen"), [](QDialog &venster) {
         klik(venster, QStringLiteral("Mogelijke BTW Tarieven"));
-        QTableView *grid = tabel(venster);
+        auto *grid = zichtbare<QTableView>(venster);
         ASSERT_TRUE(grid);
         for (const auto &[kode, omschrijving, percentage] : {std::tuple{"L", "Laag", "9"}, std::tuple{"H", "Hoog", "21"}}) {
             klik(venster, QStringLiteral("Toevoegen"));

@@ -78,17 +78,6 @@ QByteArray clockt(int dag, const char *kopie = "")
 
 using namespace testsupport;
 
-// The visible list or grid of type T in `venster`: the one the grower looks at.
-template <typename T>
-T *zichtbare(QWidget &venster)
-{
-    for (T *lijst : venster.findChildren<T *>())
-        if (lijst->isVisible())
-            return lijst;
-    ADD_FAILURE() << "geen zichtbare lijst in " << venster.windowTitle().toStdString();
-    return nullptr;
-}
-
 struct Facturatie : Kwekerij {
     Facturatie()
     {

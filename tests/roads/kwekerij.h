@@ -8,22 +8,15 @@
 #include "core/datafolders.h"
 #include "core/dmalg.h"
 #include "core/installatie.h"
-#include "deliverynotes/forms/eabpagina.h"
-#include "deliverynotes/forms/frmaanvoerbrief.h"
-#include "deliverynotes/forms/karverdelinggrid.h"
 #include "deliverynotes/installatie.h"
-#include "deliverynotes/partijgridmodel.h"
 #include "messaging/installatie.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 #include "tests/support/bediening.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/testthuis.h"
 
-#include <QAction>
-#include <QComboBox>
+#include <QDialog>
 #include <QFile>
-#include <QLineEdit>
-#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 

@@ -57,6 +57,18 @@ T *afleesbaar(QWidget &venster, const QString &tekst)
     return qobject_cast<T *>(afleesbaar(venster, tekst));
 }
 
+// The first control of type T that `venster` shows (the list or grid the
+// grower looks at); null and a failure when none shows.
+template <typename T>
+T *zichtbare(QWidget &venster)
+{
+    for (T *w : venster.findChildren<T *>())
+        if (w->isVisible())
+            return w;
+    ADD_FAILURE() << "geen " << T::staticMetaObject.className() << " te zien in \"" << venster.windowTitle().toStdString() << '"';
+    return nullptr;
+}
+
 // True when the grower can use `w`: visible, enabled and whole inside its
 // window; otherwise the test fails with `wat` named.
 bool bruikbaar(const QWidget *w, const QString &wat, bool ingeschakeld = true);
