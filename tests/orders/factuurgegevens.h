@@ -6,22 +6,17 @@
 // clock-transaction module (DM_EKT).
 #include "orders/dmekt.h"
 #include "orders/forms/frmbtwtarieven.h"
-#include "orders/forms/frmeditekttarieven.h"
-#include "orders/forms/frmeditkweker.h"
 #include "orders/forms/frmekttarieven.h"
 #include "orders/forms/frmkwekers.h"
-#include "tests/roads/vensters.h"
+#include "tests/support/bediening.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
 #include <QTableView>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
 #include <vector>
 
 namespace factuurgegevens {
@@ -42,90 +37,105 @@ struct Kweker {
     bool btw;
 };
 
-inline QPushButton *knop(const QWidget &venster, const QString &tekst)
+// Opens the maintenance window of the "EKT" menu item `item` ("BTW ...",
+// "Tarieven", "Kwekers (EKT)") and waits while it is open.
+using Openen = std::function<void(const QString &item)>;
+
+// Without a main window: the window shown modally on its own, and what the
+// menu does after it.
+inline void toonZelf(const QString &item)
 {
-    for (QPushButton *b : venster.findChildren<QPushButton *>())
-        if (b->text() == tekst && b->isVisibleTo(&venster))
-            return b;
-    ADD_FAILURE() << "geen knop " << tekst.toStdString();
-    return nullptr;
+    if (item == QStringLiteral("BTW ...")) {
+        orders::TfrmBTWTarieven venster;
+        venster.exec();
+        orders::DM_EKT->BTWTarievenLaden();
+    } else if (item == QStringLiteral("Tarieven")) {
+        orders::TfrmEKTTarieven venster;
+        venster.exec();
+    } else {
+        orders::TfrmKwekers venster;
+        venster.exec();
+    }
 }
 
-inline void vul(QWidget &venster, const char *naam, const QString &tekst)
+// Runs `stap` in the window titled `titel` that `item` opens.
+inline void inVenster(const Openen &openen, const QString &item, const QString &titel, const std::function<void(QDialog &)> &stap)
 {
-    auto *veld = venster.findChild<QLineEdit *>(QLatin1String(naam));
-    ASSERT_TRUE(veld) << naam;
-    veld->setFocus();
-    veld->selectAll();
-    QTest::keyClicks(veld, tekst);
+    const auto gezien = testsupport::bijVenster(titel, stap);
+    openen(item);
+    EXPECT_TRUE(*gezien) << item.toStdString();
 }
 
 // "Laag" 9 % and "Hoog" 21 %: 9 % on flowers, 21 % on plants and every charge.
-inline void BtwInvoeren()
+inline void BtwInvoeren(const Openen &openen = toonZelf)
 {
-    {
-        orders::TfrmBTWTarieven venster;
-        venster.show();
-        venster.tabs->setCurrentIndex(2);
-        QWidget &blad = *venster.tabs->widget(2);
+    using namespace testsupport;
+    inVenster(openen, QStringLiteral("BTW ..."), QStringLiteral("BTW instellingen"), [](QDialog &venster) {
+        klik(venster, QStringLiteral("Mogelijke BTW Tarieven"));
+        auto *grid = zichtbare<QTableView>(venster);
+        ASSERT_TRUE(grid);
         for (const auto &[kode, omschrijving, percentage] : {std::tuple{"L", "Laag", "9"}, std::tuple{"H", "Hoog", "21"}}) {
-            knop(blad, QStringLiteral("Toevoegen"))->click();
-            const int rij = venster.gridBTW->model()->rowCount() - 1; // the new row, at the end
-            typCel(venster.gridBTW, rij, 0, QLatin1String(kode));
-            typCel(venster.gridBTW, rij, 2, QLatin1String(omschrijving));
-            typCel(venster.gridBTW, rij, 3, QLatin1String(percentage));
+            klik(venster, QStringLiteral("Toevoegen"));
+            const int rij = grid->model()->rowCount() - 1; // the new row, at the end
+            typInCel(grid, rij, 0, QLatin1String(kode));
+            typInCel(grid, rij, 2, QLatin1String(omschrijving));
+            typInCel(grid, rij, 3, QLatin1String(percentage));
         }
-        knop(blad, QStringLiteral("Bewaren"))->click();
-        venster.accept();
-    }
+        klik(venster, QStringLiteral("Bewaren"));
+        klik(venster, QStringLiteral("Sluiten"));
+    });
     // Opened again, the window offers the new rates for each kind.
-    orders::TfrmBTWTarieven venster;
-    venster.show();
-    for (const char *kolom : {"BLOEMEN", "PLANTEN", "STARTTARIEF", "INZET", "LEGBORD", "FUST", "KAR"})
-        kies(venster.findChild<QComboBox *>(QStringLiteral("cb") + QLatin1String(kolom)),
-             QString::fromLatin1(QByteArray(kolom) == "BLOEMEN" ? "Laag" : "Hoog"));
-    knop(*venster.tabs->widget(0), QStringLiteral("Opslaan"))->click();
-    venster.accept();
-    orders::DM_EKT->BTWTarievenLaden(); // as the menu does after the window
+    inVenster(openen, QStringLiteral("BTW ..."), QStringLiteral("BTW instellingen"), [](QDialog &venster) {
+        klik(venster, QStringLiteral("Product Gerelateerd"));
+        kies(venster, QStringLiteral("Bloemen"), QStringLiteral("Laag"));
+        kies(venster, QStringLiteral("Planten"), QStringLiteral("Hoog"));
+        klik(venster, QStringLiteral("BTW Tarieven"));
+        for (const char *soort : {"Starttarief", "Inzet", "Legbord", "Fust", "Kar"})
+            kies(venster, QLatin1String(soort), QStringLiteral("Hoog"));
+        klik(venster, QStringLiteral("Opslaan"));
+        klik(venster, QStringLiteral("Sluiten"));
+    });
 }
 
-inline void TarievenInvoeren(const std::vector<Tarief> &tarieven)
+inline void TarievenInvoeren(const std::vector<Tarief> &tarieven, const Openen &openen = toonZelf)
 {
-    orders::TfrmEKTTarieven venster;
-    venster.show();
-    for (const Tarief &t : tarieven) {
-        const auto gezien = bijVenster<orders::TfrmEditEKTTarieven>([&](orders::TfrmEditEKTTarieven &bewerk) {
-            vul(bewerk, "edOMSCHRIJVING", QLatin1String(t.omschrijving));
-            vul(bewerk, "edSTARTTARIEF", QLatin1String(t.start));
-            vul(bewerk, "edPER_DRUK", QLatin1String(t.perDruk));
-            vul(bewerk, "edLEGBORDEN", QLatin1String(t.legborden));
-            knop(bewerk, QStringLiteral("OK"))->click();
-        });
-        knop(venster, QStringLiteral("Toevoegen"))->click();
-        EXPECT_TRUE(*gezien) << t.omschrijving;
-    }
-    venster.accept();
+    using namespace testsupport;
+    inVenster(openen, QStringLiteral("Tarieven"), QStringLiteral("Kwekers"), [&](QDialog &venster) {
+        for (const Tarief &t : tarieven) {
+            const auto gezien = bijVenster(QStringLiteral("Kwekergegevens beheren"), [&](QDialog &bewerk) {
+                typ(bewerk, QStringLiteral("Omschrijving"), QLatin1String(t.omschrijving));
+                typ(bewerk, QStringLiteral("Starttarief"), QLatin1String(t.start));
+                typ(bewerk, QStringLiteral("Per Druk"), QLatin1String(t.perDruk));
+                typ(bewerk, QStringLiteral("Legbord"), QLatin1String(t.legborden));
+                klik(bewerk, QStringLiteral("OK"));
+            });
+            klik(venster, QStringLiteral("Toevoegen"));
+            EXPECT_TRUE(*gezien) << t.omschrijving;
+        }
+        klik(venster, QStringLiteral("Sluiten"));
+    });
 }
 
-inline void KwekersInvoeren(const std::vector<Kweker> &kwekers)
+inline void KwekersInvoeren(const std::vector<Kweker> &kwekers, const Openen &openen = toonZelf)
 {
-    orders::TfrmKwekers venster;
-    venster.show();
-    for (const Kweker &k : kwekers) {
-        const auto gezien = bijVenster<orders::TfrmEditKweker>([&](orders::TfrmEditKweker &bewerk) {
-            vul(bewerk, "edFH_NUMMER", QString::number(k.nummer));
-            vul(bewerk, "edNAAM", QLatin1String(k.naam));
-            vul(bewerk, "edBEDRIJFSNAAM", QLatin1String(k.bedrijfsnaam));
-            vul(bewerk, "edEMAIL", QLatin1String(k.email));
-            kies(bewerk.cbTarief, QLatin1String(k.tarief));
-            if (bewerk.cbBTW->isChecked() != k.btw)
-                bewerk.cbBTW->click();
-            knop(bewerk, QStringLiteral("OK"))->click();
-        });
-        knop(venster, QStringLiteral("Toevoegen"))->click();
-        EXPECT_TRUE(*gezien) << k.nummer;
-    }
-    venster.accept();
+    using namespace testsupport;
+    inVenster(openen, QStringLiteral("Kwekers (EKT)"), QStringLiteral("Kwekers"), [&](QDialog &venster) {
+        for (const Kweker &k : kwekers) {
+            const auto gezien = bijVenster(QStringLiteral("Kwekergegevens beheren"), [&](QDialog &bewerk) {
+                typ(bewerk, QStringLiteral("Kwekernummer"), QString::number(k.nummer));
+                typ(bewerk, QStringLiteral("Contact"), QLatin1String(k.naam));
+                typ(bewerk, QStringLiteral("Bedrijfsnaam"), QLatin1String(k.bedrijfsnaam));
+                typ(bewerk, QStringLiteral("email"), QLatin1String(k.email));
+                kies(bewerk, QStringLiteral("Tarief"), QLatin1String(k.tarief));
+                if (auto *btw = bediening<QCheckBox>(bewerk, QStringLiteral("BTW")); btw && btw->isChecked() != k.btw)
+                    klikOp(btw, QStringLiteral("BTW"));
+                klik(bewerk, QStringLiteral("OK"));
+            });
+            klik(venster, QStringLiteral("Toevoegen"));
+            EXPECT_TRUE(*gezien) << k.nummer;
+        }
+        klik(venster, QStringLiteral("Sluiten"));
+    });
 }
 
 } // namespace factuurgegevens

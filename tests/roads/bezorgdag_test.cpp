@@ -3,16 +3,16 @@
 // send run to a real SMTP server and read back by the program's own reader,
 // then the acknowledgement and the sale results fetched from a real POP3
 // mailbox by the mail round.
-#include "deliverynotes/dmeab.h"
-#include "messaging/forms/frminfopartijopbrengst.h"
 #include "tests/roads/kwekerij.h"
 #include "tests/roads/verzonden.h"
 #include "tests/support/pdfsymbolen.h"
 
-#include <QAction>
 #include <QDir>
+#include <QTableView>
 
 #include <gtest/gtest.h>
+
+using namespace testsupport;
 
 namespace {
 
@@ -35,8 +35,9 @@ TEST(Bezorgdag, ANoteTypedPrintedSentAcknowledgedAndAuctioned)
     Kwekerij k;
 
     // 1-3. The note typed in, its trolley, printed as PDF.
+    Hoofdvenster hoofd;
     int nota = 0;
-    k.notaInvoeren(nota);
+    k.notaInvoeren(hoofd, nota);
     ASSERT_GT(nota, 0);
     EXPECT_EQ(k.tekst(QStringLiteral("select list(FUST_AANTAL || VOLGLETTER, ' ') from (select * from EAB_PARTIJEN where EAB = %1 "
                                      "order by VOLGNUMMER)").arg(nota)),
@@ -58,10 +59,8 @@ TEST(Bezorgdag, ANoteTypedPrintedSentAcknowledgedAndAuctioned)
     EXPECT_TRUE(velden.contains("912" + barcode.toLatin1())) << velden.join('|').toStdString();
 
     // 4. The send run of the main window: one mail whose interchange reads back to the same lots.
-    Hoofdvenster hoofd;
-    k.eab.FilterEABOverzicht(11, QDate::currentDate());
     k.fx.dialogs.clear();
-    hoofd.frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
+    menu(hoofd.frm, {QStringLiteral("Mailfuncties"), QStringLiteral("Verzend/Ontvang")});
     const auto mails = k.smtp.mails();
     ASSERT_EQ(mails.size(), 1) << k.fx.dialogs.texts().join(u'|').toStdString();
     EXPECT_EQ(mails[0].ontvangers, QStringList{QStringLiteral("edi.naaldwijk@veiling.nl")});
@@ -91,12 +90,14 @@ TEST(Bezorgdag, ANoteTypedPrintedSentAcknowledgedAndAuctioned)
                                    + lots + QStringLiteral("UNT+42+PV261215A'\nUNZ+1+PV261215A'\n"))
                                       .toLatin1()));
     // The round shows what it read in the results window.
-    int opbrengstRijen = -1;
-    const auto opbrengsten = bijVenster<messaging::TfrmInfoPartijopbrengst>([&](messaging::TfrmInfoPartijopbrengst &venster) {
+    int opbrengstRijen = 0;
+    const auto opbrengsten = bijVenster(QStringLiteral("Ingelezen Opbrengstgegevens"), [&](QDialog &venster) {
         schermafdruk(venster, "road-opbrengsten");
-        opbrengstRijen = venster.dbgOpbrengsten->model()->rowCount() + venster.dbgPVEDI->model()->rowCount();
+        for (const QTableView *lijst : venster.findChildren<QTableView *>())
+            if (lijst->isVisible())
+                opbrengstRijen += lijst->model()->rowCount();
     });
-    hoofd.frm.MailRonde();
+    menu(hoofd.frm, {QStringLiteral("Mailfuncties"), QStringLiteral("Verzend/Ontvang")});
     EXPECT_TRUE(*opbrengsten);
     EXPECT_EQ(opbrengstRijen, 3);
     EXPECT_GE(k.getal(QStringLiteral("select APERAK_STATUS from EAB where NUMMER = %1").arg(nota)), 0)
@@ -104,14 +105,12 @@ TEST(Bezorgdag, ANoteTypedPrintedSentAcknowledgedAndAuctioned)
     EXPECT_EQ(k.getal(QStringLiteral("select count(*) from APERAK where EAB = %1").arg(nota)), 1);
     EXPECT_EQ(k.getal(QStringLiteral("select FUSTEN_GEVEILD from EAB where NUMMER = %1").arg(nota)), 30);
     // As the list shows it.
-    deliverynotes::DM_EAB->VerversEABInfo();
-    QAbstractItemModel *lijst = hoofd.frm.findChild<QTableView *>(QStringLiteral("dbgEABinfo"))->model();
-    ASSERT_EQ(lijst->rowCount(), 1);
-    int geveild = -1;
-    for (int kolom = 0; kolom < lijst->columnCount(); ++kolom)
-        if (lijst->headerData(kolom, Qt::Horizontal).toString() == QStringLiteral("Geveild (fusten)"))
-            geveild = kolom;
+    klik(hoofd.frm, QStringLiteral("EAB's"));
+    const auto *lijst = hoofd.frm.findChild<QTableView *>(QStringLiteral("dbgEABinfo"));
+    ASSERT_TRUE(lijst && bruikbaar(lijst, QStringLiteral("lijst")));
+    ASSERT_EQ(lijst->model()->rowCount(), 1);
+    const int geveild = kolomVan(lijst, QStringLiteral("Geveild (fusten)"));
     ASSERT_GE(geveild, 0);
     schermafdruk(hoofd.frm, "road-eablijst");
-    EXPECT_EQ(lijst->index(0, geveild).data().toInt(), 30);
+    EXPECT_EQ(lijst->model()->index(0, geveild).data().toInt(), 30);
 }

@@ -5,39 +5,26 @@
 #include "deliverynotes/dmeab.h"
 #include "tests/roads/kwekerij.h"
 
-#include <QAction>
 #include <QRegularExpression>
-#include <QTimer>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Runs `stap` on the editor the main window opens modally with `knop`.
-void inEditor(Hoofdvenster &hoofd, const char *knop, const std::function<void(deliverynotes::TfrmAanvoerbrief &)> &stap)
-{
-    bool gezien = false;
-    QTimer::singleShot(0, &hoofd.frm, [&] {
-        auto *editor = hoofd.frm.findChild<deliverynotes::TfrmAanvoerbrief *>();
-        ASSERT_TRUE(editor && editor->isVisible());
-        gezien = true;
-        stap(*editor);
-        if (editor->isVisible())
-            editor->reject();
-    });
-    QAction *actie = hoofd.frm.findChild<QAction *>(QString::fromLatin1(knop));
-    ASSERT_TRUE(actie) << knop;
-    actie->trigger();
-    EXPECT_TRUE(gezien) << knop;
-}
+using namespace testsupport;
 
-// Selects the list row of note `nota`, as the grower clicks it.
-void kies(Hoofdvenster &hoofd, int nota)
+// Clicks the list row of the note whose first letter carries `barcode`, then
+// the list's command `knop`, and runs `stap` in the editor it opens.
+void inEditor(Hoofdvenster &hoofd, const QString &barcode, const QString &knop, const std::function<void(QDialog &)> &stap)
 {
-    deliverynotes::DM_EAB->VerversEABInfo();
-    ASSERT_TRUE(deliverynotes::DM_EAB->cdsEABInfo->locate(QStringLiteral("NUMMER"), nota));
-    hoofd.frm.findChild<QTableView *>(QStringLiteral("dbgEABinfo"))->selectRow(deliverynotes::DM_EAB->cdsEABInfo->recNo() - 1);
-    ASSERT_EQ(hoofd.frm.findChild<deliverynotes::TfrmEABPagina *>()->HuidigeEAB(), nota);
+    klik(hoofd.frm, QStringLiteral("EAB's"));
+    auto *lijst = hoofd.frm.findChild<QTableView *>(QStringLiteral("dbgEABinfo"));
+    ASSERT_TRUE(lijst);
+    ASSERT_TRUE(klikOpCel(lijst, celMet(lijst, barcode))) << barcode.toStdString();
+    const auto gezien = bijVenster(QString(), stap);
+    klik(hoofd.frm, knop);
+    EXPECT_TRUE(*gezien) << knop.toStdString();
 }
 
 // The function of the note's stored message (the last element of its BGM segment).
@@ -58,26 +45,28 @@ QStringList barcodes(Kwekerij &k, int nota)
 TEST(Correcties, ACorrectedAndAReusedNoteKeepTheirOwnBarcodesAndEveryLotOnALetter)
 {
     Kwekerij k;
+    Hoofdvenster hoofd;
     int nota = 0;
-    k.notaInvoeren(nota);
+    k.notaInvoeren(hoofd, nota);
     ASSERT_GT(nota, 0);
     const QStringList eerste = barcodes(k, nota);
     ASSERT_FALSE(eerste.isEmpty());
     EXPECT_EQ(functie(k, nota), QStringLiteral("9"));
-    Hoofdvenster hoofd;
-    k.eab.FilterEABOverzicht(11, QDate::currentDate());
-    hoofd.frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
+    menu(hoofd.frm, {QStringLiteral("Mailfuncties"), QStringLiteral("Verzend/Ontvang")});
     ASSERT_EQ(k.smtp.mails().size(), 1) << k.fx.dialogs.texts().join(u'|').toStdString();
     k.fx.dialogs.clear();
 
     // The sent note corrected: lot A now has 15 containers; printed again with its own barcodes.
-    kies(hoofd, nota);
-    inEditor(hoofd, "tbEABCorrectie", [&](deliverynotes::TfrmAanvoerbrief &frm) {
+    inEditor(hoofd, eerste.first(), QStringLiteral("Correctie"), [&](QDialog &frm) {
+        EXPECT_TRUE(frm.windowTitle().startsWith(QStringLiteral("EAB ") + eerste.first())) << frm.windowTitle().toStdString();
         auto *grid = frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
-        typCel(grid, 0, static_cast<deliverynotes::PartijGridModel *>(grid->model())->kolomVan(4), QStringLiteral("15"));
+        ASSERT_TRUE(grid);
+        typInCel(grid, 0, kolomVan(grid, QStringLiteral("Aantal Fusten")), QStringLiteral("15"));
         // Sent before: go on; no pictures: go on; printed correctly; replace the sent message; no next note.
-        k.fx.dialogs.answerOk().answerYes().answerYes().answerOk().answerNo();
-        frm.findChild<QAction *>(QStringLiteral("acAfdrukken"))->trigger();
+        for (const char *knop : {"OK", "Ja", "Ja", "OK", "Nee"})
+            antwoord(k.fx.dialogs, QLatin1String(knop));
+        klik(frm, QStringLiteral("PDF"));
+        EXPECT_FALSE(frm.isVisible()) << k.fx.dialogs.texts().join(u'|').toStdString();
     });
     EXPECT_EQ(k.tekst(QStringLiteral("select list(FUST_AANTAL || VOLGLETTER, ' ') from (select * from EAB_PARTIJEN where EAB = %1 "
                                      "order by VOLGNUMMER)").arg(nota)),
@@ -89,12 +78,13 @@ TEST(Correcties, ACorrectedAndAReusedNoteKeepTheirOwnBarcodesAndEveryLotOnALette
     k.fx.dialogs.clear();
 
     // "Hergebruik": a copy for the next day, printed with barcodes of its own.
-    kies(hoofd, nota);
-    inEditor(hoofd, "tbHergebruik", [&](deliverynotes::TfrmAanvoerbrief &frm) {
+    inEditor(hoofd, eerste.first(), QStringLiteral("Hergebruik"), [&](QDialog &frm) {
         schermafdruk(frm, "road-hergebruik");
         // No pictures: go on; printed correctly; no next note.
-        k.fx.dialogs.answerYes().answerYes().answerNo();
-        frm.findChild<QAction *>(QStringLiteral("acAfdrukken"))->trigger();
+        for (const char *knop : {"Ja", "Ja", "Nee"})
+            antwoord(k.fx.dialogs, QLatin1String(knop));
+        klik(frm, QStringLiteral("PDF"));
+        EXPECT_FALSE(frm.isVisible()) << k.fx.dialogs.texts().join(u'|').toStdString();
     });
     const int kopie = k.getal(QStringLiteral("select max(NUMMER) from EAB"));
     ASSERT_NE(kopie, nota) << k.fx.dialogs.texts().join(u'|').toStdString();

@@ -15,7 +15,6 @@
 #include "core/dm.h"
 #include "deliverynotes/briefafdruk.h"
 #include "tests/deliverynotes/briefnummerfixture.h"
-#include "tests/roads/vensters.h"
 #include "tests/roads/verzonden.h"
 #include "tests/support/bediening.h"
 #include "tests/support/mailservers.h"

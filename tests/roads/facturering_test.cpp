@@ -2,28 +2,23 @@
 // mail and each grower is invoiced from the transaction page. Every
 // transaction is on one invoice, and the totals follow the tariff and the
 // grower's VAT.
-#include "deliverynotes/forms/dlgeabektaanvullendeinfo.h"
 #include "masterdata/dmvbn.h"
 #include "orders/dmekt.h"
 #include "orders/dmorderrespons.h"
 #include "orders/dmorders.h"
-#include "orders/facturering.h"
-#include "orders/forms/ektpagina.h"
-#include "orders/forms/frmfactureren.h"
 #include "orders/installatie.h"
-#include "tests/orders/ektpaginakeuze.h"
 #include "tests/orders/factuurgegevens.h"
 #include "tests/roads/kwekerij.h"
+#include "tests/support/bediening.h"
 #include "tests/support/testvbn.h"
 
 #include <QDesktopServices>
-#include <QPushButton>
-#include <QUrl>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTest>
 #include <QTableWidget>
 #include <QTreeView>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -81,49 +76,61 @@ QByteArray clockt(int dag, const char *kopie = "")
         + edi.toLatin1().toBase64() + "\r\n--grens--\r\n";
 }
 
+using namespace testsupport;
+
 struct Facturatie : Kwekerij {
     Facturatie()
     {
         vbn.DataModuleCreate(vbnDatabase.path());
         ekt = std::make_unique<orders::TDM_EKT>();
         ekt->DataModuleCreate();
-        // The invoicing rates of this grower's business, typed into the
-        // maintenance windows: VAT 9 % on flowers and 21 % on the charges; a
-        // start costs 10,00 and a sale 0,50.
-        factuurgegevens::BtwInvoeren();
-        factuurgegevens::TarievenInvoeren({{"Standaard", "10", "0,5", "2,5"}});
-        factuurgegevens::KwekersInvoeren({{61234, "Jan Zonneveld", "Kwekerij Zonneveld", "", "Standaard", true},
-                                          {40817, "Piet van Dijk", "Van Dijk Bloemen", "", "Standaard", false}});
-        EXPECT_EQ(tekst(QStringLiteral("select list(FH_NUMMER || BTW_RELEVANT || TARIEF, ' ') from EKT_KWEKERS")),
-                  QStringLiteral("61234J1 40817N1"));
         // The order modules too: the subsystem installs all its pages, as at start-up.
         bestellingen = std::make_unique<orders::TDM_ORDERS>();
         responsen = std::make_unique<orders::TDM_OrderRespons>();
         orders::installeer(hoofd.frm);
-        pagina = hoofd.frm.findChild<orders::TfrmEKTPagina *>();
+        // The invoicing rates of this grower's business, typed into the
+        // maintenance windows of the menu: VAT 9 % on flowers and 21 % on
+        // the charges; a start costs 10,00 and a sale 0,50.
+        const factuurgegevens::Openen uitMenu = [this](const QString &item) {
+            menu(hoofd.frm, {QStringLiteral("Gegevensbeheer"), QStringLiteral("EKT"), item});
+        };
+        factuurgegevens::BtwInvoeren(uitMenu);
+        factuurgegevens::TarievenInvoeren({{"Standaard", "10", "0,5", "2,5"}}, uitMenu);
+        factuurgegevens::KwekersInvoeren({{61234, "Jan Zonneveld", "Kwekerij Zonneveld", "", "Standaard", true},
+                                          {40817, "Piet van Dijk", "Van Dijk Bloemen", "", "Standaard", false}},
+                                         uitMenu);
+        EXPECT_EQ(tekst(QStringLiteral("select list(FH_NUMMER || BTW_RELEVANT || TARIEF, ' ') from EKT_KWEKERS")),
+                  QStringLiteral("61234J1 40817N1"));
     }
 
-    // Makes transaction `id` the page's current row, as the grower clicks it.
-    void kies(const char *id)
+    // The mail round of "Verzend/Ontvang", then the transaction page shown afresh.
+    void mailRonde()
     {
-        const int nummer = getal(QStringLiteral("select NUMMER from EKT where TRANSACTIENUMMER = '%1'").arg(QLatin1String(id)));
-        if (!KiesTransactie(*pagina, nummer))
-            FAIL() << "transactie " << id << " staat niet in de lijst";
+        menu(hoofd.frm, {QStringLiteral("Mailfuncties"), QStringLiteral("Verzend/Ontvang")});
+        klik(hoofd.frm, QStringLiteral("EKT"));
+        klik(hoofd.frm, QStringLiteral("Verversen"));
     }
 
-    // "Factureren" on transaction `id`: all the grower's lines offered ticked
-    // ("alles aan"; three: open or on his invoice), then `stap` in the invoice window.
-    void factureren(const char *id, const std::function<void(orders::TfrmFactureren &)> &stap)
+    // "Factureren" on transaction `id`, clicked in the opened-out list: all
+    // the grower's lines offered ticked ("alles aan"; three: open or on his
+    // invoice), then `stap` in the invoice window.
+    void factureren(const char *id, const std::function<void(QDialog &)> &stap)
     {
-        kies(id);
+        klik(hoofd.frm, QStringLiteral("EKT"));
+        klik(hoofd.frm, QStringLiteral("Alles uitklappen"));
+        auto *lijst = zichtbare<QTreeView>(hoofd.frm);
+        ASSERT_TRUE(lijst);
+        ASSERT_TRUE(klikOpCel(lijst, celMet(lijst, QLatin1String(id)))) << id;
         std::shared_ptr<bool> factuurGezien;
-        const auto keuzeGezien = bijVenster<deliverynotes::TdlgEAB_EKTA_anvullendeInfo>([&](deliverynotes::TdlgEAB_EKTA_anvullendeInfo &keuze) {
-            EXPECT_EQ(keuze.grid->rowCount(), 3) << id;
-            factuurGezien = bijVenster<orders::TfrmFactureren>(stap);
-            keuze.btnAllesAan->click();
-            keuze.findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        const auto keuzeGezien = bijVenster(QStringLiteral("Aanvullende informatie"), [&](QDialog &keuze) {
+            const auto *regels = zichtbare<QTableWidget>(keuze);
+            ASSERT_TRUE(regels);
+            EXPECT_EQ(regels->rowCount(), 3) << id;
+            factuurGezien = bijVenster(QStringLiteral("Factuur maken"), stap);
+            klik(keuze, QStringLiteral("alles aan"));
+            klik(keuze, QStringLiteral("OK"));
         });
-        pagina->tbFactureren->click();
+        klik(hoofd.frm, QStringLiteral("Factureren"));
         EXPECT_TRUE(*keuzeGezien) << id;
         EXPECT_TRUE(factuurGezien && *factuurGezien) << id << ": " << fx.dialogs.texts().join(u'|').toStdString();
     }
@@ -158,7 +165,6 @@ struct Facturatie : Kwekerij {
     std::unique_ptr<orders::TDM_ORDERS> bestellingen;
     std::unique_ptr<orders::TDM_OrderRespons> responsen;
     Hoofdvenster hoofd;
-    orders::TfrmEKTPagina *pagina = nullptr;
 };
 
 // The desktop that opens the files the program hands it: here it notes them.
@@ -171,48 +177,31 @@ public:
     Q_INVOKABLE void open(const QUrl &url) { geopend.append(url); }
 };
 
-// "PDF Factuur" of the window: the invoice written, then "correctly processed?".
-void pdfMaken(orders::TfrmFactureren &venster)
+// "PDF Factuur" of the invoice window: the invoice written, then "correctly processed?": Yes.
+void pdfMaken(QDialog &venster, ScriptedDialogs &dialogs)
 {
-    for (QPushButton *knop : venster.findChildren<QPushButton *>())
-        if (knop->text() == QStringLiteral("PDF Factuur")) {
-            knop->click();
-            return;
-        }
-    ADD_FAILURE() << "geen knop PDF Factuur";
+    antwoord(dialogs, QStringLiteral("Ja"));
+    klik(venster, QStringLiteral("PDF Factuur"));
 }
 
-// Opens invoice `factuur` from the window's "Factuur historie" with a
-// double-click on its row, as the grower does.
-void openUitHistorie(orders::TfrmFactureren &venster, int factuur)
+// The grower number the invoice window shows.
+QString kwekerInVenster(QDialog &venster)
 {
-    venster.tabs->setCurrentIndex(1);
-    venster.ArchiefVerversen(); // "ververs"
-    QApplication::processEvents(); // the history shown and laid out
-    QAbstractItemModel *archief = venster.gridArchief->model();
-    const platform::Dataset &facturen = *orders::DM_EKT->cdsFacturen;
-    for (int rij = 0; rij < archief->rowCount(); ++rij) {
-        if (facturen.valueAt(rij, facturen.fieldByName(QStringLiteral("NUMMER")).index()).toInt() != factuur)
-            continue;
-        const QModelIndex cel = archief->index(rij, 0);
-        venster.gridArchief->setCurrentIndex(cel);
-        QTest::mouseClick(venster.gridArchief->viewport(), Qt::LeftButton, {}, venster.gridArchief->visualRect(cel).center());
-        QTest::mouseDClick(venster.gridArchief->viewport(), Qt::LeftButton, {}, venster.gridArchief->visualRect(cel).center());
-        return;
-    }
-    ADD_FAILURE() << "factuur " << factuur << " staat niet in de historie";
+    const auto *veld = afleesbaar<QLineEdit>(venster, QStringLiteral("Kwekernummer"));
+    return veld ? veld->text() : QString();
 }
 
-// "Verwijderen" of the window's "Factuur historie": the invoice it shows.
-void verwijder(orders::TfrmFactureren &venster)
+// Opens grower `kweker`'s invoice from the window's "Factuur historie"
+// with a double-click on its row, as the grower does.
+void openUitHistorie(QDialog &venster, int kweker)
 {
-    venster.tabs->setCurrentIndex(1);
-    for (QPushButton *knop : venster.tabs->widget(1)->findChildren<QPushButton *>())
-        if (knop->text() == QStringLiteral("Verwijderen")) {
-            knop->click();
-            return;
-        }
-    ADD_FAILURE() << "geen knop Verwijderen";
+    klik(venster, QStringLiteral("Factuur historie"));
+    klik(venster, QStringLiteral("ververs"));
+    auto *archief = zichtbare<QTableView>(venster);
+    ASSERT_TRUE(archief);
+    const QModelIndex rij = celMet(archief, QString::number(kweker));
+    ASSERT_TRUE(rij.isValid()) << "factuur van " << kweker << " staat niet in de historie";
+    klikOpCel(archief, rij, true);
 }
 
 } // namespace
@@ -220,14 +209,11 @@ void verwijder(orders::TfrmFactureren &venster)
 TEST(Facturatie, TwoGrowersOverTwoDaysEachOnTheirOwnInvoice)
 {
     Facturatie f;
-    ASSERT_TRUE(f.pagina);
-
     // The clock transactions of two days come in with the mail round.
     f.pop3.zetMail(clockt(2));
     f.pop3.zetMail(clockt(1));
-    f.hoofd.frm.MailRonde();
+    f.mailRonde();
     ASSERT_EQ(f.getal(QStringLiteral("select count(*) from EKT where FACTUUR is null")), 6) << f.fx.dialogs.texts().join(u'|').toStdString();
-    f.pagina->Verversen();
 
     // Each grower invoiced from the page: two starts (one per day), three
     // sales, 72,00 turnover; 72,00 + 2 x 10,00 + 3 x 0,50 before VAT, and 9 %
@@ -235,11 +221,10 @@ TEST(Facturatie, TwoGrowersOverTwoDaysEachOnTheirOwnInvoice)
     // PDF (the desktop opens it) goes to the invoice history.
     Bureaublad bureaublad;
     f.fx.dialogs.clear();
-    f.factureren("T1", [&](orders::TfrmFactureren &venster) {
+    f.factureren("T1", [&](QDialog &venster) {
         schermafdruk(venster, "road-factuur");
-        f.fx.dialogs.answerYes(); // correctly processed
-        pdfMaken(venster);
-        venster.Sluiten();
+        pdfMaken(venster, f.fx.dialogs);
+        klik(venster, QStringLiteral("Sluiten"));
     });
     const int eersteFactuur = f.factuurVan(61234);
     ASSERT_GT(eersteFactuur, 0) << f.fx.dialogs.texts().join(u'|').toStdString();
@@ -251,18 +236,20 @@ TEST(Facturatie, TwoGrowersOverTwoDaysEachOnTheirOwnInvoice)
     // the history, and the first grower's transactions are open again.
     f.fx.dialogs.clear();
     int factuurB = 0;
-    f.factureren("T5", [&](orders::TfrmFactureren &venster) {
-        factuurB = venster.facturering().nummer();
-        f.fx.dialogs.answerYes();
-        pdfMaken(venster);
-        openUitHistorie(venster, eersteFactuur);
-        EXPECT_EQ(venster.facturering().nummer(), eersteFactuur);
-        EXPECT_EQ(venster.tabs->currentIndex(), 0);
-        f.fx.dialogs.answerYes();
-        verwijder(venster);
+    f.factureren("T5", [&](QDialog &venster) {
+        EXPECT_EQ(kwekerInVenster(venster), QStringLiteral("40817"));
+        pdfMaken(venster, f.fx.dialogs);
+        factuurB = f.factuurVan(40817);
+        openUitHistorie(venster, 61234);
+        EXPECT_EQ(kwekerInVenster(venster), QStringLiteral("61234"));
+        EXPECT_EQ(zichtbare<QTabWidget>(venster)->currentIndex(), 0);
+        antwoord(f.fx.dialogs, QStringLiteral("Ja"));
+        klik(venster, QStringLiteral("Factuur historie"));
+        klik(venster, QStringLiteral("Verwijderen"));
         EXPECT_EQ(f.factuurVan(61234), 0) << f.fx.dialogs.texts().join(u'|').toStdString();
-        EXPECT_EQ(venster.facturering().nummer(), factuurB);
-        venster.Sluiten();
+        klik(venster, QStringLiteral("Factuur"));
+        EXPECT_EQ(kwekerInVenster(venster), QStringLiteral("40817"));
+        klik(venster, QStringLiteral("Sluiten"));
     });
     EXPECT_EQ(f.factuurVan(40817), factuurB);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EKT where KWEKERNUMMER = 61234 and FACTUUR is null")), 3);
@@ -271,11 +258,11 @@ TEST(Facturatie, TwoGrowersOverTwoDaysEachOnTheirOwnInvoice)
     // Invoiced again; from its window the other grower's invoice is opened
     // and closed: both as before, each transaction on its grower's invoice only.
     f.fx.dialogs.clear();
-    f.factureren("T2", [&](orders::TfrmFactureren &venster) {
-        EXPECT_GT(venster.facturering().nummer(), factuurB);
-        openUitHistorie(venster, factuurB);
-        EXPECT_EQ(venster.facturering().nummer(), factuurB);
-        venster.Sluiten();
+    f.factureren("T2", [&](QDialog &venster) {
+        EXPECT_EQ(kwekerInVenster(venster), QStringLiteral("61234"));
+        openUitHistorie(venster, 40817);
+        EXPECT_EQ(kwekerInVenster(venster), QStringLiteral("40817"));
+        klik(venster, QStringLiteral("Sluiten"));
     });
     EXPECT_GT(f.factuurVan(61234), factuurB);
     EXPECT_EQ(f.factuur(61234), QStringLiteral("2/3/72.00/6.48/93.50")) << f.fx.dialogs.texts().join(u'|').toStdString();
@@ -292,16 +279,13 @@ TEST(Facturatie, TwoGrowersOverTwoDaysEachOnTheirOwnInvoice)
 TEST(Facturatie, AFileReadAgainAfterInvoicingBillsNoSaleTwice)
 {
     Facturatie f;
-    ASSERT_TRUE(f.pagina);
     f.pop3.zetMail(clockt(2));
     f.pop3.zetMail(clockt(1));
-    f.hoofd.frm.MailRonde();
-    f.pagina->Verversen();
+    f.mailRonde();
     f.fx.dialogs.clear();
-    f.factureren("T1", [&](orders::TfrmFactureren &venster) {
-        f.fx.dialogs.answerYes(); // correctly processed
-        pdfMaken(venster);
-        venster.Sluiten();
+    f.factureren("T1", [&](QDialog &venster) {
+        pdfMaken(venster, f.fx.dialogs);
+        klik(venster, QStringLiteral("Sluiten"));
     });
     const int factuur = f.factuurVan(61234);
     ASSERT_GT(factuur, 0) << f.fx.dialogs.texts().join(u'|').toStdString();
@@ -310,7 +294,7 @@ TEST(Facturatie, AFileReadAgainAfterInvoicingBillsNoSaleTwice)
     // The same day mailed again: T1 and T2 of this grower are on the invoice.
     f.fx.dialogs.clear();
     f.pop3.zetMail(clockt(2, "-opnieuw"));
-    f.hoofd.frm.MailRonde();
+    f.mailRonde();
     const QString vraag = QStringLiteral("Let op ! Van deze EKT is al een factuur gemaakt (intern nr: %1). Toch nog een keer inlezen ? ")
                               .arg(factuur);
     EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask).filter(vraag).size(), 2)
@@ -320,12 +304,10 @@ TEST(Facturatie, AFileReadAgainAfterInvoicingBillsNoSaleTwice)
 
     // The next invoicing run: the list offers the other grower's open sales
     // only; every sale ends up on one invoice, none on two.
-    f.pagina->Verversen();
     f.fx.dialogs.clear();
-    f.factureren("T5", [&](orders::TfrmFactureren &venster) {
-        f.fx.dialogs.answerYes();
-        pdfMaken(venster);
-        venster.Sluiten();
+    f.factureren("T5", [&](QDialog &venster) {
+        pdfMaken(venster, f.fx.dialogs);
+        klik(venster, QStringLiteral("Sluiten"));
     });
     EXPECT_EQ(f.factuur(61234), QStringLiteral("2/3/72.00/6.48/93.50")) << f.fx.dialogs.texts().join(u'|').toStdString();
     EXPECT_EQ(f.factuur(40817), QStringLiteral("2/3/72.00/0.00/93.50"));

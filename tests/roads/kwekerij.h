@@ -7,34 +7,32 @@
 #include "core/afdrukmodus.h"
 #include "core/datafolders.h"
 #include "core/dmalg.h"
-#include "deliverynotes/forms/eabpagina.h"
-#include "deliverynotes/forms/frmaanvoerbrief.h"
-#include "deliverynotes/forms/karverdelinggrid.h"
+#include "core/installatie.h"
 #include "deliverynotes/installatie.h"
-#include "deliverynotes/partijgridmodel.h"
 #include "messaging/installatie.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
-#include "tests/roads/vensters.h"
+#include "tests/support/bediening.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/testthuis.h"
 
-#include <QAction>
-#include <QComboBox>
+#include <QDialog>
 #include <QFile>
-#include <QLineEdit>
-#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-// The main window with what the subsystems install into it, as at start-up.
+// The main window with what the subsystems install into it, as at start-up,
+// on the smallest screen the program must fit.
 struct Hoofdvenster {
     Hoofdvenster()
     {
+        core::installeer(frm);
         messaging::installeer(frm);
         deliverynotes::installeer(frm);
         frm.show();
+        frm.resize(testsupport::KleinScherm - (frm.frameGeometry().size() - frm.size()));
+        testsupport::pastOpScherm(frm);
     }
     app::TfrmMain frm;
 };
@@ -77,40 +75,43 @@ struct Kwekerij : AanvoerbriefFixture {
         core::LokaleMap.clear();
     }
 
-    // A clock note at Naaldwijk typed into the editor: lots TULP1, TULP2 and
+    // A clock note at Naaldwijk typed into the editor that "kleine partij(en)
+    // bloemen" of the main window opens: A4 letters, lots TULP1, TULP2 and
     // ROOS1 with 10, 11 and 12 containers typed in the grid, block A12, one
     // trolley, printed as PDF and confirmed; `nota` is its number.
-    void notaInvoeren(int &nota)
+    void notaInvoeren(Hoofdvenster &hoofd, int &nota)
     {
-        deliverynotes::TfrmAanvoerbrief frm(nullptr, klokBloemen(), nullptr);
-        frm.show();
-        nota = frm.brief().Nummer();
-        // Letters on plain A4 paper, with their barcodes and QR code printed.
-        auto *a4 = frm.findChild<QAction *>(QStringLiteral("A4printen1"));
-        ASSERT_TRUE(a4);
-        a4->trigger();
-        ASSERT_TRUE(a4->isChecked());
-        for (const char *code : {"TULP1", "TULP2", "ROOS1"})
-            typ(frm.findChild<QLineEdit *>(QStringLiteral("lucbProducten")), QString::fromLatin1(code));
-        auto *grid = frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
-        ASSERT_EQ(grid->model()->rowCount(), 3);
-        const int fusten = static_cast<deliverynotes::PartijGridModel *>(grid->model())->kolomVan(4);
-        for (int rij = 0; rij < 3; ++rij)
-            typCel(grid, rij, fusten, QString::number(10 + rij));
-        typ(frm.findChild<QComboBox *>(QStringLiteral("lucbVeilgroep_FH"))->lineEdit(), QStringLiteral("A12"));
-
-        auto *karren = frm.findChild<deliverynotes::KarverdelingGrid *>();
-        ASSERT_TRUE(karren);
-        karren->seGP_FustenPerKar->setValue(33);
-        karren->seTotaalAantalKarren->setValue(1);
-        schermafdruk(frm, "road-aanvoerbrief");
-
-        // The lots have no pictures: go on; printed correctly; no next note.
+        using namespace testsupport;
         fx.dialogs.clear();
-        fx.dialogs.answerYes().answerYes().answerNo();
-        frm.findChild<QAction *>(QStringLiteral("acAfdrukken"))->trigger();
-        EXPECT_FALSE(frm.isVisible()) << fx.dialogs.texts().join(u'|').toStdString();
+        const auto editor = bijVenster(QStringLiteral("NIEUWE EAB"), [&](QDialog &frm) {
+            kiesUitKnopmenu(frm, QStringLiteral("instellingen"), QStringLiteral("A4 printen"));
+            typ(frm, QStringLiteral("Product"), QStringLiteral("TULP1"), Qt::Key_Return);
+            auto *grid = frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
+            ASSERT_TRUE(grid);
+            // The next lot after Down on the last, the third after Insert.
+            for (const auto &[knop, kode] : {std::pair{Qt::Key_Down, "TULP2"}, std::pair{Qt::Key_Insert, "ROOS1"}}) {
+                klikOpCel(grid, grid->model()->index(grid->model()->rowCount() - 1, 0));
+                toets(knop);
+                typHier(QLatin1String(kode), Qt::Key_Return);
+            }
+            ASSERT_EQ(grid->model()->rowCount(), 3) << fx.dialogs.texts().join(u'|').toStdString();
+            const int fusten = kolomVan(grid, QStringLiteral("Aantal Fusten"));
+            for (int rij = 0; rij < 3; ++rij)
+                typInCel(grid, rij, fusten, QString::number(10 + rij));
+            typ(frm, QStringLiteral("Veilgroep"), QStringLiteral("A12"), Qt::Key_Tab);
+            typ(frm, QStringLiteral("aantal karren"), QStringLiteral("1"), Qt::Key_Tab);
+            schermafdruk(frm, "road-aanvoerbrief");
+            // The lots have no pictures: go on; printed correctly; no next note.
+            antwoord(fx.dialogs, QStringLiteral("Ja"));
+            antwoord(fx.dialogs, QStringLiteral("Ja"));
+            antwoord(fx.dialogs, QStringLiteral("Nee"));
+            klik(frm, QStringLiteral("PDF"));
+            EXPECT_FALSE(frm.isVisible()) << fx.dialogs.texts().join(u'|').toStdString();
+        });
+        klik(hoofd.frm, QStringLiteral("kleine partij(en) bloemen"));
+        ASSERT_TRUE(*editor) << fx.dialogs.texts().join(u'|').toStdString();
         EXPECT_TRUE(fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error).isEmpty()) << fx.dialogs.texts().join(u'|').toStdString();
+        nota = getal(QStringLiteral("select coalesce(max(NUMMER), 0) from EAB"));
         fx.dialogs.clear();
     }
 

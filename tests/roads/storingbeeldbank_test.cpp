@@ -4,17 +4,18 @@
 #include "core/dmalg.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/installatie.h"
-#include "imagebank/forms/dlgbbaccount.h"
 #include "imagebank/installatie.h"
 #include "tests/imagebank/beeldbankstandin.h"
-#include "tests/roads/vensters.h"
+#include "tests/support/bediening.h"
 
-#include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+using namespace testsupport;
 
 TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
 {
@@ -41,10 +42,12 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
     imagebank::installeer(frm);
     deliverynotes::installeer(frm);
     frm.show();
+    frm.resize(KleinScherm - (frm.frameGeometry().size() - frm.size()));
+    pastOpScherm(frm);
     // After the failure the account window opens for a check, over the upload
     // window whose row shows the bank's reason; the grower closes it.
     QString uploadRij;
-    const auto account = bijVenster<imagebank::TdlgBBAccount>([&](imagebank::TdlgBBAccount &venster) {
+    const auto account = bijVenster(QStringLiteral("Controle van Beeldbank account"), [&](QDialog &venster) {
         schermafdruk(venster, "road-beeldbankaccount");
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *grid = w->findChild<QTableWidget *>(QStringLiteral("dbgFotoCodes")); grid && w->isVisible())
@@ -52,7 +55,8 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
                     if (grid->rowCount() > 0 && grid->item(0, k))
                         uploadRij += grid->item(0, k)->text() + QLatin1Char('|');
     });
-    frm.findChild<QAction *>(QStringLiteral("tbBV_UPload"))->trigger();
+    klik(frm, QStringLiteral("EAB's"));
+    klik(frm, QStringLiteral("upload Nieuw"));
     EXPECT_TRUE(*account);
 
     const QStringList teksten = f.fx.dialogs.texts();

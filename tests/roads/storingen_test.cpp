@@ -2,23 +2,38 @@
 // nothing is marked as sent or fetched that was not.
 #include "tests/roads/kwekerij.h"
 
-#include <QAction>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTableView>
 
 #include <gtest/gtest.h>
 
+using namespace testsupport;
+
 TEST(Storingen, ARefusedRecipientIsToldAndTheNoteStaysWaiting)
 {
     Kwekerij k;
-    int nota = 0;
-    k.notaInvoeren(nota);
-    ASSERT_GT(nota, 0);
-    k.alginst(QStringLiteral("EM_BVH_NW"), QStringLiteral("onbekend@veiling.nl"));
     Hoofdvenster hoofd;
-    k.eab.FilterEABOverzicht(11, QDate::currentDate());
+    int nota = 0;
+    k.notaInvoeren(hoofd, nota);
+    ASSERT_GT(nota, 0);
+    // The auction's address changed in the settings to one its server refuses.
+    const auto instellingen = bijVenster(QStringLiteral("Algemene gegevens"), [&](QDialog &v) {
+        klik(v, QStringLiteral("Lokaties / Adressen"));
+        // "Wijzigen" of FloraHolland's addresses warns first.
+        auto *floraHolland = bediening<QGroupBox>(v, QStringLiteral("Floraholland"));
+        ASSERT_TRUE(floraHolland);
+        antwoord(k.fx.dialogs, QStringLiteral("OK"));
+        klik(*floraHolland, QStringLiteral("Wijzigen"));
+        typ(*floraHolland, QStringLiteral("Naaldwijk"), QStringLiteral("onbekend@veiling.nl"));
+        klik(v, QStringLiteral("OK"));
+        EXPECT_FALSE(v.isVisible()) << k.fx.dialogs.texts().join(u'|').toStdString();
+    });
+    menu(hoofd.frm, {QStringLiteral("Gegevensbeheer"), QStringLiteral("Algemene instellingen EAB")});
+    ASSERT_TRUE(*instellingen);
+    ASSERT_EQ(k.tekst(QStringLiteral("select EM_BVH_NW from ALGINST")), QStringLiteral("onbekend@veiling.nl"));
 
-    hoofd.frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
+    menu(hoofd.frm, {QStringLiteral("Mailfuncties"), QStringLiteral("Verzend/Ontvang")});
 
     const QStringList fouten = k.fx.dialogs.texts().filter(QStringLiteral("niet verzonden: "));
     ASSERT_EQ(fouten.size(), 1) << k.fx.dialogs.texts().join(u'|').toStdString();
@@ -35,9 +50,12 @@ TEST(Storingen, ARefusedMailboxLoginIsToldAndNothingIsFetched)
     k.alginst(QStringLiteral("EM_PASSW"), QStringLiteral("verkeerd"));
     Hoofdvenster hoofd;
 
-    hoofd.frm.MailRonde();
+    menu(hoofd.frm, {QStringLiteral("Mailfuncties"), QStringLiteral("Verzend/Ontvang")});
 
-    const QString info = hoofd.frm.findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText();
+    klik(hoofd.frm, QStringLiteral("Postvak in"));
+    const auto *infoVeld = hoofd.frm.findChild<QPlainTextEdit *>(QStringLiteral("memInfo"));
+    ASSERT_TRUE(infoVeld && bruikbaar(infoVeld, QStringLiteral("info"), false));
+    const QString info = infoVeld->toPlainText();
     // The grower reads that the login failed and the server's reason.
     EXPECT_TRUE(info.contains(QStringLiteral("ERROR: Controleer instellingen."))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Login denied"))) << info.toStdString();

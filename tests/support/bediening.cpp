@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -156,7 +157,11 @@ QPoint klikpunt(QWidget *w)
 
 void pastOpScherm(const QWidget &venster)
 {
-    const QSize maat = venster.frameGeometry().size();
+    // A maximised window takes the size of the grower's screen, whatever the
+    // test's screen is: it fits when it can shrink to the small one.
+    const QSize rand = venster.frameGeometry().size() - venster.size();
+    const QSize maat = venster.isMaximized() ? venster.minimumSizeHint().expandedTo(venster.minimumSize()) + rand
+                                             : venster.frameGeometry().size();
     EXPECT_LE(maat.width(), KleinScherm.width()) << naam(venster.windowTitle()) << " is te breed";
     EXPECT_LE(maat.height(), KleinScherm.height()) << naam(venster.windowTitle()) << " is te hoog";
 }
@@ -329,19 +334,27 @@ void kies(QWidget &venster, const QString &label, const QString &item)
         kies(keuze, item);
 }
 
-void typInCel(QAbstractItemView *grid, int rij, int kolom, const QString &tekst)
+bool klikOpCel(QAbstractItemView *grid, const QModelIndex &cel, bool dubbel)
 {
-    if (!bruikbaar(grid, QStringLiteral("tabel")))
-        return;
-    const QModelIndex cel = grid->model()->index(rij, kolom);
+    if (!bruikbaar(grid, QStringLiteral("tabel")) || !cel.isValid())
+        return false;
     grid->scrollTo(cel);
     const QRect plek = grid->visualRect(cel);
     if (!grid->viewport()->rect().contains(plek.center())) {
-        ADD_FAILURE() << "cel " << rij << ',' << kolom << " is niet te zien";
-        return;
+        ADD_FAILURE() << "cel " << cel.row() << ',' << cel.column() << " is niet te zien";
+        return false;
     }
     QApplication::setActiveWindow(grid->window());
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, plek.center());
+    if (dubbel)
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, plek.center());
+    return true;
+}
+
+void typInCel(QAbstractItemView *grid, int rij, int kolom, const QString &tekst)
+{
+    if (!klikOpCel(grid, grid->model()->index(rij, kolom)))
+        return;
     QTest::keyClick(grid, Qt::Key_F2);
     QWidget *editor = QApplication::focusWidget();
     if (!editor || editor == grid) {
@@ -365,6 +378,33 @@ int kolomVan(const QAbstractItemView *grid, const QString &titel)
         titels << model->headerData(k, Qt::Horizontal).toString();
     ADD_FAILURE() << "geen kolom " << naam(titel) << " onder " << naam(titels.join(QLatin1Char('|')));
     return -1;
+}
+
+namespace {
+
+// The first cell under `ouder` that reads `tekst`.
+QModelIndex celOnder(const QAbstractItemModel *model, const QModelIndex &ouder, const QString &tekst)
+{
+    for (int rij = 0; rij < model->rowCount(ouder); ++rij) {
+        for (int k = 0; k < model->columnCount(ouder); ++k)
+            if (const QModelIndex cel = model->index(rij, k, ouder); cel.data().toString() == tekst)
+                return cel;
+        const QModelIndex tak = model->index(rij, 0, ouder);
+        if (model->hasChildren(tak))
+            if (const QModelIndex dieper = celOnder(model, tak, tekst); dieper.isValid())
+                return dieper;
+    }
+    return {};
+}
+
+} // namespace
+
+QModelIndex celMet(const QAbstractItemView *grid, const QString &tekst)
+{
+    const QModelIndex cel = celOnder(grid->model(), {}, tekst);
+    if (!cel.isValid())
+        ADD_FAILURE() << "geen rij met " << naam(tekst);
+    return cel;
 }
 
 void menu(QMainWindow &hoofd, const QStringList &pad)
@@ -394,11 +434,15 @@ void menu(QMainWindow &hoofd, const QStringList &pad)
             ADD_FAILURE() << naam(pad[stap]) << " is niet te zien";
             return;
         }
+        // The pointer rests on the item, as a hand does: a sub-menu opens after a moment.
+        QTest::mouseMove(balk, plek.center());
         QTest::mouseClick(balk, Qt::LeftButton, {}, plek.center());
         if (stap + 1 < pad.size()) {
             QMenu *open = gekozen->menu();
-            if (!open || !open->isVisible()) {
+            if (!open || !QTest::qWaitFor([open] { return open->isVisible(); }, 1000)) {
                 ADD_FAILURE() << "menu " << naam(pad[stap]) << " opent niet";
+                while (QWidget *blijft = QApplication::activePopupWidget())
+                    blijft->close();
                 return;
             }
             balk = open;
@@ -462,6 +506,13 @@ void kiesUitKnopmenu(QWidget &venster, const QString &knop, const QString &item)
     if (nogBezig)
         nogBezig->deleteLater();
     EXPECT_TRUE(*gekozen) << "geen " << naam(item) << " in het menu van " << naam(knop);
+}
+
+void schermafdruk(QWidget &venster, const char *naam)
+{
+    const QString map = qEnvironmentVariable("TULVERMARK_SCREENSHOTS");
+    if (!map.isEmpty())
+        venster.grab().save(QDir(map).filePath(QLatin1String(naam) + QStringLiteral(".png")));
 }
 
 void antwoord(ScriptedDialogs &dialogs, const QString &knop)

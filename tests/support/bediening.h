@@ -9,6 +9,7 @@
 #include "tests/support/scripteddialogs.h"
 
 #include <QDialog>
+#include <QModelIndex>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,18 @@ T *afleesbaar(QWidget &venster, const QString &tekst)
     return qobject_cast<T *>(afleesbaar(venster, tekst));
 }
 
+// The first control of type T that `venster` shows (the list or grid the
+// grower looks at); null and a failure when none shows.
+template <typename T>
+T *zichtbare(QWidget &venster)
+{
+    for (T *w : venster.findChildren<T *>())
+        if (w->isVisible())
+            return w;
+    ADD_FAILURE() << "geen " << T::staticMetaObject.className() << " te zien in \"" << venster.windowTitle().toStdString() << '"';
+    return nullptr;
+}
+
 // True when the grower can use `w`: visible, enabled and whole inside its
 // window; otherwise the test fails with `wat` named.
 bool bruikbaar(const QWidget *w, const QString &wat, bool ingeschakeld = true);
@@ -83,6 +96,12 @@ void kies(QComboBox *keuze, const QString &item);
 void typInCel(QAbstractItemView *grid, int rij, int kolom, const QString &tekst);
 // The column of a grid under the title `titel` (-1 and a failure when absent).
 int kolomVan(const QAbstractItemView *grid, const QString &titel);
+// The first cell that reads `tekst`, in any row and column of a grid or
+// list and in the branches of a tree; invalid and a failure when none does.
+QModelIndex celMet(const QAbstractItemView *grid, const QString &tekst);
+// A mouse click on cell `cel` of `grid` (a double click with `dubbel`),
+// scrolled to first; a cell the grower cannot see fails the test (false).
+bool klikOpCel(QAbstractItemView *grid, const QModelIndex &cel, bool dubbel = false);
 
 // Chooses the menu item of the path (menu, sub-menu..., item) in the main
 // window's menu bar with the mouse.
@@ -92,6 +111,9 @@ void menu(QMainWindow &hoofd, const QStringList &pad);
 // the step that opens it waits on it; checks that it fits on the screen and
 // closes it if `stap` did not. The flag tells whether it opened.
 std::shared_ptr<bool> bijVenster(const QString &titel, std::function<void(QDialog &)> stap);
+
+// A picture of `venster` for the eye, only when TULVERMARK_SCREENSHOTS names a folder.
+void schermafdruk(QWidget &venster, const char *naam);
 
 // Queues the answer to the program's next question by the text of the
 // button the grower clicks ("Ja", "Nee", "OK", "Annuleren").
