@@ -262,12 +262,16 @@ void toets(Qt::Key toets, Qt::KeyboardModifiers modifiers)
 
 void typHier(const QString &tekst, Qt::Key afsluiten)
 {
-    QWidget *veld = QApplication::focusWidget();
-    if (!veld) {
-        ADD_FAILURE() << "geen veld heeft de focus voor " << naam(tekst);
-        return;
+    // Key by key to whatever has the focus then, as the keyboard does: the
+    // first key may open a cell editor that takes the rest.
+    for (const QChar teken : tekst) {
+        QWidget *veld = QApplication::focusWidget();
+        if (!veld) {
+            ADD_FAILURE() << "geen veld heeft de focus voor " << naam(tekst);
+            return;
+        }
+        QTest::keyClicks(veld, QString(teken));
     }
-    QTest::keyClicks(veld, tekst);
     if (afsluiten != Qt::Key_unknown)
         toets(afsluiten);
 }
