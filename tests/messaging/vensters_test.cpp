@@ -6,6 +6,7 @@
 #include "deliverynotes/dmeab.h"
 #include "platform/voortgang.h"
 #include "tests/messaging/berichtfixture.h"
+#include "tests/support/bediening.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -86,6 +87,20 @@ TEST(EdiLezenVenster, AWholeFolderIsReadWithProgressAndListsWhatHappened)
 
     // The folder is remembered for the next time.
     venster.accept();
+    TfrmEDI_Lezen weer;
+    EXPECT_EQ(weer.Edit3->text(), map);
+}
+
+TEST(EdiLezenVenster, SluitenClosesTheWindowAndKeepsItsFolder)
+{
+    Berichten b;
+    const QString map = b.map.filePath(QStringLiteral("post"));
+    TfrmEDI_Lezen venster;
+    venster.show();
+    testsupport::pastOpScherm(venster);
+    testsupport::typ(venster, QStringLiteral("Map"), map);
+    testsupport::klik(venster, QStringLiteral("Sluiten"));
+    EXPECT_FALSE(venster.isVisible());
     TfrmEDI_Lezen weer;
     EXPECT_EQ(weer.Edit3->text(), map);
 }
