@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTimer>
 
 using namespace messaging;
@@ -261,6 +262,10 @@ TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
     EXPECT_EQ(venster.lbStatus1->text(), QStringLiteral("Staus OK : Bevestigd zonder foutmeldingen. "));
     EXPECT_EQ(venster.lbBerichttype->text(), QStringLiteral("BEVESTIGINGSBERICHT"));
     EXPECT_FALSE(venster.lbStatus2->isVisibleTo(&venster));
+
+    // Titles for the grower above both grids, not the columns' names.
+    for (const QTableView *grid : {venster.dbgLijst, venster.dbgFoutregels})
+        EXPECT_EQ(testsupport::kolomnaamTitels(grid), QStringList()) << grid->objectName().toStdString();
 
     venster.rbAlleenFouten->click();
     EXPECT_EQ(venster.cdsAperaklijst->recordCount(), 2);

@@ -16,10 +16,12 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -369,6 +371,22 @@ int kolomVan(const QAbstractItemView *grid, const QString &titel)
         titels << model->headerData(k, Qt::Horizontal).toString();
     ADD_FAILURE() << "geen kolom " << naam(titel) << " onder " << naam(titels.join(QLatin1Char('|')));
     return -1;
+}
+
+QStringList kolomnaamTitels(const QAbstractItemView *grid)
+{
+    static const QRegularExpression aanElkaar(QStringLiteral("[a-z][A-Z]"));
+    QStringList titels;
+    const auto *tabel = qobject_cast<const QTableView *>(grid);
+    for (int kolom = 0; kolom < grid->model()->columnCount(); ++kolom) {
+        if (tabel && tabel->isColumnHidden(kolom))
+            continue;
+        const QString titel = grid->model()->headerData(kolom, Qt::Horizontal).toString();
+        const bool kapitalen = titel == titel.toUpper() && titel.size() > 3 && !titel.contains(u' ');
+        if (kapitalen || titel.contains(u'_') || titel.contains(aanElkaar))
+            titels << titel;
+    }
+    return titels;
 }
 
 void menu(QMainWindow &hoofd, const QStringList &pad)

@@ -84,6 +84,11 @@ void typInCel(QAbstractItemView *grid, int rij, int kolom, const QString &tekst)
 // The column of a grid under the title `titel` (-1 and a failure when absent).
 int kolomVan(const QAbstractItemView *grid, const QString &titel);
 
+// The shown column titles of `grid` that read as database column names
+// (capitals without spaces, underscores, words run together) instead of as
+// titles for the grower.
+QStringList kolomnaamTitels(const QAbstractItemView *grid);
+
 // Chooses the menu item of the path (menu, sub-menu..., item) in the main
 // window's menu bar with the mouse.
 void menu(QMainWindow &hoofd, const QStringList &pad);
