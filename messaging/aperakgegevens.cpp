@@ -86,6 +86,12 @@ bool AperakGegevens::OpenAperak(int nummer)
     m_aperak = kop;
     cdsAperak_Foutregels->setParam(QStringLiteral("APERAK"), nummer);
     cdsAperak_Foutregels->open();
+    const std::pair<const char *, const char *> kolommen[] = {
+        {"VOLGNUMMER", "n"},       {"PARTIJREF", "Partijregel"}, {"FOUTCODE", "Foutcode"},
+        {"FOUTTYPE", "Fouttype"},  {"TEKST", "Melding"},         {"REFERENTIES", "Overige referenties"},
+    };
+    for (const auto &[veld, label] : kolommen)
+        cdsAperak_Foutregels->fieldByName(QString::fromLatin1(veld)).setDisplayLabel(QString::fromUtf8(label));
     return true;
 }
 
@@ -102,7 +108,7 @@ void AperakGegevens::OpenLijst()
     cdsAperaklijst->open();
     const std::pair<const char *, const char *> kolommen[] = {
         {"DATUM", "Datum Aperak"}, {"BERICHTTYPE", "Berichttype"},  {"PARTIJ", "Referentie"},
-        {"PARTIJ_VOLGLETTER", "Volgletter"}, {"BRON_DATUM", "Datum EAB"}, {"BESTAND", "Bestand"},
+        {"PARTIJ_VOLGLETTER", "Volgletter"}, {"BRON_DATUM", "Datum EAB"}, {"TEKST", "Melding"}, {"BESTAND", "Bestand"},
         {"KWEKERNUMMER", "Kweker"}, {"DOCUMENT_ID", "Doc. ID"}, {"BRON_DOCUMENT_ID", "Bron Document ID"},
         {"MAIL_ID", "Mail ID"},
     };

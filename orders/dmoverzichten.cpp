@@ -217,6 +217,11 @@ void TDM_Overzichten::partijVelden()
     };
     for (const char *bedrag : {"VEILING_GEMPRIJS", "TOTAALBEDRAG", "GEM_STUKSPRIJS"})
         veld(ds, QString::fromLatin1(bedrag)).setDisplayFormat(QStringLiteral("€ #,##0.00##"));
+    // Without a day statement the auction's average price is not known (stored as 0).
+    veld(ds, QStringLiteral("VEILING_GEMPRIJS")).onGetText = [](const platform::Field &f, QString &tekst) {
+        if (f.isNull() || f.asFloat() == 0)
+            tekst.clear();
+    };
     veld(ds, QStringLiteral("BTW")).onGetText = [](const platform::Field &f, QString &tekst) { tekst = BtwTekst(f.asString()); };
     veld(ds, QStringLiteral("TRANSACTIE_VEILING")).onGetText = [](const platform::Field &f, QString &tekst) {
         const QString waarde = f.asString().trimmed();

@@ -87,6 +87,7 @@ TfrmMain::TfrmMain(TfrmSplash *splash, QWidget *parent)
     auto *midden = new QWidget;
     auto *middenLijn = new QVBoxLayout(midden);
     middenLijn->setContentsMargins(0, 0, 0, 0);
+    middenLijn->addWidget(maakTestpaneel());
     middenLijn->addWidget(pcMain, 1);
     middenLijn->addWidget(maakBanner());
     setCentralWidget(midden);

@@ -103,6 +103,7 @@ private:
     void acTestExecute();
 
     QWidget *maakBanner();
+    QWidget *maakTestpaneel();
     void installeerVerzendActies();
 
     void TimerTimer();
@@ -139,6 +140,7 @@ private:
     QString m_bannerPagina;
 
     QMenu *mnTestfuncties;
+    QWidget *pnlTest;
     QAction *acEABVanOpenstaandeOrders;
 };
 

@@ -8,6 +8,11 @@
 #include "platform/actiebewaking.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFont>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -223,9 +228,30 @@ void TfrmMain::installeerEigenActies()
     menuActie(QStringLiteral("beheer.sluiten"), [this] { close(); });
 }
 
+// The panel that says the program is in test mode; its check box has no effect.
+QWidget *TfrmMain::maakTestpaneel()
+{
+    pnlTest = new QFrame;
+    pnlTest->setObjectName(QStringLiteral("pnlTest"));
+    auto *rij = new QHBoxLayout(pnlTest);
+    rij->setContentsMargins(4, 2, 4, 2);
+    auto *kop = new QLabel(QStringLiteral("TEST-MODE"));
+    QFont vet = kop->font();
+    vet.setBold(true);
+    kop->setFont(vet);
+    rij->addWidget(kop);
+    auto *antwoordadres = new QCheckBox(QStringLiteral("Antwoordadres = afzender"));
+    antwoordadres->setObjectName(QStringLiteral("cbAntwoordadresAfzender"));
+    rij->addWidget(antwoordadres);
+    rij->addStretch(1);
+    pnlTest->setVisible(m_testModus);
+    return pnlTest;
+}
+
 void TfrmMain::acTestExecute()
 {
     m_testModus = !m_testModus;
+    pnlTest->setVisible(m_testModus);
     mnTestfuncties->menuAction()->setVisible(m_testModus);
     for (const auto &volger : m_testModusVolgers)
         volger(m_testModus);

@@ -638,6 +638,9 @@ void TfrmAanvoerbrief::acPartijToevoegenExecute()
     const int rij = DM_EAB->cdsPartijen->currentViewRow();
     tgPartijregels->setCurrentIndex(m_model->index(rij, m_model->kolomVan(4)));
     Verversen();
+    // The grower goes on with the new lot's number of containers: the keys
+    // go to the cell that shows as current, not back to the product box.
+    tgPartijregels->setFocus();
 }
 
 void TfrmAanvoerbrief::acPartijregelOpslaanExecute()

@@ -34,9 +34,17 @@ namespace deliverynotes {
 
 namespace {
 
-// The favourites grid shows these columns; the hidden role holds the row's index.
-const char *const favorietKolommen[] = {"Paspoortomschrijving", "GeprintOp", "Productnaam", "TRACEERCODE",
-                                        "REGISTRATIE", "LAND_OORSPRONG", "Report", "Aantal"};
+// The favourites grid shows these columns under these titles; the hidden
+// role holds the row's index.
+struct FavorietTitel {
+    const char *veld;
+    const char *titel;
+};
+const FavorietTitel favorietKolommen[] = {
+    {"Paspoortomschrijving", "Omschrijving"},    {"GeprintOp", "Bewaard op"},
+    {"Productnaam", "Productnaam (A)"},          {"TRACEERCODE", "Traceercode (C)"},
+    {"REGISTRATIE", "Registratie (B)"},          {"LAND_OORSPRONG", "Land van oorsprong (D)"},
+    {"Report", "Lay-out"},                       {"Aantal", "Aantal"}};
 constexpr int IndexRol = Qt::UserRole + 1;
 
 QLineEdit *invoer(const char *naam, int maxLengte = 0)
@@ -193,8 +201,8 @@ TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, int vbnCode, int pro
     dbgFavorieten = new QTableWidget(0, int(std::size(favorietKolommen)));
     dbgFavorieten->setObjectName(QStringLiteral("dbgFavorieten"));
     QStringList koppen;
-    for (const char *k : favorietKolommen)
-        koppen << QString::fromLatin1(k);
+    for (const FavorietTitel &k : favorietKolommen)
+        koppen << QString::fromUtf8(k.titel);
     dbgFavorieten->setHorizontalHeaderLabels(koppen);
     dbgFavorieten->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgFavorieten->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -415,7 +423,7 @@ void TfrmPlantenpaspoort::toonFavorieten()
     for (int r = 0; r < m_favorieten.Rijen().size(); ++r) {
         const PaspoortFavoriet &f = m_favorieten.Rijen().at(r);
         for (int k = 0; k < int(std::size(favorietKolommen)); ++k) {
-            auto *cel = new QTableWidgetItem(f.value(QString::fromLatin1(favorietKolommen[k])));
+            auto *cel = new QTableWidgetItem(f.value(QString::fromLatin1(favorietKolommen[k].veld)));
             cel->setData(IndexRol, r);
             dbgFavorieten->setItem(r, k, cel);
         }

@@ -111,6 +111,9 @@ TFinvulProdukten2::TFinvulProdukten2(QWidget *parent, core::Beeldbankvensters *b
     });
     m_binder->refresh();
     m_algemeen->soortTonen();
+    // Its size before it is shown, so that it opens centred over its owner
+    // with this size, and fits a laptop screen of 1366 x 768 whole.
+    resize(1024, 690);
 }
 
 TFinvulProdukten2::~TFinvulProdukten2() = default;
@@ -193,7 +196,6 @@ void TFinvulProdukten2::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (m_productGezet)
         return;
-    resize(1024, 690); // fits a laptop screen of 1366 x 768
     const Dataset *ds = DM->cdsProdukt;
     SetProduct(ds->active() && !ds->isEmpty() ? ProduktVeld("NUMMER").asInteger() : 0);
     if (m_huidigWijzigen) {

@@ -68,6 +68,7 @@ TfrmEDI_Lezen::TfrmEDI_Lezen(QWidget *eigenaar)
     auto *bladeren = knop(QStringLiteral("Bladeren..."), "btnBladeren");
     auto *map = knop(QStringLiteral("Hele map inlezen"), "btnHeleMapInlezen");
     auto *wissen = knop(QStringLiteral("Lijst wissen"), "btnLijstWissen");
+    auto *sluiten = knop(QStringLiteral("Sluiten"), "btnSluiten");
 
     auto *links = new QGridLayout;
     links->addWidget(new QLabel(QStringLiteral("Bestanden")), 0, 0, 1, 2);
@@ -75,11 +76,15 @@ TfrmEDI_Lezen::TfrmEDI_Lezen(QWidget *eigenaar)
     links->addWidget(bladeren, 2, 0);
     links->addWidget(wissen, 2, 1);
     links->addWidget(inlezen, 3, 0, 1, 2);
-    links->addWidget(new QLabel(QStringLiteral("Map")), 4, 0, 1, 2);
+    auto *mapLabel = new QLabel(QStringLiteral("Map"));
+    mapLabel->setBuddy(Edit3);
+    links->addWidget(mapLabel, 4, 0, 1, 2);
     links->addWidget(Edit3, 5, 0, 1, 2);
     links->addWidget(map, 6, 0, 1, 2);
     links->addWidget(CheckBox2, 7, 0, 1, 2);
     links->addWidget(cbVerplaats, 8, 0, 1, 2);
+    links->setRowStretch(9, 1);
+    links->addWidget(sluiten, 10, 1);
 
     auto *lijsten = new QSplitter(Qt::Vertical);
     lijsten->addWidget(Memo2);
@@ -123,6 +128,7 @@ TfrmEDI_Lezen::TfrmEDI_Lezen(QWidget *eigenaar)
     connect(inlezen, &QPushButton::clicked, this, &TfrmEDI_Lezen::BestandenInlezenClick);
     connect(map, &QPushButton::clicked, this, &TfrmEDI_Lezen::HeleMapInlezenClick);
     connect(wissen, &QPushButton::clicked, lbBestanden, &QListWidget::clear);
+    connect(sluiten, &QPushButton::clicked, this, &QDialog::reject);
     connect(lbBestanden, &QListWidget::currentRowChanged, this, &TfrmEDI_Lezen::ToonBestand);
     ToonBestand();
 }

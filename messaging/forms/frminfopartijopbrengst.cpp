@@ -155,7 +155,19 @@ TfrmInfoPartijopbrengst::TfrmInfoPartijopbrengst(QWidget *eigenaar, const QStrin
                     {"AANTAL_TABLEAUS", QStringLiteral("Tableaus")},
                     {"VEILING_VERKOCHT", QStringLiteral("Totaal verkocht op veiling")},
                     {"EAB", QStringLiteral("EAB")},
-                    {"FUSTINHOUD", QStringLiteral("FUSTINHOUD")}});
+                    {"FUSTINHOUD", QStringLiteral("Fustinhoud")}});
+        // Until a day statement gives them, the auction's sold count (-1) and
+        // average price (0) are not known.
+        if (platform::Field *verkocht = ds->findField(QStringLiteral("VEILING_VERKOCHT")))
+            verkocht->onGetText = [](const platform::Field &f, QString &tekst) {
+                if (!f.isNull() && f.asLargeInt() < 0)
+                    tekst = QStringLiteral("onbekend");
+            };
+        if (platform::Field *gemiddeld = ds->findField(QStringLiteral("VEILING_GEMPRIJS")))
+            gemiddeld->onGetText = [](const platform::Field &f, QString &tekst) {
+                if (f.isNull() || f.asFloat() == 0)
+                    tekst.clear();
+            };
     }
     labels(cdsPVEDI, {{"VEILING_GEMPRIJS", QStringLiteral("voorlopig gem. veiling")},
                       {"VEILING_VERKOCHT", QStringLiteral("voorlopig verkocht op veiling")}});

@@ -42,12 +42,42 @@ using platform::Dataset;
 
 namespace {
 
-QTableView *grid(QWidget *ouder, const char *naam, Dataset *ds, const QStringList &kolommen, bool bewerkbaar)
+// A grid column: its field and the title the grower reads above it.
+struct Kolom {
+    const char *veld;
+    const char *titel;
+};
+
+// Some of these lists are opened as copies of scratch queries, which make new
+// fields each time: the titles therefore belong to the grid.
+class TitelModel : public platform::DatasetModel {
+public:
+    TitelModel(Dataset *ds, const std::vector<Kolom> &kolommen, QObject *ouder)
+        : platform::DatasetModel(ds, ouder)
+    {
+        QStringList velden;
+        for (const Kolom &k : kolommen) {
+            velden << QString::fromLatin1(k.veld);
+            m_titels << QString::fromUtf8(k.titel);
+        }
+        setColumns(velden);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_titels.size())
+            return m_titels.at(section);
+        return platform::DatasetModel::headerData(section, orientation, role);
+    }
+
+private:
+    QStringList m_titels;
+};
+
+QTableView *grid(QWidget *ouder, const char *naam, Dataset *ds, const std::vector<Kolom> &kolommen, bool bewerkbaar)
 {
     auto *view = new QTableView(ouder);
     view->setObjectName(QString::fromLatin1(naam));
-    auto *model = new platform::DatasetModel(ds, view);
-    model->setColumns(kolommen);
+    auto *model = new TitelModel(ds, kolommen, view);
     platform::DataBinder::attachTable(view, model);
     if (!bewerkbaar)
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -180,23 +210,59 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, int kweker, bool nieuw, int nu
             {QStringLiteral("BTW_BEDRAG_OMZET"), QStringLiteral("BTW omzet")}});
 
     gridRegels = grid(factuur, "gridRegels", dm.cdsFactuurregels,
-                      velden("DATUM VEILINGCODE PRODUCTCODE OMSCHRIJVING AANTALFUSTEN FUSTINHOUD PRIJS MARGE berekendTotaal "
-                             "TABLEAUS_COMMERCIEEL STARTTARIEF PER_DRUK KARREN_RETOUR FUSTCODE VOLGNUMMER BTW_PERCENTAGE_OMZET "
-                             "Fustkosten Fustkosten_totaal S1 S2 S3 S4 SK1 SK2 SK3 SK4 LOGISTIEK_MIDDEL_TABLEAUS "
-                             "TABLEAUS_LOGISTIEK btw_totaalBedrag"),
+                      {{"DATUM", "Datum"},
+                       {"VEILINGCODE", "Veiling"},
+                       {"PRODUCTCODE", "Productcode"},
+                       {"OMSCHRIJVING", "Omschrijving"},
+                       {"AANTALFUSTEN", "Aantal fusten"},
+                       {"FUSTINHOUD", "Fustinhoud"},
+                       {"PRIJS", "Prijs"},
+                       {"MARGE", "Marge"},
+                       {"berekendTotaal", "Totaal"},
+                       {"TABLEAUS_COMMERCIEEL", "Tableaus commercieel"},
+                       {"STARTTARIEF", "Starttarief"},
+                       {"PER_DRUK", "Per druk"},
+                       {"KARREN_RETOUR", "Karren retour"},
+                       {"FUSTCODE", "Fustcode"},
+                       {"VOLGNUMMER", "Volgnummer"},
+                       {"BTW_PERCENTAGE_OMZET", "BTW % omzet"},
+                       {"Fustkosten", "Fustkosten"},
+                       {"Fustkosten_totaal", "Fustkosten totaal"},
+                       {"S1", "S1"},
+                       {"S2", "S2"},
+                       {"S3", "S3"},
+                       {"S4", "S4"},
+                       {"SK1", "SK 1"},
+                       {"SK2", "SK 2"},
+                       {"SK3", "SK 3"},
+                       {"SK4", "SK 4"},
+                       {"LOGISTIEK_MIDDEL_TABLEAUS", "Logistiek middel tableaus"},
+                       {"TABLEAUS_LOGISTIEK", "Tableaus logistiek"},
+                       {"btw_totaalBedrag", "BTW totaal"}},
                       true);
     auto *regelWeg = new QPushButton(QStringLiteral("Regel verwijderen"), factuur);
     connect(regelWeg, &QPushButton::clicked, this, [this] { RegelVerwijderen(false); });
 
     auto *fustVak = new QGroupBox(QStringLiteral("Fust info"), factuur);
-    gridFusten = grid(fustVak, "gridFusten", dm.cdsFusttotalen, {}, false);
+    gridFusten = grid(fustVak, "gridFusten", dm.cdsFusttotalen,
+                      {{"AANTAL_FUSTEN", "Aantal fusten"},
+                       {"FUSTCODE", "Fustcode"},
+                       {"FUST_HUUR", "Huur"},
+                       {"TOTAAL_HUUR", "Totaal huur"},
+                       {"FUST_KOOP", "Koop"},
+                       {"TOAAL_KOOP", "Totaal koop"}},
+                      false);
     (new QVBoxLayout(fustVak))->addWidget(gridFusten);
 
     auto *overigVak = new QGroupBox(QStringLiteral("Overige Factuurregels"), factuur);
-    if (platform::Field *f = dm.cdsFactuurregels_Overig->findField(QStringLiteral("FUSTINHOUD")))
-        f->setDisplayLabel(QStringLiteral("Aantal"));
     gridOverig = grid(overigVak, "gridOverig", dm.cdsFactuurregels_Overig,
-                      velden("OMSCHRIJVING FUSTINHOUD PRIJS berekendTotaal BTW_PERCENTAGE_OMZET BTW_BEDRAG"), true);
+                      {{"OMSCHRIJVING", "Omschrijving"},
+                       {"FUSTINHOUD", "Aantal"},
+                       {"PRIJS", "Prijs"},
+                       {"berekendTotaal", "Totaal"},
+                       {"BTW_PERCENTAGE_OMZET", "BTW %"},
+                       {"BTW_BEDRAG", "BTW bedrag"}},
+                      true);
     cbItem = new QComboBox(overigVak);
     cbItem->setObjectName(QStringLiteral("cbItem"));
     btnItemOpslaan = knop(QStringLiteral("Item Opslaan"), &TfrmFactureren::ItemOpslaan);
@@ -228,7 +294,13 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, int kweker, bool nieuw, int nu
 
     // Page "Factuur historie".
     auto *historie = new QWidget(this);
-    gridArchief = grid(historie, "gridArchief", dm.cdsFacturen, velden("KWEKER FACTUURNR FACTUURDATUM SUBTOTAAL BESTAND"), false);
+    gridArchief = grid(historie, "gridArchief", dm.cdsFacturen,
+                       {{"KWEKER", "Kweker nr."},
+                        {"FACTUURNR", "Factuurnummer"},
+                        {"FACTUURDATUM", "Factuurdatum"},
+                        {"SUBTOTAAL", "Subtotaal"},
+                        {"BESTAND", "Bestand"}},
+                       false);
     connect(gridArchief, &QTableView::doubleClicked, this, [this] { ArchiefDblClick(); });
     btnArchiefPdf = knop(QStringLiteral("PDF"), &TfrmFactureren::ArchiefPdf);
     auto *historieKnoppen = new QHBoxLayout;
@@ -242,7 +314,15 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, int kweker, bool nieuw, int nu
 
     // Page "Factuuritems".
     auto *items = new QWidget(this);
-    gridItems = grid(items, "gridItems", dm.cdsFactuuritems, velden("NUMMER VOLGNUMMER CODE OMSCHRIJVING PRIJS BTW VERPLICHT"), true);
+    gridItems = grid(items, "gridItems", dm.cdsFactuuritems,
+                     {{"NUMMER", "Nummer"},
+                      {"VOLGNUMMER", "Volgnummer"},
+                      {"CODE", "Code"},
+                      {"OMSCHRIJVING", "Omschrijving"},
+                      {"PRIJS", "Prijs"},
+                      {"BTW", "BTW"},
+                      {"VERPLICHT", "Verplicht"}},
+                     true);
     auto *itemsLayout = new QVBoxLayout(items);
     itemsLayout->addWidget(knop(QStringLiteral("Nieuw"), &TfrmFactureren::NieuwItem), 0, Qt::AlignLeft);
     itemsLayout->addWidget(gridItems);

@@ -16,6 +16,7 @@
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "tests/core/upgradeomgeving.h"
+#include "tests/support/bediening.h"
 #include "tests/support/testdm.h"
 #include "tests/support/testvbn.h"
 
@@ -29,9 +30,11 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -131,6 +134,40 @@ TEST(TfrmMain, PagesAndTheirCaptions)
     frm.showNormal();
     frm.resize(1280, 800);
     frm.grab().save(QStringLiteral("/tmp/frmmain.png"));
+    sluit(h.fx, frm);
+}
+
+// Ctrl+Alt+O switches the test mode on: its panel, the menu "Testfuncties"
+// and the caption with the build; pressed again, all is as before.
+TEST(TfrmMain, CtrlAltOShowsTheTestModeAndAgainHidesIt)
+{
+    Hoofdvenster h;
+    TfrmMain frm;
+    frm.setGeometry(QRect(QPoint(0, 0), testsupport::KleinScherm));
+    frm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+    QApplication::setActiveWindow(&frm);
+    kind<QTabWidget>(frm, "pcMain")->setFocus();
+    const QString titel = frm.windowTitle();
+    QAction *testfuncties = nullptr;
+    for (QAction *menu : frm.menuBar()->actions())
+        if (menu->text() == QStringLiteral("Testfuncties"))
+            testfuncties = menu;
+    ASSERT_NE(testfuncties, nullptr);
+    const QWidget *pnlTest = kind<QWidget>(frm, "pnlTest");
+    ASSERT_NE(pnlTest, nullptr);
+    const auto testmodus = [&](bool aan) {
+        EXPECT_EQ(pnlTest->isVisible(), aan);
+        EXPECT_EQ(testfuncties->isVisible(), aan);
+        EXPECT_EQ(frm.windowTitle(), aan ? QStringLiteral("Tulvermark Ordersystematiek (build %1)").arg(Get_BuildNummer()) : titel);
+    };
+    testmodus(false);
+    testsupport::toets(Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+    testmodus(true);
+    // The panel's check box can be clicked; it changes nothing else.
+    testsupport::klik(frm, QStringLiteral("Antwoordadres = afzender"));
+    testsupport::toets(Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+    testmodus(false);
     sluit(h.fx, frm);
 }
 

@@ -9,6 +9,7 @@
 #include "core/afdrukmodus.h"
 #include "core/datafolders.h"
 #include "tests/support/aanvoerbriefvensters.h"
+#include "tests/support/bediening.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -149,6 +150,34 @@ TEST(FrmAanvoerbrief, DownOnTheLastLotAndInsertStartANewLot)
         QTest::keyClick(product, Qt::Key_Return);
     }
     EXPECT_EQ(g->model()->rowCount(), 3);
+}
+
+// After Enter adds a lot the grower types its number of containers at once:
+// the keys go into the quantity cell that shows as current, never back into
+// the product box as a new product code.
+TEST(FrmAanvoerbrief, TheQuantityTypedAfterEnterInTheProductBoxGoesIntoTheLot)
+{
+    VensterFixture f;
+    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+    frm.resize(testsupport::KleinScherm);
+    frm.show();
+    QApplication::setActiveWindow(&frm);
+    const int nummer = frm.brief().Nummer();
+    // A quantity taken for a product code would ask "Nieuwe kode. ...": No.
+    f.fx.dialogs.setDefaultAnswer(platform::Answer::No);
+    for (const auto &[code, aantal] : {std::pair{"TULP1", "24"}, std::pair{"tulp2", "7"}, std::pair{"TULP1", "30"}}) {
+        testsupport::typ(frm, QStringLiteral("Product"), QLatin1String(code), Qt::Key_Return);
+        testsupport::typHier(QLatin1String(aantal), Qt::Key_Return);
+        QApplication::processEvents(); // the cell editor commits in a queued call
+    }
+    EXPECT_TRUE(f.fx.dialogs.texts(Kind::Confirm).isEmpty()) << f.fx.dialogs.texts().join(u'|').toStdString();
+    ASSERT_EQ(grid(frm)->model()->rowCount(), 3);
+    testsupport::antwoord(f.fx.dialogs, QStringLiteral("Ja")); // keep it
+    testsupport::klik(frm, QStringLiteral("Sluiten"));
+    EXPECT_FALSE(frm.isVisible());
+    EXPECT_EQ(f.tekst(QStringLiteral("select list(FUST_AANTAL, ' ') from (select * from EAB_PARTIJEN where EAB = %1 order by VOLGNUMMER)")
+                          .arg(nummer)),
+              QStringLiteral("24 7 30"));
 }
 
 TEST(FrmAanvoerbrief, ANewNoteClosedWithoutKeepingLeavesNoRowsBehind)

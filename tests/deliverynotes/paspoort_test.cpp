@@ -11,6 +11,7 @@
 #include "masterdata/forms/fprodukten.h"
 #include "platform/reportuitvoer.h"
 #include "tests/deliverynotes/eabfixture.h"
+#include "tests/support/bediening.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testshell.h"
 #include "tests/support/testvbn.h"
@@ -391,6 +392,7 @@ TEST(PlantenpaspoortVenster, VanEenPartijMetFavorieten)
     venster.Bewaren();
     ASSERT_EQ(venster.Favorieten().Rijen().size(), 1);
     EXPECT_EQ(venster.Favorieten().Rijen().first().value(QStringLiteral("Paspoortomschrijving")), QStringLiteral("Mijn PP"));
+    EXPECT_EQ(testsupport::kolomnaamTitels(venster.dbgFavorieten), QStringList());
     EXPECT_EQ(f.dialogs.texts().last(), QStringLiteral("Omschrijving:"));
     EXPECT_TRUE(QFile::exists(f.map() + QStringLiteral("PPDATA4.XML")));
 

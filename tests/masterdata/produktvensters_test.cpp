@@ -12,6 +12,7 @@
 #include "masterdata/productvbn.h"
 #include "tests/masterdata/stamlijstfixture.h"
 #include "tests/masterdata/vensterhulp.h"
+#include "tests/support/bediening.h"
 #include "tests/support/testdm.h"
 
 #include <QAction>
@@ -594,4 +595,33 @@ TEST(TFProdukten, FitsALaptopScreenWithTheSortCodesAndEveryToolbarButton)
         EXPECT_TRUE(knop && knop->isVisible() && werkbalk->rect().contains(knop->geometry())) << a->text().toStdString();
     }
     foto(&lijst, QStringLiteral("fprodukten_standaard"));
+}
+
+// The form opens whole on a laptop screen of 1366 x 768, centred over the
+// window it was opened from, with its status line, where "Bewaar" says that
+// the product was saved.
+TEST(TFinvulProdukten2, FitsALaptopScreenAndShowsItsSaveMessage)
+{
+    ProduktModules m;
+    m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, SNIJBLOEME, ZICHTBAAR) "
+                                      "values (1, 'AVA60', 'Rosa grootbloemig Avalanche+', '104935', 'J', 'J')"));
+    m.hoofd.dm.cdsproductlijst->refresh();
+    ASSERT_TRUE(m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1));
+    QWidget scherm; // the window it opens over, as large as the screen
+    scherm.setGeometry(QRect(QPoint(0, 0), testsupport::KleinScherm));
+    scherm.show();
+    masterdata::TFinvulProdukten2 form(&scherm, nullptr);
+    form.setHuidigProductWijzigen(true);
+    form.verbergBladeren();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    EXPECT_TRUE(scherm.frameGeometry().contains(form.frameGeometry()))
+        << form.frameGeometry().y() << " + " << form.frameGeometry().height();
+    testsupport::pastOpScherm(form);
+    testsupport::klik(form, QStringLiteral("Bewaar"));
+    auto *status = kind<QStatusBar>(&form, "sbStatus");
+    EXPECT_TRUE(status->currentMessage().startsWith(QStringLiteral("Product \"AVA60\" bewaard om "))) << status->currentMessage().toStdString();
+    testsupport::bruikbaar(status, QStringLiteral("de statusregel"));
+    testsupport::klik(form, QStringLiteral("Sluiten"));
 }

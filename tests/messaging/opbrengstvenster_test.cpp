@@ -5,6 +5,7 @@
 #include "platform/dataset.h"
 #include "platform/field.h"
 #include "tests/messaging/berichtfixture.h"
+#include "tests/support/bediening.h"
 
 #include <QLabel>
 #include <QTableView>
@@ -104,6 +105,17 @@ TEST(IngelezenOpbrengsten, TheWindowShowsTheMessagesJustRead)
     QAbstractItemModel *model = venster.dbgPVEDI->model();
     EXPECT_EQ(model->data(model->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 128, 64));
     EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Barcode"));
+    for (const QTableView *grid : {venster.dbgOpbrengsten, venster.dbgPVEDI})
+        EXPECT_EQ(testsupport::kolomnaamTitels(grid), QStringList()) << grid->objectName().toStdString();
+
+    // No day statement was read: the auction's sold count and average are not known.
+    const QAbstractItemModel *lots = venster.dbgOpbrengsten->model();
+    const int verkocht = testsupport::kolomVan(venster.dbgOpbrengsten, QStringLiteral("Totaal verkocht op veiling"));
+    const int gemiddeld = testsupport::kolomVan(venster.dbgOpbrengsten, QStringLiteral("gem. veilingprijs"));
+    for (int rij = 0; rij < lots->rowCount(); ++rij) {
+        EXPECT_EQ(lots->index(rij, verkocht).data().toString(), QStringLiteral("onbekend")) << rij;
+        EXPECT_EQ(lots->index(rij, gemiddeld).data().toString(), QString()) << rij;
+    }
 }
 
 TEST(IngelezenOpbrengsten, OnlyThePanelsWithRowsAreShown)

@@ -7,6 +7,7 @@
 #include "deliverynotes/dmeab.h"
 #include "platform/voortgang.h"
 #include "tests/messaging/berichtfixture.h"
+#include "tests/support/bediening.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTimer>
 
 using namespace messaging;
@@ -87,6 +89,20 @@ TEST(EdiLezenVenster, AWholeFolderIsReadWithProgressAndListsWhatHappened)
 
     // The folder is remembered for the next time.
     venster.accept();
+    TfrmEDI_Lezen weer;
+    EXPECT_EQ(weer.Edit3->text(), map);
+}
+
+TEST(EdiLezenVenster, SluitenClosesTheWindowAndKeepsItsFolder)
+{
+    Berichten b;
+    const QString map = b.map.filePath(QStringLiteral("post"));
+    TfrmEDI_Lezen venster;
+    venster.show();
+    testsupport::pastOpScherm(venster);
+    testsupport::typ(venster, QStringLiteral("Map"), map);
+    testsupport::klik(venster, QStringLiteral("Sluiten"));
+    EXPECT_FALSE(venster.isVisible());
     TfrmEDI_Lezen weer;
     EXPECT_EQ(weer.Edit3->text(), map);
 }
@@ -283,6 +299,10 @@ TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
     EXPECT_EQ(venster.lbStatus1->text(), QStringLiteral("Staus OK : Bevestigd zonder foutmeldingen. "));
     EXPECT_EQ(venster.lbBerichttype->text(), QStringLiteral("BEVESTIGINGSBERICHT"));
     EXPECT_FALSE(venster.lbStatus2->isVisibleTo(&venster));
+
+    // Titles for the grower above both grids, not the columns' names.
+    for (const QTableView *grid : {venster.dbgLijst, venster.dbgFoutregels})
+        EXPECT_EQ(testsupport::kolomnaamTitels(grid), QStringList()) << grid->objectName().toStdString();
 
     venster.rbAlleenFouten->click();
     EXPECT_EQ(venster.cdsAperaklijst->recordCount(), 2);

@@ -10,6 +10,7 @@
 #include "orders/forms/frmfactureren.h"
 #include "orders/forms/frmektvoorloopscherm.h"
 #include "tests/orders/ektpaginakeuze.h"
+#include "tests/support/bediening.h"
 #include "tests/support/ektpaginafixture.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdm.h"
@@ -210,6 +211,11 @@ TEST_F(EKTPagina, FacturerenMaaktDeFactuurVanDeGekozenTransacties)
         platform::Dataset &regels = *ekt->cdsFactuurregels;
         for (regels.first(); !regels.eof(); regels.next())
             transacties << regels.fieldByName(QStringLiteral("TRANSACTIE")).asString();
+        // Titles for the grower above every grid of the window, not the columns' names.
+        const QList<QTableView *> grids = factuur.findChildren<QTableView *>();
+        EXPECT_EQ(grids.size(), 5);
+        for (const QTableView *grid : grids)
+            EXPECT_EQ(testsupport::kolomnaamTitels(grid), QStringList()) << grid->objectName().toStdString();
         factuur.Sluiten();
     };
     // The grower's open transaction is preset in the selection dialog.

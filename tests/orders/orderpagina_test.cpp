@@ -3,6 +3,7 @@
 // order's status after the response window, sending the responses over a
 // real SMTP server, the reply addresses, the lists, and an order line on the
 // page turned into a stored note.
+#include "core/datafolders.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/eabuitorders.h"
 #include "deliverynotes/forms/dlgeabaanvullendeinfo.h"
@@ -341,11 +342,16 @@ TEST_F(OrderPagina, LijstenGesorteerdMetKoppen)
 struct OrderPaginaMetNota : OrderPagina {
     OrderPaginaMetNota()
     {
+        // The editor keeps its lot-grid layout in the program folder: a folder
+        // of this test, not the working folder.
+        core::ProgrammaMap = programmamap.path() + QLatin1Char('/');
         o.fx.dm.ExecSQL(QStringLiteral("insert into BELADINGSDICHTHEID (NUMMER, AANTAL_TABLEAUS_OP_KAR, AANTAL_FUSTEN_OP_KAR, "
                                        "FUSTDICHTHEID) values (1, 5, 10, 1)"));
         o.zet("FH_A4", QStringLiteral("N"));
         o.zet("FHBARKODE", QStringLiteral("00100A"));
     }
+    ~OrderPaginaMetNota() override { core::ProgrammaMap.clear(); }
+    QTemporaryDir programmamap;
     deliverynotes::TDM_EAB eab;
 };
 
@@ -415,6 +421,8 @@ TEST_F(OrderPaginaMetNota, DeEditorKiestEenBestellingViaDeVenstersVanDeShell)
         editor.acBestellingToevoegenExecute();
         o.fx.dialogs.answerNo(); // leaving the editor: the note is not made yet
         editor.close();
+        // It kept its lot-grid layout in the test's program folder.
+        EXPECT_TRUE(QFileInfo::exists(programmamap.filePath(QFileInfo(deliverynotes::TfrmAanvoerbrief::LayoutBestand()).fileName())));
     };
     pagina().tbEAB->click();
 

@@ -108,13 +108,15 @@ TEST(OverzichtRapport, WhatTheAuctionDidNotGiveIsNoNumber)
     EXPECT_EQ(cel("VEILING_GEMPRIJS"), QString());
     EXPECT_EQ(cel("VERSCHIL"), QStringLiteral("-"));
     EXPECT_EQ(cel("TOTAALBEDRAG"), QStringLiteral("10,00"));
-    // The grid says so in words.
+    // The grid says so in words, and shows no price of € 0,00.
     EXPECT_EQ(lots.fieldByName(QStringLiteral("VEILING_VERKOCHT")).displayText(), QStringLiteral("onbekend"));
+    EXPECT_EQ(lots.fieldByName(QStringLiteral("VEILING_GEMPRIJS")).displayText(), QString());
 
     ASSERT_TRUE(lots.locate(QStringLiteral("BARCODE"), QStringLiteral("ABC123C")));
     EXPECT_EQ(cel("VEILING_VERKOCHT"), QStringLiteral("1.200"));
     // € 0,435 keeps its third decimal; the lot's own average 19.50 / 70 shows four.
     EXPECT_EQ(cel("VEILING_GEMPRIJS"), QStringLiteral("0,435"));
+    EXPECT_EQ(lots.fieldByName(QStringLiteral("VEILING_GEMPRIJS")).displayText(), QStringLiteral("€ 0,435"));
     EXPECT_EQ(cel("GEM_STUKSPRIJS"), QStringLiteral("0,2786"));
     EXPECT_EQ(cel("VERSCHIL"), QStringLiteral("-0,1564"));
 

@@ -17,10 +17,12 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -267,12 +269,16 @@ void toets(Qt::Key toets, Qt::KeyboardModifiers modifiers)
 
 void typHier(const QString &tekst, Qt::Key afsluiten)
 {
-    QWidget *veld = QApplication::focusWidget();
-    if (!veld) {
-        ADD_FAILURE() << "geen veld heeft de focus voor " << naam(tekst);
-        return;
+    // Key by key to whatever has the focus then, as the keyboard does: the
+    // first key may open a cell editor that takes the rest.
+    for (const QChar teken : tekst) {
+        QWidget *veld = QApplication::focusWidget();
+        if (!veld) {
+            ADD_FAILURE() << "geen veld heeft de focus voor " << naam(tekst);
+            return;
+        }
+        QTest::keyClicks(veld, QString(teken));
     }
-    QTest::keyClicks(veld, tekst);
     if (afsluiten != Qt::Key_unknown)
         toets(afsluiten);
 }
@@ -405,6 +411,22 @@ QModelIndex celMet(const QAbstractItemView *grid, const QString &tekst)
     if (!cel.isValid())
         ADD_FAILURE() << "geen rij met " << naam(tekst);
     return cel;
+}
+
+QStringList kolomnaamTitels(const QAbstractItemView *grid)
+{
+    static const QRegularExpression aanElkaar(QStringLiteral("[a-z][A-Z]"));
+    QStringList titels;
+    const auto *tabel = qobject_cast<const QTableView *>(grid);
+    for (int kolom = 0; kolom < grid->model()->columnCount(); ++kolom) {
+        if (tabel && tabel->isColumnHidden(kolom))
+            continue;
+        const QString titel = grid->model()->headerData(kolom, Qt::Horizontal).toString();
+        const bool kapitalen = titel == titel.toUpper() && titel.size() > 3 && !titel.contains(u' ');
+        if (kapitalen || titel.contains(u'_') || titel.contains(aanElkaar))
+            titels << titel;
+    }
+    return titels;
 }
 
 void menu(QMainWindow &hoofd, const QStringList &pad)

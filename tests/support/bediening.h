@@ -103,6 +103,11 @@ QModelIndex celMet(const QAbstractItemView *grid, const QString &tekst);
 // scrolled to first; a cell the grower cannot see fails the test (false).
 bool klikOpCel(QAbstractItemView *grid, const QModelIndex &cel, bool dubbel = false);
 
+// The shown column titles of `grid` that read as database column names
+// (capitals without spaces, underscores, words run together) instead of as
+// titles for the grower.
+QStringList kolomnaamTitels(const QAbstractItemView *grid);
+
 // Chooses the menu item of the path (menu, sub-menu..., item) in the main
 // window's menu bar with the mouse.
 void menu(QMainWindow &hoofd, const QStringList &pad);
