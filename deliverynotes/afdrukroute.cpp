@@ -8,7 +8,6 @@
 #include "deliverynotes/makeeabfile.h"
 #include "deliverynotes/print_vba.h"
 #include "platform/sqlopdracht.h"
-#include "deliverynotes/transactie.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 
@@ -352,7 +351,7 @@ bool Afdrukroute::EABMaken(bool a4)
     const QString eerste = notaVeld("EERSTE_BARCODE").asString();
     const QString laatste = notaVeld("LAATSTE_BARCODE").asString();
     try {
-        InEenTransactie([&] {
+        eab.NotaSchrijven([&] {
             platform::voerUit(QStringLiteral("update EAB set BERICHT = ?, DOCUMENT_ID = ?, AANGEMAAKT = ?, EERSTE_BARCODE = ?, "
                                              "LAATSTE_BARCODE = ?%1 where NUMMER = ?")
                                   .arg(wasVerzonden ? QStringLiteral(", VERZONDEN = NULL, SOORT = '9'") : QString()),

@@ -8,6 +8,7 @@
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/fotosvooraf.h"
 #include "deliverynotes/notakoper.h"
+#include "platform/abort.h"
 #include "platform/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
@@ -123,8 +124,20 @@ core::VerzendRegel BerichtenVerzenden::verstuurEAB(int eab)
 {
     platform::Dataset *overzicht = DM_EAB->cdsEABInfo;
     const QString adres = overzicht->fieldByName(QStringLiteral("calc_emailadres")).asString().trimmed();
-    UitgaandBericht bericht{QStringLiteral("EAB %1").arg(eab),
-                            edifact::Bestandsinhoud(overzicht->fieldByName(QStringLiteral("BERICHT")).asString()),
+    const QString wat = QStringLiteral("EAB %1").arg(eab);
+    // The message as it is stored now, with the write count it goes with: a
+    // copy that makes the note's message again meanwhile raises the count,
+    // and the note is then not marked as sent with text that did not go.
+    const std::vector<QSqlRecord> opgeslagen = platform::leesRijen(
+        QStringLiteral("select BERICHT, coalesce(WIJZIGVERSIE, 0) from EAB where NUMMER = ? and VERZONDEN is null and BERICHT is not null"),
+        {eab});
+    if (opgeslagen.empty())
+        return core::VerzendRegel{wat, false, QStringLiteral("intussen verzonden of zonder bericht")};
+    const QVariant tekst = opgeslagen.front().value(0);
+    const int versie = opgeslagen.front().value(1).toInt();
+    UitgaandBericht bericht{wat,
+                            edifact::Bestandsinhoud(tekst.typeId() == QMetaType::QByteArray ? QString::fromUtf8(tekst.toByteArray())
+                                                                                            : tekst.toString()),
                             DM_EAB->NieuweEABBestandsnaam(true, m_klok().date()),
                             adres,
                             {},
@@ -134,9 +147,13 @@ core::VerzendRegel BerichtenVerzenden::verstuurEAB(int eab)
     // A note whose mail failed stays waiting; its file stays in the sent folder.
     const core::VerzendRegel regel = VerstuurBericht(m_instellingen, bericht, [&] {
         gemaild = true;
-        platform::voerUit(QStringLiteral("update EAB set VERZONDEN = ?, EMAILADRES = ?, APERAK_STATUS = -1, VERZENDPOGING = NULL "
-                                         "where NUMMER = ?"),
-                          {platform::datumOfNull(m_klok()), platform::tekstOfNull(adres), eab});
+        const int rijen = platform::voerUit(
+            QStringLiteral("update EAB set VERZONDEN = ?, EMAILADRES = ?, APERAK_STATUS = -1, VERZENDPOGING = NULL, "
+                           "WIJZIGVERSIE = ?, GEWIJZIGD_DOOR = ?, GEWIJZIGD_OP = ? where NUMMER = ? and coalesce(WIJZIGVERSIE, 0) = ?"),
+            {platform::datumOfNull(m_klok()), platform::tekstOfNull(adres), versie + 1, platform::tekstOfNull(DM_EAB->Werkplek),
+             QDateTime::currentDateTime(), eab, versie});
+        if (rijen == 0)
+            platform::abortSilently(QStringLiteral("de EAB is tijdens het verzenden gewijzigd; de nieuwe EAB wacht op verzenden"));
         // The note list and the unsent totals follow once the mark is kept.
         platform::Wijzigingen::meld(platform::Gegevens::Notas);
     }, m_klok());

@@ -14,6 +14,8 @@
 #include "platform/sqlopdracht.h"
 #include "platform/wijzigingen.h"
 
+#include <algorithm>
+
 namespace deliverynotes {
 
 using platform::Dataset;
@@ -30,6 +32,7 @@ const QString parEAB = QStringLiteral("EAB");
 
 TDM_EAB::TDM_EAB(QObject *parent)
     : QObject(parent)
+    , Werkplek(DezeWerkplek())
 {
     setObjectName(QStringLiteral("DM_EAB"));
     DM_EAB = this;
@@ -124,7 +127,7 @@ void TDM_EAB::maakNotaDatasets()
     cdsPartijen->beforeDelete = [this](Dataset &ds) { m_teVerwijderen = ds.fieldByName(QStringLiteral("NUMMER")).asInteger(); };
     cdsPartijen->afterDelete = [this](Dataset &ds) {
         const int partij = m_teVerwijderen;
-        InEenTransactie([&] {
+        NotaSchrijven([&] {
             if (cdsApplyUpdates(&ds) == 0)
                 VerwijderPartijRijen(partij);
         });
@@ -134,7 +137,12 @@ void TDM_EAB::maakNotaDatasets()
 int TDM_EAB::cdsApplyUpdates(Dataset *dataset)
 {
     const bool gewijzigd = dataset->changeCount() > 0;
-    const int fouten = dataset->applyUpdates(0);
+    int fouten = 0;
+    // The current note's rows are written only over the note as this copy read it.
+    if (gewijzigd && std::find(m_notaDatasets.begin(), m_notaDatasets.end(), dataset) != m_notaDatasets.end())
+        NotaSchrijven([&] { fouten = dataset->applyUpdates(0); });
+    else
+        fouten = dataset->applyUpdates(0);
     if (fouten > 0) {
         Log::error(LogChannel::DeliveryNoteData, dataset->objectName() + QStringLiteral(": ") + dataset->lastApplyError());
         platform::dialogs().showMessage(QString::number(fouten) + QStringLiteral("\n\n") + dataset->lastApplyError());
@@ -149,6 +157,7 @@ void TDM_EAB::SluitDatasets()
 {
     for (Dataset *ds : m_notaDatasets)
         ds->close();
+    m_versie.reset();
 }
 
 void TDM_EAB::ZetEABQueries(int eab)
@@ -169,6 +178,7 @@ void TDM_EAB::OpenEAB(int eab)
     SluitDatasets();
     ZetEABQueries(eab);
     OpenDatasets();
+    versieLezen();
 }
 
 int TDM_EAB::HuidigeEAB() const

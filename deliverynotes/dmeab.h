@@ -29,6 +29,11 @@ namespace deliverynotes {
 
 class TDM_EAB : public QObject {
     Q_OBJECT
+signals:
+    // The current note was read again from the database after the grower
+    // chose so at a write that another copy had overtaken.
+    void NotaHerladen(int eab);
+
 public:
     // Needs the central data module (core::DM); binds every dataset to its connection.
     explicit TDM_EAB(QObject *parent = nullptr);
@@ -48,6 +53,20 @@ public:
     void PartijBeeldenVanProduct(int product, int partij, bool metCode, const QString &code);
     bool HeeftBericht(int eab);
     int AantalAfgedruktNietVerzonden();
+
+    // ---- Two copies on one note (dmeabversie.cpp) ------------------------
+    // Who this copy is to another copy: the user and the machine.
+    QString Werkplek;
+    // Runs `werk`, writes to the current note, in one transaction that first
+    // raises the note's write count from the count this copy read. When
+    // another copy wrote the note since, nothing is written: the grower is
+    // told who changed it and when, and chooses between reading the note
+    // again (his change dropped; NotaHerladen follows) and keeping his input
+    // on screen; either way the action stops (platform::SilentAbort).
+    // Inside a transaction that already wrote the note it simply joins it.
+    void NotaSchrijven(const std::function<void()> &werk);
+    // The note's write count as this copy read it (empty: not read yet).
+    std::optional<int> GelezenVersie() const { return m_versie; }
 
     // ---- Kinds of the current note ----------------------------------------
     core::TAanvoerType GetAanvoerType();
@@ -191,6 +210,11 @@ private:
     std::vector<platform::Dataset *> m_datasets;
     std::vector<platform::Dataset *> m_notaDatasets; // the eight of the current note, in open order
     int m_teVerwijderen = 0; // the row a delete is about to remove
+    std::optional<int> m_versie;  // the current note's write count as read
+    quint64 m_gestempeldIn = 0;   // the transaction that raised it already
+    void versieLezen();
+    void stempelen(int eab);
+    void gewijzigdElders(int eab);
 
 public:
     // ---- Clock transactions (EKT) of a note, notes from orders and from EKT ----
@@ -224,6 +248,9 @@ public:
 
 // The one instance, set when it is created.
 extern TDM_EAB *DM_EAB;
+
+// This workstation as another copy names it: "user (machine)".
+QString DezeWerkplek();
 
 // An acknowledgement's own message type in words: a receipt confirmation
 // (962) or an error message (963), else its description in the code lists'

@@ -2,7 +2,6 @@
 
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
-#include "deliverynotes/transactie.h"
 #include "platform/dialogs.h"
 #include "platform/sqlopdracht.h"
 
@@ -19,7 +18,7 @@ void KarrenEnBrievenBewaren(TDM_EAB &eab, int nota, const std::vector<KarKolom> 
     for (const QString &waarschuwing : indeling.waarschuwingen)
         platform::dialogs().warning(waarschuwing);
 
-    InEenTransactie([&] {
+    eab.NotaSchrijven([&] {
         QHash<QString, QVariant> afgedrukt; // barcode -> print date
         QSqlQuery oud = platform::openQuery(QStringLiteral("select BARCODE, AFDRUKDATUM from BRIEVEN where EAB = ? and AFGEDRUKT = 'J'"), {nota});
         while (oud.next())

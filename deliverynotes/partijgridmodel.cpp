@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "deliverynotes/aanvoerbrief.h"
 #include "deliverynotes/dmeab.h"
+#include "platform/abort.h"
 #include "platform/datasetmodel.h"
 
 #include <QBrush>
@@ -47,6 +48,11 @@ void PartijGridModel::bindSelection(QItemSelectionModel *selectie)
         m_volgt = true;
         try {
             ds->gotoViewRow(huidig.row());
+        } catch (const platform::SilentAbort &) {
+            // Told already (another copy changed the note): the grid stays on the row.
+            m_volgt = false;
+            selectieVolgen();
+            return;
         } catch (const std::exception &fout) {
             m_volgt = false;
             emit m_bron->editFailed(QString::fromUtf8(fout.what()));

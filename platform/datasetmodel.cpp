@@ -1,6 +1,7 @@
 // Item model over a dataset for the grids (see datasetmodel.h).
 #include "platform/datasetmodel.h"
 
+#include "platform/abort.h"
 #include "platform/datasetvalues.h"
 
 namespace platform {
@@ -198,6 +199,11 @@ bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int 
         f->setValue(value);
         m_lastEditedColumn = index.column();
         return true;
+    } catch (const SilentAbort &) {
+        // The grower has been told already.
+        if (started && m_dataset->editing())
+            m_dataset->cancel();
+        return false;
     } catch (const std::exception &e) {
         if (started && m_dataset->editing())
             m_dataset->cancel();
@@ -214,6 +220,8 @@ bool DatasetModel::submit()
     try {
         m_dataset->post();
         return true;
+    } catch (const SilentAbort &) {
+        return false;
     } catch (const std::exception &e) {
         const auto *datasetError = dynamic_cast<const DatasetError *>(&e);
         emit editFailed(datasetError ? datasetError->message() : QString::fromUtf8(e.what()));
@@ -238,6 +246,8 @@ void DatasetModel::selectionMoved(const QModelIndex &current)
     m_syncing = true;
     try {
         m_dataset->gotoViewRow(current.row());
+    } catch (const SilentAbort &) {
+        // The grower has been told already.
     } catch (const std::exception &e) {
         const auto *datasetError = dynamic_cast<const DatasetError *>(&e);
         emit editFailed(datasetError ? datasetError->message() : QString::fromUtf8(e.what()));

@@ -401,6 +401,8 @@ void TfrmMain::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     SetBezig(false);
     m_tickGemist = false;
+    if (m_splash)
+        Log::info(LogChannel::General, QStringLiteral("Hoofdvenster getoond"));
     delete m_splash;
     m_splash = nullptr;
 }

@@ -214,6 +214,15 @@ void TfrmAanvoerbrief::opbouwen()
     kolom->addWidget(m_verdeling, 1);
     connect(m_verdeling, &QSplitter::splitterMoved, this, [this] { m_verdelingGekozen = true; });
     m_brief.NaOpslaan = [this] { m_karren.Bewaren(); };
+    // Another copy changed the note and the grower chose to read it again.
+    connect(&m_brief.module(), &TDM_EAB::NotaHerladen, this, [this] {
+        bewaakt([this] {
+            m_brief.Openen(m_brief.Nummer(), m_brief.Opties());
+            m_karren.Laden();
+        });
+        Verversen();
+        m_karverdeling->Verversen();
+    });
     if (m_brief.IsNieuw()) {
         m_karren.Nieuw();
     } else {

@@ -172,3 +172,30 @@ TEST(StopSignaal, SigtermAtTheDamagedDatabaseDialogEndsTheProgramAndLeavesTheEng
         EXPECT_TRUE(open.ok()) << open.output.toStdString();
     }
 }
+
+// SIGTERM at the main window with nothing open: it closes the normal way,
+// without "Tulvermark Afsluiten?", well within the watchdog's time, and the
+// closing work (the window's settings) is done.
+TEST(StopSignaal, SigtermAtTheIdleMainWindowClosesItTheNormalWayWithItsClosingWorkDone)
+{
+    QTemporaryDir mappen;
+    testsupport::TestDatabase database;
+    testsupport::TestVbnDatabase vbn;
+    {
+        // The message folders exist: no start-up warning waits for an answer.
+        QSqlQuery zet(database.connection());
+        zet.prepare(QStringLiteral("update ALGINST set DIR1 = ?, DIR3 = ?"));
+        zet.addBindValue(mappen.filePath(QStringLiteral("DIR1")));
+        zet.addBindValue(mappen.filePath(QStringLiteral("DIR3")));
+        ASSERT_TRUE(zet.exec());
+    }
+    database.connection().close();
+    vbn.connection().close();
+    ProgrammaKopie tulvermark(database.folder(), vbn.folder());
+    ASSERT_TRUE(tulvermark.startTot("Hoofdvenster getoond")) << tulvermark.proces.readAll().toStdString();
+    const QString instellingen = tulvermark.thuis.filePath(QStringLiteral(".config/Tulvermark/Tulvermark.ini"));
+    ASSERT_FALSE(inhoud(instellingen).contains("geometry"));
+    // Exit code 0: closed by itself, not by the watchdog (which exits with 3).
+    tulvermark.stop();
+    EXPECT_TRUE(inhoud(instellingen).contains("geometry")) << inhoud(instellingen).toStdString();
+}

@@ -166,6 +166,38 @@ TEST(BerichtenVerzenden, AFailedMailLeavesTheNoteAndItsClockTransactionsWaiting)
     }
 }
 
+// Another copy makes the note's message again while this copy mails it:
+// what went is the text this copy read, the newer text is not marked as sent
+// and waits, and the run says so.
+TEST(BerichtenVerzenden, AMessageMadeAgainWhileItsMailGoesIsNotMarkedAsSent)
+{
+    Verzendfixture v;
+    SmtpServer server;
+    bool opnieuwGemaakt = false;
+    // The run reads its clock around the mail; once the attempt is on record
+    // the other copy stores its new message, as its print road does.
+    deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [&] {
+        if (!opnieuwGemaakt && v.f.getal(QStringLiteral("select count(*) from EAB where NUMMER = 1 and VERZENDPOGING is not null")) == 1) {
+            opnieuwGemaakt = true;
+            v.f.sql(QStringLiteral("update EAB set BERICHT = 'UNB+NIEUW''\n', WIJZIGVERSIE = coalesce(WIJZIGVERSIE, 0) + 1, "
+                                   "GEWIJZIGD_DOOR = 'kweker B (pc-b)' where NUMMER = 1"));
+        }
+        return kNu;
+    });
+
+    const deliverynotes::Verzonden verzonden = verzend(verzenden, true);
+
+    ASSERT_TRUE(opnieuwGemaakt);
+    EXPECT_EQ(verzonden.eabs, 0);
+    ASSERT_EQ(server.mails().size(), 1);
+    EXPECT_TRUE(server.mails()[0].tekst.endsWith("\r\n\r\nUNA:+.? '\r\nUNB+UNOA:3'\r\nUNZ+1'\r\n"));
+    EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EAB where NUMMER = 1 and VERZONDEN is null")), 1);
+    EXPECT_EQ(v.f.tekst(QStringLiteral("select BERICHT from EAB where NUMMER = 1")), QStringLiteral("UNB+NIEUW'\n"));
+    EXPECT_TRUE(v.dialogs.texts().join('|').contains(QStringLiteral("EAB 1 niet verzonden: gemaild, maar niet als verzonden vastgelegd: "
+                                                                   "de EAB is tijdens het verzenden gewijzigd")))
+        << v.dialogs.texts().join('|').toStdString();
+}
+
 // Two notes to two sites: the server refuses the one mailbox and takes the
 // other. The summary names both, and only the note that went is marked.
 TEST(BerichtenVerzenden, ARefusedRecipientIsNamedWithTheServersReasonAndOnlyWhatWentIsMarked)

@@ -13,6 +13,8 @@
 
 #include <QTemporaryDir>
 
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 using namespace core;
@@ -33,16 +35,19 @@ struct MaakFixture : AanvoerbriefFixture {
     }
 
     // A clock note with `lots` lots of TULP1, saved but not made.
-    int bewaardeNota(int lots = 1)
+    int bewaardeNota(int lots = 1, const NieuweEABKeuze &keuze = klokBloemen())
     {
         Aanvoerbrief brief(eab);
         NotaKarren karren(brief);
         brief.NaOpslaan = [&karren] { karren.Bewaren(); };
-        brief.Nieuw(klokBloemen());
+        brief.Nieuw(keuze);
         karren.Nieuw();
         for (int i = 0; i < lots; ++i)
             EXPECT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
         brief.ZetVeld(QStringLiteral("OPSTELBLOK"), QStringLiteral("A12"));
+        // Aalsmeer takes no clock note without its quality.
+        if (keuze.vestiging == core::TVestiging::vesAalsmeer)
+            brief.ZetKwaliteit(QStringLiteral("A1"));
         brief.Opslaan();
         const int nota = brief.Nummer();
         brief.Afsluiten();
@@ -215,54 +220,87 @@ TEST(EABMaken, ASixthLotWithoutContainersIsOnTheSecondLetter)
     brief.Afsluiten();
 }
 
-// FloraHolland A4 letters, notes made one after another by every road: no
-// code is on two notes, and the auction's stock gives one number per letter.
+// Notes made one after another by every road (a correction of the note
+// before keeps its codes), for every auction's kind of letter: no code is on
+// two notes, and FloraHolland's A4 stock gives one number per letter.
 TEST(EABMaken, NotesByEveryRoadTakeUniqueCodesAndOneA4NumberPerLetter)
 {
-    MaakFixture f;
-    f.alginst(QStringLiteral("FH_A4"), QStringLiteral("J"));
-    const int voorraad = 40;
-    for (int i = 1; i <= voorraad; ++i)
-        f.sql(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (%1, 'A4%2', 'N')").arg(i).arg(i, 4, 10, QLatin1Char('0')));
-    f.sql(QStringLiteral("insert into ORDERS (NUMMER, GLN_COMPANYCODE_SENDER) values (7, '8712345000005')"));
-    int vorige = f.bewaardeNota();
-    ASSERT_EQ(f.maak(vorige), Afdrukroute::Uitkomst::Gemaakt) << f.meldingen.join('|').toStdString();
-    for (int ronde = 1; ronde <= 3; ++ronde) {
-        for (int weg = 0; weg < 4; ++weg) {
-            SCOPED_TRACE(QStringLiteral("ronde %1, weg %2").arg(ronde).arg(weg).toStdString());
-            AanvoerbriefOpties opties;
-            int nota = 0;
-            if (weg == 0) {
-                nota = f.bewaardeNota();
-            } else if (weg == 1) {
-                nota = f.eab.KopieerEAB(vorige);
-            } else if (weg == 2) {
-                f.sql(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, PRODUCTCODE, RESP_STATUS, TRANSPORTMIDDEL, FUSTCODE, "
-                                     "FUSTINHOUD, AANTAL_BESTELD, AANTAL_BESTELD_EENHEID, BELADING, PRIJS) values (7, %1, 2731, 5, 1, 533, "
-                                     "50, 2, '3', 0, 0.25)")
-                          .arg(ronde));
-                nota = MaakEABUitOrders(f.eab, {{7, ronde, TTransportmiddel::tmSTW}}, {}, false);
-                f.sql(QStringLiteral("update EAB set KOPER_NUMMER = '301' where NUMMER = %1").arg(nota));
-                opties.herberekenKarren = true;
-            } else {
-                f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
-                                     "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, "
-                                     "VERWERKT, FUSTCODE) values (%1, 1, 'mail-1', 4711, 301, 2731, 4, 50, 1, 1, 0.31, 1, 'N', 575)")
-                          .arg(10 + ronde));
-                nota = MaakEABUitEKT(f.eab, {10 + ronde}, {});
-                opties.herberekenKarren = true;
+    struct Soort {
+        const char *naam;
+        TVeiling veiling;
+        core::TVestiging vestiging;
+        std::vector<std::pair<const char *, const char *>> instellingen;
+    };
+    const Soort soorten[] = {
+        {"FloraHolland A4", TVeiling::FloraHolland, core::TVestiging::vesNaaldwijk, {{"FH_A4", "J"}}},
+        {"FloraHolland eigen nummering", TVeiling::FloraHolland, core::TVestiging::vesNaaldwijk, {{"FH_A4", "N"}}},
+        {"Aalsmeer A4", TVeiling::Aalsmeer, core::TVestiging::vesAalsmeer, {{"VBA_A4", "J"}, {"LAATSTEBA3", "10000"}}},
+        {"Aalsmeer voorgedrukt", TVeiling::Aalsmeer, core::TVestiging::vesAalsmeer, {{"VBA_A4", "N"}, {"LAATSTEBA3", "20000"}}},
+        {"Plantion A4", TVeiling::Plantion, core::TVestiging::vesPlantion, {{"PLANTION_A4", "J"}, {"LAATSTEBARKODE_PLANTION", "300000"}}},
+        {"Ai2", TVeiling::Ai2, core::TVestiging::vesAi2, {{"LAATSTEBA_Ai2", "40000"}}},
+    };
+    for (const Soort &soort : soorten) {
+        SCOPED_TRACE(soort.naam);
+        MaakFixture f;
+        for (const auto &[kolom, waarde] : soort.instellingen)
+            f.alginst(QLatin1String(kolom), QLatin1String(waarde));
+        const bool a4Voorraad = soort.veiling == TVeiling::FloraHolland && soort.instellingen.front().second == std::string_view("J");
+        const int voorraad = 40;
+        if (a4Voorraad) {
+            for (int i = 1; i <= voorraad; ++i)
+                f.sql(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (%1, 'A4%2', 'N')").arg(i).arg(i, 4, 10, QLatin1Char('0')));
+        }
+        NieuweEABKeuze keuze = AanvoerbriefFixture::klokBloemen();
+        keuze.vestiging = soort.vestiging;
+        f.sql(QStringLiteral("insert into ORDERS (NUMMER, GLN_COMPANYCODE_SENDER) values (7, '8712345000005')"));
+        int vorige = f.bewaardeNota(1, keuze);
+        ASSERT_EQ(f.maak(vorige), Afdrukroute::Uitkomst::Gemaakt) << f.meldingen.join('|').toStdString();
+        for (int ronde = 1; ronde <= 3; ++ronde) {
+            for (int weg = 0; weg < 5; ++weg) {
+                SCOPED_TRACE(QStringLiteral("ronde %1, weg %2").arg(ronde).arg(weg).toStdString());
+                AanvoerbriefOpties opties;
+                int nota = 0;
+                if (weg == 0) {
+                    nota = f.bewaardeNota(1, keuze);
+                } else if (weg == 1) {
+                    nota = f.eab.KopieerEAB(vorige);
+                } else if (weg == 2) {
+                    f.sql(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, PRODUCTCODE, RESP_STATUS, TRANSPORTMIDDEL, FUSTCODE, "
+                                         "FUSTINHOUD, AANTAL_BESTELD, AANTAL_BESTELD_EENHEID, BELADING, PRIJS) values (7, %1, 2731, 5, 1, "
+                                         "533, 50, 2, '3', 0, 0.25)")
+                              .arg(ronde));
+                    nota = MaakEABUitOrders(f.eab, {{7, ronde, TTransportmiddel::tmSTW}}, {soort.veiling, soort.vestiging}, false);
+                    f.sql(QStringLiteral("update EAB set KOPER_NUMMER = '301' where NUMMER = %1").arg(nota));
+                    opties.herberekenKarren = true;
+                } else if (weg == 3) {
+                    f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, "
+                                         "AANTAL_EENHEDEN, STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, "
+                                         "TRANSPORTMIDDEL, VERWERKT, FUSTCODE) values (%1, 1, 'mail-1', 4711, 301, 2731, 4, 50, 1, 1, 0.31, 1, "
+                                         "'N', 575)")
+                              .arg(10 + ronde));
+                    nota = MaakEABUitEKT(f.eab, {10 + ronde}, {soort.veiling, soort.vestiging});
+                    opties.herberekenKarren = true;
+                } else {
+                    nota = vorige;
+                    opties = {.heeftBericht = true, .hergebruikBarcodes = true, .correctie = true};
+                }
+                ASSERT_GT(nota, 0);
+                f.sql(QStringLiteral("update EAB_PARTIJEN set OMSCHRIJVING = 'Tulp' where EAB = %1").arg(nota));
+                f.fx.dialogs.clear();
+                ASSERT_EQ(f.maak(nota, opties), Afdrukroute::Uitkomst::Gemaakt) << f.meldingen.join('|').toStdString();
+                vorige = nota;
             }
-            ASSERT_GT(nota, 0);
-            f.sql(QStringLiteral("update EAB_PARTIJEN set OMSCHRIJVING = 'Tulp' where EAB = %1").arg(nota));
-            f.fx.dialogs.clear();
-            ASSERT_EQ(f.maak(nota, opties), Afdrukroute::Uitkomst::Gemaakt) << f.meldingen.join('|').toStdString();
-            vorige = nota;
+        }
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select BARCODE from BRIEVEN group by BARCODE having count(distinct EAB) > 1")), QStringList());
+        const int brieven = f.getal(QStringLiteral("select count(distinct BARCODE) from BRIEVEN"));
+        EXPECT_EQ(brieven, f.getal(QStringLiteral("select count(*) from BRIEVEN")));
+        EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where BERICHT is not null")), 13);
+        // Every note is the auction's own.
+        EXPECT_EQ(f.fx.kolom(QStringLiteral("select distinct EINDVESTIGING from EAB")),
+                  QStringList{QString::number(core::VestigingToVeilingnummer(soort.vestiging))});
+        // Used numbers leave the stock when a note is made.
+        if (a4Voorraad) {
+            EXPECT_EQ(voorraad - f.getal(QStringLiteral("select count(*) from BRIEFNUMMERS")), brieven);
         }
     }
-    EXPECT_EQ(f.fx.kolom(QStringLiteral("select BARCODE from BRIEVEN group by BARCODE having count(distinct EAB) > 1")), QStringList());
-    const int brieven = f.getal(QStringLiteral("select count(distinct BARCODE) from BRIEVEN"));
-    EXPECT_EQ(brieven, f.getal(QStringLiteral("select count(*) from BRIEVEN")));
-    EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where BERICHT is not null")), 13);
-    // Used numbers leave the stock when a note is made.
-    EXPECT_EQ(voorraad - f.getal(QStringLiteral("select count(*) from BRIEFNUMMERS")), brieven);
 }
