@@ -1,10 +1,11 @@
 # Run after a GoogleTest executable is built: lists its test suites and writes
 # CTEST_FILE with one CTest test per suite, named <executable>/<suite>, that
 # runs the suite's tests in one process. SUFFIX is appended to each name,
-# EXTRA_ENVIRONMENT (NAME=value) added to the environment and FIXTURES
-# required, where given.
+# EXTRA_ENVIRONMENT (NAME=value) added to the environment, FIXTURES
+# required and LIBRARY_PATH put first on LD_LIBRARY_PATH, where given.
 #   cmake -DTEST_EXECUTABLE=<path> -DCTEST_FILE=<path> [-DSUFFIX=.x]
-#         [-DEXTRA_ENVIRONMENT=NAME=value] [-DFIXTURES=<fixture>] -P GtestSuites.cmake
+#         [-DEXTRA_ENVIRONMENT=NAME=value] [-DFIXTURES=<fixture>]
+#         [-DLIBRARY_PATH=<folder>] -P GtestSuites.cmake
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "${TEST_EXECUTABLE}" --gtest_list_tests
   OUTPUT_VARIABLE listing
@@ -22,6 +23,9 @@ endif()
 string(APPEND properties "]=]")
 if(FIXTURES)
   string(APPEND properties " FIXTURES_REQUIRED [=[${FIXTURES}]=]")
+endif()
+if(LIBRARY_PATH)
+  string(APPEND properties " ENVIRONMENT_MODIFICATION [=[LD_LIBRARY_PATH=path_list_prepend:${LIBRARY_PATH}]=]")
 endif()
 set(tests "")
 string(REPLACE "\n" ";" lines "${listing}")

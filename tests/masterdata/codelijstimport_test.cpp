@@ -276,7 +276,9 @@ TEST(CodelijstImport, WithoutAServerSetUpItSaysSoInDutch)
     EXPECT_EQ(o.eersteGroep(), kOud);
 }
 
-TEST(CodelijstImport, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
+// A second suite: CTest runs each suite in a process of its own, so the
+// import's slow cases run beside the first ones instead of after them.
+TEST(CodelijstImportRondom, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
 {
     struct Geval {
         const char *naam;
@@ -317,7 +319,7 @@ TEST(CodelijstImport, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
     }
 }
 
-TEST(CodelijstImport, SharedFilesGetTheGroupAndAccessOfTheDatabase)
+TEST(CodelijstImportRondom, SharedFilesGetTheGroupAndAccessOfTheDatabase)
 {
     // The database is shared by a group; this user's umask would make new files readable for all, writable for none.
     gid_t groep = ::getegid();
@@ -345,7 +347,7 @@ TEST(CodelijstImport, SharedFilesGetTheGroupAndAccessOfTheDatabase)
     }
 }
 
-TEST(CodelijstImport, AnotherRunningCopyKeepsItsDatabase)
+TEST(CodelijstImportRondom, AnotherRunningCopyKeepsItsDatabase)
 {
     ImportOmgeving o;
     o.biedAan(zipVan({{QStringLiteral("QX_VBN.fdb"), codelijstBestand(kNieuw)}}));
@@ -366,7 +368,7 @@ TEST(CodelijstImport, AnotherRunningCopyKeepsItsDatabase)
     EXPECT_EQ(o.eersteGroep(), kNieuw);
 }
 
-TEST(CodelijstImport, TheFallbackBuildsTheFewKnownAuctionGroupsOnceAfterAFailedRefresh)
+TEST(CodelijstImportRondom, TheFallbackBuildsTheFewKnownAuctionGroupsOnceAfterAFailedRefresh)
 {
     // The table missing (the fallback makes it, CHANGE_DATE_TIME a DATE), or
     // there but empty with a TIMESTAMP column: the dates go in either way.
@@ -415,7 +417,7 @@ TEST(CodelijstImport, TheFallbackBuildsTheFewKnownAuctionGroupsOnceAfterAFailedR
     }
 }
 
-TEST(CodelijstImport, ClosingOffersTheImportAfterMoreThanThirtyDays)
+TEST(CodelijstImportRondom, ClosingOffersTheImportAfterMoreThanThirtyDays)
 {
     const QDate vandaag(2026, 12, 14);
     struct Geval {
@@ -453,7 +455,7 @@ TEST(CodelijstImport, ClosingOffersTheImportAfterMoreThanThirtyDays)
     EXPECT_EQ(o.bijgewerkt(), QDate(2020, 1, 2));
 }
 
-TEST(CodelijstImport, TheWindowShowsTheDateProgressAndOutcome)
+TEST(CodelijstImportRondom, TheWindowShowsTheDateProgressAndOutcome)
 {
     ImportOmgeving o;
     const QByteArray zip = zipVan({{QStringLiteral("QX_VBN.fdb"), codelijstBestand(kNieuw)}});

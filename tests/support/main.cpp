@@ -1,6 +1,7 @@
 // Every GoogleTest executable runs inside a QApplication (offscreen), so that
 // logic tests and widget tests share one main.
 #include "platform/application.h"
+#include "tests/support/icuzoekmap.h"
 #include "tests/support/testthuis.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK") && lockFolder.isValid()
         && ::chmod(QFile::encodeName(lockFolder.path()).constData(), 01777) == 0)
         qputenv("FIREBIRD_LOCK", QFile::encodeName(lockFolder.path()));
+    testsupport::BereidIcuZoekmapVoor(QStringLiteral(TULVERMARK_ICU_ZOEKMAP));
     platform::Application app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     ::testing::InitGoogleTest(&argc, argv);
