@@ -1,19 +1,26 @@
 // The windows a grower waits on, on a large database, against the raw SQL of
 // the same work and, where the query was rewritten, against the query as it
-// was; the overview's transaction tabs as the grower turns to them; making an
-// invoice; the start-up to the main window; and storing a day's messages of
-// each kind on that database against the same on an empty one. Every figure
-// is the fastest and the median of three runs; both databases have forced
-// writes on, as a grower's has.
+// was; the start-up of the program itself to its main window; each page of
+// the main window the first time and turning back to it, and each tab in a
+// page; the overview's transaction tabs as the grower turns to them; making
+// an invoice; and storing a day's messages of each kind on that database
+// against the same on an empty one. Every figure is the fastest and the
+// median of three runs; both databases have forced writes on, as a grower's has.
 //   bench_vensters [dagen]     days of data (default 30; five years is about 1250)
-// The database is built once per size by the program's own readers and
-// stores (generated files a day: sale results of 165 lots, a day statement of
-// 10 products, 20 clock transactions and 16 orders) and kept next to the
+// The database is built once per size by the program's own readers, stores
+// and data modules (a day: generated files of sale results of 165 lots, a day
+// statement of 10 products, 20 clock transactions and 16 orders; five notes
+// sharing the day's lots; two invoices of the day's clock transactions,
+// numbered and processed, but in the last week) and kept next to the
 // executable (bench_vensters-<dagen>.fdb) for the next run. Its last day is
 // the day it was built, so "vandaag" finds that day's rows only on that day;
 // on later days it measures the same queries over what is there.
 #include "app/opstart.h"
+#include "bench/administratie.h"
 #include "bench/dagberichten.h"
+#include "bench/hoofdvenster.h"
+#include "bench/programmastart.h"
+#include "bench/tijd.h"
 #include "bench/uitslag.h"
 #include "core/databaselogin.h"
 #include "core/dm.h"
@@ -21,10 +28,12 @@
 #include "core/upgrade.h"
 #include "deliverynotes/dmeab.h"
 #include "messaging/edibericht.h"
+#include "orders/bestellingselectie.h"
 #include "orders/dmekt.h"
 #include "orders/dmorders.h"
 #include "orders/dmoverzichten.h"
 #include "orders/forms/frmoverzichten.h"
+#include "orders/ordertekst.h"
 #include "orders/overzichtkeuzes.h"
 #include "orders/overzichtselectie.h"
 #include "platform/dataset.h"
@@ -62,28 +71,12 @@ constexpr int kDagstaatProductenPerDag = 10;
 constexpr int kKloktransactiesPerDag = 20;
 constexpr int kOrdersPerDag = 16;
 constexpr int kOpenKloktransacties = 133;
+constexpr int kNotasPerDag = 5;
+constexpr int kFacturenPerDag = 2;
+constexpr int kDagenZonderFactuur = 7;
 
-// Seconds of three runs of `werk`: the fastest and the median (the machine is
-// shared, so one run says little). `voor` runs untimed before each run.
-struct Tijd {
-    double min = -1;
-    double mediaan = -1;
-};
-
-Tijd tijd(const std::function<void()> &werk, const std::function<void()> &voor = {})
-{
-    std::array<double, 3> runs{};
-    for (double &run : runs) {
-        if (voor)
-            voor();
-        QElapsedTimer t;
-        t.start();
-        werk();
-        run = t.nsecsElapsed() / 1e9;
-    }
-    std::sort(runs.begin(), runs.end());
-    return {runs[0], runs[1]};
-}
+using bench::Tijd;
+using bench::tijd;
 
 // Reads `inhoud` as a received file named `naam` and stores it; seconds of the store.
 double lezenEnOpslaan(const QTemporaryDir &map, const QString &naam, const QByteArray &inhoud)
@@ -150,6 +143,37 @@ Opslagtijden drieDagenOpslaan(const QTemporaryDir &map, const QDate &dag, int nu
     return beste;
 }
 
+// The order-line selection's statement as the program runs it, and as it
+// was with a sub-select per party and reference column.
+QString bestellingselectie()
+{
+    platform::Dataset selectie;
+    orders::OpenBestellingen(selectie, {});
+    return selectie.commandText();
+}
+
+QString bestellingselectieMetSubselects()
+{
+    const auto partij = [](const char *type, const char *alias) {
+        return QStringLiteral("(select first 1 N.OMSCHRIJVING from ORDERITEM_NAD N where N.ORDERNUMMER = I.ORDERNUMMER and "
+                              "N.ORDERITEM = I.ITEM and N.NAD_TYPE = '%1' order by N.VOLGNUMMER) %2")
+            .arg(QLatin1StringView(type), QLatin1StringView(alias));
+    };
+    const auto referentie = [](const char *type, const char *alias) {
+        return QStringLiteral("(select first 1 R.REFERENTIE from ORDERITEM_ORDERNUMMERS R where R.ORDERNUMMER = I.ORDERNUMMER "
+                              "and R.ITEM = I.ITEM and R.REFERENTIE_TYPE = '%1' order by R.NAD_VOLGNUMMER) %2")
+            .arg(QLatin1StringView(type), QLatin1StringView(alias));
+    };
+    return QStringLiteral("select I.ORDERNUMMER, I.ITEM, I.OMSCHRIJVING, I.PRODUCTCODE, I.AANTAL_BESTELD, I.AANTAL_BESTELD_EENHEID, "
+                          "I.PRIJS, I.AANTAL_TABLEAUS, I.TEKST, ")
+        + referentie("ON", "KOPER_ORDERNUMMER") + QStringLiteral(", ") + referentie("IL", "BB_ORDERNUMMER")
+        + QStringLiteral(", I.FUSTCODE, I.PRIJS_SPECIFICATIE, ") + partij("DP", "AFLEVERADRES_EAN") + QStringLiteral(", ")
+        + partij("SE", "KWEKER_EAN") + QStringLiteral(", ") + partij("SR", "VEILING_EAN") + QStringLiteral(", ") + partij("BY", "KOPER_EAN")
+        + QStringLiteral(" from ORDERS O join ORDERS_ITEMS I on I.ORDERNUMMER = O.NUMMER where (I.RESP_STATUS in (5, 24) or "
+                         "O.GLN_COMPANYCODE_SENDER = '%1') and I.EAB is null order by I.ORDERNUMMER, I.ITEM")
+              .arg(orders::AanbodsbankGLN());
+}
+
 // Every value of every row of `opdracht`, fetched, through the driver alone.
 void ruw(const orders::SqlDeel &opdracht)
 {
@@ -209,9 +233,9 @@ private:
     QString m_werkmap;
 };
 
-// Seconds from the start to the main window shown, on a copy of `database` as
-// the program's data with the sample code lists, in a program folder of its own.
-Tijd opstarten(const QString &database)
+// The main window's pages, in this process, on a copy of `database` as the
+// program's data with the sample code lists, in a program folder of its own.
+std::vector<bench::Paginatijd> paginas(const QString &database)
 {
     QTemporaryDir programma;
     QTemporaryDir instellingen;
@@ -224,11 +248,14 @@ Tijd opstarten(const QString &database)
                                      core::DatabaseLogin(), &fout))
         throw std::runtime_error("cannot make the program folder: " + fout.toStdString());
     EigenOmgeving omgeving;
-    return tijd([&] {
-        auto p = app::Opstarten(programma.path(), {});
+    std::unique_ptr<app::Programma> p;
+    return bench::paginas([&]() -> QMainWindow & {
+        p.reset();
+        p = app::Opstarten(programma.path(), {});
         if (!p)
             throw std::runtime_error("the program did not start");
         QApplication::processEvents();
+        return *p->frmMain;
     });
 }
 
@@ -321,30 +348,50 @@ int main(int argc, char **argv)
     } else {
         QElapsedTimer t;
         t.start();
-        // A grower's database waits for the disk at every commit; the test template does not.
-        testsupport::setForcedWrites(db.path(), true);
+        // Built without waiting for the disk at every commit (five years
+        // would take hours); measured below with forced writes on.
         {
             testsupport::TestDM opbouw(db);
+            deliverynotes::TDM_EAB eab;
+            orders::TDM_EKT ekt;
             const QDate eersteDag = QDate::currentDate().addDays(1 - dagen);
+            double factuurTijd = 0;
             for (int dag = 0; dag < dagen; ++dag) {
+                const int vanaf = bench::laatstePartij();
                 dagOpslaan(map, eersteDag.addDays(dag), dag);
                 overigeBerichtenOpslaan(map, eersteDag.addDays(dag), dag);
+                bench::dagNotas(eab, eersteDag.addDays(dag), vanaf, kNotasPerDag);
+                // The last week's transactions stay on no invoice.
+                for (int i = 0; dag < dagen - kDagenZonderFactuur && i < kFacturenPerDag; ++i) {
+                    QElapsedTimer f;
+                    f.start();
+                    bench::factuur(ekt, bench::openTransacties(kKloktransactiesPerDag / kFacturenPerDag), true);
+                    factuurTijd = f.nsecsElapsed() / 1e9;
+                }
                 if (dag % 50 == 49)
-                    out << "  " << dag + 1 << " days in " << t.elapsed() / 1000 << " s\n" << Qt::flush;
+                    out << "  " << dag + 1 << " days in " << t.elapsed() / 1000 << " s; the last invoice took " << factuurTijd
+                        << " s\n" << Qt::flush;
             }
-            // The lots on notes (twenty lots a note); all clock transactions
-            // but the newest handled.
-            opbouw.dm.ExecSQL(QStringLiteral("update PTYVWD set EAB = NUMMER / 20 + 1"));
+            // Every order line accepted, and all but the last week's on a note.
+            opbouw.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5, EAB = iif(LEVERDATUM < cast('TODAY' as date) - 5, "
+                                             "(select max(NUMMER) from EAB), null)"));
+            // All clock transactions but the newest handled.
             opbouw.dm.ExecSQL(QStringLiteral("update EKT set VERWERKT = 'J' where NUMMER <= (select max(NUMMER) from EKT) - %1")
                                   .arg(kOpenKloktransacties));
             platform::IndexStatistiekenBijwerken(opbouw.dm.sqlConn());
         }
+        // A grower's database waits for the disk at every commit; the test template does not.
+        testsupport::setForcedWrites(db.path(), true);
         QFile::copy(db.path(), bewaard);
         out << "database of " << dagen << " days built in " << t.elapsed() / 1000.0 << " s: " << bewaard << "\n";
     }
     out.flush();
 
-    const Tijd opstart = opstarten(db.path());
+    const Tijd opstart = [&] {
+        bench::Programmastart programma(db.path());
+        return bench::uitRuns({programma.start(), programma.start(), programma.start()});
+    }();
+    const std::vector<bench::Paginatijd> hoofdvenster = paginas(db.path());
 
     testsupport::TestDM fx(db);
     const QDate laatsteDag = QDate::fromString(fx.kolom(QStringLiteral("select max(cast(DATUM_TRANSACTIE as date)) from PTYVWD")).value(0),
@@ -382,6 +429,29 @@ int main(int argc, char **argv)
          },
          orders::TDM_ORDERS::OrderEnRegelInfoSql(0, 0),
          orders::TDM_ORDERS::OrderEnRegelInfoSql(3, 0) + QStringLiteral(" and (O.TIJDSTEMPEL >= 'TODAY' or I.LEVERDATUM >= 'TODAY')")},
+        {"orders: alle",
+         [&] {
+             bestellingen.OpenOrderEnRegelInfo(2, 0);
+             allesLezen(*bestellingen.cdsOrderEnRegelInfo);
+         },
+         orders::TDM_ORDERS::OrderEnRegelInfoSql(2, 0), {}},
+        {"orderregels voor een nota",
+         [&] {
+             platform::Dataset selectie;
+             orders::OpenBestellingen(selectie, {});
+             allesLezen(selectie);
+         },
+         {bestellingselectie(), {orders::AanbodsbankGLN()}}, bestellingselectieMetSubselects()},
+        {"nota's: alle",
+         [&] {
+             eab.FilterEABOverzicht(13);
+             allesLezen(*eab.cdsEABInfo);
+         },
+         [&] {
+             eab.FilterEABOverzicht(13);
+             return eab.cdsEABInfo->commandText();
+         }(),
+         {}},
         {"kloktransacties: open",
          [&] {
              ekt.cdsEKT->close();
@@ -401,7 +471,12 @@ int main(int argc, char **argv)
     out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n").arg(QStringLiteral("window"), -44).arg(QStringLiteral("prog min"), 10)
                .arg(QStringLiteral("prog med"), 10).arg(QStringLiteral("raw min"), 10).arg(QStringLiteral("raw med"), 10)
                .arg(QStringLiteral("prog/raw"), 9).arg(QStringLiteral("old SQL s"), 10);
-    schrijf(out, {QStringLiteral("start-up to the main window"), opstart, {}, {}});
+    schrijf(out, {QStringLiteral("start-up of the program to the main window"), opstart, {}, {}});
+    for (const bench::Paginatijd &pagina : hoofdvenster) {
+        if (pagina.eerste.min >= 0)
+            schrijf(out, {QStringLiteral("hoofdvenster: %1, eerste keer").arg(pagina.naam), pagina.eerste, {}, {}});
+        schrijf(out, {QStringLiteral("hoofdvenster: %1, terug").arg(pagina.naam), pagina.terug, {}, {}});
+    }
     for (const Geval &g : gevallen) {
         const Tijd venster = tijd(g.venster);
         const Tijd rauw = tijd([&] { ruw(g.sql); });
@@ -460,16 +535,12 @@ int main(int argc, char **argv)
         frm.reset();
     }
 
-    // Making an invoice for the grower's newest marked transactions.
-    {
-        const auto markeer = [&] {
-            fx.dm.ExecSQL(QStringLiteral("update EKT set FACTUUR = -1 where NUMMER in (select first %1 NUMMER from EKT where "
-                                         "KWEKERNUMMER = 4711 order by NUMMER desc)")
-                              .arg(kKloktransactiesPerDag));
-        };
-        schrijf(out, {QStringLiteral("factuur maken (%1 transacties)").arg(kKloktransactiesPerDag),
-                      tijd([&] { ekt.FactuurMaken(4711); }, markeer), {}, {}});
-    }
+    // Making an invoice as the invoicing window does, each run of transactions
+    // on no invoice yet, marked as the main window marks them.
+    schrijf(out, {QStringLiteral("factuur maken (%1 transacties)").arg(kKloktransactiesPerDag),
+                  tijd([&] { orders::Facturering(ekt, bench::kKweker, true, 0).Vastleggen(); },
+                       [] { orders::MarkeerVoorFactuur(bench::openTransacties(kKloktransactiesPerDag)); }),
+                  {}, {}});
 
     const Opslagtijden vol = drieDagenOpslaan(map, laatsteDag.addDays(1), 900003);
     const auto opslag = [&out](const QString &wat, double leegS, double volS) {

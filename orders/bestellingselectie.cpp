@@ -2,6 +2,7 @@
 
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
+#include "orders/eerstevansoort.h"
 #include "orders/koperbijean.h"
 #include "orders/ordertekst.h"
 #include "platform/dataset.h"
@@ -13,20 +14,6 @@
 namespace orders {
 
 namespace {
-
-QString eerstePartij(const char *type, const char *alias)
-{
-    return QStringLiteral("(select first 1 N.OMSCHRIJVING from ORDERITEM_NAD N where N.ORDERNUMMER = I.ORDERNUMMER and "
-                          "N.ORDERITEM = I.ITEM and N.NAD_TYPE = '%1' order by N.VOLGNUMMER) %2")
-        .arg(QLatin1StringView(type), QLatin1StringView(alias));
-}
-
-QString eersteReferentie(const char *type, const char *alias)
-{
-    return QStringLiteral("(select first 1 R.REFERENTIE from ORDERITEM_ORDERNUMMERS R where R.ORDERNUMMER = I.ORDERNUMMER "
-                          "and R.ITEM = I.ITEM and R.REFERENTIE_TYPE = '%1' order by R.NAD_VOLGNUMMER) %2")
-        .arg(QLatin1StringView(type), QLatin1StringView(alias));
-}
 
 // The buyer's text without touching the buyers' table: the participant
 // list's name, else the known buyer's number and name or the code lists'.
@@ -46,14 +33,33 @@ QString kopertekst(const QString &ean)
 
 void OpenBestellingen(platform::Dataset &bestellingen, const QString &koperEan)
 {
+    // The line's first party of each type by VOLGNUMMER and first reference
+    // of each type by NAD_VOLGNUMMER, each from one grouped table joined to
+    // the lines; a missing one, or one without a value, stays empty.
+    const auto partij = [](const char *type, const char *alias) {
+        return EersteVanSoort(QStringLiteral("N.NAD_TYPE"), type, QStringLiteral("N.VOLGNUMMER"), QStringLiteral("N.OMSCHRIJVING"), alias);
+    };
+    const auto referentie = [](const char *type, const char *alias) {
+        return EersteVanSoort(QStringLiteral("R.REFERENTIE_TYPE"), type, QStringLiteral("R.NAD_VOLGNUMMER"), QStringLiteral("R.REFERENTIE"),
+                              alias);
+    };
+    const auto waarde = [](const char *tabel, const char *alias) {
+        return WaardeVanEerste(QLatin1StringView(tabel) + QLatin1Char('.') + QLatin1StringView(alias), QStringLiteral("null"))
+            + QLatin1Char(' ') + QLatin1StringView(alias);
+    };
     QString sql = QStringLiteral("select I.ORDERNUMMER, I.ITEM, I.OMSCHRIJVING, I.PRODUCTCODE, I.AANTAL_BESTELD, "
                                  "I.AANTAL_BESTELD_EENHEID, I.PRIJS, I.AANTAL_TABLEAUS, I.TEKST, ")
-        + eersteReferentie("ON", "KOPER_ORDERNUMMER") + QStringLiteral(", ") + eersteReferentie("IL", "BB_ORDERNUMMER")
-        + QStringLiteral(", I.FUSTCODE, I.PRIJS_SPECIFICATIE, ") + eerstePartij("DP", "AFLEVERADRES_EAN")
-        + QStringLiteral(", ") + eerstePartij("SE", "KWEKER_EAN") + QStringLiteral(", ") + eerstePartij("SR", "VEILING_EAN")
-        + QStringLiteral(", ") + eerstePartij("BY", "KOPER_EAN")
-        + QStringLiteral(" from ORDERS O join ORDERS_ITEMS I on I.ORDERNUMMER = O.NUMMER where "
-                         "(I.RESP_STATUS in (5, 24) or O.GLN_COMPANYCODE_SENDER = :AANBODSBANK) and I.EAB is null");
+        + waarde("R", "KOPER_ORDERNUMMER") + QStringLiteral(", ") + waarde("R", "BB_ORDERNUMMER")
+        + QStringLiteral(", I.FUSTCODE, I.PRIJS_SPECIFICATIE, ") + waarde("P", "AFLEVERADRES_EAN") + QStringLiteral(", ")
+        + waarde("P", "KWEKER_EAN") + QStringLiteral(", ") + waarde("P", "VEILING_EAN") + QStringLiteral(", ") + waarde("P", "KOPER_EAN")
+        + QStringLiteral(" from ORDERS O join ORDERS_ITEMS I on I.ORDERNUMMER = O.NUMMER left join (select N.ORDERNUMMER, N.ORDERITEM, ")
+        + partij("DP", "AFLEVERADRES_EAN") + QStringLiteral(", ") + partij("SE", "KWEKER_EAN") + QStringLiteral(", ")
+        + partij("SR", "VEILING_EAN") + QStringLiteral(", ") + partij("BY", "KOPER_EAN")
+        + QStringLiteral(" from ORDERITEM_NAD N group by N.ORDERNUMMER, N.ORDERITEM) P on P.ORDERNUMMER = I.ORDERNUMMER and "
+                         "P.ORDERITEM = I.ITEM left join (select R.ORDERNUMMER, R.ITEM, ")
+        + referentie("ON", "KOPER_ORDERNUMMER") + QStringLiteral(", ") + referentie("IL", "BB_ORDERNUMMER")
+        + QStringLiteral(" from ORDERITEM_ORDERNUMMERS R group by R.ORDERNUMMER, R.ITEM) R on R.ORDERNUMMER = I.ORDERNUMMER and "
+                         "R.ITEM = I.ITEM where (I.RESP_STATUS in (5, 24) or O.GLN_COMPANYCODE_SENDER = :AANBODSBANK) and I.EAB is null");
     bestellingen.close();
     bestellingen.clearParams();
     bestellingen.setParam(QStringLiteral("AANBODSBANK"), AanbodsbankGLN());

@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
 #include "platform/sqlopdracht.h"
+#include "orders/eerstevansoort.h"
 #include "orders/koperbijean.h"
 #include "orders/ordertekst.h"
 #include "platform/abort.h"
@@ -298,16 +299,14 @@ QString TDM_ORDERS::afkomstTekst(const QString &gln)
 QString TDM_ORDERS::OrderEnRegelInfoSql(int periode, int statusfilter)
 {
     // The parties, references and contacts of every line come from two grouped tables joined to the
-    // lines, one look-up each per line instead of one per column. A party is the first of its type
-    // by VOLGNUMMER: the minimum of the number (zero-padded) followed by '+' and the name, or '-'
-    // for a party without a name, which shows as '?' as a missing one does.
+    // lines, one look-up each per line instead of one per column. A party without a name shows as
+    // '?', as a missing one does.
     const auto eerstePartij = [](const char *type, const char *alias) {
-        return QStringLiteral("substring(min(iif(N.NAD_TYPE = '%1', lpad(N.VOLGNUMMER, 11, '0') || coalesce('+' || N.OMSCHRIJVING, '-'), "
-                              "null)) from 12) %2")
-            .arg(QLatin1StringView(type), QLatin1StringView(alias));
+        return EersteVanSoort(QStringLiteral("N.NAD_TYPE"), type, QStringLiteral("N.VOLGNUMMER"), QStringLiteral("N.OMSCHRIJVING"), alias);
     };
     const auto naam = [](const char *alias) {
-        return QStringLiteral("iif(P.%1 starting with '+', substring(P.%1 from 2), '?') %1_EAN").arg(QLatin1StringView(alias));
+        return WaardeVanEerste(QStringLiteral("P.") + QLatin1StringView(alias), QStringLiteral("'?'")) + QLatin1Char(' ')
+            + QLatin1StringView(alias) + QStringLiteral("_EAN");
     };
     const QString partijen = QStringLiteral("left join (select N.ORDERNUMMER, N.ORDERITEM, ") + eerstePartij("BY", "KOPER")
         + QStringLiteral(", ") + eerstePartij("DP", "AFLEVERADRES") + QStringLiteral(", ") + eerstePartij("SE", "KWEKER")

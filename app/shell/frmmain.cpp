@@ -399,6 +399,9 @@ void TfrmMain::GrootteHerstellen()
 void TfrmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    // The moment the grower has the program in front of him: how long a
+    // start-up took can be read from the log.
+    Log::info(LogChannel::General, QStringLiteral("Hoofdvenster getoond"));
     SetBezig(false);
     m_tickGemist = false;
     if (m_splash)

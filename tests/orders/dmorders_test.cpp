@@ -368,6 +368,36 @@ TEST_F(OrderModule, SelectionForADeliveryNote)
     EXPECT_TRUE(vanKoper.fieldByName(QStringLiteral("Koper")).asString().startsWith(QStringLiteral("4712 Nieuwe Koper")));
 }
 
+// The selection's party columns take the first party of each type by its
+// number and its order numbers the first reference of each type by its
+// party's number; a missing one and a nameless first one stay empty.
+TEST_F(OrderModule, SelectionPartiesAndReferencesAreTheFirstOfTheirType)
+{
+    o.order(1);
+    o.regel(1, 1, QStringLiteral("5"));
+    o.regel(1, 2, QStringLiteral("24"));
+    for (const char *rij : {"(1, 2, 7, 'SE', 'Zeta')", "(1, 2, 8, 'SE', 'Alpha')", "(1, 2, 3, 'DP', null)", "(1, 2, 4, 'DP', 'Later')",
+                            "(1, 1, 5, 'SR', 'Veiling')", "(1, 1, 2, 'BY', 'Koper')"})
+        o.sql(QStringLiteral("insert into ORDERITEM_NAD (ORDERNUMMER, ORDERITEM, VOLGNUMMER, NAD_TYPE, OMSCHRIJVING) values ")
+              + QString::fromLatin1(rij));
+    for (const char *rij : {"(1, 1, 6, 'ON', 'A-later')", "(1, 1, 2, 'ON', 'Z-eerst')", "(1, 1, 5, 'IL', 'CN-1')"})
+        o.sql(QStringLiteral("insert into ORDERITEM_ORDERNUMMERS (ORDERNUMMER, ITEM, NAD_VOLGNUMMER, REFERENTIE_TYPE, REFERENTIE) values ")
+              + QString::fromLatin1(rij));
+    platform::Dataset selectie;
+    OpenBestellingen(selectie, {});
+    const auto waarden = [&](int item) {
+        EXPECT_TRUE(selectie.locate(QStringLiteral("ITEM"), item));
+        QStringList uit;
+        for (const char *veld : {"KOPER_EAN", "AFLEVERADRES_EAN", "KWEKER_EAN", "VEILING_EAN", "KOPER_ORDERNUMMER", "BB_ORDERNUMMER"}) {
+            const platform::Field &f = selectie.fieldByName(QString::fromLatin1(veld));
+            uit << (f.isNull() ? QStringLiteral("<leeg>") : f.asString());
+        }
+        return uit;
+    };
+    EXPECT_EQ(waarden(1), (QStringList{"Koper", "<leeg>", "<leeg>", "Veiling", "Z-eerst", "CN-1"}));
+    EXPECT_EQ(waarden(2), (QStringList{"<leeg>", "<leeg>", "Zeta", "<leeg>", "<leeg>", "<leeg>"}));
+}
+
 TEST_F(OrderModule, SendingMailsTheFileAndMarksOnlyItsLines)
 {
     testsupport::SmtpServer server;

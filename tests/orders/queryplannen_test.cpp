@@ -3,6 +3,7 @@
 // may read a large table from end to end (a NATURAL plan), which at five
 // years of data turns a click into seconds or minutes.
 #include "deliverynotes/dmeab.h"
+#include "orders/bestellingselectie.h"
 #include "orders/dmekt.h"
 #include "orders/dmorders.h"
 #include "orders/overzichtselectie.h"
@@ -114,6 +115,8 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
     deliverynotes::TDM_EAB eab;
     eab.FilterEABOverzicht(11, vandaag); // "Alleen vandaag"
     orders::TDM_EKT ekt; // opens on the open clock transactions
+    platform::Dataset orderregels;
+    orders::OpenBestellingen(orderregels, {});
 
     orders::OverzichtSelectie vandaagSelectie;
     vandaagSelectie.periode = orders::Periode::Vandaag;
@@ -130,6 +133,7 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
         {QStringLiteral("open kloktransacties"), ekt.cdsEKT->commandText()},
         {QStringLiteral("orders vandaag"), orders::TDM_ORDERS::OrderEnRegelInfoSql(0, 0)},
         {QStringLiteral("orders deze week"), orders::TDM_ORDERS::OrderEnRegelInfoSql(1, 0)},
+        {QStringLiteral("orderregels voor een nota"), metVraagtekens(&orderregels)},
         {QStringLiteral("overzicht vandaag"), orders::PartijSelectieSQL(vandaagSelectie).sql},
         {QStringLiteral("overzicht totalen vandaag"), orders::PartijTotalenSQL(vandaagSelectie).sql},
         {QStringLiteral("overzicht een product"), orders::PartijSelectieSQL(product).sql},

@@ -1,0 +1,88 @@
+#pragma once
+// The main window's pages as the grower turns to them: each page the first
+// time after a start (a fresh start for each of the three runs), turning back
+// to it afterwards, and each tab inside a page.
+#include "bench/tijd.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTabWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace bench {
+
+struct Paginatijd {
+    QString naam;
+    Tijd eerste; // negative: not measured (the page the program starts on)
+    Tijd terug;
+};
+
+inline void toon(QTabWidget &tabs, int tab)
+{
+    tabs.setCurrentIndex(tab);
+    QApplication::processEvents();
+}
+
+// `start` starts the program and gives its main window; the program ends
+// with the next start or when `start` is given nothing more to do.
+inline std::vector<Paginatijd> paginas(const std::function<QMainWindow &()> &start)
+{
+    std::vector<QString> namen;
+    std::vector<std::array<double, 3>> eerste, terug;
+    std::vector<std::array<double, 3>> binnen; // the tabs inside the pages, in order
+    std::vector<QString> binnenNamen;
+    const auto seconden = [](const std::function<void()> &werk) {
+        QElapsedTimer t;
+        t.start();
+        werk();
+        return t.nsecsElapsed() / 1e9;
+    };
+    for (int run = 0; run < 3; ++run) {
+        QMainWindow &venster = start();
+        QTabWidget &pagina = *venster.findChild<QTabWidget *>(QStringLiteral("pcMain"));
+        const int beginpagina = pagina.currentIndex();
+        std::vector<int> zichtbaar;
+        for (int i = 0; i < pagina.count(); ++i)
+            if (pagina.isTabVisible(i))
+                zichtbaar.push_back(i);
+        if (run == 0) {
+            for (const int i : zichtbaar)
+                namen.push_back(pagina.tabText(i));
+            eerste.resize(zichtbaar.size(), {-1, -1, -1});
+            terug.resize(zichtbaar.size());
+        }
+        for (std::size_t p = 0; p < zichtbaar.size(); ++p)
+            if (zichtbaar[p] != beginpagina)
+                eerste[p][run] = seconden([&] { toon(pagina, zichtbaar[p]); });
+        for (std::size_t p = 0; p < zichtbaar.size(); ++p) {
+            toon(pagina, zichtbaar[(p + 1) % zichtbaar.size()]);
+            terug[p][run] = seconden([&] { toon(pagina, zichtbaar[p]); });
+            std::size_t n = 0;
+            for (QTabWidget *tabs : pagina.widget(zichtbaar[p])->findChildren<QTabWidget *>()) {
+                for (int t = 0; t < tabs->count(); ++t) {
+                    if (!tabs->isTabVisible(t))
+                        continue;
+                    toon(*tabs, (t + 1) % tabs->count());
+                    if (run == 0) {
+                        binnen.push_back({});
+                        binnenNamen.push_back(pagina.tabText(zichtbaar[p]) + QStringLiteral(": tab ") + tabs->tabText(t));
+                    }
+                    binnen[n++][run] = seconden([&] { toon(*tabs, t); });
+                }
+            }
+        }
+    }
+    std::vector<Paginatijd> uit;
+    for (std::size_t p = 0; p < namen.size(); ++p)
+        uit.push_back({namen[p], eerste[p][0] < 0 ? Tijd{} : uitRuns(eerste[p]), uitRuns(terug[p])});
+    for (std::size_t n = 0; n < binnen.size(); ++n)
+        uit.push_back({binnenNamen[n], {}, uitRuns(binnen[n])});
+    return uit;
+}
+
+} // namespace bench

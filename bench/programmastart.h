@@ -1,0 +1,90 @@
+#pragma once
+// The start-up of the built program itself, as a grower starts it: a copy of
+// the executable in a program folder of its own whose "Tulvermark_DB.ini"
+// names a data folder with a copy of the benchmark's database and the sample
+// code lists, a home folder and an engine lock folder of its own. A start
+// counts from launching the process to the log's "Hoofdvenster getoond";
+// the program is then stopped with SIGTERM, as at logging out.
+#include "core/databaselogin.h"
+#include "core/nieuwedatabase.h"
+#include "platform/firebird.h"
+#include "tests/support/testdatabase.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <stdexcept>
+
+namespace bench {
+
+class Programmastart {
+public:
+    explicit Programmastart(const QString &database)
+    {
+        const QString bin = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        for (const char *bestand : {"tulvermark", "Standaardinstellingen.ini", "QX_Grids.ini"})
+            if (!QFile::copy(bin + QLatin1String(bestand), m_programma.filePath(QLatin1String(bestand))))
+                throw std::runtime_error(std::string("cannot copy ") + bestand + " (build the target tulvermark)");
+        QString fout;
+        if (!QFile::copy(database, m_data.filePath(QStringLiteral("QXData.fdb")))
+            || !core::MaakNieuweDatabase(m_data.filePath(QStringLiteral("QX_VBN.fdb")),
+                                         testsupport::schemaScript(QStringLiteral("vbn_sample.sql")), core::DatabaseLogin(), &fout)
+            || !platform::prepareLockFolder(m_lock.path(), &fout))
+            throw std::runtime_error("cannot make the program folder: " + fout.toStdString());
+        QFile ini(m_programma.filePath(QStringLiteral("Tulvermark_DB.ini")));
+        const QByteArray mappen = (m_data.path() + QLatin1Char('\n') + m_data.path() + QLatin1Char('\n')).toUtf8();
+        if (!ini.open(QIODevice::WriteOnly) || ini.write(mappen) != mappen.size())
+            throw std::runtime_error("cannot write Tulvermark_DB.ini");
+    }
+
+    // Seconds from the launch to the main window shown.
+    double start()
+    {
+        const QString log = m_programma.filePath(QStringLiteral("Log/") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        const qint64 eerder = QFileInfo(log).size();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_thuis.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("FIREBIRD_LOCK"), m_lock.path());
+        for (const char *weg : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "FIREBIRD"})
+            env.remove(QString::fromLatin1(weg));
+        QProcess proces;
+        proces.setProcessEnvironment(env);
+        proces.setProcessChannelMode(QProcess::MergedChannels);
+        QElapsedTimer t;
+        t.start();
+        proces.start(m_programma.filePath(QStringLiteral("tulvermark")), {});
+        if (!proces.waitForStarted())
+            throw std::runtime_error("the program did not start");
+        while (!getoond(log, eerder)) {
+            if (proces.waitForFinished(5) || t.elapsed() > 120000)
+                throw std::runtime_error("no main window: " + proces.readAll().toStdString());
+        }
+        const double seconden = t.nsecsElapsed() / 1e9;
+        ::kill(pid_t(proces.processId()), SIGTERM);
+        if (!proces.waitForFinished(60000))
+            throw std::runtime_error("the program does not stop");
+        return seconden;
+    }
+
+private:
+    static bool getoond(const QString &log, qint64 eerder)
+    {
+        QFile f(log);
+        return f.open(QIODevice::ReadOnly) && f.seek(eerder) && f.readAll().contains("Hoofdvenster getoond");
+    }
+
+    QTemporaryDir m_programma;
+    QTemporaryDir m_data;
+    QTemporaryDir m_thuis;
+    QTemporaryDir m_lock;
+};
+
+} // namespace bench
