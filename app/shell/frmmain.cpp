@@ -404,8 +404,6 @@ void TfrmMain::showEvent(QShowEvent *event)
     Log::info(LogChannel::General, QStringLiteral("Hoofdvenster getoond"));
     SetBezig(false);
     m_tickGemist = false;
-    if (m_splash)
-        Log::info(LogChannel::General, QStringLiteral("Hoofdvenster getoond"));
     delete m_splash;
     m_splash = nullptr;
 }
