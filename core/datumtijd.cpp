@@ -106,6 +106,11 @@ QString DatumToStrFormaat(const QString &patroon, const QString &standaard, bool
     return quote ? QLatin1Char('\'') + tekst + QLatin1Char('\'') : tekst;
 }
 
+QString VerstrekenTijd(qint64 ms)
+{
+    return QTime(0, 0).addMSecs(int(ms)).toString(QStringLiteral("HH:mm:ss"));
+}
+
 DatumTijdDelen Get_DatumTijdDelen(const QDateTime &nu)
 {
     return {FormatDatumTijd(QStringLiteral("yymmdd"), nu), FormatDatumTijd(QStringLiteral("hh"), nu),

@@ -41,6 +41,10 @@ QString DatumTijdToString(const QString &patroon, const QDateTime &datumTijd);
 QString DatumToStrFormaat(const QString &patroon, const QString &standaard, bool quote,
                           const QDateTime &datumTijd);
 
+// A duration of `ms` milliseconds in the long time format, "HH:mm:ss" (the
+// milliseconds dropped): how the test mode shows the time an action took.
+QString VerstrekenTijd(qint64 ms);
+
 // The clock's parts for an interchange reference.
 struct DatumTijdDelen {
     QString datum;     // "yymmdd"

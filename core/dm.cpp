@@ -327,6 +327,22 @@ int TDM::ExecSQL(const QString &sql)
     return rijen;
 }
 
+void TDM::StartTransactie()
+{
+    if (platform::Transactions::inTransaction(conQX))
+        return;
+    if (!platform::Transactions::begin(conQX))
+        throw DatabaseError(QStringLiteral("Transactie starten mislukt: ") + sqlConn().lastError().text());
+}
+
+void TDM::CommitTransactie()
+{
+    if (!platform::Transactions::inTransaction(conQX))
+        return;
+    if (!platform::Transactions::commit(conQX))
+        throw DatabaseError(QStringLiteral("Transactie vastleggen mislukt: ") + sqlConn().lastError().text());
+}
+
 namespace {
 
 // First column of the first row; a null QVariant for no row or NULL. A failing

@@ -78,6 +78,14 @@ public:
     // The database's reason of the last failing ExecSQL.
     QString LaatsteSqlFout() const { return m_laatsteSqlFout; }
 
+    // One transaction for a batch of statements on the main connection: every
+    // statement from StartTransactie until CommitTransactie belongs to it
+    // (without one, each statement commits on its own). Starting while one is
+    // open, or committing while none is, does nothing; a refusal by the
+    // database throws its reason.
+    void StartTransactie();
+    void CommitTransactie();
+
     // The next NUMMER of the table from its sequence (see sleutels.h).
     int NextNumber(const QString &tabel);
     void EmptyTable(platform::Dataset *dataset);

@@ -664,7 +664,7 @@ void TDM_ORDERS::zetOverzichtVelden()
     for (const char *naam : {"Aanbodsbank", "calcEAB", "calcTeLaat"})
         o->addCalculatedField(QString::fromLatin1(naam), QMetaType::Bool);
 
-    o->onCalcFields = [this](Dataset &d) {
+    m_overzichtBerekening = [this](Dataset &d) {
         const bool aanbodsbank = IsAanbodsbank(tekst(d, "GLN_COMPANYCODE_SENDER"));
         const QVariant status = d.fieldByName(QStringLiteral("RESP_STATUS")).value();
         const int st = status.toInt();
@@ -724,6 +724,12 @@ void TDM_ORDERS::zetOverzichtVelden()
         const QString tijd = aangemaakt.isValid() ? deadline.toString(QStringLiteral("HH:mm")) : QString();
         zet(d, "calcAntwoordenVoor", teLaat ? tijd + QStringLiteral("(verlopen)") : tijd);
     };
+    o->onCalcFields = m_overzichtBerekening;
+}
+
+void TDM_ORDERS::OverzichtBerekenen(bool aan)
+{
+    cdsOrderEnRegelInfo->onCalcFields = aan ? m_overzichtBerekening : Dataset::Event{};
 }
 
 // The texts of the details, each from its own row and the code lists.

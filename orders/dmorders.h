@@ -54,6 +54,9 @@ public:
     // The overview's statement for these choices (warnings for unknown ones
     // are given by OpenOrderEnRegelInfo).
     static QString OrderEnRegelInfoSql(int periode, int statusfilter);
+    // Attaches (`aan`) or detaches the overview's calculated-field handler
+    // (a test switch: rows read while detached leave those fields empty).
+    void OverzichtBerekenen(bool aan);
 
     // Look-ups on the current line of cdsOrders_Items.
     QString Get_Artikelnummer(const QString &type);
@@ -134,6 +137,7 @@ private:
 
     std::vector<platform::Dataset *> m_datasets;
     int m_huidigJaar = 0;
+    platform::Dataset::Event m_overzichtBerekening;
 };
 
 // The one instance, set by its constructor.

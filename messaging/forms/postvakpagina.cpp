@@ -1,6 +1,7 @@
 // The inbox page "Postvak in" (see postvakpagina.h).
 #include "messaging/forms/postvakpagina.h"
 
+#include "core/datumtijd.h"
 #include "core/dm.h"
 #include "core/mailinstellingen.h"
 #include "core/mailtransport.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -186,6 +188,7 @@ TfrmPostvakPagina::TfrmPostvakPagina(core::Shell &shell, QWidget *ouder)
     balk->addWidget(infoKnop);
 
     connect(tbVerwerk, &QToolButton::clicked, this, [this] { platform::voerBewaaktUit([this] { ForceerActiesUitvoeren(); }); });
+    shell.volgTestModus([this](bool aan) { m_testModus = aan; });
     connect(aperakLezen, &QToolButton::clicked, this, [this] {
         platform::voerBewaaktUit([this] {
             if (const PostvakRegel *regel = huidigeMail())
@@ -354,6 +357,8 @@ void TfrmPostvakPagina::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opn
 
 void TfrmPostvakPagina::ForceerActiesUitvoeren()
 {
+    QElapsedTimer klok;
+    klok.start();
     MailUitkomst uitkomst;
     {
         core::BezigZolang bezig(m_shell);
@@ -362,6 +367,8 @@ void TfrmPostvakPagina::ForceerActiesUitvoeren()
     }
     MailUitkomstTonen(uitkomst, true);
     tbVerwerk->setEnabled(false); // until the program starts again
+    if (m_testModus)
+        platform::dialogs().showMessage(core::VerstrekenTijd(klok.elapsed()));
 }
 
 const PostvakRegel *TfrmPostvakPagina::huidigeMail() const

@@ -38,7 +38,8 @@ public:
     void MailRonde();
     // "Alle mails opnieuw inlezen": every mail listed and judged again.
     void AllesOpnieuwInlezen();
-    // "Berichten verwerken": the forced actions the grower chose per mail.
+    // "Berichten verwerken": the forced actions the grower chose per mail;
+    // in test mode the time it took is shown at the end.
     void ForceerActiesUitvoeren();
     // "Bericht verwijderen": the selected mails from the server.
     void acBerichtVerwijderenExecute();
@@ -63,6 +64,7 @@ private:
     core::Shell &m_shell;
     std::unique_ptr<Postvak> m_postvak;
     bool m_mailOphalen = false;
+    bool m_testModus = false;
     QTableView *dbgPostvakIn;
     QStandardItemModel *m_postvakModel;
     QWidget *pnlMailInfo;

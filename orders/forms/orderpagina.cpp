@@ -1,6 +1,7 @@
 #include "orders/forms/orderpagina.h"
 
 #include "core/datafolders.h"
+#include "core/datumtijd.h"
 #include "core/dm.h"
 #include "core/kleuren.h"
 #include "core/forms/formhelpers.h"
@@ -17,6 +18,7 @@
 #include "orders/forms/frmdlgselectbestelling.h"
 #include "orders/forms/frmektvoorloopscherm.h"
 #include "orders/forms/frmorderresponse.h"
+#include "orders/forms/pnltest2.h"
 #include "orders/orderafdruk.h"
 #include "orders/orderoverzicht.h"
 #include "orders/orderresponsesverzenden.h"
@@ -47,7 +49,6 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTableView>
-#include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -292,6 +293,8 @@ TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    QWidget *pnlTest2 = maakPnlTest2(this);
+    layout->addWidget(pnlTest2);
     layout->addLayout(knoppen);
     layout->addLayout(filterRegel);
     layout->addWidget(dbgOrderRegelInfo, 1);
@@ -322,7 +325,10 @@ TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, QWidget *parent)
     connect(rgPeriode, &QButtonGroup::idClicked, this, bewaakt([this] { FilterGewijzigd(); }));
     connect(cbFilter, &QComboBox::activated, this, bewaakt([this] { FilterGewijzigd(); }));
     connect(m_lijst, &QAbstractItemModel::modelReset, this, [this] { lijstGeopend(); });
-    shell.volgTestModus([this](bool aan) { m_testModus = aan; });
+    shell.volgTestModus([this, pnlTest2](bool aan) {
+        m_testModus = aan;
+        pnlTest2->setVisible(aan);
+    });
     lijstGeopend();
     kolommenLaden();
 }
@@ -451,7 +457,7 @@ void TfrmOrderPagina::acVerversExecute()
             core::DM->DatasetVerversen(ds);
     }
     if (m_testModus)
-        platform::dialogs().showMessage(QTime(0, 0).addMSecs(int(klok.elapsed())).toString(QStringLiteral("HH:mm:ss")));
+        platform::dialogs().showMessage(core::VerstrekenTijd(klok.elapsed()));
 }
 
 void TfrmOrderPagina::overzichtHerladen()

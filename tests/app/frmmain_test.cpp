@@ -13,6 +13,9 @@
 #include "deliverynotes/forms/eabpagina.h"
 #include "deliverynotes/installatie.h"
 #include "masterdata/dmvbn.h"
+#include "orders/dmorderrespons.h"
+#include "orders/dmorders.h"
+#include "orders/forms/orderpagina.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "tests/core/upgradeomgeving.h"
@@ -32,7 +35,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -168,6 +173,76 @@ TEST(TfrmMain, CtrlAltOShowsTheTestModeAndAgainHidesIt)
     testsupport::klik(frm, QStringLiteral("Antwoordadres = afzender"));
     testsupport::toets(Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
     testmodus(false);
+    sluit(h.fx, frm);
+}
+
+// In test mode the Orders page shows its second panel: with the calculated
+// fields switched off "allee data ophalen" reads the overview again without
+// them (a line stored meanwhile comes along), switched on with them; and
+// "Verversen" ends with the time it took, only in test mode.
+TEST(TfrmMain, TestModeSecondPanelOnTheOrdersPage)
+{
+    Hoofdvenster h;
+    orders::TDM_ORDERS dmOrders;
+    orders::TDM_OrderRespons respons;
+    // A line as the reader stores it: the working row and its received copy.
+    const auto regel = [&](int item) {
+        for (const char *tabel : {"ORDERS_ITEMS", "ORG_ORDERS_ITEMS"})
+            h.fx.dm.ExecSQL(QStringLiteral("insert into %1 (ORDERNUMMER, ITEM, PRODUCTCODE, OMSCHRIJVING, RESP_STATUS) "
+                                           "values (1, %2, 105560, 'Cymbidium', 0)")
+                                .arg(QLatin1String(tabel))
+                                .arg(item));
+    };
+    h.fx.dm.ExecSQL(QStringLiteral("insert into ORDERS (NUMMER, BERICHT_ID, TIJDSTEMPEL, STATUS) values (1, 'B1', current_timestamp, 0)"));
+    regel(1);
+    TfrmMain frm;
+    orders::installeerOrderPagina(frm);
+    frm.setGeometry(QRect(QPoint(0, 0), testsupport::KleinScherm));
+    frm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+    QApplication::setActiveWindow(&frm);
+    testsupport::klik(frm, QStringLiteral("Orders"));
+    const QWidget *pnlTest2 = kind<QWidget>(frm, "pnlTest2");
+    ASSERT_NE(pnlTest2, nullptr);
+    EXPECT_FALSE(pnlTest2->isVisible());
+    kind<QTabWidget>(frm, "pcMain")->setFocus();
+    testsupport::toets(Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_TRUE(pnlTest2->isVisible());
+    for (const char *tekst : {"OrderEnRegelInfo.CalcFields", "DM.TransactieSTart", "commit", "allee data ophalen"}) {
+        const QWidget *w = testsupport::bediening(frm, QString::fromLatin1(tekst));
+        EXPECT_TRUE(w && w->parentWidget() == pnlTest2) << tekst;
+    }
+
+    auto *grid = kind<QTableView>(frm, "dbgOrderRegelInfo");
+    const int status = testsupport::kolomVan(grid, QStringLiteral("Status"));
+    const auto statussen = [&] {
+        QStringList uit;
+        for (int rij = 0; rij < grid->model()->rowCount(); ++rij)
+            uit << grid->model()->index(rij, status).data().toString();
+        return uit;
+    };
+    EXPECT_EQ(statussen(), QStringList{QStringLiteral("Openstaand")});
+    regel(2);
+    h.fx.dialogs.clear();
+    testsupport::klik(frm, QStringLiteral("OrderEnRegelInfo.CalcFields"));
+    testsupport::klik(frm, QStringLiteral("allee data ophalen"));
+    EXPECT_EQ(h.fx.dialogs.texts(), (QStringList{QStringLiteral("Refresh_Orderinfo"), QStringLiteral("Refresh_Orderinfo klaar")}));
+    EXPECT_EQ(statussen(), (QStringList{QString(), QString()}));
+    testsupport::klik(frm, QStringLiteral("OrderEnRegelInfo.CalcFields"));
+    testsupport::klik(frm, QStringLiteral("allee data ophalen"));
+    EXPECT_EQ(statussen(), (QStringList{QStringLiteral("Openstaand"), QStringLiteral("Openstaand")}));
+
+    h.fx.dialogs.clear();
+    testsupport::klik(frm, QStringLiteral("Verversen"));
+    const QStringList teksten = h.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Message);
+    ASSERT_EQ(teksten.size(), 1) << h.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(teksten[0]).hasMatch()) << teksten[0].toStdString();
+
+    testsupport::toets(Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(pnlTest2->isVisible());
+    h.fx.dialogs.clear();
+    testsupport::klik(frm, QStringLiteral("Verversen"));
+    EXPECT_TRUE(h.fx.dialogs.texts().isEmpty()) << h.fx.dialogs.texts().join(u'|').toStdString();
     sluit(h.fx, frm);
 }
 

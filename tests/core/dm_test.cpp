@@ -1,11 +1,14 @@
 #include "core/dm.h"
 #include "core/forms/frmupgrade.h"
 #include "platform/abort.h"
+#include "platform/actiebewaking.h"
 #include "platform/logging.h"
 #include "platform/registrystate.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/testdatabase.h"
 #include "tests/support/testdm.h"
 
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -105,6 +108,26 @@ TEST(TDM, FailingStatementAbortsSilentlyAndIsLogged)
     }
     volgende = fx.dm.ExecSQL(QStringLiteral("update ALGINST set SCHONELEI = 'J'"));
     EXPECT_EQ(volgende, 1);
+}
+
+// A transaction started by hand holds every statement until it is committed,
+// also across an action the guard aborts meanwhile; a second start or a
+// commit without a transaction changes nothing.
+TEST(TDM, StartTransactieHoldsStatementsUntilCommitTransactie)
+{
+    testsupport::TestDM fx;
+    platform::registerConnection(TDM::conQX);
+    const auto afmelden = qScopeGuard([] { platform::unregisterConnection(TDM::conQX); });
+    const auto kweker = [&] { return testsupport::kolom(fx.db.connection(), QStringLiteral("select KWEKER from NAW where NUMMER = 7")); };
+    fx.dm.CommitTransactie();
+    fx.dm.StartTransactie();
+    fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER) values (7, 77)"));
+    fx.dm.StartTransactie();
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { fx.dm.ExecSQL(QStringLiteral("update NO_SUCH_TABLE set A = 1")); }));
+    EXPECT_TRUE(kweker().isEmpty());
+    fx.dm.CommitTransactie();
+    EXPECT_EQ(kweker(), QStringList{QStringLiteral("77")});
+    fx.dm.CommitTransactie();
 }
 
 TEST(TDM, OpenIntoGivesEachTargetItsOwnRowsAndThrowsTheReason)

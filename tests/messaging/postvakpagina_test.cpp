@@ -20,6 +20,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -192,6 +193,20 @@ TEST(Postvakpagina, ARefusedForcedDeletionIsNotReportedAsDone)
     EXPECT_TRUE(p.grid->model()->index(0, 5).data().toString().startsWith(QStringLiteral("Niet verwijderd van server: ")));
     EXPECT_EQ(server.aantalMails(), 1);
     EXPECT_TRUE(p.pagina->postvak().HeeftForceerVerwijderen());
+}
+
+// In test mode "Berichten verwerken" ends with the time it took.
+TEST(Postvakpagina, BerichtenVerwerkenInTestModeShowsTheTimeItTook)
+{
+    Pop3Server server;
+    Postvakpagina p(server);
+    p.shell.zetTestModus(true);
+
+    p.pagina->findChild<QToolButton *>(QStringLiteral("tbVerwerk"))->click();
+
+    const QStringList teksten = p.fx.dialogs.texts();
+    ASSERT_EQ(teksten.size(), 1) << teksten.join(u'|').toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(teksten[0]).hasMatch()) << teksten[0].toStdString();
 }
 
 // Two acknowledgements in one mail run: each row shows the picture of its

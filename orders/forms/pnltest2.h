@@ -1,0 +1,12 @@
+#pragma once
+// The second panel of the hidden test mode, on the Orders page: switches the
+// order overview's calculated fields, reads the overview again as it is, and
+// starts and commits a transaction on the main database by hand.
+class QWidget;
+
+namespace orders {
+
+// The panel `pnlTest2` with its four controls, hidden; the page shows it in test mode.
+QWidget *maakPnlTest2(QWidget *ouder);
+
+} // namespace orders
