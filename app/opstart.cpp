@@ -44,6 +44,18 @@ void maakModule(const std::function<void()> &creatie)
     }
 }
 
+// A stop asked for during start-up (a signal at a start-up warning) ends the
+// process here, before the main window exists and with nothing of the user's
+// open. Closing the modules instead is not safe at this point: after a
+// question was ended by the signal, the engine's detach of the main database
+// was seen to spin on its lock table until the watchdog ended the process.
+// What the modules wrote is committed; the engine rolls back the rest.
+void stopAlsGevraagd()
+{
+    if (platform::stopGevraagd())
+        platform::stopDirect(0);
+}
+
 } // namespace
 
 Programma::~Programma()
@@ -86,8 +98,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     if (!p->dm->sqlConn().isOpen())
         platform::stopDirect(platform::stopGevraagd() ? 0 : 1);
     platform::registerConnection(core::TDM::conQX);
-    if (platform::stopGevraagd())
-        return nullptr;
+    stopAlsGevraagd();
 
     p->dmAlg = std::make_unique<core::TDMAlg>();
     core::UpdateInVenster updatevenster;
@@ -114,8 +125,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     p->frmMain->installeerVerzendstap(&deliverynotes::BriefnummersNaVerzenden);
 
     p->frmMain->VerwerkParameters(argumenten);
-    if (platform::stopGevraagd())
-        return nullptr;
+    stopAlsGevraagd();
     p->frmMain->show();
     return p;
 }

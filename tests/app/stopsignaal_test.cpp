@@ -1,8 +1,8 @@
 // The program, started as a child process on a copy of itself with an
 // engine lock folder of its own, stops when it gets SIGTERM while a start-up
-// dialog waits for the user: in an orderly way once the main database is
-// open, at once when it could not be opened, and in both cases without
-// leaving the engine's lock held for the next program.
+// dialog waits for the user: with exit code 0 and without going on into the
+// main window, and without leaving the engine's lock held for the next
+// program; at the main window it closes the normal way.
 #include "tests/support/testdatabase.h"
 #include "tests/support/testvbn.h"
 
@@ -92,29 +92,39 @@ struct ProgrammaKopie {
 
 } // namespace
 
+// A signal at the first start-up warning about the message folders: the
+// program ends with exit code 0 (the watchdog's is 3), not in the main window.
 TEST(StopSignaal, SigtermDuringAStartUpDialogEndsTheProgramInAnOrderlyWay)
 {
-    QTemporaryDir thuis;
-    testsupport::TestDatabase database;
-    testsupport::TestVbnDatabase vbn;
-    {
-        // A message folder that cannot be made: a warning once the settings row is read.
-        schrijf(thuis.filePath(QStringLiteral("bestand")), "geen map");
-        QSqlQuery zet(database.connection());
-        zet.prepare(QStringLiteral("update ALGINST set DIR1 = ?, DIR3 = ?"));
-        zet.addBindValue(thuis.filePath(QStringLiteral("bestand/DIR1")));
-        zet.addBindValue(thuis.filePath(QStringLiteral("bestand/DIR3")));
-        ASSERT_TRUE(zet.exec());
+    struct Geval {
+        const char *naam;
+        bool mapNietTeMaken; // else both folder settings stay empty, as in a fresh database
+    };
+    const Geval gevallen[] = {{"map niet te maken", true}, {"beide mappen leeg", false}};
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QTemporaryDir thuis;
+        testsupport::TestDatabase database;
+        testsupport::TestVbnDatabase vbn;
+        if (g.mapNietTeMaken) {
+            schrijf(thuis.filePath(QStringLiteral("bestand")), "geen map");
+            QSqlQuery zet(database.connection());
+            zet.prepare(QStringLiteral("update ALGINST set DIR1 = ?, DIR3 = ?"));
+            zet.addBindValue(thuis.filePath(QStringLiteral("bestand/DIR1")));
+            zet.addBindValue(thuis.filePath(QStringLiteral("bestand/DIR3")));
+            ASSERT_TRUE(zet.exec());
+        }
         database.connection().close();
         vbn.connection().close();
+        ProgrammaKopie tulvermark(database.folder(), vbn.folder());
+        // The settings row is open, so the first folder warning is on its way or shown.
+        ASSERT_TRUE(tulvermark.startTot("cdsAlginst opened")) << tulvermark.proces.readAll().toStdString();
+        tulvermark.stop();
+        const QString gelogd = QString::fromUtf8(inhoud(tulvermark.log()));
+        EXPECT_FALSE(gelogd.contains(QStringLiteral("invalid database handle"), Qt::CaseInsensitive)) << gelogd.toStdString();
+        EXPECT_FALSE(gelogd.contains(QStringLiteral("Fout bij openen"))) << gelogd.toStdString();
+        EXPECT_FALSE(gelogd.contains(QStringLiteral("Hoofdvenster getoond"))) << gelogd.toStdString();
     }
-    ProgrammaKopie tulvermark(database.folder(), vbn.folder());
-    // The settings row is open, so the folder warning is on its way or shown.
-    ASSERT_TRUE(tulvermark.startTot("cdsAlginst opened")) << tulvermark.proces.readAll().toStdString();
-    tulvermark.stop();
-    const QString gelogd = QString::fromUtf8(inhoud(tulvermark.log()));
-    EXPECT_FALSE(gelogd.contains(QStringLiteral("invalid database handle"), Qt::CaseInsensitive)) << gelogd.toStdString();
-    EXPECT_FALSE(gelogd.contains(QStringLiteral("Fout bij openen"))) << gelogd.toStdString();
 }
 
 TEST(StopSignaal, SigtermAtTheDamagedDatabaseDialogEndsTheProgramAndLeavesTheEngineFree)
