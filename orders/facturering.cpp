@@ -138,8 +138,9 @@ void Facturering::Bewaren()
     {
         platform::TransactionScope transactie(core::TDM::conQX);
         platform::voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = ?"), {factuur});
-        platform::voerUit(QStringLiteral("update EKT set FACTUUR = ? where NUMMER in (select TRANSACTIE from EKT_FACTUURREGELS "
-                               "where FACTUUR = ? and SOORT = 'A' and TRANSACTIE > 0)"),
+        // Joined from the invoice's own lines: "NUMMER in (select ...)" walks every transaction ever stored.
+        platform::voerUit(QStringLiteral("merge into EKT E using (select distinct TRANSACTIE from EKT_FACTUURREGELS where FACTUUR = ? "
+                               "and SOORT = 'A') R on E.NUMMER = R.TRANSACTIE when matched then update set E.FACTUUR = ?"),
                 {factuur, factuur});
         if (!transactie.commit())
             throw core::DatabaseError("Factuur bewaren");
