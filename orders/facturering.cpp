@@ -138,10 +138,7 @@ void Facturering::Bewaren()
     {
         platform::TransactionScope transactie(core::TDM::conQX);
         platform::voerUit(QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = ?"), {factuur});
-        // Joined from the invoice's own lines: "NUMMER in (select ...)" walks every transaction ever stored.
-        platform::voerUit(QStringLiteral("merge into EKT E using (select distinct TRANSACTIE from EKT_FACTUURREGELS where FACTUUR = ? "
-                               "and SOORT = 'A') R on E.NUMMER = R.TRANSACTIE when matched then update set E.FACTUUR = ?"),
-                {factuur, factuur});
+        platform::voerUit(TransactiesVanFactuurBijwerkenSql(QStringLiteral("E.FACTUUR = ?")), {factuur, factuur});
         if (!transactie.commit())
             throw core::DatabaseError("Factuur bewaren");
     }
@@ -371,9 +368,12 @@ void Facturering::wis(int factuur)
     platform::TransactionScope transactie(core::TDM::conQX);
     // Its transactions are open again, ready for another invoice; a note made
     // from one ('E') keeps that mark.
-    platform::voerUit(QStringLiteral("update EKT set FACTUUR = NULL, VERWERKT = iif(VERWERKT = 'J', 'N', VERWERKT) where FACTUUR = ? "
-                           "or NUMMER in (select TRANSACTIE from EKT_FACTUURREGELS where FACTUUR = ? and SOORT = 'A')"),
-            {factuur, factuur});
+    // Two statements, each by an index; a transaction reached by both gets the
+    // same values twice.
+    platform::voerUit(QStringLiteral("update EKT set FACTUUR = NULL, VERWERKT = iif(VERWERKT = 'J', 'N', VERWERKT) where FACTUUR = ?"),
+            {factuur});
+    platform::voerUit(TransactiesVanFactuurBijwerkenSql(QStringLiteral("E.FACTUUR = NULL, E.VERWERKT = iif(E.VERWERKT = 'J', 'N', E.VERWERKT)")),
+            {factuur});
     platform::voerUit(QStringLiteral("delete from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur});
     platform::voerUit(QStringLiteral("delete from EKT_FACTUUR where NUMMER = ?"), {factuur});
     if (!transactie.commit())
@@ -540,6 +540,14 @@ void OngebruikteKoppelingenWissen()
             {});
     if (!transactie.commit())
         throw core::DatabaseError("Factuurkoppelingen opruimen");
+}
+
+QString TransactiesVanFactuurBijwerkenSql(const QString &toewijzingen)
+{
+    // Joined from the invoice's own lines: "NUMMER in (select ...)" walks every transaction ever stored.
+    return QStringLiteral("merge into EKT E using (select distinct TRANSACTIE from EKT_FACTUURREGELS where FACTUUR = ? "
+                          "and SOORT = 'A') R on E.NUMMER = R.TRANSACTIE when matched then update set ")
+        + toewijzingen;
 }
 
 int VolgendFactuurnummer()

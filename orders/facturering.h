@@ -117,6 +117,10 @@ void MarkeerVoorFactuur(const std::vector<int> &nummers);
 // invoices go.
 void OngebruikteKoppelingenWissen();
 
+// The statement that sets `toewijzingen` ("E.<column> = ..." on EKT E) on
+// every transaction with a line on the invoice given as its first parameter.
+QString TransactiesVanFactuurBijwerkenSql(const QString &toewijzingen);
+
 // The next invoice number: one above the highest given so far.
 int VolgendFactuurnummer();
 

@@ -1508,6 +1508,8 @@ CREATE TABLE EKT_FACTUUR (
   BESTAND                       VARCHAR(250),
   CONSTRAINT PK_EKT_FACTUUR PRIMARY KEY (NUMMER)
 );
+-- The next invoice number is the highest stored one (see qxScript235.qxs).
+CREATE DESCENDING INDEX IX_EKT_FACTUUR_FACTUURNR_DESC ON EKT_FACTUUR (FACTUURNR);
 
 -- No primary key. A transaction line ('A') names its transaction in
 -- TRANSACTIE, and a transaction is on at most one invoice; other lines ('O')
@@ -1718,7 +1720,7 @@ CREATE DESCENDING INDEX IX_PVWEDI_NUMMER_DESC ON PVWEDI (NUMMER);
 INSERT INTO ALGINST (NUMMER, VERSIENUMM, EMAIL_CC, A4_BUFFER, FH_LAYOUT,
                      BEELDBANK_FH, BEELDBANK_PLANTION,
                      VES_BW, VES_EEL, VES_NW, VES_RBG, VES_RM)
-  VALUES (1, '234', 'N', 500, 0, 1, 2, 'N', 'N', 'N', 'N', 'N');
+  VALUES (1, '235', 'N', 500, 0, 1, 2, 'N', 'N', 'N', 'N', 'N');
 
 -- The two standard image-bank accounts, as the account reset makes them.
 INSERT INTO BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK, EAN, LOGIN, WACHTWOORD)

@@ -253,6 +253,26 @@ TEST_F(Facturen, VerwerktEnVerwijderd)
     EXPECT_EQ(fx.kolom(QStringLiteral("select distinct FACTUUR from EKT")), QStringList{QString::number(weer.nummer())});
 }
 
+// Deleting frees a transaction the invoice names, and one that has a line on
+// it without being named (a mark 'E' kept); another invoice's stays as it is.
+TEST_F(Facturen, VerwijderenVrijtDeTransactiesVanKopEnRegels)
+{
+    transacties(61234);
+    Facturering f(*ekt, 61234, true, -1);
+    const int nummer = f.nummer();
+    f.Verwerkt(QString());
+    transactie(5, 40817, "14.12.2026", "08:00", 1, 1, 10, "1", 0, "0");
+    for (const QString &sql : {QStringLiteral("update EKT set FACTUUR = NULL where NUMMER = 1"),
+                               QStringLiteral("update EKT set VERWERKT = 'E' where NUMMER = 2"),
+                               QStringLiteral("delete from EKT_FACTUURREGELS where TRANSACTIE = 4"),
+                               QStringLiteral("update EKT set FACTUUR = %1, VERWERKT = 'J' where NUMMER = 5").arg(nummer + 1)})
+        fx.dm.ExecSQL(sql);
+    fx.dialogs.answerYes();
+    EXPECT_TRUE(f.Verwijderen());
+    EXPECT_EQ(fx.kolom(QStringLiteral("select NUMMER || ':' || coalesce(FACTUUR, 0) || VERWERKT from EKT order by NUMMER")),
+              (QStringList{"1:0N", "2:0E", "3:0N", "4:0N", QStringLiteral("5:%1J").arg(nummer + 1)}));
+}
+
 // A processed invoice opened from another grower's window keeps its VAT:
 // closing writes nothing, and a change is saved with its own grower's rule.
 TEST_F(Facturen, ArchieffactuurHoudtZijnBTW)

@@ -6,6 +6,7 @@
 #include "orders/bestellingselectie.h"
 #include "orders/dmekt.h"
 #include "orders/dmorders.h"
+#include "orders/facturering.h"
 #include "orders/overzichtselectie.h"
 #include "platform/dataset.h"
 #include "platform/indexstatistieken.h"
@@ -21,7 +22,8 @@ namespace {
 
 const QStringList groteTabellen{QStringLiteral("PTYVWD"),       QStringLiteral("PTYVWD_LIN"),   QStringLiteral("PTYVWD_KENMERKEN"),
                                 QStringLiteral("EKT"),          QStringLiteral("ORDERS"),       QStringLiteral("ORDERS_ITEMS"),
-                                QStringLiteral("EAB"),          QStringLiteral("EAB_PARTIJEN"), QStringLiteral("DAGSTAAT")};
+                                QStringLiteral("EAB"),          QStringLiteral("EAB_PARTIJEN"), QStringLiteral("DAGSTAAT"),
+                                QStringLiteral("EKT_FACTUUR"),  QStringLiteral("EKT_FACTUURREGELS")};
 
 // Two years of a small grower, roughly: every table the windows read gets
 // rows spread over many days, products, notes and buyers.
@@ -36,6 +38,9 @@ begin
         dateadd(:i / 10 + 1 day to timestamp '2024-01-01'));
       insert into ORDERS (NUMMER, TIJDSTEMPEL) values (:i / 10 + 1, dateadd(:i / 10 day to timestamp '2024-01-01'));
     end
+    if (mod(i, 30) = 1) then
+      insert into EKT_FACTUUR (NUMMER, FACTUURNR, KWEKER) values (:i / 30 + 1, :i / 30 + 1, 1);
+    insert into EKT_FACTUURREGELS (FACTUUR, VOLGNUMMER, SOORT, TRANSACTIE) values (:i / 30 + 1, mod(:i, 30), 'A', :i);
     insert into EAB_PARTIJEN (NUMMER, EAB) values (:i, :i / 10 + 1);
     insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, EAB, LEVERDATUM) values (:i / 10 + 1, mod(:i, 10), :i / 10 + 1,
       dateadd(:i / 10 + 1 day to timestamp '2024-01-01'));
@@ -71,8 +76,9 @@ QStringList natuurlijk(const QString &plan)
 QStringList groteAliassen(const QString &sql)
 {
     QStringList aliassen;
-    static const QRegularExpression bron(QStringLiteral(R"(\b(?:from|join)\s+(\w+)(?:\s+(?!where\b|join\b|on\b|order\b|group\b)(\w+))?)"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bron(
+        QStringLiteral(R"(\b(?:from|join|into|update)\s+(\w+)(?:\s+(?!where\b|join\b|on\b|order\b|group\b|set\b|using\b)(\w+))?)"),
+        QRegularExpression::CaseInsensitiveOption);
     for (const QRegularExpressionMatch &m : bron.globalMatch(sql)) {
         if (!groteTabellen.contains(m.captured(1).toUpper()))
             continue;
@@ -153,6 +159,12 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
          QStringLiteral("select NUMMER, FACTUUR from EKT where TRANSACTIE_ID = ? and TRANSACTIESLEUTEL || '' is null "
                         "and EAB is null and KWEKERNUMMER = ? and KOPERNUMMER = ? and PRODUCTCODE = ? "
                         "and TRANSACTIENUMMER || '' is not distinct from ?")},
+        // Numbering, saving and deleting an invoice.
+        {QStringLiteral("volgend factuurnummer"), QStringLiteral("select coalesce(max(FACTUURNR) + 1, 1) from EKT_FACTUUR")},
+        {QStringLiteral("transacties van een factuur bijwerken"),
+         orders::TransactiesVanFactuurBijwerkenSql(QStringLiteral("E.FACTUUR = NULL"))},
+        {QStringLiteral("transacties van een factuur loskoppelen"),
+         QStringLiteral("update EKT set FACTUUR = NULL where FACTUUR = ?")},
     };
     for (const auto &[naam, sql] : gevallen)
         controleer(naam, sql);
