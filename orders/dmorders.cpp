@@ -16,6 +16,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <cstdio>
+
 namespace orders {
 
 TDM_ORDERS *DM_ORDERS = nullptr;
@@ -61,6 +63,29 @@ QString partijVanRegel(const QString &tabelVoorvoegsel, int order, int item, con
                       {order, item, type})
         .toString()
         .trimmed();
+}
+
+// "HH:mm", "dd-MM" and "dd-MM-yyyy", written directly: parsing a date
+// format for every row of the overview costs more than the row's other texts.
+QString uurMinuut(QTime t)
+{
+    char tekst[32];
+    std::snprintf(tekst, sizeof tekst, "%02d:%02d", t.hour(), t.minute());
+    return QString::fromLatin1(tekst);
+}
+
+QString dagMaand(QDate d)
+{
+    char tekst[32];
+    std::snprintf(tekst, sizeof tekst, "%02d-%02d", d.day(), d.month());
+    return QString::fromLatin1(tekst);
+}
+
+QString dagMaandJaar(QDate d)
+{
+    char tekst[48];
+    std::snprintf(tekst, sizeof tekst, "%02d-%02d-%04d", d.day(), d.month(), d.year());
+    return QString::fromLatin1(tekst);
 }
 
 QString bedrijfsnaam(const QString &gln)
@@ -372,6 +397,8 @@ void TDM_ORDERS::OpenOrderEnRegelInfo(int periode, int statusfilter)
     // Buyers or code lists may have changed since the last load.
     m_koperTeksten.clear();
     m_afkomstTeksten.clear();
+    m_aanbodsbankGLN = AanbodsbankGLN();
+    m_nu = QDateTime::currentDateTime();
     Vul_ClientDataset(cdsOrderEnRegelInfo, sql);
     // One load of the order that becomes current: the first row's, or none.
     SetOrdernummer(cdsOrderEnRegelInfo->isEmpty() ? 0 : getal(*cdsOrderEnRegelInfo, "ORDERNUMMER"));
@@ -665,7 +692,7 @@ void TDM_ORDERS::zetOverzichtVelden()
         o->addCalculatedField(QString::fromLatin1(naam), QMetaType::Bool);
 
     m_overzichtBerekening = [this](Dataset &d) {
-        const bool aanbodsbank = IsAanbodsbank(tekst(d, "GLN_COMPANYCODE_SENDER"));
+        const bool aanbodsbank = IsAanbodsbank(tekst(d, "GLN_COMPANYCODE_SENDER"), m_aanbodsbankGLN);
         const QVariant status = d.fieldByName(QStringLiteral("RESP_STATUS")).value();
         const int st = status.toInt();
         zet(d, "Aanbodsbank", aanbodsbank);
@@ -712,16 +739,21 @@ void TDM_ORDERS::zetOverzichtVelden()
         zet(d, "calcResp_Status", aanbodsbank ? QVariant(5) : status);
 
         const QDateTime aangemaakt = d.fieldByName(QStringLiteral("TIJDSTEMPEL")).asDateTime();
-        const QDate vandaag = QDate::currentDate();
-        zet(d, "calcAangemaakt", aangemaakt.date() == vandaag            ? aangemaakt.toString(QStringLiteral("HH:mm"))
-                                 : aangemaakt.date().year() == m_huidigJaar ? aangemaakt.toString(QStringLiteral("dd-MM HH:mm"))
-                                                                            : aangemaakt.toString(QStringLiteral("dd-MM-yyyy HH:mm")));
+        QString aangemaaktTekst;
+        if (aangemaakt.isValid()) {
+            const QDate dag = aangemaakt.date();
+            const QString uur = uurMinuut(aangemaakt.time());
+            aangemaaktTekst = dag == m_nu.date()         ? uur
+                            : dag.year() == m_huidigJaar ? dagMaand(dag) + u' ' + uur
+                                                         : dagMaandJaar(dag) + u' ' + uur;
+        }
+        zet(d, "calcAangemaakt", aangemaaktTekst);
         zet(d, "calcBelading", BeladingTekst(getal(d, "AANTAL_TABLEAUS"), getal(d, "TM_AANTAL"), getal(d, "FUSTINHOUD")));
         zet(d, "calcEAB", getal(d, "EAB") > 0);
         const QDateTime deadline = aangemaakt.addSecs(30 * 60);
-        const bool teLaat = aangemaakt.isValid() && QDateTime::currentDateTime() > deadline && statusnummer.toInt() != 2;
+        const bool teLaat = aangemaakt.isValid() && m_nu > deadline && statusnummer.toInt() != 2;
         zet(d, "calcTeLaat", teLaat);
-        const QString tijd = aangemaakt.isValid() ? deadline.toString(QStringLiteral("HH:mm")) : QString();
+        const QString tijd = aangemaakt.isValid() ? uurMinuut(deadline.time()) : QString();
         zet(d, "calcAntwoordenVoor", teLaat ? tijd + QStringLiteral("(verlopen)") : tijd);
     };
     o->onCalcFields = m_overzichtBerekening;

@@ -16,6 +16,7 @@
 // delete; a failure is told to the user and the change stays pending.
 #include "platform/dataset.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -137,6 +138,10 @@ private:
 
     std::vector<platform::Dataset *> m_datasets;
     int m_huidigJaar = 0;
+    // Read once per load of the overview: the offer bank's GLN setting and
+    // the moment its times are compared with.
+    QString m_aanbodsbankGLN;
+    QDateTime m_nu;
     platform::Dataset::Event m_overzichtBerekening;
 };
 

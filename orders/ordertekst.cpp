@@ -150,8 +150,12 @@ QString AanbodsbankGLN()
 
 bool IsAanbodsbank(const QString &glnAfzender)
 {
-    const QString gln = AanbodsbankGLN();
-    return !gln.isEmpty() && glnAfzender.contains(gln);
+    return IsAanbodsbank(glnAfzender, AanbodsbankGLN());
+}
+
+bool IsAanbodsbank(const QString &glnAfzender, const QString &aanbodsbankGLN)
+{
+    return !aanbodsbankGLN.isEmpty() && glnAfzender.contains(aanbodsbankGLN);
 }
 
 } // namespace orders

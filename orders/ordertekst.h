@@ -50,5 +50,7 @@ QString VBNOmschrijvingInclEigen(const QString &vbnNaam, const QString &eigen);
 // "8713783248188"); such orders are shown read-only.
 QString AanbodsbankGLN();
 bool IsAanbodsbank(const QString &glnAfzender);
+// The same test against a GLN read earlier (a list reads the setting once).
+bool IsAanbodsbank(const QString &glnAfzender, const QString &aanbodsbankGLN);
 
 } // namespace orders

@@ -9,9 +9,12 @@
 #include "tests/orders/orderfixture.h"
 #include "tests/support/mailservers.h"
 
+#include "core/datafolders.h"
 #include "core/mailinstellingen.h"
 
 #include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
 
 using namespace orders;
 
@@ -200,6 +203,35 @@ TEST_F(OrderModule, FiltersReturnWhatTheirLabelsSay)
     ASSERT_TRUE(overzicht.locate(QStringLiteral("ITEM"), 4));
     EXPECT_EQ(overzicht.fieldByName(QStringLiteral("calcStatus")).asString(), QStringLiteral("Openstaand"));
     EXPECT_EQ(overzicht.fieldByName(QStringLiteral("Statusnummer")).asInteger(), 0);
+}
+
+// The overview reads the offer bank's GLN setting anew at every load: a
+// changed setting shows at the next load, not only after a restart.
+TEST_F(OrderModule, OverviewSeesAChangedOfferBankAtTheNextLoad)
+{
+    vulOrder();
+    QTemporaryDir programmamap;
+    const QString vorigeProgrammaMap = core::ProgrammaMap;
+    core::ProgrammaMap = programmamap.path() + QLatin1Char('/');
+    const auto zetAanbodsbank = [&](const QString &gln) {
+        QSettings(programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat)
+            .setValue(QStringLiteral("Orders/AanbodsbankGLN"), gln);
+    };
+    platform::Dataset &overzicht = *DM_ORDERS->cdsOrderEnRegelInfo;
+    const auto status = [&] {
+        EXPECT_TRUE(overzicht.locate(QStringLiteral("ITEM"), 2));
+        return overzicht.fieldByName(QStringLiteral("calcStatus")).asString();
+    };
+
+    zetAanbodsbank(QStringLiteral("8709501000008"));
+    DM_ORDERS->OpenOrderEnRegelInfo(2, 0);
+    EXPECT_EQ(status(), QStringLiteral("LAB"));
+    EXPECT_TRUE(overzicht.fieldByName(QStringLiteral("Aanbodsbank")).asBoolean());
+    zetAanbodsbank(QStringLiteral("8713783248188"));
+    DM_ORDERS->OpenOrderEnRegelInfo(2, 0);
+    EXPECT_EQ(status(), QStringLiteral("Openstaand"));
+    EXPECT_FALSE(overzicht.fieldByName(QStringLiteral("Aanbodsbank")).asBoolean());
+    core::ProgrammaMap = vorigeProgrammaMap;
 }
 
 TEST(OrderTekst, LoadingContainersAndAnswers)
