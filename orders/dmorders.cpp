@@ -131,6 +131,10 @@ TDM_ORDERS::TDM_ORDERS(QObject *parent)
         ontvangen->setReadOnly(true);
     for (Dataset *lijst : {cdsItm_Documenten, cdsOrderEnRegelInfo, cdsOrder_Items_lean})
         lijst->setReadOnly(true);
+    m_orderDatasets = {cdsOrders, _cdsItm_Artikelnummers, _cdsItm_Kenmerken, _cdsItm_NAD, _cdsItm_NAD_Contacten,
+                       _cdsItm_Ordernummers, _cdsItm_Voorwaarden, _cdsOrders_Items, cdsItm_Documenten,
+                       cdsItm_Artikelnummers, cdsItm_Kenmerken, cdsItm_NAD, cdsItm_NAD_Contacten, cdsItm_Ordernummers,
+                       cdsItm_Voorwaarden, cdsOrders_Items};
     cdsOrders_Items->setIndexFieldNames(QStringLiteral("ITEM"));
     _cdsOrders_Items->setIndexFieldNames(QStringLiteral("ITEM"));
 
@@ -201,17 +205,23 @@ void TDM_ORDERS::SetOrdernummer(int n)
 {
     Ordernummer = n;
     Log::note(LogChannel::General, QStringLiteral("SET ORDERNUMMER : DM_Orders.ORdernummer = %1 ").arg(n));
+    // Closed rather than left standing: nothing may read the previous order's
+    // rows as this one's.
+    for (Dataset *ds : m_orderDatasets)
+        ds->close();
+    m_detailsGeladen = false;
+}
+
+void TDM_ORDERS::OrderDetailsLaden()
+{
+    if (m_detailsGeladen)
+        return;
+    const int n = Ordernummer;
     cdsOrders->setParam(QStringLiteral("nummer"), n);
     if (cdsOrders->active())
         cdsOrders->refresh();
     else
         cdsOrders->open();
-
-    for (Dataset *ds : {_cdsItm_Artikelnummers, _cdsItm_Kenmerken, _cdsItm_NAD, _cdsItm_NAD_Contacten,
-                        _cdsItm_Ordernummers, _cdsItm_Voorwaarden, _cdsOrders_Items, cdsItm_Documenten,
-                        cdsItm_Artikelnummers, cdsItm_Kenmerken, cdsItm_NAD, cdsItm_NAD_Contacten, cdsItm_Ordernummers,
-                        cdsItm_Voorwaarden, cdsOrders_Items})
-        ds->close();
 
     const QString nr = QString::number(n);
     const auto metOrder = [&nr](const char *sql) { return QString::fromLatin1(sql).arg(nr); };
@@ -235,6 +245,8 @@ void TDM_ORDERS::SetOrdernummer(int n)
     Vul_ClientDataset(cdsItm_Voorwaarden, metOrder("select * from orderitem_voorwaarden where ordernummer=%1"));
     Vul_ClientDataset(cdsOrders_Items, regelsSql.arg(n));
 
+    // Loaded before the synchronisation: its OnSync may read the details again.
+    m_detailsGeladen = true;
     cdsOrders_Items->first();
     Sync_Orderitems(false);
 }
@@ -292,6 +304,7 @@ void TDM_ORDERS::Sync_Orderitems(bool force)
 
 void TDM_ORDERS::Sync_RepOrderitems()
 {
+    OrderDetailsLaden();
     Log::note(LogChannel::General, QStringLiteral("Sync_Orderitems"));
     const platform::Field *item = cdsRepOrder->active() ? cdsRepOrder->findField(QStringLiteral("ITEM")) : nullptr;
     filterDetails(item && !cdsRepOrder->isEmpty() ? item->value() : QVariant(), false);
@@ -400,22 +413,20 @@ void TDM_ORDERS::OpenOrderEnRegelInfo(int periode, int statusfilter)
     m_aanbodsbankGLN = AanbodsbankGLN();
     m_nu = QDateTime::currentDateTime();
     Vul_ClientDataset(cdsOrderEnRegelInfo, sql);
-    // One load of the order that becomes current: the first row's, or none.
+    // The first row's order becomes current (or none); its details wait until something reads them.
     SetOrdernummer(cdsOrderEnRegelInfo->isEmpty() ? 0 : getal(*cdsOrderEnRegelInfo, "ORDERNUMMER"));
 }
 
 QString TDM_ORDERS::Get_Artikelnummer(const QString &type)
 {
-    if (!cdsItm_Artikelnummers->active())
-        return {};
+    OrderDetailsLaden();
     return cdsItm_Artikelnummers->lookup(QStringLiteral("ARTIKELNR_TYPE"), type, QStringLiteral("ARTIKELNUMMER")).toString();
 }
 
 QString TDM_ORDERS::Get_NAD(const QString &nadType, int &volgnummer)
 {
     volgnummer = -1;
-    if (!cdsItm_NAD->active())
-        return {};
+    OrderDetailsLaden();
     const QVariant rij = cdsItm_NAD->lookup(QStringLiteral("NAD_TYPE"), nadType, QStringLiteral("OMSCHRIJVING;VOLGNUMMER"));
     if (!rij.isValid() || rij.isNull())
         return {};
@@ -442,8 +453,7 @@ QString TDM_ORDERS::Get_NAD_EAN(const QString &nadType)
 
 QString TDM_ORDERS::Get_Referentie(const QString &type)
 {
-    if (!cdsItm_Ordernummers->active())
-        return {};
+    OrderDetailsLaden();
     return cdsItm_Ordernummers->lookup(QStringLiteral("REFERENTIE_TYPE"), type, QStringLiteral("REFERENTIE")).toString();
 }
 
@@ -566,6 +576,7 @@ void TDM_ORDERS::OpenOrderRegels(int order)
 
 void TDM_ORDERS::OpenOrderItem(int order, int item)
 {
+    OrderDetailsLaden();
     Vul_ClientDataset(cdsOrders_Items, QStringLiteral("select OI.* from orders_items  OI    where ordernummer=%1 and item=%2")
                                            .arg(order)
                                            .arg(item));

@@ -38,9 +38,15 @@ public:
     // The current order (0 when none); changed only by SetOrdernummer.
     int Ordernummer = 0;
 
-    // Makes order `n` current and reloads the order, its lines (index ITEM),
-    // their details and the received copies; the first line becomes current.
+    // Makes order `n` current. What was loaded of the previous order is
+    // closed; the order itself is read when something asks for it
+    // (OrderDetailsLaden), so that loading the overview reads none of it.
     void SetOrdernummer(int n);
+    // Reads the current order, its lines (index ITEM), their details and the
+    // received copies, once after each SetOrdernummer; the first line becomes
+    // current. Every reader of those datasets calls it first (the getters
+    // below do so themselves).
+    void OrderDetailsLaden();
     // Narrows the details and the received copies to the current line of
     // cdsOrders_Items; calls OnSync when the received line was found.
     // `force`: nothing happens when the received copy already stands on it.
@@ -75,9 +81,10 @@ public:
     // The compact line list of `order`, placed on the overview's current ITEM
     // (or the first line).
     void OpenOrderRegels(int order);
-    // Only line `item` of `order` into cdsOrders_Items (the line list's scroll).
+    // Only line `item` of `order` into cdsOrders_Items (the line list's scroll),
+    // after the current order's details.
     void OpenOrderItem(int order, int item);
-    // Reloads the order's features with their received values.
+    // Reloads the loaded order's features with their received values.
     void KenmerkenHerladen();
 
     // "Alles Akkoord": every unanswered (0 or NULL) line of `order` that was not
@@ -137,6 +144,9 @@ private:
     QHash<QString, QString> m_afkomstTeksten;
 
     std::vector<platform::Dataset *> m_datasets;
+    // The datasets of the current order, its lines and their details.
+    std::vector<platform::Dataset *> m_orderDatasets;
+    bool m_detailsGeladen = false;
     int m_huidigJaar = 0;
     // Read once per load of the overview: the offer bank's GLN setting and
     // the moment its times are compared with.

@@ -67,6 +67,7 @@ TfrmOrderresponse::TfrmOrderresponse(QWidget *parent, int ordernummer, int item,
     setMinimumSize(1000, 650);
     DM_ORDERS->SetOrdernummer(ordernummer);
     // The grids take their columns from the open datasets.
+    DM_ORDERS->OrderDetailsLaden();
     DM_ORDERS->OpenOrderRegels(ordernummer);
     maakActies();
     bouwScherm();
@@ -594,6 +595,7 @@ void TfrmOrderresponse::Verzenden()
         // The overview follows; this window stays on its own order.
         DM_ORDERS->OpenOrderEnRegelInfo(0, 0);
         DM_ORDERS->SetOrdernummer(m_ordernummer);
+        DM_ORDERS->OrderDetailsLaden();
         OpenOrder(item);
         platform::dialogs().showMessage(v.melding);
         SetWijzigbaar(false);

@@ -6,6 +6,7 @@
 #include "orders/ordertekst.h"
 #include "platform/abort.h"
 #include "platform/dataset.h"
+#include "platform/logging.h"
 #include "tests/orders/orderfixture.h"
 #include "tests/support/mailservers.h"
 
@@ -46,6 +47,7 @@ TEST_F(OrderModule, GettersFollowTheCurrentLine)
 {
     vulOrder();
     DM_ORDERS->SetOrdernummer(1);
+    DM_ORDERS->OrderDetailsLaden();
     platform::Dataset &regels = *DM_ORDERS->cdsOrders_Items;
     ASSERT_EQ(regels.recordCount(), 2);
     EXPECT_EQ(regels.fieldByName(QStringLiteral("ITEM")).asInteger(), 1);
@@ -73,6 +75,7 @@ TEST_F(OrderModule, SentLineKeepsItsAnswer)
     vulOrder();
     o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = 'J' where ITEM = 1"));
     DM_ORDERS->SetOrdernummer(1);
+    DM_ORDERS->OrderDetailsLaden();
     platform::Dataset &regels = *DM_ORDERS->cdsOrders_Items;
     regels.edit();
     regels.fieldByName(QStringLiteral("RESP_STATUS")).setValue(7);
@@ -90,6 +93,7 @@ TEST_F(OrderModule, WriteBackErrorReachesTheUser)
 {
     vulOrder();
     DM_ORDERS->SetOrdernummer(1);
+    DM_ORDERS->OrderDetailsLaden();
     platform::Dataset &regels = *DM_ORDERS->cdsOrders_Items;
     // Someone else removed the line meanwhile.
     o.fx.dm.ExecSQL(QStringLiteral("delete from ORDERS_ITEMS where ITEM = 1"));
@@ -99,6 +103,51 @@ TEST_F(OrderModule, WriteBackErrorReachesTheUser)
     ASSERT_EQ(o.fx.dialogs.texts().size(), 1);
     EXPECT_TRUE(o.fx.dialogs.texts()[0].startsWith(
         QStringLiteral("Fout bij bewaren van gegevens(cdsOrders_Items). De wijzigingen zijn niet opgeslagen !")));
+}
+
+// Loading the overview, again and again, reads nothing of the order that
+// becomes current: the first reader of its details loads them, once, and a
+// new current order closes what was shown of the previous one.
+TEST_F(OrderModule, OverviewLoadLeavesTheCurrentOrderUnread)
+{
+    vulOrder();
+    o.order(2);
+    o.regel(2, 1, QStringLiteral("0"));
+    o.partij(2, 1, 0, QStringLiteral("BY"), QStringLiteral("8712345000010"));
+    const QHash<int, QString> koper{{1, QStringLiteral("8712345000027")}, {2, QStringLiteral("8712345000010")}};
+    platform::LogRecorder log;
+    const auto geopend = [&log] { return log.texts(platform::LogChannel::Sql).filter(QStringLiteral("Open SQLQuery: ")); };
+    DM_ORDERS->SetOrdernummer(1);
+    DM_ORDERS->OrderDetailsLaden();
+    log.clear();
+
+    DM_ORDERS->OpenOrderEnRegelInfo(2, 0);
+    DM_ORDERS->OpenOrderEnRegelInfo(2, 0);
+    EXPECT_EQ(geopend(), QStringList(2, QStringLiteral("Open SQLQuery: cdsOrderEnRegelInfo")));
+    EXPECT_FALSE(DM_ORDERS->cdsOrders->active());
+    const int eerste = DM_ORDERS->cdsOrderEnRegelInfo->fieldByName(QStringLiteral("ORDERNUMMER")).asInteger();
+    EXPECT_EQ(DM_ORDERS->Ordernummer, eerste);
+
+    log.clear();
+    EXPECT_EQ(DM_ORDERS->Get_NAD_EAN(QStringLiteral("BY")), koper.value(eerste));
+    const qsizetype gelezen = geopend().size();
+    EXPECT_GT(gelezen, 0);
+    // A pending edit of the loaded line stays while the details are read again.
+    platform::Dataset &regels = *DM_ORDERS->cdsOrders_Items;
+    regels.edit();
+    regels.fieldByName(QStringLiteral("TEKST")).setValue(QStringLiteral("Graag om 6 uur"));
+    DM_ORDERS->OrderDetailsLaden();
+    EXPECT_EQ(DM_ORDERS->Get_NAD_EAN(QStringLiteral("BY")), koper.value(eerste));
+    EXPECT_TRUE(regels.editing());
+    EXPECT_EQ(geopend().size(), gelezen);
+    regels.cancel();
+
+    const int ander = eerste == 1 ? 2 : 1;
+    DM_ORDERS->SetOrdernummer(ander);
+    EXPECT_FALSE(DM_ORDERS->cdsItm_NAD->active());
+    EXPECT_EQ(DM_ORDERS->Get_NAD_EAN(QStringLiteral("BY")), koper.value(ander));
+    EXPECT_EQ(DM_ORDERS->cdsOrders->fieldByName(QStringLiteral("NUMMER")).asInteger(), ander);
+    EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
 }
 
 TEST_F(OrderModule, OverviewStatementPerChoice)
@@ -293,6 +342,7 @@ TEST_F(OrderModule, DetailsDescribeTheirCodes)
                            "values (1, 2, 2, 'S20', '999', 'zo lang mogelijk')"));
     o.sql(QStringLiteral("insert into ORDERITEM_DOCUMENT (ORDERNUMMER, ITEM, VOLGNUMMER, DOCUMENT, RESPONSE) values (1, 2, 1, '851', 1)"));
     DM_ORDERS->SetOrdernummer(1);
+    DM_ORDERS->OrderDetailsLaden();
     DM_ORDERS->cdsOrders_Items->last();
     DM_ORDERS->Sync_Orderitems(false);
 

@@ -227,4 +227,7 @@ TEST(FrmOrderresponse, SendMailsTheResponseAndLocksItsLines)
     EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Response is verzonden. Wijzigen is niet meer mogelijk."));
     EXPECT_EQ(venster.windowTitle(), QStringLiteral("Order Response - Responsebericht reeds verstuurd. Wijzigen is niet meer mogelijk."));
     EXPECT_FALSE(venster.acAkkoord->isEnabled());
+    // The overview reloaded after the send; the window still shows its own order.
+    EXPECT_EQ(venster.findChild<QLabel *>(QStringLiteral("lbOrdernummer"))->text(), QStringLiteral("PO-4711"));
+    EXPECT_EQ(venster.findChild<QLabel *>(QStringLiteral("lbKoperEAN"))->text(), QStringLiteral("8712043000009"));
 }

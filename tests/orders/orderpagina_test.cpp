@@ -16,6 +16,7 @@
 #include "platform/dataset.h"
 #include "platform/wijzigingen.h"
 #include "tests/orders/orderfixture.h"
+#include "tests/support/bediening.h"
 #include "tests/support/ftpserver.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/orderpaginafixture.h"
@@ -539,6 +540,41 @@ TEST_F(OrderPagina, OpgeslagenOrderVerschijntMeteen)
     EXPECT_EQ(lijst.recordCount(), 4);
     EXPECT_EQ(pagina().HuidigeOrder(), order);
     EXPECT_EQ(pagina().HuidigItem(), item);
+}
+
+// "Verversen" reads the list and nothing of the order that becomes current
+// (the first row's); "Open order" shows the chosen order's own buyer and
+// reference, whichever order the list made current.
+TEST_F(OrderPagina, VerversenLeestAlleenDeLijstEnHetVensterToontDeGekozenOrder)
+{
+    for (const int order : {1, 2}) {
+        o.order(order);
+        o.regel(order, 1, QStringLiteral("0"));
+        o.partij(order, 1, 1, QStringLiteral("BY"), QStringLiteral("871204300000%1").arg(order));
+        o.referentie(order, 1, 1, QStringLiteral("ON"), QStringLiteral("PO-%1").arg(order));
+    }
+    for (int keer = 0; keer < 2; ++keer) {
+        pagina().acVerversExecute();
+        for (const platform::Dataset *ds : DM_ORDERS->datasets())
+            EXPECT_EQ(ds->active(), ds == DM_ORDERS->cdsOrderEnRegelInfo) << ds->objectName().toStdString();
+        auto *model = pagina().dbgOrderRegelInfo->model();
+        EXPECT_EQ(DM_ORDERS->Ordernummer, model->data(model->index(0, kolomVan("ORDERNUMMER"))).toInt());
+    }
+
+    for (const int order : {1, 2}) {
+        kiesRegel(order, 1);
+        QString ordernummer, koper;
+        QTimer::singleShot(0, [&] {
+            auto *venster = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(venster, nullptr);
+            ordernummer = testsupport::afleesbaar<QLabel>(*venster, QStringLiteral("Ordernummer"))->text();
+            koper = venster->findChild<QLabel *>(QStringLiteral("lbKoperEAN"))->text();
+            venster->reject();
+        });
+        pagina().acOpenOrderExecute();
+        EXPECT_EQ(ordernummer, QStringLiteral("PO-%1").arg(order));
+        EXPECT_EQ(koper, QStringLiteral("871204300000%1").arg(order));
+    }
 }
 
 TEST_F(OrderPagina, LegeLijstToontHetPaneel)
