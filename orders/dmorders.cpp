@@ -95,6 +95,61 @@ QString bedrijfsnaam(const QString &gln)
 
 } // namespace
 
+// The overview's fields, looked up by name once per open: its calculation
+// runs for every row, and some forty look-ups by name cost more than the
+// row's own texts.
+struct TDM_ORDERS::OverzichtVelden {
+    explicit OverzichtVelden(Dataset &d)
+        : dataset(&d)
+    {
+    }
+    platform::Field *veld(const char *naam) const { return &dataset->fieldByName(QString::fromLatin1(naam)); }
+
+    const Dataset *dataset;
+    // Read.
+    platform::Field *glnAfzender = veld("GLN_COMPANYCODE_SENDER");
+    platform::Field *respStatus = veld("RESP_STATUS");
+    platform::Field *koperEan = veld("KOPER_EAN");
+    platform::Field *contactInfo = veld("CONTACTINFO");
+    platform::Field *mailResponse = veld("MAIL_RESPONSE");
+    platform::Field *documentId = veld("DOCUMENT_ID");
+    platform::Field *documentVnrNummer = veld("DOCUMENT_VNR");
+    platform::Field *aantalBesteld = veld("AANTAL_BESTELD");
+    platform::Field *besteleenheid = veld("AANTAL_BESTELD_EENHEID");
+    platform::Field *omschrijving = veld("OMSCHRIJVING");
+    platform::Field *productcode = veld("PRODUCTCODE");
+    platform::Field *bestandsnaam = veld("BESTANDSNAAM");
+    platform::Field *omschrijvingUitgebreid = veld("OMSCHRIJVINGUITGEBREID");
+    platform::Field *veilingEan = veld("VEILING_EAN");
+    platform::Field *responseVerstuurd = veld("RESPONSE_VERSTUURD");
+    platform::Field *tijdstempel = veld("TIJDSTEMPEL");
+    platform::Field *aantalTableaus = veld("AANTAL_TABLEAUS");
+    platform::Field *tmAantal = veld("TM_AANTAL");
+    platform::Field *fustinhoud = veld("FUSTINHOUD");
+    platform::Field *eab = veld("EAB");
+    // Calculated.
+    platform::Field *aanbodsbank = veld("Aanbodsbank");
+    platform::Field *koper = veld("Koper");
+    platform::Field *deelnemerEmail = veld("Deelnemer_email");
+    platform::Field *documentVnr = veld("Document /vnr");
+    platform::Field *bestelling = veld("Bestelling");
+    platform::Field *productomschrijving = veld("Productomschrijving");
+    platform::Field *product = veld("Product");
+    platform::Field *bestand = veld("bestand");
+    platform::Field *calcProductOmschrijving = veld("calcProductOmschrijving");
+    platform::Field *afkomstEan = veld("Afkomst_EAN");
+    platform::Field *afkomstInfo = veld("Afkomst_info");
+    platform::Field *calcStatus = veld("calcStatus");
+    platform::Field *statusnummer = veld("Statusnummer");
+    platform::Field *calcResponseStatus = veld("calcResponseStatus");
+    platform::Field *calcRespStatus = veld("calcResp_Status");
+    platform::Field *calcAangemaakt = veld("calcAangemaakt");
+    platform::Field *calcBelading = veld("calcBelading");
+    platform::Field *calcEAB = veld("calcEAB");
+    platform::Field *calcTeLaat = veld("calcTeLaat");
+    platform::Field *calcAntwoordenVoor = veld("calcAntwoordenVoor");
+};
+
 TDM_ORDERS::TDM_ORDERS(QObject *parent)
     : QObject(parent)
 {
@@ -703,38 +758,41 @@ void TDM_ORDERS::zetOverzichtVelden()
         o->addCalculatedField(QString::fromLatin1(naam), QMetaType::Bool);
 
     m_overzichtBerekening = [this](Dataset &d) {
-        const bool aanbodsbank = IsAanbodsbank(tekst(d, "GLN_COMPANYCODE_SENDER"), m_aanbodsbankGLN);
-        const QVariant status = d.fieldByName(QStringLiteral("RESP_STATUS")).value();
+        if (!m_overzichtVelden || m_overzichtVelden->dataset != &d)
+            m_overzichtVelden = std::make_unique<OverzichtVelden>(d);
+        const OverzichtVelden &v = *m_overzichtVelden;
+        const bool aanbodsbank = IsAanbodsbank(v.glnAfzender->asString(), m_aanbodsbankGLN);
+        const QVariant status = v.respStatus->value();
         const int st = status.toInt();
-        zet(d, "Aanbodsbank", aanbodsbank);
+        v.aanbodsbank->setValue(aanbodsbank);
 
-        const QString koperEan = tekst(d, "KOPER_EAN").trimmed();
+        const QString koperEan = v.koperEan->asString().trimmed();
         const QString koper = koperTekst(koperEan);
-        const QString contact = tekst(d, "CONTACTINFO");
-        zet(d, "Koper", contact.isEmpty() ? koper : koper + QStringLiteral("contact: ") + contact);
-        const QString antwoordAdres = tekst(d, "MAIL_RESPONSE").trimmed();
-        zet(d, "Deelnemer_email", antwoordAdres.isEmpty() ? QStringLiteral("Afzender onbepaald.") : antwoordAdres);
-        zet(d, "Document /vnr", tekst(d, "DOCUMENT_ID") + QStringLiteral(" /") + tekst(d, "DOCUMENT_VNR"));
-        zet(d, "Bestelling", QStringLiteral("%1 %2").arg(getal(d, "AANTAL_BESTELD")).arg(BesteleenheidTekst(tekst(d, "AANTAL_BESTELD_EENHEID"))));
-        zet(d, "Productomschrijving", tekst(d, "OMSCHRIJVING"));
-        zet(d, "Product", tekst(d, "PRODUCTCODE"));
-        zet(d, "bestand", QFileInfo(tekst(d, "BESTANDSNAAM").replace(u'\\', u'/')).fileName());
-        QString product = tekst(d, "OMSCHRIJVINGUITGEBREID");
+        const QString contact = v.contactInfo->asString();
+        v.koper->setValue(contact.isEmpty() ? koper : koper + QStringLiteral("contact: ") + contact);
+        const QString antwoordAdres = v.mailResponse->asString().trimmed();
+        v.deelnemerEmail->setValue(antwoordAdres.isEmpty() ? QStringLiteral("Afzender onbepaald.") : antwoordAdres);
+        v.documentVnr->setValue(v.documentId->asString() + QStringLiteral(" /") + v.documentVnrNummer->asString());
+        v.bestelling->setValue(QStringLiteral("%1 %2").arg(v.aantalBesteld->asInteger()).arg(BesteleenheidTekst(v.besteleenheid->asString())));
+        v.productomschrijving->setValue(v.omschrijving->asString());
+        v.product->setValue(v.productcode->asString());
+        v.bestand->setValue(QFileInfo(v.bestandsnaam->asString().replace(u'\\', u'/')).fileName());
+        QString product = v.omschrijvingUitgebreid->asString();
         if (product.trimmed() == u"()")
             product = QStringLiteral("(VBN :) ")
-                + (masterdata::DM_VBN ? masterdata::DM_VBN->GetProductnaam(getal(d, "PRODUCTCODE")) : QString());
-        zet(d, "calcProductOmschrijving", product);
-        const QString veiling = tekst(d, "VEILING_EAN").trimmed();
+                + (masterdata::DM_VBN ? masterdata::DM_VBN->GetProductnaam(v.productcode->asInteger()) : QString());
+        v.calcProductOmschrijving->setValue(product);
+        const QString veiling = v.veilingEan->asString().trimmed();
         const QString afkomst = veiling.isEmpty() ? koperEan : veiling;
-        zet(d, "Afkomst_EAN", afkomst);
-        zet(d, "Afkomst_info", afkomstTekst(afkomst));
+        v.afkomstEan->setValue(afkomst);
+        v.afkomstInfo->setValue(afkomstTekst(afkomst));
 
         QVariant statusnummer;
         QString statustekst;
         if (aanbodsbank) {
             statustekst = QStringLiteral("LAB");
             statusnummer = 2;
-        } else if (tekst(d, "RESPONSE_VERSTUURD").trimmed() == u"J") {
+        } else if (v.responseVerstuurd->asString().trimmed() == u"J") {
             statustekst = QStringLiteral("Verstuurd");
             statusnummer = 2;
         } else if (st == 0) { // also a line without any status yet
@@ -744,12 +802,12 @@ void TDM_ORDERS::zetOverzichtVelden()
             statustekst = QStringLiteral("Klaar voor verzenden");
             statusnummer = 1;
         }
-        zet(d, "calcStatus", statustekst);
-        zet(d, "Statusnummer", statusnummer);
-        zet(d, "calcResponseStatus", aanbodsbank ? QStringLiteral("nvt") : ResponsOverzichtTekst(status));
-        zet(d, "calcResp_Status", aanbodsbank ? QVariant(5) : status);
+        v.calcStatus->setValue(statustekst);
+        v.statusnummer->setValue(statusnummer);
+        v.calcResponseStatus->setValue(aanbodsbank ? QStringLiteral("nvt") : ResponsOverzichtTekst(status));
+        v.calcRespStatus->setValue(aanbodsbank ? QVariant(5) : status);
 
-        const QDateTime aangemaakt = d.fieldByName(QStringLiteral("TIJDSTEMPEL")).asDateTime();
+        const QDateTime aangemaakt = v.tijdstempel->asDateTime();
         QString aangemaaktTekst;
         if (aangemaakt.isValid()) {
             const QDate dag = aangemaakt.date();
@@ -758,15 +816,22 @@ void TDM_ORDERS::zetOverzichtVelden()
                             : dag.year() == m_huidigJaar ? dagMaand(dag) + u' ' + uur
                                                          : dagMaandJaar(dag) + u' ' + uur;
         }
-        zet(d, "calcAangemaakt", aangemaaktTekst);
-        zet(d, "calcBelading", BeladingTekst(getal(d, "AANTAL_TABLEAUS"), getal(d, "TM_AANTAL"), getal(d, "FUSTINHOUD")));
-        zet(d, "calcEAB", getal(d, "EAB") > 0);
+        v.calcAangemaakt->setValue(aangemaaktTekst);
+        v.calcBelading->setValue(BeladingTekst(v.aantalTableaus->asInteger(), v.tmAantal->asInteger(), v.fustinhoud->asInteger()));
+        v.calcEAB->setValue(v.eab->asInteger() > 0);
         const QDateTime deadline = aangemaakt.addSecs(30 * 60);
         const bool teLaat = aangemaakt.isValid() && m_nu > deadline && statusnummer.toInt() != 2;
-        zet(d, "calcTeLaat", teLaat);
+        v.calcTeLaat->setValue(teLaat);
         const QString tijd = aangemaakt.isValid() ? uurMinuut(deadline.time()) : QString();
-        zet(d, "calcAntwoordenVoor", teLaat ? tijd + QStringLiteral("(verlopen)") : tijd);
+        v.calcAntwoordenVoor->setValue(teLaat ? tijd + QStringLiteral("(verlopen)") : tijd);
     };
+    // Each open may bring other field objects.
+    const Dataset::Event logOpen = o->beforeOpen;
+    o->beforeOpen = [this, logOpen](Dataset &d) {
+        m_overzichtVelden.reset();
+        logOpen(d);
+    };
+    o->beforeRefresh = [this](Dataset &) { m_overzichtVelden.reset(); };
     o->onCalcFields = m_overzichtBerekening;
 }
 

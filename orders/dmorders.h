@@ -23,6 +23,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace orders {
@@ -127,6 +128,8 @@ public:
     platform::Dataset *cdsOrder_Items_lean;
 
 private:
+    struct OverzichtVelden;
+
     platform::Dataset *maak(const char *naam, const QString &sleutel, bool terugschrijven);
     void Vul_ClientDataset(platform::Dataset *dataset, const QString &sql);
     void Apply_Updates(platform::Dataset &dataset);
@@ -153,6 +156,8 @@ private:
     QString m_aanbodsbankGLN;
     QDateTime m_nu;
     platform::Dataset::Event m_overzichtBerekening;
+    // The overview's fields, found once per open.
+    std::unique_ptr<OverzichtVelden> m_overzichtVelden;
 };
 
 // The one instance, set by its constructor.
