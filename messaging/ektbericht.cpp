@@ -284,7 +284,7 @@ struct EerdereRij {
     std::optional<int> factuur; // -1 while marked for the invoice being built
 };
 
-// The columns a received transaction fills, in the order of `EKTOpslag::waarden`.
+// The columns a received transaction fills, in the order of the values EKTOpslaan gives each row.
 const QStringList &ektKolommen()
 {
     static const QStringList kolommen{
