@@ -19,9 +19,11 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <QCryptographicHash>
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -196,8 +198,6 @@ int leesTransactie(const Regelteksten &regels, int lin, TEKT_Transactie &t)
 // what the code lists know of it.
 void kwekerToevoegen(int kwekernummer)
 {
-    if (platform::leesWaarde(QStringLiteral("select count(*) from EKT_KWEKERS where FH_NUMMER = ?"), {kwekernummer}).toInt() > 0)
-        return;
     QString naam = QStringLiteral("Nieuwe Kweker");
     QString bedrijfsnaam = QStringLiteral("Onbekend");
     QString adres, plaats, postcode, telefoon, email;
@@ -284,24 +284,116 @@ struct EerdereRij {
     std::optional<int> factuur; // -1 while marked for the invoice being built
 };
 
-// The rows stored for transaction `t` by earlier reads: those with its
-// identity, and the rows stored before identities existed that agree in its
-// second, grower, buyer, product and order number.
-std::vector<EerdereRij> eerdereRijen(const QString &sleutel, const TEKT_Transactie &t, int kopernummer)
+// The columns a received transaction fills, in the order of the values EKTOpslaan gives each row.
+const QStringList &ektKolommen()
 {
-    std::vector<EerdereRij> rijen;
-    const auto lees = [&](const QString &sql, const QVariantList &waarden) {
-        for (const QSqlRecord &r : platform::leesRijen(sql, waarden))
-            rijen.push_back({r.value(0).toInt(), r.value(1).isNull() ? std::nullopt : std::optional<int>(r.value(1).toInt())});
-    };
-    lees(QStringLiteral("select NUMMER, FACTUUR from EKT where TRANSACTIESLEUTEL = ?"), {sleutel});
-    // "|| ''" keeps the optimiser on the index of TRANSACTIE_ID: the other indexes hold every old row under null.
-    lees(QStringLiteral("select NUMMER, FACTUUR from EKT where TRANSACTIE_ID = ? and TRANSACTIESLEUTEL || '' is null "
-                        "and EAB is null and KWEKERNUMMER = ? and KOPERNUMMER = ? and PRODUCTCODE = ? "
-                        "and TRANSACTIENUMMER || '' is not distinct from ?"),
-         {TransactieID(t), t.KWEKERNUMMER, kopernummer, t.PRODUCTCODE, platform::tekstOfNull(t.TRANSACTIENUMMER)});
-    return rijen;
+    static const QStringList kolommen{
+        QStringLiteral("TRANSACTIE_ID"), QStringLiteral("TRANSACTIEDATUM"), QStringLiteral("PRODUCTCODE"),
+        QStringLiteral("KOPERNUMMER"), QStringLiteral("VEILINGCODE"), QStringLiteral("BERICHTTYPE"),
+        QStringLiteral("KWEKERNUMMER"), QStringLiteral("EINDKLANT"), QStringLiteral("PRIJS_INKOOP"),
+        QStringLiteral("TRANSACTIETIJD"), QStringLiteral("VEILVOLGNR"), QStringLiteral("STUKS_PER_EENHEID"),
+        QStringLiteral("AANTAL_EENHEDEN"), QStringLiteral("PRODUCTOMSCHRIJVING_AFWIJKEND"), QStringLiteral("K01"),
+        QStringLiteral("K02"), QStringLiteral("P01"), QStringLiteral("P02"), QStringLiteral("P03"),
+        QStringLiteral("SK1"), QStringLiteral("S1_WAARDE"), QStringLiteral("SK2"), QStringLiteral("S2_WAARDE"),
+        QStringLiteral("SK3"), QStringLiteral("S3_WAARDE"), QStringLiteral("SK4"), QStringLiteral("S4_WAARDE"),
+        QStringLiteral("LAND_HERKOMST"), QStringLiteral("FLEUR_PRIMEUR"), QStringLiteral("TOEVOEGING"),
+        QStringLiteral("SPOEDKOOP"), QStringLiteral("FUSTCODE"), QStringLiteral("PRIJS_VAN_TOEVOEGING"),
+        QStringLiteral("FUST_KOOP"), QStringLiteral("FUST_HUUR"), QStringLiteral("STELEN_PER_BOS"),
+        QStringLiteral("MAIL_ID"), QStringLiteral("TRANSPORTMIDDEL"), QStringLiteral("LOGISTIEK_MIDDEL_TABLEAUS"),
+        QStringLiteral("AANTAL_KARREN_LOGISTIEK"), QStringLiteral("AANTAL_KARREN_COMMERCIEEL"),
+        QStringLiteral("TABLEAUS_LOGISTIEK"), QStringLiteral("TABLEAUS_COMMERCIEEL"), QStringLiteral("BESTAND"),
+        QStringLiteral("KWALITEIT"), QStringLiteral("TRANSACTIENUMMER"), QStringLiteral("TRANSACTIESLEUTEL")};
+    return kolommen;
 }
+
+// The statements of one file's store, each prepared once for all its
+// transactions, with what the store has already looked up: a day's file
+// holds many sales of few growers and products.
+class EKTOpslag {
+public:
+    // The rows stored for transaction `t` by earlier reads: those with its
+    // identity, and the rows stored before identities existed that agree in its
+    // second, grower, buyer, product and order number.
+    std::vector<EerdereRij> eerdereRijen(const QString &sleutel, const TEKT_Transactie &t, int kopernummer)
+    {
+        std::vector<EerdereRij> rijen;
+        const auto lees = [&](platform::SqlOpdracht &opdracht, const QVariantList &waarden) {
+            for (const QSqlRecord &r : opdracht.rijen(waarden))
+                rijen.push_back({r.value(0).toInt(), r.value(1).isNull() ? std::nullopt : std::optional<int>(r.value(1).toInt())});
+        };
+        lees(m_metSleutel, {sleutel});
+        lees(m_zonderSleutel, {TransactieID(t), t.KWEKERNUMMER, kopernummer, t.PRODUCTCODE, platform::tekstOfNull(t.TRANSACTIENUMMER)});
+        return rijen;
+    }
+
+    void verwijder(int nummer)
+    {
+        m_sorteerkodenWissen.voerUit({nummer});
+        m_rijWissen.voerUit({nummer});
+    }
+
+    // Refreshes the row `nummer` in place: its invoice and processing state stay as they are.
+    void bijwerken(int nummer, const QVariantList &waarden)
+    {
+        m_bijwerken.voerUit(waarden + QVariantList{nummer});
+        m_sorteerkodenWissen.voerUit({nummer});
+    }
+
+    void invoegen(int nummer, const QVariantList &waarden) { m_invoegen.voerUit(QVariantList{nummer} + waarden); }
+
+    void sorteerkodenSchrijven(const TEKT_Transactie &t)
+    {
+        for (int k = 0; k < int(t.Kenmerken.size()); ++k)
+            m_sorteerkode.voerUit({t.NUMMER, k + 1, t.Kenmerken[k].Kenmerk, k + 1, t.Kenmerken[k].Waarde, t.NUMMER});
+    }
+
+    void zorgVoorKweker(int kwekernummer)
+    {
+        if (m_kwekers.contains(kwekernummer))
+            return;
+        if (m_kwekerBekend.eersteWaarde({kwekernummer}).toInt() == 0)
+            kwekerToevoegen(kwekernummer);
+        m_kwekers.insert(kwekernummer);
+    }
+
+    // The sort-code kinds of a product on a day, from the code lists.
+    const masterdata::VBNSorteerkoden &sorteerkoden(int product, const QDate &dag)
+    {
+        const auto sleutel = std::make_pair(product, dag);
+        auto plek = m_sorteerkoden.find(sleutel);
+        if (plek == m_sorteerkoden.end()) {
+            masterdata::VBNSorteerkoden vbn;
+            if (masterdata::DM_VBN) {
+                masterdata::DM_VBN->OpenSorteerkodenVanProduct(product, dag);
+                vbn = masterdata::DM_VBN->GetSorteerkodenVanProduct();
+            }
+            plek = m_sorteerkoden.emplace(sleutel, vbn).first;
+        }
+        return plek->second;
+    }
+
+private:
+    static QString plaatsen(qsizetype aantal) { return QStringList(aantal, QStringLiteral("?")).join(QStringLiteral(", ")); }
+
+    platform::SqlOpdracht m_metSleutel{QStringLiteral("select NUMMER, FACTUUR from EKT where TRANSACTIESLEUTEL = ?")};
+    // "|| ''" keeps the optimiser on the index of TRANSACTIE_ID: the other indexes hold every old row under null.
+    platform::SqlOpdracht m_zonderSleutel{
+        QStringLiteral("select NUMMER, FACTUUR from EKT where TRANSACTIE_ID = ? and TRANSACTIESLEUTEL || '' is null "
+                       "and EAB is null and KWEKERNUMMER = ? and KOPERNUMMER = ? and PRODUCTCODE = ? "
+                       "and TRANSACTIENUMMER || '' is not distinct from ?")};
+    platform::SqlOpdracht m_sorteerkodenWissen{QStringLiteral("delete from EKT_SORTEERKODEN where EKT = ?")};
+    platform::SqlOpdracht m_rijWissen{QStringLiteral("delete from EKT where NUMMER = ?")};
+    platform::SqlOpdracht m_bijwerken{
+        QStringLiteral("update EKT set %1 = ? where NUMMER = ?").arg(ektKolommen().join(QStringLiteral(" = ?, ")))};
+    platform::SqlOpdracht m_invoegen{QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, VERWERKT, %1) values (?, 1, 'N', %2)")
+                                         .arg(ektKolommen().join(QStringLiteral(", ")), plaatsen(ektKolommen().size()))};
+    platform::SqlOpdracht m_sorteerkode{
+        QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, SK_VOLGNUMMER, WAARDE, EKT) "
+                       "values (?, ?, ?, ?, ?, ?)")};
+    platform::SqlOpdracht m_kwekerBekend{QStringLiteral("select count(*) from EKT_KWEKERS where FH_NUMMER = ?")};
+    QSet<int> m_kwekers; // in the grower list
+    std::map<std::pair<int, QDate>, masterdata::VBNSorteerkoden> m_sorteerkoden;
+};
 
 } // namespace
 
@@ -319,6 +411,7 @@ bool TEDIBericht::EKTOpslaan()
 
     // The whole file or nothing: a failure, or the grower stopping at a question, keeps what was stored.
     platform::TransactionScope transactie(core::TDM::conQX);
+    EKTOpslag opslag;
     for (std::size_t i = 0; i < EKT.Transacties.size(); ++i) {
         TEKT_Transactie &t = EKT.Transacties[i];
         const QString id = TransactieID(t);
@@ -329,7 +422,7 @@ bool TEDIBericht::EKTOpslaan()
         // A sale read again keeps one row. A row on an invoice (whether or not that invoice is
         // processed) stays that row: it is refreshed in place when the grower wants it, so that the
         // sale is never billed twice; the other copies go.
-        const std::vector<EerdereRij> eerder = eerdereRijen(sleutels[i], t, Kopernummer);
+        const std::vector<EerdereRij> eerder = opslag.eerdereRijen(sleutels[i], t, Kopernummer);
         const EerdereRij *blijft = nullptr;
         for (const EerdereRij &rij : eerder) {
             if (rij.factuur && (!blijft || *rij.factuur > *blijft->factuur))
@@ -346,19 +439,13 @@ bool TEDIBericht::EKTOpslaan()
                 platform::abortSilently();
         }
         for (const EerdereRij &rij : eerder) {
-            if (rij.factuur)
-                continue;
-            platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT = ?"), {rij.nummer});
-            platform::voerUit(QStringLiteral("delete from EKT where NUMMER = ?"), {rij.nummer});
+            if (!rij.factuur)
+                opslag.verwijder(rij.nummer);
         }
 
         // The sort codes of the product, with the transaction's value of each.
         QVariantList sorteerkoden;
-        masterdata::VBNSorteerkoden vbn;
-        if (masterdata::DM_VBN) {
-            masterdata::DM_VBN->OpenSorteerkodenVanProduct(t.PRODUCTCODE, t.Transactiedatum.date());
-            vbn = masterdata::DM_VBN->GetSorteerkodenVanProduct();
-        }
+        const masterdata::VBNSorteerkoden &vbn = opslag.sorteerkoden(t.PRODUCTCODE, t.Transactiedatum.date());
         for (int k = 0; k < 4; ++k) {
             const auto kenmerk = std::find_if(t.Kenmerken.begin(), t.Kenmerken.end(), [&](const TrecSorteerKoden &sk) {
                 return !vbn.kenmerktypen[k].isEmpty() && sk.Kenmerk == vbn.kenmerktypen[k];
@@ -369,22 +456,6 @@ bool TEDIBericht::EKTOpslaan()
         }
 
         const QDate datum = t.Transactiedatum.date();
-        static const QStringList kolommen{
-            QStringLiteral("TRANSACTIE_ID"), QStringLiteral("TRANSACTIEDATUM"), QStringLiteral("PRODUCTCODE"),
-            QStringLiteral("KOPERNUMMER"), QStringLiteral("VEILINGCODE"), QStringLiteral("BERICHTTYPE"),
-            QStringLiteral("KWEKERNUMMER"), QStringLiteral("EINDKLANT"), QStringLiteral("PRIJS_INKOOP"),
-            QStringLiteral("TRANSACTIETIJD"), QStringLiteral("VEILVOLGNR"), QStringLiteral("STUKS_PER_EENHEID"),
-            QStringLiteral("AANTAL_EENHEDEN"), QStringLiteral("PRODUCTOMSCHRIJVING_AFWIJKEND"), QStringLiteral("K01"),
-            QStringLiteral("K02"), QStringLiteral("P01"), QStringLiteral("P02"), QStringLiteral("P03"),
-            QStringLiteral("SK1"), QStringLiteral("S1_WAARDE"), QStringLiteral("SK2"), QStringLiteral("S2_WAARDE"),
-            QStringLiteral("SK3"), QStringLiteral("S3_WAARDE"), QStringLiteral("SK4"), QStringLiteral("S4_WAARDE"),
-            QStringLiteral("LAND_HERKOMST"), QStringLiteral("FLEUR_PRIMEUR"), QStringLiteral("TOEVOEGING"),
-            QStringLiteral("SPOEDKOOP"), QStringLiteral("FUSTCODE"), QStringLiteral("PRIJS_VAN_TOEVOEGING"),
-            QStringLiteral("FUST_KOOP"), QStringLiteral("FUST_HUUR"), QStringLiteral("STELEN_PER_BOS"),
-            QStringLiteral("MAIL_ID"), QStringLiteral("TRANSPORTMIDDEL"), QStringLiteral("LOGISTIEK_MIDDEL_TABLEAUS"),
-            QStringLiteral("AANTAL_KARREN_LOGISTIEK"), QStringLiteral("AANTAL_KARREN_COMMERCIEEL"),
-            QStringLiteral("TABLEAUS_LOGISTIEK"), QStringLiteral("TABLEAUS_COMMERCIEEL"), QStringLiteral("BESTAND"),
-            QStringLiteral("KWALITEIT"), QStringLiteral("TRANSACTIENUMMER"), QStringLiteral("TRANSACTIESLEUTEL")};
         const QVariantList waarden =
             QVariantList{id,
                          datum.isValid() && datum != nulDag.date() ? QVariant(QDateTime(datum, QTime(0, 0)))
@@ -403,25 +474,14 @@ bool TEDIBericht::EKTOpslaan()
                            platform::tekstOfNull(bestand), t.KWALITEIT.isEmpty() ? QStringLiteral("") : t.KWALITEIT,
                            platform::tekstOfNull(t.TRANSACTIENUMMER), sleutels[i]};
         if (blijft) {
-            // Its invoice and processing state stay as they are.
             t.NUMMER = blijft->nummer;
-            platform::voerUit(QStringLiteral("update EKT set %1 = ? where NUMMER = ?").arg(kolommen.join(QStringLiteral(" = ?, "))),
-                              waarden + QVariantList{t.NUMMER});
-            platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT = ?"), {t.NUMMER});
+            opslag.bijwerken(t.NUMMER, waarden);
         } else {
             t.NUMMER = core::DM->NextNumber(QStringLiteral("EKT"));
-            QStringList plaatsen(kolommen.size(), QStringLiteral("?"));
-            platform::voerUit(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, VERWERKT, %1) values (?, 1, 'N', %2)")
-                                  .arg(kolommen.join(QStringLiteral(", ")), plaatsen.join(QStringLiteral(", "))),
-                              QVariantList{t.NUMMER} + waarden);
+            opslag.invoegen(t.NUMMER, waarden);
         }
-        kwekerToevoegen(t.KWEKERNUMMER);
-
-        for (int k = 0; k < int(t.Kenmerken.size()); ++k) {
-            platform::voerUit(QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, SK_VOLGNUMMER, WAARDE, "
-                                             "EKT) values (?, ?, ?, ?, ?, ?)"),
-                              {t.NUMMER, k + 1, t.Kenmerken[k].Kenmerk, k + 1, t.Kenmerken[k].Waarde, t.NUMMER});
-        }
+        opslag.zorgVoorKweker(t.KWEKERNUMMER);
+        opslag.sorteerkodenSchrijven(t);
     }
     core::DM->PTYVWD_TotalenBijwerken(m_referentie);
     core::DM->PTYVWD_SorteerkodenBijwerken(m_referentie);

@@ -1,8 +1,13 @@
 // The plans of the queries a grower waits on, on a database with a few
 // thousand rows in the large tables and fresh index statistics: none of them
 // may read a large table from end to end (a NATURAL plan), which at five
-// years of data turns a click into seconds or minutes.
+// years of data turns a click into seconds or minutes. Storing a day's
+// messages, which runs many statements, is held to the same by the engine's
+// own count of the records each table had read one after another.
+#include "bench/dagberichten.h"
+#include "bench/uitslag.h"
 #include "deliverynotes/dmeab.h"
+#include "messaging/edibericht.h"
 #include "orders/bestellingselectie.h"
 #include "orders/dmekt.h"
 #include "orders/dmorders.h"
@@ -10,11 +15,16 @@
 #include "orders/overzichtselectie.h"
 #include "platform/dataset.h"
 #include "platform/indexstatistieken.h"
+#include "platform/sqlopdracht.h"
 #include "tests/support/queryplan.h"
 #include "tests/support/testdm.h"
 
 #include <QDate>
+#include <QFile>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +33,7 @@ namespace {
 const QStringList groteTabellen{QStringLiteral("PTYVWD"),       QStringLiteral("PTYVWD_LIN"),   QStringLiteral("PTYVWD_KENMERKEN"),
                                 QStringLiteral("EKT"),          QStringLiteral("ORDERS"),       QStringLiteral("ORDERS_ITEMS"),
                                 QStringLiteral("EAB"),          QStringLiteral("EAB_PARTIJEN"), QStringLiteral("DAGSTAAT"),
-                                QStringLiteral("EKT_FACTUUR"),  QStringLiteral("EKT_FACTUURREGELS")};
+                                QStringLiteral("EKT_FACTUUR"),  QStringLiteral("EKT_FACTUURREGELS"), QStringLiteral("EKT_SORTEERKODEN")};
 
 // Two years of a small grower, roughly: every table the windows read gets
 // rows spread over many days, products, notes and buyers.
@@ -47,6 +57,8 @@ begin
     insert into EKT (NUMMER, VOLGNUMMER, EAB, TRANSACTIEDATUM, VERWERKT, TRANSACTIENUMMER, TRANSACTIE_ID, TRANSACTIESLEUTEL)
       values (:i, 1, iif(mod(:i, 7) = 0, 0, :i / 10 + 1), dateadd(:i / 10 day to timestamp '2024-01-01'),
       iif(mod(:i, 7) = 0, 'N', 'J'), 'T' || :i, '2024' || lpad(:i, 10, '0'), iif(mod(:i, 3) = 0, null, 'S' || :i));
+    insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, SK_VOLGNUMMER, WAARDE, EKT)
+      values (:i, 1, 'S20', 1, mod(:i, 40), :i);
     insert into PTYVWD (NUMMER, BERICHT, EAB, PRODUCT, DATUM_TRANSACTIE, TRANSACTIE_VEILING, SERVICECODE)
       values (:i, 'B' || (:i / 20), :i / 10 + 1, 100000 + mod(:i, 150), dateadd(:i / 10 day to date '2024-01-01'), 1, mod(:i, 5));
     insert into PTYVWD_KENMERKEN (PTYVWD, KENMERK, WAARDE) values (:i, 'S20', mod(:i, 40));
@@ -112,6 +124,20 @@ protected:
                                                            << " whole: " << plan.toStdString() << "\n" << sql.toStdString();
     }
 
+    // The records of each table the program's connection has read one after another so far.
+    static QMap<QString, qint64> opEenRijGelezen()
+    {
+        QSqlQuery q(platform::hoofdverbinding());
+        EXPECT_TRUE(q.exec(QStringLiteral(
+            "select trim(T.MON$TABLE_NAME), R.MON$RECORD_SEQ_READS from MON$ATTACHMENTS A "
+            "join MON$TABLE_STATS T on T.MON$STAT_ID = A.MON$STAT_ID join MON$RECORD_STATS R on R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+            "where A.MON$ATTACHMENT_ID = current_connection")));
+        QMap<QString, qint64> gelezen;
+        while (q.next())
+            gelezen.insert(q.value(0).toString(), q.value(1).toLongLong());
+        return gelezen;
+    }
+
     testsupport::TestDM fx;
 };
 
@@ -168,6 +194,39 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
     };
     for (const auto &[naam, sql] : gevallen)
         controleer(naam, sql);
+}
+
+// A day's file of each kind the year brings by the hundred, stored as the
+// reading window stores it, and read again: every statement finds its rows by
+// an index, so that storing a day takes as long in the fifth year as in the first.
+TEST_F(Queryplannen, OpslaanLeestGeenGroteTabelHelemaal)
+{
+    QTemporaryDir map;
+    const QDate dag(2024, 6, 1);
+    const std::vector<std::pair<QString, QByteArray>> bestanden{
+        {QStringLiteral("kloktransacties"), bench::kloktransacties(dag, "KT1", 20, 5000)},
+        {QStringLiteral("kloktransacties opnieuw"), bench::kloktransacties(dag, "KT1", 20, 5000)},
+        {QStringLiteral("opbrengsten"), uitslag(20, dag, "OPB1", 7)},
+        {QStringLiteral("opbrengsten opnieuw"), uitslag(20, dag, "OPB1", 7)},
+    };
+    for (const auto &[naam, inhoud] : bestanden) {
+        const QString pad = map.filePath(QStringLiteral("bericht.edi"));
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size());
+        f.close();
+        messaging::TEDIBericht bericht(pad, QStringLiteral("veiling@example.nl"), QStringLiteral("mail-1"));
+        bericht.setVerplaatsen(false);
+        bericht.Inlezen();
+        const QMap<QString, qint64> voor = opEenRijGelezen();
+        ASSERT_TRUE(bericht.Opslaan()) << naam.toStdString();
+        const QMap<QString, qint64> na = opEenRijGelezen();
+        for (const QString &tabel : groteTabellen)
+            EXPECT_EQ(na.value(tabel) - voor.value(tabel), 0) << naam.toStdString() << " reads " << tabel.toStdString() << " whole";
+    }
+    // What was stored, to show the stores ran: one row per sale and per lot.
+    EXPECT_EQ(fx.kolom(QStringLiteral("select count(*) from EKT where TRANSACTIESLEUTEL starting with '3|2417|4711|20240601'")),
+              QStringList{QStringLiteral("20")});
+    EXPECT_EQ(fx.kolom(QStringLiteral("select count(*) from PTYVWD where BERICHT = 'OPB1'")), QStringList{QStringLiteral("20")});
 }
 
 // Without fresh statistics the optimiser takes the indexes made on empty
