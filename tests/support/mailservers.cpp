@@ -95,23 +95,37 @@ void schrijf(const QString &pad, const QByteArray &inhoud)
         throw std::runtime_error("kan " + pad.toStdString() + " niet schrijven");
 }
 
+// The key and certificate every test server of this process uses: an RSA key
+// takes a noticeable part of a second to make, and one serves them all.
+QString certificaatMap()
+{
+    static QTemporaryDir map;
+    static const QString pad = [] {
+        const QString sleutel = map.filePath(QStringLiteral("key.pem"));
+        const QString certificaat = map.filePath(QStringLiteral("cert.pem"));
+        QProcess openssl;
+        openssl.setProcessChannelMode(QProcess::MergedChannels);
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                       QStringLiteral("-nodes"), QStringLiteral("-keyout"), sleutel, QStringLiteral("-out"), certificaat,
+                       QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
+                       QStringLiteral("-addext"), QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1")});
+        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+            throw std::runtime_error("openssl maakt geen testcertificaat: " + openssl.readAll().toStdString());
+        // The POP3 server reads them after giving up root.
+        QFile::setPermissions(map.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                              | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+        QFile::setPermissions(sleutel, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup);
+        return map.path();
+    }();
+    return pad;
+}
+
 } // namespace
 
 TestCertificaat::TestCertificaat()
+    : m_map(certificaatMap())
 {
-    QProcess openssl;
-    openssl.setProcessChannelMode(QProcess::MergedChannels);
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                   QStringLiteral("-nodes"), QStringLiteral("-keyout"), sleutel(), QStringLiteral("-out"), certificaat(),
-                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
-                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1")});
-    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
-        throw std::runtime_error("openssl maakt geen testcertificaat: " + openssl.readAll().toStdString());
-    // The POP3 server reads them after giving up root.
-    QFile::setPermissions(m_map.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                            | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
-    QFile::setPermissions(sleutel(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup);
 }
 
 // ---- SMTP ----------------------------------------------------------------------
@@ -225,6 +239,9 @@ service pop3-login {
 }
 service anvil {
   chroot =
+  unix_listener anvil-auth-penalty {
+    mode = 0
+  }
 }
 service stats {
   unix_listener stats-writer {

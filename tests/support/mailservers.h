@@ -15,15 +15,16 @@
 
 namespace testsupport {
 
-// A self-signed certificate for "localhost" and 127.0.0.1.
+// A self-signed certificate for "localhost" and 127.0.0.1, made once per
+// test process and shared by its servers.
 class TestCertificaat {
 public:
     TestCertificaat();
-    QString certificaat() const { return m_map.filePath(QStringLiteral("cert.pem")); }
-    QString sleutel() const { return m_map.filePath(QStringLiteral("key.pem")); }
+    QString certificaat() const { return m_map + QStringLiteral("/cert.pem"); }
+    QString sleutel() const { return m_map + QStringLiteral("/key.pem"); }
 
 private:
-    QTemporaryDir m_map;
+    QString m_map;
 };
 
 struct OntvangenMail {
