@@ -2,6 +2,7 @@
 // logic tests and widget tests share one main.
 #include "platform/application.h"
 #include "tests/support/icuzoekmap.h"
+#include "tests/support/mailservers.h"
 #include "tests/support/testthuis.h"
 
 #include <QApplication>
@@ -28,5 +29,6 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     const int uitkomst = RUN_ALL_TESTS();
     testsupport::StopTestServer();
+    testsupport::WachtOpGestoptePop3Servers();
     return uitkomst;
 }
