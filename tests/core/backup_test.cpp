@@ -6,6 +6,7 @@
 #include "core/forms/fdirbox.h"
 #include "core/forms/frmbackup.h"
 #include "platform/registrystate.h"
+#include "tests/support/anderbestandssysteem.h"
 #include "tests/support/firebirdserver.h"
 #include "tests/support/testdm.h"
 
@@ -306,13 +307,11 @@ TEST(BackupVenster, BackupModeOffersTheNextNameAndMakesTheFile)
 TEST(BackupVenster, TheGrowerChoosesTheFolderOnAnotherDisk)
 {
     testsupport::TestDM fx;
-    struct stat shm {};
-    struct stat database {};
-    if (::stat("/dev/shm", &shm) != 0 || ::stat(QFile::encodeName(fx.db.folder()).constData(), &database) != 0
-        || shm.st_dev == database.st_dev)
-        GTEST_SKIP() << "/dev/shm is hier geen andere schijf dan de map van de testdatabase";
+    const QString anderBestandssysteem = testsupport::AnderBestandssysteem();
+    if (anderBestandssysteem.isEmpty())
+        GTEST_SKIP() << "geen andere schijf dan de map van de testdatabase";
     DataMapHier hier(fx.db.folder());
-    QTemporaryDir anderSchijf(QStringLiteral("/dev/shm/backupmap-XXXXXX"));
+    QTemporaryDir anderSchijf(anderBestandssysteem + QStringLiteral("/backupmap-XXXXXX"));
     ASSERT_TRUE(anderSchijf.isValid());
     {
         Tfrm_Backup venster(nullptr, Tfrm_Backup::ModusBackup);

@@ -3,14 +3,13 @@
 // names and onto the file itself, moves between file systems, and old files
 // that survive a failed copy.
 #include "core/bestanden.h"
+#include "tests/support/anderbestandssysteem.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -416,14 +415,9 @@ TEST_F(Bestanden, VerplaatsenDoorKopierenZonderVerwijderbareBronRuimtKopieOp)
 
 TEST_F(Bestanden, VerplaatsenTussenBestandssystemen)
 {
-    // The file system's own device: the mount table knows nothing in a root
-    // that is not itself a mount point.
-    const QString anderSysteem = QStringLiteral("/dev/shm");
-    struct stat ander {};
-    struct stat hier {};
-    if (::stat(QFile::encodeName(anderSysteem).constData(), &ander) != 0 || !S_ISDIR(ander.st_mode)
-        || ::stat(QFile::encodeName(dir.path()).constData(), &hier) != 0 || ander.st_dev == hier.st_dev)
-        GTEST_SKIP() << "no second file system at hand (/dev/shm is on the test folder's own)";
+    const QString anderSysteem = testsupport::AnderBestandssysteem();
+    if (anderSysteem.isEmpty())
+        GTEST_SKIP() << "no second file system at hand";
     QTemporaryDir bronMap(anderSysteem + QStringLiteral("/tulvermark-XXXXXX"));
     ASSERT_TRUE(bronMap.isValid());
     const QString bron = bronMap.filePath(QStringLiteral("a.txt"));

@@ -224,7 +224,9 @@ TEST(BerichtenVerzenden, ARefusedRecipientIsNamedWithTheServersReasonAndOnlyWhat
     EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EAB where NUMMER = 2 and VERZONDEN is not null")), 1);
 }
 
-TEST(BerichtenVerzenden, ABuyerWithoutAUsableAddressGetsNoClockTransactions)
+// The buyers' clock transactions (EKT) that go with a note: a suite of its
+// own, so that CTest runs it beside the sending of the notes.
+TEST(BerichtenVerzendenEKT, ABuyerWithoutAUsableAddressGetsNoClockTransactions)
 {
     const QString geenAdres = QStringLiteral("EAB is verzonden.\nEKT van EAB 1 niet verzonden: Let op koper heeft geen (EKT) "
                                              "emailadres. Versturen niet mogelijk. ");
@@ -252,7 +254,7 @@ TEST(BerichtenVerzenden, ABuyerWithoutAUsableAddressGetsNoClockTransactions)
 
 // A note whose clock transactions cannot be built (several lots on several
 // trolleys) still goes; the grower is told the EKT did not.
-TEST(BerichtenVerzenden, AnEKTThatCannotBeBuiltIsToldAndTheRunGoesOn)
+TEST(BerichtenVerzendenEKT, AnEKTThatCannotBeBuiltIsToldAndTheRunGoesOn)
 {
     Verzendfixture v;
     v.f.sql(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, AANTALFUSTEN) values (3, 1, 2, 12)"));
@@ -273,7 +275,7 @@ TEST(BerichtenVerzenden, AnEKTThatCannotBeBuiltIsToldAndTheRunGoesOn)
 // The buyer's address changed after the clock transactions were built: when
 // the database refuses the new address, the message does not go to the old
 // one; the reason is told.
-TEST(BerichtenVerzenden, ARefusedNewBuyerAddressSendsNothingToTheOldOne)
+TEST(BerichtenVerzendenEKT, ARefusedNewBuyerAddressSendsNothingToTheOldOne)
 {
     Verzendfixture v;
     v.f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, EAB, MAIL_ID, EMAIL, BERICHT) "
@@ -305,7 +307,7 @@ TEST(BerichtenVerzenden, NothingWaitingIsToldOnlyWhenAsked)
 
 // The delivery-note page's "EKT": only for a sent note with a buyer, and
 // after asking when the note had its EKT already.
-TEST(BerichtenVerzenden, EKTCommandRefusesANoteWithoutBuyerOrNotSent)
+TEST(BerichtenVerzendenEKT, EKTCommandRefusesANoteWithoutBuyerOrNotSent)
 {
     const std::pair<const char *, QString> gevallen[] = {
         {"KOPER_NAAM = null, VERZONDEN = current_timestamp",
@@ -328,7 +330,7 @@ TEST(BerichtenVerzenden, EKTCommandRefusesANoteWithoutBuyerOrNotSent)
     }
 }
 
-TEST(BerichtenVerzenden, EKTCommandBuildsAndSendsWhenTheGrowerSaysSo)
+TEST(BerichtenVerzendenEKT, EKTCommandBuildsAndSendsWhenTheGrowerSaysSo)
 {
     Verzendfixture v;
     v.f.sql(QStringLiteral("update EAB set KOPER_NAAM = 'Koper', VERZONDEN = current_timestamp where NUMMER = 1"));

@@ -33,7 +33,9 @@ BriefBestemming pdfNaar(const QTemporaryDir &map)
 
 } // namespace
 
-TEST(Brieven, EachAuctionPrintsItsLetterAsAPdfWhoseCodesReadBack)
+// The codes on the paper, read back from the PDF by a barcode reader: a suite
+// of its own, so that CTest runs these slow reads beside the other letters.
+TEST(BrievenCodes, EachAuctionPrintsItsLetterAsAPdfWhoseCodesReadBack)
 {
     struct Geval {
         const char *naam;
@@ -73,7 +75,7 @@ TEST(Brieven, EachAuctionPrintsItsLetterAsAPdfWhoseCodesReadBack)
 
 // A FloraHolland letter code as the counter gives it (letters and digits)
 // reads back from the A4 PDF in every Code 39 barcode and in the QR code.
-TEST(Brieven, AFloraHollandLetterCodeWithLettersReadsBackFromTheA4Pdf)
+TEST(BrievenCodes, AFloraHollandLetterCodeWithLettersReadsBackFromTheA4Pdf)
 {
     for (const QString &code : {QStringLiteral("AB1000"), QStringLiteral("10001B")}) {
         BriefFixture f;

@@ -276,9 +276,9 @@ TEST(CodelijstImport, WithoutAServerSetUpItSaysSoInDutch)
     EXPECT_EQ(o.eersteGroep(), kOud);
 }
 
-// A second suite: CTest runs each suite in a process of its own, so the
+// More suites: CTest runs each suite in a process of its own, so the
 // import's slow cases run beside the first ones instead of after them.
-TEST(CodelijstImportRondom, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
+TEST(CodelijstImportMislukt, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
 {
     struct Geval {
         const char *naam;

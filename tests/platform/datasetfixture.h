@@ -3,9 +3,11 @@
 // with a KOPERS-like table (and a PRODUKTEN table for lookups), so that these
 // tests do not depend on the program's schema.
 #include "platform/firebird.h"
+#include "tests/support/templatedatabase.h"
 #include "tests/support/testdatabase.h"
 
 #include <QDate>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -26,9 +28,8 @@ public:
     {
         testsupport::ensureFirebirdRoot();
         const QString path = m_dir.filePath(QStringLiteral("dataset.fdb"));
-        QString error;
-        if (!platform::createDatabase(path, {}, &error))
-            throw std::runtime_error(error.toStdString());
+        if (!QFile::copy(leegBestand(), path) || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
+            throw std::runtime_error("cannot copy the empty dataset database");
         QSqlDatabase db = platform::addConnection(m_name, path, {});
         if (!db.open())
             throw std::runtime_error(db.lastError().text().toStdString());
@@ -116,6 +117,23 @@ public:
     }
 
 private:
+    // The empty database every fixture starts from, made once per process:
+    // creating a file costs far more than copying one. Forced writes are off,
+    // as in the template databases: a test's file is thrown away.
+    static QString leegBestand()
+    {
+        static const QString pad = [] {
+            static QTemporaryDir map;
+            const QString leeg = map.filePath(QStringLiteral("leeg.fdb"));
+            QString error;
+            if (!platform::createDatabase(leeg, {}, &error))
+                throw std::runtime_error(error.toStdString());
+            testsupport::setForcedWrites(leeg, false);
+            return leeg;
+        }();
+        return pad;
+    }
+
     QTemporaryDir m_dir;
     QString m_name;
 };

@@ -1,4 +1,5 @@
 #include "platform/firebird.h"
+#include "tests/support/templatedatabase.h"
 #include "tests/support/testdatabase.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,9 @@ TEST(FirebirdLockFolder, TwoUsersInsertingIntoOneFileKeepEveryCommittedRow)
     const QString path = dir.filePath(QStringLiteral("gedeeld.fdb"));
     QString error;
     ASSERT_TRUE(createDatabase(path, {}, &error)) << error.toStdString();
+    // The two engines share the file through the lock folder, not the disk:
+    // waiting for the disk at each of their commits only takes time.
+    testsupport::setForcedWrites(path, false);
     {
         QSqlDatabase db = addConnection(QStringLiteral("gedeeld"), path, {});
         ASSERT_TRUE(db.open());

@@ -16,6 +16,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 #include <unistd.h>
@@ -95,23 +96,37 @@ void schrijf(const QString &pad, const QByteArray &inhoud)
         throw std::runtime_error("kan " + pad.toStdString() + " niet schrijven");
 }
 
+// The key and certificate every test server of this process uses: an RSA key
+// takes a noticeable part of a second to make, and one serves them all.
+QString certificaatMap()
+{
+    static QTemporaryDir map;
+    static const QString pad = [] {
+        const QString sleutel = map.filePath(QStringLiteral("key.pem"));
+        const QString certificaat = map.filePath(QStringLiteral("cert.pem"));
+        QProcess openssl;
+        openssl.setProcessChannelMode(QProcess::MergedChannels);
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                       QStringLiteral("-nodes"), QStringLiteral("-keyout"), sleutel, QStringLiteral("-out"), certificaat,
+                       QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
+                       QStringLiteral("-addext"), QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1")});
+        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+            throw std::runtime_error("openssl maakt geen testcertificaat: " + openssl.readAll().toStdString());
+        // The POP3 server reads them after giving up root.
+        QFile::setPermissions(map.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                              | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+        QFile::setPermissions(sleutel, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup);
+        return map.path();
+    }();
+    return pad;
+}
+
 } // namespace
 
 TestCertificaat::TestCertificaat()
+    : m_map(certificaatMap())
 {
-    QProcess openssl;
-    openssl.setProcessChannelMode(QProcess::MergedChannels);
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                   QStringLiteral("-nodes"), QStringLiteral("-keyout"), sleutel(), QStringLiteral("-out"), certificaat(),
-                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
-                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1")});
-    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
-        throw std::runtime_error("openssl maakt geen testcertificaat: " + openssl.readAll().toStdString());
-    // The POP3 server reads them after giving up root.
-    QFile::setPermissions(m_map.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                            | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
-    QFile::setPermissions(sleutel(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup);
 }
 
 // ---- SMTP ----------------------------------------------------------------------
@@ -169,7 +184,7 @@ Pop3Server::Pop3Server()
     : m_port(poortZonderServer())
     , m_tlsPort(poortZonderServer())
 {
-    const QString map = m_map.path();
+    const QString map = m_map->path();
     QFile::setPermissions(map, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
                                    | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
     for (const char *sub : {"run", "state", "home/Maildir/new", "home/Maildir/cur", "home/Maildir/tmp"})
@@ -225,6 +240,9 @@ service pop3-login {
 }
 service anvil {
   chroot =
+  unix_listener anvil-auth-penalty {
+    mode = 0
+  }
 }
 service stats {
   unix_listener stats-writer {
@@ -242,51 +260,77 @@ service stats {
 
         // In the foreground it stays this process's child, so it ends with the
         // test; TERM lets it stop its own helper processes.
-        eindigtMetTest(m_dovecot, SIGTERM);
-        m_dovecot.setProcessChannelMode(QProcess::MergedChannels);
-        m_dovecot.start(QStringLiteral("/usr/sbin/dovecot"),
+        eindigtMetTest(*m_dovecot, SIGTERM);
+        m_dovecot->setProcessChannelMode(QProcess::MergedChannels);
+        m_dovecot->start(QStringLiteral("/usr/sbin/dovecot"),
                         {QStringLiteral("-F"), QStringLiteral("-c"), map + QStringLiteral("/dovecot.conf")});
-        if (!m_dovecot.waitForStarted())
+        if (!m_dovecot->waitForStarted())
             throw std::runtime_error("dovecot start niet");
         // It writes its pid file once it listens on both ports.
         const QString pidBestand = map + QStringLiteral("/run/master.pid");
         const auto gereed = [this, pidBestand] {
             QFile pid(pidBestand);
-            return pid.open(QIODevice::ReadOnly) && pid.readAll().trimmed().toLongLong() == m_dovecot.processId();
+            return pid.open(QIODevice::ReadOnly) && pid.readAll().trimmed().toLongLong() == m_dovecot->processId();
         };
-        for (int stap = 0; stap < 1200 && m_dovecot.state() == QProcess::Running && !gereed(); ++stap)
-            m_dovecot.waitForFinished(25); // up to half a minute on a busy machine
-        if (m_dovecot.state() == QProcess::Running && gereed())
+        for (int stap = 0; stap < 1200 && m_dovecot->state() == QProcess::Running && !gereed(); ++stap)
+            m_dovecot->waitForFinished(25); // up to half a minute on a busy machine
+        if (m_dovecot->state() == QProcess::Running && gereed())
             break;
         stopDovecot();
-        const QByteArray uitvoer = m_dovecot.readAll();
+        const QByteArray uitvoer = m_dovecot->readAll();
         if (poging == 5 || !uitvoer.contains("Address already in use"))
             throw std::runtime_error("dovecot start niet: " + uitvoer.toStdString());
         m_port = poortZonderServer();
         m_tlsPort = poortZonderServer();
     }
-    const auto draait = [this] { return m_dovecot.state() == QProcess::Running; };
+    const auto draait = [this] { return m_dovecot->state() == QProcess::Running; };
     wachtOpPoort(m_port, QStringLiteral("De POP3-server"), draait);
     wachtOpPoort(m_tlsPort, QStringLiteral("De POP3S-server"), draait);
 }
 
+namespace {
+
+struct StoppendePop3Server {
+    std::unique_ptr<QProcess> dovecot;
+    std::unique_ptr<QTemporaryDir> map; // goes only after dovecot (and its helpers) have gone
+};
+
+std::vector<StoppendePop3Server> &stoppendePop3Servers()
+{
+    static std::vector<StoppendePop3Server> servers;
+    return servers;
+}
+
+} // namespace
+
 Pop3Server::~Pop3Server()
 {
-    stopDovecot();
+    m_dovecot->terminate();
+    stoppendePop3Servers().push_back({std::move(m_dovecot), std::move(m_map)});
+}
+
+void WachtOpGestoptePop3Servers()
+{
+    for (StoppendePop3Server &server : stoppendePop3Servers()) {
+        if (!server.dovecot->waitForFinished(5000))
+            server.dovecot->kill();
+        server.dovecot->waitForFinished(1000);
+    }
+    stoppendePop3Servers().clear();
 }
 
 void Pop3Server::stopDovecot()
 {
     // Its temporary folder goes only after it (and its helpers) have gone.
-    m_dovecot.terminate();
-    if (!m_dovecot.waitForFinished(5000))
-        m_dovecot.kill();
-    m_dovecot.waitForFinished(1000);
+    m_dovecot->terminate();
+    if (!m_dovecot->waitForFinished(5000))
+        m_dovecot->kill();
+    m_dovecot->waitForFinished(1000);
 }
 
 QString Pop3Server::maildir() const
 {
-    return m_map.filePath(QStringLiteral("home/Maildir"));
+    return m_map->filePath(QStringLiteral("home/Maildir"));
 }
 
 void Pop3Server::zetMail(const QByteArray &tekst)

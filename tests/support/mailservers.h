@@ -13,17 +13,20 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace testsupport {
 
-// A self-signed certificate for "localhost" and 127.0.0.1.
+// A self-signed certificate for "localhost" and 127.0.0.1, made once per
+// test process and shared by its servers.
 class TestCertificaat {
 public:
     TestCertificaat();
-    QString certificaat() const { return m_map.filePath(QStringLiteral("cert.pem")); }
-    QString sleutel() const { return m_map.filePath(QStringLiteral("key.pem")); }
+    QString certificaat() const { return m_map + QStringLiteral("/cert.pem"); }
+    QString sleutel() const { return m_map + QStringLiteral("/key.pem"); }
 
 private:
-    QTemporaryDir m_map;
+    QString m_map;
 };
 
 struct OntvangenMail {
@@ -77,11 +80,17 @@ private:
     void stopDovecot();
 
     TestCertificaat m_certificaat;
-    QTemporaryDir m_map;
+    std::unique_ptr<QTemporaryDir> m_map = std::make_unique<QTemporaryDir>();
     int m_port = 0;
     int m_tlsPort = 0;
     int m_volgnummer = 0;
-    QProcess m_dovecot;
+    std::unique_ptr<QProcess> m_dovecot = std::make_unique<QProcess>();
 };
+
+// Waits until every POP3 server this process stopped has gone, and removes
+// their folders. Dovecot takes about a second to stop (its log process waits
+// that long): the servers finish stopping side by side while the tests go
+// on, and main() waits for them once, after the tests.
+void WachtOpGestoptePop3Servers();
 
 } // namespace testsupport

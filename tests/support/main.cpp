@@ -2,6 +2,7 @@
 // logic tests and widget tests share one main.
 #include "platform/application.h"
 #include "tests/support/icuzoekmap.h"
+#include "tests/support/mailservers.h"
 #include "tests/support/testthuis.h"
 
 #include <QApplication>
@@ -9,12 +10,18 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // The tests' files are thrown away after them: in a file system in memory
+    // the forced writes of their databases (and of isql and gbak) do not wait
+    // for the disk. A temporary folder given by the caller is kept.
+    if (qEnvironmentVariableIsEmpty("TMPDIR") && ::access("/dev/shm", W_OK | X_OK) == 0)
+        qputenv("TMPDIR", "/dev/shm");
     // Every test executable has an engine lock folder of its own (its
     // databases are private copies): a stuck engine elsewhere on the machine
     // cannot hold it up. Child processes inherit it.
@@ -28,5 +35,6 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     const int uitkomst = RUN_ALL_TESTS();
     testsupport::StopTestServer();
+    testsupport::WachtOpGestoptePop3Servers();
     return uitkomst;
 }
