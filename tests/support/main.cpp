@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -19,9 +20,15 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // The tests' files are thrown away after them: in a file system in memory
     // the forced writes of their databases (and of isql and gbak) do not wait
-    // for the disk. A temporary folder given by the caller is kept.
-    if (qEnvironmentVariableIsEmpty("TMPDIR") && ::access("/dev/shm", W_OK | X_OK) == 0)
-        qputenv("TMPDIR", "/dev/shm");
+    // for the disk. A temporary folder given by the caller is kept, and a
+    // small one (a container's default of 64 MB) is not used: eight test
+    // programs side by side would fill it.
+    if (qEnvironmentVariableIsEmpty("TMPDIR") && ::access("/dev/shm", W_OK | X_OK) == 0) {
+        struct statvfs ruimte {};
+        constexpr unsigned long long kGenoeg = 4ULL << 30;
+        if (::statvfs("/dev/shm", &ruimte) == 0 && static_cast<unsigned long long>(ruimte.f_bavail) * ruimte.f_frsize >= kGenoeg)
+            qputenv("TMPDIR", "/dev/shm");
+    }
     // Every test executable has an engine lock folder of its own (its
     // databases are private copies): a stuck engine elsewhere on the machine
     // cannot hold it up. Child processes inherit it.
