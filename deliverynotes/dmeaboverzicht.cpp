@@ -72,11 +72,6 @@ Field &berekend(Dataset *ds, const char *naam, int type, const QString &label = 
     return veld;
 }
 
-QString tekst(const Dataset &ds, const char *naam)
-{
-    return ds.fieldByName(QString::fromLatin1(naam)).asString();
-}
-
 } // namespace
 
 void TDM_EAB::maakOverzicht()
@@ -95,44 +90,56 @@ void TDM_EAB::maakOverzicht()
         tekst = SoortTekst(veld.asString());
     };
 
-    berekend(cdsEABInfo, "Status", QMetaType::Int);
-    berekend(cdsEABInfo, "Status_omschrijving", QMetaType::QString, QStringLiteral("Status"));
-    berekend(cdsEABInfo, "Barcodes", QMetaType::QString, QStringLiteral("Barcoden"));
-    berekend(cdsEABInfo, "VestigingOmschrijving", QMetaType::QString);
-    berekend(cdsEABInfo, "calc_emailadres", QMetaType::QString, QStringLiteral("Verzenden naar"));
-    berekend(cdsEABInfo, "calc_onderwerp", QMetaType::QString, QStringLiteral("onderwerp"));
-    berekend(cdsEABInfo, "calc_kleur", QMetaType::QString);
-    berekend(cdsEABInfo, "Aperak_Imageindex", QMetaType::Int, QStringLiteral("Aperak"));
-    berekend(cdsEABInfo, "calc_Aanvoertype", QMetaType::QString, QStringLiteral("Aanvoertype"));
+    // The fields the calculation reads and writes, found once: by name for
+    // every row of a list of thousands of notes they cost more than the
+    // calculation itself. Declared fields keep their identity over every open.
+    Field *bericht = &kolomVan(cdsEABInfo, "BERICHT");
+    Field *aperakStatus = &kolomVan(cdsEABInfo, "APERAK_STATUS");
+    Field *verzonden = &kolomVan(cdsEABInfo, "VERZONDEN");
+    Field *fustenGeveild = &kolomVan(cdsEABInfo, "FUSTEN_GEVEILD");
+    Field *fustentotaal = &kolomVan(cdsEABInfo, "FUSTENTOTAAL");
+    Field *eersteBarcode = &kolomVan(cdsEABInfo, "EERSTE_BARCODE");
+    Field *laatsteBarcode = &kolomVan(cdsEABInfo, "LAATSTE_BARCODE");
+    Field *eindvestiging = &kolomVan(cdsEABInfo, "EINDVESTIGING");
+    Field *aanvoertypeVeld = &kolomVan(cdsEABInfo, "AANVOERTYPE");
+    Field *berichttype = &kolomVan(cdsEABInfo, "BERICHTTYPE");
+    Field *testVeld = &kolomVan(cdsEABInfo, "TEST");
+
+    Field *status = &berekend(cdsEABInfo, "Status", QMetaType::Int);
+    Field *statusOmschrijving = &berekend(cdsEABInfo, "Status_omschrijving", QMetaType::QString, QStringLiteral("Status"));
+    Field *barcodes = &berekend(cdsEABInfo, "Barcodes", QMetaType::QString, QStringLiteral("Barcoden"));
+    Field *vestigingOmschrijving = &berekend(cdsEABInfo, "VestigingOmschrijving", QMetaType::QString);
+    Field *emailadres = &berekend(cdsEABInfo, "calc_emailadres", QMetaType::QString, QStringLiteral("Verzenden naar"));
+    Field *onderwerpVeld = &berekend(cdsEABInfo, "calc_onderwerp", QMetaType::QString, QStringLiteral("onderwerp"));
+    Field *kleurVeld = &berekend(cdsEABInfo, "calc_kleur", QMetaType::QString);
+    Field *aperakIndex = &berekend(cdsEABInfo, "Aperak_Imageindex", QMetaType::Int, QStringLiteral("Aperak"));
+    Field *aanvoertypeTekst = &berekend(cdsEABInfo, "calc_Aanvoertype", QMetaType::QString, QStringLiteral("Aanvoertype"));
     // The address and subject come from the settings: changed settings show at once.
     cdsEABInfo->addCalculationSource(*DM->cdsAlginst);
-    cdsEABInfo->onCalcFields = [](Dataset &ds) {
-        const auto zet = [&ds](const char *naam, const QVariant &waarde) { ds.fieldByName(QString::fromLatin1(naam)).setValue(waarde); };
-        const bool heeftBericht = !ds.fieldByName(QStringLiteral("BERICHT")).isNull();
-        const QVariant aperak = ds.fieldByName(QStringLiteral("APERAK_STATUS")).value();
-        const int status = BepaalStatus({aperak, heeftBericht, !ds.fieldByName(QStringLiteral("VERZONDEN")).isNull(),
-                                         ds.fieldByName(QStringLiteral("FUSTEN_GEVEILD")).asInteger(),
-                                         ds.fieldByName(QStringLiteral("FUSTENTOTAAL")).asInteger()});
-        zet("Status", status);
-        zet("Status_omschrijving", StatusTekst(status));
-        zet("Barcodes", BarcodesTekst(tekst(ds, "EERSTE_BARCODE").trimmed(), tekst(ds, "LAATSTE_BARCODE").trimmed(), heeftBericht));
+    cdsEABInfo->onCalcFields = [=](Dataset &) {
+        const bool heeftBericht = !bericht->isNull();
+        const QVariant aperak = aperakStatus->value();
+        const int st = BepaalStatus({aperak, heeftBericht, !verzonden->isNull(), fustenGeveild->asInteger(), fustentotaal->asInteger()});
+        status->setValue(st);
+        statusOmschrijving->setValue(StatusTekst(st));
+        barcodes->setValue(BarcodesTekst(eersteBarcode->asString().trimmed(), laatsteBarcode->asString().trimmed(), heeftBericht));
 
-        const TVestiging vestiging = VeilingnummerToVestiging(ds.fieldByName(QStringLiteral("EINDVESTIGING")).asInteger());
-        zet("VestigingOmschrijving", VestigingToString(vestiging));
+        const TVestiging vestiging = VeilingnummerToVestiging(eindvestiging->asInteger());
+        vestigingOmschrijving->setValue(VestigingToString(vestiging));
         // Whether a clock-service message is Connect depends on this row's own supply type.
-        const TAanvoerType aanvoertype = StringToAanvoerType(tekst(ds, "AANVOERTYPE").trimmed());
-        const bool connect = deliverynotes::IsConnectBerichtType(StringToBerichtType(tekst(ds, "BERICHTTYPE").trimmed(), {}),
+        const TAanvoerType aanvoertype = StringToAanvoerType(aanvoertypeVeld->asString().trimmed());
+        const bool connect = deliverynotes::IsConnectBerichtType(StringToBerichtType(berichttype->asString().trimmed(), {}),
                                                                  deliverynotes::IsKlok(aanvoertype), {});
-        const bool test = IsJa(tekst(ds, "TEST"));
+        const bool test = IsJa(testVeld->asString());
         QString adres;
         QString onderwerp;
         qint32 kleur = 0;
         DM->Get_VeilingEmail(vestiging, test, connect, adres, onderwerp, kleur);
-        zet("calc_emailadres", adres);
-        zet("calc_onderwerp", onderwerp);
-        zet("calc_kleur", QString::number(test ? qint32(255) : kleur));
-        zet("Aperak_Imageindex", AperakImageIndex(aperak));
-        zet("calc_Aanvoertype", AanvoerTypeToString(aanvoertype));
+        emailadres->setValue(adres);
+        onderwerpVeld->setValue(onderwerp);
+        kleurVeld->setValue(QString::number(test ? qint32(255) : kleur));
+        aperakIndex->setValue(AperakImageIndex(aperak));
+        aanvoertypeTekst->setValue(AanvoerTypeToString(aanvoertype));
     };
     cdsEABInfo->beforeDelete = [this](Dataset &ds) { m_teVerwijderen = ds.fieldByName(QStringLiteral("NUMMER")).asInteger(); };
     cdsEABInfo->afterDelete = [this](Dataset &ds) {

@@ -9,27 +9,33 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <array>
+
 namespace orders {
 
 TDM_Overzichten *DM_Overzichten = nullptr;
 
 namespace {
 
-const QStringList heffingen = {QStringLiteral("BI"), QStringLiteral("KAR"), QStringLiteral("PARTY"), QStringLiteral("PROVISIE")};
-const QStringList kortingen = {QStringLiteral("EAB"), QStringLiteral("BDO"), QStringLiteral("BB")};
-
-bool isHeffingOfKorting(const QString &veld)
+// The levies and discounts of a lot: HEFFING_<naam>_PERCENTAGE and _BEDRAG,
+// KORTING_<naam> with or without those endings, and the bare HEFFING_KAR,
+// HEFFING_PARTY and HEFFING_PROVISIE. Asked for every painted cell, so it
+// compares views and builds no strings.
+bool isHeffingOfKorting(QStringView veld)
 {
-    for (const QString &h : heffingen)
-        for (const QString &achter : {QStringLiteral("_PERCENTAGE"), QStringLiteral("_BEDRAG")})
-            if (veld == QStringLiteral("HEFFING_") + h + achter)
-                return true;
-    for (const QString &k : kortingen)
-        for (const QString &achter : {QStringLiteral("_PERCENTAGE"), QStringLiteral("_BEDRAG"), QString()})
-            if (veld == QStringLiteral("KORTING_") + k + achter)
-                return true;
-    return veld == QStringLiteral("HEFFING_PROVISIE") || veld == QStringLiteral("HEFFING_KAR")
-           || veld == QStringLiteral("HEFFING_PARTY");
+    static constexpr std::array<QStringView, 4> heffingen{u"BI", u"KAR", u"PARTY", u"PROVISIE"};
+    static constexpr std::array<QStringView, 3> kortingen{u"EAB", u"BDO", u"BB"};
+    const auto een = [](QStringView naam, auto &namen) { return std::find(namen.begin(), namen.end(), naam) != namen.end(); };
+    const bool heffing = veld.startsWith(u"HEFFING_");
+    if (!heffing && !veld.startsWith(u"KORTING_"))
+        return false;
+    QStringView naam = veld.mid(8);
+    for (QStringView achter : {QStringView(u"_PERCENTAGE"), QStringView(u"_BEDRAG")}) {
+        if (naam.endsWith(achter))
+            return heffing ? een(naam.chopped(achter.size()), heffingen) : een(naam.chopped(achter.size()), kortingen);
+    }
+    return heffing ? naam != u"BI" && een(naam, heffingen) : een(naam, kortingen);
 }
 
 bool isSorteerkode(const QString &veld)

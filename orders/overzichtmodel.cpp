@@ -15,6 +15,20 @@ OverzichtModel::OverzichtModel(platform::Dataset *ds, GridSoort soort, const QSt
     , m_soort(soort)
     , m_titels(titels)
 {
+    connect(this, &QAbstractItemModel::modelReset, this, &OverzichtModel::kolommenZoeken);
+    kolommenZoeken();
+}
+
+void OverzichtModel::kolommenZoeken()
+{
+    const auto kolom = [this](const char *naam) {
+        const platform::Field *f = dataset()->findField(QString::fromLatin1(naam));
+        return f ? f->index() : -1;
+    };
+    m_gemiddeld = kolom("VEILING_GEMPRIJS");
+    m_gecorrigeerd = kolom("GECORRIGEERD");
+    m_veiling = kolom("TRANSACTIE_VEILING");
+    m_verschil = kolom("VERSCHIL");
 }
 
 QVariant OverzichtModel::headerData(int sectie, Qt::Orientation richting, int rol) const
@@ -31,15 +45,12 @@ QVariant OverzichtModel::data(const QModelIndex &index, int rol) const
     const platform::Field *veld = fieldAt(index.column());
     if (!veld || index.row() >= dataset()->viewRowCount())
         return DatasetModel::data(index, rol);
-    const auto waarde = [&](const char *naam) {
-        const platform::Field *f = dataset()->findField(QString::fromLatin1(naam));
-        return f ? dataset()->valueAt(index.row(), f->index()) : QVariant();
-    };
-    const QVariant gemiddeld = waarde("VEILING_GEMPRIJS");
+    const auto waarde = [&](int kolom) { return kolom < 0 ? QVariant() : dataset()->valueAt(index.row(), kolom); };
+    const QVariant gemiddeld = waarde(m_gemiddeld);
     const CelOpmaak cel = m_soort == GridSoort::Partij
-                              ? PartijCel(veld->fieldName(), waarde("GECORRIGEERD").toString(), waarde("TRANSACTIE_VEILING").toString(),
-                                          waarde("VERSCHIL").toDouble(), gemiddeld.toDouble())
-                              : TransactieCel(veld->fieldName(), waarde("VERSCHIL").toDouble(),
+                              ? PartijCel(veld->fieldName(), waarde(m_gecorrigeerd).toString(), waarde(m_veiling).toString(),
+                                          waarde(m_verschil).toDouble(), gemiddeld.toDouble())
+                              : TransactieCel(veld->fieldName(), waarde(m_verschil).toDouble(),
                                               gemiddeld.isNull() ? std::nullopt : std::optional<double>(gemiddeld.toDouble()));
     if (rol == Qt::BackgroundRole)
         return cel.achtergrond ? QVariant(core::KleurNaarQColor(*cel.achtergrond)) : QVariant();

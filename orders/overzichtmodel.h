@@ -18,8 +18,18 @@ public:
     QVariant data(const QModelIndex &index, int rol) const override;
 
 private:
+    // The columns a cell's colour reads, found again whenever the rows are read
+    // (another statement may bring its columns in another order); -1 for a
+    // column the dataset lacks. By name for every painted cell they cost more
+    // than the colouring itself.
+    void kolommenZoeken();
+
     GridSoort m_soort;
     QStringList m_titels;
+    int m_gemiddeld = -1;
+    int m_gecorrigeerd = -1;
+    int m_veiling = -1;
+    int m_verschil = -1;
 };
 
 // The lot grid's fields and titles; `metEenheid` adds the auction's price unit.

@@ -126,6 +126,18 @@ TEST(EABOverzicht, CalculatedColumns)
     EXPECT_EQ(waarde("Status"), QStringLiteral("1"));
     EXPECT_EQ(waarde("calc_emailadres"), QStringLiteral("edi.naaldwijk@example.nl")); // clock service on the clock
     EXPECT_EQ(toon("SOORT"), QStringLiteral("onbekend: q"));
+
+    // Another filter reads the list with another statement, and back again:
+    // each time the columns are calculated from the rows read.
+    f.eab.FilterEABOverzicht(33, vandaag);
+    ASSERT_EQ(ds->viewRowCount(), 1);
+    EXPECT_EQ(waarde("NUMMER"), QStringLiteral("3"));
+    EXPECT_EQ(waarde("Status"), QStringLiteral("1"));
+    EXPECT_EQ(waarde("calc_emailadres"), QStringLiteral("edi.naaldwijk@example.nl"));
+    f.eab.FilterEABOverzicht(13, vandaag);
+    ASSERT_TRUE(ds->locate(QStringLiteral("NUMMER"), 2));
+    EXPECT_EQ(waarde("Barcodes"), QStringLiteral("AB001C - AB004C"));
+    EXPECT_EQ(waarde("calc_kleur"), QStringLiteral("255"));
 }
 
 // The list's "Verzenden naar" follows the settings at once: the address

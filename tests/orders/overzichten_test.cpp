@@ -422,3 +422,34 @@ TEST(Overzichten, CellColours)
     EXPECT_EQ(TransactieCel(QStringLiteral("KOPER"), 0, 0.3).achtergrond, RGBNaarKleur(211, 255, 168));
     EXPECT_EQ(TransactieCel(QStringLiteral("VOLGNUMMER"), 0, 0.3).achtergrond, std::nullopt);
 }
+
+// The lot columns' colour groups, the levies and discounts above all: the
+// named ones are grey-green, the bonus-index levy has its own colour, and a
+// name that only looks like one stays uncoloured.
+TEST(Overzichten, ColourGroupsOfTheLotColumns)
+{
+    const std::pair<const char *, int> gevallen[] = {
+        {"FUSTCODE", 1},
+        {"S3", 2},
+        {"S3_WAARDE", 3},
+        {"omschrijving", 4},
+        {"VALUTA", 6},
+        {"BTW", 6},
+        {"HEFFING_BI", 7},
+        {"HEFFING_BI_PERCENTAGE", 6},
+        {"HEFFING_PROVISIE", 6},
+        {"HEFFING_PARTY_BEDRAG", 6},
+        {"HEFFING_KAR", 6},
+        {"KORTING_BB", 6},
+        {"KORTING_EAB_PERCENTAGE", 6},
+        {"KORTING_BDO_BEDRAG", 6},
+        {"SERVICECODE", 8},
+        {"HEFFING_EAB_BEDRAG", 0},
+        {"KORTING_KAR", 0},
+        {"KORTING_BB_TOTAAL", 0},
+        {"HEFFING_", 0},
+        {"BARCODE", 0},
+    };
+    for (const auto &[veld, groep] : gevallen)
+        EXPECT_EQ(KolomGroep(OverzichtSoort::Partijen, QString::fromLatin1(veld)), groep) << veld;
+}

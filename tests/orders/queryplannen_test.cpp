@@ -185,6 +185,15 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
          QStringLiteral("select NUMMER, FACTUUR from EKT where TRANSACTIE_ID = ? and TRANSACTIESLEUTEL || '' is null "
                         "and EAB is null and KWEKERNUMMER = ? and KOPERNUMMER = ? and PRODUCTCODE = ? "
                         "and TRANSACTIENUMMER || '' is not distinct from ?")},
+        // Every order stored: a new number, its earlier version by sender and
+        // id, and whether that one was answered already.
+        {QStringLiteral("hoogste nummer van de orders"), QStringLiteral("select coalesce(max(NUMMER), 0) from ORDERS")},
+        {QStringLiteral("eerdere versie van een order"),
+         QStringLiteral("select max(NUMMER) from ORDERS where DOCUMENT_ID = ? and DOCUMENT_VNR = ? and "
+                        "GLN_COMPANYCODE_SENDER is not distinct from ?")},
+        {QStringLiteral("beantwoorde regels van een order"),
+         QStringLiteral("select count(*) from ORDERS_ITEMS where ORDERNUMMER = ? and "
+                        "(coalesce(RESPONSE_VERSTUURD, 'N') <> 'N' or EAB is not null)")},
         // Numbering, saving and deleting an invoice.
         {QStringLiteral("volgend factuurnummer"), QStringLiteral("select coalesce(max(FACTUURNR) + 1, 1) from EKT_FACTUUR")},
         {QStringLiteral("transacties van een factuur bijwerken"),
