@@ -6,6 +6,7 @@
 #include "platform/qtdialogs.h"
 #include "platform/qtreportvensters.h"
 #include "platform/stopsignalen.h"
+#include "platform/tijdzone.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -28,6 +29,7 @@ void zetNederlands(QApplication &app)
 
 int main(int argc, char **argv)
 {
+    platform::TijdzoneEenmaalLezen();
     // Signals are handled in an orderly way from the first instant, so that a
     // stop during a start-up dialog ends the program cleanly.
     platform::vangStopSignalenOp();

@@ -4,6 +4,7 @@
 //   bench_dataset [rows]    (default 100000)
 #include "platform/dataset.h"
 #include "platform/firebird.h"
+#include "platform/tijdzone.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -77,6 +78,7 @@ double besteVan3(F &&f)
 
 int main(int argc, char **argv)
 {
+    platform::TijdzoneEenmaalLezen();
     QCoreApplication app(argc, argv);
     const int rijen = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     QTemporaryDir map;

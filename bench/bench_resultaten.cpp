@@ -9,6 +9,7 @@
 #include "messaging/edibericht.h"
 #include "platform/logging.h"
 #include "tests/support/testdm.h"
+#include "platform/tijdzone.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -82,6 +83,7 @@ double ruweInserts(QSqlDatabase db, const std::vector<messaging::TPartij> &parti
 
 int main(int argc, char **argv)
 {
+    platform::TijdzoneEenmaalLezen();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir map;

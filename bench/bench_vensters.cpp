@@ -44,6 +44,7 @@
 #include "tests/support/templatedatabase.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/testdm.h"
+#include "platform/tijdzone.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -320,6 +321,7 @@ void bijwerken(const QString &bewaard, QTextStream &out)
 
 int main(int argc, char **argv)
 {
+    platform::TijdzoneEenmaalLezen();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -4,6 +4,7 @@
 #include "tests/support/icuzoekmap.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/testthuis.h"
+#include "platform/tijdzone.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -17,6 +18,7 @@
 
 int main(int argc, char **argv)
 {
+    platform::TijdzoneEenmaalLezen();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // The tests' files are thrown away after them: in a file system in memory
     // the forced writes of their databases (and of isql and gbak) do not wait
