@@ -306,8 +306,9 @@ void TDM::OpenAlleDatasets()
                     m_beschadigd = QString::fromUtf8(fout.what());
             }
         }
-        // What an opened dataset completed on opening (the loading densities) is written in it.
-        if (!transactie.commit())
+        // What an opened dataset completed on opening (the loading densities)
+        // is written in it; a damaged database stops the start below anyway.
+        if (m_beschadigd.isEmpty() && !transactie.commit())
             platform::dialogs().error(QStringLiteral("Aanvullingen bij het openen van de gegevens zijn niet opgeslagen: ")
                                       + sqlConn().lastError().databaseText());
     }
