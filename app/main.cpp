@@ -3,6 +3,7 @@
 #include "app/opstart.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/icuzoekmap.h"
 #include "platform/qtdialogs.h"
 #include "platform/qtreportvensters.h"
 #include "platform/stopsignalen.h"
@@ -35,6 +36,11 @@ int main(int argc, char **argv)
     platform::vangStopSignalenOp();
     platform::Application app(argc, argv);
     platform::stopBijSignaal(&app);
+    // The engine's search for ICU at the first attach fails fast on the names
+    // in this folder, which the program's run path names (app/CMakeLists.txt).
+    // Without it (a program folder without write access) it only takes longer.
+    platform::VernieuwIcuZoekmap(QApplication::applicationDirPath() + QStringLiteral("/icu-zoekmap"),
+                                 platform::IcuZoeknamen::ZonderSonamen);
     QApplication::setApplicationName(QStringLiteral("Tulvermark"));
     QApplication::setOrganizationName(QStringLiteral("Tulvermark"));
     QApplication::setApplicationVersion(QStringLiteral(TULVERMARK_VERSION));

@@ -15,6 +15,7 @@
 #include "platform/transactions.h"
 
 #include <QLocale>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -229,18 +230,23 @@ bool TDM::IsBruikbaar(const QString &pad)
         stopMet(DatabaseProbleem::AlleenLezen, pad, QStringLiteral("de database staat op alleen-lezen"));
         return false;
     }
+    const auto weiger = [&](const QString &reden) {
+        stopMet(IsBeschadigd(reden) ? DatabaseProbleem::Beschadigd : DatabaseProbleem::Vreemd, pad, reden);
+        return false;
+    };
+    // The tables in one read: a statement of its own per table costs the
+    // engine a transaction each, with two forced page writes.
+    if (!q.exec(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS")))
+        return weiger(q.lastError().databaseText());
+    QSet<QString> tabellen;
+    while (q.next())
+        tabellen.insert(q.value(0).toString());
+    if (q.lastError().isValid())
+        return weiger(q.lastError().databaseText());
+    q.finish();
     QStringList ontbrekend;
     for (const Dataset *ds : m_datasets) {
-        if (ds->commandText().isEmpty())
-            continue;
-        q.prepare(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = ?"));
-        q.addBindValue(tabelVan(ds->commandText()));
-        if (!q.exec() || !q.next()) {
-            const QString reden = q.lastError().databaseText();
-            stopMet(IsBeschadigd(reden) ? DatabaseProbleem::Beschadigd : DatabaseProbleem::Vreemd, pad, reden);
-            return false;
-        }
-        if (q.value(0).toInt() == 0)
+        if (!ds->commandText().isEmpty() && !tabellen.contains(tabelVan(ds->commandText())))
             ontbrekend << tabelVan(ds->commandText());
     }
     if (!ontbrekend.isEmpty()) {
@@ -248,10 +254,8 @@ bool TDM::IsBruikbaar(const QString &pad)
         return false;
     }
     QString reden;
-    if (!LeesDatabaseVersie(&reden)) {
-        stopMet(IsBeschadigd(reden) ? DatabaseProbleem::Beschadigd : DatabaseProbleem::Vreemd, pad, reden);
-        return false;
-    }
+    if (!LeesDatabaseVersie(&reden))
+        return weiger(reden);
     return true;
 }
 
@@ -283,20 +287,30 @@ void TDM::OpenAlleDatasets()
                                                 + QString::fromUtf8(fout.what()));
         }
     }
-    for (Dataset *ds : m_datasets) {
-        // Datasets without a statement of their own are opened by their routines.
-        if (ds->commandText().isEmpty() || ds->active())
-            continue;
-        try {
-            ds->open();
-            Log::info(LogChannel::General, QStringLiteral("Geopend :") + ds->objectName());
-        } catch (const std::exception &fout) {
-            Log::error(LogChannel::General, QStringLiteral("Fout bij openen :") + ds->objectName() + QStringLiteral(": ")
-                                                + QString::fromUtf8(fout.what()));
-            // A table the engine cannot read stops start-up; other failures only cost that dataset.
-            if (m_beschadigd.isEmpty() && IsBeschadigd(QString::fromUtf8(fout.what())))
-                m_beschadigd = QString::fromUtf8(fout.what());
+    {
+        // One transaction for all of them: a transaction of its own per dataset
+        // costs the engine two forced page writes (its start and its commit).
+        platform::TransactionScope transactie(conQX);
+        for (Dataset *ds : m_datasets) {
+            // Datasets without a statement of their own are opened by their routines.
+            if (ds->commandText().isEmpty() || ds->active())
+                continue;
+            try {
+                ds->open();
+                Log::info(LogChannel::General, QStringLiteral("Geopend :") + ds->objectName());
+            } catch (const std::exception &fout) {
+                Log::error(LogChannel::General, QStringLiteral("Fout bij openen :") + ds->objectName() + QStringLiteral(": ")
+                                                    + QString::fromUtf8(fout.what()));
+                // A table the engine cannot read stops start-up; other failures only cost that dataset.
+                if (m_beschadigd.isEmpty() && IsBeschadigd(QString::fromUtf8(fout.what())))
+                    m_beschadigd = QString::fromUtf8(fout.what());
+            }
         }
+        // What an opened dataset completed on opening (the loading densities)
+        // is written in it; a damaged database stops the start below anyway.
+        if (m_beschadigd.isEmpty() && !transactie.commit())
+            platform::dialogs().error(QStringLiteral("Aanvullingen bij het openen van de gegevens zijn niet opgeslagen: ")
+                                      + sqlConn().lastError().databaseText());
     }
     BeeldbankAccountsAanvullenAlsLeeg();
 }

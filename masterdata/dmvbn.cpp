@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/firebird.h"
 #include "platform/logging.h"
+#include "platform/transactions.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -278,6 +279,9 @@ void TDM_VBN::DataModuleCreate(const QString &vbnDatabasePad)
 
 void TDM_VBN::OpenTabellen()
 {
+    // One transaction for all the lists: a transaction of its own per list
+    // costs the engine two forced page writes (its start and its commit).
+    platform::TransactionScope transactie(conQX_VBN);
     const std::pair<Dataset *, const char *> lijsten[] = {
         {cdsApplication, "VBN_APPLICATION"},       {cdsKenmerkgroep, "VBN_FEATURE_GROUP"},
         {cdsKenmerktype, "VBN_FEATURE_TYPE"},      {cdsTaal, "VBN_LANGUAGE"},
@@ -306,6 +310,7 @@ void TDM_VBN::OpenTabellen()
         throw;
     }
     vulLijsten();
+    transactie.commit(); // it only read
 }
 
 void TDM_VBN::vulLijsten()
