@@ -6,7 +6,6 @@
 #include "masterdata/dmvbn.h"
 #include "messaging/edibericht.h"
 #include "messaging/kolomlengtes.h"
-#include "platform/indexstatistieken.h"
 #include "platform/sqlopdracht.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
@@ -502,13 +501,15 @@ bool PTYVWD_Opslaan(TEDIBericht &bericht)
                                   + core::BestandsTypeToString(soort));
         platform::abortSilently();
     }
-    if (!inEenTransactie(bericht, "PTYVWD_Opslaan", [&] { ResultaatOpslag(bericht).schrijf(); }))
-        return false;
+    return inEenTransactie(bericht, "PTYVWD_Opslaan", [&] { ResultaatOpslag(bericht).schrijf(); });
+}
+
+qint64 ResultaatRijen(const TEDIBericht &bericht)
+{
     qint64 rijen = 0;
     for (const TPartij &p : bericht.Partijen)
         rijen += 1 + qint64(p.LINRegels.size()) + qint64(p.Kenmerken.size());
-    platform::StatistiekenNaLezing(core::DM->sqlConn(), rijen);
-    return true;
+    return rijen;
 }
 
 // Only the lots of the statement's own auction, product and day take its figures.
