@@ -7,30 +7,39 @@
 
 namespace core {
 
-namespace {
-
-QString kandidatenSql(const QString &bron)
-{
-    return QStringLiteral("select distinct X.EAB, E.NUMMER, E.VEILING, coalesce(E.AANVOERDATUM, E.VEILDATUM), "
-                          "E.VERZONDEN from (%1) X left join EAB E on E.NUMMER = X.EAB where X.EAB is not null "
-                          "and X.EAB <> 0")
-        .arg(bron);
-}
-
-} // namespace
-
-EABZoeker::EABZoeker(const QSqlDatabase &db)
-    : m_inPartijen(db, kandidatenSql(QStringLiteral("select EAB from EAB_PARTIJEN where BARCODE_IN_GRID = ?")))
-    , m_inBrieven(db, kandidatenSql(QStringLiteral("select EAB from BRIEVEN where BARCODE = ?")))
+EABZoeker::EABZoeker(const QSqlDatabase &db) : m_db(db)
 {
 }
 
-std::vector<EABZoeker::Kandidaat> EABZoeker::kandidaten(const EABZoekcode &zoek)
+std::vector<std::vector<EABZoeker::Kandidaat>> EABZoeker::kandidaten(const std::vector<EABZoekcode> &codes)
 {
-    std::vector<Kandidaat> uit;
-    for (const QSqlRecord &r : (zoek.inPartijen ? m_inPartijen : m_inBrieven).rijen({zoek.code}))
-        uit.push_back({r.value(0).toInt(), !r.value(1).isNull(), r.value(2).toInt(), r.value(3).toDate(),
-                       !r.value(4).isNull()});
+    QString vorm;
+    QVariantList waarden;
+    for (const EABZoekcode &zoek : codes) {
+        vorm += zoek.inPartijen ? u'P' : u'B';
+        waarden << zoek.code;
+    }
+    auto opdracht = m_opdrachten.find(vorm);
+    if (opdracht == m_opdrachten.end()) {
+        QStringList bronnen;
+        for (qsizetype i = 0; i < vorm.size(); ++i)
+            bronnen << (vorm[i] == u'P' ? QStringLiteral("select %1 as CODE, EAB from EAB_PARTIJEN where BARCODE_IN_GRID = ?")
+                                        : QStringLiteral("select %1 as CODE, EAB from BRIEVEN where BARCODE = ?"))
+                           .arg(i);
+        opdracht = m_opdrachten
+                       .try_emplace(vorm, m_db,
+                                    QStringLiteral("select distinct X.CODE, X.EAB, E.NUMMER, E.VEILING, "
+                                                   "coalesce(E.AANVOERDATUM, E.VEILDATUM), E.VERZONDEN from (%1) X "
+                                                   "left join EAB E on E.NUMMER = X.EAB where X.EAB is not null and X.EAB <> 0")
+                                        .arg(bronnen.join(QStringLiteral(" union all "))))
+                       .first;
+    }
+    std::vector<std::vector<Kandidaat>> uit(codes.size());
+    QSqlQuery &rij = opdracht->second.open(waarden);
+    while (rij.next())
+        uit[size_t(rij.value(0).toInt())].push_back({rij.value(1).toInt(), !rij.value(2).isNull(), rij.value(3).toInt(),
+                                                     rij.value(4).toDate(), !rij.value(5).isNull()});
+    rij.finish();
     return uit;
 }
 
@@ -41,8 +50,7 @@ int EABZoeker::zoek(const QString &barcode, TVeiling veiling, const QDateTime &d
     const auto codes = EABZoekcodes(barcode, veiling);
     if (!codes)
         return -1;
-    for (const EABZoekcode &zoekcode : *codes) {
-        const std::vector<Kandidaat> gevonden = kandidaten(zoekcode);
+    for (const std::vector<Kandidaat> &gevonden : kandidaten(*codes)) {
         if (gevonden.empty())
             continue;
         if (gevonden.size() == 1)

@@ -1,7 +1,8 @@
 #pragma once
-// Finds the delivery note of a letter barcode. Its two look-ups (the lots'
-// grid barcodes and the letters) are prepared when the finder is made, so a
-// store that looks up every lot of a file prepares them once.
+// Finds the delivery note of a letter barcode. All codes of a barcode (in the
+// lots' grid barcodes and in the letters) are looked up in one statement,
+// prepared once per shape of the code list, so a store that looks up every
+// lot of a file prepares it once and asks once per lot.
 #include "core/utype.h"
 #include "platform/sqlopdracht.h"
 
@@ -9,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <map>
 #include <vector>
 
 namespace core {
@@ -35,10 +37,11 @@ private:
         QDate aanvoer;
         bool verzonden = false;
     };
-    std::vector<Kandidaat> kandidaten(const EABZoekcode &zoek);
+    // The candidates of each code, in the order of the codes.
+    std::vector<std::vector<Kandidaat>> kandidaten(const std::vector<EABZoekcode> &codes);
 
-    platform::SqlOpdracht m_inPartijen;
-    platform::SqlOpdracht m_inBrieven;
+    QSqlDatabase m_db;
+    std::map<QString, platform::SqlOpdracht> m_opdrachten; // by shape: "P" per grid code, "B" per letter code
 };
 
 } // namespace core

@@ -4,7 +4,9 @@
 #include "messaging/archiefverplaatsing.h"
 #include "messaging/edibericht.h"
 #include "messaging/edifactsegmenten.h"
+#include "messaging/resultaatopslag.h"
 #include "platform/dialogs.h"
+#include "platform/indexstatistieken.h"
 #include "platform/logging.h"
 #include "platform/registrystate.h"
 #include "platform/sqlopdracht.h"
@@ -232,6 +234,17 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
                 Verplaatst << QDir::toNativeSeparators(QFileInfo(bericht.ArchiefBestand()).absoluteFilePath());
         } else {
             fout(QStringLiteral("%1 : Gegevens niet (volledig) opgeslagen. Het bestand blijft staan.").arg(bestand));
+        }
+        // Once a reading run has stored many result rows the indexes get fresh statistics, after the
+        // file is committed and archived: the store does not wait for it, and a failure here leaves
+        // the file read and is told on its own.
+        if (gelezen && (soort == TBestandsType::btPTYVWD || soort == TBestandsType::btPVWEDI)) {
+            try {
+                platform::StatistiekenNaLezing(core::DM->sqlConn(), ResultaatRijen(bericht));
+            } catch (const std::exception &e) {
+                fout(QStringLiteral("%1 : Ingelezen, maar de indexstatistieken zijn niet bijgewerkt: %2")
+                         .arg(bestand, QString::fromUtf8(e.what())));
+            }
         }
     } catch (const std::exception &e) {
         fout(QStringLiteral("%1 : Niet gelezen: %2").arg(bestand, QString::fromUtf8(e.what())));

@@ -26,18 +26,24 @@ QHash<QString, int> tekstkolommen(const QString &tabel)
 
 void KolomLengtes::Controleer(const QString &tabel, const QStringList &kolommen, const QVariantList &waarden)
 {
-    if (!m_tabellen.contains(tabel))
-        m_tabellen.insert(tabel, tekstkolommen(tabel));
-    const QHash<QString, int> &lengtes = m_tabellen[tabel];
+    Volgorde &volgorde = m_volgorden[tabel];
+    if (volgorde.lengtes.empty() || volgorde.kolommen != kolommen) {
+        if (!m_tabellen.contains(tabel))
+            m_tabellen.insert(tabel, tekstkolommen(tabel));
+        const QHash<QString, int> &lengtes = m_tabellen[tabel];
+        volgorde.kolommen = kolommen;
+        volgorde.lengtes.clear();
+        for (const QString &kolom : kolommen)
+            volgorde.lengtes.push_back(lengtes.value(kolom.trimmed().toUpper(), -1));
+    }
     for (qsizetype i = 0; i < kolommen.size() && i < waarden.size(); ++i) {
-        if (waarden[i].typeId() != QMetaType::QString)
+        const int lengte = volgorde.lengtes[size_t(i)];
+        if (lengte < 0 || waarden[i].typeId() != QMetaType::QString)
             continue;
-        const QString kolom = kolommen[i].trimmed().toUpper();
         const QString waarde = waarden[i].toString();
-        const int lengte = lengtes.value(kolom, -1);
-        if (lengte >= 0 && waarde.size() > lengte)
+        if (waarde.size() > lengte)
             throw core::DatabaseError(QStringLiteral("Waarde \"%1\" is te lang voor %2.%3 (ten hoogste %4 tekens)")
-                                          .arg(waarde, tabel, kolom)
+                                          .arg(waarde, tabel, kolommen[i].trimmed().toUpper())
                                           .arg(lengte)
                                           .toStdString());
     }

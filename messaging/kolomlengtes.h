@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <vector>
+
 namespace messaging {
 
 // One per stored file: the column lengths, read once per table from the
@@ -19,7 +21,15 @@ public:
     void Controleer(const QString &tabel, const QStringList &kolommen, const QVariantList &waarden);
 
 private:
+    // A table's lengths in the order of the columns last checked against it
+    // (-1: no text column): a store that writes row after row with the same
+    // column list looks its names up once.
+    struct Volgorde {
+        QStringList kolommen;
+        std::vector<int> lengtes;
+    };
     QHash<QString, QHash<QString, int>> m_tabellen;
+    QHash<QString, Volgorde> m_volgorden;
 };
 
 } // namespace messaging

@@ -6,7 +6,6 @@
 #include "masterdata/dmvbn.h"
 #include "messaging/edibericht.h"
 #include "messaging/kolomlengtes.h"
-#include "platform/indexstatistieken.h"
 #include "platform/sqlopdracht.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
@@ -121,6 +120,8 @@ public:
         reserveerNummers();
         for (const TPartij &partij : m_bericht.Partijen)
             schrijfPartij(partij);
+        if (!m_pvwedi)
+            neemCorrectiesOver();
         // The notes that got lots: their auctioned packages anew.
         for (int nota : std::as_const(m_notas))
             opdracht(QStringLiteral("fustenGeveild"), [] {
@@ -172,25 +173,36 @@ private:
     }
 
     // A final lot read after its correction points at it as well as one read before: the newest
-    // correction of its barcode, auction and sale day.
-    void neemCorrectieOver(const TPartij &p, qint64 nummer)
+    // correction of its barcode, auction and sale day. One look-up for all final lots of the file,
+    // after its corrections are stored; only lots that have a correction are updated.
+    void neemCorrectiesOver()
     {
-        if (!p.DATUM_TRANSACTIE.isValid())
+        platform::SqlOpdracht lezen(
+            m_db, QStringLiteral("select P.NUMMER, P.BARCODE, P.TRANSACTIE_VEILING, cast(P.DATUM_TRANSACTIE as date), "
+                                 "(select max(C.NUMMER) from PTYVWD_CORR C where C.BARCODE = P.BARCODE and "
+                                 "C.TRANSACTIE_VEILING = P.TRANSACTIE_VEILING and "
+                                 "C.DATUM_TRANSACTIE >= cast(P.DATUM_TRANSACTIE as date) and "
+                                 "C.DATUM_TRANSACTIE < dateadd(1 day to cast(P.DATUM_TRANSACTIE as date))) "
+                                 "from PTYVWD P where P.BERICHT = ? and P.DATUM_TRANSACTIE is not null"));
+        // Row by row by value: a whole record per lot would describe every column again.
+        QVariantList overnames;
+        QSqlQuery &rij = lezen.open({m_referentie});
+        while (rij.next()) {
+            const QVariant correctie = rij.value(4);
+            if (correctie.isNull())
+                continue;
+            const auto eerder = m_eerdereCorrecties.constFind(partijSleutel(rij.value(1), rij.value(2), rij.value(3)));
+            const QVariant gecorrigeerd = eerder != m_eerdereCorrecties.cend() && eerder->first.toLongLong() == correctie.toLongLong()
+                ? eerder->second
+                : QVariant(QStringLiteral("N"));
+            overnames << correctie << gecorrigeerd << rij.value(0);
+        }
+        rij.finish();
+        if (overnames.isEmpty())
             return;
-        const QDateTime dagBegin(p.DATUM_TRANSACTIE.date(), QTime(0, 0));
-        const QVariant correctie = opdracht(QStringLiteral("laatsteCorrectie"), [] {
-                                       return QStringLiteral("select max(NUMMER) from PTYVWD_CORR where BARCODE = ? and "
-                                                             "TRANSACTIE_VEILING = ? and DATUM_TRANSACTIE >= ? and DATUM_TRANSACTIE < ?");
-                                   }).eersteWaarde({p.BARCODE, p.TRANSACTIE_VEILING, dagBegin, dagBegin.addDays(1)});
-        if (correctie.isNull())
-            return;
-        const auto eerder = m_eerdereCorrecties.constFind(partijSleutel(p.BARCODE, p.TRANSACTIE_VEILING, dagBegin));
-        const QVariant gecorrigeerd = eerder != m_eerdereCorrecties.cend() && eerder->first.toLongLong() == correctie.toLongLong()
-            ? eerder->second
-            : QVariant(QStringLiteral("N"));
-        opdracht(QStringLiteral("correctieOvernemen"), [] {
-            return QStringLiteral("update PTYVWD set CORRECTIE = ?, GECORRIGEERD = ? where NUMMER = ?");
-        }).voerUit({correctie, gecorrigeerd, nummer});
+        platform::SqlOpdracht overnemen(m_db, QStringLiteral("update PTYVWD set CORRECTIE = ?, GECORRIGEERD = ? where NUMMER = ?"));
+        for (qsizetype i = 0; i < overnames.size(); i += 3)
+            overnemen.voerUit(overnames.mid(i, 3));
     }
 
     bool heeftCorrectieRij(const TPartij &p) const { return !m_pvwedi && p.HeeftCorrecties; }
@@ -292,8 +304,6 @@ private:
                 totalen.bedrag = totalen.bedrag * p.FUSTINHOUD;
             }
             schrijfRij(gewoneTabel, *gewoonNummer, p, koden, eabGewoon, totalen);
-            if (!m_pvwedi)
-                neemCorrectieOver(p, *gewoonNummer);
         }
         // Lines: corrections with the correction row, sales with the ordinary row.
         int volgnummer = 0;
@@ -491,13 +501,15 @@ bool PTYVWD_Opslaan(TEDIBericht &bericht)
                                   + core::BestandsTypeToString(soort));
         platform::abortSilently();
     }
-    if (!inEenTransactie(bericht, "PTYVWD_Opslaan", [&] { ResultaatOpslag(bericht).schrijf(); }))
-        return false;
+    return inEenTransactie(bericht, "PTYVWD_Opslaan", [&] { ResultaatOpslag(bericht).schrijf(); });
+}
+
+qint64 ResultaatRijen(const TEDIBericht &bericht)
+{
     qint64 rijen = 0;
     for (const TPartij &p : bericht.Partijen)
         rijen += 1 + qint64(p.LINRegels.size()) + qint64(p.Kenmerken.size());
-    platform::StatistiekenNaLezing(core::DM->sqlConn(), rijen);
-    return true;
+    return rijen;
 }
 
 // Only the lots of the statement's own auction, product and day take its figures.

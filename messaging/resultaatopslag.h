@@ -41,6 +41,8 @@ private:
 };
 
 bool PTYVWD_Opslaan(TEDIBericht &bericht);
+// The rows a result message stores: its lots with their lines and features.
+qint64 ResultaatRijen(const TEDIBericht &bericht);
 bool DagstaatOpslaan(TEDIBericht &bericht);
 
 } // namespace messaging
