@@ -1,5 +1,6 @@
 #include "platform/tijdzone.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace platform {
@@ -7,7 +8,7 @@ namespace platform {
 void TijdzoneEenmaalLezen()
 {
     if (!qEnvironmentVariableIsSet("TZ"))
-        qputenv("TZ", ":/etc/localtime");
+        qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
 }
 
 } // namespace platform
