@@ -14,7 +14,6 @@
 #include "platform/dialogs.h"
 #include "platform/logging.h"
 
-#include <QSqlQuery>
 
 #include <stdexcept>
 
@@ -678,7 +677,7 @@ std::pair<QString, QString> Aanvoerbrief::sorteerkodeOp(int rij, int positie)
     const QString vbn = regels && positie <= int(regels->kenmerktypen.size()) ? regels->kenmerktypen[std::size_t(positie - 1)].trimmed()
                                                                                 : QString();
     const QVariant gezocht = vbn.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(vbn);
-    QSqlQuery extra = platform::openQuery(QStringLiteral("select SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
+    auto extra = platform::openQuery(QStringLiteral("select SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
                                                        "and (trim(SORTEERKODE) = ? or VOLGNUMMER = ?) "
                                                        "order by case when trim(SORTEERKODE) = ? then 0 else 1 end"),
                                         {partij, gezocht, positie, gezocht});

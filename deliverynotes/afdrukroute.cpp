@@ -12,7 +12,6 @@
 #include "platform/dialogs.h"
 
 #include <QDate>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -193,11 +192,13 @@ bool Afdrukroute::controlesVoorAfdrukken()
     w.opstelblok = notaVeld("OPSTELBLOK").asString();
     w.iedereKarEenBrief = notaVeld("IEDERE_KAR_EEN_BRIEF").asString().trimmed() != QStringLiteral("N");
     w.bdo = eab.IsBDO();
-    w.karren = core::DM->Get_IntValue(QStringLiteral("select count(*) from KARREN where EAB = %1").arg(nota));
+    w.karren = platform::leesWaarde(QStringLiteral("select count(*) from KARREN where EAB = ?"), {nota}).toInt();
     if (w.karren == 0)
         w.karren = notaVeld("AANTALKARREN").asInteger();
-    w.kwaliteitOntbreekt = core::DM->Get_IntValue(
-                               QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1 and coalesce(trim(KWALITEIT), '') = ''").arg(nota))
+    w.kwaliteitOntbreekt = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ? and "
+                                                               "coalesce(trim(KWALITEIT), '') = ''"),
+                                                {nota})
+                               .toInt()
                            > 0;
     const AfdrukControle controle = ControleerVoorAfdrukken(w, m_brief.PartijregelsControleren());
     if (controle.iedereKarEenBriefZetten) {
@@ -217,17 +218,18 @@ bool Afdrukroute::controlesVoorAfdrukken()
         return false;
 
     // Feature codes with a value, of the lot row and of its extra sort codes.
-    QSqlQuery lots = platform::openQuery(QStringLiteral("select NUMMER, VOLGNUMMER, SK1, SK1_WAARDE, SK2, SK2_WAARDE, SK3, SK3_WAARDE, SK4, SK4_WAARDE "
+    auto lots = platform::openQuery(QStringLiteral("select NUMMER, VOLGNUMMER, SK1, SK1_WAARDE, SK2, SK2_WAARDE, SK3, SK3_WAARDE, SK4, SK4_WAARDE "
                                               "from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER"),
                                {nota});
+    // Asked once per lot: prepared once for the note.
+    platform::SqlOpdracht extraCodes(QStringLiteral("select SORTEERKODE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
+                                                    "and coalesce(trim(WAARDE), '') <> ''"));
     while (lots.next()) {
         QStringList codes;
         for (int i = 0; i < 4; ++i)
             if (!lots.value(3 + 2 * i).toString().trimmed().isEmpty())
                 codes << lots.value(2 + 2 * i).toString().trimmed();
-        QSqlQuery extra = platform::openQuery(QStringLiteral("select SORTEERKODE from EAB_PARTIJ_SORTEERKODEN where PARTIJ = ? "
-                                                   "and coalesce(trim(WAARDE), '') <> ''"),
-                                    {lots.value(0)});
+        auto &extra = extraCodes.open({lots.value(0)});
         while (extra.next())
             codes << extra.value(0).toString().trimmed();
         if (const auto dubbel = DubbeleSorteerkode(codes)) {
@@ -359,7 +361,7 @@ bool Afdrukroute::EABMaken(bool a4)
             platform::SqlOpdracht gebruikt(QStringLiteral("update BRIEFNUMMERS set GEBRUIKT = 'J' where BRIEFNR = ?"));
             for (const QString &briefnr : bericht->briefnummers)
                 gebruikt.voerUit({briefnr});
-            QSqlQuery items = platform::openQuery(QStringLiteral("select INTERN_ORDERNUMMER, ITEM from EAB_PARTIJEN where EAB = ?"), {nota});
+            auto items = platform::openQuery(QStringLiteral("select INTERN_ORDERNUMMER, ITEM from EAB_PARTIJEN where EAB = ?"), {nota});
             while (items.next()) {
                 if (items.value(1).toInt() <= 0)
                     continue;

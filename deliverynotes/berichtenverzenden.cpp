@@ -17,7 +17,6 @@
 #include "platform/wijzigingen.h"
 
 #include <QFileInfo>
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace deliverynotes {
@@ -67,7 +66,7 @@ Verzonden BerichtenVerzenden::VerstuurEABs(core::VerzendRonde &ronde)
     // Photos first: a note never names a photo code the image bank has not received.
     const QHash<QString, QString> nietGeupload = FotosVoorafUploaden(ronde);
     QList<int> wachtend;
-    for (QSqlQuery q = openQuery(QStringLiteral("select nummer from EAB where EAB.Verzonden is null and EAB.BERICHT is not null"));
+    for (auto q = openQuery(QStringLiteral("select nummer from EAB where EAB.Verzonden is null and EAB.BERICHT is not null"));
          q.next();)
         wachtend << q.value(0).toInt();
     if (wachtend.isEmpty()) {
@@ -226,7 +225,7 @@ core::VerzendRegel BerichtenVerzenden::VerstuurEKT(int eab)
     // Only this program's rows of the note ('QX') hold the message to send;
     // received transactions linked to the note have rows numbered from 1 too.
     // The buyer's addresses go onto the first of them.
-    QSqlQuery eerste = openQuery(QStringLiteral("select first 1 NUMMER, EMAIL, EKT_CC from EKT where EAB = ? and MAIL_ID = 'QX' "
+    auto eerste = openQuery(QStringLiteral("select first 1 NUMMER, EMAIL, EKT_CC from EKT where EAB = ? and MAIL_ID = 'QX' "
                                             "order by NUMMER, VOLGNUMMER"),
                              {eab});
     if (eerste.next() && (eerste.value(1).toString() != adres || eerste.value(2).toString() != cc)) {
@@ -240,7 +239,7 @@ core::VerzendRegel BerichtenVerzenden::VerstuurEKT(int eab)
         }
     }
 
-    QSqlQuery rij = openQuery(QStringLiteral("select NUMMER, BERICHT, EMAIL, EKT_CC from EKT where EAB = ? and VOLGNUMMER = 1 and "
+    auto rij = openQuery(QStringLiteral("select NUMMER, BERICHT, EMAIL, EKT_CC from EKT where EAB = ? and VOLGNUMMER = 1 and "
                                          "MAIL_ID = 'QX'"),
                           {eab});
     if (!rij.next() || rij.value(1).toString().isEmpty()) {
@@ -275,7 +274,7 @@ core::VerzendRegel BerichtenVerzenden::VerstuurEKT(int eab)
 bool BerichtenVerzenden::EKTAanmakenEnVersturen(int eab)
 {
     platform::Dialogs &dlg = platform::dialogs();
-    QSqlQuery nota = openQuery(QStringLiteral("select KOPER_NAAM, EKT, VERZONDEN from EAB where NUMMER = ?"), {eab});
+    auto nota = openQuery(QStringLiteral("select KOPER_NAAM, EKT, VERZONDEN from EAB where NUMMER = ?"), {eab});
     if (!nota.next() || nota.value(0).toString().trimmed().isEmpty()) {
         dlg.showMessage(QStringLiteral("Selecteer een Connect-EAB waarvan minstens de koper is opgegeven. Anders is een EKT niet mogelijk."));
         return false;

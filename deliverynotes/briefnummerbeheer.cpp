@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QLocale>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QTextStream>
 
 namespace deliverynotes {
@@ -45,19 +44,20 @@ Briefnummerbeheer::Service standaardService()
 // above every stored key, the rest simply follow it.
 class Sleutels {
 public:
-    explicit Sleutels(const QSqlDatabase &db) : m_db(db), m_volgende(m_db) {}
+    explicit Sleutels(const QSqlDatabase &db)
+        : m_db(db), m_volgende(m_db, QStringLiteral("select gen_id(GEN_BRIEFNUMMERS_NUMMER, 1) from rdb$database"))
+    {
+    }
     qint64 volgende()
     {
         if (!m_eerste)
             return m_eerste = core::VolgendNummer(m_db, QStringLiteral("BRIEFNUMMERS"));
-        if (!m_volgende.exec(QStringLiteral("select gen_id(GEN_BRIEFNUMMERS_NUMMER, 1) from rdb$database")) || !m_volgende.next())
-            throw core::SleutelFout(m_volgende.lastError().text().toStdString());
-        return m_volgende.value(0).toLongLong();
+        return m_volgende.eersteWaarde().toLongLong();
     }
 
 private:
     QSqlDatabase m_db;
-    QSqlQuery m_volgende;
+    platform::SqlOpdracht m_volgende;
     qint64 m_eerste = 0;
 };
 
@@ -76,7 +76,7 @@ bool Briefnummerbeheer::LeesInstellingen()
     m_overzicht.kwekernummer = instelling("FH_A4_KNR");
     m_overzicht.buffer = core::DM->cdsAlginst->fieldByName(QStringLiteral("A4_BUFFER")).asInteger();
     m_overzicht.code = instelling("FH_A4_KODE");
-    m_overzicht.voorraad = core::DM->Get_IntValue(QStringLiteral("select count(*) from BRIEFNUMMERS"));
+    m_overzicht.voorraad = platform::leesWaarde(QStringLiteral("select count(*) from BRIEFNUMMERS")).toInt();
     if (!QDir().mkpath(m_logMap))
         Log::warning(LogChannel::DeliveryNote, QStringLiteral("Kan de logmap %1 niet maken").arg(m_logMap));
     if (m_overzicht.kwekernummer.isEmpty())
@@ -159,32 +159,22 @@ void Briefnummerbeheer::bewaar(const QList<BriefnummerReeks> &reeksen)
     const QSqlDatabase db = core::DM->sqlConn();
     platform::TransactionScope transactie(core::TDM::conQX);
     const QDateTime vandaag(QDate::currentDate(), QTime(0, 0));
-    QSqlQuery bestaat(db);
-    QSqlQuery voegToe(db);
-    bestaat.prepare(QStringLiteral("select 1 from BRIEFNUMMERS where BRIEFNR = ?"));
-    voegToe.prepare(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, DATUM1, DATUM2) values (?, ?, ?, ?)"));
-    Sleutels sleutels(db);
     try {
+        platform::SqlOpdracht bestaat(db, QStringLiteral("select 1 from BRIEFNUMMERS where BRIEFNR = ?"));
+        platform::SqlOpdracht voegToe(db, QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, DATUM1, DATUM2) values (?, ?, ?, ?)"));
+        Sleutels sleutels(db);
         for (const BriefnummerReeks &reeks : reeksen) {
             const QVariant einddatum = reeks.einddatum.isValid() ? QVariant(QDateTime(reeks.einddatum, QTime(0, 0)))
                                                                  : QVariant(QMetaType(QMetaType::QDateTime));
             for (const QString &nummer : BreidReeksUit(reeks.reeks)) {
-                bestaat.bindValue(0, nummer);
-                if (!bestaat.exec())
-                    throw std::runtime_error(bestaat.lastError().text().toStdString());
-                if (bestaat.next()) {
+                if (bestaat.eersteWaarde({nummer}).isValid()) {
                     transactie.commit();
                     dialogs().warning(QStringLiteral("Dit briefnummer is al een keer ingelezen. Probeert u het nogmaals. Mocht "
                                                      "deze melding zich blijven voordoen, neem contact op met uw leverancier "
                                                      "en/of de veiling"));
                     return;
                 }
-                voegToe.bindValue(0, sleutels.volgende());
-                voegToe.bindValue(1, nummer);
-                voegToe.bindValue(2, vandaag);
-                voegToe.bindValue(3, einddatum);
-                if (!voegToe.exec())
-                    throw std::runtime_error(voegToe.lastError().text().toStdString());
+                voegToe.voerUit({sleutels.volgende(), nummer, vandaag, einddatum});
             }
         }
         if (!transactie.commit())

@@ -5,8 +5,7 @@
 #include "platform/logging.h"
 #include "platform/sqlopdracht.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 namespace deliverynotes {
@@ -20,18 +19,18 @@ const QString AFLEVERPUNT_MET_ADRES = QStringLiteral("8714231208631");
 
 // An empty column reads as empty text: a NULL number would otherwise read as
 // "0" and reach the message as a value (e.g. NAD+CW+0).
-QString tekst(const QSqlQuery &q, const char *kolom)
+QString tekst(const QSqlRecord &q, const char *kolom)
 {
     const QVariant waarde = q.value(QString::fromLatin1(kolom));
     return waarde.isNull() ? QString() : waarde.toString();
 }
 
-int geheel(const QSqlQuery &q, const char *kolom)
+int geheel(const QSqlRecord &q, const char *kolom)
 {
     return q.value(QString::fromLatin1(kolom)).toInt();
 }
 
-std::optional<double> bedrag(const QSqlQuery &q, const char *kolom)
+std::optional<double> bedrag(const QSqlRecord &q, const char *kolom)
 {
     const QVariant v = q.value(QString::fromLatin1(kolom));
     return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
@@ -39,8 +38,7 @@ std::optional<double> bedrag(const QSqlQuery &q, const char *kolom)
 
 QString eersteWaarde(const QString &sql, const QVariantList &waarden)
 {
-    QSqlQuery q = platform::openQuery(sql, waarden);
-    return q.next() ? q.value(0).toString() : QString();
+    return platform::leesWaarde(sql, waarden).toString();
 }
 
 QString briefBarcode(int eab, const QString &soorten)
@@ -50,7 +48,7 @@ QString briefBarcode(int eab, const QString &soorten)
                         {eab});
 }
 
-void leesNotitie(const QSqlQuery &q, EabNotitie &n)
+void leesNotitie(const QSqlRecord &q, EabNotitie &n)
 {
     n.nummer = geheel(q, "NUMMER");
     n.kwekernummer = tekst(q, "KWEKERNUMMER");
@@ -95,8 +93,7 @@ void leesNotitie(const QSqlQuery &q, EabNotitie &n)
 QList<EabKar> leesKarren(int eab)
 {
     QList<EabKar> karren;
-    QSqlQuery q = platform::openQuery(QStringLiteral("select * from KARREN where EAB = ? order by NUMMER"), {eab});
-    while (q.next()) {
+    for (const QSqlRecord &q : platform::leesRijen(QStringLiteral("select * from KARREN where EAB = ? order by NUMMER"), {eab})) {
         EabKar kar;
         kar.nummer = geheel(q, "NUMMER");
         kar.soort = tekst(q, "SOORT");
@@ -115,7 +112,7 @@ QList<EabKar> leesKarren(int eab)
     return karren;
 }
 
-EabPartij leesPartij(const QSqlQuery &q)
+EabPartij leesPartij(const QSqlRecord &q)
 {
     EabPartij p;
     p.nummer = geheel(q, "NUMMER");
@@ -157,18 +154,17 @@ EabPartij leesPartij(const QSqlQuery &q)
 QList<EabPartij> leesPartijen(int eab)
 {
     QList<EabPartij> partijen;
-    QSqlQuery q = platform::openQuery(QStringLiteral("select * from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER, NUMMER"), {eab});
-    while (q.next())
+    for (const QSqlRecord &q :
+         platform::leesRijen(QStringLiteral("select * from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER, NUMMER"), {eab}))
         partijen << leesPartij(q);
+    // Asked once per lot: each prepared once for the whole note.
+    platform::SqlOpdracht sorteerkoden(QStringLiteral("select SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "
+                                                      "where PARTIJ = ? order by VOLGNUMMER"));
+    platform::SqlOpdracht beelden(QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"));
     for (EabPartij &p : partijen) {
-        QSqlQuery s = platform::openQuery(QStringLiteral("select SORTEERKODE, WAARDE from EAB_PARTIJ_SORTEERKODEN "
-                                             "where PARTIJ = ? order by VOLGNUMMER"),
-                              {p.nummer});
-        while (s.next())
+        for (auto &s = sorteerkoden.open({p.nummer}); s.next();)
             p.sorteerkoden << EabSorteerkode{s.value(0).toString(), s.value(1).toString()};
-        QSqlQuery b = platform::openQuery(QStringLiteral("select BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"),
-                              {p.nummer});
-        while (b.next())
+        for (auto &b = beelden.open({p.nummer}); b.next();)
             p.beeldcodes << b.value(0).toString();
     }
     return partijen;
@@ -176,10 +172,11 @@ QList<EabPartij> leesPartijen(int eab)
 
 std::optional<EabAfleverlocatie> leesAfleverlocatie(int nummer)
 {
-    QSqlQuery q = platform::openQuery(QStringLiteral("select EAN_CODE, ADRES, PLAATS, POSTCODE, LANDCODE from LOCATIES where NUMMER = ?"),
-                          {nummer});
-    if (!q.next())
+    const std::vector<QSqlRecord> rijen = platform::leesRijen(
+        QStringLiteral("select EAN_CODE, ADRES, PLAATS, POSTCODE, LANDCODE from LOCATIES where NUMMER = ?"), {nummer});
+    if (rijen.empty())
         return std::nullopt;
+    const QSqlRecord &q = rijen.front();
     return EabAfleverlocatie{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                              q.value(3).toString(), q.value(4).toString()};
 }
@@ -190,10 +187,10 @@ std::optional<EabNotitie> LaadEabNotitie(int nummer, int beeldbankAccount)
 {
     EabNotitie n;
     {
-        QSqlQuery q = platform::openQuery(QStringLiteral("select * from EAB where NUMMER = ?"), {nummer});
-        if (!q.next())
+        const std::vector<QSqlRecord> rijen = platform::leesRijen(QStringLiteral("select * from EAB where NUMMER = ?"), {nummer});
+        if (rijen.empty())
             return std::nullopt;
-        leesNotitie(q, n);
+        leesNotitie(rijen.front(), n);
     }
     n.karren = leesKarren(nummer);
     n.partijen = leesPartijen(nummer);

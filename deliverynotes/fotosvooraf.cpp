@@ -5,7 +5,6 @@
 #include "imagebank/fotocodecontrole.h"
 #include "platform/sqlopdracht.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace deliverynotes {
@@ -16,7 +15,7 @@ namespace {
 // bank has not received: the notes the run sends, which the upload covers.
 QStringList nieuweCodes()
 {
-    QSqlQuery q = platform::openQuery(QStringLiteral(
+    auto q = platform::openQuery(QStringLiteral(
         "select distinct PB.BEELDCODE from EAB_PARTIJ_BEELDEN PB "
         "join EAB_PARTIJEN P on P.NUMMER = PB.PARTIJ "
         "join EAB E on E.NUMMER = P.EAB "
@@ -61,7 +60,7 @@ QString FotoReden(int eab, const QHash<QString, QString> &nietGeupload)
 {
     if (nietGeupload.isEmpty())
         return {};
-    QSqlQuery q = platform::openQuery(QStringLiteral("select distinct PB.BEELDCODE from EAB_PARTIJ_BEELDEN PB "
+    auto q = platform::openQuery(QStringLiteral("select distinct PB.BEELDCODE from EAB_PARTIJ_BEELDEN PB "
                                                      "join EAB_PARTIJEN P on P.NUMMER = PB.PARTIJ where P.EAB = ? order by 1"),
                                       {eab});
     QStringList codes;

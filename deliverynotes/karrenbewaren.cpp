@@ -7,7 +7,6 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QSqlQuery>
 
 namespace deliverynotes {
 
@@ -20,7 +19,7 @@ void KarrenEnBrievenBewaren(TDM_EAB &eab, int nota, const std::vector<KarKolom> 
 
     eab.NotaSchrijven([&] {
         QHash<QString, QVariant> afgedrukt; // barcode -> print date
-        QSqlQuery oud = platform::openQuery(QStringLiteral("select BARCODE, AFDRUKDATUM from BRIEVEN where EAB = ? and AFGEDRUKT = 'J'"), {nota});
+        auto oud = platform::openQuery(QStringLiteral("select BARCODE, AFDRUKDATUM from BRIEVEN where EAB = ? and AFGEDRUKT = 'J'"), {nota});
         while (oud.next())
             afgedrukt.insert(oud.value(0).toString().trimmed(), oud.value(1));
 

@@ -16,7 +16,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -139,13 +138,12 @@ QString VBNProductnaam(int productcode, bool &gevonden)
     const QSqlDatabase vbn = DM_VBN->sqlConn();
     if (productcode <= 0 || !vbn.isOpen())
         return {};
-    QSqlQuery q(vbn);
-    q.prepare(QStringLiteral("select VBN_PRODUCT_NAME from VBN_PRODUCT where PRODUCT_ID = ?"));
-    q.addBindValue(productcode);
-    if (!q.exec() || !q.next())
+    const QVariant naam = platform::SqlOpdracht(vbn, QStringLiteral("select VBN_PRODUCT_NAME from VBN_PRODUCT where PRODUCT_ID = ?"))
+                              .eersteWaarde({productcode});
+    if (!naam.isValid())
         return {};
     gevonden = true;
-    return q.value(0).toString().trimmed();
+    return naam.toString().trimmed();
 }
 
 bool NeemPartij(Paspoort &paspoort, int volgnummer, const QList<PaspoortRegistratie> &registraties)

@@ -13,7 +13,7 @@
 #include "platform/transactions.h"
 #include "platform/wijzigingen.h"
 
-#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +36,7 @@ const QString basisSqlEKT = QStringLiteral(
     "select E.KWEKERNUMMER || ':' || coalesce((select first 1 coalesce(K.NAAM || ' (' || K.BEDRIJFSNAAM || ')', "
     "K.NAAM || ' (?)', K.BEDRIJFSNAAM) from EKT_KWEKERS K where K.FH_NUMMER = E.KWEKERNUMMER), '[naam onbekend]') "
     "as KWEKERNAAM, E.*, (select F.KWEKER from EKT_FACTUUR F where F.NUMMER = (select max(R.FACTUUR) "
-    "from EKT_FACTUURREGELS R where R.TRANSACTIE = E.NUMMER)) as FACTUUR_NAAR from EKT E ");
+    "from EKT_FACTUURREGELS R where R.SOORT = 'A' and R.TRANSACTIE = E.NUMMER)) as FACTUUR_NAAR from EKT E ");
 const QString volgordeEKT = QStringLiteral(" order by E.NUMMER desc");
 const QString eersteRegel = QStringLiteral(" where ((E.volgnummer is null) or (E.volgnummer = 1)) ");
 // A transaction is on at most one invoice: the one that holds a line of it.
@@ -250,9 +250,9 @@ void TDM_EKT::DataModuleCreate()
 
 void TDM_EKT::BTWTarievenLaden()
 {
-    QSqlQuery q(core::DM->sqlConn());
-    const bool rij = q.exec(QStringLiteral("select * from BTWTARIEVEN")) && q.next();
-    const auto nummer = [&](const char *kolom) { return rij ? q.value(QString::fromLatin1(kolom)).toInt() : 0; };
+    // A failing read ends the loading with its reason; only a missing row leaves the rates at 0.
+    const std::vector<QSqlRecord> rijen = platform::leesRijen(QStringLiteral("select * from BTWTARIEVEN"));
+    const auto nummer = [&](const char *kolom) { return rijen.empty() ? 0 : rijen.front().value(QString::fromLatin1(kolom)).toInt(); };
     m_btwBloemen = nummer("BLOEMEN");
     m_btwPlanten = nummer("PLANTEN");
     m_btwStart = nummer("STARTTARIEF");
@@ -488,38 +488,44 @@ bool TDM_EKT::FactuurMaken(int kweker)
     Dataset &items = *cdsFactuuritems;
     if (!items.active())
         items.open();
-    if (!cdsBTW->active())
-        cdsBTW->open();
     int m = 0;
     for (items.first(); !items.eof(); items.next()) {
         if (items.fieldByName(QStringLiteral("VERPLICHT")).asString().trimmed() != u"J")
             continue;
         ++m;
-        const QVariant tarief = items.fieldByName(QStringLiteral("BTW")).value();
-        const QVariant percentage = cdsBTW->lookup(QStringLiteral("NUMMER"), tarief, QStringLiteral("PERCENTAGE"));
-        const QString omschrijving = cdsBTW->lookup(QStringLiteral("NUMMER"), tarief, QStringLiteral("OMSCHRIJVING")).toString();
-        Dataset &o = *cdsFactuurregels_Overig;
-        o.append();
-        zet(o, "FACTUUR", cdsFactuur->fieldByName(QStringLiteral("NUMMER")).value());
-        zet(o, "SOORT", QStringLiteral("O"));
-        zet(o, "VOLGNUMMER", eersteOverige + m);
-        zet(o, "TRANSACTIE", 0);
-        zet(o, "DATUM", QDateTime(QDate::currentDate(), QTime(0, 0)));
-        zet(o, "VEILINGCODE", 0);
-        zet(o, "PRODUCTCODE", 0);
-        zet(o, "OMSCHRIJVING", items.fieldByName(QStringLiteral("OMSCHRIJVING")).value());
-        zet(o, "AANTALFUSTEN", 1);
-        zet(o, "FUSTINHOUD", 1);
-        zet(o, "PRIJS", items.fieldByName(QStringLiteral("PRIJS")).value());
-        zet(o, "BTW", omschrijving.left(1));
-        zet(o, "BTW_PERCENTAGE_OMZET", percentage.isValid() ? percentage.toDouble() : 0.0);
-        zet(o, "MARGE", 0);
-        zet(o, "PER_DRUK", 0);
-        zet(o, "STARTTARIEF", 0);
-        o.post();
-        bewaar(o);
+        OverigeRegelToevoegen(geheel(*cdsFactuur, "NUMMER"), eersteOverige + m, items);
     }
     return true;
+}
+
+void TDM_EKT::OverigeRegelToevoegen(int factuur, int volgnummer, const Dataset &item)
+{
+    if (!cdsBTW->active())
+        cdsBTW->open();
+    const QVariant tarief = item.fieldByName(QStringLiteral("BTW")).value();
+    const QVariant percentage = cdsBTW->lookup(QStringLiteral("NUMMER"), tarief, QStringLiteral("PERCENTAGE"));
+    const QString omschrijving = cdsBTW->lookup(QStringLiteral("NUMMER"), tarief, QStringLiteral("OMSCHRIJVING")).toString();
+    Dataset &o = *cdsFactuurregels_Overig;
+    o.append();
+    zet(o, "FACTUUR", factuur);
+    zet(o, "SOORT", QStringLiteral("O"));
+    zet(o, "VOLGNUMMER", volgnummer);
+    zet(o, "TRANSACTIE", item.fieldByName(QStringLiteral("NUMMER")).value());
+    zet(o, "DATUM", QDateTime(QDate::currentDate(), QTime(0, 0)));
+    zet(o, "VEILINGCODE", 0);
+    zet(o, "PRODUCTCODE", 0);
+    zet(o, "OMSCHRIJVING", item.fieldByName(QStringLiteral("OMSCHRIJVING")).value());
+    zet(o, "AANTALFUSTEN", 1);
+    zet(o, "FUSTINHOUD", 1);
+    zet(o, "PRIJS", item.fieldByName(QStringLiteral("PRIJS")).value());
+    zet(o, "FUSTCODE", QStringLiteral("-"));
+    zet(o, "BTW", omschrijving.left(1));
+    zet(o, "BTW_PERCENTAGE_OMZET", percentage.isValid() ? percentage.toDouble() : 0.0);
+    zet(o, "MARGE", 0);
+    zet(o, "PER_DRUK", 0);
+    zet(o, "STARTTARIEF", 0);
+    o.post();
+    bewaar(o);
 }
 
 void TDM_EKT::TransactiesToevoegen()
@@ -636,7 +642,14 @@ bool TDM_EKT::VeldWaardeZetten(platform::Field &veld, const QVariant &nieuw, boo
         if (posten)
             ds.post();
         return true;
-    } catch (const std::exception &) {
+    } catch (const platform::SilentAbort &) {
+        throw;
+    } catch (const std::exception &fout) {
+        // A value that cannot be set or posted: the grower hears why.
+        const QString melding = QStringLiteral("Kan de waarde van ") + ds.objectName() + u'.' + veld.fieldName()
+                                + QStringLiteral(" niet aanpassen: ") + QString::fromUtf8(fout.what());
+        Log::error(LogChannel::General, melding);
+        platform::dialogs().error(melding);
         return false;
     }
 }

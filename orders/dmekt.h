@@ -51,6 +51,11 @@ public:
     // the mandatory items. The number comes from the invoices' sequence. False
     // (after a message) when the grower is unknown: nothing is built.
     bool FactuurMaken(int kweker);
+    // Adds an other line (SOORT 'O') for invoice item `item` to invoice
+    // `factuur` under `volgnummer` and writes it at once: one piece at the
+    // item's price with the percentage and letter of the item's VAT rate, and
+    // the item's NUMMER in TRANSACTIE.
+    void OverigeRegelToevoegen(int factuur, int volgnummer, const platform::Dataset &item);
     // Adds the selected rows of the selection set to the open invoice and
     // links them to it.
     void TransactiesToevoegen();

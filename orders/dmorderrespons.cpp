@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -54,10 +53,21 @@ TDM_OrderRespons::~TDM_OrderRespons()
 
 int TDM_OrderRespons::NextResponseNumber()
 {
-    QSqlQuery q(core::DM->sqlConn());
-    if (!q.exec(QStringLiteral("execute procedure P_RESPONSENUMMER")) || !q.next())
-        throw core::DatabaseError(q.lastError().text().toStdString());
-    return q.value(0).toInt();
+    const QVariant nummer = platform::leesWaarde(QStringLiteral("execute procedure P_RESPONSENUMMER"));
+    if (!nummer.isValid())
+        throw core::DatabaseError("P_RESPONSENUMMER gaf geen nummer");
+    return nummer.toInt();
+}
+
+QList<int> TDM_OrderRespons::RegelsVoorRespons(int order)
+{
+    QList<int> items;
+    for (const QSqlRecord &rij : platform::leesRijen(QStringLiteral("select ITEM from ORDERS_ITEMS where ORDERNUMMER = ? and "
+                                                                    "coalesce(RESPONSE_VERSTUURD, 'N') <> 'J' and RESP_STATUS "
+                                                                    "in (5, 6, 7, 24, -1) order by ITEM"),
+                                                     {order}))
+        items << rij.value(0).toInt();
+    return items;
 }
 
 int TDM_OrderRespons::WriteOrderResponse(int order, const QString &bestand)
@@ -142,14 +152,11 @@ void TDM_OrderRespons::ValidateOrderLine(int order, int item, bool &ok, QString 
 {
     ok = true;
     melding.clear();
+    // A failing read ends the check with its reason: it never counts as a missing line.
     const auto lees = [&](const char *tabel) {
-        QSqlQuery q(core::DM->sqlConn());
-        q.prepare(QStringLiteral("Select * from %1 where ordernummer = ? and ITEM = ?").arg(QLatin1StringView(tabel)));
-        q.addBindValue(order);
-        q.addBindValue(item);
-        if (!q.exec())
-            Log::error(LogChannel::Sql, q.lastError().text());
-        return q.next() ? std::optional<QSqlRecord>(q.record()) : std::nullopt;
+        const std::vector<QSqlRecord> rijen = platform::leesRijen(
+            QStringLiteral("Select * from %1 where ordernummer = ? and ITEM = ?").arg(QLatin1StringView(tabel)), {order, item});
+        return rijen.empty() ? std::nullopt : std::optional<QSqlRecord>(rijen.front());
     };
     const std::optional<QSqlRecord> regel = lees("orders_Items");
     const std::optional<QSqlRecord> ontvangen = lees("org_orders_Items");
@@ -199,18 +206,8 @@ bool TDM_OrderRespons::AllOrderLinesAnswered(int order)
 TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(int order, const core::MailInstellingen &mail)
 {
     Verzending v;
-    std::vector<int> items;
-    {
-        QSqlQuery q(core::DM->sqlConn());
-        q.prepare(QStringLiteral("select ITEM from ORDERS_ITEMS where ORDERNUMMER = ? and coalesce(RESPONSE_VERSTUURD, 'N') "
-                                 "<> 'J' and RESP_STATUS in (5, 6, 7, 24, -1) order by ITEM"));
-        q.addBindValue(order);
-        if (!q.exec())
-            throw core::DatabaseError(q.lastError().text().toStdString());
-        while (q.next())
-            items.push_back(q.value(0).toInt());
-    }
-    if (items.empty()) {
+    const QList<int> items = RegelsVoorRespons(order);
+    if (items.isEmpty()) {
         v.melding = nietsTeVersturen;
         return v;
     }

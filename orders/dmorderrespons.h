@@ -41,6 +41,9 @@ public:
     void ValidateOrderLine(int order, int item, bool &ok, QString &melding);
     // True when no line of `order` has RESP_STATUS NULL or 0.
     bool AllOrderLinesAnswered(int order);
+    // The lines of `order` that its next response file holds: confirmed and
+    // not yet sent, in line order.
+    QList<int> RegelsVoorRespons(int order);
     // The next number of P_RESPONSENUMMER.
     int NextResponseNumber();
 

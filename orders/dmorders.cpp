@@ -13,8 +13,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <cstdio>
 
@@ -518,15 +517,15 @@ struct Contactdelen {
     QString naam, tel, fax, code;
 };
 
-Contactdelen contactdelen(const QSqlQuery &q)
+Contactdelen contactdelen(const QSqlRecord &rij)
 {
     Contactdelen c;
-    const QString ean = q.value(0).toString().trimmed();
-    c.naam = q.value(1).toString().trimmed();
+    const QString ean = rij.value(0).toString().trimmed();
+    c.naam = rij.value(1).toString().trimmed();
     if (c.naam.isEmpty() && !ean.isEmpty())
         c.naam = bedrijfsnaam(ean);
-    const QString tel = q.value(2).toString().trimmed();
-    const QString fax = q.value(3).toString().trimmed();
+    const QString tel = rij.value(2).toString().trimmed();
+    const QString fax = rij.value(3).toString().trimmed();
     if (!tel.isEmpty())
         c.tel = QStringLiteral("tel:") + tel + u' ';
     if (!fax.isEmpty())
@@ -537,11 +536,15 @@ Contactdelen contactdelen(const QSqlQuery &q)
 }
 
 // The contacts of one party of an order line, in their order.
-QSqlQuery contactenVan(const QVariant &order, const QVariant &item, int volgnummer)
+std::vector<Contactdelen> contactenVan(const QVariant &order, const QVariant &item, int volgnummer)
 {
-    return platform::openQuery(QStringLiteral("select CONTACT_EAN, CONTACT_NAAM, CONTACT_TELEFOON, CONTACT_FAX from ORDERITEM_NAD_CONTACT "
-                                              "where ORDERNUMMER = ? and ITEM = ? and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
-                               {order, item, volgnummer});
+    std::vector<Contactdelen> contacten;
+    for (const QSqlRecord &rij :
+         platform::leesRijen(QStringLiteral("select CONTACT_EAN, CONTACT_NAAM, CONTACT_TELEFOON, CONTACT_FAX from ORDERITEM_NAD_CONTACT "
+                                            "where ORDERNUMMER = ? and ITEM = ? and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
+                             {order, item, volgnummer}))
+        contacten.push_back(contactdelen(rij));
+    return contacten;
 }
 
 } // namespace
@@ -553,12 +556,9 @@ QString TDM_ORDERS::Get_KoperContacten()
     if (volgnummer < 0)
         return {};
     const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
-    QSqlQuery q = contactenVan(Ordernummer, item, volgnummer);
     QStringList regels;
-    while (q.next()) {
-        const Contactdelen c = contactdelen(q);
+    for (const Contactdelen &c : contactenVan(Ordernummer, item, volgnummer))
         regels << QStringLiteral("[%1] %2, %3%4 %5").arg(regels.size() + 1).arg(c.naam, c.tel, c.fax, c.code);
-    }
     return regels.join(QStringLiteral("\r\n"));
 }
 
@@ -570,24 +570,22 @@ QString TDM_ORDERS::Get_PartijInfo(const QString &nadType)
         return {};
     QString info = bedrijfsnaam(code);
     const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
-    QSqlQuery q = contactenVan(Ordernummer, item, volgnummer);
-    while (q.next()) {
-        const Contactdelen c = contactdelen(q);
+    for (const Contactdelen &c : contactenVan(Ordernummer, item, volgnummer))
         info += QStringLiteral("\r\n%1, %2 %3 %4").arg(c.naam, c.tel, c.fax, c.code);
-    }
     return info;
 }
 
 bool TDM_ORDERS::CheckResponseBestand(int order, int regel, QString &adres, QString &bestand, bool viaDeelnemerslijst)
 {
-    QSqlQuery q = platform::openQuery(QStringLiteral("Select RESPONSE_BESTAND,RESPONSE_VERSTUURD,GLN_COMPANYCODE_SENDER, (Select MAIL_RESPONSE from "
+    const std::vector<QSqlRecord> rijen = platform::leesRijen(QStringLiteral("Select RESPONSE_BESTAND,RESPONSE_VERSTUURD,GLN_COMPANYCODE_SENDER, (Select MAIL_RESPONSE from "
                                                      "orders where orders.nummer= ordernummer) MAIL_RESPONSE, MAIL_AFZENDER  from orders_Items where "
                                                      "ordernummer=? and item=? "),
                                       {order, regel});
-    const bool gevonden = q.next();
+    const bool gevonden = !rijen.empty();
+    const QSqlRecord rij = gevonden ? rijen.front() : QSqlRecord();
     if (!gevonden)
         Log::warning(LogChannel::Sql, QStringLiteral("Orderregel %1/%2 niet gevonden").arg(order).arg(regel));
-    const QString verstuurd = gevonden ? q.value(1).toString().trimmed() : QString();
+    const QString verstuurd = gevonden ? rij.value(1).toString().trimmed() : QString();
     if (verstuurd == u"J")
         return false;
     if (verstuurd != u"N") {
@@ -597,9 +595,9 @@ bool TDM_ORDERS::CheckResponseBestand(int order, int regel, QString &adres, QStr
         return false;
     }
     if (viaDeelnemerslijst && masterdata::DM_VBN)
-        adres = masterdata::DM_VBN->GetDeelnemerEmail(q.value(2).toString().trimmed());
+        adres = masterdata::DM_VBN->GetDeelnemerEmail(rij.value(2).toString().trimmed());
     if (adres.trimmed().isEmpty()) {
-        const QString afzender = q.value(4).toString().trimmed();
+        const QString afzender = rij.value(4).toString().trimmed();
         const platform::Answer antwoord = platform::dialogs().ask(
             QStringLiteral("Kan response bestand niet versturen: Afzender onbepaald (komt niet in deelnemerslijst voor).\r"
                            "Wilt u de order sturen naar de afzender ? (%1)")
@@ -609,7 +607,7 @@ bool TDM_ORDERS::CheckResponseBestand(int order, int regel, QString &adres, QStr
             return false;
         adres = afzender;
     }
-    bestand = q.value(0).toString().trimmed();
+    bestand = rij.value(0).toString().trimmed();
     if (bestand.isEmpty())
         return false;
     if (QFileInfo::exists(bestand))

@@ -402,32 +402,7 @@ void Facturering::OverigeRegelToevoegen()
     int volgnummer = platform::leesWaarde(QStringLiteral("select max(VOLGNUMMER) from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur}).toInt() + 1;
     if (volgnummer < 1000)
         volgnummer += 1000;
-    Dataset &item = *m_dm.cdsFactuuritems;
-    Dataset &btw = *m_dm.cdsBTW;
-    if (!btw.active())
-        btw.open();
-    const QVariant percentage = btw.lookup(QStringLiteral("NUMMER"), item.fieldByName(QStringLiteral("BTW")).value(),
-                                           QStringLiteral("PERCENTAGE"));
-    Dataset &o = *m_dm.cdsFactuurregels_Overig;
-    o.append();
-    zet(o, "FACTUUR", factuur);
-    zet(o, "SOORT", QStringLiteral("O"));
-    zet(o, "VOLGNUMMER", volgnummer);
-    zet(o, "TRANSACTIE", item.fieldByName(QStringLiteral("NUMMER")).value());
-    zet(o, "DATUM", vandaag());
-    zet(o, "VEILINGCODE", 0);
-    zet(o, "PRODUCTCODE", 0);
-    zet(o, "OMSCHRIJVING", item.fieldByName(QStringLiteral("OMSCHRIJVING")).value());
-    zet(o, "AANTALFUSTEN", 1);
-    zet(o, "FUSTINHOUD", 1);
-    zet(o, "PRIJS", item.fieldByName(QStringLiteral("PRIJS")).value());
-    zet(o, "FUSTCODE", QStringLiteral("-"));
-    zet(o, "PER_DRUK", item.fieldByName(QStringLiteral("PRIJS")).value());
-    zet(o, "BTW_PERCENTAGE_OMZET", percentage.isValid() ? percentage.toDouble() : 0.0);
-    zet(o, "MARGE", 0);
-    zet(o, "STARTTARIEF", 0);
-    o.post();
-    m_dm.GegevensBewaren(&o);
+    m_dm.OverigeRegelToevoegen(factuur, volgnummer, *m_dm.cdsFactuuritems);
 }
 
 QString Facturering::ItemCodeVoorstel() const
@@ -491,7 +466,8 @@ bool Facturering::KwekerWijzigen(int nieuw)
         && platform::dialogs().ask(QStringLiteral("Deze factuur naar kweker %1 (%2) sturen ? ").arg(tekst(kwekers, "NAAM")).arg(nieuw),
                                    platform::Buttons::YesCancel)
             == platform::Answer::Yes) {
-        m_dm.VeldWaardeZetten(kop.fieldByName(QStringLiteral("KWEKER")), nieuw, true, false, true, true, false);
+        if (!m_dm.VeldWaardeZetten(kop.fieldByName(QStringLiteral("KWEKER")), nieuw, true, false, true, true, false))
+            return false;
         if (tekst(kwekers, "BTW_RELEVANT") != oudBtw)
             BTWHerberekenen();
         else

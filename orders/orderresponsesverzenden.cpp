@@ -12,8 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <optional>
 
@@ -42,26 +40,11 @@ std::optional<Klaar> volgendeKlaar(platform::Dataset &overzicht, const QSet<int>
     return std::nullopt;
 }
 
-// The lines of `order` that its next response file holds.
-QList<int> regelsInBestand(int order)
-{
-    QSqlQuery q(core::DM->sqlConn());
-    q.prepare(QStringLiteral("select ITEM from ORDERS_ITEMS where ORDERNUMMER = ? and coalesce(RESPONSE_VERSTUURD, 'N') "
-                             "<> 'J' and RESP_STATUS in (5, 6, 7, 24, -1) order by ITEM"));
-    q.addBindValue(order);
-    if (!q.exec())
-        throw core::DatabaseError(q.lastError().text().toStdString());
-    QList<int> items;
-    while (q.next())
-        items << q.value(0).toInt();
-    return items;
-}
-
 // Why the lines of `order` cannot go; empty when every line is valid.
 QString ongeldigeRegels(int order)
 {
     QStringList redenen;
-    for (const int item : regelsInBestand(order)) {
+    for (const int item : DM_OrderRespons->RegelsVoorRespons(order)) {
         bool ok = true;
         QString melding;
         DM_OrderRespons->ValidateOrderLine(order, item, ok, melding);

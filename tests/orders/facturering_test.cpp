@@ -417,7 +417,7 @@ TEST_F(Facturen, OverigeRegelUitItemEnRegelAlsItem)
     EXPECT_EQ(fx.kolom(QStringLiteral("select VOLGNUMMER || '|' || OMSCHRIJVING || '|' || coalesce(FUSTCODE, '') || '|' || "
                                       "cast(BTW_PERCENTAGE_OMZET as integer) from EKT_FACTUURREGELS where SOORT = 'O' "
                                       "order by VOLGNUMMER")),
-              (QStringList{"1001|Administratie||21", "1002|Foto|-|21"}));
+              (QStringList{"1001|Administratie|-|21", "1002|Foto|-|21"}));
 
     // The line kept under a code in use asks first; Cancel keeps the item.
     EXPECT_EQ(f.ItemCodeVoorstel(), QStringLiteral("FOTO"));
@@ -429,6 +429,61 @@ TEST_F(Facturen, OverigeRegelUitItemEnRegelAlsItem)
     EXPECT_TRUE(f.RegelAlsItemOpslaan(QStringLiteral("F'2"), QStringLiteral("FOTO")));
     EXPECT_EQ(fx.kolom(QStringLiteral("select CODE || '|' || OMSCHRIJVING || '|' || BTW from FACTUURITEMS where NUMMER > 2")),
               QStringList{"F'2|Foto|2"});
+}
+
+// A mandatory line and a line the grower adds from an item are the same kind
+// of line: both name their item, cost one piece at its price with its VAT
+// rate, and charge no sale, start or container.
+TEST_F(Facturen, OverigeRegelsVanVerplichtEnGekozenItemGelijk)
+{
+    transacties(61234);
+    Facturering f(*ekt, 61234, true, -1);
+    ASSERT_TRUE(ekt->cdsFactuuritems->locate(QStringLiteral("CODE"), QStringLiteral("FOTO")));
+    f.OverigeRegelToevoegen();
+    EXPECT_EQ(fx.kolom(QStringLiteral(
+                  "select VOLGNUMMER || '|' || TRANSACTIE || '|' || iif(DATUM = current_date, 'vandaag', 'anders') || '|' || "
+                  "VEILINGCODE || '|' || PRODUCTCODE || '|' || AANTALFUSTEN || '|' || FUSTINHOUD || '|' || "
+                  "cast(PRIJS * 100 as integer) || '|' || FUSTCODE || '|' || BTW || '|' || cast(BTW_PERCENTAGE_OMZET as integer) "
+                  "|| '|' || MARGE || '|' || cast(PER_DRUK as integer) || '|' || cast(STARTTARIEF as integer) "
+                  "from EKT_FACTUURREGELS where SOORT = 'O' order by VOLGNUMMER")),
+              (QStringList{"1001|1|vandaag|0|0|1|1|250|-|H|21|0|0|0", "1002|2|vandaag|0|0|1|1|400|-|H|21|0|0|0"}));
+    // "Item Opslaan" offers the code of the item a line came from, mandatory or not.
+    ASSERT_TRUE(ekt->cdsFactuurregels_Overig->locate(QStringLiteral("VOLGNUMMER"), 1001));
+    EXPECT_EQ(f.ItemCodeVoorstel(), QStringLiteral("ADM"));
+}
+
+// An item's number in an other line is no transaction: the transaction with
+// that number is not shown as invoiced to the grower.
+TEST_F(Facturen, ItemregelIsGeenGefactureerdeTransactie)
+{
+    transacties(61234);
+    fx.dm.ExecSQL(QStringLiteral("insert into FACTUURITEMS (NUMMER, VOLGNUMMER, CODE, OMSCHRIJVING, PRIJS, BTW, VERPLICHT) "
+                                 "values (7, 30, 'VRACHT', 'Vracht', 6, 2, 'N')"));
+    transactie(7, 50001, "16.12.2026", "07:00", 1, 1, 10, "0.5", 0, "0");
+    Facturering f(*ekt, 61234, true, -1);
+    ekt->cdsFactuuritems->refresh();
+    ASSERT_TRUE(ekt->cdsFactuuritems->locate(QStringLiteral("CODE"), QStringLiteral("VRACHT")));
+    f.OverigeRegelToevoegen();
+    f.Bewaren();
+    ekt->EKTFilterZetten(0);
+    ekt->cdsEKT->close();
+    ekt->cdsEKT->open();
+    EXPECT_TRUE(ekt->cdsEKT->lookup(QStringLiteral("NUMMER"), 7, QStringLiteral("FACTUUR_NAAR")).isNull());
+    EXPECT_EQ(ekt->cdsEKT->lookup(QStringLiteral("NUMMER"), 1, QStringLiteral("FACTUUR_NAAR")).toString(), QStringLiteral("61234"));
+}
+
+// A value the invoice cannot take is refused with its reason, and the grower
+// stays as he was.
+TEST_F(Facturen, VeldWaardeDieNietPastMetReden)
+{
+    transacties(61234);
+    Facturering f(*ekt, 61234, true, -1);
+    fx.dialogs.clear();
+    EXPECT_FALSE(ekt->VeldWaardeZetten(ekt->cdsFactuur->fieldByName(QStringLiteral("KWEKER")), QStringLiteral("geen"), true,
+                                       false, true, true, false));
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{"Kan de waarde van cdsFactuur.KWEKER niet aanpassen: cdsFactuur: 'geen' is geen "
+                                              "geldige waarde voor veld 'KWEKER'"});
+    EXPECT_EQ(kop("KWEKER"), QStringLiteral("61234"));
 }
 
 TEST_F(Facturen, NaarAndereKwekerZonderBTW)

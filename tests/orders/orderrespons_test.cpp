@@ -4,6 +4,7 @@
 // write leaves behind.
 #include "messaging/edibericht.h"
 #include "orders/orderrespons.h"
+#include "platform/sqlopdracht.h"
 #include "tests/orders/orderfixture.h"
 
 #include <QFile>
@@ -297,6 +298,25 @@ TEST_F(Respons, MissingReceivedLineIsRefused)
     o.respons.ValidateOrderLine(1, 9, ok, melding);
     EXPECT_TRUE(melding.startsWith(QStringLiteral("Bestelregel 0 ontbreekt")));
     EXPECT_EQ(o.fx.dialogs.texts().size(), 2);
+}
+
+// A received line that cannot be read is a failure with the database's
+// reason, never a line that seems to be missing.
+TEST_F(Respons, UnreadableReceivedLineFailsWithItsReason)
+{
+    o.order(1);
+    o.regel(1, 1, QStringLiteral("5"));
+    o.fx.dm.ExecSQL(QStringLiteral("drop table ORG_ORDERS_ITEMS"));
+    bool ok = true;
+    QString melding;
+    try {
+        o.respons.ValidateOrderLine(1, 1, ok, melding);
+        ADD_FAILURE() << "no failure";
+    } catch (const platform::SqlFout &fout) {
+        EXPECT_TRUE(fout.reden().contains(QStringLiteral("ORG_ORDERS_ITEMS"), Qt::CaseInsensitive)) << fout.reden().toStdString();
+    }
+    EXPECT_TRUE(melding.isEmpty());
+    EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
 }
 
 TEST_F(Respons, AllesAkkoordAndAllLinesAnswered)
