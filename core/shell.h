@@ -114,8 +114,10 @@ public:
     virtual QTimer *voegTimerToe(const QString &naam, int intervalMs, std::function<void()> actie) = 0;
 
     // The work of the mail timer's tick; the main window runs it every
-    // ALGINST.INTERVAL1 minutes, later when the busy flag is set.
-    virtual void installeerMailronde(std::function<void()> ronde) = 0;
+    // ALGINST.INTERVAL1 minutes, later when the busy flag is set, and after
+    // "Verzend/Ontvang". `automatisch` is true when the timer started it:
+    // nobody need be there, so no question may wait for an answer.
+    virtual void installeerMailronde(std::function<void(bool automatisch)> ronde) = 0;
     // A step of the send run ("Verzenden", "Verzend/Ontvang"): the steps run
     // in the order they were installed and fill one VerzendRonde, which the
     // main window shows as one summary after the last step.

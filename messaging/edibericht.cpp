@@ -229,6 +229,11 @@ void TEDIBericht::Inlezen()
     m_archiefBestand = !m_verplaatsen || m_map == vergelijkbareMap(archief) ? m_bestandsnaam : ArchiefBestandsnaam(archief);
 }
 
+platform::Dialogs &TEDIBericht::Vragen() const
+{
+    return m_vragen ? *m_vragen : platform::dialogs();
+}
+
 QString TEDIBericht::Onvolledig() const
 {
     // A line made by the cutting (its terminator added) lives outside the

@@ -18,6 +18,10 @@
 #include <functional>
 #include <vector>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace messaging {
 
 // One error line of an acknowledgement.
@@ -67,6 +71,12 @@ public:
 
     core::TBestandsType Bestandstype() const { return m_bestandstype; }
     void setVerplaatsen(bool verplaatsen) { m_verplaatsen = verplaatsen; }
+    // Who answers the questions the store asks (an invoiced sale read again,
+    // the grower's own company code): the grower through the installed
+    // dialogs, unless the caller passes another answerer, as the unattended
+    // mail round does.
+    void setVragen(platform::Dialogs &vragen) { m_vragen = &vragen; }
+    platform::Dialogs &Vragen() const;
     RegelEvent OnOnbekendeRegel; // a segment the reader does not handle
     RegelEvent OnFouteRegel;     // a segment whose reading failed
     // The grower stopped the read while the file was loaded or parsed: what
@@ -159,6 +169,7 @@ private:
     bool m_einde = false;
     core::TBestandsType m_bestandstype = core::TBestandsType::btOnbekend;
     bool m_verplaatsen = true;
+    platform::Dialogs *m_vragen = nullptr; // nullptr: the installed dialogs
     QString m_archiefBestand;
     QString m_referentie;
     QString m_mededeling;

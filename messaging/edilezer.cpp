@@ -205,6 +205,8 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         };
         bericht.OnFouteRegel = [this](TEDIBericht &, const QString &regel) { fout(QStringLiteral("Foute Regel:") + regel); };
         bericht.setVerplaatsen(Verplaatsen);
+        if (Vragen)
+            bericht.setVragen(*Vragen);
         bericht.Inlezen();
         if (bericht.Gestopt())
             return gestopt();

@@ -15,6 +15,10 @@
 
 #include <functional>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace messaging {
 
 // A fetched mail as the reader needs it: the body when it has no parts,
@@ -54,6 +58,9 @@ public:
     // by default.
     qint64 MaxBestandsgrootte = StandaardMaxBestandsgrootte();
     bool StopBijFout = false; // a folder read ends at the first file that fails
+    // Who answers the questions a store asks (TEDIBericht::Vragen); nullptr:
+    // the grower, through the installed dialogs.
+    platform::Dialogs *Vragen = nullptr;
     // The kinds this reader reads (empty: every kind); a file of another kind
     // is told and left where it is.
     QList<core::TBestandsType> AlleenSoorten;

@@ -429,7 +429,7 @@ bool TEDIBericht::EKTOpslaan()
                 blijft = &rij;
         }
         if (blijft && *blijft->factuur > 0) {
-            const platform::Answer antwoord = platform::dialogs().ask(
+            const platform::Answer antwoord = Vragen().ask(
                 QStringLiteral("Let op ! Van deze EKT is al een factuur gemaakt (intern nr: %1). Toch nog een keer inlezen ? ")
                     .arg(*blijft->factuur),
                 platform::Buttons::YesNo);

@@ -175,7 +175,7 @@ void OrderLezer::controleerBedrijfscode()
             + QStringLiteral("\n\n") + QStringLiteral("Uw huidige %1 code wijzigen in %2?").arg(huidig, ontvanger);
     // One Enter must not change it: the code names the grower in clock transactions, photo codes and the image bank.
     const platform::Answer antwoord =
-        platform::dialogs().ask(vraag, platform::Buttons::YesNo, platform::DialogIcon::Confirmation, platform::Answer::No);
+        b.Vragen().ask(vraag, platform::Buttons::YesNo, platform::DialogIcon::Confirmation, platform::Answer::No);
     if (antwoord == platform::Answer::Yes) {
         core::DM->SetFieldValue(ean, ontvanger, true);
         Log::info(LogChannel::Edi, QStringLiteral("Eigen bedrijfscode gewijzigd van \"%1\" in \"%2\" op grond van een order")

@@ -20,10 +20,12 @@ using platform::LogChannel;
 
 Postvak::Lezer EdiMailLezer()
 {
-    return [](const MailBericht &mail, TBestandsType &soort, QString &referenties) {
+    return [](const MailBericht &mail, platform::Dialogs &vragen, TBestandsType &soort, QString &referenties) {
         const messaging::Mailbericht bericht{mail.afzenderAdres, core::MailSleutel(mail), mail.heeftDelen, mail.tekst,
                                              mail.bijlagen};
-        return messaging::EdiLezer().LeesMailbericht(bericht, soort, referenties);
+        messaging::EdiLezer lezer;
+        lezer.Vragen = &vragen;
+        return lezer.LeesMailbericht(bericht, soort, referenties);
     };
 }
 
@@ -75,10 +77,10 @@ bool Postvak::MailControleren(int &aantal)
     return gewijzigd && nieuw;
 }
 
-MailUitkomst Postvak::MailOphalen()
+MailUitkomst Postvak::MailOphalen(platform::Dialogs &vragen)
 {
     const QList<MailBericht> mails = core::MailsOphalen(m_instellingen(), m_bekend);
-    return MailVerwerken(mails);
+    return MailVerwerken(mails, vragen);
 }
 
 QString Postvak::GelezenOnder(int soort, const QStringList &sleutels)
@@ -156,14 +158,14 @@ void Postvak::AperakToelichting(PostvakRegel &regel, MailUitkomst *uitkomst)
 }
 
 void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &uitkomst, QStringList &verwijderen,
-                    bool opnieuw)
+                    bool opnieuw, platform::Dialogs &vragen)
 {
     const qint64 dagenOud = mail.datum.isValid() ? mail.datum.date().daysTo(m_vandaag()) : 0;
     TBestandsType soort = TBestandsType::btOnbekend;
     QString referenties;
     bool gelezen = false;
     try {
-        gelezen = m_lezer(mail, soort, referenties);
+        gelezen = m_lezer(mail, vragen, soort, referenties);
     } catch (const std::exception &fout) {
         Log::warning(LogChannel::Mail, QStringLiteral("Mail %1 niet gelezen: %2").arg(regel.id, QString::fromUtf8(fout.what())));
         regel.toelichting = opnieuw ? QStringLiteral("FOUT bij inlezen van bijlage : De bijlage is waarschijnlijk van een ander berichttype")
@@ -244,7 +246,7 @@ void Postvak::Lezen(const MailBericht &mail, PostvakRegel &regel, MailUitkomst &
     }
 }
 
-MailUitkomst Postvak::MailVerwerken(const QList<MailBericht> &mails)
+MailUitkomst Postvak::MailVerwerken(const QList<MailBericht> &mails, platform::Dialogs &vragen)
 {
     MailUitkomst uitkomst;
     QStringList verwijderen;
@@ -282,7 +284,7 @@ MailUitkomst Postvak::MailVerwerken(const QList<MailBericht> &mails)
                 else if (soort == 2)
                     AperakToelichting(regel, nullptr);
             } else {
-                Lezen(mail, regel, uitkomst, verwijderen, false);
+                Lezen(mail, regel, uitkomst, verwijderen, false, vragen);
             }
         } else if (soort == 0) {
             // Only the subject decides what a mail holds; a grower whose order arrives as "ORDERS" instead of
@@ -342,7 +344,7 @@ bool Postvak::HeeftForceerVerwijderen() const
     return std::any_of(m_regels.cbegin(), m_regels.cend(), [](const PostvakRegel &r) { return r.forceerActie == faVerwijderen; });
 }
 
-MailUitkomst Postvak::ForceerActiesUitvoeren()
+MailUitkomst Postvak::ForceerActiesUitvoeren(platform::Dialogs &vragen)
 {
     MailUitkomst uitkomst;
     QStringList ids;
@@ -370,7 +372,7 @@ MailUitkomst Postvak::ForceerActiesUitvoeren()
         if (r.forceerActie != faNogmaalsInlezen)
             continue;
         try {
-            Lezen(core::MailOphalen(m_instellingen(), r.uidl), r, uitkomst, nietNodig, true);
+            Lezen(core::MailOphalen(m_instellingen(), r.uidl), r, uitkomst, nietNodig, true, vragen);
         } catch (const core::MailFout &fout) {
             r.toelichting = QString::fromUtf8(fout.what());
         }

@@ -19,6 +19,10 @@
 
 #include <functional>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace messaging {
 
 // The kind of a mail by its subject: 4 order response, 9 clock
@@ -55,9 +59,11 @@ struct MailUitkomst {
 
 class Postvak {
 public:
-    // Reads one mail into the database; true when stored. `soort` and
-    // `referenties` tell what it was. Throws on an error while reading.
-    using Lezer = std::function<bool(const core::MailBericht &mail, core::TBestandsType &soort, QString &referenties)>;
+    // Reads one mail into the database; true when stored. A question on the
+    // way goes to `vragen`. `soort` and `referenties` tell what it was.
+    // Throws on an error while reading.
+    using Lezer = std::function<bool(const core::MailBericht &mail, platform::Dialogs &vragen, core::TBestandsType &soort,
+                                     QString &referenties)>;
     using Vandaag = std::function<QDate()>;
     // The settings as they are now (the user may change them while the program runs).
     using Instellingen = std::function<core::MailInstellingen()>;
@@ -73,16 +79,18 @@ public:
     // Whether the server holds mail not known yet; `aantal` is the number
     // of mails on it. Errors (MailFout) go to the caller.
     bool MailControleren(int &aantal);
-    // Fetches every mail and judges it (MailVerwerken).
-    MailUitkomst MailOphalen();
-    MailUitkomst MailVerwerken(const QList<core::MailBericht> &mails);
+    // Fetches every mail and judges it (MailVerwerken). The readers ask
+    // their questions of `vragen`: the grower's dialogs for a run he
+    // started, an answerer that never waits for the mail timer's.
+    MailUitkomst MailOphalen(platform::Dialogs &vragen);
+    MailUitkomst MailVerwerken(const QList<core::MailBericht> &mails, platform::Dialogs &vragen);
     // Deletes the mails of these rows from the server and drops the rows of
     // those it deleted; a row whose mail the server kept stays, and the
     // outcome per mail says why.
     platform::Uitkomsten Verwijderen(const QList<int> &rijen);
     // Rows marked 3 are deleted from the server (a row whose mail stays there
     // says why and keeps its mark), rows marked 2 read again.
-    MailUitkomst ForceerActiesUitvoeren();
+    MailUitkomst ForceerActiesUitvoeren(platform::Dialogs &vragen);
     bool HeeftForceerVerwijderen() const;
 
     // The acknowledgement text of a mail, with the outcome image; with an
@@ -96,7 +104,7 @@ private:
     QString GelezenOnder(int soort, const QStringList &sleutels);
     bool AlGelezen(int soort, const QString &id);
     void Lezen(const core::MailBericht &mail, PostvakRegel &regel, MailUitkomst &uitkomst, QStringList &verwijderen,
-               bool opnieuw);
+               bool opnieuw, platform::Dialogs &vragen);
     // Deletes by the server's unique ids: the outcome per mail, named as the
     // grower knows it; `nietVerwijderd` gets the ids the server kept, with why.
     platform::Uitkomsten verwijderVanServer(const QStringList &uidls, QHash<QString, QString> &nietVerwijderd);

@@ -2,6 +2,7 @@
 #include "platform/dialogs.h"
 
 #include "platform/logging.h"
+#include "platform/onbewaaktevragen.h"
 
 namespace platform {
 
@@ -20,10 +21,7 @@ public:
     Answer ask(const QString &text, Buttons buttons, DialogIcon, Answer) override
     {
         note(QStringLiteral("vraag"), text);
-        for (Answer a : {Answer::Cancel, Answer::No, Answer::Ok})
-            if (offers(buttons, a))
-                return a;
-        return Answer::Cancel;
+        return decliningAnswer(buttons);
     }
     std::optional<QString> inputText(const QString &caption, const QString &prompt, const QString &,
                                      bool) override
@@ -77,6 +75,13 @@ QString buttonText(Answer answer)
     return {};
 }
 
+Answer decliningAnswer(Buttons buttons)
+{
+    for (Answer a : {Answer::Cancel, Answer::No, Answer::Ok})
+        if (offers(buttons, a))
+            return a;
+    return Answer::Cancel;
+}
 
 Dialogs &dialogs()
 {

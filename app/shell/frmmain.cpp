@@ -212,7 +212,7 @@ void TfrmMain::MailTimerHerstarten()
 void TfrmMain::MailRonde()
 {
     if (m_mailronde)
-        platform::voerBewaaktUit(m_mailronde);
+        platform::voerBewaaktUit([this] { m_mailronde(true); });
 }
 
 void TfrmMain::ToonStatus(const QString &tekst)
@@ -261,7 +261,7 @@ void TfrmMain::installeerVerzendActies()
         } cursor;
         Verzenden(false);
         if (m_mailronde)
-            m_mailronde();
+            m_mailronde(false);
     });
 }
 
@@ -332,7 +332,7 @@ void installeerEenmaal(F &doel, F waarde, const char *naam)
 
 } // namespace
 
-void TfrmMain::installeerMailronde(std::function<void()> ronde)
+void TfrmMain::installeerMailronde(std::function<void(bool automatisch)> ronde)
 {
     installeerEenmaal(m_mailronde, std::move(ronde), "mailronde");
 }

@@ -44,7 +44,7 @@ public:
     void menuActie(const QString &id, std::function<void()> actie) override;
     QAction *menuItem(const QString &id) const override { return MenuActie(id); }
     QTimer *voegTimerToe(const QString &naam, int intervalMs, std::function<void()> actie) override;
-    void installeerMailronde(std::function<void()> ronde) override;
+    void installeerMailronde(std::function<void(bool automatisch)> ronde) override;
     void installeerBerichtLezer(std::function<void(const QString &bestand)> lezer) override;
     void installeerVerzendstap(std::function<void(core::VerzendRonde &ronde)> stap) override;
     void SetBezig(bool bezig) override;
@@ -113,7 +113,7 @@ private:
     void ZetTitel();
 
     core::TfrmSplash *m_splash;
-    std::function<void()> m_mailronde;
+    std::function<void(bool automatisch)> m_mailronde;
     std::function<void(const QString &)> m_berichtLezer;
     std::vector<std::function<void(core::VerzendRonde &)>> m_verzendstappen;
     bool m_bezig = false;

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/field.h"
 #include "platform/logging.h"
+#include "platform/onbewaaktevragen.h"
 #include "platform/uitkomsten.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -227,13 +229,18 @@ void TfrmPostvakPagina::AllesOpnieuwInlezen()
 {
     m_postvak->Legen();
     toonPostvak();
-    MailOphalen();
+    MailOphalen(platform::dialogs());
 }
 
-void TfrmPostvakPagina::MailRonde()
+void TfrmPostvakPagina::MailRonde(bool automatisch)
 {
+    platform::OnbewaakteVragen onbewaakt;
+    const auto vertellen = qScopeGuard([&] {
+        for (const QString &regel : onbewaakt.nietGevraagd())
+            InfoRegel(regel);
+    });
     if (MailControleren(false))
-        MailOphalen();
+        MailOphalen(automatisch ? static_cast<platform::Dialogs &>(onbewaakt) : platform::dialogs());
 }
 
 void TfrmPostvakPagina::InfoRegel(const QString &tekst)
@@ -279,7 +286,7 @@ QString TfrmPostvakPagina::mailboxControleren(int &aantal, bool &nieuw)
     return {};
 }
 
-void TfrmPostvakPagina::MailOphalen()
+void TfrmPostvakPagina::MailOphalen(platform::Dialogs &vragen)
 {
     if (!Pop3Ingesteld()) {
         m_shell.statusTekst(3, Pop3Incompleet);
@@ -304,7 +311,7 @@ void TfrmPostvakPagina::MailOphalen()
             m_shell.SetBezig(false);
             m_shell.MailTimerHerstarten();
         }};
-        uitkomst = m_postvak->MailOphalen();
+        uitkomst = m_postvak->MailOphalen(vragen);
         toonPostvak();
     }
     MailUitkomstTonen(uitkomst, false);
@@ -362,7 +369,7 @@ void TfrmPostvakPagina::ForceerActiesUitvoeren()
     MailUitkomst uitkomst;
     {
         core::BezigZolang bezig(m_shell);
-        uitkomst = m_postvak->ForceerActiesUitvoeren();
+        uitkomst = m_postvak->ForceerActiesUitvoeren(platform::dialogs());
         toonPostvak();
     }
     MailUitkomstTonen(uitkomst, true);
@@ -440,7 +447,7 @@ void TfrmPostvakPagina::acBerichtVerwijderenExecute()
         return;
     m_shell.MailTimerHerstarten();
     if (aantal != m_postvak->regels().size())
-        MailOphalen();
+        MailOphalen(platform::dialogs());
 }
 
 void TfrmPostvakPagina::toonPostvak()
@@ -488,11 +495,11 @@ void installeerPostvakPagina(core::Shell &shell)
 {
     auto *pagina = new TfrmPostvakPagina(shell);
     shell.vulPagina(QStringLiteral("tsPostvakIN"), pagina);
-    shell.installeerMailronde([pagina] { pagina->MailRonde(); });
+    shell.installeerMailronde([pagina](bool automatisch) { pagina->MailRonde(automatisch); });
     shell.menuActie(QStringLiteral("mail.check"), [pagina] {
         pagina->InfoRegel(QStringLiteral("check mail"));
         if (pagina->MailControleren(true))
-            pagina->MailOphalen();
+            pagina->MailOphalen(platform::dialogs());
     });
     shell.menuActie(QStringLiteral("mail.alleopnieuw"), [pagina] { pagina->AllesOpnieuwInlezen(); });
     shell.menuActie(QStringLiteral("mail.verwijderen"), [pagina] { pagina->acBerichtVerwijderenExecute(); });

@@ -20,6 +20,10 @@ namespace core {
 class Shell;
 }
 
+namespace platform {
+class Dialogs;
+}
+
 namespace messaging {
 
 class TfrmPostvakPagina : public QWidget {
@@ -33,9 +37,13 @@ public:
     // then say why). `melden`: the grower also hears that nothing is new.
     bool MailControleren(bool melden);
     // The mail run: fetch, judge and read every mail, then tell what came in.
-    void MailOphalen();
-    // The mail timer's work: the check, and the run when there is new mail.
-    void MailRonde();
+    // The readers ask their questions of `vragen`.
+    void MailOphalen(platform::Dialogs &vragen);
+    // The mail timer's work, also after "Verzend/Ontvang": the check, and the
+    // run when there is new mail. When the timer started it (`automatisch`)
+    // nobody need be there: a question is not asked but answered with what
+    // changes nothing, and the information panel says which.
+    void MailRonde(bool automatisch);
     // "Alle mails opnieuw inlezen": every mail listed and judged again.
     void AllesOpnieuwInlezen();
     // "Berichten verwerken": the forced actions the grower chose per mail;

@@ -415,7 +415,10 @@ TEST(TfrmMain, MailTickWhileBusyRunsWhenTheFlagClears)
     EXPECT_EQ(timer->interval(), 300000);
 
     int gepold = 0;
-    frm.installeerMailronde([&] { ++gepold; });
+    frm.installeerMailronde([&](bool automatisch) {
+        EXPECT_TRUE(automatisch); // the timer's round: nobody need be there
+        ++gepold;
+    });
     frm.SetBezig(true);
     EXPECT_EQ(kind<QLabel>(frm, "StatusBar1Panel3")->text(), QStringLiteral("busy"));
     QMetaObject::invokeMethod(timer, "timeout");
@@ -486,8 +489,8 @@ TEST(TfrmMain, ASubsystemInstallsAPageAndAMenuActionByIdentifier)
     EXPECT_THROW(shell.menuActie(QStringLiteral("beheer.kooper"), [] {}), ShellFout);
     EXPECT_THROW(shell.vulPagina(QStringLiteral("tsOrders"), new QLabel), ShellFout);
     EXPECT_THROW(shell.vulPagina(QStringLiteral("tsOnbekend"), new QLabel), ShellFout);
-    shell.installeerMailronde([] {});
-    EXPECT_THROW(shell.installeerMailronde([] {}), ShellFout);
+    shell.installeerMailronde([](bool) {});
+    EXPECT_THROW(shell.installeerMailronde([](bool) {}), ShellFout);
 }
 
 // Error dialogs that stay open for a while, as a real one does, with the event

@@ -21,6 +21,7 @@
 #include <QDate>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -163,4 +164,59 @@ TEST(TfrmMainMail, ANewOrderAppearsInTheOrdersList)
     const auto *banner = frm.findChild<QPushButton *>(QStringLiteral("pnlINfo"));
     EXPECT_EQ(banner->text(), QStringLiteral("Er is een nieuwe order \n(klik hier om deze melding te sluiten)"));
     EXPECT_TRUE(banner->isVisible());
+}
+
+// An order for another company code than the grower's own. The timer's round
+// reads it without asking, keeps his code and says in the information panel
+// what it did not ask; "Verzend/Ontvang", which he starts himself, asks him,
+// and his Ja takes the code over.
+TEST(TfrmMainMail, AQuestionOfTheReaderWaitsOnlyInARoundTheGrowerStarted)
+{
+    Pop3Server server;
+    Berichten b;
+    b.sql(QStringLiteral("update ALGINST set POP3_HOST = '127.0.0.1', POP3_PORT = '%1', EM_ID_HAAL = '%2', EM_PASSW = '%3', "
+                         "MAIL_SSL = 'N', MEER_NAW = 'N', EAN = '8700000000001'")
+              .arg(server.port())
+              .arg(server.gebruiker(), server.wachtwoord()));
+    b.fx.dm.DatasetVerversen(b.fx.dm.cdsAlginst);
+    core::TDMAlg alg;
+    deliverynotes::TDM_EAB eab;
+    orders::TDM_ORDERS dmOrders;
+    orders::TDM_OrderRespons respons;
+    TfrmMain frm;
+    messaging::installeer(frm);
+    frm.show();
+
+    QFile order(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/order_tweeregels.edi"));
+    ASSERT_TRUE(order.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = order.readAll();
+    const QString dag = QLocale::c().toString(QDate::currentDate(), QStringLiteral("ddd, dd MMM yyyy"));
+    const auto bestelling = [&](const QString &id) {
+        server.zetMail(QStringLiteral("From: Koper <inkoop@koper.nl>\r\nTo: kweker@tulp.nl\r\nSubject: ORDERS;QUB\r\n"
+                                      "Date: %1 08:00:00 +0100\r\nMessage-ID: %2\r\nMIME-Version: 1.0\r\n"
+                                      "Content-Type: Application/EDIFACT; name=order.txt\r\n"
+                                      "Content-Disposition: attachment; filename=\"order.txt\"\r\n\r\n")
+                           .arg(dag, id)
+                           .toUtf8()
+                       + inhoud);
+    };
+    const auto ean = [&] { return b.tekst(QStringLiteral("select EAN from ALGINST")).trimmed(); };
+    const auto vragen = [&] { return b.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask); };
+    const QString vraag = QStringLiteral("Deze order is gericht aan bedrijfscode 8720015000001.");
+
+    bestelling(QStringLiteral("<order-1@koper.nl>"));
+    frm.MailRonde();
+    EXPECT_TRUE(vragen().isEmpty()) << vragen().join(u'|').toStdString();
+    EXPECT_EQ(ean(), QStringLiteral("8700000000001"));
+    EXPECT_GT(b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")), 0);
+    const QString info = frm.findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText();
+    EXPECT_TRUE(info.contains(QStringLiteral("Niet gevraagd, want automatisch: ") + vraag)) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("code wijzigen in 8720015000001? → Nee"))) << info.toStdString();
+
+    bestelling(QStringLiteral("<order-2@koper.nl>"));
+    b.fx.dialogs.answerYes();
+    frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
+    ASSERT_EQ(vragen().size(), 1) << b.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(vragen()[0].startsWith(vraag)) << vragen()[0].toStdString();
+    EXPECT_EQ(ean(), QStringLiteral("8720015000001"));
 }

@@ -2,6 +2,8 @@
 // reader storing what it reads.
 #include "messaging/postvak.h"
 
+#include "messaging/edilezer.h"
+#include "platform/onbewaaktevragen.h"
 #include "tests/messaging/berichtfixture.h"
 #include "tests/support/mailservers.h"
 
@@ -96,7 +98,7 @@ TEST(Postvak, AnAcknowledgementIsReadThenDeletedByTheNextPoll)
     int aantal = 0;
     EXPECT_TRUE(p.postvak.MailControleren(aantal));
     EXPECT_EQ(aantal, 1);
-    const messaging::MailUitkomst uitkomst = p.postvak.MailOphalen();
+    const messaging::MailUitkomst uitkomst = p.postvak.MailOphalen(platform::dialogs());
     ASSERT_EQ(p.postvak.regels().size(), 1);
     const messaging::PostvakRegel &regel = p.postvak.regels()[0];
     EXPECT_FALSE(regel.algElezen);
@@ -109,7 +111,7 @@ TEST(Postvak, AnAcknowledgementIsReadThenDeletedByTheNextPoll)
     EXPECT_EQ(p.server.aantalMails(), 1);
     EXPECT_FALSE(p.postvak.MailControleren(aantal)); // nothing new since
 
-    p.postvak.MailOphalen();
+    p.postvak.MailOphalen(platform::dialogs());
     ASSERT_EQ(p.postvak.regels().size(), 1);
     EXPECT_TRUE(p.postvak.regels()[0].algElezen);
     EXPECT_EQ(p.server.aantalMails(), 0);
@@ -123,7 +125,7 @@ TEST(Postvak, AMailOfUnknownKindSaysWhyItWasNotRead)
     Postvakfixture p;
     p.server.zetMail(mail(QStringLiteral("<order-1@veiling.nl>"), QStringLiteral("ORDERS"), QDate::currentDate(),
                           fixture("order_tweeregels.edi")));
-    p.postvak.MailOphalen();
+    p.postvak.MailOphalen(platform::dialogs());
     ASSERT_EQ(p.postvak.regels().size(), 1);
     const messaging::PostvakRegel &regel = p.postvak.regels()[0];
     EXPECT_EQ(regel.typeBericht, QStringLiteral("Onbekend"));
@@ -140,7 +142,7 @@ TEST(Postvak, AnUnreadOldDayStatementStaysOnTheServer)
     Postvakfixture p;
     p.server.zetMail(mail(QStringLiteral("<dag-1@veiling.nl>"), QStringLiteral("DAGSTA"), QDate::currentDate().addDays(-3),
                           "UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+1+INVOIC'\nBGM+380'\nUNT+3+1'\nUNZ+1+X'\n"));
-    p.postvak.MailOphalen();
+    p.postvak.MailOphalen(platform::dialogs());
     ASSERT_EQ(p.postvak.regels().size(), 1);
     EXPECT_FALSE(p.postvak.regels()[0].algElezen);
     EXPECT_EQ(p.postvak.regels()[0].forceerActie, messaging::faNogmaalsInlezen);
@@ -164,7 +166,7 @@ TEST(Postvak, AFailedServerDeleteKeepsTheRowsAndTellsWhy)
             return m;
         },
         messaging::EdiMailLezer());
-    postvak.MailOphalen();
+    postvak.MailOphalen(platform::dialogs());
     ASSERT_EQ(postvak.regels().size(), 1);
     const QString naam = QStringLiteral("\"Nieuwsbrief\" van ") + postvak.regels()[0].afzender;
     const auto redenGenoemd = [&](const platform::Uitkomsten &u) {
@@ -175,13 +177,13 @@ TEST(Postvak, AFailedServerDeleteKeepsTheRowsAndTellsWhy)
     EXPECT_EQ(postvak.regels().size(), 1);
 
     postvak.ZetForceerActie(0, messaging::faVerwijderen);
-    EXPECT_TRUE(redenGenoemd(postvak.ForceerActiesUitvoeren().verwijderd));
+    EXPECT_TRUE(redenGenoemd(postvak.ForceerActiesUitvoeren(platform::dialogs()).verwijderd));
     EXPECT_TRUE(postvak.regels()[0].toelichting.startsWith(QStringLiteral("Niet verwijderd van server: ")));
     EXPECT_TRUE(postvak.HeeftForceerVerwijderen()); // closing tries again
     EXPECT_EQ(p.server.aantalMails(), 1);
 
     weigeren = false;
-    EXPECT_TRUE(postvak.ForceerActiesUitvoeren().verwijderd.allesGelukt());
+    EXPECT_TRUE(postvak.ForceerActiesUitvoeren(platform::dialogs()).verwijderd.allesGelukt());
     EXPECT_EQ(postvak.regels()[0].toelichting, QStringLiteral("(verwijderd van server)"));
     EXPECT_FALSE(postvak.HeeftForceerVerwijderen());
     EXPECT_EQ(p.server.aantalMails(), 0);
@@ -192,7 +194,7 @@ TEST(Postvak, TheMailRunTellsWhyAMailReadBeforeStaysOnTheServer)
     Postvakfixture p;
     p.server.zetMail(mail(QStringLiteral("<ack-1@veiling.nl>"), QStringLiteral("APERAK"), QDate::currentDate(),
                           fixture("aperak_bevestigd.edi")));
-    p.postvak.MailOphalen(); // read and stored; the next run deletes it
+    p.postvak.MailOphalen(platform::dialogs()); // read and stored; the next run deletes it
     // The fetch logs in, the deletion after it is refused.
     int aanmeldingen = 0;
     Postvak postvak(
@@ -203,7 +205,7 @@ TEST(Postvak, TheMailRunTellsWhyAMailReadBeforeStaysOnTheServer)
             return m;
         },
         messaging::EdiMailLezer());
-    const messaging::MailUitkomst uitkomst = postvak.MailOphalen();
+    const messaging::MailUitkomst uitkomst = postvak.MailOphalen(platform::dialogs());
     ASSERT_EQ(uitkomst.verwijderd.aantalMislukt(), 1);
     EXPECT_FALSE(uitkomst.verwijderd.items()[0].reden.isEmpty());
     EXPECT_EQ(p.server.aantalMails(), 1);
@@ -218,20 +220,20 @@ TEST(Postvak, ForcedActionsDeleteAndReadAgain)
     // The acknowledgement is read wrongly the first time (say the disk was full).
     bool eersteKeer = true;
     Postvak postvak([&p] { return p.instellingen(); },
-                    [&](const core::MailBericht &m, core::TBestandsType &soort, QString &refs) {
+                    [&](const core::MailBericht &m, platform::Dialogs &vragen, core::TBestandsType &soort, QString &refs) {
                         if (std::exchange(eersteKeer, false)) {
                             soort = core::TBestandsType::btOnbekend;
                             return false;
                         }
-                        return messaging::EdiMailLezer()(m, soort, refs);
+                        return messaging::EdiMailLezer()(m, vragen, soort, refs);
                     });
-    postvak.MailOphalen();
+    postvak.MailOphalen(platform::dialogs());
     ASSERT_EQ(postvak.regels().size(), 2);
     EXPECT_EQ(postvak.regels()[1].forceerActie, messaging::faNogmaalsInlezen);
     postvak.ZetForceerActie(0, messaging::faVerwijderen);
     EXPECT_TRUE(postvak.HeeftForceerVerwijderen());
 
-    postvak.ForceerActiesUitvoeren();
+    postvak.ForceerActiesUitvoeren(platform::dialogs());
 
     EXPECT_EQ(postvak.regels()[0].toelichting, QStringLiteral("(verwijderd van server)"));
     EXPECT_EQ(postvak.regels()[1].forceerActie, messaging::faVerwerkt);
@@ -253,7 +255,7 @@ TEST(Postvak, TwoMailsWithOneMessageIdAreBothStoredBeforeTheyGo)
                           "RFF+ACL:123456A:1'NAD+MF+12345::9'ERC+13::FE'FTX+AAO+3++Kar afgekeurd'UNT+8+MSG1'"
                           "UNZ+1+APK0001'"));
 
-    p.postvak.MailOphalen();
+    p.postvak.MailOphalen(platform::dialogs());
     ASSERT_EQ(p.postvak.regels().size(), 2);
     EXPECT_NE(p.postvak.regels()[0].id, p.postvak.regels()[1].id);
     EXPECT_EQ(p.postvak.regels()[0].image, 1);
@@ -263,7 +265,7 @@ TEST(Postvak, TwoMailsWithOneMessageIdAreBothStoredBeforeTheyGo)
     EXPECT_EQ(p.b.getal(QStringLiteral("select APERAK_STATUS from EAB where NUMMER = 1")), 3);
     EXPECT_EQ(p.server.aantalMails(), 2);
 
-    p.postvak.MailOphalen();
+    p.postvak.MailOphalen(platform::dialogs());
     ASSERT_EQ(p.postvak.regels().size(), 2);
     EXPECT_TRUE(p.postvak.regels()[0].algElezen && p.postvak.regels()[1].algElezen);
     EXPECT_EQ(p.server.aantalMails(), 0);
@@ -281,7 +283,7 @@ TEST(Postvak, AMailWhosePartFailedStaysUntilEveryPartIsStored)
                                      {fixture("aperak_bevestigd.edi"), fixture("aperak_afgekeurd.edi")}));
     p.b.sql(QStringLiteral("alter table APERAK add constraint CK_TIJDELIJK check (BERICHTTYPE <> '963')"));
 
-    p.postvak.MailOphalen();
+    p.postvak.MailOphalen(platform::dialogs());
     ASSERT_EQ(p.postvak.regels().size(), 1);
     EXPECT_FALSE(p.postvak.regels()[0].algElezen);
     EXPECT_EQ(p.postvak.regels()[0].forceerActie, messaging::faNogmaalsInlezen);
@@ -291,18 +293,18 @@ TEST(Postvak, AMailWhosePartFailedStaysUntilEveryPartIsStored)
     // The attachments' scratch files are gone, the failed one too.
     EXPECT_TRUE(QDir(core::DM->Get_TmpMap()).entryList({QStringLiteral("_tmp_qx_*")}, QDir::Files).isEmpty());
 
-    p.postvak.MailOphalen(); // still failing: nothing goes, nothing is stored twice
+    p.postvak.MailOphalen(platform::dialogs()); // still failing: nothing goes, nothing is stored twice
     EXPECT_EQ(p.server.aantalMails(), 1);
     EXPECT_EQ(p.b.getal(QStringLiteral("select count(*) from APERAK")), 1);
 
     p.b.sql(QStringLiteral("alter table APERAK drop constraint CK_TIJDELIJK"));
-    p.postvak.MailOphalen();
+    p.postvak.MailOphalen(platform::dialogs());
     EXPECT_FALSE(p.postvak.regels()[0].algElezen);
     EXPECT_EQ(p.server.aantalMails(), 1);
     EXPECT_EQ(p.b.fx.kolom(QStringLiteral("select BERICHTTYPE from APERAK order by NUMMER")),
               (QStringList{QStringLiteral("962"), QStringLiteral("963")}));
 
-    p.postvak.MailOphalen();
+    p.postvak.MailOphalen(platform::dialogs());
     EXPECT_TRUE(p.postvak.regels()[0].algElezen);
     EXPECT_EQ(p.server.aantalMails(), 0);
     EXPECT_EQ(p.b.getal(QStringLiteral("select count(*) from APERAK")), 2);
@@ -315,15 +317,83 @@ TEST(Postvak, AnOrderStoredUnderTheOldKeyIsNotReadAgain)
     Postvakfixture p;
     const QString id = QStringLiteral("<order-oud@veiling.nl>");
     p.server.zetMail(mail(id, QStringLiteral("ORDERS;QUB"), QDate::currentDate(), fixture("order_tweeregels.edi")));
-    p.postvak.MailOphalen();
+    p.postvak.MailOphalen(platform::dialogs());
     const int orders = p.b.getal(QStringLiteral("select count(*) from ORDERS"));
     ASSERT_GT(orders, 0);
     p.b.sql(QStringLiteral("update ORDERS set MAIL_ID = '%1'").arg(id));
 
-    p.postvak.MailOphalen();
+    p.postvak.MailOphalen(platform::dialogs());
     ASSERT_EQ(p.postvak.regels().size(), 1);
     EXPECT_TRUE(p.postvak.regels()[0].algElezen);
     EXPECT_EQ(p.postvak.regels()[0].id, id);
     EXPECT_EQ(p.b.getal(QStringLiteral("select count(*) from ORDERS")), orders);
     EXPECT_EQ(p.server.aantalMails(), 0);
+}
+
+// A question a mail raises while it is read: the mail timer's round, which
+// nobody watches, neither waits on it nor lets it change what the question
+// protects, and tells what it did not ask; a round the grower starts asks
+// him, and his Ja counts.
+TEST(Postvak, TheReadersQuestionsUnattendedAndByHand)
+{
+    struct Geval {
+        const char *onderwerp;
+        const char *bestand;
+        std::function<void(Berichten &)> vooraf; // the data the question protects
+        QString controle;                        // that data, read back
+        QString vraag;                           // how the question begins
+        QString ongewijzigd, naJa;
+    };
+    const Geval gevallen[] = {
+        {"ORDERS;QUB", "order_tweeregels.edi",
+         [](Berichten &b) {
+             b.sql(QStringLiteral("update ALGINST set MEER_NAW = 'N', EAN = '8700000000001'"));
+             b.fx.dm.DatasetVerversen(b.fx.dm.cdsAlginst);
+         },
+         QStringLiteral("select EAN from ALGINST"), QStringLiteral("Deze order is gericht aan bedrijfscode 8720015000001."),
+         QStringLiteral("8700000000001"), QStringLiteral("8720015000001")},
+        {"CLOCKT;QUB", "clockt_zelfdeseconde.edi",
+         [](Berichten &b) {
+             core::TBestandsType soort;
+             QString referentie;
+             ASSERT_TRUE(messaging::EdiLezer().LeesBestand(b.kopie(QStringLiteral("clockt_zelfdeseconde.edi"),
+                                                                   b.map.filePath(QStringLiteral("post"))),
+                                                           QStringLiteral("veiling@example.nl"), QStringLiteral("eerder"), soort,
+                                                           referentie));
+             b.sql(QStringLiteral("update EKT set FACTUUR = 7, VERWERKT = 'J', PRIJS_INKOOP = 9 where AANTAL_EENHEDEN = 4"));
+         },
+         QStringLiteral("select cast(PRIJS_INKOOP * 1000 as integer) from EKT where FACTUUR = 7"),
+         QStringLiteral("Let op ! Van deze EKT is al een factuur gemaakt (intern nr: 7)."), QStringLiteral("9000"),
+         QStringLiteral("235")},
+    };
+    using Kind = testsupport::ScriptedDialogs::Kind;
+    for (const Geval &g : gevallen) {
+        for (const bool automatisch : {true, false}) {
+            SCOPED_TRACE(std::string(g.onderwerp) + (automatisch ? " automatisch" : " met de hand"));
+            Postvakfixture p;
+            g.vooraf(p.b);
+            p.b.fx.dialogs.clear();
+            p.server.zetMail(mail(QStringLiteral("<vraag@veiling.nl>"), QString::fromLatin1(g.onderwerp), QDate::currentDate(),
+                                  fixture(g.bestand)));
+            platform::OnbewaakteVragen onbewaakt;
+            p.postvak.MailOphalen(automatisch ? static_cast<platform::Dialogs &>(onbewaakt) : platform::dialogs());
+
+            const QStringList gevraagd = p.b.fx.dialogs.texts(Kind::Ask) + p.b.fx.dialogs.texts(Kind::Confirm)
+                + p.b.fx.dialogs.texts(Kind::Input);
+            EXPECT_EQ(p.b.fx.kolom(g.controle), QStringList{automatisch ? g.ongewijzigd : g.naJa});
+            if (automatisch) {
+                EXPECT_TRUE(gevraagd.isEmpty()) << gevraagd.join(u'|').toStdString();
+                ASSERT_EQ(onbewaakt.nietGevraagd().size(), 1);
+                EXPECT_TRUE(onbewaakt.nietGevraagd()[0].startsWith(QStringLiteral("Niet gevraagd, want automatisch: ") + g.vraag))
+                    << onbewaakt.nietGevraagd()[0].toStdString();
+                EXPECT_TRUE(onbewaakt.nietGevraagd()[0].endsWith(QStringLiteral(" → Nee")));
+            } else {
+                ASSERT_EQ(gevraagd.size(), 1);
+                EXPECT_TRUE(gevraagd[0].startsWith(g.vraag)) << gevraagd[0].toStdString();
+            }
+            // The rest of the mail is read all the same.
+            ASSERT_EQ(p.postvak.regels().size(), 1);
+            EXPECT_TRUE(p.postvak.regels()[0].toelichting.isEmpty()) << p.postvak.regels()[0].toelichting.toStdString();
+        }
+    }
 }

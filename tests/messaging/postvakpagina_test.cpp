@@ -80,7 +80,7 @@ TEST(Postvakpagina, TheMailRunFillsTheInboxAndForcedDeletionsGoAtClosing)
     server.zetMail(nieuwsbrief("<nb-2@veiling.nl>"));
     Postvakpagina p(server);
 
-    p.shell.mailronde();
+    p.shell.mailronde(true);
 
     ASSERT_EQ(p.grid->model()->rowCount(), 2);
     EXPECT_EQ(p.grid->model()->index(0, 2).data().toString(), QStringLiteral("Nieuwsbrief"));
@@ -105,7 +105,7 @@ TEST(Postvakpagina, IncompletePop3SettingsStopTheRun)
     Postvakpagina p(server);
     p.fx.dm.ExecSQL(QStringLiteral("update ALGINST set POP3_HOST = null"));
     p.fx.dm.DatasetVerversen(p.fx.dm.cdsAlginst);
-    p.pagina->MailOphalen();
+    p.pagina->MailOphalen(platform::dialogs());
     EXPECT_EQ(p.shell.status[3], QStringLiteral("pop-mailinstellingen incompleet"));
     EXPECT_TRUE(p.info().endsWith(QStringLiteral("  :FOUT: pop-mailinstellingen incompleet.")));
 }
@@ -129,7 +129,7 @@ TEST(Postvakpagina, ARefusedForwardTellsTheServersReason)
     } terugzetten;
     QSettings(programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat)
         .setValue(QStringLiteral("Mail/LeverancierAdres"), QStringLiteral("onbekend@leverancier.nl"));
-    p.shell.mailronde();
+    p.shell.mailronde(true);
     p.grid->setCurrentIndex(p.grid->model()->index(0, 0));
 
     p.shell.acties.value(QStringLiteral("info.doorsturen"))();
@@ -151,7 +151,7 @@ TEST(Postvakpagina, ARefusedDeletionIsToldOnceWithTheServersReason)
     server.zetMail(nieuwsbrief("<nb-1@veiling.nl>"));
     server.zetMail(nieuwsbrief("<nb-2@veiling.nl>"));
     Postvakpagina p(server);
-    p.shell.mailronde();
+    p.shell.mailronde(true);
     ASSERT_EQ(p.grid->model()->rowCount(), 2);
     p.grid->setCurrentIndex(p.grid->model()->index(0, 0));
     p.grid->selectAll();
@@ -180,7 +180,7 @@ TEST(Postvakpagina, ARefusedForcedDeletionIsNotReportedAsDone)
     Pop3Server server;
     server.zetMail(nieuwsbrief("<nb-1@veiling.nl>"));
     Postvakpagina p(server);
-    p.shell.mailronde();
+    p.shell.mailronde(true);
     p.pagina->postvak().ZetForceerActie(0, messaging::faVerwijderen);
     p.weigerAanmelding();
 
@@ -238,7 +238,7 @@ TEST(Postvakpagina, TheInboxShowsTheOutcomeOfAnAcknowledgementAsAPicture)
     p.fx.dm.SetFieldValue(p.fx.dm.cdsAlginst->fieldByName(QStringLiteral("DIR3")), map.filePath(QStringLiteral("in")), true);
     const auto getoond = testsupport::bijVenster(QStringLiteral("Bevestigingsbericht"), [](QDialog &venster) { venster.accept(); });
 
-    p.shell.mailronde();
+    p.shell.mailronde(true);
 
     EXPECT_TRUE(*getoond);
     QAbstractItemModel *model = p.grid->model();

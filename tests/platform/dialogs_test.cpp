@@ -3,6 +3,7 @@
 // answer of the button pressed; without dialogs installed nothing waits.
 #include "platform/dialogs.h"
 #include "platform/logging.h"
+#include "platform/onbewaaktevragen.h"
 #include "platform/qtdialogs.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -159,4 +160,29 @@ TEST(QtDialogs, ReturnTheAnswerOfThePressedButton)
     });
     EXPECT_EQ(d.inputText(QStringLiteral("Versienummer"), QStringLiteral("nummer"), QStringLiteral("1"), false),
               std::optional<QString>(QStringLiteral("2026.12.14.200")));
+}
+
+// The answerer of a run nobody watches: each question is answered at once
+// with what changes nothing and kept as one line; the installed dialogs hear
+// no question, only the messages.
+TEST_F(DialogsTest, UnattendedQuestionsAreDeclinedAndKept)
+{
+    ScriptedDialogs &d = ScriptedDialogs::install();
+    OnbewaakteVragen onbewaakt;
+    Dialogs &vragen = onbewaakt;
+    EXPECT_FALSE(vragen.confirm(QStringLiteral("Weg?")));
+    const std::pair<Buttons, Answer> gevallen[] = {{Buttons::YesNo, Answer::No},
+                                                   {Buttons::YesNoCancel, Answer::Cancel},
+                                                   {Buttons::Ok, Answer::Ok}};
+    for (const auto &[knoppen, antwoord] : gevallen)
+        EXPECT_EQ(vragen.ask(QStringLiteral("Nu?\nEcht?"), knoppen, DialogIcon::Warning, Answer::Yes), antwoord);
+    EXPECT_EQ(vragen.inputText(QStringLiteral("Reden"), QStringLiteral("Waarom?")), std::nullopt);
+    vragen.warning(QStringLiteral("Let op"));
+
+    EXPECT_EQ(d.texts(), QStringList{QStringLiteral("Let op")});
+    const QString begin = QStringLiteral("Niet gevraagd, want automatisch: ");
+    EXPECT_EQ(onbewaakt.nietGevraagd(),
+              QStringList({begin + QStringLiteral("Weg? → Nee"), begin + QStringLiteral("Nu? Echt? → Nee"),
+                           begin + QStringLiteral("Nu? Echt? → Annuleren"), begin + QStringLiteral("Nu? Echt? → OK"),
+                           begin + QStringLiteral("Reden: Waarom? → geen invoer")}));
 }

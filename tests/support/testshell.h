@@ -22,7 +22,7 @@ public:
     void menuActie(const QString &id, std::function<void()> actie) override { acties.insert(id, std::move(actie)); }
     QAction *menuItem(const QString &) const override { return nullptr; }
     QTimer *voegTimerToe(const QString &, int, std::function<void()>) override { return nullptr; }
-    void installeerMailronde(std::function<void()> ronde) override { mailronde = std::move(ronde); }
+    void installeerMailronde(std::function<void(bool automatisch)> ronde) override { mailronde = std::move(ronde); }
     void installeerBerichtLezer(std::function<void(const QString &)>) override {}
     void installeerVerzendstap(std::function<void(core::VerzendRonde &)> stap) override { verzendstappen.push_back(std::move(stap)); }
     void SetBezig(bool bezig) override { this->bezig = bezig; }
@@ -78,7 +78,7 @@ public:
     std::function<void(QDialog &)> toonForm;
     QStringList getoond;
     bool bezig = false;
-    std::function<void()> mailronde;
+    std::function<void(bool automatisch)> mailronde;
     int mailTimerHerstart = 0;
     QString status[4];
     QString banner;
