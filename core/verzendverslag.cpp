@@ -2,36 +2,20 @@
 
 #include "platform/dialogs.h"
 
-#include <algorithm>
-
 namespace core {
 
-int Verzendverslag::aantalVerzonden() const
-{
-    return int(std::count_if(m_regels.cbegin(), m_regels.cend(), [](const VerzendRegel &r) { return r.verzonden; }));
-}
-
-int Verzendverslag::aantalMislukt() const
-{
-    return int(m_regels.size()) - aantalVerzonden();
-}
-
-QStringList Verzendverslag::fouten() const
+QStringList NietVerzonden(const platform::Uitkomsten &verslag)
 {
     QStringList regels;
-    for (const VerzendRegel &r : m_regels)
-        if (!r.verzonden)
-            regels << QStringLiteral("%1 niet verzonden: %2").arg(r.wat, r.reden);
+    for (const platform::ItemUitkomst &u : verslag.items())
+        if (!u.gelukt)
+            regels << QStringLiteral("%1 niet verzonden: %2").arg(u.item, u.reden);
     return regels;
 }
 
-} // namespace core
-
-namespace core {
-
 void ToonVerzendRonde(const VerzendRonde &ronde)
 {
-    const QStringList regels = ronde.meldingen + ronde.verslag.fouten();
+    const QStringList regels = ronde.meldingen + NietVerzonden(ronde.verslag);
     if (regels.isEmpty())
         return;
     const QString tekst = regels.join(QLatin1Char('\n'));

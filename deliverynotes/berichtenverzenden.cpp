@@ -86,19 +86,19 @@ Verzonden BerichtenVerzenden::VerstuurEABs(core::VerzendRonde &ronde)
             || overzicht->fieldByName(QStringLiteral("Status")).asInteger() != 2)
             continue;
         if (const QString reden = FotoReden(eab, nietGeupload); !reden.isEmpty()) {
-            ronde.verslag.voegToe(core::VerzendRegel{QStringLiteral("EAB %1").arg(eab), false, reden});
+            ronde.verslag.voegToe(platform::ItemUitkomst{QStringLiteral("EAB %1").arg(eab), false, reden});
             continue; // its clock transactions wait with it
         }
         if (!opnieuwVersturen(eab, ronde))
             continue;
-        const core::VerzendRegel eabRegel = verstuurEAB(eab);
+        const platform::ItemUitkomst eabRegel = verstuurEAB(eab);
         ronde.verslag.voegToe(eabRegel);
-        if (!eabRegel.verzonden)
+        if (!eabRegel.gelukt)
             continue; // the buyer's clock transactions wait for the note
         ++verzonden.eabs;
-        if (const std::optional<core::VerzendRegel> ektRegel = EKTVanNota(eab)) {
+        if (const std::optional<platform::ItemUitkomst> ektRegel = EKTVanNota(eab)) {
             ronde.verslag.voegToe(*ektRegel);
-            if (ektRegel->verzonden)
+            if (ektRegel->gelukt)
                 ++verzonden.ekts;
         }
     }
@@ -110,7 +110,6 @@ Verzonden BerichtenVerzenden::VerstuurEABs(core::VerzendRonde &ronde)
         ronde.meldingen << QStringLiteral("Er zijn geen EAB's verzonden. Controleer de gegevens");
         ronde.waarschuwing = true;
     }
-    DM_EAB->VerversEABInfo();
     return verzonden;
 }
 
@@ -119,7 +118,7 @@ void VerzendWachtendeEABs(core::VerzendRonde &ronde)
     BerichtenVerzenden(core::MailInstellingenUitAlginst()).VerstuurEABs(ronde);
 }
 
-core::VerzendRegel BerichtenVerzenden::verstuurEAB(int eab)
+platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(int eab)
 {
     platform::Dataset *overzicht = DM_EAB->cdsEABInfo;
     const QString adres = overzicht->fieldByName(QStringLiteral("calc_emailadres")).asString().trimmed();
@@ -131,7 +130,7 @@ core::VerzendRegel BerichtenVerzenden::verstuurEAB(int eab)
         QStringLiteral("select BERICHT, coalesce(WIJZIGVERSIE, 0) from EAB where NUMMER = ? and VERZONDEN is null and BERICHT is not null"),
         {eab});
     if (opgeslagen.empty())
-        return core::VerzendRegel{wat, false, QStringLiteral("intussen verzonden of zonder bericht")};
+        return platform::ItemUitkomst{wat, false, QStringLiteral("intussen verzonden of zonder bericht")};
     const QVariant tekst = opgeslagen.front().value(0);
     const int versie = opgeslagen.front().value(1).toInt();
     UitgaandBericht bericht{wat,
@@ -144,7 +143,7 @@ core::VerzendRegel BerichtenVerzenden::verstuurEAB(int eab)
     platform::voerUit(QStringLiteral("update EAB set VERZENDPOGING = ? where NUMMER = ?"), {m_klok(), eab});
     bool gemaild = false;
     // A note whose mail failed stays waiting; its file stays in the sent folder.
-    const core::VerzendRegel regel = VerstuurBericht(m_instellingen, bericht, [&] {
+    const platform::ItemUitkomst regel = VerstuurBericht(m_instellingen, bericht, [&] {
         gemaild = true;
         const int rijen = platform::voerUit(
             QStringLiteral("update EAB set VERZONDEN = ?, EMAILADRES = ?, APERAK_STATUS = -1, VERZENDPOGING = NULL, "
@@ -158,7 +157,7 @@ core::VerzendRegel BerichtenVerzenden::verstuurEAB(int eab)
     }, m_klok());
     // A mail that did not go is not at the auction. One that went without
     // its mark keeps the attempt: the next run asks before mailing it again.
-    if (!regel.verzonden && !gemaild)
+    if (!regel.gelukt && !gemaild)
         platform::voerUit(QStringLiteral("update EAB set VERZENDPOGING = NULL where NUMMER = ?"), {eab});
     return regel;
 }
@@ -171,7 +170,7 @@ bool BerichtenVerzenden::opnieuwVersturen(int eab, core::VerzendRonde &ronde)
     const QString wat = QStringLiteral("EAB %1").arg(eab);
     const QString wanneer = poging.toDateTime().toString(QStringLiteral("dd-MM-yyyy HH:mm:ss"));
     if (!ronde.gevraagd) {
-        ronde.verslag.voegToe(core::VerzendRegel{wat, false,
+        ronde.verslag.voegToe(platform::ItemUitkomst{wat, false,
                                                  QStringLiteral("mogelijk al bij de veiling: het verzenden van %1 is niet afgemaakt. Kies "
                                                                 "bij Verzend/Ontvang of deze EAB opnieuw verzonden wordt.")
                                                      .arg(wanneer)});
@@ -192,11 +191,11 @@ bool BerichtenVerzenden::opnieuwVersturen(int eab, core::VerzendRonde &ronde)
         platform::Wijzigingen::meld(platform::Gegevens::Notas);
         return false;
     }
-    ronde.verslag.voegToe(core::VerzendRegel{wat, false, QStringLiteral("laten wachten: mogelijk al bij de veiling")});
+    ronde.verslag.voegToe(platform::ItemUitkomst{wat, false, QStringLiteral("laten wachten: mogelijk al bij de veiling")});
     return false;
 }
 
-std::optional<core::VerzendRegel> BerichtenVerzenden::EKTVanNota(int eab)
+std::optional<platform::ItemUitkomst> BerichtenVerzenden::EKTVanNota(int eab)
 {
     if (!DM_EAB->EKTVersturen(eab))
         return std::nullopt;
@@ -208,11 +207,11 @@ std::optional<core::VerzendRegel> BerichtenVerzenden::EKTVanNota(int eab)
     return VerstuurEKT(eab);
 }
 
-core::VerzendRegel BerichtenVerzenden::VerstuurEKT(int eab)
+platform::ItemUitkomst BerichtenVerzenden::VerstuurEKT(int eab)
 {
     if (eab == -1)
         eab = DM_EAB->cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    core::VerzendRegel regel{QStringLiteral("EKT van EAB %1").arg(eab), false, {}};
+    platform::ItemUitkomst regel{QStringLiteral("EKT van EAB %1").arg(eab), false, {}};
     // The buyer as the note's own auction numbers it.
     const int koper = KoperVanNota(eab).value_or(0);
     const QString adres = tekstVan(QStringLiteral("select EMAIL_EKT from KOPERS where NUMMER = ?"), koper).trimmed();
@@ -252,7 +251,7 @@ core::VerzendRegel BerichtenVerzenden::VerstuurEKT(int eab)
         regel.reden = QStringLiteral("Geen emailadres van koper ingevoerd: EKT wordt niet verstuurd");
         return regel;
     }
-    const UitgaandBericht bericht{regel.wat, edifact::Bestandsinhoud(rij.value(1).toString()),
+    const UitgaandBericht bericht{regel.item, edifact::Bestandsinhoud(rij.value(1).toString()),
                                   DM_EAB->NieuweEKTBestandsnaam(m_klok().date()),
                                   email, rij.value(3).toString(), QStringLiteral("CLOCKT;QUB")};
     // The file of a failed mail stays in the waiting folder.
@@ -268,6 +267,9 @@ core::VerzendRegel BerichtenVerzenden::VerstuurEKT(int eab)
         platform::voerUit(QStringLiteral("update EAB set EKT=? where nummer = ?"), {ekt, eab});
         platform::voerUit(QStringLiteral("update EKT set VERZONDEN = ?, BESTAND = ? where NUMMER = ?"),
                           {QDateTime(m_klok().date(), QTime(0, 0)), platform::tekstOfNull(doel), ekt});
+        // The note list shows its clock transactions; both follow once the marks are kept.
+        platform::Wijzigingen::meld(platform::Gegevens::Notas);
+        platform::Wijzigingen::meld(platform::Gegevens::Transacties);
     }, m_klok());
 }
 
@@ -296,7 +298,7 @@ bool BerichtenVerzenden::EKTAanmakenEnVersturen(int eab)
     core::VerzendRonde ronde;
     ronde.verslag.voegToe(VerstuurEKT(eab));
     core::ToonVerzendRonde(ronde);
-    return ronde.verslag.aantalVerzonden() == 1;
+    return ronde.verslag.aantalGelukt() == 1;
 }
 
 } // namespace deliverynotes

@@ -34,7 +34,7 @@ public:
     Verzonden VerstuurEABs(core::VerzendRonde &ronde);
     // The clock-transaction message of note `eab` (-1: the overview's
     // current note) to its buyer; its line in the report tells whether it went.
-    core::VerzendRegel VerstuurEKT(int eab);
+    platform::ItemUitkomst VerstuurEKT(int eab);
     // The delivery-note page's "EKT": builds the clock transactions of sent
     // note `eab` (again, after asking when it had them) and sends them when
     // the grower says so; true when they were mailed, a failure is told.
@@ -48,10 +48,10 @@ private:
     bool opnieuwVersturen(int eab, core::VerzendRonde &ronde);
     // The attempt is recorded (and committed) before the mail, the outcome
     // after it.
-    core::VerzendRegel verstuurEAB(int eab);
+    platform::ItemUitkomst verstuurEAB(int eab);
     // When the buyer wants it: builds the note's EKT and sends it. A build
     // error is told and sends nothing. Nothing when the buyer wants none.
-    std::optional<core::VerzendRegel> EKTVanNota(int eab);
+    std::optional<platform::ItemUitkomst> EKTVanNota(int eab);
 
     core::MailInstellingen m_instellingen;
     Klok m_klok;

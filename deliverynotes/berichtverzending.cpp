@@ -48,15 +48,15 @@ void verstuurMetBijlage(const core::MailInstellingen &instellingen, const Uitgaa
     core::VerstuurMail(instellingen, ontvangers, tekst);
 }
 
-core::VerzendRegel nietVerzonden(const QString &wat, const QString &reden)
+platform::ItemUitkomst nietVerzonden(const QString &wat, const QString &reden)
 {
     Log::warning(LogChannel::Mail, QStringLiteral("%1 niet verzonden: %2").arg(wat, reden));
-    return core::VerzendRegel{wat, false, reden};
+    return platform::ItemUitkomst{wat, false, reden};
 }
 
 } // namespace
 
-core::VerzendRegel VerstuurBericht(const core::MailInstellingen &instellingen, const UitgaandBericht &bericht,
+platform::ItemUitkomst VerstuurBericht(const core::MailInstellingen &instellingen, const UitgaandBericht &bericht,
                                    const std::function<void()> &markeer, const QDateTime &moment)
 {
     if (bericht.adres.trimmed().isEmpty())
@@ -66,7 +66,7 @@ core::VerzendRegel VerstuurBericht(const core::MailInstellingen &instellingen, c
     return VerstuurGeschrevenBericht(instellingen, bericht, markeer, moment);
 }
 
-core::VerzendRegel VerstuurGeschrevenBericht(const core::MailInstellingen &instellingen, const UitgaandBericht &bericht,
+platform::ItemUitkomst VerstuurGeschrevenBericht(const core::MailInstellingen &instellingen, const UitgaandBericht &bericht,
                                              const std::function<void()> &markeer, const QDateTime &moment)
 {
     if (bericht.adres.trimmed().isEmpty())
@@ -93,7 +93,7 @@ core::VerzendRegel VerstuurGeschrevenBericht(const core::MailInstellingen &inste
     } catch (const core::DatabaseError &fout) {
         return nietVerzonden(bericht.wat, nietVastgelegd + QString::fromUtf8(fout.what()));
     }
-    return core::VerzendRegel{bericht.wat, true, {}};
+    return platform::ItemUitkomst{bericht.wat, true, {}};
 }
 
 } // namespace deliverynotes

@@ -6,7 +6,7 @@
 // through here, so each reports the same way: sent, or not sent with the
 // writer's or the server's reason.
 #include "core/mailinstellingen.h"
-#include "core/verzendverslag.h"
+#include "platform/uitkomsten.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -35,13 +35,13 @@ struct UitgaandBericht {
 // went, runs `markeer` inside one transaction on the central connection.
 // A failing mark is rolled back and reported with the database's reason:
 // the message then counts as not sent, so the next run offers it again.
-core::VerzendRegel VerstuurBericht(const core::MailInstellingen &instellingen, const UitgaandBericht &bericht,
+platform::ItemUitkomst VerstuurBericht(const core::MailInstellingen &instellingen, const UitgaandBericht &bericht,
                                    const std::function<void()> &markeer,
                                    const QDateTime &moment = QDateTime::currentDateTime());
 
 // The same road for a message its writer has put in the outgoing folder
 // already (`bericht.bestand`; `inhoud` is not used).
-core::VerzendRegel VerstuurGeschrevenBericht(const core::MailInstellingen &instellingen, const UitgaandBericht &bericht,
+platform::ItemUitkomst VerstuurGeschrevenBericht(const core::MailInstellingen &instellingen, const UitgaandBericht &bericht,
                                              const std::function<void()> &markeer,
                                              const QDateTime &moment = QDateTime::currentDateTime());
 

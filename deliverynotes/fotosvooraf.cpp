@@ -36,7 +36,7 @@ QHash<QString, QString> FotosVoorafUploaden(core::VerzendRonde &ronde)
         return nietGeupload;
     int geupload = 0;
     for (const imagebank::FotoUploadRegel &regel : imagebank::UploadVoorVerzenden()) {
-        ronde.verslag.voegToe(core::VerzendRegel{QStringLiteral("Foto %1").arg(regel.beeldcode), regel.geupload, regel.reden});
+        ronde.verslag.voegToe(platform::ItemUitkomst{QStringLiteral("Foto %1").arg(regel.beeldcode), regel.geupload, regel.reden});
         if (regel.geupload)
             ++geupload;
         else
@@ -48,7 +48,7 @@ QHash<QString, QString> FotosVoorafUploaden(core::VerzendRonde &ronde)
         if (nietGeupload.contains(code))
             continue;
         const QString reden = QStringLiteral("niet geüpload naar de beeldbank");
-        ronde.verslag.voegToe(core::VerzendRegel{QStringLiteral("Foto %1").arg(code), false, reden});
+        ronde.verslag.voegToe(platform::ItemUitkomst{QStringLiteral("Foto %1").arg(code), false, reden});
         nietGeupload.insert(code, reden);
     }
     if (geupload > 0)

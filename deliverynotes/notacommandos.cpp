@@ -16,7 +16,7 @@ namespace deliverynotes {
 namespace {
 
 // `bericht` of the note to the list's address, marked by `markeer` once it went.
-core::VerzendRegel verstuur(const core::MailInstellingen &instellingen, const OpgeslagenNota &nota, const QString &bericht,
+platform::ItemUitkomst verstuur(const core::MailInstellingen &instellingen, const OpgeslagenNota &nota, const QString &bericht,
                             const QString &cc, const QDateTime &moment, const std::function<void()> &markeer)
 {
     const UitgaandBericht uit{QStringLiteral("EAB %1").arg(nota.eab),
@@ -40,7 +40,7 @@ void KwekernummerZetten(int eab, int kweker)
     platform::Wijzigingen::meld(platform::Gegevens::Notas);
 }
 
-core::VerzendRegel VerwijderingsberichtVersturen(const core::MailInstellingen &instellingen, const OpgeslagenNota &nota,
+platform::ItemUitkomst VerwijderingsberichtVersturen(const core::MailInstellingen &instellingen, const OpgeslagenNota &nota,
                                                  const QDateTime &moment)
 {
     const QString bericht = VerwijderingsBericht(nota.bericht, VerwijderingsTeller(core::DM->Get_VolgendeTeller()));
@@ -53,7 +53,7 @@ core::VerzendRegel VerwijderingsberichtVersturen(const core::MailInstellingen &i
     });
 }
 
-core::VerzendRegel NogmaalsVersturen(const core::MailInstellingen &instellingen, const OpgeslagenNota &nota, Nogmaals soort,
+platform::ItemUitkomst NogmaalsVersturen(const core::MailInstellingen &instellingen, const OpgeslagenNota &nota, Nogmaals soort,
                                      const QDateTime &moment)
 {
     if (soort == Nogmaals::Geselecteerd)

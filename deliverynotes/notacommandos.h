@@ -6,7 +6,7 @@
 // VerstuurBericht: the marks are kept, in one transaction, only when the
 // mail went.
 #include "core/mailinstellingen.h"
-#include "core/verzendverslag.h"
+#include "platform/uitkomsten.h"
 
 #include <QDateTime>
 #include <QString>
@@ -27,7 +27,7 @@ void KwekernummerZetten(int eab, int kweker);
 // (from the next interchange counter) and message function 3. Once mailed,
 // the deletion note (SOORT 3, sent at `moment`, waiting for its
 // acknowledgement) is made and the note itself marked 'x'.
-core::VerzendRegel VerwijderingsberichtVersturen(const core::MailInstellingen &instellingen, const OpgeslagenNota &nota,
+platform::ItemUitkomst VerwijderingsberichtVersturen(const core::MailInstellingen &instellingen, const OpgeslagenNota &nota,
                                                  const QDateTime &moment = QDateTime::currentDateTime());
 
 enum class Nogmaals {
@@ -37,7 +37,7 @@ enum class Nogmaals {
 };
 
 // The stored message once more to the auction.
-core::VerzendRegel NogmaalsVersturen(const core::MailInstellingen &instellingen, const OpgeslagenNota &nota, Nogmaals soort,
+platform::ItemUitkomst NogmaalsVersturen(const core::MailInstellingen &instellingen, const OpgeslagenNota &nota, Nogmaals soort,
                                      const QDateTime &moment = QDateTime::currentDateTime());
 
 } // namespace deliverynotes

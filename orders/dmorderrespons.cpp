@@ -249,9 +249,9 @@ TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(int order, const core::
     }
     const deliverynotes::UitgaandBericht bericht{QStringLiteral("Orderrespons van order %1").arg(order), {}, bestand, adres, {},
                                                  QStringLiteral("ORDRSP;QUB")};
-    const core::VerzendRegel uitkomst =
+    const platform::ItemUitkomst uitkomst =
         deliverynotes::VerstuurGeschrevenBericht(mail, bericht, [&bestand] { DM_ORDERS->MarkeerVerzonden(bestand); }, klok());
-    if (!uitkomst.verzonden) {
+    if (!uitkomst.gelukt) {
         v.resultaat = Verzendresultaat::NietVerzonden;
         v.melding = QStringLiteral("Response is NIET verzonden.(%1)").arg(uitkomst.reden);
         return v;

@@ -39,7 +39,7 @@ bool TransactieVersturen(TDM_EKT &ekt, const core::MailInstellingen &mail)
     core::VerzendRonde ronde;
     ronde.verslag.voegToe(deliverynotes::BerichtenVerzenden(mail).VerstuurEKT(eab));
     core::ToonVerzendRonde(ronde);
-    return ronde.verslag.aantalVerzonden() == 1;
+    return ronde.verslag.aantalGelukt() == 1;
 }
 
 } // namespace orders

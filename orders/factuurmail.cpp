@@ -42,13 +42,13 @@ QStringList FactuurMailStandaardTekst(const QString &pdf, const QString &naam)
             QString()};
 }
 
-core::VerzendRegel FactuurMailVersturen(const core::MailInstellingen &instellingen, const FactuurMail &mail, const QDateTime &moment)
+platform::ItemUitkomst FactuurMailVersturen(const core::MailInstellingen &instellingen, const FactuurMail &mail, const QDateTime &moment)
 {
     const QString wat = QStringLiteral("Factuur %1").arg(QFileInfo(mail.bijlage).fileName());
     // An invoice mail without its invoice is never sent: the grower would
     // count it as sent while the customer got nothing to pay.
     if (mail.bijlage.isEmpty() || !QFileInfo(mail.bijlage).isFile())
-        return core::VerzendRegel{wat, false, FactuurNietGevonden(mail.bijlage)};
+        return platform::ItemUitkomst{wat, false, FactuurNietGevonden(mail.bijlage)};
     // The PDF travels as a PDF: as plain text mail programs would mangle it.
     deliverynotes::UitgaandBericht bericht{wat, {}, mail.bijlage, mail.aan, {}, mail.onderwerp};
     bericht.bcc = mail.bcc;

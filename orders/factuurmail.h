@@ -4,7 +4,7 @@
 // the sending (text plus the PDF as attachment) through the program's mail
 // settings.
 #include "core/mailinstellingen.h"
-#include "core/verzendverslag.h"
+#include "platform/uitkomsten.h"
 
 #include <QDateTime>
 #include <QString>
@@ -34,7 +34,7 @@ QStringList FactuurMailStandaardTekst(const QString &pdf, const QString &naam);
 // Sends the mail with the PDF attached through the one sending road: sent,
 // or not with the reason. Without its PDF nothing is sent and the reason is
 // FactuurNietGevonden.
-core::VerzendRegel FactuurMailVersturen(const core::MailInstellingen &instellingen, const FactuurMail &mail,
+platform::ItemUitkomst FactuurMailVersturen(const core::MailInstellingen &instellingen, const FactuurMail &mail,
                                         const QDateTime &moment = QDateTime::currentDateTime());
 
 // "Factuur niet gevonden :" and the path.

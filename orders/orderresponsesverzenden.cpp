@@ -69,9 +69,9 @@ void archiveer(const QString &bestand)
                        {doel, bestand});
 }
 
-core::VerzendRegel verstuurOrder(const Klaar &regel, const core::MailInstellingen &mail)
+platform::ItemUitkomst verstuurOrder(const Klaar &regel, const core::MailInstellingen &mail)
 {
-    core::VerzendRegel uitkomst{QStringLiteral("Orderrespons van order %1").arg(regel.order), false, {}};
+    platform::ItemUitkomst uitkomst{QStringLiteral("Orderrespons van order %1").arg(regel.order), false, {}};
     uitkomst.reden = ongeldigeRegels(regel.order);
     if (!uitkomst.reden.isEmpty())
         return uitkomst;
@@ -87,7 +87,7 @@ core::VerzendRegel verstuurOrder(const Klaar &regel, const core::MailInstellinge
         uitkomst.reden = QStringLiteral("Response is NIET verzonden.");
         return uitkomst;
     }
-    const deliverynotes::UitgaandBericht bericht{uitkomst.wat, {}, bestand, adres, {}, QStringLiteral("ORDRSP;QUB")};
+    const deliverynotes::UitgaandBericht bericht{uitkomst.item, {}, bestand, adres, {}, QStringLiteral("ORDRSP;QUB")};
     return deliverynotes::VerstuurGeschrevenBericht(mail, bericht, [&bestand] {
         DM_ORDERS->MarkeerVerzonden(bestand);
         archiveer(bestand);
@@ -108,9 +108,9 @@ int VerstuurOrderResponses(int periode, int statusfilter, const core::MailInstel
     int verzonden = 0;
     while (const std::optional<Klaar> regel = volgendeKlaar(overzicht, behandeld)) {
         behandeld.insert(regel->order);
-        const core::VerzendRegel uitkomst = verstuurOrder(*regel, mail);
+        const platform::ItemUitkomst uitkomst = verstuurOrder(*regel, mail);
         ronde.verslag.voegToe(uitkomst);
-        if (uitkomst.verzonden)
+        if (uitkomst.gelukt)
             ++verzonden;
         DM_ORDERS->OpenOrderEnRegelInfo(periode, statusfilter);
     }
@@ -122,7 +122,7 @@ int VerstuurOrderResponses(int periode, int statusfilter, const core::MailInstel
     return verzonden;
 }
 
-core::VerzendRegel VerstuurTestorder(const core::MailInstellingen &mail, const QString &bestand, const QString &adres)
+platform::ItemUitkomst VerstuurTestorder(const core::MailInstellingen &mail, const QString &bestand, const QString &adres)
 {
     const deliverynotes::UitgaandBericht bericht{QStringLiteral("Testorder %1").arg(QFileInfo(bestand).fileName()), {}, bestand,
                                                  adres, {}, QStringLiteral("ORDERS;QX")};

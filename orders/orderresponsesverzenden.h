@@ -22,6 +22,6 @@ int VerstuurOrderResponses(int periode, int statusfilter, const core::MailInstel
 // "Verstuur zelf een test-order": the order file `bestand` by mail to
 // `adres` with the subject "ORDERS;QX", through the one sending road; nothing
 // is marked. Sent, or not with the reason.
-core::VerzendRegel VerstuurTestorder(const core::MailInstellingen &mail, const QString &bestand, const QString &adres);
+platform::ItemUitkomst VerstuurTestorder(const core::MailInstellingen &mail, const QString &bestand, const QString &adres);
 
 } // namespace orders

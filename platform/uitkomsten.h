@@ -20,6 +20,7 @@ class Uitkomsten {
 public:
     void gelukt(const QString &item);
     void mislukt(const QString &item, const QString &reden);
+    void voegToe(const ItemUitkomst &uitkomst) { m_items.push_back(uitkomst); }
     // A notice that did not stop the item (a parser warning, a skipped line).
     void melding(const QString &tekst);
     void meldingen(const QStringList &teksten);

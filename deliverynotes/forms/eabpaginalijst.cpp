@@ -158,11 +158,11 @@ OpgeslagenNota huidigeNota(int eab)
 }
 
 // What went is told with `gelukt`; what did not, with its reason.
-void toonUitkomst(const core::VerzendRegel &regel, const QString &gelukt)
+void toonUitkomst(const platform::ItemUitkomst &regel, const QString &gelukt)
 {
     core::VerzendRonde ronde;
     ronde.verslag.voegToe(regel);
-    if (regel.verzonden)
+    if (regel.gelukt)
         ronde.meldingen << gelukt;
     core::ToonVerzendRonde(ronde);
 }
@@ -479,8 +479,6 @@ void TfrmEABPagina::tbHergebruikClick()
         return;
     }
     const int kopie = DM_EAB->KopieerEAB(eab);
-    DM_EAB->VerversEABInfo();
-    TotalenBijwerken();
     if (DM_EAB->cdsEABInfo->locate(QStringLiteral("NUMMER"), kopie))
         OpenAanvoerbrief(kopie, false, false, false);
 }
@@ -549,13 +547,11 @@ void TfrmEABPagina::acEAB_VerwijderdingsberichtExecute()
     if (dlg.ask(QStringLiteral("Verwijderingsbericht versturen voor EAB %1 ?").arg(barcodes), Buttons::YesNo) != Answer::Yes)
         return;
 
-    const core::VerzendRegel regel = VerwijderingsberichtVersturen(core::MailInstellingenUitAlginst(), huidigeNota(eab));
-    if (regel.verzonden)
+    const platform::ItemUitkomst regel = VerwijderingsberichtVersturen(core::MailInstellingenUitAlginst(), huidigeNota(eab));
+    if (regel.gelukt)
         dlg.showMessage(QStringLiteral("Verwijderingsbericht is verzonden"));
     else
         dlg.error(QStringLiteral("Fout bij verzenden van verwijderingsbericht\n") + regel.reden);
-    DM_EAB->VerversEABInfo();
-    TotalenBijwerken();
 }
 
 void TfrmEABPagina::acEAB_NogmaalsVersturenExecute()
@@ -571,7 +567,7 @@ void TfrmEABPagina::acEAB_NogmaalsVersturenExecute()
         return;
     }
     const OpgeslagenNota nota = huidigeNota(eab);
-    const core::VerzendRegel regel = NogmaalsVersturen(core::MailInstellingenUitAlginst(), nota, Nogmaals::Geselecteerd);
+    const platform::ItemUitkomst regel = NogmaalsVersturen(core::MailInstellingenUitAlginst(), nota, Nogmaals::Geselecteerd);
     toonUitkomst(regel, QStringLiteral("De EAB is nogmaals verzonden naar ") + nota.adres);
     FilterEABOverzicht();
 }
@@ -593,7 +589,7 @@ void TfrmEABPagina::acNogmaalsSturenExecute()
         dlg.showMessage(QStringLiteral("Deze EAB heeft al een aperak ontvangen. Nogmaals versturen is niet mogelijk..."));
         return;
     }
-    const core::VerzendRegel regel = NogmaalsVersturen(core::MailInstellingenUitAlginst(), huidigeNota(eab), Nogmaals::ZonderAperak);
+    const platform::ItemUitkomst regel = NogmaalsVersturen(core::MailInstellingenUitAlginst(), huidigeNota(eab), Nogmaals::ZonderAperak);
     toonUitkomst(regel, QStringLiteral("De EAB is nogmaals verstuurd..."));
 }
 

@@ -17,11 +17,13 @@
 #include "orders/facturering.h"
 #include "orders/forms/frmfactureren.h"
 #include "orders/forms/frmektvoorloopscherm.h"
+#include "platform/actiebewaking.h"
 #include "platform/benoemd.h"
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
 #include "platform/groepeermodel.h"
+#include "platform/wijzigingen.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -196,6 +198,15 @@ TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, QWidget *parent)
         }
     });
     connect(m_groepen, &QAbstractItemModel::modelReset, this, [this] { lijstGeopend(); });
+    // Transactions read or sent elsewhere show here: at once while the page is
+    // shown, else when it is shown next, so a hidden page reads nothing.
+    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this](platform::Gegevens wat) {
+        if (wat != platform::Gegevens::Transacties)
+            return;
+        m_verouderd = true;
+        if (isVisible())
+            platform::voerBewaaktUit([this] { bijwerken(); });
+    });
     shell.volgTestModus([this](bool aan) {
         tbSchoneLei->setVisible(aan);
         tbVerwijderFacturen->setVisible(aan);
@@ -262,6 +273,28 @@ void TfrmEKTPagina::Verversen()
 {
     DM_EKT->cdsEKT->close();
     DM_EKT->cdsEKT->open();
+}
+
+void TfrmEKTPagina::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    platform::voerBewaaktUit([this] { bijwerken(); });
+}
+
+void TfrmEKTPagina::bijwerken()
+{
+    platform::Dataset *ds = DM_EKT->cdsEKT;
+    if (!m_verouderd || !ds->active() || ds->editing() || ds->changeCount() > 0)
+        return;
+    m_verouderd = false;
+    // The grower's current transaction stays current when it is still there.
+    const QString sleutel = QStringLiteral("NUMMER;VOLGNUMMER");
+    QVariantList huidig;
+    if (naarHuidigeRij())
+        huidig = {ds->fieldByName(QStringLiteral("NUMMER")).value(), ds->fieldByName(QStringLiteral("VOLGNUMMER")).value()};
+    ds->refresh();
+    if (!huidig.isEmpty() && ds->locate(sleutel, huidig))
+        gEKT->setCurrentIndex(m_groepen->mapFromSource(m_lijst->index(ds->recNo() - 1, 0)));
 }
 
 void TfrmEKTPagina::EKTVersturenClick()

@@ -59,13 +59,20 @@ public:
     QPushButton *btnVerwijderen;
     QTreeView *gEKT;
 
+protected:
+    // A list changed elsewhere while the page was hidden is read again now.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void lijstGeopend();
     bool naarHuidigeRij();
+    // Reads the list again when it changed since it was last read.
+    void bijwerken();
 
     core::Shell &m_shell;
     EKTLijstModel *m_lijst;
     platform::GroepeerModel *m_groepen;
+    bool m_verouderd = false; // transactions changed since the list was read
 };
 
 // Puts the page on the main window.

@@ -86,8 +86,8 @@ void TfrmMailFactuur::Versturen()
         return;
     }
     lbStatus->addItem(QStringLiteral("Bericht verzenden..."));
-    const core::VerzendRegel regel = FactuurMailVersturen(core::MailInstellingenUitAlginst(), mail);
-    if (!regel.verzonden) {
+    const platform::ItemUitkomst regel = FactuurMailVersturen(core::MailInstellingenUitAlginst(), mail);
+    if (!regel.gelukt) {
         lbStatus->addItem(regel.reden);
         platform::dialogs().warningWithDetail(QStringLiteral("kan geen verbinding maken met uw postbus, Controleer de instellingen"),
                                               regel.reden);

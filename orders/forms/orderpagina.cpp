@@ -448,8 +448,8 @@ void TfrmOrderPagina::acVerversExecute()
         throw;
     }
     QApplication::restoreOverrideCursor();
-    if (deliverynotes::DM_EAB)
-        deliverynotes::DM_EAB->VerversEABInfo();
+    // Another workstation may have changed the notes too: their open lists re-read.
+    platform::Wijzigingen::meld(platform::Gegevens::Notas);
     // A shared database: other workstations may have changed the master data.
     if (core::DataMapUitIni) {
         for (platform::Dataset *ds : {core::DM->cdsAlginst, core::DM->cdsProdukt, core::DM->cdsFusten,

@@ -301,10 +301,17 @@ TEST(TfrmMainEAB, ADeletionMessageGoesWithARenewedReferenceAndMarksTheNote)
     kies(frm, 12);
 
     f.fx.dialogs.answerYes();
+    platform::Dataset &lijst = *deliverynotes::DM_EAB->cdsEABInfo;
+    int gelezen = 0;
+    lijst.afterRefresh = [&gelezen](platform::Dataset &) { ++gelezen; };
     h.pagina().acEAB_VerwijderdingsberichtExecute();
+    lijst.afterRefresh = {};
 
     EXPECT_EQ(f.fx.dialogs.texts(), (QStringList{QStringLiteral("Verwijderingsbericht versturen voor EAB AB1000 ?"),
                                                  QStringLiteral("Verwijderingsbericht is verzonden")}));
+    // The list read the kept marks once, and still shows the grower's note.
+    EXPECT_EQ(gelezen, 1);
+    EXPECT_EQ(h.pagina().HuidigeEAB(), 12);
     const auto mails = server.mails();
     ASSERT_EQ(mails.size(), 1);
     EXPECT_EQ(mails[0].ontvangers, QStringList{QStringLiteral("edi.naaldwijk@veiling.nl")});

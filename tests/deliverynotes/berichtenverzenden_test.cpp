@@ -101,7 +101,7 @@ TEST(BerichtenVerzenden, TheFilesHoldTheMessagesInTheWritersCharacterSet)
     QDir(v.map.filePath(QStringLiteral("Verzonden/EKT"))).removeRecursively(); // the run's own file
     v.f.sql(QStringLiteral("update EKT set BERICHT = '%1' where EAB = 1 and MAIL_ID = 'QX' and VOLGNUMMER = 1")
                 .arg(QString(tekst).replace(u'\'', QStringLiteral("''"))));
-    ASSERT_TRUE(verzenden.VerstuurEKT(1).verzonden);
+    ASSERT_TRUE(verzenden.VerstuurEKT(1).gelukt);
     EXPECT_EQ(inhoud("Verzonden/EKT"), bytes);
 }
 
@@ -284,9 +284,9 @@ TEST(BerichtenVerzendenEKT, ARefusedNewBuyerAddressSendsNothingToTheOldOne)
     SmtpServer server;
     deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
 
-    const core::VerzendRegel regel = verzenden.VerstuurEKT(1);
+    const platform::ItemUitkomst regel = verzenden.VerstuurEKT(1);
 
-    EXPECT_FALSE(regel.verzonden);
+    EXPECT_FALSE(regel.gelukt);
     EXPECT_TRUE(regel.reden.startsWith(QStringLiteral("het adres van de koper is niet bij de EKT vastgelegd: "))) << regel.reden.toStdString();
     EXPECT_TRUE(regel.reden.contains(QStringLiteral("EKT_ALLEEN_OUD"))) << regel.reden.toStdString();
     EXPECT_TRUE(server.mails().isEmpty());
@@ -425,8 +425,8 @@ TEST(BerichtenVerzenden, AKillAfterTheMailLeftAsksBeforeTheNoteGoesAgain)
     core::VerzendRonde onbeheerd;
     verzenden.VerstuurEABs(onbeheerd);
     EXPECT_TRUE(fx.dialogs.texts().isEmpty()) << fx.dialogs.texts().join('|').toStdString();
-    ASSERT_EQ(onbeheerd.verslag.regels().size(), 1);
-    EXPECT_TRUE(onbeheerd.verslag.regels()[0].reden.startsWith(QStringLiteral("mogelijk al bij de veiling"))) << onbeheerd.verslag.regels()[0].reden.toStdString();
+    ASSERT_EQ(onbeheerd.verslag.items().size(), 1);
+    EXPECT_TRUE(onbeheerd.verslag.items()[0].reden.startsWith(QStringLiteral("mogelijk al bij de veiling"))) << onbeheerd.verslag.items()[0].reden.toStdString();
 
     const QString vraag = QStringLiteral("EAB 1 is mogelijk al bij de veiling: het verzenden begon op %1 en is niet afgemaakt (het "
                                          "programma is gestopt).\n\nJa: opnieuw verzenden\nNee: vastleggen als verzonden, zonder opnieuw te "

@@ -48,10 +48,10 @@ TEST(NotaCommandos, SendingAgainMarksWhatEachCommandMarks)
         SmtpServer server;
         const QString kopie = core::NogmaalsKopieAdres();
         core::ZetNogmaalsKopieAdres(QStringLiteral("support@tulvermark.nl"));
-        const core::VerzendRegel regel = deliverynotes::NogmaalsVersturen(v.instellingen(server), eerderVerzonden(v), g.soort, kNu);
+        const platform::ItemUitkomst regel = deliverynotes::NogmaalsVersturen(v.instellingen(server), eerderVerzonden(v), g.soort, kNu);
         core::ZetNogmaalsKopieAdres(kopie);
 
-        EXPECT_TRUE(regel.verzonden) << regel.reden.toStdString();
+        EXPECT_TRUE(regel.gelukt) << regel.reden.toStdString();
         const auto mails = server.mails();
         ASSERT_EQ(mails.size(), 1);
         EXPECT_EQ(mails[0].ontvangers, g.ontvangers);
@@ -73,9 +73,9 @@ TEST(NotaCommandos, ARefusedMarkOfTheRemovalMessageKeepsNoDeletionNote)
     SmtpServer server;
     v.f.sql(QStringLiteral("alter table EAB add constraint EAB_NIET_X check (SOORT <> 'x')"));
 
-    const core::VerzendRegel regel = deliverynotes::VerwijderingsberichtVersturen(v.instellingen(server), eerderVerzonden(v), kNu);
+    const platform::ItemUitkomst regel = deliverynotes::VerwijderingsberichtVersturen(v.instellingen(server), eerderVerzonden(v), kNu);
 
-    EXPECT_FALSE(regel.verzonden);
+    EXPECT_FALSE(regel.gelukt);
     EXPECT_TRUE(regel.reden.startsWith(QStringLiteral("gemaild, maar niet als verzonden vastgelegd: "))) << regel.reden.toStdString();
     EXPECT_TRUE(regel.reden.contains(QStringLiteral("EAB_NIET_X"))) << regel.reden.toStdString();
     EXPECT_EQ(server.mails().size(), 1);

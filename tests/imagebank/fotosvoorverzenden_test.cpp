@@ -122,7 +122,7 @@ TEST(FotosVoorVerzenden, WithTheImageBankOutOfReachNotesWithPhotosWait)
     EXPECT_TRUE(f.dienst.ontvangen().empty());
     EXPECT_TRUE(f.smtp.mails().empty());
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from EAB where VERZONDEN is not null")), QStringList{});
-    const QStringList fouten = ronde.verslag.fouten();
+    const QStringList fouten = core::NietVerzonden(ronde.verslag);
     ASSERT_EQ(fouten.size(), 4) << fouten.join(u'\n').toStdString();
     EXPECT_TRUE(fouten[0].startsWith(QStringLiteral("Foto 2345674130301 niet verzonden: Service niet bereikbaar"))) << fouten[0].toStdString();
     EXPECT_TRUE(fouten[0].contains(QStringLiteral("127.0.0.1"))) << fouten[0].toStdString();
@@ -146,9 +146,9 @@ TEST(FotosVoorVerzenden, OudereWachtendeNotasGaanNietZonderHunFotos)
 
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from BEELDEN where UPLOADED is not null")), QStringList{"7"});
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select NUMMER from EAB where VERZONDEN is not null")), QStringList{"1"});
-    EXPECT_TRUE(ronde.verslag.fouten().contains(
+    EXPECT_TRUE(core::NietVerzonden(ronde.verslag).contains(
         QStringLiteral("EAB 2 niet verzonden: tegengehouden: foto('s) 2345674130302 niet in de beeldbank")))
-        << ronde.verslag.fouten().join(u'\n').toStdString();
+        << core::NietVerzonden(ronde.verslag).join(u'\n').toStdString();
 }
 
 // A code kept in a second account as well: the row that waits is checked and

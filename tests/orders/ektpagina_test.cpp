@@ -9,6 +9,7 @@
 #include "orders/forms/factuurarchiefpagina.h"
 #include "orders/forms/frmfactureren.h"
 #include "orders/forms/frmektvoorloopscherm.h"
+#include "platform/wijzigingen.h"
 #include "tests/orders/ektpaginakeuze.h"
 #include "tests/support/bediening.h"
 #include "tests/support/ektpaginafixture.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -120,6 +122,37 @@ TEST_F(EKTPagina, GroepeertDeTransactiesPerKweker)
 }
 
 // Titles the grower reads, not the database's column names.
+// Transactions stored elsewhere (a reader, a send from the note list) show in
+// the open page without "Verversen" and the grower's current row stays; a
+// hidden page reads nothing until it is shown again.
+TEST_F(EKTPagina, EldersOpgeslagenTransactiesVerschijnenZonderVerversen)
+{
+    pagina->resize(1000, 700);
+    pagina->show();
+    kies(1);
+    const platform::Dataset &lijst = *ekt->cdsEKT;
+    const int voor = lijst.recordCount();
+    QSignalSpy gelezen(ekt->cdsEKT, &platform::Dataset::rowsReset);
+    const auto opgeslagen = [this](int nummer) {
+        transactie(nummer, 40817, "<b@veiling>", 0, "N");
+        platform::Wijzigingen::meld(platform::Gegevens::Transacties);
+    };
+
+    opgeslagen(4);
+    EXPECT_EQ(gelezen.count(), 1);
+    EXPECT_EQ(lijst.recordCount(), voor + 1);
+    EXPECT_EQ(pagina->HuidigeTransactie(), 1);
+
+    pagina->hide();
+    opgeslagen(5);
+    opgeslagen(6);
+    EXPECT_EQ(gelezen.count(), 1);
+    pagina->show();
+    EXPECT_EQ(gelezen.count(), 2);
+    EXPECT_EQ(lijst.recordCount(), voor + 3);
+    EXPECT_EQ(pagina->HuidigeTransactie(), 1);
+}
+
 TEST_F(EKTPagina, KolomtitelsZijnGeenDatabasenamen)
 {
     ASSERT_NE(pagina, nullptr);

@@ -549,7 +549,7 @@ TEST_F(Facturen, MailMetPdfNaarKwekerEnBlindeKopie)
     instellingen.vanAdres = QStringLiteral("ik@kestrum.example");
     instellingen.smtpHost = QStringLiteral("127.0.0.1");
     instellingen.smtpPoort = smtp.port();
-    EXPECT_TRUE(FactuurMailVersturen(instellingen, mail).verzonden);
+    EXPECT_TRUE(FactuurMailVersturen(instellingen, mail).gelukt);
     ASSERT_EQ(smtp.mails().size(), 1);
     const testsupport::OntvangenMail &ontvangen = smtp.mails().at(0);
     EXPECT_EQ(ontvangen.ontvangers, (QStringList{"jan@tulp.example", "ik@kestrum.example"}));
@@ -564,8 +564,8 @@ TEST_F(Facturen, MailMetPdfNaarKwekerEnBlindeKopie)
     QFile::remove(pdf);
     for (const QString &bijlage : {pdf, QString()}) {
         mail.bijlage = bijlage;
-        const core::VerzendRegel regel = FactuurMailVersturen(instellingen, mail);
-        EXPECT_FALSE(regel.verzonden);
+        const platform::ItemUitkomst regel = FactuurMailVersturen(instellingen, mail);
+        EXPECT_FALSE(regel.gelukt);
         EXPECT_EQ(regel.reden, "Factuur niet gevonden :" + bijlage);
     }
     mail.bijlage = pdf;
@@ -582,8 +582,8 @@ TEST_F(Facturen, MailMetPdfNaarKwekerEnBlindeKopie)
     terug.write("%PDF-1.4 factuur");
     terug.close();
     mail.aan = QStringLiteral("onbekend@tulp.example");
-    const core::VerzendRegel geweigerd = FactuurMailVersturen(instellingen, mail);
-    EXPECT_FALSE(geweigerd.verzonden);
+    const platform::ItemUitkomst geweigerd = FactuurMailVersturen(instellingen, mail);
+    EXPECT_FALSE(geweigerd.gelukt);
     EXPECT_TRUE(geweigerd.reden.contains(QStringLiteral("550"))) << geweigerd.reden.toStdString();
 }
 

@@ -261,10 +261,10 @@ TEST_F(OrderPagina, EenMislukteMailNoemtDeRedenEnLaatDeRegelsKlaar)
 
     core::VerzendRonde ronde;
     EXPECT_EQ(VerstuurOrderResponses(2, 0, mail, ronde), 0);
-    ASSERT_EQ(ronde.verslag.fouten().size(), 1);
-    EXPECT_TRUE(ronde.verslag.fouten()[0].startsWith(
+    ASSERT_EQ(core::NietVerzonden(ronde.verslag).size(), 1);
+    EXPECT_TRUE(core::NietVerzonden(ronde.verslag)[0].startsWith(
         QStringLiteral("Orderrespons van order 1 niet verzonden: Versturen via 127.0.0.1 mislukt: ")))
-        << ronde.verslag.fouten()[0].toStdString();
+        << core::NietVerzonden(ronde.verslag)[0].toStdString();
     EXPECT_EQ(kolom(QStringLiteral("select coalesce(RESPONSE_VERSTUURD, 'N') from ORDERS_ITEMS")), QStringList{"N"});
 }
 
@@ -284,14 +284,14 @@ TEST_F(OrderPagina, EenTestorderGaatViaDeVerzendwegEnNoemtDeReden)
     f.write("UNB+UNOA:2+1:14+2:14+201020:1345+X'\r\n");
     f.close();
 
-    EXPECT_TRUE(VerstuurTestorder(mail, bestand, QStringLiteral("zelf@tulp.nl")).verzonden);
+    EXPECT_TRUE(VerstuurTestorder(mail, bestand, QStringLiteral("zelf@tulp.nl")).gelukt);
     ASSERT_EQ(smtp.mails().size(), 1);
     EXPECT_EQ(smtp.mails().at(0).ontvangers, QStringList{QStringLiteral("zelf@tulp.nl")});
     EXPECT_TRUE(smtp.mails().at(0).tekst.contains("Subject: ORDERS;QX\r\n"));
 
-    const core::VerzendRegel geweigerd = VerstuurTestorder(mail, bestand, QStringLiteral("onbekend@tulp.nl"));
-    EXPECT_FALSE(geweigerd.verzonden);
-    EXPECT_EQ(geweigerd.wat, QStringLiteral("Testorder order.edi"));
+    const platform::ItemUitkomst geweigerd = VerstuurTestorder(mail, bestand, QStringLiteral("onbekend@tulp.nl"));
+    EXPECT_FALSE(geweigerd.gelukt);
+    EXPECT_EQ(geweigerd.item, QStringLiteral("Testorder order.edi"));
     EXPECT_TRUE(geweigerd.reden.contains(QStringLiteral("550"))) << geweigerd.reden.toStdString();
 }
 
@@ -388,6 +388,21 @@ TEST_F(OrderPaginaMetNota, VanOrderregelNaarOpgeslagenNota)
     EXPECT_EQ(shell.getoond.last(), QStringLiteral("frmAanvoerbrief"));
     EXPECT_TRUE(DM_ORDERS->cdsOrderEnRegelInfo->locate(QStringLiteral("ORDERNUMMER;ITEM"), {1, 1}));
     EXPECT_EQ(DM_ORDERS->cdsOrderEnRegelInfo->fieldByName(QStringLiteral("EAB")).asInteger(), nota);
+}
+
+// Another workstation stores a note on the shared database: "Verversen" on
+// the Orders page brings it into the open note list too, each time.
+TEST_F(OrderPaginaMetNota, VerversenLeestOokDeOpenNotalijst)
+{
+    pagina().resize(1000, 700);
+    pagina().show();
+    eab.FilterEABOverzicht(0);
+    for (const int nota : {901, 902}) {
+        o.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, SOORT) values (%1, 'NOW', '9')").arg(nota));
+        ASSERT_FALSE(eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), nota));
+        testsupport::klik(pagina(), QStringLiteral("Verversen"));
+        EXPECT_TRUE(eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), nota));
+    }
 }
 
 // The editor opened from the page reaches the orders' selection through the
