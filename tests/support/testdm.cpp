@@ -5,10 +5,14 @@
 #include "platform/registrystate.h"
 #include "tests/support/testthuis.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -29,31 +33,103 @@ public:
 
 GeenUpgrade geenUpgrade;
 
-TestDatabase &metInstellingen(TestDatabase &database, const QTemporaryDir &map, const QString &wachtwoord)
+// Like an installed program, the module starts with its message folders set
+// (here inside the fixture's folder `map`); a test that sets them keeps its own.
+bool zetBerichtenmappen(QSqlDatabase db, const QString &map)
 {
-    platform::RegistryState::setFilePath(map.filePath(QStringLiteral("registry.ini")));
-    core::setWachtwoordBestand(map.filePath(QStringLiteral("database.ini")));
+    QSqlQuery zet(db);
+    bool gezet = true;
+    for (const char *kolomNaam : {"DIR1", "DIR3"}) {
+        const QString kolom = QString::fromLatin1(kolomNaam);
+        zet.prepare(QStringLiteral("update ALGINST set %1 = ? where %1 is null").arg(kolom));
+        zet.addBindValue(QDir(map).filePath(QStringLiteral("Berichten/") + kolom));
+        gezet = zet.exec() && gezet;
+    }
+    return gezet;
+}
+
+// The settings folder that the first fixture alive in this process uses, and
+// whether a fixture holds it now.
+QTemporaryDir &procesMap()
+{
+    static QTemporaryDir map;
+    return map;
+}
+bool procesMapInGebruik = false;
+
+// A copy of the template whose message folders already lie in procesMap(),
+// made once per process: a fixture on a copy of it needs no attachment of its
+// own to set them (that attachment, its metadata and its detach cost about a
+// third of a fixture's system time).
+QString sjabloonMetProcesMappen()
+{
+    static QTemporaryDir sjabloonMap;
+    static const QString pad = [] {
+        const QString doel = sjabloonMap.filePath(QStringLiteral("QXData.fdb"));
+        TestDatabase kopie;
+        if (!zetBerichtenmappen(kopie.connection(), procesMap().path()))
+            throw std::runtime_error("cannot set the message folders in the template");
+        kopie.connection().close();
+        if (!QFile::copy(kopie.path(), doel))
+            throw std::runtime_error("cannot copy the template with the message folders");
+        return doel;
+    }();
+    return pad;
+}
+
+std::unique_ptr<TestDatabase> nieuweDatabase(bool metProcesMappen)
+{
+    return metProcesMappen ? std::make_unique<TestDatabase>(sjabloonMetProcesMappen()) : std::make_unique<TestDatabase>();
+}
+
+TestDatabase &metInstellingen(TestDatabase &database, const QString &map, bool mappenGezet, const QString &wachtwoord)
+{
+    platform::RegistryState::setFilePath(QDir(map).filePath(QStringLiteral("registry.ini")));
+    core::setWachtwoordBestand(QDir(map).filePath(QStringLiteral("database.ini")));
     if (!wachtwoord.isEmpty())
         core::SetDatabaseWachtwoord(wachtwoord);
     else if (DataOpServer())
         core::SetDatabaseWachtwoord(ServerWachtwoord());
-    // Like an installed program, the module starts with its message folders
-    // set (here inside the fixture's folder); a test that sets them keeps its own.
-    QSqlQuery zet(database.connection());
-    for (const char *kolomNaam : {"DIR1", "DIR3"}) {
-        const QString kolom = QString::fromLatin1(kolomNaam);
-        zet.prepare(QStringLiteral("update ALGINST set %1 = ? where %1 is null").arg(kolom));
-        zet.addBindValue(map.filePath(QStringLiteral("Berichten/") + kolom));
-        zet.exec();
-    }
+    if (!mappenGezet)
+        zetBerichtenmappen(database.connection(), map);
     return database;
 }
 
 } // namespace
 
+TestDM::Map::Map(bool procesMapMag)
+    : m_procesMap(procesMapMag && !procesMapInGebruik && procesMap().isValid())
+{
+    if (m_procesMap) {
+        // Empty, as a fresh folder is: nothing of the fixture before it remains.
+        QDir map(procesMap().path());
+        for (const QString &naam : map.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            const QFileInfo info(map.filePath(naam));
+            const bool weg = info.isDir() && !info.isSymLink() ? QDir(info.filePath()).removeRecursively() : QFile::remove(info.filePath());
+            if (!weg)
+                throw std::runtime_error("cannot empty the fixture folder: " + info.filePath().toStdString());
+        }
+        procesMapInGebruik = true;
+    } else {
+        m_eigen = std::make_unique<QTemporaryDir>();
+    }
+}
+
+TestDM::Map::~Map()
+{
+    if (m_procesMap)
+        procesMapInGebruik = false;
+}
+
+QString TestDM::Map::path() const
+{
+    return m_procesMap ? procesMap().path() : m_eigen->path();
+}
+
 TestDM::TestDM()
-    : m_eigen(std::make_unique<TestDatabase>())
-    , db(metInstellingen(*m_eigen, m_instellingen, {}))
+    : m_instellingen(true)
+    , m_eigen(nieuweDatabase(m_instellingen.isProcesMap()))
+    , db(metInstellingen(*m_eigen, m_instellingen.path(), m_instellingen.isProcesMap(), {}))
     , dialogs(ScriptedDialogs::install())
 {
     if (!dm.DataModuleCreate(DatabaseNaamVoor(db.path()), geenUpgrade))
@@ -61,7 +137,8 @@ TestDM::TestDM()
 }
 
 TestDM::TestDM(TestDatabase &database, const QString &wachtwoord)
-    : db(metInstellingen(database, m_instellingen, wachtwoord))
+    : m_instellingen(false)
+    , db(metInstellingen(database, m_instellingen.path(), false, wachtwoord))
     , dialogs(ScriptedDialogs::install())
 {
     if (!dm.DataModuleCreate(DatabaseNaamVoor(db.path()), geenUpgrade))

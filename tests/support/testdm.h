@@ -20,8 +20,25 @@ public:
     explicit TestDM(TestDatabase &database, const QString &wachtwoord = {});
 
 private:
+    // The folder of the fixture's settings and message folders: the process's
+    // own folder for the first fixture alive (its database copy already names
+    // the message folders there), a temporary one for any other.
+    class Map {
+    public:
+        explicit Map(bool procesMapMag);
+        ~Map();
+        Map(const Map &) = delete;
+        Map &operator=(const Map &) = delete;
+        bool isProcesMap() const { return m_procesMap; }
+        QString path() const;
+
+    private:
+        bool m_procesMap = false;
+        std::unique_ptr<QTemporaryDir> m_eigen;
+    };
+
+    Map m_instellingen;
     std::unique_ptr<TestDatabase> m_eigen;
-    QTemporaryDir m_instellingen;
 
 public:
     TestDatabase &db;
