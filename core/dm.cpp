@@ -7,7 +7,6 @@
 #include "core/geheimen.h"
 #include "core/programmaversie.h"
 #include "core/sleutels.h"
-#include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/firebird.h"
 #include "platform/logging.h"
@@ -17,7 +16,6 @@
 #include <QLocale>
 #include <QSet>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTime>
 
@@ -225,25 +223,27 @@ void TDM::SluitAlleDatasetsZonderBewaren()
 
 bool TDM::IsBruikbaar(const QString &pad)
 {
-    QSqlQuery q(sqlConn());
-    if (q.exec(QStringLiteral("select MON$READ_ONLY from MON$DATABASE")) && q.next() && q.value(0).toInt() == 1) {
-        stopMet(DatabaseProbleem::AlleenLezen, pad, QStringLiteral("de database staat op alleen-lezen"));
-        return false;
-    }
     const auto weiger = [&](const QString &reden) {
         stopMet(IsBeschadigd(reden) ? DatabaseProbleem::Beschadigd : DatabaseProbleem::Vreemd, pad, reden);
         return false;
     };
-    // The tables in one read: a statement of its own per table costs the
-    // engine a transaction each, with two forced page writes.
-    if (!q.exec(QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS")))
-        return weiger(q.lastError().databaseText());
     QSet<QString> tabellen;
-    while (q.next())
-        tabellen.insert(q.value(0).toString());
-    if (q.lastError().isValid())
-        return weiger(q.lastError().databaseText());
-    q.finish();
+    try {
+        if (platform::SqlOpdracht(sqlConn(), QStringLiteral("select MON$READ_ONLY from MON$DATABASE")).eersteWaarde().toInt() == 1) {
+            stopMet(DatabaseProbleem::AlleenLezen, pad, QStringLiteral("de database staat op alleen-lezen"));
+            return false;
+        }
+        // The tables in one read: a statement of its own per table costs the
+        // engine a transaction each, with two forced page writes.
+        platform::SqlOpdracht lijst(sqlConn(), QStringLiteral("select trim(RDB$RELATION_NAME) from RDB$RELATIONS"));
+        auto &q = lijst.open();
+        while (q.next())
+            tabellen.insert(q.value(0).toString());
+        if (q.lastError().isValid())
+            return weiger(q.lastError().databaseText());
+    } catch (const platform::SqlFout &fout) {
+        return weiger(fout.reden());
+    }
     QStringList ontbrekend;
     for (const Dataset *ds : m_datasets) {
         if (!ds->commandText().isEmpty() && !tabellen.contains(tabelVan(ds->commandText())))
@@ -261,17 +261,14 @@ bool TDM::IsBruikbaar(const QString &pad)
 
 QString TDM::kolommenBehalve(const QString &tabel, const QStringList &weglaten)
 {
-    QSqlQuery q(sqlConn());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select trim(rdb$field_name) from rdb$relation_fields where rdb$relation_name = ? order by rdb$field_position"));
-    q.addBindValue(tabel);
+    platform::SqlOpdracht opdracht(sqlConn(), QStringLiteral("select trim(rdb$field_name) from rdb$relation_fields "
+                                                             "where rdb$relation_name = ? order by rdb$field_position"));
+    auto &q = opdracht.open({tabel});
     QStringList kolommen;
-    if (q.exec()) {
-        while (q.next()) {
-            const QString kolom = q.value(0).toString();
-            if (!weglaten.contains(kolom))
-                kolommen << kolom;
-        }
+    while (q.next()) {
+        const QString kolom = q.value(0).toString();
+        if (!weglaten.contains(kolom))
+            kolommen << kolom;
     }
     return kolommen.join(QStringLiteral(", "));
 }
@@ -326,17 +323,10 @@ bool TDM::zorgVoorVerbinding(const QString &melding)
     return false;
 }
 
-int TDM::ExecSQL(const QString &sql)
+int TDM::ExecSQL(const QString &sql, const QVariantList &waarden)
 {
     platform::LogScope scope(LogChannel::Sql, "TDM.ExecSQL");
-    QSqlQuery q(sqlConn());
-    if (!q.exec(sql)) {
-        m_laatsteSqlFout = q.lastError().text();
-        Log::error(LogChannel::Sql, sql);
-        Log::error(LogChannel::Sql, m_laatsteSqlFout);
-        platform::abortSilently(m_laatsteSqlFout);
-    }
-    const int rijen = q.numRowsAffected();
+    const int rijen = platform::SqlOpdracht(sqlConn(), sql).voerUit(waarden);
     Log::info(LogChannel::Sql, sql + QStringLiteral(" : ") + QString::number(rijen));
     return rijen;
 }
@@ -361,24 +351,18 @@ namespace {
 
 // First column of the first row; a null QVariant for no row or NULL. A failing
 // SELECT reaches the caller with the database's text.
-QVariant eersteWaarde(TDM &dm, const QString &sql)
+QVariant eersteWaarde(TDM &dm, const QString &sql, const QVariantList &waarden)
 {
-    QSqlQuery q(dm.sqlConn());
-    q.setForwardOnly(true);
-    if (!q.exec(sql))
-        throw DatabaseError(q.lastError().text().toStdString());
-    if (!q.next())
-        return {};
-    return q.value(0);
+    return platform::SqlOpdracht(dm.sqlConn(), sql).eersteWaarde(waarden);
 }
 
 } // namespace
 
-int TDM::Get_IntValue(const QString &sql)
+int TDM::Get_IntValue(const QString &sql, const QVariantList &waarden)
 {
     Log::info(LogChannel::Sql, QStringLiteral("TDM.Get_IntValue ") + sql);
     zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
-    const QVariant waarde = eersteWaarde(*this, sql);
+    const QVariant waarde = eersteWaarde(*this, sql, waarden);
     int getal = 0;
     if (!waarde.isNull()) {
         bool ok = false;
@@ -396,21 +380,21 @@ int TDM::Get_IntValue(const QString &sql)
     return getal;
 }
 
-QString TDM::Get_StrValue(const QString &sql)
+QString TDM::Get_StrValue(const QString &sql, const QVariantList &waarden)
 {
     Log::info(LogChannel::Sql, QStringLiteral("TDM.Get_StrValue : ") + sql);
     zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
-    const QVariant waarde = eersteWaarde(*this, sql);
+    const QVariant waarde = eersteWaarde(*this, sql, waarden);
     const QString tekst = waarde.isNull() ? QString() : waarde.toString();
     Log::info(LogChannel::Sql, QStringLiteral(" => Result : ") + tekst);
     return tekst;
 }
 
-double TDM::Get_FloatValue(const QString &sql)
+double TDM::Get_FloatValue(const QString &sql, const QVariantList &waarden)
 {
     Log::info(LogChannel::Sql, QStringLiteral("TDM.Get_FloatValue : ") + sql);
     zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
-    const QVariant waarde = eersteWaarde(*this, sql);
+    const QVariant waarde = eersteWaarde(*this, sql, waarden);
     double getal = 0.0;
     if (!waarde.isNull()) {
         bool ok = false;
@@ -422,11 +406,11 @@ double TDM::Get_FloatValue(const QString &sql)
     return getal;
 }
 
-QDateTime TDM::Get_DateValue(const QString &sql)
+QDateTime TDM::Get_DateValue(const QString &sql, const QVariantList &waarden)
 {
     Log::info(LogChannel::Sql, QStringLiteral("TDM.Get_DateValue : ") + sql);
     zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
-    const QVariant waarde = eersteWaarde(*this, sql);
+    const QVariant waarde = eersteWaarde(*this, sql, waarden);
     QDateTime moment;
     if (waarde.typeId() == QMetaType::QDate)
         moment = waarde.toDate().startOfDay();

@@ -57,26 +57,25 @@ public:
     // The connection parameters as logged (the password masked).
     QStringList connectieParameters() const;
 
-    // A failing statement is logged with the database's reason and aborts the
-    // action silently; the SilentAbort carries that reason.
-    int ExecSQL(const QString &sql);
+    // Runs `sql` with `waarden` bound to its placeholders, in order. A failing
+    // statement is logged with the database's reason and thrown as
+    // DatabaseError carrying it, so the action guard shows it.
+    int ExecSQL(const QString &sql, const QVariantList &waarden = {});
     template <typename... Args>
     int ExecSQLFmt(const QString &format, Args &&...args)
     {
         return ExecSQL(format.arg(std::forward<Args>(args)...));
     }
 
-    int Get_IntValue(const QString &sql);
-    QString Get_StrValue(const QString &sql);
-    double Get_FloatValue(const QString &sql);
-    QDateTime Get_DateValue(const QString &sql);
+    // The first column of the first row of a SELECT, with `waarden` bound.
+    int Get_IntValue(const QString &sql, const QVariantList &waarden = {});
+    QString Get_StrValue(const QString &sql, const QVariantList &waarden = {});
+    double Get_FloatValue(const QString &sql, const QVariantList &waarden = {});
+    QDateTime Get_DateValue(const QString &sql, const QVariantList &waarden = {});
 
     // The rows of a SELECT become `target`'s own open cursor. A failing
     // SELECT is logged with the database's reason and thrown to the caller.
     void OpenInto(const QString &sql, platform::Dataset *target);
-
-    // The database's reason of the last failing ExecSQL.
-    QString LaatsteSqlFout() const { return m_laatsteSqlFout; }
 
     // One transaction for a batch of statements on the main connection: every
     // statement from StartTransactie until CommitTransactie belongs to it
@@ -307,7 +306,6 @@ private:
 
     std::vector<platform::Dataset *> m_datasets;
     int m_teller = -1; // -1: not read from the registry yet
-    QString m_laatsteSqlFout;
     int m_teVerwijderenBeeld = 0; // the photo book's picture being deleted
 };
 

@@ -15,8 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 
 #include <optional>
@@ -97,20 +96,21 @@ void TDM::ControleerDatabaseVersie(int programmaBuild, Upgradevenster &upgradeve
 std::optional<int> TDM::LeesDatabaseVersie(QString *reden)
 {
     zorgVoorVerbinding(QStringLiteral("sqlConn niet verbonden !?"));
-    QSqlQuery q(sqlConn());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("Select FIRST 1 versienumm from alginst"))) {
+    std::vector<QSqlRecord> rijen;
+    try {
+        rijen = platform::SqlOpdracht(sqlConn(), QStringLiteral("Select FIRST 1 versienumm from alginst")).rijen();
+    } catch (const platform::SqlFout &fout) {
         if (reden)
-            *reden = q.lastError().databaseText();
+            *reden = fout.reden();
         return std::nullopt;
     }
-    if (!q.next()) {
+    if (rijen.empty()) {
         if (reden)
             *reden = QStringLiteral("de instellingen (tabel ALGINST) zijn leeg");
         return std::nullopt;
     }
     bool getal = false;
-    const int build = q.value(0).toString().trimmed().toInt(&getal);
+    const int build = rijen.front().value(0).toString().trimmed().toInt(&getal);
     return getal ? build : 0;
 }
 

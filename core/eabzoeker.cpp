@@ -35,7 +35,7 @@ std::vector<std::vector<EABZoeker::Kandidaat>> EABZoeker::kandidaten(const std::
                        .first;
     }
     std::vector<std::vector<Kandidaat>> uit(codes.size());
-    QSqlQuery &rij = opdracht->second.open(waarden);
+    auto &rij = opdracht->second.open(waarden);
     while (rij.next())
         uit[size_t(rij.value(0).toInt())].push_back({rij.value(1).toInt(), !rij.value(2).isNull(), rij.value(3).toInt(),
                                                      rij.value(4).toDate(), !rij.value(5).isNull()});

@@ -1,12 +1,12 @@
 #include "core/nieuwedatabase.h"
 
 #include "core/datafolders.h"
+#include "platform/sqlopdracht.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
-#include <QSqlQuery>
 
 namespace core {
 
@@ -33,13 +33,15 @@ bool mislukt(QString *fout, const QString &tekst)
 
 bool mappenInstellen(QSqlDatabase &db, const QString &dataMap, QString *fout)
 {
-    QSqlQuery vraag(db);
-    if (!vraag.exec(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'ALGINST'")) || !vraag.next())
-        return mislukt(fout, vraag.lastError().text());
-    if (vraag.value(0).toInt() == 0)
-        return true; // not a main database
-    QSqlQuery zet(db);
-    zet.prepare(QStringLiteral("update ALGINST set DIR1 = ?, DIR2 = ?, DIR3 = ?, DIR4 = ?"));
+    try {
+        if (platform::SqlOpdracht(db, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'ALGINST'"))
+                .eersteWaarde()
+                .toInt()
+            == 0)
+            return true; // not a main database
+    } catch (const platform::SqlFout &reden) {
+        return mislukt(fout, reden.reden());
+    }
     QHash<QString, QString> waarden;
     for (const MapInstelling &m : kMappen) {
         const QString map = dataMap + QString::fromUtf8(m.map);
@@ -48,10 +50,14 @@ bool mappenInstellen(QSqlDatabase &db, const QString &dataMap, QString *fout)
         waarden.insert(QString::fromLatin1(m.kolom), map);
     }
     QDir().mkpath(waarden.value(QStringLiteral("DIR1")) + QStringLiteral("Verzonden/"));
+    QVariantList mappen;
     for (const char *kolom : {"DIR1", "DIR2", "DIR3", "DIR4"})
-        zet.addBindValue(waarden.value(QString::fromLatin1(kolom)));
-    if (!zet.exec())
-        return mislukt(fout, zet.lastError().text());
+        mappen << waarden.value(QString::fromLatin1(kolom));
+    try {
+        platform::SqlOpdracht(db, QStringLiteral("update ALGINST set DIR1 = ?, DIR2 = ?, DIR3 = ?, DIR4 = ?")).voerUit(mappen);
+    } catch (const platform::SqlFout &reden) {
+        return mislukt(fout, reden.reden());
+    }
     return true;
 }
 

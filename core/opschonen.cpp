@@ -4,7 +4,6 @@
 #include "core/dm.h"
 #include "core/eabtabellen.h"
 #include "core/ordertabellen.h"
-#include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/wijzigingen.h"
 
@@ -45,11 +44,11 @@ DataOpschonen::Aantallen DataOpschonen::AantallenTellen(const Keuze &keuze)
 {
     Aantallen aantallen;
     if (keuze.eab)
-        aantallen.eab = m_dm.Get_IntValue(
-            QStringLiteral("select count(NUMMER) from EAB where AANVOERDATUM < '%1' ").arg(DatumToStr(keuze.eabDatum)));
+        aantallen.eab = m_dm.Get_IntValue(QStringLiteral("select count(NUMMER) from EAB where AANVOERDATUM < ?"),
+                                          {keuze.eabDatum.startOfDay()});
     if (keuze.orders)
-        aantallen.orders = m_dm.Get_IntValue(
-            QStringLiteral("select count(NUMMER) from ORDERS where TIJDSTEMPEL < '%1' ").arg(DatumToStr(keuze.orderDatum)));
+        aantallen.orders = m_dm.Get_IntValue(QStringLiteral("select count(NUMMER) from ORDERS where TIJDSTEMPEL < ?"),
+                                             {keuze.orderDatum.startOfDay()});
     return aantallen;
 }
 
@@ -114,10 +113,9 @@ bool DataOpschonen::VoerUit(const QString &sql)
         const int rijen = m_dm.ExecSQL(sql);
         m_log.first() = QStringLiteral("UITGEVOERD: %1 [%2]").arg(sql).arg(rijen);
         return true;
-    } catch (const std::exception &) {
-        // ExecSQL ends a failing statement with a silent abort and keeps the
-        // database's reason, which the log line carries.
-        m_log.first() = QStringLiteral("ERROR: %1 ").arg(sql) + m_dm.LaatsteSqlFout();
+    } catch (const platform::SqlFout &fout) {
+        // The next statement still runs; the log line carries the reason.
+        m_log.first() = QStringLiteral("ERROR: %1 ").arg(sql) + fout.reden();
         return false;
     }
 }

@@ -2,8 +2,8 @@
 #include "core/sleutels.h"
 
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
+
+#include "platform/sqlopdracht.h"
 
 namespace core {
 
@@ -11,11 +11,15 @@ namespace {
 
 qint64 eersteGetal(const QSqlDatabase &db, const QString &sql)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(sql) || !q.next())
-        throw SleutelFout(QStringLiteral("%1\n%2").arg(q.lastError().text(), sql).toStdString());
-    return q.value(0).toLongLong();
+    QVariant waarde;
+    try {
+        waarde = platform::SqlOpdracht(db, sql).eersteWaarde();
+    } catch (const platform::SqlFout &fout) {
+        throw SleutelFout(QStringLiteral("%1\n%2").arg(fout.reden(), sql).toStdString());
+    }
+    if (!waarde.isValid())
+        throw SleutelFout(QStringLiteral("geen rij\n%1").arg(sql).toStdString());
+    return waarde.toLongLong();
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "platform/logging.h"
 
 #include <QSettings>
-#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -125,11 +125,19 @@ int SendSms(const QString &adres, const SmsAccount &account, const QString &teks
 
 std::optional<SmsAccount> SmsAccountUitAlginst()
 {
-    QSqlQuery q(DM->sqlConn());
-    if (!q.exec(QStringLiteral("select SMS_USER, SMS_WW, SMS_TEL from ALGINST")) || !q.next())
+    std::vector<QSqlRecord> rijen;
+    try {
+        rijen = platform::SqlOpdracht(DM->sqlConn(), QStringLiteral("select SMS_USER, SMS_WW, SMS_TEL from ALGINST")).rijen();
+    } catch (const platform::SqlFout &) {
+        // An older database without the account's columns: no account (the
+        // reason is in the SQL log).
         return std::nullopt;
-    const QString nummer = q.value(2).toString();
-    return SmsAccount{q.value(0).toString(), geheimen().Ontsleutel(q.value(1).toString()), nummer, nummer};
+    }
+    if (rijen.empty())
+        return std::nullopt;
+    const QSqlRecord &rij = rijen.front();
+    const QString nummer = rij.value(2).toString();
+    return SmsAccount{rij.value(0).toString(), geheimen().Ontsleutel(rij.value(1).toString()), nummer, nummer};
 }
 
 void SmsAlert(const QString &tekst)

@@ -22,7 +22,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
-#include <QSqlQuery>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
@@ -108,17 +107,20 @@ bool IsCodelijstDatabase(const QString &pad)
         QSqlDatabase db = platform::addConnection(naam, pad, core::DatabaseLogin());
         if (db.open()) {
             goed = true;
-            QSqlQuery q(db);
-            for (const char *tabel : kCodelijstTabellen) {
-                q.prepare(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = ?"));
-                q.addBindValue(QString::fromLatin1(tabel));
-                if (!q.exec() || !q.next() || q.value(0).toInt() != 1) {
-                    Log::warning(LogChannel::General, QStringLiteral("%1 mist tabel %2").arg(pad, QLatin1String(tabel)));
-                    goed = false;
-                    break;
+            try {
+                platform::SqlOpdracht tel(db, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = ?"));
+                for (const char *tabel : kCodelijstTabellen) {
+                    if (tel.eersteWaarde({QString::fromLatin1(tabel)}).toInt() != 1) {
+                        Log::warning(LogChannel::General, QStringLiteral("%1 mist tabel %2").arg(pad, QLatin1String(tabel)));
+                        goed = false;
+                        break;
+                    }
                 }
+            } catch (const platform::SqlFout &fout) {
+                // A file that cannot be asked is no code-list database.
+                Log::warning(LogChannel::General, QStringLiteral("%1 : %2").arg(pad, fout.reden()));
+                goed = false;
             }
-            q.finish();
             db.close();
         } else {
             Log::warning(LogChannel::General, QStringLiteral("%1 opent niet als database").arg(pad));

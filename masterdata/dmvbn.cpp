@@ -13,7 +13,6 @@
 #include "platform/transactions.h"
 
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -411,18 +410,11 @@ QVariantList TDM_VBN::eersteRij(const QString &sql, const QVariantList &waarden)
     const QSqlDatabase db = sqlConn();
     if (!db.isOpen())
         throw core::DatabaseError("Geen verbinding met de VBN-database");
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw core::DatabaseError(q.lastError().text().toStdString());
-    for (const QVariant &waarde : waarden)
-        q.addBindValue(waarde);
-    if (!q.exec())
-        throw core::DatabaseError(q.lastError().text().toStdString());
+    const std::vector<QSqlRecord> rijen = platform::SqlOpdracht(db, sql).rijen(waarden);
     QVariantList rij;
-    if (q.next()) {
-        for (int i = 0; i < q.record().count(); ++i)
-            rij.append(q.value(i));
+    if (!rijen.empty()) {
+        for (int i = 0; i < rijen.front().count(); ++i)
+            rij.append(rijen.front().value(i));
     }
     return rij;
 }
@@ -445,20 +437,20 @@ void TDM_VBN::openMetParameters(Dataset *dataset, const QString &sql, const QVar
     dataset->open();
 }
 
-int TDM_VBN::Get_IntValue(const QString &sql)
+int TDM_VBN::Get_IntValue(const QString &sql, const QVariantList &waarden)
 {
     Log::info(LogChannel::Sql, QStringLiteral("TDM_VBN.Get_IntValue : ") + sql);
     zorgVoorVerbinding();
-    const int getal = eersteRij(sql).value(0).toInt();
+    const int getal = eersteRij(sql, waarden).value(0).toInt();
     Log::info(LogChannel::Sql, QStringLiteral(" => Result : ") + QString::number(getal));
     return getal;
 }
 
-QString TDM_VBN::Get_StrValue(const QString &sql)
+QString TDM_VBN::Get_StrValue(const QString &sql, const QVariantList &waarden)
 {
     Log::info(LogChannel::Sql, QStringLiteral("TDM_VBN.Get_StrValue : ") + sql);
     zorgVoorVerbinding();
-    const QString tekst = eersteRij(sql).value(0).toString();
+    const QString tekst = eersteRij(sql, waarden).value(0).toString();
     Log::info(LogChannel::Sql, QStringLiteral(" => Result : ") + tekst);
     return tekst;
 }
@@ -470,9 +462,10 @@ bool TDM_VBN::ExecSQL(const QString &sql)
         Log::error(LogChannel::Sql, sql);
         return false;
     }
-    QSqlQuery q(sqlConn());
-    if (!q.exec(sql)) {
-        Log::error(LogChannel::Sql, sql);
+    try {
+        platform::SqlOpdracht(sqlConn(), sql).voerUit();
+    } catch (const platform::SqlFout &) {
+        // Logged with its reason; the caller decides what a failure means.
         return false;
     }
     return true;

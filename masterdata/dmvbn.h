@@ -83,8 +83,9 @@ public:
 
     // SQL helpers. The value routines give 0 or an empty text for no row; a
     // failing query reaches the caller.
-    int Get_IntValue(const QString &sql);
-    QString Get_StrValue(const QString &sql);
+    int Get_IntValue(const QString &sql, const QVariantList &waarden = {});
+    QString Get_StrValue(const QString &sql, const QVariantList &waarden = {});
+    // False when the statement fails (logged with the database's reason).
     bool ExecSQL(const QString &sql);
     // The rows of a SELECT become `target`'s own open cursor; a failing
     // SELECT reaches the caller with the database's reason. `parameters`

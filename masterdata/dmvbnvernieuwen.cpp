@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QSqlError>
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -93,15 +92,14 @@ void TDM_VBN::VoegVeilgroepenToe()
                                        "EXPIRY_DATE, CHANGE_DATE_TIME) values (?, ?, ?, ?, NULL, ?)");
     const QDateTime gewijzigd(QDate(2018, 9, 9), QTime(18, 30));
     QString laatsteFout;
+    platform::SqlOpdracht toevoegen(sqlConn(), sql);
     for (const Veilgroep &g : meegeleverdeVeilgroepen()) {
-        QSqlQuery q(sqlConn());
-        q.prepare(sql);
-        for (const QVariant &waarde : {QVariant(g.locatie), QVariant(g.nummer), QVariant(g.omschrijving),
-                                       QVariant(QDate::fromString(g.ingangsdatum, QStringLiteral("yyyy.MM.dd"))), QVariant(gewijzigd)})
-            q.addBindValue(waarde);
-        // A group that is there already fails on the key: logged and skipped.
-        if (!q.exec()) {
-            laatsteFout = q.lastError().text();
+        try {
+            toevoegen.voerUit({g.locatie, g.nummer, g.omschrijving, QDate::fromString(g.ingangsdatum, QStringLiteral("yyyy.MM.dd")),
+                               gewijzigd});
+        } catch (const platform::SqlFout &fout) {
+            // A group that is there already fails on the key: logged and skipped.
+            laatsteFout = fout.reden();
             Log::error(LogChannel::Sql, QStringLiteral("VBN_VEILGROEP %1/%2: %3").arg(g.locatie).arg(g.nummer).arg(laatsteFout));
         }
     }

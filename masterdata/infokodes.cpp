@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QHash>
-#include <QSqlQuery>
 #include <QStringDecoder>
 #include <QTextStream>
 
@@ -51,12 +50,10 @@ namespace {
 QHash<int, QString> huidigeInfokodes()
 {
     QHash<int, QString> huidig;
-    QSqlQuery q(DM->sqlConn());
-    q.setForwardOnly(true);
-    if (q.exec(QStringLiteral("select INFOCODE, OMSCHRIJVI from INFOKODE"))) {
-        while (q.next())
-            huidig.insert(q.value(0).toInt(), q.value(1).toString());
-    }
+    platform::SqlOpdracht lijst(DM->sqlConn(), QStringLiteral("select INFOCODE, OMSCHRIJVI from INFOKODE"));
+    auto &q = lijst.open();
+    while (q.next())
+        huidig.insert(q.value(0).toInt(), q.value(1).toString());
     return huidig;
 }
 
@@ -105,13 +102,14 @@ QStringList ImporteerInfokodes(const QList<InfokodeRij> &rijen, InfokodeImport w
             infokodes->close();
             DM->ExecSQL(QStringLiteral("delete from INFOKODE"));
         }
+        platform::SqlOpdracht opslaan(DM->sqlConn(), QStringLiteral("UPDATE OR INSERT INTO INFOKODE VALUES (?, ?)"));
         for (const InfokodeRij &rij : rijen) {
             if (!rij.infokode || (wijze == InfokodeImport::Bijwerken && rij.status == InfokodeOngewijzigd))
                 continue;
-            const QString sql = QStringLiteral("UPDATE OR INSERT INTO INFOKODE VALUES (%1,%2)")
-                                    .arg(core::IntToSQL(rij.infokode->code), core::StrToSQL(rij.infokode->omschrijving));
-            DM->ExecSQL(sql);
-            uitgevoerd << sql;
+            opslaan.voerUit({rij.infokode->code, platform::tekstOfNull(rij.infokode->omschrijving)});
+            // The window's log shows each row as the statement that stored it.
+            uitgevoerd << QStringLiteral("UPDATE OR INSERT INTO INFOKODE VALUES (%1,%2)")
+                              .arg(core::IntToSQL(rij.infokode->code), core::StrToSQL(rij.infokode->omschrijving));
         }
         transactie.commit();
     } catch (...) {

@@ -4,8 +4,6 @@
 #include "platform/dialogs.h"
 #include "platform/logging.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace masterdata {
 
@@ -29,9 +27,12 @@ constexpr Kolom kolommen[] = {
 
 void uitvoerenOfOverslaan(const QString &sql)
 {
-    QSqlQuery query(core::DM->sqlConn());
-    if (!query.exec(sql))
-        platform::Log::warning(platform::LogChannel::Sql, QStringLiteral("%1 : %2").arg(sql, query.lastError().text()));
+    try {
+        platform::SqlOpdracht(core::DM->sqlConn(), sql).voerUit();
+    } catch (const platform::SqlFout &fout) {
+        // A column that is there already, or a step done before: the next one runs.
+        platform::Log::warning(platform::LogChannel::Sql, QStringLiteral("%1 : %2").arg(sql, fout.reden()));
+    }
 }
 
 } // namespace

@@ -14,8 +14,7 @@ void vulTabel(platform::Dataset &ds)
     ds.setFiltered(false);
     for (ds.first(); !ds.eof(); ds.next()) {
         const int fh = ds.fieldByName(QStringLiteral("FH_ADM_NR")).asInteger();
-        const int plantion = DM_VBN->Get_IntValue(
-            QStringLiteral("Select PLANTION_ADMINNR from  BEDRIJFSCODE where FH_ADMINNR = %1 ").arg(fh));
+        const int plantion = DM_VBN->Get_IntValue(QStringLiteral("Select PLANTION_ADMINNR from  BEDRIJFSCODE where FH_ADMINNR = ?"), {fh});
         ds.edit();
         ds.fieldByName(QStringLiteral("PLANTION_ADM_NR")).setAsInteger(plantion);
         ds.post();

@@ -5,7 +5,7 @@
 #include "masterdata/dmvbn.h"
 #include "platform/field.h"
 
-#include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace messaging {
 
@@ -69,13 +69,15 @@ bool AperakGegevens::OpenAperak(int nummer)
 {
     m_aperak.reset();
     cdsAperak_Foutregels->close();
-    QSqlQuery q(core::DM->sqlConn());
-    q.prepare(QStringLiteral("select A.BERICHTTYPE, A.BRON_BERICHTTYPE, A.BRON_DOCUMENTTYPE, A.BRON_DATUM, "
-                             "(select coalesce(max(F.FOUTTYPE), 0) from APERAK_FOUTREGELS F where F.APERAK = A.NUMMER) "
-                             "from APERAK A where A.NUMMER = ?"));
-    q.addBindValue(nummer);
-    if (!q.exec() || !q.next())
+    const std::vector<QSqlRecord> rijen =
+        platform::SqlOpdracht(core::DM->sqlConn(),
+                              QStringLiteral("select A.BERICHTTYPE, A.BRON_BERICHTTYPE, A.BRON_DOCUMENTTYPE, A.BRON_DATUM, "
+                                             "(select coalesce(max(F.FOUTTYPE), 0) from APERAK_FOUTREGELS F where F.APERAK = A.NUMMER) "
+                                             "from APERAK A where A.NUMMER = ?"))
+            .rijen({nummer});
+    if (rijen.empty())
         return false;
+    const QSqlRecord &q = rijen.front();
     AperakKop kop;
     kop.nummer = nummer;
     kop.BERICHTTYPE_OMSCHRIJVING = deliverynotes::AperakBerichttypeTekst(q.value(0).toString().trimmed());
@@ -99,7 +101,7 @@ bool AperakGegevens::OpenLaatsteAperakVanEAB(int eab)
 {
     if (eab <= 0)
         return false;
-    return OpenAperak(core::DM->Get_IntValue(QStringLiteral("select max(NUMMER) from APERAK where EAB = %1").arg(eab)));
+    return OpenAperak(core::DM->Get_IntValue(QStringLiteral("select max(NUMMER) from APERAK where EAB = ?"), {eab}));
 }
 
 void AperakGegevens::OpenLijst()

@@ -24,7 +24,6 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QSet>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace messaging {
@@ -203,25 +202,30 @@ void kwekerToevoegen(int kwekernummer)
     QString adres, plaats, postcode, telefoon, email;
     int tarief = 1;
     if (masterdata::DM_VBN && masterdata::DM_VBN->sqlConn().isOpen()) {
-        QSqlQuery q(masterdata::DM_VBN->sqlConn());
-        q.prepare(QStringLiteral("select first 1 CONTACTPERSOON, BEDRIJFSNAAM, BEDRIJFS_ADRES, PLAATSNAAM, POSTCODE, TELEFOON, "
-                                 "EDI_EMAIL from DEELNEMERSLIJST where FH_REG_NR = ?"));
-        q.addBindValue(kwekernummer);
-        if (q.exec() && q.next()) {
-            bedrijfsnaam = q.value(1).toString();
-            naam = q.value(0).toString().trimmed().isEmpty() ? bedrijfsnaam : q.value(0).toString();
-            adres = q.value(2).toString();
-            plaats = q.value(3).toString();
-            postcode = q.value(4).toString();
-            telefoon = q.value(5).toString();
-            email = q.value(6).toString();
-        } else {
-            q.prepare(QStringLiteral("select first 1 BEDRIJFSNAAM from BEDRIJFSCODE where FH_ADMINNR = ?"));
-            q.addBindValue(kwekernummer);
-            if (q.exec() && q.next()) {
-                naam = bedrijfsnaam = q.value(0).toString();
-                tarief = 0;
+        // What the code lists cannot tell (also a list they cannot read,
+        // logged with its reason) leaves the defaults.
+        const auto eersteRij = [kwekernummer](const QString &sql) -> std::optional<QSqlRecord> {
+            try {
+                const std::vector<QSqlRecord> rijen = platform::SqlOpdracht(masterdata::DM_VBN->sqlConn(), sql).rijen({kwekernummer});
+                if (!rijen.empty())
+                    return rijen.front();
+            } catch (const platform::SqlFout &) {
+                return std::nullopt;
             }
+            return std::nullopt;
+        };
+        if (const auto q = eersteRij(QStringLiteral("select first 1 CONTACTPERSOON, BEDRIJFSNAAM, BEDRIJFS_ADRES, PLAATSNAAM, POSTCODE, "
+                                                    "TELEFOON, EDI_EMAIL from DEELNEMERSLIJST where FH_REG_NR = ?"))) {
+            bedrijfsnaam = q->value(1).toString();
+            naam = q->value(0).toString().trimmed().isEmpty() ? bedrijfsnaam : q->value(0).toString();
+            adres = q->value(2).toString();
+            plaats = q->value(3).toString();
+            postcode = q->value(4).toString();
+            telefoon = q->value(5).toString();
+            email = q->value(6).toString();
+        } else if (const auto b = eersteRij(QStringLiteral("select first 1 BEDRIJFSNAAM from BEDRIJFSCODE where FH_ADMINNR = ?"))) {
+            naam = bedrijfsnaam = b->value(0).toString();
+            tarief = 0;
         }
     }
     platform::voerUit(QStringLiteral("insert into EKT_KWEKERS (FH_NUMMER, TARIEF, NAAM, BEDRIJFSNAAM, ADRES, PLAATS, PC, TEL, EMAIL, "

@@ -8,7 +8,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <QSqlQuery>
 
 namespace messaging {
 
@@ -93,7 +92,7 @@ void PVWEDI_TotalenHerberekenen(const QStringList &berichten)
         platform::SqlOpdracht lezen(db, QStringLiteral("select P.NUMMER, P.FUSTINHOUD, L.AANTAL, L.PRIJS from PVWEDI P "
                                                        "left join PVWEDI_LIN L on L.PTYVWD = P.NUMMER where P.BERICHT in (%1)")
                                             .arg(lijst.plaatshouders));
-        QSqlQuery &q = lezen.open(lijst.waarden);
+        auto &q = lezen.open(lijst.waarden);
         while (q.next()) {
             Lot &lot = lots[q.value(0).toInt()];
             lot.fustinhoud = q.value(1).toInt();

@@ -365,8 +365,8 @@ void OrderLezer::LeesFustRegel(const QString &regel)
         if (begint(regel, "PAC++2") && regel.mid(1).contains(QStringLiteral("VBN'"))) {
             it.FUSTCODE = getal(regel, u"+++", -1);
             try {
-                it.FUSTSOORT = masterdata::DM_VBN->Get_IntValue(
-                    QStringLiteral("Select FUSTSOORTCODE from FUSTEN where FUSTCODE=%1").arg(it.FUSTCODE));
+                it.FUSTSOORT = masterdata::DM_VBN->Get_IntValue(QStringLiteral("Select FUSTSOORTCODE from FUSTEN where FUSTCODE = ?"),
+                                                                  {it.FUSTCODE});
             } catch (const std::exception &) {
                 platform::dialogs().warning(QStringLiteral("Fout bij vepalen van Fustsoort. Herstart Tulvermark en probeer "
                                                            "het bericht nogmaals in te lezen..."));

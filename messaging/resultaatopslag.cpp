@@ -186,7 +186,7 @@ private:
                                  "from PTYVWD P where P.BERICHT = ? and P.DATUM_TRANSACTIE is not null"));
         // Row by row by value: a whole record per lot would describe every column again.
         QVariantList overnames;
-        QSqlQuery &rij = lezen.open({m_referentie});
+        auto &rij = lezen.open({m_referentie});
         while (rij.next()) {
             const QVariant correctie = rij.value(4);
             if (correctie.isNull())

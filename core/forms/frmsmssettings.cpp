@@ -5,9 +5,7 @@
 #include "core/geheimen.h"
 #include "core/sms.h"
 #include "platform/actiebewaking.h"
-#include "platform/abort.h"
 #include "platform/dialogs.h"
-#include "platform/logging.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -15,8 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace core {
@@ -71,10 +67,10 @@ TfrmSMS_Settings::TfrmSMS_Settings(QWidget *eigenaar)
         DM->ExecSQL(QStringLiteral("alter table alginst add sms_user VARCHAR(100)"));
         DM->ExecSQL(QStringLiteral("alter table alginst add sms_ww   VARCHAR(200)"));
         DM->ExecSQL(QStringLiteral("alter table alginst add sms_tel  VARCHAR(100)"));
-    } catch (const platform::SilentAbort &fout) {
+    } catch (const platform::SqlFout &fout) {
         // The placeholders show all the same; without the columns nothing can
         // be saved, so the grower hears why.
-        platform::dialogs().warning(QStringLiteral("De SMS-kolommen konden niet worden toegevoegd: ") + fout.reason());
+        platform::dialogs().warning(QStringLiteral("De SMS-kolommen konden niet worden toegevoegd: ") + fout.reden());
     }
     edGebruiker->setText(QStringLiteral("[Spryng gebruikersnaam]"));
     edWachtwoord->clear();
@@ -98,11 +94,10 @@ void TfrmSMS_Settings::OKClick()
         {QStringLiteral("SMS_TEL"), edAfzender->text()},
     };
     for (const auto &[kolom, waarde] : kolommen) {
-        QSqlQuery q(DM->sqlConn());
-        q.prepare(QStringLiteral("update ALGINST set %1 = ?").arg(kolom));
-        q.addBindValue(waarde);
-        if (!q.exec()) {
-            platform::Log::error(platform::LogChannel::Sql, q.lastError().text());
+        try {
+            DM->ExecSQL(QStringLiteral("update ALGINST set %1 = ?").arg(kolom), {waarde});
+        } catch (const platform::SqlFout &) {
+            // The reason is in the SQL log.
             platform::dialogs().error(QStringLiteral("Gegevens zijn niet opgeslagen!"));
             return;
         }

@@ -120,7 +120,7 @@ void TfrmBBAccounts::Verwijder()
     if (gekozen.size() < 2)
         gekozen = {accounts()->fieldByName(QStringLiteral("NUMMER")).asInteger()};
     for (const int nummer : gekozen) {
-        const int inGebruik = core::DM->Get_IntValue(QStringLiteral("select count(*) from BEELDEN where ACCOUNT = %1").arg(nummer));
+        const int inGebruik = core::DM->Get_IntValue(QStringLiteral("select count(*) from BEELDEN where ACCOUNT = ?"), {nummer});
         if (inGebruik > 0) {
             platform::dialogs().warning(QStringLiteral("Account %1 wordt gebruikt door %2 beeld(en) in het fotoboek en kan niet worden verwijderd.")
                                             .arg(core::DM->Get_BeeldbankAccountOmschrijving(nummer))

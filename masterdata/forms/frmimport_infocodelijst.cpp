@@ -5,7 +5,6 @@
 #include "core/dm.h"
 #include "masterdata/forms/bewerkbaregrid.h"
 #include "masterdata/forms/datasetnavigator.h"
-#include "platform/abort.h"
 #include "platform/dialogs.h"
 
 #include <QButtonGroup>
@@ -242,10 +241,10 @@ void TfrmImport_InfoCodeLijst::Importeren()
             mmLog->appendPlainText(
                 ImporteerInfokodes(m_rijen, rgImporteer->checkedId() == keuzeBijwerken ? InfokodeImport::Bijwerken : InfokodeImport::Vervangen)
                     .join(QLatin1Char('\n')));
-    } catch (const platform::SilentAbort &fout) {
+    } catch (const platform::SqlFout &fout) {
         // The table is as it was before; the grower hears why.
-        mmLog->appendPlainText(QStringLiteral("Importeren mislukt: ") + fout.reason());
-        platform::dialogs().warning(QStringLiteral("Importeren mislukt: ") + fout.reason());
+        mmLog->appendPlainText(QStringLiteral("Importeren mislukt: ") + fout.reden());
+        platform::dialogs().warning(QStringLiteral("Importeren mislukt: ") + fout.reden());
     }
     verversInfokodes();
 }

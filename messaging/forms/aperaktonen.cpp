@@ -9,7 +9,7 @@ namespace messaging {
 void ToonAperakVanEAB(QWidget *eigenaar, int eab)
 {
     TfrmAperak venster(eigenaar);
-    const int aperak = eab > 0 ? core::DM->Get_IntValue(QStringLiteral("select max(NUMMER) from APERAK where EAB = %1").arg(eab)) : 0;
+    const int aperak = eab > 0 ? core::DM->Get_IntValue(QStringLiteral("select max(NUMMER) from APERAK where EAB = ?"), {eab}) : 0;
     if (aperak > 0) {
         venster.OpenAperak(aperak);
         venster.ToonAperakLijst(false);

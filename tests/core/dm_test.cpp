@@ -84,30 +84,36 @@ TEST(TDM, ValueRoutineErrorsReachTheCaller)
     EXPECT_THROW(fx.dm.Get_StrValue(QStringLiteral("select x from no_such_table")), DatabaseError);
 }
 
-TEST(TDM, FailingStatementAbortsSilentlyAndIsLogged)
+TEST(TDM, FailingStatementThrowsTheReasonAndIsLogged)
 {
     testsupport::TestDM fx;
     platform::LogRecorder log;
     const QString fout = QStringLiteral("update NO_SUCH_TABLE set A = 1");
-    EXPECT_THROW(fx.dm.ExecSQL(fout), platform::SilentAbort);
-    EXPECT_TRUE(fx.dialogs.questions().empty());
-    bool gelogd = false;
-    for (const platform::LogEntry &e : log.entries())
-        gelogd |= e.level == platform::LogLevel::Error && e.channel == platform::LogChannel::Sql && e.text == fout;
-    EXPECT_TRUE(gelogd);
-    // The database's reason is logged too and travels with the abort.
-    EXPECT_TRUE(fx.dm.LaatsteSqlFout().contains(QStringLiteral("NO_SUCH_TABLE"))) << fx.dm.LaatsteSqlFout().toStdString();
-    EXPECT_TRUE(log.texts(platform::LogChannel::Sql).contains(fx.dm.LaatsteSqlFout()));
-
-    // A caller that catches the abort goes on with its next step.
-    int volgende = 0;
+    QString reden;
     try {
         fx.dm.ExecSQL(fout);
-    } catch (const platform::SilentAbort &abort) {
-        EXPECT_EQ(abort.reason(), fx.dm.LaatsteSqlFout());
+        ADD_FAILURE() << "no error";
+    } catch (const DatabaseError &e) {
+        reden = e.reden();
     }
-    volgende = fx.dm.ExecSQL(QStringLiteral("update ALGINST set SCHONELEI = 'J'"));
-    EXPECT_EQ(volgende, 1);
+    EXPECT_TRUE(reden.contains(QStringLiteral("NO_SUCH_TABLE"))) << reden.toStdString();
+    EXPECT_TRUE(fx.dialogs.questions().empty());
+    // The statement and the database's reason are logged as an error.
+    bool gelogd = false;
+    for (const platform::LogEntry &e : log.entries())
+        gelogd |= e.level == platform::LogLevel::Error && e.channel == platform::LogChannel::Sql && e.text.contains(fout)
+                  && e.text.contains(reden);
+    EXPECT_TRUE(gelogd);
+    // Through the action guard the grower reads the reason.
+    EXPECT_FALSE(platform::voerBewaaktUit([&] { fx.dm.ExecSQL(fout); }));
+    ASSERT_FALSE(fx.dialogs.questions().empty());
+    EXPECT_TRUE(fx.dialogs.questions().back().text.contains(reden)) << fx.dialogs.questions().back().text.toStdString();
+
+    // The next statement runs as usual, and values are bound.
+    EXPECT_EQ(fx.dm.ExecSQL(QStringLiteral("update ALGINST set SCHONELEI = ?"), {QStringLiteral("J")}), 1);
+    const QString telJ = QStringLiteral("select count(*) from ALGINST where SCHONELEI = ?");
+    EXPECT_EQ(fx.dm.Get_IntValue(telJ, {QStringLiteral("J")}), 1);
+    EXPECT_EQ(fx.dm.Get_IntValue(telJ, {QStringLiteral("X' or '1' = '1")}), 0);
 }
 
 // A transaction started by hand holds every statement until it is committed,

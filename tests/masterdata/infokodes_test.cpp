@@ -1,7 +1,7 @@
 // The information-code file: reading its lines, comparing them with the table,
 // and the import that replaces or updates the list all or nothing.
 #include "masterdata/infokodes.h"
-#include "platform/abort.h"
+#include "platform/sqlopdracht.h"
 #include "tests/support/testdm.h"
 
 #include <QFile>
@@ -136,7 +136,7 @@ TEST(Infokodes, AFailurePartWayLeavesTheOldListAsItWas)
         const QStringList regels = {QStringLiteral("7;\"Nieuw\""), QStringLiteral("8;\"") + QString(60, QLatin1Char('x')) + QLatin1Char('"'),
                                     QStringLiteral("9;\"Nooit\"")};
         const InfokodeBestand gelezen = LeesInfokodes(regels, [](const QString &) { return true; });
-        EXPECT_THROW(ImporteerInfokodes(gelezen.rijen, wijze), platform::SilentAbort);
+        EXPECT_THROW(ImporteerInfokodes(gelezen.rijen, wijze), platform::SqlFout);
         EXPECT_TRUE(fx.dm.cdsInfokode->active());
         EXPECT_EQ(tabel(fx.dm), voor);
         EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from INFOKODE")), 3);
