@@ -13,6 +13,7 @@
 #include "orders/forms/frmmailfactuur.h"
 #include "platform/abort.h"
 #include "platform/reportuitvoer.h"
+#include "platform/sqlopdracht.h"
 #include "platform/wijzigingen.h"
 #include "tests/orders/factuurgegevens.h"
 #include "tests/support/mailservers.h"
@@ -329,8 +330,9 @@ TEST_F(Facturen, GeenDubbeleFactuur)
                                       "group by TRANSACTIE order by TRANSACTIE")),
               (QStringList{"1:1", "2:1", "3:1", "4:1"}));
     EXPECT_THROW(fx.dm.ExecSQL(QStringLiteral("insert into EKT_FACTUURREGELS (FACTUUR, VOLGNUMMER, SOORT, TRANSACTIE) "
-                                              "values (%1, 1, 'A', 1)").arg(tweede.nummer())),
-                 platform::SilentAbort);
+                                              "values (?, 1, 'A', 1)"),
+                               {tweede.nummer()}),
+                 platform::SqlFout);
 
     // "Annuleer" undoes the new invoice; the first one stays as it was.
     tweede.Annuleren();
