@@ -34,6 +34,22 @@ using testsupport::Pop3Server;
 
 namespace {
 
+// Puts a buyer's order (the two-line fixture) in the test mailbox as a mail
+// of today with its own message id.
+void bestellingInPostvak(Pop3Server &server, const QString &messageId)
+{
+    QFile order(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/order_tweeregels.edi"));
+    ASSERT_TRUE(order.open(QIODevice::ReadOnly));
+    const QString dag = QLocale::c().toString(QDate::currentDate(), QStringLiteral("ddd, dd MMM yyyy"));
+    server.zetMail(QStringLiteral("From: Koper <inkoop@koper.nl>\r\nTo: kweker@tulp.nl\r\nSubject: ORDERS;QUB\r\n"
+                                  "Date: %1 08:00:00 +0100\r\nMessage-ID: %2\r\nMIME-Version: 1.0\r\n"
+                                  "Content-Type: Application/EDIFACT; name=order.txt\r\n"
+                                  "Content-Disposition: attachment; filename=\"order.txt\"\r\n\r\n")
+                       .arg(dag, messageId)
+                       .toUtf8()
+                   + order.readAll());
+}
+
 // A note for Naaldwijk ready to send and the main window with the
 // delivery-note page and the inbox, as at start-up, on an installation
 // without a mailbox; a test gives it its SMTP server with smtp().
@@ -146,16 +162,7 @@ TEST(TfrmMainMail, ANewOrderAppearsInTheOrdersList)
     ASSERT_TRUE(pagina);
     ASSERT_EQ(pagina->dbgOrderRegelInfo->model()->rowCount(), 0);
 
-    QFile order(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/order_tweeregels.edi"));
-    ASSERT_TRUE(order.open(QIODevice::ReadOnly));
-    const QString dag = QLocale::c().toString(QDate::currentDate(), QStringLiteral("ddd, dd MMM yyyy"));
-    server.zetMail(QStringLiteral("From: Koper <inkoop@koper.nl>\r\nTo: kweker@tulp.nl\r\nSubject: ORDERS;QUB\r\n"
-                                  "Date: %1 08:00:00 +0100\r\nMessage-ID: <order-1@koper.nl>\r\nMIME-Version: 1.0\r\n"
-                                  "Content-Type: Application/EDIFACT; name=order.txt\r\n"
-                                  "Content-Disposition: attachment; filename=\"order.txt\"\r\n\r\n")
-                       .arg(dag)
-                       .toUtf8()
-                   + order.readAll());
+    bestellingInPostvak(server, QStringLiteral("<order-1@koper.nl>"));
 
     frm.MailRonde();
 
@@ -187,24 +194,11 @@ TEST(TfrmMainMail, AQuestionOfTheReaderWaitsOnlyInARoundTheGrowerStarted)
     messaging::installeer(frm);
     frm.show();
 
-    QFile order(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/order_tweeregels.edi"));
-    ASSERT_TRUE(order.open(QIODevice::ReadOnly));
-    const QByteArray inhoud = order.readAll();
-    const QString dag = QLocale::c().toString(QDate::currentDate(), QStringLiteral("ddd, dd MMM yyyy"));
-    const auto bestelling = [&](const QString &id) {
-        server.zetMail(QStringLiteral("From: Koper <inkoop@koper.nl>\r\nTo: kweker@tulp.nl\r\nSubject: ORDERS;QUB\r\n"
-                                      "Date: %1 08:00:00 +0100\r\nMessage-ID: %2\r\nMIME-Version: 1.0\r\n"
-                                      "Content-Type: Application/EDIFACT; name=order.txt\r\n"
-                                      "Content-Disposition: attachment; filename=\"order.txt\"\r\n\r\n")
-                           .arg(dag, id)
-                           .toUtf8()
-                       + inhoud);
-    };
     const auto ean = [&] { return b.tekst(QStringLiteral("select EAN from ALGINST")).trimmed(); };
     const auto vragen = [&] { return b.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask); };
     const QString vraag = QStringLiteral("Deze order is gericht aan bedrijfscode 8720015000001.");
 
-    bestelling(QStringLiteral("<order-1@koper.nl>"));
+    bestellingInPostvak(server, QStringLiteral("<order-1@koper.nl>"));
     frm.MailRonde();
     EXPECT_TRUE(vragen().isEmpty()) << vragen().join(u'|').toStdString();
     EXPECT_EQ(ean(), QStringLiteral("8700000000001"));
@@ -213,7 +207,7 @@ TEST(TfrmMainMail, AQuestionOfTheReaderWaitsOnlyInARoundTheGrowerStarted)
     EXPECT_TRUE(info.contains(QStringLiteral("Niet gevraagd, want automatisch: ") + vraag)) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("code wijzigen in 8720015000001? → Nee"))) << info.toStdString();
 
-    bestelling(QStringLiteral("<order-2@koper.nl>"));
+    bestellingInPostvak(server, QStringLiteral("<order-2@koper.nl>"));
     b.fx.dialogs.answerYes();
     frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
     ASSERT_EQ(vragen().size(), 1) << b.fx.dialogs.texts().join(u'|').toStdString();
