@@ -13,6 +13,7 @@
 #include "masterdata/installatie.h"
 #include "messaging/installatie.h"
 #include "orders/installatie.h"
+#include "orders/ordermodules.h"
 #include "imagebank/installatie.h"
 #include "masterdata/productvbn.h"
 #include "platform/abort.h"
@@ -106,7 +107,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     p->dmQx2Floriday = std::make_unique<core::TDM_QX2Floriday>();
     p->dmCdsIndex = std::make_unique<core::TdmCdsIndex>();
     p->dmOrders = std::make_unique<orders::TDM_ORDERS>();
-    p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>();
+    p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>(*p->dmOrders);
     masterdata::KoppelProduktAanVBN(*p->dm);
     p->dmEab = std::make_unique<deliverynotes::TDM_EAB>();
     p->dmEkt = std::make_unique<orders::TDM_EKT>();
@@ -119,7 +120,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     masterdata::installeer(*p->frmMain);
     messaging::installeer(*p->frmMain);
     deliverynotes::installeer(*p->frmMain);
-    orders::installeer(*p->frmMain);
+    orders::installeer(*p->frmMain, {*p->dmOrders, *p->dmOrderRespons, *p->dmEkt});
     imagebank::installeer(*p->frmMain);
     // The send run ends with the letter-number refill, after every message went.
     p->frmMain->installeerVerzendstap(&deliverynotes::BriefnummersNaVerzenden);

@@ -167,14 +167,14 @@ TEST_F(EKTPagina, Plaatje)
     bewaar(pagina->grab(), "ektpagina.png");
 
     ekt->EKTVanEABOpenen(50);
-    TfrmEKTVoorloopscherm viewer;
+    TfrmEKTVoorloopscherm viewer(*ekt);
     viewer.show();
     bewaar(viewer.grab(), "ektvoorloopscherm.png");
 
     fx.dm.ExecSQL(QStringLiteral("update EKT_FACTUUR set FACTUURDATUM = '14.12.2026', SUBTOTAAL = 312.45, "
                                  "BESTAND = 'Facturen/2026/F1001.pdf'"));
     ekt->FacturenOpenen();
-    installeerFactuurarchiefPagina(shell);
+    installeerFactuurarchiefPagina(shell, *ekt);
     QWidget *archief = shell.paginas.value(QStringLiteral("tsFactuurarchief"));
     archief->resize(900, 240);
     archief->show();

@@ -22,8 +22,6 @@
 
 namespace orders {
 
-TDM_EKT *DM_EKT = nullptr;
-
 using platform::Dataset;
 using platform::Log;
 using platform::LogChannel;
@@ -64,7 +62,6 @@ TDM_EKT::TDM_EKT(QObject *parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("DM_EKT"));
-    DM_EKT = this;
     cdsEKT = maak("cdsEKT", QString(), Terugschrijven::Nooit);
     EKTFilterZetten(0); // the page opens on the open transactions
     cdsEKTedit = maak("cdsEKTedit", QStringLiteral("select  E.*  from EKT E "), Terugschrijven::Nooit,
@@ -76,6 +73,9 @@ TDM_EKT::TDM_EKT(QObject *parent)
     connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this](platform::Gegevens wat) {
         if (wat == platform::Gegevens::Transacties && cdsKwekers->active() && !cdsKwekers->editing())
             cdsKwekers->refresh();
+        // Connected before any page: a page that listens too finds the mark set.
+        if (wat == platform::Gegevens::Facturen)
+            m_facturenVerouderd = true;
     });
     cdsFactuur = maak("cdsFactuur", QStringLiteral("select * from EKT_factuur where NUMMER = :NUMMER"), Terugschrijven::Nooit,
                       QStringLiteral("NUMMER"));
@@ -129,8 +129,6 @@ TDM_EKT::~TDM_EKT()
 {
     for (Dataset *ds : m_datasets)
         ds->close();
-    if (DM_EKT == this)
-        DM_EKT = nullptr;
 }
 
 Dataset *TDM_EKT::maak(const char *naam, const QString &sql, Terugschrijven terugschrijven, const QString &sleutel)
@@ -265,17 +263,12 @@ void TDM_EKT::BTWTarievenLaden()
 void TDM_EKT::FacturenOpenen()
 {
     core::DM->OpenInto(QStringLiteral("Select * from EKT_factuur where verwerkt = 'J'"), cdsFacturen);
+    m_facturenVerouderd = false;
 }
 
 void TDM_EKT::FacturenTonen()
 {
-    if (!cdsFacturen->active())
-        FacturenOpenen();
-}
-
-void TDM_EKT::FacturenVerversen()
-{
-    if (cdsFacturen->active())
+    if (!cdsFacturen->active() || m_facturenVerouderd)
         FacturenOpenen();
 }
 
@@ -608,8 +601,13 @@ bool TDM_EKT::GegevensBewaren(Dataset *dataset)
 {
     if (dataset->editing())
         dataset->post();
-    if (dataset->applyUpdates(0) == 0)
+    const bool gewijzigd = dataset->changeCount() > 0;
+    if (dataset->applyUpdates(0) == 0) {
+        // An invoice header written: the archive and other lists follow.
+        if (dataset == cdsFactuur && gewijzigd)
+            platform::Wijzigingen::meld(platform::Gegevens::Facturen);
         return true;
+    }
     platform::dialogs().warning(QStringLiteral("Fout bij Bewaren van ") + dataset->objectName()
                                 + QStringLiteral(". Controleer de gegevens !"));
     return false;

@@ -31,11 +31,10 @@ public:
     void BTWTarievenLaden();
     // Reads the archive of processed invoices (anew when open).
     void FacturenOpenen();
-    // The archive for a page that shows it: read the first time, kept after.
+    // The archive for a page that shows it: read the first time, and again
+    // when invoices were announced changed since it was read; kept otherwise,
+    // so that a hidden page reads nothing.
     void FacturenTonen();
-    // After an invoice changed: the archive read anew when a page has it
-    // open; a closed one is read when it is shown.
-    void FacturenVerversen();
     // The transaction list: 0 open, 1 all, 2 those of delivery note `eab`;
     // the caller closes the list before and opens it after.
     void EKTFilterZetten(int keuze, int eab = 0);
@@ -66,7 +65,8 @@ public:
     void TransactiesToevoegen(const std::vector<int> &nummers);
     void FusttotalenOpenen();
     // Posts the dataset when editing, then writes its changes; false (after
-    // a message) when any change failed.
+    // a message) when any change failed. A written invoice header is
+    // announced (platform::Gegevens::Facturen).
     bool GegevensBewaren(platform::Dataset *dataset);
     bool VeldWaardeZetten(platform::Field &veld, const QVariant &waarde, bool posten, bool openAlsDicht,
                           bool overschrijven, bool leegToestaan, bool negeerAlleenLezen);
@@ -127,6 +127,7 @@ private:
     double perSoort(int tarief);
 
     std::vector<platform::Dataset *> m_datasets;
+    bool m_facturenVerouderd = false; // invoices changed since the archive was read
     // The VAT rate numbers of the BTWTARIEVEN row.
     int m_btwBloemen = 0;
     int m_btwPlanten = 0;
@@ -136,8 +137,5 @@ private:
     int m_btwFust = 0;
     int m_btwKar = 0;
 };
-
-// The one instance, set by its constructor.
-extern TDM_EKT *DM_EKT;
 
 } // namespace orders

@@ -21,8 +21,6 @@
 
 namespace orders {
 
-TDM_OrderRespons *DM_OrderRespons = nullptr;
-
 using platform::Log;
 using platform::LogChannel;
 
@@ -38,18 +36,14 @@ const QString nietsTeVersturen = QStringLiteral(
 
 } // namespace
 
-TDM_OrderRespons::TDM_OrderRespons(QObject *parent)
+TDM_OrderRespons::TDM_OrderRespons(TDM_ORDERS &orders, QObject *parent)
     : QObject(parent)
+    , m_orders(orders)
 {
     setObjectName(QStringLiteral("DM_OrderRespons"));
-    DM_OrderRespons = this;
 }
 
-TDM_OrderRespons::~TDM_OrderRespons()
-{
-    if (DM_OrderRespons == this)
-        DM_OrderRespons = nullptr;
-}
+TDM_OrderRespons::~TDM_OrderRespons() = default;
 
 int TDM_OrderRespons::NextResponseNumber()
 {
@@ -242,7 +236,7 @@ TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(int order, const core::
     }
     QString adres;
     QString bestand;
-    if (!DM_ORDERS || !DM_ORDERS->CheckResponseBestand(order, item.toInt(), adres, bestand, true)) {
+    if (!m_orders.CheckResponseBestand(order, item.toInt(), adres, bestand, true)) {
         v.resultaat = Verzendresultaat::NietVerzonden;
         v.melding = QStringLiteral("Response is NIET verzonden.");
         return v;
@@ -250,7 +244,7 @@ TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(int order, const core::
     const deliverynotes::UitgaandBericht bericht{QStringLiteral("Orderrespons van order %1").arg(order), {}, bestand, adres, {},
                                                  QStringLiteral("ORDRSP;QUB")};
     const platform::ItemUitkomst uitkomst =
-        deliverynotes::VerstuurGeschrevenBericht(mail, bericht, [&bestand] { DM_ORDERS->MarkeerVerzonden(bestand); }, klok());
+        deliverynotes::VerstuurGeschrevenBericht(mail, bericht, [this, &bestand] { m_orders.MarkeerVerzonden(bestand); }, klok());
     if (!uitkomst.gelukt) {
         v.resultaat = Verzendresultaat::NietVerzonden;
         v.melding = QStringLiteral("Response is NIET verzonden.(%1)").arg(uitkomst.reden);

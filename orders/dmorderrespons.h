@@ -19,10 +19,13 @@ struct MailInstellingen;
 
 namespace orders {
 
+class TDM_ORDERS;
+
 class TDM_OrderRespons : public QObject {
     Q_OBJECT
 public:
-    explicit TDM_OrderRespons(QObject *parent = nullptr);
+    // Marks the sent lines through the order module `orders`.
+    explicit TDM_OrderRespons(TDM_ORDERS &orders, QObject *parent = nullptr);
     ~TDM_OrderRespons() override;
 
     // Writes one ORDRSP of every answered, unsent line of `order` into
@@ -63,10 +66,8 @@ public:
     std::function<QDateTime()> klok = [] { return QDateTime::currentDateTime(); };
 
 private:
+    TDM_ORDERS &m_orders;
     QString m_melding;
 };
-
-// The one instance, set by its constructor.
-extern TDM_OrderRespons *DM_OrderRespons;
 
 } // namespace orders

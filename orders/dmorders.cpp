@@ -19,8 +19,6 @@
 
 namespace orders {
 
-TDM_ORDERS *DM_ORDERS = nullptr;
-
 using platform::Dataset;
 using platform::Log;
 using platform::LogChannel;
@@ -153,7 +151,6 @@ TDM_ORDERS::TDM_ORDERS(QObject *parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("DM_ORDERS"));
-    DM_ORDERS = this;
     m_huidigJaar = QDate::currentDate().year();
 
     cdsOrders = maak("cdsOrders", QStringLiteral("NUMMER"), false);
@@ -218,8 +215,6 @@ TDM_ORDERS::~TDM_ORDERS()
 {
     for (Dataset *ds : m_datasets)
         ds->close();
-    if (DM_ORDERS == this)
-        DM_ORDERS = nullptr;
 }
 
 Dataset *TDM_ORDERS::maak(const char *naam, const QString &sleutel, bool terugschrijven)
@@ -299,7 +294,7 @@ void TDM_ORDERS::OrderDetailsLaden()
     Vul_ClientDataset(cdsItm_Voorwaarden, metOrder("select * from orderitem_voorwaarden where ordernummer=%1"));
     Vul_ClientDataset(cdsOrders_Items, regelsSql.arg(n));
 
-    // Loaded before the synchronisation: its OnSync may read the details again.
+    // Loaded before the synchronisation: its listeners may read the details again.
     m_detailsGeladen = true;
     cdsOrders_Items->first();
     Sync_Orderitems(false);
@@ -352,8 +347,7 @@ void TDM_ORDERS::Sync_Orderitems(bool force)
         return;
     }
     filterDetails(item, true);
-    if (OnSync)
-        OnSync();
+    emit RegelGesynchroniseerd();
 }
 
 void TDM_ORDERS::Sync_RepOrderitems()

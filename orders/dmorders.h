@@ -22,7 +22,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,11 +48,11 @@ public:
     // below do so themselves).
     void OrderDetailsLaden();
     // Narrows the details and the received copies to the current line of
-    // cdsOrders_Items; calls OnSync when the received line was found.
+    // cdsOrders_Items; emits RegelGesynchroniseerd when the received line was found.
     // `force`: nothing happens when the received copy already stands on it.
     void Sync_Orderitems(bool force);
     // The same narrowing of the current details for the current row of
-    // cdsRepOrder (no received copies, no OnSync).
+    // cdsRepOrder (no received copies, no signal).
     void Sync_RepOrderitems();
     // The overview: period 0 today, 1 last week, 2 all; status filter 0 all,
     // 1 open, 2 ready to send, 3 sent, 4 ready for a delivery note. Makes the
@@ -94,10 +93,6 @@ public:
     // Marks every line whose response is `bestand` as sent ('J'); the count.
     int MarkeerVerzonden(const QString &bestand);
 
-    // The callback the order-response window installs while it is shown.
-    void SetOnSync(std::function<void()> onSync) { OnSync = std::move(onSync); }
-    std::function<void()> OnSync;
-
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
 
     // The current order and its lines.
@@ -126,6 +121,11 @@ public:
     platform::Dataset *cdsRepOrderTmp_;
     // The line list of the order-response window.
     platform::Dataset *cdsOrder_Items_lean;
+
+signals:
+    // The details and the received copies now stand on the current line;
+    // the order-response window listens while it is shown.
+    void RegelGesynchroniseerd();
 
 private:
     struct OverzichtVelden;
@@ -159,8 +159,5 @@ private:
     // The overview's fields, found once per open.
     std::unique_ptr<OverzichtVelden> m_overzichtVelden;
 };
-
-// The one instance, set by its constructor.
-extern TDM_ORDERS *DM_ORDERS;
 
 } // namespace orders

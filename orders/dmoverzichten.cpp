@@ -14,8 +14,6 @@
 
 namespace orders {
 
-TDM_Overzichten *DM_Overzichten = nullptr;
-
 namespace {
 
 // The levies and discounts of a lot: HEFFING_<naam>_PERCENTAGE and _BEDRAG,
@@ -195,14 +193,9 @@ TDM_Overzichten::TDM_Overzichten(QObject *eigenaar)
     transactieVelden(cdsLIN_Partij);
     dagstaatVelden();
     kopersVelden();
-    DM_Overzichten = this;
 }
 
-TDM_Overzichten::~TDM_Overzichten()
-{
-    if (DM_Overzichten == this)
-        DM_Overzichten = nullptr;
-}
+TDM_Overzichten::~TDM_Overzichten() = default;
 
 void TDM_Overzichten::DatasetsVerversen()
 {

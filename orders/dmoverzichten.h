@@ -2,8 +2,8 @@
 // TDM_Overzichten: the datasets of the result overviews (lots, their
 // transactions, day statements, the buyer list and the totals per buyer),
 // read-only, with their derived columns, display texts and the column groups
-// by which the grids colour their cells. One instance lives while the
-// overview window is open; DM_Overzichten points to it meanwhile.
+// by which the grids colour their cells. The overview window owns one
+// instance and hands it to the windows it opens.
 #include "core/kleuren.h"
 #include "platform/dataset.h"
 
@@ -58,8 +58,5 @@ private:
     // name since the lots were last read.
     QSet<int> m_omschrijvingGevuld;
 };
-
-// The instance of the open overview window; nullptr otherwise.
-extern TDM_Overzichten *DM_Overzichten;
 
 } // namespace orders

@@ -2,6 +2,7 @@
 
 #include "core/dm.h"
 #include "platform/transactions.h"
+#include "platform/wijzigingen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,6 +55,7 @@ void voerAllesUit(const QStringList &opdrachten, const char *wat)
         core::DM->ExecSQL(sql);
     if (!transactie.commit())
         throw core::DatabaseError(wat);
+    platform::Wijzigingen::meld(platform::Gegevens::Facturen);
 }
 
 } // namespace

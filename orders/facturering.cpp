@@ -8,6 +8,7 @@
 #include "platform/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/transactions.h"
+#include "platform/wijzigingen.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -378,6 +379,7 @@ void Facturering::wis(int factuur)
     platform::voerUit(QStringLiteral("delete from EKT_FACTUUR where NUMMER = ?"), {factuur});
     if (!transactie.commit())
         throw core::DatabaseError("Factuur verwijderen");
+    platform::Wijzigingen::meld(platform::Gegevens::Facturen);
 }
 
 void Facturering::Openen(int nummer)

@@ -1,6 +1,6 @@
 #pragma once
 // The work of the invoicing window without its widgets: the open invoice in
-// DM_EKT and whether its lines carry VAT, always by the rule of the
+// the invoice module and whether its lines carry VAT, always by the rule of the
 // invoice's own grower. Saving links the transactions that have a line; the
 // totals count one start per day and auction and sum the lines as the window
 // holds them; numbering, the processed mark, the invoice file's name,

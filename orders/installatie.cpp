@@ -10,6 +10,7 @@
 #include "orders/forms/frmoverzichten.h"
 #include "orders/forms/orderpagina.h"
 #include "orders/dmekt.h"
+#include "orders/ordermodules.h"
 #include "orders/forms/frmbtwtarieven.h"
 #include "orders/forms/frmekttarieven.h"
 #include "orders/forms/frmkwekers.h"
@@ -22,19 +23,24 @@ namespace orders {
 // The clock-transaction page, the invoice archive and the Orders page of the
 // main window. The order windows are opened from the Orders page and from the
 // delivery-note editor.
-void installeer(core::Shell &shell)
+void installeer(core::Shell &shell, const OrderModules &modules)
 {
-    installeerOrderPagina(shell);
-    installeerEKTPagina(shell);
-    installeerFactuurarchiefPagina(shell);
+    installeerOrderPagina(shell, modules);
+    installeerEKTPagina(shell, modules.ekt);
+    installeerFactuurarchiefPagina(shell, modules.ekt);
 
     // Invoicing master data: growers, tariffs and VAT; the VAT rate numbers
     // are read again when the VAT settings close.
-    shell.menuActie(QStringLiteral("beheer.ekt.kwekers"), [&shell] { shell.ToonForm<TfrmKwekers>(DM_EKT->cdsKwekers); });
-    shell.menuActie(QStringLiteral("beheer.ekt.tarieven"), [&shell] { shell.ToonForm<TfrmEKTTarieven>(DM_EKT->cdsTarieven); });
-    shell.menuActie(QStringLiteral("beheer.ekt.btw"), [&shell] {
-        shell.ToonForm<TfrmBTWTarieven>(DM_EKT->cdsBTW);
-        DM_EKT->BTWTarievenLaden();
+    TDM_EKT &ekt = modules.ekt;
+    shell.menuActie(QStringLiteral("beheer.ekt.kwekers"), [&shell, &ekt] {
+        shell.ToonForm([&ekt](QWidget *eigenaar) { return std::make_unique<TfrmKwekers>(ekt, eigenaar); }, ekt.cdsKwekers);
+    });
+    shell.menuActie(QStringLiteral("beheer.ekt.tarieven"), [&shell, &ekt] {
+        shell.ToonForm([&ekt](QWidget *eigenaar) { return std::make_unique<TfrmEKTTarieven>(ekt, eigenaar); }, ekt.cdsTarieven);
+    });
+    shell.menuActie(QStringLiteral("beheer.ekt.btw"), [&shell, &ekt] {
+        shell.ToonForm([&ekt](QWidget *eigenaar) { return std::make_unique<TfrmBTWTarieven>(ekt, eigenaar); }, ekt.cdsBTW);
+        ekt.BTWTarievenLaden();
     });
 
     // The result overviews and the re-read dialog.

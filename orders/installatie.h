@@ -6,7 +6,10 @@ class Shell;
 
 namespace orders {
 
-void installeer(core::Shell &shell);
+struct OrderModules;
+
+// The pages, windows and menu items of `modules`, which live as long as the shell.
+void installeer(core::Shell &shell, const OrderModules &modules);
 // "Opbrengsten" and "Opbrengstgegevens opnieuw inlezen..." of the main menu.
 void installeerOverzichten(core::Shell &shell);
 // The "Edit Layouts..." items of the order prints.

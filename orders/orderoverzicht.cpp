@@ -31,9 +31,9 @@ QString RegelBeantwoorden(int order, int item, int status)
     return {};
 }
 
-void OrderStatusBijwerken(int order)
+void OrderStatusBijwerken(TDM_OrderRespons &respons, int order)
 {
-    const int status = DM_OrderRespons->AllOrderLinesAnswered(order) ? 1 : 0;
+    const int status = respons.AllOrderLinesAnswered(order) ? 1 : 0;
     platform::voerUit(QStringLiteral("update ORDERS set STATUS = ? where NUMMER = ?"), {status, order});
 }
 

@@ -15,6 +15,8 @@
 
 namespace orders {
 
+class TDM_OrderRespons;
+
 // The response codes a grower gives a line.
 inline constexpr int RespAkkoord = 5;
 inline constexpr int RespAnnuleren = 7;
@@ -25,8 +27,8 @@ inline constexpr int RespAnnuleren = 7;
 QString RegelBeantwoorden(int order, int item, int status);
 
 // After the response window: STATUS 1 when every line of the order is
-// answered, else 0. A failure throws with the database's reason.
-void OrderStatusBijwerken(int order);
+// answered (asked of `respons`), else 0. A failure throws with the database's reason.
+void OrderStatusBijwerken(TDM_OrderRespons &respons, int order);
 
 // "Antwoordadres wijzigen...": every order of `orders` gets `adres` as its reply address.
 void AntwoordadresZetten(const QList<int> &orders, const QString &adres);

@@ -41,13 +41,13 @@ std::optional<Klaar> volgendeKlaar(platform::Dataset &overzicht, const QSet<int>
 }
 
 // Why the lines of `order` cannot go; empty when every line is valid.
-QString ongeldigeRegels(int order)
+QString ongeldigeRegels(TDM_OrderRespons &respons, int order)
 {
     QStringList redenen;
-    for (const int item : DM_OrderRespons->RegelsVoorRespons(order)) {
+    for (const int item : respons.RegelsVoorRespons(order)) {
         bool ok = true;
         QString melding;
-        DM_OrderRespons->ValidateOrderLine(order, item, ok, melding);
+        respons.ValidateOrderLine(order, item, ok, melding);
         if (!ok)
             redenen << QStringLiteral("Order (regel %1, intern nummer (%2)\r").arg(item).arg(order) + melding;
     }
@@ -69,36 +69,38 @@ void archiveer(const QString &bestand)
                        {doel, bestand});
 }
 
-platform::ItemUitkomst verstuurOrder(const Klaar &regel, const core::MailInstellingen &mail)
+platform::ItemUitkomst verstuurOrder(TDM_ORDERS &orders, TDM_OrderRespons &respons, const Klaar &regel,
+                                    const core::MailInstellingen &mail)
 {
     platform::ItemUitkomst uitkomst{QStringLiteral("Orderrespons van order %1").arg(regel.order), false, {}};
-    uitkomst.reden = ongeldigeRegels(regel.order);
+    uitkomst.reden = ongeldigeRegels(respons, regel.order);
     if (!uitkomst.reden.isEmpty())
         return uitkomst;
-    DM_ORDERS->SetOrdernummer(regel.order);
-    if (DM_OrderRespons->WriteOrderResponse(regel.order) <= 0) {
-        uitkomst.reden = DM_OrderRespons->Melding();
+    orders.SetOrdernummer(regel.order);
+    if (respons.WriteOrderResponse(regel.order) <= 0) {
+        uitkomst.reden = respons.Melding();
         return uitkomst;
     }
     QString adres = regel.adres;
     QString bestand;
     // The check tells the grower itself why a file cannot go.
-    if (!DM_ORDERS->CheckResponseBestand(regel.order, regel.item, adres, bestand, false)) {
+    if (!orders.CheckResponseBestand(regel.order, regel.item, adres, bestand, false)) {
         uitkomst.reden = QStringLiteral("Response is NIET verzonden.");
         return uitkomst;
     }
     const deliverynotes::UitgaandBericht bericht{uitkomst.item, {}, bestand, adres, {}, QStringLiteral("ORDRSP;QUB")};
-    return deliverynotes::VerstuurGeschrevenBericht(mail, bericht, [&bestand] {
-        DM_ORDERS->MarkeerVerzonden(bestand);
+    return deliverynotes::VerstuurGeschrevenBericht(mail, bericht, [&orders, &bestand] {
+        orders.MarkeerVerzonden(bestand);
         archiveer(bestand);
-    }, DM_OrderRespons->klok());
+    }, respons.klok());
 }
 
 } // namespace
 
-int VerstuurOrderResponses(int periode, int statusfilter, const core::MailInstellingen &mail, core::VerzendRonde &ronde)
+int VerstuurOrderResponses(TDM_ORDERS &orders, TDM_OrderRespons &respons, int periode, int statusfilter,
+                           const core::MailInstellingen &mail, core::VerzendRonde &ronde)
 {
-    platform::Dataset &overzicht = *DM_ORDERS->cdsOrderEnRegelInfo;
+    platform::Dataset &overzicht = *orders.cdsOrderEnRegelInfo;
     if (!overzicht.active()) {
         if (ronde.gevraagd)
             ronde.meldingen << QStringLiteral("Er staan geen order-regels open om te versturen");
@@ -108,11 +110,11 @@ int VerstuurOrderResponses(int periode, int statusfilter, const core::MailInstel
     int verzonden = 0;
     while (const std::optional<Klaar> regel = volgendeKlaar(overzicht, behandeld)) {
         behandeld.insert(regel->order);
-        const platform::ItemUitkomst uitkomst = verstuurOrder(*regel, mail);
+        const platform::ItemUitkomst uitkomst = verstuurOrder(orders, respons, *regel, mail);
         ronde.verslag.voegToe(uitkomst);
         if (uitkomst.gelukt)
             ++verzonden;
-        DM_ORDERS->OpenOrderEnRegelInfo(periode, statusfilter);
+        orders.OpenOrderEnRegelInfo(periode, statusfilter);
     }
     overzicht.first();
     if (verzonden == 1)

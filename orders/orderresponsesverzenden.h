@@ -6,7 +6,10 @@
 
 namespace orders {
 
-// Visits the rows of DM_ORDERS->cdsOrderEnRegelInfo; each order whose line
+class TDM_ORDERS;
+class TDM_OrderRespons;
+
+// Visits the rows of the overview `orders.cdsOrderEnRegelInfo`; each order whose line
 // is ready (Statusnummer 1) is handled once per run: every line that goes
 // into its file is checked (a failing line is told with its own number and
 // the order waits), the file is written and mailed to the order's reply
@@ -17,7 +20,8 @@ namespace orders {
 // mail with their reason), the count goes into the run's messages
 // ("Order-response is verstuurd" / "Er zijn %d orders verstuurd") and is
 // returned; a line that fails stays ready for the next run.
-int VerstuurOrderResponses(int periode, int statusfilter, const core::MailInstellingen &mail, core::VerzendRonde &ronde);
+int VerstuurOrderResponses(TDM_ORDERS &orders, TDM_OrderRespons &respons, int periode, int statusfilter,
+                           const core::MailInstellingen &mail, core::VerzendRonde &ronde);
 
 // "Verstuur zelf een test-order": the order file `bestand` by mail to
 // `adres` with the subject "ORDERS;QX", through the one sending road; nothing

@@ -107,9 +107,10 @@ public:
     }
 };
 
-TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, QWidget *parent)
+TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, TDM_EKT &ekt, QWidget *parent)
     : QWidget(parent)
     , m_shell(shell)
+    , m_ekt(ekt)
 {
     setObjectName(QStringLiteral("frmEKTPagina"));
     const auto knop = [this](const QString &tekst, const char *naam) { return platform::benoemd(new QPushButton(tekst, this), naam); };
@@ -137,7 +138,7 @@ TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, QWidget *parent)
     cbEenTegelijk = new QCheckBox(QStringLiteral("één tegelijk"), this);
     cbEenTegelijk->setObjectName(QStringLiteral("cbEenTegelijk"));
 
-    m_lijst = new EKTLijstModel(DM_EKT->cdsEKT, this);
+    m_lijst = new EKTLijstModel(m_ekt.cdsEKT, this);
     m_groepen = new platform::GroepeerModel(m_lijst, 0, this);
     gEKT = new QTreeView(this);
     gEKT->setObjectName(QStringLiteral("gEKT"));
@@ -216,7 +217,7 @@ TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, QWidget *parent)
 
 void TfrmEKTPagina::lijstGeopend()
 {
-    Dataset *ds = DM_EKT->cdsEKT;
+    Dataset *ds = m_ekt.cdsEKT;
     QStringList velden;
     for (const auto &[veld, titel] : voorsteKolommen()) {
         if (platform::Field *f = ds->findField(veld)) {
@@ -255,8 +256,8 @@ int TfrmEKTPagina::HuidigeTransactie() const
     const int rij = m_groepen->bronRij(gEKT->currentIndex());
     if (rij < 0)
         return 0;
-    const platform::Field *f = DM_EKT->cdsEKT->findField(QStringLiteral("NUMMER"));
-    return f ? DM_EKT->cdsEKT->valueAt(rij, f->index()).toInt() : 0;
+    const platform::Field *f = m_ekt.cdsEKT->findField(QStringLiteral("NUMMER"));
+    return f ? m_ekt.cdsEKT->valueAt(rij, f->index()).toInt() : 0;
 }
 
 // Puts the dataset on the grid's current transaction; false without one.
@@ -265,14 +266,14 @@ bool TfrmEKTPagina::naarHuidigeRij()
     const int rij = m_groepen->bronRij(gEKT->currentIndex());
     if (rij < 0)
         return false;
-    DM_EKT->cdsEKT->setRecNo(rij + 1);
+    m_ekt.cdsEKT->setRecNo(rij + 1);
     return true;
 }
 
 void TfrmEKTPagina::Verversen()
 {
-    DM_EKT->cdsEKT->close();
-    DM_EKT->cdsEKT->open();
+    m_ekt.cdsEKT->close();
+    m_ekt.cdsEKT->open();
 }
 
 void TfrmEKTPagina::showEvent(QShowEvent *event)
@@ -283,7 +284,7 @@ void TfrmEKTPagina::showEvent(QShowEvent *event)
 
 void TfrmEKTPagina::bijwerken()
 {
-    platform::Dataset *ds = DM_EKT->cdsEKT;
+    platform::Dataset *ds = m_ekt.cdsEKT;
     if (!m_verouderd || !ds->active() || ds->editing() || ds->changeCount() > 0)
         return;
     m_verouderd = false;
@@ -303,7 +304,7 @@ void TfrmEKTPagina::EKTVersturenClick()
         platform::dialogs().showMessage(QStringLiteral("Geen EKT geselecteerd"));
         return;
     }
-    TransactieVersturen(*DM_EKT, core::MailInstellingenUitAlginst());
+    TransactieVersturen(m_ekt, core::MailInstellingenUitAlginst());
     Verversen(); // a rebuild or a send changed the rows
 }
 
@@ -358,8 +359,8 @@ void TfrmEKTPagina::FacturerenClick()
     MarkeerVoorFactuur(keuze.Geselecteerd());
     Verversen();
     const int factuur = factuurVan();
-    m_shell.ToonForm([=](QWidget *eigenaar) {
-        return std::make_unique<TfrmFactureren>(eigenaar, kweker, factuur < 1, factuur < 1 ? -1 : factuur, nummer);
+    m_shell.ToonForm([this, kweker, factuur, nummer](QWidget *eigenaar) {
+        return std::make_unique<TfrmFactureren>(eigenaar, m_ekt, kweker, factuur < 1, factuur < 1 ? -1 : factuur, nummer);
     });
     OngebruikteKoppelingenWissen();
     Verversen();
@@ -367,9 +368,9 @@ void TfrmEKTPagina::FacturerenClick()
 
 void TfrmEKTPagina::FilterGewijzigd()
 {
-    DM_EKT->cdsEKT->close();
-    DM_EKT->EKTFilterZetten(rbAlle->isChecked() ? 1 : 0);
-    DM_EKT->cdsEKT->open();
+    m_ekt.cdsEKT->close();
+    m_ekt.EKTFilterZetten(rbAlle->isChecked() ? 1 : 0);
+    m_ekt.cdsEKT->open();
 }
 
 void TfrmEKTPagina::ImportClick()
@@ -422,14 +423,14 @@ void TfrmEKTPagina::nbDeleteClick()
 {
     if (!naarHuidigeRij())
         return;
-    const Dataset &ds = *DM_EKT->cdsEKT;
+    const Dataset &ds = *m_ekt.cdsEKT;
     const QString vraag = EKTVerwijderVraag(ds.fieldByName(QStringLiteral("TRANSACTIEDATUM")).asString(),
                                             ds.fieldByName(QStringLiteral("KWEKERNUMMER")).asString(),
                                             ds.fieldByName(QStringLiteral("PRODUCTOMSCHRIJVING_AFWIJKEND")).asString());
     if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
-    DM_EKT->TransactieVerwijderen(ds.fieldByName(QStringLiteral("NUMMER")).asInteger());
-    DM_EKT->cdsEKT->first();
+    m_ekt.TransactieVerwijderen(ds.fieldByName(QStringLiteral("NUMMER")).asInteger());
+    m_ekt.cdsEKT->first();
 }
 
 void TfrmEKTPagina::SchoneLeiClick()
@@ -447,30 +448,29 @@ void TfrmEKTPagina::VerwijderFacturenClick()
         != platform::Answer::Yes)
         return;
     AlleFacturenVerwijderen();
-    DM_EKT->cdsKwekers->refresh();
+    m_ekt.cdsKwekers->refresh();
     Verversen();
-    DM_EKT->FacturenVerversen();
 }
 
 void TfrmEKTPagina::gEKTDblClick()
 {
     if (!naarHuidigeRij())
         return;
-    const Dataset &ds = *DM_EKT->cdsEKT;
+    const Dataset &ds = *m_ekt.cdsEKT;
     if (ds.fieldByName(QStringLiteral("MAIL_ID")).asString() != QLatin1String("QX"))
         return;
-    DM_EKT->EKTVanEABOpenen(ds.fieldByName(QStringLiteral("EAB")).asInteger());
-    m_shell.ToonForm<TfrmEKTVoorloopscherm>();
+    m_ekt.EKTVanEABOpenen(ds.fieldByName(QStringLiteral("EAB")).asInteger());
+    m_shell.ToonForm([this](QWidget *eigenaar) { return std::make_unique<TfrmEKTVoorloopscherm>(m_ekt, eigenaar); });
 }
 
-void installeerEKTPagina(core::Shell &shell)
+void installeerEKTPagina(core::Shell &shell, TDM_EKT &ekt)
 {
-    shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell));
+    shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell, ekt));
     // After the send run the list shows the sent date of what just went.
-    shell.installeerVerzendstap([](core::VerzendRonde &) {
-        if (DM_EKT && DM_EKT->cdsEKT->active()) {
-            DM_EKT->cdsEKT->close();
-            DM_EKT->cdsEKT->open();
+    shell.installeerVerzendstap([&ekt](core::VerzendRonde &) {
+        if (ekt.cdsEKT->active()) {
+            ekt.cdsEKT->close();
+            ekt.cdsEKT->open();
         }
     });
 }

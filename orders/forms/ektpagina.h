@@ -19,11 +19,12 @@ class GroepeerModel;
 namespace orders {
 
 class EKTLijstModel;
+class TDM_EKT;
 
 class TfrmEKTPagina : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmEKTPagina(core::Shell &shell, QWidget *parent = nullptr);
+    TfrmEKTPagina(core::Shell &shell, TDM_EKT &ekt, QWidget *parent = nullptr);
 
     // "Verversen": the list closed and opened again.
     void Verversen();
@@ -70,12 +71,13 @@ private:
     void bijwerken();
 
     core::Shell &m_shell;
+    TDM_EKT &m_ekt;
     EKTLijstModel *m_lijst;
     platform::GroepeerModel *m_groepen;
     bool m_verouderd = false; // transactions changed since the list was read
 };
 
 // Puts the page on the main window.
-void installeerEKTPagina(core::Shell &shell);
+void installeerEKTPagina(core::Shell &shell, TDM_EKT &ekt);
 
 } // namespace orders

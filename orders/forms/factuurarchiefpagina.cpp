@@ -10,6 +10,7 @@
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
+#include "platform/wijzigingen.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -49,11 +50,12 @@ public:
 
 } // namespace
 
-TfrmFactuurarchiefPagina::TfrmFactuurarchiefPagina(QWidget *parent)
+TfrmFactuurarchiefPagina::TfrmFactuurarchiefPagina(TDM_EKT &ekt, QWidget *parent)
     : QWidget(parent)
+    , m_ekt(ekt)
 {
     setObjectName(QStringLiteral("frmFactuurarchiefPagina"));
-    platform::Dataset *ds = DM_EKT->cdsFacturen;
+    platform::Dataset *ds = m_ekt.cdsFacturen;
     wwDBGrid4 = new QTableView(this);
     wwDBGrid4->setObjectName(QStringLiteral("wwDBGrid4"));
     auto *model = new ArchiefModel(ds, wwDBGrid4);
@@ -85,22 +87,28 @@ TfrmFactuurarchiefPagina::TfrmFactuurarchiefPagina(QWidget *parent)
     connect(btnVerversen, &QPushButton::clicked, this, [this] { Verversen(); });
     connect(btnBestandOpenen, &QPushButton::clicked, this, [this] { BestandOpenen(); });
     connect(wwDBGrid4, &QTableView::doubleClicked, this, [this] { BestandOpenen(); });
+    // Invoices made, processed or deleted elsewhere show here: at once while
+    // the page is shown, else when it is shown next, so a hidden page reads nothing.
+    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this](platform::Gegevens wat) {
+        if (wat == platform::Gegevens::Facturen && isVisible())
+            platform::voerBewaaktUit([this] { m_ekt.FacturenTonen(); });
+    });
 }
 
 void TfrmFactuurarchiefPagina::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    platform::voerBewaaktUit([] { DM_EKT->FacturenTonen(); });
+    platform::voerBewaaktUit([this] { m_ekt.FacturenTonen(); });
 }
 
 void TfrmFactuurarchiefPagina::Verversen()
 {
-    DM_EKT->FacturenOpenen();
+    m_ekt.FacturenOpenen();
 }
 
 void TfrmFactuurarchiefPagina::BestandOpenen()
 {
-    platform::Dataset *ds = DM_EKT->cdsFacturen;
+    platform::Dataset *ds = m_ekt.cdsFacturen;
     if (!ds->active() || ds->isEmpty())
         return;
     const QString bestand = ds->fieldByName(QStringLiteral("BESTAND")).asString();
@@ -111,9 +119,9 @@ void TfrmFactuurarchiefPagina::BestandOpenen()
     core::ShellOpen(this, bestand);
 }
 
-void installeerFactuurarchiefPagina(core::Shell &shell)
+void installeerFactuurarchiefPagina(core::Shell &shell, TDM_EKT &ekt)
 {
-    shell.vulPagina(QStringLiteral("tsFactuurarchief"), new TfrmFactuurarchiefPagina);
+    shell.vulPagina(QStringLiteral("tsFactuurarchief"), new TfrmFactuurarchiefPagina(ekt));
 }
 
 } // namespace orders

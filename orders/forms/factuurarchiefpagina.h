@@ -1,6 +1,6 @@
 #pragma once
 // The main window's page "Factuurarchief": the invoices sent to growers, each
-// opening its invoice file.
+// opening its invoice file. Invoices changed elsewhere show without a refresh.
 #include <QWidget>
 
 class QPushButton;
@@ -12,10 +12,12 @@ class Shell;
 
 namespace orders {
 
+class TDM_EKT;
+
 class TfrmFactuurarchiefPagina : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmFactuurarchiefPagina(QWidget *parent = nullptr);
+    explicit TfrmFactuurarchiefPagina(TDM_EKT &ekt, QWidget *parent = nullptr);
 
     // Opens the current invoice's file, only from the program's invoice folder.
     void BestandOpenen();
@@ -26,10 +28,14 @@ public:
     QPushButton *btnBestandOpenen;
 
 protected:
-    // The archive is read the first time the page is shown, not at start-up.
+    // The archive is read the first time the page is shown, not at start-up,
+    // and again when invoices changed while the page was hidden.
     void showEvent(QShowEvent *event) override;
+
+private:
+    TDM_EKT &m_ekt;
 };
 
-void installeerFactuurarchiefPagina(core::Shell &shell);
+void installeerFactuurarchiefPagina(core::Shell &shell, TDM_EKT &ekt);
 
 } // namespace orders

@@ -58,16 +58,15 @@ QHBoxLayout *navigator(QWidget *ouder, Dataset *ds)
 
 } // namespace
 
-TfrmBTWTarieven::TfrmBTWTarieven(QWidget *eigenaar)
+TfrmBTWTarieven::TfrmBTWTarieven(TDM_EKT &ekt, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_binder(new platform::DataBinder(DM_EKT->cdsBTWTArieven, this))
+    , m_binder(new platform::DataBinder(ekt.cdsBTWTArieven, this))
 {
     setObjectName(QStringLiteral("frmBTWTarieven"));
     setWindowTitle(QStringLiteral("BTW instellingen"));
-    TDM_EKT &dm = *DM_EKT;
-    if (!dm.cdsBTWTArieven->active())
-        dm.cdsBTWTArieven->open();
-    const QStringList keuzes = BTWKeuzes(*dm.cdsBTW);
+    if (!ekt.cdsBTWTArieven->active())
+        ekt.cdsBTWTArieven->open();
+    const QStringList keuzes = BTWKeuzes(*ekt.cdsBTW);
     const auto keuzeVakken = [this, &keuzes](QFormLayout *form, const std::vector<std::pair<QString, QString>> &lijst) {
         for (const auto &[veld, label] : lijst) {
             auto *combo = new QComboBox(this);
@@ -78,7 +77,7 @@ TfrmBTWTarieven::TfrmBTWTarieven(QWidget *eigenaar)
         }
     };
     // Post, cancel and refresh of the one row of VAT rates per kind.
-    const auto rijKnoppen = [this, d = &dm](QWidget *ouder) {
+    const auto rijKnoppen = [this, d = &ekt](QWidget *ouder) {
         auto *rij = new QHBoxLayout;
         auto *opslaan = new QPushButton(QStringLiteral("Opslaan"), ouder);
         auto *annuleren = new QPushButton(QStringLiteral("Annuleren"), ouder);
@@ -116,29 +115,29 @@ TfrmBTWTarieven::TfrmBTWTarieven(QWidget *eigenaar)
     auto *productVak = new QGroupBox(QStringLiteral("Product-specifiek :"), product);
     keuzeVakken(new QFormLayout(productVak), {{QStringLiteral("BLOEMEN"), QStringLiteral("Bloemen")},
                                               {QStringLiteral("PLANTEN"), QStringLiteral("Planten")}});
-    gridProducten = bewerkbaarGrid(product, "gridProducten", dm.cdsBTW_PRODUCT,
+    gridProducten = bewerkbaarGrid(product, "gridProducten", ekt.cdsBTW_PRODUCT,
                                    {{QStringLiteral("PRODUCTCODE"), QStringLiteral("Productcode")},
                                     {QStringLiteral("BTW_TARIEF"), QStringLiteral("BTW")}});
     auto *productLayout = new QVBoxLayout(product);
     productLayout->addWidget(productVak);
     productLayout->addLayout(rijKnoppen(product));
-    productLayout->addLayout(navigator(product, dm.cdsBTW_PRODUCT));
+    productLayout->addLayout(navigator(product, ekt.cdsBTW_PRODUCT));
     productLayout->addWidget(gridProducten, 1);
 
     auto *tarieven = new QWidget(this);
-    gridBTW = bewerkbaarGrid(tarieven, "gridBTW", dm.cdsBTW,
+    gridBTW = bewerkbaarGrid(tarieven, "gridBTW", ekt.cdsBTW,
                              {{QStringLiteral("KODE"), {}}, {QStringLiteral("NUMMER"), {}}, {QStringLiteral("OMSCHRIJVING"), {}},
                               {QStringLiteral("PERCENTAGE"), {}}});
-    auto *btwKnoppen = navigator(tarieven, dm.cdsBTW);
+    auto *btwKnoppen = navigator(tarieven, ekt.cdsBTW);
     auto *verversen = new QPushButton(QStringLiteral("Verversen"), tarieven);
     auto *bewaren = new QPushButton(QStringLiteral("Bewaren"), tarieven);
     bewaren->setToolTip(QStringLiteral("Apply Updates"));
-    connect(verversen, &QPushButton::clicked, this, [this, d = &dm] {
+    connect(verversen, &QPushButton::clicked, this, [this, d = &ekt] {
         d->cdsBTW->refresh();
         tabs->setCurrentIndex(0);
     });
     // What a failed write left pending is written again here.
-    connect(bewaren, &QPushButton::clicked, this, [d = &dm] { d->GegevensBewaren(d->cdsBTW); });
+    connect(bewaren, &QPushButton::clicked, this, [d = &ekt] { d->GegevensBewaren(d->cdsBTW); });
     btwKnoppen->addWidget(verversen);
     btwKnoppen->addWidget(bewaren);
     btwKnoppen->addStretch();

@@ -13,10 +13,12 @@ class DataBinder;
 
 namespace orders {
 
+class TDM_EKT;
+
 class TfrmBTWTarieven : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmBTWTarieven(QWidget *eigenaar = nullptr);
+    explicit TfrmBTWTarieven(TDM_EKT &ekt, QWidget *eigenaar = nullptr);
 
     QTabWidget *tabs;
     QTableView *gridProducten;

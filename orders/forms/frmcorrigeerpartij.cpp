@@ -67,8 +67,9 @@ const QStringList vergelekenVelden = {QStringLiteral("FUSTCODE"), QStringLiteral
 
 } // namespace
 
-TfrmCorrigeerPartij::TfrmCorrigeerPartij(QWidget *eigenaar, int partij)
+TfrmCorrigeerPartij::TfrmCorrigeerPartij(QWidget *eigenaar, TDM_Overzichten &overzichten, int partij)
     : QDialog(eigenaar)
+    , m_overzichten(overzichten)
 {
     setObjectName(QStringLiteral("frmCorrigeerPartij"));
     setWindowTitle(QStringLiteral("Partijgegevens Corrigeren"));
@@ -377,8 +378,7 @@ void TfrmCorrigeerPartij::PartijVerversen()
 {
     PartijLaden(m_partij);
     TotalenBijwerken();
-    if (DM_Overzichten)
-        DM_Overzichten->DatasetsVerversen();
+    m_overzichten.DatasetsVerversen();
 }
 
 void TfrmCorrigeerPartij::done(int resultaat)

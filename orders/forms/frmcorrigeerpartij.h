@@ -20,10 +20,14 @@ class Dataset;
 
 namespace orders {
 
+class TDM_Overzichten;
+
 class TfrmCorrigeerPartij : public QDialog {
     Q_OBJECT
 public:
-    TfrmCorrigeerPartij(QWidget *eigenaar, int partij);
+    // Lot `partij`; `overzichten` are the overviews that show it, read
+    // again after "Verversen".
+    TfrmCorrigeerPartij(QWidget *eigenaar, TDM_Overzichten &overzichten, int partij);
 
     void PartijLaden(int partij);
     bool HeeftWijzigingen() const;
@@ -57,6 +61,7 @@ private:
     void TotalenBijwerken();
     void bewaar(platform::Dataset *ds);
 
+    TDM_Overzichten &m_overzichten;
     int m_partij = 0;
     platform::DataBinder *m_binder = nullptr;
     platform::DataBinder *m_correctieBinder = nullptr;

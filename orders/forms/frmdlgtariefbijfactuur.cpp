@@ -11,14 +11,14 @@
 
 namespace orders {
 
-TfrmDlg_TariefBijFactuur::TfrmDlg_TariefBijFactuur(QWidget *eigenaar)
+TfrmDlg_TariefBijFactuur::TfrmDlg_TariefBijFactuur(TDM_EKT &ekt, QWidget *eigenaar)
     : QDialog(eigenaar)
 {
     setObjectName(QStringLiteral("frmDlg_TariefBijFactuur"));
     setWindowTitle(QStringLiteral("Tarief Selecteren"));
     cbNieuwTarief = new QComboBox(this);
     cbNieuwTarief->setObjectName(QStringLiteral("cbNieuwTarief"));
-    platform::Dataset &tarieven = *DM_EKT->cdsTarieven;
+    platform::Dataset &tarieven = *ekt.cdsTarieven;
     if (!tarieven.active())
         tarieven.open();
     const int nummer = tarieven.fieldByName(QStringLiteral("NUMMER")).index();

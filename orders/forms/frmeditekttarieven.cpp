@@ -14,9 +14,10 @@
 
 namespace orders {
 
-TfrmEditEKTTarieven::TfrmEditEKTTarieven(QWidget *eigenaar)
+TfrmEditEKTTarieven::TfrmEditEKTTarieven(TDM_EKT &ekt, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_binder(new platform::DataBinder(DM_EKT->cdsTarieven, this))
+    , m_ekt(ekt)
+    , m_binder(new platform::DataBinder(ekt.cdsTarieven, this))
 {
     setObjectName(QStringLiteral("frmEditEKTTarieven"));
     setWindowTitle(QStringLiteral("Kwekergegevens beheren  (EKT)"));
@@ -40,9 +41,9 @@ TfrmEditEKTTarieven::TfrmEditEKTTarieven(QWidget *eigenaar)
                                             {QStringLiteral("KAR"), QStringLiteral("Per Kar")}});
     nietInGebruik->setVisible(false);
     auto *knoppen = platform::OkAnnuleren(this, [this] { OK(); });
-    connect(this, &QDialog::rejected, this, [] {
-        if (DM_EKT->cdsTarieven->editing())
-            DM_EKT->cdsTarieven->cancel();
+    connect(this, &QDialog::rejected, this, [this] {
+        if (m_ekt.cdsTarieven->editing())
+            m_ekt.cdsTarieven->cancel();
     });
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -53,8 +54,8 @@ TfrmEditEKTTarieven::TfrmEditEKTTarieven(QWidget *eigenaar)
 void TfrmEditEKTTarieven::OK()
 {
     m_binder->updateRecord();
-    if (DM_EKT->cdsTarieven->editing())
-        DM_EKT->cdsTarieven->post();
+    if (m_ekt.cdsTarieven->editing())
+        m_ekt.cdsTarieven->post();
     accept();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// One invoicing tariff of DM_EKT (caption as the grower dialog), in the edit
+// One invoicing tariff of the invoice module (caption as the grower dialog), in the edit
 // or insert state its caller put it in: "OK" posts (written at once),
 // "Annuleren" cancels.
 #include <QDialog>
@@ -10,14 +10,17 @@ class DataBinder;
 
 namespace orders {
 
+class TDM_EKT;
+
 class TfrmEditEKTTarieven : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmEditEKTTarieven(QWidget *eigenaar = nullptr);
+    explicit TfrmEditEKTTarieven(TDM_EKT &ekt, QWidget *eigenaar = nullptr);
 
     void OK();
 
 private:
+    TDM_EKT &m_ekt;
     platform::DataBinder *m_binder;
 };
 

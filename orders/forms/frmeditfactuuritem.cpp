@@ -15,9 +15,9 @@
 
 namespace orders {
 
-TfrmEditFactuuritem::TfrmEditFactuuritem(QWidget *eigenaar)
+TfrmEditFactuuritem::TfrmEditFactuuritem(TDM_EKT &ekt, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_binder(new platform::DataBinder(DM_EKT->cdsFactuuritems, this))
+    , m_binder(new platform::DataBinder(ekt.cdsFactuuritems, this))
 {
     setObjectName(QStringLiteral("frmEditFactuuritem"));
     setWindowTitle(QStringLiteral("Gegevensbeheer Factuuritem"));
@@ -34,7 +34,7 @@ TfrmEditFactuuritem::TfrmEditFactuuritem(QWidget *eigenaar)
     m_binder->bind(cbVerplicht, QStringLiteral("VERPLICHT"), QStringLiteral("J"), QStringLiteral("N"));
     form->addRow(cbVerplicht);
     cbBTW = new QComboBox(this);
-    cbBTW->addItems(BTWKeuzes(*DM_EKT->cdsBTW));
+    cbBTW->addItems(BTWKeuzes(*ekt.cdsBTW));
     m_binder->bind(cbBTW, QStringLiteral("BTW"));
     form->addRow(QStringLiteral("BTW"), cbBTW);
     auto *knoppen = platform::OkAnnuleren(this, [this] {

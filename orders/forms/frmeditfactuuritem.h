@@ -1,5 +1,5 @@
 #pragma once
-// "Gegevensbeheer Factuuritem": one invoice item of DM_EKT. It closes with
+// "Gegevensbeheer Factuuritem": one invoice item of the invoice module. It closes with
 // OK or Cancel; its caller decides what happens to the item.
 #include <QDialog>
 
@@ -12,10 +12,12 @@ class DataBinder;
 
 namespace orders {
 
+class TDM_EKT;
+
 class TfrmEditFactuuritem : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmEditFactuuritem(QWidget *eigenaar = nullptr);
+    explicit TfrmEditFactuuritem(TDM_EKT &ekt, QWidget *eigenaar = nullptr);
 
     QCheckBox *cbVerplicht;
     QComboBox *cbBTW;

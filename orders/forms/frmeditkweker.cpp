@@ -38,9 +38,10 @@ QStringList TariefKeuzes(Dataset &tarieven)
 
 } // namespace
 
-TfrmEditKweker::TfrmEditKweker(QWidget *eigenaar, bool metNavigator)
+TfrmEditKweker::TfrmEditKweker(TDM_EKT &ekt, QWidget *eigenaar, bool metNavigator)
     : QDialog(eigenaar)
-    , m_binder(new platform::DataBinder(DM_EKT->cdsKwekers, this))
+    , m_ekt(ekt)
+    , m_binder(new platform::DataBinder(ekt.cdsKwekers, this))
 {
     setObjectName(QStringLiteral("frmEditKweker"));
     setWindowTitle(QStringLiteral("Kwekergegevens beheren  (EKT)"));
@@ -58,7 +59,7 @@ TfrmEditKweker::TfrmEditKweker(QWidget *eigenaar, bool metNavigator)
     }
     cbTarief = new QComboBox(this);
     cbTarief->setObjectName(QStringLiteral("cbTarief"));
-    cbTarief->addItems(TariefKeuzes(*DM_EKT->cdsTarieven));
+    cbTarief->addItems(TariefKeuzes(*m_ekt.cdsTarieven));
     m_binder->bind(cbTarief, QStringLiteral("TARIEF"));
     form->addRow(QStringLiteral("Tarief"), cbTarief);
     cbBTW = new QCheckBox(QStringLiteral("BTW"), this);
@@ -68,7 +69,7 @@ TfrmEditKweker::TfrmEditKweker(QWidget *eigenaar, bool metNavigator)
 
     navigator = new QWidget(this);
     auto *navigatie = new QHBoxLayout(navigator);
-    Dataset *kwekers = DM_EKT->cdsKwekers;
+    Dataset *kwekers = m_ekt.cdsKwekers;
     const std::vector<std::pair<QString, void (Dataset::*)()>> stappen{
         {QStringLiteral("|<"), &Dataset::first}, {QStringLiteral("<"), &Dataset::prior},
         {QStringLiteral(">"), &Dataset::next}, {QStringLiteral(">|"), &Dataset::last}};
@@ -90,9 +91,9 @@ TfrmEditKweker::TfrmEditKweker(QWidget *eigenaar, bool metNavigator)
     connect(knoppen, &QDialogButtonBox::accepted, this, [this] { OK(); });
     connect(knoppen, &QDialogButtonBox::rejected, this, [this] { Annuleren(); });
     // Closing the window any other way cancels as well.
-    connect(this, &QDialog::rejected, this, [] {
-        if (DM_EKT->cdsKwekers->editing())
-            DM_EKT->cdsKwekers->cancel();
+    connect(this, &QDialog::rejected, this, [this] {
+        if (m_ekt.cdsKwekers->editing())
+            m_ekt.cdsKwekers->cancel();
     });
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -103,8 +104,8 @@ TfrmEditKweker::TfrmEditKweker(QWidget *eigenaar, bool metNavigator)
 void TfrmEditKweker::OK()
 {
     m_binder->updateRecord();
-    if (DM_EKT->cdsKwekers->editing())
-        DM_EKT->cdsKwekers->post();
+    if (m_ekt.cdsKwekers->editing())
+        m_ekt.cdsKwekers->post();
     accept();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// "Kwekergegevens beheren  (EKT)": one grower of DM_EKT, in the edit or
+// "Kwekergegevens beheren  (EKT)": one grower of the invoice module, in the edit or
 // insert state its caller put it in. "OK" posts (written at once),
 // "Annuleren" cancels.
 #include <QDialog>
@@ -14,11 +14,13 @@ class DataBinder;
 
 namespace orders {
 
+class TDM_EKT;
+
 class TfrmEditKweker : public QDialog {
     Q_OBJECT
 public:
     // `navigator`: show the record navigator (hidden by the invoicing window).
-    explicit TfrmEditKweker(QWidget *eigenaar = nullptr, bool navigator = true);
+    explicit TfrmEditKweker(TDM_EKT &ekt, QWidget *eigenaar = nullptr, bool navigator = true);
 
     void OK();
     void Annuleren();
@@ -28,6 +30,7 @@ public:
     QWidget *navigator;
 
 private:
+    TDM_EKT &m_ekt;
     platform::DataBinder *m_binder;
 };
 

@@ -17,12 +17,13 @@ namespace orders {
 
 using platform::Dataset;
 
-TfrmEKTTarieven::TfrmEKTTarieven(QWidget *eigenaar)
+TfrmEKTTarieven::TfrmEKTTarieven(TDM_EKT &ekt, QWidget *eigenaar)
     : QDialog(eigenaar)
+    , m_ekt(ekt)
 {
     setObjectName(QStringLiteral("frmEKTTarieven"));
     setWindowTitle(QStringLiteral("Kwekers"));
-    Dataset &tarieven = *DM_EKT->cdsTarieven;
+    Dataset &tarieven = *m_ekt.cdsTarieven;
     if (!tarieven.active())
         tarieven.open();
     QStringList velden;
@@ -69,19 +70,19 @@ TfrmEKTTarieven::TfrmEKTTarieven(QWidget *eigenaar)
 
 void TfrmEKTTarieven::Wijzigen()
 {
-    Dataset &tarieven = *DM_EKT->cdsTarieven;
+    Dataset &tarieven = *m_ekt.cdsTarieven;
     if (tarieven.isEmpty() || tarieven.fieldByName(QStringLiteral("NUMMER")).asInteger() <= 0)
         return;
     tarieven.edit();
-    TfrmEditEKTTarieven(this).exec();
+    TfrmEditEKTTarieven(m_ekt, this).exec();
 }
 
 void TfrmEKTTarieven::Toevoegen()
 {
-    Dataset &tarieven = *DM_EKT->cdsTarieven;
+    Dataset &tarieven = *m_ekt.cdsTarieven;
     tarieven.append();
     tarieven.fieldByName(QStringLiteral("NUMMER")).setValue(core::DM->NextNumber(QStringLiteral("TARIEVEN_FACTURATIE")));
-    TfrmEditEKTTarieven(this).exec();
+    TfrmEditEKTTarieven(m_ekt, this).exec();
 }
 
 } // namespace orders

@@ -1,5 +1,5 @@
 #pragma once
-// The invoicing tariffs of DM_EKT (caption "Kwekers", as the grower list):
+// The invoicing tariffs of the invoice module (caption "Kwekers", as the grower list):
 // the list with change and add; each tariff is edited in its own dialog.
 #include <QDialog>
 
@@ -8,10 +8,12 @@ class QTableView;
 
 namespace orders {
 
+class TDM_EKT;
+
 class TfrmEKTTarieven : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmEKTTarieven(QWidget *eigenaar = nullptr);
+    explicit TfrmEKTTarieven(TDM_EKT &ekt, QWidget *eigenaar = nullptr);
 
     void Wijzigen();
     // A new tariff numbered one above the highest, then its dialog.
@@ -19,6 +21,9 @@ public:
 
     QTableView *grid;
     QPushButton *btnWijzigen;
+
+private:
+    TDM_EKT &m_ekt;
 };
 
 } // namespace orders

@@ -45,12 +45,12 @@ QString BerichtTypeTekst(int code)
     }
 }
 
-TfrmEKTVoorloopscherm::TfrmEKTVoorloopscherm(QWidget *eigenaar)
+TfrmEKTVoorloopscherm::TfrmEKTVoorloopscherm(TDM_EKT &ekt, QWidget *eigenaar)
     : QDialog(eigenaar)
 {
     setObjectName(QStringLiteral("frmEKTVoorloopscherm"));
     setWindowTitle(QStringLiteral("EKT data inzien  "));
-    platform::Dataset *ds = DM_EKT->cdsEKTedit;
+    platform::Dataset *ds = ekt.cdsEKTedit;
     const auto tekst = [ds](const char *veld) {
         const platform::Field *f = ds->active() && !ds->isEmpty() ? ds->findField(QString::fromLatin1(veld)) : nullptr;
         return f ? f->asString() : QString();

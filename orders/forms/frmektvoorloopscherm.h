@@ -1,6 +1,6 @@
 #pragma once
 // "EKT data inzien  ": the clock transactions of one delivery note, read-only
-// (the rows DM_EKT->EKTVanEABOpenen opened in cdsEKTedit): logistics,
+// (the rows TDM_EKT::EKTVanEABOpenen opened in cdsEKTedit): logistics,
 // commercial counts, buyer, message type and time of the first row, and every
 // row as a lot.
 #include <QDialog>
@@ -9,10 +9,12 @@ class QTableView;
 
 namespace orders {
 
+class TDM_EKT;
+
 class TfrmEKTVoorloopscherm : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmEKTVoorloopscherm(QWidget *eigenaar = nullptr);
+    explicit TfrmEKTVoorloopscherm(TDM_EKT &ekt, QWidget *eigenaar = nullptr);
 
     QTableView *grdPartijInfo;
 };

@@ -20,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "platform/field.h"
 #include "platform/reportuitvoer.h"
+#include "platform/wijzigingen.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -100,18 +101,18 @@ void geldFormaat(Dataset &ds, const QStringList &namen)
 
 } // namespace
 
-TfrmFactureren::TfrmFactureren(QWidget *eigenaar, int kweker, bool nieuw, int nummer, int transactie)
+TfrmFactureren::TfrmFactureren(QWidget *eigenaar, TDM_EKT &ekt, int kweker, bool nieuw, int nummer, int transactie)
     : QDialog(eigenaar)
+    , m_ekt(ekt)
     , m_transactie(transactie)
 {
     setObjectName(QStringLiteral("frmFactureren"));
     setWindowTitle(QStringLiteral("Factuur maken"));
-    TDM_EKT &dm = *DM_EKT;
-    m_facturering = std::make_unique<Facturering>(dm, kweker, nieuw, nummer);
-    geldFormaat(*dm.cdsFactuurregels, velden("PRIJS berekendTotaal STARTTARIEF PER_DRUK KARREN_RETOUR Fustkosten "
+    m_facturering = std::make_unique<Facturering>(m_ekt, kweker, nieuw, nummer);
+    geldFormaat(*m_ekt.cdsFactuurregels, velden("PRIJS berekendTotaal STARTTARIEF PER_DRUK KARREN_RETOUR Fustkosten "
                                              "Fustkosten_totaal btw_totaalBedrag"));
-    geldFormaat(*dm.cdsFactuurregels_Overig, velden("PRIJS berekendTotaal BTW_BEDRAG"));
-    geldFormaat(*dm.cdsFactuur, velden("Totaal SUBTOTAAL TOTAAL_KAR_RETOUR TARIEF_LEGBORDEN totaalbedrag_legborden TARIEF_START "
+    geldFormaat(*m_ekt.cdsFactuurregels_Overig, velden("PRIJS berekendTotaal BTW_BEDRAG"));
+    geldFormaat(*m_ekt.cdsFactuur, velden("Totaal SUBTOTAAL TOTAAL_KAR_RETOUR TARIEF_LEGBORDEN totaalbedrag_legborden TARIEF_START "
                                        "totaalbedrag_starts TARIEF_INZET totaalbedrag_Inzetten TOTAAL_OMZET btwbedrag_karren "
                                        "btwbedrag_legborden btwbedrag_starts btwbedrag_inzetten BTW_BEDRAG_OMZET"));
 
@@ -159,7 +160,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, int kweker, bool nieuw, int nu
     auto *factuur = new QWidget(this);
     auto *kwekerVak = new QGroupBox(QStringLiteral("Kweker"), factuur);
     auto *kwekerForm = new QFormLayout(kwekerVak);
-    vakken(dm.cdsKwekers, kwekerForm,
+    vakken(m_ekt.cdsKwekers, kwekerForm,
            {{QStringLiteral("BEDRIJFSNAAM"), QStringLiteral("Bedrijfsnaam")}, {QStringLiteral("NAAM"), QStringLiteral("Naam")},
             {QStringLiteral("FH_NUMMER"), QStringLiteral("Kwekernummer")}, {QStringLiteral("TEL"), QStringLiteral("Telefoon")},
             {QStringLiteral("MOBIEL"), QStringLiteral("Mobiel")}, {QStringLiteral("PC"), QStringLiteral("Postcode")},
@@ -168,7 +169,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, int kweker, bool nieuw, int nu
 
     auto *infoVak = new QGroupBox(QStringLiteral("Factuurinfo"), factuur);
     auto *infoForm = new QFormLayout(infoVak);
-    const QList<QLineEdit *> info = vakken(dm.cdsFactuur, infoForm,
+    const QList<QLineEdit *> info = vakken(m_ekt.cdsFactuur, infoForm,
                                            {{QStringLiteral("FACTUURNR"), QStringLiteral("Factuurnr")},
                                             {QStringLiteral("FACTUURDATUM"), QStringLiteral("Factuurdatum")},
                                             {QStringLiteral("Totaal"), QStringLiteral("TOTAAL TE VOLDOEN")},
@@ -179,7 +180,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, int kweker, bool nieuw, int nu
 
     auto *totalenVak = new QGroupBox(QStringLiteral("Totalen Kloktransacties"), factuur);
     auto *totalenForm = new QFormLayout(totalenVak);
-    vakken(dm.cdsFactuur, totalenForm,
+    vakken(m_ekt.cdsFactuur, totalenForm,
            {{QStringLiteral("TOTAAL_KAR_RETOUR"), QStringLiteral("Karren")},
             {QStringLiteral("AANTAL_LEGBORDEN"), QStringLiteral("Legborden")},
             {QStringLiteral("TARIEF_LEGBORDEN"), QStringLiteral("Tarief legborden")},
@@ -198,7 +199,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, int kweker, bool nieuw, int nu
 
     pnlBTW = new QGroupBox(QStringLiteral("BTW"), factuur);
     pnlBTW->setObjectName(QStringLiteral("pnlBTW"));
-    vakken(dm.cdsFactuur, new QFormLayout(pnlBTW),
+    vakken(m_ekt.cdsFactuur, new QFormLayout(pnlBTW),
            {{QStringLiteral("BTW_PERC_KARREN"), QStringLiteral("% Karren")},
             {QStringLiteral("btwbedrag_karren"), QStringLiteral("BTW karren")},
             {QStringLiteral("BTW_PERC_LEGBORDEN"), QStringLiteral("% Legborden")},
@@ -209,7 +210,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, int kweker, bool nieuw, int nu
             {QStringLiteral("btwbedrag_inzetten"), QStringLiteral("BTW inzetten")},
             {QStringLiteral("BTW_BEDRAG_OMZET"), QStringLiteral("BTW omzet")}});
 
-    gridRegels = grid(factuur, "gridRegels", dm.cdsFactuurregels,
+    gridRegels = grid(factuur, "gridRegels", m_ekt.cdsFactuurregels,
                       {{"DATUM", "Datum"},
                        {"VEILINGCODE", "Veiling"},
                        {"PRODUCTCODE", "Productcode"},
@@ -244,7 +245,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, int kweker, bool nieuw, int nu
     connect(regelWeg, &QPushButton::clicked, this, [this] { RegelVerwijderen(false); });
 
     auto *fustVak = new QGroupBox(QStringLiteral("Fust info"), factuur);
-    gridFusten = grid(fustVak, "gridFusten", dm.cdsFusttotalen,
+    gridFusten = grid(fustVak, "gridFusten", m_ekt.cdsFusttotalen,
                       {{"AANTAL_FUSTEN", "Aantal fusten"},
                        {"FUSTCODE", "Fustcode"},
                        {"FUST_HUUR", "Huur"},
@@ -255,7 +256,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, int kweker, bool nieuw, int nu
     (new QVBoxLayout(fustVak))->addWidget(gridFusten);
 
     auto *overigVak = new QGroupBox(QStringLiteral("Overige Factuurregels"), factuur);
-    gridOverig = grid(overigVak, "gridOverig", dm.cdsFactuurregels_Overig,
+    gridOverig = grid(overigVak, "gridOverig", m_ekt.cdsFactuurregels_Overig,
                       {{"OMSCHRIJVING", "Omschrijving"},
                        {"FUSTINHOUD", "Aantal"},
                        {"PRIJS", "Prijs"},
@@ -294,7 +295,8 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, int kweker, bool nieuw, int nu
 
     // Page "Factuur historie".
     auto *historie = new QWidget(this);
-    gridArchief = grid(historie, "gridArchief", dm.cdsFacturen,
+    m_historie = historie;
+    gridArchief = grid(historie, "gridArchief", m_ekt.cdsFacturen,
                        {{"KWEKER", "Kweker nr."},
                         {"FACTUURNR", "Factuurnummer"},
                         {"FACTUURDATUM", "Factuurdatum"},
@@ -314,7 +316,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, int kweker, bool nieuw, int nu
 
     // Page "Factuuritems".
     auto *items = new QWidget(this);
-    gridItems = grid(items, "gridItems", dm.cdsFactuuritems,
+    gridItems = grid(items, "gridItems", m_ekt.cdsFactuuritems,
                      {{"NUMMER", "Nummer"},
                       {"VOLGNUMMER", "Volgnummer"},
                       {"CODE", "Code"},
@@ -336,12 +338,17 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, int kweker, bool nieuw, int nu
     layout->addLayout(werkbalk);
     layout->addWidget(tabs, 1);
 
-    connect(dm.cdsFactuurregels_Overig, &Dataset::recordChanged, this, [this] { bijwerken(); });
-    connect(dm.cdsFacturen, &Dataset::recordChanged, this, [this] { bijwerken(); });
-    // The history is read when the grower first turns to it.
-    connect(tabs, &QTabWidget::currentChanged, this, [this, historie](int tab) {
-        if (tab == tabs->indexOf(historie))
-            platform::voerBewaaktUit([] { DM_EKT->FacturenTonen(); });
+    connect(m_ekt.cdsFactuurregels_Overig, &Dataset::recordChanged, this, [this] { bijwerken(); });
+    connect(m_ekt.cdsFacturen, &Dataset::recordChanged, this, [this] { bijwerken(); });
+    // The history is read when the grower first turns to it, and again when
+    // invoices changed: at once while it is shown, else when turned to next.
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == tabs->indexOf(m_historie))
+            platform::voerBewaaktUit([this] { m_ekt.FacturenTonen(); });
+    });
+    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this](platform::Gegevens wat) {
+        if (wat == platform::Gegevens::Facturen && m_historie->isVisible())
+            platform::voerBewaaktUit([this] { m_ekt.FacturenTonen(); });
     });
     vulItemKeuze();
     toonBTW();
@@ -368,7 +375,7 @@ void TfrmFactureren::toonBTW()
 // The VAT choice of the items: "21,00 %  H" per rate, in percentage order.
 void TfrmFactureren::vulItemKeuze()
 {
-    Dataset &items = *DM_EKT->cdsFactuuritems;
+    Dataset &items = *m_ekt.cdsFactuuritems;
     cbItem->clear();
     for (int rij = 0; rij < items.viewRowCount(); ++rij) {
         const auto waarde = [&](const char *veld) {
@@ -381,10 +388,10 @@ void TfrmFactureren::vulItemKeuze()
 
 void TfrmFactureren::bijwerken()
 {
-    const Dataset &overig = *DM_EKT->cdsFactuurregels_Overig;
+    const Dataset &overig = *m_ekt.cdsFactuurregels_Overig;
     btnItemOpslaan->setEnabled(overig.active() && !overig.isEmpty()
                                && overig.fieldByName(QStringLiteral("VOLGNUMMER")).asInteger() > 0);
-    const Dataset &archief = *DM_EKT->cdsFacturen;
+    const Dataset &archief = *m_ekt.cdsFacturen;
     btnArchiefPdf->setEnabled(archief.active() && !archief.isEmpty()
                               && !archief.fieldByName(QStringLiteral("BESTAND")).asString().trimmed().isEmpty());
 }
@@ -414,7 +421,7 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
     f.Bewaren();
     if (!voorbeeld)
         f.Nummeren();
-    const QList<platform::Report> paginas = FactuurPaginas(*DM_EKT);
+    const QList<platform::Report> paginas = FactuurPaginas(m_ekt);
     QString bestand;
     if (mail || pdf) {
         bestand = f.PdfBestand(core::DM->Get_MapFacturen());
@@ -431,11 +438,10 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
     }
     if (mail) {
         if (QFileInfo::exists(bestand)) {
-            TfrmMailFactuur venster(this, bestand, DM_EKT->cdsFactuur->fieldByName(QStringLiteral("KWEKER")).asInteger());
+            TfrmMailFactuur venster(this, m_ekt, bestand, m_ekt.cdsFactuur->fieldByName(QStringLiteral("KWEKER")).asInteger());
             venster.exec();
             if (venster.Verzonden()) {
                 f.Verwerkt(bestand);
-                DM_EKT->FacturenVerversen();
                 return;
             }
         } else {
@@ -446,7 +452,6 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
         && platform::dialogs().ask(QStringLiteral("Is de factuur correct verwerkt?"), platform::Buttons::YesNo)
             == platform::Answer::Yes)
         f.Verwerkt(mail || pdf ? bestand : QString());
-    DM_EKT->FacturenVerversen();
 }
 
 void TfrmFactureren::FactuurLayout()
@@ -456,7 +461,7 @@ void TfrmFactureren::FactuurLayout()
 
 void TfrmFactureren::TariefAanpassen()
 {
-    TfrmDlg_TariefBijFactuur keuze(this);
+    TfrmDlg_TariefBijFactuur keuze(m_ekt, this);
     if (keuze.exec() != QDialog::Accepted)
         return;
     const int tarief = keuze.GekozenTarief();
@@ -466,14 +471,14 @@ void TfrmFactureren::TariefAanpassen()
 
 void TfrmFactureren::KwekerWijzigen()
 {
-    TfrmKwekers lijst(this);
+    TfrmKwekers lijst(m_ekt, this);
     lijst.SetSelectiemodus(true);
     lijst.exec();
-    const int gekozen = lijst.Geselecteerd() ? DM_EKT->cdsKwekers->fieldByName(QStringLiteral("FH_NUMMER")).asInteger() : 0;
+    const int gekozen = lijst.Geselecteerd() ? m_ekt.cdsKwekers->fieldByName(QStringLiteral("FH_NUMMER")).asInteger() : 0;
     if (gekozen > 0) {
         m_facturering->KwekerWijzigen(gekozen);
-    } else if (!DM_EKT->cdsKwekers->locate(QStringLiteral("FH_NUMMER"),
-                                           DM_EKT->cdsFactuur->fieldByName(QStringLiteral("KWEKER")).value())) {
+    } else if (!m_ekt.cdsKwekers->locate(QStringLiteral("FH_NUMMER"),
+                                           m_ekt.cdsFactuur->fieldByName(QStringLiteral("KWEKER")).value())) {
         platform::dialogs().warning(QStringLiteral("Let op : fout bij bewaren/selecteren van nieuwe kweker. Controleer de gegevens!"));
     }
     toonBTW();
@@ -483,11 +488,11 @@ void TfrmFactureren::Kwekerdata()
 {
     if (!m_facturering->open())
         return;
-    Dataset &kwekers = *DM_EKT->cdsKwekers;
+    Dataset &kwekers = *m_ekt.cdsKwekers;
     const QVariant tarief = kwekers.fieldByName(QStringLiteral("TARIEF")).value();
     const QString btw = kwekers.fieldByName(QStringLiteral("BTW_RELEVANT")).asString().trimmed();
     kwekers.edit();
-    TfrmEditKweker dialoog(this, false);
+    TfrmEditKweker dialoog(m_ekt, this, false);
     dialoog.exec();
     m_facturering->KwekerGewijzigd(tarief, btw);
     toonBTW();
@@ -506,7 +511,7 @@ void TfrmFactureren::TransactieToevoegen()
 
 void TfrmFactureren::OverigeRegelToevoegen()
 {
-    Dataset &items = *DM_EKT->cdsFactuuritems;
+    Dataset &items = *m_ekt.cdsFactuuritems;
     if (cbItem->currentIndex() < 0 || !items.locate(QStringLiteral("NUMMER"), cbItem->currentData()))
         return;
     m_facturering->OverigeRegelToevoegen();
@@ -526,10 +531,10 @@ void TfrmFactureren::ItemOpslaan()
 
 void TfrmFactureren::NieuwItem()
 {
-    Dataset &items = *DM_EKT->cdsFactuuritems;
+    Dataset &items = *m_ekt.cdsFactuuritems;
     items.append();
     items.post(); // written at once, with its defaults
-    TfrmEditFactuuritem dialoog(this);
+    TfrmEditFactuuritem dialoog(m_ekt, this);
     if (dialoog.exec() == QDialog::Accepted) {
         if (items.editing())
             items.post();
@@ -543,13 +548,13 @@ void TfrmFactureren::NieuwItem()
 
 void TfrmFactureren::ArchiefVerversen()
 {
-    DM_EKT->FacturenOpenen();
+    m_ekt.FacturenOpenen();
     bijwerken();
 }
 
 void TfrmFactureren::ArchiefPdf()
 {
-    const Dataset &archief = *DM_EKT->cdsFacturen;
+    const Dataset &archief = *m_ekt.cdsFacturen;
     if (!archief.active() || archief.isEmpty())
         return;
     // Only a PDF in the invoices folder is opened, as in the other archive views.
@@ -570,7 +575,7 @@ void TfrmFactureren::Verwijderen()
 
 void TfrmFactureren::ArchiefDblClick()
 {
-    const Dataset &archief = *DM_EKT->cdsFacturen;
+    const Dataset &archief = *m_ekt.cdsFacturen;
     if (archief.active() && !archief.isEmpty())
         m_facturering->Openen(archief.fieldByName(QStringLiteral("NUMMER")).asInteger());
     toonBTW();
@@ -591,7 +596,7 @@ void TfrmFactureren::FactuurnummerOpgeven()
         platform::dialogs().error(QStringLiteral("'%1' is geen geldig geheel getal").arg(*tekst));
         return;
     }
-    Dataset &kop = *DM_EKT->cdsFactuur;
+    Dataset &kop = *m_ekt.cdsFactuur;
     if (!kop.editing())
         kop.edit();
     kop.fieldByName(QStringLiteral("FACTUURNR")).setValue(nummer);
@@ -600,7 +605,7 @@ void TfrmFactureren::FactuurnummerOpgeven()
 
 void TfrmFactureren::RegelVerwijderen(bool overig)
 {
-    Dataset &regels = overig ? *DM_EKT->cdsFactuurregels_Overig : *DM_EKT->cdsFactuurregels;
+    Dataset &regels = overig ? *m_ekt.cdsFactuurregels_Overig : *m_ekt.cdsFactuurregels;
     if (!regels.active() || regels.isEmpty())
         return;
     regels.del(); // written at once

@@ -1,8 +1,9 @@
 #pragma once
 // "Factuur maken": the grower's invoice for clock transactions, its lines,
 // totals and VAT, printing, PDF and mail, the invoice archive and the list
-// of invoice items. The work itself is done by Facturering on DM_EKT; this
-// window shows it and passes the user's choices on.
+// of invoice items. The work itself is done by Facturering on the invoice
+// module; this window shows it and passes the user's choices on. The archive
+// tab follows invoices changed elsewhere without a refresh.
 #include "orders/facturering.h"
 
 #include <QDialog>
@@ -29,7 +30,7 @@ public:
     // from the marked transactions; the invoice is saved at once. A new
     // invoice for an unknown grower is not built and ends the action.
     // `transactie` is the main window's current transaction (for adding more).
-    TfrmFactureren(QWidget *eigenaar, int kweker, bool nieuw, int nummer, int transactie = 0);
+    TfrmFactureren(QWidget *eigenaar, TDM_EKT &ekt, int kweker, bool nieuw, int nummer, int transactie = 0);
     ~TfrmFactureren() override;
 
     Facturering &facturering() { return *m_facturering; }
@@ -75,7 +76,9 @@ private:
     void vulItemKeuze();
     void bijwerken();
 
+    TDM_EKT &m_ekt;
     std::unique_ptr<Facturering> m_facturering;
+    QWidget *m_historie = nullptr;
     int m_transactie;
     QList<platform::DataBinder *> m_binders;
 };

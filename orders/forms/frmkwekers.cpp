@@ -17,12 +17,13 @@ namespace orders {
 
 using platform::Dataset;
 
-TfrmKwekers::TfrmKwekers(QWidget *eigenaar)
+TfrmKwekers::TfrmKwekers(TDM_EKT &ekt, QWidget *eigenaar)
     : QDialog(eigenaar)
+    , m_ekt(ekt)
 {
     setObjectName(QStringLiteral("frmKwekers"));
     setWindowTitle(QStringLiteral("Kwekers"));
-    Dataset &kwekers = *DM_EKT->cdsKwekers;
+    Dataset &kwekers = *m_ekt.cdsKwekers;
     if (!kwekers.active())
         kwekers.open();
     const std::vector<std::pair<QString, QString>> kolommen{
@@ -75,7 +76,7 @@ TfrmKwekers::TfrmKwekers(QWidget *eigenaar)
 
 int TfrmKwekers::huidigeKweker() const
 {
-    const Dataset &kwekers = *DM_EKT->cdsKwekers;
+    const Dataset &kwekers = *m_ekt.cdsKwekers;
     return kwekers.active() && !kwekers.isEmpty() ? kwekers.fieldByName(QStringLiteral("FH_NUMMER")).asInteger() : 0;
 }
 
@@ -105,14 +106,14 @@ void TfrmKwekers::Wijzigen()
 {
     if (huidigeKweker() <= 0)
         return;
-    DM_EKT->cdsKwekers->edit();
-    TfrmEditKweker(this).exec();
+    m_ekt.cdsKwekers->edit();
+    TfrmEditKweker(m_ekt, this).exec();
 }
 
 void TfrmKwekers::Toevoegen()
 {
-    DM_EKT->cdsKwekers->append();
-    TfrmEditKweker(this).exec();
+    m_ekt.cdsKwekers->append();
+    TfrmEditKweker(m_ekt, this).exec();
 }
 
 } // namespace orders

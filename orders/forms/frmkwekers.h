@@ -1,5 +1,5 @@
 #pragma once
-// "Kwekers": the growers that are invoiced, kept in DM_EKT. In selection
+// "Kwekers": the growers that are invoiced, kept in the invoice module. In selection
 // mode (the invoicing window's change of grower) "OK" chooses the current
 // grower; the caller then reads Geselecteerd() and takes the grower on which
 // the growers stand.
@@ -10,10 +10,12 @@ class QTableView;
 
 namespace orders {
 
+class TDM_EKT;
+
 class TfrmKwekers : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmKwekers(QWidget *eigenaar = nullptr);
+    explicit TfrmKwekers(TDM_EKT &ekt, QWidget *eigenaar = nullptr);
 
     void SetSelectiemodus(bool aan);
     bool Geselecteerd() const { return m_geselecteerd; }
@@ -32,6 +34,7 @@ private:
     void bijwerken();
     int huidigeKweker() const;
 
+    TDM_EKT &m_ekt;
     bool m_geselecteerd = false;
 };
 

@@ -19,13 +19,13 @@
 
 namespace orders {
 
-TfrmMailFactuur::TfrmMailFactuur(QWidget *eigenaar, const QString &pdf, int kweker)
+TfrmMailFactuur::TfrmMailFactuur(QWidget *eigenaar, TDM_EKT &ekt, const QString &pdf, int kweker)
     : QDialog(eigenaar)
 {
     setObjectName(QStringLiteral("frmMailFactuur"));
     setWindowTitle(QStringLiteral("Neem kontakt op met uw leverancier..."));
     const QString eigenAdres = core::DM->Get_StrValue(QStringLiteral("select first 1 NAW_MAIL from ALGINST"));
-    const FactuurMail mail = FactuurMailVoorKweker(*DM_EKT, pdf, kweker, eigenAdres);
+    const FactuurMail mail = FactuurMailVoorKweker(ekt, pdf, kweker, eigenAdres);
     m_bcc = mail.bcc;
 
     edEmail = new QLineEdit(mail.aan, this);

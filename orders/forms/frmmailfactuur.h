@@ -10,10 +10,12 @@ class QPlainTextEdit;
 
 namespace orders {
 
+class TDM_EKT;
+
 class TfrmMailFactuur : public QDialog {
     Q_OBJECT
 public:
-    TfrmMailFactuur(QWidget *eigenaar, const QString &pdf, int kweker);
+    TfrmMailFactuur(QWidget *eigenaar, TDM_EKT &ekt, const QString &pdf, int kweker);
 
     // "Versturen": the mail with the PDF attached (plain text without it).
     void Versturen();

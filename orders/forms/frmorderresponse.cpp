@@ -56,35 +56,34 @@ QString kolomLayoutBestand()
 
 } // namespace
 
-TfrmOrderresponse::TfrmOrderresponse(QWidget *parent, int ordernummer, int item, bool alleenLezen)
+TfrmOrderresponse::TfrmOrderresponse(QWidget *parent, TDM_ORDERS &orders, TDM_OrderRespons &respons, int ordernummer,
+                                     int item, bool alleenLezen)
     : QDialog(parent)
+    , m_orders(orders)
+    , m_respons(respons)
     , m_ordernummer(ordernummer)
     , m_alleenLezen(alleenLezen)
-    , m_binding(new platform::DataBinder(DM_ORDERS->cdsOrders_Items, this), DM_ORDERS->cdsOrders_Items)
+    , m_binding(new platform::DataBinder(orders.cdsOrders_Items, this), orders.cdsOrders_Items)
 {
     setObjectName(QStringLiteral("frmOrderresponse"));
     setWindowTitle(QStringLiteral("Order Response"));
     setMinimumSize(1000, 650);
-    DM_ORDERS->SetOrdernummer(ordernummer);
+    m_orders.SetOrdernummer(ordernummer);
     // The grids take their columns from the open datasets.
-    DM_ORDERS->OrderDetailsLaden();
-    DM_ORDERS->OpenOrderRegels(ordernummer);
+    m_orders.OrderDetailsLaden();
+    m_orders.OpenOrderRegels(ordernummer);
     maakActies();
     bouwScherm();
     OpenOrder(item);
     if (regelVerstuurd())
         setWindowTitle(QStringLiteral("Order Response - Responsebericht reeds verstuurt. Wijzigen is niet meer mogelijk."));
-    m_c.lbBestellingen->setText(QStringLiteral("BESTELLINGEN (%1)").arg(DM_ORDERS->cdsOrder_Items_lean->recordCount()));
+    m_c.lbBestellingen->setText(QStringLiteral("BESTELLINGEN (%1)").arg(m_orders.cdsOrder_Items_lean->recordCount()));
     CheckVerschillen();
     ZetActies();
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-TfrmOrderresponse::~TfrmOrderresponse()
-{
-    if (DM_ORDERS)
-        DM_ORDERS->SetOnSync(nullptr);
-}
+TfrmOrderresponse::~TfrmOrderresponse() = default;
 
 void TfrmOrderresponse::maakActies()
 {
@@ -182,13 +181,13 @@ void TfrmOrderresponse::bouwScherm()
     rechtsLayout->addLayout(boven);
     auto *midden = new QHBoxLayout;
     midden->addWidget(BouwBelading(rechts, m_binding, m_c), 1);
-    midden->addWidget(BouwProduct(rechts, m_binding), 1);
+    midden->addWidget(BouwProduct(rechts, m_orders, m_binding), 1);
     rechtsLayout->addLayout(midden);
-    rechtsLayout->addWidget(BouwSorteercoden(rechts, acties, m_c));
-    rechtsLayout->addWidget(BouwDetails(rechts, m_binding, acties, m_c), 1);
+    rechtsLayout->addWidget(BouwSorteercoden(rechts, m_orders, acties, m_c));
+    rechtsLayout->addWidget(BouwDetails(rechts, m_orders, m_binding, acties, m_c), 1);
 
     auto *splitter = new QSplitter(this);
-    splitter->addWidget(BouwRegellijst(splitter, m_c, [this](const std::function<void()> &a) { voerUit(a); }));
+    splitter->addWidget(BouwRegellijst(splitter, m_orders, m_c, [this](const std::function<void()> &a) { voerUit(a); }));
     splitter->addWidget(rechts);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
@@ -205,10 +204,10 @@ void TfrmOrderresponse::bouwScherm()
         const QSettings instellingen(ini, QSettings::IniFormat);
         m_c.dbgLean->horizontalHeader()->restoreState(instellingen.value(QStringLiteral("dbgLean_01/Kolommen")).toByteArray());
     }
-    connect(DM_ORDERS->cdsOrder_Items_lean, &Dataset::recordChanged, this, &TfrmOrderresponse::regelGekozen);
+    connect(m_orders.cdsOrder_Items_lean, &Dataset::recordChanged, this, &TfrmOrderresponse::regelGekozen);
     if (auto *transport = qobject_cast<QComboBox *>(m_c.cbTransportmiddel))
         connect(transport, &QComboBox::activated, this, &TfrmOrderresponse::MarkeerOntbrekend);
-    connect(DM_ORDERS->cdsItm_Kenmerken, &Dataset::recordChanged, this, &TfrmOrderresponse::ZetActies);
+    connect(m_orders.cdsItm_Kenmerken, &Dataset::recordChanged, this, &TfrmOrderresponse::ZetActies);
     connect(m_binding.binder(), &platform::DataBinder::errorOccurred, this,
             [](const QString &melding) { platform::dialogs().warning(melding); });
 }
@@ -216,8 +215,8 @@ void TfrmOrderresponse::bouwScherm()
 void TfrmOrderresponse::OpenOrder(int item)
 {
     m_bezig = true;
-    DM_ORDERS->OpenOrderRegels(m_ordernummer);
-    Dataset *lean = DM_ORDERS->cdsOrder_Items_lean;
+    m_orders.OpenOrderRegels(m_ordernummer);
+    Dataset *lean = m_orders.cdsOrder_Items_lean;
     if (lean->active() && !lean->locate(QStringLiteral("ITEM"), item))
         lean->first();
     m_bezig = false;
@@ -227,10 +226,10 @@ void TfrmOrderresponse::OpenOrder(int item)
 
 void TfrmOrderresponse::regelGekozen()
 {
-    Dataset *lean = DM_ORDERS->cdsOrder_Items_lean;
+    Dataset *lean = m_orders.cdsOrder_Items_lean;
     if (m_bezig || !lean->active() || lean->isEmpty())
         return;
-    DM_ORDERS->OpenOrderItem(m_ordernummer, lean->fieldByName(QStringLiteral("ITEM")).asInteger());
+    m_orders.OpenOrderItem(m_ordernummer, lean->fieldByName(QStringLiteral("ITEM")).asInteger());
     OrderSynchroon();
     ZetActies();
 }
@@ -242,7 +241,7 @@ void TfrmOrderresponse::sorteerRegels(int kolom)
     if (veldnaam.isEmpty())
         return;
     m_bezig = true;
-    DM_ORDERS->cdsOrder_Items_lean->setIndexFieldNames(veldnaam == QLatin1String("ITEM") ? veldnaam
+    m_orders.cdsOrder_Items_lean->setIndexFieldNames(veldnaam == QLatin1String("ITEM") ? veldnaam
                                                                                           : veldnaam + QStringLiteral(";ITEM"));
     m_bezig = false;
 }
@@ -251,12 +250,14 @@ void TfrmOrderresponse::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_c.pcDetails->setCurrentIndex(0);
-    DM_ORDERS->SetOnSync([this] { OrderSynchroon(); });
+    if (!m_synchroon)
+        m_synchroon = connect(&m_orders, &TDM_ORDERS::RegelGesynchroniseerd, this, &TfrmOrderresponse::OrderSynchroon);
 }
 
 void TfrmOrderresponse::closeEvent(QCloseEvent *event)
 {
-    DM_ORDERS->SetOnSync(nullptr);
+    disconnect(m_synchroon);
+    m_synchroon = {};
     QDialog::closeEvent(event);
 }
 
@@ -268,7 +269,8 @@ void TfrmOrderresponse::done(int result)
         QSettings instellingen(ini, QSettings::IniFormat);
         instellingen.setValue(QStringLiteral("dbgLean_01/Kolommen"), m_c.dbgLean->horizontalHeader()->saveState());
     }
-    DM_ORDERS->SetOnSync(nullptr);
+    disconnect(m_synchroon);
+    m_synchroon = {};
     QDialog::done(result);
 }
 
@@ -282,20 +284,20 @@ void TfrmOrderresponse::OrderSynchroon()
 
 bool TfrmOrderresponse::regelVerstuurd() const
 {
-    Dataset *regel = DM_ORDERS->cdsOrders_Items;
+    Dataset *regel = m_orders.cdsOrders_Items;
     return regel->active() && !regel->isEmpty() && StatusVergrendeld(veld(regel, "RESPONSE_VERSTUURD"));
 }
 
 void TfrmOrderresponse::ToonOrderInfo()
 {
     int volgnummer = -1;
-    const QString koper = DM_ORDERS->Get_NAD(QStringLiteral("BY"), volgnummer);
+    const QString koper = m_orders.Get_NAD(QStringLiteral("BY"), volgnummer);
     m_c.lbKoperEAN->setText(koper);
     m_c.lbKoperNaam->setText(masterdata::DM_VBN ? masterdata::DM_VBN->GetBedrijfsnaamVolledig(koper) : QString());
-    m_c.memContact->setPlainText(DM_ORDERS->Get_KoperContacten());
-    m_c.lbKweker->setText(QStringLiteral("Kweker:") + DM_ORDERS->Get_PartijInfo(QStringLiteral("SE")));
+    m_c.memContact->setPlainText(m_orders.Get_KoperContacten());
+    m_c.lbKweker->setText(QStringLiteral("Kweker:") + m_orders.Get_PartijInfo(QStringLiteral("SE")));
     volgnummer = -1;
-    const QString overslag = DM_ORDERS->Get_NAD(QStringLiteral("HC"), volgnummer);
+    const QString overslag = m_orders.Get_NAD(QStringLiteral("HC"), volgnummer);
     m_c.edOverslagCode->setText(overslag);
     if (volgnummer < 0) {
         m_c.lbOverslag->clear();
@@ -309,7 +311,7 @@ void TfrmOrderresponse::ToonOrderInfo()
 void TfrmOrderresponse::ToonBijzonderheden()
 {
     QStringList regels;
-    Dataset *voorwaarden = DM_ORDERS->cdsItm_Voorwaarden;
+    Dataset *voorwaarden = m_orders.cdsItm_Voorwaarden;
     if (voorwaarden->active()) {
         const platform::Bookmark plek = voorwaarden->bookmark();
         const platform::Field *omschrijving = voorwaarden->findField(QStringLiteral("Kenmerkomschrijving"));
@@ -320,20 +322,20 @@ void TfrmOrderresponse::ToonBijzonderheden()
         if (voorwaarden->bookmarkValid(plek))
             voorwaarden->gotoBookmark(plek);
     }
-    const QString ordernummer = DM_ORDERS->Get_Referentie(QStringLiteral("ON"));
+    const QString ordernummer = m_orders.Get_Referentie(QStringLiteral("ON"));
     m_c.lbOrdernummer->setText(ordernummer.isEmpty() ? QStringLiteral("LET OP! ORDERNUMMER ONTBREEKT!") : ordernummer);
     m_c.lbOrdernummer->setStyleSheet(ordernummer.isEmpty() ? QStringLiteral("color: red; font-weight: bold;") : QStringLiteral("color: black;"));
     if (!m_c.lbOverslag->text().isEmpty())
         regels << QStringLiteral("Overslaglocatie:") + m_c.lbOverslag->text();
-    const QString agent = DM_ORDERS->Get_PartijInfo(QStringLiteral("SR"));
+    const QString agent = m_orders.Get_PartijInfo(QStringLiteral("SR"));
     if (!agent.isEmpty())
         regels << QStringLiteral("Agent:%1 ").arg(agent);
-    const QString inspectie = DM_ORDERS->Get_PartijInfo(QStringLiteral("FO"));
+    const QString inspectie = m_orders.Get_PartijInfo(QStringLiteral("FO"));
     if (!inspectie.isEmpty())
         regels << QStringLiteral("Inspectie:%1").arg(inspectie);
     m_c.memOrderinfo->setPlainText(regels.join(QLatin1Char('\n')));
 
-    Dataset *regel = DM_ORDERS->cdsOrders_Items;
+    Dataset *regel = m_orders.cdsOrders_Items;
     const bool heeftRegel = regel->active() && !regel->isEmpty();
     m_c.lbBestelling->setText(QStringLiteral("BESTELLING ") + (heeftRegel ? veld(regel, "ITEM") : QString()));
     const QString betaling = heeftRegel ? veld(regel, "BETALING") : QString();
@@ -354,18 +356,18 @@ void TfrmOrderresponse::kleur(QWidget *control, bool anders, const QString &hint
 
 int TfrmOrderresponse::CheckVerschillen()
 {
-    Dataset *regel = DM_ORDERS->cdsOrders_Items;
-    Dataset *ontvangen = DM_ORDERS->_cdsOrders_Items;
+    Dataset *regel = m_orders.cdsOrders_Items;
+    Dataset *ontvangen = m_orders._cdsOrders_Items;
     if (!ontvangen->active() || !regel->active() || regel->isEmpty())
         return 0;
     m_bezig = true;
-    DM_ORDERS->Sync_Orderitems(false);
+    m_orders.Sync_Orderitems(false);
     m_bezig = false;
     QStringList velden;
     for (const GebondenVeld &g : m_binding.gebonden())
         velden << g.veld;
     const RegelVerschillen verschillen =
-        VergelijkRegel(*regel, *ontvangen, velden, *DM_ORDERS->cdsItm_Kenmerken, *DM_ORDERS->_cdsItm_Kenmerken);
+        VergelijkRegel(*regel, *ontvangen, velden, *m_orders.cdsItm_Kenmerken, *m_orders._cdsItm_Kenmerken);
     for (const VeldVerschil &v : verschillen.velden)
         for (const GebondenVeld &g : m_binding.gebonden())
             if (g.veld == v.veld)
@@ -385,7 +387,7 @@ int TfrmOrderresponse::CheckVerschillen()
 
 void TfrmOrderresponse::MarkeerOntbrekend()
 {
-    Dataset *regel = DM_ORDERS->cdsOrders_Items;
+    Dataset *regel = m_orders.cdsOrders_Items;
     if (!regel->active() || regel->isEmpty())
         return;
     const auto rood = [](QWidget *control, bool aan) {
@@ -407,7 +409,7 @@ void TfrmOrderresponse::SetWijzigbaar(bool aan)
     m_wijzigbaar = aan && !m_alleenLezen;
     for (const GebondenVeld &g : m_binding.gebonden()) {
         if (auto *edit = qobject_cast<QLineEdit *>(g.control)) {
-            if (!DM_ORDERS->cdsOrders_Items->fieldByName(g.veld).isCalculated())
+            if (!m_orders.cdsOrders_Items->fieldByName(g.veld).isCalculated())
                 edit->setReadOnly(!m_wijzigbaar);
         } else if (auto *memo = qobject_cast<QPlainTextEdit *>(g.control)) {
             memo->setReadOnly(!m_wijzigbaar);
@@ -426,12 +428,12 @@ void TfrmOrderresponse::SetWijzigbaar(bool aan)
 
 void TfrmOrderresponse::ZetActies()
 {
-    Dataset *regel = DM_ORDERS->cdsOrders_Items;
+    Dataset *regel = m_orders.cdsOrders_Items;
     const bool heeftRegel = regel->active() && !regel->isEmpty();
     const bool verstuurd = regelVerstuurd();
     const int status = heeftRegel ? regel->fieldByName(QStringLiteral("RESP_STATUS")).asInteger() : 0;
     const bool antwoorden = heeftRegel && !verstuurd && !m_alleenLezen;
-    const bool heeftKenmerken = DM_ORDERS->cdsItm_Kenmerken->active() && !DM_ORDERS->cdsItm_Kenmerken->isEmpty();
+    const bool heeftKenmerken = m_orders.cdsItm_Kenmerken->active() && !m_orders.cdsItm_Kenmerken->isEmpty();
     SetWijzigbaar(!verstuurd);
 
     acAkkoord->setEnabled(antwoorden);
@@ -450,7 +452,7 @@ void TfrmOrderresponse::ZetActies()
 
 void TfrmOrderresponse::SetResponseStatus(int status)
 {
-    Dataset *regel = DM_ORDERS->cdsOrders_Items;
+    Dataset *regel = m_orders.cdsOrders_Items;
     if (m_alleenLezen || !regel->active() || regel->isEmpty() || regelVerstuurd())
         return;
     m_binding.binder()->updateRecord();
@@ -459,7 +461,7 @@ void TfrmOrderresponse::SetResponseStatus(int status)
     regel->fieldByName(QStringLiteral("RESP_STATUS")).setValue(status);
     regel->post();
     m_bezig = true;
-    DM_ORDERS->cdsOrder_Items_lean->refresh();
+    m_orders.cdsOrder_Items_lean->refresh();
     m_bezig = false;
     if (regel->changeCount() == 0)
         regel->refresh();
@@ -471,8 +473,8 @@ void TfrmOrderresponse::ItemBewaren()
         return;
     m_binding.binder()->updateRecord();
     m_c.details->updateRecord();
-    for (Dataset *ds : {DM_ORDERS->cdsOrders_Items, DM_ORDERS->cdsItm_Kenmerken, DM_ORDERS->cdsItm_Voorwaarden,
-                        DM_ORDERS->cdsItm_Artikelnummers, DM_ORDERS->cdsItm_Ordernummers}) {
+    for (Dataset *ds : {m_orders.cdsOrders_Items, m_orders.cdsItm_Kenmerken, m_orders.cdsItm_Voorwaarden,
+                        m_orders.cdsItm_Artikelnummers, m_orders.cdsItm_Ordernummers}) {
         if (!ds->editing())
             continue;
         ds->post();
@@ -485,9 +487,9 @@ void TfrmOrderresponse::AllesAkkoord()
 {
     if (!platform::dialogs().confirm(QStringLiteral("Álle (openstaande) regels akkoord geven ? ")))
         return;
-    DM_ORDERS->AllesAkkoord(m_ordernummer);
+    m_orders.AllesAkkoord(m_ordernummer);
     m_bezig = true;
-    DM_ORDERS->cdsOrder_Items_lean->refresh();
+    m_orders.cdsOrder_Items_lean->refresh();
     m_bezig = false;
     regelGekozen();
     platform::dialogs().showMessage(QStringLiteral("Alle regels die nog niet geantwoord waren zijn nu 'akkoord' "));
@@ -495,7 +497,7 @@ void TfrmOrderresponse::AllesAkkoord()
 
 void TfrmOrderresponse::Belading()
 {
-    Dataset *regel = DM_ORDERS->cdsOrders_Items;
+    Dataset *regel = m_orders.cdsOrders_Items;
     if (!regel->active() || regel->isEmpty())
         return;
     const bool vergrendeld = regelVerstuurd() || m_alleenLezen;
@@ -515,7 +517,7 @@ void TfrmOrderresponse::Belading()
 
 void TfrmOrderresponse::kenmerkDialoog()
 {
-    Dataset *kenmerken = DM_ORDERS->cdsItm_Kenmerken;
+    Dataset *kenmerken = m_orders.cdsItm_Kenmerken;
     TfrmEditSorteerkoden dlg(this, kenmerken);
     // OK stores the feature at once; "Annuleren" has put it back as it was.
     if (dlg.exec() == QDialog::Accepted && kenmerken->editing())
@@ -525,8 +527,8 @@ void TfrmOrderresponse::kenmerkDialoog()
 
 void TfrmOrderresponse::KenmerkToevoegen()
 {
-    Dataset *regel = DM_ORDERS->cdsOrders_Items;
-    Dataset *kenmerken = DM_ORDERS->cdsItm_Kenmerken;
+    Dataset *regel = m_orders.cdsOrders_Items;
+    Dataset *kenmerken = m_orders.cdsItm_Kenmerken;
     kenmerken->append();
     kenmerken->fieldByName(QStringLiteral("ORDERNUMMER")).setValue(regel->fieldByName(QStringLiteral("ORDERNUMMER")).value());
     kenmerken->fieldByName(QStringLiteral("ITEM")).setValue(regel->fieldByName(QStringLiteral("ITEM")).value());
@@ -535,13 +537,13 @@ void TfrmOrderresponse::KenmerkToevoegen()
 
 void TfrmOrderresponse::KenmerkWijzigen()
 {
-    if (!DM_ORDERS->cdsItm_Kenmerken->isEmpty())
+    if (!m_orders.cdsItm_Kenmerken->isEmpty())
         kenmerkDialoog();
 }
 
 void TfrmOrderresponse::KenmerkVerwijderen()
 {
-    Dataset *kenmerken = DM_ORDERS->cdsItm_Kenmerken;
+    Dataset *kenmerken = m_orders.cdsItm_Kenmerken;
     if (kenmerken->isEmpty())
         return;
     const QString kenmerk = veld(kenmerken, "KENMERK");
@@ -554,9 +556,9 @@ void TfrmOrderresponse::KenmerkVerwijderen()
     platform::voerUit(QStringLiteral("delete from ORDERITEM_KENMERKEN where ORDERNUMMER = ? and ITEM = ? and KENMERK = ?"),
                       {kenmerken->fieldByName(QStringLiteral("ORDERNUMMER")).value(),
                        kenmerken->fieldByName(QStringLiteral("ITEM")).value(), kenmerk});
-    DM_ORDERS->KenmerkenHerladen();
+    m_orders.KenmerkenHerladen();
     m_bezig = true;
-    DM_ORDERS->Sync_Orderitems(true);
+    m_orders.Sync_Orderitems(true);
     m_bezig = false;
     CheckVerschillen();
 }
@@ -566,7 +568,7 @@ void TfrmOrderresponse::Afdrukken(int tag)
     ItemBewaren();
     ToonOrderInfo();
     const QList<platform::Report> paginas =
-        OrderPaginas(m_ordernummer, tag, DM_ORDERS->cdsOrder_Items_lean->indexFieldNames());
+        OrderPaginas(m_ordernummer, tag, m_orders.cdsOrder_Items_lean->indexFieldNames());
     if (paginas.isEmpty()) {
         platform::dialogs().showMessage(QStringLiteral("Er zijn geen regels om af te drukken"));
         return;
@@ -577,9 +579,9 @@ void TfrmOrderresponse::Afdrukken(int tag)
 void TfrmOrderresponse::Verzenden()
 {
     ItemBewaren();
-    const Dataset *lean = DM_ORDERS->cdsOrder_Items_lean;
+    const Dataset *lean = m_orders.cdsOrder_Items_lean;
     const int item = lean->active() && !lean->isEmpty() ? lean->fieldByName(QStringLiteral("ITEM")).asInteger() : 0;
-    const TDM_OrderRespons::Verzending v = DM_OrderRespons->Verzenden(m_ordernummer, core::MailInstellingenUitAlginst());
+    const TDM_OrderRespons::Verzending v = m_respons.Verzenden(m_ordernummer, core::MailInstellingenUitAlginst());
     using R = TDM_OrderRespons::Verzendresultaat;
     switch (v.resultaat) {
     case R::NietsTeVersturen:
@@ -593,9 +595,9 @@ void TfrmOrderresponse::Verzenden()
         break;
     case R::Verzonden:
         // The overview follows; this window stays on its own order.
-        DM_ORDERS->OpenOrderEnRegelInfo(0, 0);
-        DM_ORDERS->SetOrdernummer(m_ordernummer);
-        DM_ORDERS->OrderDetailsLaden();
+        m_orders.OpenOrderEnRegelInfo(0, 0);
+        m_orders.SetOrdernummer(m_ordernummer);
+        m_orders.OrderDetailsLaden();
         OpenOrder(item);
         platform::dialogs().showMessage(v.melding);
         SetWijzigbaar(false);
@@ -604,11 +606,11 @@ void TfrmOrderresponse::Verzenden()
     }
 }
 
-void OpenOrderresponse(QWidget *parent, int ordernummer, int item)
+void OpenOrderresponse(QWidget *parent, TDM_ORDERS &orders, TDM_OrderRespons &respons, int ordernummer, int item)
 {
     const QString afzender = core::DM->Get_StrValue(
         QStringLiteral("select GLN_COMPANYCODE_SENDER from ORDERS where NUMMER = %1").arg(ordernummer));
-    TfrmOrderresponse venster(parent, ordernummer, item, IsAanbodsbank(afzender));
+    TfrmOrderresponse venster(parent, orders, respons, ordernummer, item, IsAanbodsbank(afzender));
     venster.exec();
 }
 

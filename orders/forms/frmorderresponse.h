@@ -4,7 +4,7 @@
 // for, editable as a counter-proposal, with every value that differs from the
 // order as received coloured yellow ("Check verschillen"). The answers, the
 // loading and feature dialogs, the five prints and sending the response.
-// All data lives in DM_ORDERS; the window binds its controls to it.
+// All data lives in the order module; the window binds its controls to it.
 //
 // A line whose response was mailed keeps its answer: the answer actions are
 // off for it. An offer-bank order opens read-only.
@@ -18,12 +18,16 @@
 
 namespace orders {
 
+class TDM_OrderRespons;
+class TDM_ORDERS;
+
 class TfrmOrderresponse : public QDialog {
     Q_OBJECT
 public:
     // Shows line `item` of order `ordernummer` (the first line when the order
-    // has no such line).
-    TfrmOrderresponse(QWidget *parent, int ordernummer, int item, bool alleenLezen);
+    // has no such line) from `orders`; `respons` checks, writes and sends.
+    TfrmOrderresponse(QWidget *parent, TDM_ORDERS &orders, TDM_OrderRespons &respons, int ordernummer, int item,
+                      bool alleenLezen);
     ~TfrmOrderresponse() override;
 
     int Ordernummer() const { return m_ordernummer; }
@@ -81,6 +85,10 @@ private:
     bool regelVerstuurd() const;
     void kleur(QWidget *control, bool anders, const QString &hint);
 
+    TDM_ORDERS &m_orders;
+    TDM_OrderRespons &m_respons;
+    // Follows the module's line synchronisation while the window is shown.
+    QMetaObject::Connection m_synchroon;
     int m_ordernummer;
     bool m_alleenLezen;
     bool m_wijzigbaar = false;
@@ -91,6 +99,6 @@ private:
 
 // Opens the window modally for line `item` of the order; offer-bank orders
 // open read-only.
-void OpenOrderresponse(QWidget *parent, int ordernummer, int item);
+void OpenOrderresponse(QWidget *parent, TDM_ORDERS &orders, TDM_OrderRespons &respons, int ordernummer, int item);
 
 } // namespace orders

@@ -558,7 +558,7 @@ void TfrmOverzichten::PartijCorrectieOpenen()
         return;
     const int nummer = lot->fieldByName(QStringLiteral("NUMMER")).asInteger();
     try {
-        TfrmCorrigeerPartij venster(this, nummer);
+        TfrmCorrigeerPartij venster(this, *m_dm, nummer);
         venster.exec();
     } catch (const std::exception &fout) {
         // What the window saved before it failed shows all the same; its

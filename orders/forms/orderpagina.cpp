@@ -20,6 +20,7 @@
 #include "orders/forms/frmorderresponse.h"
 #include "orders/forms/pnltest2.h"
 #include "orders/orderafdruk.h"
+#include "orders/ordermodules.h"
 #include "orders/orderoverzicht.h"
 #include "orders/orderresponsesverzenden.h"
 #include "orders/orderverwijderen.h"
@@ -182,9 +183,11 @@ private:
     }
 };
 
-TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, QWidget *parent)
+TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, TDM_ORDERS &orders, TDM_OrderRespons &respons, QWidget *parent)
     : QWidget(parent)
     , m_shell(shell)
+    , m_orders(orders)
+    , m_respons(respons)
 {
     setObjectName(QStringLiteral("frmOrderPagina"));
     const auto knop = [this](const QString &tekst, const char *naam) { return platform::benoemd(new QPushButton(tekst, this), naam); };
@@ -247,7 +250,7 @@ TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, QWidget *parent)
                         QStringLiteral("Alleen verzonden orders tonen"),
                         QStringLiteral("Gereed voor EAB (Geaccept,Verzonden,zonder EAB)")});
 
-    m_lijst = new OrderLijstModel(DM_ORDERS->cdsOrderEnRegelInfo, this);
+    m_lijst = new OrderLijstModel(m_orders.cdsOrderEnRegelInfo, this);
     dbgOrderRegelInfo = new QTableView(this);
     dbgOrderRegelInfo->setObjectName(QStringLiteral("dbgOrderRegelInfo"));
     dbgOrderRegelInfo->setModel(m_lijst);
@@ -293,7 +296,7 @@ TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    QWidget *pnlTest2 = maakPnlTest2(this);
+    QWidget *pnlTest2 = maakPnlTest2(this, m_orders);
     layout->addWidget(pnlTest2);
     layout->addLayout(knoppen);
     layout->addLayout(filterRegel);
@@ -304,7 +307,7 @@ TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, QWidget *parent)
     // Orders stored by the reader, from the mailbox or from a file, show at once.
     connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this,
             [this, herladen = bewaakt([this] { overzichtHerladen(); })](platform::Gegevens wat) {
-                if (wat == platform::Gegevens::Orders && DM_ORDERS->cdsOrderEnRegelInfo->active())
+                if (wat == platform::Gegevens::Orders && m_orders.cdsOrderEnRegelInfo->active())
                     herladen();
             });
     connect(tbOpenOrder, &QPushButton::clicked, this, bewaakt([this] { acOpenOrderExecute(); }));
@@ -363,7 +366,7 @@ int TfrmOrderPagina::Statusfilter() const
 // Titles and widths follow every open: a reopened overview keeps its fields.
 void TfrmOrderPagina::lijstGeopend()
 {
-    Dataset *ds = DM_ORDERS->cdsOrderEnRegelInfo;
+    Dataset *ds = m_orders.cdsOrderEnRegelInfo;
     QStringList velden;
     for (const Kolom &k : standaardKolommen()) {
         if (platform::Field *f = ds->findField(QString::fromLatin1(k.veld))) {
@@ -422,7 +425,7 @@ int TfrmOrderPagina::HuidigItem() const
 
 void TfrmOrderPagina::opRegelZetten(int order, int item, int rijnummer)
 {
-    Dataset *ds = DM_ORDERS->cdsOrderEnRegelInfo;
+    Dataset *ds = m_orders.cdsOrderEnRegelInfo;
     if (ds->isEmpty())
         return;
     if (order > 0 && ds->locate(QStringLiteral("ORDERNUMMER;ITEM"), {order, item}))
@@ -466,14 +469,14 @@ void TfrmOrderPagina::overzichtHerladen()
     const int item = HuidigItem();
     const QModelIndex huidig = dbgOrderRegelInfo->currentIndex();
     const int rijnummer = huidig.isValid() ? huidig.row() + 1 : 0;
-    DM_ORDERS->OpenOrderEnRegelInfo(Periode(), Statusfilter());
+    m_orders.OpenOrderEnRegelInfo(Periode(), Statusfilter());
     lijstGeopend();
     opRegelZetten(order, item, rijnummer);
 }
 
 void TfrmOrderPagina::FilterGewijzigd()
 {
-    DM_ORDERS->OpenOrderEnRegelInfo(Periode(), Statusfilter());
+    m_orders.OpenOrderEnRegelInfo(Periode(), Statusfilter());
     lijstGeopend();
     opRegelZetten(0, 0, 0);
 }
@@ -488,9 +491,9 @@ void TfrmOrderPagina::acOpenOrderExecute()
     }
     {
         core::BezigZolang bezig(m_shell);
-        OpenOrderresponse(m_shell.venster(), order, item);
+        OpenOrderresponse(m_shell.venster(), m_orders, m_respons, order, item);
     }
-    OrderStatusBijwerken(order);
+    OrderStatusBijwerken(m_respons, order);
     acVerversExecute();
 }
 
@@ -527,7 +530,7 @@ void TfrmOrderPagina::AllesAkkoordClick()
                                 platform::Buttons::YesNo)
         != platform::Answer::Yes)
         return;
-    DM_ORDERS->AllesAkkoord(order);
+    m_orders.AllesAkkoord(order);
     platform::dialogs().showMessage(QStringLiteral("Alle regels die nog niet beantwoord waren zijn nu 'akkoord' "));
     acVerversExecute();
 }
@@ -542,7 +545,7 @@ void TfrmOrderPagina::acVerzenden_OrdersExecute()
 
 void TfrmOrderPagina::OrdersVerzenden(core::VerzendRonde &ronde)
 {
-    VerstuurOrderResponses(Periode(), Statusfilter(), core::MailInstellingenUitAlginst(), ronde);
+    VerstuurOrderResponses(m_orders, m_respons, Periode(), Statusfilter(), core::MailInstellingenUitAlginst(), ronde);
     lijstGeopend();
     opRegelZetten(0, 0, 0);
 }
@@ -554,7 +557,7 @@ void TfrmOrderPagina::Afdrukken(int tag)
         platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een order om af te drukken"));
         return;
     }
-    DM_ORDERS->SetOrdernummer(order);
+    m_orders.SetOrdernummer(order);
     const QList<platform::Report> paginas = OrderPaginas(order, tag, {});
     if (paginas.isEmpty()) {
         platform::dialogs().showMessage(QStringLiteral("Er zijn geen regels om af te drukken"));
@@ -677,10 +680,10 @@ void TfrmOrderPagina::MaakRespons()
     const int item = HuidigItem();
     if (order <= 0)
         return;
-    DM_ORDERS->SetOrdernummer(order);
-    if (DM_OrderRespons->WriteOrderResponse(order) <= 0) {
-        if (!DM_OrderRespons->Melding().isEmpty())
-            platform::dialogs().showMessage(DM_OrderRespons->Melding());
+    m_orders.SetOrdernummer(order);
+    if (m_respons.WriteOrderResponse(order) <= 0) {
+        if (!m_respons.Melding().isEmpty())
+            platform::dialogs().showMessage(m_respons.Melding());
         return;
     }
     acVerversExecute();
@@ -694,7 +697,7 @@ void TfrmOrderPagina::ValideerResponsbestanden()
     for (int rij = 0; rij < m_lijst->rowCount(); ++rij) {
         bool ok = true;
         QString melding;
-        DM_OrderRespons->ValidateOrderLine(m_lijst->waarde(rij, QStringLiteral("ORDERNUMMER")).toInt(),
+        m_respons.ValidateOrderLine(m_lijst->waarde(rij, QStringLiteral("ORDERNUMMER")).toInt(),
                                            m_lijst->waarde(rij, QStringLiteral("ITEM")).toInt(), ok, melding);
         if (!ok)
             platform::dialogs().warning(melding);
@@ -725,16 +728,17 @@ namespace {
 // as the page.
 class OrderpaginaVensters final : public QObject, public core::Ordervensters {
 public:
-    OrderpaginaVensters(core::Shell &shell, TfrmOrderPagina *pagina)
+    OrderpaginaVensters(core::Shell &shell, const OrderModules &modules, TfrmOrderPagina *pagina)
         : QObject(pagina)
         , m_shell(shell)
+        , m_modules(modules)
         , m_pagina(pagina)
     {
     }
     void ToonEKTVanEAB(int eab) override
     {
-        DM_EKT->EKTVanEABOpenen(eab);
-        m_shell.ToonForm<TfrmEKTVoorloopscherm>();
+        m_modules.ekt.EKTVanEABOpenen(eab);
+        m_shell.ToonForm([this](QWidget *eigenaar) { return std::make_unique<TfrmEKTVoorloopscherm>(m_modules.ekt, eigenaar); });
     }
     void OrdersVerversen() override { m_pagina->acVerversExecute(); }
     std::optional<core::GekozenBestelling> KiesBestelling(QWidget *eigenaar, const QString &koperEan,
@@ -748,18 +752,22 @@ public:
                                        rij.fieldByName(QStringLiteral("ITEM")).asInteger(),
                                        rij.fieldByName(QStringLiteral("KOPER_EAN")).asString().trimmed()};
     }
-    void ToonOrderrespons(QWidget *eigenaar, int order, int item) override { OpenOrderresponse(eigenaar, order, item); }
+    void ToonOrderrespons(QWidget *eigenaar, int order, int item) override
+    {
+        OpenOrderresponse(eigenaar, m_modules.orders, m_modules.orderRespons, order, item);
+    }
 
 private:
     core::Shell &m_shell;
+    OrderModules m_modules;
     TfrmOrderPagina *m_pagina;
 };
 
 } // namespace
 
-void installeerOrderPagina(core::Shell &shell)
+void installeerOrderPagina(core::Shell &shell, const OrderModules &modules)
 {
-    auto *pagina = new TfrmOrderPagina(shell);
+    auto *pagina = new TfrmOrderPagina(shell, modules.orders, modules.orderRespons);
     shell.vulPagina(QStringLiteral("tsOrders"), pagina);
     shell.menuActie(QStringLiteral("orders.open"), [pagina] { pagina->acOpenOrderExecute(); });
     shell.menuActie(QStringLiteral("orders.verversen"), [pagina] { pagina->acVerversExecute(); });
@@ -775,7 +783,7 @@ void installeerOrderPagina(core::Shell &shell)
     shell.menuActie(QStringLiteral("test.valideer"), [pagina] { pagina->ValideerResponsbestanden(); });
     shell.menuActie(QStringLiteral("test.testorder"), [pagina] { pagina->TestOrderVersturen(); });
     platform::voerBewaaktUit([pagina] { pagina->acVerversExecute(); });
-    shell.installeerVensters(*new OrderpaginaVensters(shell, pagina));
+    shell.installeerVensters(*new OrderpaginaVensters(shell, modules, pagina));
 }
 
 } // namespace orders

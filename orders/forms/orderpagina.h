@@ -21,12 +21,15 @@ struct VerzendRonde;
 namespace orders {
 
 class OrderLijstModel;
+class TDM_OrderRespons;
+class TDM_ORDERS;
+struct OrderModules;
 struct OverzichtRegel;
 
 class TfrmOrderPagina : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmOrderPagina(core::Shell &shell, QWidget *parent = nullptr);
+    TfrmOrderPagina(core::Shell &shell, TDM_ORDERS &orders, TDM_OrderRespons &respons, QWidget *parent = nullptr);
     ~TfrmOrderPagina() override;
 
     // "Verversen": the overview opened again and put back on the same order
@@ -101,11 +104,13 @@ private:
     void kolommenBewaren();
 
     core::Shell &m_shell;
+    TDM_ORDERS &m_orders;
+    TDM_OrderRespons &m_respons;
     OrderLijstModel *m_lijst;
     bool m_testModus = false;
 };
 
 // Puts the page on the main window with its menu items.
-void installeerOrderPagina(core::Shell &shell);
+void installeerOrderPagina(core::Shell &shell, const OrderModules &modules);
 
 } // namespace orders

@@ -150,12 +150,12 @@ QWidget *BouwBijzonderheden(QWidget *ouder, OrderresponsControls &c)
     return bijzonderheden;
 }
 
-QWidget *BouwRegellijst(QWidget *ouder, OrderresponsControls &c, const Uitvoerder &voerUit)
+QWidget *BouwRegellijst(QWidget *ouder, TDM_ORDERS &orders, OrderresponsControls &c, const Uitvoerder &voerUit)
 {
     auto *paneel = new QWidget(ouder);
     auto *layout = new QVBoxLayout(paneel);
     layout->setContentsMargins(0, 0, 0, 0);
-    Dataset *lean = DM_ORDERS->cdsOrder_Items_lean;
+    Dataset *lean = orders.cdsOrder_Items_lean;
     auto *model = new RegellijstModel(lean, paneel);
     c.dbgLean = detailGrid(paneel, "dbgLean", lean, model,
                          {{"ORDERNUMMER", "Order"}, {"ITEM", "n"}, {"RESP_STATUS", "Respons"}, {"PRODUCTCODE", "Product"},
@@ -271,7 +271,7 @@ QWidget *BouwBelading(QWidget *ouder, RegelBinding &koppel, OrderresponsControls
     return groep;
 }
 
-QWidget *BouwProduct(QWidget *ouder, RegelBinding &koppel)
+QWidget *BouwProduct(QWidget *ouder, TDM_ORDERS &orders, RegelBinding &koppel)
 {
     auto *groep = new QGroupBox(QStringLiteral("PRODUCT"), ouder);
     auto *formulier = new QFormLayout(groep);
@@ -284,8 +284,8 @@ QWidget *BouwProduct(QWidget *ouder, RegelBinding &koppel)
     auto *edOmschrijving = koppel(new QLineEdit(groep), "OMSCHRIJVING");
     edOmschrijving->setObjectName(QStringLiteral("edOMSCHRIJVING"));
     formulier->addRow(QStringLiteral("Eigen omschrijv."), edOmschrijving);
-    QObject::connect(DM_ORDERS->cdsOrders_Items, &Dataset::recordChanged, lbProductnaam, [lbProductnaam] {
-        Dataset *regel = DM_ORDERS->cdsOrders_Items;
+    Dataset *regel = orders.cdsOrders_Items;
+    QObject::connect(regel, &Dataset::recordChanged, lbProductnaam, [lbProductnaam, regel] {
         lbProductnaam->setText(masterdata::DM_VBN && regel->active() && !regel->isEmpty()
                                    ? masterdata::DM_VBN->GetProductnaam(regel->fieldByName(QStringLiteral("PRODUCTCODE")).asInteger())
                                    : QString());
@@ -293,11 +293,11 @@ QWidget *BouwProduct(QWidget *ouder, RegelBinding &koppel)
     return groep;
 }
 
-QWidget *BouwSorteercoden(QWidget *ouder, const OrderresponsActies &acties, OrderresponsControls &c)
+QWidget *BouwSorteercoden(QWidget *ouder, TDM_ORDERS &orders, const OrderresponsActies &acties, OrderresponsControls &c)
 {
     auto *groep = new QGroupBox(QStringLiteral("Sorteercoden"), ouder);
     auto *layout = new QHBoxLayout(groep);
-    Dataset *kenmerken = DM_ORDERS->cdsItm_Kenmerken;
+    Dataset *kenmerken = orders.cdsItm_Kenmerken;
     c.dbgKenmerken = detailGrid(groep, "dbgKenmerken", kenmerken, new KenmerkenModel(kenmerken, groep),
                               {{"KENMERK", "sk"}, {"WAARDE", "Waarde"}, {"Kenmerkomschrijving", "omschrijving"},
                                {"Waardeomschrijving", "Waardeomschrijving"}, {"ORGINEEL", "org"}});
@@ -333,7 +333,8 @@ QWidget *BouwSorteercoden(QWidget *ouder, const OrderresponsActies &acties, Orde
     return groep;
 }
 
-QWidget *BouwDetails(QWidget *ouder, RegelBinding &koppel, const OrderresponsActies &acties, OrderresponsControls &c)
+QWidget *BouwDetails(QWidget *ouder, TDM_ORDERS &orders, RegelBinding &koppel, const OrderresponsActies &acties,
+                     OrderresponsControls &c)
 {
     c.pcDetails = new QTabWidget(ouder);
     c.pcDetails->setObjectName(QStringLiteral("pcDetails"));
@@ -347,7 +348,7 @@ QWidget *BouwDetails(QWidget *ouder, RegelBinding &koppel, const OrderresponsAct
     auto *product = new QWidget(c.pcDetails);
     auto *productLayout = new QVBoxLayout(product);
     productLayout->addWidget(new QLabel(QStringLiteral("Additionele Artikelnummers (ter inzage, niet wijzigbaar)"), product));
-    Dataset *artikelen = DM_ORDERS->cdsItm_Artikelnummers;
+    Dataset *artikelen = orders.cdsItm_Artikelnummers;
     productLayout->addWidget(detailGrid(product, "dbgArtikelnummers", artikelen, new platform::DatasetModel(artikelen, product),
                                         {{"ARTIKELNUMMER", "Artnr."}, {"Typeomschrijving", "Soort Artikelnr"}, {"BRON", "BRON"}}));
     auto *productForm = new QFormLayout;
@@ -418,14 +419,14 @@ QWidget *BouwDetails(QWidget *ouder, RegelBinding &koppel, const OrderresponsAct
     financieelForm->addRow(QStringLiteral("Prijsspecificatie:"), koppel(cbPrijsSpec, "PRIJS_SPECIFICATIE"));
     c.pcDetails->addTab(financieel, QStringLiteral("Financiele details"));
 
-    Dataset *referenties = DM_ORDERS->cdsItm_Ordernummers;
+    Dataset *referenties = orders.cdsItm_Ordernummers;
     c.pcDetails->addTab(detailGrid(c.pcDetails, "dbgReferenties", referenties, new platform::DatasetModel(referenties, c.pcDetails),
                                  {{"soort", "Referentie"}, {"REFERENTIE", "Waarde"}}),
                       QStringLiteral("Referenties"));
 
     auto *voorwaarden = new QWidget(c.pcDetails);
     auto *voorwaardenLayout = new QVBoxLayout(voorwaarden);
-    Dataset *vw = DM_ORDERS->cdsItm_Voorwaarden;
+    Dataset *vw = orders.cdsItm_Voorwaarden;
     auto *dbgVoorwaarden = detailGrid(voorwaarden, "dbgVoorwaarden", vw, new platform::DatasetModel(vw, voorwaarden),
                                       {{"RESPONSE", "Response"}, {"Omschrijving", "Omschrijving"}, {"TEKST", "Tekst"},
                                        {"KENMERK", "Kenmerk"}, {"KENMERK_WAARDE", "Waarde"}});

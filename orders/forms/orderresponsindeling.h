@@ -27,6 +27,8 @@ class Dataset;
 
 namespace orders {
 
+class TDM_ORDERS;
+
 // A control bound to a field of the current line.
 struct GebondenVeld {
     QWidget *control;
@@ -100,12 +102,13 @@ struct OrderresponsActies {
 using Uitvoerder = std::function<void(const std::function<void()> &)>;
 
 QToolBar *BouwActiebalk(QWidget *ouder, const OrderresponsActies &acties, OrderresponsControls &c);
-QWidget *BouwRegellijst(QWidget *ouder, OrderresponsControls &c, const Uitvoerder &voerUit);
+QWidget *BouwRegellijst(QWidget *ouder, TDM_ORDERS &orders, OrderresponsControls &c, const Uitvoerder &voerUit);
 QWidget *BouwBijzonderheden(QWidget *ouder, OrderresponsControls &c);
 QWidget *BouwOrdergegevens(QWidget *ouder, RegelBinding &koppel, OrderresponsControls &c);
 QWidget *BouwBelading(QWidget *ouder, RegelBinding &koppel, OrderresponsControls &c);
-QWidget *BouwProduct(QWidget *ouder, RegelBinding &koppel);
-QWidget *BouwSorteercoden(QWidget *ouder, const OrderresponsActies &acties, OrderresponsControls &c);
-QWidget *BouwDetails(QWidget *ouder, RegelBinding &koppel, const OrderresponsActies &acties, OrderresponsControls &c);
+QWidget *BouwProduct(QWidget *ouder, TDM_ORDERS &orders, RegelBinding &koppel);
+QWidget *BouwSorteercoden(QWidget *ouder, TDM_ORDERS &orders, const OrderresponsActies &acties, OrderresponsControls &c);
+QWidget *BouwDetails(QWidget *ouder, TDM_ORDERS &orders, RegelBinding &koppel, const OrderresponsActies &acties,
+                     OrderresponsControls &c);
 
 } // namespace orders

@@ -19,9 +19,9 @@ namespace {
 
 // "allee data ophalen": the overview closed and opened again on the same
 // statement, so the time of a bare reload can be seen between the two texts.
-void AlleDataOphalen()
+void AlleDataOphalen(TDM_ORDERS &orders)
 {
-    platform::Dataset *overzicht = DM_ORDERS->cdsOrderEnRegelInfo;
+    platform::Dataset *overzicht = orders.cdsOrderEnRegelInfo;
     overzicht->close();
     platform::dialogs().showMessage(QStringLiteral("Refresh_Orderinfo"));
     overzicht->open();
@@ -30,7 +30,7 @@ void AlleDataOphalen()
 
 } // namespace
 
-QWidget *maakPnlTest2(QWidget *ouder)
+QWidget *maakPnlTest2(QWidget *ouder, TDM_ORDERS &orders)
 {
     auto *paneel = new QFrame(ouder);
     paneel->setObjectName(QStringLiteral("pnlTest2"));
@@ -41,7 +41,7 @@ QWidget *maakPnlTest2(QWidget *ouder)
     berekenen->setObjectName(QStringLiteral("cbCalcFields"));
     berekenen->setChecked(true);
     QObject::connect(berekenen, &QCheckBox::toggled, paneel,
-                     [](bool aan) { platform::voerBewaaktUit([aan] { DM_ORDERS->OverzichtBerekenen(aan); }); });
+                     [&orders](bool aan) { platform::voerBewaaktUit([&orders, aan] { orders.OverzichtBerekenen(aan); }); });
     rij->addWidget(berekenen);
 
     const auto knop = [&](const QString &tekst, std::function<void()> actie) {
@@ -52,7 +52,7 @@ QWidget *maakPnlTest2(QWidget *ouder)
     // The guard rolls back only what an aborted action opened: this transaction stays open until "commit".
     knop(QStringLiteral("DM.TransactieSTart"), [] { core::DM->StartTransactie(); });
     knop(QStringLiteral("commit"), [] { core::DM->CommitTransactie(); });
-    knop(QStringLiteral("allee data ophalen"), AlleDataOphalen);
+    knop(QStringLiteral("allee data ophalen"), [&orders] { AlleDataOphalen(orders); });
     rij->addStretch(1);
 
     paneel->hide();

@@ -6,7 +6,10 @@ class QWidget;
 
 namespace orders {
 
-// The panel `pnlTest2` with its four controls, hidden; the page shows it in test mode.
-QWidget *maakPnlTest2(QWidget *ouder);
+class TDM_ORDERS;
+
+// The panel `pnlTest2` with its four controls over the overview of `orders`,
+// hidden; the page shows it in test mode.
+QWidget *maakPnlTest2(QWidget *ouder, TDM_ORDERS &orders);
 
 } // namespace orders

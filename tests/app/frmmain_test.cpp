@@ -13,9 +13,11 @@
 #include "deliverynotes/forms/eabpagina.h"
 #include "deliverynotes/installatie.h"
 #include "masterdata/dmvbn.h"
+#include "orders/dmekt.h"
 #include "orders/dmorderrespons.h"
 #include "orders/dmorders.h"
 #include "orders/forms/orderpagina.h"
+#include "orders/ordermodules.h"
 #include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "tests/core/upgradeomgeving.h"
@@ -184,7 +186,8 @@ TEST(TfrmMain, TestModeSecondPanelOnTheOrdersPage)
 {
     Hoofdvenster h;
     orders::TDM_ORDERS dmOrders;
-    orders::TDM_OrderRespons respons;
+    orders::TDM_OrderRespons respons{dmOrders};
+    orders::TDM_EKT ekt;
     // A line as the reader stores it: the working row and its received copy.
     const auto regel = [&](int item) {
         for (const char *tabel : {"ORDERS_ITEMS", "ORG_ORDERS_ITEMS"})
@@ -196,7 +199,7 @@ TEST(TfrmMain, TestModeSecondPanelOnTheOrdersPage)
     h.fx.dm.ExecSQL(QStringLiteral("insert into ORDERS (NUMMER, BERICHT_ID, TIJDSTEMPEL, STATUS) values (1, 'B1', current_timestamp, 0)"));
     regel(1);
     TfrmMain frm;
-    orders::installeerOrderPagina(frm);
+    orders::installeerOrderPagina(frm, {dmOrders, respons, ekt});
     frm.setGeometry(QRect(QPoint(0, 0), testsupport::KleinScherm));
     frm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));

@@ -46,7 +46,7 @@ TEST(Opstarten, ANewDatabaseStartsWithoutAQuestionAndShowsTheMainWindow)
         EXPECT_EQ(dialogs.texts(), QStringList{});
         EXPECT_TRUE(p->frmMain->MenuActie(QStringLiteral("beheer.kopers"))->isEnabled());
         // The clock-transaction module is made and opened at start.
-        EXPECT_EQ(orders::DM_EKT, p->dmEkt.get());
+        ASSERT_NE(p->dmEkt, nullptr);
         EXPECT_TRUE(p->dmEkt->cdsEKT->active() && p->dmEkt->cdsKwekers->active());
 
         // The folders of the settings exist, under the data folder.

@@ -8,9 +8,11 @@
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/installatie.h"
 #include "messaging/installatie.h"
+#include "orders/dmekt.h"
 #include "orders/dmorderrespons.h"
 #include "orders/dmorders.h"
 #include "orders/forms/orderpagina.h"
+#include "orders/ordermodules.h"
 #include "tests/messaging/berichtfixture.h"
 #include "tests/support/eabpaginafixture.h"
 #include "tests/support/mailservers.h"
@@ -153,10 +155,11 @@ TEST(TfrmMainMail, ANewOrderAppearsInTheOrdersList)
     core::TDMAlg alg;
     deliverynotes::TDM_EAB eab;
     orders::TDM_ORDERS dmOrders;
-    orders::TDM_OrderRespons respons;
+    orders::TDM_OrderRespons respons{dmOrders};
+    orders::TDM_EKT ekt;
     TfrmMain frm;
     messaging::installeer(frm);
-    orders::installeerOrderPagina(frm);
+    orders::installeerOrderPagina(frm, {dmOrders, respons, ekt});
     frm.show();
     auto *pagina = frm.findChild<orders::TfrmOrderPagina *>();
     ASSERT_TRUE(pagina);
@@ -189,7 +192,7 @@ TEST(TfrmMainMail, AQuestionOfTheReaderWaitsOnlyInARoundTheGrowerStarted)
     core::TDMAlg alg;
     deliverynotes::TDM_EAB eab;
     orders::TDM_ORDERS dmOrders;
-    orders::TDM_OrderRespons respons;
+    orders::TDM_OrderRespons respons{dmOrders};
     TfrmMain frm;
     messaging::installeer(frm);
     frm.show();

@@ -46,27 +46,27 @@ protected:
 TEST_F(OrderModule, GettersFollowTheCurrentLine)
 {
     vulOrder();
-    DM_ORDERS->SetOrdernummer(1);
-    DM_ORDERS->OrderDetailsLaden();
-    platform::Dataset &regels = *DM_ORDERS->cdsOrders_Items;
+    o.dmOrders.SetOrdernummer(1);
+    o.dmOrders.OrderDetailsLaden();
+    platform::Dataset &regels = *o.dmOrders.cdsOrders_Items;
     ASSERT_EQ(regels.recordCount(), 2);
     EXPECT_EQ(regels.fieldByName(QStringLiteral("ITEM")).asInteger(), 1);
-    EXPECT_EQ(DM_ORDERS->Get_NAD_EAN(QStringLiteral("BY")), QStringLiteral("8712345000027"));
-    EXPECT_EQ(DM_ORDERS->Get_Referentie(QStringLiteral("ON")), QString());
-    EXPECT_EQ(DM_ORDERS->Get_NAD_EAN(QStringLiteral("DP")), QString());
+    EXPECT_EQ(o.dmOrders.Get_NAD_EAN(QStringLiteral("BY")), QStringLiteral("8712345000027"));
+    EXPECT_EQ(o.dmOrders.Get_Referentie(QStringLiteral("ON")), QString());
+    EXPECT_EQ(o.dmOrders.Get_NAD_EAN(QStringLiteral("DP")), QString());
 
     int synchroon = 0;
-    DM_ORDERS->SetOnSync([&] { ++synchroon; });
+    QObject::connect(&o.dmOrders, &orders::TDM_ORDERS::RegelGesynchroniseerd, [&] { ++synchroon; });
     regels.next();
-    DM_ORDERS->Sync_Orderitems(false);
+    o.dmOrders.Sync_Orderitems(false);
     EXPECT_EQ(synchroon, 1);
-    EXPECT_EQ(DM_ORDERS->Get_NAD_EAN(QStringLiteral("BY")), QStringLiteral("8712345000003"));
-    EXPECT_EQ(DM_ORDERS->Get_Referentie(QStringLiteral("ON")), QStringLiteral("PO-2"));
-    EXPECT_EQ(DM_ORDERS->Get_Artikelnummer(QStringLiteral("CC")), QStringLiteral("A200"));
-    EXPECT_EQ(DM_ORDERS->_cdsOrders_Items->fieldByName(QStringLiteral("ITEM")).asInteger(), 2);
+    EXPECT_EQ(o.dmOrders.Get_NAD_EAN(QStringLiteral("BY")), QStringLiteral("8712345000003"));
+    EXPECT_EQ(o.dmOrders.Get_Referentie(QStringLiteral("ON")), QStringLiteral("PO-2"));
+    EXPECT_EQ(o.dmOrders.Get_Artikelnummer(QStringLiteral("CC")), QStringLiteral("A200"));
+    EXPECT_EQ(o.dmOrders._cdsOrders_Items->fieldByName(QStringLiteral("ITEM")).asInteger(), 2);
     // Going to (and calculating) the other line moves no details.
     regels.first();
-    EXPECT_EQ(DM_ORDERS->cdsItm_NAD->fieldByName(QStringLiteral("ORDERITEM")).asInteger(), 2);
+    EXPECT_EQ(o.dmOrders.cdsItm_NAD->fieldByName(QStringLiteral("ORDERITEM")).asInteger(), 2);
     EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
 }
 
@@ -74,9 +74,9 @@ TEST_F(OrderModule, SentLineKeepsItsAnswer)
 {
     vulOrder();
     o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = 'J' where ITEM = 1"));
-    DM_ORDERS->SetOrdernummer(1);
-    DM_ORDERS->OrderDetailsLaden();
-    platform::Dataset &regels = *DM_ORDERS->cdsOrders_Items;
+    o.dmOrders.SetOrdernummer(1);
+    o.dmOrders.OrderDetailsLaden();
+    platform::Dataset &regels = *o.dmOrders.cdsOrders_Items;
     regels.edit();
     regels.fieldByName(QStringLiteral("RESP_STATUS")).setValue(7);
     EXPECT_THROW(regels.post(), platform::SilentAbort);
@@ -92,9 +92,9 @@ TEST_F(OrderModule, SentLineKeepsItsAnswer)
 TEST_F(OrderModule, WriteBackErrorReachesTheUser)
 {
     vulOrder();
-    DM_ORDERS->SetOrdernummer(1);
-    DM_ORDERS->OrderDetailsLaden();
-    platform::Dataset &regels = *DM_ORDERS->cdsOrders_Items;
+    o.dmOrders.SetOrdernummer(1);
+    o.dmOrders.OrderDetailsLaden();
+    platform::Dataset &regels = *o.dmOrders.cdsOrders_Items;
     // Someone else removed the line meanwhile.
     o.fx.dm.ExecSQL(QStringLiteral("delete from ORDERS_ITEMS where ITEM = 1"));
     regels.edit();
@@ -117,36 +117,36 @@ TEST_F(OrderModule, OverviewLoadLeavesTheCurrentOrderUnread)
     const QHash<int, QString> koper{{1, QStringLiteral("8712345000027")}, {2, QStringLiteral("8712345000010")}};
     platform::LogRecorder log;
     const auto geopend = [&log] { return log.texts(platform::LogChannel::Sql).filter(QStringLiteral("Open SQLQuery: ")); };
-    DM_ORDERS->SetOrdernummer(1);
-    DM_ORDERS->OrderDetailsLaden();
+    o.dmOrders.SetOrdernummer(1);
+    o.dmOrders.OrderDetailsLaden();
     log.clear();
 
-    DM_ORDERS->OpenOrderEnRegelInfo(2, 0);
-    DM_ORDERS->OpenOrderEnRegelInfo(2, 0);
+    o.dmOrders.OpenOrderEnRegelInfo(2, 0);
+    o.dmOrders.OpenOrderEnRegelInfo(2, 0);
     EXPECT_EQ(geopend(), QStringList(2, QStringLiteral("Open SQLQuery: cdsOrderEnRegelInfo")));
-    EXPECT_FALSE(DM_ORDERS->cdsOrders->active());
-    const int eerste = DM_ORDERS->cdsOrderEnRegelInfo->fieldByName(QStringLiteral("ORDERNUMMER")).asInteger();
-    EXPECT_EQ(DM_ORDERS->Ordernummer, eerste);
+    EXPECT_FALSE(o.dmOrders.cdsOrders->active());
+    const int eerste = o.dmOrders.cdsOrderEnRegelInfo->fieldByName(QStringLiteral("ORDERNUMMER")).asInteger();
+    EXPECT_EQ(o.dmOrders.Ordernummer, eerste);
 
     log.clear();
-    EXPECT_EQ(DM_ORDERS->Get_NAD_EAN(QStringLiteral("BY")), koper.value(eerste));
+    EXPECT_EQ(o.dmOrders.Get_NAD_EAN(QStringLiteral("BY")), koper.value(eerste));
     const qsizetype gelezen = geopend().size();
     EXPECT_GT(gelezen, 0);
     // A pending edit of the loaded line stays while the details are read again.
-    platform::Dataset &regels = *DM_ORDERS->cdsOrders_Items;
+    platform::Dataset &regels = *o.dmOrders.cdsOrders_Items;
     regels.edit();
     regels.fieldByName(QStringLiteral("TEKST")).setValue(QStringLiteral("Graag om 6 uur"));
-    DM_ORDERS->OrderDetailsLaden();
-    EXPECT_EQ(DM_ORDERS->Get_NAD_EAN(QStringLiteral("BY")), koper.value(eerste));
+    o.dmOrders.OrderDetailsLaden();
+    EXPECT_EQ(o.dmOrders.Get_NAD_EAN(QStringLiteral("BY")), koper.value(eerste));
     EXPECT_TRUE(regels.editing());
     EXPECT_EQ(geopend().size(), gelezen);
     regels.cancel();
 
     const int ander = eerste == 1 ? 2 : 1;
-    DM_ORDERS->SetOrdernummer(ander);
-    EXPECT_FALSE(DM_ORDERS->cdsItm_NAD->active());
-    EXPECT_EQ(DM_ORDERS->Get_NAD_EAN(QStringLiteral("BY")), koper.value(ander));
-    EXPECT_EQ(DM_ORDERS->cdsOrders->fieldByName(QStringLiteral("NUMMER")).asInteger(), ander);
+    o.dmOrders.SetOrdernummer(ander);
+    EXPECT_FALSE(o.dmOrders.cdsItm_NAD->active());
+    EXPECT_EQ(o.dmOrders.Get_NAD_EAN(QStringLiteral("BY")), koper.value(ander));
+    EXPECT_EQ(o.dmOrders.cdsOrders->fieldByName(QStringLiteral("NUMMER")).asInteger(), ander);
     EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
 }
 
@@ -171,23 +171,23 @@ TEST_F(OrderModule, OverviewStatementPerChoice)
     };
     for (const auto &g : gevallen) {
         o.fx.dialogs.clear();
-        DM_ORDERS->OpenOrderEnRegelInfo(g.periode, g.status);
+        o.dmOrders.OpenOrderEnRegelInfo(g.periode, g.status);
         QStringList items;
-        platform::Dataset &overzicht = *DM_ORDERS->cdsOrderEnRegelInfo;
+        platform::Dataset &overzicht = *o.dmOrders.cdsOrderEnRegelInfo;
         for (overzicht.first(); !overzicht.eof(); overzicht.next())
             items << overzicht.fieldByName(QStringLiteral("ITEM")).asString();
         items.sort();
         EXPECT_EQ(items, g.regels) << g.periode << "/" << g.status;
         EXPECT_EQ(o.fx.dialogs.texts(), g.meldingen);
     }
-    DM_ORDERS->OpenOrderEnRegelInfo(2, 0);
-    platform::Dataset &overzicht = *DM_ORDERS->cdsOrderEnRegelInfo;
+    o.dmOrders.OpenOrderEnRegelInfo(2, 0);
+    platform::Dataset &overzicht = *o.dmOrders.cdsOrderEnRegelInfo;
     ASSERT_TRUE(overzicht.locate(QStringLiteral("ITEM"), 1));
     EXPECT_EQ(overzicht.fieldByName(QStringLiteral("KOPER_EAN")).asString(), QStringLiteral("Bloemen BV"));
     EXPECT_EQ(overzicht.fieldByName(QStringLiteral("calcStatus")).asString(), QStringLiteral("Klaar voor verzenden"));
     EXPECT_EQ(overzicht.fieldByName(QStringLiteral("Statusnummer")).asInteger(), 1);
     EXPECT_EQ(overzicht.fieldByName(QStringLiteral("CONTACTINFO")).asString(), QStringLiteral("Piet, tel: 0297-1"));
-    EXPECT_EQ(DM_ORDERS->Ordernummer, 1);
+    EXPECT_EQ(o.dmOrders.Ordernummer, 1);
 }
 
 // The overview's party columns take the first party of each type by its
@@ -202,8 +202,8 @@ TEST_F(OrderModule, OverviewPartiesAreTheFirstOfTheirType)
                         + QString::fromLatin1(rij));
     o.fx.dm.ExecSQL(QStringLiteral("insert into ORDERITEM_ORDERNUMMERS (ORDERNUMMER, ITEM, NAD_VOLGNUMMER, REFERENTIE_TYPE, REFERENTIE) "
                                    "values (1, 1, 5, 'ON', 'BB-1')"));
-    DM_ORDERS->OpenOrderEnRegelInfo(2, 0);
-    platform::Dataset &overzicht = *DM_ORDERS->cdsOrderEnRegelInfo;
+    o.dmOrders.OpenOrderEnRegelInfo(2, 0);
+    platform::Dataset &overzicht = *o.dmOrders.cdsOrderEnRegelInfo;
     const auto waarden = [&](int item) {
         EXPECT_TRUE(overzicht.locate(QStringLiteral("ITEM"), item));
         QStringList uit;
@@ -239,16 +239,16 @@ TEST_F(OrderModule, FiltersReturnWhatTheirLabelsSay)
         {4, {"1", "3"}},
     };
     for (const auto &[filter, verwacht] : gevallen) {
-        DM_ORDERS->OpenOrderEnRegelInfo(2, filter);
+        o.dmOrders.OpenOrderEnRegelInfo(2, filter);
         QStringList items;
-        platform::Dataset &overzicht = *DM_ORDERS->cdsOrderEnRegelInfo;
+        platform::Dataset &overzicht = *o.dmOrders.cdsOrderEnRegelInfo;
         for (overzicht.first(); !overzicht.eof(); overzicht.next())
             items << overzicht.fieldByName(QStringLiteral("ITEM")).asString();
         items.sort();
         EXPECT_EQ(items, verwacht) << filter;
     }
-    DM_ORDERS->OpenOrderEnRegelInfo(2, 0);
-    platform::Dataset &overzicht = *DM_ORDERS->cdsOrderEnRegelInfo;
+    o.dmOrders.OpenOrderEnRegelInfo(2, 0);
+    platform::Dataset &overzicht = *o.dmOrders.cdsOrderEnRegelInfo;
     ASSERT_TRUE(overzicht.locate(QStringLiteral("ITEM"), 4));
     EXPECT_EQ(overzicht.fieldByName(QStringLiteral("calcStatus")).asString(), QStringLiteral("Openstaand"));
     EXPECT_EQ(overzicht.fieldByName(QStringLiteral("Statusnummer")).asInteger(), 0);
@@ -266,18 +266,18 @@ TEST_F(OrderModule, OverviewSeesAChangedOfferBankAtTheNextLoad)
         QSettings(programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat)
             .setValue(QStringLiteral("Orders/AanbodsbankGLN"), gln);
     };
-    platform::Dataset &overzicht = *DM_ORDERS->cdsOrderEnRegelInfo;
+    platform::Dataset &overzicht = *o.dmOrders.cdsOrderEnRegelInfo;
     const auto status = [&] {
         EXPECT_TRUE(overzicht.locate(QStringLiteral("ITEM"), 2));
         return overzicht.fieldByName(QStringLiteral("calcStatus")).asString();
     };
 
     zetAanbodsbank(QStringLiteral("8709501000008"));
-    DM_ORDERS->OpenOrderEnRegelInfo(2, 0);
+    o.dmOrders.OpenOrderEnRegelInfo(2, 0);
     EXPECT_EQ(status(), QStringLiteral("LAB"));
     EXPECT_TRUE(overzicht.fieldByName(QStringLiteral("Aanbodsbank")).asBoolean());
     zetAanbodsbank(QStringLiteral("8713783248188"));
-    DM_ORDERS->OpenOrderEnRegelInfo(2, 0);
+    o.dmOrders.OpenOrderEnRegelInfo(2, 0);
     EXPECT_EQ(status(), QStringLiteral("Openstaand"));
     EXPECT_FALSE(overzicht.fieldByName(QStringLiteral("Aanbodsbank")).asBoolean());
     core::ProgrammaMap = vorigeProgrammaMap;
@@ -341,27 +341,27 @@ TEST_F(OrderModule, DetailsDescribeTheirCodes)
     o.beide(QStringLiteral("insert into $TORDERITEM_VOORWAARDEN (ORDERNUMMER, ITEM, VOLGNUMMER, KENMERK, KENMERK_WAARDE, TEKST) "
                            "values (1, 2, 2, 'S20', '999', 'zo lang mogelijk')"));
     o.sql(QStringLiteral("insert into ORDERITEM_DOCUMENT (ORDERNUMMER, ITEM, VOLGNUMMER, DOCUMENT, RESPONSE) values (1, 2, 1, '851', 1)"));
-    DM_ORDERS->SetOrdernummer(1);
-    DM_ORDERS->OrderDetailsLaden();
-    DM_ORDERS->cdsOrders_Items->last();
-    DM_ORDERS->Sync_Orderitems(false);
+    o.dmOrders.SetOrdernummer(1);
+    o.dmOrders.OrderDetailsLaden();
+    o.dmOrders.cdsOrders_Items->last();
+    o.dmOrders.Sync_Orderitems(false);
 
     const auto tekst = [](platform::Dataset *ds, const char *veld) { return ds->fieldByName(QLatin1String(veld)).asString(); };
-    for (platform::Dataset *kenmerken : {DM_ORDERS->cdsItm_Kenmerken, DM_ORDERS->_cdsItm_Kenmerken}) {
+    for (platform::Dataset *kenmerken : {o.dmOrders.cdsItm_Kenmerken, o.dmOrders._cdsItm_Kenmerken}) {
         EXPECT_EQ(tekst(kenmerken, "Kenmerkomschrijving"), QStringLiteral("Potmaat (cm)")) << kenmerken->objectName().toStdString();
         EXPECT_EQ(tekst(kenmerken, "Waardeomschrijving"), QStringLiteral("10 cm"));
     }
     QStringList voorwaarden;
-    platform::Dataset *vw = DM_ORDERS->cdsItm_Voorwaarden;
+    platform::Dataset *vw = o.dmOrders.cdsItm_Voorwaarden;
     for (vw->first(); !vw->eof(); vw->next())
         voorwaarden << tekst(vw, "Omschrijving");
     EXPECT_EQ(voorwaarden, (QStringList{QStringLiteral("Potmaat (cm): 11 cm; of groter"),
                                         QStringLiteral("Minimum steellengte (cm); zo lang mogelijk")}));
-    EXPECT_EQ(tekst(DM_ORDERS->cdsItm_Artikelnummers, "Typeomschrijving"), QStringLiteral("VBN-code"));
-    EXPECT_EQ(tekst(DM_ORDERS->cdsItm_Ordernummers, "soort"), QStringLiteral("Koper (Ordernummer koper)"));
-    EXPECT_TRUE(tekst(DM_ORDERS->cdsItm_Documenten, "Documentomschrijving").startsWith(QStringLiteral("Fytosanitair certificaat")));
-    EXPECT_EQ(tekst(DM_ORDERS->cdsOrders, "document"), QStringLiteral("DOC1 /3"));
-    EXPECT_FALSE(DM_ORDERS->cdsOrders->fieldByName(QStringLiteral("Aanbodsbank")).asBoolean());
+    EXPECT_EQ(tekst(o.dmOrders.cdsItm_Artikelnummers, "Typeomschrijving"), QStringLiteral("VBN-code"));
+    EXPECT_EQ(tekst(o.dmOrders.cdsItm_Ordernummers, "soort"), QStringLiteral("Koper (Ordernummer koper)"));
+    EXPECT_TRUE(tekst(o.dmOrders.cdsItm_Documenten, "Documentomschrijving").startsWith(QStringLiteral("Fytosanitair certificaat")));
+    EXPECT_EQ(tekst(o.dmOrders.cdsOrders, "document"), QStringLiteral("DOC1 /3"));
+    EXPECT_FALSE(o.dmOrders.cdsOrders->fieldByName(QStringLiteral("Aanbodsbank")).asBoolean());
 }
 
 // A buyer outside the participant list is named from the buyers, else from
@@ -376,8 +376,8 @@ TEST_F(OrderModule, OverviewNamesABuyerOutsideTheParticipantList)
     const int bedrijfsnummer = o.vbn.GetFHKwekernummer(QStringLiteral("8715871000005"));
     const QStringList kopersVoor = o.fx.kolom(QStringLiteral("select NUMMER || ZICHTBAAR from KOPERS order by NUMMER"));
 
-    DM_ORDERS->OpenOrderEnRegelInfo(2, 0);
-    platform::Dataset &overzicht = *DM_ORDERS->cdsOrderEnRegelInfo;
+    o.dmOrders.OpenOrderEnRegelInfo(2, 0);
+    platform::Dataset &overzicht = *o.dmOrders.cdsOrderEnRegelInfo;
     const std::pair<int, QString> gevallen[] = {
         {1, QStringLiteral("%1 %2 (8715871000005 komt niet voor in deelnemerslijst) contact: Piet, tel: 0297-1").arg(bedrijfsnummer).arg(bedrijf)},
         {2, QStringLiteral("4711 Verborgen Koper (8712345000003 komt niet voor in deelnemerslijst) contact: Piet, tel: 0297-1")},
@@ -395,7 +395,7 @@ TEST_F(OrderModule, ReportLinesDescribeUnitAndProduct)
 {
     vulOrder();
     o.sql(QStringLiteral("update ORDERS_ITEMS set OMSCHRIJVING = 'Cymbidium wit' where ITEM = 2"));
-    platform::Dataset &rapport = *DM_ORDERS->cdsRepOrder;
+    platform::Dataset &rapport = *o.dmOrders.cdsRepOrder;
     rapport.setDatabase(o.fx.dm.sqlConn());
     rapport.setCommandText(QStringLiteral("select * from ORDERS_ITEMS where ORDERNUMMER = 1 and ITEM = 2"));
     rapport.open();

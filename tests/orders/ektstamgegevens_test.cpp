@@ -112,8 +112,8 @@ TEST_F(EKTStamgegevens, LijstenBewarenViaHunDialoog)
         QString sql;
         QString verwacht;
     };
-    TfrmKwekers kwekers;
-    TfrmEKTTarieven tarieven;
+    TfrmKwekers kwekers(ekt);
+    TfrmEKTTarieven tarieven(ekt);
     const std::vector<Geval> gevallen{
         {"nieuwe kweker", [&] { kwekers.Toevoegen(); },
          [](QDialog *d) {
@@ -172,7 +172,7 @@ TEST_F(EKTStamgegevens, FactuuritemUitDeDialoog)
     platform::Dataset &items = *ekt.cdsFactuuritems;
     items.append();
     items.post();
-    TfrmEditFactuuritem dialoog;
+    TfrmEditFactuuritem dialoog(ekt);
     typ(&dialoog, QStringLiteral("edVOLGNUMMER"), QStringLiteral("30"));
     typ(&dialoog, QStringLiteral("edCODE"), QStringLiteral("PAS"));
     typ(&dialoog, QStringLiteral("edOMSCHRIJVING"), QStringLiteral("Plantenpaspoort"));
@@ -192,7 +192,7 @@ TEST_F(EKTStamgegevens, FactuuritemUitDeDialoog)
 // gives the chosen one's number.
 TEST_F(EKTStamgegevens, TariefkeuzeGeeftHetNummer)
 {
-    TfrmDlg_TariefBijFactuur keuze;
+    TfrmDlg_TariefBijFactuur keuze(ekt);
     ASSERT_EQ(keuze.cbNieuwTarief->count(), 2);
     EXPECT_EQ(keuze.cbNieuwTarief->itemText(0), QStringLiteral("Standaard"));
     keuze.cbNieuwTarief->setCurrentIndex(1);
@@ -203,7 +203,7 @@ TEST_F(EKTStamgegevens, TariefkeuzeGeeftHetNummer)
 // and a new VAT rate typed in their grids and written.
 TEST_F(EKTStamgegevens, BTWInstellingenBewaren)
 {
-    TfrmBTWTarieven btw;
+    TfrmBTWTarieven btw(ekt);
     kies(btw.findChild<QComboBox *>(QStringLiteral("cbKAR")), 1);
     kies(btw.findChild<QComboBox *>(QStringLiteral("cbBLOEMEN")), 2);
     knop(btw.tabs->widget(0), QStringLiteral("Opslaan"))->click();
@@ -234,7 +234,7 @@ TEST_F(EKTStamgegevens, BTWInstellingenBewaren)
 TEST_F(EKTStamgegevens, VerwijderenStaatMeteenInDeDatabase)
 {
     {
-        TfrmBTWTarieven btw;
+        TfrmBTWTarieven btw(ekt);
         btw.show();
         testsupport::klik(btw, QStringLiteral("Mogelijke BTW Tarieven"));
         QAbstractItemModel *tarieven = btw.gridBTW->model();
@@ -249,7 +249,7 @@ TEST_F(EKTStamgegevens, VerwijderenStaatMeteenInDeDatabase)
         EXPECT_EQ(fx.kolom(QStringLiteral("select OMSCHRIJVING from BTW order by NUMMER")), QStringList{"Hoog"});
     }
     {
-        TfrmFactureren factuur(nullptr, 40817, true, 0, 0);
+        TfrmFactureren factuur(nullptr, ekt, 40817, true, 0, 0);
         factuur.show();
         testsupport::klik(factuur, QStringLiteral("Factuuritems"));
         const auto geopend = testsupport::bijVenster(QStringLiteral("Gegevensbeheer Factuuritem"), [](QDialog &d) {

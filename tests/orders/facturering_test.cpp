@@ -9,6 +9,8 @@
 #include "orders/facturering.h"
 #include "orders/factuurafdruk.h"
 #include "orders/factuurmail.h"
+#include "orders/forms/factuurarchiefpagina.h"
+#include "orders/forms/frmfactureren.h"
 #include "orders/forms/frmkwekers.h"
 #include "orders/forms/frmmailfactuur.h"
 #include "platform/abort.h"
@@ -18,11 +20,14 @@
 #include "tests/orders/factuurgegevens.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/testdm.h"
+#include "tests/support/testshell.h"
 #include "tests/support/testvbn.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,11 +44,13 @@ protected:
         // The rates as the grower types them into the maintenance windows.
         ekt = std::make_unique<TDM_EKT>();
         ekt->DataModuleCreate();
-        factuurgegevens::BtwInvoeren();
-        factuurgegevens::TarievenInvoeren({{"Standaard", "10", "0,5", "2,5"}, {"Groot", "12", "0,8", "3"}});
+        const factuurgegevens::Openen zelf = factuurgegevens::toonZelf(*ekt);
+        factuurgegevens::BtwInvoeren(zelf);
+        factuurgegevens::TarievenInvoeren({{"Standaard", "10", "0,5", "2,5"}, {"Groot", "12", "0,8", "3"}}, zelf);
         factuurgegevens::KwekersInvoeren({{61234, "Jan Zonneveld", " Kwekerij De/Tulp ", "jan@tulp.example", "Standaard", true},
                                           {40817, "Van Dijk", "", "", "Standaard", false},
-                                          {50001, "Bakker", "", "", "Standaard", true}});
+                                          {50001, "Bakker", "", "", "Standaard", true}},
+                                         zelf);
         for (const char *sql : {
                  "insert into FACTUURITEMS (NUMMER, VOLGNUMMER, CODE, OMSCHRIJVING, PRIJS, BTW, VERPLICHT) "
                  "values (1, 10, 'ADM', 'Administratie', 2.5, 2, 'J')",
@@ -223,6 +230,52 @@ TEST_F(Facturen, NummerBijEersteAfdrukEnVrijeBestandsnaam)
 
     EXPECT_EQ(VeiligeBestandsnaamDeel(QStringLiteral(" ..")), QStringLiteral("__"));
     EXPECT_EQ(VeiligeBestandsnaamDeel(QStringLiteral("A:B*C?\"D<E>F|G\\H")), QStringLiteral("A_B_C__D_E_F_G_H"));
+}
+
+// A processed invoice shows in the archive page without a refresh: at once
+// while the page is shown; processed while it is hidden, when it is shown
+// again (a hidden page reads nothing meanwhile).
+TEST_F(Facturen, VerwerkteFactuurStaatZonderVerversenInHetArchief)
+{
+    transacties(61234);
+    transactie(5, 40817, "14.12.2026", "09:00", 1, 1, 10, "0.5", 0, "0");
+    testsupport::TestShell shell;
+    installeerFactuurarchiefPagina(shell, *ekt);
+    auto *archief = static_cast<TfrmFactuurarchiefPagina *>(shell.paginas.value(QStringLiteral("tsFactuurarchief")));
+    ASSERT_NE(archief, nullptr);
+    const auto rijen = [archief] { return archief->wwDBGrid4->model()->rowCount(); };
+    fx.dialogs.clear();
+    archief->show();
+    ASSERT_EQ(rijen(), 0);
+
+    Facturering eerste(*ekt, 61234, true, -1);
+    eerste.Verwerkt(QStringLiteral("/tmp/eerste.pdf"));
+    EXPECT_EQ(rijen(), 1);
+
+    archief->hide();
+    Facturering tweede(*ekt, 40817, true, -1);
+    tweede.Verwerkt(QStringLiteral("/tmp/tweede.pdf"));
+    EXPECT_EQ(rijen(), 1);
+    archief->show();
+    EXPECT_EQ(rijen(), 2);
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{});
+}
+
+// The invoicing window's history, read before, shows an invoice processed
+// since when the grower turns to it again, without "ververs".
+TEST_F(Facturen, DeHistorieVanHetVensterVolgtVerwerkteFacturen)
+{
+    transacties(61234);
+    fx.dialogs.clear();
+    TfrmFactureren venster(nullptr, *ekt, 61234, true, 0);
+    venster.show();
+    venster.tabs->setCurrentIndex(1);
+    ASSERT_EQ(venster.gridArchief->model()->rowCount(), 0);
+    venster.tabs->setCurrentIndex(0);
+    venster.facturering().Verwerkt(QStringLiteral("/tmp/f.pdf"));
+    venster.tabs->setCurrentIndex(1);
+    EXPECT_EQ(venster.gridArchief->model()->rowCount(), 1);
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{});
 }
 
 TEST_F(Facturen, VerwerktEnVerwijderd)
@@ -502,7 +555,7 @@ TEST_F(Facturen, NaarAndereKwekerZonderBTW)
     EXPECT_EQ(regels(QStringLiteral("BTW;BTW_PERCENTAGE_OMZET")).value(0), QStringLiteral("x|0"));
 
     // The grower list refuses "OK" on a grower without a number.
-    TfrmKwekers lijst;
+    TfrmKwekers lijst(*ekt);
     lijst.SetSelectiemodus(true);
     ekt->cdsKwekers->append();
     fx.dialogs.clear();
@@ -571,7 +624,7 @@ TEST_F(Facturen, MailMetPdfNaarKwekerEnBlindeKopie)
         EXPECT_EQ(regel.reden, "Factuur niet gevonden :" + bijlage);
     }
     mail.bijlage = pdf;
-    TfrmMailFactuur venster(nullptr, pdf, 61234);
+    TfrmMailFactuur venster(nullptr, *ekt, pdf, 61234);
     fx.dialogs.clear();
     venster.Versturen();
     EXPECT_FALSE(venster.Verzonden());

@@ -3,7 +3,7 @@
 // windows, as the grower sets them up: the VAT rates ("Mogelijke BTW
 // Tarieven"), which rate goes on flowers and which on the charges, the
 // tariffs and the clock growers with their tariff and VAT. Needs the
-// clock-transaction module (DM_EKT).
+// clock-transaction module.
 #include "orders/dmekt.h"
 #include "orders/forms/frmbtwtarieven.h"
 #include "orders/forms/frmekttarieven.h"
@@ -41,21 +41,23 @@ struct Kweker {
 // "Tarieven", "Kwekers (EKT)") and waits while it is open.
 using Openen = std::function<void(const QString &item)>;
 
-// Without a main window: the window shown modally on its own, and what the
-// menu does after it.
-inline void toonZelf(const QString &item)
+// Without a main window: the window of `ekt` shown modally on its own, and
+// what the menu does after it.
+inline Openen toonZelf(orders::TDM_EKT &ekt)
 {
-    if (item == QStringLiteral("BTW ...")) {
-        orders::TfrmBTWTarieven venster;
-        venster.exec();
-        orders::DM_EKT->BTWTarievenLaden();
-    } else if (item == QStringLiteral("Tarieven")) {
-        orders::TfrmEKTTarieven venster;
-        venster.exec();
-    } else {
-        orders::TfrmKwekers venster;
-        venster.exec();
-    }
+    return [&ekt](const QString &item) {
+        if (item == QStringLiteral("BTW ...")) {
+            orders::TfrmBTWTarieven venster(ekt);
+            venster.exec();
+            ekt.BTWTarievenLaden();
+        } else if (item == QStringLiteral("Tarieven")) {
+            orders::TfrmEKTTarieven venster(ekt);
+            venster.exec();
+        } else {
+            orders::TfrmKwekers venster(ekt);
+            venster.exec();
+        }
+    };
 }
 
 // Runs `stap` in the window titled `titel` that `item` opens.
@@ -67,7 +69,7 @@ inline void inVenster(const Openen &openen, const QString &item, const QString &
 }
 
 // "Laag" 9 % and "Hoog" 21 %: 9 % on flowers, 21 % on plants and every charge.
-inline void BtwInvoeren(const Openen &openen = toonZelf)
+inline void BtwInvoeren(const Openen &openen)
 {
     using namespace testsupport;
     inVenster(openen, QStringLiteral("BTW ..."), QStringLiteral("BTW instellingen"), [](QDialog &venster) {
@@ -97,7 +99,7 @@ inline void BtwInvoeren(const Openen &openen = toonZelf)
     });
 }
 
-inline void TarievenInvoeren(const std::vector<Tarief> &tarieven, const Openen &openen = toonZelf)
+inline void TarievenInvoeren(const std::vector<Tarief> &tarieven, const Openen &openen)
 {
     using namespace testsupport;
     inVenster(openen, QStringLiteral("Tarieven"), QStringLiteral("Kwekers"), [&](QDialog &venster) {
@@ -116,7 +118,7 @@ inline void TarievenInvoeren(const std::vector<Tarief> &tarieven, const Openen &
     });
 }
 
-inline void KwekersInvoeren(const std::vector<Kweker> &kwekers, const Openen &openen = toonZelf)
+inline void KwekersInvoeren(const std::vector<Kweker> &kwekers, const Openen &openen)
 {
     using namespace testsupport;
     inVenster(openen, QStringLiteral("Kwekers (EKT)"), QStringLiteral("Kwekers"), [&](QDialog &venster) {

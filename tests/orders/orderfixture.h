@@ -97,5 +97,5 @@ public:
     masterdata::TDM_VBN vbn;
     QTemporaryDir map;
     orders::TDM_ORDERS dmOrders;
-    orders::TDM_OrderRespons respons;
+    orders::TDM_OrderRespons respons{dmOrders};
 };

@@ -219,7 +219,7 @@ TEST_F(OrderPagina, OrdersVerzendenStuurtElkeKlareOrderEenmaal)
     pagina();
 
     core::VerzendRonde ronde;
-    EXPECT_EQ(VerstuurOrderResponses(2, 0, mail, ronde), 1);
+    EXPECT_EQ(VerstuurOrderResponses(o.dmOrders, o.respons, 2, 0, mail, ronde), 1);
     core::ToonVerzendRonde(ronde);
     ASSERT_EQ(smtp.mails().size(), 1);
     EXPECT_EQ(smtp.mails().at(0).ontvangers, QStringList{QStringLiteral("koper@veiling.example")});
@@ -242,7 +242,7 @@ TEST_F(OrderPagina, OrdersVerzendenStuurtElkeKlareOrderEenmaal)
     // A second run has nothing new to send and says nothing.
     o.fx.dialogs.clear();
     core::VerzendRonde tweede;
-    EXPECT_EQ(VerstuurOrderResponses(2, 0, mail, tweede), 0);
+    EXPECT_EQ(VerstuurOrderResponses(o.dmOrders, o.respons, 2, 0, mail, tweede), 0);
     core::ToonVerzendRonde(tweede);
     EXPECT_EQ(smtp.mails().size(), 1);
     EXPECT_EQ(o.fx.dialogs.texts().filter(QStringLiteral("verstuurd")).size(), 0);
@@ -260,7 +260,7 @@ TEST_F(OrderPagina, EenMislukteMailNoemtDeRedenEnLaatDeRegelsKlaar)
     pagina();
 
     core::VerzendRonde ronde;
-    EXPECT_EQ(VerstuurOrderResponses(2, 0, mail, ronde), 0);
+    EXPECT_EQ(VerstuurOrderResponses(o.dmOrders, o.respons, 2, 0, mail, ronde), 0);
     ASSERT_EQ(core::NietVerzonden(ronde.verslag).size(), 1);
     EXPECT_TRUE(core::NietVerzonden(ronde.verslag)[0].startsWith(
         QStringLiteral("Orderrespons van order 1 niet verzonden: Versturen via 127.0.0.1 mislukt: ")))
@@ -386,8 +386,8 @@ TEST_F(OrderPaginaMetNota, VanOrderregelNaarOpgeslagenNota)
               QStringLiteral("1/1"));
     // The editor opened on the note, and the list shows the line on it.
     EXPECT_EQ(shell.getoond.last(), QStringLiteral("frmAanvoerbrief"));
-    EXPECT_TRUE(DM_ORDERS->cdsOrderEnRegelInfo->locate(QStringLiteral("ORDERNUMMER;ITEM"), {1, 1}));
-    EXPECT_EQ(DM_ORDERS->cdsOrderEnRegelInfo->fieldByName(QStringLiteral("EAB")).asInteger(), nota);
+    EXPECT_TRUE(o.dmOrders.cdsOrderEnRegelInfo->locate(QStringLiteral("ORDERNUMMER;ITEM"), {1, 1}));
+    EXPECT_EQ(o.dmOrders.cdsOrderEnRegelInfo->fieldByName(QStringLiteral("EAB")).asInteger(), nota);
 }
 
 // Another workstation stores a note on the shared database: "Verversen" on
@@ -479,13 +479,13 @@ TEST_F(OrderPagina, VerwijderenNeemtDeRegelsVanDeOrderMee)
     pagina().OrderVerwijderen();
     EXPECT_EQ(kolom(orders), QStringList{QStringLiteral("2")});
     EXPECT_EQ(kolom(rijenPerOrder), (QStringList{QStringLiteral("1:0000"), QStringLiteral("2:1111")}));
-    EXPECT_EQ(DM_ORDERS->cdsOrderEnRegelInfo->recordCount(), 1);
+    EXPECT_EQ(o.dmOrders.cdsOrderEnRegelInfo->recordCount(), 1);
 
     o.fx.dialogs.answerYes();
     pagina().AlleOrdersVerwijderen();
     EXPECT_EQ(o.fx.dialogs.questions().back().text, QStringLiteral("alle orders verwijderen?"));
     EXPECT_EQ(kolom(rijenPerOrder), (QStringList{QStringLiteral("1:0000"), QStringLiteral("2:0000")}));
-    EXPECT_EQ(DM_ORDERS->cdsOrderEnRegelInfo->recordCount(), 0);
+    EXPECT_EQ(o.dmOrders.cdsOrderEnRegelInfo->recordCount(), 0);
 }
 
 // Reading the list, sizing its columns and drawing it compute each line's
@@ -503,7 +503,7 @@ TEST_F(OrderPagina, ElkeRegelWordtBijHetLezenEnOpmetenEenmaalBerekend)
     }
     pagina();
     QStringList berekend;
-    platform::Dataset &lijst = *DM_ORDERS->cdsOrderEnRegelInfo;
+    platform::Dataset &lijst = *o.dmOrders.cdsOrderEnRegelInfo;
     lijst.onCalcFields = [&berekend, bereken = lijst.onCalcFields](platform::Dataset &d) {
         berekend << d.fieldByName(QStringLiteral("ORDERNUMMER")).asString() + u'/' + d.fieldByName(QStringLiteral("ITEM")).asString();
         bereken(d);
@@ -542,7 +542,7 @@ TEST_F(OrderPagina, OpgeslagenOrderVerschijntMeteen)
         platform::Wijzigingen::meld(platform::Gegevens::Orders);
     };
     opgeslagen(1);
-    platform::Dataset &lijst = *DM_ORDERS->cdsOrderEnRegelInfo;
+    platform::Dataset &lijst = *o.dmOrders.cdsOrderEnRegelInfo;
     EXPECT_EQ(lijst.recordCount(), 2);
     EXPECT_FALSE(pagina().dbgOrderRegelInfo->isHidden());
     EXPECT_TRUE(pagina().lbGeenOrders->isHidden());
@@ -570,10 +570,10 @@ TEST_F(OrderPagina, VerversenLeestAlleenDeLijstEnHetVensterToontDeGekozenOrder)
     }
     for (int keer = 0; keer < 2; ++keer) {
         pagina().acVerversExecute();
-        for (const platform::Dataset *ds : DM_ORDERS->datasets())
-            EXPECT_EQ(ds->active(), ds == DM_ORDERS->cdsOrderEnRegelInfo) << ds->objectName().toStdString();
+        for (const platform::Dataset *ds : o.dmOrders.datasets())
+            EXPECT_EQ(ds->active(), ds == o.dmOrders.cdsOrderEnRegelInfo) << ds->objectName().toStdString();
         auto *model = pagina().dbgOrderRegelInfo->model();
-        EXPECT_EQ(DM_ORDERS->Ordernummer, model->data(model->index(0, kolomVan("ORDERNUMMER"))).toInt());
+        EXPECT_EQ(o.dmOrders.Ordernummer, model->data(model->index(0, kolomVan("ORDERNUMMER"))).toInt());
     }
 
     for (const int order : {1, 2}) {

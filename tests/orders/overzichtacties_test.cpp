@@ -1,5 +1,6 @@
 // The maintenance actions of the result overviews, the lot correction window
 // and the re-read dialog, on results stored by the real reader.
+#include "orders/dmoverzichten.h"
 #include "orders/forms/frmcorrigeerpartij.h"
 #include "orders/forms/frmherlezen.h"
 #include "orders/herlezen.h"
@@ -204,12 +205,13 @@ TEST(CorrigeerPartij, TheCorrectionIsShownAndTheDifferencesMarked)
 {
     Opbrengsten o;
     o.leesDriePartijen();
+    TDM_Overzichten overzichten; // the overviews the window reads again
     o.leesFixture(QStringLiteral("ptyvwd_correctie.edi"));
     o.sql(QStringLiteral("update PTYVWD_CORR set FUSTINHOUD = 20, S2_WAARDE = NULL, S1_WAARDE = '999'"));
     const int gecorrigeerd = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'"));
     ASSERT_GT(o.getal(QStringLiteral("select CORRECTIE from PTYVWD where NUMMER = %1").arg(gecorrigeerd)), 0);
     {
-        TfrmCorrigeerPartij venster(nullptr, gecorrigeerd);
+        TfrmCorrigeerPartij venster(nullptr, overzichten, gecorrigeerd);
         EXPECT_EQ(venster.windowTitle(), QStringLiteral("Partijgegevens Corrigeren"));
         EXPECT_TRUE(venster.Gemarkeerd(QStringLiteral("FUSTINHOUD")));
         EXPECT_FALSE(venster.Gemarkeerd(QStringLiteral("FUSTCODE")));
@@ -220,7 +222,7 @@ TEST(CorrigeerPartij, TheCorrectionIsShownAndTheDifferencesMarked)
         EXPECT_EQ(venster.cdsTransactieCorrecties->recordCount(), 1);
     }
     const int zonder = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'DEF456D'"));
-    TfrmCorrigeerPartij venster(nullptr, zonder);
+    TfrmCorrigeerPartij venster(nullptr, overzichten, zonder);
     for (QWidget *paneel : venster.CorrectiePanelen)
         EXPECT_TRUE(paneel->isHidden());
     EXPECT_FALSE(venster.Gemarkeerd(QStringLiteral("FUSTINHOUD")));
@@ -230,8 +232,9 @@ TEST(CorrigeerPartij, EditsAreWrittenAtOnceAndTheTotalsFollow)
 {
     Opbrengsten o;
     o.leesDriePartijen();
+    TDM_Overzichten overzichten; // the overviews the window reads again
     const int nummer = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'"));
-    TfrmCorrigeerPartij venster(nullptr, nummer);
+    TfrmCorrigeerPartij venster(nullptr, overzichten, nummer);
     platform::Dataset &lin = *venster.cdsTransacties;
     ASSERT_EQ(lin.recordCount(), 2);
     ASSERT_TRUE(lin.locate(QStringLiteral("KOPERNR"), 5678));
@@ -251,7 +254,7 @@ TEST(CorrigeerPartij, EditsAreWrittenAtOnceAndTheTotalsFollow)
               QStringList{"9 90 25.5000"});
 
     // Deleting a transaction removes it at once.
-    TfrmCorrigeerPartij opnieuw(nullptr, nummer);
+    TfrmCorrigeerPartij opnieuw(nullptr, overzichten, nummer);
     ASSERT_TRUE(opnieuw.cdsTransacties->locate(QStringLiteral("KOPERNR"), 1234));
     opnieuw.cdsTransacties->del();
     EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD_LIN where PTYVWD = %1").arg(nummer)), 1);
@@ -261,8 +264,9 @@ TEST(CorrigeerPartij, ClosingWithAnEditAsks)
 {
     Opbrengsten o;
     o.leesDriePartijen();
+    TDM_Overzichten overzichten; // the overviews the window reads again
     const int nummer = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'"));
-    TfrmCorrigeerPartij venster(nullptr, nummer);
+    TfrmCorrigeerPartij venster(nullptr, overzichten, nummer);
     venster.show();
     venster.cdsTransacties->edit();
     venster.cdsTransacties->fieldByName(QStringLiteral("AANTAL")).setAsInteger(1);

@@ -247,7 +247,6 @@ TEST(Overzichten, TheDataModuleDerivesAndShows)
     o.sql(QStringLiteral("update PTYVWD set VEILING_GEMPRIJS = 0, BTW = 'X', VERKOOPWIJZE = 'Q' where BARCODE = 'GHI789E'"));
     o.sql(QStringLiteral("update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = NULL"));
     TDM_Overzichten dm;
-    EXPECT_EQ(DM_Overzichten, &dm);
     dm.DatasetsVerversen(); // closed: nothing happens
 
     platform::Dataset &lots = *dm.cdsPTYVWD;

@@ -7,6 +7,7 @@
 #include "orders/dmorderrespons.h"
 #include "orders/dmorders.h"
 #include "orders/installatie.h"
+#include "orders/ordermodules.h"
 #include "tests/orders/factuurgegevens.h"
 #include "tests/roads/kwekerij.h"
 #include "tests/support/bediening.h"
@@ -86,8 +87,8 @@ struct Facturatie : Kwekerij {
         ekt->DataModuleCreate();
         // The order modules too: the subsystem installs all its pages, as at start-up.
         bestellingen = std::make_unique<orders::TDM_ORDERS>();
-        responsen = std::make_unique<orders::TDM_OrderRespons>();
-        orders::installeer(hoofd.frm);
+        responsen = std::make_unique<orders::TDM_OrderRespons>(*bestellingen);
+        orders::installeer(hoofd.frm, {*bestellingen, *responsen, *ekt});
         // The invoicing rates of this grower's business, typed into the
         // maintenance windows of the menu: VAT 9 % on flowers and 21 % on
         // the charges; a start costs 10,00 and a sale 0,50.

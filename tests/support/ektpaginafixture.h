@@ -42,7 +42,7 @@ protected:
         ekt->cdsEKT->close();
         ekt->EKTFilterZetten(1);
         ekt->cdsEKT->open();
-        orders::installeerEKTPagina(shell);
+        orders::installeerEKTPagina(shell, *ekt);
         pagina = static_cast<orders::TfrmEKTPagina *>(shell.paginas.value(QStringLiteral("tsEKT")));
     }
 

@@ -2,8 +2,10 @@
 // The main window's Orders page on a real database with stored orders (the
 // order helper `o`), made when first asked for: for the page's tests and the
 // window pictures.
+#include "orders/dmekt.h"
 #include "orders/dmorders.h"
 #include "orders/forms/orderpagina.h"
+#include "orders/ordermodules.h"
 #include "platform/dataset.h"
 #include "platform/field.h"
 #include "tests/orders/orderfixture.h"
@@ -24,7 +26,7 @@ protected:
     orders::TfrmOrderPagina &pagina()
     {
         if (!m_pagina) {
-            orders::installeerOrderPagina(shell);
+            orders::installeerOrderPagina(shell, {o.dmOrders, o.respons, ekt});
             m_pagina = static_cast<orders::TfrmOrderPagina *>(shell.paginas.value(QStringLiteral("tsOrders")));
             m_pagina->rgPeriode->button(2)->setChecked(true);
             m_pagina->FilterGewijzigd();
@@ -34,7 +36,7 @@ protected:
     void kiesRegel(int order, int item)
     {
         pagina();
-        const platform::Dataset &ds = *orders::DM_ORDERS->cdsOrderEnRegelInfo;
+        const platform::Dataset &ds = *o.dmOrders.cdsOrderEnRegelInfo;
         for (int rij = 0; rij < ds.recordCount(); ++rij) {
             auto *model = pagina().dbgOrderRegelInfo->model();
             if (model->data(model->index(rij, kolomVan("ORDERNUMMER"))).toInt() == order
@@ -44,13 +46,13 @@ protected:
                 return;
             }
         }
-        FAIL() << "regel " << order << "/" << item << " niet in het overzicht van " << orders::DM_ORDERS->cdsOrderEnRegelInfo->recordCount();
+        FAIL() << "regel " << order << "/" << item << " niet in het overzicht van " << o.dmOrders.cdsOrderEnRegelInfo->recordCount();
     }
     int kolomVan(const char *veld)
     {
         auto *model = pagina().dbgOrderRegelInfo->model();
         for (int c = 0; c < model->columnCount(); ++c) {
-            if (orders::DM_ORDERS->cdsOrderEnRegelInfo->findField(QString::fromLatin1(veld))->displayLabel()
+            if (o.dmOrders.cdsOrderEnRegelInfo->findField(QString::fromLatin1(veld))->displayLabel()
                 == model->headerData(c, Qt::Horizontal).toString())
                 return c;
         }
@@ -58,6 +60,7 @@ protected:
     }
 
     Orders o;
+    orders::TDM_EKT ekt; // the clock transactions the page's windows show
     testsupport::TestShell shell;
     orders::TfrmOrderPagina *m_pagina = nullptr;
 };

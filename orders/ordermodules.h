@@ -1,0 +1,16 @@
+#pragma once
+// The order data modules, made and owned by the program (or a test) and
+// handed together to the installer and the pages that need more than one.
+namespace orders {
+
+class TDM_EKT;
+class TDM_ORDERS;
+class TDM_OrderRespons;
+
+struct OrderModules {
+    TDM_ORDERS &orders;
+    TDM_OrderRespons &orderRespons;
+    TDM_EKT &ekt;
+};
+
+} // namespace orders
