@@ -108,11 +108,12 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, TDM_EKT &ekt, int kweker, bool
 {
     setObjectName(QStringLiteral("frmFactureren"));
     setWindowTitle(QStringLiteral("Factuur maken"));
-    m_facturering = std::make_unique<Facturering>(m_ekt, kweker, nieuw, nummer);
-    geldFormaat(*m_ekt.cdsFactuurregels, velden("PRIJS berekendTotaal STARTTARIEF PER_DRUK KARREN_RETOUR Fustkosten "
+    TDM_EKT &dm = m_ekt;
+    m_facturering = std::make_unique<Facturering>(dm, kweker, nieuw, nummer);
+    geldFormaat(*dm.cdsFactuurregels, velden("PRIJS berekendTotaal STARTTARIEF PER_DRUK KARREN_RETOUR Fustkosten "
                                              "Fustkosten_totaal btw_totaalBedrag"));
-    geldFormaat(*m_ekt.cdsFactuurregels_Overig, velden("PRIJS berekendTotaal BTW_BEDRAG"));
-    geldFormaat(*m_ekt.cdsFactuur, velden("Totaal SUBTOTAAL TOTAAL_KAR_RETOUR TARIEF_LEGBORDEN totaalbedrag_legborden TARIEF_START "
+    geldFormaat(*dm.cdsFactuurregels_Overig, velden("PRIJS berekendTotaal BTW_BEDRAG"));
+    geldFormaat(*dm.cdsFactuur, velden("Totaal SUBTOTAAL TOTAAL_KAR_RETOUR TARIEF_LEGBORDEN totaalbedrag_legborden TARIEF_START "
                                        "totaalbedrag_starts TARIEF_INZET totaalbedrag_Inzetten TOTAAL_OMZET btwbedrag_karren "
                                        "btwbedrag_legborden btwbedrag_starts btwbedrag_inzetten BTW_BEDRAG_OMZET"));
 
@@ -160,7 +161,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, TDM_EKT &ekt, int kweker, bool
     auto *factuur = new QWidget(this);
     auto *kwekerVak = new QGroupBox(QStringLiteral("Kweker"), factuur);
     auto *kwekerForm = new QFormLayout(kwekerVak);
-    vakken(m_ekt.cdsKwekers, kwekerForm,
+    vakken(dm.cdsKwekers, kwekerForm,
            {{QStringLiteral("BEDRIJFSNAAM"), QStringLiteral("Bedrijfsnaam")}, {QStringLiteral("NAAM"), QStringLiteral("Naam")},
             {QStringLiteral("FH_NUMMER"), QStringLiteral("Kwekernummer")}, {QStringLiteral("TEL"), QStringLiteral("Telefoon")},
             {QStringLiteral("MOBIEL"), QStringLiteral("Mobiel")}, {QStringLiteral("PC"), QStringLiteral("Postcode")},
@@ -169,7 +170,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, TDM_EKT &ekt, int kweker, bool
 
     auto *infoVak = new QGroupBox(QStringLiteral("Factuurinfo"), factuur);
     auto *infoForm = new QFormLayout(infoVak);
-    const QList<QLineEdit *> info = vakken(m_ekt.cdsFactuur, infoForm,
+    const QList<QLineEdit *> info = vakken(dm.cdsFactuur, infoForm,
                                            {{QStringLiteral("FACTUURNR"), QStringLiteral("Factuurnr")},
                                             {QStringLiteral("FACTUURDATUM"), QStringLiteral("Factuurdatum")},
                                             {QStringLiteral("Totaal"), QStringLiteral("TOTAAL TE VOLDOEN")},
@@ -180,7 +181,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, TDM_EKT &ekt, int kweker, bool
 
     auto *totalenVak = new QGroupBox(QStringLiteral("Totalen Kloktransacties"), factuur);
     auto *totalenForm = new QFormLayout(totalenVak);
-    vakken(m_ekt.cdsFactuur, totalenForm,
+    vakken(dm.cdsFactuur, totalenForm,
            {{QStringLiteral("TOTAAL_KAR_RETOUR"), QStringLiteral("Karren")},
             {QStringLiteral("AANTAL_LEGBORDEN"), QStringLiteral("Legborden")},
             {QStringLiteral("TARIEF_LEGBORDEN"), QStringLiteral("Tarief legborden")},
@@ -199,7 +200,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, TDM_EKT &ekt, int kweker, bool
 
     pnlBTW = new QGroupBox(QStringLiteral("BTW"), factuur);
     pnlBTW->setObjectName(QStringLiteral("pnlBTW"));
-    vakken(m_ekt.cdsFactuur, new QFormLayout(pnlBTW),
+    vakken(dm.cdsFactuur, new QFormLayout(pnlBTW),
            {{QStringLiteral("BTW_PERC_KARREN"), QStringLiteral("% Karren")},
             {QStringLiteral("btwbedrag_karren"), QStringLiteral("BTW karren")},
             {QStringLiteral("BTW_PERC_LEGBORDEN"), QStringLiteral("% Legborden")},
@@ -210,7 +211,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, TDM_EKT &ekt, int kweker, bool
             {QStringLiteral("btwbedrag_inzetten"), QStringLiteral("BTW inzetten")},
             {QStringLiteral("BTW_BEDRAG_OMZET"), QStringLiteral("BTW omzet")}});
 
-    gridRegels = grid(factuur, "gridRegels", m_ekt.cdsFactuurregels,
+    gridRegels = grid(factuur, "gridRegels", dm.cdsFactuurregels,
                       {{"DATUM", "Datum"},
                        {"VEILINGCODE", "Veiling"},
                        {"PRODUCTCODE", "Productcode"},
@@ -245,7 +246,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, TDM_EKT &ekt, int kweker, bool
     connect(regelWeg, &QPushButton::clicked, this, [this] { RegelVerwijderen(false); });
 
     auto *fustVak = new QGroupBox(QStringLiteral("Fust info"), factuur);
-    gridFusten = grid(fustVak, "gridFusten", m_ekt.cdsFusttotalen,
+    gridFusten = grid(fustVak, "gridFusten", dm.cdsFusttotalen,
                       {{"AANTAL_FUSTEN", "Aantal fusten"},
                        {"FUSTCODE", "Fustcode"},
                        {"FUST_HUUR", "Huur"},
@@ -256,7 +257,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, TDM_EKT &ekt, int kweker, bool
     (new QVBoxLayout(fustVak))->addWidget(gridFusten);
 
     auto *overigVak = new QGroupBox(QStringLiteral("Overige Factuurregels"), factuur);
-    gridOverig = grid(overigVak, "gridOverig", m_ekt.cdsFactuurregels_Overig,
+    gridOverig = grid(overigVak, "gridOverig", dm.cdsFactuurregels_Overig,
                       {{"OMSCHRIJVING", "Omschrijving"},
                        {"FUSTINHOUD", "Aantal"},
                        {"PRIJS", "Prijs"},
@@ -295,8 +296,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, TDM_EKT &ekt, int kweker, bool
 
     // Page "Factuur historie".
     auto *historie = new QWidget(this);
-    m_historie = historie;
-    gridArchief = grid(historie, "gridArchief", m_ekt.cdsFacturen,
+    gridArchief = grid(historie, "gridArchief", dm.cdsFacturen,
                        {{"KWEKER", "Kweker nr."},
                         {"FACTUURNR", "Factuurnummer"},
                         {"FACTUURDATUM", "Factuurdatum"},
@@ -316,7 +316,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, TDM_EKT &ekt, int kweker, bool
 
     // Page "Factuuritems".
     auto *items = new QWidget(this);
-    gridItems = grid(items, "gridItems", m_ekt.cdsFactuuritems,
+    gridItems = grid(items, "gridItems", dm.cdsFactuuritems,
                      {{"NUMMER", "Nummer"},
                       {"VOLGNUMMER", "Volgnummer"},
                       {"CODE", "Code"},
@@ -338,16 +338,16 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, TDM_EKT &ekt, int kweker, bool
     layout->addLayout(werkbalk);
     layout->addWidget(tabs, 1);
 
-    connect(m_ekt.cdsFactuurregels_Overig, &Dataset::recordChanged, this, [this] { bijwerken(); });
-    connect(m_ekt.cdsFacturen, &Dataset::recordChanged, this, [this] { bijwerken(); });
+    connect(dm.cdsFactuurregels_Overig, &Dataset::recordChanged, this, [this] { bijwerken(); });
+    connect(dm.cdsFacturen, &Dataset::recordChanged, this, [this] { bijwerken(); });
     // The history is read when the grower first turns to it, and again when
     // invoices changed: at once while it is shown, else when turned to next.
-    connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab == tabs->indexOf(m_historie))
+    connect(tabs, &QTabWidget::currentChanged, this, [this, historie](int tab) {
+        if (tab == tabs->indexOf(historie))
             platform::voerBewaaktUit([this] { m_ekt.FacturenTonen(); });
     });
-    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this](platform::Gegevens wat) {
-        if (wat == platform::Gegevens::Facturen && m_historie->isVisible())
+    connect(&platform::Wijzigingen::instantie(), &platform::Wijzigingen::gewijzigd, this, [this, historie](platform::Gegevens wat) {
+        if (wat == platform::Gegevens::Facturen && historie->isVisible())
             platform::voerBewaaktUit([this] { m_ekt.FacturenTonen(); });
     });
     vulItemKeuze();
@@ -478,7 +478,7 @@ void TfrmFactureren::KwekerWijzigen()
     if (gekozen > 0) {
         m_facturering->KwekerWijzigen(gekozen);
     } else if (!m_ekt.cdsKwekers->locate(QStringLiteral("FH_NUMMER"),
-                                           m_ekt.cdsFactuur->fieldByName(QStringLiteral("KWEKER")).value())) {
+                                         m_ekt.cdsFactuur->fieldByName(QStringLiteral("KWEKER")).value())) {
         platform::dialogs().warning(QStringLiteral("Let op : fout bij bewaren/selecteren van nieuwe kweker. Controleer de gegevens!"));
     }
     toonBTW();

@@ -78,7 +78,6 @@ private:
 
     TDM_EKT &m_ekt;
     std::unique_ptr<Facturering> m_facturering;
-    QWidget *m_historie = nullptr;
     int m_transactie;
     QList<platform::DataBinder *> m_binders;
 };

@@ -242,7 +242,7 @@ void TfrmOrderresponse::sorteerRegels(int kolom)
         return;
     m_bezig = true;
     m_orders.cdsOrder_Items_lean->setIndexFieldNames(veldnaam == QLatin1String("ITEM") ? veldnaam
-                                                                                          : veldnaam + QStringLiteral(";ITEM"));
+                                                                                         : veldnaam + QStringLiteral(";ITEM"));
     m_bezig = false;
 }
 

@@ -698,7 +698,7 @@ void TfrmOrderPagina::ValideerResponsbestanden()
         bool ok = true;
         QString melding;
         m_respons.ValidateOrderLine(m_lijst->waarde(rij, QStringLiteral("ORDERNUMMER")).toInt(),
-                                           m_lijst->waarde(rij, QStringLiteral("ITEM")).toInt(), ok, melding);
+                                    m_lijst->waarde(rij, QStringLiteral("ITEM")).toInt(), ok, melding);
         if (!ok)
             platform::dialogs().warning(melding);
     }
