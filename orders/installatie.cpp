@@ -22,10 +22,10 @@ namespace orders {
 // The clock-transaction page, the invoice archive and the Orders page of the
 // main window. The order windows are opened from the Orders page and from the
 // delivery-note editor.
-void installeer(core::Shell &shell)
+void installeer(core::Shell &shell, deliverynotes::TDM_EAB &notas)
 {
-    installeerOrderPagina(shell);
-    installeerEKTPagina(shell);
+    installeerOrderPagina(shell, notas);
+    installeerEKTPagina(shell, notas);
     installeerFactuurarchiefPagina(shell);
 
     // Invoicing master data: growers, tariffs and VAT; the VAT rate numbers

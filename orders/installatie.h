@@ -4,9 +4,14 @@ namespace core {
 class Shell;
 }
 
+namespace deliverynotes {
+class TDM_EAB;
+}
+
 namespace orders {
 
-void installeer(core::Shell &shell);
+// The pages make and open delivery notes in `notas`.
+void installeer(core::Shell &shell, deliverynotes::TDM_EAB &notas);
 // "Opbrengsten" and "Opbrengstgegevens opnieuw inlezen..." of the main menu.
 void installeerOverzichten(core::Shell &shell);
 // The "Edit Layouts..." items of the order prints.

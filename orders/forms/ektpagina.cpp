@@ -107,9 +107,10 @@ public:
     }
 };
 
-TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, QWidget *parent)
+TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, deliverynotes::TDM_EAB &notas, QWidget *parent)
     : QWidget(parent)
     , m_shell(shell)
+    , m_notas(notas)
 {
     setObjectName(QStringLiteral("frmEKTPagina"));
     const auto knop = [this](const QString &tekst, const char *naam) { return platform::benoemd(new QPushButton(tekst, this), naam); };
@@ -124,8 +125,6 @@ TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, QWidget *parent)
     btnVerwijderen = knop(QStringLiteral("Verwijderen"), "nbDelete");
     auto *uitklappen = knop(QStringLiteral("Alles uitklappen"), "btnUitklappen");
     auto *inklappen = knop(QStringLiteral("Alles inklappen"), "btnInklappen");
-    // Sending needs the delivery notes the transactions belong to.
-    tbEKTVersturen->setEnabled(deliverynotes::DM_EAB != nullptr);
 
     rbOpenstaand = new QRadioButton(QStringLiteral("openstaand"), this);
     rbAlle = new QRadioButton(QStringLiteral("alle"), this);
@@ -303,7 +302,7 @@ void TfrmEKTPagina::EKTVersturenClick()
         platform::dialogs().showMessage(QStringLiteral("Geen EKT geselecteerd"));
         return;
     }
-    TransactieVersturen(*DM_EKT, core::MailInstellingenUitAlginst());
+    TransactieVersturen(*DM_EKT, m_notas, core::MailInstellingenUitAlginst());
     Verversen(); // a rebuild or a send changed the rows
 }
 
@@ -341,7 +340,7 @@ void TfrmEKTPagina::FacturerenClick()
         deliverynotes::AanvoerbriefOpties inzien;
         inzien.alleenInzien = true;
         m_shell.ToonForm([this, eab, inzien](QWidget *eigenaar) {
-            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, inzien, m_shell.ordervensters(), m_shell.beeldbankvensters());
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_notas, eab, inzien, m_shell.ordervensters(), m_shell.beeldbankvensters());
         });
         return;
     }
@@ -392,10 +391,10 @@ void TfrmEKTPagina::tbEKT_Naar_EABClick()
         platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een rij..."));
         return;
     }
-    const int eab = deliverynotes::MaakEABUitEKTMetDialoog(this, nummer);
+    const int eab = deliverynotes::MaakEABUitEKTMetDialoog(m_notas, this, nummer);
     if (eab > 0)
         m_shell.ToonForm([this, eab](QWidget *eigenaar) {
-            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_notas, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
                                                                      m_shell.ordervensters(), m_shell.beeldbankvensters());
         });
     Verversen();
@@ -463,9 +462,9 @@ void TfrmEKTPagina::gEKTDblClick()
     m_shell.ToonForm<TfrmEKTVoorloopscherm>();
 }
 
-void installeerEKTPagina(core::Shell &shell)
+void installeerEKTPagina(core::Shell &shell, deliverynotes::TDM_EAB &notas)
 {
-    shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell));
+    shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell, notas));
     // After the send run the list shows the sent date of what just went.
     shell.installeerVerzendstap([](core::VerzendRonde &) {
         if (DM_EKT && DM_EKT->cdsEKT->active()) {

@@ -16,6 +16,10 @@ namespace platform {
 class GroepeerModel;
 }
 
+namespace deliverynotes {
+class TDM_EAB;
+}
+
 namespace orders {
 
 class EKTLijstModel;
@@ -23,7 +27,7 @@ class EKTLijstModel;
 class TfrmEKTPagina : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmEKTPagina(core::Shell &shell, QWidget *parent = nullptr);
+    TfrmEKTPagina(core::Shell &shell, deliverynotes::TDM_EAB &notas, QWidget *parent = nullptr);
 
     // "Verversen": the list closed and opened again.
     void Verversen();
@@ -70,12 +74,13 @@ private:
     void bijwerken();
 
     core::Shell &m_shell;
+    deliverynotes::TDM_EAB &m_notas;
     EKTLijstModel *m_lijst;
     platform::GroepeerModel *m_groepen;
     bool m_verouderd = false; // transactions changed since the list was read
 };
 
 // Puts the page on the main window.
-void installeerEKTPagina(core::Shell &shell);
+void installeerEKTPagina(core::Shell &shell, deliverynotes::TDM_EAB &notas);
 
 } // namespace orders

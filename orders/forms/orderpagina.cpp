@@ -182,9 +182,10 @@ private:
     }
 };
 
-TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, QWidget *parent)
+TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, deliverynotes::TDM_EAB &notas, QWidget *parent)
     : QWidget(parent)
     , m_shell(shell)
+    , m_notas(notas)
 {
     setObjectName(QStringLiteral("frmOrderPagina"));
     const auto knop = [this](const QString &tekst, const char *naam) { return platform::benoemd(new QPushButton(tekst, this), naam); };
@@ -605,11 +606,11 @@ void TfrmOrderPagina::acEAB_ItemNaarEABExecute()
     const std::vector<deliverynotes::TGekozenOrderregel> gekozen = RegelsVoorEAB(regels, meerdere, OpenstaandeNaarEAB());
     if (gekozen.empty())
         return;
-    const int eab = deliverynotes::MaakEABUitOrdersMetDialoog(m_shell.venster(), gekozen, OpenstaandeNaarEAB());
+    const int eab = deliverynotes::MaakEABUitOrdersMetDialoog(m_notas, m_shell.venster(), gekozen, OpenstaandeNaarEAB());
     if (eab <= 0)
         return;
     m_shell.ToonForm([this, eab](QWidget *eigenaar) {
-        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
+        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_notas, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
                                                                  m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
     acVerversExecute();
@@ -757,9 +758,9 @@ private:
 
 } // namespace
 
-void installeerOrderPagina(core::Shell &shell)
+void installeerOrderPagina(core::Shell &shell, deliverynotes::TDM_EAB &notas)
 {
-    auto *pagina = new TfrmOrderPagina(shell);
+    auto *pagina = new TfrmOrderPagina(shell, notas);
     shell.vulPagina(QStringLiteral("tsOrders"), pagina);
     shell.menuActie(QStringLiteral("orders.open"), [pagina] { pagina->acOpenOrderExecute(); });
     shell.menuActie(QStringLiteral("orders.verversen"), [pagina] { pagina->acVerversExecute(); });

@@ -18,6 +18,10 @@ class Shell;
 struct VerzendRonde;
 }
 
+namespace deliverynotes {
+class TDM_EAB;
+}
+
 namespace orders {
 
 class OrderLijstModel;
@@ -26,7 +30,7 @@ struct OverzichtRegel;
 class TfrmOrderPagina : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmOrderPagina(core::Shell &shell, QWidget *parent = nullptr);
+    TfrmOrderPagina(core::Shell &shell, deliverynotes::TDM_EAB &notas, QWidget *parent = nullptr);
     ~TfrmOrderPagina() override;
 
     // "Verversen": the overview opened again and put back on the same order
@@ -101,11 +105,12 @@ private:
     void kolommenBewaren();
 
     core::Shell &m_shell;
+    deliverynotes::TDM_EAB &m_notas;
     OrderLijstModel *m_lijst;
     bool m_testModus = false;
 };
 
 // Puts the page on the main window with its menu items.
-void installeerOrderPagina(core::Shell &shell);
+void installeerOrderPagina(core::Shell &shell, deliverynotes::TDM_EAB &notas);
 
 } // namespace orders

@@ -75,7 +75,7 @@ TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
     VensterFixture f;
     int nummer = 0;
     {
-        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         nummer = frm.brief().Nummer();
         EXPECT_TRUE(frm.windowTitle().startsWith(QStringLiteral("NIEUWE EAB - Kleine Partij Bloemen KLOK (Klok) | Vestiging ")))
@@ -100,7 +100,7 @@ TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
     }
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where NUMMER = %1").arg(nummer)), 1);
 
-    TfrmAanvoerbrief frm(nullptr, nummer, AanvoerbriefOpties{}, nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.eab, nummer, AanvoerbriefOpties{}, nullptr);
     frm.show();
     QTableView *g = grid(frm);
     ASSERT_EQ(g->model()->rowCount(), 3);
@@ -133,7 +133,7 @@ TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
 TEST(FrmAanvoerbrief, DownOnTheLastLotAndInsertStartANewLot)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     QApplication::setActiveWindow(&frm);
     typProduct(frm, QStringLiteral("TULP1"));
@@ -158,7 +158,7 @@ TEST(FrmAanvoerbrief, DownOnTheLastLotAndInsertStartANewLot)
 TEST(FrmAanvoerbrief, TheQuantityTypedAfterEnterInTheProductBoxGoesIntoTheLot)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.resize(testsupport::KleinScherm);
     frm.show();
     QApplication::setActiveWindow(&frm);
@@ -184,7 +184,7 @@ TEST(FrmAanvoerbrief, ANewNoteClosedWithoutKeepingLeavesNoRowsBehind)
 {
     VensterFixture f;
     const int notasVooraf = f.getal(QStringLiteral("select count(*) from EAB"));
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     typProduct(frm, QStringLiteral("TULP2"));
@@ -208,7 +208,7 @@ TEST(FrmAanvoerbrief, AWrongValueShowsAtOnce)
     NieuweEABKeuze connect = AanvoerbriefFixture::klokBloemen();
     connect.aanvoertype = TAanvoerType::atConnect_DIS;
     connect.berichttype = TBerichtType::btConnect;
-    TfrmAanvoerbrief frm(nullptr, connect, nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.eab, connect, nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     QTableView *g = grid(frm);
@@ -231,7 +231,7 @@ TEST(FrmAanvoerbrief, AWrongValueShowsAtOnce)
 TEST(FrmAanvoerbrief, NumbersAreTypedInDutchFormAndAnEmptiedPriceIsNone)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     QTableView *g = grid(frm);
@@ -297,7 +297,7 @@ TEST(FrmAanvoerbrief, FitsALaptopScreenDownTo620PixelsHigh)
     aalsmeer.vestiging = TVestiging::vesAalsmeer;
     for (const NieuweEABKeuze &keuze : {AanvoerbriefFixture::klokBloemen(), connect, aalsmeer}) {
         VensterFixture f;
-        TfrmAanvoerbrief frm(nullptr, keuze, nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.eab, keuze, nullptr);
         frm.show();
         for (const char *code : {"TULP1", "TULP2", "ROOS1", "TULP1", "TULP2", "TULP1", "ROOS1", "TULP2", "ROOS1", "TULP1"})
             typProduct(frm, QString::fromLatin1(code));
@@ -378,7 +378,7 @@ TEST(FrmAanvoerbrief, TheLotGridHeadingsReadWholeAtTheDesignAndTheSavedWidths)
     VensterFixture f;
     for (const bool bewaard : {false, true}) {
         SCOPED_TRACE(bewaard ? "saved layout" : "design layout");
-        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         QTableView *g = grid(frm);
         QHeaderView *kop = g->horizontalHeader();
@@ -404,7 +404,7 @@ TEST(FrmAanvoerbrief, TheLotGridHeadingsReadWholeAtTheDesignAndTheSavedWidths)
 TEST(FrmAanvoerbrief, TheTrolleyGridReadsWhole)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     auto *karren = frm.findChild<QTableWidget *>(QStringLiteral("tgKarverdeling"));
@@ -439,7 +439,7 @@ TEST(FrmAanvoerbrief, LettersPrintedAsPDFAreNamedWithTheirFullPathBeforeTheQuest
         QTemporaryDir data;
     } f;
     {
-        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         for (const char *code : {"TULP1", "TULP2"})
             typProduct(frm, QString::fromLatin1(code));
