@@ -8,7 +8,6 @@
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/fotosvooraf.h"
 #include "deliverynotes/notakoper.h"
-#include "platform/abort.h"
 #include "platform/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
@@ -151,8 +150,9 @@ platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(int eab)
                            "WIJZIGVERSIE = ?, GEWIJZIGD_DOOR = ?, GEWIJZIGD_OP = ? where NUMMER = ? and coalesce(WIJZIGVERSIE, 0) = ?"),
             {platform::datumOfNull(m_klok()), platform::tekstOfNull(adres), versie + 1, platform::tekstOfNull(m_eab.Werkplek),
              QDateTime::currentDateTime(), eab, versie});
+        // A refused mark: the run reports the note as not sent, with why.
         if (rijen == 0)
-            platform::abortSilently(QStringLiteral("de EAB is tijdens het verzenden gewijzigd; de nieuwe EAB wacht op verzenden"));
+            throw platform::SqlFout(QStringLiteral("de EAB is tijdens het verzenden gewijzigd; de nieuwe EAB wacht op verzenden"));
         // The note list and the unsent totals follow once the mark is kept.
         platform::Wijzigingen::meld(platform::Gegevens::Notas);
     }, m_klok());

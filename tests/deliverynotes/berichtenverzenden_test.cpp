@@ -3,6 +3,10 @@
 #include "deliverynotes/berichtenverzenden.h"
 
 #include "core/mailinstellingen.h"
+#include "deliverynotes/berichtverzending.h"
+#include "platform/abort.h"
+#include "platform/actiebewaking.h"
+#include "platform/sqlopdracht.h"
 #include "tests/deliverynotes/verzendfixture.h"
 #include "tests/support/ftpserver.h"
 #include "tests/support/kindproces.h"
@@ -12,6 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +170,47 @@ TEST(BerichtenVerzenden, AFailedMailLeavesTheNoteAndItsClockTransactionsWaiting)
         v.f.eab.FilterEABOverzicht(11, QDate::currentDate());
         ASSERT_TRUE(v.f.eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 1));
         EXPECT_EQ(v.f.eab.cdsEABInfo->fieldByName(QStringLiteral("Status")).asInteger(), 2);
+    }
+}
+
+// After the mail went, a mark the database refuses is rolled back and the
+// message is reported not sent with the reason; a mark stopped as an action
+// (a stop asked for meanwhile) is rolled back too and ends the action rather
+// than passing for a reason in the report.
+TEST(BerichtenVerzenden, ARefusedOrStoppedMarkKeepsNothingMarked)
+{
+    const struct {
+        const char *naam;
+        std::function<void()> onderbreek;
+        bool gemeld;
+    } gevallen[] = {
+        {"geweigerd", [] { throw platform::SqlFout(QStringLiteral("de EAB is intussen gewijzigd")); }, true},
+        {"gestopt", [] { platform::abortSilently(QStringLiteral("stop gevraagd")); }, false},
+    };
+    for (const auto &g : gevallen) {
+        Verzendfixture v;
+        SmtpServer server;
+        const deliverynotes::UitgaandBericht bericht{QStringLiteral("EAB 1"), QByteArray("UNB+UNOA:3'\n"),
+                                                     v.map.filePath(QStringLiteral("uit/1.eab")), QStringLiteral("edi.naaldwijk@veiling.nl"),
+                                                     {}, QStringLiteral("FLOWAV;QUB")};
+        std::optional<platform::ItemUitkomst> regel;
+        const bool afgemaakt = platform::voerBewaaktUit([&] {
+            regel = deliverynotes::VerstuurBericht(v.instellingen(server), bericht, [&] {
+                v.f.sql(QStringLiteral("update EAB set VERZONDEN = current_timestamp where NUMMER = 1"));
+                g.onderbreek();
+            }, kNu);
+        });
+
+        EXPECT_EQ(server.mails().size(), 1) << g.naam;
+        EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EAB where VERZONDEN is not null")), 0) << g.naam;
+        EXPECT_EQ(afgemaakt, g.gemeld) << g.naam;
+        if (g.gemeld) {
+            ASSERT_TRUE(regel) << g.naam;
+            EXPECT_FALSE(regel->gelukt);
+            EXPECT_EQ(regel->reden, QStringLiteral("gemaild, maar niet als verzonden vastgelegd: de EAB is intussen gewijzigd"));
+        } else {
+            EXPECT_FALSE(regel) << g.naam;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "deliverynotes/partijgridmodel.h"
 #include "core/afdrukmodus.h"
 #include "core/datafolders.h"
+#include "platform/logging.h"
 #include "tests/support/aanvoerbriefvensters.h"
 #include "tests/support/bediening.h"
 
@@ -150,6 +151,38 @@ TEST(FrmAanvoerbrief, DownOnTheLastLotAndInsertStartANewLot)
         QTest::keyClick(product, Qt::Key_Return);
     }
     EXPECT_EQ(g->model()->rowCount(), 3);
+}
+
+// A lot the database refuses as the grower moves on to the next lot: the
+// editor says why, the reason is in the log, and the grid stays on the lot.
+TEST(FrmAanvoerbrief, ALotRefusedWhenTheGrowerMovesOnIsToldAndLogged)
+{
+    VensterFixture f;
+    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    frm.show();
+    QApplication::setActiveWindow(&frm);
+    typProduct(frm, QStringLiteral("TULP1"));
+    typProduct(frm, QStringLiteral("TULP2"));
+    QTableView *g = grid(frm);
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    const int fusten = testsupport::kolomVan(g, QStringLiteral("Aantal Fusten"));
+    testsupport::typInCel(g, 1, fusten, QStringLiteral("8"));
+    ASSERT_TRUE(testsupport::klikOpCel(g, g->model()->index(0, fusten)));
+    // From here the database refuses every change of the note.
+    f.sql(QStringLiteral("alter table EAB add constraint EAB_GEWEIGERD check (NUMMER < 0)"));
+    QStringList gelogd;
+    const int sink = platform::Log::addSink([&](const platform::LogEntry &e) { gelogd << e.text; });
+    f.fx.dialogs.clear();
+
+    testsupport::typInCel(g, 0, fusten, QStringLiteral("9"));
+    ASSERT_TRUE(testsupport::klikOpCel(g, g->model()->index(1, fusten)));
+    platform::Log::removeSink(sink);
+
+    const QStringList meldingen = f.fx.dialogs.texts(Kind::Warning);
+    ASSERT_EQ(meldingen.size(), 1) << f.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(meldingen.first().contains(QStringLiteral("EAB_GEWEIGERD"))) << meldingen.first().toStdString();
+    EXPECT_TRUE(gelogd.contains(QStringLiteral("Andere partijregel kiezen mislukt: ") + meldingen.first())) << gelogd.join(u'|').toStdString();
+    EXPECT_EQ(g->currentIndex().row(), 0);
 }
 
 // After Enter adds a lot the grower types its number of containers at once:
