@@ -118,10 +118,10 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     p->frmMain = std::make_unique<TfrmMain>(splash);
     core::installeer(*p->frmMain);
     masterdata::installeer(*p->frmMain);
-    messaging::installeer(*p->frmMain);
-    deliverynotes::installeer(*p->frmMain);
-    orders::installeer(*p->frmMain, {*p->dmOrders, *p->dmOrderRespons, *p->dmEkt});
-    imagebank::installeer(*p->frmMain);
+    messaging::installeer(*p->frmMain, *p->dmEab);
+    deliverynotes::installeer(*p->frmMain, *p->dmEab);
+    orders::installeer(*p->frmMain, {*p->dmOrders, *p->dmOrderRespons, *p->dmEkt, *p->dmEab});
+    imagebank::installeer(*p->frmMain, *p->dmEab);
     // The send run ends with the letter-number refill, after every message went.
     p->frmMain->installeerVerzendstap(&deliverynotes::BriefnummersNaVerzenden);
 

@@ -48,7 +48,7 @@ void bewaar(const QPixmap &plaatje, const char *naam)
 TEST(FrmAanvoerbrief, Plaatje)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.resize(1366, 728);
     frm.show();
     for (const char *code : {"TULP1", "TULP2", "ROOS1", "TULP1", "TULP2", "TULP1", "ROOS1"})
@@ -66,7 +66,7 @@ TEST(FrmAanvoerbrief, Plaatje)
 TEST(FrmAanvoerbriefKop, Plaatje)
 {
     KopVensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, KopVensterFixture::connect(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.eab, KopVensterFixture::connect(), nullptr);
     frm.resize(1400, 800);
     frm.show();
     for (const char *code : {"TULP1", "TULP2", "ROOS1"})
@@ -121,7 +121,7 @@ TEST(TfrmMainEAB, Plaatje)
         f.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, OMSCHRIJVING, SK1, SK1_WAARDE) "
                              "values (%1, %1, 1, 'Tulp Strong Gold', 'S20', '040')")
                   .arg(nummer));
-    Hoofdvenster h;
+    Hoofdvenster h(f.eab);
     app::TfrmMain &frm = h.frm;
     frm.showNormal();
     // A small screen and a laptop screen, each less its task bar.

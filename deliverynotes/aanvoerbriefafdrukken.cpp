@@ -8,19 +8,19 @@
 
 namespace deliverynotes {
 
-std::unique_ptr<TfrmPrint_Basis> MaakPrintForm(core::TVeiling veiling)
+std::unique_ptr<TfrmPrint_Basis> MaakPrintForm(TDM_EAB &eab, core::TVeiling veiling)
 {
     switch (veiling) {
-    case core::TVeiling::Aalsmeer: return std::make_unique<TfrmPrint_VBA>();
-    case core::TVeiling::Plantion: return std::make_unique<TfrmPrint_Plantion>();
-    case core::TVeiling::Ai2: return std::make_unique<TfrmPrint_Ai2>();
-    default: return std::make_unique<TfrmPrint_FloraHolland>();
+    case core::TVeiling::Aalsmeer: return std::make_unique<TfrmPrint_VBA>(eab);
+    case core::TVeiling::Plantion: return std::make_unique<TfrmPrint_Plantion>(eab);
+    case core::TVeiling::Ai2: return std::make_unique<TfrmPrint_Ai2>(eab);
+    default: return std::make_unique<TfrmPrint_FloraHolland>(eab);
     }
 }
 
-std::unique_ptr<TfrmPrint_Basis> DrukAanvoerbrievenAf(const BriefAfdrukOpties &opties, const BriefBestemming &bestemming)
+std::unique_ptr<TfrmPrint_Basis> DrukAanvoerbrievenAf(TDM_EAB &eab, const BriefAfdrukOpties &opties, const BriefBestemming &bestemming)
 {
-    std::unique_ptr<TfrmPrint_Basis> form = MaakPrintForm(DM_EAB->GetVeiling());
+    std::unique_ptr<TfrmPrint_Basis> form = MaakPrintForm(eab, eab.GetVeiling());
     form->Afdrukken(opties, bestemming);
     return form;
 }

@@ -8,12 +8,14 @@
 
 namespace deliverynotes {
 
+class TDM_EAB;
+
 // Aalsmeer: TfrmPrint_VBA, Plantion: TfrmPrint_Plantion, Ai2: TfrmPrint_Ai2,
 // every other auction: TfrmPrint_FloraHolland.
-std::unique_ptr<TfrmPrint_Basis> MaakPrintForm(core::TVeiling veiling);
+std::unique_ptr<TfrmPrint_Basis> MaakPrintForm(TDM_EAB &eab, core::TVeiling veiling);
 
-// Prints every letter of DM_EAB's current note with its auction's form.
+// Prints every letter of the current note of `eab` with its auction's form.
 // Returns the form, which holds the pages and files of the run.
-std::unique_ptr<TfrmPrint_Basis> DrukAanvoerbrievenAf(const BriefAfdrukOpties &opties, const BriefBestemming &bestemming);
+std::unique_ptr<TfrmPrint_Basis> DrukAanvoerbrievenAf(TDM_EAB &eab, const BriefAfdrukOpties &opties, const BriefBestemming &bestemming);
 
 } // namespace deliverynotes

@@ -31,9 +31,9 @@ platform::Field &instelling(const char *kolom)
     return core::DM->cdsAlginst->fieldByName(QString::fromLatin1(kolom));
 }
 
-platform::Field &notaVeld(const char *kolom)
+platform::Field &notaVeld(const TDM_EAB &eab, const char *kolom)
 {
-    return DM_EAB->cdsEAB->fieldByName(QString::fromLatin1(kolom));
+    return eab.cdsEAB->fieldByName(QString::fromLatin1(kolom));
 }
 
 
@@ -158,11 +158,11 @@ bool Afdrukroute::codesBruikbaar(const QStringList &codes) const
     TDM_EAB &eab = m_brief.module();
     const bool vbaA4 = m_brief.A4() && eab.GetVeiling() == TVeiling::Aalsmeer;
     for (const QString &code : codes) {
-        if (vbaA4 && !code.trimmed().isEmpty() && VBABriefEAN(notaVeld("KWEKERNUMMER").asInteger(), code.trimmed()).isEmpty()) {
+        if (vbaA4 && !code.trimmed().isEmpty() && VBABriefEAN(notaVeld(eab, "KWEKERNUMMER").asInteger(), code.trimmed()).isEmpty()) {
             QString fout;
             core::ControleerBriefcode(code.trimmed(), TVeiling::Aalsmeer, fout);
             platform::dialogs().error(fout.isEmpty() ? QStringLiteral("Geen EAN-13 voor briefcode %1 met kwekernummer %2.")
-                                                           .arg(code.trimmed(), notaVeld("KWEKERNUMMER").asString())
+                                                           .arg(code.trimmed(), notaVeld(eab, "KWEKERNUMMER").asString())
                                                      : fout);
             return false;
         }
@@ -186,15 +186,15 @@ bool Afdrukroute::controlesVoorAfdrukken()
     const int nota = m_brief.Nummer();
     AfdrukControleWaarden w;
     w.bemiddeld = eab.IsConnect();
-    w.kopernummer = notaVeld("KOPER_NUMMER").asString();
+    w.kopernummer = notaVeld(eab, "KOPER_NUMMER").asString();
     w.klok = eab.IsKlok();
     w.veiling = eab.GetVeiling();
-    w.opstelblok = notaVeld("OPSTELBLOK").asString();
-    w.iedereKarEenBrief = notaVeld("IEDERE_KAR_EEN_BRIEF").asString().trimmed() != QStringLiteral("N");
+    w.opstelblok = notaVeld(eab, "OPSTELBLOK").asString();
+    w.iedereKarEenBrief = notaVeld(eab, "IEDERE_KAR_EEN_BRIEF").asString().trimmed() != QStringLiteral("N");
     w.bdo = eab.IsBDO();
     w.karren = platform::leesWaarde(QStringLiteral("select count(*) from KARREN where EAB = ?"), {nota}).toInt();
     if (w.karren == 0)
-        w.karren = notaVeld("AANTALKARREN").asInteger();
+        w.karren = notaVeld(eab, "AANTALKARREN").asInteger();
     w.kwaliteitOntbreekt = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ? and "
                                                                "coalesce(trim(KWALITEIT), '') = ''"),
                                                 {nota})
@@ -257,7 +257,7 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(AfdrukModus modus, const AfdrukInst
                                              const BriefBestemming &bestemming)
 {
     TDM_EAB &eab = m_brief.module();
-    const bool wasVerzonden = !notaVeld("VERZONDEN").isNull();
+    const bool wasVerzonden = !notaVeld(eab, "VERZONDEN").isNull();
     if (wasVerzonden
         && platform::dialogs().ask(QStringLiteral("LET OP! Deze Brief/EAB is al een keer verzonden. Controleer de barcoden, en vergeet niet "
                                                   "de EAB nogmaals te verzenden bij wijzigingen."),
@@ -294,7 +294,7 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(AfdrukModus modus, const AfdrukInst
     if (modus != AfdrukModus::Handgeschreven) {
         const int kopieen = A4Kopieen(instellingen.a4Kopie,
                                       A4KopieenVanInstelling(eab.GetEindvestiging(), eab.IsKlok(), A4KopieInstellingenUitAlginst()));
-        DrukAanvoerbrievenAf(AfdrukOptiesVan(eab.GetVeiling(), a4, instellingen, modus == AfdrukModus::Voorbeeld, kopieen), bestemming);
+        DrukAanvoerbrievenAf(eab, AfdrukOptiesVan(eab.GetVeiling(), a4, instellingen, modus == AfdrukModus::Voorbeeld, kopieen), bestemming);
     }
     if (modus == AfdrukModus::Voorbeeld)
         return Uitkomst::Voorbeeld;
@@ -333,7 +333,7 @@ bool Afdrukroute::EABMaken(bool a4)
 {
     TDM_EAB &eab = m_brief.module();
     const int nota = m_brief.Nummer();
-    const bool wasVerzonden = !notaVeld("VERZONDEN").isNull();
+    const bool wasVerzonden = !notaVeld(eab, "VERZONDEN").isNull();
     if (wasVerzonden
         && platform::dialogs().ask(QStringLiteral("De eerder verzonden EAB zal worden vervangen door de nu aangemaakte EAB."),
                                    Buttons::OkCancel, DialogIcon::Information, Answer::Ok)
@@ -350,8 +350,8 @@ bool Afdrukroute::EABMaken(bool a4)
     // numbers it uses, the order lines and the letters' printed flag go in
     // together: after a failure the note has no new message, no new
     // reference, and the letter numbers and letters stay as they were.
-    const QString eerste = notaVeld("EERSTE_BARCODE").asString();
-    const QString laatste = notaVeld("LAATSTE_BARCODE").asString();
+    const QString eerste = notaVeld(eab, "EERSTE_BARCODE").asString();
+    const QString laatste = notaVeld(eab, "LAATSTE_BARCODE").asString();
     try {
         eab.NotaSchrijven([&] {
             platform::voerUit(QStringLiteral("update EAB set BERICHT = ?, DOCUMENT_ID = ?, AANGEMAAKT = ?, EERSTE_BARCODE = ?, "

@@ -8,7 +8,6 @@
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/fotosvooraf.h"
 #include "deliverynotes/notakoper.h"
-#include "platform/abort.h"
 #include "platform/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/field.h"
@@ -43,8 +42,9 @@ int bestandKolomLengte()
 
 } // namespace
 
-BerichtenVerzenden::BerichtenVerzenden(core::MailInstellingen instellingen, Klok klok)
-    : m_instellingen(std::move(instellingen))
+BerichtenVerzenden::BerichtenVerzenden(TDM_EAB &eab, core::MailInstellingen instellingen, Klok klok)
+    : m_eab(eab)
+    , m_instellingen(std::move(instellingen))
     , m_klok(std::move(klok))
 {
 }
@@ -77,7 +77,7 @@ Verzonden BerichtenVerzenden::VerstuurEABs(core::VerzendRonde &ronde)
         return verzonden;
     }
 
-    platform::Dataset *overzicht = DM_EAB->cdsEABInfo;
+    platform::Dataset *overzicht = m_eab.cdsEABInfo;
     if (!overzicht->active())
         overzicht->open();
     for (const int eab : std::as_const(wachtend)) {
@@ -113,14 +113,14 @@ Verzonden BerichtenVerzenden::VerstuurEABs(core::VerzendRonde &ronde)
     return verzonden;
 }
 
-void VerzendWachtendeEABs(core::VerzendRonde &ronde)
+void VerzendWachtendeEABs(TDM_EAB &eab, core::VerzendRonde &ronde)
 {
-    BerichtenVerzenden(core::MailInstellingenUitAlginst()).VerstuurEABs(ronde);
+    BerichtenVerzenden(eab, core::MailInstellingenUitAlginst()).VerstuurEABs(ronde);
 }
 
 platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(int eab)
 {
-    platform::Dataset *overzicht = DM_EAB->cdsEABInfo;
+    platform::Dataset *overzicht = m_eab.cdsEABInfo;
     const QString adres = overzicht->fieldByName(QStringLiteral("calc_emailadres")).asString().trimmed();
     const QString wat = QStringLiteral("EAB %1").arg(eab);
     // The message as it is stored now, with the write count it goes with: a
@@ -136,7 +136,7 @@ platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(int eab)
     UitgaandBericht bericht{wat,
                             edifact::Bestandsinhoud(tekst.typeId() == QMetaType::QByteArray ? QString::fromUtf8(tekst.toByteArray())
                                                                                             : tekst.toString()),
-                            DM_EAB->NieuweEABBestandsnaam(true, m_klok().date()),
+                            m_eab.NieuweEABBestandsnaam(true, m_klok().date()),
                             adres,
                             {},
                             DM->cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString()};
@@ -148,10 +148,11 @@ platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(int eab)
         const int rijen = platform::voerUit(
             QStringLiteral("update EAB set VERZONDEN = ?, EMAILADRES = ?, APERAK_STATUS = -1, VERZENDPOGING = NULL, "
                            "WIJZIGVERSIE = ?, GEWIJZIGD_DOOR = ?, GEWIJZIGD_OP = ? where NUMMER = ? and coalesce(WIJZIGVERSIE, 0) = ?"),
-            {platform::datumOfNull(m_klok()), platform::tekstOfNull(adres), versie + 1, platform::tekstOfNull(DM_EAB->Werkplek),
+            {platform::datumOfNull(m_klok()), platform::tekstOfNull(adres), versie + 1, platform::tekstOfNull(m_eab.Werkplek),
              QDateTime::currentDateTime(), eab, versie});
+        // A refused mark: the run reports the note as not sent, with why.
         if (rijen == 0)
-            platform::abortSilently(QStringLiteral("de EAB is tijdens het verzenden gewijzigd; de nieuwe EAB wacht op verzenden"));
+            throw platform::SqlFout(QStringLiteral("de EAB is tijdens het verzenden gewijzigd; de nieuwe EAB wacht op verzenden"));
         // The note list and the unsent totals follow once the mark is kept.
         platform::Wijzigingen::meld(platform::Gegevens::Notas);
     }, m_klok());
@@ -197,10 +198,10 @@ bool BerichtenVerzenden::opnieuwVersturen(int eab, core::VerzendRonde &ronde)
 
 std::optional<platform::ItemUitkomst> BerichtenVerzenden::EKTVanNota(int eab)
 {
-    if (!DM_EAB->EKTVersturen(eab))
+    if (!m_eab.EKTVersturen(eab))
         return std::nullopt;
     // A build error must not send an older message of the note.
-    if (!DM_EAB->MaakEKT(eab, m_klok())) {
+    if (!m_eab.MaakEKT(eab, m_klok())) {
         platform::dialogs().warning(QStringLiteral("Let op: EKT is níet verzonden (!)"));
         return std::nullopt;
     }
@@ -210,7 +211,7 @@ std::optional<platform::ItemUitkomst> BerichtenVerzenden::EKTVanNota(int eab)
 platform::ItemUitkomst BerichtenVerzenden::VerstuurEKT(int eab)
 {
     if (eab == -1)
-        eab = DM_EAB->cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger();
+        eab = m_eab.cdsEABInfo->fieldByName(QStringLiteral("NUMMER")).asInteger();
     platform::ItemUitkomst regel{QStringLiteral("EKT van EAB %1").arg(eab), false, {}};
     // The buyer as the note's own auction numbers it.
     const int koper = KoperVanNota(eab).value_or(0);
@@ -252,7 +253,7 @@ platform::ItemUitkomst BerichtenVerzenden::VerstuurEKT(int eab)
         return regel;
     }
     const UitgaandBericht bericht{regel.item, edifact::Bestandsinhoud(rij.value(1).toString()),
-                                  DM_EAB->NieuweEKTBestandsnaam(m_klok().date()),
+                                  m_eab.NieuweEKTBestandsnaam(m_klok().date()),
                                   email, rij.value(3).toString(), QStringLiteral("CLOCKT;QUB")};
     // The file of a failed mail stays in the waiting folder.
     return VerstuurBericht(m_instellingen, bericht, [&] {
@@ -291,7 +292,7 @@ bool BerichtenVerzenden::EKTAanmakenEnVersturen(int eab)
         return false;
     }
     // A build error has been told; nothing older is offered for sending.
-    if (!DM_EAB->MaakEKT(eab, m_klok()))
+    if (!m_eab.MaakEKT(eab, m_klok()))
         return false;
     if (dlg.ask(QStringLiteral("EKT is aangemaakt. nu verzenden ? "), platform::Buttons::YesNo) != platform::Answer::Yes)
         return false;

@@ -15,6 +15,8 @@
 
 namespace deliverynotes {
 
+class TDM_EAB;
+
 struct Verzonden {
     int eabs = 0;
     int ekts = 0;
@@ -23,11 +25,11 @@ struct Verzonden {
 class BerichtenVerzenden {
 public:
     using Klok = std::function<QDateTime()>;
-    explicit BerichtenVerzenden(core::MailInstellingen instellingen, Klok klok = &QDateTime::currentDateTime);
+    BerichtenVerzenden(TDM_EAB &eab, core::MailInstellingen instellingen, Klok klok = &QDateTime::currentDateTime);
 
     // First the new photos of the waiting notes go to the image bank (see
     // fotosvooraf.h); then the waiting notes that the overview
-    // (DM_EAB->cdsEABInfo) shows with status 2, except those whose photos
+    // (cdsEABInfo of the module) shows with status 2, except those whose photos
     // are not at the image bank, each with its line in the run's report and the run's message
     // ("EAB is verzonden."); "nothing waiting" and "nothing sent" are added
     // only when the grower asked for the run.
@@ -53,6 +55,7 @@ private:
     // error is told and sends nothing. Nothing when the buyer wants none.
     std::optional<platform::ItemUitkomst> EKTVanNota(int eab);
 
+    TDM_EAB &m_eab;
     core::MailInstellingen m_instellingen;
     Klok m_klok;
 };
@@ -62,6 +65,6 @@ QString VerzendMelding(const Verzonden &verzonden);
 
 // The send run's step of this subsystem: the waiting notes and their clock
 // transactions, with the mail settings of the installation.
-void VerzendWachtendeEABs(core::VerzendRonde &ronde);
+void VerzendWachtendeEABs(TDM_EAB &eab, core::VerzendRonde &ronde);
 
 } // namespace deliverynotes

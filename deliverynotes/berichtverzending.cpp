@@ -3,7 +3,6 @@
 #include "core/dm.h"
 #include "core/mailopmaak.h"
 #include "core/mailtransport.h"
-#include "platform/abort.h"
 #include "platform/logging.h"
 #include "platform/transactions.h"
 
@@ -88,8 +87,6 @@ platform::ItemUitkomst VerstuurGeschrevenBericht(const core::MailInstellingen &i
             markeer();
         if (!transactie.commit())
             return nietVerzonden(bericht.wat, nietVastgelegd + core::DM->sqlConn().lastError().text());
-    } catch (const platform::SilentAbort &fout) {
-        return nietVerzonden(bericht.wat, nietVastgelegd + fout.reason());
     } catch (const core::DatabaseError &fout) {
         return nietVerzonden(bericht.wat, nietVastgelegd + QString::fromUtf8(fout.what()));
     }

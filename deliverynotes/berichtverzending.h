@@ -33,8 +33,11 @@ struct UitgaandBericht {
 
 // Writes the file (making its folder), mails it and, only when the mail
 // went, runs `markeer` inside one transaction on the central connection.
-// A failing mark is rolled back and reported with the database's reason:
-// the message then counts as not sent, so the next run offers it again.
+// A failing mark (a refused statement, or a platform::SqlFout `markeer`
+// throws with its reason) is rolled back and reported with that reason: the
+// message then counts as not sent, so the next run offers it again. A silent
+// abort inside `markeer` (the action was stopped) rolls back and ends the
+// action.
 platform::ItemUitkomst VerstuurBericht(const core::MailInstellingen &instellingen, const UitgaandBericht &bericht,
                                    const std::function<void()> &markeer,
                                    const QDateTime &moment = QDateTime::currentDateTime());

@@ -72,17 +72,17 @@ QString TfrmPrint_Basis::KarNietGevondenTekst() const
 
 bool TfrmPrint_Basis::MetQRCode(const BriefAfdrukOpties &opties)
 {
-    return DM_EAB->MetQRCode(opties.a4);
+    return m_eab.MetQRCode(opties.a4);
 }
 
 bool TfrmPrint_Basis::IsEersteKar() const
 {
-    return DM_EAB->cdsKarren->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger() == 1;
+    return m_eab.cdsKarren->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger() == 1;
 }
 
 QList<int> TfrmPrint_Basis::PartijenVanBrief(const QStringList &barcodes, const QString &barcode, int) const
 {
-    const bool enkelePartijOpKarren = barcodes.size() == 1 && DM_EAB->cdsKarren->recordCount() >= 2;
+    const bool enkelePartijOpKarren = barcodes.size() == 1 && m_eab.cdsKarren->recordCount() >= 2;
     QList<int> partijen;
     for (int i = 0; i < barcodes.size(); ++i)
         if (enkelePartijOpKarren || barcodes[i] == barcode)
@@ -113,7 +113,7 @@ void TfrmPrint_Basis::Afdrukken(const BriefAfdrukOpties &opties, const BriefBest
     laadLayout();
     m_metQR = m_metQR && Report(m_layout).heeft(QStringLiteral("imQR"));
 
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     Dataset *brieven = m.cdsBrieven;
     brieven->setIndexFieldNames(QStringLiteral("NUMMER"));
     // A letter of the note on none of its trolleys would stay off the paper
@@ -154,7 +154,7 @@ void TfrmPrint_Basis::Afdrukken(const BriefAfdrukOpties &opties, const BriefBest
 
 void TfrmPrint_Basis::vulBrief(const QString &barcode, int briefNummer, int positie)
 {
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     Report r(m_layout);
     r.MaakLabelsLeeg();
     VoorVullen(r);
@@ -164,7 +164,7 @@ void TfrmPrint_Basis::vulBrief(const QString &barcode, int briefNummer, int posi
         QImage beeld(core::QRBeeldGrootte, core::QRBeeldGrootte, QImage::Format_RGB32);
         beeld.fill(Qt::white);
         // A letter without its QR code is not printed: the print stops (told why).
-        if (!TekenQRCode(beeld, m.HuidigeEAB(), briefNummer, positie))
+        if (!TekenQRCode(beeld, m, m.HuidigeEAB(), briefNummer, positie))
             platform::abortSilently(QStringLiteral("QR-code niet gemaakt"));
         r.setAfbeelding(QStringLiteral("imQR"), beeld);
         r.setZichtbaar(QStringLiteral("QRAchtergrond"), true);
@@ -220,7 +220,7 @@ void TfrmPrint_Basis::voerUit(const QString &barcode, int extraKopieen)
     }
     const QString map = m_bestemming.pdfMap.isEmpty() ? AanvoerbrievenPDFMap() : core::metSlash(m_bestemming.pdfMap);
     QDir().mkpath(map);
-    const int karVolgnummer = DM_EAB->cdsKarren->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger();
+    const int karVolgnummer = m_eab.cdsKarren->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger();
     // A barcode is digits; anything else in it never reaches the path.
     QString naamdeel = barcode;
     naamdeel.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("_"));

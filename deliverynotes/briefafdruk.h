@@ -1,6 +1,6 @@
 #pragma once
 // The frame the four delivery-note print forms share: the letter loop over the
-// current note of DM_EAB, which lots go on which letter and in which slot,
+// current note of the delivery-note module, which lots go on which letter and in which slot,
 // the QR code, bold print, margins, copies with their marks, and the output
 // to the auction's printer, the preview or one PDF file per letter. Each form
 // (print_floraholland.h, print_vba.h, print_plantion.h, print_ai2.h) adds what
@@ -16,6 +16,8 @@
 #include <functional>
 
 namespace deliverynotes {
+
+class TDM_EAB;
 
 // The options of one run, as the delivery-note editor passes them.
 struct BriefAfdrukOpties {
@@ -59,9 +61,13 @@ void VulKodeVelden(platform::Report &r, QChar slot, platform::Dataset *partij);
 
 class TfrmPrint_Basis {
 public:
+    explicit TfrmPrint_Basis(TDM_EAB &eab)
+        : m_eab(eab)
+    {
+    }
     virtual ~TfrmPrint_Basis() = default;
 
-    // Prints every letter of DM_EAB's current note. A letter without its
+    // Prints every letter of the module's current note. A letter without its
     // trolley, more lots than a letter holds or a failing QR code stop the
     // run silently (platform::SilentAbort) after its message: nothing is
     // printed or written then.
@@ -106,6 +112,8 @@ protected:
     virtual void VoorUitvoer(platform::Report &) {}
 
     const BriefAfdrukOpties &opties() const { return m_opties; }
+    // The module whose current note is printed.
+    TDM_EAB &m_eab;
     bool metQR() const { return m_metQR; }
 
 private:

@@ -22,8 +22,6 @@ using platform::Dataset;
 using platform::Log;
 using platform::LogChannel;
 
-TDM_EAB *DM_EAB = nullptr;
-
 namespace {
 
 const QString parEAB = QStringLiteral("EAB");
@@ -35,7 +33,6 @@ TDM_EAB::TDM_EAB(QObject *parent)
     , Werkplek(DezeWerkplek())
 {
     setObjectName(QStringLiteral("DM_EAB"));
-    DM_EAB = this;
     maakNotaDatasets();
     maakOverzicht();
     maakAperakDatasets();
@@ -45,8 +42,6 @@ TDM_EAB::~TDM_EAB()
 {
     for (Dataset *ds : m_datasets)
         ds->close();
-    if (DM_EAB == this)
-        DM_EAB = nullptr;
 }
 
 Dataset *TDM_EAB::maak(const char *naam, const QString &sql, bool terugschrijven)

@@ -246,9 +246,6 @@ public:
     void BerekenKarrenEnBrievenUitEKT(int eab);
 };
 
-// The one instance, set when it is created.
-extern TDM_EAB *DM_EAB;
-
 // This workstation as another copy names it: "user (machine)".
 QString DezeWerkplek();
 

@@ -13,13 +13,21 @@ namespace deliverynotes {
 namespace {
 
 // The plant-passport window as the product list opens it.
-class Paspoortvenster final : public core::Paspoortvensters {
+class Paspoortvenster final : public QObject, public core::Paspoortvensters {
 public:
+    Paspoortvenster(TDM_EAB &eab, QObject *parent)
+        : QObject(parent)
+        , m_eab(eab)
+    {
+    }
     void ToonPlantenpaspoort(QWidget *eigenaar, int vbnCode, int produkt, int naw, bool alleenZichtbaar) override
     {
-        TfrmPlantenpaspoort venster(eigenaar, vbnCode, produkt, naw, alleenZichtbaar, QString(), QString(), 1, false, 1);
+        TfrmPlantenpaspoort venster(eigenaar, m_eab, vbnCode, produkt, naw, alleenZichtbaar, QString(), QString(), 1, false, 1);
         venster.exec();
     }
+
+private:
+    TDM_EAB &m_eab;
 };
 
 } // namespace
@@ -27,13 +35,13 @@ public:
 // The delivery-note page with its letter-number item and the labels; the
 // send run's first step; the plant-passport window the product list opens
 // through the shell.
-void installeer(core::Shell &shell)
+void installeer(core::Shell &shell, TDM_EAB &eab)
 {
-    installeerEABPagina(shell);
+    TfrmEABPagina &pagina = installeerEABPagina(shell, eab);
     // The send run's first step: the waiting notes and their clock transactions.
-    shell.installeerVerzendstap(&VerzendWachtendeEABs);
-    static Paspoortvenster paspoortvenster;
-    shell.installeerVensters(paspoortvenster);
+    shell.installeerVerzendstap([&eab](core::VerzendRonde &ronde) { VerzendWachtendeEABs(eab, ronde); });
+    // The window lives as long as the page.
+    shell.installeerVensters(*new Paspoortvenster(eab, &pagina));
 
     // The test menu's resets of the notes.
     shell.menuActie(QStringLiteral("test.eabsverwijderen"), [] {

@@ -6,6 +6,8 @@ class Shell;
 
 namespace deliverynotes {
 
-void installeer(core::Shell &shell);
+class TDM_EAB;
+
+void installeer(core::Shell &shell, TDM_EAB &eab);
 
 } // namespace deliverynotes

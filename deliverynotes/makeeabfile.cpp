@@ -6,7 +6,6 @@
 #include "edifact/edifacttekst.h"
 #include "deliverynotes/eabinterchange.h"
 #include "deliverynotes/eabnotitieladen.h"
-#include "platform/abort.h"
 #include "platform/dialogs.h"
 #include "platform/logging.h"
 #include "platform/sqlopdracht.h"
@@ -53,8 +52,6 @@ std::optional<deliverynotes::EabBericht> MakeEabFile(int nummer, bool a4, int be
         // file of it holds.
         const QString tekst = QString::fromLatin1(edifact::Bestandsinhoud(edifact::RegelsMetCrLf(resultaat.segmenten)));
         return deliverynotes::EabBericht{tekst, resultaat.documentId, resultaat.briefnummers};
-    } catch (const platform::SilentAbort &) {
-        Log::warning(LogChannel::Edi, QStringLiteral("EAB %1 niet gemaakt: actie afgebroken").arg(nummer));
     } catch (const platform::SqlFout &fout) {
         Log::error(LogChannel::Edi, fout.reden());
         platform::dialogs().error(QStringLiteral("EAB niet gemaakt: ") + fout.reden());

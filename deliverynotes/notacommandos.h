@@ -13,6 +13,8 @@
 
 namespace deliverynotes {
 
+class TDM_EAB;
+
 // A stored note as the list shows it: its message and where it goes.
 struct OpgeslagenNota {
     int eab = 0;
@@ -27,7 +29,7 @@ void KwekernummerZetten(int eab, int kweker);
 // (from the next interchange counter) and message function 3. Once mailed,
 // the deletion note (SOORT 3, sent at `moment`, waiting for its
 // acknowledgement) is made and the note itself marked 'x'.
-platform::ItemUitkomst VerwijderingsberichtVersturen(const core::MailInstellingen &instellingen, const OpgeslagenNota &nota,
+platform::ItemUitkomst VerwijderingsberichtVersturen(TDM_EAB &eab, const core::MailInstellingen &instellingen, const OpgeslagenNota &nota,
                                                  const QDateTime &moment = QDateTime::currentDateTime());
 
 enum class Nogmaals {
@@ -37,7 +39,7 @@ enum class Nogmaals {
 };
 
 // The stored message once more to the auction.
-platform::ItemUitkomst NogmaalsVersturen(const core::MailInstellingen &instellingen, const OpgeslagenNota &nota, Nogmaals soort,
+platform::ItemUitkomst NogmaalsVersturen(TDM_EAB &eab, const core::MailInstellingen &instellingen, const OpgeslagenNota &nota, Nogmaals soort,
                                      const QDateTime &moment = QDateTime::currentDateTime());
 
 } // namespace deliverynotes

@@ -5,6 +5,7 @@
 #include "deliverynotes/dmeab.h"
 #include "platform/abort.h"
 #include "platform/datasetmodel.h"
+#include "platform/logging.h"
 
 #include <QBrush>
 #include <QColor>
@@ -54,8 +55,12 @@ void PartijGridModel::bindSelection(QItemSelectionModel *selectie)
             selectieVolgen();
             return;
         } catch (const std::exception &fout) {
+            // Nothing may unwind through the selection's signal: the reason is
+            // logged here and shown by the editor.
             m_volgt = false;
-            emit m_bron->editFailed(QString::fromUtf8(fout.what()));
+            const QString reden = QString::fromUtf8(fout.what());
+            platform::Log::error(platform::LogChannel::DeliveryNote, QStringLiteral("Andere partijregel kiezen mislukt: ") + reden);
+            emit m_bron->editFailed(reden);
             selectieVolgen();
             return;
         }

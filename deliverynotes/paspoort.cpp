@@ -146,13 +146,13 @@ QString VBNProductnaam(int productcode, bool &gevonden)
     return naam.toString().trimmed();
 }
 
-bool NeemPartij(Paspoort &paspoort, int volgnummer, const QList<PaspoortRegistratie> &registraties)
+bool NeemPartij(TDM_EAB &eab, Paspoort &paspoort, int volgnummer, const QList<PaspoortRegistratie> &registraties)
 {
-    platform::Dataset &partij = *DM_EAB->cdsPartijen;
+    platform::Dataset &partij = *eab.cdsPartijen;
     if (!partij.active() || !partij.locate(QStringLiteral("VOLGNUMMER"), volgnummer))
         return false;
     paspoort.traceercode = veld(partij, "BARCODE_IN_GRID") + veld(partij, "VOLGLETTER");
-    paspoort.registratie = RegistratieVan(registraties, DM_EAB->GetNAWNummer());
+    paspoort.registratie = RegistratieVan(registraties, eab.GetNAWNummer());
     paspoort.aantal = std::max(1, partij.fieldByName(QStringLiteral("FUST_AANTAL")).asInteger());
     paspoort.productcode = veld(partij, "PRODUCTCODE");
     paspoort.naam = paspoort.productcode.isEmpty() ? veld(partij, "OMSCHRIJVING") : DM_VBN->GetProductnaam(paspoort.productcode.toInt());

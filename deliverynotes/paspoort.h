@@ -12,6 +12,8 @@
 
 namespace deliverynotes {
 
+class TDM_EAB;
+
 struct PaspoortSorteerkode {
     QString sorteerkode;
     QString waarde;
@@ -67,10 +69,10 @@ PaspoortLanden Landen(const QString &bestand = IsoLandenBestand);
 // The value of the sort code "S62" (country of origin) when filled, else "NL".
 QString LandVanSorteerkoden(const Paspoort &paspoort);
 
-// The lot of the current delivery note (DM_EAB) with line number
+// The lot of the current delivery note of `eab` with line number
 // `volgnummer`: false when the note has no such lot. The registration is
 // that of the note's grower at its auction.
-bool NeemPartij(Paspoort &paspoort, int volgnummer, const QList<PaspoortRegistratie> &registraties);
+bool NeemPartij(TDM_EAB &eab, Paspoort &paspoort, int volgnummer, const QList<PaspoortRegistratie> &registraties);
 // The grower's product with NUMMER `produkt`; false when there is none. A
 // VBN code the code lists lack empties the name and says so.
 bool NeemProduct(Paspoort &paspoort, int produkt);

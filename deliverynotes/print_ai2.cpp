@@ -25,7 +25,7 @@ QString vervoerder(const QString &gln)
 
 void TfrmPrint_Ai2::VulKop(Report &r, const QString &barcode, int positie)
 {
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     Dataset *e = m.cdsEAB;
     r.setTekst(QStringLiteral("lbBarkode"), barcode);
     if (opties().naw)
@@ -49,7 +49,7 @@ void TfrmPrint_Ai2::VulKop(Report &r, const QString &barcode, int positie)
 
 void TfrmPrint_Ai2::VulRegel(Report &r, QChar slot, int)
 {
-    Dataset *p = DM_EAB->cdsPartijen;
+    Dataset *p = m_eab.cdsPartijen;
     const auto naam = [slot](const char *patroon) { return QString::fromLatin1(patroon).arg(slot); };
     const int aantal = AantalFustenRegel();
     r.setTekst(naam("lbPartijnr%1"), tekstVan(p, "VOLGNUMMER"));

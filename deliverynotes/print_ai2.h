@@ -7,7 +7,10 @@ namespace deliverynotes {
 
 class TfrmPrint_Ai2 : public TfrmPrint_VBAFamilie {
 public:
-    TfrmPrint_Ai2() : TfrmPrint_VBAFamilie(Veiling::Ai2) {}
+    explicit TfrmPrint_Ai2(TDM_EAB &eab)
+        : TfrmPrint_VBAFamilie(eab, Veiling::Ai2)
+    {
+    }
 
 protected:
     int AantalSlots() const override { return 6; }

@@ -23,19 +23,19 @@ QString alsTekst(int getal)
     return QString::number(getal);
 }
 
-TTransportmiddel transportVanBrief()
+TTransportmiddel transportVanBrief(TDM_EAB &m)
 {
-    return DM_EAB->IsMonsterkar(-1) ? DM_EAB->GetTransportmiddelMonsterkar() : DM_EAB->GetTransportmiddel();
+    return m.IsMonsterkar(-1) ? m.GetTransportmiddelMonsterkar() : m.GetTransportmiddel();
 }
 
-int aantalPartijen()
+int aantalPartijen(const TDM_EAB &m)
 {
-    return DM_EAB->cdsPartijen->recordCount();
+    return m.cdsPartijen->recordCount();
 }
 
-bool isEersteKarNaMonsters()
+bool isEersteKarNaMonsters(TDM_EAB &m)
 {
-    return DM_EAB->cdsKarren->recNo() == DM_EAB->AantalMonsterkarren() + 1;
+    return m.cdsKarren->recNo() == m.AantalMonsterkarren() + 1;
 }
 
 } // namespace
@@ -66,12 +66,12 @@ QString TfrmPrint_FloraHolland::LayoutNaam(const BriefAfdrukOpties &opties, bool
 
 bool TfrmPrint_FloraHolland::IsEersteKar() const
 {
-    return DM_EAB->cdsKarren->recNo() == 1;
+    return m_eab.cdsKarren->recNo() == 1;
 }
 
 void TfrmPrint_FloraHolland::VulKop(Report &r, const QString &barcode, int positie)
 {
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     Dataset *e = m.cdsEAB;
     Dataset *kar = m.cdsKarren;
     const bool a4 = opties().a4;
@@ -94,7 +94,7 @@ void TfrmPrint_FloraHolland::VulKop(Report &r, const QString &barcode, int posit
     if (getalVan(kar, "KARNUMMER") > 0)
         r.setTekst(QStringLiteral("lbStapelwagennr"), tekstVan(kar, "KARNUMMER"));
 
-    if (transportVanBrief() == TTransportmiddel::tmSTW) {
+    if (transportVanBrief(m) == TTransportmiddel::tmSTW) {
         if (m.IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF"))
             r.setTekst(QStringLiteral("lbLosLegbord"), positie == 1 ? tekstVan(e, "AANTALPLATEN") : QString());
         else if (brievenOpKar < 2 || positie == 1)
@@ -104,7 +104,7 @@ void TfrmPrint_FloraHolland::VulKop(Report &r, const QString &barcode, int posit
     vulMonsterEnGrotePartij(r);
     if (jaVan(e, "ZELFKEUR"))
         r.setTekst(QStringLiteral("lbZelfkeur"), QStringLiteral("Z"));
-    if (transportVanBrief() == TTransportmiddel::tmDC)
+    if (transportVanBrief(m) == TTransportmiddel::tmDC)
         vulDeenseContainer(r, positie);
 
     if (m.IsConnect()) {
@@ -156,7 +156,7 @@ void TfrmPrint_FloraHolland::VulKop(Report &r, const QString &barcode, int posit
         if (m.IsMonsterkar(-1)) {
             r.setTekst(QStringLiteral("pplbDCVeilenTekst"), QStringLiteral("Hoort bij ") + m.GetVolgpartijBarcode(-1));
             hoortBijZichtbaar = true;
-        } else if (isEersteKarNaMonsters()) {
+        } else if (isEersteKarNaMonsters(m)) {
             r.setTekst(QStringLiteral("pplbDCVeilenTekst"), QStringLiteral("Hoort bij ") + m.GetMonsterbriefBarcode(-1));
             hoortBijZichtbaar = true;
         }
@@ -168,7 +168,7 @@ void TfrmPrint_FloraHolland::VulKop(Report &r, const QString &barcode, int posit
 
 void TfrmPrint_FloraHolland::vulNAW(Report &r)
 {
-    const core::TKwekerNAW naw = core::Get_KwekerNAW(getalVan(DM_EAB->cdsEAB, "KWEKERNUMMER"), QStringLiteral("03"), 0);
+    const core::TKwekerNAW naw = core::Get_KwekerNAW(getalVan(m_eab.cdsEAB, "KWEKERNUMMER"), QStringLiteral("03"), 0);
     r.setTekst(QStringLiteral("lbNaam"), naw.naam);
     QStringList regels{naw.adres, (naw.postkode + QLatin1Char(' ') + naw.plaats).trimmed(), QString()};
     for (const QString &regel : {naw.telefoon, naw.email, naw.fax, naw.vrijeTekst})
@@ -180,7 +180,7 @@ void TfrmPrint_FloraHolland::vulNAW(Report &r)
 
 void TfrmPrint_FloraHolland::vulMonsterEnGrotePartij(Report &r)
 {
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     Dataset *e = m.cdsEAB;
     Dataset *kar = m.cdsKarren;
     if (m.IsMonsterkar(-1)) {
@@ -188,10 +188,10 @@ void TfrmPrint_FloraHolland::vulMonsterEnGrotePartij(Report &r)
         r.setTekst(QStringLiteral("lbGPKarren"), QStringLiteral("1"));
         r.setTekst(QStringLiteral("lbGPFusten"), tekstVan(kar, "AANTALFUSTEN"));
         r.setTekst(QStringLiteral("lbGPLebborden_Platen"), tekstVan(kar, "AANTALPLATEN"));
-    } else if (m.IsGrotePartij() || (m.IsConnect() && aantalPartijen() == 1 && getalVan(kar, "VOLGNUMMER") == 1)
+    } else if (m.IsGrotePartij() || (m.IsConnect() && aantalPartijen(m) == 1 && getalVan(kar, "VOLGNUMMER") == 1)
                || (m.IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF"))) {
         r.setTekst(QStringLiteral("lbEersteBriefkode"), m.IsDenenveilen() ? m.GetMonsterbriefBarcode(-1) : tekstVan(e, "EERSTE_BARCODE"));
-        if (getalVan(kar, "VOLGNUMMER") == 1 || isEersteKarNaMonsters()) {
+        if (getalVan(kar, "VOLGNUMMER") == 1 || isEersteKarNaMonsters(m)) {
             r.setTekst(QStringLiteral("lbGPKarren"), alsTekst(m.AantalKarrenZonderMonsterkar()));
             r.setTekst(QStringLiteral("lbGPFusten"), alsTekst(getalVan(e, "FUSTENTOTAAL") - m.AantalFustenMonsterkarren()));
             if (getalVan(e, "AANTALPLATEN") > 0)
@@ -204,7 +204,7 @@ void TfrmPrint_FloraHolland::vulMonsterEnGrotePartij(Report &r)
 
 void TfrmPrint_FloraHolland::vulDeenseContainer(Report &r, int positie)
 {
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     Dataset *e = m.cdsEAB;
     if (m.IsBDO()) {
         if (positie != 1 || m.cdsKarren->recNo() != 1)
@@ -225,13 +225,13 @@ void TfrmPrint_FloraHolland::vulDeenseContainer(Report &r, int positie)
 
 QString TfrmPrint_FloraHolland::aanvoerwijze()
 {
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     const TAanvoerType type = m.GetAanvoerType();
     const QString plus = type == TAanvoerType::atGP_Plus_Bloemen || type == TAanvoerType::atGP_Plus_Planten ? QStringLiteral("+") : QString();
     const bool eersteKar = m.cdsKarren->recNo() == 1;
     if (m.IsDenenveilen()) {
         if (!m.IsMonsterkar(-1))
-            return (isEersteKarNaMonsters() ? QStringLiteral("GPD%1/M") : QStringLiteral("GPD%1/V")).arg(plus);
+            return (isEersteKarNaMonsters(m) ? QStringLiteral("GPD%1/M") : QStringLiteral("GPD%1/V")).arg(plus);
         return (eersteKar ? QStringLiteral("GP%1/M") : QStringLiteral("GP%1/V")).arg(plus);
     }
     switch (m.GetBerichtType()) {
@@ -264,7 +264,7 @@ QString TfrmPrint_FloraHolland::aanvoerwijze()
 
 void TfrmPrint_FloraHolland::VulRegel(Report &r, QChar slot, int)
 {
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     Dataset *p = m.cdsPartijen;
     Dataset *e = m.cdsEAB;
     const auto naam = [slot](const char *patroon) { return QString::fromLatin1(patroon).arg(slot); };
@@ -272,9 +272,9 @@ void TfrmPrint_FloraHolland::VulRegel(Report &r, QChar slot, int)
     int aantal = getalVan(p, "FUST_AANTAL");
     if (m.IsMonsterkar(-1))
         aantal = getalVan(m.cdsKarren, "AANTALFUSTEN");
-    else if (m.IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF") && aantalPartijen() == 1)
+    else if (m.IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF") && aantalPartijen(m) == 1)
         aantal = getalVan(e, "FUSTENTOTAAL");
-    else if (aantalPartijen() == 1)
+    else if (aantalPartijen(m) == 1)
         aantal = getalVan(m.cdsKarren, "AANTALFUSTEN");
 
     r.setTekst(naam("lb_%1_Volgnr"), tekstVan(p, "VOLGNUMMER"));

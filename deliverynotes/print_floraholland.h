@@ -7,6 +7,9 @@
 namespace deliverynotes {
 
 class TfrmPrint_FloraHolland : public TfrmPrint_Basis {
+public:
+    using TfrmPrint_Basis::TfrmPrint_Basis;
+
 protected:
     int AantalSlots() const override { return 5; }
     QString OverloopTekst() const override;

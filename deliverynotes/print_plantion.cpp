@@ -43,7 +43,7 @@ QString TfrmPrint_Plantion::LayoutNaam(const BriefAfdrukOpties &, bool metQR) co
 
 QList<int> TfrmPrint_Plantion::PartijenVanBrief(const QStringList &barcodes, const QString &barcode, int positie) const
 {
-    if (barcodes.size() < 7 || DM_EAB->IsGrotePartij())
+    if (barcodes.size() < 7 || m_eab.IsGrotePartij())
         return TfrmPrint_VBAFamilie::PartijenVanBrief(barcodes, barcode, positie);
     QList<int> partijen;
     for (int i = 0; i < barcodes.size(); ++i)
@@ -54,14 +54,14 @@ QList<int> TfrmPrint_Plantion::PartijenVanBrief(const QStringList &barcodes, con
 
 void TfrmPrint_Plantion::VoorVullen(Report &r)
 {
-    if (!DM_EAB->IsGrotePartij())
+    if (!m_eab.IsGrotePartij())
         for (const QString &label : rijletterLabels)
             r.setTekst(label, QString());
 }
 
 void TfrmPrint_Plantion::VulKop(Report &r, const QString &barcode, int positie)
 {
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     Dataset *e = m.cdsEAB;
     Dataset *kar = m.cdsKarren;
     r.setTekst(QStringLiteral("lbBarkode"), barcode);
@@ -130,7 +130,7 @@ void TfrmPrint_Plantion::VulKop(Report &r, const QString &barcode, int positie)
 
 void TfrmPrint_Plantion::VulRegel(Report &r, QChar slot, int)
 {
-    Dataset *p = DM_EAB->cdsPartijen;
+    Dataset *p = m_eab.cdsPartijen;
     const auto naam = [slot](const char *patroon) { return QString::fromLatin1(patroon).arg(slot); };
     r.setTekst(rijletterLabels.at(slot.unicode() - u'A'), tekstVan(p, "VOLGLETTER"));
     r.setTekst(naam("lb_%1_Aantalfusten"), QString::number(AantalFustenRegel()));
@@ -143,7 +143,7 @@ void TfrmPrint_Plantion::VulRegel(Report &r, QChar slot, int)
         if (!waarde.isEmpty())
             r.setTekst(QStringLiteral("lb%1_SK%2").arg(slot).arg(i), p->fieldByName(QStringLiteral("SK%1").arg(i)).asString());
     }
-    const TDM_EAB::Sorteerkode5en6 extra = DM_EAB->GetSorteerkode5en6(getalVan(p, "NUMMER"));
+    const TDM_EAB::Sorteerkode5en6 extra = m_eab.GetSorteerkode5en6(getalVan(p, "NUMMER"));
     r.setTekst(naam("lb_%1_sk5"), drieCijfers(extra.waarde5));
     r.setTekst(naam("lb_%1_sk6"), drieCijfers(extra.waarde6));
     if (!extra.waarde5.isEmpty())

@@ -8,7 +8,10 @@ namespace deliverynotes {
 
 class TfrmPrint_Plantion : public TfrmPrint_VBAFamilie {
 public:
-    TfrmPrint_Plantion() : TfrmPrint_VBAFamilie(Veiling::Plantion) {}
+    explicit TfrmPrint_Plantion(TDM_EAB &eab)
+        : TfrmPrint_VBAFamilie(eab, Veiling::Plantion)
+    {
+    }
 
 protected:
     int AantalSlots() const override { return 6; }

@@ -39,7 +39,7 @@ QString TfrmPrint_VBA::LayoutNaam(const BriefAfdrukOpties &opties, bool metQR) c
 
 void TfrmPrint_VBA::VulKop(Report &r, const QString &barcode, int positie)
 {
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     Dataset *e = m.cdsEAB;
     Dataset *kar = m.cdsKarren;
     for (const char *naam : {"lbBarkode", "lbBarkode2", "lbBarkode3"})
@@ -103,7 +103,7 @@ void TfrmPrint_VBA::VulKop(Report &r, const QString &barcode, int positie)
 
 QString TfrmPrint_VBA::leveringswijze() const
 {
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     if (m.IsVBADCKlok())
         return QStringLiteral("CC");
     if (SoortBrief() == TVBASoortBrief::bsVBA_VV_VerzamelbriefOpMonsterkar)
@@ -140,7 +140,7 @@ QString TfrmPrint_VBA::leveringswijze() const
 
 QString TfrmPrint_VBA::partijSoort() const
 {
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     const QString k = ProductSoort();
     const QString eerste = tekstVan(m.cdsEAB, "EERSTE_BARCODE");
     const TSoortKar kar = SoortKar();
@@ -176,7 +176,7 @@ QString TfrmPrint_VBA::partijSoort() const
 
 QString TfrmPrint_VBA::monsterveilen() const
 {
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     if (m.IsVBADCKlok())
         return {};
     switch (SoortBrief()) {
@@ -189,7 +189,7 @@ QString TfrmPrint_VBA::monsterveilen() const
 
 QString TfrmPrint_VBA::dcStuks(int positie) const
 {
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     if (TransportVanBrief() != TTransportmiddel::tmDC || positie != 1)
         return {};
     if (IsVolgkar())
@@ -205,7 +205,7 @@ QString TfrmPrint_VBA::dcStuks(int positie) const
 
 void TfrmPrint_VBA::VulRegel(Report &r, QChar slot, int)
 {
-    Dataset *p = DM_EAB->cdsPartijen;
+    Dataset *p = m_eab.cdsPartijen;
     const auto naam = [slot](const char *patroon) { return QString::fromLatin1(patroon).arg(slot); };
     r.setTekst(naam("lb_%1_Aantalfusten"), QString::number(AantalFustenRegel()));
     r.setTekst(naam("lb_%1_Fustkode"), tekstVan(p, "FUST_CODE"));

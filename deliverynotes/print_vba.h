@@ -7,7 +7,10 @@ namespace deliverynotes {
 
 class TfrmPrint_VBA : public TfrmPrint_VBAFamilie {
 public:
-    TfrmPrint_VBA() : TfrmPrint_VBAFamilie(Veiling::VBA) {}
+    explicit TfrmPrint_VBA(TDM_EAB &eab)
+        : TfrmPrint_VBAFamilie(eab, Veiling::VBA)
+    {
+    }
 
 protected:
     int AantalSlots() const override { return 4; }

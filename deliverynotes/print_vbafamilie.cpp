@@ -44,7 +44,7 @@ QString PrijsTekst(double prijs)
 
 bool TfrmPrint_VBAFamilie::GeenRegels() const
 {
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     return m_veiling != Veiling::Plantion && m.IsGrotePartij() && m.IsSnijbloemen() && !m.IsConnect()
            && getalVan(m.cdsKarren, "VOLGNUMMER") > 1;
 }
@@ -73,33 +73,33 @@ void TfrmPrint_VBAFamilie::VoorUitvoer(Report &r)
 
 TVBASoortBrief TfrmPrint_VBAFamilie::SoortBrief() const
 {
-    return core::BriefSoortToVBASoortBrief(getalVan(DM_EAB->cdsBrieven, "BRIEFSOORT"), DM_EAB->IsConnect());
+    return core::BriefSoortToVBASoortBrief(getalVan(m_eab.cdsBrieven, "BRIEFSOORT"), m_eab.IsConnect());
 }
 
 TSoortKar TfrmPrint_VBAFamilie::SoortKar() const
 {
-    return core::KarSoortCodeToSoortKar(tekstVan(DM_EAB->cdsKarren, "SOORT"));
+    return core::KarSoortCodeToSoortKar(tekstVan(m_eab.cdsKarren, "SOORT"));
 }
 
 TTransportmiddel TfrmPrint_VBAFamilie::TransportVanBrief() const
 {
-    return SoortBrief() == TVBASoortBrief::bsVBA_MonsterkarBrief ? DM_EAB->GetTransportmiddelMonsterkar() : DM_EAB->GetTransportmiddel();
+    return SoortBrief() == TVBASoortBrief::bsVBA_MonsterkarBrief ? m_eab.GetTransportmiddelMonsterkar() : m_eab.GetTransportmiddel();
 }
 
 bool TfrmPrint_VBAFamilie::IsVolgkar() const
 {
-    return DM_EAB->IsGrotePartij() && getalVan(DM_EAB->cdsKarren, "VOLGNUMMER") > 1;
+    return m_eab.IsGrotePartij() && getalVan(m_eab.cdsKarren, "VOLGNUMMER") > 1;
 }
 
 QString TfrmPrint_VBAFamilie::ProductSoort() const
 {
-    return DM_EAB->IsSnijbloemen() ? QStringLiteral("SNY") : QStringLiteral("PL");
+    return m_eab.IsSnijbloemen() ? QStringLiteral("SNY") : QStringLiteral("PL");
 }
 
 QDate TfrmPrint_VBAFamilie::Datum() const
 {
-    const char *veld = DM_EAB->IsConnect() ? "AANVOERDATUM" : "VEILDATUM";
-    return DM_EAB->cdsEAB->fieldByName(QString::fromLatin1(veld)).asDateTime().date();
+    const char *veld = m_eab.IsConnect() ? "AANVOERDATUM" : "VEILDATUM";
+    return m_eab.cdsEAB->fieldByName(QString::fromLatin1(veld)).asDateTime().date();
 }
 
 void TfrmPrint_VBAFamilie::VulDatum(Report &r, const QString &voorvoegsel, bool maandAlsNaam) const
@@ -115,7 +115,7 @@ void TfrmPrint_VBAFamilie::VulDatum(Report &r, const QString &voorvoegsel, bool 
 
 void TfrmPrint_VBAFamilie::VulNAW(Report &r, const QString &nawVeilingcode) const
 {
-    const core::TKwekerNAWLabels naw = core::VulKwekerNAW(getalVan(DM_EAB->cdsEAB, "KWEKERNUMMER"), nawVeilingcode);
+    const core::TKwekerNAWLabels naw = core::VulKwekerNAW(getalVan(m_eab.cdsEAB, "KWEKERNUMMER"), nawVeilingcode);
     r.setTekst(QStringLiteral("lbNaam"), naw.naam);
     r.setTekst(QStringLiteral("lbAdres"), naw.adres);
     r.setTekst(QStringLiteral("lbPostkode"), naw.postkode);
@@ -130,7 +130,7 @@ void TfrmPrint_VBAFamilie::VulNAW(Report &r, const QString &nawVeilingcode) cons
 
 QString TfrmPrint_VBAFamilie::EersteBriefkode(const QString &voorvoegselGP) const
 {
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     if (m.IsMonsterkarVoorKlok() && m.IsVolgpartijEersteKar(-1))
         return QStringLiteral("VV:") + m.GetMonsterbriefBarcode(-1);
     if (IsVolgkar())
@@ -140,7 +140,7 @@ QString TfrmPrint_VBAFamilie::EersteBriefkode(const QString &voorvoegselGP) cons
 
 QString TfrmPrint_VBAFamilie::AantalKarren(int positie) const
 {
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     Dataset *e = m.cdsEAB;
     if (m_veiling == Veiling::Plantion && !(m.IsBDO() && neeVan(e, "IEDERE_KAR_EEN_BRIEF")))
         return QStringLiteral("1");
@@ -161,7 +161,7 @@ QString TfrmPrint_VBAFamilie::AantalKarren(int positie) const
 
 QString TfrmPrint_VBAFamilie::AantalPlaten(int positie) const
 {
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     Dataset *e = m.cdsEAB;
     Dataset *kar = m.cdsKarren;
     const bool iedereKarNee = neeVan(e, "IEDERE_KAR_EEN_BRIEF");
@@ -192,7 +192,7 @@ QString TfrmPrint_VBAFamilie::AantalPlaten(int positie) const
 
 int TfrmPrint_VBAFamilie::AantalFustenRegel() const
 {
-    TDM_EAB &m = *DM_EAB;
+    TDM_EAB &m = m_eab;
     Dataset *e = m.cdsEAB;
     const int partijen = m.cdsPartijen->recordCount();
     if (m_veiling != Veiling::Ai2 && m.IsMonsterkar(-1)) {
@@ -210,15 +210,15 @@ int TfrmPrint_VBAFamilie::AantalFustenRegel() const
 
 void TfrmPrint_VBAFamilie::VulPrijs(Report &r, QChar slot) const
 {
-    const double prijs = DM_EAB->cdsPartijen->fieldByName(QStringLiteral("PRIJS")).asFloat();
-    if (opties().prijzen && DM_EAB->IsConnect() && prijs != 0.0)
+    const double prijs = m_eab.cdsPartijen->fieldByName(QStringLiteral("PRIJS")).asFloat();
+    if (opties().prijzen && m_eab.IsConnect() && prijs != 0.0)
         r.setTekst(QStringLiteral("pplbPrijs_") + slot, PrijsTekst(prijs));
 }
 
 QString TfrmPrint_VBAFamilie::Ordernummer() const
 {
-    const QString koper = tekstVan(DM_EAB->cdsPartijen, "KOPERORDERNUMMER").trimmed();
-    return koper.isEmpty() ? tekstVan(DM_EAB->cdsPartijen, "BBORDERNUMMER").trimmed() : koper;
+    const QString koper = tekstVan(m_eab.cdsPartijen, "KOPERORDERNUMMER").trimmed();
+    return koper.isEmpty() ? tekstVan(m_eab.cdsPartijen, "BBORDERNUMMER").trimmed() : koper;
 }
 
 QString TfrmPrint_VBAFamilie::LocatieNaam(int nummer)

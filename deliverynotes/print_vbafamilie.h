@@ -12,7 +12,11 @@ namespace deliverynotes {
 class TfrmPrint_VBAFamilie : public TfrmPrint_Basis {
 protected:
     enum class Veiling { VBA, Plantion, Ai2 };
-    explicit TfrmPrint_VBAFamilie(Veiling veiling) : m_veiling(veiling) {}
+    TfrmPrint_VBAFamilie(TDM_EAB &eab, Veiling veiling)
+        : TfrmPrint_Basis(eab)
+        , m_veiling(veiling)
+    {
+    }
 
     bool GeenRegels() const override;
     void ZetKopieMarkering(platform::Report &r, int kopie) override;

@@ -102,9 +102,8 @@ QRPartij partijVan(TDM_EAB &m, int briefsoort, bool grotePartij, int karVanBrief
 
 } // namespace
 
-QString MaakQRTekst(int eab, int briefNummer, int positie)
+QString MaakQRTekst(TDM_EAB &m, int eab, int briefNummer, int positie)
 {
-    TDM_EAB &m = *DM_EAB;
     if (m.HuidigeEAB() != eab)
         stop(QStringLiteral("EAB staat niet goed"));
     if (!m.cdsBrieven->locate(QStringLiteral("NUMMER"), briefNummer))
@@ -165,9 +164,9 @@ QString MaakQRTekst(int eab, int briefNummer, int positie)
     });
 }
 
-bool TekenQRCode(QImage &beeld, int eab, int brief, int positie)
+bool TekenQRCode(QImage &beeld, TDM_EAB &module, int eab, int brief, int positie)
 {
-    const QString tekst = MaakQRTekst(eab, brief, positie);
+    const QString tekst = MaakQRTekst(module, eab, brief, positie);
     // The code holds Latin-1; another character would silently become "?".
     const auto vreemd = std::find_if(tekst.begin(), tekst.end(), [](QChar c) { return c.unicode() > 0xFF; });
     if (vreemd != tekst.end()) {

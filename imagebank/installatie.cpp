@@ -10,7 +10,7 @@
 
 namespace imagebank {
 
-void installeer(core::Shell &shell)
+void installeer(core::Shell &shell, deliverynotes::TDM_EAB &eab)
 {
     shell.menuActie(QStringLiteral("beheer.beeldbankaccounts"), [&shell] { shell.ToonForm<TfrmBBAccounts>(core::DM->cdsBBAccounts); });
     // The menu's check is of the first account; the image-bank windows check
@@ -19,8 +19,8 @@ void installeer(core::Shell &shell)
 
     // The windows (and the photo check) that the product form, the
     // delivery-note editor and the main window's delivery-note page open.
-    static Vensters vensters;
-    shell.installeerVensters(vensters);
+    // They live as long as the main window.
+    shell.installeerVensters(*new Vensters(eab, shell.venster()));
     // The photo book has one entry per bank; each opens the same window.
     const QList<std::pair<const char *, int>> fotoboeken{
         {"beheer.fotoboek", 0}, {"beheer.fotoboek.beeldid", 1}, {"beheer.fotoboek.plantion", 2}};

@@ -5,9 +5,13 @@
 namespace core {
 class Shell;
 }
+namespace deliverynotes {
+class TDM_EAB;
+}
 
 namespace imagebank {
 
-void installeer(core::Shell &shell);
+// The windows work on the current note of `eab`.
+void installeer(core::Shell &shell, deliverynotes::TDM_EAB &eab);
 
 } // namespace imagebank

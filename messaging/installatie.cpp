@@ -20,7 +20,7 @@ public:
 
 } // namespace
 
-void installeer(core::Shell &shell)
+void installeer(core::Shell &shell, deliverynotes::TDM_EAB &eab)
 {
     installeerPostvakPagina(shell);
     core::Shell *s = &shell; // lives until the program ends
@@ -33,7 +33,9 @@ void installeer(core::Shell &shell)
         deliverynotes::KoppelAperaksAanEABs();
         platform::dialogs().showMessage(details.isEmpty() ? QStringLiteral("Klaar") : QStringLiteral("Klaar\n\n") + details);
     });
-    shell.menuActie(QStringLiteral("extra.eabbron"), [s] { s->ToonForm(MaakFlowavReaderVoorHuidigeEAB); });
+    shell.menuActie(QStringLiteral("extra.eabbron"), [s, &eab] {
+        s->ToonForm([&eab](QWidget *eigenaar) { return MaakFlowavReaderVoorHuidigeEAB(eab, eigenaar); });
+    });
     shell.installeerBerichtLezer([s](const QString &bestand) {
         TfrmEDI_Lezen lezer(s->venster());
         lezer.ParameterBestandInlezen(bestand);

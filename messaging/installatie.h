@@ -7,8 +7,13 @@ namespace core {
 class Shell;
 }
 
+namespace deliverynotes {
+class TDM_EAB;
+}
+
 namespace messaging {
 
-void installeer(core::Shell &shell);
+// The FLOWAV viewer shows the notes of `eab`.
+void installeer(core::Shell &shell, deliverynotes::TDM_EAB &eab);
 
 } // namespace messaging

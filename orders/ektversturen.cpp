@@ -10,10 +10,8 @@
 
 namespace orders {
 
-bool TransactieVersturen(TDM_EKT &ekt, const core::MailInstellingen &mail)
+bool TransactieVersturen(TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, const core::MailInstellingen &mail)
 {
-    if (!deliverynotes::DM_EAB)
-        return false; // no delivery notes in this program run (the button is off)
     platform::Dialogs &dlg = platform::dialogs();
     ekt.EKTRegelsOpenen();
     platform::Dataset &regels = *ekt.cdsEKTedit;
@@ -34,10 +32,10 @@ bool TransactieVersturen(TDM_EKT &ekt, const core::MailInstellingen &mail)
                    platform::Buttons::YesNo)
             == platform::Answer::Yes;
     // A failed build has been told; the old message must not go in its place.
-    if (opnieuw && !deliverynotes::DM_EAB->MaakEKT(eab))
+    if (opnieuw && !notas.MaakEKT(eab))
         return false;
     core::VerzendRonde ronde;
-    ronde.verslag.voegToe(deliverynotes::BerichtenVerzenden(mail).VerstuurEKT(eab));
+    ronde.verslag.voegToe(deliverynotes::BerichtenVerzenden(notas, mail).VerstuurEKT(eab));
     core::ToonVerzendRonde(ronde);
     return ronde.verslag.aantalGelukt() == 1;
 }

@@ -5,12 +5,17 @@
 // already goes again only after the grower agreed.
 #include "core/mailinstellingen.h"
 
+namespace deliverynotes {
+class TDM_EAB;
+}
+
 namespace orders {
 
 class TDM_EKT;
 
-// For the current transaction of `ekt.cdsEKT`; true when it was mailed,
+// For the current transaction of `ekt.cdsEKT`, built by the delivery notes
+// `notas`; true when it was mailed,
 // otherwise the grower is told why not.
-bool TransactieVersturen(TDM_EKT &ekt, const core::MailInstellingen &mail);
+bool TransactieVersturen(TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, const core::MailInstellingen &mail);
 
 } // namespace orders

@@ -26,7 +26,7 @@ namespace orders {
 void installeer(core::Shell &shell, const OrderModules &modules)
 {
     installeerOrderPagina(shell, modules);
-    installeerEKTPagina(shell, modules.ekt);
+    installeerEKTPagina(shell, modules.ekt, modules.notas);
     installeerFactuurarchiefPagina(shell, modules.ekt);
 
     // Invoicing master data: growers, tariffs and VAT; the VAT rate numbers

@@ -1,6 +1,11 @@
 #pragma once
 // The order data modules, made and owned by the program (or a test) and
-// handed together to the installer and the pages that need more than one.
+// handed together to the installer and the pages that need more than one,
+// with the delivery-note module whose notes the pages make and open.
+namespace deliverynotes {
+class TDM_EAB;
+}
+
 namespace orders {
 
 class TDM_EKT;
@@ -11,6 +16,7 @@ struct OrderModules {
     TDM_ORDERS &orders;
     TDM_OrderRespons &orderRespons;
     TDM_EKT &ekt;
+    deliverynotes::TDM_EAB &notas;
 };
 
 } // namespace orders

@@ -168,9 +168,10 @@ QWidget *labelMetCombo(const QString &paneel, const QString &label, QComboBox *c
 
 } // namespace
 
-TfrmEABPagina::TfrmEABPagina(core::Shell &shell)
+TfrmEABPagina::TfrmEABPagina(core::Shell &shell, TDM_EAB &eab)
     : QWidget(shell.venster())
     , m_shell(shell)
+    , m_eab(eab)
 {
     setObjectName(QStringLiteral("frmEABPagina"));
     auto *kolom = new QVBoxLayout(this);
@@ -204,9 +205,9 @@ TfrmEABPagina::TfrmEABPagina(core::Shell &shell)
     m_opgebouwd = true;
 }
 
-void installeerEABPagina(core::Shell &shell)
+TfrmEABPagina &installeerEABPagina(core::Shell &shell, TDM_EAB &eab)
 {
-    auto *pagina = new TfrmEABPagina(shell);
+    auto *pagina = new TfrmEABPagina(shell, eab);
     shell.vulPagina(QStringLiteral("tsEAB"), pagina);
     shell.volgInstellingen([pagina] { pagina->InstellingenToepassen(); });
     shell.volgAfsluiten([pagina] { pagina->StatenBewaren(); });
@@ -224,6 +225,7 @@ void installeerEABPagina(core::Shell &shell)
             return form;
         });
     });
+    return *pagina;
 }
 
 void TfrmEABPagina::InstellingenToepassen()
@@ -445,8 +447,8 @@ void TfrmEABPagina::tiCheckOpbrengstInfoTimer()
     tiCheckOpbrengstInfo->stop();
     if (!cbEAB_OpbrengstWeergeven->isChecked())
         return;
-    DM_EAB->OpenOpbrengstInfo(HuidigeEAB());
-    const bool tonen = !DM_EAB->cdsEAB_PTYVWD_Info->isEmpty();
+    m_eab.OpenOpbrengstInfo(HuidigeEAB());
+    const bool tonen = !m_eab.cdsEAB_PTYVWD_Info->isEmpty();
     const bool opent = tonen && pnlEAB_OpbrengstInfo->isHidden();
     pnlEAB_OpbrengstInfo->setVisible(tonen);
     if (opent)

@@ -33,6 +33,7 @@ class Shell;
 namespace deliverynotes {
 
 struct NotaknopOpties;
+class TDM_EAB;
 
 class TfrmEABPagina : public QWidget {
     Q_OBJECT
@@ -40,7 +41,7 @@ public:
     // Reads the page's saved states and opens the note list. Its parent is
     // the shell's window until the page is placed, so the states are kept
     // under that window's name.
-    explicit TfrmEABPagina(core::Shell &shell);
+    TfrmEABPagina(core::Shell &shell, TDM_EAB &eab);
 
     core::TVeiling VeilingVanTabblad() const;
     void EABInstellingenLaden();
@@ -135,6 +136,7 @@ private:
     QWidget *maakBriefVoorraad();
 
     core::Shell &m_shell;
+    TDM_EAB &m_eab;
     bool m_opgebouwd = false; // set at the end of the constructor
     bool m_totalenBezig = false;
 
@@ -173,6 +175,7 @@ private:
 
 // Puts the page on the main window ("tsEAB") with the letter-number menu
 // item and the labels, which are signed with the page's grower number.
-void installeerEABPagina(core::Shell &shell);
+// Returns the page.
+TfrmEABPagina &installeerEABPagina(core::Shell &shell, TDM_EAB &eab);
 
 } // namespace deliverynotes

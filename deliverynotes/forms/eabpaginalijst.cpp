@@ -95,9 +95,9 @@ const Kolom lijstKolommen[] = {
 // Read by the colours, never shown.
 const char *const verborgenKolommen[] = {"EMAILADRES", "calc_kleur", "EINDVESTIGING"};
 
-QString veldTekst(const char *naam)
+QString veldTekst(const TDM_EAB &eab, const char *naam)
 {
-    return DM_EAB->cdsEABInfo->fieldByName(QString::fromLatin1(naam)).asString();
+    return eab.cdsEABInfo->fieldByName(QString::fromLatin1(naam)).asString();
 }
 
 // The list's colours over the overview's model.
@@ -152,9 +152,9 @@ private:
 };
 
 // The current note's stored message and address, as the list shows them.
-OpgeslagenNota huidigeNota(int eab)
+OpgeslagenNota huidigeNota(const TDM_EAB &module, int eab)
 {
-    return {eab, veldTekst("BERICHT"), veldTekst("calc_emailadres")};
+    return {eab, veldTekst(module, "BERICHT"), veldTekst(module, "calc_emailadres")};
 }
 
 // What went is told with `gelukt`; what did not, with its reason.
@@ -198,12 +198,12 @@ QWidget *TfrmEABPagina::maakEABLijst()
     actie("acNogmaalsSturen", QStringLiteral("Nogmaals"), [this] { acNogmaalsSturenExecute(); });
     actie("acEAB_Aperak", QStringLiteral("Toon Aperak"), [this] { acEAB_AperakExecute(); });
     balk->addSeparator();
-    actie("acEKT", QStringLiteral("EKT"), [this] { BerichtenVerzenden(core::MailInstellingenUitAlginst()).EKTAanmakenEnVersturen(HuidigeEAB()); });
+    actie("acEKT", QStringLiteral("EKT"), [this] { BerichtenVerzenden(m_eab, core::MailInstellingenUitAlginst()).EKTAanmakenEnVersturen(HuidigeEAB()); });
     actie("btnEKTInfo", QStringLiteral("EKT info"), [this] { btnEKTInfoClick(); });
     // The plant passports, of the current note when the user wants its lots.
     actie("tbPaspoort", QStringLiteral("Paspoort"), [this] {
         const int naw = core::Get_NAWNummer(GekozenKwekernummer(), core::PaspoortNAWVeilingcode(VeilingVanTabblad()), true);
-        m_shell.ToonForm([this, naw](QWidget *eigenaar) { return MaakPaspoortVoorNota(eigenaar, HuidigeEAB(), naw); });
+        m_shell.ToonForm([this, naw](QWidget *eigenaar) { return MaakPaspoortVoorNota(m_eab, eigenaar, HuidigeEAB(), naw); });
     });
     // The image bank's photo-ID check of the unsent notes, under the busy flag.
     actie("tbBV_Check", QStringLiteral("Check Beeld ID"), [this] {
@@ -232,7 +232,7 @@ QWidget *TfrmEABPagina::maakEABLijst()
     dbgEABinfo->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgEABinfo->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgEABinfo->verticalHeader()->setDefaultSectionSize(dbgEABinfo->fontMetrics().height() + 6);
-    auto *bron = new platform::DatasetModel(DM_EAB->cdsEABInfo, this);
+    auto *bron = new platform::DatasetModel(m_eab.cdsEABInfo, this);
     QStringList velden;
     for (const Kolom &k : lijstKolommen)
         velden << QString::fromLatin1(k.veld);
@@ -252,14 +252,14 @@ QWidget *TfrmEABPagina::maakEABLijst()
     });
     connect(dbgEABinfo, &QTableView::doubleClicked, this, [this] { platform::voerBewaaktUit([this] { dbgEABinfoDblClick(); }); });
     dbgEABinfo->horizontalHeader()->setSectionsClickable(true);
-    connect(dbgEABinfo->horizontalHeader(), &QHeaderView::sectionClicked, this, [bron](int k) {
+    connect(dbgEABinfo->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, bron](int k) {
         const QString veld = bron->fieldAt(k) ? bron->fieldAt(k)->fieldName() : QString();
         platform::voerBewaaktUit([&] {
             if (veld.compare(QStringLiteral("Status"), Qt::CaseInsensitive) == 0
                 || veld.compare(QStringLiteral("Status_omschrijving"), Qt::CaseInsensitive) == 0)
-                DM_EAB->cdsEABInfo->setIndexFieldNames(QStringLiteral("VERZONDEN;APERAK_STATUS"));
+                m_eab.cdsEABInfo->setIndexFieldNames(QStringLiteral("VERZONDEN;APERAK_STATUS"));
             else if (core::dmCdsIndex)
-                core::dmCdsIndex->SorteerOpKolom(DM_EAB->cdsEABInfo, veld);
+                core::dmCdsIndex->SorteerOpKolom(m_eab.cdsEABInfo, veld);
         });
     });
 
@@ -292,7 +292,7 @@ QWidget *TfrmEABPagina::maakEABLijst()
         connect(filter, &QComboBox::currentIndexChanged, this, [this] { platform::voerBewaaktUit([this] { TotalenBijwerken(); }); });
     // The unsent totals follow every reload of the list: a send run's marks,
     // a note made or changed elsewhere, a refresh by another page.
-    connect(DM_EAB->cdsEABInfo, &platform::Dataset::rowsReset, this, [this] {
+    connect(m_eab.cdsEABInfo, &platform::Dataset::rowsReset, this, [this] {
         if (!m_totalenBezig)
             platform::voerBewaaktUit([this] { TotalenBijwerken(); });
     });
@@ -337,8 +337,8 @@ QWidget *TfrmEABPagina::maakOpbrengstPaneel()
         tabel->setModel(new platform::DatasetModel(ds, this));
         kolom->addWidget(tabel, 1);
     };
-    grid("EABOpbrengsten", QStringLiteral("Partijopbrengsten van EAB (totalen)"), DM_EAB->cdsEAB_PTYVWD_Info);
-    grid("EABTransacties", QStringLiteral("Alle transacties bij EAB"), DM_EAB->cdsEAB_Transacties_info);
+    grid("EABOpbrengsten", QStringLiteral("Partijopbrengsten van EAB (totalen)"), m_eab.cdsEAB_PTYVWD_Info);
+    grid("EABTransacties", QStringLiteral("Alle transacties bij EAB"), m_eab.cdsEAB_Transacties_info);
     pnlEAB_OpbrengstInfo->hide();
     return pnlEAB_OpbrengstInfo;
 }
@@ -350,7 +350,7 @@ int TfrmEABPagina::EABFilterCode() const
 
 void TfrmEABPagina::FilterEABOverzicht()
 {
-    DM_EAB->FilterEABOverzicht(EABFilterCode());
+    m_eab.FilterEABOverzicht(EABFilterCode());
     TotalenBijwerken();
     // The results of the note now current, only when they are to be shown.
     if (cbEAB_OpbrengstWeergeven->isChecked())
@@ -361,7 +361,7 @@ void TfrmEABPagina::TotalenBijwerken()
 {
     // Walking the list ends with a reload signal of its own.
     const QScopedValueRollback bezig(m_totalenBezig, true);
-    platform::Dataset *ds = DM_EAB->cdsEABInfo;
+    platform::Dataset *ds = m_eab.cdsEABInfo;
     int karren = 0, fusten = 0, partijen = 0;
     if (ds->active()) {
         const platform::Bookmark plek = ds->bookmark();
@@ -384,7 +384,7 @@ void TfrmEABPagina::TotalenBijwerken()
 
 int TfrmEABPagina::HuidigeEAB() const
 {
-    const platform::Dataset *ds = DM_EAB->cdsEABInfo;
+    const platform::Dataset *ds = m_eab.cdsEABInfo;
     return ds->active() && !ds->isEmpty() ? ds->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0;
 }
 
@@ -396,7 +396,7 @@ void TfrmEABPagina::ToonEABActies()
         m_eabActies.value(QString::fromLatin1(naam))->setEnabled(nota);
     bool nogmaals = false;
     if (nota) {
-        const platform::Dataset *ds = DM_EAB->cdsEABInfo;
+        const platform::Dataset *ds = m_eab.cdsEABInfo;
         const QDateTime verzonden = ds->fieldByName(QStringLiteral("VERZONDEN")).asDateTime();
         nogmaals = ds->fieldByName(QStringLiteral("APERAK_STATUS")).asInteger() == -1 && verzonden.isValid()
             && verzonden > QDateTime(QDate::currentDate().addDays(-10), QTime(0, 0));
@@ -407,7 +407,7 @@ void TfrmEABPagina::ToonEABActies()
 void TfrmEABPagina::dbgEABinfoDblClick()
 {
     const int eab = HuidigeEAB();
-    if (eab > 0 && DM_EAB->cdsEABInfo->fieldByName(QStringLiteral("BERICHT")).isNull())
+    if (eab > 0 && m_eab.cdsEABInfo->fieldByName(QStringLiteral("BERICHT")).isNull())
         OpenAanvoerbrief(eab, false, false, false);
 }
 
@@ -425,7 +425,7 @@ void TfrmEABPagina::tbEABCorrectieClick()
 {
     auto &dlg = platform::dialogs();
     const int eab = HuidigeEAB();
-    const platform::Dataset *ds = DM_EAB->cdsEABInfo;
+    const platform::Dataset *ds = m_eab.cdsEABInfo;
     const QDateTime verzonden = eab != 0 ? ds->fieldByName(QStringLiteral("VERZONDEN")).asDateTime() : QDateTime();
     platform::Log::info(platform::LogChannel::General,
                         QStringLiteral("Correctie: %1 uur na verzenden").arg(verzonden.isValid() ? verzonden.secsTo(QDateTime::currentDateTime()) / 3600.0 : 0.0));
@@ -478,8 +478,8 @@ void TfrmEABPagina::tbHergebruikClick()
                                                        "aangemaakte EAB's een kopie te maken zodat u de gegevens kunt hergebruiken."));
         return;
     }
-    const int kopie = DM_EAB->KopieerEAB(eab);
-    if (DM_EAB->cdsEABInfo->locate(QStringLiteral("NUMMER"), kopie))
+    const int kopie = m_eab.KopieerEAB(eab);
+    if (m_eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), kopie))
         OpenAanvoerbrief(kopie, false, false, false);
 }
 
@@ -491,7 +491,7 @@ void TfrmEABPagina::acEAB_VerwijderenExecute()
         dlg.showMessage(QStringLiteral("Geen EAB geselecteerd"));
         return;
     }
-    platform::Dataset *ds = DM_EAB->cdsEABInfo;
+    platform::Dataset *ds = m_eab.cdsEABInfo;
     if (!ds->fieldByName(QStringLiteral("VERZONDEN")).isNull()) {
         if (dlg.ask(QStringLiteral("Deze EAB is al verzonden. Gebruik een verwijderingsbericht om deze EAB ongedaan te maken bij de "
                                    "veiling. Doorgaan ?"),
@@ -502,7 +502,7 @@ void TfrmEABPagina::acEAB_VerwijderenExecute()
                        Buttons::YesNoCancel)
                    != Answer::Yes)
             return;
-    } else if (dlg.ask(QStringLiteral("Partij %1 verwijderen?").arg(veldTekst("Barcodes")), Buttons::YesNo) != Answer::Yes) {
+    } else if (dlg.ask(QStringLiteral("Partij %1 verwijderen?").arg(veldTekst(m_eab, "Barcodes")), Buttons::YesNo) != Answer::Yes) {
         return;
     }
     const bool eigenEKT = HeeftEigenEKT(eab);
@@ -511,7 +511,7 @@ void TfrmEABPagina::acEAB_VerwijderenExecute()
         return;
     const int rij = ds->recNo();
     VerwijderEABMetKoppelingen(eab, eigenEKT);
-    DM_EAB->FilterEABOverzicht(EABFilterCode());
+    m_eab.FilterEABOverzicht(EABFilterCode());
     if (ds->recordCount() >= rij)
         ds->setRecNo(rij);
     TotalenBijwerken();
@@ -525,12 +525,12 @@ void TfrmEABPagina::acEAB_VerwijderdingsberichtExecute()
         dlg.showMessage(QStringLiteral("Geen EAB geselecteerd"));
         return;
     }
-    const platform::Dataset *ds = DM_EAB->cdsEABInfo;
+    const platform::Dataset *ds = m_eab.cdsEABInfo;
     if (ds->fieldByName(QStringLiteral("BERICHT")).isNull()) {
         dlg.showMessage(QStringLiteral("Er is nog geen EAB aangemaakt: verwijderingsbericht niet mogelijk"));
         return;
     }
-    const QString barcodes = veldTekst("Barcodes");
+    const QString barcodes = veldTekst(m_eab, "Barcodes");
     if (ds->fieldByName(QStringLiteral("VERZONDEN")).isNull()
         && dlg.ask(QStringLiteral("Deze EAB is nog niet verzonden. Weet u zeker dat u een verwijderingsbericht wilt versturen?\r"
                                   "(Gebruik Corrigeren om de EAB aan te passen)"),
@@ -547,7 +547,7 @@ void TfrmEABPagina::acEAB_VerwijderdingsberichtExecute()
     if (dlg.ask(QStringLiteral("Verwijderingsbericht versturen voor EAB %1 ?").arg(barcodes), Buttons::YesNo) != Answer::Yes)
         return;
 
-    const platform::ItemUitkomst regel = VerwijderingsberichtVersturen(core::MailInstellingenUitAlginst(), huidigeNota(eab));
+    const platform::ItemUitkomst regel = VerwijderingsberichtVersturen(m_eab, core::MailInstellingenUitAlginst(), huidigeNota(m_eab, eab));
     if (regel.gelukt)
         dlg.showMessage(QStringLiteral("Verwijderingsbericht is verzonden"));
     else
@@ -562,12 +562,12 @@ void TfrmEABPagina::acEAB_NogmaalsVersturenExecute()
         dlg.showMessage(QStringLiteral("Geen EAB geselecteerd"));
         return;
     }
-    if (DM_EAB->cdsEABInfo->fieldByName(QStringLiteral("BERICHT")).isNull()) {
+    if (m_eab.cdsEABInfo->fieldByName(QStringLiteral("BERICHT")).isNull()) {
         dlg.showMessage(QStringLiteral("Er is nog geen EAB-bericht aangemaakt. Kies \"EAB wijzigen\" om de EAB aan te maken."));
         return;
     }
-    const OpgeslagenNota nota = huidigeNota(eab);
-    const platform::ItemUitkomst regel = NogmaalsVersturen(core::MailInstellingenUitAlginst(), nota, Nogmaals::Geselecteerd);
+    const OpgeslagenNota nota = huidigeNota(m_eab, eab);
+    const platform::ItemUitkomst regel = NogmaalsVersturen(m_eab, core::MailInstellingenUitAlginst(), nota, Nogmaals::Geselecteerd);
     toonUitkomst(regel, QStringLiteral("De EAB is nogmaals verzonden naar ") + nota.adres);
     FilterEABOverzicht();
 }
@@ -575,7 +575,7 @@ void TfrmEABPagina::acEAB_NogmaalsVersturenExecute()
 void TfrmEABPagina::acNogmaalsSturenExecute()
 {
     auto &dlg = platform::dialogs();
-    const platform::Dataset *ds = DM_EAB->cdsEABInfo;
+    const platform::Dataset *ds = m_eab.cdsEABInfo;
     const int eab = HuidigeEAB();
     if (eab == 0 || ds->fieldByName(QStringLiteral("BERICHT")).isNull()) {
         dlg.showMessage(QStringLiteral("EAB is nog niet aangemaakt... (Bericht is leeg). Opnieuw versturen niet mogelijk."));
@@ -589,7 +589,7 @@ void TfrmEABPagina::acNogmaalsSturenExecute()
         dlg.showMessage(QStringLiteral("Deze EAB heeft al een aperak ontvangen. Nogmaals versturen is niet mogelijk..."));
         return;
     }
-    const platform::ItemUitkomst regel = NogmaalsVersturen(core::MailInstellingenUitAlginst(), huidigeNota(eab), Nogmaals::ZonderAperak);
+    const platform::ItemUitkomst regel = NogmaalsVersturen(m_eab, core::MailInstellingenUitAlginst(), huidigeNota(m_eab, eab), Nogmaals::ZonderAperak);
     toonUitkomst(regel, QStringLiteral("De EAB is nogmaals verstuurd..."));
 }
 

@@ -137,19 +137,19 @@ void TfrmEABPagina::NieuweAanvoerbrief(int tag)
     }
 
     toonEditor(m_shell, *this, [&] {
-        return std::make_unique<TfrmAanvoerbrief>(this, k, m_shell.ordervensters(), m_shell.beeldbankvensters());
+        return std::make_unique<TfrmAanvoerbrief>(this, m_eab, k, m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
 }
 
 void TfrmEABPagina::OpenAanvoerbrief(int eab, bool hergebruikBarcodes, bool alleenInzien, bool correctie)
 {
     AanvoerbriefOpties opties;
-    opties.heeftBericht = DM_EAB->HeeftBericht(eab);
+    opties.heeftBericht = m_eab.HeeftBericht(eab);
     opties.hergebruikBarcodes = hergebruikBarcodes;
     opties.alleenInzien = alleenInzien;
     opties.correctie = correctie;
     toonEditor(m_shell, *this, [&] {
-        return std::make_unique<TfrmAanvoerbrief>(this, eab, opties, m_shell.ordervensters(), m_shell.beeldbankvensters());
+        return std::make_unique<TfrmAanvoerbrief>(this, m_eab, eab, opties, m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
     // The note may have taken or released order lines.
     if (core::Ordervensters *vensters = m_shell.ordervensters())

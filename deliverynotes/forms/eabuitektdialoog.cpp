@@ -7,7 +7,7 @@
 
 namespace deliverynotes {
 
-int MaakEABUitEKTMetDialoog(QWidget *eigenaar, int ekt)
+int MaakEABUitEKTMetDialoog(TDM_EAB &module, QWidget *eigenaar, int ekt)
 {
     const int factuur = platform::leesWaarde(QStringLiteral("select first 1 FACTUUR from EKT where NUMMER = ?"), {ekt}).toInt();
     TdlgEAB_EKTA_anvullendeInfo dialoog(eigenaar, ekt, true, factuur, true);
@@ -16,7 +16,7 @@ int MaakEABUitEKTMetDialoog(QWidget *eigenaar, int ekt)
     const std::vector<int> gekozen = dialoog.Geselecteerd();
     if (gekozen.empty())
         return 0;
-    return MaakEABUitEKT(*DM_EAB, gekozen, {dialoog.GetVeiling(), dialoog.GetVestiging(), dialoog.GetAanvoertype(), dialoog.GetBerichttype()});
+    return MaakEABUitEKT(module, gekozen, {dialoog.GetVeiling(), dialoog.GetVestiging(), dialoog.GetAanvoertype(), dialoog.GetBerichttype()});
 }
 
 } // namespace deliverynotes

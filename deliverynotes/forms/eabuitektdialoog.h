@@ -7,7 +7,9 @@ class QWidget;
 
 namespace deliverynotes {
 
-// The new note's NUMMER; 0 when cancelled or nothing was marked.
-int MaakEABUitEKTMetDialoog(QWidget *eigenaar, int ekt);
+class TDM_EAB;
+
+// The new note's NUMMER (made in `module`); 0 when cancelled or nothing was marked.
+int MaakEABUitEKTMetDialoog(TDM_EAB &module, QWidget *eigenaar, int ekt);
 
 } // namespace deliverynotes

@@ -5,7 +5,7 @@
 
 namespace deliverynotes {
 
-int MaakEABUitOrdersMetDialoog(QWidget *eigenaar, const std::vector<TGekozenOrderregel> &regels, bool openToestaan)
+int MaakEABUitOrdersMetDialoog(TDM_EAB &module, QWidget *eigenaar, const std::vector<TGekozenOrderregel> &regels, bool openToestaan)
 {
     TdlgEABAanvullendeInfo dialoog(eigenaar);
     std::vector<TOrderregel> orderregels;
@@ -16,7 +16,7 @@ int MaakEABUitOrdersMetDialoog(QWidget *eigenaar, const std::vector<TGekozenOrde
     if (dialoog.exec() != QDialog::Accepted || !dialoog.KeuzeCompleet())
         return 0;
     const TEABUitOrdersKeuze keuze{dialoog.GetVeiling(), dialoog.GetVestiging(), dialoog.GetAanvoertype(), dialoog.GetBerichttype()};
-    return MaakEABUitOrders(*DM_EAB, orderregels, keuze, openToestaan);
+    return MaakEABUitOrders(module, orderregels, keuze, openToestaan);
 }
 
 } // namespace deliverynotes

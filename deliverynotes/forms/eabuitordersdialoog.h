@@ -9,7 +9,8 @@ class QWidget;
 
 namespace deliverynotes {
 
-// The new note's NUMMER; 0 when the dialog was cancelled or no line was added.
-int MaakEABUitOrdersMetDialoog(QWidget *eigenaar, const std::vector<TGekozenOrderregel> &regels, bool openToestaan);
+// The new note's NUMMER (made in `module`); 0 when the dialog was cancelled or
+// no line was added.
+int MaakEABUitOrdersMetDialoog(TDM_EAB &module, QWidget *eigenaar, const std::vector<TGekozenOrderregel> &regels, bool openToestaan);
 
 } // namespace deliverynotes

@@ -137,10 +137,10 @@ QStringList vestigingItems(TVeiling veiling)
 
 } // namespace
 
-TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, const NieuweEABKeuze &keuze, core::Ordervensters *ordervensters,
+TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, TDM_EAB &eab, const NieuweEABKeuze &keuze, core::Ordervensters *ordervensters,
                                    core::Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
-    , m_brief(*DM_EAB)
+    , m_brief(eab)
     , m_ordervensters(ordervensters)
     , m_beeldbank(beeldbank)
 {
@@ -148,10 +148,10 @@ TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, const NieuweEABKeuze &keuz
     opbouwen();
 }
 
-TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, int eab, const AanvoerbriefOpties &opties, core::Ordervensters *ordervensters,
-                                   core::Beeldbankvensters *beeldbank)
+TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, TDM_EAB &module, int eab, const AanvoerbriefOpties &opties,
+                                   core::Ordervensters *ordervensters, core::Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
-    , m_brief(*DM_EAB)
+    , m_brief(module)
     , m_ordervensters(ordervensters)
     , m_beeldbank(beeldbank)
 {
@@ -391,7 +391,7 @@ QWidget *TfrmAanvoerbrief::maakKop()
     auto *aanvoerdatum = datumVeld("dpAanvoerdatum");
     auto *aanvoertijd = benoemd(new QTimeEdit, "dtpAanvoertijd");
     aanvoertijd->setDisplayFormat(QStringLiteral("hh:mm"));
-    const QDateTime aanvoer = DM_EAB->cdsEAB->fieldByName(QStringLiteral("AANVOERDATUM")).asDateTime();
+    const QDateTime aanvoer = m_brief.module().cdsEAB->fieldByName(QStringLiteral("AANVOERDATUM")).asDateTime();
     aanvoerdatum->setDate(aanvoer.date());
     aanvoertijd->setTime(aanvoer.time());
     auto *aanvoerRij = new QHBoxLayout;
@@ -410,14 +410,14 @@ QWidget *TfrmAanvoerbrief::maakKop()
             m_brief.ZetVeld(QStringLiteral("AANVOERDATUM"), QDateTime(aanvoerdatum->date(), aanvoertijd->time()));
             // Leaving the delivery date: the auction day follows it.
             const QDate verwacht = core::Get_VolgendeVeildag(false, aanvoerdatum->date());
-            const QDate veil = DM_EAB->cdsEAB->fieldByName(QStringLiteral("VEILDATUM")).asDate();
+            const QDate veil = m_brief.module().cdsEAB->fieldByName(QStringLiteral("VEILDATUM")).asDate();
             if (veil == verwacht)
                 return;
             if (veil < aanvoerdatum->date()
                 || platform::dialogs().confirm(QStringLiteral("Veildatum aanpassen ? (naar %1)").arg(QLocale().toString(verwacht, QLocale::ShortFormat)))) {
                 m_brief.ZetVeld(QStringLiteral("VEILDATUM"), QDateTime(core::Get_VolgendeVeildag(true, aanvoerdatum->date()), QTime(0, 0)));
-                DM_EAB->cdsEAB->post();
-                veildatum->setDate(DM_EAB->cdsEAB->fieldByName(QStringLiteral("VEILDATUM")).asDate());
+                m_brief.module().cdsEAB->post();
+                veildatum->setDate(m_brief.module().cdsEAB->fieldByName(QStringLiteral("VEILDATUM")).asDate());
             }
         });
     };
@@ -435,7 +435,7 @@ QWidget *TfrmAanvoerbrief::maakKop()
                                    {QStringLiteral("Stapelwagens\t1"), QStringLiteral("Deense containers\t2"), QStringLiteral("Geen\t0")});
     b.bind(monsterkarMiddel, QStringLiteral("TRANSPORTMIDDEL_MONSTERKAR"));
     transport->addRow(QStringLiteral("Transportmiddel monsterkar"), monsterkarMiddel);
-    transport->setRowVisible(monsterkarMiddel, DM_EAB->IsMonsterkarVoorKlok());
+    transport->setRowVisible(monsterkarMiddel, m_brief.module().IsMonsterkarVoorKlok());
     auto *opstelblok = lucbVeilgroep = benoemd(new QComboBox, "lucbVeilgroep_FH");
     opstelblok->setEditable(true);
     opstelblok->setInsertPolicy(QComboBox::NoInsert);
@@ -599,8 +599,8 @@ void TfrmAanvoerbrief::SorteerkodenVullen()
 void TfrmAanvoerbrief::toonControle()
 {
     bewaakt([this] { m_brief.TotalenBijwerken(); });
-    const int rij = DM_EAB->cdsPartijen->currentViewRow();
-    if (rij < 0 || DM_EAB->cdsPartijen->viewRowCount() == 0) {
+    const int rij = m_brief.module().cdsPartijen->currentViewRow();
+    if (rij < 0 || m_brief.module().cdsPartijen->viewRowCount() == 0) {
         lbControle->clear();
         return;
     }
@@ -614,7 +614,7 @@ void TfrmAanvoerbrief::toonControle()
 void TfrmAanvoerbrief::veilgroepenVullen()
 {
     lucbVeilgroep->clear();
-    for (const VeilgroepKeuze &keuze : VeilgroepKeuzes(DM_EAB->GetEindvestiging()))
+    for (const VeilgroepKeuze &keuze : VeilgroepKeuzes(m_brief.module().GetEindvestiging()))
         lucbVeilgroep->addItem(keuze.tekst, keuze.nummer);
 }
 
@@ -644,7 +644,7 @@ void TfrmAanvoerbrief::acPartijToevoegenExecute()
         return;
     }
     m_brief.TotalenBijwerken();
-    const int rij = DM_EAB->cdsPartijen->currentViewRow();
+    const int rij = m_brief.module().cdsPartijen->currentViewRow();
     tgPartijregels->setCurrentIndex(m_model->index(rij, m_model->kolomVan(4)));
     Verversen();
     // The grower goes on with the new lot's number of containers: the keys
@@ -654,9 +654,9 @@ void TfrmAanvoerbrief::acPartijToevoegenExecute()
 
 void TfrmAanvoerbrief::acPartijregelOpslaanExecute()
 {
-    if (DM_EAB->cdsPartijen->viewRowCount() == 0)
+    if (m_brief.module().cdsPartijen->viewRowCount() == 0)
         return;
-    const int produkt = DM_EAB->cdsPartijen->fieldByName(QStringLiteral("PRODUCTNUMMER")).asInteger();
+    const int produkt = m_brief.module().cdsPartijen->fieldByName(QStringLiteral("PRODUCTNUMMER")).asInteger();
     const QString kode = platform::leesWaarde(QStringLiteral("select KODE from PRODUKT where NUMMER = ?"), {produkt}).toString();
     partijregelOpslaan(kode.trimmed(), true);
 }
@@ -666,7 +666,7 @@ void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanParti
     const std::optional<QString> kode = masterdata::VraagNieuweKode(this, voorstel);
     if (!kode)
         return;
-    const int rij = DM_EAB->cdsPartijen->currentViewRow();
+    const int rij = m_brief.module().cdsPartijen->currentViewRow();
     const int produkt = m_brief.PartijregelNaarProduct(*kode, vanPartij);
     if (produkt == 0)
         return;
@@ -676,7 +676,7 @@ void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanParti
         form.verbergBladeren();
         form.exec();
     }
-    DM_EAB->cdsPartijen->gotoViewRow(rij);
+    m_brief.module().cdsPartijen->gotoViewRow(rij);
     if (platform::dialogs().confirm(QStringLiteral("Productgegevens overnemen naar partijregel ?")))
         m_brief.ProductOvernemen(produkt, !vanPartij);
     else
@@ -690,7 +690,7 @@ void TfrmAanvoerbrief::acRegelVerwijderenExecute()
     if (!m_brief.PartijVerwijderen())
         return;
     Verversen();
-    if (LegbordenNaVerwijderen(m_karren, *DM_EAB->cdsPartijen)) {
+    if (LegbordenNaVerwijderen(m_karren, *m_brief.module().cdsPartijen)) {
         m_karverdeling->Verversen();
         platform::dialogs().showMessage(QStringLiteral("Let op. Aantal legborden is aangepast"));
     }
@@ -698,35 +698,35 @@ void TfrmAanvoerbrief::acRegelVerwijderenExecute()
 
 void TfrmAanvoerbrief::acPartijDetailsExecute()
 {
-    if (DM_EAB->cdsPartijen->viewRowCount() == 0)
+    if (m_brief.module().cdsPartijen->viewRowCount() == 0)
         return;
-    const int rij = DM_EAB->cdsPartijen->currentViewRow();
+    const int rij = m_brief.module().cdsPartijen->currentViewRow();
     m_brief.Opslaan();
-    DM_EAB->cdsPartijen->gotoViewRow(rij);
-    TfrmEABPartijdetails details(this, m_beeldbank);
+    m_brief.module().cdsPartijen->gotoViewRow(rij);
+    TfrmEABPartijdetails details(this, m_brief.module(), m_beeldbank);
     details.exec();
     // A new-letter mark or a container count set in the details moves the
     // lots over the letters: codes, trolleys and letters follow at once.
     m_brief.BarcodesBepalen(false);
     m_brief.Opslaan();
-    DM_EAB->cdsPartijen->gotoViewRow(std::min(rij, DM_EAB->cdsPartijen->viewRowCount() - 1));
+    m_brief.module().cdsPartijen->gotoViewRow(std::min(rij, m_brief.module().cdsPartijen->viewRowCount() - 1));
     Verversen();
     m_karverdeling->Verversen();
 }
 
 void TfrmAanvoerbrief::acSorteerkodenExecute()
 {
-    platform::Dataset *partijen = DM_EAB->cdsPartijen;
+    platform::Dataset *partijen = m_brief.module().cdsPartijen;
     if (partijen->viewRowCount() == 0)
         return;
     const int rij = partijen->currentViewRow();
     m_brief.Opslaan();
     partijen->gotoViewRow(rij);
-    platform::Dataset *codes = DM_EAB->cdsPartij_Sorteerkoden;
+    platform::Dataset *codes = m_brief.module().cdsPartij_Sorteerkoden;
     codes->setFilter(QStringLiteral("PARTIJ=") + QString::number(partijen->fieldByName(QStringLiteral("NUMMER")).asInteger()));
     codes->setFiltered(true);
     {
-        TfrmDlgPartijorteerkoden2 dialoog(this, rij + 1, partijen->fieldByName(QStringLiteral("VOLGLETTER")).asString().trimmed(),
+        TfrmDlgPartijorteerkoden2 dialoog(this, m_brief.module(), rij + 1, partijen->fieldByName(QStringLiteral("VOLGLETTER")).asString().trimmed(),
                                           partijen->fieldByName(QStringLiteral("OMSCHRIJVING")).asString().trimmed());
         dialoog.exec();
     }

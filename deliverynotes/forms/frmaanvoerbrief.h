@@ -43,10 +43,10 @@ public:
     // `beeldbank`: the image bank's windows (the shell's), without which the
     // photo buttons stay off.
     // A new note from the main window's choice.
-    TfrmAanvoerbrief(QWidget *eigenaar, const NieuweEABKeuze &keuze, core::Ordervensters *ordervensters,
+    TfrmAanvoerbrief(QWidget *eigenaar, TDM_EAB &eab, const NieuweEABKeuze &keuze, core::Ordervensters *ordervensters,
                      core::Beeldbankvensters *beeldbank = nullptr);
     // An existing note.
-    TfrmAanvoerbrief(QWidget *eigenaar, int eab, const AanvoerbriefOpties &opties, core::Ordervensters *ordervensters,
+    TfrmAanvoerbrief(QWidget *eigenaar, TDM_EAB &module, int eab, const AanvoerbriefOpties &opties, core::Ordervensters *ordervensters,
                      core::Beeldbankvensters *beeldbank = nullptr);
     ~TfrmAanvoerbrief() override;
 

@@ -42,7 +42,7 @@ void rijTonen(QWidget *veld, bool zichtbaar)
 
 void TfrmAanvoerbrief::bedieningToepassen()
 {
-    if (!DM_EAB->cdsEAB->active())
+    if (!m_brief.module().cdsEAB->active())
         return;
     const EditorBediening b = EditorBedieningVoor(EditorToestandVan(m_brief));
     const bool bewerkbaar = !m_brief.AlleenInzien();
@@ -62,7 +62,7 @@ void TfrmAanvoerbrief::bedieningToepassen()
         maak->setToolTip(b.maakHint);
     }
     if (auto *info = findChild<QPlainTextEdit *>(QStringLiteral("mmEABInfo")))
-        info->setPlainText(DM_EAB->cdsEAB->fieldByName(QStringLiteral("BERICHT")).asString());
+        info->setPlainText(m_brief.module().cdsEAB->fieldByName(QStringLiteral("BERICHT")).asString());
 }
 
 void TfrmAanvoerbrief::vestigingGekozen(const QVariant &veilingnummer)

@@ -41,16 +41,17 @@ QComboBox *keuze(const char *naam)
     return c;
 }
 
-QString huidig(const char *veld)
+QString huidig(const TDM_EAB &eab, const char *veld)
 {
-    return DM_EAB->cdsPartij_Sorteerkoden->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
+    return eab.cdsPartij_Sorteerkoden->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
 }
 
 } // namespace
 
-TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, int volgnummer, const QString &volgletter,
+TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, TDM_EAB &eab, int volgnummer, const QString &volgletter,
                                                    const QString &omschrijving)
     : QDialog(eigenaar)
+    , m_eab(eab)
     , cbSorteerkode(keuze("cbSorteerkode"))
     , cbWaarde(keuze("cbWaarde"))
     , cbNieuweWaarde(keuze("cbNieuweWaarde"))
@@ -58,13 +59,13 @@ TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, int volgnu
 {
     setObjectName(QStringLiteral("frmDlgPartijorteerkoden"));
     setWindowTitle(PartijSorteerkodenTitel(volgletter, omschrijving));
-    Dataset *partijen = DM_EAB->cdsPartijen;
+    Dataset *partijen = m_eab.cdsPartijen;
     if (volgnummer >= 1 && volgnummer <= partijen->viewRowCount())
         partijen->gotoViewRow(volgnummer - 1);
 
     auto *kolom = new QVBoxLayout(this);
     kolom->addWidget(new QLabel(QStringLiteral("Deze waarden worden niet afgedrukt, maar worden wel in de EAB meegstuurd")));
-    dbgSorteerkoden = masterdata::MaakBewerkbareGrid(DM_EAB->cdsPartij_Sorteerkoden,
+    dbgSorteerkoden = masterdata::MaakBewerkbareGrid(m_eab.cdsPartij_Sorteerkoden,
                                                      {{QStringLiteral("VOLGNUMMER"), QStringLiteral("Positie")},
                                                       {QStringLiteral("SORTEERKODE"), QStringLiteral("Sorteerkode")},
                                                       {QStringLiteral("WAARDE"), QStringLiteral("Waarde")}},
@@ -133,22 +134,22 @@ void TfrmDlgPartijorteerkoden::Toevoegen()
     const QString kode = cbSorteerkode->currentData().toString().isEmpty() ? cbSorteerkode->currentText()
                                                                            : cbSorteerkode->currentData().toString();
     const QString waarde = cbWaarde->currentData().toString().isEmpty() ? cbWaarde->currentText() : cbWaarde->currentData().toString();
-    ExtraSorteerkodeToevoegen(*DM_EAB->cdsPartij_Sorteerkoden, DM_EAB->cdsPartijen->fieldByName(QStringLiteral("NUMMER")).asInteger(),
+    ExtraSorteerkodeToevoegen(*m_eab.cdsPartij_Sorteerkoden, m_eab.cdsPartijen->fieldByName(QStringLiteral("NUMMER")).asInteger(),
                               kode, waarde);
 }
 
 void TfrmDlgPartijorteerkoden::Wijzigen()
 {
-    if (DM_EAB->cdsPartij_Sorteerkoden->isEmpty())
+    if (m_eab.cdsPartij_Sorteerkoden->isEmpty())
         return;
-    masterdata::VulKenmerkwaardenCombo(cbNieuweWaarde, huidig("SORTEERKODE"), true, huidig("WAARDE"));
+    masterdata::VulKenmerkwaardenCombo(cbNieuweWaarde, huidig(m_eab, "SORTEERKODE"), true, huidig(m_eab, "WAARDE"));
     cbNieuweWaarde->setEditable(true);
     pnlWijzigen->setVisible(true);
 }
 
 void TfrmDlgPartijorteerkoden::WijzigingOpslaan(bool bewaren)
 {
-    Dataset *codes = DM_EAB->cdsPartij_Sorteerkoden;
+    Dataset *codes = m_eab.cdsPartij_Sorteerkoden;
     if (bewaren && !codes->isEmpty()) {
         const QString waarde = cbNieuweWaarde->currentData().toString().isEmpty() ? cbNieuweWaarde->currentText()
                                                                                   : cbNieuweWaarde->currentData().toString();
@@ -161,10 +162,10 @@ void TfrmDlgPartijorteerkoden::WijzigingOpslaan(bool bewaren)
 
 void TfrmDlgPartijorteerkoden::Verwijderen()
 {
-    Dataset *codes = DM_EAB->cdsPartij_Sorteerkoden;
+    Dataset *codes = m_eab.cdsPartij_Sorteerkoden;
     if (codes->isEmpty())
         return;
-    if (platform::dialogs().confirm(QStringLiteral("Sorteerkenmerk %1 (%2) verwijderen?").arg(huidig("SORTEERKODE"), huidig("WAARDE"))))
+    if (platform::dialogs().confirm(QStringLiteral("Sorteerkenmerk %1 (%2) verwijderen?").arg(huidig(m_eab, "SORTEERKODE"), huidig(m_eab, "WAARDE"))))
         codes->del();
 }
 

@@ -10,12 +10,14 @@ class QWidget;
 
 namespace deliverynotes {
 
+class TDM_EAB;
+
 class TfrmDlgPartijorteerkoden : public QDialog {
     Q_OBJECT
 public:
     // `volgnummer`: the lot's place on the note (1-based); `volgletter` and
     // `omschrijving` name it in the caption.
-    TfrmDlgPartijorteerkoden(QWidget *eigenaar, int volgnummer, const QString &volgletter, const QString &omschrijving);
+    TfrmDlgPartijorteerkoden(QWidget *eigenaar, TDM_EAB &eab, int volgnummer, const QString &volgletter, const QString &omschrijving);
 
     void Toevoegen();
     void Wijzigen();
@@ -23,6 +25,7 @@ public:
     void Verwijderen();
 
 private:
+    TDM_EAB &m_eab;
     QComboBox *cbSorteerkode;
     QComboBox *cbWaarde;
     QComboBox *cbNieuweWaarde;

@@ -17,14 +17,15 @@ QString PartijSorteerkodenTitel(const QString &volgletter, const QString &omschr
     return QStringLiteral("Invoer EAB Sorteerkoden Partij %1 (%2) ").arg(volgletter, omschrijving);
 }
 
-TfrmDlgPartijorteerkoden2::TfrmDlgPartijorteerkoden2(QWidget *eigenaar, int positie, const QString &volgletter,
+TfrmDlgPartijorteerkoden2::TfrmDlgPartijorteerkoden2(QWidget *eigenaar, TDM_EAB &eab, int positie, const QString &volgletter,
                                                      const QString &omschrijving)
     : QDialog(eigenaar)
+    , m_eab(eab)
     , m_frame(new masterdata::TframeSorteercodes(this))
 {
     setObjectName(QStringLiteral("frmDlgPartijorteerkoden2"));
     setWindowTitle(PartijSorteerkodenTitel(volgletter, omschrijving));
-    platform::Dataset *partijen = DM_EAB->cdsPartijen;
+    platform::Dataset *partijen = m_eab.cdsPartijen;
     if (positie >= 1 && positie <= partijen->viewRowCount())
         partijen->gotoViewRow(positie - 1);
 
@@ -39,7 +40,7 @@ TfrmDlgPartijorteerkoden2::TfrmDlgPartijorteerkoden2(QWidget *eigenaar, int posi
     };
     knop("acToevoegen", QStringLiteral("Toevoegen"), [this] { m_frame->RegelToevoegen(); });
     knop("acVBNInfo", QStringLiteral("vbn info"), [this] {
-        masterdata::TdlgVBNData::Toon(this, DM_EAB->cdsPartijen->fieldByName(QStringLiteral("PRODUCTCODE")).asString());
+        masterdata::TdlgVBNData::Toon(this, m_eab.cdsPartijen->fieldByName(QStringLiteral("PRODUCTCODE")).asString());
     });
     balk->addSeparator();
     knop("acOK", QStringLiteral("OK"), [this] { Bewaar(); });
@@ -58,7 +59,7 @@ TfrmDlgPartijorteerkoden2::TfrmDlgPartijorteerkoden2(QWidget *eigenaar, int posi
 
 void TfrmDlgPartijorteerkoden2::Bewaar()
 {
-    platform::Dataset *partijen = DM_EAB->cdsPartijen;
+    platform::Dataset *partijen = m_eab.cdsPartijen;
     m_frame->Bewaar();
     // The frame leaves positions 1-4 on the lot row for us to store.
     if (partijen->state() != platform::DatasetState::Browse)

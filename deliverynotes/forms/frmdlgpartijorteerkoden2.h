@@ -10,12 +10,14 @@ class TframeSorteercodes;
 
 namespace deliverynotes {
 
+class TDM_EAB;
+
 class TfrmDlgPartijorteerkoden2 : public QDialog {
     Q_OBJECT
 public:
     // `positie`: the lot's place on the note (1-based); `volgletter` and
     // `omschrijving` name it in the caption.
-    TfrmDlgPartijorteerkoden2(QWidget *eigenaar, int positie, const QString &volgletter, const QString &omschrijving);
+    TfrmDlgPartijorteerkoden2(QWidget *eigenaar, TDM_EAB &eab, int positie, const QString &volgletter, const QString &omschrijving);
 
     masterdata::TframeSorteercodes *frame() const { return m_frame; }
 
@@ -23,6 +25,7 @@ public:
     void Bewaar();
 
 private:
+    TDM_EAB &m_eab;
     masterdata::TframeSorteercodes *m_frame;
 };
 

@@ -27,14 +27,15 @@ namespace deliverynotes {
 
 using platform::Dataset;
 
-TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar, core::Beeldbankvensters *beeldbank)
+TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar, TDM_EAB &eab, core::Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
+    , m_eab(eab)
     , m_beeldbank(beeldbank)
-    , m_binder(std::make_unique<platform::DataBinder>(DM_EAB->cdsPartijen))
+    , m_binder(std::make_unique<platform::DataBinder>(eab.cdsPartijen))
 {
     setObjectName(QStringLiteral("frmEABPartijdetails"));
     setWindowTitle(QStringLiteral("Partijdetails "));
-    Dataset *partijen = DM_EAB->cdsPartijen;
+    Dataset *partijen = m_eab.cdsPartijen;
 
     auto *kolom = new QVBoxLayout(this);
     kolom->addWidget(masterdata::MaakDatasetNavigator(partijen, this));
@@ -66,7 +67,7 @@ TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar, core::Beeldbankven
                               {QStringLiteral("BBORDERNUMMER"), QStringLiteral("Ordernummer Connect")},
                               {QStringLiteral("KOPERORDERNUMMER"), QStringLiteral("Ordernummer koper")},
                               {QStringLiteral("FUSTVERREKENING_VERKOPERNUMMER"), QStringLiteral("Kopernummer Fust- verrekening")}});
-    financieel->setVisible(DM_EAB->IsConnect());
+    financieel->setVisible(m_eab.IsConnect());
     rooster->addWidget(financieel, 1, 0);
     rooster->addWidget(groep("gbSorteerKeur", QStringLiteral("Sorteer /Keur Kenmerken"),
                              {{QStringLiteral("SK1"), QStringLiteral("S1")}, {QStringLiteral("SK1_WAARDE"), QStringLiteral("waarde")},
@@ -96,7 +97,7 @@ TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar, core::Beeldbankven
     auto *overige = new QGroupBox(QStringLiteral("Overige sorteercoden (alleen aanwezig in EAB)"));
     overige->setObjectName(QStringLiteral("gbOverigeSorteercoden"));
     auto *overigeRij = new QHBoxLayout(overige);
-    dbgSorteerkoden = masterdata::MaakBewerkbareGrid(DM_EAB->cdsPartij_Sorteerkoden,
+    dbgSorteerkoden = masterdata::MaakBewerkbareGrid(m_eab.cdsPartij_Sorteerkoden,
                                                      {{QStringLiteral("VOLGNUMMER"), QStringLiteral("Positie")},
                                                       {QStringLiteral("SORTEERKODE"), QStringLiteral("Sorteerkode")},
                                                       {QStringLiteral("WAARDE"), QStringLiteral("Waarde")}},
@@ -112,7 +113,7 @@ TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar, core::Beeldbankven
         knop->setAutoDefault(false);
         const bool richting = naarEinde;
         connect(knop, &QPushButton::clicked, this,
-                [richting] { platform::voerBewaaktUit([&] { SorteerkodeVerplaatsen(*DM_EAB->cdsPartij_Sorteerkoden, richting); }); });
+                [this, richting] { platform::voerBewaaktUit([&] { SorteerkodeVerplaatsen(*m_eab.cdsPartij_Sorteerkoden, richting); }); });
         knoppen->addWidget(knop);
     }
     auto *wijzigen = new QPushButton(QStringLiteral("Wijzigen"));
@@ -126,7 +127,7 @@ TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar, core::Beeldbankven
     auto *fotos = new QGroupBox(QStringLiteral("Fotocodes"));
     fotos->setObjectName(QStringLiteral("gbFotocodes"));
     auto *fotoRij = new QHBoxLayout(fotos);
-    auto *fotoLijst = masterdata::MaakBewerkbareGrid(DM_EAB->cdsPartij_Beelden,
+    auto *fotoLijst = masterdata::MaakBewerkbareGrid(m_eab.cdsPartij_Beelden,
                                                      {{QStringLiteral("VOLGNUMMER"), QStringLiteral("Volgnr")},
                                                       {QStringLiteral("BEELDCODE"), QStringLiteral("Fotocode")}},
                                                      fotos);
@@ -155,15 +156,15 @@ TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar, core::Beeldbankven
     connect(sluiten, &QDialogButtonBox::rejected, this, &QDialog::reject);
     kolom->addWidget(sluiten);
 
-    DM_EAB->cdsPartij_Sorteerkoden->setIndexFieldNames(QStringLiteral("PARTIJ;VOLGNUMMER"));
+    m_eab.cdsPartij_Sorteerkoden->setIndexFieldNames(QStringLiteral("PARTIJ;VOLGNUMMER"));
     connect(partijen, &Dataset::recordChanged, this, [this] { lotGewisseld(); });
     lotGewisseld();
 }
 
 TfrmEABPartijdetails::~TfrmEABPartijdetails()
 {
-    DM_EAB->cdsPartij_Sorteerkoden->setFiltered(false);
-    DM_EAB->cdsPartij_Beelden->setFiltered(false);
+    m_eab.cdsPartij_Sorteerkoden->setFiltered(false);
+    m_eab.cdsPartij_Beelden->setFiltered(false);
 }
 
 QGroupBox *TfrmEABPartijdetails::groep(const char *naam, const QString &titel, const QList<std::pair<QString, QString>> &velden)
@@ -206,7 +207,7 @@ void TfrmEABPartijdetails::keuzeVullen(const QString &veld)
     QComboBox *keuze = m_keuzes.value(veld);
     if (!keuze)
         return;
-    Dataset *partijen = DM_EAB->cdsPartijen;
+    Dataset *partijen = m_eab.cdsPartijen;
     const QString huidig = partijen->fieldByName(veld).asString().trimmed();
     // A value list belongs to the feature type of its position.
     const QString kenmerk = veld.endsWith(QLatin1String("_WAARDE"))
@@ -226,14 +227,14 @@ void TfrmEABPartijdetails::keuzesVullen()
 
 void TfrmEABPartijdetails::lotGewisseld()
 {
-    Dataset *partijen = DM_EAB->cdsPartijen;
+    Dataset *partijen = m_eab.cdsPartijen;
     const int lot = partijen->fieldByName(QStringLiteral("NUMMER")).asInteger();
     gbBestelling->setVisible(partijen->fieldByName(QStringLiteral("INTERN_ORDERNUMMER")).asInteger() > 0);
     if (lot == m_lot)
         return;
     m_lot = lot;
     keuzesVullen();
-    for (Dataset *ds : {DM_EAB->cdsPartij_Sorteerkoden, DM_EAB->cdsPartij_Beelden}) {
+    for (Dataset *ds : {m_eab.cdsPartij_Sorteerkoden, m_eab.cdsPartij_Beelden}) {
         ds->setFilter(QStringLiteral("PARTIJ=") + QString::number(lot));
         ds->setFiltered(true);
     }
@@ -243,21 +244,21 @@ void TfrmEABPartijdetails::FotosWijzigen()
 {
     if (!m_beeldbank)
         return;
-    Dataset *partijen = DM_EAB->cdsPartijen;
+    Dataset *partijen = m_eab.cdsPartijen;
     if (partijen->state() != platform::DatasetState::Browse)
         partijen->post();
-    m_beeldbank->BeeldenPerPartij(this, partijen->fieldByName(QStringLiteral("NUMMER")).asInteger(), DM_EAB->GetBeeldbankAccount());
-    DM_EAB->cdsPartij_Beelden->refresh();
+    m_beeldbank->BeeldenPerPartij(this, partijen->fieldByName(QStringLiteral("NUMMER")).asInteger(), m_eab.GetBeeldbankAccount());
+    m_eab.cdsPartij_Beelden->refresh();
 }
 
 void TfrmEABPartijdetails::SorteerkodenWijzigen()
 {
-    Dataset *partijen = DM_EAB->cdsPartijen;
+    Dataset *partijen = m_eab.cdsPartijen;
     if (partijen->state() != platform::DatasetState::Browse)
         partijen->post();
     m_lot = -1;
     lotGewisseld();
-    TfrmDlgPartijorteerkoden dialoog(this, partijen->currentViewRow() + 1,
+    TfrmDlgPartijorteerkoden dialoog(this, m_eab, partijen->currentViewRow() + 1,
                                      partijen->fieldByName(QStringLiteral("VOLGLETTER")).asString().trimmed(),
                                      partijen->fieldByName(QStringLiteral("OMSCHRIJVING")).asString().trimmed());
     dialoog.exec();

@@ -19,11 +19,13 @@ class DataBinder;
 
 namespace deliverynotes {
 
+class TDM_EAB;
+
 class TfrmEABPartijdetails : public QDialog {
     Q_OBJECT
 public:
     // `beeldbank`: the image bank's windows; without them "Wijzigen" of the photos is off.
-    explicit TfrmEABPartijdetails(QWidget *eigenaar, core::Beeldbankvensters *beeldbank = nullptr);
+    TfrmEABPartijdetails(QWidget *eigenaar, TDM_EAB &eab, core::Beeldbankvensters *beeldbank = nullptr);
     ~TfrmEABPartijdetails() override;
 
     // "Wijzigen" under the extra sort codes: the list dialog of this lot.
@@ -41,6 +43,7 @@ private:
     void keuzesVullen();
     void keuzeVullen(const QString &veld);
 
+    TDM_EAB &m_eab;
     core::Beeldbankvensters *m_beeldbank;
     std::unique_ptr<platform::DataBinder> m_binder;
     QGroupBox *gbBestelling = nullptr;

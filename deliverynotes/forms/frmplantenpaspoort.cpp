@@ -80,10 +80,11 @@ QString printerInstelling()
 
 } // namespace
 
-TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, int vbnCode, int produkt, int naw, bool alleenZichtbaar,
+TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, TDM_EAB &eab, int vbnCode, int produkt, int naw, bool alleenZichtbaar,
                                          const QString &, const QString &traceercode, int aantal, bool uitPartij,
                                          int partijregel)
     : QDialog(eigenaar)
+    , m_eab(eab)
     , m_layoutMap(PaspoortLayoutMap())
     , m_partijregel(std::max(1, partijregel))
 {
@@ -252,15 +253,15 @@ TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, int vbnCode, int pro
     int aantalPaspoorten = aantal;
     Paspoort paspoort = HuidigPaspoort();
     if (uitPartij) {
-        const bool meerdere = DM_EAB->cdsPartijen->active() && DM_EAB->cdsPartijen->recordCount() > 1;
+        const bool meerdere = m_eab.cdsPartijen->active() && m_eab.cdsPartijen->recordCount() > 1;
         btnVorige->setVisible(meerdere);
         btnVolgende->setVisible(meerdere);
-        if (!NeemPartij(paspoort, m_partijregel, m_registraties)) {
+        if (!NeemPartij(m_eab, paspoort, m_partijregel, m_registraties)) {
             platform::dialogs().warning(
                 QStringLiteral("Partijregel %1 niet gevonden. De eerste regel wordt overgenomen").arg(m_partijregel));
-            DM_EAB->cdsPartijen->first();
-            m_partijregel = DM_EAB->cdsPartijen->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger();
-            NeemPartij(paspoort, m_partijregel, m_registraties);
+            m_eab.cdsPartijen->first();
+            m_partijregel = m_eab.cdsPartijen->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger();
+            NeemPartij(m_eab, paspoort, m_partijregel, m_registraties);
         }
         aantalPaspoorten = paspoort.aantal;
     } else if (produkt > 0) {
@@ -357,8 +358,8 @@ void TfrmPlantenpaspoort::vulProducten(bool alleenZichtbaar)
 
 void TfrmPlantenpaspoort::zetPartijknoppen()
 {
-    const platform::Dataset *partijen = DM_EAB ? DM_EAB->cdsPartijen : nullptr;
-    const bool open = partijen && partijen->active();
+    const platform::Dataset *partijen = m_eab.cdsPartijen;
+    const bool open = partijen->active();
     btnVorige->setVisible(open);
     btnVolgende->setVisible(open);
     btnVorige->setEnabled(open && m_partijregel > 1);
@@ -368,7 +369,7 @@ void TfrmPlantenpaspoort::zetPartijknoppen()
 void TfrmPlantenpaspoort::neemPartij(bool meldOnbekend)
 {
     Paspoort p = HuidigPaspoort();
-    if (NeemPartij(p, m_partijregel, m_registraties))
+    if (NeemPartij(m_eab, p, m_partijregel, m_registraties))
         ToonPaspoort(p);
     else if (meldOnbekend)
         platform::dialogs().showMessage(QStringLiteral("Partijregel %1 niet gevonden").arg(m_partijregel));
@@ -383,7 +384,7 @@ void TfrmPlantenpaspoort::VorigePartijregel()
 
 void TfrmPlantenpaspoort::VolgendePartijregel()
 {
-    m_partijregel = std::min(DM_EAB->cdsPartijen->recordCount(), m_partijregel + 1);
+    m_partijregel = std::min(m_eab.cdsPartijen->recordCount(), m_partijregel + 1);
     neemPartij(true);
 }
 
@@ -526,33 +527,33 @@ void TfrmPlantenpaspoort::LayoutBewerken()
     kiesLayout(naam);
 }
 
-void ToonPaspoortVanPartij(QWidget *eigenaar)
+void ToonPaspoortVanPartij(TDM_EAB &module, QWidget *eigenaar)
 {
-    platform::Dataset *partijen = DM_EAB->cdsPartijen;
-    for (platform::Dataset *ds : {DM_EAB->cdsEAB, partijen}) {
+    platform::Dataset *partijen = module.cdsPartijen;
+    for (platform::Dataset *ds : {module.cdsEAB, partijen}) {
         if (ds->editing())
             ds->post();
     }
     const bool heeftRegel = partijen->active() && !partijen->isEmpty();
     const int regel = heeftRegel ? partijen->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger() : 1;
     const int fusten = heeftRegel ? partijen->fieldByName(QStringLiteral("FUST_AANTAL")).asInteger() : 1;
-    TfrmPlantenpaspoort venster(eigenaar, 0, 0, 0, true, DM_EAB->GetPlantenpaspoortLand(), QString(), std::max(1, fusten), true,
+    TfrmPlantenpaspoort venster(eigenaar, module, 0, 0, 0, true, module.GetPlantenpaspoortLand(), QString(), std::max(1, fusten), true,
                                 std::max(1, regel));
     venster.exec();
 }
 
-std::unique_ptr<QDialog> MaakPaspoortVoorNota(QWidget *eigenaar, int eab, int naw)
+std::unique_ptr<QDialog> MaakPaspoortVoorNota(TDM_EAB &module, QWidget *eigenaar, int eab, int naw)
 {
     bool uitNota = false;
     if (eab >= 1) {
-        DM_EAB->OpenEAB(eab);
-        if (!DM_EAB->IsSnijbloemen()) {
-            const QString barcode = DM_EAB->cdsEAB->fieldByName(QStringLiteral("EERSTE_BARCODE")).asString().trimmed();
+        module.OpenEAB(eab);
+        if (!module.IsSnijbloemen()) {
+            const QString barcode = module.cdsEAB->fieldByName(QStringLiteral("EERSTE_BARCODE")).asString().trimmed();
             uitNota = platform::dialogs().ask(QStringLiteral("Gegevens van Aanvoerbief \"") + barcode + QStringLiteral("\" overnemen ?"),
                                               platform::Buttons::YesNo) == platform::Answer::Yes;
         }
     }
-    return std::make_unique<TfrmPlantenpaspoort>(eigenaar, 0, 0, std::max(0, naw), true, QString(), QString(), 1, uitNota, 1);
+    return std::make_unique<TfrmPlantenpaspoort>(eigenaar, module, 0, 0, std::max(0, naw), true, QString(), QString(), 1, uitNota, 1);
 }
 
 } // namespace deliverynotes

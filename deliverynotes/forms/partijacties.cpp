@@ -90,7 +90,7 @@ void TfrmAanvoerbrief::partijActiesInstalleren()
     auto *paspoort = new QAction(QStringLiteral("paspoort"), this);
     paspoort->setObjectName(QStringLiteral("tbPP"));
     // The plant passports of the current lot.
-    connect(paspoort, &QAction::triggered, this, [this] { bewaakt([this] { ToonPaspoortVanPartij(this); }); });
+    connect(paspoort, &QAction::triggered, this, [this] { bewaakt([this] { ToonPaspoortVanPartij(m_brief.module(), this); }); });
     balk->insertAction(sluiten, paspoort);
     // Cut flowers travel without passports.
     paspoort->setVisible(!m_brief.module().IsSnijbloemen());
@@ -134,7 +134,7 @@ void TfrmAanvoerbrief::partijActiesInstalleren()
 
 void TfrmAanvoerbrief::partijTekstenOpbouwen()
 {
-    platform::Dataset *partijen = DM_EAB->cdsPartijen;
+    platform::Dataset *partijen = m_brief.module().cdsPartijen;
     QHash<int, QString> sorteerkenmerken;
     QHash<int, QString> fotocodes;
     QHash<int, QString> snijbloemen;
@@ -162,7 +162,7 @@ void TfrmAanvoerbrief::acBestellingToevoegenExecute()
 {
     if (!m_ordervensters)
         return;
-    platform::Dataset *nota = DM_EAB->cdsEAB;
+    platform::Dataset *nota = m_brief.module().cdsEAB;
     const std::optional<core::GekozenBestelling> keuze =
         m_ordervensters->KiesBestelling(this, nota->fieldByName(QStringLiteral("EAN_KOPER")).asString().trimmed(),
                                         nota->fieldByName(QStringLiteral("KOPER_NAAM")).asString().trimmed());
@@ -175,7 +175,7 @@ void TfrmAanvoerbrief::acBestellingToevoegenExecute()
 
 void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
 {
-    platform::Dataset *partijen = DM_EAB->cdsPartijen;
+    platform::Dataset *partijen = m_brief.module().cdsPartijen;
     if (rij < 0 || rij >= partijen->viewRowCount())
         return;
     switch (nummer) {
@@ -196,8 +196,8 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
         if (nummer == 28)
             m_beeldbank->NieuweBeeldenBijPartij(this, partij);
         else
-            m_beeldbank->BeeldenPerPartij(this, partij, DM_EAB->GetBeeldbankAccount());
-        DM_EAB->cdsPartij_Beelden->refresh();
+            m_beeldbank->BeeldenPerPartij(this, partij, m_brief.module().GetBeeldbankAccount());
+        m_brief.module().cdsPartij_Beelden->refresh();
         m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(partij)}});
         break;
     }
@@ -221,7 +221,7 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
 
 void TfrmAanvoerbrief::acVBN_ProductinfoExecute()
 {
-    platform::Dataset *partijen = DM_EAB->cdsPartijen;
+    platform::Dataset *partijen = m_brief.module().cdsPartijen;
     const int code = veldOpRij(partijen, partijen->currentViewRow(), "PRODUCTCODE");
     if (code > 0)
         masterdata::ToonVBNProductinfo(code, this);

@@ -26,7 +26,6 @@
 namespace imagebank {
 
 using core::DM;
-using deliverynotes::DM_EAB;
 using deliverynotes::BeeldAanProductKoppelen;
 using deliverynotes::BeeldcodeOpslaan;
 using deliverynotes::BoekBeeld;
@@ -70,9 +69,10 @@ QLabel *voorbeeld(const char *naam, QWidget *ouder)
 
 } // namespace
 
-TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(QWidget *owner, int partij, int account)
+TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(QWidget *owner, deliverynotes::TDM_EAB &eab, int partij, int account)
     : QDialog(owner)
-    , m_beelden(*DM_EAB, partij)
+    , m_eab(eab)
+    , m_beelden(eab, partij)
 {
     setObjectName(QStringLiteral("frmDlgBeeldenPerPartij"));
     resize(1000, 690); // fits a laptop screen of 1366 x 768
@@ -82,9 +82,9 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(QWidget *owner, int partij, int
     m_fotoMap = DM->Get_FotoMap();
 
     platform::Dataset *lijst = m_beelden.Lijst();
-    m_vorigFilter = DM_EAB->cdsPartij_Beelden->filter();
-    m_vorigGefilterd = DM_EAB->cdsPartij_Beelden->filtered();
-    platform::Dataset *partijen = DM_EAB->cdsPartijen;
+    m_vorigFilter = m_eab.cdsPartij_Beelden->filter();
+    m_vorigGefilterd = m_eab.cdsPartij_Beelden->filtered();
+    platform::Dataset *partijen = m_eab.cdsPartijen;
     bool partijGevonden = true;
     if (!m_beelden.Monsterkar()) {
         partijGevonden = partijen->locate(QStringLiteral("NUMMER"), partij);
@@ -105,7 +105,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(QWidget *owner, int partij, int
             lijst->setFiltered(true);
         }
     } else {
-        setWindowTitle(QStringLiteral("Beelden bij Monsterkar ") + DM_EAB->GetMonsterbriefBarcode(-1));
+        setWindowTitle(QStringLiteral("Beelden bij Monsterkar ") + m_eab.GetMonsterbriefBarcode(-1));
     }
     // The product pages follow the lot; without it they stay empty rather
     // than show whatever lot row happens to be current.
@@ -289,8 +289,8 @@ TfrmDlgBeeldenPerPartij::~TfrmDlgBeeldenPerPartij()
         DM->cdsBeelden->setFiltered(false);
         DM->DatasetVerversen(DM->cdsBeelden);
         DM->ProductBeeldenOpenen(m_product, 0);
-        DM_EAB->cdsPartij_Beelden->setFilter(m_vorigFilter);
-        DM_EAB->cdsPartij_Beelden->setFiltered(m_vorigGefilterd);
+        m_eab.cdsPartij_Beelden->setFilter(m_vorigFilter);
+        m_eab.cdsPartij_Beelden->setFiltered(m_vorigGefilterd);
     });
 }
 
@@ -404,7 +404,7 @@ void TfrmDlgBeeldenPerPartij::CodeToevoegen()
         return;
     }
     if (m_bewaren->isChecked()) {
-        BeeldcodeOpslaan(*DM_EAB, code, m_omschrijving, m_product, m_beelden.Lijst()->recNo() > 0 ? m_beelden.Lijst()->recNo() : 1);
+        BeeldcodeOpslaan(m_eab, code, m_omschrijving, m_product, m_beelden.Lijst()->recNo() > 0 ? m_beelden.Lijst()->recNo() : 1);
         DM->DatasetVerversen(DM->cdsBeelden);
         DM->ProductBeeldenVerversen();
     }

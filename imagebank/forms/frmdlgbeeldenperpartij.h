@@ -26,7 +26,7 @@ class TfrmDlgBeeldenPerPartij : public QDialog {
 public:
     // `partij` is the NUMMER of a lot of the current note, 0 for its sample
     // trolley; `account` the grower's image-bank account.
-    TfrmDlgBeeldenPerPartij(QWidget *owner, int partij, int account);
+    TfrmDlgBeeldenPerPartij(QWidget *owner, deliverynotes::TDM_EAB &eab, int partij, int account);
     ~TfrmDlgBeeldenPerPartij() override;
 
     void SetAccount(int account);
@@ -46,6 +46,7 @@ private:
     void voorbeeldTonen(QLabel *plaats, const QString &bestand, bool verbergen);
     deliverynotes::BoekBeeld boekBeeld() const;
 
+    deliverynotes::TDM_EAB &m_eab;
     deliverynotes::PartijBeelden m_beelden;
     int m_account = 0;
     int m_product = 0;        // the lot's product (PRODUKT.NUMMER)

@@ -69,7 +69,7 @@ QString kilobytes(const QString &bestand)
 
 } // namespace
 
-TfrmNieuwBeeld::TfrmNieuwBeeld(QWidget *owner, int account, const QString &bestand, int lot)
+TfrmNieuwBeeld::TfrmNieuwBeeld(QWidget *owner, int account, const QString &bestand)
     : QDialog(owner)
     , m_account(account == 0 ? 1 : account)
     , m_startBestand(bestand)
@@ -249,14 +249,8 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(QWidget *owner, int account, const QString &besta
 
     const QString bank = core::BeeldbankToNaam(m_bank, {});
     const QString omschrijving = DM->Get_BeeldbankAccountOmschrijving(m_account);
-    if (lot <= 0) {
-        m_id->clear();
-        setWindowTitle(QStringLiteral("Nieuw beeld %1 (Beeldbank %2) ").arg(omschrijving, bank));
-    } else {
-        PartijregelOvernemen(lot);
-        setWindowTitle(QStringLiteral("Nieuw beeld bij Partijregel - Account %1 (Beeldbank %2) ").arg(omschrijving, bank));
-    }
-    m_productcode->setEnabled(lot <= 0);
+    m_id->clear();
+    setWindowTitle(QStringLiteral("Nieuw beeld %1 (Beeldbank %2) ").arg(omschrijving, bank));
     m_productcodeBijStart = m_productcode->text();
     const auto kleur = [this] { m_productcode->setStyleSheet(m_productcode->text().isEmpty() ? QStringLiteral("background: red") : QString()); };
     connect(m_productcode, &QLineEdit::textChanged, this, kleur);
@@ -265,6 +259,17 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(QWidget *owner, int account, const QString &besta
     connect(m_id, &QLineEdit::editingFinished, this, [this] { platform::voerBewaaktUit([this] { idIsUniek(); }); });
 
     QTimer::singleShot(100, this, [this] { platform::voerBewaaktUit([this] { BestandLaden(m_startBestand); }); });
+}
+
+TfrmNieuwBeeld::TfrmNieuwBeeld(QWidget *owner, int account, const QString &bestand, deliverynotes::TDM_EAB &eab, int lot)
+    : TfrmNieuwBeeld(owner, account, bestand)
+{
+    PartijregelOvernemen(eab, lot);
+    const QString bank = core::BeeldbankToNaam(m_bank, {});
+    const QString omschrijving = DM->Get_BeeldbankAccountOmschrijving(m_account);
+    setWindowTitle(QStringLiteral("Nieuw beeld bij Partijregel - Account %1 (Beeldbank %2) ").arg(omschrijving, bank));
+    m_productcode->setEnabled(false);
+    m_productcodeBijStart = m_productcode->text();
 }
 
 void TfrmNieuwBeeld::geldigheidTonen()
@@ -276,9 +281,9 @@ void TfrmNieuwBeeld::geldigheidTonen()
             w->setVisible(standaard);
 }
 
-void TfrmNieuwBeeld::PartijregelOvernemen(int lot)
+void TfrmNieuwBeeld::PartijregelOvernemen(deliverynotes::TDM_EAB &eab, int lot)
 {
-    platform::Dataset *partijen = deliverynotes::DM_EAB->cdsPartijen;
+    platform::Dataset *partijen = eab.cdsPartijen;
     if (!partijen->locate(QStringLiteral("NUMMER"), lot))
         return;
     const QString code = partijen->fieldByName(QStringLiteral("PRODUCTCODE")).asString().trimmed();

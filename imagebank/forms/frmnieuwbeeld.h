@@ -20,17 +20,23 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace deliverynotes {
+class TDM_EAB;
+}
+
 namespace imagebank {
 
 class TfrmNieuwBeeld : public QDialog {
     Q_OBJECT
 public:
-    // `lot` is the NUMMER of a lot of the current delivery note, or 0;
-    // account 0 stands for account 1.
-    TfrmNieuwBeeld(QWidget *owner, int account, const QString &bestand, int lot);
+    // A new picture for the photo book; account 0 stands for account 1.
+    TfrmNieuwBeeld(QWidget *owner, int account, const QString &bestand);
+    // A new picture for lot `lot` (its NUMMER) of the current note of `eab`,
+    // whose row is taken over.
+    TfrmNieuwBeeld(QWidget *owner, int account, const QString &bestand, deliverynotes::TDM_EAB &eab, int lot);
 
     void BestandLaden(const QString &bestand);
-    void PartijregelOvernemen(int lot);
+    void PartijregelOvernemen(deliverynotes::TDM_EAB &eab, int lot);
     // A quarter turn of the working copy, which becomes the new original;
     // overlays not yet saved are lost.
     void Draaien();

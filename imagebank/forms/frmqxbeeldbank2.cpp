@@ -251,7 +251,7 @@ void TfrmQXBeeldbank2::NieuweBeelden()
     if (!bestanden.isEmpty())
         NieuweFotosMapOnthouden(*DM, bestanden.first());
     for (const QString &bestand : bestanden) {
-        TfrmNieuwBeeld dialoog(this, GekozenAccount(), bestand, 0);
+        TfrmNieuwBeeld dialoog(this, GekozenAccount(), bestand);
         if (dialoog.exec() != QDialog::Accepted)
             continue;
         NieuwBeeldRegistreren(*DM, dialoog.Gegevens(), GekozenAccount(), QDateTime::currentDateTime());

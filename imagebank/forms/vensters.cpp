@@ -21,7 +21,6 @@
 namespace imagebank {
 
 using core::DM;
-using deliverynotes::DM_EAB;
 
 bool Vensters::KiesBeeld(QWidget *eigenaar, int account)
 {
@@ -40,7 +39,7 @@ void Vensters::SluitVoorbeeld()
 
 void Vensters::BeeldenPerPartij(QWidget *eigenaar, int partij, int account)
 {
-    TfrmDlgBeeldenPerPartij dialoog(eigenaar, partij, account);
+    TfrmDlgBeeldenPerPartij dialoog(eigenaar, m_eab, partij, account);
     dialoog.exec();
 }
 
@@ -78,13 +77,13 @@ void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
 
     std::optional<NieuwBeeld> vorige;
     for (const QString &bestand : bestanden) {
-        TfrmNieuwBeeld dialoog(eigenaar, DM_EAB->GetBeeldbankAccount(), bestand, partij);
+        TfrmNieuwBeeld dialoog(eigenaar, m_eab.GetBeeldbankAccount(), bestand, m_eab, partij);
         if (vorige)
             dialoog.Overnemen(vorige->standaard, vorige->fotoType, vorige->geldigTotEnMet);
         if (dialoog.exec() != QDialog::Accepted)
             continue;
         vorige = dialoog.Gegevens();
-        deliverynotes::PartijBeeldRegistreren(*DM, *DM_EAB, partij, *vorige, dialoog.GemaaktOp(), plaats, QDateTime::currentDateTime());
+        deliverynotes::PartijBeeldRegistreren(*DM, m_eab, partij, *vorige, dialoog.GemaaktOp(), plaats, QDateTime::currentDateTime());
         // Only the first picture replaces; the ones after it join it.
         if (plaats == NieuwePlaats::Vervangen)
             plaats = NieuwePlaats::Achteraan;

@@ -3,14 +3,26 @@
 // in the shell (core::Shell::beeldbankvensters()).
 #include "core/beeldbankvensters.h"
 
+#include <QObject>
 #include <QStringList>
 
 #include <functional>
 
+namespace deliverynotes {
+class TDM_EAB;
+}
+
 namespace imagebank {
 
-class Vensters : public core::Beeldbankvensters {
+class Vensters final : public QObject, public core::Beeldbankvensters {
 public:
+    // The lots and pictures are those of the current note of `eab`.
+    explicit Vensters(deliverynotes::TDM_EAB &eab, QObject *parent = nullptr)
+        : QObject(parent)
+        , m_eab(eab)
+    {
+    }
+
     bool KiesBeeld(QWidget *eigenaar, int account) override;
     void ToonVoorbeeld(const QString &bestand, QWidget *terug) override;
     void SluitVoorbeeld() override;
@@ -23,6 +35,9 @@ public:
 
     // The file choice of new pictures; tests put their own in its place.
     std::function<QStringList(QWidget *ouder, const QString &map)> kiesBestanden;
+
+private:
+    deliverynotes::TDM_EAB &m_eab;
 };
 
 } // namespace imagebank

@@ -31,7 +31,6 @@
 
 namespace messaging {
 
-using deliverynotes::DM_EAB;
 
 namespace {
 
@@ -96,9 +95,9 @@ std::unique_ptr<QTemporaryFile> schrijfScratch(const QByteArray &inhoud)
 }
 
 // The stored message of the overview's current note as bytes; empty without one.
-QByteArray huidigBericht()
+QByteArray huidigBericht(const deliverynotes::TDM_EAB &eab)
 {
-    platform::Dataset *info = DM_EAB->cdsEABInfo;
+    platform::Dataset *info = eab.cdsEABInfo;
     if (!info->active() || info->isEmpty())
         return {};
     const platform::Field &bericht = info->fieldByName(QStringLiteral("BERICHT"));
@@ -110,8 +109,9 @@ QByteArray huidigBericht()
 
 } // namespace
 
-TfrmFlowavReader::TfrmFlowavReader(QWidget *eigenaar, int nummer, const QString &bestand)
+TfrmFlowavReader::TfrmFlowavReader(QWidget *eigenaar, deliverynotes::TDM_EAB &eab, int nummer, const QString &bestand)
     : QDialog(eigenaar)
+    , m_eab(eab)
     , m_nummer(nummer)
 {
     setObjectName(QStringLiteral("frmFlowavReader"));
@@ -139,7 +139,7 @@ TfrmFlowavReader::TfrmFlowavReader(QWidget *eigenaar, int nummer, const QString 
     wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     wwDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     wwDBGrid1->verticalHeader()->hide();
-    auto *eabModel = new platform::DatasetModel(DM_EAB->cdsEABInfo, this);
+    auto *eabModel = new platform::DatasetModel(m_eab.cdsEABInfo, this);
     QStringList velden;
     for (const Kolom &k : eabKolommen)
         velden << QString::fromLatin1(k.veld);
@@ -160,7 +160,7 @@ TfrmFlowavReader::TfrmFlowavReader(QWidget *eigenaar, int nummer, const QString 
         a->setToolTip(hint);
         QObject::connect(a, &QAction::triggered, navigator, [doe] { platform::voerBewaaktUit(doe); });
     };
-    platform::Dataset *info = DM_EAB->cdsEABInfo;
+    platform::Dataset *info = m_eab.cdsEABInfo;
     stap(QStringLiteral("|<"), QStringLiteral("Eerste"), [info] { info->first(); });
     stap(QStringLiteral("<<"), QStringLiteral("10 terug"), [info] { info->moveBy(-10); });
     stap(QStringLiteral("<"), QStringLiteral("Vorige"), [info] { info->prior(); });
@@ -212,7 +212,7 @@ TfrmFlowavReader::TfrmFlowavReader(QWidget *eigenaar, int nummer, const QString 
     // FormCreate: the folder of sent notes, the first page.
     DirectoryListBox1Change(core::DM->Get_MapVerzondenEAB());
     PageControl1->setCurrentIndex(0);
-    memBronDatabase->setPlainText(QString::fromLatin1(huidigBericht()));
+    memBronDatabase->setPlainText(QString::fromLatin1(huidigBericht(m_eab)));
 
     if (!bestand.isEmpty() && QFileInfo::exists(bestand))
         LeesBestand(bestand);
@@ -354,21 +354,21 @@ void TfrmFlowavReader::ToonBronanalyse()
 
 void TfrmFlowavReader::wwDBGrid1RowChanged()
 {
-    platform::Dataset *info = DM_EAB->cdsEABInfo;
+    platform::Dataset *info = m_eab.cdsEABInfo;
     if (!info->active() || info->isEmpty())
         return;
     const int eab = info->fieldByName(QStringLiteral("NUMMER")).asInteger();
     if (eab == m_bronNota)
         return;
     m_bronNota = eab;
-    const QByteArray bericht = huidigBericht();
+    const QByteArray bericht = huidigBericht(m_eab);
     memBronDatabase->setPlainText(QString::fromLatin1(bericht));
     if (bericht.isEmpty()) {
         leegBron();
     } else if (const std::unique_ptr<QTemporaryFile> scratch = schrijfScratch(bericht)) {
         LeesBestand(scratch->fileName());
     }
-    DM_EAB->OpenEAB(eab);
+    m_eab.OpenEAB(eab);
     memEKT->setPlainText(tekstVan(platform::leesWaarde(QStringLiteral("select first 1 BERICHT from EKT where EAB = ? order by NUMMER, VOLGNUMMER"), {eab})));
 }
 
@@ -397,11 +397,11 @@ void TfrmFlowavReader::FileListBox1Change()
     }
 }
 
-std::unique_ptr<QDialog> MaakFlowavReaderVoorHuidigeEAB(QWidget *eigenaar)
+std::unique_ptr<QDialog> MaakFlowavReaderVoorHuidigeEAB(deliverynotes::TDM_EAB &eab, QWidget *eigenaar)
 {
     // The note list reads the current note's message as it opens (and says
     // once when it cannot).
-    return std::make_unique<TfrmFlowavReader>(eigenaar, 0, QString());
+    return std::make_unique<TfrmFlowavReader>(eigenaar, eab, 0, QString());
 }
 
 } // namespace messaging

@@ -11,6 +11,10 @@
 
 #include <memory>
 
+namespace deliverynotes {
+class TDM_EAB;
+}
+
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -29,7 +33,7 @@ public:
     // at once, else the stored message of the note list's current note; with
     // either the note list is in front, otherwise the folder page is.
     // A message that cannot be written to its scratch file is told once.
-    TfrmFlowavReader(QWidget *eigenaar, int nummer, const QString &bestand);
+    TfrmFlowavReader(QWidget *eigenaar, deliverynotes::TDM_EAB &eab, int nummer, const QString &bestand);
     ~TfrmFlowavReader() override;
 
     // Reads a file into a new model (replacing the previous one) and shows it.
@@ -86,6 +90,7 @@ private:
     void ToonBronanalyse();
     void leegBron();
 
+    deliverynotes::TDM_EAB &m_eab;
     std::unique_ptr<EDIObjects::TBestand> m_bestand;
     QFileSystemModel *m_mappen;
     int m_nummer;
@@ -97,6 +102,6 @@ private:
 // scratch file in the user's temporary folder first (removed once read), in
 // the viewer. A message that cannot be written is told, the viewer opens on
 // the folder page.
-std::unique_ptr<QDialog> MaakFlowavReaderVoorHuidigeEAB(QWidget *eigenaar);
+std::unique_ptr<QDialog> MaakFlowavReaderVoorHuidigeEAB(deliverynotes::TDM_EAB &eab, QWidget *eigenaar);
 
 } // namespace messaging

@@ -107,10 +107,11 @@ public:
     }
 };
 
-TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, TDM_EKT &ekt, QWidget *parent)
+TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, QWidget *parent)
     : QWidget(parent)
     , m_shell(shell)
     , m_ekt(ekt)
+    , m_notas(notas)
 {
     setObjectName(QStringLiteral("frmEKTPagina"));
     const auto knop = [this](const QString &tekst, const char *naam) { return platform::benoemd(new QPushButton(tekst, this), naam); };
@@ -125,8 +126,6 @@ TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, TDM_EKT &ekt, QWidget *parent)
     btnVerwijderen = knop(QStringLiteral("Verwijderen"), "nbDelete");
     auto *uitklappen = knop(QStringLiteral("Alles uitklappen"), "btnUitklappen");
     auto *inklappen = knop(QStringLiteral("Alles inklappen"), "btnInklappen");
-    // Sending needs the delivery notes the transactions belong to.
-    tbEKTVersturen->setEnabled(deliverynotes::DM_EAB != nullptr);
 
     rbOpenstaand = new QRadioButton(QStringLiteral("openstaand"), this);
     rbAlle = new QRadioButton(QStringLiteral("alle"), this);
@@ -304,7 +303,7 @@ void TfrmEKTPagina::EKTVersturenClick()
         platform::dialogs().showMessage(QStringLiteral("Geen EKT geselecteerd"));
         return;
     }
-    TransactieVersturen(m_ekt, core::MailInstellingenUitAlginst());
+    TransactieVersturen(m_ekt, m_notas, core::MailInstellingenUitAlginst());
     Verversen(); // a rebuild or a send changed the rows
 }
 
@@ -342,7 +341,7 @@ void TfrmEKTPagina::FacturerenClick()
         deliverynotes::AanvoerbriefOpties inzien;
         inzien.alleenInzien = true;
         m_shell.ToonForm([this, eab, inzien](QWidget *eigenaar) {
-            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, inzien, m_shell.ordervensters(), m_shell.beeldbankvensters());
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_notas, eab, inzien, m_shell.ordervensters(), m_shell.beeldbankvensters());
         });
         return;
     }
@@ -393,10 +392,10 @@ void TfrmEKTPagina::tbEKT_Naar_EABClick()
         platform::dialogs().showMessage(QStringLiteral("Selecteer eerst een rij..."));
         return;
     }
-    const int eab = deliverynotes::MaakEABUitEKTMetDialoog(this, nummer);
+    const int eab = deliverynotes::MaakEABUitEKTMetDialoog(m_notas, this, nummer);
     if (eab > 0)
         m_shell.ToonForm([this, eab](QWidget *eigenaar) {
-            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_notas, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
                                                                      m_shell.ordervensters(), m_shell.beeldbankvensters());
         });
     Verversen();
@@ -463,9 +462,9 @@ void TfrmEKTPagina::gEKTDblClick()
     m_shell.ToonForm([this](QWidget *eigenaar) { return std::make_unique<TfrmEKTVoorloopscherm>(m_ekt, eigenaar); });
 }
 
-void installeerEKTPagina(core::Shell &shell, TDM_EKT &ekt)
+void installeerEKTPagina(core::Shell &shell, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas)
 {
-    shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell, ekt));
+    shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell, ekt, notas));
     // After the send run the list shows the sent date of what just went.
     shell.installeerVerzendstap([&ekt](core::VerzendRonde &) {
         if (ekt.cdsEKT->active()) {

@@ -16,6 +16,10 @@ namespace platform {
 class GroepeerModel;
 }
 
+namespace deliverynotes {
+class TDM_EAB;
+}
+
 namespace orders {
 
 class EKTLijstModel;
@@ -24,7 +28,7 @@ class TDM_EKT;
 class TfrmEKTPagina : public QWidget {
     Q_OBJECT
 public:
-    TfrmEKTPagina(core::Shell &shell, TDM_EKT &ekt, QWidget *parent = nullptr);
+    TfrmEKTPagina(core::Shell &shell, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, QWidget *parent = nullptr);
 
     // "Verversen": the list closed and opened again.
     void Verversen();
@@ -72,12 +76,13 @@ private:
 
     core::Shell &m_shell;
     TDM_EKT &m_ekt;
+    deliverynotes::TDM_EAB &m_notas;
     EKTLijstModel *m_lijst;
     platform::GroepeerModel *m_groepen;
     bool m_verouderd = false; // transactions changed since the list was read
 };
 
 // Puts the page on the main window.
-void installeerEKTPagina(core::Shell &shell, TDM_EKT &ekt);
+void installeerEKTPagina(core::Shell &shell, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas);
 
 } // namespace orders

@@ -183,11 +183,13 @@ private:
     }
 };
 
-TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, TDM_ORDERS &orders, TDM_OrderRespons &respons, QWidget *parent)
+TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, TDM_ORDERS &orders, TDM_OrderRespons &respons,
+                                 deliverynotes::TDM_EAB &notas, QWidget *parent)
     : QWidget(parent)
     , m_shell(shell)
     , m_orders(orders)
     , m_respons(respons)
+    , m_notas(notas)
 {
     setObjectName(QStringLiteral("frmOrderPagina"));
     const auto knop = [this](const QString &tekst, const char *naam) { return platform::benoemd(new QPushButton(tekst, this), naam); };
@@ -608,11 +610,11 @@ void TfrmOrderPagina::acEAB_ItemNaarEABExecute()
     const std::vector<deliverynotes::TGekozenOrderregel> gekozen = RegelsVoorEAB(regels, meerdere, OpenstaandeNaarEAB());
     if (gekozen.empty())
         return;
-    const int eab = deliverynotes::MaakEABUitOrdersMetDialoog(m_shell.venster(), gekozen, OpenstaandeNaarEAB());
+    const int eab = deliverynotes::MaakEABUitOrdersMetDialoog(m_notas, m_shell.venster(), gekozen, OpenstaandeNaarEAB());
     if (eab <= 0)
         return;
     m_shell.ToonForm([this, eab](QWidget *eigenaar) {
-        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
+        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_notas, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
                                                                  m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
     acVerversExecute();
@@ -767,7 +769,7 @@ private:
 
 void installeerOrderPagina(core::Shell &shell, const OrderModules &modules)
 {
-    auto *pagina = new TfrmOrderPagina(shell, modules.orders, modules.orderRespons);
+    auto *pagina = new TfrmOrderPagina(shell, modules.orders, modules.orderRespons, modules.notas);
     shell.vulPagina(QStringLiteral("tsOrders"), pagina);
     shell.menuActie(QStringLiteral("orders.open"), [pagina] { pagina->acOpenOrderExecute(); });
     shell.menuActie(QStringLiteral("orders.verversen"), [pagina] { pagina->acVerversExecute(); });

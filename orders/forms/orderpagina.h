@@ -18,6 +18,10 @@ class Shell;
 struct VerzendRonde;
 }
 
+namespace deliverynotes {
+class TDM_EAB;
+}
+
 namespace orders {
 
 class OrderLijstModel;
@@ -29,7 +33,8 @@ struct OverzichtRegel;
 class TfrmOrderPagina : public QWidget {
     Q_OBJECT
 public:
-    TfrmOrderPagina(core::Shell &shell, TDM_ORDERS &orders, TDM_OrderRespons &respons, QWidget *parent = nullptr);
+    TfrmOrderPagina(core::Shell &shell, TDM_ORDERS &orders, TDM_OrderRespons &respons, deliverynotes::TDM_EAB &notas,
+                    QWidget *parent = nullptr);
     ~TfrmOrderPagina() override;
 
     // "Verversen": the overview opened again and put back on the same order
@@ -106,6 +111,7 @@ private:
     core::Shell &m_shell;
     TDM_ORDERS &m_orders;
     TDM_OrderRespons &m_respons;
+    deliverynotes::TDM_EAB &m_notas;
     OrderLijstModel *m_lijst;
     bool m_testModus = false;
 };

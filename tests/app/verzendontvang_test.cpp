@@ -65,8 +65,8 @@ struct Verzendvenster {
         f.sql(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT, "
                              "KWEKERNUMMER) values (1, current_timestamp, 'UNB+1''', 2, '1', '102', 'N', '9', 4711)"));
         f.eab.FilterEABOverzicht(11, QDate::currentDate());
-        messaging::installeer(frm);
-        deliverynotes::installeer(frm);
+        messaging::installeer(frm, f.eab);
+        deliverynotes::installeer(frm, f.eab);
         frm.show();
     }
     void smtp(const testsupport::SmtpServer &server) { f.alginst(QStringLiteral("SNMTP_PORT"), QString::number(server.port())); }
@@ -158,8 +158,8 @@ TEST(TfrmMainMail, ANewOrderAppearsInTheOrdersList)
     orders::TDM_OrderRespons respons{dmOrders};
     orders::TDM_EKT ekt;
     TfrmMain frm;
-    messaging::installeer(frm);
-    orders::installeerOrderPagina(frm, {dmOrders, respons, ekt});
+    messaging::installeer(frm, eab);
+    orders::installeerOrderPagina(frm, {dmOrders, respons, ekt, eab});
     frm.show();
     auto *pagina = frm.findChild<orders::TfrmOrderPagina *>();
     ASSERT_TRUE(pagina);
@@ -194,7 +194,7 @@ TEST(TfrmMainMail, AQuestionOfTheReaderWaitsOnlyInARoundTheGrowerStarted)
     orders::TDM_ORDERS dmOrders;
     orders::TDM_OrderRespons respons{dmOrders};
     TfrmMain frm;
-    messaging::installeer(frm);
+    messaging::installeer(frm, eab);
     frm.show();
 
     const auto ean = [&] { return b.tekst(QStringLiteral("select EAN from ALGINST")).trimmed(); };

@@ -3,6 +3,10 @@
 #include "deliverynotes/berichtenverzenden.h"
 
 #include "core/mailinstellingen.h"
+#include "deliverynotes/berichtverzending.h"
+#include "platform/abort.h"
+#include "platform/actiebewaking.h"
+#include "platform/sqlopdracht.h"
 #include "tests/deliverynotes/verzendfixture.h"
 #include "tests/support/ftpserver.h"
 #include "tests/support/kindproces.h"
@@ -12,6 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +45,7 @@ TEST(BerichtenVerzenden, TheVisibleNoteGoesAndThenItsClockTransactions)
 {
     Verzendfixture v;
     SmtpServer server;
-    deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
 
     const deliverynotes::Verzonden verzonden = verzend(verzenden, true);
 
@@ -83,7 +90,7 @@ TEST(BerichtenVerzenden, TheFilesHoldTheMessagesInTheWritersCharacterSet)
 {
     Verzendfixture v;
     SmtpServer server;
-    deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
     const QString tekst = QStringLiteral("UNB+UNOA:2'\r\nFTX+AAI+++R\u00f3de tulp'\r\n");
     const QByteArray bytes = "UNB+UNOA:2'\r\nFTX+AAI+++R\xf3" "de tulp'\r\n";
     v.f.sql(QStringLiteral("update EAB set BERICHT = '%1' where NUMMER = 1").arg(QString(tekst).replace(u'\'', QStringLiteral("''"))));
@@ -111,7 +118,7 @@ TEST(BerichtenVerzenden, AStoredNoteWithALetterOutsideLatin1KeepsItsSegments)
 {
     Verzendfixture v;
     SmtpServer server;
-    deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
     const QString tekst = QStringLiteral("UNB+UNOA:2'\r\nCTA+IC+:PAWE\u0141'\r\nFTX+AAI+++TULP'\r\n");
     v.f.sql(QStringLiteral("update EAB set BERICHT = '%1' where NUMMER = 1").arg(QString(tekst).replace(u'\'', QStringLiteral("''"))));
     v.f.eab.FilterEABOverzicht(11, QDate::currentDate());
@@ -141,7 +148,7 @@ TEST(BerichtenVerzenden, AFailedMailLeavesTheNoteAndItsClockTransactionsWaiting)
         } else {
             m.smtpPoort = testsupport::poortZonderServer();
         }
-        deliverynotes::BerichtenVerzenden verzenden(m, [] { return kNu; });
+        deliverynotes::BerichtenVerzenden verzenden(v.f.eab, m, [] { return kNu; });
 
         const deliverynotes::Verzonden verzonden = verzend(verzenden, true);
 
@@ -166,6 +173,47 @@ TEST(BerichtenVerzenden, AFailedMailLeavesTheNoteAndItsClockTransactionsWaiting)
     }
 }
 
+// After the mail went, a mark the database refuses is rolled back and the
+// message is reported not sent with the reason; a mark stopped as an action
+// (a stop asked for meanwhile) is rolled back too and ends the action rather
+// than passing for a reason in the report.
+TEST(BerichtenVerzenden, ARefusedOrStoppedMarkKeepsNothingMarked)
+{
+    const struct {
+        const char *naam;
+        std::function<void()> onderbreek;
+        bool gemeld;
+    } gevallen[] = {
+        {"geweigerd", [] { throw platform::SqlFout(QStringLiteral("de EAB is intussen gewijzigd")); }, true},
+        {"gestopt", [] { platform::abortSilently(QStringLiteral("stop gevraagd")); }, false},
+    };
+    for (const auto &g : gevallen) {
+        Verzendfixture v;
+        SmtpServer server;
+        const deliverynotes::UitgaandBericht bericht{QStringLiteral("EAB 1"), QByteArray("UNB+UNOA:3'\n"),
+                                                     v.map.filePath(QStringLiteral("uit/1.eab")), QStringLiteral("edi.naaldwijk@veiling.nl"),
+                                                     {}, QStringLiteral("FLOWAV;QUB")};
+        std::optional<platform::ItemUitkomst> regel;
+        const bool afgemaakt = platform::voerBewaaktUit([&] {
+            regel = deliverynotes::VerstuurBericht(v.instellingen(server), bericht, [&] {
+                v.f.sql(QStringLiteral("update EAB set VERZONDEN = current_timestamp where NUMMER = 1"));
+                g.onderbreek();
+            }, kNu);
+        });
+
+        EXPECT_EQ(server.mails().size(), 1) << g.naam;
+        EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EAB where VERZONDEN is not null")), 0) << g.naam;
+        EXPECT_EQ(afgemaakt, g.gemeld) << g.naam;
+        if (g.gemeld) {
+            ASSERT_TRUE(regel) << g.naam;
+            EXPECT_FALSE(regel->gelukt);
+            EXPECT_EQ(regel->reden, QStringLiteral("gemaild, maar niet als verzonden vastgelegd: de EAB is intussen gewijzigd"));
+        } else {
+            EXPECT_FALSE(regel) << g.naam;
+        }
+    }
+}
+
 // Another copy makes the note's message again while this copy mails it:
 // what went is the text this copy read, the newer text is not marked as sent
 // and waits, and the run says so.
@@ -176,7 +224,7 @@ TEST(BerichtenVerzenden, AMessageMadeAgainWhileItsMailGoesIsNotMarkedAsSent)
     bool opnieuwGemaakt = false;
     // The run reads its clock around the mail; once the attempt is on record
     // the other copy stores its new message, as its print road does.
-    deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [&] {
+    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [&] {
         if (!opnieuwGemaakt && v.f.getal(QStringLiteral("select count(*) from EAB where NUMMER = 1 and VERZENDPOGING is not null")) == 1) {
             opnieuwGemaakt = true;
             v.f.sql(QStringLiteral("update EAB set BERICHT = 'UNB+NIEUW''\n', WIJZIGVERSIE = coalesce(WIJZIGVERSIE, 0) + 1, "
@@ -208,7 +256,7 @@ TEST(BerichtenVerzenden, ARefusedRecipientIsNamedWithTheServersReasonAndOnlyWhat
     v.f.sql(QStringLiteral("update KOPERS set EKT_VERSTUREN = 'N'"));
     v.f.eab.FilterEABOverzicht(13, QDate::currentDate()); // every period: both notes wait
     SmtpServer server;
-    deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
 
     const deliverynotes::Verzonden verzonden = verzend(verzenden, true);
 
@@ -242,7 +290,7 @@ TEST(BerichtenVerzendenEKT, ABuyerWithoutAUsableAddressGetsNoClockTransactions)
     for (const auto &[adres, meldingen] : gevallen) {
         Verzendfixture v(QString::fromLatin1(adres));
         SmtpServer server;
-        deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
+        deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
 
         verzend(verzenden, false);
 
@@ -260,7 +308,7 @@ TEST(BerichtenVerzendenEKT, AnEKTThatCannotBeBuiltIsToldAndTheRunGoesOn)
     v.f.sql(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, AANTALFUSTEN) values (3, 1, 2, 12)"));
     v.f.sql(QStringLiteral("update EAB set AANTALKARREN = 2 where NUMMER = 1"));
     SmtpServer server;
-    deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
 
     const deliverynotes::Verzonden verzonden = verzend(verzenden, true);
 
@@ -282,7 +330,7 @@ TEST(BerichtenVerzendenEKT, ARefusedNewBuyerAddressSendsNothingToTheOldOne)
                            "values (12, 1, 1, 'QX', 'oud@koper.nl', 'UNB+CLOCKT''\n')"));
     v.f.sql(QStringLiteral("alter table EKT add constraint EKT_ALLEEN_OUD check (EMAIL = 'oud@koper.nl')"));
     SmtpServer server;
-    deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
 
     const platform::ItemUitkomst regel = verzenden.VerstuurEKT(1);
 
@@ -298,7 +346,7 @@ TEST(BerichtenVerzenden, NothingWaitingIsToldOnlyWhenAsked)
     Verzendfixture v;
     v.f.sql(QStringLiteral("update EAB set BERICHT = null"));
     SmtpServer server;
-    deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server));
+    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server));
     verzend(verzenden, false);
     EXPECT_TRUE(v.dialogs.texts().isEmpty());
     verzend(verzenden, true);
@@ -320,7 +368,7 @@ TEST(BerichtenVerzendenEKT, EKTCommandRefusesANoteWithoutBuyerOrNotSent)
         Verzendfixture v;
         v.f.sql(QStringLiteral("update EAB set %1 where NUMMER = 1").arg(QLatin1String(zet)));
         SmtpServer server;
-        deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
+        deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
         v.dialogs.answerCancel();
 
         EXPECT_FALSE(verzenden.EKTAanmakenEnVersturen(1)) << zet;
@@ -335,7 +383,7 @@ TEST(BerichtenVerzendenEKT, EKTCommandBuildsAndSendsWhenTheGrowerSaysSo)
     Verzendfixture v;
     v.f.sql(QStringLiteral("update EAB set KOPER_NAAM = 'Koper', VERZONDEN = current_timestamp where NUMMER = 1"));
     SmtpServer server;
-    deliverynotes::BerichtenVerzenden verzenden(v.instellingen(server), [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
     const QString nuVerzenden = QStringLiteral("EKT is aangemaakt. nu verzenden ? ");
 
     v.dialogs.answerNo();
@@ -387,7 +435,7 @@ TEST(BerichtenVerzendenKind, SendsUntilItIsKilled)
     m.smtpHost = QStringLiteral("127.0.0.1");
     m.smtpPoort = poort;
     m.tijdslimiet = std::chrono::seconds(600);
-    deliverynotes::BerichtenVerzenden verzenden(m, [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, m, [] { return kNu; });
     verzend(verzenden, false);
     ADD_FAILURE() << "de mail kreeg antwoord";
 }
@@ -419,7 +467,7 @@ TEST(BerichtenVerzenden, AKillAfterTheMailLeftAsksBeforeTheNoteGoesAgain)
     m.smtpHost = QStringLiteral("127.0.0.1");
     m.smtpPoort = server.port();
     m.tijdslimiet = std::chrono::seconds(10);
-    deliverynotes::BerichtenVerzenden verzenden(m, [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(eab, m, [] { return kNu; });
 
     // Unattended (the mail timer): nobody to ask, nothing mailed.
     core::VerzendRonde onbeheerd;

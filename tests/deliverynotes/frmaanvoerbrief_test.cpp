@@ -8,6 +8,7 @@
 #include "deliverynotes/partijgridmodel.h"
 #include "core/afdrukmodus.h"
 #include "core/datafolders.h"
+#include "platform/logging.h"
 #include "tests/support/aanvoerbriefvensters.h"
 #include "tests/support/bediening.h"
 
@@ -75,7 +76,7 @@ TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
     VensterFixture f;
     int nummer = 0;
     {
-        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         nummer = frm.brief().Nummer();
         EXPECT_TRUE(frm.windowTitle().startsWith(QStringLiteral("NIEUWE EAB - Kleine Partij Bloemen KLOK (Klok) | Vestiging ")))
@@ -100,7 +101,7 @@ TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
     }
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB where NUMMER = %1").arg(nummer)), 1);
 
-    TfrmAanvoerbrief frm(nullptr, nummer, AanvoerbriefOpties{}, nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.eab, nummer, AanvoerbriefOpties{}, nullptr);
     frm.show();
     QTableView *g = grid(frm);
     ASSERT_EQ(g->model()->rowCount(), 3);
@@ -133,7 +134,7 @@ TEST(FrmAanvoerbrief, LotsTypedByKeyboardAreThereAfterReopening)
 TEST(FrmAanvoerbrief, DownOnTheLastLotAndInsertStartANewLot)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     QApplication::setActiveWindow(&frm);
     typProduct(frm, QStringLiteral("TULP1"));
@@ -152,13 +153,45 @@ TEST(FrmAanvoerbrief, DownOnTheLastLotAndInsertStartANewLot)
     EXPECT_EQ(g->model()->rowCount(), 3);
 }
 
+// A lot the database refuses as the grower moves on to the next lot: the
+// editor says why, the reason is in the log, and the grid stays on the lot.
+TEST(FrmAanvoerbrief, ALotRefusedWhenTheGrowerMovesOnIsToldAndLogged)
+{
+    VensterFixture f;
+    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    frm.show();
+    QApplication::setActiveWindow(&frm);
+    typProduct(frm, QStringLiteral("TULP1"));
+    typProduct(frm, QStringLiteral("TULP2"));
+    QTableView *g = grid(frm);
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    const int fusten = testsupport::kolomVan(g, QStringLiteral("Aantal Fusten"));
+    testsupport::typInCel(g, 1, fusten, QStringLiteral("8"));
+    ASSERT_TRUE(testsupport::klikOpCel(g, g->model()->index(0, fusten)));
+    // From here the database refuses every change of the note.
+    f.sql(QStringLiteral("alter table EAB add constraint EAB_GEWEIGERD check (NUMMER < 0)"));
+    QStringList gelogd;
+    const int sink = platform::Log::addSink([&](const platform::LogEntry &e) { gelogd << e.text; });
+    f.fx.dialogs.clear();
+
+    testsupport::typInCel(g, 0, fusten, QStringLiteral("9"));
+    ASSERT_TRUE(testsupport::klikOpCel(g, g->model()->index(1, fusten)));
+    platform::Log::removeSink(sink);
+
+    const QStringList meldingen = f.fx.dialogs.texts(Kind::Warning);
+    ASSERT_EQ(meldingen.size(), 1) << f.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(meldingen.first().contains(QStringLiteral("EAB_GEWEIGERD"))) << meldingen.first().toStdString();
+    EXPECT_TRUE(gelogd.contains(QStringLiteral("Andere partijregel kiezen mislukt: ") + meldingen.first())) << gelogd.join(u'|').toStdString();
+    EXPECT_EQ(g->currentIndex().row(), 0);
+}
+
 // After Enter adds a lot the grower types its number of containers at once:
 // the keys go into the quantity cell that shows as current, never back into
 // the product box as a new product code.
 TEST(FrmAanvoerbrief, TheQuantityTypedAfterEnterInTheProductBoxGoesIntoTheLot)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.resize(testsupport::KleinScherm);
     frm.show();
     QApplication::setActiveWindow(&frm);
@@ -184,7 +217,7 @@ TEST(FrmAanvoerbrief, ANewNoteClosedWithoutKeepingLeavesNoRowsBehind)
 {
     VensterFixture f;
     const int notasVooraf = f.getal(QStringLiteral("select count(*) from EAB"));
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     typProduct(frm, QStringLiteral("TULP2"));
@@ -208,7 +241,7 @@ TEST(FrmAanvoerbrief, AWrongValueShowsAtOnce)
     NieuweEABKeuze connect = AanvoerbriefFixture::klokBloemen();
     connect.aanvoertype = TAanvoerType::atConnect_DIS;
     connect.berichttype = TBerichtType::btConnect;
-    TfrmAanvoerbrief frm(nullptr, connect, nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.eab, connect, nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     QTableView *g = grid(frm);
@@ -231,7 +264,7 @@ TEST(FrmAanvoerbrief, AWrongValueShowsAtOnce)
 TEST(FrmAanvoerbrief, NumbersAreTypedInDutchFormAndAnEmptiedPriceIsNone)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     QTableView *g = grid(frm);
@@ -297,7 +330,7 @@ TEST(FrmAanvoerbrief, FitsALaptopScreenDownTo620PixelsHigh)
     aalsmeer.vestiging = TVestiging::vesAalsmeer;
     for (const NieuweEABKeuze &keuze : {AanvoerbriefFixture::klokBloemen(), connect, aalsmeer}) {
         VensterFixture f;
-        TfrmAanvoerbrief frm(nullptr, keuze, nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.eab, keuze, nullptr);
         frm.show();
         for (const char *code : {"TULP1", "TULP2", "ROOS1", "TULP1", "TULP2", "TULP1", "ROOS1", "TULP2", "ROOS1", "TULP1"})
             typProduct(frm, QString::fromLatin1(code));
@@ -378,7 +411,7 @@ TEST(FrmAanvoerbrief, TheLotGridHeadingsReadWholeAtTheDesignAndTheSavedWidths)
     VensterFixture f;
     for (const bool bewaard : {false, true}) {
         SCOPED_TRACE(bewaard ? "saved layout" : "design layout");
-        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         QTableView *g = grid(frm);
         QHeaderView *kop = g->horizontalHeader();
@@ -404,7 +437,7 @@ TEST(FrmAanvoerbrief, TheLotGridHeadingsReadWholeAtTheDesignAndTheSavedWidths)
 TEST(FrmAanvoerbrief, TheTrolleyGridReadsWhole)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     auto *karren = frm.findChild<QTableWidget *>(QStringLiteral("tgKarverdeling"));
@@ -439,7 +472,7 @@ TEST(FrmAanvoerbrief, LettersPrintedAsPDFAreNamedWithTheirFullPathBeforeTheQuest
         QTemporaryDir data;
     } f;
     {
-        TfrmAanvoerbrief frm(nullptr, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         for (const char *code : {"TULP1", "TULP2"})
             typProduct(frm, QString::fromLatin1(code));

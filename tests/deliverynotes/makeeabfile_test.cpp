@@ -6,6 +6,7 @@
 #include "core/dm.h"
 #include "core/dmalg.h"
 #include "messaging/flowavbestand.h"
+#include "platform/actiebewaking.h"
 #include "tests/support/testdm.h"
 
 #include <QDir>
@@ -118,4 +119,15 @@ TEST_F(MakeEabFileTest, EenGeweigerdeNotitieGeeftNiets)
     fx.dialogs.clear();
     EXPECT_FALSE(deliverynotes::MakeEabFile(9, false, 2, 1));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error), QStringList({QStringLiteral("error 23/6/15 : Ongeldig Bestandstype")}));
+}
+
+// An image-bank account the program does not know stops the making after its
+// message: the action ends there, with nothing stored and no second message
+// about the note's data.
+TEST_F(MakeEabFileTest, EenOnbekendBeeldbankaccountStoptDeActieNaDeMelding)
+{
+    maakNotitie(fx, 7, true);
+    EXPECT_FALSE(platform::voerBewaaktUit([] { deliverynotes::MakeEabFile(7, false, deliverynotes::BESTANDSSOORT_EAB, 9); }));
+    EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Onbekende Beeldbank Account : 9")});
+    EXPECT_EQ(waarde(fx, QStringLiteral("select DOCUMENT_ID from EAB where NUMMER = 7")), QString());
 }

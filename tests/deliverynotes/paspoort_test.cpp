@@ -113,7 +113,7 @@ TEST(Paspoort, VeldenUitElkeBron)
     const QString potmaat = QStringLiteral("S01|012|Potmaat (cm)|12 cm");
     const QString wit = QStringLiteral("S50|WI|Hoofdkleur|Wit");
     const Geval gevallen[] = {
-        {"partij", [&](Paspoort &p) { return NeemPartij(p, 1, registraties); }, phalaenopsis, QStringLiteral("Phalaenopsis wit"),
+        {"partij", [&](Paspoort &p) { return NeemPartij(f.eab, p, 1, registraties); }, phalaenopsis, QStringLiteral("Phalaenopsis wit"),
          QStringLiteral("AB1231A"), QStringLiteral("NL-12345 #3"), QStringLiteral("DE"), QStringLiteral("12"), QStringLiteral("vrij"), 12,
          potmaat, wit, QStringLiteral("S62|DE|Land van herkomst|") + f.vbn.GetKenmerkwaardeOmschrijving(QStringLiteral("S62"), QStringLiteral("DE"))},
         {"product", [](Paspoort &p) { return NeemProduct(p, 7); }, phalaenopsis, QStringLiteral("Phal eigen"), QStringLiteral("vooraf"),
@@ -145,7 +145,7 @@ TEST(Paspoort, VeldenUitElkeBron)
     // What a source lacks.
     Paspoort p;
     p.naam = QStringLiteral("oud");
-    EXPECT_FALSE(NeemPartij(p, 9, registraties));
+    EXPECT_FALSE(NeemPartij(f.eab, p, 9, registraties));
     EXPECT_FALSE(NeemProduct(p, 99));
     EXPECT_FALSE(NeemVBNProduct(p, 999999));
     EXPECT_TRUE(p.naam.isEmpty());
@@ -159,7 +159,7 @@ TEST(Paspoort, VeldenVoorDeLayout)
 {
     PaspoortFixture f;
     Paspoort p;
-    ASSERT_TRUE(NeemPartij(p, 1, Registraties()));
+    ASSERT_TRUE(NeemPartij(f.eab, p, 1, Registraties()));
     p.vrijeTekst = QString(70, u'x');
     const auto velden = PaspoortVelden(p, 3);
     EXPECT_EQ(velden.at(0), std::pair(QStringLiteral("A"), phalaenopsis));
@@ -340,7 +340,7 @@ TEST(PaspoortAfdruk, PaginasPerLayoutEnEenPDF)
     a4.close();
 
     Paspoort p;
-    ASSERT_TRUE(NeemPartij(p, 1, Registraties()));
+    ASSERT_TRUE(NeemPartij(f.eab, p, 1, Registraties()));
     const auto velden = PaspoortVelden(p, 3);
     EXPECT_EQ(PaspoortPaginas(f.map() + QStringLiteral("pp01.rtm"), velden, 12).size(), 12);
     const QList<platform::Report> vel = PaspoortPaginas(f.map() + QStringLiteral("ppA4.rtm"), velden, 12);
@@ -368,7 +368,7 @@ TEST(PaspoortAfdruk, PaginasPerLayoutEnEenPDF)
 TEST(PlantenpaspoortVenster, VanEenPartijMetFavorieten)
 {
     PaspoortFixture f;
-    TfrmPlantenpaspoort venster(nullptr, 0, 0, 0, true, QString(), QString(), 1, true, 2);
+    TfrmPlantenpaspoort venster(nullptr, f.eab, 0, 0, 0, true, QString(), QString(), 1, true, 2);
     EXPECT_EQ(venster.windowTitle(), QStringLiteral("PLANTEN PASPOORT"));
     EXPECT_TRUE(QFile::exists(f.map() + QStringLiteral("pp01.rtm")));
     ASSERT_NE(venster.lbLayouts->currentItem(), nullptr);
@@ -419,7 +419,7 @@ TEST(PlantenpaspoortVenster, ZonderPlantenpaspoortnummerEnMetProduct)
 {
     PaspoortFixture f;
     f.sql(QStringLiteral("update NAW set PLANTENPASPOORTNUMMER = NULL"));
-    TfrmPlantenpaspoort venster(nullptr, 0, 7, 0, true, QString(), QStringLiteral("T-1"), 3, false, 1);
+    TfrmPlantenpaspoort venster(nullptr, f.eab, 0, 7, 0, true, QString(), QStringLiteral("T-1"), 3, false, 1);
     EXPECT_EQ(f.dialogs.texts(),
               QStringList{QStringLiteral("Er is nog geen plantenpaspoortnummer opgegeven bij de NAW-gegevens. Ga naar het menu "
                                          "gegevensbeheer->NAW-Beheer en voer daar uw plantenpaspoortnummer in")});
@@ -442,7 +442,7 @@ TEST(PlantenpaspoortVenster, VanuitDeNotalijstOfZonderBron)
 {
     PaspoortFixture f;
     f.dialogs.answerYes();
-    const std::unique_ptr<QDialog> vanNota = MaakPaspoortVoorNota(nullptr, 5, 3);
+    const std::unique_ptr<QDialog> vanNota = MaakPaspoortVoorNota(f.eab, nullptr, 5, 3);
     const auto *venster = static_cast<TfrmPlantenpaspoort *>(vanNota.get());
     EXPECT_EQ(f.dialogs.texts().first(), QStringLiteral("Gegevens van Aanvoerbief \"AB1231\" overnemen ?"));
     EXPECT_EQ(venster->edTraceercode->text(), QStringLiteral("AB1231A"));
@@ -451,7 +451,7 @@ TEST(PlantenpaspoortVenster, VanuitDeNotalijstOfZonderBron)
     EXPECT_EQ(venster->cbLand->currentData().toString(), QStringLiteral("DE"));
 
     f.dialogs.answerNo();
-    const std::unique_ptr<QDialog> leeg = MaakPaspoortVoorNota(nullptr, 5, 3);
+    const std::unique_ptr<QDialog> leeg = MaakPaspoortVoorNota(f.eab, nullptr, 5, 3);
     const auto *zonderBron = static_cast<TfrmPlantenpaspoort *>(leeg.get());
     EXPECT_TRUE(zonderBron->edNaam->text().isEmpty());
     EXPECT_EQ(zonderBron->cbLand->currentData().toString(), QStringLiteral("NL"));
@@ -465,7 +465,7 @@ TEST(PlantenpaspoortVenster, VanuitDeProductlijstViaDeShell)
     PaspoortFixture f;
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsproductlijst);
     testsupport::TestShell shell;
-    installeer(shell);
+    installeer(shell, f.eab);
     ASSERT_NE(shell.paspoortvensters(), nullptr);
     masterdata::TFProdukten lijst(nullptr, shell.paspoortvensters(), nullptr);
     ASSERT_TRUE(f.fx.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 7));

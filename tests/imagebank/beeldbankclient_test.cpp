@@ -3,6 +3,7 @@
 // service that does not answer in time, and what reaches the photo book.
 #include "beeldbankstandin.h"
 
+#include "deliverynotes/dmeab.h"
 #include "imagebank/beeldbankclient.h"
 #include "imagebank/forms/vensters.h"
 #include "imagebank/wsroutines.h"
@@ -256,7 +257,8 @@ TEST(BeeldbankClient, ProductfotoCheckSlaatDeStatusVanDeBeeldbankOp)
 {
     BeeldbankFixture f;
     f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
-    Vensters vensters;
+    deliverynotes::TDM_EAB eab;
+    Vensters vensters(eab);
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z");
     masterdata::BeeldControleren(f.fx.dm, vensters, 1);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{"1"});

@@ -4,6 +4,7 @@
 
 #include "core/beeldbankvensters.h"
 #include "core/forms/frmnawbeheer.h"
+#include "deliverynotes/dmeab.h"
 #include "imagebank/forms/dlgbbaccount.h"
 #include "imagebank/forms/frmbbaccounts.h"
 #include "imagebank/forms/frminvbbaccount.h"
@@ -155,7 +156,8 @@ TEST(BBAccounts, AanmeldtestOpDeGevraagdeAccount)
 TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
 {
     BeeldbankFixture f;
-    Vensters vensters;
+    deliverynotes::TDM_EAB eab;
+    Vensters vensters(eab);
     f.fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, BEELDBANKACCOUNT) values (1, 1234, 1)"));
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsNAW);
     core::TfrmNAWBeheer naw(nullptr, &vensters);
@@ -212,7 +214,7 @@ TEST(BBAccounts, NieuwBeeldCheckOpEenOnleesbaarAntwoord)
         SCOPED_TRACE(slecht.naam);
         BeeldbankFixture f;
         f.dienst.getImage = slecht.antwoord;
-        imagebank::TfrmNieuwBeeld dialoog(nullptr, 1, QString(), 0);
+        imagebank::TfrmNieuwBeeld dialoog(nullptr, 1, QString());
         dialoog.findChild<QLineEdit *>(QStringLiteral("edID"))->setText(QStringLiteral("2345674130301"));
         f.fx.dialogs.clear();
         dialoog.Controleren();

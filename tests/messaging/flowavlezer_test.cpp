@@ -195,11 +195,11 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
     q.addBindValue(golden("fh_klok_drie_karren_een_brief.edi"));
     ASSERT_TRUE(q.exec());
     f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, EAB, BERICHT) values (1, 1, 8, 'UNB+EKT VAN 8')"));
-    deliverynotes::DM_EAB->VerversEABInfo();
-    ASSERT_TRUE(deliverynotes::DM_EAB->cdsEABInfo->locate(QStringLiteral("NUMMER"), 7));
+    f.eab.VerversEABInfo();
+    ASSERT_TRUE(f.eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 7));
 
     {
-        std::unique_ptr<QDialog> venster = MaakFlowavReaderVoorHuidigeEAB(nullptr);
+        std::unique_ptr<QDialog> venster = MaakFlowavReaderVoorHuidigeEAB(f.eab, nullptr);
         auto *lezer = static_cast<TfrmFlowavReader *>(venster.get());
         EXPECT_EQ(lezer->windowTitle(), QStringLiteral("Flowav Lezer"));
         // Read from the temporary folder and removed; nothing in the working folder.
@@ -217,16 +217,16 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
 
         // Note 8 has no stored message: the source page is emptied, the note
         // is current and its clock-transaction message shown.
-        ASSERT_TRUE(deliverynotes::DM_EAB->cdsEABInfo->locate(QStringLiteral("NUMMER"), 8));
+        ASSERT_TRUE(f.eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 8));
         lezer->wwDBGrid1RowChanged();
         EXPECT_EQ(lezer->sgBron->rowCount(), 0);
-        EXPECT_EQ(deliverynotes::DM_EAB->HuidigeEAB(), 8);
+        EXPECT_EQ(f.eab.HuidigeEAB(), 8);
         EXPECT_EQ(lezer->memEKT->toPlainText(), QStringLiteral("UNB+EKT VAN 8"));
     }
 
     // Opened on a note without a message: the folder page, nothing shown.
     {
-        TfrmFlowavReader leeg(nullptr, 0, QString());
+        TfrmFlowavReader leeg(nullptr, f.eab, 0, QString());
         EXPECT_EQ(leeg.PageControl2->currentIndex(), 1);
         EXPECT_EQ(leeg.Bestand(), nullptr);
         EXPECT_EQ(leeg.sgBron->rowCount(), 0);
@@ -239,9 +239,9 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
     const QString geenMap = werkmap.filePath(QStringLiteral("geen-map"));
     QFile(geenMap).open(QIODevice::WriteOnly);
     qputenv("TMPDIR", geenMap.toUtf8());
-    ASSERT_TRUE(deliverynotes::DM_EAB->cdsEABInfo->locate(QStringLiteral("NUMMER"), 7));
+    ASSERT_TRUE(f.eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 7));
     {
-        std::unique_ptr<QDialog> venster = MaakFlowavReaderVoorHuidigeEAB(nullptr);
+        std::unique_ptr<QDialog> venster = MaakFlowavReaderVoorHuidigeEAB(f.eab, nullptr);
         auto *lezer = static_cast<TfrmFlowavReader *>(venster.get());
         EXPECT_EQ(lezer->PageControl2->currentIndex(), 1);
         // Shown, and the list's row set again on the same note: told once.

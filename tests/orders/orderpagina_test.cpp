@@ -353,7 +353,6 @@ struct OrderPaginaMetNota : OrderPagina {
     }
     ~OrderPaginaMetNota() override { core::ProgrammaMap.clear(); }
     QTemporaryDir programmamap;
-    deliverynotes::TDM_EAB eab;
 };
 
 TEST_F(OrderPaginaMetNota, VanOrderregelNaarOpgeslagenNota)

@@ -88,7 +88,7 @@ struct Facturatie : Kwekerij {
         // The order modules too: the subsystem installs all its pages, as at start-up.
         bestellingen = std::make_unique<orders::TDM_ORDERS>();
         responsen = std::make_unique<orders::TDM_OrderRespons>(*bestellingen);
-        orders::installeer(hoofd.frm, {*bestellingen, *responsen, *ekt});
+        orders::installeer(hoofd.frm, {*bestellingen, *responsen, *ekt, eab});
         // The invoicing rates of this grower's business, typed into the
         // maintenance windows of the menu: VAT 9 % on flowers and 21 % on
         // the charges; a start costs 10,00 and a sale 0,50.
@@ -165,7 +165,7 @@ struct Facturatie : Kwekerij {
     std::unique_ptr<orders::TDM_EKT> ekt;
     std::unique_ptr<orders::TDM_ORDERS> bestellingen;
     std::unique_ptr<orders::TDM_OrderRespons> responsen;
-    Hoofdvenster hoofd;
+    Hoofdvenster hoofd{eab};
 };
 
 // The desktop that opens the files the program hands it: here it notes them.

@@ -25,11 +25,11 @@
 // The main window with what the subsystems install into it, as at start-up,
 // on the smallest screen the program must fit.
 struct Hoofdvenster {
-    Hoofdvenster()
+    explicit Hoofdvenster(deliverynotes::TDM_EAB &eab)
     {
         core::installeer(frm);
-        messaging::installeer(frm);
-        deliverynotes::installeer(frm);
+        messaging::installeer(frm, eab);
+        deliverynotes::installeer(frm, eab);
         frm.show();
         frm.resize(testsupport::KleinScherm - (frm.frameGeometry().size() - frm.size()));
         testsupport::pastOpScherm(frm);

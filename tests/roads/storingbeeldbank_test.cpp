@@ -39,8 +39,8 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"3012", "Afbeelding te klein"}})};
 
     app::TfrmMain frm;
-    imagebank::installeer(frm);
-    deliverynotes::installeer(frm);
+    imagebank::installeer(frm, eab);
+    deliverynotes::installeer(frm, eab);
     frm.show();
     frm.resize(KleinScherm - (frm.frameGeometry().size() - frm.size()));
     pastOpScherm(frm);

@@ -36,7 +36,7 @@ struct EABPagina : AanvoerbriefFixture {
 
 // The main window with the delivery-note page, as the program installs it.
 struct Hoofdvenster {
-    Hoofdvenster() { deliverynotes::installeerEABPagina(frm); }
+    explicit Hoofdvenster(deliverynotes::TDM_EAB &eab) { deliverynotes::installeerEABPagina(frm, eab); }
     deliverynotes::TfrmEABPagina &pagina() { return *frm.findChild<deliverynotes::TfrmEABPagina *>(); }
     app::TfrmMain frm;
 };

@@ -3,6 +3,7 @@
 // growers (one invoiced, one on note 50) with their sort codes and pictures,
 // the page installed on a test shell: for the page's tests and the window
 // pictures.
+#include "deliverynotes/dmeab.h"
 #include "masterdata/dmvbn.h"
 #include "orders/dmekt.h"
 #include "orders/forms/ektpagina.h"
@@ -42,7 +43,7 @@ protected:
         ekt->cdsEKT->close();
         ekt->EKTFilterZetten(1);
         ekt->cdsEKT->open();
-        orders::installeerEKTPagina(shell, *ekt);
+        orders::installeerEKTPagina(shell, *ekt, eab);
         pagina = static_cast<orders::TfrmEKTPagina *>(shell.paginas.value(QStringLiteral("tsEKT")));
     }
 
@@ -68,6 +69,7 @@ protected:
     }
 
     testsupport::TestDM fx;
+    deliverynotes::TDM_EAB eab; // the notes the page makes and sends for
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn;
     std::unique_ptr<orders::TDM_EKT> ekt;

@@ -2,6 +2,7 @@
 // The main window's Orders page on a real database with stored orders (the
 // order helper `o`), made when first asked for: for the page's tests and the
 // window pictures.
+#include "deliverynotes/dmeab.h"
 #include "orders/dmekt.h"
 #include "orders/dmorders.h"
 #include "orders/forms/orderpagina.h"
@@ -26,7 +27,7 @@ protected:
     orders::TfrmOrderPagina &pagina()
     {
         if (!m_pagina) {
-            orders::installeerOrderPagina(shell, {o.dmOrders, o.respons, ekt});
+            orders::installeerOrderPagina(shell, {o.dmOrders, o.respons, ekt, eab});
             m_pagina = static_cast<orders::TfrmOrderPagina *>(shell.paginas.value(QStringLiteral("tsOrders")));
             m_pagina->rgPeriode->button(2)->setChecked(true);
             m_pagina->FilterGewijzigd();
@@ -60,6 +61,7 @@ protected:
     }
 
     Orders o;
+    deliverynotes::TDM_EAB eab; // the notes the page makes
     orders::TDM_EKT ekt; // the clock transactions the page's windows show
     testsupport::TestShell shell;
     orders::TfrmOrderPagina *m_pagina = nullptr;
