@@ -81,11 +81,11 @@ void installeer(core::Shell &shell)
         ProduktConversies conversies(*dm);
         dm->SorteerkodenOmzettenMetVerslag(conversies);
     });
-    shell.menuActie(QStringLiteral("test.opstelblokken"), [] { ConversieOpstelblokken(); });
+    shell.menuActie(QStringLiteral("test.opstelblokken"), [] { ConversieOpstelblokken(platform::dialogs()); });
     // Plantion growers without an administration number get theirs at start.
     platform::voerBewaaktUit([dm] { PlantionAdministratienummersAanvullen(*dm); });
-    shell.menuActie(QStringLiteral("info.teamviewer"), [] { StartOndersteuning(); });
-    shell.menuActie(QStringLiteral("info.teamviewerlink"), [] { OpenOndersteuningPagina(); });
+    shell.menuActie(QStringLiteral("info.teamviewer"), [] { StartOndersteuning(platform::dialogs()); });
+    shell.menuActie(QStringLiteral("info.teamviewerlink"), [] { OpenOndersteuningPagina(platform::dialogs()); });
 }
 
 } // namespace masterdata
