@@ -74,9 +74,8 @@ QString LocatieVerwijderVraag(const platform::Dataset &locaties)
 
 bool LocatiesVerwijderen(platform::Dataset &locaties, const QList<int> &rijen, platform::Dialogs &vragen)
 {
-    if (vragen.ask(QStringLiteral("Alle geselecteerde rijen (%1) worden verwijderd\nWeet u dat zeker ? ")
-                                    .arg(rijen.size()),
-                                platform::Buttons::YesNo)
+    if (vragen.ask(QStringLiteral("Alle geselecteerde rijen (%1) worden verwijderd\nWeet u dat zeker ? ").arg(rijen.size()),
+                   platform::Buttons::YesNo)
         != platform::Answer::Yes)
         return false;
     // View rows shift while deleting; the keys stay.
