@@ -343,7 +343,7 @@ void TFinvulProdukten2::OpslaanAls()
         DM->cdsProdukt->cancel();
     const bool heeftFotos = !ProductBeelden(*DM, m_product).isEmpty();
     const bool fotos = heeftFotos && platform::dialogs().ask(QStringLiteral("Fotos overnemen ?"), platform::Buttons::YesNo) == platform::Answer::Yes;
-    const int nummer = ProduktOpslaanAls(*DM, m_product, *kode, waarden, fotos);
+    const int nummer = ProduktOpslaanAls(*DM, m_product, *kode, waarden, fotos, platform::dialogs());
     DM->DatasetVerversen(DM->cdsEABProdukt_Sorteerkode);
     DM->DatasetVerversen(DM->cdsproductlijst);
     if (DM->cdsproductlijst->locate(QStringLiteral("NUMMER"), nummer)) {
