@@ -108,7 +108,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     p->dmCdsIndex = std::make_unique<core::TdmCdsIndex>();
     p->dmOrders = std::make_unique<orders::TDM_ORDERS>();
     p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>(*p->dmOrders);
-    masterdata::KoppelProduktAanVBN(*p->dm);
+    masterdata::KoppelProduktAanVBN(*p->dm, platform::dialogs());
     p->dmEab = std::make_unique<deliverynotes::TDM_EAB>();
     p->dmEkt = std::make_unique<orders::TDM_EKT>();
     maakModule([&] { p->dmEkt->DataModuleCreate(); });

@@ -7,12 +7,12 @@
 
 namespace masterdata {
 
-void BeeldControleren(core::TDM &dm, core::Beeldbankvensters &beeldbank, int beeld)
+void BeeldControleren(core::TDM &dm, core::Beeldbankvensters &beeldbank, int beeld, platform::Dialogs &vragen)
 {
     const std::vector<QSqlRecord> rijen =
         platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select BEELDID, ACCOUNT from BEELDEN where NUMMER = ?")).rijen({beeld});
     if (rijen.empty()) {
-        platform::dialogs().showMessage(QStringLiteral("Beeld niet gevonden in Tulvermark Fotoboek"));
+        vragen.showMessage(QStringLiteral("Beeld niet gevonden in Tulvermark Fotoboek"));
         return;
     }
     const QString beeldId = rijen.front().value(0).toString().trimmed();

@@ -6,11 +6,15 @@ class Beeldbankvensters;
 class TDM;
 }
 
+namespace platform {
+class Dialogs;
+}
+
 namespace masterdata {
 
 // Checks picture `beeld` at the image bank and stores the status on its
-// photo-book row; "Beeld niet gevonden in Tulvermark Fotoboek" when the
-// picture is not in the photo book.
-void BeeldControleren(core::TDM &dm, core::Beeldbankvensters &beeldbank, int beeld);
+// photo-book row; "Beeld niet gevonden in Tulvermark Fotoboek" (through
+// `vragen`) when the picture is not in the photo book.
+void BeeldControleren(core::TDM &dm, core::Beeldbankvensters &beeldbank, int beeld, platform::Dialogs &vragen);
 
 } // namespace masterdata

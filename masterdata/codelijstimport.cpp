@@ -152,28 +152,28 @@ void CodelijstImport::status(const QString &tekst) const
         ftpStatus(QStringLiteral("FTP-status: ") + tekst);
 }
 
-void CodelijstImport::acImportExecute()
+void CodelijstImport::acImportExecute(platform::Dialogs &vragen)
 {
     const platform::LogScope scope(LogChannel::General, "TfrmImportCodelijst.acImportExecute");
     m_gelukt = false;
     m_inGebruik = false;
-    if (DownloadEnVervang()) {
-        AlleProdukten_VBNCodelijst_Toepassen(m_dm, QString(), core::Get_VolgendeVeildag(true, QDate::currentDate()));
+    if (DownloadEnVervang(vragen)) {
+        AlleProdukten_VBNCodelijst_Toepassen(m_dm, QString(), core::Get_VolgendeVeildag(true, QDate::currentDate()), vragen);
         if (getoond)
-            platform::dialogs().showMessage(QStringLiteral("De VBN-Database is bijgewerkt..."));
+            vragen.showMessage(QStringLiteral("De VBN-Database is bijgewerkt..."));
         m_gelukt = true;
         m_dm.ExecSQL(QStringLiteral("update alginst set VBNDATA_Datum = 'TODAY' "));
         return;
     }
     // Held by another copy: a new download would end the same way.
     if (getoond && !m_inGebruik &&
-        platform::dialogs().ask(QStringLiteral("Er gaat iets fout bij het ophalen van de gegevens. Wilt u de gegevens proberen te downloaden?"),
-                                platform::Buttons::YesCancel, platform::DialogIcon::Information)
+        vragen.ask(QStringLiteral("Er gaat iets fout bij het ophalen van de gegevens. Wilt u de gegevens proberen te downloaden?"),
+                   platform::Buttons::YesCancel, platform::DialogIcon::Information)
             == platform::Answer::Yes)
         HandmatigDownloaden();
 }
 
-bool CodelijstImport::DownloadEnVervang()
+bool CodelijstImport::DownloadEnVervang(platform::Dialogs &vragen)
 {
     const VbnInstellingen instellingen = LeesVbnInstellingen();
     if (instellingen.ftp.host.trimmed().isEmpty())
@@ -182,8 +182,8 @@ bool CodelijstImport::DownloadEnVervang()
     if (QFile::exists(VBNZipBestand))
         QFile::remove(VBNZipBestand);
     if (QFile::exists(VBNZipBestand)) {
-        platform::dialogs().warning(QStringLiteral("Kan het bestand niet vervangen.\n%1\nControleer of Tulvermark niet meerdere malen opgestart is")
-                                        .arg(VBNZipBestand));
+        vragen.warning(QStringLiteral("Kan het bestand niet vervangen.\n%1\nControleer of Tulvermark niet meerdere malen opgestart is")
+                           .arg(VBNZipBestand));
         return false;
     }
 
@@ -211,12 +211,12 @@ bool CodelijstImport::DownloadEnVervang()
         QFile::remove(VBNZipBestand); // a partial download is of no use
         return false;
     }
-    const bool vervangen = uitpakkenEnVervangen();
+    const bool vervangen = uitpakkenEnVervangen(vragen);
     QFile::remove(VBNZipBestand);
     return vervangen;
 }
 
-bool CodelijstImport::uitpakkenEnVervangen()
+bool CodelijstImport::uitpakkenEnVervangen(platform::Dialogs &vragen)
 {
     // Beside the database, so the swap is one rename; for a database named
     // through a server in the user's temporary folder (the swap then copies).
@@ -226,7 +226,7 @@ bool CodelijstImport::uitpakkenEnVervangen()
     QTemporaryDir uitgepakt(map + QStringLiteral("/QX_VBN_nieuw-XXXXXX"));
     if (!uitgepakt.isValid()) {
         Log::error(LogChannel::General, QStringLiteral("Geen tijdelijke map in %1: %2").arg(map, uitgepakt.errorString()));
-        platform::dialogs().warning(QStringLiteral("Kan geen tijdelijke map maken in %1: %2").arg(map, uitgepakt.errorString()));
+        vragen.warning(QStringLiteral("Kan geen tijdelijke map maken in %1: %2").arg(map, uitgepakt.errorString()));
         return false;
     }
     platform::TZip zip;
@@ -250,17 +250,17 @@ bool CodelijstImport::uitpakkenEnVervangen()
     }
     if (!IsCodelijstDatabase(nieuw))
         return false;
-    return vervangDoor(nieuw);
+    return vervangDoor(nieuw, vragen);
 }
 
-bool CodelijstImport::vervangDoor(const QString &nieuwBestand)
+bool CodelijstImport::vervangDoor(const QString &nieuwBestand, platform::Dialogs &vragen)
 {
     if (platform::isServerPath(VBNDatabaseBestand))
-        return vervangOpServer(nieuwBestand);
+        return vervangOpServer(nieuwBestand, vragen);
     VbnGebruiksslot *slot = &m_vbn.gebruiksslot(VBNDatabaseBestand);
     if (!slot->alleenGebruiker()) {
         m_inGebruik = true;
-        platform::dialogs().warning(kInGebruik);
+        vragen.warning(kInGebruik);
         return false;
     }
     struct Gedeeld {
@@ -298,7 +298,7 @@ bool CodelijstImport::vervangDoor(const QString &nieuwBestand)
         return true;
     }
 
-    nietTeOpenen();
+    nietTeOpenen(vragen);
     // The old file goes back, so the program keeps working code lists.
     m_vbn.VerbindingSluiten();
     if (kopieer(backup, bestand) && heropen())
@@ -306,10 +306,10 @@ bool CodelijstImport::vervangDoor(const QString &nieuwBestand)
     return false;
 }
 
-void CodelijstImport::nietTeOpenen() const
+void CodelijstImport::nietTeOpenen(platform::Dialogs &vragen) const
 {
-    platform::dialogs().warning(QStringLiteral("Kan de codelijsten niet openen. Herstart Tulvermark. Parameters: \n") +
-                                m_vbn.connectieParameters().value(0));
+    vragen.warning(QStringLiteral("Kan de codelijsten niet openen. Herstart Tulvermark. Parameters: \n") +
+                   m_vbn.connectieParameters().value(0));
 }
 
 bool CodelijstImport::andereGebruikersOpServer()
@@ -324,7 +324,7 @@ bool CodelijstImport::andereGebruikersOpServer()
     }
 }
 
-bool CodelijstImport::vervangOpServer(const QString &nieuwBestand)
+bool CodelijstImport::vervangOpServer(const QString &nieuwBestand, platform::Dialogs &vragen)
 {
     // The server's folder is no path here: the new lists travel to the
     // server as a backup that gbak restores over the old database, and the
@@ -349,7 +349,7 @@ bool CodelijstImport::vervangOpServer(const QString &nieuwBestand)
         return false;
     if (andereGebruikersOpServer()) {
         m_inGebruik = true;
-        platform::dialogs().warning(kInGebruik);
+        vragen.warning(kInGebruik);
         return false;
     }
     m_vbn.VerbindingSluiten();
@@ -362,7 +362,7 @@ bool CodelijstImport::vervangOpServer(const QString &nieuwBestand)
         m_vbn.OpenTabellen();
         return true;
     }
-    nietTeOpenen();
+    nietTeOpenen(vragen);
     m_vbn.VerbindingSluiten();
     if (gbak(oudKopie, VBNDatabaseBestand, true))
         heropen();
@@ -374,13 +374,13 @@ bool VBNImportAanbieden(const QString &checkVbn, const QDate &laatstBijgewerkt, 
     return checkVbn.trimmed() == QLatin1String("J") && (!laatstBijgewerkt.isValid() || laatstBijgewerkt.daysTo(vandaag) > 30);
 }
 
-bool VBNImportBijAfsluiten(core::TDM &dm, TDM_VBN &vbn, const QDate &vandaag)
+bool VBNImportBijAfsluiten(core::TDM &dm, TDM_VBN &vbn, const QDate &vandaag, platform::Dialogs &vragen)
 {
     const QString checkVbn = dm.Get_StrValue(QStringLiteral("select CHECK_VBN from alginst"));
     const QDate laatst = dm.Get_DateValue(QStringLiteral("Select VBNDATA_Datum from alginst ")).date();
     if (!VBNImportAanbieden(checkVbn, laatst, vandaag))
         return true;
-    const platform::Answer antwoord = platform::dialogs().ask(
+    const platform::Answer antwoord = vragen.ask(
         QStringLiteral("De VBN-Data is verouderd (laatst bijgewerkt op %1). Wilt u deze nu bijwerken ? (dit kan even duren, sluit Tulvermark niet af)")
             .arg(QLocale().toString(laatst, QLocale::ShortFormat)),
         platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
@@ -390,7 +390,7 @@ bool VBNImportBijAfsluiten(core::TDM &dm, TDM_VBN &vbn, const QDate &vandaag)
         return true;
     try {
         CodelijstImport import(dm, vbn);
-        import.acImportExecute();
+        import.acImportExecute(vragen);
         if (import.gelukt())
             dm.ExecSQL(QStringLiteral("update alginst set VBNDATA_Datum = 'TODAY' "));
     } catch (const std::exception &fout) {

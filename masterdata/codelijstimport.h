@@ -24,6 +24,10 @@ namespace core {
 class TDM;
 }
 
+namespace platform {
+class Dialogs;
+}
+
 namespace masterdata {
 
 class TDM_VBN;
@@ -75,22 +79,24 @@ public:
     std::function<void(const QUrl &)> openAdres;
 
     // The import action ("Start importeren"). Throws CodelijstImportFout when
-    // no server is set up or it cannot be reached.
-    void acImportExecute();
+    // no server is set up or it cannot be reached. What goes wrong on the way,
+    // the outcome and the offer of a manual download reach the user through
+    // `vragen`.
+    void acImportExecute(platform::Dialogs &vragen);
     // Download, unpack and swap in; true when the new database is in place
     // and open.
-    bool DownloadEnVervang();
+    bool DownloadEnVervang(platform::Dialogs &vragen);
     // The manual way: the current database is copied to its backup and the
     // maker's download address opened.
     void HandmatigDownloaden();
 
 private:
-    bool uitpakkenEnVervangen();
-    bool vervangDoor(const QString &nieuwBestand);
-    bool vervangOpServer(const QString &nieuwBestand);
+    bool uitpakkenEnVervangen(platform::Dialogs &vragen);
+    bool vervangDoor(const QString &nieuwBestand, platform::Dialogs &vragen);
+    bool vervangOpServer(const QString &nieuwBestand, platform::Dialogs &vragen);
     // True while another connection than ours uses the code-list database on its server.
     bool andereGebruikersOpServer();
-    void nietTeOpenen() const;
+    void nietTeOpenen(platform::Dialogs &vragen) const;
     void status(const QString &tekst) const;
 
     core::TDM &m_dm;
@@ -103,10 +109,10 @@ private:
 // the last import lies more than 30 days before `vandaag` (or never was).
 bool VBNImportAanbieden(const QString &checkVbn, const QDate &laatstBijgewerkt, const QDate &vandaag);
 
-// The offer itself: asks (Yes/No/Cancel) and on Yes runs the import silently;
-// its errors are logged and ignored. False only for Cancel, which keeps the
-// program open.
-bool VBNImportBijAfsluiten(core::TDM &dm, TDM_VBN &vbn, const QDate &vandaag);
+// The offer itself: asks (Yes/No/Cancel) through `vragen` and on Yes runs the
+// import silently; its errors are logged and ignored. False only for Cancel,
+// which keeps the program open.
+bool VBNImportBijAfsluiten(core::TDM &dm, TDM_VBN &vbn, const QDate &vandaag, platform::Dialogs &vragen);
 
 // True when `pad` opens as a Firebird database holding the code-list tables
 // the program reads.

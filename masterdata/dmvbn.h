@@ -25,6 +25,10 @@
 #include <optional>
 #include <vector>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace masterdata {
 
 // The sort codes of a product at a date: the feature type and regulation kind
@@ -66,11 +70,12 @@ public:
     bool VeilgroepenOntbreken() const { return m_veilgroepenOntbreken; }
     // The refresh after a schema upgrade: imports the code lists silently;
     // when that fails, builds VBN_VEILGROEP from the groups shipped with the
-    // program. The caller reopens the auction groups.
-    void VernieuwVBNData();
+    // program. Its messages reach the user through `vragen`. The caller
+    // reopens the auction groups.
+    void VernieuwVBNData(platform::Dialogs &vragen);
     // Inserts every shipped auction group; rows already there are skipped
-    // (logged). Warns when the table stays empty.
-    void VoegVeilgroepenToe();
+    // (logged). Warns through `vragen` when the table stays empty.
+    void VoegVeilgroepenToe(platform::Dialogs &vragen);
     // This copy's hold on the code-list file at `pad`, taken at creation or,
     // when no file existed then, at the first call.
     VbnGebruiksslot &gebruiksslot(const QString &pad);

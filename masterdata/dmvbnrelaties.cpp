@@ -33,7 +33,9 @@ QString TDM_VBN::GetBedrijfsnaamVolledig(const QString &gln)
                                               "from BEDRIJFSCODE where BEDRIJFSCODE = %1").arg(TekstParameter()),
                                {gln});
         return rij ? rij->value(0).toString() : gln;
-    } catch (const core::DatabaseError &) {
+    } catch (const core::DatabaseError &fout) {
+        // The name stands in as the code itself; the reason stays in the log.
+        Log::warning(LogChannel::Sql, QStringLiteral("Bedrijfsnaam van %1 niet op te vragen: %2").arg(gln, fout.reden()));
         return gln;
     }
 }
@@ -66,7 +68,9 @@ int TDM_VBN::registratienummer(const QString &gln, int VBNDeelnemer::*deelnemerN
                                    .arg(QLatin1String(bedrijfKolom), TekstParameter()),
                                {gln});
         return rij ? rij->value(0).toInt() : 0;
-    } catch (const core::DatabaseError &) {
+    } catch (const core::DatabaseError &fout) {
+        // The number counts as absent; the reason stays in the log.
+        Log::warning(LogChannel::Sql, QStringLiteral("%1 van %2 niet op te vragen: %3").arg(QLatin1String(bedrijfKolom), gln, fout.reden()));
         return 0;
     }
 }

@@ -50,24 +50,24 @@ std::vector<Veilgroep> meegeleverdeVeilgroepen()
 
 } // namespace
 
-void TDM_VBN::VernieuwVBNData()
+void TDM_VBN::VernieuwVBNData(platform::Dialogs &vragen)
 {
     const platform::LogScope scope(LogChannel::General, "TDM_VBN.VernieuwVBNData");
-    platform::dialogs().showMessage(QStringLiteral("De laatste VBN-data met de veilgroepen wordt ingelezen. dit kan even duren...  "));
+    vragen.showMessage(QStringLiteral("De laatste VBN-data met de veilgroepen wordt ingelezen. dit kan even duren...  "));
     try {
         CodelijstImport import(*core::DM, *this);
-        import.acImportExecute();
+        import.acImportExecute(vragen);
         if (import.gelukt()) {
             core::DM->ExecSQL(QStringLiteral("update alginst set VBNDATA_Datum = 'TODAY' "));
             return;
         }
     } catch (const std::exception &fout) {
         Log::error(LogChannel::General, QString::fromUtf8(fout.what()));
-        platform::dialogs().showMessage(QStringLiteral("Fout bij het binnenhalen van de VBN Data !"));
+        vragen.showMessage(QStringLiteral("Fout bij het binnenhalen van de VBN Data !"));
     }
-    platform::dialogs().showMessage(QStringLiteral("Het bijwerken van de VBN-data is niet foutloos verlopen. De veilgroepen worden alsnog "
-                                                   "toegevoegd, maar deze zijn van oudere datum. Probeer z.s.m. handmatig de VBN-data "
-                                                   "bij te werken (!)"));
+    vragen.showMessage(QStringLiteral("Het bijwerken van de VBN-data is niet foutloos verlopen. De veilgroepen worden alsnog "
+                                      "toegevoegd, maar deze zijn van oudere datum. Probeer z.s.m. handmatig de VBN-data "
+                                      "bij te werken (!)"));
     // Without a code-list file there is nothing to add the groups to: once
     // logged, not one reconnect message per statement.
     if (!sqlConn().isOpen() && !VerbindingOpenen(sqlConn().databaseName())) {
@@ -80,10 +80,10 @@ void TDM_VBN::VernieuwVBNData()
                            "VEILGROEP_OMSCHRIJVING VARCHAR(20), ENTRY_DATE DATE NOT NULL, EXPIRY_DATE DATE, "
                            "CHANGE_DATE_TIME DATE, CONSTRAINT PK_VBN_VEILGROEP PRIMARY KEY (VEILINGLOCATIE, "
                            "VEILGROEP_NUMMER, ENTRY_DATE) )"));
-    VoegVeilgroepenToe();
+    VoegVeilgroepenToe(vragen);
 }
 
-void TDM_VBN::VoegVeilgroepenToe()
+void TDM_VBN::VoegVeilgroepenToe(platform::Dialogs &vragen)
 {
     // Bound values: the driver writes each date in the column's own type, so
     // a table whose CHANGE_DATE_TIME is a DATE takes the rows as well as one
@@ -104,7 +104,7 @@ void TDM_VBN::VoegVeilgroepenToe()
         }
     }
     if (Get_IntValue(QStringLiteral("select count(*) from VBN_VEILGROEP")) == 0)
-        platform::dialogs().warning(QStringLiteral("De veilgroepen konden niet worden toegevoegd.\n") + laatsteFout);
+        vragen.warning(QStringLiteral("De veilgroepen konden niet worden toegevoegd.\n") + laatsteFout);
 }
 
 } // namespace masterdata

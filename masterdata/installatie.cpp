@@ -68,7 +68,7 @@ void installeer(core::Shell &shell)
     shell.menuActie(QStringLiteral("import.infocodelijst"), [frmImport] { frmImport->exec(); });
     shell.menuActie(QStringLiteral("extra.veilkalender"), [s] { s->ToonForm<TfrmVeilkalender>(); });
     shell.menuActie(QStringLiteral("extra.productkenmerken"), [dm] {
-        AlleProdukten_VBNCodelijst_Toepassen(*dm, QString(), core::Get_VolgendeVeildag(false, QDate::currentDate()));
+        AlleProdukten_VBNCodelijst_Toepassen(*dm, QString(), core::Get_VolgendeVeildag(false, QDate::currentDate()), platform::dialogs());
     });
     // The sort codes moved out of the product row again, with the report.
     shell.menuActie(QStringLiteral("extra.sorteerkenmerken"), [dm] {
@@ -78,14 +78,14 @@ void installeer(core::Shell &shell)
             return;
         if (antwoord == platform::Answer::Yes)
             dm->ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE"));
-        ProduktConversies conversies(*dm);
+        ProduktConversies conversies(*dm, platform::dialogs());
         dm->SorteerkodenOmzettenMetVerslag(conversies);
     });
-    shell.menuActie(QStringLiteral("test.opstelblokken"), [] { ConversieOpstelblokken(); });
+    shell.menuActie(QStringLiteral("test.opstelblokken"), [] { ConversieOpstelblokken(platform::dialogs()); });
     // Plantion growers without an administration number get theirs at start.
     platform::voerBewaaktUit([dm] { PlantionAdministratienummersAanvullen(*dm); });
-    shell.menuActie(QStringLiteral("info.teamviewer"), [] { StartOndersteuning(); });
-    shell.menuActie(QStringLiteral("info.teamviewerlink"), [] { OpenOndersteuningPagina(); });
+    shell.menuActie(QStringLiteral("info.teamviewer"), [] { StartOndersteuning(platform::dialogs()); });
+    shell.menuActie(QStringLiteral("info.teamviewerlink"), [] { OpenOndersteuningPagina(platform::dialogs()); });
 }
 
 } // namespace masterdata

@@ -53,15 +53,15 @@ int LocatieToevoegenUitVBN(platform::Dataset &locaties, const platform::Dataset 
                               {QStringLiteral("BEDRIJFSCODE"), tekst(vbnLocatie, "BEDRIJFSCODE")}});
 }
 
-void OvereengekomenLocatieGebruiken(platform::Dataset &locaties)
+void OvereengekomenLocatieGebruiken(platform::Dataset &locaties, platform::Dialogs &vragen)
 {
-    if (platform::dialogs().ask(
+    if (vragen.ask(
             QStringLiteral("De EAN-waarde voor locatie \"Onderling overeengekomen locatie\" gebruiken ? "),
             platform::Buttons::YesCancel)
         != platform::Answer::Yes)
         return;
     core::DM->SetFieldValue(locaties.fieldByName(QStringLiteral("EAN_CODE")), OvereengekomenLocatieGLN, true);
-    platform::dialogs().showMessage(QStringLiteral(
+    vragen.showMessage(QStringLiteral(
         "Vergeet niet het gehele adres in te voeren. Dit wordt meegestuurd in de EAB. Op de Brief wordt alleen de "
         "Naam/Omschrijving geprint"));
 }
@@ -72,11 +72,10 @@ QString LocatieVerwijderVraag(const platform::Dataset &locaties)
            + tekst(locaties, "NUMMER") + QStringLiteral(" verwijderen ?");
 }
 
-bool LocatiesVerwijderen(platform::Dataset &locaties, const QList<int> &rijen)
+bool LocatiesVerwijderen(platform::Dataset &locaties, const QList<int> &rijen, platform::Dialogs &vragen)
 {
-    if (platform::dialogs().ask(QStringLiteral("Alle geselecteerde rijen (%1) worden verwijderd\nWeet u dat zeker ? ")
-                                    .arg(rijen.size()),
-                                platform::Buttons::YesNo)
+    if (vragen.ask(QStringLiteral("Alle geselecteerde rijen (%1) worden verwijderd\nWeet u dat zeker ? ").arg(rijen.size()),
+                   platform::Buttons::YesNo)
         != platform::Answer::Yes)
         return false;
     // View rows shift while deleting; the keys stay.
@@ -91,13 +90,13 @@ bool LocatiesVerwijderen(platform::Dataset &locaties, const QList<int> &rijen)
     return true;
 }
 
-int LocatiesOpschonen(platform::Dataset &locaties, TDM_VBN *vbn)
+int LocatiesOpschonen(platform::Dataset &locaties, TDM_VBN *vbn, platform::Dialogs &vragen)
 {
-    if (!platform::dialogs().confirm(QStringLiteral("Ongeldige/Onbekende Locatiecodes worden verwijderd. Doorgaan ? ")))
+    if (!vragen.confirm(QStringLiteral("Ongeldige/Onbekende Locatiecodes worden verwijderd. Doorgaan ? ")))
         return 0;
     const QSet<QString> bekend = VBNLocatiecodes(vbn);
     if (bekend.isEmpty()) {
-        platform::dialogs().warning(QStringLiteral(
+        vragen.warning(QStringLiteral(
             "De VBN-codelijsten zijn niet beschikbaar, daarom kunnen de locatiecodes niet worden gecontroleerd.\n"
             "Er zijn geen locaties verwijderd. Importeer eerst de VBN-codelijsten en probeer het daarna opnieuw."));
         return 0;
@@ -118,8 +117,8 @@ int LocatiesOpschonen(platform::Dataset &locaties, TDM_VBN *vbn)
         }
     }
     if (aantal == 0) {
-        platform::dialogs().showMessage(QStringLiteral("Er zijn geen ongeldige/onbekende locatiecodes aangetroffen"));
-    } else if (platform::dialogs().confirm(
+        vragen.showMessage(QStringLiteral("Er zijn geen ongeldige/onbekende locatiecodes aangetroffen"));
+    } else if (vragen.confirm(
                    QStringLiteral("Ongeldige/Onbekende Locatiecodes (rood) definitief verwijderen ?  "))) {
         platform::DisabledControls bevroren(locaties);
         locaties.first();

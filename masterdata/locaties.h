@@ -9,6 +9,10 @@
 #include <QList>
 #include <QString>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace masterdata {
 
 class TDM_VBN;
@@ -21,20 +25,22 @@ inline const QString OvereengekomenLocatieGLN = QStringLiteral("8714231208631");
 int LocatieToevoegenUitVBN(platform::Dataset &locaties, const platform::Dataset &vbnLocatie);
 
 // After confirmation, sets the current location's EAN_CODE to the agreed
-// location's GLN, stores the row and reminds the user of the address.
-void OvereengekomenLocatieGebruiken(platform::Dataset &locaties);
+// location's GLN, stores the row and reminds the user of the address (both
+// through `vragen`).
+void OvereengekomenLocatieGebruiken(platform::Dataset &locaties, platform::Dialogs &vragen);
 
 // "Locatie <naam> met nummer <n> verwijderen ?" for the current row.
 QString LocatieVerwijderVraag(const platform::Dataset &locaties);
 
-// Deletes the given view rows after one question; false on Nee.
-bool LocatiesVerwijderen(platform::Dataset &locaties, const QList<int> &rijen);
+// Deletes the given view rows after one question (through `vragen`); false on Nee.
+bool LocatiesVerwijderen(platform::Dataset &locaties, const QList<int> &rijen, platform::Dialogs &vragen);
 
 // The clean-up ("Opschonen..."): after confirmation, marks every location
 // whose EAN_CODE is not a LOCATIECODE of the code list with ZICHTBAAR "X" and,
 // after a second confirmation, deletes the marked rows. When the code list
 // cannot be read (or holds no locations) nothing is marked or deleted and the
-// user is told. Returns the number of rows marked.
-int LocatiesOpschonen(platform::Dataset &locaties, TDM_VBN *vbn);
+// user is told. The questions and messages go through `vragen`. Returns the
+// number of rows marked.
+int LocatiesOpschonen(platform::Dataset &locaties, TDM_VBN *vbn, platform::Dialogs &vragen);
 
 } // namespace masterdata

@@ -30,24 +30,24 @@ QString OndersteuningPagina()
     return instelling(QStringLiteral("pagina"));
 }
 
-void StartOndersteuning()
+void StartOndersteuning(platform::Dialogs &vragen)
 {
     const QString programma = OndersteuningProgramma();
     if (programma.isEmpty())
-        platform::dialogs().showMessage(
+        vragen.showMessage(
             QStringLiteral("Support op afstand is niet ingesteld (Standaardinstellingen.ini, [ondersteuning] programma)."));
     else if (!QProcess::startDetached(programma, {}))
-        platform::dialogs().warning(QStringLiteral("Het programma voor support op afstand kon niet worden gestart: %1").arg(programma));
+        vragen.warning(QStringLiteral("Het programma voor support op afstand kon niet worden gestart: %1").arg(programma));
 }
 
-void OpenOndersteuningPagina()
+void OpenOndersteuningPagina(platform::Dialogs &vragen)
 {
     const QString pagina = OndersteuningPagina();
     if (pagina.isEmpty())
-        platform::dialogs().showMessage(
+        vragen.showMessage(
             QStringLiteral("Het adres van de supportpagina is niet ingesteld (Standaardinstellingen.ini, [ondersteuning] pagina)."));
     else if (!QDesktopServices::openUrl(QUrl::fromUserInput(pagina)))
-        platform::dialogs().warning(QStringLiteral("De supportpagina kon niet worden geopend: %1").arg(pagina));
+        vragen.warning(QStringLiteral("De supportpagina kon niet worden geopend: %1").arg(pagina));
 }
 
 } // namespace masterdata

@@ -7,15 +7,20 @@
 // and its button hidden.
 #include <QString>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace masterdata {
 
 QString OndersteuningProgramma();
 QString OndersteuningPagina();
 
-// Starts the program (no shell, no arguments), or tells the user that it is
-// not set up or did not start.
-void StartOndersteuning();
-// Opens the page, or tells the user that it is not set up or did not open.
-void OpenOndersteuningPagina();
+// Starts the program (no shell, no arguments), or tells the user through
+// `vragen` that it is not set up or did not start.
+void StartOndersteuning(platform::Dialogs &vragen);
+// Opens the page, or tells the user through `vragen` that it is not set up or
+// did not open.
+void OpenOndersteuningPagina(platform::Dialogs &vragen);
 
 } // namespace masterdata

@@ -51,14 +51,14 @@ void OpstelblokkenConverteren()
     }
 }
 
-void ConversieOpstelblokken()
+void ConversieOpstelblokken(platform::Dialogs &vragen)
 {
-    if (!platform::dialogs().confirm(QStringLiteral(
+    if (!vragen.confirm(QStringLiteral(
             "Gebruik deze optie als alle opstelblokken na een updgrade weg zijn. Deze functie gaat er van uit dat de oude intern "
             "nummers vervangen moeten worden door de waarde van de VBN Veilgroep. Doorgaan ?")))
         return;
     OpstelblokkenConverteren();
-    platform::dialogs().showMessage(QStringLiteral("Conversie is klaar..."));
+    vragen.showMessage(QStringLiteral("Conversie is klaar..."));
 }
 
 } // namespace masterdata

@@ -5,10 +5,14 @@
 // belongs. Each column's old value is kept once in a column "<name>_OUD"
 // beside it, and the column takes the code of the block that value names;
 // running it again converts from the kept values, so it cannot convert twice.
+namespace platform {
+class Dialogs;
+}
+
 namespace masterdata {
 
-// Asks first; tells when done.
-void ConversieOpstelblokken();
+// Asks first; tells when done (both through `vragen`).
+void ConversieOpstelblokken(platform::Dialogs &vragen);
 
 // The conversion itself, without the questions. Each statement's failure is
 // logged and passed over (the kept column may exist already).

@@ -183,7 +183,7 @@ void Produkt_VBNCodelijst_Toepassen(core::TDM &dm, int produkt, const QDate &dat
     dm.VBNCodelijstToegepast = true;
 }
 
-int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, const QString &produktkode, const QDate &datum)
+int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, const QString &produktkode, const QDate &datum, platform::Dialogs &vragen)
 {
     const std::vector<QSqlRecord> rijen =
         produktkode.isEmpty()
@@ -205,7 +205,7 @@ int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, const QString &produktko
             bool getal = false;
             const int vbnKode = kode.trimmed().toInt(&getal);
             if (!getal) {
-                platform::dialogs().showMessage(
+                vragen.showMessage(
                     QStringLiteral("Ongeldige productcode gevonden. Corrigeer deze voordat u verder gaat. Het betreft code \"%1\"").arg(kode));
                 continue;
             }
@@ -253,10 +253,11 @@ int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, const QString &produktko
     return totaal;
 }
 
-void AlleProduktenControlerenOpVBN(core::TDM &dm, bool stil, const QDate &datum)
+void AlleProduktenControlerenOpVBN(core::TDM &dm, bool stil, const QDate &datum, platform::Dialogs &vragen)
 {
-    if (!stil && platform::dialogs().ask(QStringLiteral("Alle producten controleren op VBN Sorteerkenmerken ?"), platform::Buttons::YesCancel)
-                     != platform::Answer::Yes)
+    if (!stil
+        && vragen.ask(QStringLiteral("Alle producten controleren op VBN Sorteerkenmerken ?"), platform::Buttons::YesCancel)
+               != platform::Answer::Yes)
         return;
     Dataset &produkt = *dm.cdsProdukt;
     if (produkt.editing())
@@ -288,7 +289,7 @@ void AlleProduktenControlerenOpVBN(core::TDM &dm, bool stil, const QDate &datum)
     if (huidig > 0)
         dm.ProduktLaden(huidig);
     dm.DatasetVerversen(&lijst);
-    platform::dialogs().showMessage(QStringLiteral(
+    vragen.showMessage(QStringLiteral(
         "Alle sorteerkoden zijn aangepast volgens de aanwezige VBN codelijsten. Importeer de codelijsten van FlorEcom indien u denkt dat de "
         "sorteerkoden nog niet correct zijn bijgewerkt.(menu gegevensbeheer|import|VBN data importeren)"));
 }
@@ -309,7 +310,7 @@ void ProduktSorteerkodeBewaren(core::TDM &dm, int produkt, int positie, const QS
         .voerUit({produkt, type, platform::tekstOfNull(omschrijving), platform::tekstOfNull(w), positie});
 }
 
-void SorteerkodenOmzetten(core::TDM &dm)
+void SorteerkodenOmzetten(core::TDM &dm, platform::Dialogs &vragen)
 {
     dm.ExecSQL(QStringLiteral("delete from PRODUKT where PRODUKTKOD is null or trim(PRODUKTKOD) = ''"));
     dm.ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT not in (select NUMMER from PRODUKT)"));
@@ -364,7 +365,7 @@ void SorteerkodenOmzetten(core::TDM &dm)
     } catch (const std::exception &fout) {
         const QString reden = QString::fromUtf8(fout.what());
         Log::error(LogChannel::Sql, QStringLiteral("Omschrijvingen van sorteerkenmerken niet aangevuld: ") + reden);
-        platform::dialogs().warning(QStringLiteral("Niet alle sorteerkenmerken/waarden zijn overgenomen. Controleer de productgegevens !\n\n") + reden);
+        vragen.warning(QStringLiteral("Niet alle sorteerkenmerken/waarden zijn overgenomen. Controleer de productgegevens !\n\n") + reden);
     }
     dm.DatasetVerversen(dm.cdsEABProdukt_Sorteerkode);
 }
@@ -379,23 +380,23 @@ QString Get_LocatieNaamVanEAN(core::TDM &dm, const QString &ean)
 
 void ProduktConversies::SorteerkodenOmzetten()
 {
-    masterdata::SorteerkodenOmzetten(m_dm);
+    masterdata::SorteerkodenOmzetten(m_dm, m_vragen);
 }
 
 void ProduktConversies::AlleProduktenControlerenOpVBN(bool stil, const QDate &datum)
 {
-    masterdata::AlleProduktenControlerenOpVBN(m_dm, stil, datum);
+    masterdata::AlleProduktenControlerenOpVBN(m_dm, stil, datum, m_vragen);
 }
 
 void ProduktConversies::VBNDataVernieuwen()
 {
     if (DM_VBN && DM_VBN->VeilgroepenOntbreken()) {
-        DM_VBN->VernieuwVBNData();
+        DM_VBN->VernieuwVBNData(m_vragen);
         DM_VBN->OpenVeilgroepen();
     }
 }
 
-void KoppelProduktAanVBN(core::TDM &dm)
+void KoppelProduktAanVBN(core::TDM &dm, platform::Dialogs &vragen)
 {
     Dataset &produkt = *dm.cdsProdukt;
     const Dataset::Event terugschrijven = produkt.afterPost;
@@ -404,8 +405,10 @@ void KoppelProduktAanVBN(core::TDM &dm)
             terugschrijven(ds);
         const QString kode = veld(ds, "PRODUKTKOD").asString().trimmed();
         if (!s_alleProducten && !kode.isEmpty())
-            AlleProdukten_VBNCodelijst_Toepassen(dm, kode, QDate());
+            AlleProdukten_VBNCodelijst_Toepassen(dm, kode, QDate(), platform::dialogs());
     };
+    // The hooks fire on any post or code change of the product, whichever
+    // window or routine makes it, so they ask the dialogs installed when they fire.
     Field &vbnKode = produkt.active() ? veld(produkt, "PRODUKTKOD") : produkt.addDataField(QStringLiteral("PRODUKTKOD"));
     vbnKode.onChange = [&dm](Field &f) {
         if (s_geenProduktkodeVraag)
@@ -420,7 +423,7 @@ void KoppelProduktAanVBN(core::TDM &dm)
             platform::dialogs().warning(QStringLiteral("Onbekende Productcode (komt niet voor in VBN-Codelijst"));
         }
     };
-    ProduktConversies conversies(dm);
+    ProduktConversies conversies(dm, vragen);
     dm.UitgesteldeUpgradeConversiesUitvoeren(conversies);
 }
 

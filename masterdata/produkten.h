@@ -18,6 +18,7 @@ class TDM;
 
 namespace platform {
 class Dataset;
+class Dialogs;
 }
 
 namespace masterdata {
@@ -33,8 +34,8 @@ bool KodeUniek(core::TDM &dm, const QString &kode, int nummer);
 // free "NieuwKode<n>" own code, the VBN code, the VBN name and kind, and the
 // sort codes the code list prescribes, in one transaction. Returns its
 // NUMMER (loaded in cdsProdukt); 0 when the code lists do not know the code
-// (the grower is told, nothing is stored).
-int NieuwProduktVanVBN(core::TDM &dm, int vbnKode);
+// (the grower is told through `vragen`, nothing is stored).
+int NieuwProduktVanVBN(core::TDM &dm, int vbnKode, platform::Dialogs &vragen);
 
 // Removes the product with its sort codes and photo links.
 void ProduktVerwijderen(core::TDM &dm, int nummer);
@@ -55,8 +56,10 @@ QStringList OpslaanAlsKolommen();
 // Stores a new product with `nieuweKode` and the given column values, a copy
 // of the sort codes of `bron` and, when asked, of its photo links; returns
 // the new NUMMER. ZICHTBAAR becomes 'J', EIGEN_ANR the grower's article code;
-// the VBN sort-code columns (VBN_SK1-6, VBN_SOORT_SK1-6) are the original's.
-int ProduktOpslaanAls(core::TDM &dm, int bron, const QString &nieuweKode, const QVariantMap &waarden, bool fotosOvernemen);
+// the VBN sort-code columns (VBN_SK1-6, VBN_SOORT_SK1-6) are the original's,
+// or for another VBN code the code list's (its complaints through `vragen`).
+int ProduktOpslaanAls(core::TDM &dm, int bron, const QString &nieuweKode, const QVariantMap &waarden, bool fotosOvernemen,
+                      platform::Dialogs &vragen);
 // The values "Opslaan als..." takes from the product being edited: its
 // current values of OpslaanAlsKolommen, SNIJBLOEME 'J' or 'N' by the kind.
 QVariantMap OpslaanAlsWaarden(const platform::Dataset &produkt, bool snijbloemen);

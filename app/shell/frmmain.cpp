@@ -444,7 +444,7 @@ bool TfrmMain::FormCloseQuery()
     bool doorgaan = true;
     platform::voerBewaaktUit([&] {
         if (masterdata::DM_VBN)
-            doorgaan = masterdata::VBNImportBijAfsluiten(*DM, *masterdata::DM_VBN, QDate::currentDate());
+            doorgaan = masterdata::VBNImportBijAfsluiten(*DM, *masterdata::DM_VBN, QDate::currentDate(), platform::dialogs());
     });
     return doorgaan;
 }

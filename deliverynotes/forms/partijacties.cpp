@@ -229,12 +229,12 @@ void TfrmAanvoerbrief::acVBN_ProductinfoExecute()
 
 void TfrmAanvoerbrief::acF4Execute()
 {
-    masterdata::StartOndersteuning();
+    masterdata::StartOndersteuning(platform::dialogs());
 }
 
 void TfrmAanvoerbrief::acF5Execute()
 {
-    masterdata::OpenOndersteuningPagina();
+    masterdata::OpenOndersteuningPagina(platform::dialogs());
 }
 
 } // namespace deliverynotes

@@ -144,7 +144,7 @@ void TFinvulProdukten2::maakWerkbalk(QToolBar *tb)
     m_tbNaarVorigProduct = qobject_cast<QToolButton *>(tb->widgetForAction(vorig));
     m_tbNaarVolgendProduct = qobject_cast<QToolButton *>(tb->widgetForAction(volgend));
     // Remote support: only when the installation names the program or page.
-    QAction *f4 = knop("acF4", QStringLiteral("Teamviewer"), [] { StartOndersteuning(); });
+    QAction *f4 = knop("acF4", QStringLiteral("Teamviewer"), [] { StartOndersteuning(platform::dialogs()); });
     f4->setShortcut(Qt::Key_F4);
     f4->setVisible(!OndersteuningProgramma().isEmpty());
     addAction(f4);
@@ -152,7 +152,7 @@ void TFinvulProdukten2::maakWerkbalk(QToolBar *tb)
     f5->setObjectName(QStringLiteral("acF5"));
     f5->setShortcut(Qt::Key_F5);
     f5->setEnabled(!OndersteuningPagina().isEmpty());
-    connect(f5, &QAction::triggered, this, [] { OpenOndersteuningPagina(); });
+    connect(f5, &QAction::triggered, this, [] { OpenOndersteuningPagina(platform::dialogs()); });
     addAction(f5);
 }
 
@@ -343,7 +343,7 @@ void TFinvulProdukten2::OpslaanAls()
         DM->cdsProdukt->cancel();
     const bool heeftFotos = !ProductBeelden(*DM, m_product).isEmpty();
     const bool fotos = heeftFotos && platform::dialogs().ask(QStringLiteral("Fotos overnemen ?"), platform::Buttons::YesNo) == platform::Answer::Yes;
-    const int nummer = ProduktOpslaanAls(*DM, m_product, *kode, waarden, fotos);
+    const int nummer = ProduktOpslaanAls(*DM, m_product, *kode, waarden, fotos, platform::dialogs());
     DM->DatasetVerversen(DM->cdsEABProdukt_Sorteerkode);
     DM->DatasetVerversen(DM->cdsproductlijst);
     if (DM->cdsproductlijst->locate(QStringLiteral("NUMMER"), nummer)) {

@@ -397,7 +397,7 @@ void TFProdukten::Voegtoe()
     }
     if (code < 1)
         return;
-    const int nummer = NieuwProduktVanVBN(*DM, code);
+    const int nummer = NieuwProduktVanVBN(*DM, code, platform::dialogs());
     if (nummer == 0)
         return;
     platform::Dataset *lijst = DM->cdsproductlijst;
@@ -484,7 +484,7 @@ void TFProdukten::CheckAlle()
                                 platform::Buttons::OkCancel)
         != platform::Answer::Ok)
         return;
-    AlleProduktenControlerenOpVBN(*DM, false, peildatum);
+    AlleProduktenControlerenOpVBN(*DM, false, peildatum, platform::dialogs());
     const int zonderCode = AantalProductenZonderVBNCode(*DM);
     if (zonderCode > 0) {
         if (platform::dialogs().ask(QStringLiteral("Er zijn %1 producten zonder VBN productcode. Deze zullen worden verwijderd").arg(zonderCode),

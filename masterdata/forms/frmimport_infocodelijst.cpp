@@ -28,8 +28,6 @@
 
 namespace masterdata {
 
-TfrmImport_InfoCodeLijst *frmImport_InfoCodeLijst = nullptr;
-
 namespace {
 
 constexpr int keuzeVervangen = 0;
@@ -60,7 +58,6 @@ TfrmImport_InfoCodeLijst::TfrmImport_InfoCodeLijst(QWidget *parent)
     setObjectName(QStringLiteral("frmImport_InfoCodeLijst"));
     setWindowTitle(QStringLiteral("Import informatiecodelijst"));
     resize(820, 560);
-    frmImport_InfoCodeLijst = this;
 
     auto *werkbalk = new QToolBar(this);
     QAction *sluiten = werkbalk->addAction(QStringLiteral("Sluiten"));
@@ -165,12 +162,6 @@ TfrmImport_InfoCodeLijst::TfrmImport_InfoCodeLijst(QWidget *parent)
     edBestand->setText(standaard);
     if (QFileInfo::exists(standaard))
         leesBestand(standaard);
-}
-
-TfrmImport_InfoCodeLijst::~TfrmImport_InfoCodeLijst()
-{
-    if (frmImport_InfoCodeLijst == this)
-        frmImport_InfoCodeLijst = nullptr;
 }
 
 void TfrmImport_InfoCodeLijst::Bladeren()

@@ -1,8 +1,8 @@
 #pragma once
 // The import window of the information codes: reads a semicolon-separated
 // file, shows each code as new, changed or already present, and replaces or
-// updates the table with it. Created at start-up and kept for the whole run;
-// the menu shows it again.
+// updates the table with it. The installer makes one at start-up and keeps it
+// for the whole run; the menu shows it again.
 #include "masterdata/infokodes.h"
 
 #include <QDialog>
@@ -20,7 +20,6 @@ class TfrmImport_InfoCodeLijst : public QDialog {
 public:
     // Reads "Informatiecodelijst.csv" from the current folder when it exists.
     explicit TfrmImport_InfoCodeLijst(QWidget *parent = nullptr);
-    ~TfrmImport_InfoCodeLijst() override;
 
     // "Bladeren": a file dialog; an existing file is read.
     void Bladeren();
@@ -45,8 +44,5 @@ private:
     QPlainTextEdit *mmLog;
     QList<InfokodeRij> m_rijen;
 };
-
-// The one window, created at start-up (nullptr before and after).
-extern TfrmImport_InfoCodeLijst *frmImport_InfoCodeLijst;
 
 } // namespace masterdata

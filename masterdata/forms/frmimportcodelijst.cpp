@@ -4,6 +4,7 @@
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
 #include "platform/actiebewaking.h"
+#include "platform/dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,7 +124,7 @@ void TfrmImportCodelijst::acImportExecute()
             f->btnAfbreken->setEnabled(false);
         }
     } herstel{this};
-    m_import.acImportExecute();
+    m_import.acImportExecute(platform::dialogs());
     if (m_import.gelukt())
         melding(QStringLiteral("De VBN-Database is bijgewerkt..."));
 }

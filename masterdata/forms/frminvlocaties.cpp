@@ -4,6 +4,7 @@
 #include "core/dm.h"
 #include "masterdata/locaties.h"
 #include "platform/databinder.h"
+#include "platform/dialogs.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -41,7 +42,7 @@ TfrmInvLocaties::TfrmInvLocaties(Modus modus, QWidget *parent)
     voegRijToe(QStringLiteral("EAN-Locatiecode"), ean);
     connect(overeengekomen, &QPushButton::clicked, this, [this] {
         binder()->updateRecord();
-        OvereengekomenLocatieGebruiken(*dataset());
+        OvereengekomenLocatieGebruiken(*dataset(), platform::dialogs());
         binder()->refresh();
     });
 

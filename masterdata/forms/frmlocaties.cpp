@@ -7,6 +7,7 @@
 #include "masterdata/forms/frminvlocaties.h"
 #include "masterdata/forms/frmselect_locatie.h"
 #include "masterdata/locaties.h"
+#include "platform/dialogs.h"
 
 #include <QTableView>
 
@@ -51,7 +52,7 @@ TfrmLocaties::TfrmLocaties(QWidget *parent)
 
 void TfrmLocaties::Opschonen()
 {
-    LocatiesOpschonen(*dataset(), DM_VBN);
+    LocatiesOpschonen(*dataset(), DM_VBN, platform::dialogs());
     grid()->viewport()->update();
 }
 
@@ -74,7 +75,7 @@ QString TfrmLocaties::verwijderVraag() const
 
 void TfrmLocaties::verwijderGeselecteerde(const QList<int> &rijen)
 {
-    if (LocatiesVerwijderen(*dataset(), rijen))
+    if (LocatiesVerwijderen(*dataset(), rijen, platform::dialogs()))
         grid()->clearSelection();
 }
 

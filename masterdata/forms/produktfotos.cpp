@@ -225,7 +225,7 @@ void TProduktFotos::Controleren()
 {
     const int beeld = huidig("BEELD");
     if (beeld > 0 && m_beeldbank)
-        BeeldControleren(*DM, *m_beeldbank, beeld);
+        BeeldControleren(*DM, *m_beeldbank, beeld, platform::dialogs());
 }
 
 } // namespace masterdata

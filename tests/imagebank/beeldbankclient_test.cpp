@@ -260,14 +260,14 @@ TEST(BeeldbankClient, ProductfotoCheckSlaatDeStatusVanDeBeeldbankOp)
     deliverynotes::TDM_EAB eab;
     Vensters vensters(eab);
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z");
-    masterdata::BeeldControleren(f.fx.dm, vensters, 1);
+    masterdata::BeeldControleren(f.fx.dm, vensters, 1, f.fx.dialogs);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{"1"});
 
     // Unreachable: the status stays and the grower is told why.
     QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
     ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
     ini.sync();
-    masterdata::BeeldControleren(f.fx.dm, vensters, 1);
+    masterdata::BeeldControleren(f.fx.dm, vensters, 1, f.fx.dialogs);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{"1"});
     EXPECT_TRUE(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning).last().startsWith(QStringLiteral("Service niet bereikbaar")));
 }

@@ -105,7 +105,7 @@ struct ImportOmgeving {
             vbn.dm.DataModuleCreate(QString());
             hoofd.dialogs.clear();
         }
-        masterdata::KoppelProduktAanVBN(dm);
+        masterdata::KoppelProduktAanVBN(dm, hoofd.dialogs);
         m_oudeMap = core::ProgrammaMap;
         m_oudeVbnMap = core::VBNDataMap;
         core::ProgrammaMap = programma.path() + QLatin1Char('/');
@@ -162,7 +162,7 @@ TEST(CodelijstImport, ReplacesTheDatabaseKeepsABackupAndAppliesTheCodeLists)
     o.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, SNIJBLOEME) values (1, 'ROOS', '104935', 'N')"));
     o.biedAan(zipVan({{QStringLiteral("QX_VBN.fdb"), codelijstBestand(kNieuw)}, {QStringLiteral("lees mij/info.txt"), "x"}}));
     auto import = o.maakImport();
-    import->acImportExecute();
+    import->acImportExecute(o.hoofd.dialogs);
 
     EXPECT_TRUE(import->gelukt());
     EXPECT_EQ(o.eersteGroep(), kNieuw);
@@ -194,7 +194,7 @@ TEST(CodelijstImport, TheListsInMemoryAreTheNewOnesAtOnce)
         o.dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (1, 'S99', 'A', 7)"));
         o.biedAan(zipVan({{QStringLiteral("QX_VBN.fdb"), nieuw}}));
         auto import = o.maakImport();
-        import->acImportExecute();
+        import->acImportExecute(o.hoofd.dialogs);
         ASSERT_TRUE(import->gelukt()) << o.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
 
         EXPECT_EQ(o.vbn.dm.GetKenmerktypeOmschrijving(QStringLiteral("S99")), QStringLiteral("Nieuw kenmerk"));
@@ -235,7 +235,7 @@ TEST(CodelijstImport, ADatabaseOnAFirebirdServerIsReplacedThroughTheServer)
         auto import = o.maakImport();
         EXPECT_EQ(import->VBNDatabaseBestand, serverNaam);
         import->getoond = true;
-        import->acImportExecute();
+        import->acImportExecute(o.hoofd.dialogs);
         EXPECT_FALSE(import->gelukt());
         EXPECT_EQ(o.hoofd.dialogs.texts(),
                   QStringList{QStringLiteral("Kan de oude VBN-Codelijsten niet verwijderen. Het bestand is waarschijnlijk nog in gebruik "
@@ -247,7 +247,7 @@ TEST(CodelijstImport, ADatabaseOnAFirebirdServerIsReplacedThroughTheServer)
     o.hoofd.dialogs.clear();
 
     auto import = o.maakImport();
-    import->acImportExecute();
+    import->acImportExecute(o.hoofd.dialogs);
 
     EXPECT_TRUE(import->gelukt()) << o.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
     // Opened again by the same name, the host once.
@@ -268,7 +268,7 @@ TEST(CodelijstImport, WithoutAServerSetUpItSaysSoInDutch)
         .setValue(QStringLiteral("VBN/Host"), QString());
     auto import = o.maakImport();
     try {
-        import->acImportExecute();
+        import->acImportExecute(o.hoofd.dialogs);
         ADD_FAILURE() << "geen fout";
     } catch (const masterdata::CodelijstImportFout &fout) {
         EXPECT_EQ(QString::fromUtf8(fout.what()), masterdata::NietIngesteldMelding);
@@ -307,7 +307,7 @@ TEST(CodelijstImportMislukt, EveryFailureLeavesTheOldDatabaseInPlaceAndOpen)
         auto import = o.maakImport();
         if (g.afbreken)
             import->voortgang = [](qint64 ontvangen, qint64) { return ontvangen == 0; };
-        import->acImportExecute();
+        import->acImportExecute(o.hoofd.dialogs);
 
         EXPECT_FALSE(import->gelukt());
         EXPECT_EQ(o.eersteGroep(), kOud);
@@ -335,7 +335,7 @@ TEST(CodelijstImportRondom, SharedFilesGetTheGroupAndAccessOfTheDatabase)
     ASSERT_EQ(::chmod(hoofd.constData(), 0660), 0);
     o.biedAan(zipVan({{QStringLiteral("QX_VBN.fdb"), codelijstBestand(kNieuw)}}));
     auto import = o.maakImport();
-    import->acImportExecute();
+    import->acImportExecute(o.hoofd.dialogs);
     ::umask(vorigeUmask);
     EXPECT_TRUE(import->gelukt());
     EXPECT_EQ(o.eersteGroep(), kNieuw);
@@ -354,7 +354,7 @@ TEST(CodelijstImportRondom, AnotherRunningCopyKeepsItsDatabase)
     {
         masterdata::VbnGebruiksslot andereKopie(o.vbn.vbn.path());
         auto import = o.maakImport();
-        import->acImportExecute();
+        import->acImportExecute(o.hoofd.dialogs);
         EXPECT_FALSE(import->gelukt());
         EXPECT_EQ(o.eersteGroep(), kOud);
         EXPECT_EQ(o.hoofd.dialogs.texts(),
@@ -363,7 +363,7 @@ TEST(CodelijstImportRondom, AnotherRunningCopyKeepsItsDatabase)
     }
     // Once the other copy has stopped, the import goes through.
     auto import = o.maakImport();
-    import->acImportExecute();
+    import->acImportExecute(o.hoofd.dialogs);
     EXPECT_TRUE(import->gelukt());
     EXPECT_EQ(o.eersteGroep(), kNieuw);
 }
@@ -390,7 +390,7 @@ TEST(CodelijstImportRondom, TheFallbackBuildsTheFewKnownAuctionGroupsOnceAfterAF
 
         // The refresh the upgrade gate records, run with the code-list routines.
         o.dm.UpgradeConversiesOpenzetten(200, 201);
-        masterdata::ProduktConversies conversies(o.dm);
+        masterdata::ProduktConversies conversies(o.dm, o.hoofd.dialogs);
         o.dm.UitgesteldeUpgradeConversiesUitvoeren(conversies);
 
         EXPECT_EQ(o.vbn.dm.Get_IntValue(aantal), 9);
@@ -411,7 +411,7 @@ TEST(CodelijstImportRondom, TheFallbackBuildsTheFewKnownAuctionGroupsOnceAfterAF
         EXPECT_EQ(meldingen[1], QStringLiteral("Fout bij het binnenhalen van de VBN Data !"));
         EXPECT_TRUE(meldingen[2].startsWith(QStringLiteral("Het bijwerken van de VBN-data is niet foutloos verlopen.")));
 
-        o.vbn.dm.VernieuwVBNData();
+        o.vbn.dm.VernieuwVBNData(o.hoofd.dialogs);
         EXPECT_EQ(o.vbn.dm.Get_IntValue(aantal), 9);
         EXPECT_EQ(o.bijgewerkt(), QDate(2020, 1, 2));
     }
@@ -442,7 +442,7 @@ TEST(CodelijstImportRondom, ClosingOffersTheImportAfterMoreThanThirtyDays)
         ImportOmgeving o;
         o.biedAan(zipVan({{QStringLiteral("QX_VBN.fdb"), codelijstBestand(kNieuw)}}));
         o.hoofd.dialogs.answer(a.antwoord);
-        EXPECT_EQ(masterdata::VBNImportBijAfsluiten(o.dm, o.vbn.dm, QDate::currentDate()), a.sluiten);
+        EXPECT_EQ(masterdata::VBNImportBijAfsluiten(o.dm, o.vbn.dm, QDate::currentDate(), o.hoofd.dialogs), a.sluiten);
         EXPECT_EQ(o.bijgewerkt(), a.bijgewerkt) << o.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
         ASSERT_FALSE(o.hoofd.dialogs.texts().isEmpty());
         EXPECT_TRUE(o.hoofd.dialogs.texts().first().startsWith(QStringLiteral("De VBN-Data is verouderd (laatst bijgewerkt op ")));
@@ -451,7 +451,7 @@ TEST(CodelijstImportRondom, ClosingOffersTheImportAfterMoreThanThirtyDays)
     ImportOmgeving o;
     o.zetServer(testsupport::poortZonderServer());
     o.hoofd.dialogs.answerYes();
-    EXPECT_TRUE(masterdata::VBNImportBijAfsluiten(o.dm, o.vbn.dm, QDate::currentDate()));
+    EXPECT_TRUE(masterdata::VBNImportBijAfsluiten(o.dm, o.vbn.dm, QDate::currentDate(), o.hoofd.dialogs));
     EXPECT_EQ(o.bijgewerkt(), QDate(2020, 1, 2));
 }
 

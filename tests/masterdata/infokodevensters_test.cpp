@@ -49,7 +49,6 @@ TEST(TfrmImport_InfoCodeLijst, ReadsTheFileAndImportsTheNewAndChangedCodes)
     f.close();
 
     masterdata::TfrmImport_InfoCodeLijst w;
-    EXPECT_EQ(masterdata::frmImport_InfoCodeLijst, &w);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     auto *bestand = kind<QLineEdit>(&w, "edBestand");

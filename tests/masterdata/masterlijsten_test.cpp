@@ -129,9 +129,9 @@ TEST(MasterLijst, ThreeSelectedLocationsAreDeletedAfterOneQuestion)
     platform::Dataset &locaties = *l.fx.dm.cdsLocaties;
     locaties.setIndexFieldNames(QStringLiteral("OMSCHRIJV"));
     l.fx.dialogs.answerNo();
-    EXPECT_FALSE(masterdata::LocatiesVerwijderen(locaties, {0, 2, 3}));
+    EXPECT_FALSE(masterdata::LocatiesVerwijderen(locaties, {0, 2, 3}, l.fx.dialogs));
     l.fx.dialogs.answerYes();
-    EXPECT_TRUE(masterdata::LocatiesVerwijderen(locaties, {0, 2, 3}));
+    EXPECT_TRUE(masterdata::LocatiesVerwijderen(locaties, {0, 2, 3}, l.fx.dialogs));
     EXPECT_EQ(l.fx.dialogs.texts().last(), QStringLiteral("Alle geselecteerde rijen (3) worden verwijderd\nWeet u dat zeker ? "));
     EXPECT_EQ(l.tekst(QStringLiteral("select list(OMSCHRIJV) from LOCATIES")), QStringLiteral("B"));
     EXPECT_EQ(locaties.recordCount(), 1);
@@ -144,10 +144,10 @@ TEST(MasterLijst, AgreedLocationGln)
     l.locaties({QStringLiteral("1, 'Bij de klant', NULL, NULL, 'J'")});
     platform::Dataset &locaties = *l.fx.dm.cdsLocaties;
     l.fx.dialogs.answerCancel();
-    masterdata::OvereengekomenLocatieGebruiken(locaties);
+    masterdata::OvereengekomenLocatieGebruiken(locaties, l.fx.dialogs);
     EXPECT_EQ(l.tekst(QStringLiteral("select coalesce(EAN_CODE, '-') from LOCATIES")), QStringLiteral("-"));
     l.fx.dialogs.answerYes();
-    masterdata::OvereengekomenLocatieGebruiken(locaties);
+    masterdata::OvereengekomenLocatieGebruiken(locaties, l.fx.dialogs);
     EXPECT_EQ(l.tekst(QStringLiteral("select EAN_CODE from LOCATIES")), QStringLiteral("8714231208631"));
     EXPECT_EQ(l.fx.dialogs.texts(),
               (QStringList{QStringLiteral("De EAN-waarde voor locatie \"Onderling overeengekomen locatie\" gebruiken ? "),
@@ -176,7 +176,7 @@ TEST(MasterLijst, CleanUpMarksAndDeletesUnknownLocations)
         l.fx.dm.cdsLocaties->setFiltered(true);
         l.fx.dialogs.answerYes();
         l.fx.dialogs.answer(g.verwijderen ? platform::Answer::Yes : platform::Answer::No);
-        EXPECT_EQ(masterdata::LocatiesOpschonen(*l.fx.dm.cdsLocaties, &l.vbn.dm), 2) << g.naam;
+        EXPECT_EQ(masterdata::LocatiesOpschonen(*l.fx.dm.cdsLocaties, &l.vbn.dm, l.fx.dialogs), 2) << g.naam;
         EXPECT_EQ(l.fx.dialogs.texts(), (QStringList{doorgaan, definitief})) << g.naam;
         EXPECT_EQ(l.tekst(QStringLiteral("select list(R) from (select OMSCHRIJV || ':' || ZICHTBAAR as R "
                                          "from LOCATIES order by OMSCHRIJV)")),
@@ -197,7 +197,7 @@ TEST(MasterLijst, CleanUpWithNothingUnknownOrWithoutCodeLists)
     for (masterdata::TDM_VBN *zonder : {static_cast<masterdata::TDM_VBN *>(nullptr), &l.vbn.dm}) {
         l.fx.dialogs.clear();
         l.fx.dialogs.answerYes();
-        EXPECT_EQ(masterdata::LocatiesOpschonen(*l.fx.dm.cdsLocaties, zonder), 0);
+        EXPECT_EQ(masterdata::LocatiesOpschonen(*l.fx.dm.cdsLocaties, zonder, l.fx.dialogs), 0);
         EXPECT_TRUE(l.fx.dialogs.texts().last().startsWith(QStringLiteral("De VBN-codelijsten zijn niet beschikbaar")));
         EXPECT_EQ(l.aantal(QStringLiteral("select count(*) from LOCATIES where ZICHTBAAR = 'J'")), 2);
     }
@@ -207,6 +207,6 @@ TEST(MasterLijst, CleanUpWithNothingUnknownOrWithoutCodeLists)
     l.fx.dm.cdsLocaties->refresh();
     l.fx.dialogs.clear();
     l.fx.dialogs.answerYes();
-    EXPECT_EQ(masterdata::LocatiesOpschonen(*l.fx.dm.cdsLocaties, &l.vbn.dm), 0);
+    EXPECT_EQ(masterdata::LocatiesOpschonen(*l.fx.dm.cdsLocaties, &l.vbn.dm, l.fx.dialogs), 0);
     EXPECT_EQ(l.fx.dialogs.texts().last(), QStringLiteral("Er zijn geen ongeldige/onbekende locatiecodes aangetroffen"));
 }

@@ -16,7 +16,7 @@ struct ProductModules {
         : vbn(hoofd.dialogs)
     {
         vbn.start();
-        masterdata::KoppelProduktAanVBN(dm);
+        masterdata::KoppelProduktAanVBN(dm, hoofd.dialogs);
     }
     void exec(const QString &sql) { dm.ExecSQL(sql); }
     void sorteerkode(int produkt, const char *kode, const char *waarde, int positie)
@@ -115,19 +115,19 @@ TEST(ProductVBN, VbnColumnsOfAllProductsFollowTheRulesOfTheDay)
     const QString kolommen = QStringLiteral("VBN_SK1||VBN_SK2||VBN_SK3||VBN_SK4||coalesce(VBN_SK5,'-')||coalesce(VBN_SK6,'-')||' '||"
                                             "VBN_SOORT_SK1||VBN_SOORT_SK2||VBN_SOORT_SK3||VBN_SOORT_SK4||coalesce(VBN_SOORT_SK5,0)||coalesce(VBN_SOORT_SK6,0)");
 
-    EXPECT_GT(masterdata::AlleProdukten_VBNCodelijst_Toepassen(m.dm, QString(), QDate(2099, 12, 31)), 0);
+    EXPECT_GT(masterdata::AlleProdukten_VBNCodelijst_Toepassen(m.dm, QString(), QDate(2099, 12, 31), m.hoofd.dialogs), 0);
     EXPECT_EQ(m.kolom(1, kolommen), QStringLiteral("S20S21S05S62S98L11 112233"));
     EXPECT_EQ(m.kolom(3, kolommen), QStringLiteral("S20S05S62S98L11- 112320")); // L11 expires that very day
     EXPECT_EQ(m.sorteerkoden(1), QStringLiteral("5:S98= 6:L11="));
     EXPECT_EQ(m.sorteerkoden(2), QStringLiteral("5:X01=1 6:L11="));
     EXPECT_EQ(m.sorteerkoden(3), QStringLiteral("5:L11="));
-    EXPECT_EQ(masterdata::AlleProdukten_VBNCodelijst_Toepassen(m.dm, QString(), QDate(2099, 12, 31)), 0);
+    EXPECT_EQ(masterdata::AlleProdukten_VBNCodelijst_Toepassen(m.dm, QString(), QDate(2099, 12, 31), m.hoofd.dialogs), 0);
 
-    EXPECT_GT(masterdata::AlleProdukten_VBNCodelijst_Toepassen(m.dm, QStringLiteral("113250"), QDate(2100, 1, 1)), 0);
+    EXPECT_GT(masterdata::AlleProdukten_VBNCodelijst_Toepassen(m.dm, QStringLiteral("113250"), QDate(2100, 1, 1), m.hoofd.dialogs), 0);
     EXPECT_EQ(m.kolom(3, kolommen), QStringLiteral("S20S05S62S98-- 112300"));
 
     m.exec(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD) values (4, 'D', 'R12')"));
-    masterdata::AlleProdukten_VBNCodelijst_Toepassen(m.dm, QString(), QDate(2024, 6, 1));
+    masterdata::AlleProdukten_VBNCodelijst_Toepassen(m.dm, QString(), QDate(2024, 6, 1), m.hoofd.dialogs);
     EXPECT_EQ(m.hoofd.dialogs.texts(), QStringList{QStringLiteral(
                                            "Ongeldige productcode gevonden. Corrigeer deze voordat u verder gaat. Het betreft code \"R12\"")});
 }
@@ -172,12 +172,12 @@ TEST(ProductVBN, CheckingAllProductsKeepsAnUnpostedEditAndStoresTheNames)
     m.dm.cdsProdukt->fieldByName(QStringLiteral("OPMERKING")).setAsString(QStringLiteral("niet kwijt"));
 
     m.hoofd.dialogs.answerCancel();
-    masterdata::AlleProduktenControlerenOpVBN(m.dm, false, QDate(2024, 6, 1));
+    masterdata::AlleProduktenControlerenOpVBN(m.dm, false, QDate(2024, 6, 1), m.hoofd.dialogs);
     EXPECT_EQ(m.kolom(1, QStringLiteral("OVERIGESORTEERKODEN")), QStringLiteral("oud"));
 
     m.hoofd.dialogs.clear();
     m.hoofd.dialogs.answerYes();
-    masterdata::AlleProduktenControlerenOpVBN(m.dm, false, QDate(2024, 6, 1));
+    masterdata::AlleProduktenControlerenOpVBN(m.dm, false, QDate(2024, 6, 1), m.hoofd.dialogs);
     EXPECT_EQ(m.kolom(2, QStringLiteral("OPMERKING || '/' || PRODUKTNAA || '/' || SNIJBLOEME")), QStringLiteral("niet kwijt/Rosa grootbloemig Red Naomi!/J"));
     EXPECT_EQ(m.kolom(1, QStringLiteral("PRODUKTNAA || '/' || OVERIGESORTEERKODEN")), QStringLiteral("Chrysanthemum tros Baltica/S98= ; L11= ;"));
     EXPECT_EQ(m.sorteerkoden(2), QStringLiteral("1:S20= 2:S05= 3:S62= 4:S98="));
@@ -231,7 +231,7 @@ TEST(ProductVBN, UpgradeFromAnOldBuildConvertsSortCodesAndPhotoCodes)
                           "values (1, 'ROOS', '104935', 'S20', '60', 'S05', ' ')"));
     m.exec(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, SORTEERKD1) values (2, 'ZONDER', NULL, 'S20')"));
     m.sorteerkode(9, "S20", "1", 1); // of a product that is gone
-    masterdata::ProduktConversies conversies(m.dm);
+    masterdata::ProduktConversies conversies(m.dm, m.hoofd.dialogs);
 
     m.dm.ConversiesNaUpgrade(conversies, 191, 200, true); // nothing due
     EXPECT_TRUE(m.hoofd.dialogs.texts().isEmpty());

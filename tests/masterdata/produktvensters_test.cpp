@@ -36,7 +36,7 @@ using namespace vensterhulp;
 namespace {
 
 struct ProduktModules : StamlijstModules {
-    ProduktModules() { masterdata::KoppelProduktAanVBN(hoofd.dm); }
+    ProduktModules() { masterdata::KoppelProduktAanVBN(hoofd.dm, hoofd.dialogs); }
     QString waarde(const QString &sql) { return hoofd.dm.Get_StrValue(sql); }
 };
 
@@ -161,7 +161,7 @@ struct ZonderCodelijst {
     ZonderCodelijst()
     {
         vbn.DataModuleCreate(QString());
-        masterdata::KoppelProduktAanVBN(hoofd.dm);
+        masterdata::KoppelProduktAanVBN(hoofd.dm, hoofd.dialogs);
     }
     testsupport::TestDM hoofd;
     masterdata::TDM_VBN vbn;
@@ -441,7 +441,7 @@ TEST(TFProdukten, SortCodeCellsShowTheVbnState)
                        .arg(QString::fromLatin1(rij)));
     for (const char *rij : {"1, 'S20', '060', 1", "1, 'S62', 'NL', 3", "2, 'S20', '070', 1", "2, 'S05', '003', 2", "3, 'S98', 'A1', 1"})
         dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (%1)").arg(QString::fromLatin1(rij)));
-    masterdata::AlleProdukten_VBNCodelijst_Toepassen(dm, QString(), QDate::currentDate());
+    masterdata::AlleProdukten_VBNCodelijst_Toepassen(dm, QString(), QDate::currentDate(), m.hoofd.dialogs);
     dm.cdsproductlijst->refresh(); // as the menu's launcher does
 
     masterdata::TFProdukten lijst(nullptr, nullptr, nullptr);

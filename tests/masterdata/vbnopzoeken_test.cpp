@@ -2,6 +2,7 @@
 // database, unknown codes, value padding, sort codes and rules at a date,
 // companies, participants, locations and the searches.
 #include "masterdata/vbngeldigheid.h"
+#include "platform/logging.h"
 #include "tests/masterdata/vbnfixture.h"
 
 #include <functional>
@@ -261,4 +262,32 @@ TEST(VBNOpzoeken, SearchesTakeTheirTextsAsValues)
         m.dm.ZoekLocaties(l.code, l.naam);
         EXPECT_EQ(m.dm.cdsLocaties->recordCount(), l.rijen) << l.code.toStdString() << "/" << l.naam.toStdString();
     }
+}
+
+// A company query the database refuses gives the usual stand-in answer (the
+// code as its name, no number), asks nothing, and leaves the database's reason
+// in the log with the code it was about.
+TEST(VBNOpzoeken, ARefusedCompanyQueryCountsAsAbsentAndIsLogged)
+{
+    VbnModule m;
+    m.vbn.exec(QStringLiteral("alter table BEDRIJFSCODE drop JURIDISCHE_NAAM, drop VBA_ADMINNR"));
+    m.start();
+    m.dialogs.clear();
+    QStringList gelogd;
+    const int sink = platform::Log::addSink([&](const platform::LogEntry &e) {
+        if (e.level == platform::LogLevel::Warning)
+            gelogd << e.text;
+    });
+    const QString vanDerMeer = QStringLiteral("8712043000009");
+    const QString alleenBedrijf = QStringLiteral("8713387000007");
+    EXPECT_EQ(m.dm.GetBedrijfsnaamVolledig(vanDerMeer), vanDerMeer);
+    EXPECT_EQ(m.dm.GetVBAKwekernummer(alleenBedrijf), 0);
+    platform::Log::removeSink(sink);
+    EXPECT_TRUE(m.dialogs.texts().isEmpty()) << m.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(gelogd.size(), 2) << gelogd.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(gelogd[0].startsWith(QStringLiteral("Bedrijfsnaam van %1 niet op te vragen: ").arg(vanDerMeer))) << gelogd[0].toStdString();
+    EXPECT_TRUE(gelogd[0].contains(QLatin1String("JURIDISCHE_NAAM"))) << gelogd[0].toStdString();
+    const QString nummerKop = QStringLiteral("VBA_ADMINNR van %1 niet op te vragen: ").arg(alleenBedrijf);
+    EXPECT_TRUE(gelogd[1].startsWith(nummerKop)) << gelogd[1].toStdString();
+    EXPECT_TRUE(gelogd[1].mid(nummerKop.size()).contains(QLatin1String("VBA_ADMINNR"))) << gelogd[1].toStdString();
 }
