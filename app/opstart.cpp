@@ -104,7 +104,6 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     core::UpdateInVenster updatevenster;
     maakModule([&] { p->dmAlg->DataModuleCreate(updatevenster); });
     p->dmQx2Floriday = std::make_unique<core::TDM_QX2Floriday>();
-    p->dmCdsIndex = std::make_unique<core::TdmCdsIndex>();
     p->dmOrders = std::make_unique<orders::TDM_ORDERS>();
     p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>();
     masterdata::KoppelProduktAanVBN(*p->dm);
@@ -115,10 +114,10 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     // The main window takes over the splash when it is first shown; each
     // subsystem then installs what it adds to it.
     p->frmMain = std::make_unique<TfrmMain>(splash);
-    core::installeer(*p->frmMain);
+    core::installeer(*p->frmMain, *p->dmAlg);
     masterdata::installeer(*p->frmMain);
     messaging::installeer(*p->frmMain);
-    deliverynotes::installeer(*p->frmMain);
+    deliverynotes::installeer(*p->frmMain, *p->dmAlg);
     orders::installeer(*p->frmMain);
     imagebank::installeer(*p->frmMain);
     // The send run ends with the letter-number refill, after every message went.

@@ -19,8 +19,6 @@ quint16 VersieMinor = 0;
 quint16 VersieRelease = 0;
 quint16 VersieBuild = 0;
 
-TDMAlg *DMAlg = nullptr;
-
 namespace {
 
 // The auction of a grower row's VEILINGCODE, the reverse of
@@ -50,13 +48,6 @@ void LeesProgrammaVersie()
 TDMAlg::TDMAlg()
     : DSALgInst(DM->cdsAlginst)
 {
-    DMAlg = this;
-}
-
-TDMAlg::~TDMAlg()
-{
-    if (DMAlg == this)
-        DMAlg = nullptr;
 }
 
 void TDMAlg::DataModuleCreate(Updatevenster &venster)

@@ -38,7 +38,6 @@ class TDMAlg {
 public:
     // Needs the central data module (DM) to exist.
     TDMAlg();
-    ~TDMAlg();
     TDMAlg(const TDMAlg &) = delete;
     TDMAlg &operator=(const TDMAlg &) = delete;
 
@@ -47,10 +46,10 @@ public:
     // the grower rows and the grower's own numbers.
     void DataModuleCreate(Updatevenster &venster);
 
-    // "5.2.0.191".
-    QString Get_Versie();
+    // "5.2.0.191". The running program's, so no instance is needed.
+    static QString Get_Versie();
     // "QXP" + the build number: QXP191.
-    QString Get_ProgrammaID();
+    static QString Get_ProgrammaID();
     // NUMMER of the first grower row with this grower number (as text) and the
     // auction's NAW code; 0 when there is none. The grower rows' cursor stays
     // on the row found (or at their end).
@@ -72,8 +71,5 @@ public:
     platform::Dataset *DSALgInst;
     QList<EigenKwekernummer> EigenKwekernummers;
 };
-
-// The one instance, set by its constructor.
-extern TDMAlg *DMAlg;
 
 } // namespace core

@@ -27,9 +27,9 @@ public:
 // The delivery-note page with its letter-number item and the labels; the
 // send run's first step; the plant-passport window the product list opens
 // through the shell.
-void installeer(core::Shell &shell)
+void installeer(core::Shell &shell, core::TDMAlg &alg)
 {
-    installeerEABPagina(shell);
+    installeerEABPagina(shell, alg);
     // The send run's first step: the waiting notes and their clock transactions.
     shell.installeerVerzendstap(&VerzendWachtendeEABs);
     static Paspoortvenster paspoortvenster;

@@ -66,8 +66,9 @@ QWidget *scrollbaar(QWidget *inhoud)
 
 } // namespace
 
-TFAlgInst::TFAlgInst(QWidget *eigenaar, Beeldbankvensters *beeldbank)
+TFAlgInst::TFAlgInst(TDMAlg &alg, QWidget *eigenaar, Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
+    , m_alg(alg)
     , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("FAlgInst"));
@@ -199,7 +200,7 @@ QWidget *TFAlgInst::maakAlgemeen()
     nawForm->addRow(m_nawBeheer);
     connect(m_meerNaw, &QCheckBox::toggled, this, &TFAlgInst::zichtbaarheidBijwerken);
     bewaakt(m_nawBeheer, [this] {
-        TfrmNAWBeheer beheer(this, m_beeldbank);
+        TfrmNAWBeheer beheer(m_alg, this, m_beeldbank);
         beheer.exec();
     });
     layout->addWidget(naw, 0, 0, 2, 1);
@@ -397,7 +398,7 @@ QWidget *TFAlgInst::maakPrint()
     m_binder->bind(buffer, QStringLiteral("A4_BUFFER"));
     fhForm->addRow(QStringLiteral("Buffer"), buffer);
     QStringList kwekers;
-    for (const EigenKwekernummer &k : DMAlg ? DMAlg->EigenKwekernummers : QList<EigenKwekernummer>{})
+    for (const EigenKwekernummer &k : std::as_const(m_alg.EigenKwekernummers))
         kwekers << k.kwekernummer;
     keuze(fhForm, "FH_A4_KNR", QStringLiteral("Kwekernummer"), kwekers, true);
     // The access code of the auction's letter-number service: a secret, shown

@@ -45,8 +45,9 @@ QString downloadpagina()
 
 } // namespace
 
-TMijnInfo::TMijnInfo(QWidget *eigenaar)
+TMijnInfo::TMijnInfo(TDMAlg &alg, QWidget *eigenaar)
     : QDialog(eigenaar)
+    , m_alg(alg)
 {
     setObjectName(QStringLiteral("MijnInfo"));
     setWindowTitle(QStringLiteral("Informatie"));
@@ -93,14 +94,14 @@ TMijnInfo::TMijnInfo(QWidget *eigenaar)
 
 void TMijnInfo::toonLaatsteVersie()
 {
-    lbLaatsteVersie->setText(DMAlg->Update.LaatsteVersie);
-    lbReleaseDatum->setText(QLocale().toString(DMAlg->Update.LaatsteVersieDatum, QLocale::ShortFormat));
+    lbLaatsteVersie->setText(m_alg.Update.LaatsteVersie);
+    lbReleaseDatum->setText(QLocale().toString(m_alg.Update.LaatsteVersieDatum, QLocale::ShortFormat));
 }
 
 void TMijnInfo::LaatsteVersieDblClick()
 {
     UpdateInVenster venster;
-    DMAlg->UpdateCheck(venster);
+    m_alg.UpdateCheck(venster);
     toonLaatsteVersie();
 }
 

@@ -168,9 +168,10 @@ QWidget *labelMetCombo(const QString &paneel, const QString &label, QComboBox *c
 
 } // namespace
 
-TfrmEABPagina::TfrmEABPagina(core::Shell &shell)
+TfrmEABPagina::TfrmEABPagina(core::Shell &shell, core::TDMAlg &alg)
     : QWidget(shell.venster())
     , m_shell(shell)
+    , m_alg(alg)
 {
     setObjectName(QStringLiteral("frmEABPagina"));
     auto *kolom = new QVBoxLayout(this);
@@ -204,15 +205,16 @@ TfrmEABPagina::TfrmEABPagina(core::Shell &shell)
     m_opgebouwd = true;
 }
 
-void installeerEABPagina(core::Shell &shell)
+void installeerEABPagina(core::Shell &shell, core::TDMAlg &alg)
 {
-    auto *pagina = new TfrmEABPagina(shell);
+    auto *pagina = new TfrmEABPagina(shell, alg);
     shell.vulPagina(QStringLiteral("tsEAB"), pagina);
     shell.volgInstellingen([pagina] { pagina->InstellingenToepassen(); });
     shell.volgAfsluiten([pagina] { pagina->StatenBewaren(); });
     // The stock panel shows what the letter-number window left.
-    shell.menuActie(QStringLiteral("beheer.briefnummers"), [&shell, pagina] {
-        shell.ToonForm<TfrmBriefnummers>(core::DM->cdsBriefnummers);
+    shell.menuActie(QStringLiteral("beheer.briefnummers"), [&shell, &alg, pagina] {
+        shell.ToonForm([&alg](QWidget *eigenaar) { return std::make_unique<TfrmBriefnummers>(alg, eigenaar); },
+                       core::DM->cdsBriefnummers);
         pagina->BriefnummerVoorraadTonen();
     });
     // Labels, signed with the grower number of the page's active auction.
@@ -501,11 +503,9 @@ void TfrmEABPagina::VulKwekernummers()
 {
     for (const KwekerKeuze &k : std::as_const(m_kwekers)) {
         k.combo->clear();
-        if (DMAlg) {
-            for (const EigenKwekernummer &eigen : std::as_const(DMAlg->EigenKwekernummers)) {
-                if (eigen.veiling == k.veiling && k.combo->findText(eigen.kwekernummer) < 0)
-                    k.combo->addItem(eigen.kwekernummer);
-            }
+        for (const EigenKwekernummer &eigen : std::as_const(m_alg.EigenKwekernummers)) {
+            if (eigen.veiling == k.veiling && k.combo->findText(eigen.kwekernummer) < 0)
+                k.combo->addItem(eigen.kwekernummer);
         }
         if (k.combo->count() == 1)
             k.combo->setCurrentIndex(0);

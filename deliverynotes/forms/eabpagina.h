@@ -28,6 +28,7 @@ class QTimer;
 
 namespace core {
 class Shell;
+class TDMAlg;
 }
 
 namespace deliverynotes {
@@ -39,8 +40,8 @@ class TfrmEABPagina : public QWidget {
 public:
     // Reads the page's saved states and opens the note list. Its parent is
     // the shell's window until the page is placed, so the states are kept
-    // under that window's name.
-    explicit TfrmEABPagina(core::Shell &shell);
+    // under that window's name. `alg` offers the grower's own numbers.
+    TfrmEABPagina(core::Shell &shell, core::TDMAlg &alg);
 
     core::TVeiling VeilingVanTabblad() const;
     void EABInstellingenLaden();
@@ -135,6 +136,7 @@ private:
     QWidget *maakBriefVoorraad();
 
     core::Shell &m_shell;
+    core::TDMAlg &m_alg;
     bool m_opgebouwd = false; // set at the end of the constructor
     bool m_totalenBezig = false;
 
@@ -173,6 +175,6 @@ private:
 
 // Puts the page on the main window ("tsEAB") with the letter-number menu
 // item and the labels, which are signed with the page's grower number.
-void installeerEABPagina(core::Shell &shell);
+void installeerEABPagina(core::Shell &shell, core::TDMAlg &alg);
 
 } // namespace deliverynotes

@@ -258,8 +258,8 @@ QWidget *TfrmEABPagina::maakEABLijst()
             if (veld.compare(QStringLiteral("Status"), Qt::CaseInsensitive) == 0
                 || veld.compare(QStringLiteral("Status_omschrijving"), Qt::CaseInsensitive) == 0)
                 DM_EAB->cdsEABInfo->setIndexFieldNames(QStringLiteral("VERZONDEN;APERAK_STATUS"));
-            else if (core::dmCdsIndex)
-                core::dmCdsIndex->SorteerOpKolom(DM_EAB->cdsEABInfo, veld);
+            else
+                core::TdmCdsIndex::SorteerOpKolom(DM_EAB->cdsEABInfo, veld, platform::dialogs());
         });
     });
 

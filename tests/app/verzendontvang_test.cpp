@@ -64,7 +64,7 @@ struct Verzendvenster {
                              "KWEKERNUMMER) values (1, current_timestamp, 'UNB+1''', 2, '1', '102', 'N', '9', 4711)"));
         f.eab.FilterEABOverzicht(11, QDate::currentDate());
         messaging::installeer(frm);
-        deliverynotes::installeer(frm);
+        deliverynotes::installeer(frm, f.alg);
         frm.show();
     }
     void smtp(const testsupport::SmtpServer &server) { f.alginst(QStringLiteral("SNMTP_PORT"), QString::number(server.port())); }

@@ -105,7 +105,6 @@ TEST(TDMAlg, VersionTextAndProgramIdentifier)
     ProgrammaVersie geen{QString()};
     EXPECT_EQ(alg.Get_Versie(), QStringLiteral("0.0.0.0"));
     EXPECT_EQ(alg.Get_ProgrammaID(), QStringLiteral("QXP0"));
-    EXPECT_EQ(&alg, DMAlg);
     EXPECT_EQ(alg.DSALgInst, fx.dm.cdsAlginst);
 }
 

@@ -25,7 +25,7 @@ TEST(KernVensters, EachWindowOpensFromItsMenuItem)
     testsupport::TestDM fx;
     TDMAlg alg;
     testsupport::TestShell shell;
-    installeer(shell);
+    installeer(shell, alg);
     const QList<std::pair<QString, QString>> items{
         {QStringLiteral("beheer.instellingen"), QStringLiteral("FAlgInst")},
         {QStringLiteral("beheer.naw"), QStringLiteral("frmNAWBeheer")},

@@ -75,7 +75,7 @@ TEST(NAWBeheer, ClosingWithChangesAsksAndCancelKeepsThem)
     tweeKwekers(fx);
     TDMAlg alg;
     alg.VulEigenKwekernummers();
-    TfrmNAWBeheer venster;
+    TfrmNAWBeheer venster(alg);
     platform::Dataset *naw = fx.dm.cdsNAW;
     naw->edit();
     naw->fieldByName(QStringLiteral("NAAM")).setValue(QStringLiteral("Nieuw"));
@@ -108,7 +108,7 @@ TEST(NAWBeheer, AGrowerIsAddedThroughTheWindowOnANewDatabase)
 {
     testsupport::TestDM fx;
     TDMAlg alg;
-    TfrmNAWBeheer venster;
+    TfrmNAWBeheer venster(alg);
     for (const auto &[naam, kweker] : {std::pair{"Kwekerij de Tulp", "4711"}, std::pair{"Tulp Plantion", "815"}}) {
         klik(venster, QStringLiteral("+"));
         QTest::keyClicks(venster.cbKweker->lineEdit(), QString::fromLatin1(kweker));
@@ -142,7 +142,7 @@ TEST(NAWBeheer, AGrowerTypedIntoTheEmptyFormIsStoredOnOk)
     testsupport::TestDM fx;
     TDMAlg alg;
     {
-        TfrmNAWBeheer venster;
+        TfrmNAWBeheer venster(alg);
         venster.show();
         testsupport::typ(venster, QStringLiteral("Kwekernummer"), QStringLiteral("4711"));
         testsupport::kies(venster, QStringLiteral("Voor Veiling"), QStringLiteral("FloraHolland"));
@@ -200,7 +200,7 @@ TEST(NAWBeheer, TheListShowsTheAuctionsNameAndTheNameOnOneLine)
                                  "values (1, 4711, '03', 'Kwekerij de Bloesem en Zonen B.V.', 'Naaldwijk')"));
     fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, NAAM, PLAATS) values (2, 815, '01', 'Tulp', 'Aalsmeer')"));
     TDMAlg alg;
-    TfrmNAWBeheer venster;
+    TfrmNAWBeheer venster(alg);
     venster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
     const QAbstractItemModel *model = venster.dbgNAW->model();

@@ -193,7 +193,7 @@ TEST(Etiketten, TheMenuItemOpensTheFormWithTheGrowerAndAChosenProductFillsIt)
     core::TDMAlg alg;
     alg.VulEigenKwekernummers();
     testsupport::TestShell shell;
-    installeer(shell);
+    installeer(shell, alg);
     EtiketTeksten teksten;
     shell.toonForm = [&](QDialog &venster) {
         auto &frm = dynamic_cast<TFEtiketten &>(venster);

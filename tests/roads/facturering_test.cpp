@@ -164,7 +164,7 @@ struct Facturatie : Kwekerij {
     std::unique_ptr<orders::TDM_EKT> ekt;
     std::unique_ptr<orders::TDM_ORDERS> bestellingen;
     std::unique_ptr<orders::TDM_OrderRespons> responsen;
-    Hoofdvenster hoofd;
+    Hoofdvenster hoofd{alg};
 };
 
 // The desktop that opens the files the program hands it: here it notes them.

@@ -25,11 +25,11 @@
 // The main window with what the subsystems install into it, as at start-up,
 // on the smallest screen the program must fit.
 struct Hoofdvenster {
-    Hoofdvenster()
+    explicit Hoofdvenster(core::TDMAlg &alg)
     {
-        core::installeer(frm);
+        core::installeer(frm, alg);
         messaging::installeer(frm);
-        deliverynotes::installeer(frm);
+        deliverynotes::installeer(frm, alg);
         frm.show();
         frm.resize(testsupport::KleinScherm - (frm.frameGeometry().size() - frm.size()));
         testsupport::pastOpScherm(frm);

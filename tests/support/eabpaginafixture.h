@@ -36,7 +36,7 @@ struct EABPagina : AanvoerbriefFixture {
 
 // The main window with the delivery-note page, as the program installs it.
 struct Hoofdvenster {
-    Hoofdvenster() { deliverynotes::installeerEABPagina(frm); }
+    explicit Hoofdvenster(core::TDMAlg &alg) { deliverynotes::installeerEABPagina(frm, alg); }
     deliverynotes::TfrmEABPagina &pagina() { return *frm.findChild<deliverynotes::TfrmEABPagina *>(); }
     app::TfrmMain frm;
 };
