@@ -5,7 +5,7 @@
 #include "core/forms/frmsplash.h"
 #include "core/forms/frmupdatecheck.h"
 #include "core/forms/frmupgrade.h"
-#include "core/installatie.h"
+#include "core/forms/installatie.h"
 #include "core/mailinstellingen.h"
 #include "deliverynotes/briefnummerbeheer.h"
 #include "deliverynotes/installatie.h"
@@ -78,7 +78,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     QApplication::processEvents();
 
     auto p = std::make_unique<Programma>();
-    p->logging = std::make_unique<core::TDMCodesite>(core::ProgrammaMap);
+    p->logging = std::make_unique<core::TDMCodesite>(core::ProgrammaMap, platform::dialogs());
 
     QString fout;
     if (!platform::prepareFirebirdRoot(platform::defaultFirebirdRoot(), &fout)) {
@@ -102,7 +102,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
 
     p->dmAlg = std::make_unique<core::TDMAlg>();
     core::UpdateInVenster updatevenster;
-    maakModule([&] { p->dmAlg->DataModuleCreate(updatevenster); });
+    maakModule([&] { p->dmAlg->DataModuleCreate(updatevenster, platform::dialogs()); });
     p->dmQx2Floriday = std::make_unique<core::TDM_QX2Floriday>();
     p->dmOrders = std::make_unique<orders::TDM_ORDERS>();
     p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>();

@@ -50,11 +50,11 @@ TDMAlg::TDMAlg()
 {
 }
 
-void TDMAlg::DataModuleCreate(Updatevenster &venster)
+void TDMAlg::DataModuleCreate(Updatevenster &venster, platform::Dialogs &dialogs)
 {
     LeesProgrammaVersie();
     try {
-        UpdateCheck(venster);
+        UpdateCheck(venster, dialogs);
     } catch (const std::exception &fout) {
         // A missing or unreadable version file never stops the start; the
         // check is tried again at the next start.
@@ -69,12 +69,12 @@ void TDMAlg::DataModuleCreate(Updatevenster &venster)
     VulEigenKwekernummers();
 }
 
-void TDMAlg::UpdateCheck(Updatevenster &venster)
+void TDMAlg::UpdateCheck(Updatevenster &venster, platform::Dialogs &dialogs)
 {
     ControleerOpUpdate(Update,
                        {DM->cdsAlginst->fieldByName(QStringLiteral("CHECK_VERSIE")).asInteger(),
                         {VersieMajor, VersieMinor, VersieRelease, VersieBuild}},
-                       venster);
+                       venster, dialogs);
 }
 
 QString TDMAlg::Get_Versie()

@@ -14,6 +14,7 @@
 
 namespace platform {
 class Dataset;
+class Dialogs;
 }
 
 namespace core {
@@ -41,10 +42,11 @@ public:
     TDMAlg(const TDMAlg &) = delete;
     TDMAlg &operator=(const TDMAlg &) = delete;
 
-    // Reads the version, checks for a newer one (announced in `venster`),
-    // makes the program folder the current directory and opens (or refreshes)
-    // the grower rows and the grower's own numbers.
-    void DataModuleCreate(Updatevenster &venster);
+    // Reads the version, checks for a newer one (announced in `venster`, a
+    // missing connection told through `dialogs`), makes the program folder
+    // the current directory and opens (or refreshes) the grower rows and the
+    // grower's own numbers.
+    void DataModuleCreate(Updatevenster &venster, platform::Dialogs &dialogs);
 
     // "5.2.0.191". The running program's, so no instance is needed.
     static QString Get_Versie();
@@ -61,9 +63,9 @@ public:
     void VulEigenKwekernummers();
 
     // Asks the maker's server whether a newer version exists (CHECK_VERSIE
-    // chooses the server, or none) and announces one in `venster`; errors
-    // reach the caller.
-    void UpdateCheck(Updatevenster &venster);
+    // chooses the server, or none) and announces one in `venster`; a missing
+    // connection is told through `dialogs`, other errors reach the caller.
+    void UpdateCheck(Updatevenster &venster, platform::Dialogs &dialogs);
     // What the last update check read: LaatsteVersie, LaatsteVersieDatum.
     UpdateResultaat Update;
 

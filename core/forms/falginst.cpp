@@ -118,7 +118,7 @@ TFAlgInst::TFAlgInst(TDMAlg &alg, QWidget *eigenaar, Beeldbankvensters *beeldban
         cbVervoerders[v][1]->setChecked(vervoerders.stapel);
         cbVervoerders[v][2]->setChecked(vervoerders.geen);
     }
-    const BeeldbankVelden bb = BeeldbankAccountsOpenen(*DM);
+    const BeeldbankVelden bb = BeeldbankAccountsOpenen(*DM, platform::dialogs());
     edBBEan1->setText(bb.ean1);
     edBBLogin1->setText(bb.login1);
     edBBWachtwoord1->setText(bb.wachtwoord1);
@@ -558,8 +558,10 @@ void TFAlgInst::OKClick()
         DM->SetFieldValue(DM->cdsAlginst->fieldByName(QString::fromLatin1(kVervoerderVelden[v])),
                           LetterUitVervoerders(vervoerders), true);
     }
-    BeeldbankAccountsBewaren(*DM, {edBBEan1->text(), edBBLogin1->text(), edBBWachtwoord1->text(), edBBEan2->text(),
-                                   edBBWachtwoord2->text()});
+    BeeldbankAccountsBewaren(*DM,
+                             {edBBEan1->text(), edBBLogin1->text(), edBBWachtwoord1->text(), edBBEan2->text(),
+                              edBBWachtwoord2->text()},
+                             platform::dialogs());
     ZetNogmaalsKopieAdres(edNogmaalsKopie->text());
     accept();
 }

@@ -137,7 +137,7 @@ void TFMail::BijlagenZoeken()
         mappen.gelezenOrders = DM->Get_MapGelezenOrders();
     if (keuze.responses)
         mappen.orderResponses = DM->Get_MapOrderResponse();
-    lbBestanden->addItems(SupportBijlagen(mappen, keuze, dtVanaf->date(), dtTotEnMet->date()));
+    lbBestanden->addItems(SupportBijlagen(mappen, keuze, dtVanaf->date(), dtTotEnMet->date(), platform::dialogs()));
     edAantal->setText(QString::number(lbBestanden->count()));
 }
 

@@ -220,7 +220,7 @@ void TfrmNAWBeheer::accountsVullen()
 
 void TfrmNAWBeheer::ResetClick()
 {
-    NAWResetten(*DM, m_alg);
+    NAWResetten(*DM, m_alg, platform::dialogs());
 }
 
 } // namespace core

@@ -7,6 +7,7 @@
 #include "core/forms/frmupdatecheck.h"
 #include "core/programmaversie.h"
 #include "platform/actiebewaking.h"
+#include "platform/dialogs.h"
 #include "platform/firebird.h"
 
 #include <QCoreApplication>
@@ -101,7 +102,7 @@ void TMijnInfo::toonLaatsteVersie()
 void TMijnInfo::LaatsteVersieDblClick()
 {
     UpdateInVenster venster;
-    m_alg.UpdateCheck(venster);
+    m_alg.UpdateCheck(venster, platform::dialogs());
     toonLaatsteVersie();
 }
 

@@ -7,7 +7,7 @@
 #include "core/datafolders.h"
 #include "core/dmalg.h"
 #include "core/forms/falginst.h"
-#include "core/installatie.h"
+#include "core/forms/installatie.h"
 #include "core/verzendverslag.h"
 #include "deliverynotes/berichtenverzenden.h"
 #include "deliverynotes/forms/eabpagina.h"

@@ -6,8 +6,8 @@
 
 #include "core/dm.h"
 #include "core/dmalg.h"
-#include "core/installatie.h"
 #include "core/forms/frmopschonen.h"
+#include "core/forms/installatie.h"
 #include "core/programmaversie.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/eabpagina.h"

@@ -3,7 +3,7 @@
 #include "core/dmalg.h"
 #include "core/forms/frmlayouteditor.h"
 #include "core/forms/frmsql.h"
-#include "core/installatie.h"
+#include "core/forms/installatie.h"
 #include "platform/actiebewaking.h"
 #include "platform/datasetmodel.h"
 #include "platform/reportlayout.h"

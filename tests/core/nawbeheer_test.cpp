@@ -43,7 +43,7 @@ TEST(NAWBeheer, ResetMakesOneRowPerGrowerNumberFromTheSettings)
     TDMAlg alg;
     alg.VulEigenKwekernummers();
     fx.dialogs.answerYes().answerYes().answerYes();
-    EXPECT_TRUE(NAWResetten(fx.dm, alg));
+    EXPECT_TRUE(NAWResetten(fx.dm, alg, fx.dialogs));
     EXPECT_EQ(fx.kolom(QStringLiteral("select KWEKER || '/' || VEILINGCODE || '/' || NAAM || '/' || PLAATS || '/' || TEL1 "
                                       "from NAW order by KWEKER")),
               (QStringList{QStringLiteral("77/06/Kwekerij de Tulp/Lisse/0252-123456"),
@@ -61,7 +61,7 @@ TEST(NAWBeheer, ResetStopsAtEveryNo)
         for (int i = 0; i < nee; ++i)
             fx.dialogs.answerYes();
         fx.dialogs.answerNo();
-        EXPECT_FALSE(NAWResetten(fx.dm, alg));
+        EXPECT_FALSE(NAWResetten(fx.dm, alg, fx.dialogs));
         // The table keeps its rows, none doubled.
         EXPECT_EQ(fx.kolom(QStringLiteral("select NAAM from NAW order by NUMMER")),
                   (QStringList{QStringLiteral("Oud"), QStringLiteral("Oud")}))
@@ -162,7 +162,7 @@ TEST(NAWBeheer, ResetOnAnEmptyTableSaysHowToAddAGrower)
 {
     testsupport::TestDM fx;
     TDMAlg alg;
-    EXPECT_FALSE(NAWResetten(fx.dm, alg));
+    EXPECT_FALSE(NAWResetten(fx.dm, alg, fx.dialogs));
     ASSERT_EQ(fx.dialogs.texts().size(), 1);
     EXPECT_TRUE(fx.dialogs.texts().first().startsWith(QStringLiteral("Er zijn nog geen kwekernummers")));
 }
@@ -182,12 +182,12 @@ TEST(MapKeuze, OkOnANewFolderAsksAndCreatesIt)
     QTemporaryDir basis;
     const QString nieuw = basis.filePath(QStringLiteral("a/b/c"));
     dialogs.answerNo();
-    EXPECT_EQ(MapBevestigen(nieuw), MapBevestiging::Geannuleerd);
+    EXPECT_EQ(MapBevestigen(nieuw, dialogs), MapBevestiging::Geannuleerd);
     EXPECT_FALSE(QDir(nieuw).exists());
     dialogs.answerYes();
-    EXPECT_EQ(MapBevestigen(nieuw), MapBevestiging::Ok);
+    EXPECT_EQ(MapBevestigen(nieuw, dialogs), MapBevestiging::Ok);
     EXPECT_TRUE(QDir(nieuw).exists());
-    EXPECT_EQ(MapBevestigen(nieuw), MapBevestiging::Ok);
+    EXPECT_EQ(MapBevestigen(nieuw, dialogs), MapBevestiging::Ok);
     EXPECT_EQ(dialogs.texts().size(), 2);
 }
 

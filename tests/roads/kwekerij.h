@@ -7,7 +7,7 @@
 #include "core/afdrukmodus.h"
 #include "core/datafolders.h"
 #include "core/dmalg.h"
-#include "core/installatie.h"
+#include "core/forms/installatie.h"
 #include "deliverynotes/installatie.h"
 #include "messaging/installatie.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"

@@ -1,4 +1,4 @@
-#include "core/installatie.h"
+#include "core/forms/installatie.h"
 
 #include "core/dm.h"
 #include "core/forms/falginst.h"
