@@ -5,7 +5,7 @@
 #include "core/forms/frmsplash.h"
 #include "core/forms/frmupdatecheck.h"
 #include "core/forms/frmupgrade.h"
-#include "core/installatie.h"
+#include "core/forms/installatie.h"
 #include "core/mailinstellingen.h"
 #include "deliverynotes/briefnummerbeheer.h"
 #include "deliverynotes/installatie.h"
@@ -79,7 +79,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     QApplication::processEvents();
 
     auto p = std::make_unique<Programma>();
-    p->logging = std::make_unique<core::TDMCodesite>(core::ProgrammaMap);
+    p->logging = std::make_unique<core::TDMCodesite>(core::ProgrammaMap, platform::dialogs());
 
     QString fout;
     if (!platform::prepareFirebirdRoot(platform::defaultFirebirdRoot(), &fout)) {
@@ -103,9 +103,8 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
 
     p->dmAlg = std::make_unique<core::TDMAlg>();
     core::UpdateInVenster updatevenster;
-    maakModule([&] { p->dmAlg->DataModuleCreate(updatevenster); });
+    maakModule([&] { p->dmAlg->DataModuleCreate(updatevenster, platform::dialogs()); });
     p->dmQx2Floriday = std::make_unique<core::TDM_QX2Floriday>();
-    p->dmCdsIndex = std::make_unique<core::TdmCdsIndex>();
     p->dmOrders = std::make_unique<orders::TDM_ORDERS>();
     p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>(*p->dmOrders);
     masterdata::KoppelProduktAanVBN(*p->dm, platform::dialogs());
@@ -116,10 +115,10 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     // The main window takes over the splash when it is first shown; each
     // subsystem then installs what it adds to it.
     p->frmMain = std::make_unique<TfrmMain>(splash);
-    core::installeer(*p->frmMain);
+    core::installeer(*p->frmMain, *p->dmAlg);
     masterdata::installeer(*p->frmMain);
     messaging::installeer(*p->frmMain, *p->dmEab);
-    deliverynotes::installeer(*p->frmMain, *p->dmEab);
+    deliverynotes::installeer(*p->frmMain, *p->dmEab, *p->dmAlg);
     orders::installeer(*p->frmMain, {*p->dmOrders, *p->dmOrderRespons, *p->dmEkt, *p->dmEab});
     imagebank::installeer(*p->frmMain, *p->dmEab);
     // The send run ends with the letter-number refill, after every message went.

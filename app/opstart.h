@@ -6,7 +6,6 @@
 // until the program ends and is freed in the reverse order.
 #include "app/shell/frmmain.h"
 #include "core/dmalg.h"
-#include "core/dmcdsindex.h"
 #include "core/dmcodesite.h"
 #include "core/dmqx2floriday.h"
 #include "deliverynotes/dmeab.h"
@@ -34,7 +33,6 @@ struct Programma {
     std::unique_ptr<core::TDM> dm;
     std::unique_ptr<core::TDMAlg> dmAlg;
     std::unique_ptr<core::TDM_QX2Floriday> dmQx2Floriday;
-    std::unique_ptr<core::TdmCdsIndex> dmCdsIndex;
     std::unique_ptr<orders::TDM_ORDERS> dmOrders;
     std::unique_ptr<orders::TDM_OrderRespons> dmOrderRespons;
     std::unique_ptr<deliverynotes::TDM_EAB> dmEab;

@@ -116,24 +116,24 @@ QString PlantionStandaardWachtwoord()
     return installatieWaarde(QStringLiteral("Beeldbank/PlantionWachtwoord"));
 }
 
-BeeldbankVelden BeeldbankAccountsOpenen(TDM &dm)
+BeeldbankVelden BeeldbankAccountsOpenen(TDM &dm, platform::Dialogs &dialogs)
 {
     platform::Dataset *acc = dm.cdsBBAccounts;
     const auto zoek = [acc](int nummer) { return acc->locate(QStringLiteral("NUMMER"), nummer); };
     const auto isFloraHolland = [acc] { return veld(acc, "BEELDBANK").trimmed() == QStringLiteral("F"); };
 
     if (!zoek(1) || !isFloraHolland()) {
-        platform::dialogs().warning((zoek(1) ? QStringLiteral("De configuratie van de Beelbank-accounts is niet correct.")
-                                             : QStringLiteral("De configuratie van de Beelbank-accounts is niet volledig."))
-                                    + kHerstelEinde);
+        dialogs.warning((zoek(1) ? QStringLiteral("De configuratie van de Beelbank-accounts is niet correct.")
+                                 : QStringLiteral("De configuratie van de Beelbank-accounts is niet volledig."))
+                        + kHerstelEinde);
         dm.BeeldbankAccountsResetten();
     }
     BeeldbankVelden velden;
     if (!zoek(1)) {
-        platform::dialogs().warning(QStringLiteral("Fout bij herstellen van Beeldbank-accounts. Controleer de Beeldbank-accounts.."));
+        dialogs.warning(QStringLiteral("Fout bij herstellen van Beeldbank-accounts. Controleer de Beeldbank-accounts.."));
     } else {
         if (!isFloraHolland())
-            platform::dialogs().warning(QStringLiteral("Fout bij configureren van Beeldbank-accounts. Controleer de Beeldbank-accounts.."));
+            dialogs.warning(QStringLiteral("Fout bij configureren van Beeldbank-accounts. Controleer de Beeldbank-accounts.."));
         velden.ean1 = veld(acc, "EAN");
         velden.login1 = veld(acc, "LOGIN");
         velden.wachtwoord1 = veld(acc, "WACHTWOORD");
@@ -159,7 +159,7 @@ BeeldbankVelden BeeldbankAccountsOpenen(TDM &dm)
     return velden;
 }
 
-void BeeldbankAccountsBewaren(TDM &dm, const BeeldbankVelden &velden)
+void BeeldbankAccountsBewaren(TDM &dm, const BeeldbankVelden &velden, platform::Dialogs &dialogs)
 {
     platform::Dataset *acc = dm.cdsBBAccounts;
     if (acc->locate(QStringLiteral("NUMMER"), 1)) {
@@ -170,10 +170,10 @@ void BeeldbankAccountsBewaren(TDM &dm, const BeeldbankVelden &velden)
         acc->fieldByName(QStringLiteral("BEELDBANK")).setValue(QStringLiteral("F"));
         acc->post();
     } else {
-        platform::dialogs().warning(QStringLiteral("Fout bij bewaren van FloraHolland Beeldbank-account. Controleer de gegevens"));
+        dialogs.warning(QStringLiteral("Fout bij bewaren van FloraHolland Beeldbank-account. Controleer de gegevens"));
     }
     if (!acc->locate(QStringLiteral("NUMMER"), 2)) {
-        platform::dialogs().warning(QStringLiteral("Fout bij bewaren van Plantion Beeldbank account. Controleer de gegevens"));
+        dialogs.warning(QStringLiteral("Fout bij bewaren van Plantion Beeldbank account. Controleer de gegevens"));
         return;
     }
     acc->edit();

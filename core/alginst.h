@@ -9,6 +9,10 @@
 
 #include <utility>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace core {
 
 class TDM;
@@ -68,9 +72,9 @@ struct BeeldbankVelden {
 };
 // Checks and repairs the accounts as the form opens (account 1 the
 // FloraHolland bank "F", account 2 the Plantion bank "P", made when missing)
-// and returns their fields.
-BeeldbankVelden BeeldbankAccountsOpenen(TDM &dm);
+// and returns their fields; what was wrong is told through `dialogs`.
+BeeldbankVelden BeeldbankAccountsOpenen(TDM &dm, platform::Dialogs &dialogs);
 // Stores the fields; an empty Plantion password stores the default.
-void BeeldbankAccountsBewaren(TDM &dm, const BeeldbankVelden &velden);
+void BeeldbankAccountsBewaren(TDM &dm, const BeeldbankVelden &velden, platform::Dialogs &dialogs);
 
 } // namespace core

@@ -10,10 +10,11 @@
 
 namespace core {
 
-void BestandenInMapOpDatum(QStringList &lijst, const QString &map, const QDate &van, const QDate &tot)
+void BestandenInMapOpDatum(QStringList &lijst, const QString &map, const QDate &van, const QDate &tot,
+                           platform::Dialogs &dialogs)
 {
     if (map.isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("lokatie niet bekend. Zie algemene instellingen, lokaties"));
+        dialogs.showMessage(QStringLiteral("lokatie niet bekend. Zie algemene instellingen, lokaties"));
         platform::abortSilently();
     }
     lijst.clear();

@@ -5,12 +5,18 @@
 #include <QString>
 #include <QStringList>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace core {
 
 // Clears `lijst` and fills it with the full paths of the files in `map` (not
 // its sub-folders) whose last-write day, local time, lies from `van` through
 // `tot`, in name order. An empty folder name says "lokatie niet bekend. Zie
-// algemene instellingen, lokaties" and aborts the action silently.
-void BestandenInMapOpDatum(QStringList &lijst, const QString &map, const QDate &van, const QDate &tot);
+// algemene instellingen, lokaties" through `dialogs` and aborts the action
+// silently.
+void BestandenInMapOpDatum(QStringList &lijst, const QString &map, const QDate &van, const QDate &tot,
+                           platform::Dialogs &dialogs);
 
 } // namespace core

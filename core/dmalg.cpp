@@ -19,8 +19,6 @@ quint16 VersieMinor = 0;
 quint16 VersieRelease = 0;
 quint16 VersieBuild = 0;
 
-TDMAlg *DMAlg = nullptr;
-
 namespace {
 
 // The auction of a grower row's VEILINGCODE, the reverse of
@@ -50,20 +48,13 @@ void LeesProgrammaVersie()
 TDMAlg::TDMAlg()
     : DSALgInst(DM->cdsAlginst)
 {
-    DMAlg = this;
 }
 
-TDMAlg::~TDMAlg()
-{
-    if (DMAlg == this)
-        DMAlg = nullptr;
-}
-
-void TDMAlg::DataModuleCreate(Updatevenster &venster)
+void TDMAlg::DataModuleCreate(Updatevenster &venster, platform::Dialogs &dialogs)
 {
     LeesProgrammaVersie();
     try {
-        UpdateCheck(venster);
+        UpdateCheck(venster, dialogs);
     } catch (const std::exception &fout) {
         // A missing or unreadable version file never stops the start; the
         // check is tried again at the next start.
@@ -78,12 +69,12 @@ void TDMAlg::DataModuleCreate(Updatevenster &venster)
     VulEigenKwekernummers();
 }
 
-void TDMAlg::UpdateCheck(Updatevenster &venster)
+void TDMAlg::UpdateCheck(Updatevenster &venster, platform::Dialogs &dialogs)
 {
     ControleerOpUpdate(Update,
                        {DM->cdsAlginst->fieldByName(QStringLiteral("CHECK_VERSIE")).asInteger(),
                         {VersieMajor, VersieMinor, VersieRelease, VersieBuild}},
-                       venster);
+                       venster, dialogs);
 }
 
 QString TDMAlg::Get_Versie()

@@ -14,6 +14,7 @@
 
 namespace platform {
 class Dataset;
+class Dialogs;
 }
 
 namespace core {
@@ -38,19 +39,19 @@ class TDMAlg {
 public:
     // Needs the central data module (DM) to exist.
     TDMAlg();
-    ~TDMAlg();
     TDMAlg(const TDMAlg &) = delete;
     TDMAlg &operator=(const TDMAlg &) = delete;
 
-    // Reads the version, checks for a newer one (announced in `venster`),
-    // makes the program folder the current directory and opens (or refreshes)
-    // the grower rows and the grower's own numbers.
-    void DataModuleCreate(Updatevenster &venster);
+    // Reads the version, checks for a newer one (announced in `venster`, a
+    // missing connection told through `dialogs`), makes the program folder
+    // the current directory and opens (or refreshes) the grower rows and the
+    // grower's own numbers.
+    void DataModuleCreate(Updatevenster &venster, platform::Dialogs &dialogs);
 
-    // "5.2.0.191".
-    QString Get_Versie();
+    // "5.2.0.191". The running program's, so no instance is needed.
+    static QString Get_Versie();
     // "QXP" + the build number: QXP191.
-    QString Get_ProgrammaID();
+    static QString Get_ProgrammaID();
     // NUMMER of the first grower row with this grower number (as text) and the
     // auction's NAW code; 0 when there is none. The grower rows' cursor stays
     // on the row found (or at their end).
@@ -62,9 +63,9 @@ public:
     void VulEigenKwekernummers();
 
     // Asks the maker's server whether a newer version exists (CHECK_VERSIE
-    // chooses the server, or none) and announces one in `venster`; errors
-    // reach the caller.
-    void UpdateCheck(Updatevenster &venster);
+    // chooses the server, or none) and announces one in `venster`; a missing
+    // connection is told through `dialogs`, other errors reach the caller.
+    void UpdateCheck(Updatevenster &venster, platform::Dialogs &dialogs);
     // What the last update check read: LaatsteVersie, LaatsteVersieDatum.
     UpdateResultaat Update;
 
@@ -72,8 +73,5 @@ public:
     platform::Dataset *DSALgInst;
     QList<EigenKwekernummer> EigenKwekernummers;
 };
-
-// The one instance, set by its constructor.
-extern TDMAlg *DMAlg;
 
 } // namespace core

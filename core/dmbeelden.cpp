@@ -8,6 +8,8 @@
 #include "platform/transactions.h"
 #include "platform/logging.h"
 
+#include <QSqlError>
+
 namespace core {
 
 using platform::Dataset;
@@ -279,8 +281,11 @@ void TDM::BeeldbankAccountsResetten()
     try {
         platform::TransactionScope transactie(conQX);
         accountsOpnieuwAanmaken();
+        // The grower asked for the reset: a refused commit reaches him with
+        // the database's reason, also at start-up.
         if (!transactie.commit())
-            platform::abortSilently(QStringLiteral("Beeldbankaccounts RESET niet opgeslagen"));
+            throw platform::SqlFout(QStringLiteral("Beeldbankaccounts RESET niet opgeslagen: ")
+                                    + sqlConn().lastError().databaseText());
     } catch (...) {
         Log::error(LogChannel::ImageBank, QStringLiteral("Beeldbankaccounts RESET teruggedraaid"));
         cdsAlginst->cancelUpdates();

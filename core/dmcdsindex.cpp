@@ -12,8 +12,6 @@ using platform::IndexDef;
 using platform::Log;
 using platform::LogChannel;
 
-TdmCdsIndex *dmCdsIndex = nullptr;
-
 namespace {
 
 bool zelfdeNaam(const QString &a, const QString &b)
@@ -89,13 +87,15 @@ void gebruikIndex(Dataset &cds, const TIndex &index, bool loggen)
     cds.setIndexName(naam);
 }
 
-void sorteer(Dataset *cds, const QString &veldnaam, bool meldingen)
+// `dialogs` null: silent, without log lines.
+void sorteer(Dataset *cds, const QString &veldnaam, platform::Dialogs *dialogs)
 {
+    const bool meldingen = dialogs != nullptr;
     if (!cds)
         return;
     if (!isSorteerbaar(cds->findField(veldnaam))) {
         if (meldingen)
-            platform::dialogs().showMessage(QStringLiteral("Sorteren op dit veld is niet mogelijk(") + veldnaam + QLatin1Char(')'));
+            dialogs->showMessage(QStringLiteral("Sorteren op dit veld is niet mogelijk(") + veldnaam + QLatin1Char(')'));
         return;
     }
     const std::optional<TIndex> index = NieuweIndex(*cds, veldnaam);
@@ -195,25 +195,14 @@ void Set_MyIndex(Dataset &cds, const TIndex &index)
     gebruikIndex(cds, index, false);
 }
 
-TdmCdsIndex::TdmCdsIndex()
+void TdmCdsIndex::SorteerOpKolom(Dataset *cds, const QString &veldnaam, platform::Dialogs &dialogs)
 {
-    dmCdsIndex = this;
-}
-
-TdmCdsIndex::~TdmCdsIndex()
-{
-    if (dmCdsIndex == this)
-        dmCdsIndex = nullptr;
-}
-
-void TdmCdsIndex::SorteerOpKolom(Dataset *cds, const QString &veldnaam)
-{
-    sorteer(cds, veldnaam, true);
+    sorteer(cds, veldnaam, &dialogs);
 }
 
 void TdmCdsIndex::SorteerStil(Dataset *cds, const QString &veldnaam)
 {
-    sorteer(cds, veldnaam, false);
+    sorteer(cds, veldnaam, nullptr);
 }
 
 } // namespace core

@@ -3,14 +3,18 @@
 // first of up to four sort keys (the keys in use move one place down), and
 // clicking the first key again flips its direction. Each combination becomes
 // a named index of the dataset, made once and reused for the rest of the
-// dataset's life. The module keeps no state of its own; it exists once for
-// the whole run (global `dmCdsIndex`), created at start-up.
+// dataset's life. The module keeps no state of its own, so nothing needs an
+// instance of it.
 #include "platform/dataset.h"
 
 #include <QString>
 
 #include <array>
 #include <optional>
+
+namespace platform {
+class Dialogs;
+}
 
 namespace core {
 
@@ -41,20 +45,14 @@ void Set_MyIndex(platform::Dataset &cds, const TIndex &index);
 
 class TdmCdsIndex {
 public:
-    TdmCdsIndex();
-    ~TdmCdsIndex();
-    TdmCdsIndex(const TdmCdsIndex &) = delete;
-    TdmCdsIndex &operator=(const TdmCdsIndex &) = delete;
+    TdmCdsIndex() = delete;
 
     // Click-to-sort with note and info lines on the general log channel; a
     // field that cannot be sorted on (missing, blob, memo, binary) gives
-    // "Sorteren op dit veld is niet mogelijk(<name>)".
-    void SorteerOpKolom(platform::Dataset *cds, const QString &veldnaam);
+    // "Sorteren op dit veld is niet mogelijk(<name>)" through `dialogs`.
+    static void SorteerOpKolom(platform::Dataset *cds, const QString &veldnaam, platform::Dialogs &dialogs);
     // The same without log lines, silent for such fields.
     static void SorteerStil(platform::Dataset *cds, const QString &veldnaam);
 };
-
-// The one instance, set by its constructor.
-extern TdmCdsIndex *dmCdsIndex;
 
 } // namespace core

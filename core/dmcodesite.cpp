@@ -47,7 +47,7 @@ QString TDMCodesite::standaardReserveMap()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Log/");
 }
 
-TDMCodesite::TDMCodesite(const QString &programmaMap, const QString &reserveMap)
+TDMCodesite::TDMCodesite(const QString &programmaMap, platform::Dialogs &dialogs, const QString &reserveMap)
 {
     const QString eigen = programmaMap + QStringLiteral("Log/");
     if (beschrijfbaar(eigen))
@@ -58,9 +58,9 @@ TDMCodesite::TDMCodesite(const QString &programmaMap, const QString &reserveMap)
     if (!m_logMap.isEmpty())
         RuimOudeLogsOp(m_logMap, QDate::currentDate());
     if (m_logMap.isEmpty())
-        platform::dialogs().warning(QStringLiteral("Er kan geen logboek worden bijgehouden: de mappen %1 en %2 "
-                                                   "kunnen niet worden beschreven.")
-                                        .arg(QDir::toNativeSeparators(eigen), QDir::toNativeSeparators(reserveMap)));
+        dialogs.warning(QStringLiteral("Er kan geen logboek worden bijgehouden: de mappen %1 en %2 "
+                                       "kunnen niet worden beschreven.")
+                            .arg(QDir::toNativeSeparators(eigen), QDir::toNativeSeparators(reserveMap)));
 }
 
 } // namespace core

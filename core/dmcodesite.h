@@ -4,6 +4,10 @@
 #include <QDate>
 #include <QString>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace core {
 
 // How long the daily log files are kept.
@@ -17,9 +21,9 @@ class TDMCodesite {
 public:
     // Logs go to <program folder>Log/, or to the user's own data folder when
     // the program folder cannot be written. When neither can be written the
-    // program runs without a log and says so once. Daily files older than
-    // kLogBewaarDagen days are removed.
-    explicit TDMCodesite(const QString &programmaMap, const QString &reserveMap = standaardReserveMap());
+    // program runs without a log and says so once through `dialogs`. Daily
+    // files older than kLogBewaarDagen days are removed.
+    TDMCodesite(const QString &programmaMap, platform::Dialogs &dialogs, const QString &reserveMap = standaardReserveMap());
     QString logMap() const { return m_logMap; } // empty: no log
 
     static QString standaardReserveMap();

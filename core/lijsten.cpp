@@ -117,10 +117,11 @@ void naarZichtbareRij(Dataset &ds)
 
 } // namespace
 
-bool VerwijderRijen(Dataset &ds, const QList<int> &rijen, const QString &sleutelVeld, const QString &indexVelden)
+bool VerwijderRijen(Dataset &ds, const QList<int> &rijen, const QString &sleutelVeld, const QString &indexVelden,
+                    platform::Dialogs &dialogs)
 {
-    if (!platform::dialogs().confirm(QStringLiteral("Alle geselecteerde rijen (%1) worden verwijderd").arg(rijen.size())
-                                     + QStringLiteral("\rWeet u dat zeker ? ")))
+    if (!dialogs.confirm(QStringLiteral("Alle geselecteerde rijen (%1) worden verwijderd").arg(rijen.size())
+                         + QStringLiteral("\rWeet u dat zeker ? ")))
         return false;
     bool verwijderd = false;
     if (!rijen.isEmpty()) {

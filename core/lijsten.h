@@ -10,15 +10,20 @@
 #include <QList>
 #include <QString>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace core {
 
-// Asks "Alle geselecteerde rijen (n) worden verwijderd\rWeet u dat zeker ? ".
+// Asks "Alle geselecteerde rijen (n) worden verwijderd\rWeet u dat zeker ? "
+// through `dialogs`.
 // On Ja, deletes the rows, refreshes the dataset, moves to the row nearest
 // (in key order) to the key the current row had, and sorts the dataset on
 // `indexVelden`; true when rows were deleted. After Ja the product list is
 // refreshed as well.
-bool VerwijderRijen(platform::Dataset &ds, const QList<int> &rijen, const QString &sleutelVeld,
-                    const QString &indexVelden);
+bool VerwijderRijen(platform::Dataset &ds, const QList<int> &rijen, const QString &sleutelVeld, const QString &indexVelden,
+                    platform::Dialogs &dialogs);
 
 // Mode 1 shows ("J" where NULL or "N"), mode 2 hides ("N" where NULL or "J")
 // the rows, or the current row when none are given; other values stay. Each

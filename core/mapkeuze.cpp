@@ -16,17 +16,17 @@ QString MapKeuzeStart(const QString &gevraagd, const QString &terugval)
     return QDir::rootPath();
 }
 
-MapBevestiging MapBevestigen(const QString &pad)
+MapBevestiging MapBevestigen(const QString &pad, platform::Dialogs &dialogs)
 {
     if (!pad.trimmed().isEmpty() && QFileInfo(pad).isDir())
         return MapBevestiging::Ok;
-    if (platform::dialogs().ask(QStringLiteral("Het opgegeven pad bestaat niet. Wilt u deze directory nu aanmaken ?"),
-                                platform::Buttons::YesNo, platform::DialogIcon::Confirmation)
+    if (dialogs.ask(QStringLiteral("Het opgegeven pad bestaat niet. Wilt u deze directory nu aanmaken ?"),
+                    platform::Buttons::YesNo, platform::DialogIcon::Confirmation)
         != platform::Answer::Yes)
         return MapBevestiging::Geannuleerd;
     if (!pad.trimmed().isEmpty() && QDir().mkpath(pad) && QFileInfo(pad).isDir())
         return MapBevestiging::Ok;
-    platform::dialogs().warning(QStringLiteral("Het opgegeven pad kan niet worden aangemaakt. Controleer de invoer."));
+    dialogs.warning(QStringLiteral("Het opgegeven pad kan niet worden aangemaakt. Controleer de invoer."));
     return MapBevestiging::BlijfOpen;
 }
 

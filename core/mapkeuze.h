@@ -3,6 +3,10 @@
 // folder that does not exist yet.
 #include <QString>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace core {
 
 // The first existing one of: the asked folder, the fallback (the process's
@@ -13,6 +17,6 @@ enum class MapBevestiging { Ok, Geannuleerd, BlijfOpen };
 // OK on `pad`: an existing folder is fine; otherwise the user is asked to
 // create it (with its missing parents). No cancels the choice; a folder
 // that cannot be made keeps the dialog open after a warning.
-MapBevestiging MapBevestigen(const QString &pad);
+MapBevestiging MapBevestigen(const QString &pad, platform::Dialogs &dialogs);
 
 } // namespace core

@@ -64,9 +64,8 @@ void NAWTitels(platform::Dataset &naw)
             veld->setVisible(false);
 }
 
-bool NAWResetten(TDM &dm, TDMAlg &alg)
+bool NAWResetten(TDM &dm, TDMAlg &alg, platform::Dialogs &d)
 {
-    platform::Dialogs &d = platform::dialogs();
     // The grower numbers are those of the rows themselves, also the ones added
     // since the start; without any the reset would only empty the table.
     alg.VulEigenKwekernummers();

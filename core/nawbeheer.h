@@ -9,6 +9,7 @@
 
 namespace platform {
 class Dataset;
+class Dialogs;
 }
 
 namespace core {
@@ -28,10 +29,11 @@ void NAWToevoegen(TDM &dm);
 // name (the stored value stays its code).
 void NAWTitels(platform::Dataset &naw);
 
-// After the user's two confirmations (and the one of emptying the table):
+// After the user's two confirmations through `dialogs` (and the one of
+// emptying the table):
 // one row per own grower number, then "De gegevens zijn vernieuwd". False
 // when the user stopped, the table was not emptied, or no grower number is
 // registered yet (the user hears how to add one).
-bool NAWResetten(TDM &dm, TDMAlg &alg);
+bool NAWResetten(TDM &dm, TDMAlg &alg, platform::Dialogs &dialogs);
 
 } // namespace core

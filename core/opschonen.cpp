@@ -70,11 +70,11 @@ QStringList DataOpschonen::Opdrachten(const Keuze &keuze, const Aantallen &aanta
     return sql;
 }
 
-bool DataOpschonen::Opschonen(const Keuze &keuze)
+bool DataOpschonen::Opschonen(const Keuze &keuze, platform::Dialogs &dialogs)
 {
     const Aantallen aantallen = AantallenTellen(keuze);
     if (aantallen.eab == 0 && aantallen.orders == 0) {
-        platform::dialogs().showMessage(QStringLiteral("Vink aan wat er verwijderd moet worden, of pas de datums aan."));
+        dialogs.showMessage(QStringLiteral("Vink aan wat er verwijderd moet worden, of pas de datums aan."));
         return false;
     }
     const QString einde = QStringLiteral(" Weet u het zeker ? (Gegevens worden definitief verwijderd (!)");
@@ -85,8 +85,7 @@ bool DataOpschonen::Opschonen(const Keuze &keuze)
         vraag = QStringLiteral("Er worden %1 Orders verwijderd.").arg(aantallen.orders);
     else
         vraag = QStringLiteral("Er worden %1 EAB's verwijderd.").arg(aantallen.eab);
-    if (platform::dialogs().ask(vraag + einde, platform::Buttons::YesNo, platform::DialogIcon::Warning)
-        != platform::Answer::Yes)
+    if (dialogs.ask(vraag + einde, platform::Buttons::YesNo, platform::DialogIcon::Warning) != platform::Answer::Yes)
         return false;
 
     int mislukt = 0;
@@ -98,10 +97,10 @@ bool DataOpschonen::Opschonen(const Keuze &keuze)
     if (aantallen.orders > 0)
         platform::Wijzigingen::meld(platform::Gegevens::Orders);
     if (mislukt > 0)
-        platform::dialogs().error(QStringLiteral("De gegevens zijn niet volledig opgeschoond: %1 opdracht(en) mislukt. "
-                                                 "De redenen staan in het logboek van dit venster.").arg(mislukt));
+        dialogs.error(QStringLiteral("De gegevens zijn niet volledig opgeschoond: %1 opdracht(en) mislukt. "
+                                     "De redenen staan in het logboek van dit venster.").arg(mislukt));
     else
-        platform::dialogs().showMessage(QStringLiteral("De gegevens zijn opgeschoond"));
+        dialogs.showMessage(QStringLiteral("De gegevens zijn opgeschoond"));
     TotalenTellen();
     return true;
 }

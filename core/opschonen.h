@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace core {
 
 class TDM;
@@ -40,9 +44,9 @@ public:
     // The statements of a clean-up, in the order they run.
     static QStringList Opdrachten(const Keuze &keuze, const Aantallen &aantallen);
 
-    // Asks, then deletes and tells; false when nothing was deleted (nothing
-    // chosen, or the answer No).
-    bool Opschonen(const Keuze &keuze);
+    // Asks, then deletes and tells, through `dialogs`; false when nothing was
+    // deleted (nothing chosen, or the answer No).
+    bool Opschonen(const Keuze &keuze, platform::Dialogs &dialogs);
 
     // Runs one statement and logs it on top; a failing statement is logged
     // as "ERROR: …" with the database's reason, the clean-up goes on, and

@@ -110,7 +110,8 @@ bool IsNieuwereVersie(const VersieBestand &server, const TFileVersie &eigen)
     return server.releaseDatum > eigenDatum || eigen.Build < server.build;
 }
 
-void ControleerOpUpdate(UpdateResultaat &resultaat, const UpdateCheckInvoer &invoer, Updatevenster &venster)
+void ControleerOpUpdate(UpdateResultaat &resultaat, const UpdateCheckInvoer &invoer, Updatevenster &venster,
+                        platform::Dialogs &dialogs)
 {
     const platform::LogScope scope(LogChannel::Ftp, "TDMAlg.UpdateCheck");
     resultaat = {};
@@ -129,7 +130,7 @@ void ControleerOpUpdate(UpdateResultaat &resultaat, const UpdateCheckInvoer &inv
 
     const FtpResultaat download = DownloadFtpBestand(*server, kopie);
     if (download.status == FtpStatus::GeenVerbinding) {
-        platform::dialogs().showMessage(kGeenVerbinding);
+        dialogs.showMessage(kGeenVerbinding);
         return;
     }
     if (download.status != FtpStatus::Gelukt)

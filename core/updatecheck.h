@@ -15,6 +15,10 @@
 #include <chrono>
 #include <stdexcept>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace core {
 
 // The check could not be completed: the server failed once connected, the
@@ -64,9 +68,10 @@ struct UpdateCheckInvoer {
 
 // The check. `resultaat` is reset first and holds what has been read when the
 // check ends, also when it throws. When no connection to the server can be
-// made the user is told so and the check ends normally; every other failure
-// throws UpdateCheckFout (logged first), which start-up swallows and the about
-// box shows. A newer version is announced in `venster`.
-void ControleerOpUpdate(UpdateResultaat &resultaat, const UpdateCheckInvoer &invoer, Updatevenster &venster);
+// made the user is told so through `dialogs` and the check ends normally;
+// every other failure throws UpdateCheckFout (logged first), which start-up
+// swallows and the about box shows. A newer version is announced in `venster`.
+void ControleerOpUpdate(UpdateResultaat &resultaat, const UpdateCheckInvoer &invoer, Updatevenster &venster,
+                        platform::Dialogs &dialogs);
 
 } // namespace core

@@ -302,7 +302,7 @@ bool TDM_EAB::MaakEKTBericht(int eab, const QDateTime &nu)
     invoer.instellingenGLN = alginst->fieldByName(QStringLiteral("EAN")).asString().trimmed();
     if (vestiging == core::TVestiging::vesRheinMaas && eab == HuidigeEAB())
         invoer.plantenpaspoort = GetPlantenpaspoortnummer();
-    invoer.programmaID = core::DMAlg ? core::DMAlg->Get_ProgrammaID() : QString();
+    invoer.programmaID = core::TDMAlg::Get_ProgrammaID();
     invoer.nu = nu;
     invoer.referentie = core::Get_UniekeReferentie(nu);
     invoer.volgendeTeller = [] { return core::DM->Get_VolgendeTeller(); };

@@ -35,9 +35,9 @@ private:
 // The delivery-note page with its letter-number item and the labels; the
 // send run's first step; the plant-passport window the product list opens
 // through the shell.
-void installeer(core::Shell &shell, TDM_EAB &eab)
+void installeer(core::Shell &shell, TDM_EAB &eab, core::TDMAlg &alg)
 {
-    TfrmEABPagina &pagina = installeerEABPagina(shell, eab);
+    TfrmEABPagina &pagina = installeerEABPagina(shell, eab, alg);
     // The send run's first step: the waiting notes and their clock transactions.
     shell.installeerVerzendstap([&eab](core::VerzendRonde &ronde) { VerzendWachtendeEABs(eab, ronde); });
     // The window lives as long as the page.

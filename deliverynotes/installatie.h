@@ -2,12 +2,14 @@
 // What the delivery-note subsystem adds to the main window.
 namespace core {
 class Shell;
+class TDMAlg;
 }
 
 namespace deliverynotes {
 
 class TDM_EAB;
 
-void installeer(core::Shell &shell, TDM_EAB &eab);
+// `alg` offers the grower's own numbers to the page and its windows.
+void installeer(core::Shell &shell, TDM_EAB &eab, core::TDMAlg &alg);
 
 } // namespace deliverynotes

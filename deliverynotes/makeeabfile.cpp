@@ -43,7 +43,7 @@ std::optional<deliverynotes::EabBericht> MakeEabFile(int nummer, bool a4, int be
             return std::nullopt;
         }
         const EabResultaat resultaat = ComposeEabMessage(
-            *notitie, {a4, QDateTime::currentDateTime(), core::DMAlg->Get_ProgrammaID(), [] { return core::DM->Get_VolgendeTeller(); }});
+            *notitie, {a4, QDateTime::currentDateTime(), core::TDMAlg::Get_ProgrammaID(), [] { return core::DM->Get_VolgendeTeller(); }});
         toon(resultaat);
         if (!resultaat.gelukt())
             return std::nullopt;

@@ -123,7 +123,7 @@ TfrmMain::~TfrmMain()
 
 void TfrmMain::ZetTitel()
 {
-    setWindowTitle(QStringLiteral("Tulvermark Pro ") + (DMAlg ? DMAlg->Get_Versie() : QString()));
+    setWindowTitle(QStringLiteral("Tulvermark Pro ") + TDMAlg::Get_Versie());
 }
 
 void TfrmMain::MailTimerInstellen()

@@ -32,8 +32,7 @@ namespace app {
 class TfrmMain : public QMainWindow, public core::Shell {
     Q_OBJECT
 public:
-    // Needs the central data module; the settings module (DMAlg) provides the
-    // grower numbers and the version. The splash, when given, is freed the
+    // Needs the central data module. The splash, when given, is freed the
     // first time the window shows.
     explicit TfrmMain(core::TfrmSplash *splash = nullptr, QWidget *parent = nullptr);
     ~TfrmMain() override;

@@ -66,8 +66,9 @@ QWidget *scrollbaar(QWidget *inhoud)
 
 } // namespace
 
-TFAlgInst::TFAlgInst(QWidget *eigenaar, Beeldbankvensters *beeldbank)
+TFAlgInst::TFAlgInst(TDMAlg &alg, QWidget *eigenaar, Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
+    , m_alg(alg)
     , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("FAlgInst"));
@@ -117,7 +118,7 @@ TFAlgInst::TFAlgInst(QWidget *eigenaar, Beeldbankvensters *beeldbank)
         cbVervoerders[v][1]->setChecked(vervoerders.stapel);
         cbVervoerders[v][2]->setChecked(vervoerders.geen);
     }
-    const BeeldbankVelden bb = BeeldbankAccountsOpenen(*DM);
+    const BeeldbankVelden bb = BeeldbankAccountsOpenen(*DM, platform::dialogs());
     edBBEan1->setText(bb.ean1);
     edBBLogin1->setText(bb.login1);
     edBBWachtwoord1->setText(bb.wachtwoord1);
@@ -199,7 +200,7 @@ QWidget *TFAlgInst::maakAlgemeen()
     nawForm->addRow(m_nawBeheer);
     connect(m_meerNaw, &QCheckBox::toggled, this, &TFAlgInst::zichtbaarheidBijwerken);
     bewaakt(m_nawBeheer, [this] {
-        TfrmNAWBeheer beheer(this, m_beeldbank);
+        TfrmNAWBeheer beheer(m_alg, this, m_beeldbank);
         beheer.exec();
     });
     layout->addWidget(naw, 0, 0, 2, 1);
@@ -397,7 +398,7 @@ QWidget *TFAlgInst::maakPrint()
     m_binder->bind(buffer, QStringLiteral("A4_BUFFER"));
     fhForm->addRow(QStringLiteral("Buffer"), buffer);
     QStringList kwekers;
-    for (const EigenKwekernummer &k : DMAlg ? DMAlg->EigenKwekernummers : QList<EigenKwekernummer>{})
+    for (const EigenKwekernummer &k : std::as_const(m_alg.EigenKwekernummers))
         kwekers << k.kwekernummer;
     keuze(fhForm, "FH_A4_KNR", QStringLiteral("Kwekernummer"), kwekers, true);
     // The access code of the auction's letter-number service: a secret, shown
@@ -557,8 +558,10 @@ void TFAlgInst::OKClick()
         DM->SetFieldValue(DM->cdsAlginst->fieldByName(QString::fromLatin1(kVervoerderVelden[v])),
                           LetterUitVervoerders(vervoerders), true);
     }
-    BeeldbankAccountsBewaren(*DM, {edBBEan1->text(), edBBLogin1->text(), edBBWachtwoord1->text(), edBBEan2->text(),
-                                   edBBWachtwoord2->text()});
+    BeeldbankAccountsBewaren(*DM,
+                             {edBBEan1->text(), edBBLogin1->text(), edBBWachtwoord1->text(), edBBEan2->text(),
+                              edBBWachtwoord2->text()},
+                             platform::dialogs());
     ZetNogmaalsKopieAdres(edNogmaalsKopie->text());
     accept();
 }

@@ -31,12 +31,14 @@ class DataBinder;
 namespace core {
 
 class Beeldbankvensters;
+class TDMAlg;
 
 class TFAlgInst : public QDialog {
     Q_OBJECT
 public:
-    // `beeldbank`: the image bank's windows, for the supplier administration it opens.
-    explicit TFAlgInst(QWidget *eigenaar = nullptr, Beeldbankvensters *beeldbank = nullptr);
+    // `alg` offers the grower's own numbers; `beeldbank`: the image bank's
+    // windows, for the supplier administration it opens.
+    explicit TFAlgInst(TDMAlg &alg, QWidget *eigenaar = nullptr, Beeldbankvensters *beeldbank = nullptr);
     ~TFAlgInst() override;
 
     void OKClick();
@@ -89,6 +91,7 @@ private:
                      bool bewerkbaar = false);
 
     platform::DataBinder *m_binder;
+    TDMAlg &m_alg;
     Beeldbankvensters *m_beeldbank;
     std::array<QList<QWidget *>, 4> m_veilingVelden;
     std::array<QList<QWidget *>, 2> m_mailVelden; // send, fetch

@@ -1,6 +1,7 @@
 #include "core/forms/fdirbox.h"
 
 #include "core/mapkeuze.h"
+#include "platform/dialogs.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -72,7 +73,7 @@ QString TfDirBox::map() const
 
 void TfDirBox::accept()
 {
-    switch (MapBevestigen(edMap->text())) {
+    switch (MapBevestigen(edMap->text(), platform::dialogs())) {
     case MapBevestiging::Ok:
         QDialog::accept();
         break;

@@ -36,8 +36,9 @@ QString veld(const char *naam)
 
 } // namespace
 
-TFMail::TFMail(QWidget *eigenaar)
+TFMail::TFMail(TDMAlg &alg, QWidget *eigenaar)
     : QDialog(eigenaar)
+    , m_alg(alg)
 {
     setObjectName(QStringLiteral("FMail"));
     setWindowTitle(QStringLiteral("Neem kontakt op met uw leverancier..."));
@@ -136,7 +137,7 @@ void TFMail::BijlagenZoeken()
         mappen.gelezenOrders = DM->Get_MapGelezenOrders();
     if (keuze.responses)
         mappen.orderResponses = DM->Get_MapOrderResponse();
-    lbBestanden->addItems(SupportBijlagen(mappen, keuze, dtVanaf->date(), dtTotEnMet->date()));
+    lbBestanden->addItems(SupportBijlagen(mappen, keuze, dtVanaf->date(), dtTotEnMet->date(), platform::dialogs()));
     edAantal->setText(QString::number(lbBestanden->count()));
 }
 
@@ -147,7 +148,7 @@ QStringList TFMail::BerichtTekst() const
     afzender.telefoon1 = veld("TELEFOON1");
     afzender.telefoon2 = veld("TELEFOON2");
     afzender.telefax = veld("TELEFAX");
-    afzender.kwekernummers = DMAlg->EigenKwekernummers;
+    afzender.kwekernummers = m_alg.EigenKwekernummers;
     afzender.versie = Get_VersieTekst();
     return SupportBerichtTekst(afzender, mmOpmerking->toPlainText().split(QLatin1Char('\n')));
 }
@@ -176,9 +177,9 @@ void TFMail::VerstuurClick()
     platform::dialogs().showMessage(QStringLiteral("Uw bericht is verzonden."));
 }
 
-void SupportMailMetLog(QWidget *eigenaar)
+void SupportMailMetLog(TDMAlg &alg, QWidget *eigenaar)
 {
-    TFMail mail(eigenaar);
+    TFMail mail(alg, eigenaar);
     mail.LogModus();
     mail.exec();
 }

@@ -12,10 +12,13 @@ class QPlainTextEdit;
 
 namespace core {
 
+class TDMAlg;
+
 class TFMail : public QDialog {
     Q_OBJECT
 public:
-    explicit TFMail(QWidget *eigenaar = nullptr);
+    // `alg` gives the grower's own numbers for the mail's text.
+    explicit TFMail(TDMAlg &alg, QWidget *eigenaar = nullptr);
 
     // The log mode of the letter-number window: the first box sends the
     // files of the program's "Log" folder instead of the sent notes.
@@ -37,11 +40,12 @@ public:
     QLineEdit *edAantal;
 
 private:
+    TDMAlg &m_alg;
     bool m_logModus = false;
 };
 
 // Opens the support mail in log mode, modally (the letter-number window's
 // "verzenden").
-void SupportMailMetLog(QWidget *eigenaar);
+void SupportMailMetLog(TDMAlg &alg, QWidget *eigenaar);
 
 } // namespace core

@@ -23,8 +23,9 @@
 
 namespace core {
 
-TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar, Beeldbankvensters *beeldbank)
+TfrmNAWBeheer::TfrmNAWBeheer(TDMAlg &alg, QWidget *eigenaar, Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
+    , m_alg(alg)
     , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("frmNAWBeheer"));
@@ -63,7 +64,7 @@ TfrmNAWBeheer::TfrmNAWBeheer(QWidget *eigenaar, Beeldbankvensters *beeldbank)
     };
 
     QStringList kwekers;
-    for (const EigenKwekernummer &k : DMAlg ? DMAlg->EigenKwekernummers : QList<EigenKwekernummer>{})
+    for (const EigenKwekernummer &k : std::as_const(m_alg.EigenKwekernummers))
         kwekers << QString::number(k.kwekernummer.toInt());
     cbKweker = keuze(links, "KWEKER", QStringLiteral("Kwekernummer"), kwekers, true);
     QStringList veilingen;
@@ -170,8 +171,7 @@ bool TfrmNAWBeheer::bewaren()
         if (DM->cdsNAW->editing()) {
             DM->cdsNAW->post();
             // A new or changed grower number is offered at once.
-            if (DMAlg)
-                DMAlg->VulEigenKwekernummers();
+            m_alg.VulEigenKwekernummers();
         }
         return true;
     } catch (const std::exception &fout) {
@@ -220,7 +220,7 @@ void TfrmNAWBeheer::accountsVullen()
 
 void TfrmNAWBeheer::ResetClick()
 {
-    NAWResetten(*DM, *DMAlg);
+    NAWResetten(*DM, m_alg, platform::dialogs());
 }
 
 } // namespace core

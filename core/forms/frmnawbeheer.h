@@ -13,13 +13,15 @@ class DataBinder;
 namespace core {
 
 class Beeldbankvensters;
+class TDMAlg;
 
 class TfrmNAWBeheer : public QDialog {
     Q_OBJECT
 public:
-    // `beeldbank`: the image bank's windows, for "..." beside the account
-    // choice; without them that button is off.
-    explicit TfrmNAWBeheer(QWidget *eigenaar = nullptr, Beeldbankvensters *beeldbank = nullptr);
+    // `alg` keeps the grower's own numbers current; `beeldbank`: the image
+    // bank's windows, for "..." beside the account choice; without them that
+    // button is off.
+    explicit TfrmNAWBeheer(TDMAlg &alg, QWidget *eigenaar = nullptr, Beeldbankvensters *beeldbank = nullptr);
 
     void done(int resultaat) override;
     void ResetClick();
@@ -34,6 +36,7 @@ private:
     // The account choice filled from the central account set.
     void accountsVullen();
 
+    TDMAlg &m_alg;
     Beeldbankvensters *m_beeldbank;
     platform::DataBinder *m_binder;
 };

@@ -2,6 +2,7 @@
 
 #include "core/dm.h"
 #include "platform/actiebewaking.h"
+#include "platform/dialogs.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -84,7 +85,7 @@ void TfrmOh_Opschonen::AantallenTellen()
 
 void TfrmOh_Opschonen::OpschonenClick()
 {
-    m_opschonen.Opschonen(keuze());
+    m_opschonen.Opschonen(keuze(), platform::dialogs());
     toonLog();
     AantallenTellen();
 }

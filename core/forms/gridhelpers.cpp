@@ -3,6 +3,7 @@
 
 #include "core/lijsten.h"
 #include "platform/datasetmodel.h"
+#include "platform/dialogs.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -73,7 +74,7 @@ bool VerwijderGeselecteerdeRecords(QTableView *grid, const QString &sleutelVeld,
     platform::Dataset *ds = datasetVan(grid);
     if (!ds)
         return false;
-    const bool verwijderd = VerwijderRijen(*ds, geselecteerdeRijen(grid), sleutelVeld, indexVelden);
+    const bool verwijderd = VerwijderRijen(*ds, geselecteerdeRijen(grid), sleutelVeld, indexVelden, platform::dialogs());
     if (verwijderd)
         grid->clearSelection();
     return verwijderd;

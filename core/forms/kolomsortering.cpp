@@ -3,6 +3,7 @@
 
 #include "core/dmcdsindex.h"
 #include "platform/datasetmodel.h"
+#include "platform/dialogs.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -16,8 +17,8 @@ void SorteerBijKolomklik(QTableView *grid)
     QObject::connect(koppen, &QHeaderView::sectionClicked, grid, [grid](int kolom) {
         const auto *model = qobject_cast<const platform::DatasetModel *>(grid->model());
         const platform::Field *veld = model ? model->fieldAt(kolom) : nullptr;
-        if (veld && dmCdsIndex)
-            dmCdsIndex->SorteerOpKolom(model->dataset(), veld->fieldName());
+        if (veld)
+            TdmCdsIndex::SorteerOpKolom(model->dataset(), veld->fieldName(), platform::dialogs());
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Lets the user sort a grid by clicking its column titles: each click goes to
-// the grid sort index (dmCdsIndex) with the column's field.
+// the grid sort index (TdmCdsIndex) with the column's field.
 class QTableView;
 
 namespace core {

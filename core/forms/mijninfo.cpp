@@ -7,6 +7,7 @@
 #include "core/forms/frmupdatecheck.h"
 #include "core/programmaversie.h"
 #include "platform/actiebewaking.h"
+#include "platform/dialogs.h"
 #include "platform/firebird.h"
 
 #include <QCoreApplication>
@@ -45,8 +46,9 @@ QString downloadpagina()
 
 } // namespace
 
-TMijnInfo::TMijnInfo(QWidget *eigenaar)
+TMijnInfo::TMijnInfo(TDMAlg &alg, QWidget *eigenaar)
     : QDialog(eigenaar)
+    , m_alg(alg)
 {
     setObjectName(QStringLiteral("MijnInfo"));
     setWindowTitle(QStringLiteral("Informatie"));
@@ -93,14 +95,14 @@ TMijnInfo::TMijnInfo(QWidget *eigenaar)
 
 void TMijnInfo::toonLaatsteVersie()
 {
-    lbLaatsteVersie->setText(DMAlg->Update.LaatsteVersie);
-    lbReleaseDatum->setText(QLocale().toString(DMAlg->Update.LaatsteVersieDatum, QLocale::ShortFormat));
+    lbLaatsteVersie->setText(m_alg.Update.LaatsteVersie);
+    lbReleaseDatum->setText(QLocale().toString(m_alg.Update.LaatsteVersieDatum, QLocale::ShortFormat));
 }
 
 void TMijnInfo::LaatsteVersieDblClick()
 {
     UpdateInVenster venster;
-    DMAlg->UpdateCheck(venster);
+    m_alg.UpdateCheck(venster, platform::dialogs());
     toonLaatsteVersie();
 }
 

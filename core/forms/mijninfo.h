@@ -8,10 +8,13 @@ class QPlainTextEdit;
 
 namespace core {
 
+class TDMAlg;
+
 class TMijnInfo : public QDialog {
     Q_OBJECT
 public:
-    explicit TMijnInfo(QWidget *eigenaar = nullptr);
+    // `alg` holds the newest version known and runs the update check.
+    explicit TMijnInfo(TDMAlg &alg, QWidget *eigenaar = nullptr);
 
     // Runs the update check and shows its outcome again.
     void LaatsteVersieDblClick();
@@ -27,6 +30,8 @@ protected:
 
 private:
     void toonLaatsteVersie();
+
+    TDMAlg &m_alg;
 };
 
 } // namespace core

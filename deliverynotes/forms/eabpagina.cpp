@@ -168,10 +168,11 @@ QWidget *labelMetCombo(const QString &paneel, const QString &label, QComboBox *c
 
 } // namespace
 
-TfrmEABPagina::TfrmEABPagina(core::Shell &shell, TDM_EAB &eab)
+TfrmEABPagina::TfrmEABPagina(core::Shell &shell, TDM_EAB &eab, core::TDMAlg &alg)
     : QWidget(shell.venster())
     , m_shell(shell)
     , m_eab(eab)
+    , m_alg(alg)
 {
     setObjectName(QStringLiteral("frmEABPagina"));
     auto *kolom = new QVBoxLayout(this);
@@ -205,15 +206,16 @@ TfrmEABPagina::TfrmEABPagina(core::Shell &shell, TDM_EAB &eab)
     m_opgebouwd = true;
 }
 
-TfrmEABPagina &installeerEABPagina(core::Shell &shell, TDM_EAB &eab)
+TfrmEABPagina &installeerEABPagina(core::Shell &shell, TDM_EAB &eab, core::TDMAlg &alg)
 {
-    auto *pagina = new TfrmEABPagina(shell, eab);
+    auto *pagina = new TfrmEABPagina(shell, eab, alg);
     shell.vulPagina(QStringLiteral("tsEAB"), pagina);
     shell.volgInstellingen([pagina] { pagina->InstellingenToepassen(); });
     shell.volgAfsluiten([pagina] { pagina->StatenBewaren(); });
     // The stock panel shows what the letter-number window left.
-    shell.menuActie(QStringLiteral("beheer.briefnummers"), [&shell, pagina] {
-        shell.ToonForm<TfrmBriefnummers>(core::DM->cdsBriefnummers);
+    shell.menuActie(QStringLiteral("beheer.briefnummers"), [&shell, &alg, pagina] {
+        shell.ToonForm([&alg](QWidget *eigenaar) { return std::make_unique<TfrmBriefnummers>(alg, eigenaar); },
+                       core::DM->cdsBriefnummers);
         pagina->BriefnummerVoorraadTonen();
     });
     // Labels, signed with the grower number of the page's active auction.
@@ -503,11 +505,9 @@ void TfrmEABPagina::VulKwekernummers()
 {
     for (const KwekerKeuze &k : std::as_const(m_kwekers)) {
         k.combo->clear();
-        if (DMAlg) {
-            for (const EigenKwekernummer &eigen : std::as_const(DMAlg->EigenKwekernummers)) {
-                if (eigen.veiling == k.veiling && k.combo->findText(eigen.kwekernummer) < 0)
-                    k.combo->addItem(eigen.kwekernummer);
-            }
+        for (const EigenKwekernummer &eigen : std::as_const(m_alg.EigenKwekernummers)) {
+            if (eigen.veiling == k.veiling && k.combo->findText(eigen.kwekernummer) < 0)
+                k.combo->addItem(eigen.kwekernummer);
         }
         if (k.combo->count() == 1)
             k.combo->setCurrentIndex(0);

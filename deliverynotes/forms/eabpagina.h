@@ -28,6 +28,7 @@ class QTimer;
 
 namespace core {
 class Shell;
+class TDMAlg;
 }
 
 namespace deliverynotes {
@@ -40,8 +41,8 @@ class TfrmEABPagina : public QWidget {
 public:
     // Reads the page's saved states and opens the note list. Its parent is
     // the shell's window until the page is placed, so the states are kept
-    // under that window's name.
-    TfrmEABPagina(core::Shell &shell, TDM_EAB &eab);
+    // under that window's name. `alg` offers the grower's own numbers.
+    TfrmEABPagina(core::Shell &shell, TDM_EAB &eab, core::TDMAlg &alg);
 
     core::TVeiling VeilingVanTabblad() const;
     void EABInstellingenLaden();
@@ -137,6 +138,7 @@ private:
 
     core::Shell &m_shell;
     TDM_EAB &m_eab;
+    core::TDMAlg &m_alg;
     bool m_opgebouwd = false; // set at the end of the constructor
     bool m_totalenBezig = false;
 
@@ -176,6 +178,6 @@ private:
 // Puts the page on the main window ("tsEAB") with the letter-number menu
 // item and the labels, which are signed with the page's grower number.
 // Returns the page.
-TfrmEABPagina &installeerEABPagina(core::Shell &shell, TDM_EAB &eab);
+TfrmEABPagina &installeerEABPagina(core::Shell &shell, TDM_EAB &eab, core::TDMAlg &alg);
 
 } // namespace deliverynotes

@@ -258,8 +258,8 @@ QWidget *TfrmEABPagina::maakEABLijst()
             if (veld.compare(QStringLiteral("Status"), Qt::CaseInsensitive) == 0
                 || veld.compare(QStringLiteral("Status_omschrijving"), Qt::CaseInsensitive) == 0)
                 m_eab.cdsEABInfo->setIndexFieldNames(QStringLiteral("VERZONDEN;APERAK_STATUS"));
-            else if (core::dmCdsIndex)
-                core::dmCdsIndex->SorteerOpKolom(m_eab.cdsEABInfo, veld);
+            else
+                core::TdmCdsIndex::SorteerOpKolom(m_eab.cdsEABInfo, veld, platform::dialogs());
         });
     });
 

@@ -83,8 +83,9 @@ QPushButton *knop(const QString &tekst, const char *naam, QWidget *ouder)
 
 } // namespace
 
-TfrmBriefnummers::TfrmBriefnummers(QWidget *parent, const QString &logMap, Briefnummerbeheer::Service service)
+TfrmBriefnummers::TfrmBriefnummers(core::TDMAlg &alg, QWidget *parent, const QString &logMap, Briefnummerbeheer::Service service)
     : QDialog(parent)
+    , m_alg(alg)
     , m_beheer(logMap, std::move(service))
     , m_overzicht(new QTableWidget(1, 5, this))
     , m_kopieen(new QTableWidget(this))
@@ -150,7 +151,7 @@ TfrmBriefnummers::TfrmBriefnummers(QWidget *parent, const QString &logMap, Brief
     // "verzenden" mails the log files through the support mail.
     auto *verzenden = new QPushButton(QStringLiteral("verzenden"), logPagina);
     verzenden->setObjectName(QStringLiteral("btnLogVerzenden"));
-    connect(verzenden, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { core::SupportMailMetLog(this); }); });
+    connect(verzenden, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { core::SupportMailMetLog(m_alg, this); }); });
     logIndeling->addWidget(verzenden, 0, Qt::AlignBottom);
 
     auto *tabs = new QTabWidget(this);

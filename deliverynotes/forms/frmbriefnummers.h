@@ -10,13 +10,18 @@ class QListWidget;
 class QPlainTextEdit;
 class QTableWidget;
 
+namespace core {
+class TDMAlg;
+}
+
 namespace deliverynotes {
 
 class TfrmBriefnummers : public QDialog {
     Q_OBJECT
 public:
-    // `logMap` and `service` as for Briefnummerbeheer (empty: the defaults).
-    explicit TfrmBriefnummers(QWidget *parent = nullptr, const QString &logMap = {},
+    // `logMap` and `service` as for Briefnummerbeheer (empty: the defaults);
+    // `alg` for the support mail that sends the logs.
+    explicit TfrmBriefnummers(core::TDMAlg &alg, QWidget *parent = nullptr, const QString &logMap = {},
                               Briefnummerbeheer::Service service = {});
 
     Briefnummerbeheer &beheer() { return m_beheer; }
@@ -30,6 +35,7 @@ private:
     void toonLog(const QString &naam);
     void voorraadBijwerken();
 
+    core::TDMAlg &m_alg;
     Briefnummerbeheer m_beheer;
     QTableWidget *m_overzicht;
     QTableWidget *m_kopieen;

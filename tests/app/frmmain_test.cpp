@@ -6,8 +6,8 @@
 
 #include "core/dm.h"
 #include "core/dmalg.h"
-#include "core/installatie.h"
 #include "core/forms/frmopschonen.h"
+#include "core/forms/installatie.h"
 #include "core/programmaversie.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/eabpagina.h"
@@ -123,7 +123,7 @@ TEST(TfrmMain, PagesAndTheirCaptions)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J', AI2_02 = 'J', VES_NW = 'J', VES_BW = 'J', DC = 'S'"));
     TfrmMain frm;
-    deliverynotes::installeerEABPagina(frm, h.eab);
+    deliverynotes::installeerEABPagina(frm, h.eab, h.alg);
     frm.show();
     const auto *pcMain = kind<QTabWidget>(frm, "pcMain");
     EXPECT_EQ(zichtbareTabs(pcMain), (QStringList{QStringLiteral("EKT"), QStringLiteral("Factuurarchief"), QStringLiteral("Orders"),
@@ -253,7 +253,7 @@ TEST(TfrmMain, NoSwitchOnLeavesNoDeliveryNotePage)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'N', FH_02 = null, FH_03 = 'J'"));
     TfrmMain frm;
-    deliverynotes::installeerEABPagina(frm, h.eab);
+    deliverynotes::installeerEABPagina(frm, h.eab, h.alg);
     EXPECT_TRUE(zichtbareTabs(kind<QTabWidget>(frm, "pcEAB")).isEmpty());
     // A check box the settings hide is unchecked as well.
     EXPECT_FALSE(kind<QCheckBox>(frm, "cbFH_IB")->isVisibleTo(&frm));
@@ -263,7 +263,7 @@ TEST(TfrmMain, TransportGroupsFollowTheLetterAndThePage)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J', AI2_01 = 'J', DC = 'a', VBA_DC = 'N', AI2_DC = 'S'"));
     TfrmMain frm;
-    deliverynotes::installeerEABPagina(frm, h.eab);
+    deliverynotes::installeerEABPagina(frm, h.eab, h.alg);
     frm.show();
     auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
     const auto zichtbaar = [&](const char *groep) { return kind<QGroupBox>(frm, groep)->isVisible(); };
@@ -289,7 +289,7 @@ TEST(TfrmMain, GrowerNumberPanelsShowWithTwoNumbersOnTheirAuctionsPages)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J'"));
     TfrmMain frm;
-    deliverynotes::installeerEABPagina(frm, h.eab);
+    deliverynotes::installeerEABPagina(frm, h.eab, h.alg);
     frm.show();
     auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
     const auto *fh = kind<QComboBox>(frm, "cbKwekernummer_FH");
@@ -311,7 +311,7 @@ TEST(TfrmMain, SavedStatesComeBackAfterARestart)
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', FH_02 = 'J', FH_IB = 'J', VBA_03 = 'J', VBA_DC = 'S', VES_NW = 'J', VES_RBG = 'J'"));
     {
         TfrmMain frm;
-        deliverynotes::installeerEABPagina(frm, h.eab);
+        deliverynotes::installeerEABPagina(frm, h.eab, h.alg);
         frm.show();
         kind<QTabWidget>(frm, "pcEAB")->setCurrentIndex(3);
         kind<QRadioButton>(frm, "rbVBA_BDO")->setChecked(true);
@@ -326,7 +326,7 @@ TEST(TfrmMain, SavedStatesComeBackAfterARestart)
         EXPECT_EQ(h.fx.dialogs.texts(), QStringList{QStringLiteral("Tulvermark Afsluiten?")});
     }
     TfrmMain frm;
-    deliverynotes::installeerEABPagina(frm, h.eab);
+    deliverynotes::installeerEABPagina(frm, h.eab, h.alg);
     frm.show();
     EXPECT_EQ(kind<QTabWidget>(frm, "pcEAB")->currentIndex(), 3);
     EXPECT_TRUE(kind<QRadioButton>(frm, "rbVBA_BDO")->isChecked());
@@ -568,8 +568,8 @@ TEST(TfrmMain, MaintenanceItemsOfTheTestMenu)
 {
     Hoofdvenster h;
     TfrmMain frm;
-    core::installeer(frm);
-    deliverynotes::installeer(frm, h.eab);
+    core::installeer(frm, h.alg);
+    deliverynotes::installeer(frm, h.eab, h.alg);
     h.fx.dm.ExecSQL(QStringLiteral("update ALGINST set VERSIENUMM = 1"));
     frm.MenuActie(QStringLiteral("test.versienummer"))->trigger();
     EXPECT_EQ(h.fx.dm.Get_DatabaseVersie(), Get_BuildNummer());
@@ -620,7 +620,7 @@ TEST(TfrmMain, CleanUpOpensFromItsMenuItem)
 {
     Hoofdvenster h;
     TfrmMain frm;
-    core::installeer(frm);
+    core::installeer(frm, h.alg);
     h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM) values (1, '01.03.2020')"));
     h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM) values (2, CURRENT_DATE)"));
     bool gezien = false;

@@ -66,7 +66,7 @@ struct Verzendvenster {
                              "KWEKERNUMMER) values (1, current_timestamp, 'UNB+1''', 2, '1', '102', 'N', '9', 4711)"));
         f.eab.FilterEABOverzicht(11, QDate::currentDate());
         messaging::installeer(frm, f.eab);
-        deliverynotes::installeer(frm, f.eab);
+        deliverynotes::installeer(frm, f.eab, f.alg);
         frm.show();
     }
     void smtp(const testsupport::SmtpServer &server) { f.alginst(QStringLiteral("SNMTP_PORT"), QString::number(server.port())); }

@@ -105,7 +105,6 @@ TEST(TDMAlg, VersionTextAndProgramIdentifier)
     ProgrammaVersie geen{QString()};
     EXPECT_EQ(alg.Get_Versie(), QStringLiteral("0.0.0.0"));
     EXPECT_EQ(alg.Get_ProgrammaID(), QStringLiteral("QXP0"));
-    EXPECT_EQ(&alg, DMAlg);
     EXPECT_EQ(alg.DSALgInst, fx.dm.cdsAlginst);
 }
 
@@ -131,7 +130,7 @@ TEST(TDMAlg, ZoekNAWNummer)
     kwekers(fx);
     TDMAlg alg;
     GeenUpdate geenUpdate;
-    alg.DataModuleCreate(geenUpdate);
+    alg.DataModuleCreate(geenUpdate, fx.dialogs);
     for (const Geval &g : gevallen) {
         EXPECT_EQ(alg.ZoekNAWNummer(QString::fromLatin1(g.kweker), g.veiling), g.nummer) << g.kweker << int(g.veiling);
         // The grower rows stay on the row found, or at their end.
@@ -154,7 +153,7 @@ TEST(TDMAlg, CreationOpensTheGrowerRowsAndListsTheGrowersOwnNumbers)
     kwekers(fx);
     TDMAlg alg;
     GeenUpdate geenUpdate;
-    alg.DataModuleCreate(geenUpdate);
+    alg.DataModuleCreate(geenUpdate, fx.dialogs);
     EXPECT_TRUE(fx.dm.cdsNAW->active());
     EXPECT_EQ(fx.dm.cdsNAW->recordCount(), 5);
     EXPECT_EQ(QDir::currentPath(), QDir(programma.pad()).canonicalPath());
@@ -167,7 +166,7 @@ TEST(TDMAlg, CreationOpensTheGrowerRowsAndListsTheGrowersOwnNumbers)
 
     // Open grower rows are refreshed, and the list follows them.
     fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE) values (6, 555, '06')"));
-    alg.DataModuleCreate(geenUpdate);
+    alg.DataModuleCreate(geenUpdate, fx.dialogs);
     EXPECT_EQ(fx.dm.cdsNAW->recordCount(), 6);
     EXPECT_EQ(alg.EigenKwekernummers.last(), (EigenKwekernummer{QStringLiteral("555"), TVeiling::Plantion}));
 }

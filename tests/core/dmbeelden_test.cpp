@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "core/geheimen.h"
 #include "platform/abort.h"
+#include "platform/actiebewaking.h"
 #include "platform/logging.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdm.h"
@@ -449,6 +450,30 @@ TEST(DMBeelden, AFailedAccountResetLeavesEverythingAsItWas)
     EXPECT_TRUE(std::any_of(vragen.begin(), vragen.end(), [](const ScriptedDialogs::Question &v) {
         return v.kind == ScriptedDialogs::Kind::Warning && v.detail.contains(QStringLiteral("Plantion geweigerd"));
     }));
+}
+
+// The grower asked for the reset: a commit the database refuses reaches him
+// with its reason, and the accounts stay as they were.
+TEST(DMBeelden, ARefusedCommitOfTheAccountResetIsToldWithItsReason)
+{
+    testsupport::TestDM fx;
+    fx.dm.ExecSQL(QStringLiteral("update BEELDBANK_ACCOUNTS set LOGIN = 'eigen' where NUMMER = 1"));
+    fx.dm.ExecSQL(QStringLiteral("create exception GEEN_RESET 'Reset geweigerd'"));
+    fx.dm.ExecSQL(QStringLiteral("create trigger WEIGER_RESET on transaction commit as begin "
+                                 "if (exists(select 1 from BEELDBANK_ACCOUNTS where NUMMER = 1 and LOGIN is distinct from "
+                                 "'eigen')) then exception GEEN_RESET; end"));
+    fx.dm.cdsBBAccounts->refresh();
+    fx.dialogs.answerYes();
+
+    platform::voerBewaaktUit([&] { fx.dm.BeeldbankAccountsResetten(); });
+
+    const QStringList fouten = fx.dialogs.texts(ScriptedDialogs::Kind::Error);
+    ASSERT_EQ(fouten.size(), 1) << fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(fouten.first().startsWith(QStringLiteral("Databaseopdracht mislukt: Beeldbankaccounts RESET niet opgeslagen: ")))
+        << fouten.first().toStdString();
+    EXPECT_TRUE(fouten.first().contains(QStringLiteral("Reset geweigerd"))) << fouten.first().toStdString();
+    EXPECT_EQ(accountRij(fx, 1).section(u'|', 3, 3), QStringLiteral("eigen"));
+    EXPECT_EQ(fx.dm.cdsBBAccounts->changeCount(), 0);
 }
 
 TEST(DMBeelden, PicturesNotUploadedOfRecentUnsentNotes)

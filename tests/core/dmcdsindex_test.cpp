@@ -65,7 +65,6 @@ TEST(TdmCdsIndex, KlikkenBouwtTotVierSleutelsOp)
     testsupport::TestDM fx;
     Sorteertabel t(fx);
     t.cds.open();
-    TdmCdsIndex module;
     platform::LogRecorder log;
 
     const struct {
@@ -86,7 +85,7 @@ TEST(TdmCdsIndex, KlikkenBouwtTotVierSleutelsOp)
         {"kode", "ix_03040206NNNJ", "KODE;PRODUKTKODE;NUMMER;PRIJS", "PRIJS", {4, 2, 1, 3}},
     };
     for (const auto &s : stappen) {
-        module.SorteerOpKolom(&t.cds, QString::fromLatin1(s.veld));
+        TdmCdsIndex::SorteerOpKolom(&t.cds, QString::fromLatin1(s.veld), fx.dialogs);
         const std::optional<platform::IndexDef> def = t.huidigeDefinitie();
         ASSERT_TRUE(def) << s.veld;
         EXPECT_EQ(def->name, QString::fromLatin1(s.naam)) << s.veld;
@@ -110,9 +109,8 @@ TEST(TdmCdsIndex, EenIndexVanDezelfdeVolgordeWordtHergebruikt)
     testsupport::TestDM fx;
     Sorteertabel t(fx);
     t.cds.open();
-    TdmCdsIndex module;
     for (int klik = 0; klik < 5; ++klik)
-        module.SorteerOpKolom(&t.cds, QStringLiteral("NAAM"));
+        TdmCdsIndex::SorteerOpKolom(&t.cds, QStringLiteral("NAAM"), fx.dialogs);
     EXPECT_EQ(t.cds.indexName(), QStringLiteral("ix_05000000NNNN"));
     EXPECT_EQ(t.cds.indexDefs().size(), 2);
 }
@@ -130,8 +128,7 @@ TEST(TdmCdsIndex, AflopendOpDeExacteVeldnaam)
     EXPECT_EQ(index->IndexNaam(), QStringLiteral("ix_05040300NJNN"));
     EXPECT_EQ(index->AflopendeVelden(), QStringLiteral("PRODUKTKODE"));
 
-    TdmCdsIndex module;
-    module.SorteerOpKolom(&t.cds, QStringLiteral("NAAM"));
+    TdmCdsIndex::SorteerOpKolom(&t.cds, QStringLiteral("NAAM"), fx.dialogs);
     EXPECT_EQ(t.cds.indexName(), QStringLiteral("ix_05040300NJNN"));
 }
 
@@ -145,7 +142,6 @@ TEST(TdmCdsIndex, VeldenZonderVolgorde)
     };
     t.cds.open();
     t.cds.setIndexFieldNames(QStringLiteral("NAAM"));
-    TdmCdsIndex module;
 
     const struct {
         QString veld;
@@ -157,7 +153,7 @@ TEST(TdmCdsIndex, VeldenZonderVolgorde)
     };
     for (const auto &g : gevallen) {
         fx.dialogs.clear();
-        module.SorteerOpKolom(&t.cds, g.veld);
+        TdmCdsIndex::SorteerOpKolom(&t.cds, g.veld, fx.dialogs);
         EXPECT_EQ(fx.dialogs.texts(), g.melding.isEmpty() ? QStringList() : QStringList{g.melding}) << g.veld.toStdString();
         fx.dialogs.clear();
         fx.dm.SorteerDataset(&t.cds, g.veld);
@@ -183,18 +179,17 @@ TEST(TdmCdsIndex, OpzoekveldSorteertOpZijnSleutelvelden)
     t.cds.addLookupField(QStringLiteral("OP_NAAM_NUMMER"), QMetaType::QString, 20, QStringLiteral("NAAM;NUMMER"), &bron,
                          QStringLiteral("NAAM;NUMMER"), QStringLiteral("KODE"));
     t.cds.open();
-    TdmCdsIndex module;
 
-    module.SorteerOpKolom(&t.cds, QStringLiteral("OP_KODE"));
+    TdmCdsIndex::SorteerOpKolom(&t.cds, QStringLiteral("OP_KODE"), fx.dialogs);
     EXPECT_EQ(t.cds.indexName(), QStringLiteral("ix_03000000NNNN"));
     EXPECT_EQ(t.volgorde(), QList<int>({2, 4, 1, 3}));
 
     // Two key fields cannot be numbered, so both lookups lead to the same
     // index name; each must still get its own order.
-    module.SorteerOpKolom(&t.cds, QStringLiteral("OP_KODE_PRIJS"));
+    TdmCdsIndex::SorteerOpKolom(&t.cds, QStringLiteral("OP_KODE_PRIJS"), fx.dialogs);
     EXPECT_EQ(t.huidigeDefinitie()->fields, QStringLiteral("KODE;PRIJS;KODE"));
     EXPECT_EQ(t.volgorde(), QList<int>({2, 4, 3, 1}));
-    module.SorteerOpKolom(&t.cds, QStringLiteral("OP_NAAM_NUMMER"));
+    TdmCdsIndex::SorteerOpKolom(&t.cds, QStringLiteral("OP_NAAM_NUMMER"), fx.dialogs);
     EXPECT_EQ(t.huidigeDefinitie()->fields, QStringLiteral("NAAM;NUMMER;KODE;PRIJS;KODE"));
     EXPECT_EQ(t.volgorde(), QList<int>({4, 1, 3, 2}));
 }
@@ -225,7 +220,6 @@ TEST(SorteerBijKolomklik, KlikOpKolomtitelSorteert)
     testsupport::TestDM fx;
     Sorteertabel t(fx);
     t.cds.open();
-    TdmCdsIndex module;
     platform::DatasetModel model(&t.cds);
     model.setColumns({QStringLiteral("NAAM"), QStringLiteral("KODE")});
     QTableView grid;

@@ -33,7 +33,7 @@ TEST(TDMCodesite, LogsInTheProgramFolderElseInTheUsersFolderElseSaysOnceThatTher
     };
     for (const Geval &g : gevallen) {
         auto &dialogs = ScriptedDialogs::install();
-        const core::TDMCodesite logging(g.programmaMap, g.reserveMap);
+        const core::TDMCodesite logging(g.programmaMap, dialogs, g.reserveMap);
         EXPECT_EQ(logging.logMap(), g.logMap);
         EXPECT_EQ(platform::Log::folder(), g.logMap);
         platform::Log::warning(platform::LogChannel::General, QStringLiteral("nog een regel"));

@@ -32,7 +32,7 @@ TEST(SupportMailVenster, LogModeListsTheLogFilesAndUntickingEmptiesTheList)
         f.write("log");
     }
     {
-        TFMail mail;
+        TFMail mail(alg);
         mail.LogModus();
         EXPECT_EQ(mail.cbEAB->text(), QStringLiteral("Stuur log-bestand mee als bijlage"));
         EXPECT_TRUE(mail.cbEAB->isChecked());
@@ -55,7 +55,7 @@ TEST(SupportMailVenster, NoFilesInThePeriodAsksThenSendsThePlainText)
                                  "NAAM = 'Kwekerij de Tulp', AUTHENT = 'N', SMTP_SSL = 'N'")
                       .arg(server.port()));
     fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
-    TFMail mail;
+    TFMail mail(alg);
     mail.edAdres->setText(QStringLiteral("support@leverancier.nl"));
     mail.mmOpmerking->setPlainText(QStringLiteral("De printer doet het niet"));
     mail.cbEAB->setChecked(true);

@@ -44,7 +44,7 @@ TEST(Geheimen, DeInstellingenBewarenDeWachtwoordenVersleuteld)
     const QString sleutel = fx.db.folder() + QStringLiteral("/Tulvermark.sleutel");
     EXPECT_FALSE(QFile::exists(sleutel)); // made on the first save of a password
     {
-        TFAlgInst venster;
+        TFAlgInst venster(alg);
         QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("EM_PASSW")), QStringLiteral("pop-geheim"));
         QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("AUTH_WW")), QStringLiteral("smtp-geheim"));
         QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("FH_A4_KODE")), QStringLiteral("a4-geheim"));
@@ -76,7 +76,7 @@ TEST(Geheimen, DeInstellingenBewarenDeWachtwoordenVersleuteld)
     fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
     EXPECT_EQ(MailInstellingenUitAlginst().pop3Wachtwoord, QStringLiteral("pop-geheim"));
     EXPECT_EQ(MailInstellingenUitAlginst().smtpWachtwoord, QStringLiteral("smtp-geheim"));
-    TFAlgInst opnieuw;
+    TFAlgInst opnieuw(alg);
     EXPECT_EQ(opnieuw.findChild<QLineEdit *>(QStringLiteral("EM_PASSW"))->text(), QStringLiteral("pop-geheim"));
 }
 
@@ -89,7 +89,7 @@ TEST(Geheimen, HetLangsteWachtwoordDatHetVakAanneemtPastVersleuteldInDeKolom)
     ProgrammaMapHier hier;
     QString aangenomen;
     {
-        TFAlgInst venster;
+        TFAlgInst venster(alg);
         auto *vak = venster.findChild<QLineEdit *>(QStringLiteral("AUTH_WW"));
         QTest::keyClicks(vak, QString(300, QLatin1Char('w')));
         aangenomen = vak->text();

@@ -71,7 +71,7 @@ TEST(BestandenInMapOpDatum, HeleDagenVanTotEnMet)
     };
     for (const auto &g : gevallen) {
         QStringList lijst = {QStringLiteral("oud")};
-        BestandenInMapOpDatum(lijst, map.path() + QLatin1Char('/'), g.van, g.tot);
+        BestandenInMapOpDatum(lijst, map.path() + QLatin1Char('/'), g.van, g.tot, testsupport::ScriptedDialogs::install());
         EXPECT_EQ(lijst, g.verwacht) << g.van.toString(Qt::ISODate).toStdString();
     }
 }
@@ -80,7 +80,7 @@ TEST(BestandenInMapOpDatum, ZonderMapStilAfgebroken)
 {
     testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
     QStringList lijst = {QStringLiteral("oud")};
-    EXPECT_THROW(BestandenInMapOpDatum(lijst, QString(), QDate(2024, 3, 5), QDate(2024, 3, 5)), platform::SilentAbort);
+    EXPECT_THROW(BestandenInMapOpDatum(lijst, QString(), QDate(2024, 3, 5), QDate(2024, 3, 5), dialogs), platform::SilentAbort);
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("lokatie niet bekend. Zie algemene instellingen, lokaties")});
 }
 

@@ -3,7 +3,7 @@
 #include "core/dmalg.h"
 #include "core/forms/frmlayouteditor.h"
 #include "core/forms/frmsql.h"
-#include "core/installatie.h"
+#include "core/forms/installatie.h"
 #include "platform/actiebewaking.h"
 #include "platform/datasetmodel.h"
 #include "platform/reportlayout.h"
@@ -25,7 +25,7 @@ TEST(KernVensters, EachWindowOpensFromItsMenuItem)
     testsupport::TestDM fx;
     TDMAlg alg;
     testsupport::TestShell shell;
-    installeer(shell);
+    installeer(shell, alg);
     const QList<std::pair<QString, QString>> items{
         {QStringLiteral("beheer.instellingen"), QStringLiteral("FAlgInst")},
         {QStringLiteral("beheer.naw"), QStringLiteral("frmNAWBeheer")},

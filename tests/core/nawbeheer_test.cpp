@@ -43,7 +43,7 @@ TEST(NAWBeheer, ResetMakesOneRowPerGrowerNumberFromTheSettings)
     TDMAlg alg;
     alg.VulEigenKwekernummers();
     fx.dialogs.answerYes().answerYes().answerYes();
-    EXPECT_TRUE(NAWResetten(fx.dm, alg));
+    EXPECT_TRUE(NAWResetten(fx.dm, alg, fx.dialogs));
     EXPECT_EQ(fx.kolom(QStringLiteral("select KWEKER || '/' || VEILINGCODE || '/' || NAAM || '/' || PLAATS || '/' || TEL1 "
                                       "from NAW order by KWEKER")),
               (QStringList{QStringLiteral("77/06/Kwekerij de Tulp/Lisse/0252-123456"),
@@ -61,7 +61,7 @@ TEST(NAWBeheer, ResetStopsAtEveryNo)
         for (int i = 0; i < nee; ++i)
             fx.dialogs.answerYes();
         fx.dialogs.answerNo();
-        EXPECT_FALSE(NAWResetten(fx.dm, alg));
+        EXPECT_FALSE(NAWResetten(fx.dm, alg, fx.dialogs));
         // The table keeps its rows, none doubled.
         EXPECT_EQ(fx.kolom(QStringLiteral("select NAAM from NAW order by NUMMER")),
                   (QStringList{QStringLiteral("Oud"), QStringLiteral("Oud")}))
@@ -75,7 +75,7 @@ TEST(NAWBeheer, ClosingWithChangesAsksAndCancelKeepsThem)
     tweeKwekers(fx);
     TDMAlg alg;
     alg.VulEigenKwekernummers();
-    TfrmNAWBeheer venster;
+    TfrmNAWBeheer venster(alg);
     platform::Dataset *naw = fx.dm.cdsNAW;
     naw->edit();
     naw->fieldByName(QStringLiteral("NAAM")).setValue(QStringLiteral("Nieuw"));
@@ -108,7 +108,7 @@ TEST(NAWBeheer, AGrowerIsAddedThroughTheWindowOnANewDatabase)
 {
     testsupport::TestDM fx;
     TDMAlg alg;
-    TfrmNAWBeheer venster;
+    TfrmNAWBeheer venster(alg);
     for (const auto &[naam, kweker] : {std::pair{"Kwekerij de Tulp", "4711"}, std::pair{"Tulp Plantion", "815"}}) {
         klik(venster, QStringLiteral("+"));
         QTest::keyClicks(venster.cbKweker->lineEdit(), QString::fromLatin1(kweker));
@@ -142,7 +142,7 @@ TEST(NAWBeheer, AGrowerTypedIntoTheEmptyFormIsStoredOnOk)
     testsupport::TestDM fx;
     TDMAlg alg;
     {
-        TfrmNAWBeheer venster;
+        TfrmNAWBeheer venster(alg);
         venster.show();
         testsupport::typ(venster, QStringLiteral("Kwekernummer"), QStringLiteral("4711"));
         testsupport::kies(venster, QStringLiteral("Voor Veiling"), QStringLiteral("FloraHolland"));
@@ -162,7 +162,7 @@ TEST(NAWBeheer, ResetOnAnEmptyTableSaysHowToAddAGrower)
 {
     testsupport::TestDM fx;
     TDMAlg alg;
-    EXPECT_FALSE(NAWResetten(fx.dm, alg));
+    EXPECT_FALSE(NAWResetten(fx.dm, alg, fx.dialogs));
     ASSERT_EQ(fx.dialogs.texts().size(), 1);
     EXPECT_TRUE(fx.dialogs.texts().first().startsWith(QStringLiteral("Er zijn nog geen kwekernummers")));
 }
@@ -182,12 +182,12 @@ TEST(MapKeuze, OkOnANewFolderAsksAndCreatesIt)
     QTemporaryDir basis;
     const QString nieuw = basis.filePath(QStringLiteral("a/b/c"));
     dialogs.answerNo();
-    EXPECT_EQ(MapBevestigen(nieuw), MapBevestiging::Geannuleerd);
+    EXPECT_EQ(MapBevestigen(nieuw, dialogs), MapBevestiging::Geannuleerd);
     EXPECT_FALSE(QDir(nieuw).exists());
     dialogs.answerYes();
-    EXPECT_EQ(MapBevestigen(nieuw), MapBevestiging::Ok);
+    EXPECT_EQ(MapBevestigen(nieuw, dialogs), MapBevestiging::Ok);
     EXPECT_TRUE(QDir(nieuw).exists());
-    EXPECT_EQ(MapBevestigen(nieuw), MapBevestiging::Ok);
+    EXPECT_EQ(MapBevestigen(nieuw, dialogs), MapBevestiging::Ok);
     EXPECT_EQ(dialogs.texts().size(), 2);
 }
 
@@ -200,7 +200,7 @@ TEST(NAWBeheer, TheListShowsTheAuctionsNameAndTheNameOnOneLine)
                                  "values (1, 4711, '03', 'Kwekerij de Bloesem en Zonen B.V.', 'Naaldwijk')"));
     fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, NAAM, PLAATS) values (2, 815, '01', 'Tulp', 'Aalsmeer')"));
     TDMAlg alg;
-    TfrmNAWBeheer venster;
+    TfrmNAWBeheer venster(alg);
     venster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
     const QAbstractItemModel *model = venster.dbgNAW->model();

@@ -96,7 +96,7 @@ TEST(Opschonen, DeletesTheOldRowsAndWhatDependsOnThemOnly)
         DataOpschonen opschonen(fx.dm);
         const DataOpschonen::Keuze keuze{eab, grens, !eab, grens};
         fx.dialogs.answerYes();
-        EXPECT_TRUE(opschonen.Opschonen(keuze));
+        EXPECT_TRUE(opschonen.Opschonen(keuze, fx.dialogs));
         EXPECT_EQ(fx.dialogs.texts().value(0),
                   eab ? QStringLiteral("Er worden 1 EAB's verwijderd. Weet u het zeker ? (Gegevens worden definitief verwijderd (!)")
                       : QStringLiteral("Er worden 1 Orders verwijderd. Weet u het zeker ? (Gegevens worden definitief verwijderd (!)"));
@@ -113,11 +113,11 @@ TEST(Opschonen, NothingChosenOrNoAnswerDeletesNothing)
     testsupport::TestDM fx;
     vulGegevens(fx);
     DataOpschonen opschonen(fx.dm);
-    EXPECT_FALSE(opschonen.Opschonen({false, QDate(2025, 1, 1), false, QDate(2025, 1, 1)}));
+    EXPECT_FALSE(opschonen.Opschonen({false, QDate(2025, 1, 1), false, QDate(2025, 1, 1)}, fx.dialogs));
     // Strictly older only: at the oldest date nothing is older.
-    EXPECT_FALSE(opschonen.Opschonen({true, QDate(2024, 3, 1), false, QDate(2025, 1, 1)}));
+    EXPECT_FALSE(opschonen.Opschonen({true, QDate(2024, 3, 1), false, QDate(2025, 1, 1)}, fx.dialogs));
     fx.dialogs.answerNo();
-    EXPECT_FALSE(opschonen.Opschonen({true, QDate(2025, 1, 1), true, QDate(2025, 1, 1)}));
+    EXPECT_FALSE(opschonen.Opschonen({true, QDate(2025, 1, 1), true, QDate(2025, 1, 1)}, fx.dialogs));
     EXPECT_EQ(fx.dialogs.texts(),
               (QStringList{QStringLiteral("Vink aan wat er verwijderd moet worden, of pas de datums aan."),
                            QStringLiteral("Vink aan wat er verwijderd moet worden, of pas de datums aan."),
@@ -150,7 +150,7 @@ TEST(Opschonen, AFailedStatementIsToldAsAnError)
     fx.dm.ExecSQL(QStringLiteral("insert into HOUDT_VAST values (1)"));
     DataOpschonen opschonen(fx.dm);
     fx.dialogs.answerYes();
-    EXPECT_TRUE(opschonen.Opschonen({true, QDate(2025, 1, 1), false, QDate(2025, 1, 1)}));
+    EXPECT_TRUE(opschonen.Opschonen({true, QDate(2025, 1, 1), false, QDate(2025, 1, 1)}, fx.dialogs));
     EXPECT_EQ(fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error),
               QStringList{QStringLiteral("De gegevens zijn niet volledig opgeschoond: 1 opdracht(en) mislukt. "
                                          "De redenen staan in het logboek van dit venster.")});

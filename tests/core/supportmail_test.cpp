@@ -2,6 +2,7 @@
 // a real SMTP server on 127.0.0.1.
 #include "core/supportmail.h"
 #include "tests/support/mailservers.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,12 +69,13 @@ TEST(SupportMail, AttachmentsComeFromTheChosenFoldersOfThePeriodInOrder)
     const QString order = schrijf(mappen.gelezenOrders, QStringLiteral("order.edi"), "UNB");
     const QString rsp = schrijf(mappen.orderResponses, QStringLiteral("QX_RSP_1.edi"), "UNB");
     const QDate vandaag = QDate::currentDate();
+    testsupport::ScriptedDialogs &dialogs = testsupport::ScriptedDialogs::install();
 
-    EXPECT_EQ(SupportBijlagen(mappen, {true, true, true}, vandaag.addDays(-30), vandaag), (QStringList{eab, order, rsp}));
-    EXPECT_EQ(SupportBijlagen(mappen, {false, true, false}, vandaag.addDays(-30), vandaag), QStringList{order});
-    EXPECT_TRUE(SupportBijlagen(mappen, {}, vandaag.addDays(-30), vandaag).isEmpty());
+    EXPECT_EQ(SupportBijlagen(mappen, {true, true, true}, vandaag.addDays(-30), vandaag, dialogs), (QStringList{eab, order, rsp}));
+    EXPECT_EQ(SupportBijlagen(mappen, {false, true, false}, vandaag.addDays(-30), vandaag, dialogs), QStringList{order});
+    EXPECT_TRUE(SupportBijlagen(mappen, {}, vandaag.addDays(-30), vandaag, dialogs).isEmpty());
     // "Vanaf" after "Tot en met": nothing.
-    EXPECT_TRUE(SupportBijlagen(mappen, {true, true, true}, vandaag.addDays(1), vandaag).isEmpty());
+    EXPECT_TRUE(SupportBijlagen(mappen, {true, true, true}, vandaag.addDays(1), vandaag, dialogs).isEmpty());
 }
 
 TEST(SupportMail, SentWithAndWithoutAttachmentsThroughARealServer)

@@ -148,7 +148,7 @@ protected:
     // Runs the check into `resultaat`; the window's dates land in `getoond`.
     void controleer(int checkVersie, std::chrono::seconds tijdslimiet = std::chrono::seconds(5))
     {
-        ControleerOpUpdate(resultaat, {checkVersie, eigenVersie, tijdslimiet}, *this);
+        ControleerOpUpdate(resultaat, {checkVersie, eigenVersie, tijdslimiet}, *this, dialogs);
     }
     void ToonNieuweVersie(const QDate &mailDatum) override { getoond.append(mailDatum); }
 

@@ -104,7 +104,7 @@ TEST(BriefnummerVoorraad, TheCodeTypedInTheSettingsIsStoredEncryptedAndSentToThe
     f.alginst(QStringLiteral("A4_BUFFER"), 500);
     core::TDMAlg alg;
     {
-        core::TFAlgInst instellingen;
+        core::TFAlgInst instellingen(alg);
         auto *code = instellingen.findChild<QLineEdit *>(QStringLiteral("FH_A4_KODE"));
         ASSERT_NE(code, nullptr);
         EXPECT_EQ(code->echoMode(), QLineEdit::Password);

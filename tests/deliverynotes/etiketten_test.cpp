@@ -193,7 +193,7 @@ TEST(Etiketten, TheMenuItemOpensTheFormWithTheGrowerAndAChosenProductFillsIt)
     core::TDMAlg alg;
     alg.VulEigenKwekernummers();
     testsupport::TestShell shell;
-    installeer(shell, f.eab);
+    installeer(shell, f.eab, alg);
     EtiketTeksten teksten;
     shell.toonForm = [&](QDialog &venster) {
         auto &frm = dynamic_cast<TFEtiketten &>(venster);

@@ -1,6 +1,7 @@
 // The letter-number window offscreen: the access code masked, a refill through
 // the stand-in service fills the stock grid and shows its log, and changed copy
 // flags are kept with OK only.
+#include "core/dmalg.h"
 #include "deliverynotes/forms/frmbriefnummers.h"
 #include "tests/deliverynotes/briefnummerfixture.h"
 
@@ -17,6 +18,7 @@ using Kind = testsupport::ScriptedDialogs::Kind;
 namespace {
 
 struct VensterFixture : BriefnummerFixture {
+    core::TDMAlg alg;
     BriefnummerDienstStandIn standIn;
     VensterFixture()
     {
@@ -51,7 +53,7 @@ QStringList rij(QTableWidget *grid, int r)
 TEST(FrmBriefnummers, ShowsTheCodeMaskedAndARefillFillsTheStockAndItsLog)
 {
     VensterFixture f;
-    TfrmBriefnummers frm(nullptr, f.logMap(), f.service(f.standIn.dienst()));
+    TfrmBriefnummers frm(f.alg, nullptr, f.logMap(), f.service(f.standIn.dienst()));
     frm.show();
     EXPECT_EQ(frm.windowTitle(), QStringLiteral("Briefnummerbeheer t.b.v. A4-printen FloraHolland"));
     auto *overzicht = kind<QTableWidget>(&frm, "grdOverzicht");
@@ -84,7 +86,7 @@ TEST(FrmBriefnummers, AFailedRefillIsToldAsSuch)
 {
     VensterFixture f;
     f.standIn.antwoord = briefnummerResultaat(QString()).toStdString();
-    TfrmBriefnummers frm(nullptr, f.logMap(), f.service(f.standIn.dienst()));
+    TfrmBriefnummers frm(f.alg, nullptr, f.logMap(), f.service(f.standIn.dienst()));
     QTest::mouseClick(kind<QPushButton>(&frm, "btnVoorraadBijwerken"), Qt::LeftButton);
     EXPECT_EQ(f.fx.dialogs.texts(Kind::Warning), QStringList{BriefnummersNietGelukt});
     EXPECT_TRUE(f.fx.dialogs.texts(Kind::Message).isEmpty());
@@ -95,7 +97,7 @@ TEST(FrmBriefnummers, CopyFlagsAreKeptWithOkOnly)
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok);
         VensterFixture f;
-        TfrmBriefnummers frm(nullptr, f.logMap(), f.service(f.standIn.dienst()));
+        TfrmBriefnummers frm(f.alg, nullptr, f.logMap(), f.service(f.standIn.dienst()));
         auto *kopieen = kind<QTableWidget>(&frm, "grdKopieen");
         ASSERT_EQ(kopieen->rowCount(), 7);
         EXPECT_EQ(kopieen->item(0, 0)->text(), QStringLiteral("Bleiswijk"));
@@ -111,7 +113,7 @@ TEST(FrmBriefnummers, LeegmakenEmptiesTheStockAfterBothConfirmations)
 {
     VensterFixture f;
     f.voorraad(5);
-    TfrmBriefnummers frm(nullptr, f.logMap(), f.service(f.standIn.dienst()));
+    TfrmBriefnummers frm(f.alg, nullptr, f.logMap(), f.service(f.standIn.dienst()));
     f.fx.dialogs.answerYes().answerYes();
     QTest::mouseClick(kind<QPushButton>(&frm, "btnLeegmaken"), Qt::LeftButton);
     EXPECT_EQ(f.fx.dialogs.texts().first(),

@@ -2,6 +2,7 @@
 // is given, the favourites file (saved, read back, migrated, damaged), the
 // pages of a print run and one run to PDF, and the window headless.
 #include "core/datafolders.h"
+#include "core/dmalg.h"
 #include "deliverynotes/installatie.h"
 #include "deliverynotes/forms/frmplantenpaspoort.h"
 #include "deliverynotes/paspoort.h"
@@ -464,8 +465,9 @@ TEST(PlantenpaspoortVenster, VanuitDeProductlijstViaDeShell)
 {
     PaspoortFixture f;
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsproductlijst);
+    core::TDMAlg alg;
     testsupport::TestShell shell;
-    installeer(shell, f.eab);
+    installeer(shell, f.eab, alg);
     ASSERT_NE(shell.paspoortvensters(), nullptr);
     masterdata::TFProdukten lijst(nullptr, shell.paspoortvensters(), nullptr);
     ASSERT_TRUE(f.fx.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 7));

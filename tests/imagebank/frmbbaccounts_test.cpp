@@ -3,6 +3,7 @@
 #include "beeldbankstandin.h"
 
 #include "core/beeldbankvensters.h"
+#include "core/dmalg.h"
 #include "core/forms/frmnawbeheer.h"
 #include "deliverynotes/dmeab.h"
 #include "imagebank/forms/dlgbbaccount.h"
@@ -160,7 +161,8 @@ TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
     Vensters vensters(eab);
     f.fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, BEELDBANKACCOUNT) values (1, 1234, 1)"));
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsNAW);
-    core::TfrmNAWBeheer naw(nullptr, &vensters);
+    core::TDMAlg alg;
+    core::TfrmNAWBeheer naw(alg, nullptr, &vensters);
     auto *keuze = naw.findChild<QComboBox *>(QStringLiteral("BEELDBANKACCOUNT"));
     ASSERT_EQ(keuze->count(), 2);
     // The list opens on the refreshed accounts (one added elsewhere meanwhile),

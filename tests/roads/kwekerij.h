@@ -7,7 +7,7 @@
 #include "core/afdrukmodus.h"
 #include "core/datafolders.h"
 #include "core/dmalg.h"
-#include "core/installatie.h"
+#include "core/forms/installatie.h"
 #include "deliverynotes/installatie.h"
 #include "messaging/installatie.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
@@ -25,11 +25,11 @@
 // The main window with what the subsystems install into it, as at start-up,
 // on the smallest screen the program must fit.
 struct Hoofdvenster {
-    explicit Hoofdvenster(deliverynotes::TDM_EAB &eab)
+    Hoofdvenster(deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
     {
-        core::installeer(frm);
+        core::installeer(frm, alg);
         messaging::installeer(frm, eab);
-        deliverynotes::installeer(frm, eab);
+        deliverynotes::installeer(frm, eab, alg);
         frm.show();
         frm.resize(testsupport::KleinScherm - (frm.frameGeometry().size() - frm.size()));
         testsupport::pastOpScherm(frm);

@@ -40,7 +40,7 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
 
     app::TfrmMain frm;
     imagebank::installeer(frm, eab);
-    deliverynotes::installeer(frm, eab);
+    deliverynotes::installeer(frm, eab, alg);
     frm.show();
     frm.resize(KleinScherm - (frm.frameGeometry().size() - frm.size()));
     pastOpScherm(frm);

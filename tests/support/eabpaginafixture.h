@@ -36,7 +36,7 @@ struct EABPagina : AanvoerbriefFixture {
 
 // The main window with the delivery-note page, as the program installs it.
 struct Hoofdvenster {
-    explicit Hoofdvenster(deliverynotes::TDM_EAB &eab) { deliverynotes::installeerEABPagina(frm, eab); }
+    Hoofdvenster(deliverynotes::TDM_EAB &eab, core::TDMAlg &alg) { deliverynotes::installeerEABPagina(frm, eab, alg); }
     deliverynotes::TfrmEABPagina &pagina() { return *frm.findChild<deliverynotes::TfrmEABPagina *>(); }
     app::TfrmMain frm;
 };

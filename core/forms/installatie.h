@@ -5,7 +5,9 @@
 namespace core {
 
 class Shell;
+class TDMAlg;
 
-void installeer(Shell &shell);
+// `alg`: the settings module the settings, grower and support windows use.
+void installeer(Shell &shell, TDMAlg &alg);
 
 } // namespace core

@@ -1,4 +1,4 @@
-#include "core/installatie.h"
+#include "core/forms/installatie.h"
 
 #include "core/dm.h"
 #include "core/forms/falginst.h"
@@ -14,14 +14,15 @@
 
 namespace core {
 
-void installeer(Shell &shell)
+void installeer(Shell &shell, TDMAlg &alg)
 {
     Shell *s = &shell;
-    shell.menuActie(QStringLiteral("beheer.instellingen"), [s] {
+    TDMAlg *a = &alg;
+    shell.menuActie(QStringLiteral("beheer.instellingen"), [s, a] {
         bool opgeslagen = false;
         s->ToonForm(
-            [s, &opgeslagen](QWidget *eigenaar) {
-                auto form = std::make_unique<TFAlgInst>(eigenaar, s->beeldbankvensters());
+            [s, a, &opgeslagen](QWidget *eigenaar) {
+                auto form = std::make_unique<TFAlgInst>(*a, eigenaar, s->beeldbankvensters());
                 QObject::connect(form.get(), &QDialog::accepted, [&opgeslagen] { opgeslagen = true; });
                 return form;
             },
@@ -30,12 +31,13 @@ void installeer(Shell &shell)
             s->InstellingenToepassen();
     });
     // A grower number added or changed is offered on the pages at once.
-    shell.menuActie(QStringLiteral("beheer.naw"), [s] {
-        s->ToonForm([s](QWidget *eigenaar) { return std::make_unique<TfrmNAWBeheer>(eigenaar, s->beeldbankvensters()); }, DM->cdsNAW);
+    shell.menuActie(QStringLiteral("beheer.naw"), [s, a] {
+        s->ToonForm([s, a](QWidget *eigenaar) { return std::make_unique<TfrmNAWBeheer>(*a, eigenaar, s->beeldbankvensters()); },
+                    DM->cdsNAW);
         s->InstellingenToepassen();
     });
-    shell.menuActie(QStringLiteral("test.testpop"), [] {
-        TFAlgInst instellingen;
+    shell.menuActie(QStringLiteral("test.testpop"), [a] {
+        TFAlgInst instellingen(*a);
         instellingen.POP3Test();
     });
     shell.menuActie(QStringLiteral("extra.backup"), [s] {
@@ -44,8 +46,12 @@ void installeer(Shell &shell)
     shell.menuActie(QStringLiteral("extra.restore"), [s] {
         s->ToonForm([](QWidget *eigenaar) { return std::make_unique<Tfrm_Backup>(eigenaar, Tfrm_Backup::ModusRestore); });
     });
-    shell.menuActie(QStringLiteral("info.programma"), [s] { s->ToonForm<TMijnInfo>(); });
-    shell.menuActie(QStringLiteral("info.mail"), [s] { s->ToonForm<TFMail>(); });
+    shell.menuActie(QStringLiteral("info.programma"), [s, a] {
+        s->ToonForm([a](QWidget *eigenaar) { return std::make_unique<TMijnInfo>(*a, eigenaar); });
+    });
+    shell.menuActie(QStringLiteral("info.mail"), [s, a] {
+        s->ToonForm([a](QWidget *eigenaar) { return std::make_unique<TFMail>(*a, eigenaar); });
+    });
     shell.menuActie(QStringLiteral("beheer.sms"), [s] { s->ToonForm<TfrmSMS_Settings>(); });
     shell.menuActie(QStringLiteral("test.sql"), [s] { s->ToonForm<TfrmSQL>(); });
     // The lists follow what the clean-up left through the change notifier.
