@@ -15,7 +15,9 @@ endfunction()
 function(tulvermark_gtest name)
   cmake_parse_arguments(ARG "" "TESTS_PER_ENTRY" "SOURCES;LIBS;FIXTURES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE testsupport GTest::gtest ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE testsupport testmotorgeheugen GTest::gtest ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -Wl,--export-dynamic-symbol=mmap -Wl,--export-dynamic-symbol=mmap64
+                      -Wl,--export-dynamic-symbol=munmap)
   # Every test file sees the same printers for Qt values, so failures show
   # readable texts and all files agree on how a QString prints.
   target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/qtprinters.h)
