@@ -1,13 +1,15 @@
-// The database engine maps its memory pools itself, 64 KB (and 64 KB plus a
-// page) at a time, and unmaps them again when an attachment, a statement or a
-// transaction ends: some ninety mappings per test. In a test process, with
-// its helper threads spread over the CPUs, every unmap makes the kernel stop
-// each of those CPUs to flush its address cache, and the next attachment
-// faults the same pages in again: about a third of a database test's kernel
-// time. A test process makes and drops thousands of attachments, so it keeps
-// those blocks and hands them out again instead (zeroed, as fresh mappings
-// are). Only anonymous read-write blocks of those two sizes that were mapped
-// here are kept; every other mapping goes straight to the kernel.
+// The database engine maps its memory itself: pool blocks of 64 KB (and 64 KB
+// plus a page) and each attachment's page buffers (some 4 MB), and unmaps
+// them again when an attachment, a statement or a transaction ends: some
+// ninety mappings per test. In a test process, with its helper threads spread
+// over the CPUs, every unmap makes the kernel stop each of those CPUs to flush
+// its address cache, and the next attachment faults the same pages in again:
+// about a third of a database test's kernel time. A test process makes and
+// drops thousands of attachments, so it keeps those blocks and hands them out
+// again for a request of the same size instead (zeroed, as fresh mappings
+// are). Only anonymous read-write blocks of 64 KB up to 8 MB that were mapped
+// here are kept, 64 MB at most; every other mapping goes straight to the
+// kernel.
 //
 // The test executables export these functions, so the engine's calls, which
 // the dynamic linker binds to the first definition, arrive here.
@@ -23,8 +25,9 @@
 
 namespace {
 
-constexpr std::size_t kBlok = 64 * 1024;
-constexpr std::size_t kBlokMetKop = kBlok + 4096;
+constexpr std::size_t kKleinste = 64 * 1024;
+constexpr std::size_t kGrootste = 8 * 1024 * 1024;
+constexpr std::size_t kTotaalBewaard = 64 * 1024 * 1024;
 constexpr int kVorm = MAP_PRIVATE | MAP_ANONYMOUS;
 constexpr int kToegang = PROT_READ | PROT_WRITE;
 
@@ -40,10 +43,12 @@ constinit std::mutex slot;
 constinit std::array<Blok, 4096> inGebruik{};
 constinit std::array<Blok, 256> bewaard{};
 constinit std::size_t aantalBewaard = 0;
+constinit std::size_t bytesBewaard = 0;
 
 bool bewaarbaar(void *adres, std::size_t lengte, int toegang, int vorm, int fd)
 {
-    return adres == nullptr && fd == -1 && vorm == kVorm && toegang == kToegang && (lengte == kBlok || lengte == kBlokMetKop);
+    return adres == nullptr && fd == -1 && vorm == kVorm && toegang == kToegang && lengte >= kKleinste
+        && lengte <= kGrootste;
 }
 
 void *kernelMap(void *adres, std::size_t lengte, int toegang, int vorm, int fd, off_t positie)
@@ -61,6 +66,7 @@ void *neemBewaard(std::size_t lengte)
                 continue;
             blok = bewaard[i].adres;
             bewaard[i] = bewaard[--aantalBewaard];
+            bytesBewaard -= lengte;
             break;
         }
         if (blok) {
@@ -99,8 +105,9 @@ bool geefTerug(void *adres, std::size_t lengte)
         if (!b.adres)
             continue;
         const auto eigen = reinterpret_cast<std::uintptr_t>(b.adres);
-        if (eigen == begin && b.lengte == lengte && aantalBewaard < bewaard.size()) {
+        if (eigen == begin && b.lengte == lengte && aantalBewaard < bewaard.size() && bytesBewaard + lengte <= kTotaalBewaard) {
             bewaard[aantalBewaard++] = b;
+            bytesBewaard += lengte;
             b = {};
             return true;
         }
