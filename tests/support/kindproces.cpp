@@ -13,6 +13,10 @@ namespace testsupport {
 Kindproces::Kindproces(const QString &filter, const QProcessEnvironment &omgeving)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The child runs the tests of its filter, whatever share of the tests
+    // CTest gave this process.
+    for (const char *deel : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        env.remove(QString::fromLatin1(deel));
     env.insert(omgeving);
     m_proces.setProcessEnvironment(env);
     m_proces.setProcessChannelMode(QProcess::MergedChannels);

@@ -96,8 +96,9 @@ void schrijf(const QString &pad, const QByteArray &inhoud)
         throw std::runtime_error("kan " + pad.toStdString() + " niet schrijven");
 }
 
-// The key and certificate every test server of this process uses: an RSA key
-// takes a noticeable part of a second to make, and one serves them all.
+// The key and certificate every test server of this process uses. An
+// elliptic-curve key takes milliseconds to make (an RSA key of 2048 bits a
+// noticeable part of a second), and one serves them all.
 QString certificaatMap()
 {
     static QTemporaryDir map;
@@ -107,7 +108,8 @@ QString certificaatMap()
         QProcess openssl;
         openssl.setProcessChannelMode(QProcess::MergedChannels);
         openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                       QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
                        QStringLiteral("-nodes"), QStringLiteral("-keyout"), sleutel, QStringLiteral("-out"), certificaat,
                        QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
                        QStringLiteral("-addext"), QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1")});
