@@ -10,11 +10,10 @@
 
 namespace orders {
 
-bool TransactieVersturen(TDM_EKT &ekt, const core::MailInstellingen &mail)
+bool TransactieVersturen(platform::Dialogs &dlg, TDM_EKT &ekt, const core::MailInstellingen &mail)
 {
     if (!deliverynotes::DM_EAB)
         return false; // no delivery notes in this program run (the button is off)
-    platform::Dialogs &dlg = platform::dialogs();
     ekt.EKTRegelsOpenen();
     platform::Dataset &regels = *ekt.cdsEKTedit;
     const int eab = regels.isEmpty() ? 0 : regels.fieldByName(QStringLiteral("EAB")).asInteger();

@@ -5,12 +5,17 @@
 // already goes again only after the grower agreed.
 #include "core/mailinstellingen.h"
 
+namespace platform {
+class Dialogs;
+}
+
 namespace orders {
 
 class TDM_EKT;
 
 // For the current transaction of `ekt.cdsEKT`; true when it was mailed,
-// otherwise the grower is told why not.
-bool TransactieVersturen(TDM_EKT &ekt, const core::MailInstellingen &mail);
+// otherwise the grower is told why not. The questions and that message go
+// through `dlg`.
+bool TransactieVersturen(platform::Dialogs &dlg, TDM_EKT &ekt, const core::MailInstellingen &mail);
 
 } // namespace orders

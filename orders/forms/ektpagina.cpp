@@ -304,7 +304,7 @@ void TfrmEKTPagina::EKTVersturenClick()
         platform::dialogs().showMessage(QStringLiteral("Geen EKT geselecteerd"));
         return;
     }
-    TransactieVersturen(m_ekt, core::MailInstellingenUitAlginst());
+    TransactieVersturen(platform::dialogs(), m_ekt, core::MailInstellingenUitAlginst());
     Verversen(); // a rebuild or a send changed the rows
 }
 
@@ -429,7 +429,7 @@ void TfrmEKTPagina::nbDeleteClick()
                                             ds.fieldByName(QStringLiteral("PRODUCTOMSCHRIJVING_AFWIJKEND")).asString());
     if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
-    m_ekt.TransactieVerwijderen(ds.fieldByName(QStringLiteral("NUMMER")).asInteger());
+    m_ekt.TransactieVerwijderen(platform::dialogs(), ds.fieldByName(QStringLiteral("NUMMER")).asInteger());
     m_ekt.cdsEKT->first();
 }
 
