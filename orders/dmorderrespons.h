@@ -58,7 +58,8 @@ public:
     // "Verzenden" of the order-response window without its dialogs: checks
     // every line that goes into the file, writes the response, settles file
     // and address and mails it with the subject "ORDRSP;QUB"; only the lines
-    // of that file are marked sent. The outcome and the text to show.
+    // of that file are marked sent. The outcome and the text to show; what
+    // the checks and the write tell on the way goes through `dlg`.
     enum class Verzendresultaat { NietsTeVersturen, Geweigerd, NietGeschreven, NietVerzonden, Verzonden };
     struct Verzending {
         Verzendresultaat resultaat = Verzendresultaat::NietsTeVersturen;
