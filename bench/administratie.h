@@ -9,6 +9,7 @@
 #include "deliverynotes/nieuweeab.h"
 #include "orders/dmekt.h"
 #include "orders/facturering.h"
+#include "platform/dialogs.h"
 #include "platform/sqlopdracht.h"
 
 #include <QDate>
@@ -59,7 +60,7 @@ inline std::vector<int> openTransacties(int aantal)
 inline void factuur(orders::TDM_EKT &ekt, const std::vector<int> &nummers, bool afronden)
 {
     orders::MarkeerVoorFactuur(nummers);
-    orders::Facturering f(ekt, kKweker, true, 0);
+    orders::Facturering f(platform::dialogs(), ekt, kKweker, true, 0);
     f.Vastleggen();
     if (!afronden)
         return;

@@ -37,6 +37,7 @@
 #include "orders/overzichtkeuzes.h"
 #include "orders/overzichtselectie.h"
 #include "platform/dataset.h"
+#include "platform/dialogs.h"
 #include "platform/field.h"
 #include "platform/indexstatistieken.h"
 #include "platform/logging.h"
@@ -426,14 +427,14 @@ int main(int argc, char **argv)
              .arg(nota)},
         {"orders: vandaag",
          [&] {
-             bestellingen.OpenOrderEnRegelInfo(0, 0);
+             bestellingen.OpenOrderEnRegelInfo(platform::dialogs(), 0, 0);
              allesLezen(*bestellingen.cdsOrderEnRegelInfo);
          },
          orders::TDM_ORDERS::OrderEnRegelInfoSql(0, 0),
          orders::TDM_ORDERS::OrderEnRegelInfoSql(3, 0) + QStringLiteral(" and (O.TIJDSTEMPEL >= 'TODAY' or I.LEVERDATUM >= 'TODAY')")},
         {"orders: alle",
          [&] {
-             bestellingen.OpenOrderEnRegelInfo(2, 0);
+             bestellingen.OpenOrderEnRegelInfo(platform::dialogs(), 2, 0);
              allesLezen(*bestellingen.cdsOrderEnRegelInfo);
          },
          orders::TDM_ORDERS::OrderEnRegelInfoSql(2, 0), {}},
@@ -540,7 +541,7 @@ int main(int argc, char **argv)
     // Making an invoice as the invoicing window does, each run of transactions
     // on no invoice yet, marked as the main window marks them.
     schrijf(out, {QStringLiteral("factuur maken (%1 transacties)").arg(kKloktransactiesPerDag),
-                  tijd([&] { orders::Facturering(ekt, bench::kKweker, true, 0).Vastleggen(); },
+                  tijd([&] { orders::Facturering(platform::dialogs(), ekt, bench::kKweker, true, 0).Vastleggen(); },
                        [] { orders::MarkeerVoorFactuur(bench::openTransacties(kKloktransactiesPerDag)); }),
                   {}, {}});
 

@@ -107,8 +107,9 @@ TDM_EKT::TDM_EKT(QObject *parent)
         if (d.applyUpdates(0) != 0)
             platform::dialogs().warning(QStringLiteral("onbekende fout bij opslaan van wijzigingen"));
     };
+    // A delete from the list itself has no caller to ask through: it asks the grower directly.
     cdsEKT->beforeDelete = [this](Dataset &) {
-        EKTVerwijderen();
+        EKTVerwijderen(platform::dialogs());
         platform::abortSilently(); // the list is reopened; its own delete is not needed
     };
     cdsBTW->afterInsert = [](Dataset &d) { zet(d, "NUMMER", core::DM->NextNumber(QStringLiteral("BTW"))); };
@@ -313,15 +314,15 @@ void TDM_EKT::EKTRegelsOpenen()
     cdsEKTedit->open();
 }
 
-bool TDM_EKT::EKTVerwijderen()
+bool TDM_EKT::EKTVerwijderen(platform::Dialogs &dlg)
 {
-    if (!platform::dialogs().confirm(QStringLiteral("EKT Verwijderen?")))
+    if (!dlg.confirm(QStringLiteral("EKT Verwijderen?")))
         return false;
-    TransactieVerwijderen(cdsEKT->fieldByName(QStringLiteral("NUMMER")).asInteger());
+    TransactieVerwijderen(dlg, cdsEKT->fieldByName(QStringLiteral("NUMMER")).asInteger());
     return true;
 }
 
-void TDM_EKT::TransactieVerwijderen(int nummer)
+void TDM_EKT::TransactieVerwijderen(platform::Dialogs &dlg, int nummer)
 {
     // A processed invoice never changes: the transaction leaves only the
     // open invoices, which are counted again afterwards.
@@ -346,7 +347,7 @@ void TDM_EKT::TransactieVerwijderen(int nummer)
             throw core::DatabaseError("EKT verwijderen");
     }
     for (const int factuur : facturen)
-        FactuurHerberekenen(*this, factuur);
+        FactuurHerberekenen(dlg, *this, factuur);
     cdsEKT->close();
     cdsEKT->open();
     if (cdsEKTedit->active())
@@ -426,12 +427,12 @@ bool TDM_EKT::zoekKweker(int kweker)
     return cdsKwekers->locate(QStringLiteral("FH_NUMMER"), kweker);
 }
 
-bool TDM_EKT::FactuurMaken(int kweker)
+bool TDM_EKT::FactuurMaken(platform::Dialogs &dlg, int kweker)
 {
     // Growers may have joined the list since it was opened (read clock transactions).
     cdsKwekers->close();
     if (!zoekKweker(kweker)) {
-        platform::dialogs().showMessage(QStringLiteral("Kweker niet gevonden. FH Kwekernummer :%1").arg(kweker));
+        dlg.showMessage(QStringLiteral("Kweker niet gevonden. FH Kwekernummer :%1").arg(kweker));
         return false;
     }
     FactuurOpenen(core::DM->NextNumber(QStringLiteral("EKT_FACTUUR")), kweker, true);
@@ -440,7 +441,7 @@ bool TDM_EKT::FactuurMaken(int kweker)
     if (!cdsTarieven->locate(QStringLiteral("NUMMER"), cdsKwekers->fieldByName(QStringLiteral("TARIEF")).value()))
         cdsTarieven->first();
     if (!cdsFactuurregels->isEmpty())
-        platform::dialogs().warning(QStringLiteral("Er zijn al factuurregels met dit nummer!"));
+        dlg.warning(QStringLiteral("Er zijn al factuurregels met dit nummer!"));
 
     const double starttarief = veld(*cdsTarieven, "STARTTARIEF");
     const auto kop = [&](int starts, int inzetten) {
@@ -613,15 +614,15 @@ bool TDM_EKT::GegevensBewaren(Dataset *dataset)
     return false;
 }
 
-bool TDM_EKT::VeldWaardeZetten(platform::Field &veld, const QVariant &nieuw, bool posten, bool openAlsDicht,
-                               bool overschrijven, bool leegToestaan, bool negeerAlleenLezen)
+bool TDM_EKT::VeldWaardeZetten(platform::Dialogs &dlg, platform::Field &veld, const QVariant &nieuw, bool posten,
+                               bool openAlsDicht, bool overschrijven, bool leegToestaan, bool negeerAlleenLezen)
 {
     Dataset &ds = veld.dataset();
     try {
         if (!ds.active()) {
             if (!openAlsDicht) {
-                platform::dialogs().showMessage(QStringLiteral("Kan de waarde van ") + ds.objectName() + u'.' + veld.fieldName()
-                                                + QStringLiteral(" niet aanpassen. Dataset is niet open."));
+                dlg.showMessage(QStringLiteral("Kan de waarde van ") + ds.objectName() + u'.' + veld.fieldName()
+                                + QStringLiteral(" niet aanpassen. Dataset is niet open."));
                 return false;
             }
             ds.open();
@@ -647,7 +648,7 @@ bool TDM_EKT::VeldWaardeZetten(platform::Field &veld, const QVariant &nieuw, boo
         const QString melding = QStringLiteral("Kan de waarde van ") + ds.objectName() + u'.' + veld.fieldName()
                                 + QStringLiteral(" niet aanpassen: ") + QString::fromUtf8(fout.what());
         Log::error(LogChannel::General, melding);
-        platform::dialogs().error(melding);
+        dlg.error(melding);
         return false;
     }
 }

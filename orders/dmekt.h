@@ -14,6 +14,10 @@
 
 #include <vector>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace orders {
 
 class TDM_EKT : public QObject {
@@ -48,8 +52,8 @@ public:
     // A new invoice for grower `kweker` from that grower's marked
     // transactions (FACTUUR -1) that are on no invoice yet, with a start tariff per day and auction and
     // the mandatory items. The number comes from the invoices' sequence. False
-    // (after a message) when the grower is unknown: nothing is built.
-    bool FactuurMaken(int kweker);
+    // (after a message through `dlg`) when the grower is unknown: nothing is built.
+    bool FactuurMaken(platform::Dialogs &dlg, int kweker);
     // Adds an other line (SOORT 'O') for invoice item `item` to invoice
     // `factuur` under `volgnummer` and writes it at once: one piece at the
     // item's price with the percentage and letter of the item's VAT rate, and
@@ -68,18 +72,21 @@ public:
     // a message) when any change failed. A written invoice header is
     // announced (platform::Gegevens::Facturen).
     bool GegevensBewaren(platform::Dataset *dataset);
-    bool VeldWaardeZetten(platform::Field &veld, const QVariant &waarde, bool posten, bool openAlsDicht,
-                          bool overschrijven, bool leegToestaan, bool negeerAlleenLezen);
+    // Sets `veld` to `waarde` as the flags allow; false after telling through
+    // `dlg` why the value could not be set.
+    bool VeldWaardeZetten(platform::Dialogs &dlg, platform::Field &veld, const QVariant &waarde, bool posten,
+                          bool openAlsDicht, bool overschrijven, bool leegToestaan, bool negeerAlleenLezen);
 
     // The user's delete of the list's current transaction, after the
     // question: the transaction with its sort codes, pictures and its lines
-    // on open invoices. False when the user declines.
-    bool EKTVerwijderen();
+    // on open invoices. False when the user declines. Asked through `dlg`.
+    bool EKTVerwijderen(platform::Dialogs &dlg);
     // Deletes transaction `nummer` (all its rows) with its sort codes,
     // pictures and its lines on invoices not yet processed, in one
     // transaction; counts those invoices again, then reopens the list. A
-    // processed invoice keeps its line.
-    void TransactieVerwijderen(int nummer);
+    // processed invoice keeps its line. What counting an invoice again tells
+    // goes through `dlg`.
+    void TransactieVerwijderen(platform::Dialogs &dlg, int nummer);
 
     // VAT of the open invoice, by the one rule of its own grower
     // (orders::KwekerBTWRelevant), wherever the grower list stands.

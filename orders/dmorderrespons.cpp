@@ -64,20 +64,20 @@ QList<int> TDM_OrderRespons::RegelsVoorRespons(int order)
     return items;
 }
 
-int TDM_OrderRespons::WriteOrderResponse(int order, const QString &bestand)
+int TDM_OrderRespons::WriteOrderResponse(platform::Dialogs &dlg, int order, const QString &bestand)
 {
     Log::enterMethod(LogChannel::Edi, QStringLiteral("WriteOrderResponse"));
     m_melding.clear();
-    const auto weiger = [this](const QString &melding, bool fout) {
+    const auto weiger = [this, &dlg](const QString &melding, bool fout) {
         m_melding = melding;
-        fout ? platform::dialogs().error(melding) : platform::dialogs().showMessage(melding);
+        fout ? dlg.error(melding) : dlg.showMessage(melding);
         return 0;
     };
     // Composing, saving or storing failed: told with the reason.
-    const auto mislukt = [this](const QString &melding) {
+    const auto mislukt = [this, &dlg](const QString &melding) {
         m_melding = melding;
         Log::error(LogChannel::Edi, melding);
-        platform::dialogs().error(melding);
+        dlg.error(melding);
         return -1;
     };
     if (!bestand.isEmpty() && QFileInfo::exists(bestand))
@@ -116,7 +116,7 @@ int TDM_OrderRespons::WriteOrderResponse(int order, const QString &bestand)
     const ResponsKweker kweker{instelling("EAN"), instelling("NAAM"), instelling("TELEFOON1"), instelling("TELEFAX")};
     const ResponsTekst tekst = MaakOrderRespons(gegevens, kweker, referentie, klok());
     for (const QString &melding : tekst.ontbrekendeNAD)
-        platform::dialogs().showMessage(melding);
+        dlg.showMessage(melding);
 
     // The lines and the file together: a failure leaves neither.
     try {
@@ -142,7 +142,7 @@ int TDM_OrderRespons::WriteOrderResponse(int order, const QString &bestand)
     return nummer;
 }
 
-void TDM_OrderRespons::ValidateOrderLine(int order, int item, bool &ok, QString &melding)
+void TDM_OrderRespons::ValidateOrderLine(platform::Dialogs &dlg, int order, int item, bool &ok, QString &melding)
 {
     ok = true;
     melding.clear();
@@ -157,8 +157,8 @@ void TDM_OrderRespons::ValidateOrderLine(int order, int item, bool &ok, QString 
     if (regel && regel->value(QStringLiteral("RESP_STATUS")).toInt() == RespGeannuleerd)
         return;
     if (!regel || !ontvangen) {
-        platform::dialogs().error(QStringLiteral("Aantal bestellingen wijkt af van de orginele order ! Neem contact op met "
-                                                 "de koper om de bestelling telefonisch af te handelen"));
+        dlg.error(QStringLiteral("Aantal bestellingen wijkt af van de orginele order ! Neem contact op met "
+                                 "de koper om de bestelling telefonisch af te handelen"));
         ok = false;
         melding = QStringLiteral("Bestelregel %1 ontbreekt in de orginele order. Validatie is hierdoor niet meer mogelijk. "
                                  "Lees de order indien mogelijk opnieuw in.")
@@ -197,7 +197,7 @@ bool TDM_OrderRespons::AllOrderLinesAnswered(int order)
         == 0;
 }
 
-TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(int order, const core::MailInstellingen &mail)
+TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(platform::Dialogs &dlg, int order, const core::MailInstellingen &mail)
 {
     Verzending v;
     const QList<int> items = RegelsVoorRespons(order);
@@ -209,7 +209,7 @@ TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(int order, const core::
     for (const int item : items) {
         bool ok = true;
         QString melding;
-        ValidateOrderLine(order, item, ok, melding);
+        ValidateOrderLine(dlg, order, item, ok, melding);
         if (!ok) {
             v.resultaat = Verzendresultaat::Geweigerd;
             v.melding += melding;
@@ -218,7 +218,7 @@ TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(int order, const core::
     if (v.resultaat == Verzendresultaat::Geweigerd)
         return v;
 
-    v.responsnummer = WriteOrderResponse(order);
+    v.responsnummer = WriteOrderResponse(dlg, order);
     if (v.responsnummer <= 0) {
         v.resultaat = Verzendresultaat::NietGeschreven;
         v.melding = m_melding;
@@ -236,7 +236,7 @@ TDM_OrderRespons::Verzending TDM_OrderRespons::Verzenden(int order, const core::
     }
     QString adres;
     QString bestand;
-    if (!m_orders.CheckResponseBestand(order, item.toInt(), adres, bestand, true)) {
+    if (!m_orders.CheckResponseBestand(dlg, order, item.toInt(), adres, bestand, true)) {
         v.resultaat = Verzendresultaat::NietVerzonden;
         v.melding = QStringLiteral("Response is NIET verzonden.");
         return v;

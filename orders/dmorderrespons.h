@@ -16,6 +16,9 @@
 namespace core {
 struct MailInstellingen;
 }
+namespace platform {
+class Dialogs;
+}
 
 namespace orders {
 
@@ -35,13 +38,15 @@ public:
     // reason is in Melding()); -1 when composing, saving or storing failed
     // (told with its reason, also in Melding()). The file is Latin-1, as UNOA
     // declares.
-    // No number is drawn when no file can come of it.
-    int WriteOrderResponse(int order, const QString &bestand = {});
+    // No number is drawn when no file can come of it. The refusals, the
+    // failures and the missing-party notes are told through `dlg`.
+    int WriteOrderResponse(platform::Dialogs &dlg, int order, const QString &bestand = {});
     // Why the last WriteOrderResponse wrote nothing (empty after a write).
     QString Melding() const { return m_melding; }
 
-    // Checks line `item` of `order` against its copy as received.
-    void ValidateOrderLine(int order, int item, bool &ok, QString &melding);
+    // Checks line `item` of `order` against its copy as received; a line
+    // missing from either is also told through `dlg`.
+    void ValidateOrderLine(platform::Dialogs &dlg, int order, int item, bool &ok, QString &melding);
     // True when no line of `order` has RESP_STATUS NULL or 0.
     bool AllOrderLinesAnswered(int order);
     // The lines of `order` that its next response file holds: confirmed and
@@ -53,14 +58,15 @@ public:
     // "Verzenden" of the order-response window without its dialogs: checks
     // every line that goes into the file, writes the response, settles file
     // and address and mails it with the subject "ORDRSP;QUB"; only the lines
-    // of that file are marked sent. The outcome and the text to show.
+    // of that file are marked sent. The outcome and the text to show; what
+    // the checks and the write tell on the way goes through `dlg`.
     enum class Verzendresultaat { NietsTeVersturen, Geweigerd, NietGeschreven, NietVerzonden, Verzonden };
     struct Verzending {
         Verzendresultaat resultaat = Verzendresultaat::NietsTeVersturen;
         QString melding;
         int responsnummer = 0;
     };
-    Verzending Verzenden(int order, const core::MailInstellingen &mail);
+    Verzending Verzenden(platform::Dialogs &dlg, int order, const core::MailInstellingen &mail);
 
     // The clock of the interchange dates; tests set it.
     std::function<QDateTime()> klok = [] { return QDateTime::currentDateTime(); };

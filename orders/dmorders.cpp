@@ -447,12 +447,12 @@ QString TDM_ORDERS::OrderEnRegelInfoSql(int periode, int statusfilter)
     return sql;
 }
 
-void TDM_ORDERS::OpenOrderEnRegelInfo(int periode, int statusfilter)
+void TDM_ORDERS::OpenOrderEnRegelInfo(platform::Dialogs &dlg, int periode, int statusfilter)
 {
     if (statusfilter > 4)
-        platform::dialogs().warning(QStringLiteral("onbekende stautsfilter : %1").arg(statusfilter));
+        dlg.warning(QStringLiteral("onbekende stautsfilter : %1").arg(statusfilter));
     if (periode < 0 || periode > 2)
-        platform::dialogs().warning(QStringLiteral("onbekende periodefilter : %1").arg(periode));
+        dlg.warning(QStringLiteral("onbekende periodefilter : %1").arg(periode));
     const QString sql = OrderEnRegelInfoSql(periode, statusfilter);
     Log::note(LogChannel::Sql, sql);
     // Buyers or code lists may have changed since the last load.
@@ -569,7 +569,7 @@ QString TDM_ORDERS::Get_PartijInfo(const QString &nadType)
     return info;
 }
 
-bool TDM_ORDERS::CheckResponseBestand(int order, int regel, QString &adres, QString &bestand, bool viaDeelnemerslijst)
+bool TDM_ORDERS::CheckResponseBestand(platform::Dialogs &dlg, int order, int regel, QString &adres, QString &bestand, bool viaDeelnemerslijst)
 {
     const std::vector<QSqlRecord> rijen = platform::leesRijen(QStringLiteral("Select RESPONSE_BESTAND,RESPONSE_VERSTUURD,GLN_COMPANYCODE_SENDER, (Select MAIL_RESPONSE from "
                                                      "orders where orders.nummer= ordernummer) MAIL_RESPONSE, MAIL_AFZENDER  from orders_Items where "
@@ -583,16 +583,16 @@ bool TDM_ORDERS::CheckResponseBestand(int order, int regel, QString &adres, QStr
     if (verstuurd == u"J")
         return false;
     if (verstuurd != u"N") {
-        platform::dialogs().warning(QStringLiteral("Status van order onbepaald. Controleer de gegevens\rordernr: %1\r"
-                                                   "Probeer een nieuwe response aan te maken")
-                                        .arg(order));
+        dlg.warning(QStringLiteral("Status van order onbepaald. Controleer de gegevens\rordernr: %1\r"
+                                   "Probeer een nieuwe response aan te maken")
+                        .arg(order));
         return false;
     }
     if (viaDeelnemerslijst && masterdata::DM_VBN)
         adres = masterdata::DM_VBN->GetDeelnemerEmail(rij.value(2).toString().trimmed());
     if (adres.trimmed().isEmpty()) {
         const QString afzender = rij.value(4).toString().trimmed();
-        const platform::Answer antwoord = platform::dialogs().ask(
+        const platform::Answer antwoord = dlg.ask(
             QStringLiteral("Kan response bestand niet versturen: Afzender onbepaald (komt niet in deelnemerslijst voor).\r"
                            "Wilt u de order sturen naar de afzender ? (%1)")
                 .arg(afzender),
@@ -606,9 +606,9 @@ bool TDM_ORDERS::CheckResponseBestand(int order, int regel, QString &adres, QStr
         return false;
     if (QFileInfo::exists(bestand))
         return true;
-    platform::dialogs().warning(QStringLiteral("Kan het aangemaakte responsebericht niet meer vinden:\r%1\r"
-                                               "Probeer een nieuwe response aan te maken")
-                                    .arg(bestand));
+    dlg.warning(QStringLiteral("Kan het aangemaakte responsebericht niet meer vinden:\r%1\r"
+                               "Probeer een nieuwe response aan te maken")
+                    .arg(bestand));
     return false;
 }
 

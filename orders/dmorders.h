@@ -25,6 +25,10 @@
 #include <memory>
 #include <vector>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace orders {
 
 class TDM_ORDERS : public QObject {
@@ -56,8 +60,8 @@ public:
     void Sync_RepOrderitems();
     // The overview: period 0 today, 1 last week, 2 all; status filter 0 all,
     // 1 open, 2 ready to send, 3 sent, 4 ready for a delivery note. Makes the
-    // order of the first row current.
-    void OpenOrderEnRegelInfo(int periode, int statusfilter);
+    // order of the first row current. An unknown choice is warned of through `dlg`.
+    void OpenOrderEnRegelInfo(platform::Dialogs &dlg, int periode, int statusfilter);
     // The overview's statement for these choices (warnings for unknown ones
     // are given by OpenOrderEnRegelInfo).
     static QString OrderEnRegelInfoSql(int periode, int statusfilter);
@@ -75,8 +79,9 @@ public:
     QString Get_PartijInfo(const QString &nadType);
 
     // True when the response of line `regel` of `order` may be mailed now;
-    // fills the receiving address and the response file.
-    bool CheckResponseBestand(int order, int regel, QString &adres, QString &bestand, bool viaDeelnemerslijst);
+    // fills the receiving address and the response file. Its warnings and the
+    // question for the sender's address go through `dlg`.
+    bool CheckResponseBestand(platform::Dialogs &dlg, int order, int regel, QString &adres, QString &bestand, bool viaDeelnemerslijst);
 
     // The compact line list of `order`, placed on the overview's current ITEM
     // (or the first line).

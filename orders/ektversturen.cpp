@@ -10,9 +10,8 @@
 
 namespace orders {
 
-bool TransactieVersturen(TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, const core::MailInstellingen &mail)
+bool TransactieVersturen(platform::Dialogs &dlg, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, const core::MailInstellingen &mail)
 {
-    platform::Dialogs &dlg = platform::dialogs();
     ekt.EKTRegelsOpenen();
     platform::Dataset &regels = *ekt.cdsEKTedit;
     const int eab = regels.isEmpty() ? 0 : regels.fieldByName(QStringLiteral("EAB")).asInteger();

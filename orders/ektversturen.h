@@ -8,14 +8,17 @@
 namespace deliverynotes {
 class TDM_EAB;
 }
+namespace platform {
+class Dialogs;
+}
 
 namespace orders {
 
 class TDM_EKT;
 
 // For the current transaction of `ekt.cdsEKT`, built by the delivery notes
-// `notas`; true when it was mailed,
-// otherwise the grower is told why not.
-bool TransactieVersturen(TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, const core::MailInstellingen &mail);
+// `notas`; true when it was mailed, otherwise the grower is told why not.
+// The questions and that message go through `dlg`.
+bool TransactieVersturen(platform::Dialogs &dlg, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, const core::MailInstellingen &mail);
 
 } // namespace orders

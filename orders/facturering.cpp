@@ -58,7 +58,7 @@ QDateTime vandaag()
 
 } // namespace
 
-Facturering::Facturering(TDM_EKT &dm, int kweker, bool nieuw, int nummer)
+Facturering::Facturering(platform::Dialogs &dlg, TDM_EKT &dm, int kweker, bool nieuw, int nummer)
     : m_dm(dm)
     , m_kweker(kweker)
     , m_nieuw(nieuw || nummer == -1)
@@ -71,13 +71,13 @@ Facturering::Facturering(TDM_EKT &dm, int kweker, bool nieuw, int nummer)
     if (!kwekers.locate(QStringLiteral("FH_NUMMER"), kweker) && !kwekers.editing())
         kwekers.refresh();
     if (!kwekers.locate(QStringLiteral("FH_NUMMER"), kweker))
-        platform::dialogs().showMessage(QStringLiteral("Let Op: Kwekernummer onbekend ! Voeg kweker met nummer %1 handmatig "
-                                                       "toe aan de kwekertabel alvorens een factuur te maken ... ")
-                                            .arg(kweker));
+        dlg.showMessage(QStringLiteral("Let Op: Kwekernummer onbekend ! Voeg kweker met nummer %1 handmatig "
+                                       "toe aan de kwekertabel alvorens een factuur te maken ... ")
+                            .arg(kweker));
     if (nieuw) {
         // Without the grower nothing is built, and a window on no invoice
         // would save whatever invoice happened to be current.
-        if (!dm.FactuurMaken(kweker))
+        if (!dm.FactuurMaken(dlg, kweker))
             platform::abortSilently();
         dm.cdsFactuurregels_Overig->refresh();
     } else {
@@ -344,17 +344,16 @@ QString Facturering::PdfBestand(const QString &map) const
     return dir.filePath(naam);
 }
 
-bool Facturering::Verwijderen()
+bool Facturering::Verwijderen(platform::Dialogs &dlg)
 {
-    if (platform::dialogs().ask(QStringLiteral("Factuur definitief verwijderen?"), platform::Buttons::YesCancel)
-        != platform::Answer::Yes)
+    if (dlg.ask(QStringLiteral("Factuur definitief verwijderen?"), platform::Buttons::YesCancel) != platform::Answer::Yes)
         return false;
     const int factuur = nummer();
     // The rows about to go must not be written back by a later save.
     sluitFactuur();
     wis(factuur);
     m_nieuw = false;
-    platform::dialogs().showMessage(QStringLiteral("De laatste factuur wordt geopend.."));
+    dlg.showMessage(QStringLiteral("De laatste factuur wordt geopend.."));
     m_dm.FacturenOpenen();
     Dataset &archief = *m_dm.cdsFacturen;
     if (archief.isEmpty())
@@ -417,13 +416,13 @@ QString Facturering::ItemCodeVoorstel() const
     return code.isValid() && !code.isNull() ? code.toString() : QStringLiteral("nieuwe kode");
 }
 
-bool Facturering::RegelAlsItemOpslaan(const QString &code, const QString &voorstel)
+bool Facturering::RegelAlsItemOpslaan(platform::Dialogs &dlg, const QString &code, const QString &voorstel)
 {
     const int volgnummer = platform::leesWaarde(QStringLiteral("select max(VOLGNUMMER) from FACTUURITEMS"), {}).toInt() + 1;
     const bool inGebruik = platform::leesWaarde(QStringLiteral("select count(*) from FACTUURITEMS where CODE = ?"), {code}).toInt() > 0;
     if (code != voorstel && inGebruik
-        && platform::dialogs().ask(QStringLiteral("Deze code bestaat al. Wilt u de bestaande regel overschrijven ?"),
-                                   platform::Buttons::YesCancel)
+        && dlg.ask(QStringLiteral("Deze code bestaat al. Wilt u de bestaande regel overschrijven ?"),
+                   platform::Buttons::YesCancel)
             != platform::Answer::Yes)
         return false;
     Dataset &items = *m_dm.cdsFactuuritems;
@@ -434,8 +433,7 @@ bool Facturering::RegelAlsItemOpslaan(const QString &code, const QString &voorst
     } else {
         items.refresh();
         if (!items.locate(QStringLiteral("CODE"), code)) {
-            platform::dialogs().error(QStringLiteral("Fout: factuurregel met code ") + code
-                                      + QStringLiteral(" niet meer gevonden "));
+            dlg.error(QStringLiteral("Fout: factuurregel met code ") + code + QStringLiteral(" niet meer gevonden "));
             return false;
         }
         items.edit();
@@ -455,7 +453,7 @@ bool Facturering::RegelAlsItemOpslaan(const QString &code, const QString &voorst
     return true;
 }
 
-bool Facturering::KwekerWijzigen(int nieuw)
+bool Facturering::KwekerWijzigen(platform::Dialogs &dlg, int nieuw)
 {
     if (!open())
         return false;
@@ -465,10 +463,10 @@ bool Facturering::KwekerWijzigen(int nieuw)
     const QString oudBtw = kwekers.lookup(QStringLiteral("FH_NUMMER"), oud, QStringLiteral("BTW_RELEVANT")).toString().trimmed();
     bool verplaatst = false;
     if (nieuw != oud && kwekers.locate(QStringLiteral("FH_NUMMER"), nieuw)
-        && platform::dialogs().ask(QStringLiteral("Deze factuur naar kweker %1 (%2) sturen ? ").arg(tekst(kwekers, "NAAM")).arg(nieuw),
-                                   platform::Buttons::YesCancel)
+        && dlg.ask(QStringLiteral("Deze factuur naar kweker %1 (%2) sturen ? ").arg(tekst(kwekers, "NAAM")).arg(nieuw),
+                   platform::Buttons::YesCancel)
             == platform::Answer::Yes) {
-        if (!m_dm.VeldWaardeZetten(kop.fieldByName(QStringLiteral("KWEKER")), nieuw, true, false, true, true, false))
+        if (!m_dm.VeldWaardeZetten(dlg, kop.fieldByName(QStringLiteral("KWEKER")), nieuw, true, false, true, true, false))
             return false;
         if (tekst(kwekers, "BTW_RELEVANT") != oudBtw)
             BTWHerberekenen();
@@ -477,16 +475,16 @@ bool Facturering::KwekerWijzigen(int nieuw)
         verplaatst = true;
     }
     if (!kwekers.locate(QStringLiteral("FH_NUMMER"), kop.fieldByName(QStringLiteral("KWEKER")).value()))
-        platform::dialogs().warning(QStringLiteral("Let op : fout bij bewaren/selecteren van nieuwe kweker. Controleer de gegevens!"));
+        dlg.warning(QStringLiteral("Let op : fout bij bewaren/selecteren van nieuwe kweker. Controleer de gegevens!"));
     return verplaatst;
 }
 
-void Facturering::KwekerGewijzigd(const QVariant &oudTarief, const QString &oudBtw)
+void Facturering::KwekerGewijzigd(platform::Dialogs &dlg, const QVariant &oudTarief, const QString &oudBtw)
 {
     Dataset &kwekers = *m_dm.cdsKwekers;
     const QVariant tarief = kwekers.fieldByName(QStringLiteral("TARIEF")).value();
     if (tarief != oudTarief
-        && platform::dialogs().ask(QStringLiteral("Is het nieuwe tarief van toepassing op deze factuur ? "), platform::Buttons::YesNo)
+        && dlg.ask(QStringLiteral("Is het nieuwe tarief van toepassing op deze factuur ? "), platform::Buttons::YesNo)
             == platform::Answer::Yes)
         TariefToepassen(tarief.toInt());
     if (tekst(kwekers, "BTW_RELEVANT") != oudBtw)
@@ -546,10 +544,10 @@ QString VeiligeBestandsnaamDeel(const QString &tekst)
     return uit;
 }
 
-void FactuurHerberekenen(TDM_EKT &dm, int nummer)
+void FactuurHerberekenen(platform::Dialogs &dlg, TDM_EKT &dm, int nummer)
 {
     const int kweker = platform::leesWaarde(QStringLiteral("select KWEKER from EKT_FACTUUR where NUMMER = ?"), {nummer}).toInt();
-    Facturering factuur(dm, kweker, false, nummer);
+    Facturering factuur(dlg, dm, kweker, false, nummer);
     for (Dataset *ds : {dm.cdsFactuurregels, dm.cdsFactuurregels_Overig, dm.cdsFactuur})
         ds->close();
 }

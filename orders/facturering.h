@@ -9,12 +9,17 @@
 // A processed invoice (VERWERKT 'J') is written only when the grower changed
 // something on it; opening, closing or printing it again never rewrites it.
 //
-// Questions and messages go through platform::dialogs(); a missing invoice
-// ends the action silently (platform::SilentAbort), as FactuurOpenen does.
+// Questions and messages go through the `dlg` the caller passes to the call
+// that asks them; a missing invoice ends the action silently
+// (platform::SilentAbort), as FactuurOpenen does.
 #include <QString>
 #include <QVariant>
 
 #include <vector>
+
+namespace platform {
+class Dialogs;
+}
 
 namespace orders {
 
@@ -24,8 +29,8 @@ class Facturering {
 public:
     // Opens the invoice for grower `kweker`: with `nieuw` a new one built
     // from the marked transactions, otherwise invoice `nummer` (created when
-    // it is -1). Ends with a save.
-    Facturering(TDM_EKT &dm, int kweker, bool nieuw, int nummer);
+    // it is -1). Ends with a save. An unknown grower is told through `dlg`.
+    Facturering(platform::Dialogs &dlg, TDM_EKT &dm, int kweker, bool nieuw, int nummer);
 
     int kweker() const { return m_kweker; }
     // The lines carry VAT: TDM_EKT::KwekerBTWRelevant of the invoice's grower.
@@ -67,7 +72,7 @@ public:
     // transactions are open again (on no invoice, not processed). Then the
     // archive's last invoice is opened; with an empty archive no invoice
     // stays open. False when the user declined.
-    bool Verwijderen();
+    bool Verwijderen(platform::Dialogs &dlg);
     // Opens another invoice (the archive's double-click) with the VAT rule
     // of its own grower; nothing is written.
     void Openen(int nummer);
@@ -79,14 +84,14 @@ public:
     // The current other line kept as invoice item under `code`; `voorstel` is
     // the code the user was offered. False when the user declined or the
     // item is gone.
-    bool RegelAlsItemOpslaan(const QString &code, const QString &voorstel);
+    bool RegelAlsItemOpslaan(platform::Dialogs &dlg, const QString &code, const QString &voorstel);
     // The code offered when saving the current other line as an item.
     QString ItemCodeVoorstel() const;
     // Moves the invoice to grower `nieuw` (after the question). True when it moved.
-    bool KwekerWijzigen(int nieuw);
+    bool KwekerWijzigen(platform::Dialogs &dlg, int nieuw);
     // The grower's data changed in the grower dialog: the tariff (after the
     // question) and the VAT.
-    void KwekerGewijzigd(const QVariant &oudTarief, const QString &oudBtw);
+    void KwekerGewijzigd(platform::Dialogs &dlg, const QVariant &oudTarief, const QString &oudBtw);
 
 private:
     // The grower list on the invoice's grower, and the VAT flag by its rule.
@@ -106,7 +111,7 @@ private:
 
 // Counts invoice `nummer` again from its stored lines and saves it (after a
 // transaction left it); the invoice datasets are closed after.
-void FactuurHerberekenen(TDM_EKT &dm, int nummer);
+void FactuurHerberekenen(platform::Dialogs &dlg, TDM_EKT &dm, int nummer);
 
 // The main window's marks before invoicing: every earlier mark (-1) cleared,
 // then those of transactions `nummers` that are on no invoice marked for the

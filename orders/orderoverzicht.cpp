@@ -74,11 +74,10 @@ deliverynotes::TGekozenOrderregel gekozen(const OverzichtRegel &r)
 
 } // namespace
 
-std::vector<deliverynotes::TGekozenOrderregel> RegelsVoorEAB(const std::vector<OverzichtRegel> &regels, bool meerdere,
-                                                             bool openToegestaan)
+std::vector<deliverynotes::TGekozenOrderregel> RegelsVoorEAB(platform::Dialogs &dlg, const std::vector<OverzichtRegel> &regels,
+                                                             bool meerdere, bool openToegestaan)
 {
     std::vector<deliverynotes::TGekozenOrderregel> uit;
-    auto &dlg = platform::dialogs();
     if (!meerdere) {
         if (regels.empty())
             return uit;

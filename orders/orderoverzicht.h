@@ -13,6 +13,10 @@
 #include <optional>
 #include <vector>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace orders {
 
 class TDM_OrderRespons;
@@ -53,11 +57,11 @@ struct OverzichtRegel {
 };
 
 // The lines that go onto the new note, with the page's questions and
-// messages: one line (`meerdere` false) may be added again after the
+// messages (asked of and told through `dlg`): one line (`meerdere` false) may be added again after the
 // question; of several lines the linked and unqualified ones are skipped,
 // with one message when any was.
-std::vector<deliverynotes::TGekozenOrderregel> RegelsVoorEAB(const std::vector<OverzichtRegel> &regels, bool meerdere,
-                                                             bool openToegestaan);
+std::vector<deliverynotes::TGekozenOrderregel> RegelsVoorEAB(platform::Dialogs &dlg, const std::vector<OverzichtRegel> &regels,
+                                                             bool meerdere, bool openToegestaan);
 
 // The colours of a grid row.
 struct OrderRijKleuren {

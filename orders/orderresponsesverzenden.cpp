@@ -41,13 +41,13 @@ std::optional<Klaar> volgendeKlaar(platform::Dataset &overzicht, const QSet<int>
 }
 
 // Why the lines of `order` cannot go; empty when every line is valid.
-QString ongeldigeRegels(TDM_OrderRespons &respons, int order)
+QString ongeldigeRegels(platform::Dialogs &dlg, TDM_OrderRespons &respons, int order)
 {
     QStringList redenen;
     for (const int item : respons.RegelsVoorRespons(order)) {
         bool ok = true;
         QString melding;
-        respons.ValidateOrderLine(order, item, ok, melding);
+        respons.ValidateOrderLine(dlg, order, item, ok, melding);
         if (!ok)
             redenen << QStringLiteral("Order (regel %1, intern nummer (%2)\r").arg(item).arg(order) + melding;
     }
@@ -69,22 +69,22 @@ void archiveer(const QString &bestand)
                        {doel, bestand});
 }
 
-platform::ItemUitkomst verstuurOrder(TDM_ORDERS &orders, TDM_OrderRespons &respons, const Klaar &regel,
+platform::ItemUitkomst verstuurOrder(platform::Dialogs &dlg, TDM_ORDERS &orders, TDM_OrderRespons &respons, const Klaar &regel,
                                     const core::MailInstellingen &mail)
 {
     platform::ItemUitkomst uitkomst{QStringLiteral("Orderrespons van order %1").arg(regel.order), false, {}};
-    uitkomst.reden = ongeldigeRegels(respons, regel.order);
+    uitkomst.reden = ongeldigeRegels(dlg, respons, regel.order);
     if (!uitkomst.reden.isEmpty())
         return uitkomst;
     orders.SetOrdernummer(regel.order);
-    if (respons.WriteOrderResponse(regel.order) <= 0) {
+    if (respons.WriteOrderResponse(dlg, regel.order) <= 0) {
         uitkomst.reden = respons.Melding();
         return uitkomst;
     }
     QString adres = regel.adres;
     QString bestand;
     // The check tells the grower itself why a file cannot go.
-    if (!orders.CheckResponseBestand(regel.order, regel.item, adres, bestand, false)) {
+    if (!orders.CheckResponseBestand(dlg, regel.order, regel.item, adres, bestand, false)) {
         uitkomst.reden = QStringLiteral("Response is NIET verzonden.");
         return uitkomst;
     }
@@ -97,7 +97,7 @@ platform::ItemUitkomst verstuurOrder(TDM_ORDERS &orders, TDM_OrderRespons &respo
 
 } // namespace
 
-int VerstuurOrderResponses(TDM_ORDERS &orders, TDM_OrderRespons &respons, int periode, int statusfilter,
+int VerstuurOrderResponses(platform::Dialogs &dlg, TDM_ORDERS &orders, TDM_OrderRespons &respons, int periode, int statusfilter,
                            const core::MailInstellingen &mail, core::VerzendRonde &ronde)
 {
     platform::Dataset &overzicht = *orders.cdsOrderEnRegelInfo;
@@ -110,11 +110,11 @@ int VerstuurOrderResponses(TDM_ORDERS &orders, TDM_OrderRespons &respons, int pe
     int verzonden = 0;
     while (const std::optional<Klaar> regel = volgendeKlaar(overzicht, behandeld)) {
         behandeld.insert(regel->order);
-        const platform::ItemUitkomst uitkomst = verstuurOrder(orders, respons, *regel, mail);
+        const platform::ItemUitkomst uitkomst = verstuurOrder(dlg, orders, respons, *regel, mail);
         ronde.verslag.voegToe(uitkomst);
         if (uitkomst.gelukt)
             ++verzonden;
-        orders.OpenOrderEnRegelInfo(periode, statusfilter);
+        orders.OpenOrderEnRegelInfo(dlg, periode, statusfilter);
     }
     overzicht.first();
     if (verzonden == 1)

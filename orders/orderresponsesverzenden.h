@@ -4,6 +4,10 @@
 #include "core/mailinstellingen.h"
 #include "core/verzendverslag.h"
 
+namespace platform {
+class Dialogs;
+}
+
 namespace orders {
 
 class TDM_ORDERS;
@@ -19,8 +23,9 @@ class TDM_OrderRespons;
 // its line in the run's report (refused lines, a failed write and a failed
 // mail with their reason), the count goes into the run's messages
 // ("Order-response is verstuurd" / "Er zijn %d orders verstuurd") and is
-// returned; a line that fails stays ready for the next run.
-int VerstuurOrderResponses(TDM_ORDERS &orders, TDM_OrderRespons &respons, int periode, int statusfilter,
+// returned; a line that fails stays ready for the next run. The checks'
+// messages and questions on the way go through `dlg`.
+int VerstuurOrderResponses(platform::Dialogs &dlg, TDM_ORDERS &orders, TDM_OrderRespons &respons, int periode, int statusfilter,
                            const core::MailInstellingen &mail, core::VerzendRonde &ronde);
 
 // "Verstuur zelf een test-order": the order file `bestand` by mail to

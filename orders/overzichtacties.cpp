@@ -42,7 +42,7 @@ void partijMetRegelsVerwijderen(int nummer)
 
 } // namespace
 
-int OmschrijvingenVullen()
+int OmschrijvingenVullen(platform::Dialogs &dlg)
 {
     int gevuld = 0;
     alles(QStringLiteral("Omschrijvingen vullen"), [&] {
@@ -65,15 +65,15 @@ int OmschrijvingenVullen()
             gevuld += schrijf.voerUit({(naam + u'.').left(160), p.value(0)});
         }
     });
-    platform::dialogs().showMessage(QStringLiteral("%1 omschrijvingen gevuld.").arg(gevuld));
+    dlg.showMessage(QStringLiteral("%1 omschrijvingen gevuld.").arg(gevuld));
     return gevuld;
 }
 
-bool DagstaatKoppelen()
+bool DagstaatKoppelen(platform::Dialogs &dlg)
 {
-    if (platform::dialogs().ask(QStringLiteral("De Dagstatiestieken van de veiling (totaal aantal verkocht, gemiddelde prijs) )worden "
-                                               "aan de eigen opbrengsten gekoppeld."),
-                                Buttons::OkCancel, DialogIcon::Confirmation)
+    if (dlg.ask(QStringLiteral("De Dagstatiestieken van de veiling (totaal aantal verkocht, gemiddelde prijs) )worden "
+                               "aan de eigen opbrengsten gekoppeld."),
+                Buttons::OkCancel, DialogIcon::Confirmation)
         != Answer::Ok)
         return false;
     int regels = 0;
@@ -88,19 +88,19 @@ bool DagstaatKoppelen()
             ++regels;
         }
     });
-    platform::dialogs().showMessage(
+    dlg.showMessage(
         QStringLiteral("%1 dagstaatregels gekoppeld.\rKlaar. Ververs het overzicht om het resultaat te zien...").arg(regels));
     return true;
 }
 
-bool AllePartijenVerwijderen()
+bool AllePartijenVerwijderen(platform::Dialogs &dlg)
 {
-    if (platform::dialogs().ask(QStringLiteral("Weet u zeker dat u alle partij-gegevens wilt verwijderen?"), Buttons::YesNoCancel,
-                                DialogIcon::Information)
+    if (dlg.ask(QStringLiteral("Weet u zeker dat u alle partij-gegevens wilt verwijderen?"), Buttons::YesNoCancel,
+                DialogIcon::Information)
         != Answer::Yes)
         return false;
-    if (platform::dialogs().ask(QStringLiteral("Nogmaals :Alle partij-gegevens worden verwijderd."), Buttons::OkCancel,
-                                DialogIcon::Warning)
+    if (dlg.ask(QStringLiteral("Nogmaals :Alle partij-gegevens worden verwijderd."), Buttons::OkCancel,
+                DialogIcon::Warning)
         != Answer::Ok)
         return false;
     alles(QStringLiteral("Alle partijen verwijderen"), [] { DM->OverzichtTabellenLegen(); });
@@ -166,16 +166,16 @@ void eenKopieVerwijderen(const Dubbel &d)
 
 } // namespace
 
-bool DubbeleBarcodesCorrigeren()
+bool DubbeleBarcodesCorrigeren(platform::Dialogs &dlg)
 {
     const std::vector<Dubbel> gevonden = dubbeleBarcodes();
     if (gevonden.empty()) {
-        platform::dialogs().showMessage(QStringLiteral("Er zijn geen dubbele partijen gevonden."));
+        dlg.showMessage(QStringLiteral("Er zijn geen dubbele partijen gevonden."));
         return false;
     }
-    if (platform::dialogs().ask(QStringLiteral("De volgende barcoden zijn dubbel aanwezig: \n") + metKomma(gevonden)
-                                    + QStringLiteral("\nMet deze functie worden deze partijregels verwijderd. Functie uitvoeren?"),
-                                Buttons::YesCancel)
+    if (dlg.ask(QStringLiteral("De volgende barcoden zijn dubbel aanwezig: \n") + metKomma(gevonden)
+                    + QStringLiteral("\nMet deze functie worden deze partijregels verwijderd. Functie uitvoeren?"),
+                Buttons::YesCancel)
         != Answer::Yes)
         return false;
     std::vector<Dubbel> verwijderd;
@@ -184,18 +184,18 @@ bool DubbeleBarcodesCorrigeren()
         for (const Dubbel &d : verwijderd)
             eenKopieVerwijderen(d);
     });
-    platform::dialogs().showMessage(
+    dlg.showMessage(
         QStringLiteral("Opbrengstgegevens zijn gecorrigeerd. De volgende %1 partijgegevens zijn verwijderd: %2 ")
             .arg(verwijderd.size())
             .arg(metKomma(verwijderd)));
     return !verwijderd.empty();
 }
 
-bool PartijVerwijderen(int nummer, const QString &barcode)
+bool PartijVerwijderen(platform::Dialogs &dlg, int nummer, const QString &barcode)
 {
     if (nummer <= 0)
         return false;
-    if (platform::dialogs().ask(QStringLiteral("Partij ") + barcode + QStringLiteral(" verwijderen ?"), Buttons::YesCancel)
+    if (dlg.ask(QStringLiteral("Partij ") + barcode + QStringLiteral(" verwijderen ?"), Buttons::YesCancel)
         != Answer::Yes)
         return false;
     alles(QStringLiteral("Partij verwijderen"), [&] { partijMetRegelsVerwijderen(nummer); });

@@ -3,24 +3,29 @@
 // result tables, not on the shown selection: fill missing product
 // descriptions, copy the auctions' day statistics into the lots, wipe all
 // results, remove duplicated lots, delete one lot. Each asks its questions
-// through the dialogs interface and runs in one transaction: a failing
+// and tells its outcome through the `dlg` its caller passes, and runs in one
+// transaction: a failing
 // statement throws with the database's reason and nothing of the action
 // stays (the action guard shows the reason).
 #include <QString>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace orders {
 
 // The number of lots that got a description.
-int OmschrijvingenVullen();
+int OmschrijvingenVullen(platform::Dialogs &dlg);
 // False when the grower did not confirm.
-bool DagstaatKoppelen();
+bool DagstaatKoppelen(platform::Dialogs &dlg);
 // True when the tables were emptied.
-bool AllePartijenVerwijderen();
+bool AllePartijenVerwijderen(platform::Dialogs &dlg);
 // True when lots were deleted (one per barcode, date and auction stored more
 // than once, per run).
-bool DubbeleBarcodesCorrigeren();
+bool DubbeleBarcodesCorrigeren(platform::Dialogs &dlg);
 // Deletes the lot with its transactions and features after
 // "Partij <barcode> verwijderen ?". True when deleted.
-bool PartijVerwijderen(int nummer, const QString &barcode);
+bool PartijVerwijderen(platform::Dialogs &dlg, int nummer, const QString &barcode);
 
 } // namespace orders

@@ -303,7 +303,7 @@ void TfrmEKTPagina::EKTVersturenClick()
         platform::dialogs().showMessage(QStringLiteral("Geen EKT geselecteerd"));
         return;
     }
-    TransactieVersturen(m_ekt, m_notas, core::MailInstellingenUitAlginst());
+    TransactieVersturen(platform::dialogs(), m_ekt, m_notas, core::MailInstellingenUitAlginst());
     Verversen(); // a rebuild or a send changed the rows
 }
 
@@ -428,7 +428,7 @@ void TfrmEKTPagina::nbDeleteClick()
                                             ds.fieldByName(QStringLiteral("PRODUCTOMSCHRIJVING_AFWIJKEND")).asString());
     if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
-    m_ekt.TransactieVerwijderen(ds.fieldByName(QStringLiteral("NUMMER")).asInteger());
+    m_ekt.TransactieVerwijderen(platform::dialogs(), ds.fieldByName(QStringLiteral("NUMMER")).asInteger());
     m_ekt.cdsEKT->first();
 }
 

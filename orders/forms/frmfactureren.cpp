@@ -109,7 +109,7 @@ TfrmFactureren::TfrmFactureren(QWidget *eigenaar, TDM_EKT &ekt, int kweker, bool
     setObjectName(QStringLiteral("frmFactureren"));
     setWindowTitle(QStringLiteral("Factuur maken"));
     TDM_EKT &dm = m_ekt;
-    m_facturering = std::make_unique<Facturering>(dm, kweker, nieuw, nummer);
+    m_facturering = std::make_unique<Facturering>(platform::dialogs(), dm, kweker, nieuw, nummer);
     geldFormaat(*dm.cdsFactuurregels, velden("PRIJS berekendTotaal STARTTARIEF PER_DRUK KARREN_RETOUR Fustkosten "
                                              "Fustkosten_totaal btw_totaalBedrag"));
     geldFormaat(*dm.cdsFactuurregels_Overig, velden("PRIJS berekendTotaal BTW_BEDRAG"));
@@ -476,7 +476,7 @@ void TfrmFactureren::KwekerWijzigen()
     lijst.exec();
     const int gekozen = lijst.Geselecteerd() ? m_ekt.cdsKwekers->fieldByName(QStringLiteral("FH_NUMMER")).asInteger() : 0;
     if (gekozen > 0) {
-        m_facturering->KwekerWijzigen(gekozen);
+        m_facturering->KwekerWijzigen(platform::dialogs(), gekozen);
     } else if (!m_ekt.cdsKwekers->locate(QStringLiteral("FH_NUMMER"),
                                          m_ekt.cdsFactuur->fieldByName(QStringLiteral("KWEKER")).value())) {
         platform::dialogs().warning(QStringLiteral("Let op : fout bij bewaren/selecteren van nieuwe kweker. Controleer de gegevens!"));
@@ -494,7 +494,7 @@ void TfrmFactureren::Kwekerdata()
     kwekers.edit();
     TfrmEditKweker dialoog(m_ekt, this, false);
     dialoog.exec();
-    m_facturering->KwekerGewijzigd(tarief, btw);
+    m_facturering->KwekerGewijzigd(platform::dialogs(), tarief, btw);
     toonBTW();
 }
 
@@ -525,7 +525,7 @@ void TfrmFactureren::ItemOpslaan()
         = platform::dialogs().inputText(QStringLiteral("Factuurregel opslaan"), QStringLiteral("Factuurregel opslaan onder "), voorstel);
     if (!code)
         return;
-    if (m_facturering->RegelAlsItemOpslaan(*code, voorstel))
+    if (m_facturering->RegelAlsItemOpslaan(platform::dialogs(), *code, voorstel))
         vulItemKeuze();
 }
 
@@ -567,7 +567,7 @@ void TfrmFactureren::ArchiefPdf()
 
 void TfrmFactureren::Verwijderen()
 {
-    if (m_facturering->Verwijderen()) {
+    if (m_facturering->Verwijderen(platform::dialogs())) {
         toonBTW();
         bijwerken();
     }

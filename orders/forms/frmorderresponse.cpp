@@ -581,7 +581,7 @@ void TfrmOrderresponse::Verzenden()
     ItemBewaren();
     const Dataset *lean = m_orders.cdsOrder_Items_lean;
     const int item = lean->active() && !lean->isEmpty() ? lean->fieldByName(QStringLiteral("ITEM")).asInteger() : 0;
-    const TDM_OrderRespons::Verzending v = m_respons.Verzenden(m_ordernummer, core::MailInstellingenUitAlginst());
+    const TDM_OrderRespons::Verzending v = m_respons.Verzenden(platform::dialogs(), m_ordernummer, core::MailInstellingenUitAlginst());
     using R = TDM_OrderRespons::Verzendresultaat;
     switch (v.resultaat) {
     case R::NietsTeVersturen:
@@ -595,7 +595,7 @@ void TfrmOrderresponse::Verzenden()
         break;
     case R::Verzonden:
         // The overview follows; this window stays on its own order.
-        m_orders.OpenOrderEnRegelInfo(0, 0);
+        m_orders.OpenOrderEnRegelInfo(platform::dialogs(), 0, 0);
         m_orders.SetOrdernummer(m_ordernummer);
         m_orders.OrderDetailsLaden();
         OpenOrder(item);

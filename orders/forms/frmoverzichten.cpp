@@ -579,7 +579,7 @@ void TfrmOverzichten::PartijVerwijderen()
     Dataset *lot = m_dm->cdsPTYVWD;
     if (!lot->active() || lot->isEmpty())
         return;
-    if (orders::PartijVerwijderen(lot->fieldByName(QStringLiteral("NUMMER")).asInteger(),
+    if (orders::PartijVerwijderen(platform::dialogs(), lot->fieldByName(QStringLiteral("NUMMER")).asInteger(),
                                   lot->fieldByName(QStringLiteral("BARCODE")).asString()))
         lot->refresh();
 }

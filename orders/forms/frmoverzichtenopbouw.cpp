@@ -13,6 +13,7 @@
 #include "platform/actiebewaking.h"
 #include "platform/dataset.h"
 #include "platform/datasetmodel.h"
+#include "platform/dialogs.h"
 #include "platform/field.h"
 
 #include <QAction>
@@ -83,7 +84,7 @@ void TfrmOverzichten::maakActies()
     acHerlezen = actie("acHerlezen", QStringLiteral("Gelezen berichten opnieuw inlezen"), &TfrmOverzichten::Herlezen);
     acDagstaatKoppelen = new QAction(QStringLiteral("Dagstaat-gegevens opnieuw koppelen aan opbrengsten"), this);
     acDagstaatKoppelen->setObjectName(QStringLiteral("acDagstaatKoppelen"));
-    connect(acDagstaatKoppelen, &QAction::triggered, this, [] { platform::voerBewaaktUit([] { DagstaatKoppelen(); }); });
+    connect(acDagstaatKoppelen, &QAction::triggered, this, [] { platform::voerBewaaktUit([] { DagstaatKoppelen(platform::dialogs()); }); });
     acGemHerberekenen = new QAction(QStringLiteral("Gemiddelden Herberekenen"), this);
     acGemHerberekenen->setObjectName(QStringLiteral("acGemHerberekenen"));
     connect(acGemHerberekenen, &QAction::triggered, this, [this] {
@@ -99,12 +100,12 @@ void TfrmOverzichten::maakActies()
     acBestandInlezen = actie("acBestandInlezen", QStringLiteral("Bestand inlezen..."), &TfrmOverzichten::BestandInlezen);
     acOmschrijvingenVullen = new QAction(QStringLiteral("Omschrijvingen vullen"), this);
     acOmschrijvingenVullen->setObjectName(QStringLiteral("acOmschrijvingenVullen"));
-    connect(acOmschrijvingenVullen, &QAction::triggered, this, [] { platform::voerBewaaktUit([] { OmschrijvingenVullen(); }); });
+    connect(acOmschrijvingenVullen, &QAction::triggered, this, [] { platform::voerBewaaktUit([] { OmschrijvingenVullen(platform::dialogs()); }); });
     acVerwijderen = new QAction(QStringLiteral("Alle Partijen Verwijderen (schone lei)"), this);
     acVerwijderen->setObjectName(QStringLiteral("acVerwijderen"));
     connect(acVerwijderen, &QAction::triggered, this, [this] {
         platform::voerBewaaktUit([this] {
-            if (AllePartijenVerwijderen())
+            if (AllePartijenVerwijderen(platform::dialogs()))
                 m_dm->DatasetsVerversen();
         });
     });
@@ -112,7 +113,7 @@ void TfrmOverzichten::maakActies()
     acDubbeleBarcode->setObjectName(QStringLiteral("acDubbeleBarcode"));
     connect(acDubbeleBarcode, &QAction::triggered, this, [this] {
         platform::voerBewaaktUit([this] {
-            if (!DubbeleBarcodesCorrigeren())
+            if (!DubbeleBarcodesCorrigeren(platform::dialogs()))
                 return;
             m_dm->DatasetsVerversen();
             MaakOverzicht();

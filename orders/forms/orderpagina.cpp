@@ -471,14 +471,14 @@ void TfrmOrderPagina::overzichtHerladen()
     const int item = HuidigItem();
     const QModelIndex huidig = dbgOrderRegelInfo->currentIndex();
     const int rijnummer = huidig.isValid() ? huidig.row() + 1 : 0;
-    m_orders.OpenOrderEnRegelInfo(Periode(), Statusfilter());
+    m_orders.OpenOrderEnRegelInfo(platform::dialogs(), Periode(), Statusfilter());
     lijstGeopend();
     opRegelZetten(order, item, rijnummer);
 }
 
 void TfrmOrderPagina::FilterGewijzigd()
 {
-    m_orders.OpenOrderEnRegelInfo(Periode(), Statusfilter());
+    m_orders.OpenOrderEnRegelInfo(platform::dialogs(), Periode(), Statusfilter());
     lijstGeopend();
     opRegelZetten(0, 0, 0);
 }
@@ -547,7 +547,7 @@ void TfrmOrderPagina::acVerzenden_OrdersExecute()
 
 void TfrmOrderPagina::OrdersVerzenden(core::VerzendRonde &ronde)
 {
-    VerstuurOrderResponses(m_orders, m_respons, Periode(), Statusfilter(), core::MailInstellingenUitAlginst(), ronde);
+    VerstuurOrderResponses(platform::dialogs(), m_orders, m_respons, Periode(), Statusfilter(), core::MailInstellingenUitAlginst(), ronde);
     lijstGeopend();
     opRegelZetten(0, 0, 0);
 }
@@ -607,7 +607,7 @@ void TfrmOrderPagina::acEAB_ItemNaarEABExecute()
     std::vector<OverzichtRegel> regels;
     for (const int rij : std::as_const(rijen))
         regels.push_back(regelOp(rij));
-    const std::vector<deliverynotes::TGekozenOrderregel> gekozen = RegelsVoorEAB(regels, meerdere, OpenstaandeNaarEAB());
+    const std::vector<deliverynotes::TGekozenOrderregel> gekozen = RegelsVoorEAB(platform::dialogs(), regels, meerdere, OpenstaandeNaarEAB());
     if (gekozen.empty())
         return;
     const int eab = deliverynotes::MaakEABUitOrdersMetDialoog(m_notas, m_shell.venster(), gekozen, OpenstaandeNaarEAB());
@@ -683,7 +683,7 @@ void TfrmOrderPagina::MaakRespons()
     if (order <= 0)
         return;
     m_orders.SetOrdernummer(order);
-    if (m_respons.WriteOrderResponse(order) <= 0) {
+    if (m_respons.WriteOrderResponse(platform::dialogs(), order) <= 0) {
         if (!m_respons.Melding().isEmpty())
             platform::dialogs().showMessage(m_respons.Melding());
         return;
@@ -699,7 +699,7 @@ void TfrmOrderPagina::ValideerResponsbestanden()
     for (int rij = 0; rij < m_lijst->rowCount(); ++rij) {
         bool ok = true;
         QString melding;
-        m_respons.ValidateOrderLine(m_lijst->waarde(rij, QStringLiteral("ORDERNUMMER")).toInt(),
+        m_respons.ValidateOrderLine(platform::dialogs(), m_lijst->waarde(rij, QStringLiteral("ORDERNUMMER")).toInt(),
                                     m_lijst->waarde(rij, QStringLiteral("ITEM")).toInt(), ok, melding);
         if (!ok)
             platform::dialogs().warning(melding);

@@ -82,7 +82,7 @@ protected:
 
 TEST_F(DmEkt, FactuurMakenVanDeGemarkeerdeTransactiesVanDeKweker)
 {
-    ekt->FactuurMaken(61234);
+    ekt->FactuurMaken(fx.dialogs, 61234);
     platform::Dataset &kop = *ekt->cdsFactuur;
     EXPECT_EQ(rijen(kop, QStringLiteral("KWEKER;AANTAL_STARTEN;AANTAL_INZETTEN;TARIEF_START;TARIEF_INZET;BTW_PERC_START")),
               QStringList{"61234|2|4|12,5|0,8|21"});
@@ -104,20 +104,20 @@ TEST_F(DmEkt, FactuurMakenVanDeGemarkeerdeTransactiesVanDeKweker)
                                      .arg(eerste)),
               4);
     fx.dm.ExecSQL(QStringLiteral("delete from EKT_FACTUUR"));
-    ekt->FactuurMaken(61234);
+    ekt->FactuurMaken(fx.dialogs, 61234);
     EXPECT_GT(ekt->cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger(), eerste);
 }
 
 TEST_F(DmEkt, FactuurMakenVoorOnbekendeKweker)
 {
-    ekt->FactuurMaken(12345);
+    ekt->FactuurMaken(fx.dialogs, 12345);
     EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Kweker niet gevonden. FH Kwekernummer :12345")});
     EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from EKT_FACTUURREGELS")), 0);
 }
 
 TEST_F(DmEkt, TransactiesToevoegenAanDeOpenFactuur)
 {
-    ekt->FactuurMaken(61234);
+    ekt->FactuurMaken(fx.dialogs, 61234);
     ASSERT_TRUE(ekt->GegevensBewaren(ekt->cdsFactuur));
     ASSERT_TRUE(ekt->GegevensBewaren(ekt->cdsFactuurregels));
     const int factuur = ekt->cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();

@@ -121,8 +121,8 @@ TEST_F(OrderModule, OverviewLoadLeavesTheCurrentOrderUnread)
     o.dmOrders.OrderDetailsLaden();
     log.clear();
 
-    o.dmOrders.OpenOrderEnRegelInfo(2, 0);
-    o.dmOrders.OpenOrderEnRegelInfo(2, 0);
+    o.dmOrders.OpenOrderEnRegelInfo(o.fx.dialogs, 2, 0);
+    o.dmOrders.OpenOrderEnRegelInfo(o.fx.dialogs, 2, 0);
     EXPECT_EQ(geopend(), QStringList(2, QStringLiteral("Open SQLQuery: cdsOrderEnRegelInfo")));
     EXPECT_FALSE(o.dmOrders.cdsOrders->active());
     const int eerste = o.dmOrders.cdsOrderEnRegelInfo->fieldByName(QStringLiteral("ORDERNUMMER")).asInteger();
@@ -171,7 +171,7 @@ TEST_F(OrderModule, OverviewStatementPerChoice)
     };
     for (const auto &g : gevallen) {
         o.fx.dialogs.clear();
-        o.dmOrders.OpenOrderEnRegelInfo(g.periode, g.status);
+        o.dmOrders.OpenOrderEnRegelInfo(o.fx.dialogs, g.periode, g.status);
         QStringList items;
         platform::Dataset &overzicht = *o.dmOrders.cdsOrderEnRegelInfo;
         for (overzicht.first(); !overzicht.eof(); overzicht.next())
@@ -180,7 +180,7 @@ TEST_F(OrderModule, OverviewStatementPerChoice)
         EXPECT_EQ(items, g.regels) << g.periode << "/" << g.status;
         EXPECT_EQ(o.fx.dialogs.texts(), g.meldingen);
     }
-    o.dmOrders.OpenOrderEnRegelInfo(2, 0);
+    o.dmOrders.OpenOrderEnRegelInfo(o.fx.dialogs, 2, 0);
     platform::Dataset &overzicht = *o.dmOrders.cdsOrderEnRegelInfo;
     ASSERT_TRUE(overzicht.locate(QStringLiteral("ITEM"), 1));
     EXPECT_EQ(overzicht.fieldByName(QStringLiteral("KOPER_EAN")).asString(), QStringLiteral("Bloemen BV"));
@@ -202,7 +202,7 @@ TEST_F(OrderModule, OverviewPartiesAreTheFirstOfTheirType)
                         + QString::fromLatin1(rij));
     o.fx.dm.ExecSQL(QStringLiteral("insert into ORDERITEM_ORDERNUMMERS (ORDERNUMMER, ITEM, NAD_VOLGNUMMER, REFERENTIE_TYPE, REFERENTIE) "
                                    "values (1, 1, 5, 'ON', 'BB-1')"));
-    o.dmOrders.OpenOrderEnRegelInfo(2, 0);
+    o.dmOrders.OpenOrderEnRegelInfo(o.fx.dialogs, 2, 0);
     platform::Dataset &overzicht = *o.dmOrders.cdsOrderEnRegelInfo;
     const auto waarden = [&](int item) {
         EXPECT_TRUE(overzicht.locate(QStringLiteral("ITEM"), item));
@@ -239,7 +239,7 @@ TEST_F(OrderModule, FiltersReturnWhatTheirLabelsSay)
         {4, {"1", "3"}},
     };
     for (const auto &[filter, verwacht] : gevallen) {
-        o.dmOrders.OpenOrderEnRegelInfo(2, filter);
+        o.dmOrders.OpenOrderEnRegelInfo(o.fx.dialogs, 2, filter);
         QStringList items;
         platform::Dataset &overzicht = *o.dmOrders.cdsOrderEnRegelInfo;
         for (overzicht.first(); !overzicht.eof(); overzicht.next())
@@ -247,7 +247,7 @@ TEST_F(OrderModule, FiltersReturnWhatTheirLabelsSay)
         items.sort();
         EXPECT_EQ(items, verwacht) << filter;
     }
-    o.dmOrders.OpenOrderEnRegelInfo(2, 0);
+    o.dmOrders.OpenOrderEnRegelInfo(o.fx.dialogs, 2, 0);
     platform::Dataset &overzicht = *o.dmOrders.cdsOrderEnRegelInfo;
     ASSERT_TRUE(overzicht.locate(QStringLiteral("ITEM"), 4));
     EXPECT_EQ(overzicht.fieldByName(QStringLiteral("calcStatus")).asString(), QStringLiteral("Openstaand"));
@@ -273,11 +273,11 @@ TEST_F(OrderModule, OverviewSeesAChangedOfferBankAtTheNextLoad)
     };
 
     zetAanbodsbank(QStringLiteral("8709501000008"));
-    o.dmOrders.OpenOrderEnRegelInfo(2, 0);
+    o.dmOrders.OpenOrderEnRegelInfo(o.fx.dialogs, 2, 0);
     EXPECT_EQ(status(), QStringLiteral("LAB"));
     EXPECT_TRUE(overzicht.fieldByName(QStringLiteral("Aanbodsbank")).asBoolean());
     zetAanbodsbank(QStringLiteral("8713783248188"));
-    o.dmOrders.OpenOrderEnRegelInfo(2, 0);
+    o.dmOrders.OpenOrderEnRegelInfo(o.fx.dialogs, 2, 0);
     EXPECT_EQ(status(), QStringLiteral("Openstaand"));
     EXPECT_FALSE(overzicht.fieldByName(QStringLiteral("Aanbodsbank")).asBoolean());
     core::ProgrammaMap = vorigeProgrammaMap;
@@ -376,7 +376,7 @@ TEST_F(OrderModule, OverviewNamesABuyerOutsideTheParticipantList)
     const int bedrijfsnummer = o.vbn.GetFHKwekernummer(QStringLiteral("8715871000005"));
     const QStringList kopersVoor = o.fx.kolom(QStringLiteral("select NUMMER || ZICHTBAAR from KOPERS order by NUMMER"));
 
-    o.dmOrders.OpenOrderEnRegelInfo(2, 0);
+    o.dmOrders.OpenOrderEnRegelInfo(o.fx.dialogs, 2, 0);
     platform::Dataset &overzicht = *o.dmOrders.cdsOrderEnRegelInfo;
     const std::pair<int, QString> gevallen[] = {
         {1, QStringLiteral("%1 %2 (8715871000005 komt niet voor in deelnemerslijst) contact: Piet, tel: 0297-1").arg(bedrijfsnummer).arg(bedrijf)},
@@ -495,9 +495,9 @@ TEST_F(OrderModule, SendingMailsTheFileAndMarksOnlyItsLines)
     o.regel(2, 1, QStringLiteral("5"));
     o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 6 where ORDERNUMMER = 1 and ITEM = 2"));
     // An earlier file of order 2 stays unsent.
-    ASSERT_EQ(o.respons.WriteOrderResponse(2), 1);
+    ASSERT_EQ(o.respons.WriteOrderResponse(o.fx.dialogs, 2), 1);
 
-    const auto v = o.respons.Verzenden(1, mail);
+    const auto v = o.respons.Verzenden(o.fx.dialogs, 1, mail);
     EXPECT_EQ(v.resultaat, TDM_OrderRespons::Verzendresultaat::Verzonden);
     EXPECT_EQ(v.melding, QStringLiteral("Response is verzonden. Wijzigen is niet meer mogelijk."));
     ASSERT_EQ(v.responsnummer, 2);
@@ -512,7 +512,7 @@ TEST_F(OrderModule, SendingMailsTheFileAndMarksOnlyItsLines)
               (QStringList{"1/1=J", "1/2=J", "2/1=N"}));
 
     // Nothing left to send: no number is drawn.
-    const auto opnieuw = o.respons.Verzenden(1, mail);
+    const auto opnieuw = o.respons.Verzenden(o.fx.dialogs, 1, mail);
     EXPECT_EQ(opnieuw.resultaat, TDM_OrderRespons::Verzendresultaat::NietsTeVersturen);
     EXPECT_EQ(o.fx.dm.Get_IntValue(QStringLiteral("select gen_id(GEN_RESPONSENUMMER, 0) from rdb$database")), 2);
 }
@@ -525,7 +525,7 @@ TEST_F(OrderModule, SendingChecksEveryLineOfTheFile)
     mail.smtpPoort = server.port();
     vulOrder();
     o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set RESP_STATUS = 5, TRANSPORTMIDDEL = 999 where ITEM = 2"));
-    const auto v = o.respons.Verzenden(1, mail);
+    const auto v = o.respons.Verzenden(o.fx.dialogs, 1, mail);
     EXPECT_EQ(v.resultaat, TDM_OrderRespons::Verzendresultaat::Geweigerd);
     EXPECT_EQ(v.melding, QStringLiteral("ordernummer 1 ; bestelling 2 Transportmiddel niet opgegeven.\r"
                                         "ordernummer 1 ; bestelling 2 :Er zijn wijzigingen: response \"akkoord\" niet mogelijk.\r"));

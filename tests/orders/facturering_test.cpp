@@ -142,7 +142,7 @@ TEST_F(Facturen, BedragenPerKwekerMetEnZonderBTW)
         for (const char *tabel : {"EKT_FACTUURREGELS", "EKT_FACTUUR", "EKT"})
             fx.dm.ExecSQL(QStringLiteral("delete from %1").arg(QLatin1StringView(tabel)));
         transacties(g.kweker);
-        Facturering f(*ekt, g.kweker, true, -1);
+        Facturering f(fx.dialogs, *ekt, g.kweker, true, -1);
         EXPECT_EQ(kop("AANTAL_STARTEN"), QStringLiteral("3"));
         EXPECT_EQ(kop("AANTAL_INZETTEN"), QStringLiteral("4"));
         EXPECT_EQ(kop("AANTAL_LEGBORDEN"), QStringLiteral("3"));
@@ -178,7 +178,7 @@ TEST_F(Facturen, KwekerOpgeslagenNaHetLezenVanDeLijstIsBekend)
             EXPECT_TRUE(ekt->cdsKwekers->locate(QStringLiteral("FH_NUMMER"), kweker));
         }
         fx.dialogs.clear();
-        Facturering f(*ekt, kweker, true, -1);
+        Facturering f(fx.dialogs, *ekt, kweker, true, -1);
         for (const QString &tekst : fx.dialogs.texts())
             EXPECT_FALSE(tekst.contains(QStringLiteral("Kwekernummer onbekend"))) << tekst.toStdString();
         EXPECT_TRUE(f.open());
@@ -188,7 +188,7 @@ TEST_F(Facturen, KwekerOpgeslagenNaHetLezenVanDeLijstIsBekend)
 TEST_F(Facturen, BewarenKoppeltDeTransactiesVanDeRegels)
 {
     transacties(61234);
-    Facturering f(*ekt, 61234, true, -1);
+    Facturering f(fx.dialogs, *ekt, 61234, true, -1);
     const int nummer = f.nummer();
     EXPECT_EQ(fx.kolom(QStringLiteral("select distinct coalesce(FACTUUR, 0) from EKT")), QStringList{QString::number(nummer)});
 
@@ -204,7 +204,7 @@ TEST_F(Facturen, BewarenKoppeltDeTransactiesVanDeRegels)
     EXPECT_EQ(regels(QStringLiteral("TRANSACTIE;STARTTARIEF;PER_DRUK")), (QStringList{"1|12|0,8", "3|12|0,8", "4|12|0,8"}));
 
     // Opened again as an existing invoice, it is the same invoice.
-    Facturering weer(*ekt, 61234, false, nummer);
+    Facturering weer(fx.dialogs, *ekt, 61234, false, nummer);
     EXPECT_EQ(weer.nummer(), nummer);
     EXPECT_EQ(kop("AANTAL_INZETTEN"), QStringLiteral("3"));
     EXPECT_EQ(kop("KWEKER"), QStringLiteral("61234"));
@@ -213,7 +213,7 @@ TEST_F(Facturen, BewarenKoppeltDeTransactiesVanDeRegels)
 TEST_F(Facturen, NummerBijEersteAfdrukEnVrijeBestandsnaam)
 {
     transacties(61234);
-    Facturering f(*ekt, 61234, true, -1);
+    Facturering f(fx.dialogs, *ekt, 61234, true, -1);
     EXPECT_EQ(kop("FACTUURNR"), QStringLiteral("0"));
     f.Nummeren();
     f.Nummeren(); // a second print keeps the number
@@ -248,12 +248,12 @@ TEST_F(Facturen, VerwerkteFactuurStaatZonderVerversenInHetArchief)
     archief->show();
     ASSERT_EQ(rijen(), 0);
 
-    Facturering eerste(*ekt, 61234, true, -1);
+    Facturering eerste(fx.dialogs, *ekt, 61234, true, -1);
     eerste.Verwerkt(QStringLiteral("/tmp/eerste.pdf"));
     EXPECT_EQ(rijen(), 1);
 
     archief->hide();
-    Facturering tweede(*ekt, 40817, true, -1);
+    Facturering tweede(fx.dialogs, *ekt, 40817, true, -1);
     tweede.Verwerkt(QStringLiteral("/tmp/tweede.pdf"));
     EXPECT_EQ(rijen(), 1);
     archief->show();
@@ -281,7 +281,7 @@ TEST_F(Facturen, DeHistorieVanHetVensterVolgtVerwerkteFacturen)
 TEST_F(Facturen, VerwerktEnVerwijderd)
 {
     transacties(61234);
-    Facturering f(*ekt, 61234, true, -1);
+    Facturering f(fx.dialogs, *ekt, 61234, true, -1);
     const int nummer = f.nummer();
     f.Verwerkt(QStringLiteral("/tmp/f.pdf"));
     EXPECT_EQ(fx.kolom(QStringLiteral("select VERWERKT || BESTAND from EKT_FACTUUR")), QStringList{"J/tmp/f.pdf"});
@@ -293,7 +293,7 @@ TEST_F(Facturen, VerwerktEnVerwijderd)
     // window stays without an invoice; saving it then writes nothing.
     fx.dialogs.clear();
     fx.dialogs.answerYes();
-    EXPECT_TRUE(f.Verwijderen());
+    EXPECT_TRUE(f.Verwijderen(fx.dialogs));
     EXPECT_EQ(fx.dialogs.texts(), (QStringList{"Factuur definitief verwijderen?", "De laatste factuur wordt geopend.."}));
     EXPECT_FALSE(f.open());
     f.Vastleggen();
@@ -302,7 +302,7 @@ TEST_F(Facturen, VerwerktEnVerwijderd)
 
     // They can be invoiced again.
     MarkeerVoorFactuur({1, 2, 3, 4});
-    Facturering weer(*ekt, 61234, true, -1);
+    Facturering weer(fx.dialogs, *ekt, 61234, true, -1);
     EXPECT_EQ(kop("AANTAL_INZETTEN"), QStringLiteral("4"));
     EXPECT_EQ(fx.kolom(QStringLiteral("select distinct FACTUUR from EKT")), QStringList{QString::number(weer.nummer())});
 }
@@ -312,7 +312,7 @@ TEST_F(Facturen, VerwerktEnVerwijderd)
 TEST_F(Facturen, VerwijderenVrijtDeTransactiesVanKopEnRegels)
 {
     transacties(61234);
-    Facturering f(*ekt, 61234, true, -1);
+    Facturering f(fx.dialogs, *ekt, 61234, true, -1);
     const int nummer = f.nummer();
     f.Verwerkt(QString());
     transactie(5, 40817, "14.12.2026", "08:00", 1, 1, 10, "1", 0, "0");
@@ -322,7 +322,7 @@ TEST_F(Facturen, VerwijderenVrijtDeTransactiesVanKopEnRegels)
                                QStringLiteral("update EKT set FACTUUR = %1, VERWERKT = 'J' where NUMMER = 5").arg(nummer + 1)})
         fx.dm.ExecSQL(sql);
     fx.dialogs.answerYes();
-    EXPECT_TRUE(f.Verwijderen());
+    EXPECT_TRUE(f.Verwijderen(fx.dialogs));
     EXPECT_EQ(fx.kolom(QStringLiteral("select NUMMER || ':' || coalesce(FACTUUR, 0) || VERWERKT from EKT order by NUMMER")),
               (QStringList{"1:0N", "2:0E", "3:0N", "4:0N", QStringLiteral("5:%1J").arg(nummer + 1)}));
 }
@@ -334,7 +334,7 @@ TEST_F(Facturen, ArchieffactuurHoudtZijnBTW)
     transacties(61234);
     int archief = 0;
     {
-        Facturering a(*ekt, 61234, true, -1);
+        Facturering a(fx.dialogs, *ekt, 61234, true, -1);
         a.Verwerkt(QString());
         archief = a.nummer();
     }
@@ -348,7 +348,7 @@ TEST_F(Facturen, ArchieffactuurHoudtZijnBTW)
     ASSERT_EQ(fx.kolom(regelSql), QStringList{"9"});
 
     transactie(5, 40817, "16.12.2026", "07:00", 1, 1, 10, "0.5", 0, "0");
-    Facturering g(*ekt, 40817, true, -1);
+    Facturering g(fx.dialogs, *ekt, 40817, true, -1);
     EXPECT_FALSE(g.btw());
     g.Openen(archief); // the archive's double-click
     EXPECT_TRUE(g.btw());
@@ -369,13 +369,13 @@ TEST_F(Facturen, ArchieffactuurHoudtZijnBTW)
 TEST_F(Facturen, GeenDubbeleFactuur)
 {
     transacties(61234);
-    Facturering eerste(*ekt, 61234, true, -1);
+    Facturering eerste(fx.dialogs, *ekt, 61234, true, -1);
     const int nummer = eerste.nummer();
 
     MarkeerVoorFactuur({1, 2, 3, 4});
     EXPECT_EQ(fx.kolom(QStringLiteral("select distinct FACTUUR from EKT")), QStringList{QString::number(nummer)});
     fx.dialogs.clear();
-    Facturering tweede(*ekt, 61234, true, -1);
+    Facturering tweede(fx.dialogs, *ekt, 61234, true, -1);
     EXPECT_EQ(kop("AANTAL_INZETTEN"), QStringLiteral("0"));
     tweede.TransactiesToevoegen({1, 2});
     EXPECT_EQ(kop("AANTAL_INZETTEN"), QStringLiteral("0"));
@@ -397,7 +397,7 @@ TEST_F(Facturen, GeenDubbeleFactuur)
 TEST_F(Facturen, AnnuleerMaaktNieuweFactuurOngedaan)
 {
     transacties(61234);
-    Facturering f(*ekt, 61234, true, -1);
+    Facturering f(fx.dialogs, *ekt, 61234, true, -1);
     f.Annuleren();
     EXPECT_EQ(fx.kolom(QStringLiteral("select count(*) from EKT_FACTUUR")), QStringList{"0"});
     EXPECT_EQ(fx.kolom(QStringLiteral("select count(*) from EKT_FACTUURREGELS")), QStringList{"0"});
@@ -413,7 +413,7 @@ TEST_F(Facturen, EenStartPerDagEnVeiling)
     transacties(61234);
     transactie(5, 61234, "14.12.2026", "09:00", 1, 1, 10, "1", 0, "0");
     fx.dm.ExecSQL(QStringLiteral("update EKT set FACTUUR = null where NUMMER = 5"));
-    Facturering nieuw(*ekt, 61234, true, -1);
+    Facturering nieuw(fx.dialogs, *ekt, 61234, true, -1);
     EXPECT_EQ(kop("AANTAL_STARTEN") + '|' + kop("SUBTOTAAL"), QStringLiteral("3|120,85"));
 
     nieuw.TransactiesToevoegen({5}); // 14.12 at auction 1 started already
@@ -445,27 +445,27 @@ TEST_F(Facturen, TransactieVerwijderenRaaktAlleenOpenFacturen)
     transacties(61234);
     int nummer = 0;
     {
-        Facturering f(*ekt, 61234, true, -1);
+        Facturering f(fx.dialogs, *ekt, 61234, true, -1);
         nummer = f.nummer();
     }
     const QString kopSql = QStringLiteral("select AANTAL_INZETTEN || '|' || cast(SUBTOTAAL as numeric(18,2)) || '|' || "
                                           "(select count(*) from EKT_FACTUURREGELS R where R.FACTUUR = F.NUMMER and R.SOORT = 'A') "
                                           "from EKT_FACTUUR F where F.NUMMER = %1").arg(nummer);
-    ekt->TransactieVerwijderen(4); // 5,00 turnover, a start of 10,00 and a sale of 0,50
+    ekt->TransactieVerwijderen(fx.dialogs, 4); // 5,00 turnover, a start of 10,00 and a sale of 0,50
     EXPECT_EQ(fx.kolom(kopSql), QStringList{"3|105.35|3"});
 
     {
-        Facturering f(*ekt, 61234, false, nummer);
+        Facturering f(fx.dialogs, *ekt, 61234, false, nummer);
         f.Verwerkt(QString());
     }
-    ekt->TransactieVerwijderen(3);
+    ekt->TransactieVerwijderen(fx.dialogs, 3);
     EXPECT_EQ(fx.kolom(kopSql), QStringList{"3|105.35|3"});
 }
 
 TEST_F(Facturen, OverigeRegelUitItemEnRegelAlsItem)
 {
     transacties(61234);
-    Facturering f(*ekt, 61234, true, -1);
+    Facturering f(fx.dialogs, *ekt, 61234, true, -1);
     // After the transaction lines 1-4 and the mandatory line 1001.
     ASSERT_TRUE(ekt->cdsFactuuritems->locate(QStringLiteral("CODE"), QStringLiteral("FOTO")));
     f.OverigeRegelToevoegen();
@@ -478,10 +478,10 @@ TEST_F(Facturen, OverigeRegelUitItemEnRegelAlsItem)
     EXPECT_EQ(f.ItemCodeVoorstel(), QStringLiteral("FOTO"));
     fx.dialogs.clear();
     fx.dialogs.answerCancel();
-    EXPECT_FALSE(f.RegelAlsItemOpslaan(QStringLiteral("ADM"), QStringLiteral("FOTO")));
+    EXPECT_FALSE(f.RegelAlsItemOpslaan(fx.dialogs, QStringLiteral("ADM"), QStringLiteral("FOTO")));
     EXPECT_EQ(fx.dialogs.texts(), QStringList{"Deze code bestaat al. Wilt u de bestaande regel overschrijven ?"});
     // A new code is a new item, the code bound as a value.
-    EXPECT_TRUE(f.RegelAlsItemOpslaan(QStringLiteral("F'2"), QStringLiteral("FOTO")));
+    EXPECT_TRUE(f.RegelAlsItemOpslaan(fx.dialogs, QStringLiteral("F'2"), QStringLiteral("FOTO")));
     EXPECT_EQ(fx.kolom(QStringLiteral("select CODE || '|' || OMSCHRIJVING || '|' || BTW from FACTUURITEMS where NUMMER > 2")),
               QStringList{"F'2|Foto|2"});
 }
@@ -492,7 +492,7 @@ TEST_F(Facturen, OverigeRegelUitItemEnRegelAlsItem)
 TEST_F(Facturen, OverigeRegelsVanVerplichtEnGekozenItemGelijk)
 {
     transacties(61234);
-    Facturering f(*ekt, 61234, true, -1);
+    Facturering f(fx.dialogs, *ekt, 61234, true, -1);
     ASSERT_TRUE(ekt->cdsFactuuritems->locate(QStringLiteral("CODE"), QStringLiteral("FOTO")));
     f.OverigeRegelToevoegen();
     EXPECT_EQ(fx.kolom(QStringLiteral(
@@ -515,7 +515,7 @@ TEST_F(Facturen, ItemregelIsGeenGefactureerdeTransactie)
     fx.dm.ExecSQL(QStringLiteral("insert into FACTUURITEMS (NUMMER, VOLGNUMMER, CODE, OMSCHRIJVING, PRIJS, BTW, VERPLICHT) "
                                  "values (7, 30, 'VRACHT', 'Vracht', 6, 2, 'N')"));
     transactie(7, 50001, "16.12.2026", "07:00", 1, 1, 10, "0.5", 0, "0");
-    Facturering f(*ekt, 61234, true, -1);
+    Facturering f(fx.dialogs, *ekt, 61234, true, -1);
     ekt->cdsFactuuritems->refresh();
     ASSERT_TRUE(ekt->cdsFactuuritems->locate(QStringLiteral("CODE"), QStringLiteral("VRACHT")));
     f.OverigeRegelToevoegen();
@@ -532,10 +532,10 @@ TEST_F(Facturen, ItemregelIsGeenGefactureerdeTransactie)
 TEST_F(Facturen, VeldWaardeDieNietPastMetReden)
 {
     transacties(61234);
-    Facturering f(*ekt, 61234, true, -1);
+    Facturering f(fx.dialogs, *ekt, 61234, true, -1);
     fx.dialogs.clear();
-    EXPECT_FALSE(ekt->VeldWaardeZetten(ekt->cdsFactuur->fieldByName(QStringLiteral("KWEKER")), QStringLiteral("geen"), true,
-                                       false, true, true, false));
+    EXPECT_FALSE(ekt->VeldWaardeZetten(fx.dialogs, ekt->cdsFactuur->fieldByName(QStringLiteral("KWEKER")), QStringLiteral("geen"),
+                                       true, false, true, true, false));
     EXPECT_EQ(fx.dialogs.texts(), QStringList{"Kan de waarde van cdsFactuur.KWEKER niet aanpassen: cdsFactuur: 'geen' is geen "
                                               "geldige waarde voor veld 'KWEKER'"});
     EXPECT_EQ(kop("KWEKER"), QStringLiteral("61234"));
@@ -544,10 +544,10 @@ TEST_F(Facturen, VeldWaardeDieNietPastMetReden)
 TEST_F(Facturen, NaarAndereKwekerZonderBTW)
 {
     transacties(61234);
-    Facturering f(*ekt, 61234, true, -1);
+    Facturering f(fx.dialogs, *ekt, 61234, true, -1);
     fx.dialogs.clear();
     fx.dialogs.answerYes();
-    EXPECT_TRUE(f.KwekerWijzigen(40817));
+    EXPECT_TRUE(f.KwekerWijzigen(fx.dialogs, 40817));
     EXPECT_EQ(fx.dialogs.texts(), QStringList{"Deze factuur naar kweker Van Dijk (40817) sturen ? "});
     f.Bewaren();
     EXPECT_FALSE(f.btw());
@@ -568,7 +568,7 @@ TEST_F(Facturen, NaarAndereKwekerZonderBTW)
 TEST_F(Facturen, PdfBevatDeFactuur)
 {
     transacties(61234);
-    Facturering f(*ekt, 61234, true, -1);
+    Facturering f(fx.dialogs, *ekt, 61234, true, -1);
     f.Nummeren();
     const QString pdf = f.PdfBestand(programmaMap.path());
     ASSERT_TRUE(platform::SchrijfPDF(FactuurPaginas(*ekt), pdf));

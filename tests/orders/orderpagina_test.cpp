@@ -95,8 +95,8 @@ TEST(OrderNaarEAB, GekoppeldeEnOpenRegelsMetDeVragenVanDePagina)
     auto &dialogs = testsupport::ScriptedDialogs::install();
     // One linked line: only after "Ja" to the question.
     dialogs.answerNo().answerYes();
-    EXPECT_TRUE(RegelsVoorEAB({overzichtRegel(1, 5, true)}, false, false).empty());
-    const auto nogmaals = RegelsVoorEAB({overzichtRegel(1, 5, true)}, false, false);
+    EXPECT_TRUE(RegelsVoorEAB(dialogs, {overzichtRegel(1, 5, true)}, false, false).empty());
+    const auto nogmaals = RegelsVoorEAB(dialogs, {overzichtRegel(1, 5, true)}, false, false);
     ASSERT_EQ(nogmaals.size(), 1u);
     EXPECT_EQ(nogmaals[0].productTekst, QStringLiteral("105560; Cymbidium"));
     EXPECT_EQ(nogmaals[0].regel.transport, core::CodeToTransportmiddel(2));
@@ -104,8 +104,8 @@ TEST(OrderNaarEAB, GekoppeldeEnOpenRegelsMetDeVragenVanDePagina)
                                                       "nogmaals wilt aanmaken ?."));
     // One open line is told; several lines skip the linked and open ones.
     dialogs.clear();
-    EXPECT_TRUE(RegelsVoorEAB({overzichtRegel(2, 0, false)}, false, false).empty());
-    const auto meerdere = RegelsVoorEAB({overzichtRegel(1, 5, true), overzichtRegel(2, 0, false), overzichtRegel(3, 24, false),
+    EXPECT_TRUE(RegelsVoorEAB(dialogs, {overzichtRegel(2, 0, false)}, false, false).empty());
+    const auto meerdere = RegelsVoorEAB(dialogs, {overzichtRegel(1, 5, true), overzichtRegel(2, 0, false), overzichtRegel(3, 24, false),
                                          overzichtRegel(4, -1, false)},
                                         true, false);
     ASSERT_EQ(meerdere.size(), 2u);
@@ -219,7 +219,7 @@ TEST_F(OrderPagina, OrdersVerzendenStuurtElkeKlareOrderEenmaal)
     pagina();
 
     core::VerzendRonde ronde;
-    EXPECT_EQ(VerstuurOrderResponses(o.dmOrders, o.respons, 2, 0, mail, ronde), 1);
+    EXPECT_EQ(VerstuurOrderResponses(o.fx.dialogs, o.dmOrders, o.respons, 2, 0, mail, ronde), 1);
     core::ToonVerzendRonde(ronde);
     ASSERT_EQ(smtp.mails().size(), 1);
     EXPECT_EQ(smtp.mails().at(0).ontvangers, QStringList{QStringLiteral("koper@veiling.example")});
@@ -242,7 +242,7 @@ TEST_F(OrderPagina, OrdersVerzendenStuurtElkeKlareOrderEenmaal)
     // A second run has nothing new to send and says nothing.
     o.fx.dialogs.clear();
     core::VerzendRonde tweede;
-    EXPECT_EQ(VerstuurOrderResponses(o.dmOrders, o.respons, 2, 0, mail, tweede), 0);
+    EXPECT_EQ(VerstuurOrderResponses(o.fx.dialogs, o.dmOrders, o.respons, 2, 0, mail, tweede), 0);
     core::ToonVerzendRonde(tweede);
     EXPECT_EQ(smtp.mails().size(), 1);
     EXPECT_EQ(o.fx.dialogs.texts().filter(QStringLiteral("verstuurd")).size(), 0);
@@ -260,7 +260,7 @@ TEST_F(OrderPagina, EenMislukteMailNoemtDeRedenEnLaatDeRegelsKlaar)
     pagina();
 
     core::VerzendRonde ronde;
-    EXPECT_EQ(VerstuurOrderResponses(o.dmOrders, o.respons, 2, 0, mail, ronde), 0);
+    EXPECT_EQ(VerstuurOrderResponses(o.fx.dialogs, o.dmOrders, o.respons, 2, 0, mail, ronde), 0);
     ASSERT_EQ(core::NietVerzonden(ronde.verslag).size(), 1);
     EXPECT_TRUE(core::NietVerzonden(ronde.verslag)[0].startsWith(
         QStringLiteral("Orderrespons van order 1 niet verzonden: Versturen via 127.0.0.1 mislukt: ")))

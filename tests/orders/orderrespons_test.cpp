@@ -72,7 +72,7 @@ protected:
 TEST_F(Respons, GoldenInterchangeForLinesOneAndThree)
 {
     vulOrder();
-    const int nummer = o.respons.WriteOrderResponse(1);
+    const int nummer = o.respons.WriteOrderResponse(o.fx.dialogs, 1);
     ASSERT_EQ(nummer, 1);
     const QString pad = QDir(o.uit()).filePath(QStringLiteral("QX_RSP_0000000001.edi"));
     EXPECT_EQ(inhoud(pad), inhoud(QStringLiteral(TULVERMARK_ORDERS_GOLDEN "/ordrsp_regels1en3.edi")));
@@ -89,7 +89,7 @@ TEST_F(Respons, GoldenInterchangeForLinesOneAndThree)
 TEST_F(Respons, ReadsBackThroughTheOrderReader)
 {
     vulOrder();
-    ASSERT_EQ(o.respons.WriteOrderResponse(1), 1);
+    ASSERT_EQ(o.respons.WriteOrderResponse(o.fx.dialogs, 1), 1);
     messaging::TEDIBericht bericht(QDir(o.uit()).filePath(QStringLiteral("QX_RSP_0000000001.edi")),
                                    QStringLiteral("kweker@tulp.nl"), QStringLiteral("m1"));
     bericht.setVerplaatsen(false);
@@ -190,7 +190,7 @@ TEST_F(Respons, NothingToAnswerDrawsNoNumberAndWritesNoFile)
     o.regel(1, 1, QStringLiteral("0"));
     o.regel(1, 2, QStringLiteral("5"));
     o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = 'J' where ITEM = 2"));
-    EXPECT_EQ(o.respons.WriteOrderResponse(1), 0);
+    EXPECT_EQ(o.respons.WriteOrderResponse(o.fx.dialogs, 1), 0);
     EXPECT_EQ(getrokken(), 0);
     EXPECT_TRUE(QDir(o.uit()).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(o.respons.Melding(),
@@ -203,14 +203,14 @@ TEST_F(Respons, LineWithoutDeliveryDateIsRefused)
     o.regel(1, 1, QStringLiteral("5"));
     o.regel(1, 2, QStringLiteral("6"));
     o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set LEVERDATUM = null where ITEM = 2"));
-    EXPECT_EQ(o.respons.WriteOrderResponse(1), 0);
+    EXPECT_EQ(o.respons.WriteOrderResponse(o.fx.dialogs, 1), 0);
     EXPECT_EQ(getrokken(), 0);
     EXPECT_TRUE(QDir(o.uit()).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(o.fx.dialogs.texts(),
               QStringList{QStringLiteral("Bestelregel 2 heeft geen leverdatum. Het responsebestand is niet aangemaakt.")});
     bool ok = true;
     QString melding;
-    o.respons.ValidateOrderLine(1, 2, ok, melding);
+    o.respons.ValidateOrderLine(o.fx.dialogs, 1, 2, ok, melding);
     EXPECT_FALSE(ok);
     EXPECT_EQ(melding, QStringLiteral("ordernummer 1 ; bestelling 2 Leverdatum niet opgegeven.\r"));
 }
@@ -221,7 +221,7 @@ TEST_F(Respons, FailedSaveLeavesNeitherFileNorLineUpdates)
     o.regel(1, 1, QStringLiteral("5"));
     // A name longer than the file system allows: the file cannot be saved.
     const QString doel = QDir(o.uit()).filePath(QString(300, u'a') + QStringLiteral(".edi"));
-    EXPECT_EQ(o.respons.WriteOrderResponse(1, doel), -1);
+    EXPECT_EQ(o.respons.WriteOrderResponse(o.fx.dialogs, 1, doel), -1);
     // The grower hears why, with the file's name.
     ASSERT_FALSE(o.fx.dialogs.texts().isEmpty());
     EXPECT_TRUE(o.fx.dialogs.texts().last().startsWith(QStringLiteral("Het responsebestand ") + doel + QStringLiteral(" is niet aangemaakt: ")))
@@ -242,7 +242,7 @@ TEST_F(Respons, ExistingFileIsRefusedWithItsName)
     QFile f(bestaand);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    EXPECT_EQ(o.respons.WriteOrderResponse(1, bestaand), 0);
+    EXPECT_EQ(o.respons.WriteOrderResponse(o.fx.dialogs, 1, bestaand), 0);
     EXPECT_EQ(o.fx.dialogs.texts(), QStringList{QStringLiteral("Responsebestand bestaat al.\r") + bestaand});
     EXPECT_EQ(getrokken(), 0);
 }
@@ -274,7 +274,7 @@ TEST_F(Respons, ValidationAgainstTheReceivedLine)
         o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set %1 where ITEM = 1").arg(QLatin1StringView(g.wijziging)));
         bool ok = !g.ok;
         QString melding = QStringLiteral("oud");
-        o.respons.ValidateOrderLine(1, 1, ok, melding);
+        o.respons.ValidateOrderLine(o.fx.dialogs, 1, 1, ok, melding);
         EXPECT_EQ(ok, g.ok) << g.wijziging;
         EXPECT_EQ(melding, QString::fromLatin1(g.melding)) << g.wijziging;
         // Back to the line as received.
@@ -291,11 +291,11 @@ TEST_F(Respons, MissingReceivedLineIsRefused)
     o.fx.dm.ExecSQL(QStringLiteral("delete from ORG_ORDERS_ITEMS"));
     bool ok = true;
     QString melding;
-    o.respons.ValidateOrderLine(1, 1, ok, melding);
+    o.respons.ValidateOrderLine(o.fx.dialogs, 1, 1, ok, melding);
     EXPECT_FALSE(ok);
     EXPECT_EQ(melding, QStringLiteral("Bestelregel 1 ontbreekt in de orginele order. Validatie is hierdoor niet meer "
                                       "mogelijk. Lees de order indien mogelijk opnieuw in."));
-    o.respons.ValidateOrderLine(1, 9, ok, melding);
+    o.respons.ValidateOrderLine(o.fx.dialogs, 1, 9, ok, melding);
     EXPECT_TRUE(melding.startsWith(QStringLiteral("Bestelregel 0 ontbreekt")));
     EXPECT_EQ(o.fx.dialogs.texts().size(), 2);
 }
@@ -310,7 +310,7 @@ TEST_F(Respons, UnreadableReceivedLineFailsWithItsReason)
     bool ok = true;
     QString melding;
     try {
-        o.respons.ValidateOrderLine(1, 1, ok, melding);
+        o.respons.ValidateOrderLine(o.fx.dialogs, 1, 1, ok, melding);
         ADD_FAILURE() << "no failure";
     } catch (const platform::SqlFout &fout) {
         EXPECT_TRUE(fout.reden().contains(QStringLiteral("ORG_ORDERS_ITEMS"), Qt::CaseInsensitive)) << fout.reden().toStdString();

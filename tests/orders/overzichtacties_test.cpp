@@ -43,7 +43,7 @@ TEST(OverzichtActies, DuplicatedBarcodesGoOneAtATimePerDayAndAuction)
     ASSERT_EQ(o.kolom(nummers), (QStringList{"0", "100", "200", "300", "400"}));
     ASSERT_GT(o.getal(QStringLiteral("select count(*) from PTYVWD_LIN where PTYVWD = %1").arg(eerste)), 0);
 
-    EXPECT_TRUE(DubbeleBarcodesCorrigeren());
+    EXPECT_TRUE(DubbeleBarcodesCorrigeren(o.fx.dialogs));
     EXPECT_EQ(o.kolom(nummers), (QStringList{"100", "200", "300", "400"}));
     EXPECT_EQ(o.fx.dialogs.texts().last(),
               QStringLiteral("Opbrengstgegevens zijn gecorrigeerd. De volgende 1 partijgegevens zijn verwijderd: DEF456D, "));
@@ -55,12 +55,12 @@ TEST(OverzichtActies, DuplicatedBarcodesGoOneAtATimePerDayAndAuction)
             << tabel;
 
     o.fx.dialogs.answerCancel();
-    EXPECT_FALSE(DubbeleBarcodesCorrigeren());
+    EXPECT_FALSE(DubbeleBarcodesCorrigeren(o.fx.dialogs));
     EXPECT_EQ(o.kolom(nummers).size(), 4);
-    EXPECT_TRUE(DubbeleBarcodesCorrigeren());
+    EXPECT_TRUE(DubbeleBarcodesCorrigeren(o.fx.dialogs));
     EXPECT_EQ(o.kolom(nummers), (QStringList{"200", "300", "400"}));
     o.fx.dialogs.clear();
-    EXPECT_FALSE(DubbeleBarcodesCorrigeren());
+    EXPECT_FALSE(DubbeleBarcodesCorrigeren(o.fx.dialogs));
     EXPECT_EQ(o.fx.dialogs.texts(), QStringList{"Er zijn geen dubbele partijen gevonden."});
 }
 
@@ -81,7 +81,7 @@ TEST(OverzichtActies, ARemovedDuplicateHandsItsCorrectionToTheCopyKept)
                          "from PTYVWD where NUMMER = %1").arg(eerste));
     o.sql(QStringLiteral("update EAB set FUSTEN_GEVEILD = 14 where NUMMER = 900"));
 
-    EXPECT_TRUE(DubbeleBarcodesCorrigeren());
+    EXPECT_TRUE(DubbeleBarcodesCorrigeren(o.fx.dialogs));
     EXPECT_EQ(o.kolom(QStringLiteral("select (NUMMER - %1) || '|' || CORRECTIE || '|' || GECORRIGEERD from PTYVWD "
                                      "where BARCODE = 'DEF456D'").arg(eerste)),
               QStringList{QStringLiteral("100|77|J")});
@@ -98,7 +98,7 @@ TEST(OverzichtActies, DescriptionsFromTheNoteOrTheCodeLists)
                          "'Avalanche lang')"));
     // A product the code lists do not know keeps waiting for its name: no placeholder is stored.
     o.sql(QStringLiteral("insert into PTYVWD (NUMMER, BARCODE, PRODUCT) values (999, 'ZZZ999Z', 999999)"));
-    EXPECT_EQ(OmschrijvingenVullen(), 2);
+    EXPECT_EQ(OmschrijvingenVullen(o.fx.dialogs), 2);
     EXPECT_EQ(o.fx.dialogs.texts().last(), QStringLiteral("2 omschrijvingen gevuld."));
     EXPECT_EQ(o.kolom(QStringLiteral("select PTYVWD_PRODUCTOMSCHRIJVING from PTYVWD order by BARCODE")),
               (QStringList{"Avalanche lang", "Rosa grootbloemig Red Naomi!.", "Eigen", "NULL"}));
@@ -111,7 +111,7 @@ TEST(OverzichtActies, DayStatisticsGoToTheLotsOfThatDayAndAuction)
     o.leesFixture(QStringLiteral("dagsta.edi"));
     o.sql(QStringLiteral("update PTYVWD set VEILING_VERKOCHT = 7, VEILING_GEMPRIJS = 0.7"));
     o.fx.dialogs.answerCancel();
-    EXPECT_FALSE(DagstaatKoppelen());
+    EXPECT_FALSE(DagstaatKoppelen(o.fx.dialogs));
     EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD where VEILING_VERKOCHT = 7")), 3);
 
     // The lot of that product and day carries a time of day; a copy of it sold at another auction keeps its own figures.
@@ -122,7 +122,7 @@ TEST(OverzichtActies, DayStatisticsGoToTheLotsOfThatDayAndAuction)
                          "VEILING_GEMPRIJS) select NUMMER + 100, 'ZZZ999Z', PRODUCT, DATUM_TRANSACTIE, "
                          "coalesce(TRANSACTIE_VEILING, 0) + 100, 7, 0.7 from PTYVWD where NUMMER = %1").arg(eerste));
     o.fx.dialogs.answerOk();
-    EXPECT_TRUE(DagstaatKoppelen());
+    EXPECT_TRUE(DagstaatKoppelen(o.fx.dialogs));
     EXPECT_TRUE(o.fx.dialogs.texts().last().endsWith(QStringLiteral("Klaar. Ververs het overzicht om het resultaat te zien...")));
     // Product 104935 on 15 March: the last statement of that product and day wins; the lot of the 17th keeps its own.
     EXPECT_EQ(o.kolom(QStringLiteral("select VEILING_VERKOCHT || ' ' || VEILING_GEMPRIJS from PTYVWD order by BARCODE")),
@@ -150,7 +150,7 @@ TEST(OverzichtActies, WipingAllResultsAsksTwice)
     for (const Geval &g : gevallen) {
         for (platform::Answer a : g.antwoorden)
             o.fx.dialogs.answer(a);
-        EXPECT_EQ(AllePartijenVerwijderen(), g.gewist);
+        EXPECT_EQ(AllePartijenVerwijderen(o.fx.dialogs), g.gewist);
         EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD")) == 0, g.gewist);
         EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD_LIN")) == 0, g.gewist);
     }
@@ -163,10 +163,10 @@ TEST(OverzichtActies, DeletingOneLotTakesAllItsRows)
     o.leesDriePartijen();
     const int nummer = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'DEF456D'"));
     o.fx.dialogs.answerCancel();
-    EXPECT_FALSE(PartijVerwijderen(nummer, QStringLiteral("DEF456D")));
+    EXPECT_FALSE(PartijVerwijderen(o.fx.dialogs, nummer, QStringLiteral("DEF456D")));
     EXPECT_EQ(o.fx.dialogs.texts().last(), QStringLiteral("Partij DEF456D verwijderen ?"));
     o.fx.dialogs.answerYes();
-    EXPECT_TRUE(PartijVerwijderen(nummer, QStringLiteral("DEF456D")));
+    EXPECT_TRUE(PartijVerwijderen(o.fx.dialogs, nummer, QStringLiteral("DEF456D")));
     for (const char *sql : {"select count(*) from PTYVWD where NUMMER = %1", "select count(*) from PTYVWD_LIN where PTYVWD = %1",
                             "select count(*) from PTYVWD_KENMERKEN where PTYVWD = %1"})
         EXPECT_EQ(o.getal(QString::fromLatin1(sql).arg(nummer)), 0) << sql;
@@ -187,11 +187,12 @@ TEST(OverzichtActies, AFailureHalfWayLeavesEverythingAsBefore)
                                          "|| (select count(*) from PTYVWD_KENMERKEN) from RDB$DATABASE");
     const QString voor = o.kolom(stand).first();
     const std::pair<const char *, std::function<void()>> acties[] = {
-        {"een partij", [&] { PartijVerwijderen(o.getal(QStringLiteral("select min(NUMMER) from PTYVWD where BARCODE = "
-                                                                      "'GHI789E'")),
-                                               QStringLiteral("GHI789E")); }},
+        {"een partij", [&] {
+             PartijVerwijderen(o.fx.dialogs, o.getal(QStringLiteral("select min(NUMMER) from PTYVWD where BARCODE = 'GHI789E'")),
+                               QStringLiteral("GHI789E"));
+         }},
         // Three duplicated barcodes: the lots before the refused one were already deleted.
-        {"dubbele barcodes", [] { DubbeleBarcodesCorrigeren(); }},
+        {"dubbele barcodes", [&] { DubbeleBarcodesCorrigeren(o.fx.dialogs); }},
     };
     for (const auto &[naam, actie] : acties) {
         o.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
