@@ -48,7 +48,7 @@ QString naZZ(const QString &tekst)
 
 // ---- TFLowav ---------------------------------------------------------------
 
-void TFLowav::Lees(const QStringList &regels)
+void TFLowav::Lees(const QStringList &regels, platform::Dialogs &vragen)
 {
     enum class Materieel { Geen, TeVerrekenen, Geleverd };
     Materieel soort = Materieel::Geen;
@@ -83,7 +83,7 @@ void TFLowav::Lees(const QStringList &regels)
             if (aantal <= 0)
                 break;
             if (soort == Materieel::Geen) {
-                platform::dialogs().showMessage(
+                vragen.showMessage(
                     QStringLiteral("Let op: Aantal Soort is onbepaald Totaaltelling van platen/karren kan afwijken!"));
             } else if (soort == Materieel::TeVerrekenen) {
                 Tableaus_teVerrekenen += aantal;
@@ -294,7 +294,7 @@ void TFLowav::leesPartij(int p)
 
 // ---- TBestand --------------------------------------------------------------
 
-TBestand::TBestand(const QString &naam)
+TBestand::TBestand(const QString &naam, platform::Dialogs &vragen) : m_vragen(vragen)
 {
     if (!QFileInfo::exists(naam))
         throw BestandNietGevonden(QStringLiteral("Bestand niet gevonden:") + naam + QStringLiteral("\rKan FLowav-object niet creëren"));
@@ -311,10 +311,10 @@ void TBestand::setBestandsnaam(const QString &naam)
         lees();
     } catch (const LeesFout &fout) {
         platform::Log::warning(platform::LogChannel::Edi, naam + QStringLiteral(": ") + QString::fromStdString(fout.what()));
-        platform::dialogs().warning(QStringLiteral("Het bestand \"%1\"kan niet (geheel) gelezen worden. \r"
-                                                   "Controleer of het wel een Tulvermark-bestand is.")
-                                        .arg(naam)
-                                    + QStringLiteral("\r") + QString::fromStdString(fout.what()));
+        m_vragen.warning(QStringLiteral("Het bestand \"%1\"kan niet (geheel) gelezen worden. \r"
+                                        "Controleer of het wel een Tulvermark-bestand is.")
+                             .arg(naam)
+                         + QStringLiteral("\r") + QString::fromStdString(fout.what()));
     }
 }
 
@@ -365,7 +365,7 @@ void TBestand::maakBerichten()
             throw LeesFout("bericht zonder UNT");
         auto flowav = std::make_unique<TFLowav>();
         flowav->Bestand = this;
-        flowav->Lees(Inhoud.mid(kop, einde - kop + 1));
+        flowav->Lees(Inhoud.mid(kop, einde - kop + 1), m_vragen);
         if (flowav->AantalPartijen == 0)
             Waarschuwingen << QStringLiteral("FLOWAV-bericht %1 bevat geen partijen.").arg(FlowavLijst.size() + 1);
         FlowavLijst.push_back(std::move(flowav));
