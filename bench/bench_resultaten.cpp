@@ -112,7 +112,7 @@ int main(int argc, char **argv)
     for (const QString &bestand : bestanden) {
         const double grootte = QFileInfo(bestand).size() / 1e6;
         const Processortijd begin = processortijd();
-        messaging::TEDIBericht bericht(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"));
+        messaging::TEDIBericht bericht(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
         bericht.setVerplaatsen(false);
         bericht.Inlezen();
         const Processortijd einde = processortijd();

@@ -88,7 +88,7 @@ double lezenEnOpslaan(const QTemporaryDir &map, const QString &naam, const QByte
     if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) <= 0)
         throw std::runtime_error("cannot write " + naam.toStdString());
     f.close();
-    messaging::TEDIBericht bericht(pad, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"));
+    messaging::TEDIBericht bericht(pad, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
     bericht.setVerplaatsen(false);
     bericht.Inlezen();
     QElapsedTimer t;

@@ -231,7 +231,7 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Get_Image(const QString &
     return response;
 }
 
-std::unique_ptr<TWebservice_Response> BeeldbankClient::Put_ImageII(int beeldNummer)
+std::unique_ptr<TWebservice_Response> BeeldbankClient::Put_ImageII(int beeldNummer, platform::Dialogs &vragen)
 {
     platform::Dataset *beelden = m_dm.cdsBeelden;
     auto response = std::make_unique<TWebservice_Response>();
@@ -269,9 +269,9 @@ std::unique_ptr<TWebservice_Response> BeeldbankClient::Put_ImageII(int beeldNumm
     const bool verlengen = IsVerlopen(beeld.geldigTotEnMet, moment.date());
     if (verlengen) {
         const QDateTime nieuw = moment.addDays(365);
-        platform::dialogs().warning(QStringLiteral("Geldigheidsdatum aangepast (was verstreken) Controleer de gegevens\rOude datum : ")
-                                    + datumTekst(beeld.geldigTotEnMet) + QStringLiteral("\r") + QStringLiteral("Nieuwe datum : ")
-                                    + datumTekst(nieuw));
+        vragen.warning(QStringLiteral("Geldigheidsdatum aangepast (was verstreken) Controleer de gegevens\rOude datum : ")
+                       + datumTekst(beeld.geldigTotEnMet) + QStringLiteral("\r") + QStringLiteral("Nieuwe datum : ")
+                       + datumTekst(nieuw));
         beeld.geldigTotEnMet = nieuw;
     }
 

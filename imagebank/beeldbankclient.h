@@ -23,6 +23,10 @@ namespace core {
 class TDM;
 }
 
+namespace platform {
+class Dialogs;
+}
+
 namespace imagebank {
 
 // What the window does at the client's steps; every hook may be left empty.
@@ -42,7 +46,9 @@ public:
     BeeldbankClient(core::TDM &dm, int account);
 
     std::unique_ptr<TWebservice_Response> Get_Image(const QString &beeldId);
-    std::unique_ptr<TWebservice_Response> Put_ImageII(int beeldNummer);
+    // Uploads picture `beeldNummer`; an expired validity end is moved a year
+    // on first, and `vragen` is told so.
+    std::unique_ptr<TWebservice_Response> Put_ImageII(int beeldNummer, platform::Dialogs &vragen);
     std::unique_ptr<TWebservice_Response> UpdateDatum(const QString &beeldId, int account, const QDateTime &geldigTotEnMet);
 
     QString Caption() const { return m_caption; }

@@ -6,11 +6,11 @@
 
 namespace imagebank {
 
-std::optional<int> BeeldStatusOpvragen(const QString &beeldId, int account, Dienstvenster &venster)
+std::optional<int> BeeldStatusOpvragen(const QString &beeldId, int account, Dienstvenster &venster, platform::Dialogs &vragen)
 {
     const auto antwoord = WS_Check_Image(beeldId, account, &venster);
     if (!antwoord->Beantwoord) {
-        platform::dialogs().warning(GeenOordeelTekst(*antwoord));
+        vragen.warning(GeenOordeelTekst(*antwoord));
         return std::nullopt;
     }
     return antwoord->ImageStatus();

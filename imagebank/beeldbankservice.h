@@ -4,13 +4,17 @@
 
 #include <optional>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace imagebank {
 
 class Dienstvenster;
 
 // Picture `beeldId` fetched from the image bank of `account` in the service
 // window `venster`, its image status for the photo book; nullopt when the
-// service gave no answer (the user has been warned why).
-std::optional<int> BeeldStatusOpvragen(const QString &beeldId, int account, Dienstvenster &venster);
+// service gave no answer (`vragen` has been warned why).
+std::optional<int> BeeldStatusOpvragen(const QString &beeldId, int account, Dienstvenster &venster, platform::Dialogs &vragen);
 
 } // namespace imagebank

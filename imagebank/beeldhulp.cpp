@@ -65,14 +65,14 @@ QString NieuwBeeldID(const QString &productcode, const QDate &vandaag)
     return kandidaat;
 }
 
-bool BeeldIDUniek(const QString &code, int account, int beeldNummer)
+bool BeeldIDUniek(const QString &code, int account, int beeldNummer, platform::Dialogs &vragen)
 {
     const int gevonden = platform::leesWaarde(QStringLiteral("select NUMMER from BEELDEN where BEELDID = ? and ACCOUNT = ? and NUMMER <> ?"),
                                               {code, account, beeldNummer})
                              .toInt();
     if (gevonden == 0)
         return true;
-    platform::dialogs().showMessage(QStringLiteral("Deze ID komt al voor in het Tulvermark Fotoboek. ID moet uniek zijn."));
+    vragen.showMessage(QStringLiteral("Deze ID komt al voor in het Tulvermark Fotoboek. ID moet uniek zijn."));
     return false;
 }
 

@@ -13,6 +13,10 @@
 
 #include <stdexcept>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace core {
 class TDM;
 }
@@ -39,9 +43,9 @@ void JPEGVerkleinen(const QString &bestand);
 // A picture code not yet in BEELDEN: the last six characters of the product
 // code (padded with "0"), the year's last digit, "ddmm" and a counter 01, 02, ...
 QString NieuwBeeldID(const QString &productcode, const QDate &vandaag = QDate::currentDate());
-// False, after telling the user, when another picture (not number
+// False, after telling `vragen`, when another picture (not number
 // `beeldNummer`) of the account has the code.
-bool BeeldIDUniek(const QString &code, int account, int beeldNummer);
+bool BeeldIDUniek(const QString &code, int account, int beeldNummer, platform::Dialogs &vragen);
 
 // "C", "S" or "?".
 QString BeeldSoortLetter(core::TBVBeeldSoort soort);

@@ -63,16 +63,16 @@ bool IsVerlopen(const QDateTime &geldigTotEnMet, const QDate &vandaag)
     return !geldigTotEnMet.isValid() || QDateTime(vandaag, QTime(0, 0)) >= geldigTotEnMet;
 }
 
-int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag)
+int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag, platform::Dialogs &vragen)
 {
     // A photo folder that is not there (a share not mounted) or empty would
     // make every row look as if its file were missing.
     if (opties.zonderBestand) {
         const QDir map(dm.Get_FotoMap());
         if (!map.exists() || map.isEmpty(QDir::Files | QDir::NoDotAndDotDot)) {
-            platform::dialogs().warning(QStringLiteral("De fotomap %1 ontbreekt of is leeg. Is de map wel bereikbaar? "
-                                                       "Er is niets verwijderd.")
-                                            .arg(QDir::toNativeSeparators(map.path())));
+            vragen.warning(QStringLiteral("De fotomap %1 ontbreekt of is leeg. Is de map wel bereikbaar? "
+                                          "Er is niets verwijderd.")
+                               .arg(QDir::toNativeSeparators(map.path())));
             return 0;
         }
     }
@@ -110,13 +110,13 @@ int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag)
                                                        : QStringLiteral("Niet bereikbaar of leeg, de foto's daar blijven staan: %1")
                                                              .arg(onbereikbaar.join(QStringLiteral(", ")));
     if (nummers.isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("Er zijn geen regels die aan de gekozen opties voldoen. Er is niets verwijderd.")
-                                        + (nietBekeken.isEmpty() ? QString() : QStringLiteral("\n") + nietBekeken));
+        vragen.showMessage(QStringLiteral("Er zijn geen regels die aan de gekozen opties voldoen. Er is niets verwijderd.")
+                           + (nietBekeken.isEmpty() ? QString() : QStringLiteral("\n") + nietBekeken));
         return 0;
     }
-    if (platform::dialogs().ask(QStringLiteral("%1 regel(s) uit het fotoboek verwijderen?\nBeeldID's: %2").arg(nummers.size()).arg(codes.join(QStringLiteral(", ")))
-                                    + (nietBekeken.isEmpty() ? QString() : QStringLiteral("\n") + nietBekeken),
-                                platform::Buttons::YesNo)
+    if (vragen.ask(QStringLiteral("%1 regel(s) uit het fotoboek verwijderen?\nBeeldID's: %2").arg(nummers.size()).arg(codes.join(QStringLiteral(", ")))
+                       + (nietBekeken.isEmpty() ? QString() : QStringLiteral("\n") + nietBekeken),
+                   platform::Buttons::YesNo)
         != platform::Answer::Yes)
         return 0;
     for (const int nummer : nummers) {
@@ -132,17 +132,17 @@ void NieuweFotosMapOnthouden(core::TDM &dm, const QString &bestand)
                      QFileInfo(bestand).absolutePath() + QLatin1Char('/'), true);
 }
 
-bool HuidigBeeldVerwijderen(core::TDM &dm)
+bool HuidigBeeldVerwijderen(core::TDM &dm, platform::Dialogs &vragen)
 {
     Dataset *beelden = dm.cdsBeelden;
     if (!beelden->active() || beelden->isEmpty() || beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() < 1) {
-        platform::dialogs().showMessage(QStringLiteral("Geen beeld geselecteerd om te verwijderen"));
+        vragen.showMessage(QStringLiteral("Geen beeld geselecteerd om te verwijderen"));
         return false;
     }
     const QString vraag = QStringLiteral("Beeld met \"%1\" BeeldID \"%2\" verwijderen ?")
                               .arg(beelden->fieldByName(QStringLiteral("BESCHRIJVING")).asString(),
                                    beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed());
-    if (platform::dialogs().ask(vraag, platform::Buttons::YesCancel) != platform::Answer::Yes)
+    if (vragen.ask(vraag, platform::Buttons::YesCancel) != platform::Answer::Yes)
         return false;
     beelden->del();
     return true;
@@ -172,11 +172,11 @@ void NieuwBeeldRegistreren(core::TDM &dm, const NieuwBeeld &beeld, int account, 
     beelden->post();
 }
 
-void GeldigheidVerlengen(core::TDM &dm, const QString &site, const QDateTime &nu)
+void GeldigheidVerlengen(core::TDM &dm, const QString &site, const QDateTime &nu, platform::Dialogs &vragen)
 {
     Dataset *beelden = dm.cdsBeelden;
     if (IsVerlopen(geldigTM(beelden), nu.date())) {
-        platform::dialogs().showMessage(
+        vragen.showMessage(
             QStringLiteral("Dit beeld is al verlopen: geldigheidsdatum aanpassen kan alleen nog in de beeldbank zelf, en niet meer vanuit Tulvermark.\n"
                            "Ga naar de beeldbank op ")
             + site + QStringLiteral(" en pas daar de datum aan..."));
@@ -185,30 +185,30 @@ void GeldigheidVerlengen(core::TDM &dm, const QString &site, const QDateTime &nu
     int dagen = 0;
     while (dagen <= 0) {
         const std::optional<QString> invoer =
-            platform::dialogs().inputText(QStringLiteral("Opgave aantal dagen nog geldig"), QStringLiteral("Foto verloopt over dagen: "), QStringLiteral("7"));
+            vragen.inputText(QStringLiteral("Opgave aantal dagen nog geldig"), QStringLiteral("Foto verloopt over dagen: "), QStringLiteral("7"));
         if (!invoer)
             return;
         bool getal = false;
         dagen = invoer->trimmed().toInt(&getal);
         if (!getal) {
-            platform::dialogs().showMessage(QStringLiteral("ongeldige invoer: aantal dagen moet numeriek zijn"));
+            vragen.showMessage(QStringLiteral("ongeldige invoer: aantal dagen moet numeriek zijn"));
             dagen = 0;
         }
     }
     const QDateTime nieuw = nu.addDays(dagen);
-    if (platform::dialogs().ask(QStringLiteral("De foto zal verlopen op %1").arg(QLocale().toString(nieuw.date(), QLocale::ShortFormat)),
-                                platform::Buttons::OkCancel)
+    if (vragen.ask(QStringLiteral("De foto zal verlopen op %1").arg(QLocale().toString(nieuw.date(), QLocale::ShortFormat)),
+                   platform::Buttons::OkCancel)
         != platform::Answer::Ok)
         return;
     const QString code = beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed();
     const int account = beelden->fieldByName(QStringLiteral("ACCOUNT")).asInteger();
     QString melding;
     if (!WS_UpdateDatum(code, account, QDateTime(nieuw.date(), QTime(0, 0)), &melding)) {
-        platform::dialogs().warning(QStringLiteral("Datum is niet bijgewerkt.") + (melding.isEmpty() ? QString() : QLatin1Char('\n') + melding));
+        vragen.warning(QStringLiteral("Datum is niet bijgewerkt.") + (melding.isEmpty() ? QString() : QLatin1Char('\n') + melding));
         return;
     }
     dm.SetFieldValue(beelden->fieldByName(QStringLiteral("GELDIG_TOTENMET")), nieuw, true);
-    platform::dialogs().showMessage(QStringLiteral("Datum is bijgewerkt..."));
+    vragen.showMessage(QStringLiteral("Datum is bijgewerkt..."));
 }
 
 } // namespace imagebank

@@ -3,7 +3,7 @@
 // colours of its list, registering a new picture, the clean-up of rows and
 // the extension of a picture's validity.
 //
-// Plain logic: questions go through the dialogs interface.
+// Plain logic: questions and messages go to the answerer the caller passes.
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
@@ -15,6 +15,10 @@
 
 namespace core {
 class TDM;
+}
+
+namespace platform {
+class Dialogs;
 }
 
 namespace imagebank {
@@ -45,7 +49,7 @@ struct Opschoonopties {
 // tests applies to (with its product links), after asking with their codes;
 // the number deleted. The test for a missing file refuses to run (a warning,
 // nothing deleted) while the photo folder is missing or empty.
-int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag);
+int Opschonen(core::TDM &dm, const Opschoonopties &opties, const QDate &vandaag, platform::Dialogs &vragen);
 
 // Keeps the folder of a chosen new photo as the one offered next time
 // (ALGINST.dir_NieuweFotos_LaatsGeopend, with a trailing "/").
@@ -53,7 +57,7 @@ void NieuweFotosMapOnthouden(core::TDM &dm, const QString &bestand);
 
 // "Verwijderen": the photo book's current picture, after asking with its
 // description and code; false when nothing was deleted.
-bool HuidigBeeldVerwijderen(core::TDM &dm);
+bool HuidigBeeldVerwijderen(core::TDM &dm, platform::Dialogs &vragen);
 
 // What the new-image dialog hands over for one picture.
 struct NieuwBeeld {
@@ -73,6 +77,6 @@ void NieuwBeeldRegistreren(core::TDM &dm, const NieuwBeeld &beeld, int account, 
 // "Geldigheidsdatum...": refuses an expired picture, asks the days, confirms
 // the date, asks the image bank and then stores the date. `site` is the
 // auction's website named in the refusal.
-void GeldigheidVerlengen(core::TDM &dm, const QString &site, const QDateTime &nu);
+void GeldigheidVerlengen(core::TDM &dm, const QString &site, const QDateTime &nu, platform::Dialogs &vragen);
 
 } // namespace imagebank

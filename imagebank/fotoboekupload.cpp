@@ -38,7 +38,7 @@ QString geenAntwoord(const TWebservice_Response *antwoord)
 
 } // namespace
 
-BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten)
+BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten, platform::Dialogs &vragen)
 {
     platform::Dataset *beelden = dm.cdsBeelden;
     const HuidigBeeld beeld = huidig(dm);
@@ -51,8 +51,8 @@ BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten)
     if (!QFileInfo::exists(bestand))
         return mislukt(QStringLiteral("Upload niet mogelijk: bestand bestaat niet: \n") + bestand);
     if (!beelden->fieldByName(QStringLiteral("UPLOADED")).isNull()
-        && platform::dialogs().ask(QStringLiteral("De geselecteerde foto is waarschijnlijk al eens eerder verstuurd naar de beeldbank. Nogmaals versturen ?"),
-                                   platform::Buttons::YesNo)
+        && vragen.ask(QStringLiteral("De geselecteerde foto is waarschijnlijk al eens eerder verstuurd naar de beeldbank. Nogmaals versturen ?"),
+                      platform::Buttons::YesNo)
                != platform::Answer::Yes)
         return {};
 
@@ -64,7 +64,7 @@ BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten)
     if (!vooraf->IsIDOnbekend())
         return mislukt(QStringLiteral("Deze foto-ID bestaat al in de beeldbank. Gebruikte ID's mogen pas een jaar na de vervaldatum her-gebruikt worden"));
 
-    const std::unique_ptr<TWebservice_Response> upload = WS_Put_Image(beeld.nummer, beeld.account, openLaten ? &venster : nullptr);
+    const std::unique_ptr<TWebservice_Response> upload = WS_Put_Image(beeld.nummer, beeld.account, vragen, openLaten ? &venster : nullptr);
     if (!upload || !upload->Beantwoord)
         return mislukt(QStringLiteral("UPload niet mogelijk:\n") + geenAntwoord(upload.get()));
     if (upload->Gelukt) {
@@ -84,13 +84,13 @@ BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten)
     return {BeeldUpload::MetWaarschuwingen, QStringLiteral("Upload uitgevoerd met waarschuwingen....") + upload->FoutTekst()};
 }
 
-void HuidigBeeldUploaden(core::TDM &dm, Dienstvenster &venster)
+void HuidigBeeldUploaden(core::TDM &dm, Dienstvenster &venster, platform::Dialogs &vragen)
 {
-    const BeeldUpload upload = BeeldUploaden(dm, venster, true);
+    const BeeldUpload upload = BeeldUploaden(dm, venster, true, vragen);
     if (upload.uitslag == BeeldUpload::Mislukt)
-        platform::dialogs().warning(upload.tekst);
+        vragen.warning(upload.tekst);
     else if (upload.uitslag != BeeldUpload::NietVerstuurd)
-        platform::dialogs().showMessage(upload.tekst);
+        vragen.showMessage(upload.tekst);
 }
 
 std::unique_ptr<TWebservice_Response> BeeldControleren(core::TDM &dm, Dienstvenster *venster)

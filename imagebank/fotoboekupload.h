@@ -3,7 +3,7 @@
 // upload with its checks before and after, and the check that stores the
 // bank's status and end of validity. Every call uses the picture's own account.
 //
-// Plain logic: messages go through the dialogs interface.
+// Plain logic: questions and messages go to the answerer the caller passes.
 #include "imagebank/webserviceresponse.h"
 
 #include <QSet>
@@ -13,6 +13,10 @@
 
 namespace core {
 class TDM;
+}
+
+namespace platform {
+class Dialogs;
 }
 
 namespace imagebank {
@@ -31,11 +35,11 @@ struct BeeldUpload {
 // after; a check after an upload the bank did not accept as such is shown in
 // `venster`. With `openLaten` the upload is shown too and its window stays
 // open for the user; a pass over many pictures leaves none behind and tells
-// its outcomes once.
-BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten);
+// its outcomes once. `vragen` is asked whether to send a picture sent before.
+BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten, platform::Dialogs &vragen);
 
-// "Upload geselecteede foto": the upload with its outcome told.
-void HuidigBeeldUploaden(core::TDM &dm, Dienstvenster &venster);
+// "Upload geselecteede foto": the upload with its outcome told to `vragen`.
+void HuidigBeeldUploaden(core::TDM &dm, Dienstvenster &venster, platform::Dialogs &vragen);
 
 // Checks the current picture at the bank, shown in `venster` when given;
 // stores a changed status (0 when the bank did not answer) and a changed end

@@ -22,8 +22,9 @@ const QString waarschuwingGeenFoto =
 
 } // namespace
 
-FotoCodeControle::FotoCodeControle(core::TDM &dm)
+FotoCodeControle::FotoCodeControle(core::TDM &dm, platform::Dialogs &vragen)
     : m_dm(dm)
+    , m_vragen(vragen)
 {
 }
 
@@ -139,9 +140,9 @@ void FotoCodeControle::AllesControleren()
                 if (!antwoord->LoginGeweigerd)
                     break;
                 if (antwoord->LoginGeweigerd && accountControleren
-                    && platform::dialogs().ask(QStringLiteral("Onbekende fout bij het versturen. Meestal is een fout/gewijzigd wachtwoord de "
-                                                              "oorzaak. Wilt u het wachtwoord (opnieuw) invoeren?"),
-                                               platform::Buttons::YesNo)
+                    && m_vragen.ask(QStringLiteral("Onbekende fout bij het versturen. Meestal is een fout/gewijzigd wachtwoord de "
+                                                   "oorzaak. Wilt u het wachtwoord (opnieuw) invoeren?"),
+                                    platform::Buttons::YesNo)
                            == platform::Answer::Yes)
                     accountControleren(RijAccount(rij));
                 bijgewerkt(i);
@@ -231,16 +232,16 @@ void FotoCodeControle::OntbrekendeUploaden()
             AllesGoed = false;
             rij.info = QStringLiteral("ID onbekend, geen foto opgegeven. upload niet mogelijk");
             bijgewerkt(i);
-            platform::dialogs().warning(waarschuwingGeenFoto);
+            m_vragen.warning(waarschuwingGeenFoto);
         } else if (!QFileInfo::exists(rij.Bestand)) {
             AllesGoed = false;
             rij.info = QStringLiteral("ID onbekend, foto niet gevonden ") + rij.Bestand;
             bijgewerkt(i);
-            platform::dialogs().warning(waarschuwingGeenFoto);
+            m_vragen.warning(waarschuwingGeenFoto);
         } else {
             rij.info = QStringLiteral("Bezig met beeld versturen..");
             bijgewerkt(i);
-            const auto upload = WS_Put_Image(rij.Beeldnummer, account);
+            const auto upload = WS_Put_Image(rij.Beeldnummer, account, m_vragen);
             if (!upload) // the picture number was not found: told by the upload itself
                 break;
             if (!upload->Beantwoord && StopGevraagd) {
@@ -289,7 +290,8 @@ void FotoCodeControle::OntbrekendeUploaden()
 
 QList<FotoUploadRegel> UploadVoorVerzenden()
 {
-    FotoCodeControle controle(*core::DM);
+    // Its caller, the send run, tells the grower through the installed dialogs.
+    FotoCodeControle controle(*core::DM, platform::dialogs());
     controle.AlleWachtendeNotas = true;
     controle.LijstVullen();
     QStringList nieuw;

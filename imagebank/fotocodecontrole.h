@@ -13,6 +13,10 @@ namespace core {
 class TDM;
 }
 
+namespace platform {
+class Dialogs;
+}
+
 namespace imagebank {
 
 struct FotoCodeRij {
@@ -36,7 +40,8 @@ struct FotoCodeRij {
 
 class FotoCodeControle {
 public:
-    explicit FotoCodeControle(core::TDM &dm);
+    // `vragen` hears the warnings of a pass and answers its questions.
+    FotoCodeControle(core::TDM &dm, platform::Dialogs &vragen);
 
     std::vector<FotoCodeRij> rijen;
     bool AllesGoed = true;
@@ -68,6 +73,7 @@ private:
     void bijgewerkt(int rij);
     void gestopt(int rij);
     core::TDM &m_dm;
+    platform::Dialogs &m_vragen;
 };
 
 // One new photo code of the waiting notes after the upload before sending.

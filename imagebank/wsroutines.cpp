@@ -42,7 +42,7 @@ std::unique_ptr<TWebservice_Response> WS_Get_Image(const QString &beeldId, int a
     return roep(account, &venster, Zichtbaar::BlijftBovenop, [&](BeeldbankClient &client) { return client.Get_Image(beeldId); });
 }
 
-std::unique_ptr<TWebservice_Response> WS_Put_Image(int beeldNummer, int account, Dienstvenster *venster)
+std::unique_ptr<TWebservice_Response> WS_Put_Image(int beeldNummer, int account, platform::Dialogs &vragen, Dienstvenster *venster)
 {
     return roep(account, venster, Zichtbaar::BlijftOpen, [&](BeeldbankClient &client) -> std::unique_ptr<TWebservice_Response> {
         platform::Dataset *beelden = core::DM->cdsBeelden;
@@ -50,10 +50,10 @@ std::unique_ptr<TWebservice_Response> WS_Put_Image(int beeldNummer, int account,
             beelden->open();
         if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeldNummer
             && !beelden->locate(QStringLiteral("NUMMER"), beeldNummer)) {
-            platform::dialogs().error(QStringLiteral("Upload mislukt (Onbekend beeldnummer:%1)").arg(beeldNummer));
+            vragen.error(QStringLiteral("Upload mislukt (Onbekend beeldnummer:%1)").arg(beeldNummer));
             return nullptr;
         }
-        return client.Put_ImageII(beeldNummer);
+        return client.Put_ImageII(beeldNummer, vragen);
     });
 }
 

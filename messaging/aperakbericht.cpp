@@ -42,7 +42,7 @@ bool begint(const QString &regel, const char *tekst)
 
 // What the user is told when a row of an acknowledgement cannot be stored:
 // the kind of row and the severity decide the words.
-void meldOpslagfout(bool foutregel, int ernst, const QString &aanvulling)
+void meldOpslagfout(bool foutregel, int ernst, const QString &aanvulling, platform::Dialogs &vragen)
 {
     const QString bewaren = foutregel ? QStringLiteral("Fout bij het bewaren van Foutregel")
                                       : QStringLiteral("Fout bij het bewaren van de APERAK gegevens");
@@ -71,11 +71,11 @@ void meldOpslagfout(bool foutregel, int ernst, const QString &aanvulling)
     }
     tekst += aanvulling;
     if (ernst <= 1)
-        platform::dialogs().showMessage(tekst);
+        vragen.showMessage(tekst);
     else if (ernst == 2)
-        platform::dialogs().warning(tekst);
+        vragen.warning(tekst);
     else
-        platform::dialogs().error(tekst);
+        vragen.error(tekst);
 }
 
 } // namespace
@@ -108,7 +108,7 @@ void TEDIBericht::LeesAperakBericht()
                     blok.BRON_DOCUMENT_ID = ElementNaMasker(regel, u"++", QChar(0));
                 }
                 if (regel.contains(QStringLiteral("DTM+137:")))
-                    blok.DATUM = Lees_DTM(regel);
+                    blok.DATUM = Lees_DTM(regel, m_vragen);
                 if (begint(regel, "DOC"))
                     blok.BRON_DOCUMENTTYPE = ElementNaMasker(regel, u"+", u':');
                 if (regel.contains(QStringLiteral("RFF+"))) {
@@ -128,7 +128,7 @@ void TEDIBericht::LeesAperakBericht()
                     }
                     if (begint(VolgendeRegelVooruitkijken(), "DTM+171")) {
                         VolgendeRegel();
-                        blok.BRON_DATUM = Lees_DTM(HuidigeRegel());
+                        blok.BRON_DATUM = Lees_DTM(HuidigeRegel(), m_vragen);
                     }
                 }
                 if (regel.contains(QStringLiteral("NAD+")) && begint(regel, "NAD+MF+"))
@@ -255,7 +255,7 @@ bool TEDIBericht::AperakOpslaan()
                         {status, eab, eab, nummer, datum, datum, nummer});
         } catch (const std::exception &fout) {
             // A confirmation without error lines (severity -1) is told as information too.
-            meldOpslagfout(false, std::max(blok.Ernst, 0), QString::fromUtf8(fout.what()) + u'\n' + blok.TEKST);
+            meldOpslagfout(false, std::max(blok.Ernst, 0), QString::fromUtf8(fout.what()) + u'\n' + blok.TEKST, m_vragen);
             throw;
         }
         int volgnummer = 0;
@@ -275,7 +275,8 @@ bool TEDIBericht::AperakOpslaan()
             } catch (const std::exception &reden) {
                 meldOpslagfout(true, fout.FOUTTYPE,
                                QString::fromUtf8(reden.what()) + QStringLiteral("\nFoutcode : ") + fout.FOUTCODE
-                                   + QStringLiteral("\nOmschrijving: ") + fout.TEKST);
+                                   + QStringLiteral("\nOmschrijving: ") + fout.TEKST,
+                               m_vragen);
                 throw;
             }
         }

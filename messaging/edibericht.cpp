@@ -53,13 +53,17 @@ QString veiligeNaam(const QString &tekst)
 } // namespace
 
 TEDIBericht::TEDIBericht(const QString &bestandsnaam, const QString &afzender, const QString &mailId,
-                         VoortgangEvent onVoortgang)
-    : m_bestandsnaam(bestandsnaam), m_afzender(afzender), m_mailId(mailId), m_onVoortgang(std::move(onVoortgang))
+                         platform::Dialogs &vragen, VoortgangEvent onVoortgang)
+    : m_bestandsnaam(bestandsnaam)
+    , m_afzender(afzender)
+    , m_mailId(mailId)
+    , m_vragen(vragen)
+    , m_onVoortgang(std::move(onVoortgang))
 {
     const QFileInfo info(bestandsnaam);
     if (!info.isFile()) {
-        platform::dialogs().warning(QStringLiteral("Fout bij inlezen : Bestand ") + bestandsnaam
-                                    + QStringLiteral(" niet gevonden:\n") + bestandsnaam);
+        m_vragen.warning(QStringLiteral("Fout bij inlezen : Bestand ") + bestandsnaam
+                         + QStringLiteral(" niet gevonden:\n") + bestandsnaam);
         platform::abortSilently();
     }
     m_map = vergelijkbareMap(info.absolutePath());
@@ -78,7 +82,7 @@ bool TEDIBericht::laad(const QString &bestandsnaam)
     QFile bestand(bestandsnaam);
     if (!bestand.open(QIODevice::ReadOnly)) {
         Log::error(LogChannel::Edi, QStringLiteral("Kan niet lezen: ") + bestandsnaam);
-        platform::dialogs().showMessage(QStringLiteral("fout bij bepalen van bestand"));
+        m_vragen.showMessage(QStringLiteral("fout bij bepalen van bestand"));
         return false;
     }
     m_bytes = QByteArray(bestand.size(), Qt::Uninitialized);
@@ -140,7 +144,7 @@ void TEDIBericht::GaNaarRegel(int regel)
     if (regel >= regels.size() || regel < 0) {
         m_einde = true;
         if (regels.isEmpty() || !regels.last().startsWith("UNT"))
-            platform::dialogs().showMessage(QStringLiteral("Einde bestand: Laatste regel niet correct"));
+            m_vragen.showMessage(QStringLiteral("Einde bestand: Laatste regel niet correct"));
         return;
     }
     m_cursor = regel;
@@ -195,7 +199,7 @@ void TEDIBericht::LeesBerichtRegel(const QString &regel)
             if (m_bestandstype == TBestandsType::btEKT)
                 Berichttype = GetalNaMasker(regel, u"+", -1);
         } else if (regel.startsWith(QStringLiteral("DTM+137"))) {
-            DatumBericht = Lees_DTM(regel);
+            DatumBericht = Lees_DTM(regel, m_vragen);
         } else if (regel.startsWith(QStringLiteral("FTX+AAI"))) {
             m_mededeling += regel.mid(7);
         } else if (regel.startsWith(QStringLiteral("NAD+MF"))) {
@@ -227,11 +231,6 @@ void TEDIBericht::Inlezen()
         Lees_ORDERBericht();
     const QString archief = core::DM->Get_GelezenMap(m_bestandstype);
     m_archiefBestand = !m_verplaatsen || m_map == vergelijkbareMap(archief) ? m_bestandsnaam : ArchiefBestandsnaam(archief);
-}
-
-platform::Dialogs &TEDIBericht::Vragen() const
-{
-    return m_vragen ? *m_vragen : platform::dialogs();
 }
 
 QString TEDIBericht::Onvolledig() const
@@ -294,7 +293,7 @@ bool TEDIBericht::Opslaan()
         return false;
     case TBestandsType::bt_Onbepaald:
     case TBestandsType::btEenheidsorder:
-        platform::dialogs().warning(QStringLiteral("Onbekende Bestandstpye"));
+        m_vragen.warning(QStringLiteral("Onbekende Bestandstpye"));
         return false;
     default:
         // A kind without a store of its own waits in the archive.

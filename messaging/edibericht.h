@@ -62,8 +62,11 @@ public:
     using VoortgangEvent = std::function<bool(const QString &fase, int procent)>;
 
     // Loads and classifies the file. A missing file is told to the user and
-    // ends the action silently (platform::SilentAbort).
-    TEDIBericht(const QString &bestandsnaam, const QString &afzender, const QString &mailId,
+    // ends the action silently (platform::SilentAbort). `vragen` answers the
+    // questions the reading and the store ask (an invoiced sale read again,
+    // the grower's own company code) and hears what they tell: the grower's
+    // dialogs, or an answerer that never waits for the unattended mail round.
+    TEDIBericht(const QString &bestandsnaam, const QString &afzender, const QString &mailId, platform::Dialogs &vragen,
                 VoortgangEvent onVoortgang = {});
     // The lines are views into this object's own bytes.
     TEDIBericht(const TEDIBericht &) = delete;
@@ -71,12 +74,7 @@ public:
 
     core::TBestandsType Bestandstype() const { return m_bestandstype; }
     void setVerplaatsen(bool verplaatsen) { m_verplaatsen = verplaatsen; }
-    // Who answers the questions the store asks (an invoiced sale read again,
-    // the grower's own company code): the grower through the installed
-    // dialogs, unless the caller passes another answerer, as the unattended
-    // mail round does.
-    void setVragen(platform::Dialogs &vragen) { m_vragen = &vragen; }
-    platform::Dialogs &Vragen() const;
+    platform::Dialogs &Vragen() const { return m_vragen; }
     RegelEvent OnOnbekendeRegel; // a segment the reader does not handle
     RegelEvent OnFouteRegel;     // a segment whose reading failed
     // The grower stopped the read while the file was loaded or parsed: what
@@ -161,6 +159,7 @@ private:
     QString m_bestandsnaam;
     QString m_afzender;
     QString m_mailId;
+    platform::Dialogs &m_vragen;
     QString m_map;
     QByteArray m_bytes;          // the file, never changed after loading
     Bytesegmenten m_segmenten;   // its lines as views
@@ -169,7 +168,6 @@ private:
     bool m_einde = false;
     core::TBestandsType m_bestandstype = core::TBestandsType::btOnbekend;
     bool m_verplaatsen = true;
-    platform::Dialogs *m_vragen = nullptr; // nullptr: the installed dialogs
     QString m_archiefBestand;
     QString m_referentie;
     QString m_mededeling;

@@ -50,9 +50,9 @@ QDateTime maak(int jaar, int maand, int dag, int uur, int minuut, int seconde = 
     return nieuw.waarde;
 }
 
-void onbekendFormaat(QStringView regel)
+void onbekendFormaat(QStringView regel, platform::Dialogs &vragen)
 {
-    platform::dialogs().showMessage(QStringLiteral("Lees_DatumTijdMetMasker: Onbekend format: ") + regel.toString());
+    vragen.showMessage(QStringLiteral("Lees_DatumTijdMetMasker: Onbekend format: ") + regel.toString());
 }
 
 } // namespace
@@ -64,14 +64,14 @@ QDateTime DatumTijdVanafPositie(QStringView regel, int positie)
                 getal(regel, p + 10, 2));
 }
 
-QDateTime Lees_DatumTijdMetMasker(QStringView regel, QStringView masker, QChar stop)
+QDateTime Lees_DatumTijdMetMasker(QStringView regel, QStringView masker, QChar stop, platform::Dialogs &vragen)
 {
     QString kopie;
     const QStringView element = ElementNaMasker(regel, masker, stop, kopie);
     if (element.size() == 12)
         return DatumTijdVanafPositie(element, 1);
     if (element.size() != 10)
-        onbekendFormaat(regel);
+        onbekendFormaat(regel, vragen);
     return maak(2000 + getal(element, 0, 2), getal(element, 2, 2), getal(element, 4, 2), getal(element, 6, 2),
                 getal(element, 8, 2));
 }
@@ -83,8 +83,10 @@ QDateTime Lees_DatumTijdUNB(QStringView regel)
     if (element.size() == 13)
         return maak(getal(element, 0, 4), getal(element, 4, 2), getal(element, 6, 2), getal(element, 9, 2),
                     getal(element, 11, 2));
+    // Also read outside a message's reading (the header date of an order
+    // file in a list), where the grower's dialogs hear it.
     if (element.size() != 11)
-        onbekendFormaat(regel);
+        onbekendFormaat(regel, platform::dialogs());
     return maak(2000 + getal(element, 0, 2), getal(element, 2, 2), getal(element, 4, 2), getal(element, 7, 2),
                 getal(element, 9, 2));
 }
@@ -108,18 +110,18 @@ QDateTime TijdNaMasker(QStringView regel, QStringView masker, QChar stop)
                 getal(element, 4, 2));
 }
 
-QDateTime Lees_DTM(QStringView regel)
+QDateTime Lees_DTM(QStringView regel, platform::Dialogs &vragen)
 {
     const int formaat = GetalNaMasker(regel, u"+::", -1);
     switch (formaat) {
     case 102:
         return DatumNaMasker(regel, u"+:", u':');
     case 203:
-        return Lees_DatumTijdMetMasker(regel, u"+:", u':');
+        return Lees_DatumTijdMetMasker(regel, u"+:", u':', vragen);
     case 402:
         return TijdNaMasker(regel, u"+:", u':');
     default:
-        platform::dialogs().warning(QStringLiteral("Onbekend Datum/Tijd format : %1").arg(formaat));
+        vragen.warning(QStringLiteral("Onbekend Datum/Tijd format : %1").arg(formaat));
         return {};
     }
 }

@@ -10,6 +10,10 @@
 
 #include <stdexcept>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace messaging {
 
 class EdiConversieFout : public std::runtime_error {
@@ -20,8 +24,9 @@ public:
 // yyyy mm dd hh mm from `positie` (1-based); seconds 0.
 QDateTime DatumTijdVanafPositie(QStringView regel, int positie);
 
-// The element after the mask: 12 characters ccyymmddhhmm, 10 yymmddhhmm.
-QDateTime Lees_DatumTijdMetMasker(QStringView regel, QStringView masker, QChar stop);
+// The element after the mask: 12 characters ccyymmddhhmm, 10 yymmddhhmm;
+// another length is told to `vragen`.
+QDateTime Lees_DatumTijdMetMasker(QStringView regel, QStringView masker, QChar stop, platform::Dialogs &vragen);
 
 // UNB element 4: 13 characters ccyymmdd:hhmm, 11 yymmdd:hhmm.
 QDateTime Lees_DatumTijdUNB(QStringView regel);
@@ -32,8 +37,9 @@ QDateTime DatumNaMasker(QStringView regel, QStringView masker, QChar stop);
 // The element after the mask as hhmmss, or hmmss when its sixth character is no digit.
 QDateTime TijdNaMasker(QStringView regel, QStringView masker, QChar stop);
 
-// A DTM segment by its format code: 102 date, 203 date and time, 402 time.
-QDateTime Lees_DTM(QStringView regel);
+// A DTM segment by its format code: 102 date, 203 date and time, 402 time;
+// another code is told to `vragen`.
+QDateTime Lees_DTM(QStringView regel, platform::Dialogs &vragen);
 
 // NULL, 'dd.mm.yyyy' for a whole day, else 'dd.mm.yyyy hh:mm:ss'.
 QString DatumNaarSQL(const QDateTime &datumTijd);

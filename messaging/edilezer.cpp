@@ -141,15 +141,16 @@ bool EdiLezer::LeesBestand(const QString &bestand, const QString &afzender, cons
     if (NaBestand)
         NaBestand();
     if (!meldingen.isEmpty())
-        platform::dialogs().warning(QStringLiteral("Meldingen bij het inlezen van %1:\n").arg(QFileInfo(bestand).fileName())
-                                    + meldingen.join(QLatin1Char('\n')));
+        m_vragen->warning(QStringLiteral("Meldingen bij het inlezen van %1:\n").arg(QFileInfo(bestand).fileName())
+                          + meldingen.join(QLatin1Char('\n')));
     return gelezen;
 }
 
 bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, const QString &mailId,
                               TBestandsType &soort, QString &referentie, QStringList &meldingen)
 {
-    const platform::MeldingenVerzamelen verzameld;
+    // Questions of the reading still go to the caller's answerer.
+    platform::MeldingenVerzamelen verzameld(*m_vragen);
     struct Bewaar {
         const platform::MeldingenVerzamelen &van;
         QStringList &naar;
@@ -182,7 +183,7 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         return false;
     };
     try {
-        TEDIBericht bericht(bestand, afzender, mailId, voortgang);
+        TEDIBericht bericht(bestand, afzender, mailId, verzameld.dialogs(), voortgang);
         if (bericht.Gestopt())
             return gestopt();
         soort = bericht.Bestandstype();
@@ -205,8 +206,6 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         };
         bericht.OnFouteRegel = [this](TEDIBericht &, const QString &regel) { fout(QStringLiteral("Foute Regel:") + regel); };
         bericht.setVerplaatsen(Verplaatsen);
-        if (Vragen)
-            bericht.setVragen(*Vragen);
         bericht.Inlezen();
         if (bericht.Gestopt())
             return gestopt();
@@ -392,16 +391,16 @@ bool EdiLezer::ParameterBestandInlezen(const QString &bestand)
         VoortgangEinde();
     const QString tekst = BestandstypeTekst(soort);
     if (gelezen) {
-        platform::dialogs().showMessage(QStringLiteral("Bestand is ingelezen\nBestandstype : ") + tekst);
+        m_vragen->showMessage(QStringLiteral("Bestand is ingelezen\nBestandstype : ") + tekst);
     } else if (soort == TBestandsType::btOnbekend) {
         // Refused before its kind was known (too large, stopped): the reason.
-        platform::dialogs().warning(QStringLiteral("Bestand is niet ingelezen\n\n")
-                                    + (m_laatsteFout.isEmpty() ? QStringLiteral("Bestandstype is onbekend.") : m_laatsteFout));
+        m_vragen->warning(QStringLiteral("Bestand is niet ingelezen\n\n")
+                          + (m_laatsteFout.isEmpty() ? QStringLiteral("Bestandstype is onbekend.") : m_laatsteFout));
     } else {
         // The reason the reader gave, when it gave one.
         const QString reden =
             m_laatsteFout.isEmpty() ? QStringLiteral("Er is een onbekende fout opgetreden bij het inlezen.") : m_laatsteFout;
-        platform::dialogs().warning(QStringLiteral("Bestand is niet ingelezen\n\nBestandstype : ") + tekst + u'\n' + reden);
+        m_vragen->warning(QStringLiteral("Bestand is niet ingelezen\n\nBestandstype : ") + tekst + u'\n' + reden);
     }
     return gelezen;
 }

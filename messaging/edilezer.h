@@ -36,6 +36,12 @@ qint64 StandaardMaxBestandsgrootte();
 
 class EdiLezer {
 public:
+    // `vragen` answers what the reading asks and hears what it tells: the
+    // grower's dialogs when he reads, an answerer that never waits for the
+    // mail timer's round.
+    explicit EdiLezer(platform::Dialogs &vragen) : m_vragen(&vragen) {}
+    void setVragen(platform::Dialogs &vragen) { m_vragen = &vragen; }
+
     std::function<void(const QString &regel)> Info;  // unknown lines and kinds, notices
     std::function<void(const QString &regel)> Fout;  // faulty lines, storing errors
     std::function<void(int aantal)> VoortgangBegin;  // a folder with this many files
@@ -58,9 +64,6 @@ public:
     // by default.
     qint64 MaxBestandsgrootte = StandaardMaxBestandsgrootte();
     bool StopBijFout = false; // a folder read ends at the first file that fails
-    // Who answers the questions a store asks (TEDIBericht::Vragen); nullptr:
-    // the grower, through the installed dialogs.
-    platform::Dialogs *Vragen = nullptr;
     // The kinds this reader reads (empty: every kind); a file of another kind
     // is told and left where it is.
     QList<core::TBestandsType> AlleenSoorten;
@@ -100,6 +103,7 @@ private:
     void info(const QString &regel) const;
     void fout(const QString &regel);
 
+    platform::Dialogs *m_vragen;
     QString m_laatsteFout; // the last error line of the file being read
     bool m_gestopt = false; // the file being read was stopped by the grower
 };

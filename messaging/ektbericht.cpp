@@ -105,7 +105,7 @@ void leesIMD(const QString &regel, TEKT_Transactie &t)
 }
 
 // The trolley counts of an EQD+BX (commercial) or EQD+999 (logistic) group.
-void leesEQN(const QString &regel, bool logistiek, int soort, TEKT_Transactie &t)
+void leesEQN(const QString &regel, bool logistiek, int soort, TEKT_Transactie &t, platform::Dialogs &vragen)
 {
     const int aantal = getal(regel, u"EQN+", 0);
     const int type = getal(regel, u"EQN+:", 0);
@@ -115,11 +115,11 @@ void leesEQN(const QString &regel, bool logistiek, int soort, TEKT_Transactie &t
         else if (type == 3)
             t.TABLEAUS_COMMERCIEEL = aantal;
         else
-            platform::dialogs().showMessage(QStringLiteral("rypeaantal onbepaald !"));
+            vragen.showMessage(QStringLiteral("rypeaantal onbepaald !"));
         return;
     }
     if (type != 1) {
-        platform::dialogs().showMessage(QStringLiteral("TypeAantal moet 1 zijn bij \"Logistieke\" info "));
+        vragen.showMessage(QStringLiteral("TypeAantal moet 1 zijn bij \"Logistieke\" info "));
         return;
     }
     if (soort == 1 || soort == 2)
@@ -129,7 +129,7 @@ void leesEQN(const QString &regel, bool logistiek, int soort, TEKT_Transactie &t
 }
 
 // Reads the transaction whose LIN is line `lin`; returns the line after its group.
-int leesTransactie(const Regelteksten &regels, int lin, TEKT_Transactie &t)
+int leesTransactie(const Regelteksten &regels, int lin, TEKT_Transactie &t, platform::Dialogs &vragen)
 {
     Log::enterMethod(LogChannel::Edi, QStringLiteral("LeesEKTTransactie"));
     const int n = int(regels.size());
@@ -186,7 +186,7 @@ int leesTransactie(const Regelteksten &regels, int lin, TEKT_Transactie &t)
             if (!logistiek)
                 t.TRANSPORTMIDDEL = core::CodeToTransportmiddel(getal(regel, u"BX++", 1));
             while (j + 1 < n && bevat(regels[j + 1], "EQN+"))
-                leesEQN(regels[++j], logistiek, soort, t);
+                leesEQN(regels[++j], logistiek, soort, t, vragen);
         }
     }
     Log::exitMethod(LogChannel::Edi, QStringLiteral("LeesEKTTransactie"));
@@ -248,13 +248,13 @@ void TEDIBericht::LeesEKTBericht()
                 TEKT_Transactie t;
                 t.Transactiedatum = EKT.Transactiedatum;
                 t.VEILINGCODE = Veilingnummer;
-                GaNaarRegel(leesTransactie(m_regels, m_cursor, t));
+                GaNaarRegel(leesTransactie(m_regels, m_cursor, t, m_vragen));
                 EKT.Transacties.push_back(t);
             }
             continue;
         }
         if (regel.contains(QStringLiteral("DTM+97:")))
-            EKT.Transactiedatum = Lees_DTM(regel);
+            EKT.Transactiedatum = Lees_DTM(regel, m_vragen);
         else
             LeesBerichtRegel(regel);
         GaNaarRegel(m_cursor + 1);

@@ -14,11 +14,6 @@ using namespace zmrEDI;
 
 namespace {
 
-QString M(const QString &regel, const char *masker, const char *terminator)
-{
-    return Lees_ElementNaMasker(regel, QString::fromLatin1(masker), QString::fromLatin1(terminator));
-}
-
 bool begintMet(const QString &regel, const char *begin)
 {
     return regel.startsWith(QLatin1String(begin));
@@ -53,7 +48,7 @@ QString naZZ(const QString &tekst)
 
 // ---- TFLowav ---------------------------------------------------------------
 
-void TFLowav::Lees(const QStringList &regels)
+void TFLowav::Lees(const QStringList &regels, platform::Dialogs &vragen)
 {
     enum class Materieel { Geen, TeVerrekenen, Geleverd };
     Materieel soort = Materieel::Geen;
@@ -63,13 +58,13 @@ void TFLowav::Lees(const QStringList &regels)
         switch (RegelSoort(regel)) {
         case TRegelSoort::Brief:
             ++AantalSGPSegmenten;
-            TotaalAantalFusten += AlsGetal(M(regel, "++", "'"));
+            TotaalAantalFusten += AlsGetal(Lees_ElementNaMasker(regel, "++", "'"));
             break;
         case TRegelSoort::Materieel: {
             if (IsTeVerrekenenMaterieel(regel) || IsGeleverdMaterieel(regel)) {
                 plaat = TransportmiddelVanRegel(regel) == TTRansportmidel::tmTableau;
                 if (IsTeVerrekenenMaterieel(regel)) {
-                    if (M(regel, "+++", "'") != QStringLiteral("0"))
+                    if (Lees_ElementNaMasker(regel, "+++", "'") != QStringLiteral("0"))
                         ++TotaalAantalKarren_teVerrekenen;
                     soort = Materieel::TeVerrekenen;
                 } else {
@@ -78,7 +73,7 @@ void TFLowav::Lees(const QStringList &regels)
             } else {
                 soort = Materieel::Geen;
             }
-            const QString barcode = M(regel, "+BX+", "+");
+            const QString barcode = Lees_ElementNaMasker(regel, "+BX+", "+");
             if (barcode.size() >= 10)
                 LaatsteBarkode = barcode.right(5);
             break;
@@ -88,7 +83,7 @@ void TFLowav::Lees(const QStringList &regels)
             if (aantal <= 0)
                 break;
             if (soort == Materieel::Geen) {
-                platform::dialogs().showMessage(
+                vragen.showMessage(
                     QStringLiteral("Let op: Aantal Soort is onbepaald Totaaltelling van platen/karren kan afwijken!"));
             } else if (soort == Materieel::TeVerrekenen) {
                 Tableaus_teVerrekenen += aantal;
@@ -131,8 +126,8 @@ void TFLowav::wijsToe(const QString &regel)
     for (const std::unique_ptr<TTransportInfo> &info : TransportLijst) {
         try {
             if (soort == TRegelSoort::Brief && !info->SGPGevuld) {
-                info->AantaFusten = AlsGetal(M(regel, "++", "'"));
-                info->TransportID = M(regel, "+", "+");
+                info->AantaFusten = AlsGetal(Lees_ElementNaMasker(regel, "++", "'"));
+                info->TransportID = Lees_ElementNaMasker(regel, "+", "+");
                 info->SGPGevuld = true;
             } else if (soort == TRegelSoort::Materieel && !info->EQDGevuld) {
                 info->Transportmiddel = TransportmiddelVanRegel(regel);
@@ -158,29 +153,29 @@ void zetRegel(TPartij &partij, const QString &regel)
 {
     switch (RegelSoort(regel)) {
     case TRegelSoort::Partijstart:
-        partij.Barkode = M(regel, "+", "+");
+        partij.Barkode = Lees_ElementNaMasker(regel, "+", "+");
         partij.Volgletter = Lees_TekensNaMasker(regel, QStringLiteral("++"), 1);
         break;
     case TRegelSoort::Veiling:
         partij.Veiling = VeilingVanRegel(regel);
         break;
     case TRegelSoort::Kweker:
-        partij.Aanvoernummer = AlsGetal(M(regel, "++", "'"));
+        partij.Aanvoernummer = AlsGetal(Lees_ElementNaMasker(regel, "++", "'"));
         break;
     case TRegelSoort::Koper:
         partij.Kopernr = KopernummerVanRegel(regel);
         break;
     case TRegelSoort::Zelfkeur:
-        partij.Zelfkeur = M(regel, "+++", "'") == QStringLiteral("J");
+        partij.Zelfkeur = Lees_ElementNaMasker(regel, "+++", "'") == QStringLiteral("J");
         break;
     case TRegelSoort::Kwaliteit:
-        partij.Kwaliteit = M(regel, "+++", "'");
+        partij.Kwaliteit = Lees_ElementNaMasker(regel, "+++", "'");
         break;
     case TRegelSoort::Order:
-        partij.Ordernummer = M(regel, "+:", "'");
+        partij.Ordernummer = Lees_ElementNaMasker(regel, "+:", "'");
         break;
     case TRegelSoort::Prijs:
-        partij.Prijs = M(regel, "+:", "'");
+        partij.Prijs = Lees_ElementNaMasker(regel, "+:", "'");
         break;
     case TRegelSoort::Aanvoertype: {
         partij.Aanvoertype = AanvoertypeVanRegel(regel);
@@ -191,7 +186,7 @@ void zetRegel(TPartij &partij, const QString &regel)
         break;
     }
     case TRegelSoort::Veilgroep:
-        partij.Veilgroep = M(regel, "+++", "'");
+        partij.Veilgroep = Lees_ElementNaMasker(regel, "+++", "'");
         break;
     case TRegelSoort::Veildatum:
         partij.Veildatum = DatumVanRegel(regel);
@@ -203,11 +198,11 @@ void zetRegel(TPartij &partij, const QString &regel)
         partij.Aanvoertijd = TijdVanRegel(regel);
         break;
     case TRegelSoort::Product:
-        partij.Productcode = AlsGetal(M(regel, "+", "'"));
+        partij.Productcode = AlsGetal(Lees_ElementNaMasker(regel, "+", "'"));
         break;
     case TRegelSoort::Sorteerkenmerk: {
-        const QString waarde = M(regel, "+++", "'");
-        const QString code = M(regel, "++", "+");
+        const QString waarde = Lees_ElementNaMasker(regel, "+++", "'");
+        const QString code = Lees_ElementNaMasker(regel, "++", "+");
         for (int n = 0; n < 4; ++n) {
             if (partij.SorteerKode[n].isEmpty()) {
                 partij.SorteerKode[n] = waarde;
@@ -238,18 +233,18 @@ void zetRegel(TPartij &partij, const QString &regel)
         throw LeesFout("vierde positieve keurcode");
     }
     case TRegelSoort::Fust:
-        partij.Fustcode = AlsGetal(M(regel, "+++", "'"));
+        partij.Fustcode = AlsGetal(Lees_ElementNaMasker(regel, "+++", "'"));
         break;
     case TRegelSoort::Inhoud:
-        partij.FustInhoud = AlsGetal(M(regel, "+:", "'"));
+        partij.FustInhoud = AlsGetal(Lees_ElementNaMasker(regel, "+:", "'"));
         break;
     case TRegelSoort::Servicekode:
-        partij.Servicekode = AlsGetal(M(regel, "+:", "'"));
+        partij.Servicekode = AlsGetal(Lees_ElementNaMasker(regel, "+:", "'"));
         break;
     case TRegelSoort::Brief:
-        partij.AantalFusten += AlsGetal(M(regel, "++", "'"));
+        partij.AantalFusten += AlsGetal(Lees_ElementNaMasker(regel, "++", "'"));
         ++partij.Aantal_SGP_Segmenten;
-        partij.EersteBrief = M(regel, "+", "+");
+        partij.EersteBrief = Lees_ElementNaMasker(regel, "+", "+");
         break;
     default:
         break;
@@ -299,7 +294,7 @@ void TFLowav::leesPartij(int p)
 
 // ---- TBestand --------------------------------------------------------------
 
-TBestand::TBestand(const QString &naam)
+TBestand::TBestand(const QString &naam, platform::Dialogs &vragen) : m_vragen(vragen)
 {
     if (!QFileInfo::exists(naam))
         throw BestandNietGevonden(QStringLiteral("Bestand niet gevonden:") + naam + QStringLiteral("\rKan FLowav-object niet creëren"));
@@ -316,10 +311,10 @@ void TBestand::setBestandsnaam(const QString &naam)
         lees();
     } catch (const LeesFout &fout) {
         platform::Log::warning(platform::LogChannel::Edi, naam + QStringLiteral(": ") + QString::fromStdString(fout.what()));
-        platform::dialogs().warning(QStringLiteral("Het bestand \"%1\"kan niet (geheel) gelezen worden. \r"
-                                                   "Controleer of het wel een Tulvermark-bestand is.")
-                                        .arg(naam)
-                                    + QStringLiteral("\r") + QString::fromStdString(fout.what()));
+        m_vragen.warning(QStringLiteral("Het bestand \"%1\"kan niet (geheel) gelezen worden. \r"
+                                        "Controleer of het wel een Tulvermark-bestand is.")
+                             .arg(naam)
+                         + QStringLiteral("\r") + QString::fromStdString(fout.what()));
     }
 }
 
@@ -370,7 +365,7 @@ void TBestand::maakBerichten()
             throw LeesFout("bericht zonder UNT");
         auto flowav = std::make_unique<TFLowav>();
         flowav->Bestand = this;
-        flowav->Lees(Inhoud.mid(kop, einde - kop + 1));
+        flowav->Lees(Inhoud.mid(kop, einde - kop + 1), m_vragen);
         if (flowav->AantalPartijen == 0)
             Waarschuwingen << QStringLiteral("FLOWAV-bericht %1 bevat geen partijen.").arg(FlowavLijst.size() + 1);
         FlowavLijst.push_back(std::move(flowav));
@@ -429,7 +424,7 @@ bool TBestand::Testbericht() const
 
 bool TBestand::AperakGevraagd() const
 {
-    return M(kop(), "+++++++++", "+") == QStringLiteral("1");
+    return Lees_ElementNaMasker(kop(), "+++++++++", "+") == QStringLiteral("1");
 }
 
 TFlowavTellers TBestand::Totaal() const

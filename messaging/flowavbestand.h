@@ -14,6 +14,10 @@
 #include <stdexcept>
 #include <vector>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace messaging::EDIObjects {
 
 using zmrEDI::TAanvoertype;
@@ -109,9 +113,10 @@ public:
     TPartij &Partij(int i) const { return *PartijLijst.at(std::size_t(i)); }
     TTransportInfo &Transport(int i) const { return *TransportLijst.at(std::size_t(i)); }
 
-    // Builds the message from its lines (header to UNT). Throws
-    // zmrEDI::LeesFout when a value the totals need is not readable.
-    void Lees(const QStringList &regels);
+    // Builds the message from its lines (header to UNT); a count of an
+    // unknown kind of equipment is told to `vragen`. Throws zmrEDI::LeesFout
+    // when a value the totals need is not readable.
+    void Lees(const QStringList &regels, platform::Dialogs &vragen);
 
 private:
     void leesPartij(int p);
@@ -120,8 +125,9 @@ private:
 
 class TBestand {
 public:
-    // Reads the file; BestandNietGevonden when there is none.
-    explicit TBestand(const QString &naam);
+    // Reads the file; BestandNietGevonden when there is none. What the
+    // reading tells on the way goes to `vragen`.
+    TBestand(const QString &naam, platform::Dialogs &vragen);
 
     QString Bestandsnaam() const { return m_bestandsnaam; }
     // Reads the named file anew. A failure shows the warning that the file
@@ -151,6 +157,7 @@ private:
     QString kop() const { return Inhoud.isEmpty() ? QString() : Inhoud.first(); }
 
     QString m_bestandsnaam;
+    platform::Dialogs &m_vragen;
 };
 
 } // namespace messaging::EDIObjects

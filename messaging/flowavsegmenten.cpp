@@ -35,11 +35,6 @@ qsizetype naMasker(const QString &regel, const QString &masker)
     return i;
 }
 
-QString M(const QString &regel, const char *masker, const char *terminator)
-{
-    return Lees_ElementNaMasker(regel, QString::fromLatin1(masker), QString::fromLatin1(terminator));
-}
-
 } // namespace
 
 TRegelSoort RegelSoort(const QString &regel)
@@ -101,6 +96,11 @@ QString Lees_ElementNaMasker(const QString &regel, const QString &masker, const 
     return edifact::UnescapeEdifact(QStringView(regel).sliced(positie, einde - positie));
 }
 
+QString Lees_ElementNaMasker(const QString &regel, const char *masker, const char *terminator)
+{
+    return Lees_ElementNaMasker(regel, QString::fromLatin1(masker), QString::fromLatin1(terminator));
+}
+
 QString Lees_TekensNaMasker(const QString &regel, const QString &masker, int aantal)
 {
     const qsizetype positie = naMasker(regel, masker);
@@ -118,12 +118,12 @@ int AlsGetal(const QString &tekst)
 
 QString BerichtVersie(const QString &regel)
 {
-    return Lees_TekensNaMasker(regel, QStringLiteral("++:"), 3) + u'.' + M(regel, "++::", ":");
+    return Lees_TekensNaMasker(regel, QStringLiteral("++:"), 3) + u'.' + Lees_ElementNaMasker(regel, "++::", ":");
 }
 
 int BerichtTypeCode(const QString &regel)
 {
-    return AlsGetal(M(regel, "+", "+"));
+    return AlsGetal(Lees_ElementNaMasker(regel, "+", "+"));
 }
 
 TVestiging VeilingVanCode(int code)
@@ -146,18 +146,18 @@ TVestiging VeilingVanCode(int code)
 
 TVestiging VeilingVanRegel(const QString &regel)
 {
-    return VeilingVanCode(AlsGetal(M(regel, "++", "'")));
+    return VeilingVanCode(AlsGetal(Lees_ElementNaMasker(regel, "++", "'")));
 }
 
 TAanvoertype AanvoertypeVanRegel(const QString &regel)
 {
-    const int code = AlsGetal(M(regel, "+++", "'"));
+    const int code = AlsGetal(Lees_ElementNaMasker(regel, "+++", "'"));
     return code >= 1 && code <= 10 ? static_cast<TAanvoertype>(code - 1) : TAanvoertype::atonbekend;
 }
 
 QDate DatumVanRegel(const QString &regel)
 {
-    const QDate datum = QDate::fromString(M(regel, "+:", ":"), QStringLiteral("yyyyMMdd"));
+    const QDate datum = QDate::fromString(Lees_ElementNaMasker(regel, "+:", ":"), QStringLiteral("yyyyMMdd"));
     if (!datum.isValid())
         throw LeesFout("geen datum");
     return datum;
@@ -165,7 +165,7 @@ QDate DatumVanRegel(const QString &regel)
 
 QString TijdVanRegel(const QString &regel)
 {
-    const QString hhmm = M(regel, "+:", ":");
+    const QString hhmm = Lees_ElementNaMasker(regel, "+:", ":");
     if (hhmm.size() != 4)
         throw LeesFout("geen tijd");
     return QStringLiteral("%1:%2").arg(AlsGetal(hhmm.left(2)), 2, 10, QChar(u'0')).arg(AlsGetal(hhmm.mid(2)), 2, 10, QChar(u'0'));
@@ -173,7 +173,7 @@ QString TijdVanRegel(const QString &regel)
 
 int KopernummerVanRegel(const QString &regel)
 {
-    const QString nummer = M(regel, "++", "'").trimmed();
+    const QString nummer = Lees_ElementNaMasker(regel, "++", "'").trimmed();
     return nummer.isEmpty() ? 0 : AlsGetal(nummer);
 }
 
@@ -185,7 +185,7 @@ QString codeVanRegel(const QString &regel, std::initializer_list<const char *> c
         if (regel.indexOf(QLatin1String(code), 1) >= 0)
             return Lees_ElementNaMasker(regel, QStringLiteral("++%1+").arg(QLatin1String(code)), QStringLiteral("'"));
     }
-    return restAlsGeenCode ? M(regel, "++", "") : QString();
+    return restAlsGeenCode ? Lees_ElementNaMasker(regel, "++", "") : QString();
 }
 
 } // namespace
@@ -202,7 +202,7 @@ QString PosKeurkodeVanRegel(const QString &regel)
 
 TTRansportmidel TransportmiddelVanRegel(const QString &regel)
 {
-    switch (AlsGetal(M(regel, "+++", "'"))) {
+    switch (AlsGetal(Lees_ElementNaMasker(regel, "+++", "'"))) {
     case 0: return TTRansportmidel::tmGeen;
     case 1: return TTRansportmidel::tmStapelwagen;
     case 2: return TTRansportmidel::tmDeenseContainer;
@@ -233,17 +233,17 @@ void ControleerRegel(const QString &regel)
     case S::Berichtkop: BerichtVersie(regel); break;
     case S::Berichttype: BerichtTypeCode(regel); break;
     case S::Veiling: VeilingVanRegel(regel); break;
-    case S::Kweker: AlsGetal(M(regel, "++", "'")); break;
+    case S::Kweker: AlsGetal(Lees_ElementNaMasker(regel, "++", "'")); break;
     case S::Koper: KopernummerVanRegel(regel); break;
     case S::Aanvoertype: AanvoertypeVanRegel(regel); break;
     case S::Veildatum:
     case S::Aanvoerdatum: DatumVanRegel(regel); break;
     case S::Aanvoertijd: TijdVanRegel(regel); break;
-    case S::Product: AlsGetal(M(regel, "+", "'")); break;
-    case S::Fust: AlsGetal(M(regel, "+++", "'")); break;
+    case S::Product: AlsGetal(Lees_ElementNaMasker(regel, "+", "'")); break;
+    case S::Fust: AlsGetal(Lees_ElementNaMasker(regel, "+++", "'")); break;
     case S::Inhoud:
-    case S::Servicekode: AlsGetal(M(regel, "+:", "'")); break;
-    case S::Brief: AlsGetal(M(regel, "++", "'")); break;
+    case S::Servicekode: AlsGetal(Lees_ElementNaMasker(regel, "+:", "'")); break;
+    case S::Brief: AlsGetal(Lees_ElementNaMasker(regel, "++", "'")); break;
     case S::Materieel: TransportkodeTekst(regel); break;
     case S::MaterieelAantal: MaterieelAantalVanRegel(regel); break;
     default: break;
@@ -277,7 +277,7 @@ QString BerichttypeTekst(int code)
 
 QString TransportkodeTekst(const QString &regel)
 {
-    const QString code = M(regel, "+++", "'");
+    const QString code = Lees_ElementNaMasker(regel, "+++", "'");
     if (code.trimmed().isEmpty())
         return QStringLiteral("Geen [BB]");
     switch (AlsGetal(code)) {

@@ -50,6 +50,8 @@ bool IsGeleverdMaterieel(const QString &regel);
 // A released character ("?x") never matches the mask or the terminator, and
 // the release characters are removed from the result.
 QString Lees_ElementNaMasker(const QString &regel, const QString &masker, const QString &terminator);
+// The same with the mask and terminator written as Latin-1 literals.
+QString Lees_ElementNaMasker(const QString &regel, const char *masker, const char *terminator);
 // `aantal` characters behind the completed mask (fewer at the end of the line).
 QString Lees_TekensNaMasker(const QString &regel, const QString &masker, int aantal);
 

@@ -14,11 +14,6 @@ using EDIObjects::TPartij;
 
 namespace {
 
-QString M(const QString &regel, const char *masker, const char *terminator)
-{
-    return Lees_ElementNaMasker(regel, QString::fromLatin1(masker), QString::fromLatin1(terminator));
-}
-
 QString jaNee(bool waar)
 {
     return waar ? QStringLiteral("Ja") : QStringLiteral("Nee");
@@ -186,27 +181,27 @@ Uitleg UitlegVanSoort(const QString &regel, const QString &vorige)
     case S::Berichtkop: return u("FlowavVersie", BerichtVersie(regel));
     case S::Berichttype: return u("Berichttype", BerichttypeTekst(BerichtTypeCode(regel)));
     case S::Partijstart:
-        return u("Begin Partijblok Barkode", M(regel, "+", "+") + QStringLiteral(" , ") + Lees_TekensNaMasker(regel, QStringLiteral("++"), 1));
+        return u("Begin Partijblok Barkode", Lees_ElementNaMasker(regel, "+", "+") + QStringLiteral(" , ") + Lees_TekensNaMasker(regel, QStringLiteral("++"), 1));
     case S::Veiling: return u("Veilingkode", EDIVestigingToString(VeilingVanRegel(regel)));
-    case S::Kweker: return u("Kwekernummer", getal(AlsGetal(M(regel, "++", "'"))));
+    case S::Kweker: return u("Kwekernummer", getal(AlsGetal(Lees_ElementNaMasker(regel, "++", "'"))));
     case S::Koper: return u("Kopernummer", getal(KopernummerVanRegel(regel)));
-    case S::Zelfkeur: return u("Zelfkeur", M(regel, "+++", "'") == QStringLiteral("J") ? QStringLiteral("JA") : QStringLiteral("NEE"));
-    case S::Kwaliteit: return u("Kwaliteit", M(regel, "+++", "'"));
-    case S::Order: return u("Ordernummer", M(regel, "+:", "'"));
-    case S::Prijs: return u("Prijs", M(regel, "+:", "'"));
+    case S::Zelfkeur: return u("Zelfkeur", Lees_ElementNaMasker(regel, "+++", "'") == QStringLiteral("J") ? QStringLiteral("JA") : QStringLiteral("NEE"));
+    case S::Kwaliteit: return u("Kwaliteit", Lees_ElementNaMasker(regel, "+++", "'"));
+    case S::Order: return u("Ordernummer", Lees_ElementNaMasker(regel, "+:", "'"));
+    case S::Prijs: return u("Prijs", Lees_ElementNaMasker(regel, "+:", "'"));
     case S::Aanvoertype: return u("Aanvoertype", AanvoertypeNaam(AanvoertypeVanRegel(regel)));
-    case S::Veilgroep: return u("Veilgroep", M(regel, "+++", "'"));
+    case S::Veilgroep: return u("Veilgroep", Lees_ElementNaMasker(regel, "+++", "'"));
     case S::Veildatum: return u("Veildatum", datumTekst(DatumVanRegel(regel)));
     case S::Aanvoerdatum: return u("Aanvoerdatum", datumTekst(DatumVanRegel(regel)));
     case S::Aanvoertijd: return u("Aanvoertijd", TijdVanRegel(regel));
-    case S::Product: return u("Productcode", getal(AlsGetal(M(regel, "+", "'"))));
-    case S::Sorteerkenmerk: return u("Sorteerkode", M(regel, "+++", "'"));
+    case S::Product: return u("Productcode", getal(AlsGetal(Lees_ElementNaMasker(regel, "+", "'"))));
+    case S::Sorteerkenmerk: return u("Sorteerkode", Lees_ElementNaMasker(regel, "+++", "'"));
     case S::Keurkode: return u("Keurkode", KeurkodeVanRegel(regel));
     case S::PosKeurkode: return u("Positieve keur", PosKeurkodeVanRegel(regel));
-    case S::Fust: return u("Fustcode", getal(AlsGetal(M(regel, "+++", "'"))));
-    case S::Inhoud: return u("Fustinhoud", getal(AlsGetal(M(regel, "+:", "'"))));
-    case S::Servicekode: return u("Servicekode", getal(AlsGetal(M(regel, "+:", "'"))));
-    case S::Brief: return u("AANTAL FUSTEN (+ referentie naar eerste brief)", getal(AlsGetal(M(regel, "++", "'"))));
+    case S::Fust: return u("Fustcode", getal(AlsGetal(Lees_ElementNaMasker(regel, "+++", "'"))));
+    case S::Inhoud: return u("Fustinhoud", getal(AlsGetal(Lees_ElementNaMasker(regel, "+:", "'"))));
+    case S::Servicekode: return u("Servicekode", getal(AlsGetal(Lees_ElementNaMasker(regel, "+:", "'"))));
+    case S::Brief: return u("AANTAL FUSTEN (+ referentie naar eerste brief)", getal(AlsGetal(Lees_ElementNaMasker(regel, "++", "'"))));
     case S::Materieel:
         if (IsGeleverdMaterieel(regel))
             return u("Transportmiddel geleverd", TransportkodeTekst(regel));
@@ -272,7 +267,7 @@ Uitleg UitlegVanSegment(const QString &regel)
         if (regel.startsWith(QLatin1String("UNT+")) || regel.startsWith(QLatin1String("UNZ+")))
             return {opmerking, opmerking};
         const char *masker = regel.startsWith(QLatin1String("NAD+")) ? "++" : regel.startsWith(QLatin1String("FTX+COI")) ? "+++" : "+:";
-        return {opmerking, M(regel, masker, "'")};
+        return {opmerking, Lees_ElementNaMasker(regel, masker, "'")};
     }
     return {regel, QStringLiteral("[nog niet vertaald]")};
 }
@@ -293,8 +288,8 @@ QList<BronRij> Bronanalyse(TBestand &bestand)
         const QString n = getal(int(i + 1));
         if (regel.startsWith(QLatin1String("UNB+"))) {
             rijen << BronRij{n, regel, QStringLiteral("HEADER"), QString()}
-                  << BronRij{QString(), QString(), QStringLiteral("Tulvermark versie"), M(regel, "+++++++", "+")}
-                  << BronRij{QString(), QString(), QStringLiteral("Aperak gevraagd"), aperakTekst(M(regel, "+++++++++", "+"))};
+                  << BronRij{QString(), QString(), QStringLiteral("Tulvermark versie"), Lees_ElementNaMasker(regel, "+++++++", "+")}
+                  << BronRij{QString(), QString(), QStringLiteral("Aperak gevraagd"), aperakTekst(Lees_ElementNaMasker(regel, "+++++++++", "+"))};
             continue;
         }
         try {

@@ -153,7 +153,7 @@ void OrderLezer::controleerBedrijfscode()
     if (alginst.fieldByName(QStringLiteral("MEER_NAW")).asString().trimmed() == u"J") {
         const QVariant aantal = platform::leesWaarde(QStringLiteral("select count(*) from NAW where EAN = ?"), {ontvanger});
         if (aantal.toInt() == 0)
-            platform::dialogs().warning(
+            b.Vragen().warning(
                 QStringLiteral("Onbekende bedrijfscode %1 (niet ingevoerd in NAW-beheer).").arg(ontvanger) + u'\n'
                 + QStringLiteral("Voer deze code in bij de juiste NAW-gegevens in Tulvermark voor een juiste response "));
         return;
@@ -181,7 +181,7 @@ void OrderLezer::controleerBedrijfscode()
         Log::info(LogChannel::Edi, QStringLiteral("Eigen bedrijfscode gewijzigd van \"%1\" in \"%2\" op grond van een order")
                                        .arg(huidig, ontvanger));
     } else
-        platform::dialogs().showMessage(QStringLiteral("Uw code is niet aangepast. Neem contact op met de afzender."));
+        b.Vragen().showMessage(QStringLiteral("Uw code is niet aangepast. Neem contact op met de afzender."));
 }
 
 void OrderLezer::Lees_OrderinfoRegel(const QString &regel)
@@ -201,7 +201,7 @@ void OrderLezer::Lees_OrderinfoRegel(const QString &regel)
         const QString melding = QStringLiteral("Ongeldige documentcode : %1. (105=Eenheidsorder, 221=Verzamelorder) "
                                                "Bericht wordt niet ingelezen")
                                     .arg(getal(regel, u"+", -1));
-        platform::dialogs().warning(melding);
+        b.Vragen().warning(melding);
         throw std::runtime_error(melding.toStdString());
     } else if (begint(regel, "DTM+137")) {
         order.Orderdatum = DatumTijdVanafPositie(regel, 9);
@@ -236,9 +236,9 @@ void OrderLezer::leesNAD(const QString &regel, TOrder_Item &it)
         TOrdernummers referentie{ElementNaMasker(rff, u"+", u':'), ElementNaMasker(rff, u"+:", u':'), nad.HERKOMST};
         for (const TOrdernummers &eerder : nad.Ordernummers) {
             if (eerder.REFERENTIE_TYPE == referentie.REFERENTIE_TYPE && eerder.REFERENTIE == referentie.REFERENTIE) {
-                platform::dialogs().warning(QStringLiteral("Ordernummer niet uniek : Type: %1 Waarde: %2, NAD volgnr:%3")
-                                                .arg(referentie.REFERENTIE_TYPE, referentie.REFERENTIE)
-                                                .arg(volgnummer));
+                b.Vragen().warning(QStringLiteral("Ordernummer niet uniek : Type: %1 Waarde: %2, NAD volgnr:%3")
+                                       .arg(referentie.REFERENTIE_TYPE, referentie.REFERENTIE)
+                                       .arg(volgnummer));
                 referentie.REFERENTIE += QStringLiteral("_a");
                 break;
             }
@@ -297,8 +297,8 @@ void OrderLezer::LeesOrderitemRegel(const QString &regel)
             TOrder_Item &it = item(regel);
             QString code = ElementNaMasker(regel, u"+++", u':');
             if (it.KenmerkCodes.contains(code)) {
-                platform::dialogs().warning(QStringLiteral("Ongeldige Order: Het volgende kenmerk komt meer dan 1 keer voor :")
-                                            + code + u'\n' + QStringLiteral("Neem contact op met de koper hierover"));
+                b.Vragen().warning(QStringLiteral("Ongeldige Order: Het volgende kenmerk komt meer dan 1 keer voor :")
+                                   + code + u'\n' + QStringLiteral("Neem contact op met de koper hierover"));
                 code = QStringLiteral("X");
             }
             it.KenmerkCodes.append(code);
@@ -307,7 +307,7 @@ void OrderLezer::LeesOrderitemRegel(const QString &regel)
             TOrder_Item &it = item(regel);
             if (it.KenmerkCodes.size() != it.KenmerkWaarden.size()
                 || (!it.KenmerkWaarden.isEmpty() && !it.KenmerkWaarden.last().isEmpty()))
-                platform::dialogs().error(QStringLiteral("Kenmerken /waarde lopen niet synchroon"));
+                b.Vragen().error(QStringLiteral("Kenmerken /waarde lopen niet synchroon"));
             if (!it.KenmerkWaarden.isEmpty())
                 it.KenmerkWaarden.last() = ElementNaMasker(regel, u"+", u':');
         } else if (begint(regel, "PAT+")) {
@@ -341,7 +341,7 @@ void OrderLezer::LeesOrderitemRegel(const QString &regel)
         } else if (begint(regel, "COM")) {
             TOrder_Item &it = item(regel);
             if (it.NADs.empty() || it.NADs.back().Contacten.empty()) {
-                platform::dialogs().showMessage(
+                b.Vragen().showMessage(
                     QStringLiteral("Er zijn nog geen contacten in deze NAD om telefoon/fax aan te koppelen."));
             } else if (regel.contains(QStringLiteral(":TE'"))) {
                 it.NADs.back().Contacten.back().CONTACT_TELEFOON = ElementNaMasker(regel, u"+", u':');
@@ -368,8 +368,8 @@ void OrderLezer::LeesFustRegel(const QString &regel)
                 it.FUSTSOORT = masterdata::DM_VBN->Get_IntValue(QStringLiteral("Select FUSTSOORTCODE from FUSTEN where FUSTCODE = ?"),
                                                                   {it.FUSTCODE});
             } catch (const std::exception &) {
-                platform::dialogs().warning(QStringLiteral("Fout bij vepalen van Fustsoort. Herstart Tulvermark en probeer "
-                                                           "het bericht nogmaals in te lezen..."));
+                b.Vragen().warning(QStringLiteral("Fout bij vepalen van Fustsoort. Herstart Tulvermark en probeer "
+                                                  "het bericht nogmaals in te lezen..."));
             }
         } else if (begint(regel, "PAC++2") && regel.contains(QStringLiteral("EF'"))) {
             it.FUSTSOORT = getal(regel, u"+++", 0);
@@ -403,7 +403,7 @@ void OrderLezer::LeesBeladingRegel(const QString &regel)
             else if (soort == 4)
                 it.AANTAL_TABLEAUS = waarde;
             else
-                platform::dialogs().showMessage(QStringLiteral("CHECK MEA: code is niet 1 of 4. Wat wordt dan bedoeld ?? "));
+                b.Vragen().showMessage(QStringLiteral("CHECK MEA: code is niet 1 of 4. Wat wordt dan bedoeld ?? "));
         } else if (begint(regel, "PCI+")) {
             leesLabel(regel, it);
         }

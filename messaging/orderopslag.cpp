@@ -112,11 +112,11 @@ bool TEDIBericht::OrderOpslaan()
                                      {eerder})
                     .toInt()
                 > 0) {
-                platform::dialogs().warning(QStringLiteral("Order %1 (versie %2) is al ingelezen en beantwoord; de opgeslagen order "
-                                                           "blijft zoals hij is.\n%3")
-                                                .arg(o.DocumentID)
-                                                .arg(o.DocumentVnr)
-                                                .arg(m_bestandsnaam));
+                m_vragen.warning(QStringLiteral("Order %1 (versie %2) is al ingelezen en beantwoord; de opgeslagen order "
+                                                "blijft zoals hij is.\n%3")
+                                     .arg(o.DocumentID)
+                                     .arg(o.DocumentVnr)
+                                     .arg(m_bestandsnaam));
                 platform::Log::exitMethod(platform::LogChannel::Edi, QStringLiteral("OrderOpslaan"));
                 return true;
             }
@@ -182,9 +182,9 @@ bool TEDIBericht::OrderOpslaan()
                                            "values (?, ?, ?, ?)"),
                             {nummer, it.ITEM, code, it.KenmerkWaarden.value(i)});
                 } catch (const core::DatabaseError &) {
-                    platform::dialogs().warning(QStringLiteral("Fout bij het opslaan van het volgende Kenmerk:  Sorteerkode: %1 "
-                                                               "; Waarde: %2 \nControleer de gegevens")
-                                                    .arg(code, it.KenmerkWaarden.value(i)));
+                    m_vragen.warning(QStringLiteral("Fout bij het opslaan van het volgende Kenmerk:  Sorteerkode: %1 "
+                                                    "; Waarde: %2 \nControleer de gegevens")
+                                         .arg(code, it.KenmerkWaarden.value(i)));
                 }
             }
 
@@ -245,13 +245,13 @@ bool TEDIBericht::OrderOpslaan()
             throw core::DatabaseError("commit");
     } catch (const std::exception &fout) {
         platform::Log::error(platform::LogChannel::Edi, QString::fromUtf8(fout.what()));
-        platform::dialogs().warning(QStringLiteral("Fout bij het opslaan van bericht in de database.\n%1").arg(m_bestandsnaam));
+        m_vragen.warning(QStringLiteral("Fout bij het opslaan van bericht in de database.\n%1").arg(m_bestandsnaam));
         return false;
     }
     if (!mislukteReferenties.isEmpty())
-        platform::dialogs().warning(QStringLiteral("LEt op: niet alle ordernummer zijn correct overgenomen/ingelezen. "
-                                                   "Het betreft o.a.: \n")
-                                    + mislukteReferenties.join(QStringLiteral(", ")) + QStringLiteral(", "));
+        m_vragen.warning(QStringLiteral("LEt op: niet alle ordernummer zijn correct overgenomen/ingelezen. "
+                                        "Het betreft o.a.: \n")
+                         + mislukteReferenties.join(QStringLiteral(", ")) + QStringLiteral(", "));
     platform::Log::exitMethod(platform::LogChannel::Edi, QStringLiteral("OrderOpslaan"));
     return true;
 }

@@ -23,8 +23,7 @@ Postvak::Lezer EdiMailLezer()
     return [](const MailBericht &mail, platform::Dialogs &vragen, TBestandsType &soort, QString &referenties) {
         const messaging::Mailbericht bericht{mail.afzenderAdres, core::MailSleutel(mail), mail.heeftDelen, mail.tekst,
                                              mail.bijlagen};
-        messaging::EdiLezer lezer;
-        lezer.Vragen = &vragen;
+        messaging::EdiLezer lezer(vragen);
         return lezer.LeesMailbericht(bericht, soort, referenties);
     };
 }

@@ -208,7 +208,7 @@ private:
         } else if (!heeftPartij) {
             meld(m_bericht.OnOnbekendeRegel, regel);
         } else if (begint(regel, "DTM+35")) {
-            partij().DATUM_TRANSACTIE = Lees_DTM(regel);
+            partij().DATUM_TRANSACTIE = Lees_DTM(regel, m_bericht.Vragen());
         } else if (begint(regel, "FTX+AAO")) {
             partij().BI_TEKST = QStringLiteral("BI mutaties: %1 ==> %2")
                                     .arg(ElementNaMasker(regel, u"++++", u':'), ElementNaMasker(regel, u"++++:", u'\''));
@@ -254,7 +254,7 @@ private:
             return;
         const qsizetype start = regel.indexOf(QLatin1String(":::"));
         if (start < 0) {
-            platform::dialogs().showMessage(QStringLiteral("Barkode onbepaald"));
+            m_bericht.Vragen().showMessage(QStringLiteral("Barkode onbepaald"));
             meld(m_bericht.OnFouteRegel, regel);
             return;
         }
@@ -362,7 +362,7 @@ private:
                 p.AANTAL_TABLEAUS = elementAlsGetal(huidige(), u"+++:", QChar(0));
             }
         } else {
-            platform::dialogs().warning(QStringLiteral("Onbekende PackagingLevel :%1\nControleer de gegevens").arg(niveau));
+            m_bericht.Vragen().warning(QStringLiteral("Onbekende PackagingLevel :%1\nControleer de gegevens").arg(niveau));
         }
     }
 
@@ -382,7 +382,7 @@ private:
     {
         TPartij &p = partij();
         if (GetalNaMasker(huidige(), u"++++", -1) != 0) {
-            platform::dialogs().error(QStringLiteral("Eerste Lin-segment: geen Artikelregel.\n") + huidige().toString());
+            m_bericht.Vragen().error(QStringLiteral("Eerste Lin-segment: geen Artikelregel.\n") + huidige().toString());
             volgende(); // what follows is read as segments of the lot
             return;
         }
@@ -391,11 +391,11 @@ private:
             const QStringView pia = huidige();
             p.PRODUCT = GetalNaMasker(pia, u"++", 0);
             if (!(begint(pia, "PIA+5+") && pia.indexOf(QLatin1String("CC:161:6"), 1) >= 1))
-                platform::dialogs().warning(QStringLiteral("Afwijkend PIA-segment.\n") + pia.toString()
-                                            + QStringLiteral("\n Controleer de productcode"));
+                m_bericht.Vragen().warning(QStringLiteral("Afwijkend PIA-segment.\n") + pia.toString()
+                                           + QStringLiteral("\n Controleer de productcode"));
             volgende();
         } else {
-            platform::dialogs().warning(QStringLiteral("Geen productcode opgegeven? Controleer de gegevens"));
+            m_bericht.Vragen().warning(QStringLiteral("Geen productcode opgegeven? Controleer de gegevens"));
         }
         while (!m_einde && begint(huidige(), "IMD")) {
             const QStringView imd = huidige();
@@ -410,8 +410,8 @@ private:
             const QStringView regel = huidige();
             if (begint(regel, "LIN")) {
                 if (eerste && GetalNaMasker(regel, u"++++", -1) != 1)
-                    platform::dialogs().warning(QStringLiteral("Tweede (?) LIN blok is geen TRansactieregel\n")
-                                                + regel.toString() + QStringLiteral(" Controleer de gegevens"));
+                    m_bericht.Vragen().warning(QStringLiteral("Tweede (?) LIN blok is geen TRansactieregel\n")
+                                               + regel.toString() + QStringLiteral(" Controleer de gegevens"));
                 eerste = false;
                 p.LINRegels.emplace_back();
                 volgende();
@@ -441,7 +441,7 @@ private:
         if (begint(regel, "QTY")) {
             t.AANTAL = GetalVanafPositie(regel, 8);
         } else if (begint(regel, "DTM")) {
-            t.Veiltijd = Lees_DTM(regel);
+            t.Veiltijd = Lees_DTM(regel, m_bericht.Vragen());
             t.Correctiedatum = t.Veiltijd;
         } else if (begint(regel, "NAD+BY")) {
             t.KOPERNR = GetalVanafPositie(regel, 8);

@@ -497,8 +497,8 @@ bool PTYVWD_Opslaan(TEDIBericht &bericht)
 {
     const TBestandsType soort = bericht.Bestandstype();
     if (soort != TBestandsType::btPTYVWD && soort != TBestandsType::btPVWEDI) {
-        platform::dialogs().error(QStringLiteral("Ongeldig Bestandstype in procedure sqlINSERT_PTYVWD ")
-                                  + core::BestandsTypeToString(soort));
+        bericht.Vragen().error(QStringLiteral("Ongeldig Bestandstype in procedure sqlINSERT_PTYVWD ")
+                               + core::BestandsTypeToString(soort));
         platform::abortSilently();
     }
     return inEenTransactie(bericht, "PTYVWD_Opslaan", [&] { ResultaatOpslag(bericht).schrijf(); });

@@ -97,7 +97,7 @@ std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> dialogs)
 
 class MeldingenVerzamelen::Verzamelaar final : public Dialogs {
 public:
-    explicit Verzamelaar(QStringList &meldingen) : m_meldingen(meldingen) {}
+    Verzamelaar(QStringList &meldingen, Dialogs *vragen) : m_meldingen(meldingen), m_vragen(vragen) {}
     void zetVorige(std::unique_ptr<Dialogs> vorige) { m_vorige = std::move(vorige); }
     std::unique_ptr<Dialogs> geefTerug() { return std::move(m_vorige); }
 
@@ -120,7 +120,12 @@ public:
     }
 
 private:
-    Dialogs &vorige() { return m_vorige ? *m_vorige : static_cast<Dialogs &>(headless()); }
+    Dialogs &vorige()
+    {
+        if (m_vragen)
+            return *m_vragen;
+        return m_vorige ? *m_vorige : static_cast<Dialogs &>(headless());
+    }
     void bewaar(const QString &text)
     {
         Log::warning(LogChannel::General, QStringLiteral("Melding bewaard voor later: ") + text);
@@ -128,14 +133,24 @@ private:
     }
 
     QStringList &m_meldingen;
+    Dialogs *m_vragen; // nullptr: the previous dialogs answer
     std::unique_ptr<Dialogs> m_vorige;
 };
 
-MeldingenVerzamelen::MeldingenVerzamelen()
+MeldingenVerzamelen::MeldingenVerzamelen() : MeldingenVerzamelen(nullptr) {}
+
+MeldingenVerzamelen::MeldingenVerzamelen(Dialogs &vragen) : MeldingenVerzamelen(&vragen) {}
+
+MeldingenVerzamelen::MeldingenVerzamelen(Dialogs *vragen)
 {
-    auto verzamelaar = std::make_unique<Verzamelaar>(m_meldingen);
+    auto verzamelaar = std::make_unique<Verzamelaar>(m_meldingen, vragen);
     m_verzamelaar = verzamelaar.get();
     m_verzamelaar->zetVorige(setDialogs(std::move(verzamelaar)));
+}
+
+Dialogs &MeldingenVerzamelen::dialogs()
+{
+    return *m_verzamelaar;
 }
 
 MeldingenVerzamelen::~MeldingenVerzamelen()

@@ -58,17 +58,23 @@ std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> dialogs);
 // While it lives, messages (information, warning, error) are logged and
 // collected instead of shown, so that work that must not stop for a box (a
 // file read from the mail round) tells them once when it is done; questions
-// still reach the user. Scopes nest; the one made last collects.
+// still reach the user, or `vragen` when given. Scopes nest; the one made
+// last collects.
 class MeldingenVerzamelen {
 public:
     MeldingenVerzamelen();
+    explicit MeldingenVerzamelen(Dialogs &vragen);
     ~MeldingenVerzamelen();
     MeldingenVerzamelen(const MeldingenVerzamelen &) = delete;
     MeldingenVerzamelen &operator=(const MeldingenVerzamelen &) = delete;
 
     const QStringList &meldingen() const { return m_meldingen; }
+    // The collecting dialogs themselves, for work that is handed its answerer.
+    Dialogs &dialogs();
 
 private:
+    explicit MeldingenVerzamelen(Dialogs *vragen);
+
     class Verzamelaar;
     QStringList m_meldingen;
     Verzamelaar *m_verzamelaar = nullptr; // owned by the installed dialogs while this lives

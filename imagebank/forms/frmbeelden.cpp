@@ -222,7 +222,7 @@ void TfrmBeelden::BeeldInvoeren()
 
 void TfrmBeelden::BeeldVerwijderen()
 {
-    HuidigBeeldVerwijderen(*DM);
+    HuidigBeeldVerwijderen(*DM, platform::dialogs());
 }
 
 bool KiesBeeld(QWidget *owner, int account)

@@ -46,7 +46,7 @@ QColor kleurVanCode(int code)
 
 TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_controle(*core::DM)
+    , m_controle(*core::DM, platform::dialogs())
 {
     setObjectName(QStringLiteral("frmDlgFotoCodeControle"));
     setWindowTitle(QStringLiteral("Foto Codes Controle"));

@@ -4,6 +4,7 @@
 #include "imagebank/forms/beeldbanklogo.h"
 #include "imagebank/beeldhulp.h"
 #include "platform/databinder.h"
+#include "platform/dialogs.h"
 #include "platform/okannuleren.h"
 
 #include <QDialogButtonBox>
@@ -62,7 +63,8 @@ TfrmInvulBeeld::TfrmInvulBeeld(QWidget *owner, core::TBeeldbank bank, int accoun
 
 bool TfrmInvulBeeld::idIsUniek()
 {
-    return BeeldIDUniek(m_id->text().trimmed(), m_account, DM->cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger());
+    return BeeldIDUniek(m_id->text().trimmed(), m_account, DM->cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger(),
+                        platform::dialogs());
 }
 
 void TfrmInvulBeeld::done(int resultaat)

@@ -460,7 +460,7 @@ void TfrmNieuwBeeld::Draaien()
 
 bool TfrmNieuwBeeld::idIsUniek()
 {
-    return BeeldIDUniek(m_id->text().trimmed(), m_account, 0);
+    return BeeldIDUniek(m_id->text().trimmed(), m_account, 0, platform::dialogs());
 }
 
 void TfrmNieuwBeeld::Controleren()

@@ -92,17 +92,17 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(QWidget *owner, int bank)
         else
             NieuweBeelden();
     });
-    QAction *verwijderen = actie("acVerwijderen", QStringLiteral("Verwijderen"), [] { HuidigBeeldVerwijderen(*DM); });
+    QAction *verwijderen = actie("acVerwijderen", QStringLiteral("Verwijderen"), [] { HuidigBeeldVerwijderen(*DM, platform::dialogs()); });
     QAction *opschonen = actie("ToolButton4", QStringLiteral("Opschonen"), [this] { Opschonen(); });
     QAction *datum = actie("acDatumBijwerken", QStringLiteral("Geldigheidsdatum..."),
-                           [] { GeldigheidVerlengen(*DM, BeeldbankWebsite(), QDateTime::currentDateTime()); });
+                           [] { GeldigheidVerlengen(*DM, BeeldbankWebsite(), QDateTime::currentDateTime(), platform::dialogs()); });
     m_voorbeeld = actie("tbVoorbeeld", QStringLiteral("Toon Voorbeeld"), [this] {
         ToonVoorbeeld(DM->cdsBeelden->isEmpty() ? QString() : DM->Get_BeeldBestand(-1));
     });
     m_voorbeeld->setCheckable(true);
     QAction *check = actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto "), [] { Dienstscherm venster; BeeldTonenEnControleren(*DM, venster); });
     QAction *checkAlle = actie("acCheckAlleBeelden", QStringLiteral("Controleer alle foto's "), [this] { ControleerAlle(); });
-    QAction *upload = actie("acUploadSelected", QStringLiteral("Upload geselecteede foto"), [] { Dienstscherm venster; HuidigBeeldUploaden(*DM, venster); });
+    QAction *upload = actie("acUploadSelected", QStringLiteral("Upload geselecteede foto"), [] { Dienstscherm venster; HuidigBeeldUploaden(*DM, venster, platform::dialogs()); });
     QAction *ontbrekend = actie("acUploadMissing", QStringLiteral("Upload Ontbrekende"), [this] { UploadAlle(true); });
     QAction *alle = actie("acUploadAlleBeelden", QStringLiteral("Upload alle foto's"), [this] { UploadAlle(false); });
     m_stop = actie("tbSTOP", QStringLiteral("STOP"), [] {
@@ -270,7 +270,7 @@ void TfrmQXBeeldbank2::UploadAlle(bool alleenOntbrekend)
     doorloop(alleenOntbrekend ? QStringLiteral("Upload Ontbrekende") : QStringLiteral("Upload alle foto's"), [&](const QString &beeldId) {
         if (alleenOntbrekend && !DM->cdsBeelden->fieldByName(QStringLiteral("UPLOADED")).isNull())
             return;
-        const BeeldUpload upload = BeeldUploaden(*DM, venster, false);
+        const BeeldUpload upload = BeeldUploaden(*DM, venster, false, platform::dialogs());
         switch (upload.uitslag) {
         case BeeldUpload::NietVerstuurd: // not sent again, as the grower chose
             break;
@@ -338,7 +338,7 @@ void TfrmQXBeeldbank2::Opschonen()
     TfrmBV_Opschoonopties opties(this);
     if (opties.exec() != QDialog::Accepted || !opties.Opties().iets())
         return;
-    imagebank::Opschonen(*DM, opties.Opties(), QDate::currentDate());
+    imagebank::Opschonen(*DM, opties.Opties(), QDate::currentDate(), platform::dialogs());
 }
 
 void TfrmQXBeeldbank2::ToonVoorbeeld(const QString &bestand)

@@ -93,7 +93,7 @@ void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
 std::optional<int> Vensters::BeeldStatus(const QString &beeldId, int account)
 {
     Dienstscherm venster;
-    return BeeldStatusOpvragen(beeldId, account, venster);
+    return BeeldStatusOpvragen(beeldId, account, venster, platform::dialogs());
 }
 
 void Vensters::BeeldbankAccounts(QWidget *eigenaar)

@@ -246,7 +246,7 @@ void TfrmAperak::HerlezenClick()
     if (platform::dialogs().ask(QStringLiteral("Alle Aperaks opnieuw inlezen?"), platform::Buttons::YesCancel)
         != platform::Answer::Yes)
         return;
-    EdiLezer lezer;
+    EdiLezer lezer(platform::dialogs());
     const QString details = platform::samenvatting(lezer.AperaksOpnieuwInlezen());
     deliverynotes::KoppelAperaksAanEABs();
     if (!details.isEmpty())

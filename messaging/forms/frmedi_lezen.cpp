@@ -46,6 +46,7 @@ QPushButton *knop(const QString &tekst, const char *naam)
 
 TfrmEDI_Lezen::TfrmEDI_Lezen(QWidget *eigenaar)
     : QDialog(eigenaar)
+    , m_lezer(platform::dialogs())
 {
     setObjectName(QStringLiteral("frmEDI_Lezen"));
     setWindowTitle(QStringLiteral("Bestanden inlezen"));
@@ -139,6 +140,7 @@ EdiLezer &TfrmEDI_Lezen::lezer()
 {
     m_lezer.Verplaatsen = cbVerplaats->isChecked();
     m_lezer.StopBijFout = CheckBox2->isChecked();
+    m_lezer.setVragen(platform::dialogs());
     return m_lezer;
 }
 

@@ -296,7 +296,7 @@ QWidget *TfrmFlowavReader::maakAlgemeen()
 
 void TfrmFlowavReader::LeesBestand(const QString &naam)
 {
-    auto bestand = std::make_unique<EDIObjects::TBestand>(naam); // BestandNietGevonden keeps the previous file
+    auto bestand = std::make_unique<EDIObjects::TBestand>(naam, platform::dialogs()); // BestandNietGevonden keeps the previous file
     m_bestand = std::move(bestand);
     ToonBestand();
 }

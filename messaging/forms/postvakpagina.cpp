@@ -103,6 +103,51 @@ QVariant aperakBeeldIndex(int image)
     }
 }
 
+// The answerer of the mail timer's round, which nobody watches: a question
+// is answered with what changes nothing (OnbewaakteVragen) and a message is
+// kept instead of shown, each as one line for the information panel.
+class OnbewaakteRonde final : public platform::Dialogs {
+public:
+    void showMessage(const QString &text) override { bewaar(text); }
+    void warning(const QString &text) override { bewaar(text); }
+    void error(const QString &text) override { bewaar(text); }
+    void warningWithDetail(const QString &text, const QString &detail) override
+    {
+        bewaar(detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
+    }
+    bool confirm(const QString &text) override { return gevraagd(m_vragen.confirm(text)); }
+    platform::Answer ask(const QString &text, platform::Buttons buttons, platform::DialogIcon icon,
+                         platform::Answer defaultAnswer) override
+    {
+        return gevraagd(m_vragen.ask(text, buttons, icon, defaultAnswer));
+    }
+    std::optional<QString> inputText(const QString &caption, const QString &prompt, const QString &defaultValue,
+                                     bool password) override
+    {
+        return gevraagd(m_vragen.inputText(caption, prompt, defaultValue, password));
+    }
+
+    // In the order they came: "Niet gevraagd, want automatisch: ..." and
+    // "Niet getoond, want automatisch: ...".
+    const QStringList &regels() const { return m_regels; }
+
+private:
+    template <typename T>
+    T gevraagd(T antwoord)
+    {
+        m_regels << m_vragen.nietGevraagd().last();
+        return antwoord;
+    }
+    void bewaar(const QString &text)
+    {
+        platform::Log::warning(platform::LogChannel::General, QStringLiteral("Niet getoond, want automatisch: ") + text);
+        m_regels << QStringLiteral("Niet getoond, want automatisch: ") + text;
+    }
+
+    platform::OnbewaakteVragen m_vragen;
+    QStringList m_regels;
+};
+
 // Restores the cursor, the status text and the flags of a mail action also
 // when it ends with an error.
 template <typename F>
@@ -234,13 +279,13 @@ void TfrmPostvakPagina::AllesOpnieuwInlezen()
 
 void TfrmPostvakPagina::MailRonde(bool automatisch)
 {
-    platform::OnbewaakteVragen onbewaakt;
+    OnbewaakteRonde onbewaakt;
     const auto vertellen = qScopeGuard([&] {
-        for (const QString &regel : onbewaakt.nietGevraagd())
+        for (const QString &regel : onbewaakt.regels())
             InfoRegel(regel);
     });
     if (MailControleren(false))
-        MailOphalen(automatisch ? static_cast<platform::Dialogs &>(onbewaakt) : platform::dialogs());
+        MailOphalen(automatisch ? static_cast<platform::Dialogs &>(onbewaakt) : platform::dialogs(), automatisch);
 }
 
 void TfrmPostvakPagina::InfoRegel(const QString &tekst)
@@ -286,7 +331,7 @@ QString TfrmPostvakPagina::mailboxControleren(int &aantal, bool &nieuw)
     return {};
 }
 
-void TfrmPostvakPagina::MailOphalen(platform::Dialogs &vragen)
+void TfrmPostvakPagina::MailOphalen(platform::Dialogs &vragen, bool onbewaakt)
 {
     if (!Pop3Ingesteld()) {
         m_shell.statusTekst(3, Pop3Incompleet);
@@ -314,11 +359,12 @@ void TfrmPostvakPagina::MailOphalen(platform::Dialogs &vragen)
         uitkomst = m_postvak->MailOphalen(vragen);
         toonPostvak();
     }
-    MailUitkomstTonen(uitkomst, false);
+    MailUitkomstTonen(uitkomst, false, onbewaakt);
 }
 
-void TfrmPostvakPagina::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opnieuw)
+void TfrmPostvakPagina::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opnieuw, bool onbewaakt)
 {
+    const QString nietGetoond = QStringLiteral("Niet getoond, want automatisch: ");
     for (const QString &regel : uitkomst.infoRegels)
         InfoRegel(regel);
     if (!uitkomst.verwijderd.allesGelukt()) {
@@ -334,8 +380,16 @@ void TfrmPostvakPagina::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opn
             }
         }
     }
-    for (const QString &id : uitkomst.aperaksTonen)
-        ToonAperakVanMail(this, id);
+    for (const QString &id : uitkomst.aperaksTonen) {
+        if (!onbewaakt) {
+            ToonAperakVanMail(this, id);
+            continue;
+        }
+        // The grid's explanation of the mail names the reference and the verdict.
+        for (const PostvakRegel &regel : m_postvak->regels())
+            if (regel.id == id)
+                InfoRegel(nietGetoond + QStringLiteral("de aperak: ") + regel.toelichting);
+    }
     const int n = uitkomst.nieuweOrders;
     if (n >= 1) {
         // The banner leads to the Orders list: it shows the new orders.
@@ -358,7 +412,11 @@ void TfrmPostvakPagina::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opn
         else
             InfoRegel(uitkomst.opbrengstIds.isEmpty() ? QStringLiteral("Nieuwe opbrengstgegevens.")
                                                       : QStringLiteral("Nieuwe opbrengstgegevens opgehaald"));
-        ToonIngelezenOpbrengsten(this, uitkomst.opbrengstIds.join(QLatin1Char(',')));
+        const QString berichten = uitkomst.opbrengstIds.join(QLatin1Char(','));
+        if (!onbewaakt)
+            ToonIngelezenOpbrengsten(this, berichten);
+        else if (const QStringList lijst = BerichtenUitLijst(berichten); !lijst.isEmpty())
+            InfoRegel(nietGetoond + QStringLiteral("de ingelezen opbrengsten van ") + lijst.join(QStringLiteral(", ")));
     }
 }
 
@@ -372,7 +430,7 @@ void TfrmPostvakPagina::ForceerActiesUitvoeren()
         uitkomst = m_postvak->ForceerActiesUitvoeren(platform::dialogs());
         toonPostvak();
     }
-    MailUitkomstTonen(uitkomst, true);
+    MailUitkomstTonen(uitkomst, true, false);
     tbVerwerk->setEnabled(false); // until the program starts again
     if (m_testModus)
         platform::dialogs().showMessage(core::VerstrekenTijd(klok.elapsed()));

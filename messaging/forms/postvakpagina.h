@@ -37,12 +37,15 @@ public:
     // then say why). `melden`: the grower also hears that nothing is new.
     bool MailControleren(bool melden);
     // The mail run: fetch, judge and read every mail, then tell what came in.
-    // The readers ask their questions of `vragen`.
-    void MailOphalen(platform::Dialogs &vragen);
+    // The readers ask their questions of `vragen`. An `onbewaakt` run opens
+    // no window (acknowledgement, results): the information panel names
+    // what it would have shown.
+    void MailOphalen(platform::Dialogs &vragen, bool onbewaakt = false);
     // The mail timer's work, also after "Verzend/Ontvang": the check, and the
     // run when there is new mail. When the timer started it (`automatisch`)
     // nobody need be there: a question is not asked but answered with what
-    // changes nothing, and the information panel says which.
+    // changes nothing, a message is not shown and no window opens; the
+    // information panel says what was not asked or shown.
     void MailRonde(bool automatisch);
     // "Alle mails opnieuw inlezen": every mail listed and judged again.
     void AllesOpnieuwInlezen();
@@ -61,7 +64,7 @@ public:
     void toonPostvak();
 
 private:
-    void MailUitkomstTonen(const MailUitkomst &uitkomst, bool opnieuw);
+    void MailUitkomstTonen(const MailUitkomst &uitkomst, bool opnieuw, bool onbewaakt);
     const PostvakRegel *huidigeMail() const;
     void dbgPostvakInDblClick();
     // The mailbox check with its status panels; on a refusal the status

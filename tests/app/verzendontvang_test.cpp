@@ -20,7 +20,9 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QDate>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -28,6 +30,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -36,21 +39,53 @@ using testsupport::Pop3Server;
 
 namespace {
 
+QByteArray fixture(const char *naam)
+{
+    QFile f(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/") + QLatin1String(naam));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << naam;
+    return f.readAll();
+}
+
+// Puts a mail of today with its own message id and `bijlage` attached in
+// the test mailbox.
+void mailInPostvak(Pop3Server &server, const QString &messageId, const QString &onderwerp, const QByteArray &bijlage)
+{
+    const QString dag = QLocale::c().toString(QDate::currentDate(), QStringLiteral("ddd, dd MMM yyyy"));
+    server.zetMail(QStringLiteral("From: Koper <inkoop@koper.nl>\r\nTo: kweker@tulp.nl\r\nSubject: %3\r\n"
+                                  "Date: %1 08:00:00 +0100\r\nMessage-ID: %2\r\nMIME-Version: 1.0\r\n"
+                                  "Content-Type: Application/EDIFACT; name=bericht.txt\r\n"
+                                  "Content-Disposition: attachment; filename=\"bericht.txt\"\r\n\r\n")
+                       .arg(dag, messageId, onderwerp)
+                       .toUtf8()
+                   + bijlage);
+}
+
 // Puts a buyer's order (the two-line fixture) in the test mailbox as a mail
 // of today with its own message id.
 void bestellingInPostvak(Pop3Server &server, const QString &messageId)
 {
-    QFile order(QStringLiteral(TULVERMARK_MESSAGING_FIXTURES "/order_tweeregels.edi"));
-    ASSERT_TRUE(order.open(QIODevice::ReadOnly));
-    const QString dag = QLocale::c().toString(QDate::currentDate(), QStringLiteral("ddd, dd MMM yyyy"));
-    server.zetMail(QStringLiteral("From: Koper <inkoop@koper.nl>\r\nTo: kweker@tulp.nl\r\nSubject: ORDERS;QUB\r\n"
-                                  "Date: %1 08:00:00 +0100\r\nMessage-ID: %2\r\nMIME-Version: 1.0\r\n"
-                                  "Content-Type: Application/EDIFACT; name=order.txt\r\n"
-                                  "Content-Disposition: attachment; filename=\"order.txt\"\r\n\r\n")
-                       .arg(dag, messageId)
-                       .toUtf8()
-                   + order.readAll());
+    mailInPostvak(server, messageId, QStringLiteral("ORDERS;QUB"), fixture("order_tweeregels.edi"));
 }
+
+// The titles of the windows that open while it lives; each is closed at once.
+class GeopendeVensters {
+public:
+    GeopendeVensters()
+    {
+        QObject::connect(&m_wacht, &QTimer::timeout, [this] {
+            if (auto *venster = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                m_titels << venster->windowTitle();
+                venster->reject();
+            }
+        });
+        m_wacht.start(20);
+    }
+    const QStringList &titels() const { return m_titels; }
+
+private:
+    QTimer m_wacht;
+    QStringList m_titels;
+};
 
 // A note for Naaldwijk ready to send and the main window with the
 // delivery-note page and the inbox, as at start-up, on an installation
@@ -216,4 +251,61 @@ TEST(TfrmMainMail, AQuestionOfTheReaderWaitsOnlyInARoundTheGrowerStarted)
     ASSERT_EQ(vragen().size(), 1) << b.fx.dialogs.texts().join(u'|').toStdString();
     EXPECT_TRUE(vragen()[0].startsWith(vraag)) << vragen()[0].toStdString();
     EXPECT_EQ(ean(), QStringLiteral("8720015000001"));
+}
+
+// A sale result whose reading gives a remark (a packaging level the reader
+// does not know), and a rejected delivery note. The timer's round neither
+// stops on the remarks' box nor opens the results or acknowledgement window:
+// the information panel lists what they would have shown. A round the grower
+// starts himself shows the box and the window as ever.
+TEST(TfrmMainMail, AnUnattendedRoundOpensNoBoxOrWindowAndListsWhatItWouldHaveShown)
+{
+    Pop3Server server;
+    Berichten b;
+    b.sql(QStringLiteral("update ALGINST set POP3_HOST = '127.0.0.1', POP3_PORT = '%1', EM_ID_HAAL = '%2', EM_PASSW = '%3', "
+                         "MAIL_SSL = 'N'")
+              .arg(server.port())
+              .arg(server.gebruiker(), server.wachtwoord()));
+    b.fx.dm.DatasetVerversen(b.fx.dm.cdsAlginst);
+    core::TDMAlg alg;
+    deliverynotes::TDM_EAB eab;
+    orders::TDM_ORDERS dmOrders;
+    orders::TDM_OrderRespons respons;
+    TfrmMain frm;
+    messaging::installeer(frm);
+    frm.show();
+
+    QByteArray uitslag = fixture("ptyvwd_fh.edi");
+    ASSERT_TRUE(uitslag.contains("PAC+7+2+560'"));
+    uitslag.replace("PAC+7+2+560'", "PAC+7+9+560'");
+    const QString opmerking = QStringLiteral("Onbekende PackagingLevel :9");
+    const QString meldingen = QStringLiteral("Meldingen bij het inlezen van _tmp_qx_");
+
+    {
+        mailInPostvak(server, QStringLiteral("<uitslag-1@veiling.nl>"), QStringLiteral("PTYVWD"), uitslag);
+        mailInPostvak(server, QStringLiteral("<aperak-1@veiling.nl>"), QStringLiteral("APERAK"), fixture("aperak_afgekeurd.edi"));
+        const GeopendeVensters vensters;
+        frm.MailRonde();
+        EXPECT_TRUE(b.fx.dialogs.questions().empty()) << b.fx.dialogs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(vensters.titels().isEmpty()) << vensters.titels().join(u'|').toStdString();
+    }
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD where BERICHT = 'PV240315A'")), 3);
+    const QString info = frm.findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText();
+    EXPECT_TRUE(info.contains(QStringLiteral("Niet getoond, want automatisch: ") + meldingen)) << info.toStdString();
+    EXPECT_TRUE(info.contains(opmerking)) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Niet getoond, want automatisch: de ingelezen opbrengsten van PV240315A")))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Niet getoond, want automatisch: de aperak: Bericht met referentie ")))
+        << info.toStdString();
+
+    mailInPostvak(server, QStringLiteral("<uitslag-2@veiling.nl>"), QStringLiteral("PTYVWD"),
+                  QByteArray(uitslag).replace("PV240315A", "PV240315B"));
+    const GeopendeVensters vensters;
+    frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
+    const QStringList waarschuwingen = b.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning);
+    ASSERT_EQ(waarschuwingen.size(), 1) << b.fx.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(waarschuwingen[0].startsWith(meldingen)) << waarschuwingen[0].toStdString();
+    EXPECT_TRUE(waarschuwingen[0].contains(opmerking)) << waarschuwingen[0].toStdString();
+    EXPECT_EQ(vensters.titels(), QStringList{QStringLiteral("Ingelezen Opbrengstgegevens")});
+    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD where BERICHT = 'PV240315B'")), 3);
 }

@@ -79,7 +79,7 @@ TEST(EabGolden, RondgangDoorHetBestandsmodel)
         f.write(eabtest::alsBestand(r.segmenten));
         f.close();
 
-        TBestand bestand(pad);
+        TBestand bestand(pad, platform::dialogs());
         ASSERT_EQ(int(bestand.FlowavLijst.size()), g.berichten) << g.bestand;
         EXPECT_EQ(bestand.AantalFLowavs(), g.berichten);
         EXPECT_EQ(bestand.TulvermarkVersie(), QStringLiteral(" QXP200++1++0'"));

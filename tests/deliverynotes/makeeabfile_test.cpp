@@ -102,7 +102,7 @@ TEST_F(MakeEabFileTest, GeeftTekstReferentieEnBriefnummersZonderIetsVastTeLeggen
     ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
     bestand.write(bericht->tekst.toLatin1());
     bestand.close();
-    messaging::EDIObjects::TBestand model(naam);
+    messaging::EDIObjects::TBestand model(naam, platform::dialogs());
     ASSERT_EQ(model.FlowavLijst.size(), 1u);
     EXPECT_EQ(model.Flowav(0).Partij(0).Barkode, QStringLiteral("AB7"));
     EXPECT_EQ(model.Flowav(0).Partij(0).Ordernummer, QStringLiteral("PO'7"));

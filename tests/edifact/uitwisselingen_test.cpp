@@ -171,7 +171,7 @@ TEST(Uitwisselingen, DeAanvoerbriefEnHaarVerwijderingsberichtBijElkeTekst)
         const QString &tekst = brieven[i].tekst;
         EXPECT_EQ(waarden(oordelen[i], QStringLiteral("FTX+PRD")), QStringList{QStringLiteral("FTX+PRD++") + NaarUNOA(tekst.trimmed())})
             << tekst.toStdString();
-        messaging::EDIObjects::TBestand bestand(schrijf(map, brieven[i].inhoud));
+        messaging::EDIObjects::TBestand bestand(schrijf(map, brieven[i].inhoud), platform::dialogs());
         ASSERT_EQ(bestand.FlowavLijst.size(), 1u) << tekst.toStdString();
         EXPECT_EQ(bestand.Flowav(0).Partij(0).Ordernummer, NaarUNOA(tekst)) << tekst.toStdString();
     }
@@ -196,7 +196,7 @@ TEST(Uitwisselingen, DeKloktransactiesBijElkeTekst)
             << tekst.toStdString();
         EXPECT_EQ(waarden(oordelen[i], QStringLiteral("RFF+ON")), QStringList{QStringLiteral("RFF+ON:") + NaarUNOA(tekst.trimmed())})
             << tekst.toStdString();
-        messaging::TEDIBericht bericht(schrijf(map, geschreven[i].inhoud), QStringLiteral("BESTAND"), QStringLiteral("BESTAND"));
+        messaging::TEDIBericht bericht(schrijf(map, geschreven[i].inhoud), QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
         EXPECT_EQ(bericht.Onvolledig(), QString());
         bericht.LeesEKTBericht();
         ASSERT_EQ(bericht.EKT.Transacties.size(), 1u) << tekst.toStdString();
@@ -225,7 +225,7 @@ TEST(Uitwisselingen, DeOrderresponsBijElkeTekst)
         const QString &tekst = geschreven[i].tekst;
         EXPECT_EQ(waarden(oordelen[i], QStringLiteral("FTX+ACB")), QStringList{QStringLiteral("FTX+ACB+++") + NaarUNOA(tekst)})
             << tekst.toStdString();
-        messaging::TEDIBericht bericht(schrijf(map, geschreven[i].inhoud), QStringLiteral("BESTAND"), QStringLiteral("BESTAND"));
+        messaging::TEDIBericht bericht(schrijf(map, geschreven[i].inhoud), QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
         EXPECT_EQ(bericht.Onvolledig(), QString());
         bericht.Lees_ORDERBericht();
         ASSERT_EQ(bericht.Order.Items.size(), 1u) << tekst.toStdString();

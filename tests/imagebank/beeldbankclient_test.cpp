@@ -107,7 +107,7 @@ TEST(BeeldbankClient, UploadVanEenVerlopenBeeldVerlengtEerstDeGeldigheid)
     BeeldbankFixture f;
     const QByteArray jpeg = kleineJpeg();
     f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2020, 1, 1), QTime(0, 0)), jpeg);
-    const auto r = WS_Put_Image(4, 1);
+    const auto r = WS_Put_Image(4, 1, f.fx.dialogs);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->Beantwoord);
     EXPECT_TRUE(r->Gelukt);
@@ -136,13 +136,13 @@ TEST(BeeldbankClient, UploadZonderVerbindingOfMetOnbekendNummer)
 {
     BeeldbankFixture f;
     f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), kleineJpeg());
-    EXPECT_FALSE(WS_Put_Image(77, 1));
+    EXPECT_FALSE(WS_Put_Image(77, 1, f.fx.dialogs));
     EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("Upload mislukt (Onbekend beeldnummer:77)")});
 
     QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
     ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
     ini.sync();
-    const auto r = WS_Put_Image(4, 1);
+    const auto r = WS_Put_Image(4, 1, f.fx.dialogs);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->Beantwoord);
     EXPECT_FALSE(r->Gelukt);
@@ -177,7 +177,7 @@ TEST(BeeldbankClient, HttpOkMetFoutcodenIsGeenSucces)
     BeeldbankFixture f;
     f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2020, 1, 1), QTime(0, 0)), kleineJpeg());
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"2008", "Invalid VBN code"}})};
-    const auto upload = WS_Put_Image(4, 1);
+    const auto upload = WS_Put_Image(4, 1, f.fx.dialogs);
     ASSERT_TRUE(upload);
     EXPECT_TRUE(upload->Beantwoord);
     EXPECT_FALSE(upload->Gelukt);
@@ -189,7 +189,7 @@ TEST(BeeldbankClient, HttpOkMetFoutcodenIsGeenSucces)
 
     // Without codes, an acknowledgement that is not "true" still fails, with a reason.
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false)};
-    const auto zonderCode = WS_Put_Image(4, 1);
+    const auto zonderCode = WS_Put_Image(4, 1, f.fx.dialogs);
     EXPECT_FALSE(zonderCode->Gelukt);
     EXPECT_TRUE(zonderCode->FoutTekst().contains(QStringLiteral("ImageResult")));
 
@@ -212,7 +212,7 @@ TEST(BeeldbankClient, GeweigerdeAanmeldingIsGeenOnbereikbareDienst)
     BeeldbankFixture f;
     f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), kleineJpeg());
     f.dienst.wachtwoord = "anders";
-    const auto geweigerd = WS_Put_Image(4, 1);
+    const auto geweigerd = WS_Put_Image(4, 1, f.fx.dialogs);
     EXPECT_FALSE(geweigerd->Beantwoord);
     EXPECT_TRUE(geweigerd->LoginGeweigerd);
     EXPECT_FALSE(geweigerd->Gelukt);
@@ -301,7 +301,7 @@ TEST(BeeldbankClient, OnleesbareAntwoordenZijnNooitEenSucces)
         EXPECT_FALSE(GeenOordeelTekst(*check).startsWith(QStringLiteral("Service niet bereikbaar")));
 
         // The upload: not marked uploaded, the expired date not moved.
-        const auto upload = WS_Put_Image(4, 1);
+        const auto upload = WS_Put_Image(4, 1, f.fx.dialogs);
         ASSERT_TRUE(upload);
         EXPECT_FALSE(upload->Beantwoord);
         EXPECT_FALSE(upload->Gelukt);
@@ -373,7 +373,7 @@ TEST(BeeldbankClient, EenCodeInTweeAccountsRaaktAlleenDeEigenRij)
             f.fx.dm.cdsBeelden->close(); // the rows are written by SQL then
         f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000282345674130301", "2031-01-01T00:00:00Z");
         ASSERT_TRUE(WS_Check_Image(QStringLiteral("2345674130301"), 3)->BeeldenBijwerken(f.fx.dm, 3));
-        const auto upload = WS_Put_Image(1, 1);
+        const auto upload = WS_Put_Image(1, 1, f.fx.dialogs);
         ASSERT_TRUE(upload && upload->Gelukt);
         if (!inFotoboek)
             f.fx.dm.cdsBeelden->close();

@@ -59,10 +59,10 @@ TEST(BeeldHulp, BeeldIDUniekPerAccountZonderHetBeeldZelf)
 {
     testsupport::TestDM fx;
     beeldMetCode(fx, 5, QStringLiteral("2345674130301"), 1);
-    EXPECT_TRUE(BeeldIDUniek(QStringLiteral("2345674130301"), 1, 5));
-    EXPECT_TRUE(BeeldIDUniek(QStringLiteral("2345674130301"), 2, 0));
+    EXPECT_TRUE(BeeldIDUniek(QStringLiteral("2345674130301"), 1, 5, fx.dialogs));
+    EXPECT_TRUE(BeeldIDUniek(QStringLiteral("2345674130301"), 2, 0, fx.dialogs));
     EXPECT_TRUE(fx.dialogs.texts().isEmpty());
-    EXPECT_FALSE(BeeldIDUniek(QStringLiteral("2345674130301"), 1, 0));
+    EXPECT_FALSE(BeeldIDUniek(QStringLiteral("2345674130301"), 1, 0, fx.dialogs));
     EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Deze ID komt al voor in het Tulvermark Fotoboek. ID moet uniek zijn.")});
 }
 

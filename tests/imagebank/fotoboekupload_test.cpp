@@ -35,7 +35,7 @@ TEST(FotoboekUpload, UploadNaEenVrijeCode)
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
     f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
     Dienstscherm scherm;
-    HuidigBeeldUploaden(f.fx.dm, scherm);
+    HuidigBeeldUploaden(f.fx.dm, scherm, f.fx.dialogs);
     const auto verzoeken = f.dienst.ontvangen();
     ASSERT_EQ(verzoeken.size(), 2u);
     EXPECT_NE(verzoeken[0].soapActie.find("GetImage"), std::string::npos);
@@ -69,7 +69,7 @@ TEST(FotoboekUpload, GeenUploadVanEenBekendeCodeOfZonderDienst)
             f.dienst.login = "iemand anders";
         f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
         Dienstscherm scherm;
-    HuidigBeeldUploaden(f.fx.dm, scherm);
+    HuidigBeeldUploaden(f.fx.dm, scherm, f.fx.dialogs);
         EXPECT_EQ(f.dienst.ontvangen().size(), 1u) << g.naam; // only the check
         EXPECT_EQ(f.fx.dialogs.texts().last(), QString::fromUtf8(g.melding)) << g.naam;
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select UPLOADED from BEELDEN where NUMMER = 1")), QStringList{QStringLiteral("NULL")}) << g.naam;

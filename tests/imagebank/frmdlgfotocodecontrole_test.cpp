@@ -213,7 +213,7 @@ TEST(FotoCodeControle, OnleesbaarAntwoordIsGeenBekendeCode)
         f.brief(1, {QStringLiteral("2345674130301")});
         f.dienst.getImage = slecht.antwoord;
 
-        FotoCodeControle controle(f.fx.dm);
+        FotoCodeControle controle(f.fx.dm, f.fx.dialogs);
         controle.LijstVullen();
         ASSERT_EQ(controle.rijen.size(), 1u);
         controle.OntbrekendeUploaden();

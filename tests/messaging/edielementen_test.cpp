@@ -85,11 +85,11 @@ TEST(EdiDatum, DatesAndTimesByFormat)
     };
     for (const Geval &g : gevallen) {
         dialogs.clear();
-        EXPECT_EQ(Lees_DTM(QString::fromLatin1(g.regel)), g.waarde) << g.regel;
+        EXPECT_EQ(Lees_DTM(QString::fromLatin1(g.regel), dialogs), g.waarde) << g.regel;
         EXPECT_EQ(dialogs.texts().join(u'|'), QString::fromLatin1(g.melding)) << g.regel;
     }
-    EXPECT_THROW(Lees_DTM(u"DTM+137:2020AB20:102'"), EdiConversieFout);
-    EXPECT_THROW(Lees_DTM(u"DTM+137:20201340:102'"), EdiConversieFout);
+    EXPECT_THROW(Lees_DTM(u"DTM+137:2020AB20:102'", dialogs), EdiConversieFout);
+    EXPECT_THROW(Lees_DTM(u"DTM+137:20201340:102'", dialogs), EdiConversieFout);
 }
 
 TEST(EdiDatum, InterchangeDateInBothYearForms)

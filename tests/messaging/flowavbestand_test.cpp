@@ -76,7 +76,7 @@ TEST(Lees_ElementNaMasker, LeestAchterHetMaskerEnVerwijdertReleasetekens)
 TEST_F(FlowavBestandTest, KopwaardenEnVestigingen)
 {
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    TBestand bestand(schrijf({QString(), KOP}));
+    TBestand bestand(schrijf({QString(), KOP}), platform::dialogs());
     EXPECT_EQ(bestand.Inhoud.first(), KOP);
     EXPECT_EQ(bestand.DatumTijd(), QStringLiteral("15-03-2024 09:30:00"));
     EXPECT_EQ(bestand.Veiling(), TVestiging::vesRijnsburg);
@@ -93,10 +93,10 @@ TEST_F(FlowavBestandTest, KopwaardenEnVestigingen)
     for (const auto &l : locaties) {
         QString kop = KOP;
         kop.replace(QStringLiteral("+03:ZZ"), QStringLiteral("+%1:ZZ").arg(QLatin1String(l.code)));
-        EXPECT_EQ(TBestand(schrijf({kop})).Veiling(), l.vestiging) << l.code;
+        EXPECT_EQ(TBestand(schrijf({kop}), platform::dialogs()).Veiling(), l.vestiging) << l.code;
         EXPECT_EQ(VeilingVanRegel(QStringLiteral("NAD+DO+%1'").arg(QLatin1String(l.code))), l.vestiging) << l.code;
     }
-    EXPECT_EQ(TBestand(schrijf({QStringLiteral("UNB+UNOA:2+1:ZZ+03:ZZ+240315:0930+R++1++0'")})).TulvermarkVersie(),
+    EXPECT_EQ(TBestand(schrijf({QStringLiteral("UNB+UNOA:2+1:ZZ+03:ZZ+240315:0930+R++1++0'")}), platform::dialogs()).TulvermarkVersie(),
               QStringLiteral("UNOA:2+1:ZZ+03:ZZ+240315:0930+R++1++0'"));
     EXPECT_EQ(BerichttypeTekst(113), QStringLiteral("VVM Commercieel"));
     EXPECT_EQ(BerichttypeTekst(999), QStringLiteral("ONBEPAALD"));
@@ -118,7 +118,7 @@ TEST_F(FlowavBestandTest, EenVrijgegevenTekenInEenPartijIsData)
                            QStringLiteral("SGP+0+1'")},
                           {});
         regels << QStringLiteral("UNZ+1+24031509300001'");
-        TBestand bestand(schrijf(regels));
+        TBestand bestand(schrijf(regels), platform::dialogs());
         ASSERT_EQ(bestand.FlowavLijst.size(), 1u) << g.inBestand;
         ASSERT_EQ(bestand.Flowav(0).AantalPartijen, 1) << g.inBestand;
         EXPECT_EQ(bestand.Flowav(0).Partij(0).Ordernummer, QLatin1String(g.gelezen)) << g.inBestand;
@@ -138,7 +138,7 @@ TEST_F(FlowavBestandTest, EenObjectPerBerichtMetDeTotalenVanHetBestand)
     regels << bericht(QStringLiteral("R2"), partijA,
                       {QStringLiteral("EQN+5'"), QStringLiteral("EQD+BX+123456789+1'"), QStringLiteral("EQN+1'")});
     regels << QStringLiteral("UNZ+2+24031509300001'");
-    TBestand bestand(schrijf(regels));
+    TBestand bestand(schrijf(regels), platform::dialogs());
 
     ASSERT_EQ(bestand.FlowavLijst.size(), 2u);
     const TFLowav &eerste = bestand.Flowav(0);
@@ -186,7 +186,7 @@ TEST_F(FlowavBestandTest, ControlesGevenWaarschuwingsregels)
                        QStringLiteral("PTY+AB2+B'"), QStringLiteral("FTX+ABM++2'"), QStringLiteral("PTY+AB3+C'"),
                        QStringLiteral("FTX+ABM++1'")},
                       {QStringLiteral("EQD+BX++1'")});
-    TBestand bestand(schrijf(regels));
+    TBestand bestand(schrijf(regels), platform::dialogs());
     EXPECT_EQ(bestand.Waarschuwingen,
               QStringList({QStringLiteral("Onbekend fout bij de volgende regel :GDS+ABC'"),
                            QStringLiteral("AFWIJKEND AANVOERTYPE FTX+ABM++1' <> FTX+ABM++2'"),
@@ -197,7 +197,7 @@ TEST_F(FlowavBestandTest, ControlesGevenWaarschuwingsregels)
 TEST_F(FlowavBestandTest, OnleesbareBestandenWordenGemeldNietVoorbijHunEindeGelezen)
 {
     try {
-        TBestand bestand(QStringLiteral("/bestaat/niet.txt"));
+        TBestand bestand(QStringLiteral("/bestaat/niet.txt"), platform::dialogs());
         FAIL() << "geen fout";
     } catch (const BestandNietGevonden &fout) {
         EXPECT_EQ(fout.tekst(), QStringLiteral("Bestand niet gevonden:/bestaat/niet.txt\rKan FLowav-object niet creëren"));
@@ -207,7 +207,7 @@ TEST_F(FlowavBestandTest, OnleesbareBestandenWordenGemeldNietVoorbijHunEindeGele
     zonderUnt << bericht(QStringLiteral("R1"), {QStringLiteral("PTY+AB1+A'")}, {QStringLiteral("EQD+BX++1'")});
     zonderUnt << QStringLiteral("UNH+R2+FLOWAV:002:012:EF'") << QStringLiteral("PTY+AB2+A'");
     const QString pad = schrijf(zonderUnt);
-    TBestand bestand(pad);
+    TBestand bestand(pad, platform::dialogs());
     EXPECT_EQ(bestand.FlowavLijst.size(), 1u);
     // The text, then the reader's reason.
     const QString tekst = QStringLiteral("Het bestand \"%1\"kan niet (geheel) gelezen worden. \rControleer of het wel een "
@@ -221,11 +221,11 @@ TEST_F(FlowavBestandTest, OnleesbareBestandenWordenGemeldNietVoorbijHunEindeGele
     dialogs.clear();
     QStringList zonderPartijen{KOP};
     zonderPartijen << bericht(QStringLiteral("R1"), {}, {QStringLiteral("EQD+BX++1'")});
-    TBestand leeg(schrijf(zonderPartijen));
+    TBestand leeg(schrijf(zonderPartijen), platform::dialogs());
     EXPECT_EQ(leeg.Waarschuwingen, QStringList({QStringLiteral("FLOWAV-bericht 1 bevat geen partijen.")}));
     EXPECT_TRUE(dialogs.questions().empty());
 
-    TBestand niets(schrijf({}));
+    TBestand niets(schrijf({}), platform::dialogs());
     EXPECT_EQ(niets.Veiling(), TVestiging::vesOnbepaald);
     EXPECT_EQ(niets.AantalFLowavs(), 0);
     EXPECT_EQ(niets.Waarschuwingen, QStringList({QStringLiteral("Het bestand bevat geen FLOWAV-bericht.")}));

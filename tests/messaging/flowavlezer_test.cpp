@@ -54,7 +54,7 @@ TEST(FlowavWeergave, AlgemeneWaardenEnPartijenVanHetHeleBestand)
 {
     testsupport::ScriptedDialogs::install();
     QTemporaryDir map;
-    const TBestand bestand(schrijf(map, QStringLiteral("fh.edi"), golden("fh_klok_drie_karren_een_brief.edi")));
+    const TBestand bestand(schrijf(map, QStringLiteral("fh.edi"), golden("fh_klok_drie_karren_een_brief.edi")), platform::dialogs());
     ASSERT_EQ(bestand.FlowavLijst.size(), 3u);
 
     const FlowavAlgemeen a = Algemeen(bestand);
@@ -97,7 +97,7 @@ TEST(FlowavWeergave, ExtraSorteerkenmerkenKrijgenEenEigenKolom)
                               "UNH+1+FLOWAV:002:012:EF'\r\nBGM+102++9'\r\nPTY+11111+A'\r\nGDS+4520'\r\n"
                               "IMD++S20+060'\r\nIMD++S21+061'\r\nIMD++S22+062'\r\nIMD++S23+063'\r\nIMD++S24+064'\r\nIMD++S25+065'\r\n"
                               "SGP+0+3'\r\nUNT+13+1'\r\nUNZ+1+1'\r\n";
-    const TBestand bestand(schrijf(map, QStringLiteral("x.edi"), inhoud));
+    const TBestand bestand(schrijf(map, QStringLiteral("x.edi"), inhoud), platform::dialogs());
     const PartijTabel tabel = PartijRijen(&bestand);
     ASSERT_EQ(tabel.koppen.size(), 21);
     EXPECT_EQ(tabel.koppen.at(19), QStringLiteral("EAB Sorteer kenmerk"));
@@ -131,7 +131,7 @@ TEST(FlowavWeergave, BronanalyseLegtElkeRegelUit)
         QStringLiteral("XYZ+1'"),
         QStringLiteral("UNT+18+1'"),
     };
-    TBestand bestand(schrijf(map, QStringLiteral("b.edi"), regels.join(QStringLiteral("\r\n")).toLatin1() + "\r\n"));
+    TBestand bestand(schrijf(map, QStringLiteral("b.edi"), regels.join(QStringLiteral("\r\n")).toLatin1() + "\r\n"), platform::dialogs());
     const QList<BronRij> rijen = Bronanalyse(bestand);
 
     const struct {

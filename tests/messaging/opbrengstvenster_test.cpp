@@ -19,7 +19,7 @@ namespace {
 void leesEnBewaar(Berichten &b, const QString &fixture)
 {
     TEDIBericht bericht(b.kopie(fixture, b.map.filePath(QStringLiteral("post"))), QStringLiteral("BESTAND"),
-                        QStringLiteral("BESTAND"));
+                        QStringLiteral("BESTAND"), platform::dialogs());
     bericht.Inlezen();
     ASSERT_TRUE(bericht.Opslaan()) << fixture.toStdString();
 }

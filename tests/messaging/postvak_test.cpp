@@ -356,7 +356,7 @@ TEST(Postvak, TheReadersQuestionsUnattendedAndByHand)
          [](Berichten &b) {
              core::TBestandsType soort;
              QString referentie;
-             ASSERT_TRUE(messaging::EdiLezer().LeesBestand(b.kopie(QStringLiteral("clockt_zelfdeseconde.edi"),
+             ASSERT_TRUE(messaging::EdiLezer(platform::dialogs()).LeesBestand(b.kopie(QStringLiteral("clockt_zelfdeseconde.edi"),
                                                                    b.map.filePath(QStringLiteral("post"))),
                                                            QStringLiteral("veiling@example.nl"), QStringLiteral("eerder"), soort,
                                                            referentie));

@@ -209,10 +209,10 @@ TEST(Postvakpagina, BerichtenVerwerkenInTestModeShowsTheTimeItTook)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(teksten[0]).hasMatch()) << teksten[0].toStdString();
 }
 
-// Two acknowledgements in one mail run: each row shows the picture of its
-// outcome, not a number, with the outcome as its hint; the one with warnings
-// opens the acknowledgement window, which the run waits on until the grower
-// closes it.
+// Two acknowledgements in a mail run the grower started: each row shows the
+// picture of its outcome, not a number, with the outcome as its hint; the one
+// with warnings opens the acknowledgement window, which the run waits on
+// until the grower closes it.
 TEST(Postvakpagina, TheInboxShowsTheOutcomeOfAnAcknowledgementAsAPicture)
 {
     const auto aperakMail = [](const char *id, const char *fixture) {
@@ -238,7 +238,7 @@ TEST(Postvakpagina, TheInboxShowsTheOutcomeOfAnAcknowledgementAsAPicture)
     p.fx.dm.SetFieldValue(p.fx.dm.cdsAlginst->fieldByName(QStringLiteral("DIR3")), map.filePath(QStringLiteral("in")), true);
     const auto getoond = testsupport::bijVenster(QStringLiteral("Bevestigingsbericht"), [](QDialog &venster) { venster.accept(); });
 
-    p.shell.mailronde(true);
+    p.shell.mailronde(false);
 
     EXPECT_TRUE(*getoond);
     QAbstractItemModel *model = p.grid->model();

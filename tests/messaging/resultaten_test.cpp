@@ -29,7 +29,7 @@ struct Gelezen {
 
 Gelezen leesBestand(const QString &bestand, const QString &mailId = QStringLiteral("BESTAND"))
 {
-    TEDIBericht bericht(bestand, QStringLiteral("BESTAND"), mailId);
+    TEDIBericht bericht(bestand, QStringLiteral("BESTAND"), mailId, platform::dialogs());
     Gelezen uit;
     bericht.OnFouteRegel = [&](TEDIBericht &, const QString &regel) { uit.fouten << regel; };
     bericht.OnOnbekendeRegel = [&](TEDIBericht &, const QString &regel) { uit.onbekend << regel; };

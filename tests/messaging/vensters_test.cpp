@@ -266,7 +266,7 @@ TEST(AperakVenster, StatusByTheHighestErrorType)
 TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
 {
     Berichten b;
-    EdiLezer lezer;
+    EdiLezer lezer(platform::dialogs());
     const QString post = b.map.filePath(QStringLiteral("post"));
     for (const char *naam : {"aperak_bevestigd.edi", "aperak_waarschuwingen.edi", "aperak_afgekeurd.edi"}) {
         core::TBestandsType soort;

@@ -91,7 +91,7 @@ TEST_F(Respons, ReadsBackThroughTheOrderReader)
     vulOrder();
     ASSERT_EQ(o.respons.WriteOrderResponse(o.fx.dialogs, 1), 1);
     messaging::TEDIBericht bericht(QDir(o.uit()).filePath(QStringLiteral("QX_RSP_0000000001.edi")),
-                                   QStringLiteral("kweker@tulp.nl"), QStringLiteral("m1"));
+                                   QStringLiteral("kweker@tulp.nl"), QStringLiteral("m1"), platform::dialogs());
     bericht.setVerplaatsen(false);
     bericht.Inlezen();
     EXPECT_EQ(bericht.Bestandstype(), core::TBestandsType::btOrderRsp);

@@ -223,7 +223,7 @@ TEST_F(Queryplannen, OpslaanLeestGeenGroteTabelHelemaal)
         QFile f(pad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size());
         f.close();
-        messaging::TEDIBericht bericht(pad, QStringLiteral("veiling@example.nl"), QStringLiteral("mail-1"));
+        messaging::TEDIBericht bericht(pad, QStringLiteral("veiling@example.nl"), QStringLiteral("mail-1"), platform::dialogs());
         bericht.setVerplaatsen(false);
         bericht.Inlezen();
         const QMap<QString, qint64> voor = opEenRijGelezen();

@@ -186,3 +186,27 @@ TEST_F(DialogsTest, UnattendedQuestionsAreDeclinedAndKept)
                            begin + QStringLiteral("Nu? Echt? → Annuleren"), begin + QStringLiteral("Nu? Echt? → OK"),
                            begin + QStringLiteral("Reden: Waarom? → geen invoer")}));
 }
+
+// A collecting scope given its own answerer: messages told to the installed
+// dialogs and to the scope's own are kept in the order they came, questions
+// go to that answerer, and nothing reaches the installed dialogs.
+TEST_F(DialogsTest, CollectedMessagesKeepTheirOrderAndQuestionsGoToTheGivenAnswerer)
+{
+    ScriptedDialogs &geinstalleerd = ScriptedDialogs::install();
+    OnbewaakteVragen onbewaakt;
+    QStringList gehouden;
+    {
+        MeldingenVerzamelen verzameld(onbewaakt);
+        dialogs().warning(QStringLiteral("een"));
+        verzameld.dialogs().showMessage(QStringLiteral("twee"));
+        dialogs().error(QStringLiteral("drie"));
+        EXPECT_FALSE(dialogs().confirm(QStringLiteral("Weg?")));
+        EXPECT_EQ(verzameld.dialogs().ask(QStringLiteral("Nu?"), Buttons::YesNo), Answer::No);
+        gehouden = verzameld.meldingen();
+    }
+    EXPECT_EQ(gehouden, QStringList({QStringLiteral("een"), QStringLiteral("twee"), QStringLiteral("drie")}));
+    EXPECT_EQ(onbewaakt.nietGevraagd().size(), 2);
+    EXPECT_TRUE(geinstalleerd.questions().empty());
+    dialogs().warning(QStringLiteral("daarna"));
+    EXPECT_EQ(geinstalleerd.texts(), QStringList{QStringLiteral("daarna")});
+}

@@ -35,7 +35,7 @@ inline QStringList partijenInMail(const QByteArray &mail, const QString &map)
             return {};
         }
     }
-    messaging::EDIObjects::TBestand gelezen(pad);
+    messaging::EDIObjects::TBestand gelezen(pad, platform::dialogs());
     if (gelezen.FlowavLijst.size() != 1u) {
         ADD_FAILURE() << gelezen.FlowavLijst.size() << " FLOWAV-berichten in: " << interchange(mail).toStdString();
         return {};
