@@ -270,9 +270,9 @@ TEST(TfrmMainMail, AnUnattendedRoundOpensNoBoxOrWindowAndListsWhatItWouldHaveSho
     core::TDMAlg alg;
     deliverynotes::TDM_EAB eab;
     orders::TDM_ORDERS dmOrders;
-    orders::TDM_OrderRespons respons;
+    orders::TDM_OrderRespons respons{dmOrders};
     TfrmMain frm;
-    messaging::installeer(frm);
+    messaging::installeer(frm, eab);
     frm.show();
 
     QByteArray uitslag = fixture("ptyvwd_fh.edi");
