@@ -12,10 +12,18 @@ endfunction()
 # the database engine and copying its template once for its share instead of
 # once per test or per suite, and the shares are even enough to keep ctest -j
 # busy to the end. The tests are counted after every build of the executable.
+# VENSTERS: the tests drive windows, so the executable links the window
+# support and runs in a QApplication; without it, the support and the main
+# bring no Qt Widgets.
 function(tulvermark_gtest name)
-  cmake_parse_arguments(ARG "" "TESTS_PER_ENTRY" "SOURCES;LIBS;FIXTURES" ${ARGN})
+  cmake_parse_arguments(ARG "VENSTERS" "TESTS_PER_ENTRY" "SOURCES;LIBS;FIXTURES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE testsupport testmotorgeheugen GTest::gtest ${ARG_LIBS})
+  if(ARG_VENSTERS)
+    target_link_libraries(${name} PRIVATE testmain_vensters testsupport_vensters)
+  else()
+    target_link_libraries(${name} PRIVATE testmain testsupport)
+  endif()
+  target_link_libraries(${name} PRIVATE testmotorgeheugen GTest::gtest ${ARG_LIBS})
   target_link_options(${name} PRIVATE -Wl,--export-dynamic-symbol=mmap -Wl,--export-dynamic-symbol=mmap64
                       -Wl,--export-dynamic-symbol=munmap)
   # Every test file sees the same printers for Qt values, so failures show

@@ -1,12 +1,18 @@
-// Every GoogleTest executable runs inside a QApplication (offscreen), so that
-// logic tests and widget tests share one main.
-#include "platform/application.h"
+// The main of every GoogleTest executable. The window tests run inside the
+// program's QApplication (offscreen); the tests of the logic need no windows
+// and run inside a QCoreApplication.
 #include "tests/support/icuzoekmap.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/testthuis.h"
 #include "platform/tijdzone.h"
 
-#include <QApplication>
+#ifdef TULVERMARK_TEST_VENSTERS
+#include "platform/application.h"
+using TestApplicatie = platform::Application;
+#else
+#include <QCoreApplication>
+using TestApplicatie = QCoreApplication;
+#endif
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -39,7 +45,7 @@ int main(int argc, char **argv)
         && ::chmod(QFile::encodeName(lockFolder.path()).constData(), 01777) == 0)
         qputenv("FIREBIRD_LOCK", QFile::encodeName(lockFolder.path()));
     testsupport::BereidIcuZoekmapVoor(QStringLiteral(TULVERMARK_ICU_ZOEKMAP));
-    platform::Application app(argc, argv);
+    TestApplicatie app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     ::testing::InitGoogleTest(&argc, argv);
     const int uitkomst = RUN_ALL_TESTS();
