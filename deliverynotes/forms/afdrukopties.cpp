@@ -209,7 +209,7 @@ void AfdrukOptiesMenu::A4printenBlanco1Click(bool wasAan)
 void AfdrukOptiesMenu::Nieuwestapelbriefnummerinvoer1Click()
 {
     const QModelIndex huidig = m_frm.tgPartijregels->currentIndex();
-    if (NieuweStapelInvoeren(m_frm.m_brief, m_frm.m_karren, huidig.isValid() ? huidig.row() + 1 : 0))
+    if (NieuweStapelInvoeren(platform::dialogs(), m_frm.m_brief, m_frm.m_karren, huidig.isValid() ? huidig.row() + 1 : 0))
         verversen();
 }
 
