@@ -294,7 +294,7 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(platform::Dialogs &dlg, AfdrukModus
     if (modus != AfdrukModus::Handgeschreven) {
         const int kopieen = A4Kopieen(instellingen.a4Kopie,
                                       A4KopieenVanInstelling(eab.GetEindvestiging(), eab.IsKlok(), A4KopieInstellingenUitAlginst()));
-        DrukAanvoerbrievenAf(eab, AfdrukOptiesVan(eab.GetVeiling(), a4, instellingen, modus == AfdrukModus::Voorbeeld, kopieen), bestemming);
+        DrukAanvoerbrievenAf(dlg, eab, AfdrukOptiesVan(eab.GetVeiling(), a4, instellingen, modus == AfdrukModus::Voorbeeld, kopieen), bestemming);
     }
     if (modus == AfdrukModus::Voorbeeld)
         return Uitkomst::Voorbeeld;
