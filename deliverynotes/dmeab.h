@@ -168,7 +168,7 @@ public:
     // ---- Acknowledgements ----------------------------------------------------
     bool OpenAperak(int nummer);
     bool OpenAperaksVanEAB(int eab, bool alle);
-    void KoppelAperaks();
+    void KoppelAperaks(platform::Dialogs &dlg);
 
     // Every dataset of the module, in declared order.
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }

@@ -149,7 +149,7 @@ TEST(PartijBeelden, NieuwBeeldBijDePartij)
         f.sql(QStringLiteral("alter sequence GEN_BEELDEN_NUMMER restart with 99"));
         const QString werk = f.jpeg(QStringLiteral("nieuw.jpg"));
         NieuwBeeld beeld{QStringLiteral("NIEUW"), QStringLiteral("1234567"), QStringLiteral("dialoog"), 2, g.standaard, QDate(2027, 2, 1), werk};
-        EXPECT_EQ(PartijBeeldRegistreren(f.fx.dm, f.eab, 501, beeld, QDate(2026, 12, 1), g.plaats, QDateTime::currentDateTime()),
+        EXPECT_EQ(PartijBeeldRegistreren(f.fx.dialogs, f.fx.dm, f.eab, 501, beeld, QDate(2026, 12, 1), g.plaats, QDateTime::currentDateTime()),
                   QStringLiteral("NIEUW"));
         EXPECT_EQ(f.partijCodes(501), g.codes);
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select VOLGNR || ':' || BEELD from PRODUCT_BEELDEN order by VOLGNR")), g.productBeelden);
@@ -177,7 +177,7 @@ TEST(PartijBeelden, EenGelijknamigBestandVanEenAnderBeeldBlijftStaan)
     }();
 
     NieuwBeeld beeld{QStringLiteral("NIEUW"), QStringLiteral("1234567"), QStringLiteral("dialoog"), 2, true, QDate(2027, 2, 1), camera};
-    PartijBeeldRegistreren(f.fx.dm, f.eab, 501, beeld, QDate(2026, 12, 1), NieuwePlaats::Achteraan, QDateTime::currentDateTime());
+    PartijBeeldRegistreren(f.fx.dialogs, f.fx.dm, f.eab, 501, beeld, QDate(2026, 12, 1), NieuwePlaats::Achteraan, QDateTime::currentDateTime());
     QFile bestand(oud);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
     EXPECT_EQ(bestand.readAll(), oudeInhoud);
