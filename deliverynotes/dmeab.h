@@ -241,10 +241,10 @@ public:
     void BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, int brieven);
     // Adds the clock transaction `ekt` as a lot to note `eab` (0: a new note)
     // and links it to the note (EKT.EAB, VERWERKT 'E'). False when it was not added.
-    bool EKTTransactieToevoegen(int eab, int ekt, core::TVeiling veiling, core::TVestiging vestiging,
+    bool EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, core::TVeiling veiling, core::TVestiging vestiging,
                                 core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
                                 core::TTransportmiddel transport, bool nieuweBrief);
-    void BerekenKarrenEnBrievenUitEKT(int eab);
+    void BerekenKarrenEnBrievenUitEKT(platform::Dialogs &dlg, int eab);
 };
 
 // This workstation as another copy names it: "user (machine)".

@@ -149,7 +149,7 @@ TEST(EABMaken, EveryWayOfMakingANoteDrawsCodesNoOtherNoteCarriesAndPutsEveryLotO
             f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
                                  "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, "
                                  "VERWERKT, FUSTCODE) values (10, 1, 'mail-1', 4711, 301, 2731, 4, 50, 1, 1, 0.31, 1, 'N', 575)"));
-            nota = MaakEABUitEKT(f.eab, {10}, {});
+            nota = MaakEABUitEKT(f.fx.dialogs, f.eab, {10}, {});
             f.sql(QStringLiteral("update EAB_PARTIJEN set OMSCHRIJVING = 'Tulp' where EAB = %1").arg(nota));
             opties.herberekenKarren = true;
             break;
@@ -278,7 +278,7 @@ TEST(EABMaken, NotesByEveryRoadTakeUniqueCodesAndOneA4NumberPerLetter)
                                          "TRANSPORTMIDDEL, VERWERKT, FUSTCODE) values (%1, 1, 'mail-1', 4711, 301, 2731, 4, 50, 1, 1, 0.31, 1, "
                                          "'N', 575)")
                               .arg(10 + ronde));
-                    nota = MaakEABUitEKT(f.eab, {10 + ronde}, {soort.veiling, soort.vestiging});
+                    nota = MaakEABUitEKT(f.fx.dialogs, f.eab, {10 + ronde}, {soort.veiling, soort.vestiging});
                     opties.herberekenKarren = true;
                 } else {
                     nota = vorige;

@@ -222,7 +222,7 @@ TEST(NotaUitEKT, EenKarEnBriefPerCommercieleKarEnAlleTransactiesGekoppeld)
                   .arg(fusten));
     f.sql(QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, WAARDE, EKT) values (10, 1, 'S98', 'A1', 10)"));
 
-    const int nota = MaakEABUitEKT(f.eab, {10, 11}, {});
+    const int nota = MaakEABUitEKT(f.fx.dialogs, f.eab, {10, 11}, {});
     ASSERT_GT(nota, 0);
     EXPECT_EQ(f.karren(nota), (QStringList{"1:0", "2:0", "3:0"}));
     const QStringList brieven = f.brieven(nota);
@@ -261,7 +261,7 @@ TEST(NotaUitEKT, EenFloraHollandA4NotaNeemtEenBriefnummerPerBrief)
             f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
                                  "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, "
                                  "VERWERKT) values (10, 1, 'mail-1', 2417, 61234, 2731, 4, 50, 1, 1, 0.31, 1, 'N')"));
-            nota = MaakEABUitEKT(f.eab, {10}, {});
+            nota = MaakEABUitEKT(f.fx.dialogs, f.eab, {10}, {});
         }
         ASSERT_GT(nota, 0);
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select BARCODE from BRIEVEN where EAB = %1").arg(nota)), QStringList{QStringLiteral("A4N1")});
@@ -288,7 +288,7 @@ TEST(NotaUitEKT, EenPlantionNotaStuurtDeEKTNaarDeKoperDieZeNoemt)
     f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
                          "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, VERWERKT) "
                          "values (10, 1, 'mail-1', 2417, 61234, 2731, 4, 50, 1, 1, 0.31, 1, 'N')"));
-    const int nota = MaakEABUitEKT(f.eab, {10}, {TVeiling::Plantion, TVestiging::vesPlantion, TAanvoerType::atConnect_BDO,
+    const int nota = MaakEABUitEKT(f.fx.dialogs, f.eab, {10}, {TVeiling::Plantion, TVestiging::vesPlantion, TAanvoerType::atConnect_BDO,
                                                  TBerichtType::btConnect});
     ASSERT_GT(nota, 0);
     EXPECT_EQ(f.tekst(QStringLiteral("select KOPER_NUMMER || '|' || KOPER_NAAM from EAB where NUMMER = %1").arg(nota)),
