@@ -122,7 +122,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     orders::installeer(*p->frmMain, {*p->dmOrders, *p->dmOrderRespons, *p->dmEkt, *p->dmEab});
     imagebank::installeer(*p->frmMain, *p->dmEab);
     // The send run ends with the letter-number refill, after every message went.
-    p->frmMain->installeerVerzendstap(&deliverynotes::BriefnummersNaVerzenden);
+    p->frmMain->installeerVerzendstap([](core::VerzendRonde &ronde) { deliverynotes::BriefnummersNaVerzenden(platform::dialogs(), ronde); });
 
     p->frmMain->VerwerkParameters(argumenten);
     stopAlsGevraagd();

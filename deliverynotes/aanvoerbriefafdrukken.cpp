@@ -18,10 +18,10 @@ std::unique_ptr<TfrmPrint_Basis> MaakPrintForm(TDM_EAB &eab, core::TVeiling veil
     }
 }
 
-std::unique_ptr<TfrmPrint_Basis> DrukAanvoerbrievenAf(TDM_EAB &eab, const BriefAfdrukOpties &opties, const BriefBestemming &bestemming)
+std::unique_ptr<TfrmPrint_Basis> DrukAanvoerbrievenAf(platform::Dialogs &dlg, TDM_EAB &eab, const BriefAfdrukOpties &opties, const BriefBestemming &bestemming)
 {
     std::unique_ptr<TfrmPrint_Basis> form = MaakPrintForm(eab, eab.GetVeiling());
-    form->Afdrukken(opties, bestemming);
+    form->Afdrukken(dlg, opties, bestemming);
     return form;
 }
 

@@ -16,6 +16,6 @@ std::unique_ptr<TfrmPrint_Basis> MaakPrintForm(TDM_EAB &eab, core::TVeiling veil
 
 // Prints every letter of the current note of `eab` with its auction's form.
 // Returns the form, which holds the pages and files of the run.
-std::unique_ptr<TfrmPrint_Basis> DrukAanvoerbrievenAf(TDM_EAB &eab, const BriefAfdrukOpties &opties, const BriefBestemming &bestemming);
+std::unique_ptr<TfrmPrint_Basis> DrukAanvoerbrievenAf(platform::Dialogs &dlg, TDM_EAB &eab, const BriefAfdrukOpties &opties, const BriefBestemming &bestemming);
 
 } // namespace deliverynotes

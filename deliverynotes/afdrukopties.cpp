@@ -35,11 +35,11 @@ QString A4NaBlanco(bool blanco, bool a4Aan)
     return a4Aan ? QStringLiteral("J") : QStringLiteral("N");
 }
 
-bool A4KeuzeBewaren(Aanvoerbrief &brief, const QString &waarde)
+bool A4KeuzeBewaren(platform::Dialogs &dlg, Aanvoerbrief &brief, const QString &waarde)
 {
     const QString kolom = A4Kolom(brief.module().GetVeiling());
     if (kolom.isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("Veiling ongeldig/onbepaald. Procedure A4 Printen."));
+        dlg.showMessage(QStringLiteral("Veiling ongeldig/onbepaald. Procedure A4 Printen."));
         return false;
     }
     core::DM->SetFieldValue(core::DM->cdsAlginst->fieldByName(kolom), waarde, true);

@@ -3,6 +3,7 @@
 // the A4 switches store in the settings row, which options a note starts
 // with, and how the current letter code may be changed in A4 mode.
 #include "core/utype.h"
+#include "platform/dialogs.h"
 
 #include <QString>
 
@@ -20,7 +21,7 @@ QString A4NaA4Printen(core::TVeiling veiling, bool a4Aan, bool blanco);
 QString A4NaBlanco(bool blanco, bool a4Aan);
 // Stores `waarde` as the A4 choice of the note's auction and reads the note's
 // A4 mode again; false after telling that the auction has no such choice.
-bool A4KeuzeBewaren(Aanvoerbrief &brief, const QString &waarde);
+bool A4KeuzeBewaren(platform::Dialogs &dlg, Aanvoerbrief &brief, const QString &waarde);
 
 // "NAW afdrukken" when a note opens: ALGINST.NAW_PRNT3 for Aalsmeer, NAW_PRINTE elsewhere.
 bool NAWAfdrukkenVanInstelling(core::TVeiling veiling);

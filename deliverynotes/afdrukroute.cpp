@@ -153,7 +153,7 @@ Afdrukroute::Afdrukroute(Aanvoerbrief &brief)
 // with the counter's "0" (no A4 letter number left), and an Aalsmeer A4
 // letter always carries its EAN-13: the auction would refuse the note or
 // the trolley and the grower would not know why.
-bool Afdrukroute::codesBruikbaar(const QStringList &codes) const
+bool Afdrukroute::codesBruikbaar(platform::Dialogs &dlg, const QStringList &codes) const
 {
     TDM_EAB &eab = m_brief.module();
     const bool vbaA4 = m_brief.A4() && eab.GetVeiling() == TVeiling::Aalsmeer;
@@ -161,18 +161,18 @@ bool Afdrukroute::codesBruikbaar(const QStringList &codes) const
         if (vbaA4 && !code.trimmed().isEmpty() && VBABriefEAN(notaVeld(eab, "KWEKERNUMMER").asInteger(), code.trimmed()).isEmpty()) {
             QString fout;
             core::ControleerBriefcode(code.trimmed(), TVeiling::Aalsmeer, fout);
-            platform::dialogs().error(fout.isEmpty() ? QStringLiteral("Geen EAN-13 voor briefcode %1 met kwekernummer %2.")
+            dlg.error(fout.isEmpty() ? QStringLiteral("Geen EAN-13 voor briefcode %1 met kwekernummer %2.")
                                                            .arg(code.trimmed(), notaVeld(eab, "KWEKERNUMMER").asString())
                                                      : fout);
             return false;
         }
         if (code.trimmed() == QStringLiteral("0")) {
-            platform::dialogs().warning(QStringLiteral("A4 briefnummers zijn op. Haal nieuwe nummers op, of zet de functie A4-printen "
+            dlg.warning(QStringLiteral("A4 briefnummers zijn op. Haal nieuwe nummers op, of zet de functie A4-printen "
                                                        "uit in de algemene instellingen. (Printinstellingen)"));
             return false;
         }
         if (BarcodeOpAndereEAB(code, m_brief.Nummer())) {
-            platform::dialogs().error(
+            dlg.error(
                 QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!"));
             return false;
         }
@@ -180,7 +180,7 @@ bool Afdrukroute::codesBruikbaar(const QStringList &codes) const
     return true;
 }
 
-bool Afdrukroute::controlesVoorAfdrukken()
+bool Afdrukroute::controlesVoorAfdrukken(platform::Dialogs &dlg)
 {
     TDM_EAB &eab = m_brief.module();
     const int nota = m_brief.Nummer();
@@ -207,11 +207,11 @@ bool Afdrukroute::controlesVoorAfdrukken()
             eab.cdsEAB->post();
     }
     if (!controle.fouten.isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("Controleer de volgende gegevens: \r") + controle.fouten.join(QString()));
+        dlg.showMessage(QStringLiteral("Controleer de volgende gegevens: \r") + controle.fouten.join(QString()));
         return false;
     }
     if (!controle.waarschuwingen.isEmpty()
-        && platform::dialogs().ask(QStringLiteral("Let op ! \r") + controle.waarschuwingen.join(QString())
+        && dlg.ask(QStringLiteral("Let op ! \r") + controle.waarschuwingen.join(QString())
                                        + QStringLiteral("\rWeet u zeker dat dit correct is?"),
                                    Buttons::YesCancel, DialogIcon::Warning, Answer::Cancel)
                != Answer::Yes)
@@ -233,7 +233,7 @@ bool Afdrukroute::controlesVoorAfdrukken()
         while (extra.next())
             codes << extra.value(0).toString().trimmed();
         if (const auto dubbel = DubbeleSorteerkode(codes)) {
-            platform::dialogs().error(DubbeleSorteerkodeMelding(*dubbel, lots.value(1).toInt()));
+            dlg.error(DubbeleSorteerkodeMelding(*dubbel, lots.value(1).toInt()));
             return false;
         }
     }
@@ -253,13 +253,13 @@ bool BarcodeOpAndereEAB(const QString &code, int nota)
            > 0;
 }
 
-Afdrukroute::Uitkomst Afdrukroute::Afdrukken(AfdrukModus modus, const AfdrukInstellingen &instellingen,
+Afdrukroute::Uitkomst Afdrukroute::Afdrukken(platform::Dialogs &dlg, AfdrukModus modus, const AfdrukInstellingen &instellingen,
                                              const BriefBestemming &bestemming)
 {
     TDM_EAB &eab = m_brief.module();
     const bool wasVerzonden = !notaVeld(eab, "VERZONDEN").isNull();
     if (wasVerzonden
-        && platform::dialogs().ask(QStringLiteral("LET OP! Deze Brief/EAB is al een keer verzonden. Controleer de barcoden, en vergeet niet "
+        && dlg.ask(QStringLiteral("LET OP! Deze Brief/EAB is al een keer verzonden. Controleer de barcoden, en vergeet niet "
                                                   "de EAB nogmaals te verzenden bij wijzigingen."),
                                    Buttons::OkCancel, DialogIcon::Warning, Answer::Ok)
                != Answer::Ok)
@@ -278,37 +278,37 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(AfdrukModus modus, const AfdrukInst
     QStringList codes;
     for (int rij = 0; rij < partijen->viewRowCount(); ++rij)
         codes << partijen->valueAt(rij, partijen->fieldByName(QStringLiteral("BARCODE_IN_GRID")).index()).toString();
-    if (!codesBruikbaar(codes))
+    if (!codesBruikbaar(dlg, codes))
         return Uitkomst::Gestopt;
     m_brief.Opslaan();
-    if (!controlesVoorAfdrukken())
+    if (!controlesVoorAfdrukken(dlg))
         return Uitkomst::Gestopt;
     // The letters (one per trolley too) as they were stored.
     codes.clear();
     for (const QSqlRecord &brief : platform::leesRijen(QStringLiteral("select BARCODE from BRIEVEN where EAB = ? order by NUMMER"), {m_brief.Nummer()}))
         codes << brief.value(0).toString();
-    if (!codesBruikbaar(codes))
+    if (!codesBruikbaar(dlg, codes))
         return Uitkomst::Gestopt;
 
     const bool a4 = m_brief.A4();
     if (modus != AfdrukModus::Handgeschreven) {
         const int kopieen = A4Kopieen(instellingen.a4Kopie,
                                       A4KopieenVanInstelling(eab.GetEindvestiging(), eab.IsKlok(), A4KopieInstellingenUitAlginst()));
-        DrukAanvoerbrievenAf(eab, AfdrukOptiesVan(eab.GetVeiling(), a4, instellingen, modus == AfdrukModus::Voorbeeld, kopieen), bestemming);
+        DrukAanvoerbrievenAf(dlg, eab, AfdrukOptiesVan(eab.GetVeiling(), a4, instellingen, modus == AfdrukModus::Voorbeeld, kopieen), bestemming);
     }
     if (modus == AfdrukModus::Voorbeeld)
         return Uitkomst::Voorbeeld;
 
     const bool correct = modus == AfdrukModus::Handgeschreven
-                         || platform::dialogs().ask(QStringLiteral("Is de brief correct afgedrukt ? "), Buttons::YesNo,
+                         || dlg.ask(QStringLiteral("Is de brief correct afgedrukt ? "), Buttons::YesNo,
                                                     DialogIcon::Confirmation, Answer::Yes)
                                 == Answer::Yes;
     if (correct) {
-        if (!EABMaken(a4))
+        if (!EABMaken(dlg, a4))
             return Uitkomst::Gestopt;
         if (m_brief.Opties().correctie) {
             if (wasVerzonden)
-                platform::dialogs().showMessage(QStringLiteral("Er is een nieuwe EAB gemaakt op basis van de (eventuele) correctie(s). "
+                dlg.showMessage(QStringLiteral("Er is een nieuwe EAB gemaakt op basis van de (eventuele) correctie(s). "
                                                                "Verstuur deze om de eerder gemaakte te vervangen..."));
             m_brief.EABGemaakt();
         }
@@ -317,8 +317,8 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(AfdrukModus modus, const AfdrukInst
     // The wrong paper carries the codes, which stay this note's whatever the
     // answer. Moving on (the default) gives the note fresh codes from the
     // counter, taken at once; otherwise the reprint carries the same codes.
-    if (platform::dialogs().ask(QStringLiteral("Barcode ophogen ?"), Buttons::YesNo, DialogIcon::Confirmation, Answer::Yes) == Answer::Yes) {
-        BarcodeOphogen(a4);
+    if (dlg.ask(QStringLiteral("Barcode ophogen ?"), Buttons::YesNo, DialogIcon::Confirmation, Answer::Yes) == Answer::Yes) {
+        BarcodeOphogen(dlg, a4);
         m_brief.BarcodesVanTellerBepalen(false);
         m_brief.Opslaan();
     }
@@ -329,20 +329,20 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(AfdrukModus modus, const AfdrukInst
     return Uitkomst::NietCorrect;
 }
 
-bool Afdrukroute::EABMaken(bool a4)
+bool Afdrukroute::EABMaken(platform::Dialogs &dlg, bool a4)
 {
     TDM_EAB &eab = m_brief.module();
     const int nota = m_brief.Nummer();
     const bool wasVerzonden = !notaVeld(eab, "VERZONDEN").isNull();
     if (wasVerzonden
-        && platform::dialogs().ask(QStringLiteral("De eerder verzonden EAB zal worden vervangen door de nu aangemaakte EAB."),
+        && dlg.ask(QStringLiteral("De eerder verzonden EAB zal worden vervangen door de nu aangemaakte EAB."),
                                    Buttons::OkCancel, DialogIcon::Information, Answer::Ok)
                != Answer::Ok)
         return false;
 
-    const std::optional<EabBericht> bericht = MakeEabFile(nota, a4, BESTANDSSOORT_EAB, eab.GetBeeldbankAccount());
+    const std::optional<EabBericht> bericht = MakeEabFile(dlg, nota, a4, BESTANDSSOORT_EAB, eab.GetBeeldbankAccount());
     if (!bericht) {
-        platform::dialogs().error(QStringLiteral("Fout bij het maken van het EAB-bestand. Controleer de gegevens"));
+        dlg.error(QStringLiteral("Fout bij het maken van het EAB-bestand. Controleer de gegevens"));
         return false;
     }
 
@@ -374,7 +374,7 @@ bool Afdrukroute::EABMaken(bool a4)
             platform::voerUit(QStringLiteral("update BRIEVEN set AFGEDRUKT = 'J', AFDRUKDATUM = ? where EAB = ?"), {QDateTime::currentDateTime(), nota});
         });
     } catch (const platform::SqlFout &fout) {
-        platform::dialogs().warning(QStringLiteral("De EAB is niet opgeslagen: ") + fout.reden());
+        dlg.warning(QStringLiteral("De EAB is niet opgeslagen: ") + fout.reden());
         eab.cdsEAB->refresh();
         return false;
     }
@@ -383,16 +383,16 @@ bool Afdrukroute::EABMaken(bool a4)
         eab.cdsBrieven->refresh();
 
     if (!m_brief.AlleenInzien() && !m_brief.CodeVast())
-        BarcodeOphogen(a4);
+        BarcodeOphogen(dlg, a4);
     return true;
 }
 
-void Afdrukroute::BarcodeOphogen(bool a4)
+void Afdrukroute::BarcodeOphogen(platform::Dialogs &dlg, bool a4)
 {
     TDM_EAB &eab = m_brief.module();
     const TVeiling veiling = eab.GetVeiling();
     if (veiling == TVeiling::Onbepaald) {
-        platform::dialogs().showMessage(QStringLiteral("Veiling onbepaald/ongeldig. Procedure EerstvolgendeBarcode_Bijwerken "));
+        dlg.showMessage(QStringLiteral("Veiling onbepaald/ongeldig. Procedure EerstvolgendeBarcode_Bijwerken "));
         return;
     }
     if (veiling == TVeiling::FloraHolland && a4) {

@@ -8,6 +8,7 @@
 #include "core/utype.h"
 #include "deliverynotes/briefafdruk.h"
 #include "deliverynotes/partijcontrole.h"
+#include "platform/dialogs.h"
 
 #include <QString>
 #include <QStringList>
@@ -96,17 +97,17 @@ public:
     // saved, before the print. The road stops, before saving, when a code is
     // on a letter of another note. A correction that is made is told to the
     // note (`Aanvoerbrief::EABGemaakt`).
-    Uitkomst Afdrukken(AfdrukModus modus, const AfdrukInstellingen &instellingen, const BriefBestemming &bestemming);
+    Uitkomst Afdrukken(platform::Dialogs &dlg, AfdrukModus modus, const AfdrukInstellingen &instellingen, const BriefBestemming &bestemming);
 
     // Makes and stores the note's EAB message; false after telling why it failed.
-    bool EABMaken(bool a4);
+    bool EABMaken(platform::Dialogs &dlg, bool a4);
     // Moves the auction's letter-number counter past the note (when it still
     // stands on one of the note's codes).
-    void BarcodeOphogen(bool a4);
+    void BarcodeOphogen(platform::Dialogs &dlg, bool a4);
 
 private:
-    bool controlesVoorAfdrukken();
-    bool codesBruikbaar(const QStringList &codes) const;
+    bool controlesVoorAfdrukken(platform::Dialogs &dlg);
+    bool codesBruikbaar(platform::Dialogs &dlg, const QStringList &codes) const;
 
     Aanvoerbrief &m_brief;
 };

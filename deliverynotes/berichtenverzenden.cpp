@@ -60,7 +60,7 @@ QString VerzendMelding(const Verzonden &v)
     return {};
 }
 
-Verzonden BerichtenVerzenden::VerstuurEABs(core::VerzendRonde &ronde)
+Verzonden BerichtenVerzenden::VerstuurEABs(platform::Dialogs &dlg, core::VerzendRonde &ronde)
 {
     Verzonden verzonden;
     // Photos first: a note never names a photo code the image bank has not received.
@@ -89,14 +89,14 @@ Verzonden BerichtenVerzenden::VerstuurEABs(core::VerzendRonde &ronde)
             ronde.verslag.voegToe(platform::ItemUitkomst{QStringLiteral("EAB %1").arg(eab), false, reden});
             continue; // its clock transactions wait with it
         }
-        if (!opnieuwVersturen(eab, ronde))
+        if (!opnieuwVersturen(dlg, eab, ronde))
             continue;
         const platform::ItemUitkomst eabRegel = verstuurEAB(eab);
         ronde.verslag.voegToe(eabRegel);
         if (!eabRegel.gelukt)
             continue; // the buyer's clock transactions wait for the note
         ++verzonden.eabs;
-        if (const std::optional<platform::ItemUitkomst> ektRegel = EKTVanNota(eab)) {
+        if (const std::optional<platform::ItemUitkomst> ektRegel = EKTVanNota(dlg, eab)) {
             ronde.verslag.voegToe(*ektRegel);
             if (ektRegel->gelukt)
                 ++verzonden.ekts;
@@ -113,9 +113,9 @@ Verzonden BerichtenVerzenden::VerstuurEABs(core::VerzendRonde &ronde)
     return verzonden;
 }
 
-void VerzendWachtendeEABs(TDM_EAB &eab, core::VerzendRonde &ronde)
+void VerzendWachtendeEABs(platform::Dialogs &dlg, TDM_EAB &eab, core::VerzendRonde &ronde)
 {
-    BerichtenVerzenden(eab, core::MailInstellingenUitAlginst()).VerstuurEABs(ronde);
+    BerichtenVerzenden(eab, core::MailInstellingenUitAlginst()).VerstuurEABs(dlg, ronde);
 }
 
 platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(int eab)
@@ -163,7 +163,7 @@ platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(int eab)
     return regel;
 }
 
-bool BerichtenVerzenden::opnieuwVersturen(int eab, core::VerzendRonde &ronde)
+bool BerichtenVerzenden::opnieuwVersturen(platform::Dialogs &dlg, int eab, core::VerzendRonde &ronde)
 {
     const QVariant poging = platform::leesWaarde(QStringLiteral("select VERZENDPOGING from EAB where NUMMER = ?"), {eab});
     if (!poging.isValid() || poging.isNull())
@@ -177,7 +177,7 @@ bool BerichtenVerzenden::opnieuwVersturen(int eab, core::VerzendRonde &ronde)
                                                      .arg(wanneer)});
         return false;
     }
-    const platform::Answer keuze = platform::dialogs().ask(
+    const platform::Answer keuze = dlg.ask(
         QStringLiteral("%1 is mogelijk al bij de veiling: het verzenden begon op %2 en is niet afgemaakt (het programma is gestopt).\n\n"
                        "Ja: opnieuw verzenden\nNee: vastleggen als verzonden, zonder opnieuw te mailen\nAnnuleren: laten wachten")
             .arg(wat, wanneer),
@@ -196,13 +196,13 @@ bool BerichtenVerzenden::opnieuwVersturen(int eab, core::VerzendRonde &ronde)
     return false;
 }
 
-std::optional<platform::ItemUitkomst> BerichtenVerzenden::EKTVanNota(int eab)
+std::optional<platform::ItemUitkomst> BerichtenVerzenden::EKTVanNota(platform::Dialogs &dlg, int eab)
 {
-    if (!m_eab.EKTVersturen(eab))
+    if (!m_eab.EKTVersturen(dlg, eab))
         return std::nullopt;
     // A build error must not send an older message of the note.
-    if (!m_eab.MaakEKT(eab, m_klok())) {
-        platform::dialogs().warning(QStringLiteral("Let op: EKT is níet verzonden (!)"));
+    if (!m_eab.MaakEKT(dlg, eab, m_klok())) {
+        dlg.warning(QStringLiteral("Let op: EKT is níet verzonden (!)"));
         return std::nullopt;
     }
     return VerstuurEKT(eab);
@@ -274,9 +274,8 @@ platform::ItemUitkomst BerichtenVerzenden::VerstuurEKT(int eab)
     }, m_klok());
 }
 
-bool BerichtenVerzenden::EKTAanmakenEnVersturen(int eab)
+bool BerichtenVerzenden::EKTAanmakenEnVersturen(platform::Dialogs &dlg, int eab)
 {
-    platform::Dialogs &dlg = platform::dialogs();
     auto nota = openQuery(QStringLiteral("select KOPER_NAAM, EKT, VERZONDEN from EAB where NUMMER = ?"), {eab});
     if (!nota.next() || nota.value(0).toString().trimmed().isEmpty()) {
         dlg.showMessage(QStringLiteral("Selecteer een Connect-EAB waarvan minstens de koper is opgegeven. Anders is een EKT niet mogelijk."));
@@ -292,7 +291,7 @@ bool BerichtenVerzenden::EKTAanmakenEnVersturen(int eab)
         return false;
     }
     // A build error has been told; nothing older is offered for sending.
-    if (!m_eab.MaakEKT(eab, m_klok()))
+    if (!m_eab.MaakEKT(dlg, eab, m_klok()))
         return false;
     if (dlg.ask(QStringLiteral("EKT is aangemaakt. nu verzenden ? "), platform::Buttons::YesNo) != platform::Answer::Yes)
         return false;

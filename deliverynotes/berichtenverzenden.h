@@ -7,6 +7,7 @@
 // says why.
 #include "core/mailinstellingen.h"
 #include "core/verzendverslag.h"
+#include "platform/dialogs.h"
 
 #include <QDateTime>
 
@@ -33,27 +34,27 @@ public:
     // are not at the image bank, each with its line in the run's report and the run's message
     // ("EAB is verzonden."); "nothing waiting" and "nothing sent" are added
     // only when the grower asked for the run.
-    Verzonden VerstuurEABs(core::VerzendRonde &ronde);
+    Verzonden VerstuurEABs(platform::Dialogs &dlg, core::VerzendRonde &ronde);
     // The clock-transaction message of note `eab` (-1: the overview's
     // current note) to its buyer; its line in the report tells whether it went.
     platform::ItemUitkomst VerstuurEKT(int eab);
     // The delivery-note page's "EKT": builds the clock transactions of sent
     // note `eab` (again, after asking when it had them) and sends them when
     // the grower says so; true when they were mailed, a failure is told.
-    bool EKTAanmakenEnVersturen(int eab);
+    bool EKTAanmakenEnVersturen(platform::Dialogs &dlg, int eab);
 
 private:
     // False when note `eab` waits: its mail began in a run that never
     // finished, so it may be at the auction already; the grower chooses
     // (only when the grower asked for the run) to send it again, to record
     // it as sent, or to let it wait.
-    bool opnieuwVersturen(int eab, core::VerzendRonde &ronde);
+    bool opnieuwVersturen(platform::Dialogs &dlg, int eab, core::VerzendRonde &ronde);
     // The attempt is recorded (and committed) before the mail, the outcome
     // after it.
     platform::ItemUitkomst verstuurEAB(int eab);
     // When the buyer wants it: builds the note's EKT and sends it. A build
     // error is told and sends nothing. Nothing when the buyer wants none.
-    std::optional<platform::ItemUitkomst> EKTVanNota(int eab);
+    std::optional<platform::ItemUitkomst> EKTVanNota(platform::Dialogs &dlg, int eab);
 
     TDM_EAB &m_eab;
     core::MailInstellingen m_instellingen;
@@ -65,6 +66,6 @@ QString VerzendMelding(const Verzonden &verzonden);
 
 // The send run's step of this subsystem: the waiting notes and their clock
 // transactions, with the mail settings of the installation.
-void VerzendWachtendeEABs(TDM_EAB &eab, core::VerzendRonde &ronde);
+void VerzendWachtendeEABs(platform::Dialogs &dlg, TDM_EAB &eab, core::VerzendRonde &ronde);
 
 } // namespace deliverynotes

@@ -101,7 +101,7 @@ void TfrmPrint_Basis::laadLayout()
     platform::Log::info(platform::LogChannel::DeliveryNote, QStringLiteral("Layout ") + bestand);
 }
 
-void TfrmPrint_Basis::Afdrukken(const BriefAfdrukOpties &opties, const BriefBestemming &bestemming)
+void TfrmPrint_Basis::Afdrukken(platform::Dialogs &dlg, const BriefAfdrukOpties &opties, const BriefBestemming &bestemming)
 {
     m_opties = opties;
     m_bestemming = bestemming;
@@ -129,7 +129,7 @@ void TfrmPrint_Basis::Afdrukken(const BriefAfdrukOpties &opties, const BriefBest
     for (brieven->first(); !zonderKar && !brieven->eof(); brieven->next())
         zonderKar = !m.cdsKarren->locate(QStringLiteral("NUMMER"), m.GetKarVanBrief(brieven->fieldByName(QStringLiteral("NUMMER")).asInteger()));
     if (zonderKar) {
-        platform::dialogs().error(KarNietGevondenTekst());
+        dlg.error(KarNietGevondenTekst());
         platform::abortSilently(QStringLiteral("kar van brief niet gevonden"));
     }
     brieven->first();
@@ -140,7 +140,7 @@ void TfrmPrint_Basis::Afdrukken(const BriefAfdrukOpties &opties, const BriefBest
         const QString barcode = veld(brieven, "BARCODE");
         m.cdsKarren->locate(QStringLiteral("NUMMER"), m.GetKarVanBrief(briefNummer));
         if (!(SlaVirtueleBrievenOver() && soort == core::BRIEFSOORT_VIRTUEEL))
-            vulBrief(barcode, briefNummer, positie);
+            vulBrief(dlg, barcode, briefNummer, positie);
         brieven->locate(QStringLiteral("NUMMER"), briefNummer);
         brieven->next();
         if (brieven->eof())
@@ -149,22 +149,22 @@ void TfrmPrint_Basis::Afdrukken(const BriefAfdrukOpties &opties, const BriefBest
         const bool zelfdeKar = volgende == core::BRIEFSOORT_DEELKAR_VOLGBRIEF || volgende == core::BRIEFSOORT_BDO_1Brief_VOLGBRIEF;
         positie = zelfdeKar ? positie + 1 : 1;
     }
-    drukAf();
+    drukAf(dlg);
 }
 
-void TfrmPrint_Basis::vulBrief(const QString &barcode, int briefNummer, int positie)
+void TfrmPrint_Basis::vulBrief(platform::Dialogs &dlg, const QString &barcode, int briefNummer, int positie)
 {
     TDM_EAB &m = m_eab;
     Report r(m_layout);
     r.MaakLabelsLeeg();
     VoorVullen(r);
-    VulKop(r, barcode, positie);
+    VulKop(dlg, r, barcode, positie);
 
     if (m_metQR) {
         QImage beeld(core::QRBeeldGrootte, core::QRBeeldGrootte, QImage::Format_RGB32);
         beeld.fill(Qt::white);
         // A letter without its QR code is not printed: the print stops (told why).
-        if (!TekenQRCode(beeld, m, m.HuidigeEAB(), briefNummer, positie))
+        if (!TekenQRCode(dlg, beeld, m, m.HuidigeEAB(), briefNummer, positie))
             platform::abortSilently(QStringLiteral("QR-code niet gemaakt"));
         r.setAfbeelding(QStringLiteral("imQR"), beeld);
         r.setZichtbaar(QStringLiteral("QRAchtergrond"), true);
@@ -179,7 +179,7 @@ void TfrmPrint_Basis::vulBrief(const QString &barcode, int briefNummer, int posi
         // A lot that does not fit on the paper would be in the message but
         // not on the letter: the print stops.
         if (partijen.size() > AantalSlots()) {
-            platform::dialogs().error(OverloopTekst());
+            dlg.error(OverloopTekst());
             platform::abortSilently(QStringLiteral("meer partijen dan regels op de brief"));
         }
         for (int k = 0; k < partijen.size(); ++k) {
@@ -193,14 +193,14 @@ void TfrmPrint_Basis::vulBrief(const QString &barcode, int briefNummer, int posi
     if (m.IsGrotePartij() && !IsEersteKar() && instelling(VolgbrievenInstelling()).toUpper() == QLatin1String("N"))
         kopieen = 0;
     m_report = r;
-    voerUit(barcode, kopieen);
+    voerUit(dlg, barcode, kopieen);
 }
 
-void TfrmPrint_Basis::voerUit(const QString &barcode, int extraKopieen)
+void TfrmPrint_Basis::voerUit(platform::Dialogs &dlg, const QString &barcode, int extraKopieen)
 {
     Report &r = m_report;
     r.ZetAllesVet(instelling(QStringLiteral("FSBOLD")).toUpper() == QLatin1String("J"));
-    VoorUitvoer(r);
+    VoorUitvoer(dlg, r);
     if (!m_opties.a4 && !XOffsetInstelling().isEmpty()) {
         const double x = core::DM->cdsAlginst->fieldByName(XOffsetInstelling()).asInteger();
         const double y = core::DM->cdsAlginst->fieldByName(YOffsetInstelling()).asInteger();
@@ -234,13 +234,13 @@ void TfrmPrint_Basis::voerUit(const QString &barcode, int extraKopieen)
     m_pdfTeSchrijven.append({bestand, paginas});
 }
 
-void TfrmPrint_Basis::drukAf()
+void TfrmPrint_Basis::drukAf(platform::Dialogs &dlg)
 {
     for (const auto &[bestand, paginas] : m_pdfTeSchrijven) {
         if (platform::SchrijfPDF(paginas, bestand))
             m_pdfBestanden << bestand;
         else
-            platform::dialogs().error(QStringLiteral("PDF kon niet worden geschreven: ") + bestand);
+            dlg.error(QStringLiteral("PDF kon niet worden geschreven: ") + bestand);
     }
     if (!m_pdfBestanden.isEmpty() && m_bestemming.geschreven)
         m_bestemming.geschreven(m_pdfBestanden);

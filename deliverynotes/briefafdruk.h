@@ -6,6 +6,7 @@
 // (print_floraholland.h, print_vba.h, print_plantion.h, print_ai2.h) adds what
 // its letter shows.
 #include "platform/dataset.h"
+#include "platform/dialogs.h"
 #include "platform/report.h"
 
 #include <QChar>
@@ -71,7 +72,7 @@ public:
     // trolley, more lots than a letter holds or a failing QR code stop the
     // run silently (platform::SilentAbort) after its message: nothing is
     // printed or written then.
-    void Afdrukken(const BriefAfdrukOpties &opties, const BriefBestemming &bestemming);
+    void Afdrukken(platform::Dialogs &dlg, const BriefAfdrukOpties &opties, const BriefBestemming &bestemming);
 
     // The pages of the last run, in order: each letter followed by its copies.
     const QList<platform::Report> &Paginas() const { return m_paginas; }
@@ -104,12 +105,12 @@ protected:
     virtual QList<int> PartijenVanBrief(const QStringList &barcodes, const QString &barcode, int positie) const;
     // Before the header: empties what the form empties besides the labels.
     virtual void VoorVullen(platform::Report &) {}
-    virtual void VulKop(platform::Report &r, const QString &barcode, int positie) = 0;
+    virtual void VulKop(platform::Dialogs &dlg, platform::Report &r, const QString &barcode, int positie) = 0;
     // The current lot of cdsPartijen into slot `slot` ('A', 'B', ...).
     virtual void VulRegel(platform::Report &r, QChar slot, int positie) = 0;
     virtual void ZetKopieMarkering(platform::Report &r, int kopie) = 0; // 0: the letter itself
     // Visibility of the pre-printed background and bold exceptions.
-    virtual void VoorUitvoer(platform::Report &) {}
+    virtual void VoorUitvoer(platform::Dialogs &, platform::Report &) {}
 
     const BriefAfdrukOpties &opties() const { return m_opties; }
     // The module whose current note is printed.
@@ -117,10 +118,10 @@ protected:
     bool metQR() const { return m_metQR; }
 
 private:
-    void vulBrief(const QString &barcode, int briefNummer, int positie);
-    void voerUit(const QString &barcode, int extraKopieen);
+    void vulBrief(platform::Dialogs &dlg, const QString &barcode, int briefNummer, int positie);
+    void voerUit(platform::Dialogs &dlg, const QString &barcode, int extraKopieen);
     void laadLayout();
-    void drukAf();
+    void drukAf(platform::Dialogs &dlg);
 
     BriefAfdrukOpties m_opties;
     BriefBestemming m_bestemming;

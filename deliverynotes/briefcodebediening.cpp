@@ -43,28 +43,28 @@ NieuweStapelStart NieuweStapelVanaf(bool correctieMetHergebruik, int regels, int
     return {regel, {}};
 }
 
-bool NieuweStapelInvoeren(Aanvoerbrief &brief, NotaKarren &karren, int huidigeRegel)
+bool NieuweStapelInvoeren(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, int huidigeRegel)
 {
     const AanvoerbriefOpties &opties = brief.Opties();
     const NieuweStapelStart start =
         NieuweStapelVanaf(opties.correctie && opties.hergebruikBarcodes, brief.module().cdsPartijen->viewRowCount(), huidigeRegel);
     if (start.regel == 0) {
-        platform::dialogs().showMessage(start.melding);
+        dlg.showMessage(start.melding);
         return false;
     }
-    if (platform::dialogs().ask(QStringLiteral("Voer de briefcode in die geldt vanaf partijregel %1").arg(start.regel), Buttons::OkCancel,
+    if (dlg.ask(QStringLiteral("Voer de briefcode in die geldt vanaf partijregel %1").arg(start.regel), Buttons::OkCancel,
                                 DialogIcon::Information, Answer::Ok)
         != Answer::Ok)
         return false;
     const std::optional<QString> invoer =
-        platform::dialogs().inputText(QStringLiteral("Invoer nieuwe Briefcode"), QStringLiteral("Briefcode vanaf regel %1").arg(start.regel));
+        dlg.inputText(QStringLiteral("Invoer nieuwe Briefcode"), QStringLiteral("Briefcode vanaf regel %1").arg(start.regel));
     if (!invoer)
         return false;
     const QString code = invoer->trimmed().toUpper();
     QString fout;
     if (!core::ControleerBriefcode(code, brief.module().GetVeiling(), fout)) {
         if (!fout.isEmpty())
-            platform::dialogs().error(fout);
+            dlg.error(fout);
         return false;
     }
     brief.NieuweStapel(start.regel - 1, code);

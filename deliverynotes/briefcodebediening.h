@@ -3,6 +3,8 @@
 // with the up-down button or typed, "Barcode Herbepalen", and "Nieuwe
 // stapel : briefnummer invoer..." for a new stack of pre-printed letters
 // that starts halfway the lots.
+#include "platform/dialogs.h"
+
 #include <QString>
 
 namespace deliverynotes {
@@ -30,6 +32,6 @@ NieuweStapelStart NieuweStapelVanaf(bool correctieMetHergebruik, int regels, int
 
 // The whole command with its questions and the check of the typed code;
 // false when nothing changed.
-bool NieuweStapelInvoeren(Aanvoerbrief &brief, NotaKarren &karren, int huidigeRegel);
+bool NieuweStapelInvoeren(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, int huidigeRegel);
 
 } // namespace deliverynotes

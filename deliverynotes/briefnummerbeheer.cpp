@@ -19,7 +19,6 @@
 
 namespace deliverynotes {
 
-using platform::dialogs;
 using platform::Log;
 using platform::LogChannel;
 
@@ -71,7 +70,7 @@ Briefnummerbeheer::Briefnummerbeheer(QString logMap, Service service)
 {
 }
 
-bool Briefnummerbeheer::LeesInstellingen()
+bool Briefnummerbeheer::LeesInstellingen(platform::Dialogs &dlg)
 {
     m_overzicht.kwekernummer = instelling("FH_A4_KNR");
     m_overzicht.buffer = core::DM->cdsAlginst->fieldByName(QStringLiteral("A4_BUFFER")).asInteger();
@@ -80,12 +79,12 @@ bool Briefnummerbeheer::LeesInstellingen()
     if (!QDir().mkpath(m_logMap))
         Log::warning(LogChannel::DeliveryNote, QStringLiteral("Kan de logmap %1 niet maken").arg(m_logMap));
     if (m_overzicht.kwekernummer.isEmpty())
-        dialogs().showMessage(QStringLiteral("Kwekernummer niet opgegeven. Ga naar Algemene instellingen en controleer de "
+        dlg.showMessage(QStringLiteral("Kwekernummer niet opgegeven. Ga naar Algemene instellingen en controleer de "
                                              "print-instellingen van FloraHolland"));
     return true;
 }
 
-QString Briefnummerbeheer::VoorraadBijwerken()
+QString Briefnummerbeheer::VoorraadBijwerken(platform::Dialogs &dlg)
 {
     core::DM->cdsBriefnummers->setFiltered(false);
     if (!BijwerkenNodig()) {
@@ -99,10 +98,10 @@ QString Briefnummerbeheer::VoorraadBijwerken()
     m_reeksenGelezen.clear();
     QString antwoord;
     VraagBriefnummers(rij.kwekernummer, rij.code, FHBriefnrsSoftwarecode, antwoord);
-    VerwerkAntwoord(antwoord, rij.kwekernummer);
+    VerwerkAntwoord(dlg, antwoord, rij.kwekernummer);
     WriteLetterNumberLog(1, 1, rij.kwekernummer, antwoord);
 
-    LeesInstellingen();
+    LeesInstellingen(dlg);
     return BijwerkenNodig() ? BriefnummersNietGelukt : BriefnummersBijgewerkt;
 }
 
@@ -116,13 +115,13 @@ bool Briefnummerbeheer::VraagBriefnummers(const QString &kwekernummer, const QSt
     return uitkomst.fout.isEmpty();
 }
 
-void Briefnummerbeheer::VerwerkAntwoord(const QString &antwoord, const QString &kwekernummer)
+void Briefnummerbeheer::VerwerkAntwoord(platform::Dialogs &dlg, const QString &antwoord, const QString &kwekernummer)
 {
     core::DM->DatasetVerversen(core::DM->cdsBriefnummers);
     const BriefnummerAntwoord gelezen = LeesBriefnummerAntwoord(antwoord);
     if (gelezen.fout) {
         const QString melding = gelezen.foutMelding.isEmpty() ? QStringLiteral("onbekend") : gelezen.foutMelding;
-        dialogs().warning(QStringLiteral("Ophalen van briefnummers niet gelukt : de volgende fout heeft zich voorgedaan :\r"
+        dlg.warning(QStringLiteral("Ophalen van briefnummers niet gelukt : de volgende fout heeft zich voorgedaan :\r"
                                          "Kwekernummer : %1\rKode : %2\r%3\r\rZie de documentatie voor de te ondernemen actie.")
                               .arg(kwekernummer, gelezen.foutKode, melding));
         voegInfoToe(Streeplijn);
@@ -148,13 +147,13 @@ void Briefnummerbeheer::VerwerkAntwoord(const QString &antwoord, const QString &
         voegInfoToe(Streeplijn);
     }
     if (!geweigerd.isEmpty())
-        dialogs().warning(geweigerd.join(u'\n') + QStringLiteral("\nNeem contact op met de veiling."));
+        dlg.warning(geweigerd.join(u'\n') + QStringLiteral("\nNeem contact op met de veiling."));
     if (!bruikbaar.isEmpty())
-        bewaar(bruikbaar);
+        bewaar(dlg, bruikbaar);
     core::DM->DatasetVerversen(core::DM->cdsBriefnummers);
 }
 
-void Briefnummerbeheer::bewaar(const QList<BriefnummerReeks> &reeksen)
+void Briefnummerbeheer::bewaar(platform::Dialogs &dlg, const QList<BriefnummerReeks> &reeksen)
 {
     const QSqlDatabase db = core::DM->sqlConn();
     platform::TransactionScope transactie(core::TDM::conQX);
@@ -169,7 +168,7 @@ void Briefnummerbeheer::bewaar(const QList<BriefnummerReeks> &reeksen)
             for (const QString &nummer : BreidReeksUit(reeks.reeks)) {
                 if (bestaat.eersteWaarde({nummer}).isValid()) {
                     transactie.commit();
-                    dialogs().warning(QStringLiteral("Dit briefnummer is al een keer ingelezen. Probeert u het nogmaals. Mocht "
+                    dlg.warning(QStringLiteral("Dit briefnummer is al een keer ingelezen. Probeert u het nogmaals. Mocht "
                                                      "deze melding zich blijven voordoen, neem contact op met uw leverancier "
                                                      "en/of de veiling"));
                     return;
@@ -216,14 +215,14 @@ QString Briefnummerbeheer::WriteLetterNumberLog(int rij, int aantalRijen, const 
     return pad;
 }
 
-void Briefnummerbeheer::Leegmaken()
+void Briefnummerbeheer::Leegmaken(platform::Dialogs &dlg)
 {
-    if (dialogs().ask(QStringLiteral("Alle briefnummers worden verwijderd.Weet u zeker dat u deze functie wilt uitvoeren ?"),
+    if (dlg.ask(QStringLiteral("Alle briefnummers worden verwijderd.Weet u zeker dat u deze functie wilt uitvoeren ?"),
                       platform::Buttons::YesCancel, platform::DialogIcon::Warning)
         != platform::Answer::Yes)
         return;
     core::DM->EmptyTable(core::DM->cdsBriefnummers);
-    LeesInstellingen();
+    LeesInstellingen(dlg);
 }
 
 void Briefnummerbeheer::voegInfoToe(const QString &regel)
@@ -271,25 +270,25 @@ BriefnummerStand BriefnummerVoorraadStand()
     return stand;
 }
 
-bool BriefnummersBijwerkenNodig()
+bool BriefnummersBijwerkenNodig(platform::Dialogs &dlg)
 {
     Briefnummerbeheer beheer;
-    beheer.LeesInstellingen();
+    beheer.LeesInstellingen(dlg);
     return beheer.BijwerkenNodig();
 }
 
-QString BriefnummerVoorraadBijwerken()
+QString BriefnummerVoorraadBijwerken(platform::Dialogs &dlg)
 {
     Briefnummerbeheer beheer;
-    beheer.LeesInstellingen();
-    return beheer.VoorraadBijwerken();
+    beheer.LeesInstellingen(dlg);
+    return beheer.VoorraadBijwerken(dlg);
 }
 
-void BriefnummersNaVerzenden(core::VerzendRonde &ronde)
+void BriefnummersNaVerzenden(platform::Dialogs &dlg, core::VerzendRonde &ronde)
 {
-    if (core::DM->cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString() != QStringLiteral("J") || !BriefnummersBijwerkenNodig())
+    if (core::DM->cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString() != QStringLiteral("J") || !BriefnummersBijwerkenNodig(dlg))
         return;
-    const QString uitkomst = BriefnummerVoorraadBijwerken();
+    const QString uitkomst = BriefnummerVoorraadBijwerken(dlg);
     ronde.meldingen << uitkomst;
     if (uitkomst != BriefnummersBijgewerkt)
         ronde.waarschuwing = true;

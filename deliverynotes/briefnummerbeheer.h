@@ -9,6 +9,7 @@
 #include "deliverynotes/briefnummerantwoord.h"
 #include "deliverynotes/briefnummersoap.h"
 #include "core/verzendverslag.h"
+#include "platform/dialogs.h"
 
 #include <QDate>
 #include <QString>
@@ -44,10 +45,10 @@ public:
 
     // Reads the overview from the settings row and the table and creates the
     // log folder; warns when FH_A4_KNR is empty. True.
-    bool LeesInstellingen();
+    bool LeesInstellingen(platform::Dialogs &dlg);
     bool BijwerkenNodig() const { return m_overzicht.bijwerken(); }
     // Refills when due and returns one of the three result texts above.
-    QString VoorraadBijwerken();
+    QString VoorraadBijwerken(platform::Dialogs &dlg);
     // Calls the service; `antwoord` holds the reply text as received, also
     // when the call failed. False when the call failed.
     bool VraagBriefnummers(const QString &kwekernummer, const QString &toegangscode, const QString &softwarecode,
@@ -55,11 +56,11 @@ public:
     // Reads the reply and stores its numbers: each series with its own end
     // date, in reply order, in one transaction. A number already in stock
     // stops the storing after a warning; the numbers before it stay.
-    void VerwerkAntwoord(const QString &antwoord, const QString &kwekernummer);
+    void VerwerkAntwoord(platform::Dialogs &dlg, const QString &antwoord, const QString &kwekernummer);
     // Writes the log of one action under the first free name and returns its path.
     QString WriteLetterNumberLog(int rij, int aantalRijen, const QString &kwekernummer, const QString &antwoord);
     // "Leegmaken": after both confirmations every row of BRIEFNUMMERS goes.
-    void Leegmaken();
+    void Leegmaken(platform::Dialogs &dlg);
 
     const VoorraadOverzicht &overzicht() const { return m_overzicht; }
     QString logMap() const { return m_logMap; }
@@ -70,7 +71,7 @@ public:
 
 private:
     void voegInfoToe(const QString &regel);
-    void bewaar(const QList<BriefnummerReeks> &reeksen);
+    void bewaar(platform::Dialogs &dlg, const QList<BriefnummerReeks> &reeksen);
 
     QString m_logMap;
     Service m_service;
@@ -100,11 +101,11 @@ BriefnummerStand BriefnummerVoorraadStand();
 
 // For the main window's stock panel, without a window: whether a refill is
 // due, and the refill itself with its result text.
-bool BriefnummersBijwerkenNodig();
-QString BriefnummerVoorraadBijwerken();
+bool BriefnummersBijwerkenNodig(platform::Dialogs &dlg);
+QString BriefnummerVoorraadBijwerken(platform::Dialogs &dlg);
 
 // The send run's last step: with A4 printing on (ALGINST.FH_A4 = 'J'), a
 // stock below its buffer is refilled and the outcome joins the run's summary.
-void BriefnummersNaVerzenden(core::VerzendRonde &ronde);
+void BriefnummersNaVerzenden(platform::Dialogs &dlg, core::VerzendRonde &ronde);
 
 } // namespace deliverynotes

@@ -14,6 +14,7 @@
 #include "core/utype.h"
 #include "deliverynotes/eabbericht.h"
 #include "platform/dataset.h"
+#include "platform/dialogs.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -167,7 +168,7 @@ public:
     // ---- Acknowledgements ----------------------------------------------------
     bool OpenAperak(int nummer);
     bool OpenAperaksVanEAB(int eab, bool alle);
-    void KoppelAperaks();
+    void KoppelAperaks(platform::Dialogs &dlg);
 
     // Every dataset of the module, in declared order.
     const std::vector<platform::Dataset *> &datasets() const { return m_datasets; }
@@ -220,30 +221,30 @@ public:
     // ---- Clock transactions (EKT) of a note, notes from orders and from EKT ----
     // The buyer of note `eab` wants the EKT; false (after the message) also
     // when it does but its EKT address is empty, since nothing can be mailed.
-    bool EKTVersturen(int eab);
+    bool EKTVersturen(platform::Dialogs &dlg, int eab);
     // The buyer's EKT address is not empty; warns when it holds no "@".
-    bool ControleerEKTEmail(int eab);
+    bool ControleerEKTEmail(platform::Dialogs &dlg, int eab);
     bool HeeftKoper(int eab);
     // Rebuilds this program's EKT rows of note `eab` (MAIL_ID 'QX'; received
     // transactions are never touched) and writes the CLOCKT interchange into
     // the first row. False after the error message: nothing may be mailed.
-    bool MaakEKT(int eab, const QDateTime &nu = QDateTime::currentDateTime());
-    bool MaakEKTBericht(int eab, const QDateTime &nu = QDateTime::currentDateTime());
+    bool MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu = QDateTime::currentDateTime());
+    bool MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu = QDateTime::currentDateTime());
     // Adds order line `item` of order `order` as a lot to note `eab` (0: a new
     // note) in one transaction; the note made or used is the current note.
     // False when the line was skipped or refused (a refused line leaves nothing).
-    bool BestellingToevoegen(int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
+    bool BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
                              core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
                              core::TTransportmiddel transport, bool nieuweBrief, bool openToestaan);
     int AantalBeladingen(int eab);
-    int BerekenAantalKarren(int eab);
-    void BerekenKarrenEnBrieven(int eab, int brieven);
+    int BerekenAantalKarren(platform::Dialogs &dlg, int eab);
+    void BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, int brieven);
     // Adds the clock transaction `ekt` as a lot to note `eab` (0: a new note)
     // and links it to the note (EKT.EAB, VERWERKT 'E'). False when it was not added.
-    bool EKTTransactieToevoegen(int eab, int ekt, core::TVeiling veiling, core::TVestiging vestiging,
+    bool EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, core::TVeiling veiling, core::TVestiging vestiging,
                                 core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
                                 core::TTransportmiddel transport, bool nieuweBrief);
-    void BerekenKarrenEnBrievenUitEKT(int eab);
+    void BerekenKarrenEnBrievenUitEKT(platform::Dialogs &dlg, int eab);
 };
 
 // This workstation as another copy names it: "user (machine)".

@@ -125,10 +125,10 @@ bool TDM_EAB::OpenAperaksVanEAB(int eab, bool alle)
     return !cdsAperak->isEmpty();
 }
 
-void TDM_EAB::KoppelAperaks()
+void TDM_EAB::KoppelAperaks(platform::Dialogs &dlg)
 {
     KoppelAperaksAanEABs();
-    platform::dialogs().showMessage(QStringLiteral("Klaar"));
+    dlg.showMessage(QStringLiteral("Klaar"));
 }
 
 } // namespace deliverynotes

@@ -94,14 +94,11 @@ struct Karbehoefte {
     int fusten = 0;
 };
 
-Karbehoefte bepaalKarbehoefte(int eab, int aantalBeladingen, bool waarschuwen)
+Karbehoefte bepaalKarbehoefte(platform::Dialogs &dlg, int eab, int aantalBeladingen)
 {
     Karbehoefte b;
     b.fusten = platform::leesWaarde(QStringLiteral("select coalesce(sum(FUST_AANTAL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toInt();
-    const auto melding = [waarschuwen](const QString &tekst) {
-        if (waarschuwen)
-            platform::dialogs().warning(tekst);
-    };
+    const auto melding = [&dlg](const QString &tekst) { dlg.warning(tekst); };
     if (aantalBeladingen == 1) {
         const auto rij = platform::leesRijen(QStringLiteral("select first 1 B.AANTAL_FUSTEN_OP_KAR from EAB_PARTIJEN P join BELADINGSDICHTHEID B "
                                                       "on B.NUMMER = P.BELADING where P.EAB = ? and P.BELADING > 0 order by P.VOLGNUMMER"),
@@ -160,29 +157,29 @@ int TDM_EAB::AantalBeladingen(int eab)
                    .size());
 }
 
-int TDM_EAB::BerekenAantalKarren(int eab)
+int TDM_EAB::BerekenAantalKarren(platform::Dialogs &dlg, int eab)
 {
-    return bepaalKarbehoefte(eab, AantalBeladingen(eab), true).karren;
+    return bepaalKarbehoefte(dlg, eab, AantalBeladingen(eab)).karren;
 }
 
-void TDM_EAB::BerekenKarrenEnBrieven(int eab, int brieven)
+void TDM_EAB::BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, int brieven)
 {
     Log::enterMethod(LogChannel::DeliveryNoteData, QStringLiteral("BerekenKarrenEnBrieven"));
     if (eab != HuidigeEAB())
-        platform::dialogs().warning(QStringLiteral("LET OP : EAB Tabellen staan niet goed !!"));
-    const Karbehoefte behoefte = bepaalKarbehoefte(eab, AantalBeladingen(eab), true);
+        dlg.warning(QStringLiteral("LET OP : EAB Tabellen staan niet goed !!"));
+    const Karbehoefte behoefte = bepaalKarbehoefte(dlg, eab, AantalBeladingen(eab));
     const TKarverdeling verdeling = VerdeelFustenOverKarren(behoefte.karren, behoefte.beladingen, behoefte.groepen);
     for (const QString &waarschuwing : verdeling.waarschuwingen)
-        platform::dialogs().warning(waarschuwing);
+        dlg.warning(waarschuwing);
     if (verdeling.fusten.empty())
-        platform::dialogs().warning(QStringLiteral("AANTAL KARREN IS 0 ! Controleer de beladingsgegevens"));
+        dlg.warning(QStringLiteral("AANTAL KARREN IS 0 ! Controleer de beladingsgegevens"));
     const bool briefPerKar = veld("IEDERE_KAR_EEN_BRIEF").trimmed() == QStringLiteral("J");
     InEenTransactie([&] { VervangKarrenEnBrieven(*this, eab, verdeling.fusten, brieven, briefPerKar, 0, behoefte.fusten); });
     OpenEAB(eab);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BerekenKarrenEnBrieven"));
 }
 
-bool TDM_EAB::BestellingToevoegen(int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
+bool TDM_EAB::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, int item, core::TVeiling veiling, core::TVestiging vestiging,
                                   core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
                                   core::TTransportmiddel transport, bool nieuweBrief, bool openToestaan)
 {
@@ -192,7 +189,7 @@ bool TDM_EAB::BestellingToevoegen(int eab, int order, int item, core::TVeiling v
     if (eab != 0) {
         const QString eanKoper = platform::leesWaarde(QStringLiteral("select EAN_KOPER from EAB where NUMMER = ?"), {eab}).toString().trimmed();
         if (!eanKoper.isEmpty() && eanKoper != koperGLN) {
-            platform::dialogs().warning(QStringLiteral("Bestelling afkomstig van een andere koper. Samenvoegen in één EAB niet mogelijk."));
+            dlg.warning(QStringLiteral("Bestelling afkomstig van een andere koper. Samenvoegen in één EAB niet mogelijk."));
             return false;
         }
     }
@@ -202,7 +199,7 @@ bool TDM_EAB::BestellingToevoegen(int eab, int order, int item, core::TVeiling v
     if (regels.empty()) {
         const QString tekst = QStringLiteral("Bestelling niet gevonden. Order=%1 Regel %2").arg(order).arg(item);
         Log::info(LogChannel::DeliveryNoteData, tekst);
-        platform::dialogs().showMessage(tekst);
+        dlg.showMessage(tekst);
         return false;
     }
     const QSqlRecord &regel = regels.front();
@@ -210,17 +207,17 @@ bool TDM_EAB::BestellingToevoegen(int eab, int order, int item, core::TVeiling v
     const bool aanbodsbank = kolom(regel, "ORDER_AFZENDER").contains(QStringLiteral("8713783248188"));
     // 5 and 24 are the answers that count as agreed.
     if (status != 5 && status != 24 && !openToestaan && !aanbodsbank) {
-        platform::dialogs().showMessage(QStringLiteral("Bestelling nog niet akkoord. EAB nog niet mogelijk. Order=%1 Regel %2").arg(order).arg(item));
+        dlg.showMessage(QStringLiteral("Bestelling nog niet akkoord. EAB nog niet mogelijk. Order=%1 Regel %2").arg(order).arg(item));
         platform::abortSilently(QStringLiteral("Bestelling nog niet akkoord"));
     }
     if (core::TransportmiddelToCode(transport) != regel.value(QStringLiteral("TRANSPORTMIDDEL")).toInt())
-        platform::dialogs().warning(QStringLiteral("Let op: deze bestelling heeft een afwijkend transportmiddel. Controleer de beladingseenheden!"));
+        dlg.warning(QStringLiteral("Let op: deze bestelling heeft een afwijkend transportmiddel. Controleer de beladingseenheden!"));
     if (eab != 0
         && platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ? and INTERN_ORDERNUMMER = ? and ITEM = ?"),
                         {eab, order, item})
                 .toInt()
             > 0) {
-        platform::dialogs().showMessage(QStringLiteral("Deze bestelling is reeds toegevoegd. Order=%1 Regel %2").arg(order).arg(item));
+        dlg.showMessage(QStringLiteral("Deze bestelling is reeds toegevoegd. Order=%1 Regel %2").arg(order).arg(item));
         return false;
     }
 
@@ -231,7 +228,7 @@ bool TDM_EAB::BestellingToevoegen(int eab, int order, int item, core::TVeiling v
         if (nota == 0) {
             const QDateTime leverdatum = regel.value(QStringLiteral("LEVERDATUM")).toDateTime();
             if (!leverdatum.isValid() || leverdatum < QDateTime::currentDateTime())
-                platform::dialogs().warning(QStringLiteral("Let op: leverdatum/tijd van de order is reeds verstreken."));
+                dlg.warning(QStringLiteral("Let op: leverdatum/tijd van de order is reeds verstreken."));
             const QTime tijd = Aflevertijd(veiling);
             TNieuweNota nieuw;
             nieuw.veiling = veiling;

@@ -138,15 +138,15 @@ bool TDM_EAB::HeeftKoper(int eab)
     return koper.trimmed().toInt() > 0;
 }
 
-bool TDM_EAB::ControleerEKTEmail(int eab)
+bool TDM_EAB::ControleerEKTEmail(platform::Dialogs &dlg, int eab)
 {
     const Koper koper = leesKoper(eab);
     if (!koper.email.contains(u'@'))
-        platform::dialogs().warning(QStringLiteral("Let op : EKT- emailadres van koper is waarschijnlijk niet geldig : ") + koper.email);
+        dlg.warning(QStringLiteral("Let op : EKT- emailadres van koper is waarschijnlijk niet geldig : ") + koper.email);
     return !koper.email.isEmpty();
 }
 
-bool TDM_EAB::EKTVersturen(int eab)
+bool TDM_EAB::EKTVersturen(platform::Dialogs &dlg, int eab)
 {
     const Koper koper = leesKoper(eab);
     if (!koper.versturen)
@@ -154,13 +154,13 @@ bool TDM_EAB::EKTVersturen(int eab)
     // The buyer wants the EKT even when the address is missing: the send
     // run then reports this note's EKT as not sent, with its reason, instead
     // of leaving it out without a word.
-    if (!ControleerEKTEmail(eab))
-        platform::dialogs().showMessage(QStringLiteral("EKT versturen is aangevinkt, maar er is geen emailadres opgegeven. Controleer "
+    if (!ControleerEKTEmail(dlg, eab))
+        dlg.showMessage(QStringLiteral("EKT versturen is aangevinkt, maar er is geen emailadres opgegeven. Controleer "
                                                        "de kopers-gegevens (gegevensbeheer)"));
     return true;
 }
 
-bool TDM_EAB::MaakEKT(int eab, const QDateTime &nu)
+bool TDM_EAB::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
 {
     Log::enterMethod(LogChannel::DeliveryNoteData, QStringLiteral("MaakEKT"));
     if (eab != HuidigeEAB())
@@ -176,10 +176,10 @@ bool TDM_EAB::MaakEKT(int eab, const QDateTime &nu)
         platform::voerUit(QStringLiteral("delete from EKT_SORTEERKODEN where EKT in ") + vanNota, {eab});
         platform::voerUit(QStringLiteral("delete from EKT where EAB = ? and ") + eigenEKT, {eab});
     };
-    const auto nietVerwijderd = [eab](const platform::SqlFout &fout) {
+    const auto nietVerwijderd = [&dlg, eab](const platform::SqlFout &fout) {
         // The note keeps its old EKT: say so with the database's reason and stop.
         Log::error(LogChannel::DeliveryNoteData, QStringLiteral("Oude EKT van EAB %1 niet verwijderd: %2").arg(eab).arg(fout.reden()));
-        platform::dialogs().error(QStringLiteral("Fout bij het verwijderen van de oude EKT.") + QLatin1Char('\n') + fout.reden());
+        dlg.error(QStringLiteral("Fout bij het verwijderen van de oude EKT.") + QLatin1Char('\n') + fout.reden());
     };
     if (!HeeftKoper(eab)) {
         try {
@@ -188,14 +188,14 @@ bool TDM_EAB::MaakEKT(int eab, const QDateTime &nu)
             nietVerwijderd(fout);
             return false;
         }
-        platform::dialogs().error(QStringLiteral("EKT niet relevant (géén koper bij EAB)"));
+        dlg.error(QStringLiteral("EKT niet relevant (géén koper bij EAB)"));
         return false;
     }
 
     const QString koperNummer = veld("KOPER_NUMMER").trimmed();
     const Koper koper = leesKoper(eab);
     if (!koper.gevonden)
-        platform::dialogs().showMessage(QStringLiteral("Let op! Kopernummer onbepaald! De EAB is gekoppeld aan nummer ") + koperNummer
+        dlg.showMessage(QStringLiteral("Let op! Kopernummer onbepaald! De EAB is gekoppeld aan nummer ") + koperNummer
                                         + QStringLiteral(", maar er is geen koper ingevoerd met dit Floraholland Administratienummer."));
 
     int veilingcode = GetBerichtType() == core::TBerichtType::btConnect ? 10 : getal("VEILING");
@@ -275,12 +275,12 @@ bool TDM_EAB::MaakEKT(int eab, const QDateTime &nu)
         nietVerwijderd(fout);
         return false;
     }
-    const bool gelukt = MaakEKTBericht(eab, nu);
+    const bool gelukt = MaakEKTBericht(dlg, eab, nu);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("MaakEKT"));
     return gelukt;
 }
 
-bool TDM_EAB::MaakEKTBericht(int eab, const QDateTime &nu)
+bool TDM_EAB::MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &nu)
 {
     ClocktInvoer invoer;
     for (const QSqlRecord &r : platform::leesRijen(QStringLiteral("select * from EKT where EAB = ? and %1 order by VOLGNUMMER").arg(eigenEKT),
@@ -309,15 +309,15 @@ bool TDM_EAB::MaakEKTBericht(int eab, const QDateTime &nu)
 
     const ClocktUitkomst uit = MaakClockt(invoer);
     for (const QString &waarschuwing : uit.waarschuwingen)
-        platform::dialogs().warning(waarschuwing);
+        dlg.warning(waarschuwing);
     if (!uit.gelukt) {
         Log::error(LogChannel::DeliveryNoteData, uit.fout);
-        platform::dialogs().error(uit.fout);
+        dlg.error(uit.fout);
         return false;
     }
     int volgnummer = 1;
     if (platform::leesWaarde(QStringLiteral("select count(*) from EKT where EAB = ? and VOLGNUMMER = 1 and ") + eigenEKT, {eab}).toInt() == 0) {
-        platform::dialogs().showMessage(QStringLiteral("Let op : Volgnummer1 niet gevonden ?1"));
+        dlg.showMessage(QStringLiteral("Let op : Volgnummer1 niet gevonden ?1"));
         volgnummer = eerste.VOLGNUMMER;
     }
     platform::voerUit(QStringLiteral("update EKT set BERICHT = ? where EAB = ? and VOLGNUMMER = ? and ") + eigenEKT,

@@ -23,13 +23,13 @@ QString tekstVan(const QSqlRecord &r, const char *kolom)
 
 } // namespace
 
-bool TDM_EAB::EKTTransactieToevoegen(int eab, int ekt, core::TVeiling veiling, core::TVestiging vestiging,
+bool TDM_EAB::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, core::TVeiling veiling, core::TVestiging vestiging,
                                      core::TAanvoerType aanvoerType, core::TBerichtType berichtType,
                                      core::TTransportmiddel transport, bool /*nieuweBrief*/)
 {
     const auto rijen = platform::leesRijen(QStringLiteral("select first 1 * from EKT where NUMMER = ? order by VOLGNUMMER"), {ekt});
     if (rijen.empty()) {
-        platform::dialogs().showMessage(QStringLiteral("Afwijkend EKT nummer"));
+        dlg.showMessage(QStringLiteral("Afwijkend EKT nummer"));
         return false;
     }
     const QSqlRecord &t = rijen.front();
@@ -124,10 +124,10 @@ bool TDM_EAB::EKTTransactieToevoegen(int eab, int ekt, core::TVeiling veiling, c
     return true;
 }
 
-void TDM_EAB::BerekenKarrenEnBrievenUitEKT(int eab)
+void TDM_EAB::BerekenKarrenEnBrievenUitEKT(platform::Dialogs &dlg, int eab)
 {
     if (eab != HuidigeEAB())
-        platform::dialogs().warning(QStringLiteral("LET OP : EAB Tabellen staan niet goed !!"));
+        dlg.warning(QStringLiteral("LET OP : EAB Tabellen staan niet goed !!"));
     InEenTransactie([&] {
         int karren = platform::leesWaarde(QStringLiteral("select coalesce(sum(AANTAL_KARREN_COMMERCIEEL), 0) from EKT where EAB = ?"), {eab}).toInt();
         if (karren == 0)

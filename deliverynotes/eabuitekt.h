@@ -5,6 +5,10 @@
 
 #include <vector>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace deliverynotes {
 
 class TDM_EAB;
@@ -20,6 +24,6 @@ struct TEABUitEKTKeuze {
 // links and marks every one of them, builds a trolley and a letter per
 // commercial trolley, and takes the transactions off invoices that are not
 // processed; all in one transaction. Returns the note's NUMMER (0: none).
-int MaakEABUitEKT(TDM_EAB &module, const std::vector<int> &transacties, const TEABUitEKTKeuze &keuze);
+int MaakEABUitEKT(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<int> &transacties, const TEABUitEKTKeuze &keuze);
 
 } // namespace deliverynotes

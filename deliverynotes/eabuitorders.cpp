@@ -12,7 +12,7 @@ bool StartNieuweBrief(int positie, core::TVeiling veiling)
     return positie >= 2 && positie % perBrief == 1;
 }
 
-int MaakEABUitOrders(TDM_EAB &module, const std::vector<TOrderregel> &regels, const TEABUitOrdersKeuze &keuze, bool openToestaan)
+int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<TOrderregel> &regels, const TEABUitOrdersKeuze &keuze, bool openToestaan)
 {
     int nota = 0;
     int brieven = 1;
@@ -22,7 +22,7 @@ int MaakEABUitOrders(TDM_EAB &module, const std::vector<TOrderregel> &regels, co
             const bool nieuweBrief = StartNieuweBrief(p, keuze.veiling);
             if (nieuweBrief)
                 ++brieven;
-            if (module.BestellingToevoegen(nota, regel.order, regel.item, keuze.veiling, keuze.vestiging, keuze.aanvoerType,
+            if (module.BestellingToevoegen(dlg, nota, regel.order, regel.item, keuze.veiling, keuze.vestiging, keuze.aanvoerType,
                                            keuze.berichtType, regel.transport, nieuweBrief, openToestaan))
                 nota = module.HuidigeEAB();
         }
@@ -30,7 +30,7 @@ int MaakEABUitOrders(TDM_EAB &module, const std::vector<TOrderregel> &regels, co
             return;
         platform::voerUit(QStringLiteral("update EAB set AANTAL_PARTIJEN = (select count(*) from EAB_PARTIJEN where EAB = ?) where NUMMER = ?"),
                         {nota, nota});
-        module.BerekenKarrenEnBrieven(nota, brieven);
+        module.BerekenKarrenEnBrieven(dlg, nota, brieven);
         platform::voerUit(QStringLiteral("update EAB set BRIEVEN_OP_KAR = ? where NUMMER = ?"), {brieven, nota});
     });
     if (nota != 0)
@@ -38,11 +38,11 @@ int MaakEABUitOrders(TDM_EAB &module, const std::vector<TOrderregel> &regels, co
     return nota;
 }
 
-bool BestellingToevoegenAanNota(TDM_EAB &module, int eab, int order, int item)
+bool BestellingToevoegenAanNota(platform::Dialogs &dlg, TDM_EAB &module, int eab, int order, int item)
 {
     if (module.HuidigeEAB() != eab)
         module.OpenEAB(eab);
-    return module.BestellingToevoegen(eab, order, item, module.GetVeiling(), module.GetEindvestiging(), module.GetAanvoerType(),
+    return module.BestellingToevoegen(dlg, eab, order, item, module.GetVeiling(), module.GetEindvestiging(), module.GetAanvoerType(),
                                       module.GetBerichtType(), module.GetTransportmiddel(), false, false);
 }
 

@@ -8,6 +8,10 @@
 
 #include <vector>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace deliverynotes {
 
 class TDM_EAB;
@@ -40,11 +44,11 @@ bool StartNieuweBrief(int positie, core::TVeiling veiling);
 // letters, all in one transaction: a line that is not agreed aborts the
 // action and leaves nothing. Returns the note's NUMMER, 0 when every line was
 // skipped.
-int MaakEABUitOrders(TDM_EAB &module, const std::vector<TOrderregel> &regels, const TEABUitOrdersKeuze &keuze, bool openToestaan);
+int MaakEABUitOrders(platform::Dialogs &dlg, TDM_EAB &module, const std::vector<TOrderregel> &regels, const TEABUitOrdersKeuze &keuze, bool openToestaan);
 
 // Adds order line `item` of `order` to note `eab` with the note's own auction,
 // site, supply type, message type and carrier; no new letter, open lines
 // refused. The editor's "Bestelling" action calls this after the line is chosen.
-bool BestellingToevoegenAanNota(TDM_EAB &module, int eab, int order, int item);
+bool BestellingToevoegenAanNota(platform::Dialogs &dlg, TDM_EAB &module, int eab, int order, int item);
 
 } // namespace deliverynotes

@@ -39,7 +39,7 @@ void installeer(core::Shell &shell, TDM_EAB &eab, core::TDMAlg &alg)
 {
     TfrmEABPagina &pagina = installeerEABPagina(shell, eab, alg);
     // The send run's first step: the waiting notes and their clock transactions.
-    shell.installeerVerzendstap([&eab](core::VerzendRonde &ronde) { VerzendWachtendeEABs(eab, ronde); });
+    shell.installeerVerzendstap([&eab](core::VerzendRonde &ronde) { VerzendWachtendeEABs(platform::dialogs(), eab, ronde); });
     // The window lives as long as the page.
     shell.installeerVensters(*new Paspoortvenster(eab, &pagina));
 

@@ -17,34 +17,34 @@ using platform::LogChannel;
 
 namespace {
 
-void toon(const EabResultaat &resultaat)
+void toon(platform::Dialogs &dlg, const EabResultaat &resultaat)
 {
     for (const QString &melding : resultaat.meldingen)
-        platform::dialogs().warning(melding);
+        dlg.warning(melding);
     if (!resultaat.gelukt()) {
         Log::error(LogChannel::Edi, resultaat.fout);
-        platform::dialogs().error(resultaat.fout);
+        dlg.error(resultaat.fout);
     }
 }
 
 } // namespace
 
-std::optional<deliverynotes::EabBericht> MakeEabFile(int nummer, bool a4, int bestandsSoort, int beeldbankAccount)
+std::optional<deliverynotes::EabBericht> MakeEabFile(platform::Dialogs &dlg, int nummer, bool a4, int bestandsSoort, int beeldbankAccount)
 {
     platform::LogScope scope(LogChannel::Edi, "MakeEabFile");
     if (bestandsSoort != BESTANDSSOORT_EAB) {
-        platform::dialogs().error(QStringLiteral("error 23/6/15 : Ongeldig Bestandstype"));
+        dlg.error(QStringLiteral("error 23/6/15 : Ongeldig Bestandstype"));
         return std::nullopt;
     }
     try {
         const std::optional<EabNotitie> notitie = LaadEabNotitie(nummer, beeldbankAccount);
         if (!notitie) {
-            platform::dialogs().error(QStringLiteral("EAB niet gemaakt: aanvoerbrief %1 niet gevonden.").arg(nummer));
+            dlg.error(QStringLiteral("EAB niet gemaakt: aanvoerbrief %1 niet gevonden.").arg(nummer));
             return std::nullopt;
         }
         const EabResultaat resultaat = ComposeEabMessage(
             *notitie, {a4, QDateTime::currentDateTime(), core::TDMAlg::Get_ProgrammaID(), [] { return core::DM->Get_VolgendeTeller(); }});
-        toon(resultaat);
+        toon(dlg, resultaat);
         if (!resultaat.gelukt())
             return std::nullopt;
         Log::info(LogChannel::Edi, QStringLiteral("EAB %1 gemaakt (%2)").arg(nummer).arg(resultaat.documentId));
@@ -54,7 +54,7 @@ std::optional<deliverynotes::EabBericht> MakeEabFile(int nummer, bool a4, int be
         return deliverynotes::EabBericht{tekst, resultaat.documentId, resultaat.briefnummers};
     } catch (const platform::SqlFout &fout) {
         Log::error(LogChannel::Edi, fout.reden());
-        platform::dialogs().error(QStringLiteral("EAB niet gemaakt: ") + fout.reden());
+        dlg.error(QStringLiteral("EAB niet gemaakt: ") + fout.reden());
     }
     return std::nullopt;
 }

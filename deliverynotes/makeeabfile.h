@@ -4,6 +4,7 @@
 // Nothing is written or stored here: the print road stores the message, the
 // note's DOCUMENT_ID and the used letter numbers in one transaction.
 #include "deliverynotes/eabbericht.h"
+#include "platform/dialogs.h"
 
 #include <optional>
 
@@ -19,6 +20,6 @@ inline constexpr int BESTANDSSOORT_EAB = 1;
 // caller's action. `a4`: the
 // letters were printed on A4 from the letter-number stock, so the PTY
 // barcodes are among the letter numbers to mark as used too.
-std::optional<deliverynotes::EabBericht> MakeEabFile(int nummer, bool a4, int bestandsSoort, int beeldbankAccount);
+std::optional<deliverynotes::EabBericht> MakeEabFile(platform::Dialogs &dlg, int nummer, bool a4, int bestandsSoort, int beeldbankAccount);
 
 } // namespace deliverynotes

@@ -12,7 +12,7 @@
 
 namespace deliverynotes {
 
-bool BestellingAlsPartij(Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze)
+bool BestellingAlsPartij(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze)
 {
     TDM_EAB &eab = brief.module();
     // Adding the line reads the note again: header and lot edits not yet
@@ -20,7 +20,7 @@ bool BestellingAlsPartij(Aanvoerbrief &brief, NotaKarren &karren, const core::Ge
     for (platform::Dataset *ds : {eab.cdsEAB, eab.cdsPartijen})
         if (ds->active() && ds->state() != platform::DatasetState::Browse)
             ds->post();
-    if (!BestellingToevoegenAanNota(eab, brief.Nummer(), keuze.order, keuze.item))
+    if (!BestellingToevoegenAanNota(dlg, eab, brief.Nummer(), keuze.order, keuze.item))
         return false;
 
     platform::Dataset *nota = eab.cdsEAB;

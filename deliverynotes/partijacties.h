@@ -3,6 +3,7 @@
 // it: an order line added as a lot ("Bestelling") and the text of the lot
 // grid's column "Extra Sorteerkenmerken".
 #include "core/shell.h"
+#include "platform/dialogs.h"
 
 #include <QString>
 
@@ -18,7 +19,7 @@ class NotaKarren;
 // edits not yet posted are posted first. The line is then linked to the note
 // (ORDERS_ITEMS.EAB); it is accepted (RESP_STATUS 5) only when the note is
 // made. False when no lot was added.
-bool BestellingAlsPartij(Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze);
+bool BestellingAlsPartij(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze);
 
 // "[5] S20:040, " for every extra sort code of lot `partij`, in position order.
 QString ExtraSorteerkenmerkenTekst(int partij);

@@ -108,7 +108,7 @@ QDate OvernameGeldigTotEnMet(const QDate &geldigTotEnMet, const QDate &vandaag)
     return geldigTotEnMet.isValid() && geldigTotEnMet >= overEenJaar ? geldigTotEnMet : overEenJaar;
 }
 
-std::optional<QString> Overnemen(core::TDM &dm, const BoekBeeld &beeld, int account, const QDateTime &nu)
+std::optional<QString> Overnemen(platform::Dialogs &dlg, core::TDM &dm, const BoekBeeld &beeld, int account, const QDateTime &nu)
 {
     const auto inAccount = [account](const QString &code) {
         return platform::leesWaarde(QStringLiteral("select count(*) from BEELDEN where BEELDID = ? and ACCOUNT = ?"), {code, account}).toInt() > 0;
@@ -117,10 +117,10 @@ std::optional<QString> Overnemen(core::TDM &dm, const BoekBeeld &beeld, int acco
     if (inAccount(code)) {
         code = NieuwBeeldID(beeld.productcode, nu.date());
         if (inAccount(code)) {
-            platform::dialogs().showMessage(QStringLiteral("Deze fotocode bestaat al in deze account. Overnemen niet mogelijk"));
+            dlg.showMessage(QStringLiteral("Deze fotocode bestaat al in deze account. Overnemen niet mogelijk"));
             return std::nullopt;
         }
-        platform::dialogs().showMessage(QStringLiteral("De fotocode is niet uniek. ER is een nieuwe FotoID gegenereerd: ") + code);
+        dlg.showMessage(QStringLiteral("De fotocode is niet uniek. ER is een nieuwe FotoID gegenereerd: ") + code);
     }
     platform::Dataset *beelden = dm.cdsBeelden;
     const QDate vandaag = nu.date();
@@ -143,13 +143,13 @@ std::optional<QString> Overnemen(core::TDM &dm, const BoekBeeld &beeld, int acco
     if (!beelden->lastApplyError().isEmpty()) {
         if (beelden->editing())
             beelden->cancel();
-        platform::dialogs().showMessage(QStringLiteral("Fout bij bewaren van beeld in account ") + dm.Get_BeeldbankAccountOmschrijving(account));
+        dlg.showMessage(QStringLiteral("Fout bij bewaren van beeld in account ") + dm.Get_BeeldbankAccountOmschrijving(account));
         return std::nullopt;
     }
     return code;
 }
 
-void BeeldcodeOpslaan(TDM_EAB &eab, const QString &code, const QString &omschrijving, int product, int positie)
+void BeeldcodeOpslaan(platform::Dialogs &dlg, TDM_EAB &eab, const QString &code, const QString &omschrijving, int product, int positie)
 {
     const QString beeldId = code.trimmed();
     const auto nummerVan = [&] { return platform::leesWaarde(QStringLiteral("select NUMMER from BEELDEN where BEELDID = ?"), {beeldId}).toInt(); };
@@ -166,7 +166,7 @@ void BeeldcodeOpslaan(TDM_EAB &eab, const QString &code, const QString &omschrij
         }
     } catch (const std::exception &fout) {
         platform::Log::error(platform::LogChannel::ImageBank, QString::fromUtf8(fout.what()));
-        platform::dialogs().error(QStringLiteral("Fout bij toevoegen van Beeldcode in tabel Beelden. U kunt wel gewoon verder werken."));
+        dlg.error(QStringLiteral("Fout bij toevoegen van Beeldcode in tabel Beelden. U kunt wel gewoon verder werken."));
         return;
     }
     if (nummer <= 0)
@@ -179,7 +179,7 @@ void BeeldcodeOpslaan(TDM_EAB &eab, const QString &code, const QString &omschrij
                             {product, nummer, positie});
     } catch (const std::exception &fout) {
         platform::Log::error(platform::LogChannel::ImageBank, QString::fromUtf8(fout.what()));
-        platform::dialogs().error(QStringLiteral("Fout bij koppelen van fotocode aan product. U kunt wel gewoon verder werken."));
+        dlg.error(QStringLiteral("Fout bij koppelen van fotocode aan product. U kunt wel gewoon verder werken."));
     }
 }
 

@@ -5,6 +5,8 @@
 // at once, with bound values, and the delivery-note module's set refreshed.
 //
 // Plain logic: messages go through the dialogs interface.
+#include "platform/dialogs.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -67,12 +69,12 @@ struct BoekBeeld {
 // account already has is replaced by a new one from the product code (none
 // possible: told, nullopt). The code under which the account now knows the
 // picture; nullopt when nothing was taken over (told).
-std::optional<QString> Overnemen(core::TDM &dm, const BoekBeeld &beeld, int account, const QDateTime &nu);
+std::optional<QString> Overnemen(platform::Dialogs &dlg, core::TDM &dm, const BoekBeeld &beeld, int account, const QDateTime &nu);
 
 // A typed code kept in the photo book (a reusable picture of the note's
 // account, described after lot `omschrijving`) and linked to `product` at
 // place `positie` unless already linked; failures are told and the work goes on.
-void BeeldcodeOpslaan(TDM_EAB &eab, const QString &code, const QString &omschrijving, int product, int positie);
+void BeeldcodeOpslaan(platform::Dialogs &dlg, TDM_EAB &eab, const QString &code, const QString &omschrijving, int product, int positie);
 
 // Links picture `beeld` to `product` as a standard picture after its others;
 // false when it was linked already.

@@ -28,21 +28,21 @@ int PartijFotocodes::partijNummerOp(int rij) const
                                                       : 0;
 }
 
-int PartijFotocodes::PartijOpRij(int rij, const QString &melding)
+int PartijFotocodes::PartijOpRij(platform::Dialogs &dlg, int rij, const QString &melding)
 {
     platform::Dataset *partijen = m_brief.module().cdsPartijen;
     if (partijen->state() != platform::DatasetState::Browse || partijNummerOp(rij) <= 0)
         m_brief.Opslaan();
     const int partij = partijNummerOp(rij);
     if (partij <= 0) {
-        platform::dialogs().warning(melding.arg(rij + 1));
+        dlg.warning(melding.arg(rij + 1));
         platform::abortSilently(QStringLiteral("partij niet gevonden"));
     }
     partijen->gotoViewRow(rij);
     return partij;
 }
 
-void PartijFotocodes::Ingevoerd(int rij, const QString &oud, const QString &nieuw)
+void PartijFotocodes::Ingevoerd(platform::Dialogs &dlg, int rij, const QString &oud, const QString &nieuw)
 {
     if (oud == nieuw)
         return;
@@ -54,7 +54,7 @@ void PartijFotocodes::Ingevoerd(int rij, const QString &oud, const QString &nieu
         if (const QString code = deel.trimmed().toUpper(); !code.isEmpty())
             codes << code;
     }
-    const int partij = codes.isEmpty() ? vooraf : PartijOpRij(rij, QStringLiteral("Partij niet gevonden: %1"));
+    const int partij = codes.isEmpty() ? vooraf : PartijOpRij(dlg, rij, QStringLiteral("Partij niet gevonden: %1"));
     // All or nothing: a code the database refuses leaves the lot's codes as they were.
     InEenTransactie([&] {
         if (vervangen)
@@ -73,7 +73,7 @@ void PartijFotocodes::Ingevoerd(int rij, const QString &oud, const QString &nieu
         m_brief.module().cdsPartij_Beelden->refresh();
 }
 
-QString PartijFotocodes::KolomOpbouwen(int partij)
+QString PartijFotocodes::KolomOpbouwen(platform::Dialogs &dlg, int partij)
 {
     const QString eigenEAN = core::DM->cdsAlginst->fieldByName(QStringLiteral("EAN")).asString().trimmed();
     QString tekst;
@@ -87,12 +87,12 @@ QString PartijFotocodes::KolomOpbouwen(int partij)
         const bool nieuw = !m_gezien.contains({partij, code});
         m_gezien.insert({partij, code});
         if (nieuw && code.size() > MaxFotocodeLengte) {
-            platform::dialogs().warning(
+            dlg.warning(
                 !eigenEAN.isEmpty() && code.contains(eigenEAN)
                     ? QStringLiteral("Te lange Fotocode! Maximaal 13 posities toegestaan. (Voer de foto-codes in ZONDER uw eigen EAN-nummer!)")
                     : QStringLiteral("Te lange Fotocode! Maximaal 13 posities toegestaan."));
         }
-        if (nieuw && !m_brief.AlleenInzien() && !geldigheidBewaken(code)) {
+        if (nieuw && !m_brief.AlleenInzien() && !geldigheidBewaken(dlg, code)) {
             platform::voerUit(QStringLiteral("delete from EAB_PARTIJ_BEELDEN where PARTIJ = ? and BEELDCODE = ?"), {partij, foto.value(1)});
             verwijderd = true;
             continue;
@@ -109,7 +109,7 @@ QString PartijFotocodes::KolomOpbouwen(int partij)
 // not want a photo on the lot that runs out before the auction shows it: it
 // leaves the lot (false). A cancelled date, a date that is no extension or a
 // refusal of the bank keep the photo as it was.
-bool PartijFotocodes::geldigheidBewaken(const QString &code)
+bool PartijFotocodes::geldigheidBewaken(platform::Dialogs &dlg, const QString &code)
 {
     const QVariant tot = platform::leesWaarde(QStringLiteral("select first 1 GELDIG_TOTENMET from BEELDEN where BEELDID = ? and HERGEBRUIKEN = 'J' "
                                                      "and GELDIG_TOTENMET is not null"),
@@ -120,23 +120,23 @@ bool PartijFotocodes::geldigheidBewaken(const QString &code)
     const QString vraag = QStringLiteral("Let op! Foto %1 is binnenkort niet meer geldig. (Geldig t/m %2)").arg(code, tot.toDate().toString(QStringLiteral("dd-MM-yyyy")))
                           + QStringLiteral("\r") + QStringLiteral("Wilt u de geldigheidsdatum van deze foto verlengen? ");
     const QString ongewijzigd = QStringLiteral("Datum is niet aangepast.");
-    if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes) {
-        platform::dialogs().showMessage(QStringLiteral("Foto ID is NIET toegevoegd aan partijregel"));
+    if (dlg.ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes) {
+        dlg.showMessage(QStringLiteral("Foto ID is NIET toegevoegd aan partijregel"));
         return false;
     }
     const QDate nieuw = m_vraagDatum(vandaag);
     if (!nieuw.isValid() || nieuw <= tot.toDate()) {
-        platform::dialogs().showMessage(ongewijzigd);
+        dlg.showMessage(ongewijzigd);
         return true;
     }
     QString melding;
     if (!imagebank::WS_UpdateDatum(code, m_brief.module().GetBeeldbankAccount(), QDateTime(nieuw, QTime(0, 0)), &melding)) {
         platform::Log::warning(platform::LogChannel::DeliveryNote, QStringLiteral("Geldigheid van foto %1 niet aangepast: %2").arg(code, melding));
-        platform::dialogs().warning(melding);
+        dlg.warning(melding);
         return true;
     }
     platform::voerUit(QStringLiteral("update BEELDEN set GELDIG_TOTENMET = ? where BEELDID = ?"), {QDateTime(nieuw, QTime(0, 0)), code});
-    platform::dialogs().showMessage(QStringLiteral("Datum is aangepast."));
+    dlg.showMessage(QStringLiteral("Datum is aangepast."));
     return true;
 }
 

@@ -6,8 +6,10 @@
 // extend reusable pictures of the photo book that are about to expire
 // (at the image bank, imagebank/wsroutines.h).
 //
-// Plain logic: questions go through the dialogs interface; the validity
+// Plain logic: questions go through the dialogs the caller passes; the validity
 // date is asked through `vraagDatum`, which the window supplies.
+#include "platform/dialogs.h"
+
 #include <QDate>
 #include <QPair>
 #include <QSet>
@@ -35,21 +37,21 @@ public:
     // lot does not have yet is added after the others, all in one
     // transaction. Ends the action
     // silently after "Partij niet gevonden: <row>" when the lot cannot be found.
-    void Ingevoerd(int rij, const QString &oud, const QString &nieuw);
+    void Ingevoerd(platform::Dialogs &dlg, int rij, const QString &oud, const QString &nieuw);
 
     // The column text of lot `partij`, with the warnings and the validity
     // question on the way (once per photo of a lot for this object); a
     // picture the user does not extend leaves the lot.
-    QString KolomOpbouwen(int partij);
+    QString KolomOpbouwen(platform::Dialogs &dlg, int partij);
 
     // The lot of grid row `rij`, saving the note first when the lot is not
     // stored yet; ends the action silently after `melding` (with the 1-based
     // row) when there is none.
-    int PartijOpRij(int rij, const QString &melding);
+    int PartijOpRij(platform::Dialogs &dlg, int rij, const QString &melding);
 
 private:
     int partijNummerOp(int rij) const; // 0 while the lot is not stored
-    bool geldigheidBewaken(const QString &code); // false: the photo leaves the lot
+    bool geldigheidBewaken(platform::Dialogs &dlg, const QString &code); // false: the photo leaves the lot
 
     Aanvoerbrief &m_brief;
     std::function<QDate(const QDate &)> m_vraagDatum;

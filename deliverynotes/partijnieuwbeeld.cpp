@@ -18,7 +18,7 @@ using imagebank::KopieerNaarVrijeNaam;
 using imagebank::NieuwBeeld;
 using imagebank::NieuwBeeldID;
 
-QString PartijBeeldRegistreren(core::TDM &dm, TDM_EAB &eab, int partij, NieuwBeeld beeld, const QDate &gemaakt,
+QString PartijBeeldRegistreren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, int partij, NieuwBeeld beeld, const QDate &gemaakt,
                                NieuwePlaats plaats, const QDateTime &nu)
 {
     // The picture's file in the photo folder: the working copy when it is
@@ -29,12 +29,12 @@ QString PartijBeeldRegistreren(core::TDM &dm, TDM_EAB &eab, int partij, NieuwBee
         if (QFileInfo(beeld.werkBestand).absoluteDir() == QDir(fotoMap))
             doel = beeld.werkBestand;
         else if (!QFileInfo::exists(beeld.werkBestand))
-            platform::dialogs().showMessage(QStringLiteral("Let op. Kan het origineel niet meer vinden : ") + beeld.werkBestand);
+            dlg.showMessage(QStringLiteral("Let op. Kan het origineel niet meer vinden : ") + beeld.werkBestand);
         else
             doel = KopieerNaarVrijeNaam(beeld.werkBestand, fotoMap);
     }
     while (platform::leesWaarde(QStringLiteral("select count(*) from BEELDEN where BEELDID = ?"), {beeld.beeldId}).toInt() > 0) {
-        platform::dialogs().showMessage(QStringLiteral("Deze ID is niet uniek ! Er wordt een nieuwe ID aangemaakt"));
+        dlg.showMessage(QStringLiteral("Deze ID is niet uniek ! Er wordt een nieuwe ID aangemaakt"));
         beeld.beeldId = NieuwBeeldID(beeld.productcode, nu.date());
     }
 

@@ -5,6 +5,7 @@
 //
 // Plain logic: messages go through the dialogs interface.
 #include "imagebank/fotoboek.h"
+#include "platform/dialogs.h"
 
 namespace deliverynotes {
 
@@ -19,7 +20,7 @@ enum class NieuwePlaats {
 
 // Registers `beeld` (made on `gemaakt`) for lot `partij` and places it; the
 // photo code under which it was registered.
-QString PartijBeeldRegistreren(core::TDM &dm, TDM_EAB &eab, int partij, imagebank::NieuwBeeld beeld, const QDate &gemaakt,
+QString PartijBeeldRegistreren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, int partij, imagebank::NieuwBeeld beeld, const QDate &gemaakt,
                                NieuwePlaats plaats, const QDateTime &nu);
 
 } // namespace deliverynotes

@@ -37,10 +37,10 @@ void SorteerkodeVerplaatsen(platform::Dataset &codes, bool naarEinde)
     codes.locate(QStringLiteral("PARTIJ;VOLGNUMMER"), {lot, buurNummer});
 }
 
-bool ExtraSorteerkodeToevoegen(platform::Dataset &codes, int partij, const QString &kode, const QString &waarde)
+bool ExtraSorteerkodeToevoegen(platform::Dialogs &dlg, platform::Dataset &codes, int partij, const QString &kode, const QString &waarde)
 {
     if (kode.trimmed().isEmpty() || waarde.trimmed().isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral(" Zowel sorteerkenemerk als de waarde moeten gevuld zijn."));
+        dlg.showMessage(QStringLiteral(" Zowel sorteerkenemerk als de waarde moeten gevuld zijn."));
         return false;
     }
     // Positions 1-4 live on the lot row; the extra codes follow from 5.

@@ -2,6 +2,8 @@
 // A lot's extra sort codes (positions 5 and up, EAB_PARTIJ_SORTEERKODEN, keyed
 // on lot and VOLGNUMMER): moving one a place up or down swaps its number with
 // its neighbour's, through a parking number so that the key never doubles.
+#include "platform/dialogs.h"
+
 #include <QString>
 
 namespace platform {
@@ -18,6 +20,6 @@ void SorteerkodeVerplaatsen(platform::Dataset &codes, bool naarEinde);
 // Adds code `kode` with `waarde` to lot `partij` at the position after its
 // last one (5 when it has none) and posts it. False, with the message to the
 // user, when the code or the value is empty.
-bool ExtraSorteerkodeToevoegen(platform::Dataset &codes, int partij, const QString &kode, const QString &waarde);
+bool ExtraSorteerkodeToevoegen(platform::Dialogs &dlg, platform::Dataset &codes, int partij, const QString &kode, const QString &waarde);
 
 } // namespace deliverynotes

@@ -179,7 +179,7 @@ bool NeemPartij(TDM_EAB &eab, Paspoort &paspoort, int volgnummer, const QList<Pa
     return true;
 }
 
-bool NeemProduct(Paspoort &paspoort, int produkt)
+bool NeemProduct(platform::Dialogs &dlg, Paspoort &paspoort, int produkt)
 {
     const std::vector<QSqlRecord> rijen = platform::leesRijen(
         QStringLiteral("select PRODUKTKOD, PRODUKTNAA, INHOUDFUST, FHFUSTKODE, AANTALFUST, PRODUKTN_2 from PRODUKT where NUMMER = ?"),
@@ -192,7 +192,7 @@ bool NeemProduct(Paspoort &paspoort, int produkt)
     paspoort.naam = VBNProductnaam(paspoort.productcode.toInt(), gevonden);
     if (!gevonden) {
         paspoort.naam.clear();
-        platform::dialogs().showMessage(QStringLiteral("Productcode niet gevonden in de VBN Datalijst : ") + paspoort.productcode);
+        dlg.showMessage(QStringLiteral("Productcode niet gevonden in de VBN Datalijst : ") + paspoort.productcode);
     }
     paspoort.soortnaam = r.value(1).toString().trimmed();
     paspoort.fustinhoud = getalOfLeeg(r.value(2));

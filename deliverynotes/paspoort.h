@@ -4,6 +4,8 @@
 // the product, container and sort-code data a layout may print beside them.
 // Filled from a lot of the current delivery note, a grower's product or a
 // VBN product; the fields a passport layout is given when it prints.
+#include "platform/dialogs.h"
+
 #include <QList>
 #include <QString>
 
@@ -75,7 +77,7 @@ QString LandVanSorteerkoden(const Paspoort &paspoort);
 bool NeemPartij(TDM_EAB &eab, Paspoort &paspoort, int volgnummer, const QList<PaspoortRegistratie> &registraties);
 // The grower's product with NUMMER `produkt`; false when there is none. A
 // VBN code the code lists lack empties the name and says so.
-bool NeemProduct(Paspoort &paspoort, int produkt);
+bool NeemProduct(platform::Dialogs &dlg, Paspoort &paspoort, int produkt);
 // A VBN product: the sort-code types prescribed today at positions 1-6
 // without values, its name as name and kind, country "NL", no traceability
 // code. False (name emptied) when the code lists lack it.

@@ -23,7 +23,7 @@ QString vervoerder(const QString &gln)
 
 } // namespace
 
-void TfrmPrint_Ai2::VulKop(Report &r, const QString &barcode, int positie)
+void TfrmPrint_Ai2::VulKop(platform::Dialogs &, Report &r, const QString &barcode, int positie)
 {
     TDM_EAB &m = m_eab;
     Dataset *e = m.cdsEAB;

@@ -18,7 +18,7 @@ protected:
     QString LayoutNaam(const BriefAfdrukOpties &, bool) const override { return QStringLiteral("QXP_Ai2.rtm"); }
     bool MetQRCode(const BriefAfdrukOpties &) override { return true; }
     QString PrinterInstelling() const override { return QStringLiteral("PRINTER_Ai2"); }
-    void VulKop(platform::Report &r, const QString &barcode, int positie) override;
+    void VulKop(platform::Dialogs &dlg, platform::Report &r, const QString &barcode, int positie) override;
     void VulRegel(platform::Report &r, QChar slot, int positie) override;
 };
 

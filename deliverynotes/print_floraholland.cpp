@@ -69,7 +69,7 @@ bool TfrmPrint_FloraHolland::IsEersteKar() const
     return m_eab.cdsKarren->recNo() == 1;
 }
 
-void TfrmPrint_FloraHolland::VulKop(Report &r, const QString &barcode, int positie)
+void TfrmPrint_FloraHolland::VulKop(platform::Dialogs &dlg, Report &r, const QString &barcode, int positie)
 {
     TDM_EAB &m = m_eab;
     Dataset *e = m.cdsEAB;
@@ -117,7 +117,7 @@ void TfrmPrint_FloraHolland::VulKop(Report &r, const QString &barcode, int posit
         r.setTekst(QStringLiteral("lbVervolgtransport"),
                    masterdata::DM_VBN->GetBedrijfsnaamVolledig(tekstVan(e, "EAN_VERVOLGTRANSPORTEUR")));
     }
-    r.setTekst(QStringLiteral("lbAanvoerwijze"), aanvoerwijze());
+    r.setTekst(QStringLiteral("lbAanvoerwijze"), aanvoerwijze(dlg));
     r.setTekst(QStringLiteral("lbEindvestiging"), opties().vrijeTekst.isEmpty()
                                                       ? core::VeilingnummerToAfkorting(getalVan(e, "EINDVESTIGING"))
                                                       : opties().vrijeTekst);
@@ -223,7 +223,7 @@ void TfrmPrint_FloraHolland::vulDeenseContainer(Report &r, int positie)
     }
 }
 
-QString TfrmPrint_FloraHolland::aanvoerwijze()
+QString TfrmPrint_FloraHolland::aanvoerwijze(platform::Dialogs &dlg)
 {
     TDM_EAB &m = m_eab;
     const TAanvoerType type = m.GetAanvoerType();
@@ -257,7 +257,7 @@ QString TfrmPrint_FloraHolland::aanvoerwijze()
     case TAanvoerType::atGP_Plus_Planten:
         return (eersteKar ? QStringLiteral("GP%1/M") : QStringLiteral("GP%1/V")).arg(plus);
     default:
-        platform::dialogs().showMessage(QStringLiteral("Aanvoertype text op brief onbepaald."));
+        dlg.showMessage(QStringLiteral("Aanvoertype text op brief onbepaald."));
         return {};
     }
 }
@@ -310,11 +310,11 @@ void TfrmPrint_FloraHolland::ZetKopieMarkering(Report &r, int kopie)
     r.setVet(QStringLiteral("lbKopie"), true);
 }
 
-void TfrmPrint_FloraHolland::VoorUitvoer(Report &r)
+void TfrmPrint_FloraHolland::VoorUitvoer(platform::Dialogs &dlg, Report &r)
 {
     platform::Field &yOffset = core::DM->cdsAlginst->fieldByName(QStringLiteral("YOFFSET"));
     if (yOffset.asInteger() > 7) {
-        platform::dialogs().warning(QStringLiteral("Print-marges vallen buiten het bereik. De verticale marge is gecorrigeerd naar +7."));
+        dlg.warning(QStringLiteral("Print-marges vallen buiten het bereik. De verticale marge is gecorrigeerd naar +7."));
         core::DM->SetFieldValue(yOffset, 7, true);
     }
     r.setVet(QStringLiteral("lbNaam"), true);

@@ -21,16 +21,16 @@ protected:
     QString YOffsetInstelling() const override { return QStringLiteral("YOFFSET"); }
     QString VolgbrievenInstelling() const override { return QStringLiteral("FH_Kopie_Volgbrieven"); }
     bool IsEersteKar() const override;
-    void VulKop(platform::Report &r, const QString &barcode, int positie) override;
+    void VulKop(platform::Dialogs &dlg, platform::Report &r, const QString &barcode, int positie) override;
     void VulRegel(platform::Report &r, QChar slot, int positie) override;
     void ZetKopieMarkering(platform::Report &r, int kopie) override;
-    void VoorUitvoer(platform::Report &r) override;
+    void VoorUitvoer(platform::Dialogs &dlg, platform::Report &r) override;
 
 private:
     void vulNAW(platform::Report &r);
     void vulMonsterEnGrotePartij(platform::Report &r);
     void vulDeenseContainer(platform::Report &r, int positie);
-    QString aanvoerwijze();
+    QString aanvoerwijze(platform::Dialogs &dlg);
 };
 
 // The whole euros of a price and its thousandths, truncated, from the price

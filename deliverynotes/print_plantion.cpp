@@ -59,7 +59,7 @@ void TfrmPrint_Plantion::VoorVullen(Report &r)
             r.setTekst(label, QString());
 }
 
-void TfrmPrint_Plantion::VulKop(Report &r, const QString &barcode, int positie)
+void TfrmPrint_Plantion::VulKop(platform::Dialogs &dlg, Report &r, const QString &barcode, int positie)
 {
     TDM_EAB &m = m_eab;
     Dataset *e = m.cdsEAB;
@@ -85,7 +85,7 @@ void TfrmPrint_Plantion::VulKop(Report &r, const QString &barcode, int positie)
     else if (m.IsIngeleverdeBrief())
         r.setTekst(QStringLiteral("lbLeverinswijze"), QStringLiteral("IB"));
     else
-        platform::dialogs().showMessage(QStringLiteral("Ongeldig aanvoertype ??") + core::AanvoerTypeToString(type));
+        dlg.showMessage(QStringLiteral("Ongeldig aanvoertype ??") + core::AanvoerTypeToString(type));
 
     const QString eindlocatie = tekstVan(e, "EAN_EINDLOCATIE").trimmed();
     if (!eindlocatie.isEmpty())

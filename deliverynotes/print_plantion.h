@@ -20,7 +20,7 @@ protected:
     QString PrinterInstelling() const override { return QStringLiteral("PRINTER_PLANTION"); }
     QList<int> PartijenVanBrief(const QStringList &barcodes, const QString &barcode, int positie) const override;
     void VoorVullen(platform::Report &r) override;
-    void VulKop(platform::Report &r, const QString &barcode, int positie) override;
+    void VulKop(platform::Dialogs &dlg, platform::Report &r, const QString &barcode, int positie) override;
     void VulRegel(platform::Report &r, QChar slot, int positie) override;
 };
 

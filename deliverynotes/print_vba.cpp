@@ -37,7 +37,7 @@ QString TfrmPrint_VBA::LayoutNaam(const BriefAfdrukOpties &opties, bool metQR) c
     return QStringLiteral("QXP_VBAA4") + achtervoegsel;
 }
 
-void TfrmPrint_VBA::VulKop(Report &r, const QString &barcode, int positie)
+void TfrmPrint_VBA::VulKop(platform::Dialogs &, Report &r, const QString &barcode, int positie)
 {
     TDM_EAB &m = m_eab;
     Dataset *e = m.cdsEAB;

@@ -19,7 +19,7 @@ protected:
     QString PrinterInstelling() const override { return QStringLiteral("PRINTERAA2"); }
     QString XOffsetInstelling() const override { return QStringLiteral("XOFFSET3"); }
     QString YOffsetInstelling() const override { return QStringLiteral("YOFFSET3"); }
-    void VulKop(platform::Report &r, const QString &barcode, int positie) override;
+    void VulKop(platform::Dialogs &dlg, platform::Report &r, const QString &barcode, int positie) override;
     void VulRegel(platform::Report &r, QChar slot, int positie) override;
 
 private:

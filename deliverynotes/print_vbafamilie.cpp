@@ -65,7 +65,7 @@ void TfrmPrint_VBAFamilie::ZetKopieMarkering(Report &r, int kopie)
         r.setTekst(naam, QStringLiteral("KOPIE"));
 }
 
-void TfrmPrint_VBAFamilie::VoorUitvoer(Report &r)
+void TfrmPrint_VBAFamilie::VoorUitvoer(platform::Dialogs &, Report &r)
 {
     if (m_veiling != Veiling::Ai2)
         r.setZichtbaar(QStringLiteral("ppImage1"), opties().voorbeeld || opties().blanco);

@@ -20,7 +20,7 @@ protected:
 
     bool GeenRegels() const override;
     void ZetKopieMarkering(platform::Report &r, int kopie) override;
-    void VoorUitvoer(platform::Report &r) override;
+    void VoorUitvoer(platform::Dialogs &dlg, platform::Report &r) override;
 
     // ---- Terms of the current letter, trolley and note ----------------------
     core::TVBASoortBrief SoortBrief() const;

@@ -29,9 +29,9 @@ int n(Dataset *ds, const char *veld)
     return ds->fieldByName(QString::fromLatin1(veld)).asInteger();
 }
 
-void stop(const QString &melding)
+void stop(platform::Dialogs &dlg, const QString &melding)
 {
-    platform::dialogs().showMessage(melding);
+    dlg.showMessage(melding);
     platform::abortSilently(melding);
 }
 
@@ -52,7 +52,7 @@ void referenties(TDM_EAB &m, int briefsoort, QRBrief &brief)
         brief.monsterbrief = m.GetMonsterbriefBarcode(-1);
 }
 
-QRPartij partijVan(TDM_EAB &m, int briefsoort, bool grotePartij, int karVanBrief)
+QRPartij partijVan(platform::Dialogs &dlg, TDM_EAB &m, int briefsoort, bool grotePartij, int karVanBrief)
 {
     Dataset *p = m.cdsPartijen;
     QRPartij partij;
@@ -78,7 +78,7 @@ QRPartij partijVan(TDM_EAB &m, int briefsoort, bool grotePartij, int karVanBrief
         if (code.size() <= MaxQRFotocodeLengte)
             partij.fotocode = code;
         else
-            platform::dialogs().warning(QStringLiteral("Fotocode te lang (max 26 posities toegestaan). De code wordt NIET meegzonden "));
+            dlg.warning(QStringLiteral("Fotocode te lang (max 26 posities toegestaan). De code wordt NIET meegzonden "));
     }
 
     partij.kk1 = s(p, "KK1");
@@ -102,16 +102,16 @@ QRPartij partijVan(TDM_EAB &m, int briefsoort, bool grotePartij, int karVanBrief
 
 } // namespace
 
-QString MaakQRTekst(TDM_EAB &m, int eab, int briefNummer, int positie)
+QString MaakQRTekst(platform::Dialogs &dlg, TDM_EAB &m, int eab, int briefNummer, int positie)
 {
     if (m.HuidigeEAB() != eab)
-        stop(QStringLiteral("EAB staat niet goed"));
+        stop(dlg, QStringLiteral("EAB staat niet goed"));
     if (!m.cdsBrieven->locate(QStringLiteral("NUMMER"), briefNummer))
-        stop(QStringLiteral("Brief niet gevonden ") + QString::number(eab));
+        stop(dlg, QStringLiteral("Brief niet gevonden ") + QString::number(eab));
     const TVestiging vestiging = m.GetEindvestiging();
     const QString locatie = core::Get_VestigingGLN_QR(vestiging);
     if (locatie.isEmpty())
-        stop(QStringLiteral("Vestiging niet geschikt voor QR-code!") + core::VestigingToString(vestiging));
+        stop(dlg, QStringLiteral("Vestiging niet geschikt voor QR-code!") + core::VestigingToString(vestiging));
 
     Dataset *e = m.cdsEAB;
     Dataset *kar = m.cdsKarren;
@@ -155,22 +155,22 @@ QString MaakQRTekst(TDM_EAB &m, int eab, int briefNummer, int positie)
     const QString barcode = brief.barcode;
     for (m.cdsPartijen->first(); !m.cdsPartijen->eof(); m.cdsPartijen->next())
         if (grotePartij || s(m.cdsPartijen, "BARCODE_IN_GRID") == barcode)
-            brief.partijen << partijVan(m, briefsoort, grotePartij, karVanBrief);
+            brief.partijen << partijVan(dlg, m, briefsoort, grotePartij, karVanBrief);
     m.cdsPartijen->first();
 
-    return MaakQRTekstUit(brief, [](const QString &code, const QString &waarde) {
-        platform::dialogs().showMessage(
+    return MaakQRTekstUit(brief, [&dlg](const QString &code, const QString &waarde) {
+        dlg.showMessage(
             QStringLiteral("Let Op ! Sorteerkenmerk heeft afwijkende lengte (moet 3 zijn) ! ( %1 : %2) ").arg(code, waarde));
     });
 }
 
-bool TekenQRCode(QImage &beeld, TDM_EAB &module, int eab, int brief, int positie)
+bool TekenQRCode(platform::Dialogs &dlg, QImage &beeld, TDM_EAB &module, int eab, int brief, int positie)
 {
-    const QString tekst = MaakQRTekst(module, eab, brief, positie);
+    const QString tekst = MaakQRTekst(dlg, module, eab, brief, positie);
     // The code holds Latin-1; another character would silently become "?".
     const auto vreemd = std::find_if(tekst.begin(), tekst.end(), [](QChar c) { return c.unicode() > 0xFF; });
     if (vreemd != tekst.end()) {
-        platform::dialogs().error(QStringLiteral("QR-code kan niet gemaakt worden: het teken \"%1\" past niet in de QR-code. "
+        dlg.error(QStringLiteral("QR-code kan niet gemaakt worden: het teken \"%1\" past niet in de QR-code. "
                                                  "Pas de gegevens aan.")
                                       .arg(*vreemd));
         return false;
@@ -178,7 +178,7 @@ bool TekenQRCode(QImage &beeld, TDM_EAB &module, int eab, int brief, int positie
     const platform::BarcodeSymbool symbool = platform::CodeerBarcode(platform::BarcodeSoort::QR, tekst.toLatin1());
     if (!symbool.ok()) {
         platform::Log::error(platform::LogChannel::DeliveryNote, symbool.fout.kop + QStringLiteral(": ") + symbool.fout.tekst);
-        platform::dialogs().error(symbool.fout.tekst);
+        dlg.error(symbool.fout.tekst);
         return false;
     }
     beeld = platform::TekenMatrix(symbool, beeld.width());

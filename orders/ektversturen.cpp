@@ -31,7 +31,7 @@ bool TransactieVersturen(platform::Dialogs &dlg, TDM_EKT &ekt, deliverynotes::TD
                    platform::Buttons::YesNo)
             == platform::Answer::Yes;
     // A failed build has been told; the old message must not go in its place.
-    if (opnieuw && !notas.MaakEKT(eab))
+    if (opnieuw && !notas.MaakEKT(dlg, eab))
         return false;
     core::VerzendRonde ronde;
     ronde.verslag.voegToe(deliverynotes::BerichtenVerzenden(notas, mail).VerstuurEKT(eab));

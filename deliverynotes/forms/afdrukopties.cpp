@@ -190,7 +190,7 @@ bool AfdrukOptiesMenu::KarvolgnummerAfdrukken() const
 void AfdrukOptiesMenu::A4printen1Click(bool wasAan)
 {
     Aanvoerbrief &brief = m_frm.m_brief;
-    if (A4KeuzeBewaren(brief, A4NaA4Printen(m_veiling, wasAan, A4printenBlanco1->isChecked())))
+    if (A4KeuzeBewaren(platform::dialogs(), brief, A4NaA4Printen(m_veiling, wasAan, A4printenBlanco1->isChecked())))
         BriefcodesOpnieuw(brief, m_frm.m_karren, false);
     a4Tonen();
     verversen();
@@ -200,7 +200,7 @@ void AfdrukOptiesMenu::A4printenBlanco1Click(bool wasAan)
 {
     Aanvoerbrief &brief = m_frm.m_brief;
     if ((m_veiling == TVeiling::Aalsmeer || m_veiling == TVeiling::Plantion)
-        && A4KeuzeBewaren(brief, A4NaBlanco(wasAan, A4printen1->isChecked())))
+        && A4KeuzeBewaren(platform::dialogs(), brief, A4NaBlanco(wasAan, A4printen1->isChecked())))
         BriefcodesOpnieuw(brief, m_frm.m_karren, false);
     a4Tonen();
     verversen();
@@ -209,7 +209,7 @@ void AfdrukOptiesMenu::A4printenBlanco1Click(bool wasAan)
 void AfdrukOptiesMenu::Nieuwestapelbriefnummerinvoer1Click()
 {
     const QModelIndex huidig = m_frm.tgPartijregels->currentIndex();
-    if (NieuweStapelInvoeren(m_frm.m_brief, m_frm.m_karren, huidig.isValid() ? huidig.row() + 1 : 0))
+    if (NieuweStapelInvoeren(platform::dialogs(), m_frm.m_brief, m_frm.m_karren, huidig.isValid() ? huidig.row() + 1 : 0))
         verversen();
 }
 

@@ -75,7 +75,7 @@ void TfrmEABPagina::BriefnummerVoorraadTonen(bool bijvullen)
     pnlBriefVoorraad->setPalette(palet);
     if (!bijvullen)
         return;
-    const QString uitkomst = BriefnummerVoorraadBijwerken();
+    const QString uitkomst = BriefnummerVoorraadBijwerken(platform::dialogs());
     if (uitkomst == BriefnummersBijgewerkt) {
         platform::dialogs().showMessage(uitkomst);
         BriefnummerVoorraadTonen(false);

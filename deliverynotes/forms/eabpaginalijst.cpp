@@ -198,7 +198,7 @@ QWidget *TfrmEABPagina::maakEABLijst()
     actie("acNogmaalsSturen", QStringLiteral("Nogmaals"), [this] { acNogmaalsSturenExecute(); });
     actie("acEAB_Aperak", QStringLiteral("Toon Aperak"), [this] { acEAB_AperakExecute(); });
     balk->addSeparator();
-    actie("acEKT", QStringLiteral("EKT"), [this] { BerichtenVerzenden(m_eab, core::MailInstellingenUitAlginst()).EKTAanmakenEnVersturen(HuidigeEAB()); });
+    actie("acEKT", QStringLiteral("EKT"), [this] { BerichtenVerzenden(m_eab, core::MailInstellingenUitAlginst()).EKTAanmakenEnVersturen(platform::dialogs(), HuidigeEAB()); });
     actie("btnEKTInfo", QStringLiteral("EKT info"), [this] { btnEKTInfoClick(); });
     // The plant passports, of the current note when the user wants its lots.
     actie("tbPaspoort", QStringLiteral("Paspoort"), [this] {

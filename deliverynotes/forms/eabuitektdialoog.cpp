@@ -16,7 +16,7 @@ int MaakEABUitEKTMetDialoog(TDM_EAB &module, QWidget *eigenaar, int ekt)
     const std::vector<int> gekozen = dialoog.Geselecteerd();
     if (gekozen.empty())
         return 0;
-    return MaakEABUitEKT(module, gekozen, {dialoog.GetVeiling(), dialoog.GetVestiging(), dialoog.GetAanvoertype(), dialoog.GetBerichttype()});
+    return MaakEABUitEKT(platform::dialogs(), module, gekozen, {dialoog.GetVeiling(), dialoog.GetVestiging(), dialoog.GetAanvoertype(), dialoog.GetBerichttype()});
 }
 
 } // namespace deliverynotes

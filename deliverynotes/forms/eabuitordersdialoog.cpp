@@ -16,7 +16,7 @@ int MaakEABUitOrdersMetDialoog(TDM_EAB &module, QWidget *eigenaar, const std::ve
     if (dialoog.exec() != QDialog::Accepted || !dialoog.KeuzeCompleet())
         return 0;
     const TEABUitOrdersKeuze keuze{dialoog.GetVeiling(), dialoog.GetVestiging(), dialoog.GetAanvoertype(), dialoog.GetBerichttype()};
-    return MaakEABUitOrders(module, orderregels, keuze, openToestaan);
+    return MaakEABUitOrders(platform::dialogs(), module, orderregels, keuze, openToestaan);
 }
 
 } // namespace deliverynotes

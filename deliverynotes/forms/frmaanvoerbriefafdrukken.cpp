@@ -57,7 +57,7 @@ Afdrukroute::Uitkomst TfrmAanvoerbrief::Afdrukken(AfdrukModus modus)
     // The grower hears where the letters are before he is asked whether they came out right.
     bestemming.geschreven = [this](const QStringList &bestanden) { core::MeldGeschrevenBestanden(this, bestanden); };
     Afdrukroute route(m_brief);
-    const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(modus, instellingen, bestemming);
+    const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(platform::dialogs(), modus, instellingen, bestemming);
     Verversen();
     m_karverdeling->Verversen();
     return uitkomst;

@@ -128,7 +128,7 @@ TfrmBriefnummers::TfrmBriefnummers(core::TDMAlg &alg, QWidget *parent, const QSt
     auto *leegmaken = knop(QStringLiteral("Leegmaken"), "btnLeegmaken", this);
     connect(bijwerken, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { voorraadBijwerken(); }); });
     connect(leegmaken, &QPushButton::clicked, this, [this] {
-        platform::voerBewaaktUit([this] { m_beheer.Leegmaken(); });
+        platform::voerBewaaktUit([this] { m_beheer.Leegmaken(platform::dialogs()); });
         toonOverzicht();
     });
 
@@ -181,7 +181,7 @@ TfrmBriefnummers::TfrmBriefnummers(core::TDMAlg &alg, QWidget *parent, const QSt
     indeling->addWidget(tabs, 3);
     indeling->addWidget(knoppen);
 
-    m_beheer.LeesInstellingen();
+    m_beheer.LeesInstellingen(platform::dialogs());
     toonOverzicht();
     toonLogLijst();
 }
@@ -227,7 +227,7 @@ void TfrmBriefnummers::toonLog(const QString &naam)
 
 void TfrmBriefnummers::voorraadBijwerken()
 {
-    const QString resultaat = m_beheer.VoorraadBijwerken();
+    const QString resultaat = m_beheer.VoorraadBijwerken(platform::dialogs());
     toonOverzicht();
     toonLogLijst();
     const QString laatste = QFileInfo(m_beheer.laatsteLog()).fileName();

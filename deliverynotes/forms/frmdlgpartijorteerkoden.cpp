@@ -134,7 +134,7 @@ void TfrmDlgPartijorteerkoden::Toevoegen()
     const QString kode = cbSorteerkode->currentData().toString().isEmpty() ? cbSorteerkode->currentText()
                                                                            : cbSorteerkode->currentData().toString();
     const QString waarde = cbWaarde->currentData().toString().isEmpty() ? cbWaarde->currentText() : cbWaarde->currentData().toString();
-    ExtraSorteerkodeToevoegen(*m_eab.cdsPartij_Sorteerkoden, m_eab.cdsPartijen->fieldByName(QStringLiteral("NUMMER")).asInteger(),
+    ExtraSorteerkodeToevoegen(platform::dialogs(), *m_eab.cdsPartij_Sorteerkoden, m_eab.cdsPartijen->fieldByName(QStringLiteral("NUMMER")).asInteger(),
                               kode, waarde);
 }
 

@@ -268,7 +268,7 @@ TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, TDM_EAB &eab, int vb
         const int index = cbProduct->findData(produkt);
         if (index >= 0) {
             cbProduct->setCurrentIndex(index);
-            NeemProduct(paspoort, produkt);
+            NeemProduct(platform::dialogs(), paspoort, produkt);
         } else {
             platform::dialogs().showMessage(QStringLiteral("Product niet gevonden. (intern nummer ") + QString::number(produkt) + u')');
         }
@@ -393,7 +393,7 @@ void TfrmPlantenpaspoort::ProductGekozen(int index)
     if (index < 0)
         return;
     Paspoort p = HuidigPaspoort();
-    if (NeemProduct(p, cbProduct->itemData(index).toInt()))
+    if (NeemProduct(platform::dialogs(), p, cbProduct->itemData(index).toInt()))
         ToonPaspoort(p);
 }
 

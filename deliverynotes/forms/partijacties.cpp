@@ -143,7 +143,7 @@ void TfrmAanvoerbrief::partijTekstenOpbouwen()
         if (partij <= 0)
             continue;
         sorteerkenmerken.insert(partij, ExtraSorteerkenmerkenTekst(partij));
-        fotocodes.insert(partij, m_fotocodes->KolomOpbouwen(partij));
+        fotocodes.insert(partij, m_fotocodes->KolomOpbouwen(platform::dialogs(), partij));
         snijbloemen.insert(partij, SnijbloemVanPartij(partij));
     }
     m_model->zetPartijTeksten(27, sorteerkenmerken);
@@ -153,9 +153,9 @@ void TfrmAanvoerbrief::partijTekstenOpbouwen()
 
 void TfrmAanvoerbrief::fotocodesIngevoerd(int rij, const QString &oud, const QString &nieuw)
 {
-    m_fotocodes->Ingevoerd(rij, oud, nieuw);
-    const int partij = m_fotocodes->PartijOpRij(rij, QStringLiteral("Partij %1 niet gevonden..."));
-    m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(partij)}});
+    m_fotocodes->Ingevoerd(platform::dialogs(), rij, oud, nieuw);
+    const int partij = m_fotocodes->PartijOpRij(platform::dialogs(), rij, QStringLiteral("Partij %1 niet gevonden..."));
+    m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(platform::dialogs(), partij)}});
 }
 
 void TfrmAanvoerbrief::acBestellingToevoegenExecute()
@@ -166,7 +166,7 @@ void TfrmAanvoerbrief::acBestellingToevoegenExecute()
     const std::optional<core::GekozenBestelling> keuze =
         m_ordervensters->KiesBestelling(this, nota->fieldByName(QStringLiteral("EAN_KOPER")).asString().trimmed(),
                                         nota->fieldByName(QStringLiteral("KOPER_NAAM")).asString().trimmed());
-    if (!keuze || !BestellingAlsPartij(m_brief, m_karren, *keuze))
+    if (!keuze || !BestellingAlsPartij(platform::dialogs(), m_brief, m_karren, *keuze))
         return;
     m_model->bron()->refresh();
     m_brief.KolomKeuzeBijwerken(); // the order columns show from the first order lot on
@@ -192,13 +192,13 @@ void TfrmAanvoerbrief::tgPartijregelsButtonClick(int nummer, int rij)
             platform::dialogs().showMessage(QStringLiteral("Er zijn nog geen partijregels..."));
             return;
         }
-        const int partij = m_fotocodes->PartijOpRij(rij, QStringLiteral("Partij niet gevonden: %1"));
+        const int partij = m_fotocodes->PartijOpRij(platform::dialogs(), rij, QStringLiteral("Partij niet gevonden: %1"));
         if (nummer == 28)
             m_beeldbank->NieuweBeeldenBijPartij(this, partij);
         else
             m_beeldbank->BeeldenPerPartij(this, partij, m_brief.module().GetBeeldbankAccount());
         m_brief.module().cdsPartij_Beelden->refresh();
-        m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(partij)}});
+        m_model->zetPartijTeksten(29, {{partij, m_fotocodes->KolomOpbouwen(platform::dialogs(), partij)}});
         break;
     }
     case 33: {

@@ -365,7 +365,7 @@ void TfrmDlgBeeldenPerPartij::Selecteren()
         return;
     QString code = beeld.beeldId;
     if (beeld.account != m_account) {
-        const std::optional<QString> overgenomen = Overnemen(*DM, beeld, m_account, QDateTime::currentDateTime());
+        const std::optional<QString> overgenomen = Overnemen(platform::dialogs(), *DM, beeld, m_account, QDateTime::currentDateTime());
         if (!overgenomen)
             return;
         // The lot gets the code under which the grower's account knows the picture.
@@ -404,7 +404,7 @@ void TfrmDlgBeeldenPerPartij::CodeToevoegen()
         return;
     }
     if (m_bewaren->isChecked()) {
-        BeeldcodeOpslaan(m_eab, code, m_omschrijving, m_product, m_beelden.Lijst()->recNo() > 0 ? m_beelden.Lijst()->recNo() : 1);
+        BeeldcodeOpslaan(platform::dialogs(), m_eab, code, m_omschrijving, m_product, m_beelden.Lijst()->recNo() > 0 ? m_beelden.Lijst()->recNo() : 1);
         DM->DatasetVerversen(DM->cdsBeelden);
         DM->ProductBeeldenVerversen();
     }

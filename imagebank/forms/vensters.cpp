@@ -83,7 +83,7 @@ void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
         if (dialoog.exec() != QDialog::Accepted)
             continue;
         vorige = dialoog.Gegevens();
-        deliverynotes::PartijBeeldRegistreren(*DM, m_eab, partij, *vorige, dialoog.GemaaktOp(), plaats, QDateTime::currentDateTime());
+        deliverynotes::PartijBeeldRegistreren(platform::dialogs(), *DM, m_eab, partij, *vorige, dialoog.GemaaktOp(), plaats, QDateTime::currentDateTime());
         // Only the first picture replaces; the ones after it join it.
         if (plaats == NieuwePlaats::Vervangen)
             plaats = NieuwePlaats::Achteraan;

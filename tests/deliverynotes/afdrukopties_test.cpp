@@ -146,7 +146,7 @@ TEST(AfdrukOpties, ANewStackGivesItsRowAndTheLettersAfterItTheTypedCode)
     ASSERT_EQ(f.codes(), (QStringList{"AB1000A", "AB1000B", "AB1000C", "AB1001A"}));
 
     f.fx.dialogs.answerOk().answerText(QStringLiteral("xy500a"));
-    ASSERT_TRUE(NieuweStapelInvoeren(f.brief, f.karren, 3)) << f.fx.dialogs.texts().join('|').toStdString();
+    ASSERT_TRUE(NieuweStapelInvoeren(f.fx.dialogs, f.brief, f.karren, 3)) << f.fx.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(f.fx.dialogs.texts(Kind::Ask), QStringList{QStringLiteral("Voer de briefcode in die geldt vanaf partijregel 3")});
     EXPECT_EQ(f.codes(), (QStringList{"AB1000A", "AB1000B", "XY500AA", "XY500BA"}));
     // The stack survives a reassignment of the codes.
@@ -157,7 +157,7 @@ TEST(AfdrukOpties, ANewStackGivesItsRowAndTheLettersAfterItTheTypedCode)
     // A code the auction cannot have is told and changes nothing.
     f.fx.dialogs.clear();
     f.fx.dialogs.answerOk().answerText(QStringLiteral("12"));
-    EXPECT_FALSE(NieuweStapelInvoeren(f.brief, f.karren, 2));
+    EXPECT_FALSE(NieuweStapelInvoeren(f.fx.dialogs, f.brief, f.karren, 2));
     EXPECT_EQ(f.fx.dialogs.texts(Kind::Error).size(), 1);
     EXPECT_EQ(f.codes(), (QStringList{"AB1000A", "AB1000B", "XY500AA", "XY500BA"}));
 }
@@ -192,10 +192,10 @@ TEST(AfdrukOpties, TheA4ChoiceIsStoredForTheNotesAuctionAndTheModeFollows)
 {
     CodesFixture f(1);
     ASSERT_FALSE(f.brief.A4());
-    ASSERT_TRUE(A4KeuzeBewaren(f.brief, A4NaA4Printen(TVeiling::FloraHolland, false, false)));
+    ASSERT_TRUE(A4KeuzeBewaren(f.fx.dialogs, f.brief, A4NaA4Printen(TVeiling::FloraHolland, false, false)));
     EXPECT_EQ(f.tekst(QStringLiteral("select FH_A4 from ALGINST")), QStringLiteral("J"));
     EXPECT_TRUE(f.brief.A4());
-    ASSERT_TRUE(A4KeuzeBewaren(f.brief, A4NaA4Printen(TVeiling::FloraHolland, true, false)));
+    ASSERT_TRUE(A4KeuzeBewaren(f.fx.dialogs, f.brief, A4NaA4Printen(TVeiling::FloraHolland, true, false)));
     EXPECT_FALSE(f.brief.A4());
 }
 

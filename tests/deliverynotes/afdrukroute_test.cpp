@@ -51,7 +51,7 @@ struct RouteFixture : AanvoerbriefFixture {
 
     Afdrukroute::Uitkomst afdrukken(AfdrukModus modus)
     {
-        return route.Afdrukken(modus, {}, {true, {}, map.path()});
+        return route.Afdrukken(fx.dialogs, modus, {}, {true, {}, map.path()});
     }
     QString notaTekst(const char *kolom)
     {
@@ -298,7 +298,7 @@ TEST(Afdrukroute, AnAalsmeerA4LetterWithoutItsEANIsRefusedWithTheReason)
         Afdrukroute route{brief};
         f.fx.dialogs.clear();
         f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
-        EXPECT_EQ(route.Afdrukken(AfdrukModus::Afdrukken, {}, {true, {}, map.path()}), Afdrukroute::Uitkomst::Gestopt);
+        EXPECT_EQ(route.Afdrukken(f.fx.dialogs, AfdrukModus::Afdrukken, {}, {true, {}, map.path()}), Afdrukroute::Uitkomst::Gestopt);
         EXPECT_EQ(f.fx.dialogs.texts(Kind::Error),
                   QStringList{QStringLiteral("Ongeldige Briefcode: (%1)  . \rBriefcoden van FloraHolland Aalsmeer bestaan uit 5 cijfers.")
                                   .arg(QLatin1String(code))})
@@ -368,7 +368,7 @@ TEST(AfdrukrouteKind, PrintsUntilItIsKilled)
     f.fx.dialogs.answerYes(); // the checks' warning: go on
     f.fx.dialogs.answerNo();  // "Is de brief correct afgedrukt ? "
     platform::setDialogs(std::make_unique<SterfBijVraag>(platform::setDialogs(nullptr), stap));
-    f.afdrukken(AfdrukModus::Afdrukken);
+    f.route.Afdrukken(platform::dialogs(), AfdrukModus::Afdrukken, {}, {true, {}, f.map.path()});
     ADD_FAILURE() << "niet gestopt bij " << stap.toStdString();
 }
 
@@ -394,7 +394,7 @@ TEST(Afdrukroute, AKillAtAnyStepLeavesNoCodeThatAnotherNoteCanTake)
             brief.NaOpslaan = [&] { karren.Bewaren(); };
             Afdrukroute route{brief};
             fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
-            EXPECT_EQ(route.Afdrukken(AfdrukModus::Afdrukken, {}, {true, {}, map.path()}), Afdrukroute::Uitkomst::Gemaakt)
+            EXPECT_EQ(route.Afdrukken(fx.dialogs, AfdrukModus::Afdrukken, {}, {true, {}, map.path()}), Afdrukroute::Uitkomst::Gemaakt)
                 << fx.dialogs.texts().join('|').toStdString();
             brief.NaOpslaan = nullptr;
         };

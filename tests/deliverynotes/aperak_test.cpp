@@ -105,7 +105,7 @@ TEST(Aperak, LinkingSetsEveryNotesStatusAndTheNewestAcknowledgementDecides)
     f.eab.FilterEABOverzicht(13, QDate(2026, 12, 14));
     f.sql(QStringLiteral("update EAB set APERAK_STATUS = 3 where NUMMER = 1"));
     f.fx.dialogs.clear();
-    f.eab.KoppelAperaks();
+    f.eab.KoppelAperaks(f.fx.dialogs);
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Klaar")});
     ASSERT_TRUE(f.eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 1));
     EXPECT_EQ(f.eab.cdsEABInfo->fieldByName(QStringLiteral("APERAK_STATUS")).asInteger(), 0);

@@ -34,7 +34,7 @@ deliverynotes::Verzonden verzend(deliverynotes::BerichtenVerzenden &verzenden, b
 {
     core::VerzendRonde ronde;
     ronde.gevraagd = gevraagd;
-    const deliverynotes::Verzonden verzonden = verzenden.VerstuurEABs(ronde);
+    const deliverynotes::Verzonden verzonden = verzenden.VerstuurEABs(platform::dialogs(), ronde);
     core::ToonVerzendRonde(ronde);
     return verzonden;
 }
@@ -371,7 +371,7 @@ TEST(BerichtenVerzendenEKT, EKTCommandRefusesANoteWithoutBuyerOrNotSent)
         deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
         v.dialogs.answerCancel();
 
-        EXPECT_FALSE(verzenden.EKTAanmakenEnVersturen(1)) << zet;
+        EXPECT_FALSE(verzenden.EKTAanmakenEnVersturen(v.dialogs, 1)) << zet;
         EXPECT_EQ(v.dialogs.texts(), QStringList{melding});
         EXPECT_TRUE(server.mails().isEmpty());
         EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EKT where MAIL_ID = 'QX'")), 0);
@@ -387,14 +387,14 @@ TEST(BerichtenVerzendenEKT, EKTCommandBuildsAndSendsWhenTheGrowerSaysSo)
     const QString nuVerzenden = QStringLiteral("EKT is aangemaakt. nu verzenden ? ");
 
     v.dialogs.answerNo();
-    EXPECT_FALSE(verzenden.EKTAanmakenEnVersturen(1));
+    EXPECT_FALSE(verzenden.EKTAanmakenEnVersturen(v.dialogs, 1));
     EXPECT_EQ(v.dialogs.texts(), QStringList{nuVerzenden});
     EXPECT_TRUE(server.mails().isEmpty());
     EXPECT_EQ(v.f.getal(QStringLiteral("select count(*) from EKT where EAB = 1 and MAIL_ID = 'QX'")), 2);
 
     v.dialogs.clear();
     v.dialogs.answerYes();
-    EXPECT_TRUE(verzenden.EKTAanmakenEnVersturen(1));
+    EXPECT_TRUE(verzenden.EKTAanmakenEnVersturen(v.dialogs, 1));
     EXPECT_EQ(v.dialogs.texts(), QStringList{nuVerzenden});
     ASSERT_EQ(server.mails().size(), 1);
     EXPECT_EQ(server.mails()[0].ontvangers, (QStringList{QStringLiteral("inkoop@koper.nl"), QStringLiteral("kopie@koper.nl")}));
@@ -404,7 +404,7 @@ TEST(BerichtenVerzendenEKT, EKTCommandBuildsAndSendsWhenTheGrowerSaysSo)
     // Once more: the question first, then a fresh build that goes too.
     v.dialogs.clear();
     v.dialogs.answerYes().answerYes();
-    EXPECT_TRUE(verzenden.EKTAanmakenEnVersturen(1));
+    EXPECT_TRUE(verzenden.EKTAanmakenEnVersturen(v.dialogs, 1));
     EXPECT_EQ(v.dialogs.texts(),
               (QStringList{QStringLiteral("Van deze EAB is al eerder een EKT gemaakt. Nogmaals (opnieuw) aanmaken en versturen ? "),
                            nuVerzenden}));
@@ -471,7 +471,7 @@ TEST(BerichtenVerzenden, AKillAfterTheMailLeftAsksBeforeTheNoteGoesAgain)
 
     // Unattended (the mail timer): nobody to ask, nothing mailed.
     core::VerzendRonde onbeheerd;
-    verzenden.VerstuurEABs(onbeheerd);
+    verzenden.VerstuurEABs(fx.dialogs, onbeheerd);
     EXPECT_TRUE(fx.dialogs.texts().isEmpty()) << fx.dialogs.texts().join('|').toStdString();
     ASSERT_EQ(onbeheerd.verslag.items().size(), 1);
     EXPECT_TRUE(onbeheerd.verslag.items()[0].reden.startsWith(QStringLiteral("mogelijk al bij de veiling"))) << onbeheerd.verslag.items()[0].reden.toStdString();
@@ -485,7 +485,7 @@ TEST(BerichtenVerzenden, AKillAfterTheMailLeftAsksBeforeTheNoteGoesAgain)
         fx.dialogs.answer(antwoord);
         core::VerzendRonde ronde;
         ronde.gevraagd = true;
-        verzenden.VerstuurEABs(ronde);
+        verzenden.VerstuurEABs(fx.dialogs, ronde);
         ASSERT_FALSE(fx.dialogs.texts().isEmpty());
         EXPECT_EQ(fx.dialogs.texts().first(), vraag);
     }

@@ -50,9 +50,9 @@ TEST(BriefnummerVoorraad, ARefillStoresEverySeriesInOrderWithItsOwnEndDate)
     const int sink = platform::Log::addSink([&](const platform::LogEntry &e) { gelogd << e.text; });
 
     Briefnummerbeheer beheer(f.logMap(), f.service(f.standIn.dienst()));
-    beheer.LeesInstellingen();
+    beheer.LeesInstellingen(f.fx.dialogs);
     ASSERT_TRUE(beheer.BijwerkenNodig());
-    EXPECT_EQ(beheer.VoorraadBijwerken(), BriefnummersBijgewerkt);
+    EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersBijgewerkt);
     platform::Log::removeSink(sink);
 
     ASSERT_EQ(f.standIn.verzoeken.size(), 1u);
@@ -116,8 +116,8 @@ TEST(BriefnummerVoorraad, TheCodeTypedInTheSettingsIsStoredEncryptedAndSentToThe
     EXPECT_FALSE(opgeslagen.contains(QStringLiteral("Toegang-77")));
 
     Briefnummerbeheer beheer(f.logMap(), f.service(standIn.dienst()));
-    beheer.LeesInstellingen();
-    EXPECT_EQ(beheer.VoorraadBijwerken(), BriefnummersBijgewerkt);
+    beheer.LeesInstellingen(f.fx.dialogs);
+    EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersBijgewerkt);
     ASSERT_EQ(standIn.verzoeken.size(), 1u);
     const QString body = QString::fromStdString(standIn.verzoeken[0].body);
     EXPECT_TRUE(body.contains(QStringLiteral("<Toegangscode>Toegang-77</Toegangscode>"))) << body.toStdString();
@@ -158,8 +158,8 @@ TEST(BriefnummerVoorraad, AFailedCallStoresNothingIsAskedOnceAndIsLogged)
         f.standIn.antwoord = g.antwoord.toStdString();
         f.standIn.wachten = std::chrono::milliseconds(g.wachtenMs);
         Briefnummerbeheer beheer(f.logMap(), f.service(f.standIn.dienst(g.wachtenMs > 0 ? 1 : 10)));
-        beheer.LeesInstellingen();
-        EXPECT_EQ(beheer.VoorraadBijwerken(), BriefnummersNietGelukt);
+        beheer.LeesInstellingen(f.fx.dialogs);
+        EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersNietGelukt);
         EXPECT_EQ(f.standIn.verzoeken.size(), 1u);
         EXPECT_EQ(f.fx.dialogs.texts(Kind::Warning), g.waarschuwingen);
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BRIEFNUMMERS")), QStringList{QStringLiteral("0")});
@@ -177,8 +177,8 @@ TEST(BriefnummerVoorraad, NoServiceListeningStoresNothingAndLogsTheReason)
     BriefnummerDienst dienst = f.standIn.dienst(2);
     dienst.adres = QStringLiteral("http://127.0.0.1:1/FHBriefnrs.asmx");
     Briefnummerbeheer beheer(f.logMap(), f.service(dienst));
-    beheer.LeesInstellingen();
-    EXPECT_EQ(beheer.VoorraadBijwerken(), BriefnummersNietGelukt);
+    beheer.LeesInstellingen(f.fx.dialogs);
+    EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersNietGelukt);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BRIEFNUMMERS")), QStringList{QStringLiteral("0")});
     EXPECT_TRUE(beheer.informatie().first().startsWith(QStringLiteral("fout bij ophalen briefnummrs voor kwekernummer8123 : ")))
         << beheer.informatie().join(u'\n').toStdString();
@@ -191,8 +191,8 @@ TEST(BriefnummerVoorraad, ANumberAlreadyInStockStopsTheStoringAfterTheNumbersBef
     f.fx.dm.ExecSQL(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (7, 'ABCDEFGH0C', 'J')"));
     f.standIn.antwoord = briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGH"), QStringLiteral("20270131"))).toStdString();
     Briefnummerbeheer beheer(f.logMap(), f.service(f.standIn.dienst()));
-    beheer.LeesInstellingen();
-    EXPECT_EQ(beheer.VoorraadBijwerken(), BriefnummersNietGelukt);
+    beheer.LeesInstellingen(f.fx.dialogs);
+    EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersNietGelukt);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select BRIEFNR from BRIEFNUMMERS order by NUMMER")),
               (QStringList{QStringLiteral("ABCDEFGH0C"), QStringLiteral("ABCDEFGH0A"), QStringLiteral("ABCDEFGH0B")}));
     EXPECT_EQ(f.fx.dialogs.texts(Kind::Warning),
@@ -210,8 +210,8 @@ TEST(BriefnummerVoorraad, ASeriesTooLongForABarcodeIsRefusedWithItsReason)
                                               + briefnummerReeks(QStringLiteral("ABCDEFGH"), QStringLiteral("20270315")))
                              .toStdString();
     Briefnummerbeheer beheer(f.logMap(), f.service(f.standIn.dienst()));
-    beheer.LeesInstellingen();
-    beheer.VoorraadBijwerken();
+    beheer.LeesInstellingen(f.fx.dialogs);
+    beheer.VoorraadBijwerken(f.fx.dialogs);
 
     const QStringList nummers = f.fx.kolom(QStringLiteral("select BRIEFNR from BRIEFNUMMERS order by NUMMER"));
     ASSERT_EQ(nummers.size(), 759);
@@ -239,12 +239,12 @@ TEST(BriefnummerVoorraad, ARefillIsDueOnlyBelowTheBufferAndOtherwiseAsksNothing)
         f.voorraad(g.voorraad);
         f.alginst(QStringLiteral("A4_BUFFER"), g.buffer);
         Briefnummerbeheer beheer(f.logMap(), f.service(f.standIn.dienst()));
-        beheer.LeesInstellingen();
+        beheer.LeesInstellingen(f.fx.dialogs);
         EXPECT_EQ(beheer.BijwerkenNodig(), g.nodig);
         EXPECT_EQ(beheer.overzicht().bijwerkenTekst(), g.nodig ? QStringLiteral("Ja") : QStringLiteral("Nee"));
-        EXPECT_EQ(BriefnummersBijwerkenNodig(), g.nodig);
+        EXPECT_EQ(BriefnummersBijwerkenNodig(f.fx.dialogs), g.nodig);
         if (!g.nodig) {
-            EXPECT_EQ(beheer.VoorraadBijwerken(), BriefnummersVoldoende);
+            EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersVoldoende);
             EXPECT_TRUE(f.standIn.verzoeken.empty());
             EXPECT_TRUE(beheer.laatsteLog().isEmpty());
         }
@@ -266,7 +266,7 @@ TEST(BriefnummerVoorraad, AnEmptyGrowerNumberIsToldAndLeesInstellingenMakesTheLo
 {
     BriefnummerFixture f;
     Briefnummerbeheer beheer(f.logMap());
-    EXPECT_TRUE(beheer.LeesInstellingen());
+    EXPECT_TRUE(beheer.LeesInstellingen(f.fx.dialogs));
     EXPECT_EQ(beheer.overzicht().kwekernummer, QString());
     EXPECT_EQ(f.fx.dialogs.texts(),
               QStringList{QStringLiteral("Kwekernummer niet opgegeven. Ga naar Algemene instellingen en controleer de "
@@ -306,7 +306,7 @@ TEST(BriefnummerVoorraad, TheSendRunsLastStepRefillsALowStockIntoTheSummary)
         ini.close();
 
         core::VerzendRonde ronde;
-        BriefnummersNaVerzenden(ronde);
+        BriefnummersNaVerzenden(f.fx.dialogs, ronde);
         EXPECT_EQ(ronde.meldingen, g.meldingen);
         EXPECT_EQ(ronde.waarschuwing, g.waarschuwing);
         EXPECT_EQ(f.standIn.verzoeken.size(), g.verzoeken);

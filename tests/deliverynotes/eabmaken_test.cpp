@@ -67,7 +67,7 @@ struct MaakFixture : AanvoerbriefFixture {
             karren.Bewaren();
         }
         Afdrukroute route(brief);
-        const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(AfdrukModus::Handgeschreven, {}, {true, {}, map.path()});
+        const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(fx.dialogs, AfdrukModus::Handgeschreven, {}, {true, {}, map.path()});
         meldingen = fx.dialogs.texts();
         if (correctieGesloten) {
             fx.dialogs.clear();
@@ -140,7 +140,7 @@ TEST(EABMaken, EveryWayOfMakingANoteDrawsCodesNoOtherNoteCarriesAndPutsEveryLotO
             f.sql(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, PRODUCTCODE, RESP_STATUS, TRANSPORTMIDDEL, FUSTCODE, "
                                  "FUSTINHOUD, AANTAL_BESTELD, AANTAL_BESTELD_EENHEID, BELADING, PRIJS) values (7, 1, 2731, 5, 1, 533, "
                                  "50, 2, '3', 0, 0.25)"));
-            nota = MaakEABUitOrders(f.eab, {{7, 1, TTransportmiddel::tmSTW}}, {}, false);
+            nota = MaakEABUitOrders(f.fx.dialogs, f.eab, {{7, 1, TTransportmiddel::tmSTW}}, {}, false);
             f.sql(QStringLiteral("update EAB set KOPER_NUMMER = '301' where NUMMER = %1").arg(nota));
             f.sql(QStringLiteral("update EAB_PARTIJEN set OMSCHRIJVING = 'Tulp' where EAB = %1").arg(nota));
             opties.herberekenKarren = true;
@@ -149,7 +149,7 @@ TEST(EABMaken, EveryWayOfMakingANoteDrawsCodesNoOtherNoteCarriesAndPutsEveryLotO
             f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
                                  "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, "
                                  "VERWERKT, FUSTCODE) values (10, 1, 'mail-1', 4711, 301, 2731, 4, 50, 1, 1, 0.31, 1, 'N', 575)"));
-            nota = MaakEABUitEKT(f.eab, {10}, {});
+            nota = MaakEABUitEKT(f.fx.dialogs, f.eab, {10}, {});
             f.sql(QStringLiteral("update EAB_PARTIJEN set OMSCHRIJVING = 'Tulp' where EAB = %1").arg(nota));
             opties.herberekenKarren = true;
             break;
@@ -269,7 +269,7 @@ TEST(EABMaken, NotesByEveryRoadTakeUniqueCodesAndOneA4NumberPerLetter)
                                          "FUSTINHOUD, AANTAL_BESTELD, AANTAL_BESTELD_EENHEID, BELADING, PRIJS) values (7, %1, 2731, 5, 1, "
                                          "533, 50, 2, '3', 0, 0.25)")
                               .arg(ronde));
-                    nota = MaakEABUitOrders(f.eab, {{7, ronde, TTransportmiddel::tmSTW}}, {soort.veiling, soort.vestiging}, false);
+                    nota = MaakEABUitOrders(f.fx.dialogs, f.eab, {{7, ronde, TTransportmiddel::tmSTW}}, {soort.veiling, soort.vestiging}, false);
                     f.sql(QStringLiteral("update EAB set KOPER_NUMMER = '301' where NUMMER = %1").arg(nota));
                     opties.herberekenKarren = true;
                 } else if (weg == 3) {
@@ -278,7 +278,7 @@ TEST(EABMaken, NotesByEveryRoadTakeUniqueCodesAndOneA4NumberPerLetter)
                                          "TRANSPORTMIDDEL, VERWERKT, FUSTCODE) values (%1, 1, 'mail-1', 4711, 301, 2731, 4, 50, 1, 1, 0.31, 1, "
                                          "'N', 575)")
                               .arg(10 + ronde));
-                    nota = MaakEABUitEKT(f.eab, {10 + ronde}, {soort.veiling, soort.vestiging});
+                    nota = MaakEABUitEKT(f.fx.dialogs, f.eab, {10 + ronde}, {soort.veiling, soort.vestiging});
                     opties.herberekenKarren = true;
                 } else {
                     nota = vorige;

@@ -64,7 +64,7 @@ TEST(KarrenEnBrieven, UitBeladingsdichtheden)
     for (int i = 1; i <= 3; ++i)
         f.partij(1, i, 3, 15, 0.75);
     f.eab.OpenEAB(1);
-    f.eab.BerekenKarrenEnBrieven(1, 1);
+    f.eab.BerekenKarrenEnBrieven(f.fx.dialogs, 1, 1);
     EXPECT_EQ(f.karren(1), (QStringList{"1:20", "2:20", "3:5"}));
     EXPECT_EQ(f.brieven(1), QStringList{"1:00100A"});
     EXPECT_EQ(f.tekst(QStringLiteral("select AANTALKARREN || '|' || AANTALPLATEN || '|' || FUSTENTOTAAL from EAB where NUMMER = 1")),
@@ -78,9 +78,9 @@ TEST(KarrenEnBrieven, UitBeladingsdichtheden)
     f.partij(2, 12, 1, 15, 1.5);
     f.eab.OpenEAB(2);
     EXPECT_EQ(f.eab.AantalBeladingen(2), 2);
-    EXPECT_EQ(f.eab.BerekenAantalKarren(2), 3);
+    EXPECT_EQ(f.eab.BerekenAantalKarren(f.fx.dialogs, 2), 3);
     const QString teller = f.tekst(QStringLiteral("select FHBARKODE from ALGINST"));
-    f.eab.BerekenKarrenEnBrieven(2, 1);
+    f.eab.BerekenKarrenEnBrieven(f.fx.dialogs, 2, 1);
     EXPECT_EQ(f.karren(2), (QStringList{"1:10", "2:5", "3:8"}));
     const QStringList brieven = f.brieven(2);
     ASSERT_EQ(brieven.size(), 3);
@@ -92,7 +92,7 @@ TEST(KarrenEnBrieven, UitBeladingsdichtheden)
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BRIEVEN where BARCODE = (select FHBARKODE from ALGINST)")), 0);
 
     // Computing again replaces the trolleys and letters.
-    f.eab.BerekenKarrenEnBrieven(2, 1);
+    f.eab.BerekenKarrenEnBrieven(f.fx.dialogs, 2, 1);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from KARREN where EAB = 2")), 3);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BRIEVEN where EAB = 2")), 3);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_KAR_BRIEF")), 4);
@@ -142,7 +142,7 @@ TEST(NotaUitOrders, ElfRegelsGevenDrieBrievenBijFloraHollandEnAalsmeer)
         OrderFixture f;
         for (int item = 1; item <= 11; ++item)
             f.regel(item, item == 4 ? 24 : 5); // 24 counts as agreed
-        const int nota = MaakEABUitOrders(f.eab, f.regels(11), g.keuze, false);
+        const int nota = MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(11), g.keuze, false);
         ASSERT_GT(nota, 0);
         EXPECT_EQ(f.getal(QStringLiteral("select BRIEVEN_OP_KAR from EAB where NUMMER = %1").arg(nota)), 3);
         EXPECT_EQ(f.getal(QStringLiteral("select AANTAL_PARTIJEN from EAB where NUMMER = %1").arg(nota)), 11);
@@ -180,7 +180,7 @@ TEST(NotaUitOrders, KwekernummerVanDeVerkoperUitDeEigenGegevens)
         f.regel(1, 5);
         f.sql(QStringLiteral("insert into ORDERITEM_NAD (ORDERNUMMER, ORDERITEM, VOLGNUMMER, NAD_TYPE, OMSCHRIJVING) values (7, 1, 1, 'SE', '%1')")
                   .arg(QLatin1String(g.verkoper)));
-        const int nota = MaakEABUitOrders(f.eab, f.regels(1), {g.veiling, g.vestiging, TAanvoerType::atConnect_BDO, TBerichtType::btConnect}, false);
+        const int nota = MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(1), {g.veiling, g.vestiging, TAanvoerType::atConnect_BDO, TBerichtType::btConnect}, false);
         ASSERT_GT(nota, 0) << g.verkoper;
         EXPECT_EQ(f.getal(QStringLiteral("select KWEKERNUMMER from EAB where NUMMER = %1").arg(nota)), g.kweker) << g.verkoper;
     }
@@ -193,7 +193,7 @@ TEST(NotaUitOrders, EenNietAkkoordeRegelLaatNietsAchter)
     f.regel(2, 5);
     f.regel(3, 0);
     const QString volgende = f.tekst(QStringLiteral("select FHBARKODE from ALGINST"));
-    EXPECT_THROW(MaakEABUitOrders(f.eab, f.regels(3), {}, false), platform::SilentAbort);
+    EXPECT_THROW(MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(3), {}, false), platform::SilentAbort);
     EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral("Bestelling nog niet akkoord. EAB nog niet mogelijk. Order=7 Regel 3")));
     for (const char *tabel : {"EAB", "EAB_PARTIJEN", "KARREN", "BRIEVEN"})
         EXPECT_EQ(f.getal(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabel))), 0) << tabel;
@@ -201,9 +201,9 @@ TEST(NotaUitOrders, EenNietAkkoordeRegelLaatNietsAchter)
     EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), volgende);
 
     // Allowed open, the same lines make a note; a line added twice is told.
-    const int nota = MaakEABUitOrders(f.eab, f.regels(3), {}, true);
+    const int nota = MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(3), {}, true);
     ASSERT_GT(nota, 0);
-    EXPECT_FALSE(BestellingToevoegenAanNota(f.eab, nota, 7, 2));
+    EXPECT_FALSE(BestellingToevoegenAanNota(f.fx.dialogs, f.eab, nota, 7, 2));
     EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral("Deze bestelling is reeds toegevoegd. Order=7 Regel 2")));
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJEN")), 3);
 }
@@ -222,7 +222,7 @@ TEST(NotaUitEKT, EenKarEnBriefPerCommercieleKarEnAlleTransactiesGekoppeld)
                   .arg(fusten));
     f.sql(QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, WAARDE, EKT) values (10, 1, 'S98', 'A1', 10)"));
 
-    const int nota = MaakEABUitEKT(f.eab, {10, 11}, {});
+    const int nota = MaakEABUitEKT(f.fx.dialogs, f.eab, {10, 11}, {});
     ASSERT_GT(nota, 0);
     EXPECT_EQ(f.karren(nota), (QStringList{"1:0", "2:0", "3:0"}));
     const QStringList brieven = f.brieven(nota);
@@ -254,14 +254,14 @@ TEST(NotaUitEKT, EenFloraHollandA4NotaNeemtEenBriefnummerPerBrief)
         int nota = 0;
         if (uitOrders) {
             f.regel(1, 5);
-            nota = MaakEABUitOrders(f.eab, f.regels(1), {TVeiling::FloraHolland, TVestiging::vesNaaldwijk, TAanvoerType::atConnect_BDO,
+            nota = MaakEABUitOrders(f.fx.dialogs, f.eab, f.regels(1), {TVeiling::FloraHolland, TVestiging::vesNaaldwijk, TAanvoerType::atConnect_BDO,
                                                           TBerichtType::btConnect},
                                     false);
         } else {
             f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
                                  "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, "
                                  "VERWERKT) values (10, 1, 'mail-1', 2417, 61234, 2731, 4, 50, 1, 1, 0.31, 1, 'N')"));
-            nota = MaakEABUitEKT(f.eab, {10}, {});
+            nota = MaakEABUitEKT(f.fx.dialogs, f.eab, {10}, {});
         }
         ASSERT_GT(nota, 0);
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select BARCODE from BRIEVEN where EAB = %1").arg(nota)), QStringList{QStringLiteral("A4N1")});
@@ -288,7 +288,7 @@ TEST(NotaUitEKT, EenPlantionNotaStuurtDeEKTNaarDeKoperDieZeNoemt)
     f.sql(QStringLiteral("insert into EKT (NUMMER, VOLGNUMMER, MAIL_ID, KOPERNUMMER, KWEKERNUMMER, PRODUCTCODE, AANTAL_EENHEDEN, "
                          "STUKS_PER_EENHEID, AANTAL_KARREN_COMMERCIEEL, TABLEAUS_COMMERCIEEL, PRIJS_INKOOP, TRANSPORTMIDDEL, VERWERKT) "
                          "values (10, 1, 'mail-1', 2417, 61234, 2731, 4, 50, 1, 1, 0.31, 1, 'N')"));
-    const int nota = MaakEABUitEKT(f.eab, {10}, {TVeiling::Plantion, TVestiging::vesPlantion, TAanvoerType::atConnect_BDO,
+    const int nota = MaakEABUitEKT(f.fx.dialogs, f.eab, {10}, {TVeiling::Plantion, TVestiging::vesPlantion, TAanvoerType::atConnect_BDO,
                                                  TBerichtType::btConnect});
     ASSERT_GT(nota, 0);
     EXPECT_EQ(f.tekst(QStringLiteral("select KOPER_NUMMER || '|' || KOPER_NAAM from EAB where NUMMER = %1").arg(nota)),

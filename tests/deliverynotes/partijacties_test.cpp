@@ -186,7 +186,7 @@ TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
             frm.brief(), [&](const QDate &vanaf) { return g.datumGeannuleerd ? vanaf : vanaf == vandaag ? nieuw : QDate(); },
             [&] { return vandaag; });
         const QString kolom = g.fotoBlijft ? QStringLiteral("FOTO1,VAST2,") : QStringLiteral("VAST2,");
-        EXPECT_EQ(fotocodes.KolomOpbouwen(partij), kolom) << g.naam;
+        EXPECT_EQ(fotocodes.KolomOpbouwen(f.fx.dialogs, partij), kolom) << g.naam;
         EXPECT_EQ(f.getal(QStringLiteral("select count(*) from EAB_PARTIJ_BEELDEN where BEELDCODE = 'FOTO1'")), g.fotoBlijft ? 1 : 0) << g.naam;
         const QStringList teksten = f.fx.dialogs.texts();
         ASSERT_EQ(teksten.size(), 2) << g.naam;
@@ -208,7 +208,7 @@ TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
         }
         // Built again (every refresh does), nothing is asked twice.
         f.fx.dialogs.clear();
-        EXPECT_EQ(fotocodes.KolomOpbouwen(partij), kolom) << g.naam;
+        EXPECT_EQ(fotocodes.KolomOpbouwen(f.fx.dialogs, partij), kolom) << g.naam;
         EXPECT_TRUE(f.fx.dialogs.texts().isEmpty()) << g.naam;
         f.fx.dialogs.answerNo();
         frm.close();

@@ -117,7 +117,7 @@ TEST(Paspoort, VeldenUitElkeBron)
         {"partij", [&](Paspoort &p) { return NeemPartij(f.eab, p, 1, registraties); }, phalaenopsis, QStringLiteral("Phalaenopsis wit"),
          QStringLiteral("AB1231A"), QStringLiteral("NL-12345 #3"), QStringLiteral("DE"), QStringLiteral("12"), QStringLiteral("vrij"), 12,
          potmaat, wit, QStringLiteral("S62|DE|Land van herkomst|") + f.vbn.GetKenmerkwaardeOmschrijving(QStringLiteral("S62"), QStringLiteral("DE"))},
-        {"product", [](Paspoort &p) { return NeemProduct(p, 7); }, phalaenopsis, QStringLiteral("Phal eigen"), QStringLiteral("vooraf"),
+        {"product", [](Paspoort &p) { return NeemProduct(platform::dialogs(), p, 7); }, phalaenopsis, QStringLiteral("Phal eigen"), QStringLiteral("vooraf"),
          QString(), QStringLiteral("NL"), QStringLiteral("8"), QStringLiteral("extra"), 1, potmaat, QStringLiteral("|||"), wit},
         {"VBN", [](Paspoort &p) { return NeemVBNProduct(p, 201535); }, phalaenopsis, phalaenopsis, QString(), QString(),
          QStringLiteral("NL"), QString(), QString(), 1, QStringLiteral("S01||Potmaat (cm)|"), QStringLiteral("S98||Kwaliteitsgroep|"),
@@ -147,10 +147,10 @@ TEST(Paspoort, VeldenUitElkeBron)
     Paspoort p;
     p.naam = QStringLiteral("oud");
     EXPECT_FALSE(NeemPartij(f.eab, p, 9, registraties));
-    EXPECT_FALSE(NeemProduct(p, 99));
+    EXPECT_FALSE(NeemProduct(f.dialogs, p, 99));
     EXPECT_FALSE(NeemVBNProduct(p, 999999));
     EXPECT_TRUE(p.naam.isEmpty());
-    ASSERT_TRUE(NeemProduct(p, 8));
+    ASSERT_TRUE(NeemProduct(f.dialogs, p, 8));
     EXPECT_TRUE(p.naam.isEmpty());
     EXPECT_EQ(f.dialogs.texts(), QStringList{QStringLiteral("Productcode niet gevonden in de VBN Datalijst : 999999")});
 }

@@ -72,7 +72,7 @@ struct TweeKopieenFixture : AanvoerbriefFixture {
         maker.brief.ZetVeld(QStringLiteral("OPSTELBLOK"), QStringLiteral("A12"));
         maker.karren.Nieuw();
         fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
-        EXPECT_EQ(Afdrukroute(maker.brief).Afdrukken(AfdrukModus::Handgeschreven, {}, {true, {}, map.path()}),
+        EXPECT_EQ(Afdrukroute(maker.brief).Afdrukken(fx.dialogs, AfdrukModus::Handgeschreven, {}, {true, {}, map.path()}),
                   Afdrukroute::Uitkomst::Gemaakt)
             << fx.dialogs.texts().join('|').toStdString();
         nota = maker.brief.Nummer();
@@ -163,7 +163,7 @@ TEST(TweeKopieen, TwoCorrectionsOfOneNoteEndWithTheLotsTheTotalAndTheMessageOfTh
     b.openen(f.nota, true);
     const auto maakEAB = [&f](Kopie &k) {
         return [&f, &k] {
-            return Afdrukroute(k.brief).Afdrukken(AfdrukModus::Handgeschreven, {}, {true, {}, f.map.path()})
+            return Afdrukroute(k.brief).Afdrukken(f.fx.dialogs, AfdrukModus::Handgeschreven, {}, {true, {}, f.map.path()})
                    == Afdrukroute::Uitkomst::Gemaakt;
         };
     };

@@ -51,7 +51,7 @@ struct VerzendFotoFixture : BeeldbankFixture {
         eab.FilterEABOverzicht(13, QDate::currentDate()); // every period, not sent
         core::VerzendRonde ronde;
         ronde.gevraagd = true;
-        deliverynotes::BerichtenVerzenden(eab, m).VerstuurEABs(ronde);
+        deliverynotes::BerichtenVerzenden(eab, m).VerstuurEABs(fx.dialogs, ronde);
         core::ToonVerzendRonde(ronde);
         return ronde;
     }

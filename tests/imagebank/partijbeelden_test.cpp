@@ -95,14 +95,14 @@ TEST(PartijBeelden, OvernemenUitEenAndereAccount)
     f.beeld(10, beeld.beeldId, 2);
 
     // A free code is kept, the picture copied into account 1 with its validity.
-    EXPECT_EQ(Overnemen(f.fx.dm, beeld, 1, nu), std::optional<QString>(QStringLiteral("ANDER1")));
+    EXPECT_EQ(Overnemen(f.fx.dialogs, f.fx.dm, beeld, 1, nu), std::optional<QString>(QStringLiteral("ANDER1")));
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select ACCOUNT || BEELDBANK || FOTOTYPE || BESTAND || cast(GELDIG_TOTENMET as date) from BEELDEN "
                                         "where BEELDID = 'ANDER1' and ACCOUNT = 1")),
               QStringList{QStringLiteral("1F6t.jpg") + nu.date().addDays(800).toString(Qt::ISODate)});
 
     // Taken in account 1 now: a new code from the product code.
     f.fx.dialogs.clear();
-    const std::optional<QString> nieuw = Overnemen(f.fx.dm, beeld, 1, nu);
+    const std::optional<QString> nieuw = Overnemen(f.fx.dialogs, f.fx.dm, beeld, 1, nu);
     ASSERT_TRUE(nieuw);
     EXPECT_EQ(*nieuw, imagebank::NieuwBeeldID(QStringLiteral("1234567"), nu.date()).left(11) + QStringLiteral("01"));
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("De fotocode is niet uniek. ER is een nieuwe FotoID gegenereerd: ") + *nieuw});
@@ -111,13 +111,13 @@ TEST(PartijBeelden, OvernemenUitEenAndereAccount)
 TEST(PartijBeelden, BeeldcodeOpslaanKoppeltAanHetProduct)
 {
     FotoboekFixture f;
-    BeeldcodeOpslaan(f.eab, QStringLiteral(" TYP1 "), QStringLiteral("Tulp Strong Gold"), 7, 2);
+    BeeldcodeOpslaan(f.fx.dialogs, f.eab, QStringLiteral(" TYP1 "), QStringLiteral("Tulp Strong Gold"), 7, 2);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select BESCHRIJVING || '|' || HERGEBRUIKEN || '|' || BEELDBANK || '|' || ACCOUNT from BEELDEN "
                                         "where BEELDID = 'TYP1'")),
               QStringList{QStringLiteral("Toegevoegd bij Tulp Strong Gold|J|F|1")});
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select PRODUCT || ':' || VOLGNR || STANDAARD from PRODUCT_BEELDEN")), QStringList{QStringLiteral("7:2J")});
     // Again: the picture and its link are there already.
-    BeeldcodeOpslaan(f.eab, QStringLiteral("TYP1"), QStringLiteral("Tulp"), 7, 3);
+    BeeldcodeOpslaan(f.fx.dialogs, f.eab, QStringLiteral("TYP1"), QStringLiteral("Tulp"), 7, 3);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 1);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from PRODUCT_BEELDEN")), 1);
 }
@@ -149,7 +149,7 @@ TEST(PartijBeelden, NieuwBeeldBijDePartij)
         f.sql(QStringLiteral("alter sequence GEN_BEELDEN_NUMMER restart with 99"));
         const QString werk = f.jpeg(QStringLiteral("nieuw.jpg"));
         NieuwBeeld beeld{QStringLiteral("NIEUW"), QStringLiteral("1234567"), QStringLiteral("dialoog"), 2, g.standaard, QDate(2027, 2, 1), werk};
-        EXPECT_EQ(PartijBeeldRegistreren(f.fx.dm, f.eab, 501, beeld, QDate(2026, 12, 1), g.plaats, QDateTime::currentDateTime()),
+        EXPECT_EQ(PartijBeeldRegistreren(f.fx.dialogs, f.fx.dm, f.eab, 501, beeld, QDate(2026, 12, 1), g.plaats, QDateTime::currentDateTime()),
                   QStringLiteral("NIEUW"));
         EXPECT_EQ(f.partijCodes(501), g.codes);
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select VOLGNR || ':' || BEELD from PRODUCT_BEELDEN order by VOLGNR")), g.productBeelden);
@@ -177,7 +177,7 @@ TEST(PartijBeelden, EenGelijknamigBestandVanEenAnderBeeldBlijftStaan)
     }();
 
     NieuwBeeld beeld{QStringLiteral("NIEUW"), QStringLiteral("1234567"), QStringLiteral("dialoog"), 2, true, QDate(2027, 2, 1), camera};
-    PartijBeeldRegistreren(f.fx.dm, f.eab, 501, beeld, QDate(2026, 12, 1), NieuwePlaats::Achteraan, QDateTime::currentDateTime());
+    PartijBeeldRegistreren(f.fx.dialogs, f.fx.dm, f.eab, 501, beeld, QDate(2026, 12, 1), NieuwePlaats::Achteraan, QDateTime::currentDateTime());
     QFile bestand(oud);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
     EXPECT_EQ(bestand.readAll(), oudeInhoud);

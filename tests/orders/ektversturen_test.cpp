@@ -25,7 +25,7 @@ TEST(BerichtenVerzenden, EKTPageSendsTheTransactionsOfItsNote)
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn;
     vbn.DataModuleCreate(vbnDatabase.path());
-    ASSERT_TRUE(v.f.eab.MaakEKT(1, kNu));
+    ASSERT_TRUE(v.f.eab.MaakEKT(v.dialogs, 1, kNu));
     SmtpServer server;
     v.mailNaar(server);
     orders::TDM_EKT ekt;
