@@ -239,8 +239,6 @@ bool TDM::IsBruikbaar(const QString &pad)
         auto &q = lijst.open();
         while (q.next())
             tabellen.insert(q.value(0).toString());
-        if (q.lastError().isValid())
-            return weiger(q.lastError().databaseText());
     } catch (const platform::SqlFout &fout) {
         return weiger(fout.reden());
     }

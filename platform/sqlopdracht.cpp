@@ -40,45 +40,55 @@ QSqlDatabase hoofdverbinding()
     return QSqlDatabase::database(hoofdverbindingNaam(), false);
 }
 
+bool SqlRijen::next()
+{
+    if (m_query.next())
+        return true;
+    if (m_query.lastError().type() != QSqlError::NoError)
+        mislukt(m_sql, m_query);
+    return false;
+}
+
 SqlOpdracht::SqlOpdracht(const QString &sql)
     : SqlOpdracht(hoofdverbinding(), sql)
 {
 }
 
 SqlOpdracht::SqlOpdracht(const QSqlDatabase &db, const QString &sql)
-    : m_sql(sql), m_query(db)
+    : m_rijen(db, sql)
 {
-    m_query.setForwardOnly(true);
+    m_rijen.m_query.setForwardOnly(true);
     wachtTotVerbindingVrij(db);
-    if (!m_query.prepare(sql))
-        mislukt(m_sql, m_query);
+    if (!m_rijen.m_query.prepare(sql))
+        mislukt(sql, m_rijen.m_query);
 }
 
 void SqlOpdracht::uitvoeren(const QVariantList &waarden)
 {
-    wachtTotVerbindingVrij(m_query.driver());
+    QSqlQuery &query = m_rijen.m_query;
+    wachtTotVerbindingVrij(query.driver());
     for (int i = 0; i < waarden.size(); ++i)
-        m_query.bindValue(i, waarden[i]);
-    if (!m_query.exec())
-        mislukt(m_sql, m_query);
+        query.bindValue(i, waarden[i]);
+    if (!query.exec())
+        mislukt(m_rijen.m_sql, query);
 }
 
 int SqlOpdracht::voerUit(const QVariantList &waarden)
 {
     uitvoeren(waarden);
-    const int aantal = m_query.numRowsAffected();
+    const int aantal = m_rijen.m_query.numRowsAffected();
     // One line per row stored would make the log grow with every file read:
     // only at the debug level.
     if (Log::enabled(LogChannel::Sql, LogLevel::Debug))
-        Log::debug(LogChannel::Sql, m_sql + QStringLiteral(" : ") + QString::number(aantal));
+        Log::debug(LogChannel::Sql, m_rijen.m_sql + QStringLiteral(" : ") + QString::number(aantal));
     return aantal;
 }
 
 QVariant SqlOpdracht::eersteWaarde(const QVariantList &waarden)
 {
     uitvoeren(waarden);
-    const QVariant waarde = m_query.next() ? m_query.value(0) : QVariant();
-    m_query.finish();
+    const QVariant waarde = m_rijen.next() ? m_rijen.value(0) : QVariant();
+    m_rijen.finish();
     return waarde;
 }
 
@@ -86,16 +96,16 @@ std::vector<QSqlRecord> SqlOpdracht::rijen(const QVariantList &waarden)
 {
     uitvoeren(waarden);
     std::vector<QSqlRecord> rijen;
-    while (m_query.next())
-        rijen.push_back(m_query.record());
-    m_query.finish();
+    while (m_rijen.next())
+        rijen.push_back(m_rijen.record());
+    m_rijen.finish();
     return rijen;
 }
 
-QSqlQuery &SqlOpdracht::open(const QVariantList &waarden)
+SqlRijen &SqlOpdracht::open(const QVariantList &waarden)
 {
     uitvoeren(waarden);
-    return m_query;
+    return m_rijen;
 }
 
 int voerUit(const QString &sql, const QVariantList &waarden)
@@ -113,7 +123,7 @@ std::vector<QSqlRecord> leesRijen(const QString &sql, const QVariantList &waarde
     return SqlOpdracht(sql).rijen(waarden);
 }
 
-QSqlQuery openQuery(const QString &sql, const QVariantList &waarden)
+SqlRijen openQuery(const QString &sql, const QVariantList &waarden)
 {
     SqlOpdracht opdracht(sql);
     return std::move(opdracht.open(waarden));

@@ -33,6 +33,27 @@ public:
 void setHoofdverbinding(const QString &connectionName);
 QSqlDatabase hoofdverbinding();
 
+// The rows of a SELECT that ran, read one at a time. A row the database
+// cannot deliver (an overflow or a failed conversion in that row, a lost
+// connection) throws SqlFout with the database's reason, as a failing
+// statement does: it never reads as the end of the rows.
+class SqlRijen {
+public:
+    bool next();
+    QVariant value(int index) const { return m_query.value(index); }
+    QVariant value(const QString &name) const { return m_query.value(name); }
+    QSqlRecord record() const { return m_query.record(); }
+    // Ends the read before the last row, so the statement can run again.
+    void finish() { m_query.finish(); }
+
+private:
+    friend class SqlOpdracht;
+    SqlRijen(const QSqlDatabase &db, const QString &sql) : m_sql(sql), m_query(db) {}
+
+    QString m_sql;
+    QSqlQuery m_query;
+};
+
 // One statement, prepared once and run as often as needed (the bulk stores
 // write hundreds of rows a file with a handful of these).
 class SqlOpdracht {
@@ -47,22 +68,21 @@ public:
     QVariant eersteWaarde(const QVariantList &waarden = {});
     // A SELECT: all rows.
     std::vector<QSqlRecord> rijen(const QVariantList &waarden = {});
-    // A SELECT: runs it and hands the query, positioned before the first row.
-    QSqlQuery &open(const QVariantList &waarden = {});
+    // A SELECT: runs it and hands its rows, positioned before the first one.
+    SqlRijen &open(const QVariantList &waarden = {});
 
 private:
     void uitvoeren(const QVariantList &waarden);
 
-    QString m_sql;
-    QSqlQuery m_query;
+    SqlRijen m_rijen;
 };
 
 // One-off statements on the main connection.
 int voerUit(const QString &sql, const QVariantList &waarden = {});
 QVariant leesWaarde(const QString &sql, const QVariantList &waarden = {});
 std::vector<QSqlRecord> leesRijen(const QString &sql, const QVariantList &waarden = {});
-// Runs a SELECT and hands the query, positioned before the first row.
-QSqlQuery openQuery(const QString &sql, const QVariantList &waarden = {});
+// Runs a SELECT and hands its rows, positioned before the first one.
+SqlRijen openQuery(const QString &sql, const QVariantList &waarden = {});
 
 // Values for columns a row may leave empty: NULL of the column's type.
 inline QVariant nullTekst() { return QVariant(QMetaType(QMetaType::QString)); }

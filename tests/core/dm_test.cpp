@@ -113,7 +113,11 @@ TEST(TDM, FailingStatementThrowsTheReasonAndIsLogged)
     EXPECT_EQ(fx.dm.ExecSQL(QStringLiteral("update ALGINST set SCHONELEI = ?"), {QStringLiteral("J")}), 1);
     const QString telJ = QStringLiteral("select count(*) from ALGINST where SCHONELEI = ?");
     EXPECT_EQ(fx.dm.Get_IntValue(telJ, {QStringLiteral("J")}), 1);
-    EXPECT_EQ(fx.dm.Get_IntValue(telJ, {QStringLiteral("X' or '1' = '1")}), 0);
+    // A text longer than the one-letter column is refused by the database as
+    // the row is fetched; compared as a text of its own length it matches nothing.
+    EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from ALGINST where SCHONELEI = cast(? as varchar(20))"),
+                                 {QStringLiteral("X' or '1' = '1")}),
+              0);
 }
 
 // A transaction started by hand holds every statement until it is committed,

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -238,4 +240,33 @@ TEST_F(AbortTest, BoundValuesAreNeverReadAsSql)
     EXPECT_EQ(rows(), 1);
     EXPECT_EQ(SqlOpdracht(db, QStringLiteral("select TEKST from NOTITIE where TEKST is not null")).eersteWaarde().toString(), tekst);
     EXPECT_EQ(SqlOpdracht(db, QStringLiteral("select count(*) from NOTITIE where TEKST is null")).eersteWaarde().toInt(), 1);
+}
+
+// A row the database cannot deliver is a failure with the database's reason,
+// never the end of the rows: here the third row divides by zero as it is
+// fetched (the first, for the single value).
+TEST_F(AbortTest, ARowThatCannotBeFetchedIsAFailureNotTheEnd)
+{
+    insertRow(1);
+    insertRow(2);
+    insertRow(3);
+    const QString derdeMislukt = QStringLiteral("select 1 / (3 - NUMMER) from PARTIJ");
+    const std::vector<std::pair<const char *, std::function<void()>>> lezers{
+        {"rijen", [&] { SqlOpdracht(db, derdeMislukt).rijen(); }},
+        {"open", [&] {
+             SqlOpdracht opdracht(db, derdeMislukt);
+             for (auto &rij = opdracht.open(); rij.next();) {
+             }
+         }},
+        {"eersteWaarde", [&] { SqlOpdracht(db, QStringLiteral("select 1 / (1 - NUMMER) from PARTIJ")).eersteWaarde(); }},
+    };
+    for (const auto &[naam, lees] : lezers) {
+        try {
+            lees();
+            ADD_FAILURE() << naam << ": the failure read as the end of the rows";
+        } catch (const SqlFout &fout) {
+            EXPECT_TRUE(fout.reden().contains(QStringLiteral("Integer divide by zero"))) << naam << ": " << fout.reden().toStdString();
+        }
+    }
+    EXPECT_EQ(SqlOpdracht(db, QStringLiteral("select 1 / (4 - NUMMER) from PARTIJ")).rijen().size(), 3u);
 }
