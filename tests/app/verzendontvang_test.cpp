@@ -67,6 +67,37 @@ void bestellingInPostvak(Pop3Server &server, const QString &messageId)
     mailInPostvak(server, messageId, QStringLiteral("ORDERS;QUB"), fixture("order_tweeregels.edi"));
 }
 
+// The main window with the inbox on a database whose mailbox is the test POP3
+// server, with the modules the start-up makes; `algemeen` adds settings to
+// the same update. A test installs what more it needs and shows the window.
+struct Postvakvenster {
+    explicit Postvakvenster(const QString &algemeen = {})
+        : ingesteld(instellen(algemeen))
+    {
+        messaging::installeer(frm, eab);
+    }
+
+    Pop3Server server;
+    Berichten b;
+    const bool ingesteld; // the mailbox is set before the modules are made, as at start-up
+    core::TDMAlg alg;
+    deliverynotes::TDM_EAB eab;
+    orders::TDM_ORDERS dmOrders;
+    orders::TDM_OrderRespons respons{dmOrders};
+    TfrmMain frm;
+
+private:
+    bool instellen(const QString &algemeen)
+    {
+        b.sql(QStringLiteral("update ALGINST set POP3_HOST = '127.0.0.1', POP3_PORT = '%1', EM_ID_HAAL = '%2', EM_PASSW = '%3', "
+                             "MAIL_SSL = 'N'%4")
+                  .arg(server.port())
+                  .arg(server.gebruiker(), server.wachtwoord(), algemeen));
+        b.fx.dm.DatasetVerversen(b.fx.dm.cdsAlginst);
+        return true;
+    }
+};
+
 // The titles of the windows that open while it lives; each is closed at once.
 class GeopendeVensters {
 public:
@@ -180,33 +211,21 @@ TEST(TfrmMainMail, ALaterRunThatSendsEverythingClearsTheCountOfUnsentNotes)
 // leads to a list that shows the order.
 TEST(TfrmMainMail, ANewOrderAppearsInTheOrdersList)
 {
-    Pop3Server server;
-    Berichten b;
-    b.sql(QStringLiteral("update ALGINST set POP3_HOST = '127.0.0.1', POP3_PORT = '%1', EM_ID_HAAL = '%2', EM_PASSW = '%3', "
-                         "MAIL_SSL = 'N'")
-              .arg(server.port())
-              .arg(server.gebruiker(), server.wachtwoord()));
-    b.fx.dm.DatasetVerversen(b.fx.dm.cdsAlginst);
-    core::TDMAlg alg;
-    deliverynotes::TDM_EAB eab;
-    orders::TDM_ORDERS dmOrders;
-    orders::TDM_OrderRespons respons{dmOrders};
+    Postvakvenster v;
     orders::TDM_EKT ekt;
-    TfrmMain frm;
-    messaging::installeer(frm, eab);
-    orders::installeerOrderPagina(frm, {dmOrders, respons, ekt, eab});
-    frm.show();
-    auto *pagina = frm.findChild<orders::TfrmOrderPagina *>();
+    orders::installeerOrderPagina(v.frm, {v.dmOrders, v.respons, ekt, v.eab});
+    v.frm.show();
+    auto *pagina = v.frm.findChild<orders::TfrmOrderPagina *>();
     ASSERT_TRUE(pagina);
     ASSERT_EQ(pagina->dbgOrderRegelInfo->model()->rowCount(), 0);
 
-    bestellingInPostvak(server, QStringLiteral("<order-1@koper.nl>"));
+    bestellingInPostvak(v.server, QStringLiteral("<order-1@koper.nl>"));
 
-    frm.MailRonde();
+    v.frm.MailRonde();
 
-    ASSERT_GT(b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")), 0);
-    EXPECT_EQ(pagina->dbgOrderRegelInfo->model()->rowCount(), b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")));
-    const auto *banner = frm.findChild<QPushButton *>(QStringLiteral("pnlINfo"));
+    ASSERT_GT(v.b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")), 0);
+    EXPECT_EQ(pagina->dbgOrderRegelInfo->model()->rowCount(), v.b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")));
+    const auto *banner = v.frm.findChild<QPushButton *>(QStringLiteral("pnlINfo"));
     EXPECT_EQ(banner->text(), QStringLiteral("Er is een nieuwe order \n(klik hier om deze melding te sluiten)"));
     EXPECT_TRUE(banner->isVisible());
 }
@@ -217,38 +236,26 @@ TEST(TfrmMainMail, ANewOrderAppearsInTheOrdersList)
 // and his Ja takes the code over.
 TEST(TfrmMainMail, AQuestionOfTheReaderWaitsOnlyInARoundTheGrowerStarted)
 {
-    Pop3Server server;
-    Berichten b;
-    b.sql(QStringLiteral("update ALGINST set POP3_HOST = '127.0.0.1', POP3_PORT = '%1', EM_ID_HAAL = '%2', EM_PASSW = '%3', "
-                         "MAIL_SSL = 'N', MEER_NAW = 'N', EAN = '8700000000001'")
-              .arg(server.port())
-              .arg(server.gebruiker(), server.wachtwoord()));
-    b.fx.dm.DatasetVerversen(b.fx.dm.cdsAlginst);
-    core::TDMAlg alg;
-    deliverynotes::TDM_EAB eab;
-    orders::TDM_ORDERS dmOrders;
-    orders::TDM_OrderRespons respons{dmOrders};
-    TfrmMain frm;
-    messaging::installeer(frm, eab);
-    frm.show();
+    Postvakvenster v(QStringLiteral(", MEER_NAW = 'N', EAN = '8700000000001'"));
+    v.frm.show();
 
-    const auto ean = [&] { return b.tekst(QStringLiteral("select EAN from ALGINST")).trimmed(); };
-    const auto vragen = [&] { return b.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask); };
+    const auto ean = [&] { return v.b.tekst(QStringLiteral("select EAN from ALGINST")).trimmed(); };
+    const auto vragen = [&] { return v.b.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Ask); };
     const QString vraag = QStringLiteral("Deze order is gericht aan bedrijfscode 8720015000001.");
 
-    bestellingInPostvak(server, QStringLiteral("<order-1@koper.nl>"));
-    frm.MailRonde();
+    bestellingInPostvak(v.server, QStringLiteral("<order-1@koper.nl>"));
+    v.frm.MailRonde();
     EXPECT_TRUE(vragen().isEmpty()) << vragen().join(u'|').toStdString();
     EXPECT_EQ(ean(), QStringLiteral("8700000000001"));
-    EXPECT_GT(b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")), 0);
-    const QString info = frm.findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText();
+    EXPECT_GT(v.b.getal(QStringLiteral("select count(*) from ORDERS_ITEMS")), 0);
+    const QString info = v.frm.findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText();
     EXPECT_TRUE(info.contains(QStringLiteral("Niet gevraagd, want automatisch: ") + vraag)) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("code wijzigen in 8720015000001? → Nee"))) << info.toStdString();
 
-    bestellingInPostvak(server, QStringLiteral("<order-2@koper.nl>"));
-    b.fx.dialogs.answerYes();
-    frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
-    ASSERT_EQ(vragen().size(), 1) << b.fx.dialogs.texts().join(u'|').toStdString();
+    bestellingInPostvak(v.server, QStringLiteral("<order-2@koper.nl>"));
+    v.b.fx.dialogs.answerYes();
+    v.frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
+    ASSERT_EQ(vragen().size(), 1) << v.b.fx.dialogs.texts().join(u'|').toStdString();
     EXPECT_TRUE(vragen()[0].startsWith(vraag)) << vragen()[0].toStdString();
     EXPECT_EQ(ean(), QStringLiteral("8720015000001"));
 }
@@ -260,20 +267,8 @@ TEST(TfrmMainMail, AQuestionOfTheReaderWaitsOnlyInARoundTheGrowerStarted)
 // starts himself shows the box and the window as ever.
 TEST(TfrmMainMail, AnUnattendedRoundOpensNoBoxOrWindowAndListsWhatItWouldHaveShown)
 {
-    Pop3Server server;
-    Berichten b;
-    b.sql(QStringLiteral("update ALGINST set POP3_HOST = '127.0.0.1', POP3_PORT = '%1', EM_ID_HAAL = '%2', EM_PASSW = '%3', "
-                         "MAIL_SSL = 'N'")
-              .arg(server.port())
-              .arg(server.gebruiker(), server.wachtwoord()));
-    b.fx.dm.DatasetVerversen(b.fx.dm.cdsAlginst);
-    core::TDMAlg alg;
-    deliverynotes::TDM_EAB eab;
-    orders::TDM_ORDERS dmOrders;
-    orders::TDM_OrderRespons respons{dmOrders};
-    TfrmMain frm;
-    messaging::installeer(frm, eab);
-    frm.show();
+    Postvakvenster v;
+    v.frm.show();
 
     QByteArray uitslag = fixture("ptyvwd_fh.edi");
     ASSERT_TRUE(uitslag.contains("PAC+7+2+560'"));
@@ -282,15 +277,15 @@ TEST(TfrmMainMail, AnUnattendedRoundOpensNoBoxOrWindowAndListsWhatItWouldHaveSho
     const QString meldingen = QStringLiteral("Meldingen bij het inlezen van _tmp_qx_");
 
     {
-        mailInPostvak(server, QStringLiteral("<uitslag-1@veiling.nl>"), QStringLiteral("PTYVWD"), uitslag);
-        mailInPostvak(server, QStringLiteral("<aperak-1@veiling.nl>"), QStringLiteral("APERAK"), fixture("aperak_afgekeurd.edi"));
+        mailInPostvak(v.server, QStringLiteral("<uitslag-1@veiling.nl>"), QStringLiteral("PTYVWD"), uitslag);
+        mailInPostvak(v.server, QStringLiteral("<aperak-1@veiling.nl>"), QStringLiteral("APERAK"), fixture("aperak_afgekeurd.edi"));
         const GeopendeVensters vensters;
-        frm.MailRonde();
-        EXPECT_TRUE(b.fx.dialogs.questions().empty()) << b.fx.dialogs.texts().join(u'|').toStdString();
+        v.frm.MailRonde();
+        EXPECT_TRUE(v.b.fx.dialogs.questions().empty()) << v.b.fx.dialogs.texts().join(u'|').toStdString();
         EXPECT_TRUE(vensters.titels().isEmpty()) << vensters.titels().join(u'|').toStdString();
     }
-    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD where BERICHT = 'PV240315A'")), 3);
-    const QString info = frm.findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText();
+    EXPECT_EQ(v.b.getal(QStringLiteral("select count(*) from PTYVWD where BERICHT = 'PV240315A'")), 3);
+    const QString info = v.frm.findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText();
     EXPECT_TRUE(info.contains(QStringLiteral("Niet getoond, want automatisch: ") + meldingen)) << info.toStdString();
     EXPECT_TRUE(info.contains(opmerking)) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Niet getoond, want automatisch: de ingelezen opbrengsten van PV240315A")))
@@ -298,14 +293,14 @@ TEST(TfrmMainMail, AnUnattendedRoundOpensNoBoxOrWindowAndListsWhatItWouldHaveSho
     EXPECT_TRUE(info.contains(QStringLiteral("Niet getoond, want automatisch: de aperak: Bericht met referentie ")))
         << info.toStdString();
 
-    mailInPostvak(server, QStringLiteral("<uitslag-2@veiling.nl>"), QStringLiteral("PTYVWD"),
+    mailInPostvak(v.server, QStringLiteral("<uitslag-2@veiling.nl>"), QStringLiteral("PTYVWD"),
                   QByteArray(uitslag).replace("PV240315A", "PV240315B"));
     const GeopendeVensters vensters;
-    frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
-    const QStringList waarschuwingen = b.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning);
-    ASSERT_EQ(waarschuwingen.size(), 1) << b.fx.dialogs.texts().join(u'|').toStdString();
+    v.frm.MenuActie(QStringLiteral("mail.verzendontvang"))->trigger();
+    const QStringList waarschuwingen = v.b.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning);
+    ASSERT_EQ(waarschuwingen.size(), 1) << v.b.fx.dialogs.texts().join(u'|').toStdString();
     EXPECT_TRUE(waarschuwingen[0].startsWith(meldingen)) << waarschuwingen[0].toStdString();
     EXPECT_TRUE(waarschuwingen[0].contains(opmerking)) << waarschuwingen[0].toStdString();
     EXPECT_EQ(vensters.titels(), QStringList{QStringLiteral("Ingelezen Opbrengstgegevens")});
-    EXPECT_EQ(b.getal(QStringLiteral("select count(*) from PTYVWD where BERICHT = 'PV240315B'")), 3);
+    EXPECT_EQ(v.b.getal(QStringLiteral("select count(*) from PTYVWD where BERICHT = 'PV240315B'")), 3);
 }
