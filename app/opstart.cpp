@@ -105,11 +105,11 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     core::UpdateInVenster updatevenster;
     maakModule([&] { p->dmAlg->DataModuleCreate(updatevenster, platform::dialogs()); });
     p->dmQx2Floriday = std::make_unique<core::TDM_QX2Floriday>();
-    p->dmOrders = std::make_unique<orders::TDM_ORDERS>();
-    p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>(*p->dmOrders);
+    p->dmOrders = std::make_unique<orders::TDM_ORDERS>(*p->dm, *p->dmVbn, platform::dialogs());
+    p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>(*p->dm, *p->dmVbn, *p->dmOrders);
     masterdata::KoppelProduktAanVBN(*p->dm, platform::dialogs());
     p->dmEab = std::make_unique<deliverynotes::TDM_EAB>();
-    p->dmEkt = std::make_unique<orders::TDM_EKT>();
+    p->dmEkt = std::make_unique<orders::TDM_EKT>(*p->dm, *p->dmVbn);
     maakModule([&] { p->dmEkt->DataModuleCreate(); });
 
     // The main window takes over the splash when it is first shown; each
@@ -119,7 +119,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     masterdata::installeer(*p->frmMain);
     messaging::installeer(*p->frmMain, *p->dmEab);
     deliverynotes::installeer(*p->frmMain, *p->dmEab, *p->dmAlg);
-    orders::installeer(*p->frmMain, {*p->dmOrders, *p->dmOrderRespons, *p->dmEkt, *p->dmEab});
+    orders::installeer(*p->frmMain, {*p->dm, *p->dmVbn, *p->dmOrders, *p->dmOrderRespons, *p->dmEkt, *p->dmEab});
     imagebank::installeer(*p->frmMain, *p->dmEab);
     // The send run ends with the letter-number refill, after every message went.
     p->frmMain->installeerVerzendstap([](core::VerzendRonde &ronde) { deliverynotes::BriefnummersNaVerzenden(platform::dialogs(), ronde); });

@@ -28,6 +28,7 @@
 #include "core/upgrade.h"
 #include "deliverynotes/dmeab.h"
 #include "messaging/edibericht.h"
+#include "masterdata/dmvbn.h"
 #include "orders/bestellingselectie.h"
 #include "orders/dmekt.h"
 #include "orders/dmorders.h"
@@ -45,6 +46,7 @@
 #include "tests/support/templatedatabase.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/testdm.h"
+#include "tests/support/testvbn.h"
 #include "platform/tijdzone.h"
 
 #include <QApplication>
@@ -147,10 +149,10 @@ Opslagtijden drieDagenOpslaan(const QTemporaryDir &map, const QDate &dag, int nu
 
 // The order-line selection's statement as the program runs it, and as it
 // was with a sub-select per party and reference column.
-QString bestellingselectie()
+QString bestellingselectie(masterdata::TDM_VBN &vbn)
 {
     platform::Dataset selectie;
-    orders::OpenBestellingen(selectie, {});
+    orders::OpenBestellingen(vbn, selectie, {});
     return selectie.commandText();
 }
 
@@ -355,8 +357,11 @@ int main(int argc, char **argv)
         // would take hours); measured below with forced writes on.
         {
             testsupport::TestDM opbouw(db);
+            testsupport::TestVbnDatabase vbnDatabase;
+            masterdata::TDM_VBN vbn;
+            vbn.DataModuleCreate(vbnDatabase.path());
             deliverynotes::TDM_EAB eab;
-            orders::TDM_EKT ekt;
+            orders::TDM_EKT ekt{opbouw.dm, vbn};
             const QDate eersteDag = QDate::currentDate().addDays(1 - dagen);
             double factuurTijd = 0;
             for (int dag = 0; dag < dagen; ++dag) {
@@ -408,9 +413,12 @@ int main(int argc, char **argv)
     product.product = 100007;
     const int nota = fx.dm.Get_IntValue(QStringLiteral("select max(EAB) from PTYVWD")) / 2;
 
+    testsupport::TestVbnDatabase vbnDatabase;
+    masterdata::TDM_VBN vbn;
+    vbn.DataModuleCreate(vbnDatabase.path());
     deliverynotes::TDM_EAB eab;
-    orders::TDM_ORDERS bestellingen;
-    orders::TDM_EKT ekt;
+    orders::TDM_ORDERS bestellingen{fx.dm, vbn, platform::dialogs()};
+    orders::TDM_EKT ekt{fx.dm, vbn};
     struct Geval {
         const char *naam;
         std::function<void()> venster;
@@ -441,10 +449,10 @@ int main(int argc, char **argv)
         {"orderregels voor een nota",
          [&] {
              platform::Dataset selectie;
-             orders::OpenBestellingen(selectie, {});
+             orders::OpenBestellingen(vbn, selectie, {});
              allesLezen(selectie);
          },
-         {bestellingselectie(), {orders::AanbodsbankGLN()}}, bestellingselectieMetSubselects()},
+         {bestellingselectie(vbn), {orders::AanbodsbankGLN()}}, bestellingselectieMetSubselects()},
         {"nota's: alle",
          [&] {
              eab.FilterEABOverzicht(13);
@@ -488,14 +496,14 @@ int main(int argc, char **argv)
     }
     // The whole window as the grower opens it, on its remembered period
     // ("Vandaag" the first time), against its opening queries fetched raw.
-    const Tijd overzichten = tijd([] {
-        orders::TfrmOverzichten frm;
+    const Tijd overzichten = tijd([&] {
+        orders::TfrmOverzichten frm(fx.dm, vbn);
         frm.show();
         QApplication::processEvents();
     });
     std::vector<orders::SqlDeel> opening;
     {
-        const orders::TfrmOverzichten frm;
+        const orders::TfrmOverzichten frm(fx.dm, vbn);
         opening = orders::OpeningSQL(frm.Selectie());
     }
     const Tijd overzichtenRauw = tijd([&] {
@@ -512,7 +520,7 @@ int main(int argc, char **argv)
     {
         std::unique_ptr<orders::TfrmOverzichten> frm;
         const auto openOpDag = [&] {
-            frm = std::make_unique<orders::TfrmOverzichten>();
+            frm = std::make_unique<orders::TfrmOverzichten>(fx.dm, vbn);
             frm->rbPeriode_Vrij->setChecked(true);
             frm->dtpVan->setDate(laatsteDag);
             frm->dtpTot->setDate(laatsteDag);

@@ -17,21 +17,19 @@ namespace {
 
 // The buyer's text without touching the buyers' table: the participant
 // list's name, else the known buyer's number and name or the code lists'.
-QString kopertekst(const QString &ean)
+QString kopertekst(masterdata::TDM_VBN &vbn, const QString &ean)
 {
-    if (!masterdata::DM_VBN)
-        return ean;
     bool gevonden = false;
-    const QString naam = masterdata::DM_VBN->GetDeelnemerNaam(ean, gevonden);
+    const QString naam = vbn.GetDeelnemerNaam(ean, gevonden);
     if (gevonden)
         return naam;
-    const KoperBijEAN koper = ZoekKoperBijEAN(ean);
+    const KoperBijEAN koper = ZoekKoperBijEAN(vbn, ean);
     return QStringLiteral("%1 %2 (%3 niet in deelnemerslijst) ").arg(koper.nummer).arg(koper.naam, ean);
 }
 
 } // namespace
 
-void OpenBestellingen(platform::Dataset &bestellingen, const QString &koperEan)
+void OpenBestellingen(masterdata::TDM_VBN &vbn, platform::Dataset &bestellingen, const QString &koperEan)
 {
     // The line's first party of each type by VOLGNUMMER and first reference
     // of each type by NAD_VOLGNUMMER, each from one grouped table joined to
@@ -77,11 +75,11 @@ void OpenBestellingen(platform::Dataset &bestellingen, const QString &koperEan)
     // A buyer outside the participant list costs queries: each code is looked
     // up once per opening, and again when the list is read anew.
     auto kopers = std::make_shared<QHash<QString, QString>>();
-    bestellingen.onCalcFields = [kopers](platform::Dataset &d) {
+    bestellingen.onCalcFields = [kopers, codelijsten = &vbn](platform::Dataset &d) {
         const QString ean = d.fieldByName(QStringLiteral("KOPER_EAN")).asString();
         auto koper = kopers->constFind(ean);
         if (koper == kopers->constEnd())
-            koper = kopers->insert(ean, kopertekst(ean));
+            koper = kopers->insert(ean, kopertekst(*codelijsten, ean));
         d.fieldByName(QStringLiteral("Koper")).setValue(*koper);
     };
     bestellingen.open();

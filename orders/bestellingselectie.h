@@ -5,6 +5,9 @@
 #include <QString>
 #include <QVariantList>
 
+namespace masterdata {
+class TDM_VBN;
+}
 namespace platform {
 class Dataset;
 }
@@ -15,8 +18,8 @@ namespace orders {
 // ORDERNUMMER, ITEM, OMSCHRIJVING, PRODUCTCODE, AANTAL_BESTELD,
 // AANTAL_BESTELD_EENHEID, PRIJS, AANTAL_TABLEAUS, TEKST, KOPER_ORDERNUMMER,
 // BB_ORDERNUMMER, FUSTCODE, PRIJS_SPECIFICATIE, AFLEVERADRES_EAN, KWEKER_EAN,
-// VEILING_EAN, KOPER_EAN, and the calculated buyer text Koper. The buyer's
+// VEILING_EAN, KOPER_EAN, and the calculated buyer text Koper (from `vbn`). The buyer's
 // code is bound, never pasted. A failing read is thrown and changes nothing.
-void OpenBestellingen(platform::Dataset &bestellingen, const QString &koperEan);
+void OpenBestellingen(masterdata::TDM_VBN &vbn, platform::Dataset &bestellingen, const QString &koperEan);
 
 } // namespace orders

@@ -1,7 +1,5 @@
 #include "orders/dmekt.h"
 
-#include "platform/wijzigingen.h"
-
 #include "core/dm.h"
 #include "masterdata/dmvbn.h"
 #include "platform/sqlopdracht.h"
@@ -58,8 +56,10 @@ void zet(Dataset &ds, const char *naam, const QVariant &w)
 
 } // namespace
 
-TDM_EKT::TDM_EKT(QObject *parent)
+TDM_EKT::TDM_EKT(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *parent)
     : QObject(parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
 {
     setObjectName(QStringLiteral("DM_EKT"));
     cdsEKT = maak("cdsEKT", QString(), Terugschrijven::Nooit);
@@ -102,7 +102,9 @@ TDM_EKT::TDM_EKT(QObject *parent)
     cdsFactuurregels->setIndexFieldNames(QStringLiteral("VOLGNUMMER"));
     cdsFactuurregels_Overig->setIndexFieldNames(QStringLiteral("VOLGNUMMER"));
 
-    // Each post of a transaction row is written at once.
+    // Each post of a transaction row is written at once. The datasets' own
+    // events run inside the grids' and binders' posts and deletes, which have
+    // no answerer to hand on: what they tell goes to the grower directly.
     cdsEKTedit->afterPost = [](Dataset &d) {
         if (d.applyUpdates(0) != 0)
             platform::dialogs().warning(QStringLiteral("onbekende fout bij opslaan van wijzigingen"));
@@ -112,12 +114,12 @@ TDM_EKT::TDM_EKT(QObject *parent)
         EKTVerwijderen(platform::dialogs());
         platform::abortSilently(); // the list is reopened; its own delete is not needed
     };
-    cdsBTW->afterInsert = [](Dataset &d) { zet(d, "NUMMER", core::DM->NextNumber(QStringLiteral("BTW"))); };
+    cdsBTW->afterInsert = [this](Dataset &d) { zet(d, "NUMMER", m_dm.NextNumber(QStringLiteral("BTW"))); };
     // A grower without a VAT mark is charged VAT: a new one shows it ticked,
     // so that unticking it is what leaves VAT off his invoices.
     cdsKwekers->afterInsert = [](Dataset &d) { zet(d, "BTW_RELEVANT", QStringLiteral("J")); };
     cdsFactuuritems->afterInsert = [this](Dataset &d) {
-        zet(d, "NUMMER", core::DM->NextNumber(QStringLiteral("FACTUURITEMS")));
+        zet(d, "NUMMER", m_dm.NextNumber(QStringLiteral("FACTUURITEMS")));
         zet(d, "VOLGNUMMER", platform::leesWaarde(QStringLiteral("select coalesce(max(volgnummer)+10,10) from FACTUURITEMS"), {}));
         zet(d, "BTW", cdsBTWTArieven->active() ? cdsBTWTArieven->fieldByName(QStringLiteral("DEFAULT_OVERIGE")).value()
                                                 : QVariant());
@@ -141,20 +143,20 @@ Dataset *TDM_EKT::maak(const char *naam, const QString &sql, Terugschrijven teru
     if (!sleutel.isEmpty())
         ds->setKeyFields(sleutel);
     if (terugschrijven == Terugschrijven::NaPost || terugschrijven == Terugschrijven::NaPostEnDelete)
-        ds->afterPost = [this](Dataset &d) { bewaar(d); };
+        ds->afterPost = [this](Dataset &d) { bewaar(platform::dialogs(), d); };
     if (terugschrijven == Terugschrijven::NaDelete || terugschrijven == Terugschrijven::NaPostEnDelete)
-        ds->afterDelete = [this](Dataset &d) { bewaar(d); };
+        ds->afterDelete = [this](Dataset &d) { bewaar(platform::dialogs(), d); };
     m_datasets.push_back(ds);
     return ds;
 }
 
 // The write-back after a post or delete; what fails stays pending and is
 // written again by the next successful write.
-void TDM_EKT::bewaar(Dataset &dataset)
+void TDM_EKT::bewaar(platform::Dialogs &dlg, Dataset &dataset)
 {
     if (dataset.applyUpdates(0) != 0)
-        platform::dialogs().warning(QStringLiteral("Fout bij bewaren van gegevens(") + dataset.objectName()
-                                    + QStringLiteral("). De wijzigingen zijn niet opgeslagen !"));
+        dlg.warning(QStringLiteral("Fout bij bewaren van gegevens(") + dataset.objectName()
+                    + QStringLiteral("). De wijzigingen zijn niet opgeslagen !"));
 }
 
 void TDM_EKT::zetBerekendeVelden()
@@ -263,7 +265,7 @@ void TDM_EKT::BTWTarievenLaden()
 
 void TDM_EKT::FacturenOpenen()
 {
-    core::DM->OpenInto(QStringLiteral("Select * from EKT_factuur where verwerkt = 'J'"), cdsFacturen);
+    m_dm.OpenInto(QStringLiteral("Select * from EKT_factuur where verwerkt = 'J'"), cdsFacturen);
     m_facturenVerouderd = false;
 }
 
@@ -354,7 +356,7 @@ void TDM_EKT::TransactieVerwijderen(platform::Dialogs &dlg, int nummer)
         cdsEKTedit->refresh();
 }
 
-void TDM_EKT::FactuurOpenen(int nummer, int kweker, bool nieuw)
+void TDM_EKT::FactuurOpenen(platform::Dialogs &dlg, int nummer, int kweker, bool nieuw)
 {
     // The one invoice, however many there are.
     cdsFactuur->close();
@@ -362,11 +364,11 @@ void TDM_EKT::FactuurOpenen(int nummer, int kweker, bool nieuw)
     cdsFactuur->open();
     const bool gevonden = cdsFactuur->locate(QStringLiteral("NUMMER"), nummer);
     if (!gevonden && !nieuw) {
-        platform::dialogs().showMessage(QStringLiteral("Factuur met nummer %1 niet gevonden!").arg(nummer));
+        dlg.showMessage(QStringLiteral("Factuur met nummer %1 niet gevonden!").arg(nummer));
         platform::abortSilently();
     }
     if (gevonden && nieuw) {
-        platform::dialogs().showMessage(QStringLiteral("Factuur met nummer %1 bestaat al !").arg(nummer));
+        dlg.showMessage(QStringLiteral("Factuur met nummer %1 bestaat al !").arg(nummer));
         platform::abortSilently();
     }
     if (nieuw) {
@@ -391,7 +393,7 @@ void TDM_EKT::FactuurOpenen(int nummer, int kweker, bool nieuw)
     }
 }
 
-void TDM_EKT::transactieregelToevoegen(const Dataset &ekt, int volgnummer, double starttarief)
+void TDM_EKT::transactieregelToevoegen(platform::Dialogs &dlg, const Dataset &ekt, int volgnummer, double starttarief)
 {
     Dataset &r = *cdsFactuurregels;
     const auto van = [&](const char *kolom) { return ekt.fieldByName(QString::fromLatin1(kolom)).value(); };
@@ -408,7 +410,7 @@ void TDM_EKT::transactieregelToevoegen(const Dataset &ekt, int volgnummer, doubl
     zet(r, "FUSTINHOUD", van("STUKS_PER_EENHEID"));
     zet(r, "FUSTCODE", van("FUSTCODE"));
     zet(r, "PRIJS", van("PRIJS_INKOOP"));
-    zet(r, "BTW_PERCENTAGE_OMZET", BTWPercProduct(geheel(ekt, "PRODUCTCODE")));
+    zet(r, "BTW_PERCENTAGE_OMZET", BTWPercProduct(dlg, geheel(ekt, "PRODUCTCODE")));
     zet(r, "LOGISTIEK_MIDDEL_TABLEAUS", van("LOGISTIEK_MIDDEL_TABLEAUS"));
     zet(r, "TABLEAUS_COMMERCIEEL", van("TABLEAUS_COMMERCIEEL"));
     zet(r, "TABLEAUS_LOGISTIEK", van("TABLEAUS_LOGISTIEK"));
@@ -435,7 +437,7 @@ bool TDM_EKT::FactuurMaken(platform::Dialogs &dlg, int kweker)
         dlg.showMessage(QStringLiteral("Kweker niet gevonden. FH Kwekernummer :%1").arg(kweker));
         return false;
     }
-    FactuurOpenen(core::DM->NextNumber(QStringLiteral("EKT_FACTUUR")), kweker, true);
+    FactuurOpenen(dlg, m_dm.NextNumber(QStringLiteral("EKT_FACTUUR")), kweker, true);
     if (!cdsTarieven->active())
         cdsTarieven->open();
     if (!cdsTarieven->locate(QStringLiteral("NUMMER"), cdsKwekers->fieldByName(QStringLiteral("TARIEF")).value()))
@@ -473,7 +475,7 @@ bool TDM_EKT::FactuurMaken(platform::Dialogs &dlg, int kweker)
     const std::vector<bool> starts = Starts(momenten);
     int k = 0;
     for (ekt.first(); !ekt.eof(); ekt.next(), ++k)
-        transactieregelToevoegen(ekt, k + 1, starts[k] ? starttarief : 0.0);
+        transactieregelToevoegen(dlg, ekt, k + 1, starts[k] ? starttarief : 0.0);
     kop(int(std::count(starts.begin(), starts.end(), true)), k);
 
     // The mandatory items, in the order of their codes, numbered after the
@@ -487,12 +489,12 @@ bool TDM_EKT::FactuurMaken(platform::Dialogs &dlg, int kweker)
         if (items.fieldByName(QStringLiteral("VERPLICHT")).asString().trimmed() != u"J")
             continue;
         ++m;
-        OverigeRegelToevoegen(geheel(*cdsFactuur, "NUMMER"), eersteOverige + m, items);
+        OverigeRegelToevoegen(dlg, geheel(*cdsFactuur, "NUMMER"), eersteOverige + m, items);
     }
     return true;
 }
 
-void TDM_EKT::OverigeRegelToevoegen(int factuur, int volgnummer, const Dataset &item)
+void TDM_EKT::OverigeRegelToevoegen(platform::Dialogs &dlg, int factuur, int volgnummer, const Dataset &item)
 {
     if (!cdsBTW->active())
         cdsBTW->open();
@@ -519,10 +521,10 @@ void TDM_EKT::OverigeRegelToevoegen(int factuur, int volgnummer, const Dataset &
     zet(o, "PER_DRUK", 0);
     zet(o, "STARTTARIEF", 0);
     o.post();
-    bewaar(o);
+    bewaar(dlg, o);
 }
 
-void TDM_EKT::TransactiesToevoegen()
+void TDM_EKT::TransactiesToevoegen(platform::Dialogs &dlg)
 {
     std::vector<int> nummers;
     Dataset &selectie = *cds_EKT;
@@ -530,10 +532,10 @@ void TDM_EKT::TransactiesToevoegen()
         if (selectie.fieldByName(QStringLiteral("GESELECTEERD")).asString().trimmed() == u"J")
             nummers.push_back(geheel(selectie, "NUMMER"));
     }
-    TransactiesToevoegen(nummers);
+    TransactiesToevoegen(dlg, nummers);
 }
 
-void TDM_EKT::TransactiesToevoegen(const std::vector<int> &nummers)
+void TDM_EKT::TransactiesToevoegen(platform::Dialogs &dlg, const std::vector<int> &nummers)
 {
     const int factuur = cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();
     const double starttarief = veld(*cdsFactuur, "TARIEF_START");
@@ -582,7 +584,7 @@ void TDM_EKT::TransactiesToevoegen(const std::vector<int> &nummers)
         const Veilmoment moment{ekt.fieldByName(QStringLiteral("TRANSACTIEDATUM")).asDateTime().date(), geheel(ekt, "VEILINGCODE")};
         const bool zonderDatumEnVeiling = !moment.datum.isValid() && moment.veilingcode == 0;
         const bool start = !zonderDatumEnVeiling && gestart.insert({moment.datum, moment.veilingcode}).second;
-        transactieregelToevoegen(ekt, volgnummer, start ? starttarief : 0.0);
+        transactieregelToevoegen(dlg, ekt, volgnummer, start ? starttarief : 0.0);
         platform::voerUit(QStringLiteral("update EKT set FACTUUR = ? where nummer = ?"), {factuur, nummer});
     }
 }
@@ -590,7 +592,7 @@ void TDM_EKT::TransactiesToevoegen(const std::vector<int> &nummers)
 void TDM_EKT::FusttotalenOpenen()
 {
     const int factuur = cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    core::DM->OpenInto(QStringLiteral("select sum(AANTALFUSTEN) Aantal_Fusten, FUSTCODE, FUST_HUUR, "
+    m_dm.OpenInto(QStringLiteral("select sum(AANTALFUSTEN) Aantal_Fusten, FUSTCODE, FUST_HUUR, "
                                       "sum(FUST_HUUR*AANTALFUSTEN) totaal_huur, FUST_KOOP, sum(FUST_KOOP*AANTALFUSTEN) toaal_koop "
                                       "from EKT_FACTUURREGELS where FACTUUR = %1 AND SOORT = 'A' "
                                       "group by FUSTCODE, FUST_HUUR, FUST_KOOP")
@@ -598,7 +600,7 @@ void TDM_EKT::FusttotalenOpenen()
                        cdsFusttotalen);
 }
 
-bool TDM_EKT::GegevensBewaren(Dataset *dataset)
+bool TDM_EKT::GegevensBewaren(platform::Dialogs &dlg, Dataset *dataset)
 {
     if (dataset->editing())
         dataset->post();
@@ -609,8 +611,7 @@ bool TDM_EKT::GegevensBewaren(Dataset *dataset)
             platform::Wijzigingen::meld(platform::Gegevens::Facturen);
         return true;
     }
-    platform::dialogs().warning(QStringLiteral("Fout bij Bewaren van ") + dataset->objectName()
-                                + QStringLiteral(". Controleer de gegevens !"));
+    dlg.warning(QStringLiteral("Fout bij Bewaren van ") + dataset->objectName() + QStringLiteral(". Controleer de gegevens !"));
     return false;
 }
 
@@ -692,7 +693,7 @@ double TDM_EKT::BTWPercLegbord() { return perSoort(m_btwLegbord); }
 double TDM_EKT::BTWPercFust() { return perSoort(m_btwFust); }
 double TDM_EKT::BTWPercKar() { return perSoort(m_btwKar); }
 
-double TDM_EKT::BTWPercProduct(int productcode)
+double TDM_EKT::BTWPercProduct(platform::Dialogs &dlg, int productcode)
 {
     ProductBTWVraag vraag;
     vraag.kwekerBtwRelevant = KwekerBTWRelevant();
@@ -701,8 +702,8 @@ double TDM_EKT::BTWPercProduct(int productcode)
     const QVariant eigen = cdsBTW_PRODUCT->lookup(QStringLiteral("PRODUCTCODE"), productcode, QStringLiteral("BTW_TARIEF"));
     if (eigen.isValid() && !eigen.isNull())
         vraag.productTarief = eigen.toInt();
-    else if (vraag.kwekerBtwRelevant && masterdata::DM_VBN)
-        vraag.applicatie = masterdata::DM_VBN->GetApplicatie(productcode);
+    else if (vraag.kwekerBtwRelevant)
+        vraag.applicatie = m_vbn.GetApplicatie(productcode);
     vraag.bloemenTarief = m_btwBloemen;
     vraag.plantenTarief = m_btwPlanten;
     if (!cdsBTW->active())
@@ -713,7 +714,7 @@ double TDM_EKT::BTWPercProduct(int productcode)
     }
     const ProductBTW btw = orders::BTWPercProduct(vraag);
     if (btw.onbepaald)
-        platform::dialogs().showMessage(
+        dlg.showMessage(
             QStringLiteral("Let op! BTW onbepaald. Product : %1. Intern BTW-nr:%2  : ").arg(productcode).arg(btw.tarief));
     return btw.percentage;
 }

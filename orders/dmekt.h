@@ -14,6 +14,12 @@
 
 #include <vector>
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
 namespace platform {
 class Dialogs;
 }
@@ -23,8 +29,9 @@ namespace orders {
 class TDM_EKT : public QObject {
     Q_OBJECT
 public:
-    // Needs the central data module (core::DM); binds every dataset to its connection.
-    explicit TDM_EKT(QObject *parent = nullptr);
+    // Binds every dataset to the connection of the central data module `dm`,
+    // which also draws the numbers; a product's application comes from `vbn`.
+    TDM_EKT(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *parent = nullptr);
     ~TDM_EKT() override;
 
     // Opens the invoice items, the VAT rates, the VAT tables, the transaction
@@ -47,31 +54,32 @@ public:
 
     // Opens invoice `nummer`, or with `nieuw` makes it for grower `kweker`
     // (header posted, not yet written). A missing or already existing
-    // invoice is told and ends the action silently.
-    void FactuurOpenen(int nummer, int kweker, bool nieuw);
+    // invoice is told through `dlg` and ends the action silently.
+    void FactuurOpenen(platform::Dialogs &dlg, int nummer, int kweker, bool nieuw);
     // A new invoice for grower `kweker` from that grower's marked
     // transactions (FACTUUR -1) that are on no invoice yet, with a start tariff per day and auction and
     // the mandatory items. The number comes from the invoices' sequence. False
-    // (after a message through `dlg`) when the grower is unknown: nothing is built.
+    // (after a message through `dlg`) when the grower is unknown: nothing is
+    // built. What the lines' VAT tells goes through `dlg` too.
     bool FactuurMaken(platform::Dialogs &dlg, int kweker);
     // Adds an other line (SOORT 'O') for invoice item `item` to invoice
     // `factuur` under `volgnummer` and writes it at once: one piece at the
     // item's price with the percentage and letter of the item's VAT rate, and
-    // the item's NUMMER in TRANSACTIE.
-    void OverigeRegelToevoegen(int factuur, int volgnummer, const platform::Dataset &item);
+    // the item's NUMMER in TRANSACTIE. A failed write is told through `dlg`.
+    void OverigeRegelToevoegen(platform::Dialogs &dlg, int factuur, int volgnummer, const platform::Dataset &item);
     // Adds the selected rows of the selection set to the open invoice and
-    // links them to it.
-    void TransactiesToevoegen();
+    // links them to it; an unknown VAT rate of a product is told through `dlg`.
+    void TransactiesToevoegen(platform::Dialogs &dlg);
     // The same for the transactions `nummers`, in that order. A transaction
     // already on an invoice is skipped. A line carries the header's start
     // tariff only when its day and auction are new to the invoice; line
     // numbers follow the transaction lines and never take another line's.
-    void TransactiesToevoegen(const std::vector<int> &nummers);
+    void TransactiesToevoegen(platform::Dialogs &dlg, const std::vector<int> &nummers);
     void FusttotalenOpenen();
     // Posts the dataset when editing, then writes its changes; false (after
-    // a message) when any change failed. A written invoice header is
-    // announced (platform::Gegevens::Facturen).
-    bool GegevensBewaren(platform::Dataset *dataset);
+    // a message through `dlg`) when any change failed. A written invoice
+    // header is announced (platform::Gegevens::Facturen).
+    bool GegevensBewaren(platform::Dialogs &dlg, platform::Dataset *dataset);
     // Sets `veld` to `waarde` as the flags allow; false after telling through
     // `dlg` why the value could not be set.
     bool VeldWaardeZetten(platform::Dialogs &dlg, platform::Field &veld, const QVariant &waarde, bool posten,
@@ -92,7 +100,9 @@ public:
     // (orders::KwekerBTWRelevant), wherever the grower list stands.
     bool KwekerBTWRelevant() const;
     double BTWPercentage(int tarief);
-    double BTWPercProduct(int productcode);
+    // The VAT percentage of a line of product `productcode`; a rate that
+    // cannot be determined is told through `dlg` (and counts as 0).
+    double BTWPercProduct(platform::Dialogs &dlg, int productcode);
     double BTWPercStart();
     double BTWPercInzet();
     double BTWPercLegbord();
@@ -127,12 +137,14 @@ private:
     enum class Terugschrijven { Nooit, NaPost, NaPostEnDelete, NaDelete };
     platform::Dataset *maak(const char *naam, const QString &sql, Terugschrijven terugschrijven,
                             const QString &sleutel = {});
-    void bewaar(platform::Dataset &dataset);
+    void bewaar(platform::Dialogs &dlg, platform::Dataset &dataset);
     void zetBerekendeVelden();
-    void transactieregelToevoegen(const platform::Dataset &ekt, int volgnummer, double starttarief);
+    void transactieregelToevoegen(platform::Dialogs &dlg, const platform::Dataset &ekt, int volgnummer, double starttarief);
     bool zoekKweker(int kweker);
     double perSoort(int tarief);
 
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     std::vector<platform::Dataset *> m_datasets;
     bool m_facturenVerouderd = false; // invoices changed since the archive was read
     // The VAT rate numbers of the BTWTARIEVEN row.

@@ -26,9 +26,9 @@ using platform::LogChannel;
 
 namespace {
 
-QString instelling(const char *kolom)
+QString instelling(core::TDM &dm, const char *kolom)
 {
-    return core::DM->cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString();
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString();
 }
 
 const QString nietsTeVersturen = QStringLiteral(
@@ -36,8 +36,10 @@ const QString nietsTeVersturen = QStringLiteral(
 
 } // namespace
 
-TDM_OrderRespons::TDM_OrderRespons(TDM_ORDERS &orders, QObject *parent)
+TDM_OrderRespons::TDM_OrderRespons(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, QObject *parent)
     : QObject(parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
     , m_orders(orders)
 {
     setObjectName(QStringLiteral("DM_OrderRespons"));
@@ -85,7 +87,7 @@ int TDM_OrderRespons::WriteOrderResponse(platform::Dialogs &dlg, int order, cons
 
     ResponsOrder gegevens;
     try {
-        gegevens = LeesResponsOrder(order);
+        gegevens = LeesResponsOrder(m_dm, m_vbn, order);
     } catch (const std::exception &fout) {
         return mislukt(QStringLiteral("Het responsebestand is niet aangemaakt: ") + QString::fromUtf8(fout.what()));
     }
@@ -104,7 +106,7 @@ int TDM_OrderRespons::WriteOrderResponse(platform::Dialogs &dlg, int order, cons
     const QString referentie = ResponsReferentie(nummer);
     QString pad = bestand;
     if (pad.isEmpty())
-        pad = QDir(instelling("DIR1")).filePath(QStringLiteral("QX_RSP_%1.edi").arg(referentie));
+        pad = QDir(instelling(m_dm, "DIR1")).filePath(QStringLiteral("QX_RSP_%1.edi").arg(referentie));
     pad = QFileInfo(pad).absoluteFilePath();
     const QString map = QFileInfo(pad).absolutePath();
     if (!QDir().mkpath(map) || !QFileInfo(map).isDir())
@@ -113,7 +115,7 @@ int TDM_OrderRespons::WriteOrderResponse(platform::Dialogs &dlg, int order, cons
                           .arg(pad),
                       true);
 
-    const ResponsKweker kweker{instelling("EAN"), instelling("NAAM"), instelling("TELEFOON1"), instelling("TELEFAX")};
+    const ResponsKweker kweker{instelling(m_dm, "EAN"), instelling(m_dm, "NAAM"), instelling(m_dm, "TELEFOON1"), instelling(m_dm, "TELEFAX")};
     const ResponsTekst tekst = MaakOrderRespons(gegevens, kweker, referentie, klok());
     for (const QString &melding : tekst.ontbrekendeNAD)
         dlg.showMessage(melding);
@@ -133,7 +135,7 @@ int TDM_OrderRespons::WriteOrderResponse(platform::Dialogs &dlg, int order, cons
             throw std::runtime_error(f.errorString().toStdString());
         if (!transactie.commit()) {
             QFile::remove(pad);
-            throw core::DatabaseError(core::DM->sqlConn().lastError().text().toStdString());
+            throw core::DatabaseError(m_dm.sqlConn().lastError().text().toStdString());
         }
     } catch (const std::exception &fout) {
         return mislukt(QStringLiteral("Het responsebestand %1 is niet aangemaakt: %2").arg(pad, QString::fromUtf8(fout.what())));

@@ -15,6 +15,10 @@
 
 namespace core {
 struct MailInstellingen;
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
 }
 namespace platform {
 class Dialogs;
@@ -27,8 +31,10 @@ class TDM_ORDERS;
 class TDM_OrderRespons : public QObject {
     Q_OBJECT
 public:
-    // Marks the sent lines through the order module `orders`.
-    explicit TDM_OrderRespons(TDM_ORDERS &orders, QObject *parent = nullptr);
+    // Reads the settings and the lines on the connection of `dm`, the
+    // documents' code list from `vbn`, and marks the sent lines through the
+    // order module `orders`.
+    TDM_OrderRespons(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, QObject *parent = nullptr);
     ~TDM_OrderRespons() override;
 
     // Writes one ORDRSP of every answered, unsent line of `order` into
@@ -72,6 +78,8 @@ public:
     std::function<QDateTime()> klok = [] { return QDateTime::currentDateTime(); };
 
 private:
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     TDM_ORDERS &m_orders;
     QString m_melding;
 };

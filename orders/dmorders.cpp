@@ -85,9 +85,9 @@ QString dagMaandJaar(QDate d)
     return QString::fromLatin1(tekst);
 }
 
-QString bedrijfsnaam(const QString &gln)
+QString bedrijfsnaam(masterdata::TDM_VBN &vbn, const QString &gln)
 {
-    return gln.isEmpty() || !masterdata::DM_VBN ? QString() : masterdata::DM_VBN->GetBedrijfsnaamVolledig(gln);
+    return gln.isEmpty() ? QString() : vbn.GetBedrijfsnaamVolledig(gln);
 }
 
 } // namespace
@@ -147,8 +147,11 @@ struct TDM_ORDERS::OverzichtVelden {
     platform::Field *calcAntwoordenVoor = veld("calcAntwoordenVoor");
 };
 
-TDM_ORDERS::TDM_ORDERS(QObject *parent)
+TDM_ORDERS::TDM_ORDERS(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg, QObject *parent)
     : QObject(parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
+    , m_dlg(dlg)
 {
     setObjectName(QStringLiteral("DM_ORDERS"));
     m_huidigJaar = QDate::currentDate().year();
@@ -190,22 +193,20 @@ TDM_ORDERS::TDM_ORDERS(QObject *parent)
     _cdsOrders_Items->setIndexFieldNames(QStringLiteral("ITEM"));
 
     // A line that went out in a mailed response keeps its answer.
-    cdsOrders_Items->beforePost = [](Dataset &d) {
+    cdsOrders_Items->beforePost = [this](Dataset &d) {
         platform::Field &status = d.fieldByName(QStringLiteral("RESP_STATUS"));
         const QVariant oud = status.oldValue();
         const bool verstuurd = d.fieldByName(QStringLiteral("RESPONSE_VERSTUURD")).oldValue().toString().trimmed() == u"J";
         if (verstuurd && oud != status.value()) {
-            platform::dialogs().warning(QStringLiteral("Response is verzonden. Wijzigen is niet meer mogelijk."));
+            m_dlg.warning(QStringLiteral("Response is verzonden. Wijzigen is niet meer mogelijk."));
             d.cancel();
             platform::abortSilently();
         }
     };
     // A new container code brings its container kind.
-    cdsOrders_Items->addDataField(QStringLiteral("FUSTCODE")).onChange = [](platform::Field &f) {
+    cdsOrders_Items->addDataField(QStringLiteral("FUSTCODE")).onChange = [this](platform::Field &f) {
         Dataset &d = f.dataset();
-        const int soort = masterdata::DM_VBN && !f.isNull()
-            ? masterdata::DM_VBN->Get_IntValue(QStringLiteral("Select FUSTSOORTCODE from FUSTEN where FUSTCODE=%1").arg(f.asInteger()))
-            : 0;
+        const int soort = f.isNull() ? 0 : m_vbn.Get_IntValue(QStringLiteral("Select FUSTSOORTCODE from FUSTEN where FUSTCODE=?"), {f.asInteger()});
         zet(d, "FUSTSOORT", soort);
     };
     zetBerekendeVelden();
@@ -246,8 +247,8 @@ void TDM_ORDERS::Vul_ClientDataset(Dataset *dataset, const QString &sql)
 void TDM_ORDERS::Apply_Updates(Dataset &dataset)
 {
     if (dataset.applyUpdates(-1) != 0)
-        platform::dialogs().warning(QStringLiteral("Fout bij bewaren van gegevens(%1). De wijzigingen zijn niet opgeslagen !\r%2")
-                                        .arg(dataset.objectName(), dataset.lastApplyError()));
+        m_dlg.warning(QStringLiteral("Fout bij bewaren van gegevens(%1). De wijzigingen zijn niet opgeslagen !\r%2")
+                          .arg(dataset.objectName(), dataset.lastApplyError()));
 }
 
 void TDM_ORDERS::SetOrdernummer(int n)
@@ -343,7 +344,7 @@ void TDM_ORDERS::Sync_Orderitems(bool force)
     if (force && !_cdsOrders_Items->isEmpty() && _cdsOrders_Items->fieldByName(QStringLiteral("ITEM")).value() == item)
         return;
     if (item.isNull() || !_cdsOrders_Items->locate(QStringLiteral("ITEM"), item)) {
-        platform::dialogs().error(QStringLiteral("Fout bij het opzoeken van de orginele waarden."));
+        m_dlg.error(QStringLiteral("Fout bij het opzoeken van de orginele waarden."));
         return;
     }
     filterDetails(item, true);
@@ -371,14 +372,14 @@ QString eenmaal(QHash<QString, QString> &bewaard, const QString &gln, const std:
 
 QString TDM_ORDERS::koperTekst(const QString &koperEan)
 {
-    return eenmaal(m_koperTeksten, koperEan, [&koperEan] { return KoperTekst(koperEan); });
+    return eenmaal(m_koperTeksten, koperEan, [this, &koperEan] { return KoperTekst(m_vbn, koperEan); });
 }
 
 QString TDM_ORDERS::afkomstTekst(const QString &gln)
 {
-    return eenmaal(m_afkomstTeksten, gln, [&gln] {
+    return eenmaal(m_afkomstTeksten, gln, [this, &gln] {
         bool bekend = false;
-        return masterdata::DM_VBN ? masterdata::DM_VBN->GetDeelnemerNaam(gln, bekend) : QString();
+        return m_vbn.GetDeelnemerNaam(gln, bekend);
     });
 }
 
@@ -511,13 +512,13 @@ struct Contactdelen {
     QString naam, tel, fax, code;
 };
 
-Contactdelen contactdelen(const QSqlRecord &rij)
+Contactdelen contactdelen(masterdata::TDM_VBN &vbn, const QSqlRecord &rij)
 {
     Contactdelen c;
     const QString ean = rij.value(0).toString().trimmed();
     c.naam = rij.value(1).toString().trimmed();
     if (c.naam.isEmpty() && !ean.isEmpty())
-        c.naam = bedrijfsnaam(ean);
+        c.naam = bedrijfsnaam(vbn, ean);
     const QString tel = rij.value(2).toString().trimmed();
     const QString fax = rij.value(3).toString().trimmed();
     if (!tel.isEmpty())
@@ -530,14 +531,14 @@ Contactdelen contactdelen(const QSqlRecord &rij)
 }
 
 // The contacts of one party of an order line, in their order.
-std::vector<Contactdelen> contactenVan(const QVariant &order, const QVariant &item, int volgnummer)
+std::vector<Contactdelen> contactenVan(masterdata::TDM_VBN &vbn, const QVariant &order, const QVariant &item, int volgnummer)
 {
     std::vector<Contactdelen> contacten;
     for (const QSqlRecord &rij :
          platform::leesRijen(QStringLiteral("select CONTACT_EAN, CONTACT_NAAM, CONTACT_TELEFOON, CONTACT_FAX from ORDERITEM_NAD_CONTACT "
                                             "where ORDERNUMMER = ? and ITEM = ? and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
                              {order, item, volgnummer}))
-        contacten.push_back(contactdelen(rij));
+        contacten.push_back(contactdelen(vbn, rij));
     return contacten;
 }
 
@@ -551,7 +552,7 @@ QString TDM_ORDERS::Get_KoperContacten()
         return {};
     const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
     QStringList regels;
-    for (const Contactdelen &c : contactenVan(Ordernummer, item, volgnummer))
+    for (const Contactdelen &c : contactenVan(m_vbn, Ordernummer, item, volgnummer))
         regels << QStringLiteral("[%1] %2, %3%4 %5").arg(regels.size() + 1).arg(c.naam, c.tel, c.fax, c.code);
     return regels.join(QStringLiteral("\r\n"));
 }
@@ -562,9 +563,9 @@ QString TDM_ORDERS::Get_PartijInfo(const QString &nadType)
     const QString code = Get_NAD(nadType, volgnummer);
     if (volgnummer < 0)
         return {};
-    QString info = bedrijfsnaam(code);
+    QString info = bedrijfsnaam(m_vbn, code);
     const QVariant item = cdsItm_NAD->lookup(QStringLiteral("VOLGNUMMER"), volgnummer, QStringLiteral("ORDERITEM"));
-    for (const Contactdelen &c : contactenVan(Ordernummer, item, volgnummer))
+    for (const Contactdelen &c : contactenVan(m_vbn, Ordernummer, item, volgnummer))
         info += QStringLiteral("\r\n%1, %2 %3 %4").arg(c.naam, c.tel, c.fax, c.code);
     return info;
 }
@@ -588,8 +589,8 @@ bool TDM_ORDERS::CheckResponseBestand(platform::Dialogs &dlg, int order, int reg
                         .arg(order));
         return false;
     }
-    if (viaDeelnemerslijst && masterdata::DM_VBN)
-        adres = masterdata::DM_VBN->GetDeelnemerEmail(rij.value(2).toString().trimmed());
+    if (viaDeelnemerslijst)
+        adres = m_vbn.GetDeelnemerEmail(rij.value(2).toString().trimmed());
     if (adres.trimmed().isEmpty()) {
         const QString afzender = rij.value(4).toString().trimmed();
         const platform::Answer antwoord = dlg.ask(
@@ -673,44 +674,39 @@ void TDM_ORDERS::zetBerekendeVelden()
         const QString producent = partijVanRegel(voorvoegsel, order, item, QStringLiteral("MF"));
         const QString eindklant = partijVanRegel(voorvoegsel, order, item, QStringLiteral("MA"));
         zet(d, "Producent_EAN", producent);
-        zet(d, "Producent_bedrijfsomschrijving", bedrijfsnaam(producent));
+        zet(d, "Producent_bedrijfsomschrijving", bedrijfsnaam(m_vbn, producent));
         zet(d, "eindklant_EAN", eindklant);
-        zet(d, "Eindklant_Bedrijfsomschrijving", bedrijfsnaam(eindklant));
+        zet(d, "Eindklant_Bedrijfsomschrijving", bedrijfsnaam(m_vbn, eindklant));
     };
-    const auto omschrijvingen = [](Dataset &d) {
+    const auto omschrijvingen = [this](Dataset &d) {
         zet(d, "Fustinhoud_eenheid_omschrijving", FustinhoudEenheidTekst(getal(d, "FUSTINHOUD_EENHEID")));
-        const QString spec = tekst(d, "PRIJS_SPECIFICATIE");
-        zet(d, "Prijsspecificatie_omschrijving",
-            masterdata::DM_VBN ? masterdata::DM_VBN->GetDataelementOmschrijving(5387, spec, true) : spec);
-        zet(d, "TRANSPORTMIDDEL_Omschrijving",
-            masterdata::DM_VBN ? masterdata::DM_VBN->GetTransportmiddelOmschrijving(tekst(d, "TRANSPORTMIDDEL")) : QString());
+        const QString prijsSpecificatie = tekst(d, "PRIJS_SPECIFICATIE");
+        zet(d, "Prijsspecificatie_omschrijving", m_vbn.GetDataelementOmschrijving(5387, prijsSpecificatie, true));
+        zet(d, "TRANSPORTMIDDEL_Omschrijving", m_vbn.GetTransportmiddelOmschrijving(tekst(d, "TRANSPORTMIDDEL")));
         zet(d, "Respons_omschrijving", ResponsRegelTekst(d.fieldByName(QStringLiteral("RESP_STATUS")).value()));
         zet(d, "Aantal_Fusten", AantalFusten(tekst(d, "AANTAL_BESTELD_EENHEID"), getal(d, "AANTAL_BESTELD"),
                                              getal(d, "FUSTINHOUD"), getal(d, "FUSTINHOUD_EENHEID")));
     };
-    cdsOrders_Items->onCalcFields = [=](Dataset &d) {
+    cdsOrders_Items->onCalcFields = [=, this](Dataset &d) {
         regelVelden(d, false);
         omschrijvingen(d);
-        masterdata::TDM_VBN *vbn = masterdata::DM_VBN;
-        const QString product = vbn ? vbn->GetProductnaam(getal(d, "PRODUCTCODE")) : QString();
+        const QString product = m_vbn.GetProductnaam(getal(d, "PRODUCTCODE"));
         const QString eenheid = tekst(d, "AANTAL_BESTELD_EENHEID");
-        const QString fust = vbn ? vbn->Get_StrValue(QStringLiteral("select OMSCHRIJVING from FUSTEN where FUSTCODE = %1")
-                                                        .arg(getal(d, "FUSTCODE")))
-                                 : QString();
+        const QString fust = m_vbn.Get_StrValue(QStringLiteral("select OMSCHRIJVING from FUSTEN where FUSTCODE = ?"), {getal(d, "FUSTCODE")});
         zet(d, "VBN_Productomschrijving", product);
         zet(d, "Bestelling", QStringLiteral("%1 %2 %3 %4 %5")
                                  .arg(getal(d, "AANTAL_BESTELD"))
-                                 .arg(vbn ? vbn->GetDataelementOmschrijving(6411, eenheid, true) : eenheid, product, fust)
+                                 .arg(m_vbn.GetDataelementOmschrijving(6411, eenheid, true), product, fust)
                                  .arg(getal(d, "FUSTINHOUD")));
     };
     _cdsOrders_Items->onCalcFields = [=](Dataset &d) { regelVelden(d, true); };
     for (const char *naam : {"eenheid", "EigenOmschrijving_inclVBN", "VBNomschrijving_incEigen"})
         cdsRepOrder->addCalculatedField(QString::fromLatin1(naam), QMetaType::QString, 300);
-    cdsRepOrder->onCalcFields = [=](Dataset &d) {
+    cdsRepOrder->onCalcFields = [=, this](Dataset &d) {
         if (d.findField(QStringLiteral("FUSTINHOUD_EENHEID")))
             omschrijvingen(d);
         const QString eigen = tekst(d, "OMSCHRIJVING");
-        const QString vbnNaam = masterdata::DM_VBN ? masterdata::DM_VBN->GetProductnaam(getal(d, "PRODUCTCODE")) : QString();
+        const QString vbnNaam = m_vbn.GetProductnaam(getal(d, "PRODUCTCODE"));
         zet(d, "eenheid", BesteleenheidTekst(tekst(d, "AANTAL_BESTELD_EENHEID")));
         zet(d, "EigenOmschrijving_inclVBN", EigenOmschrijvingInclVBN(eigen, vbnNaam));
         zet(d, "VBNomschrijving_incEigen", VBNOmschrijvingInclEigen(vbnNaam, eigen));
@@ -771,8 +767,7 @@ void TDM_ORDERS::zetOverzichtVelden()
         v.bestand->setValue(QFileInfo(v.bestandsnaam->asString().replace(u'\\', u'/')).fileName());
         QString product = v.omschrijvingUitgebreid->asString();
         if (product.trimmed() == u"()")
-            product = QStringLiteral("(VBN :) ")
-                + (masterdata::DM_VBN ? masterdata::DM_VBN->GetProductnaam(v.productcode->asInteger()) : QString());
+            product = QStringLiteral("(VBN :) ") + m_vbn.GetProductnaam(v.productcode->asInteger());
         v.calcProductOmschrijving->setValue(product);
         const QString veiling = v.veilingEan->asString().trimmed();
         const QString afkomst = veiling.isEmpty() ? koperEan : veiling;
@@ -835,41 +830,40 @@ void TDM_ORDERS::OverzichtBerekenen(bool aan)
 // The texts of the details, each from its own row and the code lists.
 void TDM_ORDERS::zetDetailVelden()
 {
-    using masterdata::DM_VBN;
     for (Dataset *artikelen : {cdsItm_Artikelnummers, _cdsItm_Artikelnummers}) {
         artikelen->addCalculatedField(QStringLiteral("Typeomschrijving"), QMetaType::QString, 40);
         artikelen->onCalcFields = [](Dataset &d) { zet(d, "Typeomschrijving", ArtikelnummerSoortTekst(tekst(d, "ARTIKELNR_TYPE"))); };
     }
     cdsItm_Ordernummers->addCalculatedField(QStringLiteral("soort"), QMetaType::QString, 200);
-    cdsItm_Ordernummers->onCalcFields = [](Dataset &d) {
+    cdsItm_Ordernummers->onCalcFields = [this](Dataset &d) {
         const QString type = tekst(d, "REFERENTIE_TYPE").trimmed();
-        zet(d, "soort", ReferentieSoortTekst(tekst(d, "SOORTNAD"), DM_VBN ? DM_VBN->GetDataelementOmschrijving(1153, type, true) : type));
+        zet(d, "soort", ReferentieSoortTekst(tekst(d, "SOORTNAD"), m_vbn.GetDataelementOmschrijving(1153, type, true)));
     };
     for (Dataset *kenmerken : {cdsItm_Kenmerken, _cdsItm_Kenmerken}) {
         kenmerken->addCalculatedField(QStringLiteral("Kenmerkomschrijving"), QMetaType::QString, 100);
         kenmerken->addCalculatedField(QStringLiteral("Waardeomschrijving"), QMetaType::QString, 100);
-        kenmerken->onCalcFields = [](Dataset &d) {
+        kenmerken->onCalcFields = [this](Dataset &d) {
             const QString kenmerk = tekst(d, "KENMERK").trimmed();
-            zet(d, "Kenmerkomschrijving", DM_VBN ? DM_VBN->GetKenmerktypeOmschrijving(kenmerk) : QString());
-            zet(d, "Waardeomschrijving", DM_VBN ? DM_VBN->GetKenmerkwaardeOmschrijving(kenmerk, tekst(d, "WAARDE").trimmed()) : QString());
+            zet(d, "Kenmerkomschrijving", m_vbn.GetKenmerktypeOmschrijving(kenmerk));
+            zet(d, "Waardeomschrijving", m_vbn.GetKenmerkwaardeOmschrijving(kenmerk, tekst(d, "WAARDE").trimmed()));
         };
     }
     for (Dataset *voorwaarden : {cdsItm_Voorwaarden, _cdsItm_Voorwaarden}) {
         for (const char *naam : {"Kenmerkomschrijving", "KenmerkWaardeOmschrijving", "Omschrijving"})
             voorwaarden->addCalculatedField(QString::fromLatin1(naam), QMetaType::QString, 300);
-        voorwaarden->onCalcFields = [](Dataset &d) {
+        voorwaarden->onCalcFields = [this](Dataset &d) {
             const QString kenmerk = tekst(d, "KENMERK").trimmed();
             const QString waarde = tekst(d, "KENMERK_WAARDE").trimmed();
-            const QString kenmerkTekst = DM_VBN ? DM_VBN->GetKenmerktypeOmschrijving(kenmerk) : QString();
-            const QString waardeTekst = DM_VBN ? DM_VBN->GetKenmerkwaardeOmschrijving(kenmerk, waarde) : QString();
+            const QString kenmerkTekst = m_vbn.GetKenmerktypeOmschrijving(kenmerk);
+            const QString waardeTekst = m_vbn.GetKenmerkwaardeOmschrijving(kenmerk, waarde);
             zet(d, "Kenmerkomschrijving", kenmerkTekst);
             zet(d, "KenmerkWaardeOmschrijving", waardeTekst);
             zet(d, "Omschrijving", VoorwaardeTekst(kenmerkTekst, waardeTekst, waarde, tekst(d, "TEKST")));
         };
     }
     cdsItm_Documenten->addCalculatedField(QStringLiteral("Documentomschrijving"), QMetaType::QString, 100);
-    cdsItm_Documenten->onCalcFields = [](Dataset &d) {
-        zet(d, "Documentomschrijving", DM_VBN ? DM_VBN->GetDataelementOmschrijving(1001, tekst(d, "DOCUMENT").trimmed(), false) : QString());
+    cdsItm_Documenten->onCalcFields = [this](Dataset &d) {
+        zet(d, "Documentomschrijving", m_vbn.GetDataelementOmschrijving(1001, tekst(d, "DOCUMENT").trimmed(), false));
     };
     cdsOrders->addCalculatedField(QStringLiteral("document"), QMetaType::QString, 100);
     cdsOrders->addCalculatedField(QStringLiteral("Aanbodsbank"), QMetaType::Bool);

@@ -25,6 +25,12 @@
 #include <memory>
 #include <vector>
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
 namespace platform {
 class Dialogs;
 }
@@ -34,9 +40,14 @@ namespace orders {
 class TDM_ORDERS : public QObject {
     Q_OBJECT
 public:
-    // Needs the central data module (core::DM) and binds every dataset to
-    // its connection; all datasets start closed.
-    explicit TDM_ORDERS(QObject *parent = nullptr);
+    // Binds every dataset to the connection of the central data module `dm`
+    // and reads the code lists' texts from `vbn`; all datasets start closed.
+    // What the module itself must tell (a line whose received copy is
+    // missing, a sent answer that may not change, a change that could not be
+    // written) goes through `dlg`, the answerer of its owner: the details are
+    // loaded on behalf of some thirty readers, and the datasets' own events
+    // have no caller to ask through.
+    TDM_ORDERS(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg, QObject *parent = nullptr);
     ~TDM_ORDERS() override;
 
     // The current order (0 when none); changed only by SetOrdernummer.
@@ -52,7 +63,8 @@ public:
     // below do so themselves).
     void OrderDetailsLaden();
     // Narrows the details and the received copies to the current line of
-    // cdsOrders_Items; emits RegelGesynchroniseerd when the received line was found.
+    // cdsOrders_Items; emits RegelGesynchroniseerd when the received line was
+    // found, else tells so.
     // `force`: nothing happens when the received copy already stands on it.
     void Sync_Orderitems(bool force);
     // The same narrowing of the current details for the current row of
@@ -134,6 +146,10 @@ signals:
 
 private:
     struct OverzichtVelden;
+
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
+    platform::Dialogs &m_dlg;
 
     platform::Dataset *maak(const char *naam, const QString &sleutel, bool terugschrijven);
     void Vul_ClientDataset(platform::Dataset *dataset, const QString &sql);

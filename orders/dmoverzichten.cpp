@@ -176,8 +176,10 @@ QString VeilingnaamDagstaat(int veiling, const QDateTime &datum)
     return siteNaam(veiling);
 }
 
-TDM_Overzichten::TDM_Overzichten(QObject *eigenaar)
+TDM_Overzichten::TDM_Overzichten(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *eigenaar)
     : QObject(eigenaar)
+    , m_dm(dm)
+    , m_vbn(vbn)
 {
     cdsPTYVWD = leesDataset("cdsPTYVWD", this);
     cdsPTYVWD->setCommandText(QStringLiteral("select PTYVWD.*, (GEM_STUKSPRIJS - VEILING_GEMPRIJS) as VERSCHIL from PTYVWD"));
@@ -228,12 +230,12 @@ void TDM_Overzichten::partijVelden()
         const int nummer = waarde.toInt(&getal);
         tekst = getal ? waarde + u' ' + siteNaam(nummer) : QString();
     };
-    veld(ds, QStringLiteral("VERKOOPWIJZE")).onGetText = [](const platform::Field &f, QString &tekst) {
+    veld(ds, QStringLiteral("VERKOOPWIJZE")).onGetText = [this](const platform::Field &f, QString &tekst) {
         const QString waarde = f.asString().trimmed();
         tekst.clear();
-        if (waarde.isEmpty() || !masterdata::DM_VBN)
+        if (waarde.isEmpty())
             return;
-        platform::Dataset *lijst = masterdata::DM_VBN->cdsVerkoopwijze;
+        platform::Dataset *lijst = m_vbn.cdsVerkoopwijze;
         if (!lijst->active())
             lijst->open();
         const QVariant omschrijving = lijst->lookup(QStringLiteral("WAARDE"), waarde, QStringLiteral("OMSCHRIJVING"));
@@ -253,14 +255,14 @@ QString TDM_Overzichten::omschrijving(const platform::Dataset &lot)
     if (!eigen.trimmed().isEmpty())
         return eigen;
     const int product = lot.fieldByName(QStringLiteral("PRODUCT")).asInteger();
-    const QString naam = masterdata::DM_VBN ? masterdata::DM_VBN->GetProductnaam(product) : QString();
+    const QString naam = m_vbn.GetProductnaam(product);
     // Showing a lot without a description gives every such lot of its product
     // the code-list name; once per product until the lots are read again.
     if (BekendeProductnaam(naam) && !m_omschrijvingGevuld.contains(product)) {
         m_omschrijvingGevuld.insert(product);
-        platform::voerUit(QStringLiteral("update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = ? where PRODUCT = ? and "
-                                         "(PTYVWD_PRODUCTOMSCHRIJVING is null or PTYVWD_PRODUCTOMSCHRIJVING = '')"),
-                          {naam.left(160), product});
+        platform::SqlOpdracht(m_dm.sqlConn(), QStringLiteral("update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = ? where PRODUCT = ? and "
+                                                             "(PTYVWD_PRODUCTOMSCHRIJVING is null or PTYVWD_PRODUCTOMSCHRIJVING = '')"))
+            .voerUit({naam.left(160), product});
     }
     return naam;
 }

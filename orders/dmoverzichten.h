@@ -11,6 +11,13 @@
 #include <QSet>
 #include <QString>
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace orders {
 
 enum class OverzichtSoort { Partijen, Transacties, Dagstaat };
@@ -31,7 +38,8 @@ QString VeilingnaamDagstaat(int veiling, const QDateTime &datum);
 class TDM_Overzichten : public QObject {
     Q_OBJECT
 public:
-    explicit TDM_Overzichten(QObject *eigenaar = nullptr);
+    // On the connection of `dm`; product names and sale kinds come from `vbn`.
+    TDM_Overzichten(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *eigenaar = nullptr);
     ~TDM_Overzichten() override;
 
     // Re-reads the lots and both transaction sets, each only when open; a failure
@@ -53,6 +61,9 @@ private:
     void dagstaatVelden();
     void kopersVelden();
     QString omschrijving(const platform::Dataset &lot);
+
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
 
     // Products whose lots without a description were given the code-list
     // name since the lots were last read.

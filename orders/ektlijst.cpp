@@ -47,12 +47,12 @@ EKTBron EKTBronBestand(const QString &bestand, const QStringList &mappen)
 
 namespace {
 
-void voerAllesUit(const QStringList &opdrachten, const char *wat)
+void voerAllesUit(core::TDM &dm, const QStringList &opdrachten, const char *wat)
 {
     platform::TransactionScope transactie(core::TDM::conQX);
     // A failing statement ends the action (ExecSQL aborts) and the scope rolls back.
     for (const QString &sql : opdrachten)
-        core::DM->ExecSQL(sql);
+        dm.ExecSQL(sql);
     if (!transactie.commit())
         throw core::DatabaseError(wat);
     platform::Wijzigingen::meld(platform::Gegevens::Facturen);
@@ -60,17 +60,17 @@ void voerAllesUit(const QStringList &opdrachten, const char *wat)
 
 } // namespace
 
-void AlleEKTsVerwijderen()
+void AlleEKTsVerwijderen(core::TDM &dm)
 {
-    voerAllesUit({QStringLiteral("delete from EKT"), QStringLiteral("delete from EKT_BEELDEN"),
+    voerAllesUit(dm, {QStringLiteral("delete from EKT"), QStringLiteral("delete from EKT_BEELDEN"),
                   QStringLiteral("delete from EKT_FACTUUR"), QStringLiteral("delete from EKT_FACTUURREGELS"),
                   QStringLiteral("delete from EKT_KWEKERS"), QStringLiteral("delete from EKT_SORTEERKODEN")},
                  "Alle EKT's verwijderen");
 }
 
-void AlleFacturenVerwijderen()
+void AlleFacturenVerwijderen(core::TDM &dm)
 {
-    voerAllesUit({QStringLiteral("delete from EKT_FACTUUR"), QStringLiteral("delete from EKT_FACTUURREGELS"),
+    voerAllesUit(dm, {QStringLiteral("delete from EKT_FACTUUR"), QStringLiteral("delete from EKT_FACTUURREGELS"),
                   QStringLiteral("update EKT set FACTUUR  = NULL "), QStringLiteral("update EKT set EAB      = NULL "),
                   QStringLiteral("update EKT set VERWERKT = 'N' "), QStringLiteral("update EAB set EKT      = NULL ")},
                  "Alle facturen verwijderen");

@@ -9,6 +9,10 @@
 
 #include <optional>
 
+namespace core {
+class TDM;
+}
+
 namespace orders {
 
 // The legend colours of the transaction list.
@@ -35,9 +39,9 @@ EKTBron EKTBronBestand(const QString &bestand, const QStringList &mappen);
 // Test mode: every clock transaction with its pictures, sort codes,
 // growers and invoices ("Schone Lei"), or only the invoices with the
 // transactions' and notes' links to them ("Verwijder facturen"). Each runs in
-// one transaction.
-void AlleEKTsVerwijderen();
-void AlleFacturenVerwijderen();
+// one transaction on the main database `dm`.
+void AlleEKTsVerwijderen(core::TDM &dm);
+void AlleFacturenVerwijderen(core::TDM &dm);
 
 // An invoice file from the archive is opened only when it lies inside the
 // program's own invoice folder: the archive row is data and must not be able

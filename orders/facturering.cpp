@@ -59,7 +59,8 @@ QDateTime vandaag()
 } // namespace
 
 Facturering::Facturering(platform::Dialogs &dlg, TDM_EKT &dm, int kweker, bool nieuw, int nummer)
-    : m_dm(dm)
+    : m_dlg(dlg)
+    , m_dm(dm)
     , m_kweker(kweker)
     , m_nieuw(nieuw || nummer == -1)
 {
@@ -81,7 +82,7 @@ Facturering::Facturering(platform::Dialogs &dlg, TDM_EKT &dm, int kweker, bool n
             platform::abortSilently();
         dm.cdsFactuurregels_Overig->refresh();
     } else {
-        dm.FactuurOpenen(nummer, kweker, nummer == -1);
+        dm.FactuurOpenen(dlg, nummer, kweker, nummer == -1);
     }
     kwekerVanFactuur();
     Bewaren();
@@ -129,10 +130,10 @@ void Facturering::Bewaren()
     if (!open() || (verwerkt() && !wijzigingenInBehandeling()))
         return;
     Dataset &kop = *m_dm.cdsFactuur;
-    m_dm.GegevensBewaren(&kop);
+    m_dm.GegevensBewaren(m_dlg, &kop);
     TariefToepassen(0);
-    m_dm.GegevensBewaren(m_dm.cdsFactuurregels);
-    m_dm.GegevensBewaren(m_dm.cdsFactuurregels_Overig);
+    m_dm.GegevensBewaren(m_dlg, m_dm.cdsFactuurregels);
+    m_dm.GegevensBewaren(m_dlg, m_dm.cdsFactuurregels_Overig);
     TotalenBerekenen();
     const int factuur = nummer();
     // A transaction belongs to the invoice on which it has a line.
@@ -143,7 +144,7 @@ void Facturering::Bewaren()
         if (!transactie.commit())
             throw core::DatabaseError("Factuur bewaren");
     }
-    m_dm.FactuurOpenen(factuur, geheel(kop, "KWEKER"), false);
+    m_dm.FactuurOpenen(m_dlg, factuur, geheel(kop, "KWEKER"), false);
     m_dm.cdsFactuurregels->first();
 }
 
@@ -233,7 +234,7 @@ void Facturering::TotalenBerekenen()
             zet(regels, "BTW_PERCENTAGE_OMZET", 0);
             zet(regels, "BTW", QStringLiteral("x"));
         } else if (tekst(regels, "BTW") == u"x") {
-            zet(regels, "BTW_PERCENTAGE_OMZET", m_dm.BTWPercProduct(geheel(regels, "PRODUCTCODE")));
+            zet(regels, "BTW_PERCENTAGE_OMZET", m_dm.BTWPercProduct(m_dlg, geheel(regels, "PRODUCTCODE")));
             zet(regels, "BTW", QString());
         }
         const QDate dag = regels.fieldByName(QStringLiteral("DATUM")).asDateTime().date();
@@ -285,7 +286,7 @@ void Facturering::TotalenBerekenen()
     zet(kop, "TOTAAL_FUSTKOSTEN", Euro(fustkosten));
     zet(kop, "BTW_TOTAAL_FUSTKOSTEN", Euro(Percentage(fustkosten, m_dm.BTWPercFust())));
     kop.post();
-    m_dm.GegevensBewaren(&kop);
+    m_dm.GegevensBewaren(m_dlg, &kop);
     m_dm.FusttotalenOpenen();
 }
 
@@ -312,7 +313,7 @@ void Facturering::Nummeren()
         zet(kop, "FACTUURDATUM", vandaag());
     kop.post();
     // Kept at once, so that the next invoice numbered never takes this number.
-    m_dm.GegevensBewaren(&kop);
+    m_dm.GegevensBewaren(m_dlg, &kop);
     m_nieuw = false;
 }
 
@@ -324,7 +325,7 @@ void Facturering::Verwerkt(const QString &bestand)
     if (!bestand.isEmpty())
         zet(kop, "BESTAND", bestand);
     kop.post();
-    m_dm.GegevensBewaren(&kop);
+    m_dm.GegevensBewaren(m_dlg, &kop);
     platform::voerUit(QStringLiteral("update EKT set VERWERKT = 'J' where FACTUUR = ?"), {nummer()});
     m_nieuw = false;
 }
@@ -383,7 +384,7 @@ void Facturering::wis(int factuur)
 
 void Facturering::Openen(int nummer)
 {
-    m_dm.FactuurOpenen(nummer, 0, false);
+    m_dm.FactuurOpenen(m_dlg, nummer, 0, false);
     kwekerVanFactuur();
     m_nieuw = false;
 }
@@ -391,7 +392,7 @@ void Facturering::Openen(int nummer)
 void Facturering::TransactiesToevoegen(const std::vector<int> &nummers)
 {
     Bewaren();
-    m_dm.TransactiesToevoegen(nummers);
+    m_dm.TransactiesToevoegen(m_dlg, nummers);
     Bewaren();
 }
 
@@ -403,7 +404,7 @@ void Facturering::OverigeRegelToevoegen()
     int volgnummer = platform::leesWaarde(QStringLiteral("select max(VOLGNUMMER) from EKT_FACTUURREGELS where FACTUUR = ?"), {factuur}).toInt() + 1;
     if (volgnummer < 1000)
         volgnummer += 1000;
-    m_dm.OverigeRegelToevoegen(factuur, volgnummer, *m_dm.cdsFactuuritems);
+    m_dm.OverigeRegelToevoegen(m_dlg, factuur, volgnummer, *m_dm.cdsFactuuritems);
 }
 
 QString Facturering::ItemCodeVoorstel() const

@@ -9,9 +9,11 @@
 // A processed invoice (VERWERKT 'J') is written only when the grower changed
 // something on it; opening, closing or printing it again never rewrites it.
 //
-// Questions and messages go through the `dlg` the caller passes to the call
-// that asks them; a missing invoice ends the action silently
-// (platform::SilentAbort), as FactuurOpenen does.
+// Questions go through the `dlg` the caller passes to the call that asks
+// them. What saving, opening and the VAT of lines tell goes through the `dlg`
+// the invoice was made with: nearly every call saves or reopens the invoice.
+// A missing invoice ends the action silently (platform::SilentAbort), as
+// FactuurOpenen does.
 #include <QString>
 #include <QVariant>
 
@@ -29,7 +31,8 @@ class Facturering {
 public:
     // Opens the invoice for grower `kweker`: with `nieuw` a new one built
     // from the marked transactions, otherwise invoice `nummer` (created when
-    // it is -1). Ends with a save. An unknown grower is told through `dlg`.
+    // it is -1). Ends with a save. An unknown grower is told through `dlg`,
+    // which the invoice keeps for what its saves and reopenings tell.
     Facturering(platform::Dialogs &dlg, TDM_EKT &dm, int kweker, bool nieuw, int nummer);
 
     int kweker() const { return m_kweker; }
@@ -102,6 +105,7 @@ private:
     static void wis(int factuur);
     void sluitFactuur();
 
+    platform::Dialogs &m_dlg;
     TDM_EKT &m_dm;
     int m_kweker;
     bool m_btw = false;

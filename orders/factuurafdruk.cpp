@@ -102,10 +102,10 @@ QList<Rij> fustRijen(Dataset &fusten)
     return rijen;
 }
 
-void vulKop(platform::Report &pagina, TDM_EKT &dm)
+void vulKop(platform::Report &pagina, TDM_EKT &ekt)
 {
-    const Dataset &kop = *dm.cdsFactuur;
-    const Dataset &kweker = *dm.cdsKwekers;
+    const Dataset &kop = *ekt.cdsFactuur;
+    const Dataset &kweker = *ekt.cdsKwekers;
     if (kweker.active() && !kweker.isEmpty()) {
         pagina.setTekst(QStringLiteral("lbKwekerBedrijf"), tekst(kweker, "BEDRIJFSNAAM"));
         pagina.setTekst(QStringLiteral("lbKwekerNaam"), tekst(kweker, "NAAM"));
@@ -144,17 +144,17 @@ QString rijSleutel(int rij)
 
 } // namespace
 
-QList<platform::Report> FactuurPaginas(TDM_EKT &dm)
+QList<platform::Report> FactuurPaginas(core::TDM &dm, TDM_EKT &ekt)
 {
-    const int factuur = dm.cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    Dataset &regels = *dm.cdsRepFactuurregels;
-    core::DM->OpenInto(QStringLiteral("Select * from EKT_factuurregels where Factuur = %1").arg(factuur), &regels);
+    const int factuur = ekt.cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    Dataset &regels = *ekt.cdsRepFactuurregels;
+    dm.OpenInto(QStringLiteral("Select * from EKT_factuurregels where Factuur = %1").arg(factuur), &regels);
     regels.setIndexFieldNames(QStringLiteral("SOORT;DATUM;VOLGNUMMER"));
-    dm.FusttotalenOpenen();
-    const QList<Rij> rijen = regelRijen(regels) + fustRijen(*dm.cdsFusttotalen);
+    ekt.FusttotalenOpenen();
+    const QList<Rij> rijen = regelRijen(regels) + fustRijen(*ekt.cdsFusttotalen);
 
     platform::Report sjabloon(LaadLayout("qxRepFactuur.rtm"));
-    vulKop(sjabloon, dm);
+    vulKop(sjabloon, ekt);
     int perPagina = 0;
     while (sjabloon.heeft(QStringLiteral("lb_%1_Omschrijving").arg(rijSleutel(perPagina + 1))))
         ++perPagina;
@@ -173,7 +173,7 @@ QList<platform::Report> FactuurPaginas(TDM_EKT &dm)
         }
         paginas << pagina;
     }
-    vulTotalen(paginas.last(), *dm.cdsFactuur);
+    vulTotalen(paginas.last(), *ekt.cdsFactuur);
     paginas.last().setZichtbaar(QStringLiteral("totalen"), true);
     for (int i = 0; i < paginas.size(); ++i)
         paginas[i].setTekst(QStringLiteral("lbPagina"), QStringLiteral("Pagina %1 van %2").arg(i + 1).arg(paginas.size()));

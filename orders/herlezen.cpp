@@ -9,11 +9,11 @@
 
 namespace orders {
 
-QStringList HerleesMappen()
+QStringList HerleesMappen(core::TDM &dm)
 {
     QStringList mappen;
     for (core::TBestandsType soort : {core::TBestandsType::btPVWEDI, core::TBestandsType::btDagstaat, core::TBestandsType::btPTYVWD}) {
-        QString map = core::DM->Get_GelezenMap(soort);
+        QString map = dm.Get_GelezenMap(soort);
         if (!map.endsWith(u'/'))
             map += u'/';
         mappen << map;

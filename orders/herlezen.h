@@ -9,10 +9,14 @@
 
 #include <optional>
 
+namespace core {
+class TDM;
+}
+
 namespace orders {
 
-// The folders in scan order, each ending in '/'.
-QStringList HerleesMappen();
+// The folders in scan order, as the settings of `dm` name them, each ending in '/'.
+QStringList HerleesMappen(core::TDM &dm);
 // Every plain file of the folders, in folder order, with its full path.
 QStringList BestandenInMappen(const QStringList &mappen);
 

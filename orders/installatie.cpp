@@ -26,17 +26,18 @@ namespace orders {
 void installeer(core::Shell &shell, const OrderModules &modules)
 {
     installeerOrderPagina(shell, modules);
-    installeerEKTPagina(shell, modules.ekt, modules.notas);
-    installeerFactuurarchiefPagina(shell, modules.ekt);
+    installeerEKTPagina(shell, modules.dm, modules.ekt, modules.notas);
+    installeerFactuurarchiefPagina(shell, modules.dm, modules.ekt);
 
     // Invoicing master data: growers, tariffs and VAT; the VAT rate numbers
     // are read again when the VAT settings close.
     TDM_EKT &ekt = modules.ekt;
+    core::TDM &dm = modules.dm;
     shell.menuActie(QStringLiteral("beheer.ekt.kwekers"), [&shell, &ekt] {
         shell.ToonForm([&ekt](QWidget *eigenaar) { return std::make_unique<TfrmKwekers>(ekt, eigenaar); }, ekt.cdsKwekers);
     });
-    shell.menuActie(QStringLiteral("beheer.ekt.tarieven"), [&shell, &ekt] {
-        shell.ToonForm([&ekt](QWidget *eigenaar) { return std::make_unique<TfrmEKTTarieven>(ekt, eigenaar); }, ekt.cdsTarieven);
+    shell.menuActie(QStringLiteral("beheer.ekt.tarieven"), [&shell, &dm, &ekt] {
+        shell.ToonForm([&dm, &ekt](QWidget *eigenaar) { return std::make_unique<TfrmEKTTarieven>(dm, ekt, eigenaar); }, ekt.cdsTarieven);
     });
     shell.menuActie(QStringLiteral("beheer.ekt.btw"), [&shell, &ekt] {
         shell.ToonForm([&ekt](QWidget *eigenaar) { return std::make_unique<TfrmBTWTarieven>(ekt, eigenaar); }, ekt.cdsBTW);
@@ -44,10 +45,10 @@ void installeer(core::Shell &shell, const OrderModules &modules)
     });
 
     // The result overviews and the re-read dialog.
-    installeerOverzichten(shell);
+    installeerOverzichten(shell, modules.dm, modules.vbn);
     installeerLayouts(shell);
     shell.menuActie(QStringLiteral("test.legeref"),
-                    [] { core::DM->ExecSQL(QStringLiteral("select * from ORDERITEM_ORDERNUMMERS where REFERENTIE = '' ")); });
+                    [&dm] { dm.ExecSQL(QStringLiteral("select * from ORDERITEM_ORDERNUMMERS where REFERENTIE = '' ")); });
 }
 
 // The order layouts open in the layout editor; one not yet in the program
@@ -78,10 +79,14 @@ void installeerLayouts(core::Shell &shell)
 }
 
 // The result overviews and the re-read dialog, from the main window's menu.
-void installeerOverzichten(core::Shell &shell)
+void installeerOverzichten(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn)
 {
-    shell.menuActie(QStringLiteral("ophaal.opbrengsten"), [&shell] { shell.ToonForm<TfrmOverzichten>(); });
-    shell.menuActie(QStringLiteral("import.opbrengsten"), [&shell] { shell.ToonForm<TfrmHerlezen>(); });
+    shell.menuActie(QStringLiteral("ophaal.opbrengsten"), [&shell, &dm, &vbn] {
+        shell.ToonForm([&dm, &vbn](QWidget *eigenaar) { return std::make_unique<TfrmOverzichten>(dm, vbn, eigenaar); });
+    });
+    shell.menuActie(QStringLiteral("import.opbrengsten"), [&shell, &dm] {
+        shell.ToonForm([&dm](QWidget *eigenaar) { return std::make_unique<TfrmHerlezen>(dm, eigenaar); });
+    });
 }
 
 } // namespace orders

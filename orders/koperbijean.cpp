@@ -7,7 +7,7 @@
 
 namespace orders {
 
-KoperBijEAN ZoekKoperBijEAN(const QString &gln)
+KoperBijEAN ZoekKoperBijEAN(masterdata::TDM_VBN &vbn, const QString &gln)
 {
     const QString code = gln.trimmed();
     if (code.isEmpty())
@@ -21,19 +21,17 @@ KoperBijEAN ZoekKoperBijEAN(const QString &gln)
         const QString rij = bekend.toString();
         return {rij.section(u'|', 0, 0).toInt(), rij.section(u'|', 1)};
     }
-    if (!masterdata::DM_VBN)
-        return {};
     // Quietly: a list being drawn must not stop for an unknown number.
-    return {masterdata::DM_VBN->GetFHKwekernummer(code, false), masterdata::DM_VBN->GetBedrijfsnaam(code)};
+    return {vbn.GetFHKwekernummer(code, false), vbn.GetBedrijfsnaam(code)};
 }
 
-QString KoperTekst(const QString &gln)
+QString KoperTekst(masterdata::TDM_VBN &vbn, const QString &gln)
 {
     bool bekend = false;
-    const QString deelnemer = masterdata::DM_VBN ? masterdata::DM_VBN->GetDeelnemerNaam(gln, bekend) : QString();
+    const QString deelnemer = vbn.GetDeelnemerNaam(gln, bekend);
     if (bekend)
         return deelnemer;
-    const KoperBijEAN gevonden = ZoekKoperBijEAN(gln);
+    const KoperBijEAN gevonden = ZoekKoperBijEAN(vbn, gln);
     return QStringLiteral("%1 %2 (%3 komt niet voor in deelnemerslijst) ").arg(gevonden.nummer).arg(gevonden.naam, gln);
 }
 

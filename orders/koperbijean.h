@@ -5,6 +5,10 @@
 // hidden buyer visible or add a new one.
 #include <QString>
 
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace orders {
 
 struct KoperBijEAN {
@@ -13,10 +17,10 @@ struct KoperBijEAN {
 };
 
 // Empty GLN: number 0 and no name; "?" (the unknown buyer): 0 and "[onbekende koper]".
-KoperBijEAN ZoekKoperBijEAN(const QString &gln);
+KoperBijEAN ZoekKoperBijEAN(masterdata::TDM_VBN &vbn, const QString &gln);
 
 // How the order lists and prints name a buyer: the participant list's text
 // of the GLN, else "<number> <name> (<gln> komt niet voor in deelnemerslijst) ".
-QString KoperTekst(const QString &gln);
+QString KoperTekst(masterdata::TDM_VBN &vbn, const QString &gln);
 
 } // namespace orders

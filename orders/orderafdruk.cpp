@@ -43,10 +43,10 @@ QString statusFilter(int tag)
 }
 
 // Order number, document and buyer above every page.
-void vulKop(platform::Report &r, const OrderAfdrukSoort &soort, int ordernummer)
+void vulKop(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Report &r, const OrderAfdrukSoort &soort, int ordernummer)
 {
     platform::Dataset order;
-    order.setDatabase(core::DM->sqlConn());
+    order.setDatabase(dm.sqlConn());
     order.setCommandText(QStringLiteral(
         "select O.DOCUMENT_ID, O.DOCUMENT_VNR, O.TIJDSTEMPEL,"
         " (select first 1 N.OMSCHRIJVING from ORDERITEM_NAD N where N.ORDERNUMMER = O.NUMMER and N.NAD_TYPE = 'BY'"
@@ -62,7 +62,7 @@ void vulKop(platform::Report &r, const OrderAfdrukSoort &soort, int ordernummer)
     r.setTekst(QStringLiteral("lbDocument"), QStringLiteral("Document: %1 /%2").arg(veld(order, "DOCUMENT_ID"), veld(order, "DOCUMENT_VNR")));
     const QString koper = veld(order, "KOPER_EAN");
     if (!koper.isEmpty())
-        r.setTekst(QStringLiteral("lbKoper"), QStringLiteral("Koper: %1 (%2)").arg(masterdata::DM_VBN ? masterdata::DM_VBN->GetBedrijfsnaamVolledig(koper) : QString(), koper));
+        r.setTekst(QStringLiteral("lbKoper"), QStringLiteral("Koper: %1 (%2)").arg(vbn.GetBedrijfsnaamVolledig(koper), koper));
     const QDateTime aangemaakt = order.fieldByName(QStringLiteral("TIJDSTEMPEL")).asDateTime();
     if (aangemaakt.isValid())
         r.setTekst(QStringLiteral("lbAangemaakt"), QStringLiteral("Ontvangen: ") + nl.toString(aangemaakt, QStringLiteral("dd-MM-yyyy HH:mm")));
@@ -194,21 +194,21 @@ bool EtiketPerFustAanwezig()
     return !core::ProgrammaMap.isEmpty() && QFile::exists(core::ProgrammaMap + QLatin1String(EtiketPerFust().layout));
 }
 
-QString Besteller(int ordernummer, int item)
+QString Besteller(masterdata::TDM_VBN &vbn, int ordernummer, int item)
 {
     const QVariant code = platform::leesWaarde(QStringLiteral(" select first 1 omschrijving from ORDERITEM_NAD "
                                                               " where ORDERITEM_NAD.ORDERNUMMER= ? "
                                                               " AND ORDERITEM_NAD.ORDERITEM=? "
                                                               " and ORDERITEM_NAD.NAD_TYPE='BY' "),
                                                {ordernummer, item});
-    return KoperTekst(code.toString().trimmed());
+    return KoperTekst(vbn, code.toString().trimmed());
 }
 
-QList<platform::Report> OrderPaginas(int ordernummer, int tag, const QString &sorteervelden)
+QList<platform::Report> OrderPaginas(core::TDM &dm, masterdata::TDM_VBN &vbn, int ordernummer, int tag, const QString &sorteervelden)
 {
     const OrderAfdrukSoort &soort = tag == 6 ? EtiketPerFust() : OrderAfdrukSoorten().at(qBound(1, tag, 5) - 1);
     platform::Dataset regels;
-    regels.setDatabase(core::DM->sqlConn());
+    regels.setDatabase(dm.sqlConn());
     regels.setCommandText(QStringLiteral("select I.*, coalesce(I.RESP_STATUS, 0) STATUSGROEP from ORDERS_ITEMS I"
                                          " where ORDERNUMMER = :ORDERNUMMER")
                           + statusFilter(soort.tag));
@@ -218,7 +218,7 @@ QList<platform::Report> OrderPaginas(int ordernummer, int tag, const QString &so
     const bool perStatus = soort.tag == 2;
     regels.setIndexFieldNames(perStatus ? QStringLiteral("STATUSGROEP;") + volgorde : volgorde);
     platform::Report sjabloon(LaadLayout(soort.layout));
-    vulKop(sjabloon, soort, ordernummer);
+    vulKop(dm, vbn, sjabloon, soort, ordernummer);
     const auto perStatusKop = [](const platform::Dataset &d) {
         return ResponsRegelTekst(d.fieldByName(QStringLiteral("RESP_STATUS")).value());
     };
@@ -235,7 +235,7 @@ QList<platform::Report> OrderPaginas(int ordernummer, int tag, const QString &so
                           if (pagina.heeft(QStringLiteral("lbBesteller")) && pagina.tekst(QStringLiteral("lbBesteller")).isEmpty())
                               pagina.setTekst(QStringLiteral("lbBesteller"),
                                               QStringLiteral("Besteller: ")
-                                                  + Besteller(ordernummer, regels.fieldByName(QStringLiteral("ITEM")).asInteger()));
+                                                  + Besteller(vbn, ordernummer, regels.fieldByName(QStringLiteral("ITEM")).asInteger()));
                       },
                       soort.tag == EtiketPerFust().tag ? std::function(aantalFusten) : nullptr);
 }
@@ -259,18 +259,18 @@ QString datumTekst(const platform::Dataset &d)
     return lever.isValid() ? lever.toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }
 
-QString koperTekst(const platform::Dataset &d)
+QString koperTekst(masterdata::TDM_VBN &vbn, const platform::Dataset &d)
 {
     const QString ean = veld(d, "KOPER_EAN");
-    const QString naam = masterdata::DM_VBN ? masterdata::DM_VBN->GetBedrijfsnaamVolledig(ean) : QString();
+    const QString naam = vbn.GetBedrijfsnaamVolledig(ean);
     return naam.isEmpty() ? ean : naam + QStringLiteral(" (") + ean + u')';
 }
 
 // The heading of a row: the value of the list's first sort key.
-QString lijstKop(int tag, const platform::Dataset &d)
+QString lijstKop(masterdata::TDM_VBN &vbn, int tag, const platform::Dataset &d)
 {
     switch (tag) {
-    case 1: return QStringLiteral("Koper: ") + koperTekst(d);
+    case 1: return QStringLiteral("Koper: ") + koperTekst(vbn, d);
     case 2: return QStringLiteral("Leverdatum: ") + datumTekst(d);
     case 3: return QStringLiteral("Product: ") + veld(d, "PRODUCTCODE");
     default: return QStringLiteral("Order koper: ") + veld(d, "KOPER_ORDERNUMMER");
@@ -279,11 +279,11 @@ QString lijstKop(int tag, const platform::Dataset &d)
 
 } // namespace
 
-QList<platform::Report> OrderLijstPaginas(int tag, int periode, int statusfilter)
+QList<platform::Report> OrderLijstPaginas(core::TDM &dm, masterdata::TDM_VBN &vbn, int tag, int periode, int statusfilter)
 {
     const OrderLijstSoort &soort = OrderLijstSoorten().at(qBound(1, tag, 4) - 1);
     platform::Dataset regels;
-    regels.setDatabase(core::DM->sqlConn());
+    regels.setDatabase(dm.sqlConn());
     regels.setCommandText(TDM_ORDERS::OrderEnRegelInfoSql(periode, statusfilter));
     regels.open();
     regels.setIndexFieldNames(QString::fromLatin1(soort.sortering));
@@ -294,12 +294,12 @@ QList<platform::Report> OrderLijstPaginas(int tag, int periode, int statusfilter
     sjabloon.setTekst(QStringLiteral("lbAfgedrukt"), QStringLiteral("Afgedrukt: ") + nl.toString(QDateTime::currentDateTime(), QStringLiteral("dd-MM-yyyy HH:mm")));
     static const QStringList velden{"Koper", "Ordernr", "Leverdatum", "Product", "Omschrijving", "Aantal", "Eenheid",
                                     "Fust", "Inhoud", "Status"};
-    return vulPaginas(sjabloon, regels, velden, [tag](const platform::Dataset &d) { return lijstKop(tag, d); },
+    return vulPaginas(sjabloon, regels, velden, [&vbn, tag](const platform::Dataset &d) { return lijstKop(vbn, tag, d); },
                       [&](platform::Report &r, const QString &rij) {
                           const auto zet = [&](const char *naam, const QString &tekst) {
                               r.setTekst(QStringLiteral("lb_%1_%2").arg(rij, QLatin1String(naam)), tekst);
                           };
-                          zet("Koper", koperTekst(regels));
+                          zet("Koper", koperTekst(vbn, regels));
                           zet("Ordernr", veld(regels, "KOPER_ORDERNUMMER"));
                           zet("Leverdatum", datumTekst(regels));
                           zet("Product", veld(regels, "PRODUCTCODE"));

@@ -9,6 +9,13 @@
 #include <QList>
 #include <QString>
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace orders {
 
 // The layout `naam` from the program folder, else the built-in one.
@@ -29,15 +36,15 @@ bool EtiketPerFustAanwezig();
 
 // "Besteller", the ordering buyer of line `item`: its BY party as the order
 // lists name a buyer (KoperTekst).
-QString Besteller(int ordernummer, int item);
+QString Besteller(masterdata::TDM_VBN &vbn, int ordernummer, int item);
 
 // The pages of layout `tag` (1 to 6) for the order, its lines in the order of
 // `sorteervelden` ("A;B", the line list's current sort; ITEM when empty).
 // Layout 3 takes the lines with status 5, 24 or -1, layout 4 the open ones
 // (0, NULL or -1); layout 2 groups the lines per status under a heading.
 // The heading of a page names the "Besteller" of its first line. No lines:
-// no pages.
-QList<platform::Report> OrderPaginas(int ordernummer, int tag, const QString &sorteervelden);
+// no pages. Read on the connection of `dm`, the buyers' names from `vbn`.
+QList<platform::Report> OrderPaginas(core::TDM &dm, masterdata::TDM_VBN &vbn, int ordernummer, int tag, const QString &sorteervelden);
 
 struct OrderLijstSoort {
     int tag;
@@ -52,6 +59,6 @@ const QList<OrderLijstSoort> &OrderLijstSoorten();
 // The lines of every order the overview shows for `periode` and
 // `statusfilter` (TDM_ORDERS::OpenOrderEnRegelInfo), sorted for list `tag`,
 // with a heading wherever the first sort key changes. No lines: no pages.
-QList<platform::Report> OrderLijstPaginas(int tag, int periode, int statusfilter);
+QList<platform::Report> OrderLijstPaginas(core::TDM &dm, masterdata::TDM_VBN &vbn, int tag, int periode, int statusfilter);
 
 } // namespace orders

@@ -43,12 +43,12 @@ void AntwoordadresZetten(const QList<int> &orders, const QString &adres)
         platform::voerUit(QStringLiteral("update ORDERS set MAIL_RESPONSE = ? where NUMMER = ?"), {adres, order});
 }
 
-void ResponseadressenHerbepalen(const QList<int> &orders)
+void ResponseadressenHerbepalen(masterdata::TDM_VBN &vbn, const QList<int> &orders)
 {
     for (const int order : orders) {
         const QString afzender = platform::leesWaarde(
             QStringLiteral("select GLN_COMPANYCODE_SENDER from ORDERS where NUMMER = ?"), {order}).toString().trimmed();
-        const QString adres = masterdata::DM_VBN ? masterdata::DM_VBN->GetDeelnemerEmail(afzender) : QString();
+        const QString adres = vbn.GetDeelnemerEmail(afzender);
         platform::voerUit(QStringLiteral("update ORDERS set MAIL_RESPONSE = ? where NUMMER = ?"),
                            {platform::tekstOfNull(adres), order});
     }

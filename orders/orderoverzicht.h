@@ -13,6 +13,9 @@
 #include <optional>
 #include <vector>
 
+namespace masterdata {
+class TDM_VBN;
+}
 namespace platform {
 class Dialogs;
 }
@@ -37,8 +40,8 @@ void OrderStatusBijwerken(TDM_OrderRespons &respons, int order);
 // "Antwoordadres wijzigen...": every order of `orders` gets `adres` as its reply address.
 void AntwoordadresZetten(const QList<int> &orders, const QString &adres);
 // "Herbepaal Responseadres op basis van Deelnemerslijst": every order of
-// `orders` gets the EDI address the participant list has for its sender.
-void ResponseadressenHerbepalen(const QList<int> &orders);
+// `orders` gets the EDI address the participant list of `vbn` has for its sender.
+void ResponseadressenHerbepalen(masterdata::TDM_VBN &vbn, const QList<int> &orders);
 
 // A line may go onto a delivery note when it is agreed (5 or 24), when it is
 // -1, or when open lines are allowed (the menu's check item).

@@ -55,9 +55,9 @@ QString ongeldigeRegels(platform::Dialogs &dlg, TDM_OrderRespons &respons, int o
 }
 
 // The sent file moves into the archive; its lines then name it there.
-void archiveer(const QString &bestand)
+void archiveer(core::TDM &dm, const QString &bestand)
 {
-    const QString doel = core::DM->Get_MapOrderResponse() + QFileInfo(bestand).fileName() + QStringLiteral(".eab");
+    const QString doel = dm.Get_MapOrderResponse() + QFileInfo(bestand).fileName() + QStringLiteral(".eab");
     QDir().mkpath(QFileInfo(doel).path());
     if (QFile::exists(doel))
         QFile::remove(doel);
@@ -69,7 +69,7 @@ void archiveer(const QString &bestand)
                        {doel, bestand});
 }
 
-platform::ItemUitkomst verstuurOrder(platform::Dialogs &dlg, TDM_ORDERS &orders, TDM_OrderRespons &respons, const Klaar &regel,
+platform::ItemUitkomst verstuurOrder(platform::Dialogs &dlg, core::TDM &dm, TDM_ORDERS &orders, TDM_OrderRespons &respons, const Klaar &regel,
                                     const core::MailInstellingen &mail)
 {
     platform::ItemUitkomst uitkomst{QStringLiteral("Orderrespons van order %1").arg(regel.order), false, {}};
@@ -89,15 +89,15 @@ platform::ItemUitkomst verstuurOrder(platform::Dialogs &dlg, TDM_ORDERS &orders,
         return uitkomst;
     }
     const deliverynotes::UitgaandBericht bericht{uitkomst.item, {}, bestand, adres, {}, QStringLiteral("ORDRSP;QUB")};
-    return deliverynotes::VerstuurGeschrevenBericht(mail, bericht, [&orders, &bestand] {
+    return deliverynotes::VerstuurGeschrevenBericht(mail, bericht, [&dm, &orders, &bestand] {
         orders.MarkeerVerzonden(bestand);
-        archiveer(bestand);
+        archiveer(dm, bestand);
     }, respons.klok());
 }
 
 } // namespace
 
-int VerstuurOrderResponses(platform::Dialogs &dlg, TDM_ORDERS &orders, TDM_OrderRespons &respons, int periode, int statusfilter,
+int VerstuurOrderResponses(platform::Dialogs &dlg, core::TDM &dm, TDM_ORDERS &orders, TDM_OrderRespons &respons, int periode, int statusfilter,
                            const core::MailInstellingen &mail, core::VerzendRonde &ronde)
 {
     platform::Dataset &overzicht = *orders.cdsOrderEnRegelInfo;
@@ -110,7 +110,7 @@ int VerstuurOrderResponses(platform::Dialogs &dlg, TDM_ORDERS &orders, TDM_Order
     int verzonden = 0;
     while (const std::optional<Klaar> regel = volgendeKlaar(overzicht, behandeld)) {
         behandeld.insert(regel->order);
-        const platform::ItemUitkomst uitkomst = verstuurOrder(dlg, orders, respons, *regel, mail);
+        const platform::ItemUitkomst uitkomst = verstuurOrder(dlg, dm, orders, respons, *regel, mail);
         ronde.verslag.voegToe(uitkomst);
         if (uitkomst.gelukt)
             ++verzonden;

@@ -4,6 +4,9 @@
 #include "core/mailinstellingen.h"
 #include "core/verzendverslag.h"
 
+namespace core {
+class TDM;
+}
 namespace platform {
 class Dialogs;
 }
@@ -24,8 +27,9 @@ class TDM_OrderRespons;
 // mail with their reason), the count goes into the run's messages
 // ("Order-response is verstuurd" / "Er zijn %d orders verstuurd") and is
 // returned; a line that fails stays ready for the next run. The checks'
-// messages and questions on the way go through `dlg`.
-int VerstuurOrderResponses(platform::Dialogs &dlg, TDM_ORDERS &orders, TDM_OrderRespons &respons, int periode, int statusfilter,
+// messages and questions on the way go through `dlg`; the archive folder is
+// the one the settings of `dm` name.
+int VerstuurOrderResponses(platform::Dialogs &dlg, core::TDM &dm, TDM_ORDERS &orders, TDM_OrderRespons &respons, int periode, int statusfilter,
                            const core::MailInstellingen &mail, core::VerzendRonde &ronde);
 
 // "Verstuur zelf een test-order": the order file `bestand` by mail to

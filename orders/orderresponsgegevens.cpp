@@ -11,9 +11,9 @@ namespace orders {
 namespace {
 
 // Runs a bound SELECT and hands every row to `rij`.
-void perRij(const QString &sql, const QVariantList &waarden, const std::function<void(const QSqlRecord &)> &rij)
+void perRij(core::TDM &dm, const QString &sql, const QVariantList &waarden, const std::function<void(const QSqlRecord &)> &rij)
 {
-    for (const QSqlRecord &r : platform::SqlOpdracht(core::DM->sqlConn(), sql).rijen(waarden))
+    for (const QSqlRecord &r : platform::SqlOpdracht(dm.sqlConn(), sql).rijen(waarden))
         rij(r);
 }
 
@@ -27,17 +27,17 @@ int n(const QSqlRecord &q, int i)
     return q.value(i).toInt();
 }
 
-void leesDetails(int order, ResponsRegel &r)
+void leesDetails(core::TDM &dm, masterdata::TDM_VBN &vbn, int order, ResponsRegel &r)
 {
     const QVariantList sleutel{order, r.item};
-    perRij(QStringLiteral("select ARTIKELNUMMER, ARTIKELNR_TYPE, BRON from ORDERITEM_ARTIKELNUMMERS where ORDERNUMMER = ? "
+    perRij(dm, QStringLiteral("select ARTIKELNUMMER, ARTIKELNR_TYPE, BRON from ORDERITEM_ARTIKELNUMMERS where ORDERNUMMER = ? "
                           "and ITEM = ? order by VOLGNR"),
            sleutel, [&](const QSqlRecord &q) { r.artikelnummers.push_back({s(q, 0), s(q, 1), s(q, 2)}); });
-    perRij(QStringLiteral("select KENMERK, WAARDE from ORDERITEM_KENMERKEN where ORDERNUMMER = ? and ITEM = ? order by KENMERK"),
+    perRij(dm, QStringLiteral("select KENMERK, WAARDE from ORDERITEM_KENMERKEN where ORDERNUMMER = ? and ITEM = ? order by KENMERK"),
            sleutel, [&](const QSqlRecord &q) { r.kenmerken.push_back({s(q, 0), s(q, 1)}); });
     // A party's references and contacts hang on its sequence number.
     std::vector<int> volgnummers;
-    perRij(QStringLiteral("select VOLGNUMMER, NAD_TYPE, OMSCHRIJVING, HERKOMST from ORDERITEM_NAD where ORDERNUMMER = ? "
+    perRij(dm, QStringLiteral("select VOLGNUMMER, NAD_TYPE, OMSCHRIJVING, HERKOMST from ORDERITEM_NAD where ORDERNUMMER = ? "
                           "and ORDERITEM = ? order by VOLGNUMMER"),
            sleutel, [&](const QSqlRecord &q) {
                volgnummers.push_back(n(q, 0));
@@ -50,23 +50,22 @@ void leesDetails(int order, ResponsRegel &r)
     for (std::size_t i = 0; i < r.partijen.size(); ++i) {
         messaging::TNAD &p = r.partijen[i];
         const QVariantList partij{order, r.item, volgnummers[i]};
-        perRij(QStringLiteral("select REFERENTIE_TYPE, REFERENTIE, HERKOMST from ORDERITEM_ORDERNUMMERS where ORDERNUMMER = ? "
+        perRij(dm, QStringLiteral("select REFERENTIE_TYPE, REFERENTIE, HERKOMST from ORDERITEM_ORDERNUMMERS where ORDERNUMMER = ? "
                               "and ITEM = ? and NAD_VOLGNUMMER = ? order by REFERENTIE_TYPE, REFERENTIE"),
                partij, [&](const QSqlRecord &q) { p.Ordernummers.push_back({s(q, 0), s(q, 1), s(q, 2)}); });
-        perRij(QStringLiteral("select CONTACT_EAN, CONTACT_NAAM, CONTACT_TELEFOON, CONTACT_FAX from ORDERITEM_NAD_CONTACT "
+        perRij(dm, QStringLiteral("select CONTACT_EAN, CONTACT_NAAM, CONTACT_TELEFOON, CONTACT_FAX from ORDERITEM_NAD_CONTACT "
                               "where ORDERNUMMER = ? and ITEM = ? and ITEM_NAD_VOLGNR = ? order by VOLGNR"),
                partij, [&](const QSqlRecord &q) { p.Contacten.push_back({s(q, 0), s(q, 1), s(q, 2), s(q, 3)}); });
     }
-    perRij(QStringLiteral("select KENMERK, KENMERK_WAARDE, TEKST, RESPONSE from ORDERITEM_VOORWAARDEN where ORDERNUMMER = ? "
+    perRij(dm, QStringLiteral("select KENMERK, KENMERK_WAARDE, TEKST, RESPONSE from ORDERITEM_VOORWAARDEN where ORDERNUMMER = ? "
                           "and ITEM = ? order by VOLGNUMMER"),
            sleutel, [&](const QSqlRecord &q) { r.voorwaarden.push_back({s(q, 0), s(q, 1), s(q, 2), s(q, 3)}); });
     // Only documents the code list knows go back to the buyer.
-    perRij(QStringLiteral("select DOCUMENT, RESPONSE from ORDERITEM_DOCUMENT where ORDERNUMMER = ? and ITEM = ? "
+    perRij(dm, QStringLiteral("select DOCUMENT, RESPONSE from ORDERITEM_DOCUMENT where ORDERNUMMER = ? and ITEM = ? "
                           "order by VOLGNUMMER"),
            sleutel, [&](const QSqlRecord &q) {
                const QString document = s(q, 0);
-               const bool bekend = masterdata::DM_VBN
-                   && !masterdata::DM_VBN->GetDataelementOmschrijving(1001, document.trimmed(), false).isEmpty();
+               const bool bekend = !vbn.GetDataelementOmschrijving(1001, document.trimmed(), false).isEmpty();
                if (bekend)
                    r.documenten.push_back({document, n(q, 1)});
            });
@@ -74,13 +73,13 @@ void leesDetails(int order, ResponsRegel &r)
 
 } // namespace
 
-ResponsOrder LeesResponsOrder(int order)
+ResponsOrder LeesResponsOrder(core::TDM &dm, masterdata::TDM_VBN &vbn, int order)
 {
     ResponsOrder o;
     o.ordernummer = order;
-    perRij(QStringLiteral("select DOCUMENT_VNR from ORDERS where NUMMER = ?"), {order},
+    perRij(dm, QStringLiteral("select DOCUMENT_VNR from ORDERS where NUMMER = ?"), {order},
            [&](const QSqlRecord &q) { o.documentVnr = n(q, 0); });
-    perRij(QStringLiteral("select ITEM, RESP_STATUS, RESPONSE_VERSTUURD, RESPONSENUMMER, GLN_COMPANYCODE_SENDER, "
+    perRij(dm, QStringLiteral("select ITEM, RESP_STATUS, RESPONSE_VERSTUURD, RESPONSENUMMER, GLN_COMPANYCODE_SENDER, "
                           "PRODUCTCODE, OMSCHRIJVING, AANTAL_BESTELD, AANTAL_BESTELD_EENHEID, LEVERDATUM, TEKST, TEKST2, "
                           "BETALING, PRIJS, PRIJS_SPECIFICATIE, KOERS, VERKOOPPRIJS, FUSTCODE, FUSTINHOUD, "
                           "FUSTINHOUD_EENHEID, TRANSPORTMIDDEL, TM_AANTAL, AANTAL_TABLEAUS, LABEL_WAARDE, LABEL_TYPE, "
@@ -118,7 +117,7 @@ ResponsOrder LeesResponsOrder(int order)
                o.regels.push_back(r);
            });
     for (ResponsRegel &r : o.regels)
-        leesDetails(order, r);
+        leesDetails(dm, vbn, order, r);
     return o;
 }
 

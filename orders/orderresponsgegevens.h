@@ -4,9 +4,17 @@
 // conditions and documents, by bound queries per line.
 #include "orders/orderrespons.h"
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace orders {
 
-// Throws core::DatabaseError when a query fails.
-ResponsOrder LeesResponsOrder(int order);
+// Read on the connection of `dm`; only documents the code lists of `vbn`
+// know are taken. Throws core::DatabaseError when a query fails.
+ResponsOrder LeesResponsOrder(core::TDM &dm, masterdata::TDM_VBN &vbn, int order);
 
 } // namespace orders

@@ -16,7 +16,6 @@
 
 namespace orders {
 
-using core::DM;
 using platform::Answer;
 using platform::Buttons;
 using platform::DialogIcon;
@@ -42,7 +41,7 @@ void partijMetRegelsVerwijderen(int nummer)
 
 } // namespace
 
-int OmschrijvingenVullen(platform::Dialogs &dlg)
+int OmschrijvingenVullen(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg)
 {
     int gevuld = 0;
     alles(QStringLiteral("Omschrijvingen vullen"), [&] {
@@ -54,10 +53,10 @@ int OmschrijvingenVullen(platform::Dialogs &dlg)
             "E.OMSCHRIJVING <> '')"));
         const std::vector<QSqlRecord> partijen = platform::leesRijen(QStringLiteral(
             "select NUMMER, PRODUCT from PTYVWD where PTYVWD_PRODUCTOMSCHRIJVING is null or PTYVWD_PRODUCTOMSCHRIJVING = ''"));
-        platform::SqlOpdracht schrijf(DM->sqlConn(),
+        platform::SqlOpdracht schrijf(dm.sqlConn(),
                                       QStringLiteral("update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = ? where NUMMER = ?"));
         for (const QSqlRecord &p : partijen) {
-            const QString naam = masterdata::DM_VBN->GetProductnaam(p.value(1).toInt());
+            const QString naam = vbn.GetProductnaam(p.value(1).toInt());
             // A code the lists do not know has no name: such a lot keeps waiting for one.
             if (!BekendeProductnaam(naam))
                 continue;
@@ -69,7 +68,7 @@ int OmschrijvingenVullen(platform::Dialogs &dlg)
     return gevuld;
 }
 
-bool DagstaatKoppelen(platform::Dialogs &dlg)
+bool DagstaatKoppelen(core::TDM &dm, platform::Dialogs &dlg)
 {
     if (dlg.ask(QStringLiteral("De Dagstatiestieken van de veiling (totaal aantal verkocht, gemiddelde prijs) )worden "
                                "aan de eigen opbrengsten gekoppeld."),
@@ -82,7 +81,7 @@ bool DagstaatKoppelen(platform::Dialogs &dlg)
         const std::vector<QSqlRecord> dagstaat = platform::leesRijen(QStringLiteral(
             "select AANTALVERK, cast(GEMPRIJS as varchar(32)), PRO_KODE, DATUM, VEILING from DAGSTAAT "
             "order by BERICHT, VOLGNUMMER"));
-        messaging::DagstaatKoppeling koppeling(DM->sqlConn());
+        messaging::DagstaatKoppeling koppeling(dm.sqlConn());
         for (const QSqlRecord &d : dagstaat) {
             koppeling.koppel(d.value(0), d.value(1), d.value(2), d.value(3), d.value(4));
             ++regels;
@@ -93,7 +92,7 @@ bool DagstaatKoppelen(platform::Dialogs &dlg)
     return true;
 }
 
-bool AllePartijenVerwijderen(platform::Dialogs &dlg)
+bool AllePartijenVerwijderen(core::TDM &dm, platform::Dialogs &dlg)
 {
     if (dlg.ask(QStringLiteral("Weet u zeker dat u alle partij-gegevens wilt verwijderen?"), Buttons::YesNoCancel,
                 DialogIcon::Information)
@@ -103,7 +102,7 @@ bool AllePartijenVerwijderen(platform::Dialogs &dlg)
                 DialogIcon::Warning)
         != Answer::Ok)
         return false;
-    alles(QStringLiteral("Alle partijen verwijderen"), [] { DM->OverzichtTabellenLegen(); });
+    alles(QStringLiteral("Alle partijen verwijderen"), [&dm] { dm.OverzichtTabellenLegen(); });
     return true;
 }
 

@@ -9,18 +9,25 @@
 // stays (the action guard shows the reason).
 #include <QString>
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
 namespace platform {
 class Dialogs;
 }
 
 namespace orders {
 
-// The number of lots that got a description.
-int OmschrijvingenVullen(platform::Dialogs &dlg);
+// The number of lots that got a description (from the delivery notes, else
+// the code-list name from `vbn`).
+int OmschrijvingenVullen(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg);
 // False when the grower did not confirm.
-bool DagstaatKoppelen(platform::Dialogs &dlg);
+bool DagstaatKoppelen(core::TDM &dm, platform::Dialogs &dlg);
 // True when the tables were emptied.
-bool AllePartijenVerwijderen(platform::Dialogs &dlg);
+bool AllePartijenVerwijderen(core::TDM &dm, platform::Dialogs &dlg);
 // True when lots were deleted (one per barcode, date and auction stored more
 // than once, per run).
 bool DubbeleBarcodesCorrigeren(platform::Dialogs &dlg);

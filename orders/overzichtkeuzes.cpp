@@ -32,11 +32,6 @@ QList<QVariantList> rijen(const SqlDeel &opdracht)
     return uit;
 }
 
-QString productnaam(int product)
-{
-    return masterdata::DM_VBN ? masterdata::DM_VBN->GetProductnaam(product) : QString();
-}
-
 // The choice lists' queries, over every stored lot.
 const QString kVestigingenSQL = QStringLiteral("select distinct TRANSACTIE_VEILING from PTYVWD order by 1");
 const QString kProductenSQL = QStringLiteral("select distinct PRODUCT, PTYVWD_PRODUCTOMSCHRIJVING from PTYVWD "
@@ -59,7 +54,7 @@ QStringList VestigingNummers()
     return nummers;
 }
 
-Keuzes ProductKeuzes()
+Keuzes ProductKeuzes(masterdata::TDM_VBN &vbn)
 {
     Keuzes producten;
     int vorige = -1;
@@ -73,7 +68,7 @@ Keuzes ProductKeuzes()
         if (!omschrijving.isEmpty()) {
             tekst = QStringLiteral("%1 (%2)").arg(product).arg(omschrijving);
         } else {
-            const QString naam = productnaam(product);
+            const QString naam = vbn.GetProductnaam(product);
             if (!naam.isEmpty())
                 tekst = QStringLiteral("%1 [%2]").arg(product).arg(naam);
         }
@@ -81,7 +76,7 @@ Keuzes ProductKeuzes()
     }
     for (const QVariantList &rij : rijen(DagstaatProductenZonderPartijenSQL())) {
         const int product = rij.at(0).toInt();
-        producten.append({QStringLiteral("%1 (%2) ").arg(product).arg(productnaam(product)), QString::number(product)});
+        producten.append({QStringLiteral("%1 (%2) ").arg(product).arg(vbn.GetProductnaam(product)), QString::number(product)});
     }
     return producten;
 }
@@ -122,15 +117,15 @@ Keuzes KoperKeuzes(platform::Dataset &lijst)
     return kopers;
 }
 
-Keuzes SorteercodeKeuzes(int product)
+Keuzes SorteercodeKeuzes(masterdata::TDM_VBN &vbn, int product)
 {
     Keuzes codes = {{QStringLiteral("geen"), QStringLiteral("0")}};
     platform::SqlOpdracht omschrijvingVan(QStringLiteral("select OMSCHRIJVI from SORTEERKODE where SORTEERKOD = ?"));
     for (const QVariantList &rij : rijen(KenmerkenVanProductSQL(product))) {
         const QString code = rij.at(0).toString().trimmed();
         QString omschrijving = omschrijvingVan.eersteWaarde({code}).toString().trimmed();
-        if (omschrijving.isEmpty() && masterdata::DM_VBN)
-            omschrijving = masterdata::DM_VBN->GetKenmerktypeOmschrijving(code);
+        if (omschrijving.isEmpty())
+            omschrijving = vbn.GetKenmerktypeOmschrijving(code);
         codes.append({omschrijving + QStringLiteral(" (") + code + u')', code});
     }
     return codes;

@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+namespace masterdata {
+class TDM_VBN;
+}
 namespace platform {
 class Dataset;
 }
@@ -24,16 +27,16 @@ using Keuzes = QList<std::pair<QString, QString>>;
 // The auction numbers of the stored lots, numeric ones only, ascending.
 QStringList VestigingNummers();
 // The products of the lots ("code (description)", else "code [code-list
-// name]", else the code), then those only day statements have.
-Keuzes ProductKeuzes();
+// name]" from `vbn`, else the code), then those only day statements have.
+Keuzes ProductKeuzes(masterdata::TDM_VBN &vbn);
 Keuzes ServicecodeKeuzes();
 Keuzes KwekerKeuzes();
 // The buyers of the transactions ("number (name) ", else the number), read
 // through `lijst` (a dataset on the distinct buyers), which is left closed.
 Keuzes KoperKeuzes(platform::Dataset &lijst);
 // The feature codes of `product`'s lots (0: of all lots) with their
-// descriptions, after "geen".
-Keuzes SorteercodeKeuzes(int product);
+// descriptions (the code lists' of `vbn` where the stored list has none), after "geen".
+Keuzes SorteercodeKeuzes(masterdata::TDM_VBN &vbn, int product);
 
 // The values of feature `kenmerk` on the lots of `product` (0: of all lots),
 // ascending.

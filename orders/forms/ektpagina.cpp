@@ -107,9 +107,10 @@ public:
     }
 };
 
-TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, QWidget *parent)
+TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, core::TDM &dm, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, QWidget *parent)
     : QWidget(parent)
     , m_shell(shell)
+    , m_dm(dm)
     , m_ekt(ekt)
     , m_notas(notas)
 {
@@ -323,7 +324,7 @@ void TfrmEKTPagina::FacturerenClick()
     if (verwerkt == u"J") {
         const QString bestand
             = platform::leesWaarde(QStringLiteral("select BESTAND from EKT_FACTUUR where NUMMER = ?"), {factuurVan()}).toString();
-        if (FactuurBestandToegestaan(bestand, core::DM->Get_MapFacturen()))
+        if (FactuurBestandToegestaan(bestand, m_dm.Get_MapFacturen()))
             core::ShellOpen(this, bestand);
         else
             platform::dialogs().showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);
@@ -359,7 +360,7 @@ void TfrmEKTPagina::FacturerenClick()
     Verversen();
     const int factuur = factuurVan();
     m_shell.ToonForm([this, kweker, factuur, nummer](QWidget *eigenaar) {
-        return std::make_unique<TfrmFactureren>(eigenaar, m_ekt, kweker, factuur < 1, factuur < 1 ? -1 : factuur, nummer);
+        return std::make_unique<TfrmFactureren>(eigenaar, m_dm, m_ekt, kweker, factuur < 1, factuur < 1 ? -1 : factuur, nummer);
     });
     OngebruikteKoppelingenWissen();
     Verversen();
@@ -410,8 +411,8 @@ void TfrmEKTPagina::EKTBronClick()
     }
     const QString bestand
         = platform::leesWaarde(QStringLiteral("Select bestand from EKT where nummer = ?"), {nummer}).toString();
-    const EKTBron bron = EKTBronBestand(bestand, {core::DM->Get_GelezenMap(core::TBestandsType::btEKT), core::DM->Get_MapVerzondenEKT(),
-                                                  core::DM->Get_MapNietVerzondenEKT()});
+    const EKTBron bron = EKTBronBestand(bestand, {m_dm.Get_GelezenMap(core::TBestandsType::btEKT), m_dm.Get_MapVerzondenEKT(),
+                                                  m_dm.Get_MapNietVerzondenEKT()});
     if (!bron.melding.isEmpty())
         platform::dialogs().showMessage(bron.melding);
     if (!bron.pad.isEmpty())
@@ -437,7 +438,7 @@ void TfrmEKTPagina::SchoneLeiClick()
     if (platform::dialogs().ask(QStringLiteral("Alle EKT's verwijderen ?  "), platform::Buttons::YesNo)
         != platform::Answer::Yes)
         return;
-    AlleEKTsVerwijderen();
+    AlleEKTsVerwijderen(m_dm);
     Verversen();
 }
 
@@ -446,7 +447,7 @@ void TfrmEKTPagina::VerwijderFacturenClick()
     if (platform::dialogs().ask(QStringLiteral("Alle Facturen verwijderen ?  "), platform::Buttons::YesNo)
         != platform::Answer::Yes)
         return;
-    AlleFacturenVerwijderen();
+    AlleFacturenVerwijderen(m_dm);
     m_ekt.cdsKwekers->refresh();
     Verversen();
 }
@@ -462,9 +463,9 @@ void TfrmEKTPagina::gEKTDblClick()
     m_shell.ToonForm([this](QWidget *eigenaar) { return std::make_unique<TfrmEKTVoorloopscherm>(m_ekt, eigenaar); });
 }
 
-void installeerEKTPagina(core::Shell &shell, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas)
+void installeerEKTPagina(core::Shell &shell, core::TDM &dm, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas)
 {
-    shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell, ekt, notas));
+    shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell, dm, ekt, notas));
     // After the send run the list shows the sent date of what just went.
     shell.installeerVerzendstap([&ekt](core::VerzendRonde &) {
         if (ekt.cdsEKT->active()) {

@@ -11,6 +11,7 @@ class QTreeView;
 
 namespace core {
 class Shell;
+class TDM;
 }
 namespace platform {
 class GroepeerModel;
@@ -28,7 +29,7 @@ class TDM_EKT;
 class TfrmEKTPagina : public QWidget {
     Q_OBJECT
 public:
-    TfrmEKTPagina(core::Shell &shell, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, QWidget *parent = nullptr);
+    TfrmEKTPagina(core::Shell &shell, core::TDM &dm, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, QWidget *parent = nullptr);
 
     // "Verversen": the list closed and opened again.
     void Verversen();
@@ -75,6 +76,7 @@ private:
     void bijwerken();
 
     core::Shell &m_shell;
+    core::TDM &m_dm;
     TDM_EKT &m_ekt;
     deliverynotes::TDM_EAB &m_notas;
     EKTLijstModel *m_lijst;
@@ -83,6 +85,6 @@ private:
 };
 
 // Puts the page on the main window.
-void installeerEKTPagina(core::Shell &shell, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas);
+void installeerEKTPagina(core::Shell &shell, core::TDM &dm, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas);
 
 } // namespace orders

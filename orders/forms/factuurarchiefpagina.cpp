@@ -50,8 +50,9 @@ public:
 
 } // namespace
 
-TfrmFactuurarchiefPagina::TfrmFactuurarchiefPagina(TDM_EKT &ekt, QWidget *parent)
+TfrmFactuurarchiefPagina::TfrmFactuurarchiefPagina(core::TDM &dm, TDM_EKT &ekt, QWidget *parent)
     : QWidget(parent)
+    , m_dm(dm)
     , m_ekt(ekt)
 {
     setObjectName(QStringLiteral("frmFactuurarchiefPagina"));
@@ -112,16 +113,16 @@ void TfrmFactuurarchiefPagina::BestandOpenen()
     if (!ds->active() || ds->isEmpty())
         return;
     const QString bestand = ds->fieldByName(QStringLiteral("BESTAND")).asString();
-    if (!FactuurBestandToegestaan(bestand, core::DM->Get_MapFacturen())) {
+    if (!FactuurBestandToegestaan(bestand, m_dm.Get_MapFacturen())) {
         platform::dialogs().showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);
         return;
     }
     core::ShellOpen(this, bestand);
 }
 
-void installeerFactuurarchiefPagina(core::Shell &shell, TDM_EKT &ekt)
+void installeerFactuurarchiefPagina(core::Shell &shell, core::TDM &dm, TDM_EKT &ekt)
 {
-    shell.vulPagina(QStringLiteral("tsFactuurarchief"), new TfrmFactuurarchiefPagina(ekt));
+    shell.vulPagina(QStringLiteral("tsFactuurarchief"), new TfrmFactuurarchiefPagina(dm, ekt));
 }
 
 } // namespace orders

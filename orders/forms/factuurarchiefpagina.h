@@ -8,6 +8,7 @@ class QTableView;
 
 namespace core {
 class Shell;
+class TDM;
 }
 
 namespace orders {
@@ -17,7 +18,7 @@ class TDM_EKT;
 class TfrmFactuurarchiefPagina : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmFactuurarchiefPagina(TDM_EKT &ekt, QWidget *parent = nullptr);
+    TfrmFactuurarchiefPagina(core::TDM &dm, TDM_EKT &ekt, QWidget *parent = nullptr);
 
     // Opens the current invoice's file, only from the program's invoice folder.
     void BestandOpenen();
@@ -33,9 +34,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    core::TDM &m_dm;
     TDM_EKT &m_ekt;
 };
 
-void installeerFactuurarchiefPagina(core::Shell &shell, TDM_EKT &ekt);
+void installeerFactuurarchiefPagina(core::Shell &shell, core::TDM &dm, TDM_EKT &ekt);
 
 } // namespace orders

@@ -4,6 +4,7 @@
 #include "orders/forms/btwkeuzes.h"
 #include "platform/databinder.h"
 #include "platform/datasetmodel.h"
+#include "platform/dialogs.h"
 #include "platform/field.h"
 
 #include <QComboBox>
@@ -137,7 +138,7 @@ TfrmBTWTarieven::TfrmBTWTarieven(TDM_EKT &ekt, QWidget *eigenaar)
         tabs->setCurrentIndex(0);
     });
     // What a failed write left pending is written again here.
-    connect(bewaren, &QPushButton::clicked, this, [d = &ekt] { d->GegevensBewaren(d->cdsBTW); });
+    connect(bewaren, &QPushButton::clicked, this, [d = &ekt] { d->GegevensBewaren(platform::dialogs(), d->cdsBTW); });
     btwKnoppen->addWidget(verversen);
     btwKnoppen->addWidget(bewaren);
     btwKnoppen->addStretch();

@@ -37,15 +37,14 @@ Dataset *dataset(const char *naam, const QString &sql, QObject *eigenaar)
     return ds;
 }
 
-void metKenmerkomschrijving(Dataset *ds)
+void metKenmerkomschrijving(Dataset *ds, masterdata::TDM_VBN &vbn)
 {
     ds->addDataField(QStringLiteral("KENMERK")).setDisplayLabel(QStringLiteral("Kenmerk"));
     ds->addDataField(QStringLiteral("WAARDE")).setDisplayLabel(QStringLiteral("Waarde"));
     ds->addCalculatedField(QStringLiteral("omschrijving"), QMetaType::QString, 80);
-    ds->onCalcFields = [](Dataset &d) {
+    ds->onCalcFields = [codelijsten = &vbn](Dataset &d) {
         const QString kenmerk = d.fieldByName(QStringLiteral("KENMERK")).asString().trimmed();
-        d.fieldByName(QStringLiteral("omschrijving"))
-            .setValue(masterdata::DM_VBN ? masterdata::DM_VBN->GetKenmerktypeOmschrijving(kenmerk) : QString());
+        d.fieldByName(QStringLiteral("omschrijving")).setValue(codelijsten->GetKenmerktypeOmschrijving(kenmerk));
     };
 }
 
@@ -67,8 +66,10 @@ const QStringList vergelekenVelden = {QStringLiteral("FUSTCODE"), QStringLiteral
 
 } // namespace
 
-TfrmCorrigeerPartij::TfrmCorrigeerPartij(QWidget *eigenaar, TDM_Overzichten &overzichten, int partij)
+TfrmCorrigeerPartij::TfrmCorrigeerPartij(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_Overzichten &overzichten,
+                                         int partij)
     : QDialog(eigenaar)
+    , m_dm(dm)
     , m_overzichten(overzichten)
 {
     setObjectName(QStringLiteral("frmCorrigeerPartij"));
@@ -83,14 +84,14 @@ TfrmCorrigeerPartij::TfrmCorrigeerPartij(QWidget *eigenaar, TDM_Overzichten &ove
     cdsPartij->addDataField(QStringLiteral("PRODUCT")).setReadOnly(true);
     cdsTransacties = dataset("cdsTransacties", QStringLiteral("select * from PTYVWD_LIN where PTYVWD = :NUMMER"), this);
     cdsKenmerken = dataset("cdsKenmerken", QStringLiteral("select * from PTYVWD_KENMERKEN where PTYVWD = :NUMMER"), this);
-    metKenmerkomschrijving(cdsKenmerken);
+    metKenmerkomschrijving(cdsKenmerken, vbn);
     cds_PartijCorrectie = dataset("cds_PartijCorrectie", QStringLiteral("select * from PTYVWD_CORR where NUMMER = :NUMMER"), this);
     cds_PartijCorrectie->setReadOnly(true);
     cdsTransactieCorrecties =
         dataset("cdsTransactieCorrecties", QStringLiteral("select * from PTYVWD_CORR_LIN where PTYVWD = :NUMMER"), this);
     cdsTransactieCorrecties->setReadOnly(true);
     cdsCorr_Kenmerken = dataset("cdsCorr_Kenmerken", QStringLiteral("select * from PTYVWD_CORR_KENMERKEN where PTYVWD = :NUMMER"), this);
-    metKenmerkomschrijving(cdsCorr_Kenmerken);
+    metKenmerkomschrijving(cdsCorr_Kenmerken, vbn);
     for (const char *veld : {"DATUM", "CORRECITE_DATUM"})
         for (Dataset *ds : {cdsTransacties, cdsTransactieCorrecties})
             ds->addDataField(QString::fromLatin1(veld)).setDisplayFormat(QStringLiteral("dd-MM-yy"));
@@ -348,7 +349,7 @@ void TfrmCorrigeerPartij::TotalenBijwerken()
     const QString bericht = cdsPartij->isEmpty() ? QString() : cdsPartij->fieldByName(QStringLiteral("BERICHT")).asString();
     if (bericht.isEmpty())
         return; // an empty message would recompute every lot
-    core::DM->PTYVWD_TotalenBijwerken(bericht);
+    m_dm.PTYVWD_TotalenBijwerken(bericht);
 }
 
 void TfrmCorrigeerPartij::WijzigingenBewaren()

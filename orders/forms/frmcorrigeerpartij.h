@@ -13,6 +13,12 @@ class QLineEdit;
 class QSplitter;
 class QTableView;
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
 namespace platform {
 class DataBinder;
 class Dataset;
@@ -27,7 +33,7 @@ class TfrmCorrigeerPartij : public QDialog {
 public:
     // Lot `partij`; `overzichten` are the overviews that show it, read
     // again after "Verversen".
-    TfrmCorrigeerPartij(QWidget *eigenaar, TDM_Overzichten &overzichten, int partij);
+    TfrmCorrigeerPartij(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_Overzichten &overzichten, int partij);
 
     void PartijLaden(int partij);
     bool HeeftWijzigingen() const;
@@ -61,6 +67,7 @@ private:
     void TotalenBijwerken();
     void bewaar(platform::Dataset *ds);
 
+    core::TDM &m_dm;
     TDM_Overzichten &m_overzichten;
     int m_partij = 0;
     platform::DataBinder *m_binder = nullptr;

@@ -34,7 +34,7 @@ QSpinBox *teller(QWidget *ouder, const char *naam)
 
 } // namespace
 
-TfrmDlgOrder_EditBelading::TfrmDlgOrder_EditBelading(QWidget *parent, platform::Dataset *regel)
+TfrmDlgOrder_EditBelading::TfrmDlgOrder_EditBelading(QWidget *parent, masterdata::TDM_VBN &vbn, platform::Dataset *regel)
     : QDialog(parent)
     , m_regel(regel)
     , m_binder(new platform::DataBinder(regel, this))
@@ -54,10 +54,8 @@ TfrmDlgOrder_EditBelading::TfrmDlgOrder_EditBelading(QWidget *parent, platform::
     cbTransportmiddel->setObjectName(QStringLiteral("cbTRANSPORTMIDDEL"));
     auto *cbInstructie = new QComboBox(this);
     cbInstructie->setObjectName(QStringLiteral("cbBELADINGSINSTRUCTIES"));
-    if (masterdata::DM_VBN) {
-        VulCodekeuze(cbTransportmiddel, masterdata::DM_VBN->cdsTransportmiddelen);
-        VulCodekeuze(cbInstructie, masterdata::DM_VBN->cdsBeladingsinstructies);
-    }
+    VulCodekeuze(cbTransportmiddel, vbn.cdsTransportmiddelen);
+    VulCodekeuze(cbInstructie, vbn.cdsBeladingsinstructies);
     m_binder->bind(edTMAantal, QStringLiteral("TM_AANTAL"));
     m_binder->bind(edTableaus, QStringLiteral("AANTAL_TABLEAUS"));
     m_binder->bind(edFustinhoud, QStringLiteral("FUSTINHOUD"));

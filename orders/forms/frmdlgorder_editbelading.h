@@ -14,6 +14,9 @@ class QLabel;
 class QRadioButton;
 class QSpinBox;
 
+namespace masterdata {
+class TDM_VBN;
+}
 namespace platform {
 class DataBinder;
 }
@@ -23,8 +26,9 @@ namespace orders {
 class TfrmDlgOrder_EditBelading : public QDialog {
     Q_OBJECT
 public:
-    // `regel` is the order line dataset standing on the line to edit.
-    TfrmDlgOrder_EditBelading(QWidget *parent, platform::Dataset *regel);
+    // `regel` is the order line dataset standing on the line to edit; the
+    // transport and loading choices come from `vbn`.
+    TfrmDlgOrder_EditBelading(QWidget *parent, masterdata::TDM_VBN &vbn, platform::Dataset *regel);
 
     // For a line that may not change (sent, or a read-only order): the
     // loading is shown, nothing can be edited, OK changes nothing.

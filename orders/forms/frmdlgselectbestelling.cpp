@@ -45,7 +45,8 @@ QString TfrmDlgSelectBestelling::EenheidTekst(const QString &code)
     return getal && n >= 1 && n <= 5 ? QString::fromLatin1(woorden[n - 1]) : code;
 }
 
-TfrmDlgSelectBestelling::TfrmDlgSelectBestelling(QWidget *parent, const QString &koperEan, const QString &koperNaam)
+TfrmDlgSelectBestelling::TfrmDlgSelectBestelling(QWidget *parent, masterdata::TDM_VBN &vbn, const QString &koperEan,
+                                                 const QString &koperNaam)
     : QDialog(parent)
     , cdsBestellingen(QStringLiteral("cdsBestellingen"))
 {
@@ -53,7 +54,7 @@ TfrmDlgSelectBestelling::TfrmDlgSelectBestelling(QWidget *parent, const QString 
     const bool metKoper = !koperEan.trimmed().isEmpty();
     setWindowTitle(metKoper ? QStringLiteral(" Selecteer een bestelling van koper %1 ").arg(koperNaam)
                             : QStringLiteral("Selecteer een bestelling"));
-    OpenBestellingen(cdsBestellingen, koperEan);
+    OpenBestellingen(vbn, cdsBestellingen, koperEan);
 
     QStringList kolommen;
     for (const Kolom &kolom : zichtbareKolommen) {

@@ -23,8 +23,9 @@ const QString kenmerkVeld = QStringLiteral("KENMERK");
 const QString waardeVeld = QStringLiteral("WAARDE");
 } // namespace
 
-TfrmEditSorteerkoden::TfrmEditSorteerkoden(QWidget *parent, platform::Dataset *kenmerken)
+TfrmEditSorteerkoden::TfrmEditSorteerkoden(QWidget *parent, masterdata::TDM_VBN &vbn, platform::Dataset *kenmerken)
     : QDialog(parent)
+    , m_vbn(vbn)
     , m_kenmerken(kenmerken)
     , m_binder(new platform::DataBinder(kenmerken, this))
     , m_nieuw(kenmerken->state() == platform::DatasetState::Insert)
@@ -46,9 +47,7 @@ TfrmEditSorteerkoden::TfrmEditSorteerkoden(QWidget *parent, platform::Dataset *k
     pnlKenmerk->installEventFilter(this);
     wwDBLookupCombo1 = new QComboBox(pnlKenmerk);
     wwDBLookupCombo1->setObjectName(QStringLiteral("wwDBLookupCombo1"));
-    if (masterdata::DM_VBN)
-        VulCodekeuze(wwDBLookupCombo1, masterdata::DM_VBN->cdsKenmerktype, "FEATURE_TYPE_ID",
-                     "DUTCH_FEATURE_TYPE_DESCRIPTION");
+    VulCodekeuze(wwDBLookupCombo1, m_vbn.cdsKenmerktype, "FEATURE_TYPE_ID", "DUTCH_FEATURE_TYPE_DESCRIPTION");
     for (int i = 0; i < wwDBLookupCombo1->count(); ++i)
         wwDBLookupCombo1->setItemText(i, QStringLiteral("%1 (%2)").arg(wwDBLookupCombo1->itemText(i),
                                                                      wwDBLookupCombo1->itemData(i).toString()));
@@ -98,14 +97,12 @@ TfrmEditSorteerkoden::TfrmEditSorteerkoden(QWidget *parent, platform::Dataset *k
 void TfrmEditSorteerkoden::toonKop()
 {
     const QString kenmerk = m_kenmerken->fieldByName(kenmerkVeld).asString().trimmed();
-    const QString omschrijving = masterdata::DM_VBN ? masterdata::DM_VBN->GetKenmerktypeOmschrijving(kenmerk) : QString();
+    const QString omschrijving = m_vbn.GetKenmerktypeOmschrijving(kenmerk);
     lbKenmerk->setText(QStringLiteral("%1  %2").arg(kenmerk, omschrijving));
 }
 
 void TfrmEditSorteerkoden::vulWaarden()
 {
-    if (!masterdata::DM_VBN)
-        return;
     masterdata::VulKenmerkwaardenCombo(lucbWaarde1, m_kenmerken->fieldByName(kenmerkVeld).asString().trimmed(), true,
                                        m_kenmerken->fieldByName(waardeVeld).asString().trimmed());
 }

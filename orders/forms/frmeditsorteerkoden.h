@@ -14,6 +14,9 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
+namespace masterdata {
+class TDM_VBN;
+}
 namespace platform {
 class DataBinder;
 }
@@ -23,8 +26,9 @@ namespace orders {
 class TfrmEditSorteerkoden : public QDialog {
     Q_OBJECT
 public:
-    // `kenmerken` stands on the feature row to edit (in insert state for a new one).
-    TfrmEditSorteerkoden(QWidget *parent, platform::Dataset *kenmerken);
+    // `kenmerken` stands on the feature row to edit (in insert state for a
+    // new one); the feature types and their texts come from `vbn`.
+    TfrmEditSorteerkoden(QWidget *parent, masterdata::TDM_VBN &vbn, platform::Dataset *kenmerken);
 
     QComboBox *wwDBLookupCombo1; // the feature chooser
     QComboBox *lucbWaarde1;      // the values of the chosen feature
@@ -41,6 +45,7 @@ private:
     void vulWaarden();
     void toonKop();
 
+    masterdata::TDM_VBN &m_vbn;
     platform::Dataset *m_kenmerken;
     platform::DataBinder *m_binder;
     bool m_nieuw;

@@ -17,8 +17,9 @@ namespace orders {
 
 using platform::Dataset;
 
-TfrmEKTTarieven::TfrmEKTTarieven(TDM_EKT &ekt, QWidget *eigenaar)
+TfrmEKTTarieven::TfrmEKTTarieven(core::TDM &dm, TDM_EKT &ekt, QWidget *eigenaar)
     : QDialog(eigenaar)
+    , m_dm(dm)
     , m_ekt(ekt)
 {
     setObjectName(QStringLiteral("frmEKTTarieven"));
@@ -81,7 +82,7 @@ void TfrmEKTTarieven::Toevoegen()
 {
     Dataset &tarieven = *m_ekt.cdsTarieven;
     tarieven.append();
-    tarieven.fieldByName(QStringLiteral("NUMMER")).setValue(core::DM->NextNumber(QStringLiteral("TARIEVEN_FACTURATIE")));
+    tarieven.fieldByName(QStringLiteral("NUMMER")).setValue(m_dm.NextNumber(QStringLiteral("TARIEVEN_FACTURATIE")));
     TfrmEditEKTTarieven(m_ekt, this).exec();
 }
 

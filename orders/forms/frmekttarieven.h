@@ -6,6 +6,10 @@
 class QPushButton;
 class QTableView;
 
+namespace core {
+class TDM;
+}
+
 namespace orders {
 
 class TDM_EKT;
@@ -13,7 +17,8 @@ class TDM_EKT;
 class TfrmEKTTarieven : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmEKTTarieven(TDM_EKT &ekt, QWidget *eigenaar = nullptr);
+    // A new tariff draws its number from `dm`.
+    TfrmEKTTarieven(core::TDM &dm, TDM_EKT &ekt, QWidget *eigenaar = nullptr);
 
     void Wijzigen();
     // A new tariff numbered one above the highest, then its dialog.
@@ -23,6 +28,7 @@ public:
     QPushButton *btnWijzigen;
 
 private:
+    core::TDM &m_dm;
     TDM_EKT &m_ekt;
 };
 

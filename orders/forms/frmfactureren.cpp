@@ -101,8 +101,10 @@ void geldFormaat(Dataset &ds, const QStringList &namen)
 
 } // namespace
 
-TfrmFactureren::TfrmFactureren(QWidget *eigenaar, TDM_EKT &ekt, int kweker, bool nieuw, int nummer, int transactie)
+TfrmFactureren::TfrmFactureren(QWidget *eigenaar, core::TDM &centraal, TDM_EKT &ekt, int kweker, bool nieuw, int nummer,
+                               int transactie)
     : QDialog(eigenaar)
+    , m_dm(centraal)
     , m_ekt(ekt)
     , m_transactie(transactie)
 {
@@ -421,10 +423,10 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
     f.Bewaren();
     if (!voorbeeld)
         f.Nummeren();
-    const QList<platform::Report> paginas = FactuurPaginas(m_ekt);
+    const QList<platform::Report> paginas = FactuurPaginas(m_dm, m_ekt);
     QString bestand;
     if (mail || pdf) {
-        bestand = f.PdfBestand(core::DM->Get_MapFacturen());
+        bestand = f.PdfBestand(m_dm.Get_MapFacturen());
         if (!platform::SchrijfPDF(paginas, bestand)) {
             platform::dialogs().error(QStringLiteral("PDF kon niet worden geschreven: ") + bestand);
             return;
@@ -438,7 +440,7 @@ void TfrmFactureren::FactuurAfdrukken(bool voorbeeld, bool mail, bool pdf)
     }
     if (mail) {
         if (QFileInfo::exists(bestand)) {
-            TfrmMailFactuur venster(this, m_ekt, bestand, m_ekt.cdsFactuur->fieldByName(QStringLiteral("KWEKER")).asInteger());
+            TfrmMailFactuur venster(this, m_dm, m_ekt, bestand, m_ekt.cdsFactuur->fieldByName(QStringLiteral("KWEKER")).asInteger());
             venster.exec();
             if (venster.Verzonden()) {
                 f.Verwerkt(bestand);
@@ -559,7 +561,7 @@ void TfrmFactureren::ArchiefPdf()
         return;
     // Only a PDF in the invoices folder is opened, as in the other archive views.
     const QString bestand = archief.fieldByName(QStringLiteral("BESTAND")).asString().trimmed();
-    if (FactuurBestandToegestaan(bestand, core::DM->Get_MapFacturen()))
+    if (FactuurBestandToegestaan(bestand, m_dm.Get_MapFacturen()))
         core::ShellOpen(this, bestand);
     else
         platform::dialogs().showMessage(QStringLiteral("Bestand niet gevonden : ") + bestand);

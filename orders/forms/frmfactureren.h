@@ -17,6 +17,9 @@ class QTabWidget;
 class QTableView;
 class QWidget;
 
+namespace core {
+class TDM;
+}
 namespace platform {
 class DataBinder;
 }
@@ -30,7 +33,7 @@ public:
     // from the marked transactions; the invoice is saved at once. A new
     // invoice for an unknown grower is not built and ends the action.
     // `transactie` is the main window's current transaction (for adding more).
-    TfrmFactureren(QWidget *eigenaar, TDM_EKT &ekt, int kweker, bool nieuw, int nummer, int transactie = 0);
+    TfrmFactureren(QWidget *eigenaar, core::TDM &dm, TDM_EKT &ekt, int kweker, bool nieuw, int nummer, int transactie = 0);
     ~TfrmFactureren() override;
 
     Facturering &facturering() { return *m_facturering; }
@@ -76,6 +79,7 @@ private:
     void vulItemKeuze();
     void bijwerken();
 
+    core::TDM &m_dm;
     TDM_EKT &m_ekt;
     std::unique_ptr<Facturering> m_facturering;
     int m_transactie;

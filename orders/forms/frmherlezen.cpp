@@ -27,8 +27,9 @@
 
 namespace orders {
 
-TfrmHerlezen::TfrmHerlezen(QWidget *eigenaar)
+TfrmHerlezen::TfrmHerlezen(core::TDM &dm, QWidget *eigenaar)
     : QDialog(eigenaar)
+    , m_dm(dm)
 {
     setObjectName(QStringLiteral("dlgHerlezen"));
     setWindowTitle(QStringLiteral("Gelezen berichten opnieuw inlezen"));
@@ -137,7 +138,7 @@ void TfrmHerlezen::BestandenOphalen()
     m_stop = false;
     btnStop->setEnabled(true);
     m_bestanden.clear();
-    for (const QString &map : HerleesMappen()) {
+    for (const QString &map : HerleesMappen(m_dm)) {
         m_bestanden << BestandenInMappen({map});
         QApplication::processEvents();
     }

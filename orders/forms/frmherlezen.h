@@ -21,12 +21,17 @@ class QPushButton;
 class QStatusBar;
 class QTabWidget;
 
+namespace core {
+class TDM;
+}
+
 namespace orders {
 
 class TfrmHerlezen : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmHerlezen(QWidget *eigenaar = nullptr);
+    // Scans the read-message folders the settings of `dm` name.
+    explicit TfrmHerlezen(core::TDM &dm, QWidget *eigenaar = nullptr);
 
     void BestandenOphalen();
     void LijstVullen();
@@ -54,6 +59,8 @@ public:
 
 private:
     void wachtendeBerichten();
+
+    core::TDM &m_dm;
 
     QStringList m_bestanden;
     std::vector<QDateTime> m_kopDatums;

@@ -19,12 +19,12 @@
 
 namespace orders {
 
-TfrmMailFactuur::TfrmMailFactuur(QWidget *eigenaar, TDM_EKT &ekt, const QString &pdf, int kweker)
+TfrmMailFactuur::TfrmMailFactuur(QWidget *eigenaar, core::TDM &dm, TDM_EKT &ekt, const QString &pdf, int kweker)
     : QDialog(eigenaar)
 {
     setObjectName(QStringLiteral("frmMailFactuur"));
     setWindowTitle(QStringLiteral("Neem kontakt op met uw leverancier..."));
-    const QString eigenAdres = core::DM->Get_StrValue(QStringLiteral("select first 1 NAW_MAIL from ALGINST"));
+    const QString eigenAdres = dm.Get_StrValue(QStringLiteral("select first 1 NAW_MAIL from ALGINST"));
     const FactuurMail mail = FactuurMailVoorKweker(ekt, pdf, kweker, eigenAdres);
     m_bcc = mail.bcc;
 

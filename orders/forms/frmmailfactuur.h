@@ -8,6 +8,10 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 
+namespace core {
+class TDM;
+}
+
 namespace orders {
 
 class TDM_EKT;
@@ -15,7 +19,7 @@ class TDM_EKT;
 class TfrmMailFactuur : public QDialog {
     Q_OBJECT
 public:
-    TfrmMailFactuur(QWidget *eigenaar, TDM_EKT &ekt, const QString &pdf, int kweker);
+    TfrmMailFactuur(QWidget *eigenaar, core::TDM &dm, TDM_EKT &ekt, const QString &pdf, int kweker);
 
     // "Versturen": the mail with the PDF attached (plain text without it).
     void Versturen();

@@ -56,9 +56,11 @@ QString kolomLayoutBestand()
 
 } // namespace
 
-TfrmOrderresponse::TfrmOrderresponse(QWidget *parent, TDM_ORDERS &orders, TDM_OrderRespons &respons, int ordernummer,
-                                     int item, bool alleenLezen)
+TfrmOrderresponse::TfrmOrderresponse(QWidget *parent, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders,
+                                     TDM_OrderRespons &respons, int ordernummer, int item, bool alleenLezen)
     : QDialog(parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
     , m_orders(orders)
     , m_respons(respons)
     , m_ordernummer(ordernummer)
@@ -176,15 +178,15 @@ void TfrmOrderresponse::bouwScherm()
     auto *rechtsLayout = new QVBoxLayout(rechts);
     rechtsLayout->setContentsMargins(0, 0, 0, 0);
     auto *boven = new QHBoxLayout;
-    boven->addWidget(BouwOrdergegevens(rechts, m_binding, m_c), 3);
+    boven->addWidget(BouwOrdergegevens(rechts, m_vbn, m_binding, m_c), 3);
     boven->addWidget(BouwBijzonderheden(rechts, m_c), 2);
     rechtsLayout->addLayout(boven);
     auto *midden = new QHBoxLayout;
-    midden->addWidget(BouwBelading(rechts, m_binding, m_c), 1);
-    midden->addWidget(BouwProduct(rechts, m_orders, m_binding), 1);
+    midden->addWidget(BouwBelading(rechts, m_vbn, m_binding, m_c), 1);
+    midden->addWidget(BouwProduct(rechts, m_vbn, m_orders, m_binding), 1);
     rechtsLayout->addLayout(midden);
     rechtsLayout->addWidget(BouwSorteercoden(rechts, m_orders, acties, m_c));
-    rechtsLayout->addWidget(BouwDetails(rechts, m_orders, m_binding, acties, m_c), 1);
+    rechtsLayout->addWidget(BouwDetails(rechts, m_vbn, m_orders, m_binding, acties, m_c), 1);
 
     auto *splitter = new QSplitter(this);
     splitter->addWidget(BouwRegellijst(splitter, m_orders, m_c, [this](const std::function<void()> &a) { voerUit(a); }));
@@ -293,7 +295,7 @@ void TfrmOrderresponse::ToonOrderInfo()
     int volgnummer = -1;
     const QString koper = m_orders.Get_NAD(QStringLiteral("BY"), volgnummer);
     m_c.lbKoperEAN->setText(koper);
-    m_c.lbKoperNaam->setText(masterdata::DM_VBN ? masterdata::DM_VBN->GetBedrijfsnaamVolledig(koper) : QString());
+    m_c.lbKoperNaam->setText(m_vbn.GetBedrijfsnaamVolledig(koper));
     m_c.memContact->setPlainText(m_orders.Get_KoperContacten());
     m_c.lbKweker->setText(QStringLiteral("Kweker:") + m_orders.Get_PartijInfo(QStringLiteral("SE")));
     volgnummer = -1;
@@ -302,7 +304,7 @@ void TfrmOrderresponse::ToonOrderInfo()
     if (volgnummer < 0) {
         m_c.lbOverslag->clear();
     } else {
-        const QString naam = masterdata::DM_VBN ? masterdata::DM_VBN->GetBedrijfsnaamVolledig(overslag) : QString();
+        const QString naam = m_vbn.GetBedrijfsnaamVolledig(overslag);
         m_c.lbOverslag->setText(naam.isEmpty() ? QStringLiteral("EAN-nummer Onbekend") : QStringLiteral("Bedrijf: ") + naam);
     }
     ToonBijzonderheden();
@@ -339,8 +341,7 @@ void TfrmOrderresponse::ToonBijzonderheden()
     const bool heeftRegel = regel->active() && !regel->isEmpty();
     m_c.lbBestelling->setText(QStringLiteral("BESTELLING ") + (heeftRegel ? veld(regel, "ITEM") : QString()));
     const QString betaling = heeftRegel ? veld(regel, "BETALING") : QString();
-    m_c.lbBetaling->setText(masterdata::DM_VBN && !betaling.isEmpty() ? masterdata::DM_VBN->GetDataelementOmschrijving(4279, betaling, true)
-                                                                  : betaling);
+    m_c.lbBetaling->setText(!betaling.isEmpty() ? m_vbn.GetDataelementOmschrijving(4279, betaling, true) : betaling);
 }
 
 void TfrmOrderresponse::kleur(QWidget *control, bool anders, const QString &hint)
@@ -375,8 +376,8 @@ int TfrmOrderresponse::CheckVerschillen()
     m_c.sgVerwijderd->setRowCount(1 + int(verschillen.verwijderd.size()));
     for (int i = 0; i < verschillen.verwijderd.size(); ++i) {
         const VerwijderdKenmerk &k = verschillen.verwijderd.at(i);
-        const QString omschrijving = masterdata::DM_VBN ? masterdata::DM_VBN->GetKenmerktypeOmschrijving(k.kenmerk) : k.kenmerk;
-        const QString waarde = masterdata::DM_VBN ? masterdata::DM_VBN->GetKenmerkwaardeOmschrijving(k.kenmerk, k.waarde) : QString();
+        const QString omschrijving = m_vbn.GetKenmerktypeOmschrijving(k.kenmerk);
+        const QString waarde = m_vbn.GetKenmerkwaardeOmschrijving(k.kenmerk, k.waarde);
         m_c.sgVerwijderd->setItem(i + 1, 0, new QTableWidgetItem(omschrijving));
         m_c.sgVerwijderd->setItem(i + 1, 1, new QTableWidgetItem(QStringLiteral("%1 (%2)").arg(waarde, k.waarde)));
     }
@@ -501,7 +502,7 @@ void TfrmOrderresponse::Belading()
     if (!regel->active() || regel->isEmpty())
         return;
     const bool vergrendeld = regelVerstuurd() || m_alleenLezen;
-    TfrmDlgOrder_EditBelading dlg(this, regel);
+    TfrmDlgOrder_EditBelading dlg(this, m_vbn, regel);
     dlg.setAlleenLezen(vergrendeld);
     const int status = regel->fieldByName(QStringLiteral("RESP_STATUS")).asInteger();
     if (status == RespTegenvoorstel)
@@ -518,7 +519,7 @@ void TfrmOrderresponse::Belading()
 void TfrmOrderresponse::kenmerkDialoog()
 {
     Dataset *kenmerken = m_orders.cdsItm_Kenmerken;
-    TfrmEditSorteerkoden dlg(this, kenmerken);
+    TfrmEditSorteerkoden dlg(this, m_vbn, kenmerken);
     // OK stores the feature at once; "Annuleren" has put it back as it was.
     if (dlg.exec() == QDialog::Accepted && kenmerken->editing())
         kenmerken->post();
@@ -548,8 +549,8 @@ void TfrmOrderresponse::KenmerkVerwijderen()
         return;
     const QString kenmerk = veld(kenmerken, "KENMERK");
     const QString waarde = veld(kenmerken, "WAARDE");
-    const QString omschrijving = masterdata::DM_VBN ? masterdata::DM_VBN->GetKenmerktypeOmschrijving(kenmerk) : kenmerk;
-    const QString waardeOmschrijving = masterdata::DM_VBN ? masterdata::DM_VBN->GetKenmerkwaardeOmschrijving(kenmerk, waarde) : waarde;
+    const QString omschrijving = m_vbn.GetKenmerktypeOmschrijving(kenmerk);
+    const QString waardeOmschrijving = m_vbn.GetKenmerkwaardeOmschrijving(kenmerk, waarde);
     if (!platform::dialogs().confirm(QStringLiteral("Sorteerkenemerk verwijderen?\r%1=%2").arg(omschrijving, waardeOmschrijving)))
         return;
     // A delete that fails throws with the database's reason, which the action guard shows.
@@ -568,7 +569,7 @@ void TfrmOrderresponse::Afdrukken(int tag)
     ItemBewaren();
     ToonOrderInfo();
     const QList<platform::Report> paginas =
-        OrderPaginas(m_ordernummer, tag, m_orders.cdsOrder_Items_lean->indexFieldNames());
+        OrderPaginas(m_dm, m_vbn, m_ordernummer, tag, m_orders.cdsOrder_Items_lean->indexFieldNames());
     if (paginas.isEmpty()) {
         platform::dialogs().showMessage(QStringLiteral("Er zijn geen regels om af te drukken"));
         return;
@@ -606,11 +607,12 @@ void TfrmOrderresponse::Verzenden()
     }
 }
 
-void OpenOrderresponse(QWidget *parent, TDM_ORDERS &orders, TDM_OrderRespons &respons, int ordernummer, int item)
+void OpenOrderresponse(QWidget *parent, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, TDM_OrderRespons &respons,
+                       int ordernummer, int item)
 {
-    const QString afzender = core::DM->Get_StrValue(
+    const QString afzender = dm.Get_StrValue(
         QStringLiteral("select GLN_COMPANYCODE_SENDER from ORDERS where NUMMER = %1").arg(ordernummer));
-    TfrmOrderresponse venster(parent, orders, respons, ordernummer, item, IsAanbodsbank(afzender));
+    TfrmOrderresponse venster(parent, dm, vbn, orders, respons, ordernummer, item, IsAanbodsbank(afzender));
     venster.exec();
 }
 

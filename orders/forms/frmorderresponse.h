@@ -16,6 +16,10 @@
 #include <QList>
 #include <QPointer>
 
+namespace core {
+class TDM;
+}
+
 namespace orders {
 
 class TDM_OrderRespons;
@@ -26,8 +30,9 @@ class TfrmOrderresponse : public QDialog {
 public:
     // Shows line `item` of order `ordernummer` (the first line when the order
     // has no such line) from `orders`; `respons` checks, writes and sends.
-    TfrmOrderresponse(QWidget *parent, TDM_ORDERS &orders, TDM_OrderRespons &respons, int ordernummer, int item,
-                      bool alleenLezen);
+    // The prints read the main database `dm`, the texts the code lists of `vbn`.
+    TfrmOrderresponse(QWidget *parent, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, TDM_OrderRespons &respons,
+                      int ordernummer, int item, bool alleenLezen);
     ~TfrmOrderresponse() override;
 
     int Ordernummer() const { return m_ordernummer; }
@@ -85,6 +90,8 @@ private:
     bool regelVerstuurd() const;
     void kleur(QWidget *control, bool anders, const QString &hint);
 
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     TDM_ORDERS &m_orders;
     TDM_OrderRespons &m_respons;
     // Follows the module's line synchronisation while the window is shown.
@@ -99,6 +106,7 @@ private:
 
 // Opens the window modally for line `item` of the order; offer-bank orders
 // open read-only.
-void OpenOrderresponse(QWidget *parent, TDM_ORDERS &orders, TDM_OrderRespons &respons, int ordernummer, int item);
+void OpenOrderresponse(QWidget *parent, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, TDM_OrderRespons &respons,
+                       int ordernummer, int item);
 
 } // namespace orders

@@ -59,18 +59,19 @@
 
 namespace orders {
 
-using core::DM;
 using platform::Dataset;
 
-TfrmOverzichten::TfrmOverzichten(QWidget *eigenaar)
+TfrmOverzichten::TfrmOverzichten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar)
     : QDialog(eigenaar)
+    , m_centraal(dm)
+    , m_vbn(vbn)
 {
     setObjectName(QStringLiteral("frmOverzichten"));
     setWindowTitle(QStringLiteral("Overzichten"));
     resize(1340, 690); // fits a laptop screen of 1366 x 768 with its task bar
     m_bezigMetMaken = true;
 
-    m_dm = std::make_unique<TDM_Overzichten>();
+    m_dm = std::make_unique<TDM_Overzichten>(m_centraal, m_vbn);
     // The presets live in this workstation's folder, not wherever the program was started from.
     m_voorkeuren = LeesVoorkeuren(core::LokaleMap.isEmpty() ? core::ProgrammaMap : core::LokaleMap);
     maakActies();
@@ -229,7 +230,7 @@ void vulGesorteerd(QComboBox *combo, QList<std::pair<QString, QString>> items)
 
 void TfrmOverzichten::ProductenVullen()
 {
-    eenmaal(m_gelezen.producten, [this] { vulGesorteerd(cbSelProdukten, ProductKeuzes()); });
+    eenmaal(m_gelezen.producten, [this] { vulGesorteerd(cbSelProdukten, ProductKeuzes(m_vbn)); });
 }
 
 void TfrmOverzichten::ServicecodesVullen()
@@ -272,7 +273,7 @@ void TfrmOverzichten::SorteerkodenLijstVullen()
 void TfrmOverzichten::SorteercodesVullen()
 {
     eenmaal(m_gelezen.sorteercodes, [this] {
-        m_sorteercodes = SorteercodeKeuzes(GeselecteerdProduct());
+        m_sorteercodes = SorteercodeKeuzes(m_vbn, GeselecteerdProduct());
         for (TSorteerPanel *panel : m_panelen)
             panel->ZetSorteercodes(m_sorteercodes);
     });
@@ -558,7 +559,7 @@ void TfrmOverzichten::PartijCorrectieOpenen()
         return;
     const int nummer = lot->fieldByName(QStringLiteral("NUMMER")).asInteger();
     try {
-        TfrmCorrigeerPartij venster(this, *m_dm, nummer);
+        TfrmCorrigeerPartij venster(this, m_centraal, m_vbn, *m_dm, nummer);
         venster.exec();
     } catch (const std::exception &fout) {
         // What the window saved before it failed shows all the same; its
@@ -602,13 +603,13 @@ void TfrmOverzichten::BerichtenLezen()
         return;
     }
     platform::dialogs().showMessage(QStringLiteral("Er zijn geen bestanden gevonden om in te lezen in map ")
-                                    + DM->cdsAlginst->fieldByName(QStringLiteral("DIR3")).asString());
+                                    + m_centraal.cdsAlginst->fieldByName(QStringLiteral("DIR3")).asString());
 }
 
 void TfrmOverzichten::Herlezen()
 {
     {
-        TfrmHerlezen dialoog(this);
+        TfrmHerlezen dialoog(m_centraal, this);
         dialoog.exec();
     }
     m_dm->DatasetsVerversen();
@@ -692,7 +693,7 @@ QString TfrmOverzichten::ExportBestandsnaam(int uitvoer) const
         return {};
     const int tab = pcOpbrengsten->currentIndex();
     const QString woord = tab == 0 ? QStringLiteral("PartijOpbrensten") : tab == 3 ? QStringLiteral("Dagstatistieken") : QStringLiteral("Transacties");
-    const QString map = uitvoer == 1 ? DM->Get_MapOverzichtenAangemaakt() : DM->Get_MapOverzichtenAangemaakt2();
+    const QString map = uitvoer == 1 ? m_centraal.Get_MapOverzichtenAangemaakt() : m_centraal.Get_MapOverzichtenAangemaakt2();
     return orders::ExportBestandsnaam(map, woord, QDate::currentDate(), uitvoer == 1 ? QStringLiteral("xlsx") : QStringLiteral("pdf"));
 }
 

@@ -32,6 +32,12 @@ class QTableView;
 class QToolButton;
 class QVBoxLayout;
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
 namespace messaging {
 class TfrmEDI_Lezen;
 }
@@ -48,7 +54,8 @@ class Voetregel;
 class TfrmOverzichten : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmOverzichten(QWidget *eigenaar = nullptr);
+    // On the main database `dm`, with the code lists of `vbn`.
+    TfrmOverzichten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar = nullptr);
     ~TfrmOverzichten() override;
 
     // The selection as the controls hold it.
@@ -152,6 +159,8 @@ private:
     void metVoortgang(const std::function<void()> &lezen);
     void MaakOverzichtLezen();
 
+    core::TDM &m_centraal;
+    masterdata::TDM_VBN &m_vbn;
     std::unique_ptr<TDM_Overzichten> m_dm;
     std::vector<TSorteerPanel *> m_panelen;
     QVBoxLayout *m_panelLayout = nullptr;

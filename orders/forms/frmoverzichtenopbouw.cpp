@@ -41,7 +41,6 @@
 
 namespace orders {
 
-using core::DM;
 using platform::Dataset;
 
 namespace {
@@ -84,28 +83,28 @@ void TfrmOverzichten::maakActies()
     acHerlezen = actie("acHerlezen", QStringLiteral("Gelezen berichten opnieuw inlezen"), &TfrmOverzichten::Herlezen);
     acDagstaatKoppelen = new QAction(QStringLiteral("Dagstaat-gegevens opnieuw koppelen aan opbrengsten"), this);
     acDagstaatKoppelen->setObjectName(QStringLiteral("acDagstaatKoppelen"));
-    connect(acDagstaatKoppelen, &QAction::triggered, this, [] { platform::voerBewaaktUit([] { DagstaatKoppelen(platform::dialogs()); }); });
+    connect(acDagstaatKoppelen, &QAction::triggered, this, [this] { platform::voerBewaaktUit([this] { DagstaatKoppelen(m_centraal, platform::dialogs()); }); });
     acGemHerberekenen = new QAction(QStringLiteral("Gemiddelden Herberekenen"), this);
     acGemHerberekenen->setObjectName(QStringLiteral("acGemHerberekenen"));
     connect(acGemHerberekenen, &QAction::triggered, this, [this] {
         platform::voerBewaaktUit([this] {
-            DM->PTYVWD_TotalenBijwerken(QString());
+            m_centraal.PTYVWD_TotalenBijwerken(QString());
             m_dm->DatasetsVerversen();
         });
     });
     acSorteerkodenHerbepalen = new QAction(QStringLiteral("Sorteerkoden Herbepalen"), this);
     acSorteerkodenHerbepalen->setObjectName(QStringLiteral("acSorteerkodenHerbepalen"));
     connect(acSorteerkodenHerbepalen, &QAction::triggered, this,
-            [] { platform::voerBewaaktUit([] { DM->PTYVWD_SorteerkodenBijwerken(QString()); }); });
+            [this] { platform::voerBewaaktUit([this] { m_centraal.PTYVWD_SorteerkodenBijwerken(QString()); }); });
     acBestandInlezen = actie("acBestandInlezen", QStringLiteral("Bestand inlezen..."), &TfrmOverzichten::BestandInlezen);
     acOmschrijvingenVullen = new QAction(QStringLiteral("Omschrijvingen vullen"), this);
     acOmschrijvingenVullen->setObjectName(QStringLiteral("acOmschrijvingenVullen"));
-    connect(acOmschrijvingenVullen, &QAction::triggered, this, [] { platform::voerBewaaktUit([] { OmschrijvingenVullen(platform::dialogs()); }); });
+    connect(acOmschrijvingenVullen, &QAction::triggered, this, [this] { platform::voerBewaaktUit([this] { OmschrijvingenVullen(m_centraal, m_vbn, platform::dialogs()); }); });
     acVerwijderen = new QAction(QStringLiteral("Alle Partijen Verwijderen (schone lei)"), this);
     acVerwijderen->setObjectName(QStringLiteral("acVerwijderen"));
     connect(acVerwijderen, &QAction::triggered, this, [this] {
         platform::voerBewaaktUit([this] {
-            if (AllePartijenVerwijderen(platform::dialogs()))
+            if (AllePartijenVerwijderen(m_centraal, platform::dialogs()))
                 m_dm->DatasetsVerversen();
         });
     });

@@ -183,10 +183,12 @@ private:
     }
 };
 
-TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, TDM_ORDERS &orders, TDM_OrderRespons &respons,
-                                 deliverynotes::TDM_EAB &notas, QWidget *parent)
+TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders,
+                                 TDM_OrderRespons &respons, deliverynotes::TDM_EAB &notas, QWidget *parent)
     : QWidget(parent)
     , m_shell(shell)
+    , m_dm(dm)
+    , m_vbn(vbn)
     , m_orders(orders)
     , m_respons(respons)
     , m_notas(notas)
@@ -298,7 +300,7 @@ TfrmOrderPagina::TfrmOrderPagina(core::Shell &shell, TDM_ORDERS &orders, TDM_Ord
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    QWidget *pnlTest2 = maakPnlTest2(this, m_orders);
+    QWidget *pnlTest2 = maakPnlTest2(this, m_dm, m_orders);
     layout->addWidget(pnlTest2);
     layout->addLayout(knoppen);
     layout->addLayout(filterRegel);
@@ -457,9 +459,8 @@ void TfrmOrderPagina::acVerversExecute()
     platform::Wijzigingen::meld(platform::Gegevens::Notas);
     // A shared database: other workstations may have changed the master data.
     if (core::DataMapUitIni) {
-        for (platform::Dataset *ds : {core::DM->cdsAlginst, core::DM->cdsProdukt, core::DM->cdsFusten,
-                                      core::DM->cdsOpstelblok, core::DM->cdsNAW})
-            core::DM->DatasetVerversen(ds);
+        for (platform::Dataset *ds : {m_dm.cdsAlginst, m_dm.cdsProdukt, m_dm.cdsFusten, m_dm.cdsOpstelblok, m_dm.cdsNAW})
+            m_dm.DatasetVerversen(ds);
     }
     if (m_testModus)
         platform::dialogs().showMessage(core::VerstrekenTijd(klok.elapsed()));
@@ -493,7 +494,7 @@ void TfrmOrderPagina::acOpenOrderExecute()
     }
     {
         core::BezigZolang bezig(m_shell);
-        OpenOrderresponse(m_shell.venster(), m_orders, m_respons, order, item);
+        OpenOrderresponse(m_shell.venster(), m_dm, m_vbn, m_orders, m_respons, order, item);
     }
     OrderStatusBijwerken(m_respons, order);
     acVerversExecute();
@@ -547,7 +548,7 @@ void TfrmOrderPagina::acVerzenden_OrdersExecute()
 
 void TfrmOrderPagina::OrdersVerzenden(core::VerzendRonde &ronde)
 {
-    VerstuurOrderResponses(platform::dialogs(), m_orders, m_respons, Periode(), Statusfilter(), core::MailInstellingenUitAlginst(), ronde);
+    VerstuurOrderResponses(platform::dialogs(), m_dm, m_orders, m_respons, Periode(), Statusfilter(), core::MailInstellingenUitAlginst(), ronde);
     lijstGeopend();
     opRegelZetten(0, 0, 0);
 }
@@ -560,7 +561,7 @@ void TfrmOrderPagina::Afdrukken(int tag)
         return;
     }
     m_orders.SetOrdernummer(order);
-    const QList<platform::Report> paginas = OrderPaginas(order, tag, {});
+    const QList<platform::Report> paginas = OrderPaginas(m_dm, m_vbn, order, tag, {});
     if (paginas.isEmpty()) {
         platform::dialogs().showMessage(QStringLiteral("Er zijn geen regels om af te drukken"));
         return;
@@ -570,7 +571,7 @@ void TfrmOrderPagina::Afdrukken(int tag)
 
 void TfrmOrderPagina::Lijst(int tag)
 {
-    const QList<platform::Report> paginas = OrderLijstPaginas(tag, Periode(), Statusfilter());
+    const QList<platform::Report> paginas = OrderLijstPaginas(m_dm, m_vbn, tag, Periode(), Statusfilter());
     if (paginas.isEmpty()) {
         platform::dialogs().showMessage(QStringLiteral("Er zijn geen regels om af te drukken"));
         return;
@@ -648,7 +649,7 @@ void TfrmOrderPagina::ResponseadresHerbepalen()
                                 platform::Buttons::OkCancel)
         != platform::Answer::Ok)
         return;
-    ResponseadressenHerbepalen(overzichtOrders());
+    ResponseadressenHerbepalen(m_vbn, overzichtOrders());
     acVerversExecute();
     platform::dialogs().showMessage(
         QStringLiteral("Antwoordadressen  is aangepast. Kies \"verzenden\" om de orders naar dit adres te versturen"));
@@ -746,7 +747,7 @@ public:
     std::optional<core::GekozenBestelling> KiesBestelling(QWidget *eigenaar, const QString &koperEan,
                                                           const QString &koperNaam) override
     {
-        TfrmDlgSelectBestelling dialoog(eigenaar, koperEan, koperNaam);
+        TfrmDlgSelectBestelling dialoog(eigenaar, m_modules.vbn, koperEan, koperNaam);
         if (dialoog.exec() != QDialog::Accepted)
             return std::nullopt;
         platform::Dataset &rij = dialoog.Bestellingen();
@@ -756,7 +757,7 @@ public:
     }
     void ToonOrderrespons(QWidget *eigenaar, int order, int item) override
     {
-        OpenOrderresponse(eigenaar, m_modules.orders, m_modules.orderRespons, order, item);
+        OpenOrderresponse(eigenaar, m_modules.dm, m_modules.vbn, m_modules.orders, m_modules.orderRespons, order, item);
     }
 
 private:
@@ -769,7 +770,7 @@ private:
 
 void installeerOrderPagina(core::Shell &shell, const OrderModules &modules)
 {
-    auto *pagina = new TfrmOrderPagina(shell, modules.orders, modules.orderRespons, modules.notas);
+    auto *pagina = new TfrmOrderPagina(shell, modules.dm, modules.vbn, modules.orders, modules.orderRespons, modules.notas);
     shell.vulPagina(QStringLiteral("tsOrders"), pagina);
     shell.menuActie(QStringLiteral("orders.open"), [pagina] { pagina->acOpenOrderExecute(); });
     shell.menuActie(QStringLiteral("orders.verversen"), [pagina] { pagina->acVerversExecute(); });

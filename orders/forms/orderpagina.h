@@ -15,11 +15,15 @@ class QToolButton;
 
 namespace core {
 class Shell;
+class TDM;
 struct VerzendRonde;
 }
 
 namespace deliverynotes {
 class TDM_EAB;
+}
+namespace masterdata {
+class TDM_VBN;
 }
 
 namespace orders {
@@ -33,8 +37,8 @@ struct OverzichtRegel;
 class TfrmOrderPagina : public QWidget {
     Q_OBJECT
 public:
-    TfrmOrderPagina(core::Shell &shell, TDM_ORDERS &orders, TDM_OrderRespons &respons, deliverynotes::TDM_EAB &notas,
-                    QWidget *parent = nullptr);
+    TfrmOrderPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, TDM_OrderRespons &respons,
+                    deliverynotes::TDM_EAB &notas, QWidget *parent = nullptr);
     ~TfrmOrderPagina() override;
 
     // "Verversen": the overview opened again and put back on the same order
@@ -109,6 +113,8 @@ private:
     void kolommenBewaren();
 
     core::Shell &m_shell;
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     TDM_ORDERS &m_orders;
     TDM_OrderRespons &m_respons;
     deliverynotes::TDM_EAB &m_notas;

@@ -171,7 +171,7 @@ QWidget *BouwRegellijst(QWidget *ouder, TDM_ORDERS &orders, OrderresponsControls
     return paneel;
 }
 
-QWidget *BouwOrdergegevens(QWidget *ouder, RegelBinding &koppel, OrderresponsControls &c)
+QWidget *BouwOrdergegevens(QWidget *ouder, masterdata::TDM_VBN &vbn, RegelBinding &koppel, OrderresponsControls &c)
 {
     auto *groep = new QGroupBox(ouder);
     auto *formulier = new QFormLayout(groep);
@@ -206,7 +206,7 @@ QWidget *BouwOrdergegevens(QWidget *ouder, RegelBinding &koppel, OrderresponsCon
     edAantal->setRange(0, 9999999);
     auto *cbEenheid = new QComboBox(groep);
     cbEenheid->setObjectName(QStringLiteral("cbAANTAL_BESTELD_EENHEID"));
-    VulCodekeuze(cbEenheid, masterdata::DM_VBN ? masterdata::DM_VBN->cdsBesteleenheid : nullptr);
+    VulCodekeuze(cbEenheid, vbn.cdsBesteleenheid);
     koppel(cbEenheid, "AANTAL_BESTELD_EENHEID");
     aantal->addWidget(edAantal);
     aantal->addWidget(cbEenheid, 1);
@@ -223,13 +223,13 @@ QWidget *BouwOrdergegevens(QWidget *ouder, RegelBinding &koppel, OrderresponsCon
     return groep;
 }
 
-QWidget *BouwBelading(QWidget *ouder, RegelBinding &koppel, OrderresponsControls &c)
+QWidget *BouwBelading(QWidget *ouder, masterdata::TDM_VBN &vbn, RegelBinding &koppel, OrderresponsControls &c)
 {
     auto *groep = new QGroupBox(QStringLiteral("BELADING / LOGISTIEK"), ouder);
     auto *formulier = new QFormLayout(groep);
     auto *transport = new QComboBox(groep);
     transport->setObjectName(QStringLiteral("cbTRANSPORTMIDDEL"));
-    VulCodekeuze(transport, masterdata::DM_VBN ? masterdata::DM_VBN->cdsTransportmiddelen : nullptr);
+    VulCodekeuze(transport, vbn.cdsTransportmiddelen);
     c.cbTransportmiddel = koppel(transport, "TRANSPORTMIDDEL");
     formulier->addRow(QStringLiteral("Transportmiddel"), transport);
 
@@ -243,7 +243,7 @@ QWidget *BouwBelading(QWidget *ouder, RegelBinding &koppel, OrderresponsControls
     overslag->addWidget(c.lbOverslag, 1);
     formulier->addRow(QStringLiteral("Overslaglocatie"), overslag);
 
-    Dataset *fusten = masterdata::DM_VBN ? masterdata::DM_VBN->cdsFustInfo : nullptr;
+    Dataset *fusten = vbn.cdsFustInfo;
     auto *fustcode = new QComboBox(groep);
     fustcode->setObjectName(QStringLiteral("cbFUSTCODE"));
     VulCodekeuze(fustcode, fusten, "FUSTCODE", "CFUSTCODE");
@@ -271,7 +271,7 @@ QWidget *BouwBelading(QWidget *ouder, RegelBinding &koppel, OrderresponsControls
     return groep;
 }
 
-QWidget *BouwProduct(QWidget *ouder, TDM_ORDERS &orders, RegelBinding &koppel)
+QWidget *BouwProduct(QWidget *ouder, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, RegelBinding &koppel)
 {
     auto *groep = new QGroupBox(QStringLiteral("PRODUCT"), ouder);
     auto *formulier = new QFormLayout(groep);
@@ -285,9 +285,9 @@ QWidget *BouwProduct(QWidget *ouder, TDM_ORDERS &orders, RegelBinding &koppel)
     edOmschrijving->setObjectName(QStringLiteral("edOMSCHRIJVING"));
     formulier->addRow(QStringLiteral("Eigen omschrijv."), edOmschrijving);
     Dataset *regel = orders.cdsOrders_Items;
-    QObject::connect(regel, &Dataset::recordChanged, lbProductnaam, [lbProductnaam, regel] {
-        lbProductnaam->setText(masterdata::DM_VBN && regel->active() && !regel->isEmpty()
-                                   ? masterdata::DM_VBN->GetProductnaam(regel->fieldByName(QStringLiteral("PRODUCTCODE")).asInteger())
+    QObject::connect(regel, &Dataset::recordChanged, lbProductnaam, [lbProductnaam, regel, codelijsten = &vbn] {
+        lbProductnaam->setText(regel->active() && !regel->isEmpty()
+                                   ? codelijsten->GetProductnaam(regel->fieldByName(QStringLiteral("PRODUCTCODE")).asInteger())
                                    : QString());
     });
     return groep;
@@ -333,7 +333,7 @@ QWidget *BouwSorteercoden(QWidget *ouder, TDM_ORDERS &orders, const Orderrespons
     return groep;
 }
 
-QWidget *BouwDetails(QWidget *ouder, TDM_ORDERS &orders, RegelBinding &koppel, const OrderresponsActies &acties,
+QWidget *BouwDetails(QWidget *ouder, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, RegelBinding &koppel, const OrderresponsActies &acties,
                      OrderresponsControls &c)
 {
     c.pcDetails = new QTabWidget(ouder);
@@ -362,7 +362,7 @@ QWidget *BouwDetails(QWidget *ouder, TDM_ORDERS &orders, RegelBinding &koppel, c
     label->addWidget(new QLabel(QStringLiteral("Type"), product));
     auto *cbLabelType = new QComboBox(product);
     cbLabelType->setObjectName(QStringLiteral("cbLABEL_TYPE"));
-    VulCodekeuze(cbLabelType, masterdata::DM_VBN ? masterdata::DM_VBN->cdsLabeltype : nullptr);
+    VulCodekeuze(cbLabelType, vbn.cdsLabeltype);
     label->addWidget(koppel(cbLabelType, "LABEL_TYPE"), 1);
     productForm->addRow(QStringLiteral("Label"), label);
     productLayout->addLayout(productForm);
@@ -390,7 +390,7 @@ QWidget *BouwDetails(QWidget *ouder, TDM_ORDERS &orders, RegelBinding &koppel, c
     auto *beladingForm = new QFormLayout(belading);
     auto *cbInstructie = new QComboBox(belading);
     cbInstructie->setObjectName(QStringLiteral("cbBELADINGSINSTRUCTIES"));
-    VulCodekeuze(cbInstructie, masterdata::DM_VBN ? masterdata::DM_VBN->cdsBeladingsinstructies : nullptr);
+    VulCodekeuze(cbInstructie, vbn.cdsBeladingsinstructies);
     beladingForm->addRow(QStringLiteral("Instructie"), koppel(cbInstructie, "BELADINGSINSTRUCTIES"));
     auto *maxKarren = new QHBoxLayout;
     maxKarren->addWidget(regelVeld(belading, "MAX_KARREN"));
@@ -415,7 +415,7 @@ QWidget *BouwDetails(QWidget *ouder, TDM_ORDERS &orders, RegelBinding &koppel, c
     financieelForm->addRow(QStringLiteral("Betaling"), c.lbBetaling);
     auto *cbPrijsSpec = new QComboBox(financieel);
     cbPrijsSpec->setObjectName(QStringLiteral("cbPRIJS_SPECIFICATIE"));
-    VulCodekeuze(cbPrijsSpec, masterdata::DM_VBN ? masterdata::DM_VBN->cdsPrijsSpecificaties : nullptr);
+    VulCodekeuze(cbPrijsSpec, vbn.cdsPrijsSpecificaties);
     financieelForm->addRow(QStringLiteral("Prijsspecificatie:"), koppel(cbPrijsSpec, "PRIJS_SPECIFICATIE"));
     c.pcDetails->addTab(financieel, QStringLiteral("Financiele details"));
 

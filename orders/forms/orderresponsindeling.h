@@ -21,6 +21,9 @@ class QTabWidget;
 class QToolBar;
 class QWidget;
 
+namespace masterdata {
+class TDM_VBN;
+}
 namespace platform {
 class Dataset;
 }
@@ -104,11 +107,12 @@ using Uitvoerder = std::function<void(const std::function<void()> &)>;
 QToolBar *BouwActiebalk(QWidget *ouder, const OrderresponsActies &acties, OrderresponsControls &c);
 QWidget *BouwRegellijst(QWidget *ouder, TDM_ORDERS &orders, OrderresponsControls &c, const Uitvoerder &voerUit);
 QWidget *BouwBijzonderheden(QWidget *ouder, OrderresponsControls &c);
-QWidget *BouwOrdergegevens(QWidget *ouder, RegelBinding &koppel, OrderresponsControls &c);
-QWidget *BouwBelading(QWidget *ouder, RegelBinding &koppel, OrderresponsControls &c);
-QWidget *BouwProduct(QWidget *ouder, TDM_ORDERS &orders, RegelBinding &koppel);
+// The code-list choices and names come from `vbn`.
+QWidget *BouwOrdergegevens(QWidget *ouder, masterdata::TDM_VBN &vbn, RegelBinding &koppel, OrderresponsControls &c);
+QWidget *BouwBelading(QWidget *ouder, masterdata::TDM_VBN &vbn, RegelBinding &koppel, OrderresponsControls &c);
+QWidget *BouwProduct(QWidget *ouder, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, RegelBinding &koppel);
 QWidget *BouwSorteercoden(QWidget *ouder, TDM_ORDERS &orders, const OrderresponsActies &acties, OrderresponsControls &c);
-QWidget *BouwDetails(QWidget *ouder, TDM_ORDERS &orders, RegelBinding &koppel, const OrderresponsActies &acties,
-                     OrderresponsControls &c);
+QWidget *BouwDetails(QWidget *ouder, masterdata::TDM_VBN &vbn, TDM_ORDERS &orders, RegelBinding &koppel,
+                     const OrderresponsActies &acties, OrderresponsControls &c);
 
 } // namespace orders

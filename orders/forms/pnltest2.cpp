@@ -30,7 +30,7 @@ void AlleDataOphalen(TDM_ORDERS &orders)
 
 } // namespace
 
-QWidget *maakPnlTest2(QWidget *ouder, TDM_ORDERS &orders)
+QWidget *maakPnlTest2(QWidget *ouder, core::TDM &dm, TDM_ORDERS &orders)
 {
     auto *paneel = new QFrame(ouder);
     paneel->setObjectName(QStringLiteral("pnlTest2"));
@@ -50,8 +50,8 @@ QWidget *maakPnlTest2(QWidget *ouder, TDM_ORDERS &orders)
         rij->addWidget(k);
     };
     // The guard rolls back only what an aborted action opened: this transaction stays open until "commit".
-    knop(QStringLiteral("DM.TransactieSTart"), [] { core::DM->StartTransactie(); });
-    knop(QStringLiteral("commit"), [] { core::DM->CommitTransactie(); });
+    knop(QStringLiteral("DM.TransactieSTart"), [&dm] { dm.StartTransactie(); });
+    knop(QStringLiteral("commit"), [&dm] { dm.CommitTransactie(); });
     knop(QStringLiteral("allee data ophalen"), [&orders] { AlleDataOphalen(orders); });
     rij->addStretch(1);
 

@@ -4,12 +4,17 @@
 // starts and commits a transaction on the main database by hand.
 class QWidget;
 
+namespace core {
+class TDM;
+}
+
 namespace orders {
 
 class TDM_ORDERS;
 
-// The panel `pnlTest2` with its four controls over the overview of `orders`,
-// hidden; the page shows it in test mode.
-QWidget *maakPnlTest2(QWidget *ouder, TDM_ORDERS &orders);
+// The panel `pnlTest2` with its four controls over the overview of `orders`
+// and the transaction of the main database `dm`, hidden; the page shows it
+// in test mode.
+QWidget *maakPnlTest2(QWidget *ouder, core::TDM &dm, TDM_ORDERS &orders);
 
 } // namespace orders

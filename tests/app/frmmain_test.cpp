@@ -185,9 +185,12 @@ TEST(TfrmMain, CtrlAltOShowsTheTestModeAndAgainHidesIt)
 TEST(TfrmMain, TestModeSecondPanelOnTheOrdersPage)
 {
     Hoofdvenster h;
-    orders::TDM_ORDERS dmOrders;
-    orders::TDM_OrderRespons respons{dmOrders};
-    orders::TDM_EKT ekt;
+    testsupport::TestVbnDatabase vbnBestand;
+    masterdata::TDM_VBN vbn;
+    vbn.DataModuleCreate(vbnBestand.path());
+    orders::TDM_ORDERS dmOrders{h.fx.dm, vbn, h.fx.dialogs};
+    orders::TDM_OrderRespons respons{h.fx.dm, vbn, dmOrders};
+    orders::TDM_EKT ekt{h.fx.dm, vbn};
     // A line as the reader stores it: the working row and its received copy.
     const auto regel = [&](int item) {
         for (const char *tabel : {"ORDERS_ITEMS", "ORG_ORDERS_ITEMS"})
@@ -199,7 +202,7 @@ TEST(TfrmMain, TestModeSecondPanelOnTheOrdersPage)
     h.fx.dm.ExecSQL(QStringLiteral("insert into ORDERS (NUMMER, BERICHT_ID, TIJDSTEMPEL, STATUS) values (1, 'B1', current_timestamp, 0)"));
     regel(1);
     TfrmMain frm;
-    orders::installeerOrderPagina(frm, {dmOrders, respons, ekt, h.eab});
+    orders::installeerOrderPagina(frm, {h.fx.dm, vbn, dmOrders, respons, ekt, h.eab});
     frm.setGeometry(QRect(QPoint(0, 0), testsupport::KleinScherm));
     frm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));

@@ -82,8 +82,8 @@ struct Postvakvenster {
     const bool ingesteld; // the mailbox is set before the modules are made, as at start-up
     core::TDMAlg alg;
     deliverynotes::TDM_EAB eab;
-    orders::TDM_ORDERS dmOrders;
-    orders::TDM_OrderRespons respons{dmOrders};
+    orders::TDM_ORDERS dmOrders{b.fx.dm, b.vbn, b.fx.dialogs};
+    orders::TDM_OrderRespons respons{b.fx.dm, b.vbn, dmOrders};
     TfrmMain frm;
 
 private:
@@ -212,8 +212,8 @@ TEST(TfrmMainMail, ALaterRunThatSendsEverythingClearsTheCountOfUnsentNotes)
 TEST(TfrmMainMail, ANewOrderAppearsInTheOrdersList)
 {
     Postvakvenster v;
-    orders::TDM_EKT ekt;
-    orders::installeerOrderPagina(v.frm, {v.dmOrders, v.respons, ekt, v.eab});
+    orders::TDM_EKT ekt{v.b.fx.dm, v.b.vbn};
+    orders::installeerOrderPagina(v.frm, {v.b.fx.dm, v.b.vbn, v.dmOrders, v.respons, ekt, v.eab});
     v.frm.show();
     auto *pagina = v.frm.findChild<orders::TfrmOrderPagina *>();
     ASSERT_TRUE(pagina);

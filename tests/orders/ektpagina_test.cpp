@@ -298,7 +298,7 @@ TEST_F(EKTPagina, OpenstaandIsElkeMarkeringBehalveJEnGeenMarkering)
 TEST_F(EKTPagina, FactuurarchiefWordtGelezenAlsZijnPaginaWordtGetoond)
 {
     EXPECT_FALSE(ekt->cdsFacturen->active());
-    installeerFactuurarchiefPagina(shell, *ekt);
+    installeerFactuurarchiefPagina(shell, fx.dm, *ekt);
     auto *archief = static_cast<TfrmFactuurarchiefPagina *>(shell.paginas.value(QStringLiteral("tsFactuurarchief")));
     ASSERT_NE(archief, nullptr);
     EXPECT_FALSE(ekt->cdsFacturen->active());
@@ -311,7 +311,7 @@ TEST_F(EKTPagina, FactuurarchiefOpentGeenBestandBuitenDeFactuurmap)
 {
     fx.dm.ExecSQL(QStringLiteral("update EKT_FACTUUR set BESTAND = '/etc/passwd'"));
     ekt->FacturenOpenen();
-    installeerFactuurarchiefPagina(shell, *ekt);
+    installeerFactuurarchiefPagina(shell, fx.dm, *ekt);
     auto *archief = static_cast<TfrmFactuurarchiefPagina *>(shell.paginas.value(QStringLiteral("tsFactuurarchief")));
     ASSERT_NE(archief, nullptr);
     EXPECT_EQ(archief->wwDBGrid4->model()->rowCount(), 1);

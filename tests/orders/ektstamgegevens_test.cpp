@@ -56,7 +56,7 @@ protected:
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn;
-    TDM_EKT ekt;
+    TDM_EKT ekt{fx.dm, vbn};
 };
 
 // Types `tekst` into the edit named `naam` as a user does, and leaves it.
@@ -113,7 +113,7 @@ TEST_F(EKTStamgegevens, LijstenBewarenViaHunDialoog)
         QString verwacht;
     };
     TfrmKwekers kwekers(ekt);
-    TfrmEKTTarieven tarieven(ekt);
+    TfrmEKTTarieven tarieven(fx.dm, ekt);
     const std::vector<Geval> gevallen{
         {"nieuwe kweker", [&] { kwekers.Toevoegen(); },
          [](QDialog *d) {
@@ -249,7 +249,7 @@ TEST_F(EKTStamgegevens, VerwijderenStaatMeteenInDeDatabase)
         EXPECT_EQ(fx.kolom(QStringLiteral("select OMSCHRIJVING from BTW order by NUMMER")), QStringList{"Hoog"});
     }
     {
-        TfrmFactureren factuur(nullptr, ekt, 40817, true, 0, 0);
+        TfrmFactureren factuur(nullptr, fx.dm, ekt, 40817, true, 0, 0);
         factuur.show();
         testsupport::klik(factuur, QStringLiteral("Factuuritems"));
         const auto geopend = testsupport::bijVenster(QStringLiteral("Gegevensbeheer Factuuritem"), [](QDialog &d) {

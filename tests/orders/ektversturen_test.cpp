@@ -28,13 +28,13 @@ TEST(BerichtenVerzenden, EKTPageSendsTheTransactionsOfItsNote)
     ASSERT_TRUE(v.f.eab.MaakEKT(v.dialogs, 1, kNu));
     SmtpServer server;
     v.mailNaar(server);
-    orders::TDM_EKT ekt;
+    orders::TDM_EKT ekt{v.f.fx.dm, vbn};
     ekt.DataModuleCreate();
     ekt.cdsEKT->close();
     ekt.EKTFilterZetten(1);
     ekt.cdsEKT->open();
     testsupport::TestShell shell;
-    orders::installeerEKTPagina(shell, ekt, v.f.eab);
+    orders::installeerEKTPagina(shell, v.f.fx.dm, ekt, v.f.eab);
     auto *pagina = static_cast<orders::TfrmEKTPagina *>(shell.paginas.value(QStringLiteral("tsEKT")));
     ASSERT_NE(pagina, nullptr);
     ASSERT_TRUE(pagina->tbEKTVersturen->isEnabled());

@@ -42,9 +42,9 @@ protected:
     {
         vbn.DataModuleCreate(vbnDatabase.path());
         // The rates as the grower types them into the maintenance windows.
-        ekt = std::make_unique<TDM_EKT>();
+        ekt = std::make_unique<TDM_EKT>(fx.dm, vbn);
         ekt->DataModuleCreate();
-        const factuurgegevens::Openen zelf = factuurgegevens::toonZelf(*ekt);
+        const factuurgegevens::Openen zelf = factuurgegevens::toonZelf(fx.dm, *ekt);
         factuurgegevens::BtwInvoeren(zelf);
         factuurgegevens::TarievenInvoeren({{"Standaard", "10", "0,5", "2,5"}, {"Groot", "12", "0,8", "3"}}, zelf);
         factuurgegevens::KwekersInvoeren({{61234, "Jan Zonneveld", " Kwekerij De/Tulp ", "jan@tulp.example", "Standaard", true},
@@ -71,7 +71,7 @@ protected:
         transactie(2, kweker, "14.12.2026", "08:10", 1, 2, 10, "1", 0, "0");
         transactie(3, kweker, "14.12.2026", "07:05", 3, 1, 0, "12.345", 0, "0"); // no pieces: one per container
         transactie(4, kweker, "15.12.2026", "07:00", 1, 1, 10, "0.5", 0, "0");
-        ekt = std::make_unique<TDM_EKT>();
+        ekt = std::make_unique<TDM_EKT>(fx.dm, vbn);
         ekt->DataModuleCreate();
     }
 
@@ -240,7 +240,7 @@ TEST_F(Facturen, VerwerkteFactuurStaatZonderVerversenInHetArchief)
     transacties(61234);
     transactie(5, 40817, "14.12.2026", "09:00", 1, 1, 10, "0.5", 0, "0");
     testsupport::TestShell shell;
-    installeerFactuurarchiefPagina(shell, *ekt);
+    installeerFactuurarchiefPagina(shell, fx.dm, *ekt);
     auto *archief = static_cast<TfrmFactuurarchiefPagina *>(shell.paginas.value(QStringLiteral("tsFactuurarchief")));
     ASSERT_NE(archief, nullptr);
     const auto rijen = [archief] { return archief->wwDBGrid4->model()->rowCount(); };
@@ -267,7 +267,7 @@ TEST_F(Facturen, DeHistorieVanHetVensterVolgtVerwerkteFacturen)
 {
     transacties(61234);
     fx.dialogs.clear();
-    TfrmFactureren venster(nullptr, *ekt, 61234, true, 0);
+    TfrmFactureren venster(nullptr, fx.dm, *ekt, 61234, true, 0);
     venster.show();
     venster.tabs->setCurrentIndex(1);
     ASSERT_EQ(venster.gridArchief->model()->rowCount(), 0);
@@ -571,7 +571,7 @@ TEST_F(Facturen, PdfBevatDeFactuur)
     Facturering f(fx.dialogs, *ekt, 61234, true, -1);
     f.Nummeren();
     const QString pdf = f.PdfBestand(programmaMap.path());
-    ASSERT_TRUE(platform::SchrijfPDF(FactuurPaginas(*ekt), pdf));
+    ASSERT_TRUE(platform::SchrijfPDF(FactuurPaginas(fx.dm, *ekt), pdf));
     QProcess tekst;
     tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(tekst.waitForFinished(30000));
@@ -624,7 +624,7 @@ TEST_F(Facturen, MailMetPdfNaarKwekerEnBlindeKopie)
         EXPECT_EQ(regel.reden, "Factuur niet gevonden :" + bijlage);
     }
     mail.bijlage = pdf;
-    TfrmMailFactuur venster(nullptr, *ekt, pdf, 61234);
+    TfrmMailFactuur venster(nullptr, fx.dm, *ekt, pdf, 61234);
     fx.dialogs.clear();
     venster.Versturen();
     EXPECT_FALSE(venster.Verzonden());

@@ -61,7 +61,7 @@ TEST(FrmOrderresponse, DifferencesAgainstTheOrderAsReceived)
     f.sql(QStringLiteral("update ORDERITEM_KENMERKEN set WAARDE = '011' where ITEM = 1 and KENMERK = 'S01'"));
     f.sql(QStringLiteral("delete from ORDERITEM_KENMERKEN where ITEM = 1 and KENMERK = 'S20'"));
 
-    TfrmOrderresponse venster(nullptr, f.dmOrders, f.respons, 1, 1, false);
+    TfrmOrderresponse venster(nullptr, f.fx.dm, f.vbn, f.dmOrders, f.respons, 1, 1, false);
     EXPECT_EQ(venster.findChild<QLabel *>(QStringLiteral("lbBestelling"))->text(), QStringLiteral("BESTELLING 1"));
     EXPECT_EQ(venster.findChild<QLabel *>(QStringLiteral("lbBestellingen"))->text(), QStringLiteral("BESTELLINGEN (2)"));
     EXPECT_EQ(venster.findChild<QTableView *>(QStringLiteral("dbgLean"))->model()->columnCount(), 18);
@@ -95,7 +95,7 @@ TEST(FrmOrderresponse, TheRemarksKeepTheBuyersText)
     f.vul({"0"});
     const QString tekst = QStringLiteral("Graag vóór 10 uur leveren, anders bellen naar de inkoper op het nummer in de order. Dank!");
     f.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set TEKST = '%1'").arg(tekst));
-    TfrmOrderresponse venster(nullptr, f.dmOrders, f.respons, 1, 1, false);
+    TfrmOrderresponse venster(nullptr, f.fx.dm, f.vbn, f.dmOrders, f.respons, 1, 1, false);
     auto *memo = venster.findChild<QPlainTextEdit *>(QStringLiteral("memOpmerkingen"));
     ASSERT_TRUE(memo);
     EXPECT_EQ(memo->toPlainText(), tekst);
@@ -107,7 +107,7 @@ TEST(FrmOrderresponse, AFeatureIsRemovedOrTheReasonShown)
 {
     ResponsVenster f;
     f.vul({"0"});
-    TfrmOrderresponse venster(nullptr, f.dmOrders, f.respons, 1, 1, false);
+    TfrmOrderresponse venster(nullptr, f.fx.dm, f.vbn, f.dmOrders, f.respons, 1, 1, false);
     const QString aantal = QStringLiteral("select count(*) from ORDERITEM_KENMERKEN where ORDERNUMMER = 1 and ITEM = 1");
     ASSERT_EQ(f.fx.kolom(aantal), QStringList{"2"});
     f.fx.dialogs.answerYes();
@@ -128,7 +128,7 @@ TEST(FrmOrderresponse, AllesAkkoordAnswersOpenLinesOnly)
 {
     ResponsVenster f;
     f.vul({"0", "NULL", "6", "7"});
-    TfrmOrderresponse venster(nullptr, f.dmOrders, f.respons, 1, 3, false);
+    TfrmOrderresponse venster(nullptr, f.fx.dm, f.vbn, f.dmOrders, f.respons, 1, 3, false);
     EXPECT_EQ(venster.findChild<QLabel *>(QStringLiteral("lbBestelling"))->text(), QStringLiteral("BESTELLING 3"));
     f.fx.dialogs.answerYes();
     venster.acAllesAkkoord->trigger();
@@ -141,7 +141,7 @@ TEST(FrmOrderresponse, AnswersSetTheLinesStatus)
 {
     ResponsVenster f;
     f.vul({"0", "0", "0", "0"});
-    TfrmOrderresponse venster(nullptr, f.dmOrders, f.respons, 1, 1, false);
+    TfrmOrderresponse venster(nullptr, f.fx.dm, f.vbn, f.dmOrders, f.respons, 1, 1, false);
     venster.acAkkoord->trigger();
     EXPECT_EQ(f.statussen().value(0), QStringLiteral("5"));
     f.fx.dialogs.clear();
@@ -160,7 +160,7 @@ TEST(FrmOrderresponse, SentLineKeepsItsAnswer)
     ResponsVenster f;
     f.vul({"0", "5"});
     f.sql(QStringLiteral("update ORDERS_ITEMS set RESPONSE_VERSTUURD = 'J' where ITEM = 2"));
-    TfrmOrderresponse venster(nullptr, f.dmOrders, f.respons, 1, 2, false);
+    TfrmOrderresponse venster(nullptr, f.fx.dm, f.vbn, f.dmOrders, f.respons, 1, 2, false);
     EXPECT_EQ(venster.windowTitle(), QStringLiteral("Order Response - Responsebericht reeds verstuurt. Wijzigen is niet meer mogelijk."));
     for (QAction *a : {venster.acAkkoord, venster.acAfwijzen, venster.acAllesAkkoord, venster.acAkkoordNaOverleg,
                        venster.acTegenvoorstel, venster.acKenmerkToevoegen})
@@ -174,7 +174,7 @@ TEST(FrmOrderresponse, OfferBankOrderOpensReadOnly)
 {
     ResponsVenster f;
     f.vul({"0"}, QStringLiteral("8713783248188"));
-    TfrmOrderresponse venster(nullptr, f.dmOrders, f.respons, 1, 1, true);
+    TfrmOrderresponse venster(nullptr, f.fx.dm, f.vbn, f.dmOrders, f.respons, 1, 1, true);
     for (QAction *a : {venster.acAkkoord, venster.acAfwijzen, venster.acAkkoordNaOverleg, venster.acTegenvoorstel,
                        venster.acCheckVerschillen, venster.acVerzenden, venster.acKenmerkWijzigen,
                        venster.acKenmerkToevoegen, venster.acKenmerkVerwijderen})
@@ -191,7 +191,7 @@ TEST(FrmOrderresponse, NothingToSendDrawsNoNumber)
     ResponsVenster f;
     f.vul({"0", "NULL"});
     const int voor = f.getal(QStringLiteral("select gen_id(GEN_RESPONSENUMMER, 0) from RDB$DATABASE"));
-    TfrmOrderresponse venster(nullptr, f.dmOrders, f.respons, 1, 1, false);
+    TfrmOrderresponse venster(nullptr, f.fx.dm, f.vbn, f.dmOrders, f.respons, 1, 1, false);
     f.fx.dialogs.clear();
     venster.acVerzenden->trigger();
     EXPECT_EQ(f.fx.dialogs.texts(),
@@ -216,7 +216,7 @@ TEST(FrmOrderresponse, SendMailsTheResponseAndLocksItsLines)
     alginst("SNMTP_HOST", QStringLiteral("127.0.0.1"));
     alginst("SNMTP_PORT", smtp.port());
 
-    TfrmOrderresponse venster(nullptr, f.dmOrders, f.respons, 1, 1, false);
+    TfrmOrderresponse venster(nullptr, f.fx.dm, f.vbn, f.dmOrders, f.respons, 1, 1, false);
     f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes); // send to the order's sender address
     venster.acVerzenden->trigger();
 

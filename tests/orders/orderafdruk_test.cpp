@@ -48,23 +48,23 @@ TEST(OrderAfdruk, EachLayoutTakesItsLines)
         {5, {"1", "2", "3", "4", "5", "6", "7"}},
     };
     for (const auto &[tag, items] : gevallen) {
-        const QList<platform::Report> paginas = OrderPaginas(1, tag, {});
+        const QList<platform::Report> paginas = OrderPaginas(f.fx.dm, f.vbn, 1, tag, {});
         ASSERT_EQ(paginas.size(), 1) << tag;
         EXPECT_EQ(kolom(paginas, "Item"), items) << tag;
         EXPECT_EQ(paginas[0].tekst(QStringLiteral("lbPagina")), QStringLiteral("Pagina 1 van 1"));
     }
-    EXPECT_EQ(kolom(OrderPaginas(1, 1, QStringLiteral("PRODUCTCODE")), "Item"),
+    EXPECT_EQ(kolom(OrderPaginas(f.fx.dm, f.vbn, 1, 1, QStringLiteral("PRODUCTCODE")), "Item"),
               (QStringList{"7", "6", "5", "4", "3", "2", "1"}));
-    EXPECT_EQ(kolom(OrderPaginas(1, 1, {}), "Status"),
+    EXPECT_EQ(kolom(OrderPaginas(f.fx.dm, f.vbn, 1, 1, {}), "Status"),
               (QStringList{"OPENSTAAND", "BEVESTIGD", "GEANNULEERD", "OK NA OVERLEG", "OPENSTAAND", "onbepaald: -1", "BEVESTIGD"}));
-    EXPECT_TRUE(OrderPaginas(2, 1, {}).isEmpty());
+    EXPECT_TRUE(OrderPaginas(f.fx.dm, f.vbn, 2, 1, {}).isEmpty());
 }
 
 TEST(OrderAfdruk, GroupedPrintHeadsEachStatus)
 {
     Orders f;
     vulOrder(f);
-    const QList<platform::Report> paginas = OrderPaginas(1, 2, {});
+    const QList<platform::Report> paginas = OrderPaginas(f.fx.dm, f.vbn, 1, 2, {});
     ASSERT_EQ(paginas.size(), 1);
     EXPECT_EQ(kolom(paginas, "Kop"), (QStringList{"onbepaald: -1", "OPENSTAAND", "BEVESTIGD", "GEANNULEERD", "OK NA OVERLEG"}));
     EXPECT_EQ(kolom(paginas, "Item"), (QStringList{"6", "1", "5", "2", "7", "3", "4"}));
@@ -76,7 +76,7 @@ TEST(OrderAfdruk, LongOrderRunsOverPagesAndDraws)
     f.order(1);
     for (int item = 1; item <= 30; ++item)
         f.regel(1, item, QStringLiteral("5"));
-    const QList<platform::Report> paginas = OrderPaginas(1, 1, {});
+    const QList<platform::Report> paginas = OrderPaginas(f.fx.dm, f.vbn, 1, 1, {});
     ASSERT_EQ(paginas.size(), 2);
     EXPECT_EQ(kolom(paginas, "Item").size(), 30);
     EXPECT_EQ(paginas[1].tekst(QStringLiteral("lbPagina")), QStringLiteral("Pagina 2 van 2"));
@@ -103,11 +103,11 @@ TEST(OrderAfdruk, TheHeadingNamesTheOrderingBuyerOfTheFirstLine)
                          "'8712345000003', 4711, 'N')"));
     const QString bekend = QStringLiteral("Bloemenexport Van der Meer B.V. [orders@vandermeer-export.example] ");
     const QString onbekend = QStringLiteral("4711 Verborgen Koper (8712345000003 komt niet voor in deelnemerslijst) ");
-    EXPECT_EQ(Besteller(1, 1), bekend);
-    EXPECT_EQ(Besteller(1, 2), onbekend);
+    EXPECT_EQ(Besteller(f.vbn, 1, 1), bekend);
+    EXPECT_EQ(Besteller(f.vbn, 1, 2), onbekend);
     const std::pair<QString, QString> gevallen[] = {{QString(), bekend}, {QStringLiteral("PRODUCTCODE"), onbekend}};
     for (const auto &[sortering, besteller] : gevallen) {
-        const QList<platform::Report> paginas = OrderPaginas(1, 1, sortering);
+        const QList<platform::Report> paginas = OrderPaginas(f.fx.dm, f.vbn, 1, 1, sortering);
         ASSERT_EQ(paginas.size(), 1);
         EXPECT_EQ(paginas[0].tekst(QStringLiteral("lbBesteller")), QStringLiteral("Besteller: ") + besteller);
     }

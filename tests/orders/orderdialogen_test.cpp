@@ -47,7 +47,7 @@ TEST(OrderBelading, CancelDropsOnlyTheDialogsEdits)
             r.regel.edit();
             r.regel.fieldByName(QStringLiteral("PRIJS")).setValue(0.5); // an edit made before the dialog
         }
-        TfrmDlgOrder_EditBelading dlg(nullptr, &r.regel);
+        TfrmDlgOrder_EditBelading dlg(nullptr, r.f.vbn, &r.regel);
         EXPECT_TRUE(dlg.rbOverleg->isChecked());
         dlg.findChild<QSpinBox *>(QStringLiteral("edTM_AANTAL"))->setValue(120);
         dlg.findChild<QSpinBox *>(QStringLiteral("edAANTAL_TABLEAUS"))->setValue(4);
@@ -70,7 +70,7 @@ TEST(OrderBelading, CancelDropsOnlyTheDialogsEdits)
 TEST(OrderBelading, OkPostsTheLine)
 {
     Regel r;
-    TfrmDlgOrder_EditBelading dlg(nullptr, &r.regel);
+    TfrmDlgOrder_EditBelading dlg(nullptr, r.f.vbn, &r.regel);
     dlg.rbTegenvoorstel->setChecked(true);
     dlg.findChild<QSpinBox *>(QStringLiteral("edFUSTINHOUD"))->setValue(20);
     auto *instructie = dlg.findChild<QComboBox *>(QStringLiteral("cbBELADINGSINSTRUCTIES"));
@@ -115,7 +115,7 @@ TEST(OrderKenmerk, ExistingFeatureHidesTheChooserAndCancelRestoresItsValue)
             k.kenmerken.fieldByName(QStringLiteral("WAARDE")).setValue(QStringLiteral("011"));
         }
         const QString ervoor = k.waarde();
-        TfrmEditSorteerkoden dlg(nullptr, &k.kenmerken);
+        TfrmEditSorteerkoden dlg(nullptr, k.f.vbn, &k.kenmerken);
         EXPECT_TRUE(dlg.pnlKenmerk->isHidden());
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Sorteerkoden/Kenmerken  wijzigen"));
         EXPECT_EQ(dlg.lucbWaarde1->currentData().toString(), ervoor);
@@ -130,7 +130,7 @@ TEST(OrderKenmerk, ExistingFeatureHidesTheChooserAndCancelRestoresItsValue)
 TEST(OrderKenmerk, OkLeavesTheChangeForTheOpenerToPost)
 {
     Kenmerken k;
-    TfrmEditSorteerkoden dlg(nullptr, &k.kenmerken);
+    TfrmEditSorteerkoden dlg(nullptr, k.f.vbn, &k.kenmerken);
     dlg.lucbWaarde1->setCurrentIndex(dlg.lucbWaarde1->findData(QStringLiteral("011")));
     emit dlg.lucbWaarde1->activated(dlg.lucbWaarde1->currentIndex());
     dlg.accept();
@@ -144,7 +144,7 @@ TEST(OrderKenmerk, NewFeatureShowsTheChooserAndCancelDropsTheRow)
     k.kenmerken.append();
     k.kenmerken.fieldByName(QStringLiteral("ORDERNUMMER")).setValue(1);
     k.kenmerken.fieldByName(QStringLiteral("ITEM")).setValue(1);
-    TfrmEditSorteerkoden dlg(nullptr, &k.kenmerken);
+    TfrmEditSorteerkoden dlg(nullptr, k.f.vbn, &k.kenmerken);
     dlg.show();
     EXPECT_FALSE(dlg.pnlKenmerk->isHidden());
     dlg.wwDBLookupCombo1->setCurrentIndex(dlg.wwDBLookupCombo1->findData(QStringLiteral("S01")));

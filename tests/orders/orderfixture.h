@@ -96,6 +96,6 @@ public:
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn;
     QTemporaryDir map;
-    orders::TDM_ORDERS dmOrders;
-    orders::TDM_OrderRespons respons{dmOrders};
+    orders::TDM_ORDERS dmOrders{fx.dm, vbn, fx.dialogs};
+    orders::TDM_OrderRespons respons{fx.dm, vbn, dmOrders};
 };

@@ -219,7 +219,7 @@ TEST_F(OrderPagina, OrdersVerzendenStuurtElkeKlareOrderEenmaal)
     pagina();
 
     core::VerzendRonde ronde;
-    EXPECT_EQ(VerstuurOrderResponses(o.fx.dialogs, o.dmOrders, o.respons, 2, 0, mail, ronde), 1);
+    EXPECT_EQ(VerstuurOrderResponses(o.fx.dialogs, o.fx.dm, o.dmOrders, o.respons, 2, 0, mail, ronde), 1);
     core::ToonVerzendRonde(ronde);
     ASSERT_EQ(smtp.mails().size(), 1);
     EXPECT_EQ(smtp.mails().at(0).ontvangers, QStringList{QStringLiteral("koper@veiling.example")});
@@ -242,7 +242,7 @@ TEST_F(OrderPagina, OrdersVerzendenStuurtElkeKlareOrderEenmaal)
     // A second run has nothing new to send and says nothing.
     o.fx.dialogs.clear();
     core::VerzendRonde tweede;
-    EXPECT_EQ(VerstuurOrderResponses(o.fx.dialogs, o.dmOrders, o.respons, 2, 0, mail, tweede), 0);
+    EXPECT_EQ(VerstuurOrderResponses(o.fx.dialogs, o.fx.dm, o.dmOrders, o.respons, 2, 0, mail, tweede), 0);
     core::ToonVerzendRonde(tweede);
     EXPECT_EQ(smtp.mails().size(), 1);
     EXPECT_EQ(o.fx.dialogs.texts().filter(QStringLiteral("verstuurd")).size(), 0);
@@ -260,7 +260,7 @@ TEST_F(OrderPagina, EenMislukteMailNoemtDeRedenEnLaatDeRegelsKlaar)
     pagina();
 
     core::VerzendRonde ronde;
-    EXPECT_EQ(VerstuurOrderResponses(o.fx.dialogs, o.dmOrders, o.respons, 2, 0, mail, ronde), 0);
+    EXPECT_EQ(VerstuurOrderResponses(o.fx.dialogs, o.fx.dm, o.dmOrders, o.respons, 2, 0, mail, ronde), 0);
     ASSERT_EQ(core::NietVerzonden(ronde.verslag).size(), 1);
     EXPECT_TRUE(core::NietVerzonden(ronde.verslag)[0].startsWith(
         QStringLiteral("Orderrespons van order 1 niet verzonden: Versturen via 127.0.0.1 mislukt: ")))
@@ -323,7 +323,7 @@ TEST_F(OrderPagina, LijstenGesorteerdMetKoppen)
     o.order(2);
     o.regel(2, 1, QStringLiteral("7"));
     o.fx.dm.ExecSQL(QStringLiteral("update ORDERS_ITEMS set PRODUCTCODE = 2731, LEVERDATUM = '2026-12-15' where ORDERNUMMER = 2"));
-    const QList<platform::Report> perDatum = OrderLijstPaginas(2, 2, 0);
+    const QList<platform::Report> perDatum = OrderLijstPaginas(o.fx.dm, o.vbn, 2, 2, 0);
     ASSERT_EQ(perDatum.size(), 1);
     const platform::Report &p = perDatum.first();
     EXPECT_EQ(p.tekst(QStringLiteral("lb_01_Kop")), QStringLiteral("Leverdatum: 15-12-2026"));
@@ -334,7 +334,7 @@ TEST_F(OrderPagina, LijstenGesorteerdMetKoppen)
     EXPECT_FALSE(p.zichtbaar(QStringLiteral("lb_06_Product")));
     EXPECT_EQ(p.tekst(QStringLiteral("lbPagina")), QStringLiteral("Pagina 1 van 1"));
     // Only the open lines.
-    const QList<platform::Report> open = OrderLijstPaginas(3, 2, 1);
+    const QList<platform::Report> open = OrderLijstPaginas(o.fx.dm, o.vbn, 3, 2, 1);
     ASSERT_EQ(open.size(), 1);
     EXPECT_EQ(open.first().tekst(QStringLiteral("lb_02_Status")), QStringLiteral("OPENSTAAND"));
     EXPECT_FALSE(open.first().zichtbaar(QStringLiteral("lb_03_Product")));

@@ -98,7 +98,7 @@ TEST(OverzichtActies, DescriptionsFromTheNoteOrTheCodeLists)
                          "'Avalanche lang')"));
     // A product the code lists do not know keeps waiting for its name: no placeholder is stored.
     o.sql(QStringLiteral("insert into PTYVWD (NUMMER, BARCODE, PRODUCT) values (999, 'ZZZ999Z', 999999)"));
-    EXPECT_EQ(OmschrijvingenVullen(o.fx.dialogs), 2);
+    EXPECT_EQ(OmschrijvingenVullen(o.fx.dm, o.vbn, o.fx.dialogs), 2);
     EXPECT_EQ(o.fx.dialogs.texts().last(), QStringLiteral("2 omschrijvingen gevuld."));
     EXPECT_EQ(o.kolom(QStringLiteral("select PTYVWD_PRODUCTOMSCHRIJVING from PTYVWD order by BARCODE")),
               (QStringList{"Avalanche lang", "Rosa grootbloemig Red Naomi!.", "Eigen", "NULL"}));
@@ -111,7 +111,7 @@ TEST(OverzichtActies, DayStatisticsGoToTheLotsOfThatDayAndAuction)
     o.leesFixture(QStringLiteral("dagsta.edi"));
     o.sql(QStringLiteral("update PTYVWD set VEILING_VERKOCHT = 7, VEILING_GEMPRIJS = 0.7"));
     o.fx.dialogs.answerCancel();
-    EXPECT_FALSE(DagstaatKoppelen(o.fx.dialogs));
+    EXPECT_FALSE(DagstaatKoppelen(o.fx.dm, o.fx.dialogs));
     EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD where VEILING_VERKOCHT = 7")), 3);
 
     // The lot of that product and day carries a time of day; a copy of it sold at another auction keeps its own figures.
@@ -122,7 +122,7 @@ TEST(OverzichtActies, DayStatisticsGoToTheLotsOfThatDayAndAuction)
                          "VEILING_GEMPRIJS) select NUMMER + 100, 'ZZZ999Z', PRODUCT, DATUM_TRANSACTIE, "
                          "coalesce(TRANSACTIE_VEILING, 0) + 100, 7, 0.7 from PTYVWD where NUMMER = %1").arg(eerste));
     o.fx.dialogs.answerOk();
-    EXPECT_TRUE(DagstaatKoppelen(o.fx.dialogs));
+    EXPECT_TRUE(DagstaatKoppelen(o.fx.dm, o.fx.dialogs));
     EXPECT_TRUE(o.fx.dialogs.texts().last().endsWith(QStringLiteral("Klaar. Ververs het overzicht om het resultaat te zien...")));
     // Product 104935 on 15 March: the last statement of that product and day wins; the lot of the 17th keeps its own.
     EXPECT_EQ(o.kolom(QStringLiteral("select VEILING_VERKOCHT || ' ' || VEILING_GEMPRIJS from PTYVWD order by BARCODE")),
@@ -150,7 +150,7 @@ TEST(OverzichtActies, WipingAllResultsAsksTwice)
     for (const Geval &g : gevallen) {
         for (platform::Answer a : g.antwoorden)
             o.fx.dialogs.answer(a);
-        EXPECT_EQ(AllePartijenVerwijderen(o.fx.dialogs), g.gewist);
+        EXPECT_EQ(AllePartijenVerwijderen(o.fx.dm, o.fx.dialogs), g.gewist);
         EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD")) == 0, g.gewist);
         EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD_LIN")) == 0, g.gewist);
     }
@@ -206,13 +206,13 @@ TEST(CorrigeerPartij, TheCorrectionIsShownAndTheDifferencesMarked)
 {
     Opbrengsten o;
     o.leesDriePartijen();
-    TDM_Overzichten overzichten; // the overviews the window reads again
+    TDM_Overzichten overzichten{o.fx.dm, o.vbn}; // the overviews the window reads again
     o.leesFixture(QStringLiteral("ptyvwd_correctie.edi"));
     o.sql(QStringLiteral("update PTYVWD_CORR set FUSTINHOUD = 20, S2_WAARDE = NULL, S1_WAARDE = '999'"));
     const int gecorrigeerd = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'"));
     ASSERT_GT(o.getal(QStringLiteral("select CORRECTIE from PTYVWD where NUMMER = %1").arg(gecorrigeerd)), 0);
     {
-        TfrmCorrigeerPartij venster(nullptr, overzichten, gecorrigeerd);
+        TfrmCorrigeerPartij venster(nullptr, o.fx.dm, o.vbn, overzichten, gecorrigeerd);
         EXPECT_EQ(venster.windowTitle(), QStringLiteral("Partijgegevens Corrigeren"));
         EXPECT_TRUE(venster.Gemarkeerd(QStringLiteral("FUSTINHOUD")));
         EXPECT_FALSE(venster.Gemarkeerd(QStringLiteral("FUSTCODE")));
@@ -223,7 +223,7 @@ TEST(CorrigeerPartij, TheCorrectionIsShownAndTheDifferencesMarked)
         EXPECT_EQ(venster.cdsTransactieCorrecties->recordCount(), 1);
     }
     const int zonder = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'DEF456D'"));
-    TfrmCorrigeerPartij venster(nullptr, overzichten, zonder);
+    TfrmCorrigeerPartij venster(nullptr, o.fx.dm, o.vbn, overzichten, zonder);
     for (QWidget *paneel : venster.CorrectiePanelen)
         EXPECT_TRUE(paneel->isHidden());
     EXPECT_FALSE(venster.Gemarkeerd(QStringLiteral("FUSTINHOUD")));
@@ -233,9 +233,9 @@ TEST(CorrigeerPartij, EditsAreWrittenAtOnceAndTheTotalsFollow)
 {
     Opbrengsten o;
     o.leesDriePartijen();
-    TDM_Overzichten overzichten; // the overviews the window reads again
+    TDM_Overzichten overzichten{o.fx.dm, o.vbn}; // the overviews the window reads again
     const int nummer = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'"));
-    TfrmCorrigeerPartij venster(nullptr, overzichten, nummer);
+    TfrmCorrigeerPartij venster(nullptr, o.fx.dm, o.vbn, overzichten, nummer);
     platform::Dataset &lin = *venster.cdsTransacties;
     ASSERT_EQ(lin.recordCount(), 2);
     ASSERT_TRUE(lin.locate(QStringLiteral("KOPERNR"), 5678));
@@ -255,7 +255,7 @@ TEST(CorrigeerPartij, EditsAreWrittenAtOnceAndTheTotalsFollow)
               QStringList{"9 90 25.5000"});
 
     // Deleting a transaction removes it at once.
-    TfrmCorrigeerPartij opnieuw(nullptr, overzichten, nummer);
+    TfrmCorrigeerPartij opnieuw(nullptr, o.fx.dm, o.vbn, overzichten, nummer);
     ASSERT_TRUE(opnieuw.cdsTransacties->locate(QStringLiteral("KOPERNR"), 1234));
     opnieuw.cdsTransacties->del();
     EXPECT_EQ(o.getal(QStringLiteral("select count(*) from PTYVWD_LIN where PTYVWD = %1").arg(nummer)), 1);
@@ -265,9 +265,9 @@ TEST(CorrigeerPartij, ClosingWithAnEditAsks)
 {
     Opbrengsten o;
     o.leesDriePartijen();
-    TDM_Overzichten overzichten; // the overviews the window reads again
+    TDM_Overzichten overzichten{o.fx.dm, o.vbn}; // the overviews the window reads again
     const int nummer = o.getal(QStringLiteral("select NUMMER from PTYVWD where BARCODE = 'ABC123C'"));
-    TfrmCorrigeerPartij venster(nullptr, overzichten, nummer);
+    TfrmCorrigeerPartij venster(nullptr, o.fx.dm, o.vbn, overzichten, nummer);
     venster.show();
     venster.cdsTransacties->edit();
     venster.cdsTransacties->fieldByName(QStringLiteral("AANTAL")).setAsInteger(1);
@@ -320,7 +320,7 @@ TEST(Herlezen, TickedFilesAreReadAgain)
     o.leesFixture(QStringLiteral("dagsta.edi"));
     o.fx.dm.OverzichtTabellenLegen();
 
-    TfrmHerlezen dialoog;
+    TfrmHerlezen dialoog(o.fx.dm);
     EXPECT_TRUE(dialoog.cbVanaf->isChecked());
     EXPECT_FALSE(dialoog.cbTotEnMet->isChecked());
     dialoog.cbVanaf->setChecked(false);
@@ -370,7 +370,7 @@ TEST(Herlezen, AOneLineFileIsOfferedAndABadHeaderIsPassed)
                                                                   Opbrengsten::DriePartijen()));
     schrijf(QStringLiteral("b_eenregel.qxf"),
             Opbrengsten::Bericht(QStringLiteral("PVE"), QStringLiteral("20240316"), Opbrengsten::DriePartijen()).replace('\n', ""));
-    TfrmHerlezen dialoog;
+    TfrmHerlezen dialoog(o.fx.dm);
     dialoog.cbVanaf->setChecked(false);
     dialoog.LijstVullen();
     ASSERT_EQ(dialoog.clbBestanden->count(), 1);
@@ -386,7 +386,7 @@ TEST(Herlezen, StopEndsTheReadingWithoutTheSummary)
     Opbrengsten o;
     o.leesDriePartijen();
     o.fx.dm.OverzichtTabellenLegen();
-    TfrmHerlezen dialoog;
+    TfrmHerlezen dialoog(o.fx.dm);
     dialoog.cbVanaf->setChecked(false);
     dialoog.LijstVullen();
     ASSERT_EQ(dialoog.clbBestanden->count(), 1);

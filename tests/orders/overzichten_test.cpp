@@ -246,7 +246,7 @@ TEST(Overzichten, TheDataModuleDerivesAndShows)
     o.sql(QStringLiteral("update PTYVWD set VEILING_GEMPRIJS = 0.25, BTW = 'S' where BARCODE = 'ABC123C'"));
     o.sql(QStringLiteral("update PTYVWD set VEILING_GEMPRIJS = 0, BTW = 'X', VERKOOPWIJZE = 'Q' where BARCODE = 'GHI789E'"));
     o.sql(QStringLiteral("update PTYVWD set PTYVWD_PRODUCTOMSCHRIJVING = NULL"));
-    TDM_Overzichten dm;
+    TDM_Overzichten dm{o.fx.dm, o.vbn};
     dm.DatasetsVerversen(); // closed: nothing happens
 
     platform::Dataset &lots = *dm.cdsPTYVWD;

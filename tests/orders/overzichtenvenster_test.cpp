@@ -112,7 +112,7 @@ TEST(OverzichtenVenster, OpensFromTheMenuAndShowsTheSelection)
     QHash<QString, qint64> gelezen;
     for (const char *tabel : {"PTYVWD_KENMERKEN", "PTYVWD_LIN", "DAGSTAAT"})
         gelezen.insert(QLatin1String(tabel), gelezenRijen(o, QLatin1String(tabel)));
-    metOverzichten([&](TfrmOverzichten &v) {
+    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
         EXPECT_EQ(v.windowTitle(), QStringLiteral("Overzichten"));
         v.show();
         // The window opens without reading its choice lists: none is filled,
@@ -261,7 +261,7 @@ TEST(OverzichtenVenster, ExportsTheShownOverview)
     Opener opener;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
     QStringList bestanden;
-    metOverzichten([&](TfrmOverzichten &v) {
+    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
         v.rbPeriode_Geen->setChecked(true);
         v.acMaak_Overzicht->trigger();
         ASSERT_TRUE(v.acPDF->isEnabled());
@@ -323,7 +323,7 @@ TEST(OverzichtenVenster, StoppingTheReadLeavesTheWindowUsable)
     o.sql(QStringLiteral("execute block as declare i integer = 0; begin while (i < 5000) do begin "
                          "insert into PTYVWD (NUMMER, BERICHT, PRODUCT, DATUM_TRANSACTIE, AANTAL_FUSTEN) "
                          "values (100000 + :i, 'VEEL', 104935, date '2024-03-15', 1); i = i + 1; end end"));
-    metOverzichten([&](TfrmOverzichten &v) {
+    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
         v.rbPeriode_Geen->setChecked(true);
         QTimer stopper;
         QObject::connect(&stopper, &QTimer::timeout, [] {
@@ -356,7 +356,7 @@ TEST(OverzichtenVenster, EveryControlIsInSightOnALaptopScreen)
 {
     Opbrengsten o;
     o.leesDriePartijen();
-    metOverzichten([&](TfrmOverzichten &v) {
+    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
         EXPECT_LE(v.width(), 1350);
         EXPECT_LE(v.height(), 690);
         v.show();
@@ -415,7 +415,7 @@ TEST(OverzichtenVenster, AnExportThatCannotBeWrittenSaysWhy)
     const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
     core::ProgrammaMap = blok + QLatin1Char('/');
     qputenv("XDG_DATA_HOME", QFile::encodeName(blok + QStringLiteral("/data")));
-    metOverzichten([&](TfrmOverzichten &v) {
+    metOverzichten(o.fx.dm, o.vbn, [&](TfrmOverzichten &v) {
         v.rbPeriode_Geen->setChecked(true);
         v.acMaak_Overzicht->trigger();
         for (QAction *export_ : {v.acPDF, v.acExcel}) {

@@ -97,7 +97,7 @@ TEST(OverzichtRapport, WhatTheAuctionDidNotGiveIsNoNumber)
     o.sql(QStringLiteral("update PTYVWD set VEILING_GEMPRIJS = 0.435, VEILING_VERKOCHT = 1200 where BARCODE = 'ABC123C'"));
     o.sql(QStringLiteral("update PTYVWD_LIN set PRIJS = 0.435 where KOPERNR = 9012"));
 
-    TDM_Overzichten dm;
+    TDM_Overzichten dm{o.fx.dm, o.vbn};
     platform::Dataset &lots = *dm.cdsPTYVWD;
     OpenOpdracht(lots, PartijSelectieSQL(alles()));
     const RapportTabel tabel = PartijRapportTabel();
@@ -178,7 +178,7 @@ TEST(OverzichtRapport, ADayStatementWithoutPriceIsUnknown)
     Opbrengsten o;
     o.leesDriePartijen();
     o.leesFixture(QStringLiteral("dagsta.edi")); // 114437 without a PRI segment
-    TDM_Overzichten dm;
+    TDM_Overzichten dm{o.fx.dm, o.vbn};
     platform::Dataset &dag = *dm.cdsDagstaat;
     OpenOpdracht(dag, DagstaatSQL(alles()));
     const RapportTabel tabel = DagstaatRapportTabel();

@@ -7,6 +7,7 @@
 #include "bench/dagberichten.h"
 #include "bench/uitslag.h"
 #include "deliverynotes/dmeab.h"
+#include "masterdata/dmvbn.h"
 #include "messaging/edibericht.h"
 #include "orders/bestellingselectie.h"
 #include "orders/dmekt.h"
@@ -18,6 +19,7 @@
 #include "platform/sqlopdracht.h"
 #include "tests/support/queryplan.h"
 #include "tests/support/testdm.h"
+#include "tests/support/testvbn.h"
 
 #include <QDate>
 #include <QFile>
@@ -146,9 +148,12 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
     const QDate vandaag(2024, 6, 1);
     deliverynotes::TDM_EAB eab;
     eab.FilterEABOverzicht(11, vandaag); // "Alleen vandaag"
-    orders::TDM_EKT ekt; // opens on the open clock transactions
+    testsupport::TestVbnDatabase vbnDatabase;
+    masterdata::TDM_VBN vbn;
+    vbn.DataModuleCreate(vbnDatabase.path());
+    orders::TDM_EKT ekt{fx.dm, vbn}; // opens on the open clock transactions
     platform::Dataset orderregels;
-    orders::OpenBestellingen(orderregels, {});
+    orders::OpenBestellingen(vbn, orderregels, {});
 
     orders::OverzichtSelectie vandaagSelectie;
     vandaagSelectie.periode = orders::Periode::Vandaag;

@@ -83,12 +83,12 @@ struct Facturatie : Kwekerij {
     Facturatie()
     {
         vbn.DataModuleCreate(vbnDatabase.path());
-        ekt = std::make_unique<orders::TDM_EKT>();
+        ekt = std::make_unique<orders::TDM_EKT>(fx.dm, vbn);
         ekt->DataModuleCreate();
         // The order modules too: the subsystem installs all its pages, as at start-up.
-        bestellingen = std::make_unique<orders::TDM_ORDERS>();
-        responsen = std::make_unique<orders::TDM_OrderRespons>(*bestellingen);
-        orders::installeer(hoofd.frm, {*bestellingen, *responsen, *ekt, eab});
+        bestellingen = std::make_unique<orders::TDM_ORDERS>(fx.dm, vbn, fx.dialogs);
+        responsen = std::make_unique<orders::TDM_OrderRespons>(fx.dm, vbn, *bestellingen);
+        orders::installeer(hoofd.frm, {fx.dm, vbn, *bestellingen, *responsen, *ekt, eab});
         // The invoicing rates of this grower's business, typed into the
         // maintenance windows of the menu: VAT 9 % on flowers and 21 % on
         // the charges; a start costs 10,00 and a sale 0,50.

@@ -38,12 +38,12 @@ protected:
                                          "values (%1, 1, 'S20', '060')").arg(n));
             fx.dm.ExecSQL(QStringLiteral("insert into EKT_BEELDEN (EKT, EKT_VOLGNR, BEELDID) values (%1, 1, 'B%1')").arg(n));
         }
-        ekt = std::make_unique<orders::TDM_EKT>();
+        ekt = std::make_unique<orders::TDM_EKT>(fx.dm, vbn);
         ekt->DataModuleCreate();
         ekt->cdsEKT->close();
         ekt->EKTFilterZetten(1);
         ekt->cdsEKT->open();
-        orders::installeerEKTPagina(shell, *ekt, eab);
+        orders::installeerEKTPagina(shell, fx.dm, *ekt, eab);
         pagina = static_cast<orders::TfrmEKTPagina *>(shell.paginas.value(QStringLiteral("tsEKT")));
     }
 

@@ -27,7 +27,7 @@ protected:
     orders::TfrmOrderPagina &pagina()
     {
         if (!m_pagina) {
-            orders::installeerOrderPagina(shell, {o.dmOrders, o.respons, ekt, eab});
+            orders::installeerOrderPagina(shell, {o.fx.dm, o.vbn, o.dmOrders, o.respons, ekt, eab});
             m_pagina = static_cast<orders::TfrmOrderPagina *>(shell.paginas.value(QStringLiteral("tsOrders")));
             m_pagina->rgPeriode->button(2)->setChecked(true);
             m_pagina->FilterGewijzigd();
@@ -62,7 +62,7 @@ protected:
 
     Orders o;
     deliverynotes::TDM_EAB eab; // the notes the page makes
-    orders::TDM_EKT ekt; // the clock transactions the page's windows show
+    orders::TDM_EKT ekt{o.fx.dm, o.vbn}; // the clock transactions the page's windows show
     testsupport::TestShell shell;
     orders::TfrmOrderPagina *m_pagina = nullptr;
 };

@@ -12,10 +12,10 @@
 #include <functional>
 
 // Opens "Overzichten" from the main menu and runs `test` on it.
-inline void metOverzichten(const std::function<void(orders::TfrmOverzichten &)> &test)
+inline void metOverzichten(core::TDM &dm, masterdata::TDM_VBN &vbn, const std::function<void(orders::TfrmOverzichten &)> &test)
 {
     testsupport::TestShell shell;
-    orders::installeerOverzichten(shell);
+    orders::installeerOverzichten(shell, dm, vbn);
     bool getoond = false;
     shell.toonForm = [&](QDialog &form) {
         auto *venster = qobject_cast<orders::TfrmOverzichten *>(&form);
