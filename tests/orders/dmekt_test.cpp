@@ -3,6 +3,7 @@
 #include "masterdata/dmvbn.h"
 #include "orders/dmekt.h"
 #include "platform/abort.h"
+#include "tests/support/scripteddialogs.h"
 #include "tests/support/testdm.h"
 #include "tests/support/testvbn.h"
 
@@ -46,7 +47,7 @@ protected:
         transactie(4, 61234, "08:30", 1, -1);
         transactie(5, 40817, "08:40", 1, -1);
         transactie(6, 61234, "08:50", 1, 0);
-        ekt = std::make_unique<TDM_EKT>();
+        ekt = std::make_unique<TDM_EKT>(fx.dm, vbn);
         ekt->DataModuleCreate();
     }
 
@@ -98,8 +99,8 @@ TEST_F(DmEkt, FactuurMakenVanDeGemarkeerdeTransactiesVanDeKweker)
 
     // Saved, and a second invoice never takes the first one's number.
     const int eerste = kop.fieldByName(QStringLiteral("NUMMER")).asInteger();
-    ASSERT_TRUE(ekt->GegevensBewaren(ekt->cdsFactuur));
-    ASSERT_TRUE(ekt->GegevensBewaren(ekt->cdsFactuurregels));
+    ASSERT_TRUE(ekt->GegevensBewaren(fx.dialogs, ekt->cdsFactuur));
+    ASSERT_TRUE(ekt->GegevensBewaren(fx.dialogs, ekt->cdsFactuurregels));
     EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from EKT_FACTUURREGELS where SOORT = 'A' and FACTUUR = %1")
                                      .arg(eerste)),
               4);
@@ -118,13 +119,13 @@ TEST_F(DmEkt, FactuurMakenVoorOnbekendeKweker)
 TEST_F(DmEkt, TransactiesToevoegenAanDeOpenFactuur)
 {
     ekt->FactuurMaken(fx.dialogs, 61234);
-    ASSERT_TRUE(ekt->GegevensBewaren(ekt->cdsFactuur));
-    ASSERT_TRUE(ekt->GegevensBewaren(ekt->cdsFactuurregels));
+    ASSERT_TRUE(ekt->GegevensBewaren(fx.dialogs, ekt->cdsFactuur));
+    ASSERT_TRUE(ekt->GegevensBewaren(fx.dialogs, ekt->cdsFactuurregels));
     const int factuur = ekt->cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();
     fx.dm.OpenInto(QStringLiteral("select NUMMER, cast('J' as char(1)) as GESELECTEERD from EKT where NUMMER = 6 "
                                   "union all select NUMMER, cast('N' as char(1)) from EKT where NUMMER = 5"),
                    ekt->cds_EKT);
-    ekt->TransactiesToevoegen();
+    ekt->TransactiesToevoegen(fx.dialogs);
     ekt->cdsFactuurregels->last();
     // 14.12 at auction 1 carries its start already: no second one.
     EXPECT_EQ(rijen(*ekt->cdsFactuurregels, QStringLiteral("VOLGNUMMER;TRANSACTIE;STARTTARIEF")).last(),
@@ -135,7 +136,7 @@ TEST_F(DmEkt, TransactiesToevoegenAanDeOpenFactuur)
     // A new auction starts with the header's tariff; a transaction already on
     // the invoice is not added twice.
     transactie(7, 61234, "09:00", 4, 0);
-    ekt->TransactiesToevoegen(std::vector<int>{7, 6, 7});
+    ekt->TransactiesToevoegen(fx.dialogs, std::vector<int>{7, 6, 7});
     EXPECT_EQ(rijen(*ekt->cdsFactuurregels, QStringLiteral("VOLGNUMMER;TRANSACTIE;STARTTARIEF")).mid(4),
               (QStringList{"5|6|0", "6|7|12,5"}));
 }
@@ -165,6 +166,33 @@ TEST_F(DmEkt, TransactieVerwijderen)
     EXPECT_FALSE(lijst.locate(QStringLiteral("NUMMER"), 2));
     // The other transaction's invoice line stays.
     EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from EKT_FACTUURREGELS where TRANSACTIE = 3")), 1);
+}
+
+// What the module tells on the way reaches the answerer its caller passes,
+// not the program's own: an invoice that cannot be opened or made, and a
+// product whose VAT rate is unknown (the line then carries no VAT).
+TEST_F(DmEkt, MeldingenGaanNaarDeMeegegevenDialogen)
+{
+    ekt->FactuurMaken(fx.dialogs, 61234);
+    const int bestaand = ekt->cdsFactuur->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    ASSERT_TRUE(ekt->GegevensBewaren(fx.dialogs, ekt->cdsFactuur));
+    fx.dialogs.clear();
+    const std::pair<int, bool> gevallen[] = {{bestaand + 100, false}, {bestaand, true}};
+    for (const auto &[nummer, nieuw] : gevallen) {
+        testsupport::ScriptedDialogs aanroeper;
+        EXPECT_THROW(ekt->FactuurOpenen(aanroeper, nummer, 61234, nieuw), platform::SilentAbort);
+        EXPECT_EQ(aanroeper.texts(), QStringList{nieuw ? QStringLiteral("Factuur met nummer %1 bestaat al !").arg(nummer)
+                                                       : QStringLiteral("Factuur met nummer %1 niet gevonden!").arg(nummer)});
+    }
+
+    fx.dm.ExecSQL(QStringLiteral("insert into BTW_PRODUCT (PRODUCTCODE, BTW_TARIEF) values (113251, 7)"));
+    ekt->cdsBTW_PRODUCT->refresh();
+    testsupport::ScriptedDialogs aanroeper;
+    EXPECT_EQ(ekt->BTWPercProduct(aanroeper, 113251), 0.0);
+    EXPECT_EQ(aanroeper.texts(), QStringList{QStringLiteral("Let op! BTW onbepaald. Product : 113251. Intern BTW-nr:7  : ")});
+    EXPECT_EQ(ekt->BTWPercProduct(aanroeper, 113250), 9.0); // known: nothing told
+    EXPECT_EQ(aanroeper.texts().size(), 1);
+    EXPECT_TRUE(fx.dialogs.texts().isEmpty());
 }
 
 } // namespace
