@@ -364,6 +364,26 @@ TEST_F(OrderModule, DetailsDescribeTheirCodes)
     EXPECT_FALSE(o.dmOrders.cdsOrders->fieldByName(QStringLiteral("Aanbodsbank")).asBoolean());
 }
 
+// A line's container comes from the code lists: its description in the
+// line's order text, and a changed container code brings its kind.
+TEST_F(OrderModule, ContainerFromTheCodeLists)
+{
+    vulOrder();
+    o.dmOrders.SetOrdernummer(1);
+    o.dmOrders.OrderDetailsLaden();
+    platform::Dataset &regel = *o.dmOrders.cdsOrders_Items;
+    EXPECT_TRUE(regel.fieldByName(QStringLiteral("Bestelling")).asString().endsWith(QStringLiteral(" Bloemenbak laag 10")))
+        << regel.fieldByName(QStringLiteral("Bestelling")).asString().toStdString();
+    const std::pair<int, int> gevallen[] = {{212, 4}, {999, 5}, {998, 0}};
+    for (const auto &[fustcode, soort] : gevallen) {
+        regel.edit();
+        regel.fieldByName(QStringLiteral("FUSTCODE")).setValue(fustcode);
+        EXPECT_EQ(regel.fieldByName(QStringLiteral("FUSTSOORT")).asInteger(), soort) << fustcode;
+        regel.cancel();
+    }
+    EXPECT_TRUE(o.fx.dialogs.texts().isEmpty());
+}
+
 // A buyer outside the participant list is named from the buyers, else from
 // the code lists; looking does not change the buyers.
 TEST_F(OrderModule, OverviewNamesABuyerOutsideTheParticipantList)
