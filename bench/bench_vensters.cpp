@@ -24,6 +24,7 @@
 #include "bench/uitslag.h"
 #include "core/databaselogin.h"
 #include "core/dm.h"
+#include "masterdata/dmvbn.h"
 #include "core/nieuwedatabase.h"
 #include "core/upgrade.h"
 #include "deliverynotes/dmeab.h"
@@ -45,6 +46,7 @@
 #include "tests/support/templatedatabase.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/testdm.h"
+#include "tests/support/testvbn.h"
 #include "platform/tijdzone.h"
 
 #include <QApplication>
@@ -88,7 +90,7 @@ double lezenEnOpslaan(const QTemporaryDir &map, const QString &naam, const QByte
     if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) <= 0)
         throw std::runtime_error("cannot write " + naam.toStdString());
     f.close();
-    messaging::TEDIBericht bericht(pad, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
+    messaging::TEDIBericht bericht(*core::DM, *masterdata::DM_VBN, pad, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
     bericht.setVerplaatsen(false);
     bericht.Inlezen();
     QElapsedTimer t;
@@ -337,6 +339,9 @@ int main(int argc, char **argv)
         testsupport::TestDatabase leegDb;
         testsupport::setForcedWrites(leegDb.path(), true);
         testsupport::TestDM fx(leegDb);
+        testsupport::TestVbnDatabase vbnDatabase;
+        masterdata::TDM_VBN vbn;
+        vbn.DataModuleCreate(vbnDatabase.path());
         leeg = drieDagenOpslaan(map, QDate(2020, 1, 6), 900000);
     }
 
@@ -355,6 +360,9 @@ int main(int argc, char **argv)
         // would take hours); measured below with forced writes on.
         {
             testsupport::TestDM opbouw(db);
+            testsupport::TestVbnDatabase vbnDatabase;
+            masterdata::TDM_VBN vbn;
+            vbn.DataModuleCreate(vbnDatabase.path());
             deliverynotes::TDM_EAB eab;
             orders::TDM_EKT ekt;
             const QDate eersteDag = QDate::currentDate().addDays(1 - dagen);
@@ -397,6 +405,9 @@ int main(int argc, char **argv)
     const std::vector<bench::Paginatijd> hoofdvenster = paginas(db.path());
 
     testsupport::TestDM fx(db);
+    testsupport::TestVbnDatabase vbnDatabase;
+    masterdata::TDM_VBN vbn;
+    vbn.DataModuleCreate(vbnDatabase.path());
     const QDate laatsteDag = QDate::fromString(fx.kolom(QStringLiteral("select max(cast(DATUM_TRANSACTIE as date)) from PTYVWD")).value(0),
                                                Qt::ISODate);
     orders::OverzichtSelectie dag;

@@ -56,7 +56,7 @@ BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten,
                != platform::Answer::Yes)
         return {};
 
-    const std::unique_ptr<TWebservice_Response> vooraf = WS_Check_Image(beeld.beeldId, beeld.account);
+    const std::unique_ptr<TWebservice_Response> vooraf = WS_Check_Image(dm, beeld.beeldId, beeld.account);
     if (!vooraf || !vooraf->Beantwoord)
         return mislukt(geenAntwoord(vooraf.get()));
     if (!vooraf->IsIDOnbekend() && vooraf->AantalFouten > 0)
@@ -64,7 +64,7 @@ BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten,
     if (!vooraf->IsIDOnbekend())
         return mislukt(QStringLiteral("Deze foto-ID bestaat al in de beeldbank. Gebruikte ID's mogen pas een jaar na de vervaldatum her-gebruikt worden"));
 
-    const std::unique_ptr<TWebservice_Response> upload = WS_Put_Image(beeld.nummer, beeld.account, vragen, openLaten ? &venster : nullptr);
+    const std::unique_ptr<TWebservice_Response> upload = WS_Put_Image(dm, beeld.nummer, beeld.account, vragen, openLaten ? &venster : nullptr);
     if (!upload || !upload->Beantwoord)
         return mislukt(QStringLiteral("UPload niet mogelijk:\n") + geenAntwoord(upload.get()));
     if (upload->Gelukt) {
@@ -74,7 +74,7 @@ BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten,
         return {BeeldUpload::Gelukt, QStringLiteral("Upload succesvol uitgevoerd.")};
     }
     // Not accepted as such: the bank may hold the picture all the same.
-    const std::unique_ptr<TWebservice_Response> achteraf = WS_Check_Image(beeld.beeldId, beeld.account, &venster);
+    const std::unique_ptr<TWebservice_Response> achteraf = WS_Check_Image(dm, beeld.beeldId, beeld.account, &venster);
     if (!achteraf || !achteraf->Beantwoord)
         return mislukt(QStringLiteral("Controle op upload niet uitgevoerd. Controleer of de foto in de beeldbank staat\n")
                        + geenAntwoord(achteraf.get()));
@@ -98,7 +98,7 @@ std::unique_ptr<TWebservice_Response> BeeldControleren(core::TDM &dm, Dienstvens
     const HuidigBeeld beeld = huidig(dm);
     if (beeld.nummer <= 0)
         return nullptr;
-    std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(beeld.beeldId, beeld.account, venster);
+    std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(dm, beeld.beeldId, beeld.account, venster);
     platform::Dataset *beelden = dm.cdsBeelden;
     // The call may have moved through the photo book.
     if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeld.nummer && !beelden->locate(QStringLiteral("NUMMER"), beeld.nummer))
@@ -134,8 +134,8 @@ void BeeldTonenEnControleren(core::TDM &dm, Dienstvenster &venster)
     const HuidigBeeld beeld = huidig(dm);
     if (beeld.nummer <= 0)
         return;
-    if (const std::unique_ptr<TWebservice_Response> antwoord = WS_Get_Image(beeld.beeldId, beeld.account, venster))
-        WS_StatusOpslaan(*antwoord, -1);
+    if (const std::unique_ptr<TWebservice_Response> antwoord = WS_Get_Image(dm, beeld.beeldId, beeld.account, venster))
+        WS_StatusOpslaan(dm, *antwoord, -1);
 }
 
 } // namespace imagebank

@@ -21,31 +21,33 @@ struct Zandloper {
 };
 
 // Runs `oproep` unseen, or in `venster` when there is one.
-std::unique_ptr<TWebservice_Response> roep(int account, Dienstvenster *venster, Zichtbaar zichtbaar, const Dienstvenster::Oproep &oproep)
+std::unique_ptr<TWebservice_Response> roep(core::TDM &dm, int account, Dienstvenster *venster, Zichtbaar zichtbaar,
+                                           const Dienstvenster::Oproep &oproep)
 {
     Zandloper zandloper;
     if (venster)
         return venster->toon(account, zichtbaar, oproep);
-    BeeldbankClient client(*core::DM, account);
+    BeeldbankClient client(dm, account);
     return oproep(client);
 }
 
 } // namespace
 
-std::unique_ptr<TWebservice_Response> WS_Check_Image(const QString &beeldId, int account, Dienstvenster *venster)
+std::unique_ptr<TWebservice_Response> WS_Check_Image(core::TDM &dm, const QString &beeldId, int account, Dienstvenster *venster)
 {
-    return roep(account, venster, Zichtbaar::TijdensOproep, [&](BeeldbankClient &client) { return client.Get_Image(beeldId); });
+    return roep(dm, account, venster, Zichtbaar::TijdensOproep, [&](BeeldbankClient &client) { return client.Get_Image(beeldId); });
 }
 
-std::unique_ptr<TWebservice_Response> WS_Get_Image(const QString &beeldId, int account, Dienstvenster &venster)
+std::unique_ptr<TWebservice_Response> WS_Get_Image(core::TDM &dm, const QString &beeldId, int account, Dienstvenster &venster)
 {
-    return roep(account, &venster, Zichtbaar::BlijftBovenop, [&](BeeldbankClient &client) { return client.Get_Image(beeldId); });
+    return roep(dm, account, &venster, Zichtbaar::BlijftBovenop, [&](BeeldbankClient &client) { return client.Get_Image(beeldId); });
 }
 
-std::unique_ptr<TWebservice_Response> WS_Put_Image(int beeldNummer, int account, platform::Dialogs &vragen, Dienstvenster *venster)
+std::unique_ptr<TWebservice_Response> WS_Put_Image(core::TDM &dm, int beeldNummer, int account, platform::Dialogs &vragen,
+                                                   Dienstvenster *venster)
 {
-    return roep(account, venster, Zichtbaar::BlijftOpen, [&](BeeldbankClient &client) -> std::unique_ptr<TWebservice_Response> {
-        platform::Dataset *beelden = core::DM->cdsBeelden;
+    return roep(dm, account, venster, Zichtbaar::BlijftOpen, [&](BeeldbankClient &client) -> std::unique_ptr<TWebservice_Response> {
+        platform::Dataset *beelden = dm.cdsBeelden;
         if (!beelden->active())
             beelden->open();
         if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeldNummer
@@ -57,10 +59,10 @@ std::unique_ptr<TWebservice_Response> WS_Put_Image(int beeldNummer, int account,
     });
 }
 
-bool WS_UpdateDatum(const QString &beeldId, int account, const QDateTime &geldigTotEnMet, QString *melding)
+bool WS_UpdateDatum(core::TDM &dm, const QString &beeldId, int account, const QDateTime &geldigTotEnMet, QString *melding)
 {
     Zandloper zandloper;
-    BeeldbankClient client(*core::DM, account);
+    BeeldbankClient client(dm, account);
     client.OntvangenLegen();
     const auto response = client.UpdateDatum(beeldId, account, geldigTotEnMet);
     if (response->Gelukt)
@@ -76,9 +78,8 @@ bool WS_UpdateDatum(const QString &beeldId, int account, const QDateTime &geldig
     return false;
 }
 
-void WS_StatusOpslaan(const TWebservice_Response &response, int beeldNummer)
+void WS_StatusOpslaan(core::TDM &dm, const TWebservice_Response &response, int beeldNummer)
 {
-    core::TDM &dm = *core::DM;
     platform::Dataset *beelden = dm.cdsBeelden;
     const int status = response.ImageStatus();
     const bool actief = beelden->active() && !beelden->isEmpty();

@@ -262,7 +262,7 @@ void TfrmBV_WS_FHIC::toonResultaat(const TWebservice_Response &r)
 
 std::unique_ptr<TWebservice_Response> Dienstscherm::toon(int account, Zichtbaar zichtbaar, const Oproep &oproep)
 {
-    auto venster = std::make_unique<TfrmBV_WS_FHIC>(*core::DM, account);
+    auto venster = std::make_unique<TfrmBV_WS_FHIC>(m_dm, account);
     venster->client().OntvangenLegen();
     if (zichtbaar == Zichtbaar::BlijftBovenop)
         venster->setWindowFlag(Qt::WindowStaysOnTopHint);

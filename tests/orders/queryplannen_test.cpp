@@ -7,6 +7,7 @@
 #include "bench/dagberichten.h"
 #include "bench/uitslag.h"
 #include "deliverynotes/dmeab.h"
+#include "masterdata/dmvbn.h"
 #include "messaging/edibericht.h"
 #include "orders/bestellingselectie.h"
 #include "orders/dmekt.h"
@@ -18,6 +19,7 @@
 #include "platform/sqlopdracht.h"
 #include "tests/support/queryplan.h"
 #include "tests/support/testdm.h"
+#include "tests/support/testvbn.h"
 
 #include <QDate>
 #include <QFile>
@@ -211,6 +213,9 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
 TEST_F(Queryplannen, OpslaanLeestGeenGroteTabelHelemaal)
 {
     QTemporaryDir map;
+    testsupport::TestVbnDatabase vbnDatabase;
+    masterdata::TDM_VBN vbn;
+    vbn.DataModuleCreate(vbnDatabase.path());
     const QDate dag(2024, 6, 1);
     const std::vector<std::pair<QString, QByteArray>> bestanden{
         {QStringLiteral("kloktransacties"), bench::kloktransacties(dag, "KT1", 20, 5000)},
@@ -223,7 +228,7 @@ TEST_F(Queryplannen, OpslaanLeestGeenGroteTabelHelemaal)
         QFile f(pad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size());
         f.close();
-        messaging::TEDIBericht bericht(pad, QStringLiteral("veiling@example.nl"), QStringLiteral("mail-1"), platform::dialogs());
+        messaging::TEDIBericht bericht(fx.dm, vbn, pad, QStringLiteral("veiling@example.nl"), QStringLiteral("mail-1"), platform::dialogs());
         bericht.setVerplaatsen(false);
         bericht.Inlezen();
         const QMap<QString, qint64> voor = opEenRijGelezen();

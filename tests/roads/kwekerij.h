@@ -6,9 +6,11 @@
 #include "app/shell/frmmain.h"
 #include "core/afdrukmodus.h"
 #include "core/datafolders.h"
+#include "core/dm.h"
 #include "core/dmalg.h"
 #include "core/forms/installatie.h"
 #include "deliverynotes/installatie.h"
+#include "masterdata/dmvbn.h"
 #include "messaging/installatie.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 #include "tests/support/bediening.h"
@@ -28,7 +30,7 @@ struct Hoofdvenster {
     Hoofdvenster(deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
     {
         core::installeer(frm, alg);
-        messaging::installeer(frm, eab);
+        messaging::installeer(frm, *core::DM, *masterdata::DM_VBN, eab);
         deliverynotes::installeer(frm, eab, alg);
         frm.show();
         frm.resize(testsupport::KleinScherm - (frm.frameGeometry().size() - frm.size()));
