@@ -9,7 +9,7 @@ namespace imagebank {
 std::optional<int> BeeldStatusOpvragen(core::TDM &dm, const QString &beeldId, int account, Dienstvenster &venster,
                                       platform::Dialogs &vragen)
 {
-    const auto antwoord = WS_Check_Image(dm, beeldId, account, &venster);
+    const auto antwoord = WS_Check_Image(dm, beeldId, account, vragen, &venster);
     if (!antwoord->Beantwoord) {
         vragen.warning(GeenOordeelTekst(*antwoord));
         return std::nullopt;

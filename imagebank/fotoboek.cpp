@@ -203,7 +203,7 @@ void GeldigheidVerlengen(core::TDM &dm, const QString &site, const QDateTime &nu
     const QString code = beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed();
     const int account = beelden->fieldByName(QStringLiteral("ACCOUNT")).asInteger();
     QString melding;
-    if (!WS_UpdateDatum(dm, code, account, QDateTime(nieuw.date(), QTime(0, 0)), &melding)) {
+    if (!WS_UpdateDatum(dm, code, account, QDateTime(nieuw.date(), QTime(0, 0)), vragen, &melding)) {
         vragen.warning(QStringLiteral("Datum is niet bijgewerkt.") + (melding.isEmpty() ? QString() : QLatin1Char('\n') + melding));
         return;
     }

@@ -119,7 +119,7 @@ void FotoCodeControle::AllesControleren()
         if (!rij.Bestand.isEmpty())
             rij.kleurBestand = QFileInfo::exists(rij.Bestand) ? 3 : 255;
         try {
-            const auto antwoord = WS_Check_Image(m_dm, rij.FOTOID, RijAccount(rij));
+            const auto antwoord = WS_Check_Image(m_dm, rij.FOTOID, RijAccount(rij), m_vragen);
             ContactGehad = ContactGehad || antwoord->Beantwoord;
             if (!antwoord->Beantwoord && StopGevraagd) {
                 gestopt(i);
@@ -201,7 +201,7 @@ void FotoCodeControle::OntbrekendeUploaden()
         rij.kleurID = 1;
         bijgewerkt(i);
         const int account = RijAccount(rij);
-        const auto controle = WS_Check_Image(m_dm, rij.FOTOID, account);
+        const auto controle = WS_Check_Image(m_dm, rij.FOTOID, account, m_vragen);
         if (!controle->Beantwoord && StopGevraagd) {
             gestopt(i);
             break;
@@ -263,7 +263,7 @@ void FotoCodeControle::OntbrekendeUploaden()
                 rij.info = QStringLiteral("Upload controleren....");
                 rij.kleurInfo = 7;
                 bijgewerkt(i);
-                const auto nogmaals = WS_Check_Image(m_dm, rij.FOTOID, account);
+                const auto nogmaals = WS_Check_Image(m_dm, rij.FOTOID, account, m_vragen);
                 if (!nogmaals->Beantwoord) {
                     rij.info = QStringLiteral("Service niet bereikbaar: Oorzaak onbekend. (Upload niet uitgevoerd)");
                     rij.Foutcoden = GeenOordeelTekst(*nogmaals);

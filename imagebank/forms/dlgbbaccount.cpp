@@ -73,7 +73,7 @@ void TdlgBBAccount::ControleerInstellingen()
     // The entered login and password are what the test uses.
     m_binder->updateRecord();
     const int account = m_dm.cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    const auto response = WS_Check_Image(m_dm, QStringLiteral("123"), account);
+    const auto response = WS_Check_Image(m_dm, QStringLiteral("123"), account, platform::dialogs());
     // The test code is unknown at the bank: that answer (2003) proves the
     // login; any other error code is the bank refusing this account.
     const int andereFouten = response->AantalFouten - (response->IsIDOnbekend() ? 1 : 0);

@@ -69,7 +69,7 @@ struct TfrmBV_WS_FHIC::Zijde {
 TfrmBV_WS_FHIC::TfrmBV_WS_FHIC(core::TDM &dm, int account, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_dm(dm)
-    , m_client(std::make_unique<BeeldbankClient>(dm, account))
+    , m_client(std::make_unique<BeeldbankClient>(dm, account, platform::dialogs()))
     , m_fotoboek(std::make_unique<Zijde>())
     , m_beeldbank(std::make_unique<Zijde>())
 {

@@ -475,7 +475,7 @@ void TfrmNieuwBeeld::Controleren()
         return;
     }
     m_wachtOpBeeldbank = true;
-    const std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(m_dm, id, m_account);
+    const std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(m_dm, id, m_account, platform::dialogs());
     if (antwoord && antwoord->Beantwoord)
         m_wachtOpBeeldbank = false;
     if (antwoord && antwoord->Beantwoord && antwoord->Gelukt) {

@@ -299,7 +299,7 @@ void TfrmQXBeeldbank2::ControleerAlle()
     platform::Uitkomsten uitkomsten;
     QSet<int> stilleBanken;
     doorloop(QStringLiteral("Controleer alle foto's"), [&](const QString &beeldId) {
-        if (const QString reden = BeeldControlerenInPas(m_dm, stilleBanken); !reden.isEmpty())
+        if (const QString reden = BeeldControlerenInPas(m_dm, stilleBanken, platform::dialogs()); !reden.isEmpty())
             uitkomsten.mislukt(beeldId, reden);
         else
             uitkomsten.gelukt(beeldId);

@@ -86,7 +86,7 @@ TEST(FotoboekUpload, ControleZonderDienstZetDeStatusOpNul)
     f.fx.dm.BeeldenOpenen(false, 0);
     f.dienst.login = "iemand anders";
     f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
-    BeeldControleren(f.fx.dm, nullptr);
+    BeeldControleren(f.fx.dm, nullptr, f.fx.dialogs);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select cast(GELDIG_TOTENMET as date) from BEELDEN where NUMMER = 1")),
               QStringList{eind.date().toString(Qt::ISODate)});
@@ -94,7 +94,7 @@ TEST(FotoboekUpload, ControleZonderDienstZetDeStatusOpNul)
     // Answered: the bank's status and end of validity are stored.
     f.dienst.login = "kweker";
     f.dienst.getImage = {200, BeeldbankStandIn::imageLine("87123450000112345674130301", "2028-06-30T00:00:00Z")};
-    BeeldControleren(f.fx.dm, nullptr);
+    BeeldControleren(f.fx.dm, nullptr, f.fx.dialogs);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS || ' ' || cast(GELDIG_TOTENMET as date) from BEELDEN where NUMMER = 1")),
               QStringList{QStringLiteral("1 2028-06-30")});
 }

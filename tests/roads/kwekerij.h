@@ -16,6 +16,7 @@
 #include "tests/support/bediening.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/testthuis.h"
+#include "tests/support/testvbn.h"
 
 #include <QDialog>
 #include <QFile>
@@ -68,6 +69,7 @@ struct Kwekerij : AanvoerbriefFixture {
         for (int i = 0; i < 10; ++i)
             sql(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (%1, 'AB%2', 'N')").arg(i + 1).arg(1000 + i));
         alg.VulEigenKwekernummers();
+        vbn.DataModuleCreate(vbnDatabase.path());
     }
     ~Kwekerij()
     {
@@ -121,4 +123,7 @@ struct Kwekerij : AanvoerbriefFixture {
     testsupport::SmtpServer smtp;
     testsupport::Pop3Server pop3;
     core::TDMAlg alg;
+    // The code lists the program always has, for the messages the roads read.
+    testsupport::TestVbnDatabase vbnDatabase;
+    masterdata::TDM_VBN vbn;
 };
