@@ -117,10 +117,10 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     p->frmMain = std::make_unique<TfrmMain>(splash);
     core::installeer(*p->frmMain, *p->dmAlg);
     masterdata::installeer(*p->frmMain);
-    messaging::installeer(*p->frmMain, *p->dmEab);
+    messaging::installeer(*p->frmMain, *p->dm, *p->dmVbn, *p->dmEab);
     deliverynotes::installeer(*p->frmMain, *p->dmEab, *p->dmAlg);
     orders::installeer(*p->frmMain, {*p->dm, *p->dmVbn, *p->dmOrders, *p->dmOrderRespons, *p->dmEkt, *p->dmEab});
-    imagebank::installeer(*p->frmMain, *p->dmEab);
+    imagebank::installeer(*p->frmMain, *p->dm, *p->dmVbn, *p->dmEab);
     // The send run ends with the letter-number refill, after every message went.
     p->frmMain->installeerVerzendstap([](core::VerzendRonde &ronde) { deliverynotes::BriefnummersNaVerzenden(platform::dialogs(), ronde); });
 

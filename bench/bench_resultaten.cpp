@@ -8,7 +8,9 @@
 #include "bench/uitslag.h"
 #include "messaging/edibericht.h"
 #include "platform/logging.h"
+#include "masterdata/dmvbn.h"
 #include "tests/support/testdm.h"
+#include "tests/support/testvbn.h"
 #include "platform/tijdzone.h"
 
 #include <QCoreApplication>
@@ -106,13 +108,16 @@ int main(int argc, char **argv)
     }
 
     testsupport::TestDM fx;
+    testsupport::TestVbnDatabase vbnDatabase;
+    masterdata::TDM_VBN vbn;
+    vbn.DataModuleCreate(vbnDatabase.path());
     // The figures of the work itself: the per-line and per-statement log
     // lines (note and info level) are left out of both measurements.
     platform::Log::setMinimumLevel(platform::LogLevel::Warning);
     for (const QString &bestand : bestanden) {
         const double grootte = QFileInfo(bestand).size() / 1e6;
         const Processortijd begin = processortijd();
-        messaging::TEDIBericht bericht(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
+        messaging::TEDIBericht bericht(fx.dm, vbn, bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
         bericht.setVerplaatsen(false);
         bericht.Inlezen();
         const Processortijd einde = processortijd();

@@ -24,6 +24,7 @@
 #include "bench/uitslag.h"
 #include "core/databaselogin.h"
 #include "core/dm.h"
+#include "masterdata/dmvbn.h"
 #include "core/nieuwedatabase.h"
 #include "core/upgrade.h"
 #include "deliverynotes/dmeab.h"
@@ -90,7 +91,7 @@ double lezenEnOpslaan(const QTemporaryDir &map, const QString &naam, const QByte
     if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) <= 0)
         throw std::runtime_error("cannot write " + naam.toStdString());
     f.close();
-    messaging::TEDIBericht bericht(pad, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
+    messaging::TEDIBericht bericht(*core::DM, *masterdata::DM_VBN, pad, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
     bericht.setVerplaatsen(false);
     bericht.Inlezen();
     QElapsedTimer t;
@@ -339,6 +340,9 @@ int main(int argc, char **argv)
         testsupport::TestDatabase leegDb;
         testsupport::setForcedWrites(leegDb.path(), true);
         testsupport::TestDM fx(leegDb);
+        testsupport::TestVbnDatabase vbnDatabase;
+        masterdata::TDM_VBN vbn;
+        vbn.DataModuleCreate(vbnDatabase.path());
         leeg = drieDagenOpslaan(map, QDate(2020, 1, 6), 900000);
     }
 
@@ -402,6 +406,9 @@ int main(int argc, char **argv)
     const std::vector<bench::Paginatijd> hoofdvenster = paginas(db.path());
 
     testsupport::TestDM fx(db);
+    testsupport::TestVbnDatabase vbnDatabase;
+    masterdata::TDM_VBN vbn;
+    vbn.DataModuleCreate(vbnDatabase.path());
     const QDate laatsteDag = QDate::fromString(fx.kolom(QStringLiteral("select max(cast(DATUM_TRANSACTIE as date)) from PTYVWD")).value(0),
                                                Qt::ISODate);
     orders::OverzichtSelectie dag;

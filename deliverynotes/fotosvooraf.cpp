@@ -3,6 +3,7 @@
 
 #include "core/dm.h"
 #include "imagebank/fotocodecontrole.h"
+#include "platform/dialogs.h"
 #include "platform/sqlopdracht.h"
 
 #include <QVariant>
@@ -35,7 +36,7 @@ QHash<QString, QString> FotosVoorafUploaden(core::VerzendRonde &ronde)
     if (nieuweCodes().isEmpty())
         return nietGeupload;
     int geupload = 0;
-    for (const imagebank::FotoUploadRegel &regel : imagebank::UploadVoorVerzenden()) {
+    for (const imagebank::FotoUploadRegel &regel : imagebank::UploadVoorVerzenden(*core::DM, platform::dialogs())) {
         ronde.verslag.voegToe(platform::ItemUitkomst{QStringLiteral("Foto %1").arg(regel.beeldcode), regel.geupload, regel.reden});
         if (regel.geupload)
             ++geupload;

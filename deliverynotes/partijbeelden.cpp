@@ -137,7 +137,7 @@ std::optional<QString> Overnemen(platform::Dialogs &dlg, core::TDM &dm, const Bo
     zet("TIJDSTEMPEL", nu);
     zet("GELDIG_VANAF", QDateTime(vandaag, QTime(0, 0)));
     zet("GELDIG_TOTENMET", QDateTime(OvernameGeldigTotEnMet(beeld.geldigTotEnMet.date(), vandaag), QTime(0, 0)));
-    zet("BEELDBANK", BankLetter(dm.Get_BeeldbankVanAccount(account)));
+    zet("BEELDBANK", BankLetter(dm.Get_BeeldbankVanAccount(account), dlg));
     zet("ACCOUNT", account);
     beelden->post();
     if (!beelden->lastApplyError().isEmpty()) {
@@ -160,7 +160,7 @@ void BeeldcodeOpslaan(platform::Dialogs &dlg, TDM_EAB &eab, const QString &code,
             const int nieuw = core::DM->NextNumber(QStringLiteral("BEELDEN"));
             platform::voerUit(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESCHRIJVING, BEELDBANK, HERGEBRUIKEN, ACCOUNT) "
                                            "values (?, ?, ?, ?, 'J', ?)"),
-                            {nieuw, beeldId, QStringLiteral("Toegevoegd bij ") + omschrijving, BankLetter(eab.KiesBeeldbankAccount()),
+                            {nieuw, beeldId, QStringLiteral("Toegevoegd bij ") + omschrijving, BankLetter(eab.KiesBeeldbankAccount(), dlg),
                              eab.GetBeeldbankAccount()});
             nummer = nummerVan();
         }

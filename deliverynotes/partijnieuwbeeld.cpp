@@ -43,7 +43,7 @@ QString PartijBeeldRegistreren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &e
                        "from EAB_PARTIJEN where NUMMER = ?"),
         {partij});
     const int account = eab.GetBeeldbankAccount();
-    const QString bank = BankLetter(eab.KiesBeeldbankAccount());
+    const QString bank = BankLetter(eab.KiesBeeldbankAccount(), dlg);
     const int nummer = dm.NextNumber(QStringLiteral("BEELDEN"));
     const int product = lot.empty() ? 0 : lot.front().value(0).toInt();
 

@@ -46,6 +46,18 @@ qsizetype VolgendScheidingsteken(QByteArrayView tekst, qsizetype van, char schei
     return volgendScheidingsteken(tekst, van, scheidingsteken);
 }
 
+qsizetype NaMasker(QStringView tekst, QStringView masker)
+{
+    qsizetype i = 0;
+    for (const QChar m : masker) {
+        i = VolgendScheidingsteken(tekst, i, m);
+        if (i >= tekst.size())
+            return -1;
+        ++i;
+    }
+    return i;
+}
+
 QStringView UnescapeEdifact(QStringView tekst, QString &kopie)
 {
     qsizetype i = tekst.indexOf(QChar(kRelease));

@@ -23,6 +23,11 @@ QString EscapeEdifact(const QString &tekst);
 qsizetype VolgendScheidingsteken(QStringView tekst, qsizetype van, QChar scheidingsteken);
 qsizetype VolgendScheidingsteken(QByteArrayView tekst, qsizetype van, char scheidingsteken);
 
+// The index just after a mask of separators ("+:" : the first '+' and the
+// first ':' after it), each found as VolgendScheidingsteken finds it; -1 when
+// the text ends first. The one mask scan of the readers' element routines.
+qsizetype NaMasker(QStringView tekst, QStringView masker);
+
 // The data of an element as it stands in a segment line: each release
 // character dropped and the character it escapes kept (a release character
 // at the very end is dropped). The reverse of EscapeEdifact. The result is

@@ -55,7 +55,7 @@ QString BeeldIdAlsBestandsnaam(const QString &beeldId)
     return naam;
 }
 
-BeeldbankClient::BeeldbankClient(core::TDM &dm, int account)
+BeeldbankClient::BeeldbankClient(core::TDM &dm, int account, platform::Dialogs &vragen)
     : m_dm(dm)
     , m_account(account)
 {
@@ -75,8 +75,7 @@ BeeldbankClient::BeeldbankClient(core::TDM &dm, int account)
             m_wsdl = wsdl.readAll();
         } else if (!gemeld) {
             gemeld = true;
-            platform::dialogs().warning(QStringLiteral("Bestand niet gevonden: ") + wsdlPad
-                                        + QStringLiteral("\r Communicatie met beeldbank niet mogelijk "));
+            vragen.warning(QStringLiteral("Bestand niet gevonden: ") + wsdlPad + QStringLiteral("\r Communicatie met beeldbank niet mogelijk "));
         }
     }
     m_dienst = LeesBeeldbankDienst();

@@ -42,8 +42,8 @@ class BeeldbankClient {
 public:
     // Reads the account (an unknown account is told and aborts the action);
     // for a bank without a fixed address it reads the service description
-    // file, and warns once per run when that is missing.
-    BeeldbankClient(core::TDM &dm, int account);
+    // file, and warns `vragen` once per run when that is missing.
+    BeeldbankClient(core::TDM &dm, int account, platform::Dialogs &vragen);
 
     std::unique_ptr<TWebservice_Response> Get_Image(const QString &beeldId);
     // Uploads picture `beeldNummer`; an expired validity end is moved a year

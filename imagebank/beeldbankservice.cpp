@@ -6,9 +6,10 @@
 
 namespace imagebank {
 
-std::optional<int> BeeldStatusOpvragen(const QString &beeldId, int account, Dienstvenster &venster, platform::Dialogs &vragen)
+std::optional<int> BeeldStatusOpvragen(core::TDM &dm, const QString &beeldId, int account, Dienstvenster &venster,
+                                      platform::Dialogs &vragen)
 {
-    const auto antwoord = WS_Check_Image(beeldId, account, &venster);
+    const auto antwoord = WS_Check_Image(dm, beeldId, account, vragen, &venster);
     if (!antwoord->Beantwoord) {
         vragen.warning(GeenOordeelTekst(*antwoord));
         return std::nullopt;

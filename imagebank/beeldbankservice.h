@@ -4,6 +4,9 @@
 
 #include <optional>
 
+namespace core {
+class TDM;
+}
 namespace platform {
 class Dialogs;
 }
@@ -15,6 +18,7 @@ class Dienstvenster;
 // Picture `beeldId` fetched from the image bank of `account` in the service
 // window `venster`, its image status for the photo book; nullopt when the
 // service gave no answer (`vragen` has been warned why).
-std::optional<int> BeeldStatusOpvragen(const QString &beeldId, int account, Dienstvenster &venster, platform::Dialogs &vragen);
+std::optional<int> BeeldStatusOpvragen(core::TDM &dm, const QString &beeldId, int account, Dienstvenster &venster,
+                                      platform::Dialogs &vragen);
 
 } // namespace imagebank

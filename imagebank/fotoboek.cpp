@@ -27,9 +27,9 @@ QString zonderMap(const QString &pad)
 
 } // namespace
 
-QString BankLetter(core::TBeeldbank bank)
+QString BankLetter(core::TBeeldbank bank, platform::Dialogs &vragen)
 {
-    return core::BeeldbankToString(bank, [](const QString &tekst) { platform::dialogs().showMessage(tekst); });
+    return core::BeeldbankToString(bank, [&vragen](const QString &tekst) { vragen.showMessage(tekst); });
 }
 
 QColor GeldigheidKleur(const QDateTime &geldigTotEnMet, const QDate &vandaag)
@@ -148,7 +148,7 @@ bool HuidigBeeldVerwijderen(core::TDM &dm, platform::Dialogs &vragen)
     return true;
 }
 
-void NieuwBeeldRegistreren(core::TDM &dm, const NieuwBeeld &beeld, int account, const QDateTime &nu)
+void NieuwBeeldRegistreren(core::TDM &dm, const NieuwBeeld &beeld, int account, const QDateTime &nu, platform::Dialogs &vragen)
 {
     Dataset *beelden = dm.cdsBeelden;
     const core::TBeeldbank bank = dm.Get_BeeldbankVanAccount(account);
@@ -167,7 +167,7 @@ void NieuwBeeldRegistreren(core::TDM &dm, const NieuwBeeld &beeld, int account, 
     zet("GELDIG_VANAF", QDateTime(nu.date(), QTime(0, 0)));
     zet("GELDIG_TOTENMET", QDateTime(beeld.geldigTotEnMet, QTime(0, 0)));
     zet("FOTOTYPE", beeld.fotoType);
-    zet("BEELDBANK", BankLetter(bank));
+    zet("BEELDBANK", BankLetter(bank, vragen));
     zet("ACCOUNT", account);
     beelden->post();
 }
@@ -203,7 +203,7 @@ void GeldigheidVerlengen(core::TDM &dm, const QString &site, const QDateTime &nu
     const QString code = beelden->fieldByName(QStringLiteral("BEELDID")).asString().trimmed();
     const int account = beelden->fieldByName(QStringLiteral("ACCOUNT")).asInteger();
     QString melding;
-    if (!WS_UpdateDatum(code, account, QDateTime(nieuw.date(), QTime(0, 0)), &melding)) {
+    if (!WS_UpdateDatum(dm, code, account, QDateTime(nieuw.date(), QTime(0, 0)), vragen, &melding)) {
         vragen.warning(QStringLiteral("Datum is niet bijgewerkt.") + (melding.isEmpty() ? QString() : QLatin1Char('\n') + melding));
         return;
     }

@@ -23,8 +23,8 @@ class Dialogs;
 
 namespace imagebank {
 
-// The letter of `bank` ("F", "P"); an unknown bank is told and gives "".
-QString BankLetter(core::TBeeldbank bank);
+// The letter of `bank` ("F", "P"); an unknown bank is told to `vragen` and gives "".
+QString BankLetter(core::TBeeldbank bank, platform::Dialogs &vragen);
 
 // The font colour of a "Datum geldig t/m" cell: green more than a week
 // ahead, orange within the week, red from the day itself (and when empty).
@@ -71,8 +71,9 @@ struct NieuwBeeld {
 };
 
 // Inserts and posts the picture into the photo book for `account`; a
-// reusable picture is stored by its file name in the photo folder.
-void NieuwBeeldRegistreren(core::TDM &dm, const NieuwBeeld &beeld, int account, const QDateTime &nu);
+// reusable picture is stored by its file name in the photo folder. An
+// account of an unknown bank is told to `vragen`.
+void NieuwBeeldRegistreren(core::TDM &dm, const NieuwBeeld &beeld, int account, const QDateTime &nu, platform::Dialogs &vragen);
 
 // "Geldigheidsdatum...": refuses an expired picture, asks the days, confirms
 // the date, asks the image bank and then stores the date. `site` is the

@@ -56,7 +56,7 @@ BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten,
                != platform::Answer::Yes)
         return {};
 
-    const std::unique_ptr<TWebservice_Response> vooraf = WS_Check_Image(beeld.beeldId, beeld.account);
+    const std::unique_ptr<TWebservice_Response> vooraf = WS_Check_Image(dm, beeld.beeldId, beeld.account, vragen);
     if (!vooraf || !vooraf->Beantwoord)
         return mislukt(geenAntwoord(vooraf.get()));
     if (!vooraf->IsIDOnbekend() && vooraf->AantalFouten > 0)
@@ -64,7 +64,7 @@ BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten,
     if (!vooraf->IsIDOnbekend())
         return mislukt(QStringLiteral("Deze foto-ID bestaat al in de beeldbank. Gebruikte ID's mogen pas een jaar na de vervaldatum her-gebruikt worden"));
 
-    const std::unique_ptr<TWebservice_Response> upload = WS_Put_Image(beeld.nummer, beeld.account, vragen, openLaten ? &venster : nullptr);
+    const std::unique_ptr<TWebservice_Response> upload = WS_Put_Image(dm, beeld.nummer, beeld.account, vragen, openLaten ? &venster : nullptr);
     if (!upload || !upload->Beantwoord)
         return mislukt(QStringLiteral("UPload niet mogelijk:\n") + geenAntwoord(upload.get()));
     if (upload->Gelukt) {
@@ -74,7 +74,7 @@ BeeldUpload BeeldUploaden(core::TDM &dm, Dienstvenster &venster, bool openLaten,
         return {BeeldUpload::Gelukt, QStringLiteral("Upload succesvol uitgevoerd.")};
     }
     // Not accepted as such: the bank may hold the picture all the same.
-    const std::unique_ptr<TWebservice_Response> achteraf = WS_Check_Image(beeld.beeldId, beeld.account, &venster);
+    const std::unique_ptr<TWebservice_Response> achteraf = WS_Check_Image(dm, beeld.beeldId, beeld.account, vragen, &venster);
     if (!achteraf || !achteraf->Beantwoord)
         return mislukt(QStringLiteral("Controle op upload niet uitgevoerd. Controleer of de foto in de beeldbank staat\n")
                        + geenAntwoord(achteraf.get()));
@@ -93,12 +93,12 @@ void HuidigBeeldUploaden(core::TDM &dm, Dienstvenster &venster, platform::Dialog
         vragen.showMessage(upload.tekst);
 }
 
-std::unique_ptr<TWebservice_Response> BeeldControleren(core::TDM &dm, Dienstvenster *venster)
+std::unique_ptr<TWebservice_Response> BeeldControleren(core::TDM &dm, Dienstvenster *venster, platform::Dialogs &vragen)
 {
     const HuidigBeeld beeld = huidig(dm);
     if (beeld.nummer <= 0)
         return nullptr;
-    std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(beeld.beeldId, beeld.account, venster);
+    std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(dm, beeld.beeldId, beeld.account, vragen, venster);
     platform::Dataset *beelden = dm.cdsBeelden;
     // The call may have moved through the photo book.
     if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeld.nummer && !beelden->locate(QStringLiteral("NUMMER"), beeld.nummer))
@@ -112,7 +112,7 @@ std::unique_ptr<TWebservice_Response> BeeldControleren(core::TDM &dm, Dienstvens
     return antwoord;
 }
 
-QString BeeldControlerenInPas(core::TDM &dm, QSet<int> &stilleBanken)
+QString BeeldControlerenInPas(core::TDM &dm, QSet<int> &stilleBanken, platform::Dialogs &vragen)
 {
     const HuidigBeeld beeld = huidig(dm);
     if (beeld.nummer <= 0)
@@ -121,7 +121,7 @@ QString BeeldControlerenInPas(core::TDM &dm, QSet<int> &stilleBanken)
     const QString naam = core::BeeldbankToNaam(bank, {});
     if (stilleBanken.contains(int(bank)))
         return QStringLiteral("niet gecontroleerd: beeldbank %1 gaf eerder in deze controle geen antwoord").arg(naam);
-    const std::unique_ptr<TWebservice_Response> antwoord = BeeldControleren(dm, nullptr);
+    const std::unique_ptr<TWebservice_Response> antwoord = BeeldControleren(dm, nullptr, vragen);
     if (!antwoord || antwoord->Beantwoord)
         return {};
     if (antwoord->TijdVerstreken)
@@ -135,7 +135,7 @@ void BeeldTonenEnControleren(core::TDM &dm, Dienstvenster &venster)
     if (beeld.nummer <= 0)
         return;
     if (const std::unique_ptr<TWebservice_Response> antwoord = WS_Get_Image(beeld.beeldId, beeld.account, venster))
-        WS_StatusOpslaan(*antwoord, -1);
+        WS_StatusOpslaan(dm, *antwoord, -1);
 }
 
 } // namespace imagebank

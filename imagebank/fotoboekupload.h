@@ -43,15 +43,16 @@ void HuidigBeeldUploaden(core::TDM &dm, Dienstvenster &venster, platform::Dialog
 
 // Checks the current picture at the bank, shown in `venster` when given;
 // stores a changed status (0 when the bank did not answer) and a changed end
-// of validity. The bank's answer; nothing without a current picture.
-std::unique_ptr<TWebservice_Response> BeeldControleren(core::TDM &dm, Dienstvenster *venster);
+// of validity. The bank's answer; nothing without a current picture. Without
+// a window, what the service's client must tell goes to `vragen`.
+std::unique_ptr<TWebservice_Response> BeeldControleren(core::TDM &dm, Dienstvenster *venster, platform::Dialogs &vragen);
 
 // "Controleer alle foto's ", one picture: the current one is checked as
 // above, unless the bank of its account already let a check of this pass
 // run out of time: a silent bank is waited for once per pass, not per
 // picture. `stilleBanken` (the TBeeldbank values) is the pass's memory of
 // those. Why the picture got no verdict; empty when it got one.
-QString BeeldControlerenInPas(core::TDM &dm, QSet<int> &stilleBanken);
+QString BeeldControlerenInPas(core::TDM &dm, QSet<int> &stilleBanken, platform::Dialogs &vragen);
 
 // "Check geselecteerde foto ": the bank's picture and data in a window that
 // stays open, its status stored.

@@ -119,7 +119,7 @@ void FotoCodeControle::AllesControleren()
         if (!rij.Bestand.isEmpty())
             rij.kleurBestand = QFileInfo::exists(rij.Bestand) ? 3 : 255;
         try {
-            const auto antwoord = WS_Check_Image(rij.FOTOID, RijAccount(rij));
+            const auto antwoord = WS_Check_Image(m_dm, rij.FOTOID, RijAccount(rij), m_vragen);
             ContactGehad = ContactGehad || antwoord->Beantwoord;
             if (!antwoord->Beantwoord && StopGevraagd) {
                 gestopt(i);
@@ -201,7 +201,7 @@ void FotoCodeControle::OntbrekendeUploaden()
         rij.kleurID = 1;
         bijgewerkt(i);
         const int account = RijAccount(rij);
-        const auto controle = WS_Check_Image(rij.FOTOID, account);
+        const auto controle = WS_Check_Image(m_dm, rij.FOTOID, account, m_vragen);
         if (!controle->Beantwoord && StopGevraagd) {
             gestopt(i);
             break;
@@ -241,7 +241,7 @@ void FotoCodeControle::OntbrekendeUploaden()
         } else {
             rij.info = QStringLiteral("Bezig met beeld versturen..");
             bijgewerkt(i);
-            const auto upload = WS_Put_Image(rij.Beeldnummer, account, m_vragen);
+            const auto upload = WS_Put_Image(m_dm, rij.Beeldnummer, account, m_vragen);
             if (!upload) // the picture number was not found: told by the upload itself
                 break;
             if (!upload->Beantwoord && StopGevraagd) {
@@ -263,7 +263,7 @@ void FotoCodeControle::OntbrekendeUploaden()
                 rij.info = QStringLiteral("Upload controleren....");
                 rij.kleurInfo = 7;
                 bijgewerkt(i);
-                const auto nogmaals = WS_Check_Image(rij.FOTOID, account);
+                const auto nogmaals = WS_Check_Image(m_dm, rij.FOTOID, account, m_vragen);
                 if (!nogmaals->Beantwoord) {
                     rij.info = QStringLiteral("Service niet bereikbaar: Oorzaak onbekend. (Upload niet uitgevoerd)");
                     rij.Foutcoden = GeenOordeelTekst(*nogmaals);
@@ -288,10 +288,9 @@ void FotoCodeControle::OntbrekendeUploaden()
     Bezig = false;
 }
 
-QList<FotoUploadRegel> UploadVoorVerzenden()
+QList<FotoUploadRegel> UploadVoorVerzenden(core::TDM &dm, platform::Dialogs &vragen)
 {
-    // Its caller, the send run, tells the grower through the installed dialogs.
-    FotoCodeControle controle(*core::DM, platform::dialogs());
+    FotoCodeControle controle(dm, vragen);
     controle.AlleWachtendeNotas = true;
     controle.LijstVullen();
     QStringList nieuw;

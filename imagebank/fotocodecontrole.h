@@ -86,6 +86,7 @@ struct FotoUploadRegel {
 // The first step of the send run: the photo codes of every unsent delivery
 // note, whatever its date, that the image bank has not received yet are
 // checked there and uploaded, one line per code tried, without a window.
-QList<FotoUploadRegel> UploadVoorVerzenden();
+// What the pass asks or tells goes to `vragen`.
+QList<FotoUploadRegel> UploadVoorVerzenden(core::TDM &dm, platform::Dialogs &vragen);
 
 } // namespace imagebank

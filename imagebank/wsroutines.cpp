@@ -20,32 +20,43 @@ struct Zandloper {
     ~Zandloper() { QGuiApplication::restoreOverrideCursor(); }
 };
 
-// Runs `oproep` unseen, or in `venster` when there is one.
-std::unique_ptr<TWebservice_Response> roep(int account, Dienstvenster *venster, Zichtbaar zichtbaar, const Dienstvenster::Oproep &oproep)
+// Runs `oproep` in `venster`.
+std::unique_ptr<TWebservice_Response> inVenster(int account, Dienstvenster &venster, Zichtbaar zichtbaar, const Dienstvenster::Oproep &oproep)
 {
     Zandloper zandloper;
+    return venster.toon(account, zichtbaar, oproep);
+}
+
+// Runs `oproep` unseen, or in `venster` when there is one. Unseen, what the
+// client must tell goes to `vragen`.
+std::unique_ptr<TWebservice_Response> roep(core::TDM &dm, platform::Dialogs &vragen, int account, Dienstvenster *venster,
+                                           Zichtbaar zichtbaar, const Dienstvenster::Oproep &oproep)
+{
     if (venster)
-        return venster->toon(account, zichtbaar, oproep);
-    BeeldbankClient client(*core::DM, account);
+        return inVenster(account, *venster, zichtbaar, oproep);
+    Zandloper zandloper;
+    BeeldbankClient client(dm, account, vragen);
     return oproep(client);
 }
 
 } // namespace
 
-std::unique_ptr<TWebservice_Response> WS_Check_Image(const QString &beeldId, int account, Dienstvenster *venster)
+std::unique_ptr<TWebservice_Response> WS_Check_Image(core::TDM &dm, const QString &beeldId, int account, platform::Dialogs &vragen,
+                                                     Dienstvenster *venster)
 {
-    return roep(account, venster, Zichtbaar::TijdensOproep, [&](BeeldbankClient &client) { return client.Get_Image(beeldId); });
+    return roep(dm, vragen, account, venster, Zichtbaar::TijdensOproep, [&](BeeldbankClient &client) { return client.Get_Image(beeldId); });
 }
 
 std::unique_ptr<TWebservice_Response> WS_Get_Image(const QString &beeldId, int account, Dienstvenster &venster)
 {
-    return roep(account, &venster, Zichtbaar::BlijftBovenop, [&](BeeldbankClient &client) { return client.Get_Image(beeldId); });
+    return inVenster(account, venster, Zichtbaar::BlijftBovenop, [&](BeeldbankClient &client) { return client.Get_Image(beeldId); });
 }
 
-std::unique_ptr<TWebservice_Response> WS_Put_Image(int beeldNummer, int account, platform::Dialogs &vragen, Dienstvenster *venster)
+std::unique_ptr<TWebservice_Response> WS_Put_Image(core::TDM &dm, int beeldNummer, int account, platform::Dialogs &vragen,
+                                                   Dienstvenster *venster)
 {
-    return roep(account, venster, Zichtbaar::BlijftOpen, [&](BeeldbankClient &client) -> std::unique_ptr<TWebservice_Response> {
-        platform::Dataset *beelden = core::DM->cdsBeelden;
+    return roep(dm, vragen, account, venster, Zichtbaar::BlijftOpen, [&](BeeldbankClient &client) -> std::unique_ptr<TWebservice_Response> {
+        platform::Dataset *beelden = dm.cdsBeelden;
         if (!beelden->active())
             beelden->open();
         if (beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() != beeldNummer
@@ -57,10 +68,11 @@ std::unique_ptr<TWebservice_Response> WS_Put_Image(int beeldNummer, int account,
     });
 }
 
-bool WS_UpdateDatum(const QString &beeldId, int account, const QDateTime &geldigTotEnMet, QString *melding)
+bool WS_UpdateDatum(core::TDM &dm, const QString &beeldId, int account, const QDateTime &geldigTotEnMet, platform::Dialogs &vragen,
+                    QString *melding)
 {
     Zandloper zandloper;
-    BeeldbankClient client(*core::DM, account);
+    BeeldbankClient client(dm, account, vragen);
     client.OntvangenLegen();
     const auto response = client.UpdateDatum(beeldId, account, geldigTotEnMet);
     if (response->Gelukt)
@@ -76,9 +88,8 @@ bool WS_UpdateDatum(const QString &beeldId, int account, const QDateTime &geldig
     return false;
 }
 
-void WS_StatusOpslaan(const TWebservice_Response &response, int beeldNummer)
+void WS_StatusOpslaan(core::TDM &dm, const TWebservice_Response &response, int beeldNummer)
 {
-    core::TDM &dm = *core::DM;
     platform::Dataset *beelden = dm.cdsBeelden;
     const int status = response.ImageStatus();
     const bool actief = beelden->active() && !beelden->isEmpty();

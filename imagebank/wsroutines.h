@@ -11,6 +11,9 @@
 
 #include <memory>
 
+namespace core {
+class TDM;
+}
 namespace platform {
 class Dialogs;
 }
@@ -20,18 +23,20 @@ namespace imagebank {
 class Dienstvenster;
 
 // Fetches picture `beeldId`; `venster` shows the exchange while it runs.
-std::unique_ptr<TWebservice_Response> WS_Check_Image(const QString &beeldId, int account, Dienstvenster *venster = nullptr);
+std::unique_ptr<TWebservice_Response> WS_Check_Image(core::TDM &dm, const QString &beeldId, int account, platform::Dialogs &vragen,
+                                                     Dienstvenster *venster = nullptr);
 // Fetches the picture in a service window that stays open on top for the user.
 std::unique_ptr<TWebservice_Response> WS_Get_Image(const QString &beeldId, int account, Dienstvenster &venster);
 // Uploads picture number `beeldNummer` of the photo book; nothing (after the
 // error "Upload mislukt (Onbekend beeldnummer:%d)" to `vragen`) when it is
 // not there. A validity end moved on the way is told to `vragen` too.
 // `venster` shows the exchange and stays open.
-std::unique_ptr<TWebservice_Response> WS_Put_Image(int beeldNummer, int account, platform::Dialogs &vragen,
+std::unique_ptr<TWebservice_Response> WS_Put_Image(core::TDM &dm, int beeldNummer, int account, platform::Dialogs &vragen,
                                                    Dienstvenster *venster = nullptr);
 // Moves the validity end; false with the message for the user in `melding`.
-bool WS_UpdateDatum(const QString &beeldId, int account, const QDateTime &geldigTotEnMet, QString *melding = nullptr);
+bool WS_UpdateDatum(core::TDM &dm, const QString &beeldId, int account, const QDateTime &geldigTotEnMet, platform::Dialogs &vragen,
+                    QString *melding = nullptr);
 // Stores the response's image status in BEELDEN.STATUS (-1: the photo book's current picture).
-void WS_StatusOpslaan(const TWebservice_Response &response, int beeldNummer);
+void WS_StatusOpslaan(core::TDM &dm, const TWebservice_Response &response, int beeldNummer);
 
 } // namespace imagebank

@@ -19,13 +19,6 @@ namespace messaging {
 
 namespace {
 
-QString dataelement(int code, const QString &waarde, bool waardeAlsOnbekend)
-{
-    if (!masterdata::DM_VBN)
-        return waardeAlsOnbekend ? waarde : QString();
-    return masterdata::DM_VBN->GetDataelementOmschrijving(code, waarde, waardeAlsOnbekend);
-}
-
 // The day of a date as stored with an acknowledgement; a missing date (or the
 // zero day) is stored as NULL, as every date of the program is.
 QVariant dag(const QDateTime &datum)
@@ -163,7 +156,7 @@ void TEDIBericht::LeesFoutgroep(TAperakBLok &blok)
         if (begint(regel, "ERC")) {
             code = ElementNaMasker(regel, u"+", u':');
             omschrijving = ElementNaMasker(regel, u"+::", QChar(0)) == QStringLiteral("FE")
-                ? dataelement(9321, code, false)
+                ? m_vbn.GetDataelementOmschrijving(9321, code, false)
                 : QString();
             partijRef1.clear();
             partijRef2.clear();
@@ -178,7 +171,7 @@ void TEDIBericht::LeesFoutgroep(TAperakBLok &blok)
                     partijRef2 = ElementNaMasker(rff, u"+::", u':');
                 } else {
                     referenties += QStringLiteral("%1 : %2 \n")
-                                       .arg(dataelement(1153, ElementNaMasker(rff, u"+", u':'), true),
+                                       .arg(m_vbn.GetDataelementOmschrijving(1153, ElementNaMasker(rff, u"+", u':'), true),
                                             ElementNaMasker(rff, u"+:", QChar(0)));
                 }
             }
@@ -206,7 +199,6 @@ bool TEDIBericht::AperakOpslaan()
 {
     if (m_aperakBlokken.empty())
         return false;
-    core::TDM &dm = *core::DM;
     KolomLengtes lengtes;
     // The whole file or nothing: a file that cannot be stored stays to be read again.
     platform::TransactionScope transactie(core::TDM::conQX);
@@ -228,7 +220,7 @@ bool TEDIBericht::AperakOpslaan()
 
         const int eab = deliverynotes::EABVanAperak(blok.BRON_DOCUMENT_ID, blok.PARTIJ,
                                                     blok.BRON_DATUM.isValid() ? blok.BRON_DATUM : blok.DATUM);
-        const int nummer = eerder.isNull() || !eerder.isValid() ? dm.NextNumber(QStringLiteral("APERAK")) : eerder.toInt();
+        const int nummer = eerder.isNull() || !eerder.isValid() ? m_dm.NextNumber(QStringLiteral("APERAK")) : eerder.toInt();
         const int status = deliverynotes::AperakStatus(blok.BERICHTTYPE, blok.Ernst);
         try {
             const QStringList kolommen{

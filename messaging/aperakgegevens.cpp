@@ -11,11 +11,11 @@ namespace messaging {
 
 namespace {
 
-QString dataelement(int code, const QString &waarde)
+QString dataelement(masterdata::TDM_VBN &codelijsten, int code, const QString &waarde)
 {
-    if (!masterdata::DM_VBN || waarde.isEmpty())
+    if (waarde.isEmpty())
         return waarde;
-    return masterdata::DM_VBN->GetDataelementOmschrijving(code, waarde, true);
+    return codelijsten.GetDataelementOmschrijving(code, waarde, true);
 }
 
 } // namespace
@@ -48,10 +48,12 @@ QString BerichttypeTekst(const QString &berichttype)
     return berichttype;
 }
 
-AperakGegevens::AperakGegevens(QObject *parent)
+AperakGegevens::AperakGegevens(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *parent)
     : QObject(parent)
     , cdsAperaklijst(new platform::Dataset(QStringLiteral("cdsAperaklijst"), this))
     , cdsAperak_Foutregels(new platform::Dataset(QStringLiteral("cdsAperak_Foutregels"), this))
+    , m_dm(dm)
+    , m_vbn(vbn)
 {
     for (platform::Dataset *ds : {cdsAperaklijst, cdsAperak_Foutregels}) {
         ds->setConnectionName(core::TDM::conQX);
@@ -70,7 +72,7 @@ bool AperakGegevens::OpenAperak(int nummer)
     m_aperak.reset();
     cdsAperak_Foutregels->close();
     const std::vector<QSqlRecord> rijen =
-        platform::SqlOpdracht(core::DM->sqlConn(),
+        platform::SqlOpdracht(m_dm.sqlConn(),
                               QStringLiteral("select A.BERICHTTYPE, A.BRON_BERICHTTYPE, A.BRON_DOCUMENTTYPE, A.BRON_DATUM, "
                                              "(select coalesce(max(F.FOUTTYPE), 0) from APERAK_FOUTREGELS F where F.APERAK = A.NUMMER) "
                                              "from APERAK A where A.NUMMER = ?"))
@@ -81,8 +83,8 @@ bool AperakGegevens::OpenAperak(int nummer)
     AperakKop kop;
     kop.nummer = nummer;
     kop.BERICHTTYPE_OMSCHRIJVING = deliverynotes::AperakBerichttypeTekst(q.value(0).toString().trimmed());
-    kop.bron_berichttype_omschrijving = dataelement(1153, q.value(1).toString());
-    kop.BRON_DOCUMENTTYPE_OMSCHRIJVING = dataelement(1001, q.value(2).toString());
+    kop.bron_berichttype_omschrijving = dataelement(m_vbn, 1153, q.value(1).toString());
+    kop.BRON_DOCUMENTTYPE_OMSCHRIJVING = dataelement(m_vbn, 1001, q.value(2).toString());
     kop.BRON_DATUM = q.value(3).toDateTime();
     kop.FOUTTYPE = q.value(4).toInt();
     m_aperak = kop;
@@ -101,7 +103,7 @@ bool AperakGegevens::OpenLaatsteAperakVanEAB(int eab)
 {
     if (eab <= 0)
         return false;
-    return OpenAperak(core::DM->Get_IntValue(QStringLiteral("select max(NUMMER) from APERAK where EAB = ?"), {eab}));
+    return OpenAperak(m_dm.Get_IntValue(QStringLiteral("select max(NUMMER) from APERAK where EAB = ?"), {eab}));
 }
 
 void AperakGegevens::OpenLijst()

@@ -11,6 +11,13 @@
 
 #include <optional>
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace messaging {
 
 // The acknowledgement that is open.
@@ -39,7 +46,7 @@ QString BerichttypeTekst(const QString &berichttype);
 class AperakGegevens : public QObject {
     Q_OBJECT
 public:
-    explicit AperakGegevens(QObject *parent = nullptr);
+    AperakGegevens(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *parent = nullptr);
 
     // Opens one acknowledgement with its error lines; false (and nothing
     // open) when there is none of that number.
@@ -58,6 +65,8 @@ public:
     platform::Dataset *cdsAperak_Foutregels;
 
 private:
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     std::optional<AperakKop> m_aperak;
 };
 

@@ -52,9 +52,11 @@ QString veiligeNaam(const QString &tekst)
 
 } // namespace
 
-TEDIBericht::TEDIBericht(const QString &bestandsnaam, const QString &afzender, const QString &mailId,
-                         platform::Dialogs &vragen, VoortgangEvent onVoortgang)
-    : m_bestandsnaam(bestandsnaam)
+TEDIBericht::TEDIBericht(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &bestandsnaam, const QString &afzender,
+                         const QString &mailId, platform::Dialogs &vragen, VoortgangEvent onVoortgang)
+    : m_dm(dm)
+    , m_vbn(vbn)
+    , m_bestandsnaam(bestandsnaam)
     , m_afzender(afzender)
     , m_mailId(mailId)
     , m_vragen(vragen)
@@ -186,7 +188,7 @@ void TEDIBericht::LeesBerichtRegel(const QString &regel)
 {
     if (regel.startsWith(QStringLiteral("UNB"))) {
         // A header that cannot be read ends the reading of the file: the caller's exception.
-        UNBDatumTijd = Lees_DatumTijdUNB(regel);
+        UNBDatumTijd = Lees_DatumTijdUNB(regel, m_vragen);
         DatumBericht = UNBDatumTijd;
         m_referentie = ElementNaMasker(regel, u"+++++", u'+');
         return;
@@ -229,7 +231,7 @@ void TEDIBericht::Inlezen()
         LeesEKTBericht();
     else if (m_bestandstype == TBestandsType::btOrder || m_bestandstype == TBestandsType::btOrderRsp)
         Lees_ORDERBericht();
-    const QString archief = core::DM->Get_GelezenMap(m_bestandstype);
+    const QString archief = m_dm.Get_GelezenMap(m_bestandstype);
     m_archiefBestand = !m_verplaatsen || m_map == vergelijkbareMap(archief) ? m_bestandsnaam : ArchiefBestandsnaam(archief);
 }
 
@@ -280,9 +282,9 @@ bool TEDIBericht::Opslaan()
         return AperakOpslaan();
     case TBestandsType::btPTYVWD:
     case TBestandsType::btPVWEDI:
-        return PTYVWD_Opslaan(*this);
+        return PTYVWD_Opslaan(m_dm, m_vbn, *this);
     case TBestandsType::btDagstaat:
-        return DagstaatOpslaan(*this);
+        return DagstaatOpslaan(m_dm, *this);
     case TBestandsType::btEKT:
         return EKTOpslaan();
     case TBestandsType::btOrder:

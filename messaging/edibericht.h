@@ -18,6 +18,12 @@
 #include <functional>
 #include <vector>
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
 namespace platform {
 class Dialogs;
 }
@@ -62,12 +68,14 @@ public:
     using VoortgangEvent = std::function<bool(const QString &fase, int procent)>;
 
     // Loads and classifies the file. A missing file is told to the user and
-    // ends the action silently (platform::SilentAbort). `vragen` answers the
+    // ends the action silently (platform::SilentAbort). The stores write
+    // through `dm`; the code lists of `vbn` name products, sort kinds and
+    // data elements. `vragen` answers the
     // questions the reading and the store ask (an invoiced sale read again,
     // the grower's own company code) and hears what they tell: the grower's
     // dialogs, or an answerer that never waits for the unattended mail round.
-    TEDIBericht(const QString &bestandsnaam, const QString &afzender, const QString &mailId, platform::Dialogs &vragen,
-                VoortgangEvent onVoortgang = {});
+    TEDIBericht(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &bestandsnaam, const QString &afzender,
+                const QString &mailId, platform::Dialogs &vragen, VoortgangEvent onVoortgang = {});
     // The lines are views into this object's own bytes.
     TEDIBericht(const TEDIBericht &) = delete;
     TEDIBericht &operator=(const TEDIBericht &) = delete;
@@ -156,6 +164,8 @@ private:
     bool laad(const QString &bestandsnaam);
     bool meldVoortgang(const QString &fase, qint64 gedaan, qint64 totaal);
 
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     QString m_bestandsnaam;
     QString m_afzender;
     QString m_mailId;

@@ -76,17 +76,15 @@ QDateTime Lees_DatumTijdMetMasker(QStringView regel, QStringView masker, QChar s
                 getal(element, 8, 2));
 }
 
-QDateTime Lees_DatumTijdUNB(QStringView regel)
+QDateTime Lees_DatumTijdUNB(QStringView regel, platform::Dialogs &vragen)
 {
     QString kopie;
     const QStringView element = ElementNaMasker(regel, u"++++", u'+', kopie);
     if (element.size() == 13)
         return maak(getal(element, 0, 4), getal(element, 4, 2), getal(element, 6, 2), getal(element, 9, 2),
                     getal(element, 11, 2));
-    // Also read outside a message's reading (the header date of an order
-    // file in a list), where the grower's dialogs hear it.
     if (element.size() != 11)
-        onbekendFormaat(regel, platform::dialogs());
+        onbekendFormaat(regel, vragen);
     return maak(2000 + getal(element, 0, 2), getal(element, 2, 2), getal(element, 4, 2), getal(element, 7, 2),
                 getal(element, 9, 2));
 }

@@ -28,8 +28,9 @@ QDateTime DatumTijdVanafPositie(QStringView regel, int positie);
 // another length is told to `vragen`.
 QDateTime Lees_DatumTijdMetMasker(QStringView regel, QStringView masker, QChar stop, platform::Dialogs &vragen);
 
-// UNB element 4: 13 characters ccyymmdd:hhmm, 11 yymmdd:hhmm.
-QDateTime Lees_DatumTijdUNB(QStringView regel);
+// UNB element 4: 13 characters ccyymmdd:hhmm, 11 yymmdd:hhmm; another
+// length is told to `vragen`.
+QDateTime Lees_DatumTijdUNB(QStringView regel, platform::Dialogs &vragen);
 
 // ccyymmdd of the element after the mask, at midnight.
 QDateTime DatumNaMasker(QStringView regel, QStringView masker, QChar stop);

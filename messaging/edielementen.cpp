@@ -10,14 +10,14 @@ namespace messaging {
 
 namespace {
 
-// The index just after the mask; -1 when the mask is not found. With
-// `releaseTelt` an escaped character matches no mask character.
-qsizetype naMasker(QStringView regel, QStringView masker, bool releaseTelt)
+// The index just after the mask where every equal character counts, escaped
+// or not, as the numbers have always been read; -1 when the mask is not found.
+qsizetype naMaskerLetterlijk(QStringView regel, QStringView masker)
 {
     qsizetype i = 0;
     for (const QChar m : masker) {
-        i = releaseTelt ? edifact::VolgendScheidingsteken(regel, i, m) : regel.indexOf(m, i);
-        if (i < 0 || i >= regel.size())
+        i = regel.indexOf(m, i);
+        if (i < 0)
             return -1;
         ++i;
     }
@@ -42,7 +42,7 @@ bool leesBedrag(QString tekst, double &bedrag)
 
 QStringView ElementNaMasker(QStringView regel, QStringView masker, QChar stop, QString &kopie)
 {
-    const qsizetype i = naMasker(regel, masker, true);
+    const qsizetype i = edifact::NaMasker(regel, masker);
     if (i < 0)
         return {};
     const QStringView zonderTerminator = regel.first(std::max<qsizetype>(regel.size() - 1, 0));
@@ -60,7 +60,7 @@ QString ElementNaMasker(QStringView regel, QStringView masker, QChar stop)
 
 int GetalNaMasker(QStringView regel, QStringView masker, int standaard)
 {
-    qsizetype i = naMasker(regel, masker, false);
+    qsizetype i = naMaskerLetterlijk(regel, masker);
     if (i < 0)
         return -2;
     qint64 getal = 0;

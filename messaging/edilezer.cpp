@@ -183,7 +183,7 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         return false;
     };
     try {
-        TEDIBericht bericht(bestand, afzender, mailId, verzameld.dialogs(), voortgang);
+        TEDIBericht bericht(m_dm, m_vbn, bestand, afzender, mailId, verzameld.dialogs(), voortgang);
         if (bericht.Gestopt())
             return gestopt();
         soort = bericht.Bestandstype();
@@ -241,7 +241,7 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
         // the file read and is told on its own.
         if (gelezen && (soort == TBestandsType::btPTYVWD || soort == TBestandsType::btPVWEDI)) {
             try {
-                platform::StatistiekenNaLezing(core::DM->sqlConn(), ResultaatRijen(bericht));
+                platform::StatistiekenNaLezing(m_dm.sqlConn(), ResultaatRijen(bericht));
             } catch (const std::exception &e) {
                 fout(QStringLiteral("%1 : Ingelezen, maar de indexstatistieken zijn niet bijgewerkt: %2")
                          .arg(bestand, QString::fromUtf8(e.what())));
@@ -257,7 +257,7 @@ bool EdiLezer::leesEnVerzamel(const QString &bestand, const QString &afzender, c
 bool EdiLezer::LeesMailbericht(const Mailbericht &mail, TBestandsType &soort, QString &referenties)
 {
     soort = TBestandsType::btOnbekend;
-    const QString map = core::DM->Get_TmpMap();
+    const QString map = m_dm.Get_TmpMap();
     const auto leesDeel = [&](const QByteArray &inhoud, const QString &prefix) {
         const QString bestand = vrijTijdelijkBestand(map, prefix);
         // The part is read from the mail, which stays on the server until it is
@@ -366,14 +366,14 @@ platform::Uitkomsten EdiLezer::MapInlezen(const QString &map)
 
 platform::Uitkomsten EdiLezer::AperaksOpnieuwInlezen()
 {
-    return MapInlezen(core::DM->Get_GelezenMap(TBestandsType::btAperak));
+    return MapInlezen(m_dm.Get_GelezenMap(TBestandsType::btAperak));
 }
 
 platform::Uitkomsten EdiLezer::KlaargezetteBerichtenInlezen()
 {
-    QString map = core::DM->cdsAlginst->fieldByName(QStringLiteral("DIR3")).asString();
+    QString map = m_dm.cdsAlginst->fieldByName(QStringLiteral("DIR3")).asString();
     if (map.trimmed().isEmpty())
-        map = core::DM->Get_TmpMap(); // tells the user that the folder is not set, and stops
+        map = m_dm.Get_TmpMap(); // tells the user that the folder is not set, and stops
     return MapInlezen(QDir::fromNativeSeparators(map));
 }
 

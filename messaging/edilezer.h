@@ -15,6 +15,12 @@
 
 #include <functional>
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
 namespace platform {
 class Dialogs;
 }
@@ -36,10 +42,11 @@ qint64 StandaardMaxBestandsgrootte();
 
 class EdiLezer {
 public:
+    // The files are stored through `dm`, with the code lists of `vbn`.
     // `vragen` answers what the reading asks and hears what it tells: the
     // grower's dialogs when he reads, an answerer that never waits for the
     // mail timer's round.
-    explicit EdiLezer(platform::Dialogs &vragen) : m_vragen(&vragen) {}
+    EdiLezer(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &vragen) : m_dm(dm), m_vbn(vbn), m_vragen(&vragen) {}
     void setVragen(platform::Dialogs &vragen) { m_vragen = &vragen; }
 
     std::function<void(const QString &regel)> Info;  // unknown lines and kinds, notices
@@ -103,6 +110,8 @@ private:
     void info(const QString &regel) const;
     void fout(const QString &regel);
 
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     platform::Dialogs *m_vragen;
     QString m_laatsteFout; // the last error line of the file being read
     bool m_gestopt = false; // the file being read was stopped by the grower

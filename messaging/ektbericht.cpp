@@ -195,18 +195,18 @@ int leesTransactie(const Regelteksten &regels, int lin, TEKT_Transactie &t, plat
 
 // A grower met for the first time joins the invoicing grower list, with
 // what the code lists know of it.
-void kwekerToevoegen(int kwekernummer)
+void kwekerToevoegen(masterdata::TDM_VBN &codelijsten, int kwekernummer)
 {
     QString naam = QStringLiteral("Nieuwe Kweker");
     QString bedrijfsnaam = QStringLiteral("Onbekend");
     QString adres, plaats, postcode, telefoon, email;
     int tarief = 1;
-    if (masterdata::DM_VBN && masterdata::DM_VBN->sqlConn().isOpen()) {
+    if (codelijsten.sqlConn().isOpen()) {
         // What the code lists cannot tell (also a list they cannot read,
         // logged with its reason) leaves the defaults.
-        const auto eersteRij = [kwekernummer](const QString &sql) -> std::optional<QSqlRecord> {
+        const auto eersteRij = [&codelijsten, kwekernummer](const QString &sql) -> std::optional<QSqlRecord> {
             try {
-                const std::vector<QSqlRecord> rijen = platform::SqlOpdracht(masterdata::DM_VBN->sqlConn(), sql).rijen({kwekernummer});
+                const std::vector<QSqlRecord> rijen = platform::SqlOpdracht(codelijsten.sqlConn(), sql).rijen({kwekernummer});
                 if (!rijen.empty())
                     return rijen.front();
             } catch (const platform::SqlFout &) {
@@ -315,6 +315,9 @@ const QStringList &ektKolommen()
 // holds many sales of few growers and products.
 class EKTOpslag {
 public:
+    // The growers and sort kinds come from the code lists of `vbn`.
+    explicit EKTOpslag(masterdata::TDM_VBN &vbn) : m_vbn(vbn) {}
+
     // The rows stored for transaction `t` by earlier reads: those with its
     // identity, and the rows stored before identities existed that agree in its
     // second, grower, buyer, product and order number.
@@ -356,7 +359,7 @@ public:
         if (m_kwekers.contains(kwekernummer))
             return;
         if (m_kwekerBekend.eersteWaarde({kwekernummer}).toInt() == 0)
-            kwekerToevoegen(kwekernummer);
+            kwekerToevoegen(m_vbn, kwekernummer);
         m_kwekers.insert(kwekernummer);
     }
 
@@ -366,12 +369,8 @@ public:
         const auto sleutel = std::make_pair(product, dag);
         auto plek = m_sorteerkoden.find(sleutel);
         if (plek == m_sorteerkoden.end()) {
-            masterdata::VBNSorteerkoden vbn;
-            if (masterdata::DM_VBN) {
-                masterdata::DM_VBN->OpenSorteerkodenVanProduct(product, dag);
-                vbn = masterdata::DM_VBN->GetSorteerkodenVanProduct();
-            }
-            plek = m_sorteerkoden.emplace(sleutel, vbn).first;
+            m_vbn.OpenSorteerkodenVanProduct(product, dag);
+            plek = m_sorteerkoden.emplace(sleutel, m_vbn.GetSorteerkodenVanProduct()).first;
         }
         return plek->second;
     }
@@ -395,6 +394,7 @@ private:
         QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, SK_VOLGNUMMER, WAARDE, EKT) "
                        "values (?, ?, ?, ?, ?, ?)")};
     platform::SqlOpdracht m_kwekerBekend{QStringLiteral("select count(*) from EKT_KWEKERS where FH_NUMMER = ?")};
+    masterdata::TDM_VBN &m_vbn;
     QSet<int> m_kwekers; // in the grower list
     std::map<std::pair<int, QDate>, masterdata::VBNSorteerkoden> m_sorteerkoden;
 };
@@ -415,7 +415,7 @@ bool TEDIBericht::EKTOpslaan()
 
     // The whole file or nothing: a failure, or the grower stopping at a question, keeps what was stored.
     platform::TransactionScope transactie(core::TDM::conQX);
-    EKTOpslag opslag;
+    EKTOpslag opslag(m_vbn);
     for (std::size_t i = 0; i < EKT.Transacties.size(); ++i) {
         TEKT_Transactie &t = EKT.Transacties[i];
         const QString id = TransactieID(t);
@@ -481,14 +481,14 @@ bool TEDIBericht::EKTOpslaan()
             t.NUMMER = blijft->nummer;
             opslag.bijwerken(t.NUMMER, waarden);
         } else {
-            t.NUMMER = core::DM->NextNumber(QStringLiteral("EKT"));
+            t.NUMMER = m_dm.NextNumber(QStringLiteral("EKT"));
             opslag.invoegen(t.NUMMER, waarden);
         }
         opslag.zorgVoorKweker(t.KWEKERNUMMER);
         opslag.sorteerkodenSchrijven(t);
     }
-    core::DM->PTYVWD_TotalenBijwerken(m_referentie);
-    core::DM->PTYVWD_SorteerkodenBijwerken(m_referentie);
+    m_dm.PTYVWD_TotalenBijwerken(m_referentie);
+    m_dm.PTYVWD_SorteerkodenBijwerken(m_referentie);
     if (!transactie.commit())
         throw core::DatabaseError("commit EKT");
     Log::exitMethod(LogChannel::Edi, QStringLiteral("EKTOpslaan"));

@@ -22,19 +22,6 @@ bool eindigtMetEerste(const QString &regel, const char *staart)
     return pos >= 0 && pos + qsizetype(qstrlen(staart)) == regel.size();
 }
 
-// The position behind the completed mask; -1 when the line ends first.
-qsizetype naMasker(const QString &regel, const QString &masker)
-{
-    qsizetype i = 0;
-    for (const QChar m : masker) {
-        i = edifact::VolgendScheidingsteken(regel, i, m);
-        if (i >= regel.size())
-            return -1;
-        ++i;
-    }
-    return i;
-}
-
 } // namespace
 
 TRegelSoort RegelSoort(const QString &regel)
@@ -89,7 +76,7 @@ bool IsGeleverdMaterieel(const QString &regel)
 
 QString Lees_ElementNaMasker(const QString &regel, const QString &masker, const QString &terminator)
 {
-    const qsizetype positie = naMasker(regel, masker);
+    const qsizetype positie = edifact::NaMasker(regel, masker);
     if (positie < 0)
         return {};
     const qsizetype einde = terminator.isEmpty() ? regel.size() : edifact::VolgendScheidingsteken(regel, positie, terminator.at(0));
@@ -103,7 +90,7 @@ QString Lees_ElementNaMasker(const QString &regel, const char *masker, const cha
 
 QString Lees_TekensNaMasker(const QString &regel, const QString &masker, int aantal)
 {
-    const qsizetype positie = naMasker(regel, masker);
+    const qsizetype positie = edifact::NaMasker(regel, masker);
     return positie < 0 ? QString() : edifact::UnescapeEdifact(QStringView(regel).sliced(positie)).left(aantal);
 }
 

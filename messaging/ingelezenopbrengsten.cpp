@@ -62,10 +62,10 @@ BerichtenLijst BerichtenAlsParameters(const QStringList &berichten)
     return lijst;
 }
 
-QString OpbrengstBerichtVanMail(const QString &mailId)
+QString OpbrengstBerichtVanMail(core::TDM &dm, const QString &mailId)
 {
     for (const char *tabel : {"PTYVWD", "PVWEDI"}) {
-        const QVariant bericht = platform::SqlOpdracht(core::DM->sqlConn(), QStringLiteral("select first 1 BERICHT from %1 where MAIL_ID = ?")
+        const QVariant bericht = platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select first 1 BERICHT from %1 where MAIL_ID = ?")
                                                                                 .arg(QLatin1String(tabel)))
                                      .eersteWaarde({mailId});
         if (bericht.isValid())
@@ -74,12 +74,12 @@ QString OpbrengstBerichtVanMail(const QString &mailId)
     return QString();
 }
 
-void PVWEDI_TotalenHerberekenen(const QStringList &berichten)
+void PVWEDI_TotalenHerberekenen(core::TDM &dm, const QStringList &berichten)
 {
     if (berichten.isEmpty())
         return;
     try {
-        QSqlDatabase db = core::DM->sqlConn();
+        QSqlDatabase db = dm.sqlConn();
         platform::TransactionScope transactie(core::TDM::conQX);
         struct Lot {
             int fustinhoud = 0;

@@ -12,6 +12,10 @@
 
 #include <vector>
 
+namespace core {
+class TDM;
+}
+
 namespace messaging {
 
 // The message ids of a list as the reading window collects it: leading
@@ -32,14 +36,14 @@ BerichtenLijst BerichtenAlsParameters(const QStringList &berichten);
 // The message id of the sale results that came with this mail: of its final
 // account (PTYVWD) when there is one, else of its interim account (PVWEDI);
 // empty when neither was stored.
-QString OpbrengstBerichtVanMail(const QString &mailId);
+QString OpbrengstBerichtVanMail(core::TDM &dm, const QString &mailId);
 
 // For every interim lot (PVWEDI) of these messages: AANTAL_FUSTEN := the sum
 // of its transactions' packages, TOTAALBEDRAG := the sum of packages ×
 // FUSTINHOUD × price, exact, and GEM_STUKSPRIJS := that total per piece where
 // there are pieces (else the previous value stays). A failure is logged and
 // passed over: the window opens all the same.
-void PVWEDI_TotalenHerberekenen(const QStringList &berichten);
+void PVWEDI_TotalenHerberekenen(core::TDM &dm, const QStringList &berichten);
 
 // One transaction of an interim lot as the totals line needs it.
 struct Transactie {

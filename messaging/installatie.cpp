@@ -12,36 +12,43 @@ namespace messaging {
 
 namespace {
 
-// The acknowledgement window the delivery-note page opens.
-class Aperakvensters final : public core::Berichtvensters {
+// The acknowledgement window the delivery-note page opens. It lives as long
+// as the main window.
+class Aperakvensters final : public QObject, public core::Berichtvensters {
 public:
-    void ToonAperakVanEAB(QWidget *eigenaar, int eab) override { messaging::ToonAperakVanEAB(eigenaar, eab); }
+    Aperakvensters(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *ouder) : QObject(ouder), m_dm(dm), m_vbn(vbn) {}
+    void ToonAperakVanEAB(QWidget *eigenaar, int eab) override { messaging::ToonAperakVanEAB(m_dm, m_vbn, eigenaar, eab); }
+
+private:
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
 };
 
 } // namespace
 
-void installeer(core::Shell &shell, deliverynotes::TDM_EAB &eab)
+void installeer(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::TDM_EAB &eab)
 {
-    installeerPostvakPagina(shell);
+    installeerPostvakPagina(shell, dm, vbn);
     core::Shell *s = &shell; // lives until the program ends
-    const auto leesvenster = [s] { s->ToonForm<TfrmEDI_Lezen>(); };
+    const auto leesvenster = [s, &dm, &vbn] {
+        s->ToonForm([&dm, &vbn](QWidget *eigenaar) { return std::make_unique<TfrmEDI_Lezen>(dm, vbn, eigenaar); });
+    };
     shell.menuActie(QStringLiteral("import.edi"), leesvenster);
     shell.menuActie(QStringLiteral("orders.bestandinlezen"), leesvenster);
-    shell.menuActie(QStringLiteral("test.resetaperaks"), [s] {
-        TfrmEDI_Lezen lezer(s->venster());
+    shell.menuActie(QStringLiteral("test.resetaperaks"), [s, &dm, &vbn] {
+        TfrmEDI_Lezen lezer(dm, vbn, s->venster());
         const QString details = platform::samenvatting(lezer.AperaksOpnieuwInlezen());
         deliverynotes::KoppelAperaksAanEABs();
         platform::dialogs().showMessage(details.isEmpty() ? QStringLiteral("Klaar") : QStringLiteral("Klaar\n\n") + details);
     });
-    shell.menuActie(QStringLiteral("extra.eabbron"), [s, &eab] {
-        s->ToonForm([&eab](QWidget *eigenaar) { return MaakFlowavReaderVoorHuidigeEAB(eab, eigenaar); });
+    shell.menuActie(QStringLiteral("extra.eabbron"), [s, &dm, &eab] {
+        s->ToonForm([&dm, &eab](QWidget *eigenaar) { return MaakFlowavReaderVoorHuidigeEAB(dm, eab, eigenaar); });
     });
-    shell.installeerBerichtLezer([s](const QString &bestand) {
-        TfrmEDI_Lezen lezer(s->venster());
+    shell.installeerBerichtLezer([s, &dm, &vbn](const QString &bestand) {
+        TfrmEDI_Lezen lezer(dm, vbn, s->venster());
         lezer.ParameterBestandInlezen(bestand);
     });
-    static Aperakvensters vensters; // holds nothing: one serves every shell
-    shell.installeerVensters(vensters);
+    shell.installeerVensters(*new Aperakvensters(dm, vbn, shell.venster()));
 }
 
 } // namespace messaging

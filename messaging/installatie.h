@@ -5,6 +5,10 @@
 // again, and the reading of message files named on the command line.
 namespace core {
 class Shell;
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
 }
 
 namespace deliverynotes {
@@ -13,7 +17,8 @@ class TDM_EAB;
 
 namespace messaging {
 
-// The FLOWAV viewer shows the notes of `eab`.
-void installeer(core::Shell &shell, deliverynotes::TDM_EAB &eab);
+// The messages are read into `dm` with the code lists of `vbn`; the FLOWAV
+// viewer shows the notes of `eab`.
+void installeer(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::TDM_EAB &eab);
 
 } // namespace messaging

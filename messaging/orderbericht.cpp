@@ -104,7 +104,10 @@ namespace {
 // The segment readers of one order file; they fill the TEDIBericht's order.
 class OrderLezer {
 public:
-    explicit OrderLezer(TEDIBericht &bericht) : b(bericht), order(bericht.Order) {}
+    OrderLezer(core::TDM &dm, masterdata::TDM_VBN &vbn, TEDIBericht &bericht)
+        : m_dm(dm), m_vbn(vbn), b(bericht), order(bericht.Order)
+    {
+    }
 
     void Lees_OrderinfoRegel(const QString &regel);
     void LeesOrderitemRegel(const QString &regel);
@@ -124,6 +127,8 @@ private:
             b.OnOnbekendeRegel(b, regel);
     }
 
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     TEDIBericht &b;
     TOrderBericht &order;
 };
@@ -148,7 +153,7 @@ TOrder_Item &OrderLezer::item(const QString &regel)
 
 void OrderLezer::controleerBedrijfscode()
 {
-    platform::Dataset &alginst = *core::DM->cdsAlginst;
+    platform::Dataset &alginst = *m_dm.cdsAlginst;
     const QString ontvanger = order.OntvangerGLN;
     if (alginst.fieldByName(QStringLiteral("MEER_NAW")).asString().trimmed() == u"J") {
         const QVariant aantal = platform::leesWaarde(QStringLiteral("select count(*) from NAW where EAN = ?"), {ontvanger});
@@ -177,7 +182,7 @@ void OrderLezer::controleerBedrijfscode()
     const platform::Answer antwoord =
         b.Vragen().ask(vraag, platform::Buttons::YesNo, platform::DialogIcon::Confirmation, platform::Answer::No);
     if (antwoord == platform::Answer::Yes) {
-        core::DM->SetFieldValue(ean, ontvanger, true);
+        m_dm.SetFieldValue(ean, ontvanger, true);
         Log::info(LogChannel::Edi, QStringLiteral("Eigen bedrijfscode gewijzigd van \"%1\" in \"%2\" op grond van een order")
                                        .arg(huidig, ontvanger));
     } else
@@ -269,8 +274,8 @@ void OrderLezer::LeesOrderitemRegel(const QString &regel)
         } else if (begint(regel, "IMD+")) {
             TOrder_Item &it = item(regel);
             it.OMSCHRIJVING = ElementNaMasker(regel, u"+++:::", QChar(0));
-            if (it.OMSCHRIJVING.trimmed().isEmpty() && masterdata::DM_VBN)
-                it.OMSCHRIJVING = masterdata::DM_VBN->GetProductnaam(it.PRODUCTCODE);
+            if (it.OMSCHRIJVING.trimmed().isEmpty())
+                it.OMSCHRIJVING = m_vbn.GetProductnaam(it.PRODUCTCODE);
         } else if (begint(regel, "QTY+21") || begint(regel, "QTY+11")) {
             TOrder_Item &it = item(regel);
             it.AANTAL_BESTELD = getal(regel, u"+:", -1);
@@ -365,8 +370,7 @@ void OrderLezer::LeesFustRegel(const QString &regel)
         if (begint(regel, "PAC++2") && regel.mid(1).contains(QStringLiteral("VBN'"))) {
             it.FUSTCODE = getal(regel, u"+++", -1);
             try {
-                it.FUSTSOORT = masterdata::DM_VBN->Get_IntValue(QStringLiteral("Select FUSTSOORTCODE from FUSTEN where FUSTCODE = ?"),
-                                                                  {it.FUSTCODE});
+                it.FUSTSOORT = m_vbn.Get_IntValue(QStringLiteral("Select FUSTSOORTCODE from FUSTEN where FUSTCODE = ?"), {it.FUSTCODE});
             } catch (const std::exception &) {
                 b.Vragen().warning(QStringLiteral("Fout bij vepalen van Fustsoort. Herstart Tulvermark en probeer "
                                                   "het bericht nogmaals in te lezen..."));
@@ -418,7 +422,7 @@ void OrderLezer::LeesBeladingRegel(const QString &regel)
 void TEDIBericht::Lees_ORDERBericht()
 {
     Log::enterMethod(LogChannel::Edi, QStringLiteral("Lees_ORDERBericht"));
-    OrderLezer lezer(*this);
+    OrderLezer lezer(m_dm, m_vbn, *this);
     const auto volgende = [this] { GaNaarRegel(m_cursor + 1); };
     const auto leesKop = [&] {
         while (!m_einde && isKopsegment(m_regels[m_cursor])) {

@@ -11,6 +11,10 @@
 
 #include <vector>
 
+namespace core {
+class TDM;
+}
+
 namespace messaging {
 
 struct TArtikelnummer {
@@ -104,8 +108,8 @@ QString FTXOmschrijving(const QString &regel);
 
 // The loading-density record (BELADINGSDICHTHEID, with its FUSTENBELADING
 // row) of the line's loading: layers, containers, bunches and pieces per
-// trolley. Rows that exist are reused; missing ones are made. Throws
-// core::DatabaseError when a statement fails.
-int BeladingBepalen(const TOrder_Item &item);
+// trolley. Rows that exist are reused; missing ones are made, numbered by
+// `dm`. Throws core::DatabaseError when a statement fails.
+int BeladingBepalen(core::TDM &dm, const TOrder_Item &item);
 
 } // namespace messaging

@@ -44,14 +44,11 @@ struct Sorteerkoden {
     QVariantList typen;
 };
 
-Sorteerkoden sorteerkodenVan(int productcode)
+Sorteerkoden sorteerkodenVan(masterdata::TDM_VBN &codelijsten, int productcode)
 {
     Sorteerkoden s;
-    masterdata::VBNSorteerkoden vbn;
-    if (masterdata::DM_VBN) {
-        masterdata::DM_VBN->OpenSorteerkodenVanProduct(productcode, QDate::currentDate());
-        vbn = masterdata::DM_VBN->GetSorteerkodenVanProduct();
-    }
+    codelijsten.OpenSorteerkodenVanProduct(productcode, QDate::currentDate());
+    const masterdata::VBNSorteerkoden vbn = codelijsten.GetSorteerkodenVanProduct();
     for (int i = 0; i < 4; ++i) {
         s.kenmerken.append(platform::tekstOfNull(vbn.kenmerktypen[i]));
         s.typen.append(platform::getalOfNull(static_cast<int>(vbn.voorschriften[i])));
@@ -61,7 +58,7 @@ Sorteerkoden sorteerkodenVan(int productcode)
 
 } // namespace
 
-int BeladingBepalen(const TOrder_Item &item)
+int BeladingBepalen(core::TDM &dm, const TOrder_Item &item)
 {
     const int platen = item.AANTAL_TABLEAUS;
     const int fusten = item.FUSTINHOUD > 0 ? item.TM_AANTAL / item.FUSTINHOUD : 0;
@@ -72,7 +69,7 @@ int BeladingBepalen(const TOrder_Item &item)
     QVariant fustbelading = platform::leesWaarde(QStringLiteral("select nummer from FUSTENBELADING where (FUSTEN = ?) and (PLATEN = ?)"),
                                        {fusten, platen});
     if (!fustbelading.isValid()) {
-        fustbelading = core::DM->NextNumber(QStringLiteral("FUSTENBELADING"));
+        fustbelading = dm.NextNumber(QStringLiteral("FUSTENBELADING"));
         platform::voerUit(QStringLiteral("insert into FUSTENBELADING (NUMMER, PLATEN, FUSTEN) values (?, ?, ?)"),
                 {fustbelading, platen, fusten});
         fustbeladingNieuw = true;
@@ -82,7 +79,7 @@ int BeladingBepalen(const TOrder_Item &item)
                                                          "and AANTAL_STUKS_OP_KAR = ?"),
                                           {platen, fusten, bossen, stuks});
     if (!dichtheid.isValid()) {
-        const int nummer = core::DM->NextNumber(QStringLiteral("BELADINGSDICHTHEID"));
+        const int nummer = dm.NextNumber(QStringLiteral("BELADINGSDICHTHEID"));
         platform::voerUit(QStringLiteral("insert into BELADINGSDICHTHEID (NUMMER, AANTAL_TABLEAUS_OP_KAR, AANTAL_FUSTEN_OP_KAR, "
                                "AANTAL_BOSSEN_OP_KAR, AANTAL_STUKS_OP_KAR, FUSTDICHTHEID) values (?, ?, ?, ?, ?, ?)"),
                 {nummer, platen, fusten, bossen, stuks, fustbelading});
@@ -125,11 +122,10 @@ bool TEDIBericht::OrderOpslaan()
             platform::voerUit(QStringLiteral("delete from ORDERS where NUMMER = ?"), {eerder});
         }
 
-        const int nummer = eerder.isNull() ? core::DM->NextNumber(QStringLiteral("ORDERS")) : eerder.toInt();
+        const int nummer = eerder.isNull() ? m_dm.NextNumber(QStringLiteral("ORDERS")) : eerder.toInt();
         QString mailResponse;
         try {
-            if (masterdata::DM_VBN)
-                mailResponse = masterdata::DM_VBN->GetDeelnemerEmail(o.AfzenderGLN);
+            mailResponse = m_vbn.GetDeelnemerEmail(o.AfzenderGLN);
         } catch (const std::exception &fout) {
             // The order is stored all the same; its response goes to the sender.
             platform::Log::warning(platform::LogChannel::Edi, QStringLiteral("Deelnemer %1 niet opgezocht, response naar de afzender: %2")
@@ -145,10 +141,10 @@ bool TEDIBericht::OrderOpslaan()
 
         for (const TOrder_Item &it : o.Items) {
             QString omschrijving = it.OMSCHRIJVING;
-            if (omschrijving.trimmed().isEmpty() && masterdata::DM_VBN)
-                omschrijving = masterdata::DM_VBN->GetProductnaam(it.PRODUCTCODE);
-            const Sorteerkoden sk = sorteerkodenVan(it.PRODUCTCODE);
-            const int belading = BeladingBepalen(it);
+            if (omschrijving.trimmed().isEmpty())
+                omschrijving = m_vbn.GetProductnaam(it.PRODUCTCODE);
+            const Sorteerkoden sk = sorteerkodenVan(m_vbn, it.PRODUCTCODE);
+            const int belading = BeladingBepalen(m_dm, it);
             inBeide(QStringLiteral("insert into %1ORDERS_ITEMS (ORDERNUMMER, ITEM, PRODUCTCODE, OMSCHRIJVING, AANTAL_BESTELD, "
                                    "AANTAL_BESTELD_EENHEID, TEKST, TEKST2, PRIJS, PRIJS_SPECIFICATIE, VERKOOPPRIJS, KOERS, "
                                    "VERPAKKING, TRANSPORTMIDDEL, TM_AANTAL, AANTAL_TABLEAUS, BELADINGSINSTRUCTIES, FUSTCODE, "

@@ -12,18 +12,17 @@
 
 namespace messaging {
 
-using core::DM;
 using core::MailBericht;
 using core::TBestandsType;
 using platform::Log;
 using platform::LogChannel;
 
-Postvak::Lezer EdiMailLezer()
+Postvak::Lezer EdiMailLezer(core::TDM &dm, masterdata::TDM_VBN &vbn)
 {
-    return [](const MailBericht &mail, platform::Dialogs &vragen, TBestandsType &soort, QString &referenties) {
+    return [&dm, &vbn](const MailBericht &mail, platform::Dialogs &vragen, TBestandsType &soort, QString &referenties) {
         const messaging::Mailbericht bericht{mail.afzenderAdres, core::MailSleutel(mail), mail.heeftDelen, mail.tekst,
                                              mail.bijlagen};
-        messaging::EdiLezer lezer(vragen);
+        messaging::EdiLezer lezer(dm, vbn, vragen);
         return lezer.LeesMailbericht(bericht, soort, referenties);
     };
 }
@@ -56,8 +55,9 @@ QString MailSoortNaam(int soort)
     return namen.value(soort);
 }
 
-Postvak::Postvak(Instellingen instellingen, Lezer lezer, Vandaag vandaag)
-    : m_instellingen(std::move(instellingen))
+Postvak::Postvak(core::TDM &dm, Instellingen instellingen, Lezer lezer, Vandaag vandaag)
+    : m_dm(dm)
+    , m_instellingen(std::move(instellingen))
     , m_lezer(std::move(lezer))
     , m_vandaag(std::move(vandaag))
 {
@@ -94,7 +94,7 @@ QString Postvak::GelezenOnder(int soort, const QStringList &sleutels)
 bool Postvak::AlGelezen(int soort, const QString &id)
 {
     const auto heeftRij = [&](const char *tabel) {
-        return platform::SqlOpdracht(DM->sqlConn(), QStringLiteral("select count(*) from %1 where MAIL_ID = ?").arg(QLatin1String(tabel)))
+        return platform::SqlOpdracht(m_dm.sqlConn(), QStringLiteral("select count(*) from %1 where MAIL_ID = ?").arg(QLatin1String(tabel)))
                    .eersteWaarde({id})
                    .toInt()
             > 0;
@@ -125,7 +125,7 @@ bool Postvak::AlGelezen(int soort, const QString &id)
 void Postvak::AperakToelichting(PostvakRegel &regel, MailUitkomst *uitkomst)
 {
     QString partij;
-    const core::TAperakStatus status = DM->Get_AperakStatusVanMail(regel.id, partij);
+    const core::TAperakStatus status = m_dm.Get_AperakStatusVanMail(regel.id, partij);
     switch (status) {
     case core::TAperakStatus::asGeen:
         regel.toelichting = QStringLiteral("Aperak niet (meer) aanwezig in Tulvermark Tabel");

@@ -19,6 +19,12 @@
 
 #include <functional>
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
 namespace platform {
 class Dialogs;
 }
@@ -68,7 +74,8 @@ public:
     // The settings as they are now (the user may change them while the program runs).
     using Instellingen = std::function<core::MailInstellingen()>;
 
-    Postvak(Instellingen instellingen, Lezer lezer, Vandaag vandaag = &QDate::currentDate);
+    // What was read and acknowledged is looked up in the database of `dm`.
+    Postvak(core::TDM &dm, Instellingen instellingen, Lezer lezer, Vandaag vandaag = &QDate::currentDate);
 
     const QList<PostvakRegel> &regels() const { return m_regels; }
     void ZetForceerActie(int rij, int actie) { m_regels[rij].forceerActie = actie; }
@@ -109,6 +116,7 @@ private:
     // grower knows it; `nietVerwijderd` gets the ids the server kept, with why.
     platform::Uitkomsten verwijderVanServer(const QStringList &uidls, QHash<QString, QString> &nietVerwijderd);
 
+    core::TDM &m_dm;
     Instellingen m_instellingen;
     Lezer m_lezer;
     Vandaag m_vandaag;
@@ -116,7 +124,8 @@ private:
     QStringList m_bekend;
 };
 
-// The message reader (messaging::EdiLezer) as the inbox's reader.
-Postvak::Lezer EdiMailLezer();
+// The message reader (messaging::EdiLezer) as the inbox's reader, storing
+// through `dm` with the code lists of `vbn`.
+Postvak::Lezer EdiMailLezer(core::TDM &dm, masterdata::TDM_VBN &vbn);
 
 } // namespace messaging

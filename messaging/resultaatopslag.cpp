@@ -108,8 +108,8 @@ struct Totalen {
 // Writes one message's lots; everything within the caller's transaction.
 class ResultaatOpslag {
 public:
-    explicit ResultaatOpslag(TEDIBericht &bericht)
-        : m_bericht(bericht), m_db(core::DM->sqlConn()), m_pvwedi(bericht.Bestandstype() == TBestandsType::btPVWEDI),
+    ResultaatOpslag(core::TDM &dm, masterdata::TDM_VBN &vbn, TEDIBericht &bericht)
+        : m_dm(dm), m_vbn(vbn), m_bericht(bericht), m_db(dm.sqlConn()), m_pvwedi(bericht.Bestandstype() == TBestandsType::btPVWEDI),
           m_referentie(bericht.Referentie())
     {
     }
@@ -129,7 +129,7 @@ public:
                                       "where P.EAB = EAB.NUMMER) where NUMMER = ?");
             }).voerUit({nota});
         // Rows an earlier run left unlinked.
-        core::DM->PTYVWD_KoppelenAanEAB(false, QStringLiteral("-2"));
+        m_dm.PTYVWD_KoppelenAanEAB(false, QStringLiteral("-2"));
     }
 
 private:
@@ -249,12 +249,10 @@ private:
             return koden;
         if (!m_soorten.contains(p.PRODUCT)) {
             std::array<QString, 4> soorten;
-            if (masterdata::DM_VBN) {
-                masterdata::DM_VBN->OpenSorteerkodenVanProduct(p.PRODUCT, QDate());
-                const masterdata::VBNSorteerkoden vbn = masterdata::DM_VBN->GetSorteerkodenVanProduct();
-                for (int n = 0; n < 4; ++n)
-                    soorten[n] = vbn.kenmerktypen[n];
-            }
+            m_vbn.OpenSorteerkodenVanProduct(p.PRODUCT, QDate());
+            const masterdata::VBNSorteerkoden vbn = m_vbn.GetSorteerkodenVanProduct();
+            for (int n = 0; n < 4; ++n)
+                soorten[n] = vbn.kenmerktypen[n];
             m_soorten.insert(p.PRODUCT, soorten);
         }
         const std::array<QString, 4> &soorten = m_soorten[p.PRODUCT];
@@ -454,6 +452,8 @@ private:
             m_bericht.OnFouteRegel(m_bericht, tekst);
     }
 
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     TEDIBericht &m_bericht;
     QSqlDatabase m_db;
     const bool m_pvwedi;
@@ -493,7 +493,7 @@ bool inEenTransactie(TEDIBericht &bericht, const char *naam, const std::function
 
 } // namespace
 
-bool PTYVWD_Opslaan(TEDIBericht &bericht)
+bool PTYVWD_Opslaan(core::TDM &dm, masterdata::TDM_VBN &vbn, TEDIBericht &bericht)
 {
     const TBestandsType soort = bericht.Bestandstype();
     if (soort != TBestandsType::btPTYVWD && soort != TBestandsType::btPVWEDI) {
@@ -501,7 +501,7 @@ bool PTYVWD_Opslaan(TEDIBericht &bericht)
                                + core::BestandsTypeToString(soort));
         platform::abortSilently();
     }
-    return inEenTransactie(bericht, "PTYVWD_Opslaan", [&] { ResultaatOpslag(bericht).schrijf(); });
+    return inEenTransactie(bericht, "PTYVWD_Opslaan", [&] { ResultaatOpslag(dm, vbn, bericht).schrijf(); });
 }
 
 qint64 ResultaatRijen(const TEDIBericht &bericht)
@@ -527,10 +527,10 @@ int DagstaatKoppeling::koppel(const QVariant &verkocht, const QVariant &gemprijs
     return m_bijwerken.voerUit({verkocht, gemprijs, product, dag, dag, veiling});
 }
 
-bool DagstaatOpslaan(TEDIBericht &bericht)
+bool DagstaatOpslaan(core::TDM &dm, TEDIBericht &bericht)
 {
     return inEenTransactie(bericht, "DagstaatOpslaan", [&] {
-        QSqlDatabase db = core::DM->sqlConn();
+        QSqlDatabase db = dm.sqlConn();
         const QString referentie = bericht.Referentie();
         const QVariant datumBericht = datum(bericht.DatumBericht);
         // A statement is known by its reference and day, a row by its product and auction within it. The

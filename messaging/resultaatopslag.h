@@ -21,6 +21,13 @@
 
 #include <QVariant>
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace messaging {
 
 class TEDIBericht;
@@ -40,9 +47,10 @@ private:
     platform::SqlOpdracht m_bijwerken;
 };
 
-bool PTYVWD_Opslaan(TEDIBericht &bericht);
+// Writes through `dm`; the sort kinds of each product come from `vbn`.
+bool PTYVWD_Opslaan(core::TDM &dm, masterdata::TDM_VBN &vbn, TEDIBericht &bericht);
 // The rows a result message stores: its lots with their lines and features.
 qint64 ResultaatRijen(const TEDIBericht &bericht);
-bool DagstaatOpslaan(TEDIBericht &bericht);
+bool DagstaatOpslaan(core::TDM &dm, TEDIBericht &bericht);
 
 } // namespace messaging

@@ -3,6 +3,7 @@
 #include "core/dm.h"
 #include "messaging/edidatum.h"
 #include "messaging/edifactsegmenten.h"
+#include "platform/dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +45,7 @@ QDateTime KopDatum(const QString &bestand)
     QDateTime datum;
     for (int i = 0; i < 3; ++i)
         if (segmenten.at(i).startsWith(QStringLiteral("UNB+")))
-            datum = messaging::Lees_DatumTijdUNB(segmenten.at(i));
+            datum = messaging::Lees_DatumTijdUNB(segmenten.at(i), platform::dialogs());
     return datum;
 }
 

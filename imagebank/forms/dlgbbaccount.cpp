@@ -19,9 +19,10 @@
 
 namespace imagebank {
 
-TdlgBBAccount::TdlgBBAccount(QWidget *eigenaar)
+TdlgBBAccount::TdlgBBAccount(core::TDM &dm, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_binder(new platform::DataBinder(core::DM->cdsBBAccounts, this))
+    , m_dm(dm)
+    , m_binder(new platform::DataBinder(m_dm.cdsBBAccounts, this))
 {
     setObjectName(QStringLiteral("dlgBBAccount"));
     setWindowTitle(QStringLiteral("Controle van Beeldbank account"));
@@ -56,7 +57,7 @@ TdlgBBAccount::TdlgBBAccount(QWidget *eigenaar)
 void TdlgBBAccount::postAlsBewerkt()
 {
     m_binder->updateRecord();
-    platform::Dataset *accounts = core::DM->cdsBBAccounts;
+    platform::Dataset *accounts = m_dm.cdsBBAccounts;
     if (accounts->state() == platform::DatasetState::Edit || accounts->state() == platform::DatasetState::Insert)
         accounts->post();
 }
@@ -71,8 +72,8 @@ void TdlgBBAccount::ControleerInstellingen()
                        "Het heeft geen zin om het in het hiernavolgende scherm op te geven!"));
     // The entered login and password are what the test uses.
     m_binder->updateRecord();
-    const int account = core::DM->cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger();
-    const auto response = WS_Check_Image(QStringLiteral("123"), account);
+    const int account = m_dm.cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    const auto response = WS_Check_Image(m_dm, QStringLiteral("123"), account, platform::dialogs());
     // The test code is unknown at the bank: that answer (2003) proves the
     // login; any other error code is the bank refusing this account.
     const int andereFouten = response->AantalFouten - (response->IsIDOnbekend() ? 1 : 0);
@@ -94,10 +95,10 @@ void TdlgBBAccount::BewaarEnSluiten()
     accept();
 }
 
-bool TestBeeldbankAccount(int account)
+bool TestBeeldbankAccount(core::TDM &dm, int account)
 {
-    core::DM->ZoekBeeldbankAccount(account);
-    TdlgBBAccount venster(QApplication::activeWindow());
+    dm.ZoekBeeldbankAccount(account);
+    TdlgBBAccount venster(dm, QApplication::activeWindow());
     venster.exec();
     return venster.VerbindingGelukt;
 }

@@ -9,12 +9,18 @@ namespace platform {
 class DataBinder;
 }
 
+namespace core {
+class TDM;
+}
+
 namespace imagebank {
 
 class TdlgBBAccount : public QDialog {
     Q_OBJECT
+    core::TDM &m_dm;
+
 public:
-    explicit TdlgBBAccount(QWidget *eigenaar = nullptr);
+    explicit TdlgBBAccount(core::TDM &dm, QWidget *eigenaar = nullptr);
 
     bool VerbindingGelukt = false;
 
@@ -27,6 +33,6 @@ private:
 };
 
 // Shows the login test on `account`, modally; true when the connection worked.
-bool TestBeeldbankAccount(int account);
+bool TestBeeldbankAccount(core::TDM &dm, int account);
 
 } // namespace imagebank

@@ -20,28 +20,20 @@
 
 namespace imagebank {
 
-namespace {
-
-platform::Dataset *accounts()
-{
-    return core::DM->cdsBBAccounts;
-}
-
-} // namespace
-
-TfrmBBAccounts::TfrmBBAccounts(QWidget *eigenaar)
+TfrmBBAccounts::TfrmBBAccounts(core::TDM &dm, QWidget *eigenaar)
     : QDialog(eigenaar)
+    , m_dm(dm)
 {
     setObjectName(QStringLiteral("frmBBAccounts"));
     setWindowTitle(QStringLiteral("Beeldbank Acocunts Beheer"));
-    core::DM->SorteerDataset(accounts(), QStringLiteral("NUMMER"));
+    m_dm.SorteerDataset(m_dm.cdsBBAccounts, QStringLiteral("NUMMER"));
 
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("dbgAccounts"));
-    auto *model = new platform::DatasetModel(accounts(), m_grid);
+    auto *model = new platform::DatasetModel(m_dm.cdsBBAccounts, m_grid);
     model->setColumns({QStringLiteral("NUMMER"), QStringLiteral("OMSCHRIJVING"), QStringLiteral("EAN")});
     platform::DataBinder::attachTable(m_grid, model);
-    accounts()->fieldByName(QStringLiteral("OMSCHRIJVING")).setDisplayLabel(QStringLiteral("Omschrijving"));
+    m_dm.cdsBBAccounts->fieldByName(QStringLiteral("OMSCHRIJVING")).setDisplayLabel(QStringLiteral("Omschrijving"));
     model->refresh();
     m_grid->setColumnHidden(0, true);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -52,7 +44,7 @@ TfrmBBAccounts::TfrmBBAccounts(QWidget *eigenaar)
     connect(m_grid, &QTableView::doubleClicked, this, [this] { platform::voerBewaaktUit([this] { Wijzigen(); }); });
 
     auto bewaakt = [](const std::function<void()> &actie) { platform::voerBewaaktUit(actie); };
-    QList<masterdata::NavigatorKnop> navigatie = masterdata::BewegingsKnoppen(accounts());
+    QList<masterdata::NavigatorKnop> navigatie = masterdata::BewegingsKnoppen(m_dm.cdsBBAccounts);
     navigatie += {{"navNieuw", "+", "Nieuwe rij", [this] { VoegToe(); }},
                   {"navVerwijderen", "\u2212", "Verwijderen", [this] { Verwijder(); }},
                   {"navWijzigen", "\u25B2", "Wijzigen", [this] { Wijzigen(); }}};
@@ -93,7 +85,7 @@ bool TfrmBBAccounts::eventFilter(QObject *object, QEvent *event)
 
 void TfrmBBAccounts::VoegToe()
 {
-    TfrmInvBBAccount editor(this);
+    TfrmInvBBAccount editor(m_dm, this);
     editor.setWindowTitle(QStringLiteral("Nieuwe Beeldbankaccount toevoegen"));
     editor.SetNieuw();
     editor.exec();
@@ -101,9 +93,9 @@ void TfrmBBAccounts::VoegToe()
 
 void TfrmBBAccounts::Wijzigen()
 {
-    if (accounts()->isEmpty())
+    if (m_dm.cdsBBAccounts->isEmpty())
         return;
-    TfrmInvBBAccount editor(this);
+    TfrmInvBBAccount editor(m_dm, this);
     editor.setWindowTitle(QStringLiteral("Beeldbankaccount wijzigen"));
     editor.SetWijzigen();
     editor.exec();
@@ -111,19 +103,19 @@ void TfrmBBAccounts::Wijzigen()
 
 void TfrmBBAccounts::Verwijder()
 {
-    if (accounts()->isEmpty())
+    if (m_dm.cdsBBAccounts->isEmpty())
         return;
     // An account that pictures of the photo book still use stays.
     QList<int> gekozen;
     for (const QModelIndex &rij : m_grid->selectionModel()->selectedRows())
         gekozen.append(m_grid->model()->index(rij.row(), 0).data().toInt());
     if (gekozen.size() < 2)
-        gekozen = {accounts()->fieldByName(QStringLiteral("NUMMER")).asInteger()};
+        gekozen = {m_dm.cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger()};
     for (const int nummer : gekozen) {
-        const int inGebruik = core::DM->Get_IntValue(QStringLiteral("select count(*) from BEELDEN where ACCOUNT = ?"), {nummer});
+        const int inGebruik = m_dm.Get_IntValue(QStringLiteral("select count(*) from BEELDEN where ACCOUNT = ?"), {nummer});
         if (inGebruik > 0) {
             platform::dialogs().warning(QStringLiteral("Account %1 wordt gebruikt door %2 beeld(en) in het fotoboek en kan niet worden verwijderd.")
-                                            .arg(core::DM->Get_BeeldbankAccountOmschrijving(nummer))
+                                            .arg(m_dm.Get_BeeldbankAccountOmschrijving(nummer))
                                             .arg(inGebruik));
             return;
         }
@@ -132,10 +124,10 @@ void TfrmBBAccounts::Verwijder()
         core::VerwijderGeselecteerdeRecords(m_grid, QStringLiteral("NUMMER"), QStringLiteral("NUMMER"));
         return;
     }
-    const QString vraag = QStringLiteral("Account ") + accounts()->fieldByName(QStringLiteral("OMSCHRIJVING")).asString()
+    const QString vraag = QStringLiteral("Account ") + m_dm.cdsBBAccounts->fieldByName(QStringLiteral("OMSCHRIJVING")).asString()
                           + QStringLiteral(" verwijderen ?");
     if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) == platform::Answer::Yes)
-        accounts()->del();
+        m_dm.cdsBBAccounts->del();
 }
 
 void TfrmBBAccounts::Reset()
@@ -145,7 +137,7 @@ void TfrmBBAccounts::Reset()
                                 platform::Buttons::YesCancel)
         != platform::Answer::Yes)
         return;
-    core::DM->BeeldbankAccountsResetten();
+    m_dm.BeeldbankAccountsResetten();
     platform::dialogs().showMessage(QStringLiteral("Standaard waarden zjin hersteld. controleer de accounts en de eventuele koppeling "
                                                    "met de naw-gegevens"));
 }

@@ -6,12 +6,18 @@
 
 class QTableView;
 
+namespace core {
+class TDM;
+}
+
 namespace imagebank {
 
 class TfrmBBAccounts : public QDialog {
     Q_OBJECT
+    core::TDM &m_dm;
+
 public:
-    explicit TfrmBBAccounts(QWidget *eigenaar = nullptr);
+    explicit TfrmBBAccounts(core::TDM &dm, QWidget *eigenaar = nullptr);
 
     void VoegToe();
     void Wijzigen();

@@ -19,7 +19,6 @@
 
 namespace imagebank {
 
-using core::DM;
 
 namespace {
 
@@ -68,13 +67,14 @@ QPushButton *knop(const QString &tekst, const char *naam, QWidget *ouder)
 
 } // namespace
 
-TfrmBeelden::TfrmBeelden(QWidget *owner, int account)
+TfrmBeelden::TfrmBeelden(core::TDM &dm, QWidget *owner, int account)
     : QDialog(owner)
+    , m_dm(dm)
 {
     setObjectName(QStringLiteral("frmBeelden"));
     resize(900, 480);
-    platform::Dataset *beelden = DM->cdsBeelden;
-    m_beeldbank = DM->Get_BeeldbankVanAccount(account);
+    platform::Dataset *beelden = m_dm.cdsBeelden;
+    m_beeldbank = m_dm.Get_BeeldbankVanAccount(account);
     SetAccount(account);
 
     m_grid = MaakBeeldenGrid(beelden, lijstKolommen, "dbgBeelden", this);
@@ -129,7 +129,7 @@ TfrmBeelden::TfrmBeelden(QWidget *owner, int account)
             QStringLiteral("Er zijn nog geen beelden ingevoerd. Kies in het volgende scherm voor \"Toevoegen\" om fotocodes toe te voegen.\n"
                            "Deze kunt u vervolgens later selecteren bij de productgegevens."));
 
-    platform::Dataset *accounts = DM->cdsBBAccounts;
+    platform::Dataset *accounts = m_dm.cdsBBAccounts;
     for (accounts->first(); !accounts->eof(); accounts->next())
         m_accountKeuze->addItem(accounts->fieldByName(QStringLiteral("OMSCHRIJVING")).asString(),
                                 accounts->fieldByName(QStringLiteral("NUMMER")).asInteger());
@@ -158,13 +158,13 @@ void TfrmBeelden::SelectieModus()
 void TfrmBeelden::SetAccount(int account)
 {
     m_account = account;
-    setWindowTitle(titelVan(DM->Get_BeeldbankVanAccount(account)) + DM->Get_BeeldbankAccountOmschrijving(account));
-    DM->BeeldenOpenen(true, account);
+    setWindowTitle(titelVan(m_dm.Get_BeeldbankVanAccount(account)) + m_dm.Get_BeeldbankAccountOmschrijving(account));
+    m_dm.BeeldenOpenen(true, account);
 }
 
 void TfrmBeelden::ToonBeeld()
 {
-    const QString bestand = DM->cdsBeelden->active() && !DM->cdsBeelden->isEmpty() ? DM->Get_BeeldBestand(-1) : QString();
+    const QString bestand = m_dm.cdsBeelden->active() && !m_dm.cdsBeelden->isEmpty() ? m_dm.Get_BeeldBestand(-1) : QString();
     m_beeld->clear();
     if (!QFileInfo::exists(bestand)) {
         m_beeld->setVisible(false);
@@ -189,10 +189,10 @@ void TfrmBeelden::ToonBeeld()
 
 void TfrmBeelden::BeeldToevoegen()
 {
-    platform::Dataset *beelden = DM->cdsBeelden;
+    platform::Dataset *beelden = m_dm.cdsBeelden;
     beelden->append();
-    beelden->fieldByName(QStringLiteral("NUMMER")).setAsInteger(DM->NextNumber(QStringLiteral("BEELDEN")));
-    beelden->fieldByName(QStringLiteral("BEELDBANK")).setAsString(BankLetter(m_beeldbank));
+    beelden->fieldByName(QStringLiteral("NUMMER")).setAsInteger(m_dm.NextNumber(QStringLiteral("BEELDEN")));
+    beelden->fieldByName(QStringLiteral("BEELDBANK")).setAsString(BankLetter(m_beeldbank, platform::dialogs()));
     beelden->fieldByName(QStringLiteral("ACCOUNT")).setAsInteger(m_account);
     beelden->fieldByName(QStringLiteral("HERGEBRUIKEN")).setAsString(QStringLiteral("J"));
     BeeldInvoeren();
@@ -200,9 +200,9 @@ void TfrmBeelden::BeeldToevoegen()
 
 void TfrmBeelden::BeeldInvoeren()
 {
-    platform::Dataset *beelden = DM->cdsBeelden;
+    platform::Dataset *beelden = m_dm.cdsBeelden;
     {
-        TfrmInvulBeeld invoer(this, m_beeldbank, m_account);
+        TfrmInvulBeeld invoer(m_dm, this, m_beeldbank, m_account);
         if (invoer.exec() == QDialog::Accepted) {
             if (beelden->editing()) {
                 beelden->post();
@@ -216,22 +216,22 @@ void TfrmBeelden::BeeldInvoeren()
     try {
         beelden->refresh();
     } catch (const std::exception &) {
-        DM->BeeldenOpenen(true, m_account);
+        m_dm.BeeldenOpenen(true, m_account);
     }
 }
 
 void TfrmBeelden::BeeldVerwijderen()
 {
-    HuidigBeeldVerwijderen(*DM, platform::dialogs());
+    HuidigBeeldVerwijderen(m_dm, platform::dialogs());
 }
 
-bool KiesBeeld(QWidget *owner, int account)
+bool KiesBeeld(core::TDM &dm, QWidget *owner, int account)
 {
-    TfrmBeelden lijst(owner, account);
+    TfrmBeelden lijst(dm, owner, account);
     lijst.SelectieModus();
     if (lijst.exec() != QDialog::Accepted)
         return false;
-    platform::Dataset *beelden = DM->cdsBeelden;
+    platform::Dataset *beelden = dm.cdsBeelden;
     if (beelden->isEmpty() || beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() <= 0) {
         platform::dialogs().showMessage(QStringLiteral("Er zijn nog geen beelden ingevoerd om te selecteren."));
         return false;

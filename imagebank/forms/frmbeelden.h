@@ -13,12 +13,18 @@ namespace core {
 enum class TBeeldbank;
 }
 
+namespace core {
+class TDM;
+}
+
 namespace imagebank {
 
 class TfrmBeelden : public QDialog {
     Q_OBJECT
+    core::TDM &m_dm;
+
 public:
-    TfrmBeelden(QWidget *owner, int account);
+    TfrmBeelden(core::TDM &dm, QWidget *owner, int account);
     ~TfrmBeelden() override;
 
     // Selection mode: "&Afsluiten" hidden, "Selecteren" shown.
@@ -46,6 +52,6 @@ private:
 
 // The photo list of `account` in selection mode. True when the user chose a
 // picture with "Selecteren"; it is the current row of TDM::cdsBeelden.
-bool KiesBeeld(QWidget *owner, int account);
+bool KiesBeeld(core::TDM &dm, QWidget *owner, int account);
 
 } // namespace imagebank

@@ -69,7 +69,7 @@ struct TfrmBV_WS_FHIC::Zijde {
 TfrmBV_WS_FHIC::TfrmBV_WS_FHIC(core::TDM &dm, int account, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_dm(dm)
-    , m_client(std::make_unique<BeeldbankClient>(dm, account))
+    , m_client(std::make_unique<BeeldbankClient>(dm, account, platform::dialogs()))
     , m_fotoboek(std::make_unique<Zijde>())
     , m_beeldbank(std::make_unique<Zijde>())
 {
@@ -262,7 +262,7 @@ void TfrmBV_WS_FHIC::toonResultaat(const TWebservice_Response &r)
 
 std::unique_ptr<TWebservice_Response> Dienstscherm::toon(int account, Zichtbaar zichtbaar, const Oproep &oproep)
 {
-    auto venster = std::make_unique<TfrmBV_WS_FHIC>(*core::DM, account);
+    auto venster = std::make_unique<TfrmBV_WS_FHIC>(m_dm, account);
     venster->client().OntvangenLegen();
     if (zichtbaar == Zichtbaar::BlijftBovenop)
         venster->setWindowFlag(Qt::WindowStaysOnTopHint);

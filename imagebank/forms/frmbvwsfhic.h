@@ -53,7 +53,11 @@ private:
 // The service window for the calls the logic shows to the grower.
 class Dienstscherm : public Dienstvenster {
 public:
+    explicit Dienstscherm(core::TDM &dm) : m_dm(dm) {}
     std::unique_ptr<TWebservice_Response> toon(int account, Zichtbaar zichtbaar, const Oproep &oproep) override;
+
+private:
+    core::TDM &m_dm;
 };
 
 } // namespace imagebank

@@ -25,7 +25,6 @@
 
 namespace imagebank {
 
-using core::DM;
 using deliverynotes::BeeldAanProductKoppelen;
 using deliverynotes::BeeldcodeOpslaan;
 using deliverynotes::BoekBeeld;
@@ -69,8 +68,9 @@ QLabel *voorbeeld(const char *naam, QWidget *ouder)
 
 } // namespace
 
-TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(QWidget *owner, deliverynotes::TDM_EAB &eab, int partij, int account)
+TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, deliverynotes::TDM_EAB &eab, int partij, int account)
     : QDialog(owner)
+    , m_dm(dm)
     , m_eab(eab)
     , m_beelden(eab, partij)
 {
@@ -79,7 +79,7 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(QWidget *owner, deliverynotes::
     m_accountLabel = new QLabel(this);
     m_accountLabel->setObjectName(QStringLiteral("lbAccount"));
     SetAccount(account);
-    m_fotoMap = DM->Get_FotoMap();
+    m_fotoMap = m_dm.Get_FotoMap();
 
     platform::Dataset *lijst = m_beelden.Lijst();
     m_vorigFilter = m_eab.cdsPartij_Beelden->filter();
@@ -115,11 +115,11 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(QWidget *owner, deliverynotes::
         m_omschrijving = tekst(partijen, "OMSCHRIJVING");
     }
     try {
-        DM->ProductBeeldenOpenen(m_product, m_account);
+        m_dm.ProductBeeldenOpenen(m_product, m_account);
     } catch (const std::exception &) {
-        DM->ProductBeeldenOpenen(m_product, 0);
+        m_dm.ProductBeeldenOpenen(m_product, 0);
     }
-    DM->cdsProduct_Beelden->setIndexFieldNames(QStringLiteral("VOLGNR"));
+    m_dm.cdsProduct_Beelden->setIndexFieldNames(QStringLiteral("VOLGNR"));
     m_productcodes = std::make_unique<platform::Dataset>(QStringLiteral("cdsProductcodeBeelden"));
     m_productcodes->setConnectionName(core::TDM::conQX);
     m_productcodes->setReadOnly(true);
@@ -130,16 +130,16 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(QWidget *owner, deliverynotes::
     m_paginas = new QTabWidget(this);
     m_paginas->setObjectName(QStringLiteral("pcBeelden"));
     auto *productPagina = new QWidget;
-    m_productGrid = MaakBeeldenGrid(DM->cdsProduct_Beelden,
+    m_productGrid = MaakBeeldenGrid(m_dm.cdsProduct_Beelden,
                                     {{"VOLGNR", 5, "n"}, {"STANDAARD", 15, "Standaard in EAB"}, {"CODE", 20, "Beeldcode"},
                                      {"BESCHRIJVING", 35, "Beschrijving"}, {"BESTAND", 25, "bestand"}},
                                     "dbgProduct", productPagina);
     m_productVoorbeeld = voorbeeld("imProduct", productPagina);
     {
         auto *navigator = masterdata::MaakNavigatorBalk(
-            masterdata::BewegingsKnoppen(DM->cdsProduct_Beelden)
+            masterdata::BewegingsKnoppen(m_dm.cdsProduct_Beelden)
                 << masterdata::NavigatorKnop{"navDelete", "\u2212", "Verwijderen", [this] { WissenProduct(); }}
-                << masterdata::NavigatorKnop{"navRefresh", "\u21BB", "Verversen", [] { DM->ProductBeeldenVerversen(); }},
+                << masterdata::NavigatorKnop{"navRefresh", "\u21BB", "Verversen", [this] { m_dm.ProductBeeldenVerversen(); }},
             productPagina, [this](const std::function<void()> &actie) { bewaakt(actie); });
         auto *l = new QGridLayout(productPagina);
         l->addWidget(m_productGrid, 0, 0);
@@ -233,10 +233,10 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(QWidget *owner, deliverynotes::
                           .trimmed();
         voorbeeldTonen(m_lijstVoorbeeld, bestand, false);
     });
-    connect(DM->cdsProduct_Beelden, &platform::Dataset::recordChanged, this, [this] {
-        const QString bestand = tekst(DM->cdsProduct_Beelden, "BESTAND").trimmed();
-        const int beeld = getal(DM->cdsProduct_Beelden, "BEELD");
-        voorbeeldTonen(m_productVoorbeeld, QFileInfo::exists(bestand) && beeld > 0 ? DM->Get_BeeldBestand(beeld) : bestand, false);
+    connect(m_dm.cdsProduct_Beelden, &platform::Dataset::recordChanged, this, [this] {
+        const QString bestand = tekst(m_dm.cdsProduct_Beelden, "BESTAND").trimmed();
+        const int beeld = getal(m_dm.cdsProduct_Beelden, "BEELD");
+        voorbeeldTonen(m_productVoorbeeld, QFileInfo::exists(bestand) && beeld > 0 ? m_dm.Get_BeeldBestand(beeld) : bestand, false);
     });
     connect(m_productcodes.get(), &platform::Dataset::recordChanged, this,
             [this] { voorbeeldTonen(m_codeVoorbeeld, tekst(m_productcodes.get(), "BESTAND").trimmed(), true); });
@@ -285,10 +285,10 @@ TfrmDlgBeeldenPerPartij::TfrmDlgBeeldenPerPartij(QWidget *owner, deliverynotes::
 TfrmDlgBeeldenPerPartij::~TfrmDlgBeeldenPerPartij()
 {
     platform::voerBewaaktUit([this] {
-        DM->cdsBeelden->setFilter(QString());
-        DM->cdsBeelden->setFiltered(false);
-        DM->DatasetVerversen(DM->cdsBeelden);
-        DM->ProductBeeldenOpenen(m_product, 0);
+        m_dm.cdsBeelden->setFilter(QString());
+        m_dm.cdsBeelden->setFiltered(false);
+        m_dm.DatasetVerversen(m_dm.cdsBeelden);
+        m_dm.ProductBeeldenOpenen(m_product, 0);
         m_eab.cdsPartij_Beelden->setFilter(m_vorigFilter);
         m_eab.cdsPartij_Beelden->setFiltered(m_vorigGefilterd);
     });
@@ -302,7 +302,7 @@ void TfrmDlgBeeldenPerPartij::bewaakt(const std::function<void()> &actie)
 void TfrmDlgBeeldenPerPartij::SetAccount(int account)
 {
     m_account = account;
-    m_accountLabel->setText(QStringLiteral("Account: ") + DM->Get_BeeldbankAccountOmschrijving(account));
+    m_accountLabel->setText(QStringLiteral("Account: ") + m_dm.Get_BeeldbankAccountOmschrijving(account));
 }
 
 void TfrmDlgBeeldenPerPartij::productcodesVullen()
@@ -352,12 +352,12 @@ BoekBeeld TfrmDlgBeeldenPerPartij::boekBeeld() const
 void TfrmDlgBeeldenPerPartij::Selecteren()
 {
     if (m_paginas->currentIndex() == 0) {
-        const QString code = tekst(DM->cdsProduct_Beelden, "CODE").trimmed();
+        const QString code = tekst(m_dm.cdsProduct_Beelden, "CODE").trimmed();
         if (code.isEmpty()) {
             platform::dialogs().showMessage(QStringLiteral("Geen foto geselecteerd..."));
             return;
         }
-        BeeldBijPartij(code, tekst(DM->cdsProduct_Beelden, "BESTAND"));
+        BeeldBijPartij(code, tekst(m_dm.cdsProduct_Beelden, "BESTAND"));
         return;
     }
     const BoekBeeld beeld = boekBeeld();
@@ -365,7 +365,7 @@ void TfrmDlgBeeldenPerPartij::Selecteren()
         return;
     QString code = beeld.beeldId;
     if (beeld.account != m_account) {
-        const std::optional<QString> overgenomen = Overnemen(platform::dialogs(), *DM, beeld, m_account, QDateTime::currentDateTime());
+        const std::optional<QString> overgenomen = Overnemen(platform::dialogs(), m_dm, beeld, m_account, QDateTime::currentDateTime());
         if (!overgenomen)
             return;
         // The lot gets the code under which the grower's account knows the picture.
@@ -392,7 +392,7 @@ void TfrmDlgBeeldenPerPartij::ToevoegenEnKoppelen()
         return;
     }
     platform::dialogs().showMessage(QStringLiteral("Beeld is gekoppeld aan de produkt-regel"));
-    DM->ProductBeeldenVerversen();
+    m_dm.ProductBeeldenVerversen();
 }
 
 void TfrmDlgBeeldenPerPartij::CodeToevoegen()
@@ -405,8 +405,8 @@ void TfrmDlgBeeldenPerPartij::CodeToevoegen()
     }
     if (m_bewaren->isChecked()) {
         BeeldcodeOpslaan(platform::dialogs(), m_eab, code, m_omschrijving, m_product, m_beelden.Lijst()->recNo() > 0 ? m_beelden.Lijst()->recNo() : 1);
-        DM->DatasetVerversen(DM->cdsBeelden);
-        DM->ProductBeeldenVerversen();
+        m_dm.DatasetVerversen(m_dm.cdsBeelden);
+        m_dm.ProductBeeldenVerversen();
     }
     BeeldBijPartij(m_code->text(), QString());
 }
@@ -426,7 +426,7 @@ void TfrmDlgBeeldenPerPartij::WissenPartij()
 void TfrmDlgBeeldenPerPartij::WissenProduct()
 {
     if (m_paginas->currentIndex() == 0) {
-        platform::Dataset *product = DM->cdsProduct_Beelden;
+        platform::Dataset *product = m_dm.cdsProduct_Beelden;
         if (product->isEmpty())
             return;
         if (platform::dialogs().ask(QStringLiteral("Beeld %1 niet meer standaard meegeven bij dit product?").arg(tekst(product, "CODE").trimmed()),
@@ -434,7 +434,7 @@ void TfrmDlgBeeldenPerPartij::WissenProduct()
             != platform::Answer::Yes)
             return;
         platform::voerUit(QStringLiteral("delete from PRODUCT_BEELDEN where PRODUCT = ? and BEELD = ?"), {m_product, getal(product, "BEELD")});
-        DM->ProductBeeldenVerversen();
+        m_dm.ProductBeeldenVerversen();
         return;
     }
     const int nummer = getal(m_productcodes.get(), "NUMMER");
@@ -457,7 +457,7 @@ void TfrmDlgBeeldenPerPartij::WissenProduct()
         platform::voerUit(QStringLiteral("delete from BEELDEN where NUMMER = ?"), {nummer});
     });
     productcodesVullen();
-    DM->ProductBeeldenVerversen();
+    m_dm.ProductBeeldenVerversen();
 }
 
 } // namespace imagebank

@@ -19,14 +19,20 @@ namespace platform {
 class Dataset;
 }
 
+namespace core {
+class TDM;
+}
+
 namespace imagebank {
 
 class TfrmDlgBeeldenPerPartij : public QDialog {
     Q_OBJECT
+    core::TDM &m_dm;
+
 public:
     // `partij` is the NUMMER of a lot of the current note, 0 for its sample
     // trolley; `account` the grower's image-bank account.
-    TfrmDlgBeeldenPerPartij(QWidget *owner, deliverynotes::TDM_EAB &eab, int partij, int account);
+    TfrmDlgBeeldenPerPartij(core::TDM &dm, QWidget *owner, deliverynotes::TDM_EAB &eab, int partij, int account);
     ~TfrmDlgBeeldenPerPartij() override;
 
     void SetAccount(int account);

@@ -44,9 +44,10 @@ QColor kleurVanCode(int code)
 
 } // namespace
 
-TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(QWidget *eigenaar)
+TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(core::TDM &dm, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_controle(*core::DM, platform::dialogs())
+    , m_dm(dm)
+    , m_controle(m_dm, platform::dialogs())
 {
     setObjectName(QStringLiteral("frmDlgFotoCodeControle"));
     setWindowTitle(QStringLiteral("Foto Codes Controle"));
@@ -68,7 +69,7 @@ TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(QWidget *eigenaar)
             voortgang->stoppen();
     });
     actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto..."), [this] { CheckGeselecteerdeFoto(); });
-    actie("acSettings", QStringLiteral("settings"), [this] { TestBeeldbankAccount(GeselecteerdAccount()); });
+    actie("acSettings", QStringLiteral("settings"), [this] { TestBeeldbankAccount(m_dm, GeselecteerdAccount()); });
 
     auto *oorzaken = new QLabel(QStringLiteral(
         "Meest voorkomende oorzaken van het mislukken van versturen van foto's : \n"
@@ -94,7 +95,7 @@ TfrmDlgFotoCodeControle::TfrmDlgFotoCodeControle(QWidget *eigenaar)
     resize(1100, 500);
 
     m_controle.rijBijgewerkt = [this](int rij) { rijTonen(rij); };
-    m_controle.accountControleren = [](int account) { TestBeeldbankAccount(account); };
+    m_controle.accountControleren = [this](int account) { TestBeeldbankAccount(m_dm, account); };
     m_controle.Bezig = true;
     m_controle.AllesGoed = true;
     m_controle.LijstVullen();
@@ -162,7 +163,7 @@ void TfrmDlgFotoCodeControle::automatischeControle()
     if (m_controle.ContactGehad || m_controle.StopGevraagd || m_controle.rijen.empty())
         return;
     platform::dialogs().warning(QStringLiteral("Geen contact met beeldbank. Controleer de settings"));
-    TestBeeldbankAccount(GeselecteerdAccount());
+    TestBeeldbankAccount(m_dm, GeselecteerdAccount());
 }
 
 void TfrmDlgFotoCodeControle::AllesControleren()
@@ -206,11 +207,11 @@ void TfrmDlgFotoCodeControle::CheckGeselecteerdeFoto()
         return;
     }
     const FotoCodeRij &rij = m_controle.rijen[std::size_t(i)];
-    Dienstscherm venster;
+    Dienstscherm venster(m_dm);
     const auto antwoord = WS_Get_Image(rij.FOTOID, m_controle.RijAccount(rij), venster);
-    platform::Dataset *beelden = core::DM->cdsBeelden;
+    platform::Dataset *beelden = m_dm.cdsBeelden;
     if (beelden->active() && beelden->locate(QStringLiteral("NUMMER"), rij.Beeldnummer))
-        WS_StatusOpslaan(*antwoord, rij.Beeldnummer);
+        WS_StatusOpslaan(m_dm, *antwoord, rij.Beeldnummer);
 }
 
 int TfrmDlgFotoCodeControle::GeselecteerdAccount()
@@ -221,17 +222,17 @@ int TfrmDlgFotoCodeControle::GeselecteerdAccount()
     return m_controle.RijAccount(m_controle.rijen[std::size_t(i >= 0 && i < int(m_controle.rijen.size()) ? i : 0)]);
 }
 
-bool CheckBeeldID(QWidget *eigenaar)
+bool CheckBeeldID(core::TDM &dm, QWidget *eigenaar)
 {
-    TfrmDlgFotoCodeControle venster(eigenaar);
+    TfrmDlgFotoCodeControle venster(dm, eigenaar);
     venster.AutoControle = true;
     venster.exec();
     return venster.AllesGoed();
 }
 
-void UploadNieuw(QWidget *eigenaar)
+void UploadNieuw(core::TDM &dm, QWidget *eigenaar)
 {
-    auto *venster = new TfrmDlgFotoCodeControle(eigenaar);
+    auto *venster = new TfrmDlgFotoCodeControle(dm, eigenaar);
     venster->setAttribute(Qt::WA_DeleteOnClose);
     venster->Timer1Stoppen();
     venster->show();
@@ -243,7 +244,7 @@ void UploadNieuw(QWidget *eigenaar)
     }
     if (!venster->AllesGoed()) {
         platform::dialogs().warning(QStringLiteral("Er zijn problemen met het uploaden. Controleer de settings, en probeer het vervolgens nogmaals..."));
-        TestBeeldbankAccount(venster->GeselecteerdAccount());
+        TestBeeldbankAccount(dm, venster->GeselecteerdAccount());
         platform::abortSilently();
     }
     venster->close();

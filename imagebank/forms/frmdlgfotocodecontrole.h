@@ -12,12 +12,18 @@ class QAction;
 class QTableWidget;
 class QTimer;
 
+namespace core {
+class TDM;
+}
+
 namespace imagebank {
 
 class TfrmDlgFotoCodeControle : public QDialog {
     Q_OBJECT
+    core::TDM &m_dm;
+
 public:
-    explicit TfrmDlgFotoCodeControle(QWidget *eigenaar = nullptr);
+    explicit TfrmDlgFotoCodeControle(core::TDM &dm, QWidget *eigenaar = nullptr);
 
     bool AllesGoed() const { return m_controle.AllesGoed; }
     bool AutoControle = false;
@@ -49,10 +55,10 @@ private:
 };
 
 // "Check Beeld ID": the dialog with its automatic check, modally; true when all went well.
-bool CheckBeeldID(QWidget *eigenaar);
+bool CheckBeeldID(core::TDM &dm, QWidget *eigenaar);
 // "upload Nieuw" and before sending: uploads the missing pictures at once.
 // When that did not all go well the user is told, the account test opens,
 // the dialog stays open and the calling action is aborted silently.
-void UploadNieuw(QWidget *eigenaar);
+void UploadNieuw(core::TDM &dm, QWidget *eigenaar);
 
 } // namespace imagebank

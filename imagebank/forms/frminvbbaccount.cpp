@@ -19,22 +19,18 @@ namespace imagebank {
 
 namespace {
 
-platform::Dataset *accounts()
+bool bewerkt(const platform::Dataset *accounts)
 {
-    return core::DM->cdsBBAccounts;
-}
-
-bool bewerkt()
-{
-    const platform::DatasetState staat = accounts()->state();
+    const platform::DatasetState staat = accounts->state();
     return staat == platform::DatasetState::Edit || staat == platform::DatasetState::Insert;
 }
 
 } // namespace
 
-TfrmInvBBAccount::TfrmInvBBAccount(QWidget *eigenaar)
+TfrmInvBBAccount::TfrmInvBBAccount(core::TDM &dm, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_binder(new platform::DataBinder(accounts(), this))
+    , m_dm(dm)
+    , m_binder(new platform::DataBinder(m_dm.cdsBBAccounts, this))
 {
     setObjectName(QStringLiteral("frmInvBBAccount"));
     setWindowTitle(QStringLiteral("Beeldbank Account"));
@@ -55,7 +51,7 @@ TfrmInvBBAccount::TfrmInvBBAccount(QWidget *eigenaar)
     connect(m_beeldbankKeuze, &QButtonGroup::idClicked, this, [this](int gekozen) {
         platform::voerBewaaktUit([this, gekozen] {
             const QString letter = m_beeldbankKeuze->button(gekozen)->property("waarde").toString();
-            core::DM->SetFieldValue(accounts()->fieldByName(QStringLiteral("BEELDBANK")), letter, false);
+            m_dm.SetFieldValue(m_dm.cdsBBAccounts->fieldByName(QStringLiteral("BEELDBANK")), letter, false);
         });
     });
 
@@ -84,10 +80,10 @@ void TfrmInvBBAccount::SetWijzigen()
 int TfrmInvBBAccount::exec()
 {
     Resultaat = false;
-    platform::Dataset *ds = accounts();
+    platform::Dataset *ds = m_dm.cdsBBAccounts;
     if (m_nieuw) {
         ds->append();
-        ds->fieldByName(QStringLiteral("NUMMER")).setAsInteger(core::DM->NextNumber(QStringLiteral("BEELDBANK_ACCOUNTS")));
+        ds->fieldByName(QStringLiteral("NUMMER")).setAsInteger(m_dm.NextNumber(QStringLiteral("BEELDBANK_ACCOUNTS")));
         ds->fieldByName(QStringLiteral("OMSCHRIJVING")).setAsString(QStringLiteral("Nieuwe Beeldbank Account"));
         ds->fieldByName(QStringLiteral("BEELDBANK")).setAsString(QStringLiteral("F"));
         ds->post();
@@ -105,7 +101,7 @@ int TfrmInvBBAccount::exec()
 
 void TfrmInvBBAccount::toonBeeldbank()
 {
-    const QString letter = accounts()->fieldByName(QStringLiteral("BEELDBANK")).asString().trimmed();
+    const QString letter = m_dm.cdsBBAccounts->fieldByName(QStringLiteral("BEELDBANK")).asString().trimmed();
     for (QAbstractButton *knop : m_beeldbankKeuze->buttons())
         knop->setChecked(knop->property("waarde").toString() == letter);
 }
@@ -113,16 +109,16 @@ void TfrmInvBBAccount::toonBeeldbank()
 void TfrmInvBBAccount::ok()
 {
     m_binder->updateRecord();
-    if (bewerkt())
-        accounts()->post();
+    if (bewerkt(m_dm.cdsBBAccounts))
+        m_dm.cdsBBAccounts->post();
     Resultaat = true;
     accept();
 }
 
 void TfrmInvBBAccount::annuleren()
 {
-    if (bewerkt())
-        accounts()->cancel();
+    if (bewerkt(m_dm.cdsBBAccounts))
+        m_dm.cdsBBAccounts->cancel();
     reject();
 }
 

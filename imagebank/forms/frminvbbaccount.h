@@ -11,12 +11,18 @@ namespace platform {
 class DataBinder;
 }
 
+namespace core {
+class TDM;
+}
+
 namespace imagebank {
 
 class TfrmInvBBAccount : public QDialog {
     Q_OBJECT
+    core::TDM &m_dm;
+
 public:
-    explicit TfrmInvBBAccount(QWidget *eigenaar = nullptr);
+    explicit TfrmInvBBAccount(core::TDM &dm, QWidget *eigenaar = nullptr);
 
     void SetNieuw();
     void SetWijzigen();

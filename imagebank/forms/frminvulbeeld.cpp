@@ -16,10 +16,10 @@
 
 namespace imagebank {
 
-using core::DM;
 
-TfrmInvulBeeld::TfrmInvulBeeld(QWidget *owner, core::TBeeldbank bank, int account)
+TfrmInvulBeeld::TfrmInvulBeeld(core::TDM &dm, QWidget *owner, core::TBeeldbank bank, int account)
     : QDialog(owner)
+    , m_dm(dm)
     , m_account(account)
 {
     setObjectName(QStringLiteral("frmInvulBeeld"));
@@ -29,11 +29,11 @@ TfrmInvulBeeld::TfrmInvulBeeld(QWidget *owner, core::TBeeldbank bank, int accoun
     auto *beschrijving = new QLineEdit(this);
     beschrijving->setObjectName(QStringLiteral("edBeschrijving"));
     beschrijving->setMaxLength(200);
-    m_binder = new platform::DataBinder(DM->cdsBeelden, this);
+    m_binder = new platform::DataBinder(m_dm.cdsBeelden, this);
     m_binder->bind(m_id, QStringLiteral("BEELDID"));
     m_binder->bind(beschrijving, QStringLiteral("BESCHRIJVING"));
 
-    auto *bankLabel = new QLabel(QStringLiteral("Bank : ") + DM->cdsBeelden->fieldByName(QStringLiteral("BEELDBANK")).asString(), this);
+    auto *bankLabel = new QLabel(QStringLiteral("Bank : ") + m_dm.cdsBeelden->fieldByName(QStringLiteral("BEELDBANK")).asString(), this);
     bankLabel->setObjectName(QStringLiteral("lbBank"));
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imLogo"));
@@ -63,7 +63,7 @@ TfrmInvulBeeld::TfrmInvulBeeld(QWidget *owner, core::TBeeldbank bank, int accoun
 
 bool TfrmInvulBeeld::idIsUniek()
 {
-    return BeeldIDUniek(m_id->text().trimmed(), m_account, DM->cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger(),
+    return BeeldIDUniek(m_id->text().trimmed(), m_account, m_dm.cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger(),
                         platform::dialogs());
 }
 

@@ -13,12 +13,18 @@ namespace platform {
 class DataBinder;
 }
 
+namespace core {
+class TDM;
+}
+
 namespace imagebank {
 
 class TfrmInvulBeeld : public QDialog {
     Q_OBJECT
+    core::TDM &m_dm;
+
 public:
-    TfrmInvulBeeld(QWidget *owner, core::TBeeldbank bank, int account);
+    TfrmInvulBeeld(core::TDM &dm, QWidget *owner, core::TBeeldbank bank, int account);
 
     void done(int resultaat) override;
 

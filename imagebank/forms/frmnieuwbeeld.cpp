@@ -41,7 +41,6 @@
 
 namespace imagebank {
 
-using core::DM;
 
 namespace {
 
@@ -69,13 +68,15 @@ QString kilobytes(const QString &bestand)
 
 } // namespace
 
-TfrmNieuwBeeld::TfrmNieuwBeeld(QWidget *owner, int account, const QString &bestand)
+TfrmNieuwBeeld::TfrmNieuwBeeld(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *owner, int account, const QString &bestand)
     : QDialog(owner)
+    , m_dm(dm)
+    , m_vbn(vbn)
     , m_account(account == 0 ? 1 : account)
     , m_startBestand(bestand)
 {
     setObjectName(QStringLiteral("frmNieuwBeeld"));
-    m_bank = DM->Get_BeeldbankVanAccount(m_account);
+    m_bank = m_dm.Get_BeeldbankVanAccount(m_account);
 
     m_id = codeVeld("edID", 13, this);
     m_productcode = codeVeld("edProductcode", 7, this);
@@ -145,7 +146,7 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(QWidget *owner, int account, const QString &besta
     m_grootteOrigineel = new QLabel(this);
     m_grootteOrigineel->setObjectName(QStringLiteral("pnlGrootteOrigineel"));
     m_grootteOrigineel->setVisible(false);
-    auto *ean = new QLabel(DM->Get_BeeldbankAccountEAN(m_account), this);
+    auto *ean = new QLabel(m_dm.Get_BeeldbankAccountEAN(m_account), this);
     ean->setObjectName(QStringLiteral("lbEAN"));
     auto *draaien = new QPushButton(QStringLiteral("\u21BA"), this);
     draaien->setObjectName(QStringLiteral("imDraaien"));
@@ -248,7 +249,7 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(QWidget *owner, int account, const QString &besta
     geldigheidTonen();
 
     const QString bank = core::BeeldbankToNaam(m_bank, {});
-    const QString omschrijving = DM->Get_BeeldbankAccountOmschrijving(m_account);
+    const QString omschrijving = m_dm.Get_BeeldbankAccountOmschrijving(m_account);
     m_id->clear();
     setWindowTitle(QStringLiteral("Nieuw beeld %1 (Beeldbank %2) ").arg(omschrijving, bank));
     m_productcodeBijStart = m_productcode->text();
@@ -261,12 +262,13 @@ TfrmNieuwBeeld::TfrmNieuwBeeld(QWidget *owner, int account, const QString &besta
     QTimer::singleShot(100, this, [this] { platform::voerBewaaktUit([this] { BestandLaden(m_startBestand); }); });
 }
 
-TfrmNieuwBeeld::TfrmNieuwBeeld(QWidget *owner, int account, const QString &bestand, deliverynotes::TDM_EAB &eab, int lot)
-    : TfrmNieuwBeeld(owner, account, bestand)
+TfrmNieuwBeeld::TfrmNieuwBeeld(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *owner, int account, const QString &bestand,
+                               deliverynotes::TDM_EAB &eab, int lot)
+    : TfrmNieuwBeeld(dm, vbn, owner, account, bestand)
 {
     PartijregelOvernemen(eab, lot);
     const QString bank = core::BeeldbankToNaam(m_bank, {});
-    const QString omschrijving = DM->Get_BeeldbankAccountOmschrijving(m_account);
+    const QString omschrijving = m_dm.Get_BeeldbankAccountOmschrijving(m_account);
     setWindowTitle(QStringLiteral("Nieuw beeld bij Partijregel - Account %1 (Beeldbank %2) ").arg(omschrijving, bank));
     m_productcode->setEnabled(false);
     m_productcodeBijStart = m_productcode->text();
@@ -325,7 +327,7 @@ void TfrmNieuwBeeld::BestandLaden(const QString &bestand)
     if (bestand != m_werkBestand) {
         if (!m_werkBestand.isEmpty())
             QFile::remove(m_werkBestand);
-        m_werkBestand = KopieerNaarVrijeNaam(bestand, DM->Get_FotoMap());
+        m_werkBestand = KopieerNaarVrijeNaam(bestand, m_dm.Get_FotoMap());
     }
     const QString werk = m_werkBestand;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -358,11 +360,11 @@ bool TfrmNieuwBeeld::eventFilter(QObject *object, QEvent *event)
 
 void TfrmNieuwBeeld::AnderBestandKiezen()
 {
-    const QString bestand = kiesBestand(this, DM->Get_NieuweFotosMap());
+    const QString bestand = kiesBestand(this, m_dm.Get_NieuweFotosMap());
     if (bestand.isEmpty())
         return;
     BestandLaden(bestand);
-    NieuweFotosMapOnthouden(*DM, bestand);
+    NieuweFotosMapOnthouden(m_dm, bestand);
 }
 
 void TfrmNieuwBeeld::fotoTonen(const QString &bestand)
@@ -473,7 +475,7 @@ void TfrmNieuwBeeld::Controleren()
         return;
     }
     m_wachtOpBeeldbank = true;
-    const std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(id, m_account);
+    const std::unique_ptr<TWebservice_Response> antwoord = WS_Check_Image(m_dm, id, m_account, platform::dialogs());
     if (antwoord && antwoord->Beantwoord)
         m_wachtOpBeeldbank = false;
     if (antwoord && antwoord->Beantwoord && antwoord->Gelukt) {
@@ -502,8 +504,8 @@ void TfrmNieuwBeeld::productcodeVerlaten()
         m_id->setText(NieuwBeeldID(code));
     bool getal = false;
     const int vbn = code.toInt(&getal);
-    if (m_beschrijving->text().isEmpty() && getal && masterdata::DM_VBN)
-        m_beschrijving->setText(masterdata::DM_VBN->GetProductnaam(vbn));
+    if (m_beschrijving->text().isEmpty() && getal)
+        m_beschrijving->setText(m_vbn.GetProductnaam(vbn));
 }
 
 bool TfrmNieuwBeeld::IsStandaardBeeld() const
@@ -528,7 +530,7 @@ void TfrmNieuwBeeld::done(int resultaat)
         if (m_wachtOpBeeldbank) {
             platform::dialogs().warning(QStringLiteral("Er zijn problemen met Beeldbankverbinding: Controleer of het wachtwoord wel correct is en/of "
                                                        "de interneverbinding"));
-            TestBeeldbankAccount(m_account);
+            TestBeeldbankAccount(m_dm, m_account);
         }
         if (!idIsUniek())
             return;

@@ -24,16 +24,27 @@ namespace deliverynotes {
 class TDM_EAB;
 }
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace imagebank {
 
 class TfrmNieuwBeeld : public QDialog {
     Q_OBJECT
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
+
 public:
     // A new picture for the photo book; account 0 stands for account 1.
-    TfrmNieuwBeeld(QWidget *owner, int account, const QString &bestand);
+    TfrmNieuwBeeld(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *owner, int account, const QString &bestand);
     // A new picture for lot `lot` (its NUMMER) of the current note of `eab`,
     // whose row is taken over.
-    TfrmNieuwBeeld(QWidget *owner, int account, const QString &bestand, deliverynotes::TDM_EAB &eab, int lot);
+    TfrmNieuwBeeld(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *owner, int account, const QString &bestand,
+                   deliverynotes::TDM_EAB &eab, int lot);
 
     void BestandLaden(const QString &bestand);
     void PartijregelOvernemen(deliverynotes::TDM_EAB &eab, int lot);

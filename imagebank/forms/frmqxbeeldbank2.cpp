@@ -31,7 +31,6 @@
 
 namespace imagebank {
 
-using core::DM;
 
 namespace {
 
@@ -68,22 +67,24 @@ QStringList bestandenKiezen(QWidget *ouder, const QString &map)
 
 } // namespace
 
-TfrmQXBeeldbank2::TfrmQXBeeldbank2(QWidget *owner, int bank)
+TfrmQXBeeldbank2::TfrmQXBeeldbank2(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *owner, int bank)
     : QDialog(owner)
+    , m_dm(dm)
+    , m_vbn(vbn)
     , kiesBestanden(&bestandenKiezen)
 {
     Q_UNUSED(bank)
     setObjectName(QStringLiteral("frmQXBeeldbank2"));
     setWindowTitle(QStringLiteral("Tulvermark Beeldveilen"));
     setWindowState(windowState() | Qt::WindowMaximized);
-    platform::Dataset *beelden = DM->cdsBeelden;
+    platform::Dataset *beelden = m_dm.cdsBeelden;
 
     auto *balk = new QToolBar(this);
     balk->setObjectName(QStringLiteral("ToolBar1"));
     balk->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QAction *sluiten = actie("acSluiten", QStringLiteral("Afsluiten"), [this] {
-        if (DM->cdsBeelden->editing())
-            DM->cdsBeelden->post();
+        if (m_dm.cdsBeelden->editing())
+            m_dm.cdsBeelden->post();
         accept();
     });
     QAction *nieuw = actie("acNieuwBeeld", QStringLiteral("Nieuwe foto"), [this] {
@@ -92,17 +93,17 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(QWidget *owner, int bank)
         else
             NieuweBeelden();
     });
-    QAction *verwijderen = actie("acVerwijderen", QStringLiteral("Verwijderen"), [] { HuidigBeeldVerwijderen(*DM, platform::dialogs()); });
+    QAction *verwijderen = actie("acVerwijderen", QStringLiteral("Verwijderen"), [this] { HuidigBeeldVerwijderen(m_dm, platform::dialogs()); });
     QAction *opschonen = actie("ToolButton4", QStringLiteral("Opschonen"), [this] { Opschonen(); });
     QAction *datum = actie("acDatumBijwerken", QStringLiteral("Geldigheidsdatum..."),
-                           [] { GeldigheidVerlengen(*DM, BeeldbankWebsite(), QDateTime::currentDateTime(), platform::dialogs()); });
+                           [this] { GeldigheidVerlengen(m_dm, BeeldbankWebsite(), QDateTime::currentDateTime(), platform::dialogs()); });
     m_voorbeeld = actie("tbVoorbeeld", QStringLiteral("Toon Voorbeeld"), [this] {
-        ToonVoorbeeld(DM->cdsBeelden->isEmpty() ? QString() : DM->Get_BeeldBestand(-1));
+        ToonVoorbeeld(m_dm.cdsBeelden->isEmpty() ? QString() : m_dm.Get_BeeldBestand(-1));
     });
     m_voorbeeld->setCheckable(true);
-    QAction *check = actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto "), [] { Dienstscherm venster; BeeldTonenEnControleren(*DM, venster); });
+    QAction *check = actie("acCheckGeselecteerd", QStringLiteral("Check geselecteerde foto "), [this] { Dienstscherm venster(m_dm); BeeldTonenEnControleren(m_dm, venster); });
     QAction *checkAlle = actie("acCheckAlleBeelden", QStringLiteral("Controleer alle foto's "), [this] { ControleerAlle(); });
-    QAction *upload = actie("acUploadSelected", QStringLiteral("Upload geselecteede foto"), [] { Dienstscherm venster; HuidigBeeldUploaden(*DM, venster, platform::dialogs()); });
+    QAction *upload = actie("acUploadSelected", QStringLiteral("Upload geselecteede foto"), [this] { Dienstscherm venster(m_dm); HuidigBeeldUploaden(m_dm, venster, platform::dialogs()); });
     QAction *ontbrekend = actie("acUploadMissing", QStringLiteral("Upload Ontbrekende"), [this] { UploadAlle(true); });
     QAction *alle = actie("acUploadAlleBeelden", QStringLiteral("Upload alle foto's"), [this] { UploadAlle(false); });
     m_stop = actie("tbSTOP", QStringLiteral("STOP"), [] {
@@ -153,7 +154,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(QWidget *owner, int bank)
     accountLayout->setContentsMargins(0, 0, 0, 0);
     accountLayout->addWidget(new QLabel(QStringLiteral("Account"), accountPaneel));
     accountLayout->addWidget(m_account, 1);
-    accountPaneel->setVisible(DM->MeerdereBeeldbanken());
+    accountPaneel->setVisible(m_dm.MeerdereBeeldbanken());
     bovenPaneel->addWidget(accountPaneel, 1);
 
     m_grid = MaakBeeldenGrid(beelden, fotoboekKolommen, "wwDBGrid1", this, {QStringLiteral("BESCHRIJVING"), QStringLiteral("GUID")});
@@ -164,7 +165,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(QWidget *owner, int bank)
         const QString veld = QString::fromLatin1(fotoboekKolommen.at(kolom).veld);
         bewaakt([&] {
             try {
-                DM->cdsBeelden->setIndexFieldNames(veld);
+                m_dm.cdsBeelden->setIndexFieldNames(veld);
             } catch (const std::exception &) {
                 platform::dialogs().showMessage(QStringLiteral("sorteren op dit veld is niet mogelijk"));
             }
@@ -180,12 +181,12 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(QWidget *owner, int bank)
     layout->addWidget(navigator);
 
     // The accounts in use, after "[alle]".
-    if (DM->MeerdereBeeldbanken())
+    if (m_dm.MeerdereBeeldbanken())
         m_account->addItem(QStringLiteral("[alle]"), 0);
-    platform::Dataset *accounts = DM->cdsBBAccounts;
-    DM->DatasetVerversen(accounts);
+    platform::Dataset *accounts = m_dm.cdsBBAccounts;
+    m_dm.DatasetVerversen(accounts);
     for (accounts->first(); !accounts->eof(); accounts->next()) {
-        if (DM->BeeldbankAccountInGebruik())
+        if (m_dm.BeeldbankAccountInGebruik())
             m_account->addItem(accounts->fieldByName(QStringLiteral("OMSCHRIJVING")).asString(),
                                accounts->fieldByName(QStringLiteral("NUMMER")).asInteger());
     }
@@ -196,7 +197,7 @@ TfrmQXBeeldbank2::TfrmQXBeeldbank2(QWidget *owner, int bank)
     connect(beelden, &platform::Dataset::recordChanged, this, [this] {
         bijwerken();
         if (m_voorbeeld->isChecked())
-            bewaakt([this] { ToonVoorbeeld(DM->cdsBeelden->isEmpty() ? QString() : DM->Get_BeeldBestand(-1)); });
+            bewaakt([this] { ToonVoorbeeld(m_dm.cdsBeelden->isEmpty() ? QString() : m_dm.Get_BeeldBestand(-1)); });
     });
     connect(beelden, &platform::Dataset::stateChanged, this, [this] { bijwerken(); });
     LijstOpenen();
@@ -206,7 +207,7 @@ TfrmQXBeeldbank2::~TfrmQXBeeldbank2()
 {
     SluitGedeeldVoorbeeld();
     // The rest of the program sees every picture again.
-    platform::voerBewaaktUit([] { DM->BeeldenOpenen(false, 0); });
+    platform::voerBewaaktUit([this] { m_dm.BeeldenOpenen(false, 0); });
 }
 
 void TfrmQXBeeldbank2::bewaakt(const std::function<void()> &actie)
@@ -225,7 +226,7 @@ QAction *TfrmQXBeeldbank2::actie(const char *naam, const QString &tekst, std::fu
 
 void TfrmQXBeeldbank2::bijwerken()
 {
-    const platform::Dataset *beelden = DM->cdsBeelden;
+    const platform::Dataset *beelden = m_dm.cdsBeelden;
     const bool metRij = beelden->active() && !beelden->isEmpty() && beelden->fieldByName(QStringLiteral("NUMMER")).asInteger() > 0;
     for (QAction *a : std::as_const(m_metRij))
         a->setEnabled(metRij);
@@ -238,23 +239,23 @@ int TfrmQXBeeldbank2::GekozenAccount() const
 
 void TfrmQXBeeldbank2::LijstOpenen()
 {
-    DM->BeeldenOpenen(!m_alleFotos->isChecked(), GekozenAccount());
+    m_dm.BeeldenOpenen(!m_alleFotos->isChecked(), GekozenAccount());
     bijwerken();
 }
 
 void TfrmQXBeeldbank2::NieuweBeelden()
 {
-    platform::Dataset *beelden = DM->cdsBeelden;
+    platform::Dataset *beelden = m_dm.cdsBeelden;
     const int vorige = beelden->isEmpty() ? 0 : beelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
     int laatste = 0;
-    const QStringList bestanden = kiesBestanden(this, DM->Get_NieuweFotosMap());
+    const QStringList bestanden = kiesBestanden(this, m_dm.Get_NieuweFotosMap());
     if (!bestanden.isEmpty())
-        NieuweFotosMapOnthouden(*DM, bestanden.first());
+        NieuweFotosMapOnthouden(m_dm, bestanden.first());
     for (const QString &bestand : bestanden) {
-        TfrmNieuwBeeld dialoog(this, GekozenAccount(), bestand);
+        TfrmNieuwBeeld dialoog(m_dm, m_vbn, this, GekozenAccount(), bestand);
         if (dialoog.exec() != QDialog::Accepted)
             continue;
-        NieuwBeeldRegistreren(*DM, dialoog.Gegevens(), GekozenAccount(), QDateTime::currentDateTime());
+        NieuwBeeldRegistreren(m_dm, dialoog.Gegevens(), GekozenAccount(), QDateTime::currentDateTime(), platform::dialogs());
         laatste = beelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
     }
     if (!bestanden.isEmpty())
@@ -266,11 +267,11 @@ void TfrmQXBeeldbank2::NieuweBeelden()
 void TfrmQXBeeldbank2::UploadAlle(bool alleenOntbrekend)
 {
     platform::Uitkomsten uitkomsten;
-    Dienstscherm venster;
+    Dienstscherm venster(m_dm);
     doorloop(alleenOntbrekend ? QStringLiteral("Upload Ontbrekende") : QStringLiteral("Upload alle foto's"), [&](const QString &beeldId) {
-        if (alleenOntbrekend && !DM->cdsBeelden->fieldByName(QStringLiteral("UPLOADED")).isNull())
+        if (alleenOntbrekend && !m_dm.cdsBeelden->fieldByName(QStringLiteral("UPLOADED")).isNull())
             return;
-        const BeeldUpload upload = BeeldUploaden(*DM, venster, false, platform::dialogs());
+        const BeeldUpload upload = BeeldUploaden(m_dm, venster, false, platform::dialogs());
         switch (upload.uitslag) {
         case BeeldUpload::NietVerstuurd: // not sent again, as the grower chose
             break;
@@ -298,7 +299,7 @@ void TfrmQXBeeldbank2::ControleerAlle()
     platform::Uitkomsten uitkomsten;
     QSet<int> stilleBanken;
     doorloop(QStringLiteral("Controleer alle foto's"), [&](const QString &beeldId) {
-        if (const QString reden = BeeldControlerenInPas(*DM, stilleBanken); !reden.isEmpty())
+        if (const QString reden = BeeldControlerenInPas(m_dm, stilleBanken, platform::dialogs()); !reden.isEmpty())
             uitkomsten.mislukt(beeldId, reden);
         else
             uitkomsten.gelukt(beeldId);
@@ -312,7 +313,7 @@ void TfrmQXBeeldbank2::ControleerAlle()
 void TfrmQXBeeldbank2::doorloop(const QString &titel, const std::function<void(const QString &beeldId)> &perBeeld,
                                 platform::Uitkomsten &uitkomsten)
 {
-    platform::Dataset *beelden = DM->cdsBeelden;
+    platform::Dataset *beelden = m_dm.cdsBeelden;
     platform::Voortgang voortgang(this, titel, beelden->recordCount());
     m_stop->setEnabled(true);
     struct Einde {
@@ -338,7 +339,7 @@ void TfrmQXBeeldbank2::Opschonen()
     TfrmBV_Opschoonopties opties(this);
     if (opties.exec() != QDialog::Accepted || !opties.Opties().iets())
         return;
-    imagebank::Opschonen(*DM, opties.Opties(), QDate::currentDate(), platform::dialogs());
+    imagebank::Opschonen(m_dm, opties.Opties(), QDate::currentDate(), platform::dialogs());
 }
 
 void TfrmQXBeeldbank2::ToonVoorbeeld(const QString &bestand)

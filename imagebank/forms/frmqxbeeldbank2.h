@@ -16,14 +16,24 @@ namespace platform {
 class Uitkomsten;
 }
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace imagebank {
 
 class TfrmQXBeeldbank2 : public QDialog {
     Q_OBJECT
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
+
 public:
     // `bank` (0, 1 or 2, one per menu entry) changes nothing: every entry
     // opens the same window.
-    TfrmQXBeeldbank2(QWidget *owner, int bank = 0);
+    TfrmQXBeeldbank2(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *owner, int bank = 0);
     ~TfrmQXBeeldbank2() override;
 
     int GekozenAccount() const;

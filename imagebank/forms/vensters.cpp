@@ -20,11 +20,10 @@
 
 namespace imagebank {
 
-using core::DM;
 
 bool Vensters::KiesBeeld(QWidget *eigenaar, int account)
 {
-    return imagebank::KiesBeeld(eigenaar, account);
+    return imagebank::KiesBeeld(m_dm, eigenaar, account);
 }
 
 void Vensters::ToonVoorbeeld(const QString &bestand, QWidget *terug)
@@ -39,7 +38,7 @@ void Vensters::SluitVoorbeeld()
 
 void Vensters::BeeldenPerPartij(QWidget *eigenaar, int partij, int account)
 {
-    TfrmDlgBeeldenPerPartij dialoog(eigenaar, m_eab, partij, account);
+    TfrmDlgBeeldenPerPartij dialoog(m_dm, eigenaar, m_eab, partij, account);
     dialoog.exec();
 }
 
@@ -67,23 +66,23 @@ void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
             plaats = hoofd == platform::Answer::Yes ? NieuwePlaats::Hoofdfoto : NieuwePlaats::Achteraan;
         }
     }
-    const QString map = DM->Get_NieuweFotosMap();
+    const QString map = m_dm.Get_NieuweFotosMap();
     const QStringList bestanden = kiesBestanden ? kiesBestanden(eigenaar, map)
                                                 : QFileDialog::getOpenFileNames(eigenaar, QString(), map,
                                                                                 QStringLiteral("Afbeeldingen (*.jpg *.jpeg *.png *.bmp *.gif);;JPEG (*.jpg *.jpeg)"));
     if (bestanden.isEmpty())
         return;
-    NieuweFotosMapOnthouden(*DM, bestanden.first());
+    NieuweFotosMapOnthouden(m_dm, bestanden.first());
 
     std::optional<NieuwBeeld> vorige;
     for (const QString &bestand : bestanden) {
-        TfrmNieuwBeeld dialoog(eigenaar, m_eab.GetBeeldbankAccount(), bestand, m_eab, partij);
+        TfrmNieuwBeeld dialoog(m_dm, m_vbn, eigenaar, m_eab.GetBeeldbankAccount(), bestand, m_eab, partij);
         if (vorige)
             dialoog.Overnemen(vorige->standaard, vorige->fotoType, vorige->geldigTotEnMet);
         if (dialoog.exec() != QDialog::Accepted)
             continue;
         vorige = dialoog.Gegevens();
-        deliverynotes::PartijBeeldRegistreren(platform::dialogs(), *DM, m_eab, partij, *vorige, dialoog.GemaaktOp(), plaats, QDateTime::currentDateTime());
+        deliverynotes::PartijBeeldRegistreren(platform::dialogs(), m_dm, m_eab, partij, *vorige, dialoog.GemaaktOp(), plaats, QDateTime::currentDateTime());
         // Only the first picture replaces; the ones after it join it.
         if (plaats == NieuwePlaats::Vervangen)
             plaats = NieuwePlaats::Achteraan;
@@ -92,25 +91,25 @@ void Vensters::NieuweBeeldenBijPartij(QWidget *eigenaar, int partij)
 
 std::optional<int> Vensters::BeeldStatus(const QString &beeldId, int account)
 {
-    Dienstscherm venster;
-    return BeeldStatusOpvragen(beeldId, account, venster, platform::dialogs());
+    Dienstscherm venster(m_dm);
+    return BeeldStatusOpvragen(m_dm, beeldId, account, venster, platform::dialogs());
 }
 
 void Vensters::BeeldbankAccounts(QWidget *eigenaar)
 {
-    DM->DatasetVerversen(DM->cdsBBAccounts);
-    TfrmBBAccounts lijst(eigenaar);
+    m_dm.DatasetVerversen(m_dm.cdsBBAccounts);
+    TfrmBBAccounts lijst(m_dm, eigenaar);
     lijst.exec();
 }
 
 bool Vensters::CheckBeeldID(QWidget *eigenaar)
 {
-    return imagebank::CheckBeeldID(eigenaar);
+    return imagebank::CheckBeeldID(m_dm, eigenaar);
 }
 
 void Vensters::UploadNieuw(QWidget *eigenaar)
 {
-    imagebank::UploadNieuw(eigenaar);
+    imagebank::UploadNieuw(m_dm, eigenaar);
 }
 
 } // namespace imagebank

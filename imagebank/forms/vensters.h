@@ -8,8 +8,14 @@
 
 #include <functional>
 
+namespace core {
+class TDM;
+}
 namespace deliverynotes {
 class TDM_EAB;
+}
+namespace masterdata {
+class TDM_VBN;
 }
 
 namespace imagebank {
@@ -17,8 +23,10 @@ namespace imagebank {
 class Vensters final : public QObject, public core::Beeldbankvensters {
 public:
     // The lots and pictures are those of the current note of `eab`.
-    explicit Vensters(deliverynotes::TDM_EAB &eab, QObject *parent = nullptr)
+    Vensters(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::TDM_EAB &eab, QObject *parent = nullptr)
         : QObject(parent)
+        , m_dm(dm)
+        , m_vbn(vbn)
         , m_eab(eab)
     {
     }
@@ -37,6 +45,8 @@ public:
     std::function<QStringList(QWidget *ouder, const QString &map)> kiesBestanden;
 
 private:
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     deliverynotes::TDM_EAB &m_eab;
 };
 

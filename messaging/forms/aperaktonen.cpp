@@ -6,10 +6,10 @@
 
 namespace messaging {
 
-void ToonAperakVanEAB(QWidget *eigenaar, int eab)
+void ToonAperakVanEAB(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar, int eab)
 {
-    TfrmAperak venster(eigenaar);
-    const int aperak = eab > 0 ? core::DM->Get_IntValue(QStringLiteral("select max(NUMMER) from APERAK where EAB = ?"), {eab}) : 0;
+    TfrmAperak venster(dm, vbn, eigenaar);
+    const int aperak = eab > 0 ? dm.Get_IntValue(QStringLiteral("select max(NUMMER) from APERAK where EAB = ?"), {eab}) : 0;
     if (aperak > 0) {
         venster.OpenAperak(aperak);
         venster.ToonAperakLijst(false);
@@ -21,9 +21,9 @@ void ToonAperakVanEAB(QWidget *eigenaar, int eab)
     venster.exec();
 }
 
-void ToonAperakVanMail(QWidget *eigenaar, const QString &mailId)
+void ToonAperakVanMail(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar, const QString &mailId)
 {
-    TfrmAperak venster(eigenaar);
+    TfrmAperak venster(dm, vbn, eigenaar);
     venster.ToonAperakLijst(true);
     if (!venster.ZoekMail(mailId)
         && !platform::dialogs().confirm(QStringLiteral("Aperak niet gevonden. Aperaks wel weergeven ?")))

@@ -6,14 +6,21 @@
 
 class QWidget;
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace messaging {
 
 // The note's latest acknowledgement with the list hidden; a note without one
 // asks whether to show the list of all acknowledgements instead.
-void ToonAperakVanEAB(QWidget *eigenaar, int eab);
+void ToonAperakVanEAB(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar, int eab);
 
 // The list of all acknowledgements on the mail's row; a mail without one asks
 // whether to show the list anyway.
-void ToonAperakVanMail(QWidget *eigenaar, const QString &mailId);
+void ToonAperakVanMail(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar, const QString &mailId);
 
 } // namespace messaging

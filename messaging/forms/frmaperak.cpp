@@ -47,8 +47,11 @@ QLabel *label(const char *naam)
 
 } // namespace
 
-TfrmAperak::TfrmAperak(QWidget *eigenaar)
+TfrmAperak::TfrmAperak(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar)
     : QDialog(eigenaar)
+    , m_dm(dm)
+    , m_vbn(vbn)
+    , m_gegevens(dm, vbn)
 {
     cdsAperaklijst = m_gegevens.cdsAperaklijst; // the data is made after the public members
     setObjectName(QStringLiteral("frmAperak"));
@@ -246,7 +249,7 @@ void TfrmAperak::HerlezenClick()
     if (platform::dialogs().ask(QStringLiteral("Alle Aperaks opnieuw inlezen?"), platform::Buttons::YesCancel)
         != platform::Answer::Yes)
         return;
-    EdiLezer lezer(platform::dialogs());
+    EdiLezer lezer(m_dm, m_vbn, platform::dialogs());
     const QString details = platform::samenvatting(lezer.AperaksOpnieuwInlezen());
     deliverynotes::KoppelAperaksAanEABs();
     if (!details.isEmpty())

@@ -19,7 +19,7 @@ namespace messaging {
 class TfrmAperak : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmAperak(QWidget *eigenaar = nullptr);
+    TfrmAperak(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar = nullptr);
 
     // Shows or hides the list of all acknowledgements; on show the list is
     // loaded and its current row opened.
@@ -57,6 +57,8 @@ private:
     void HerlezenClick();
     void FoutregelVerplaatst();
 
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     AperakGegevens m_gegevens;
     bool m_lijstGetoond = false;
 };

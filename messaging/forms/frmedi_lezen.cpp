@@ -44,9 +44,9 @@ QPushButton *knop(const QString &tekst, const char *naam)
 
 } // namespace
 
-TfrmEDI_Lezen::TfrmEDI_Lezen(QWidget *eigenaar)
+TfrmEDI_Lezen::TfrmEDI_Lezen(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_lezer(platform::dialogs())
+    , m_lezer(dm, vbn, platform::dialogs())
 {
     setObjectName(QStringLiteral("frmEDI_Lezen"));
     setWindowTitle(QStringLiteral("Bestanden inlezen"));

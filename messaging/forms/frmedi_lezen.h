@@ -22,7 +22,8 @@ namespace messaging {
 class TfrmEDI_Lezen : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmEDI_Lezen(QWidget *eigenaar = nullptr);
+    // The files are stored through `dm`, with the code lists of `vbn`.
+    TfrmEDI_Lezen(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar = nullptr);
     ~TfrmEDI_Lezen() override;
 
     bool LeesBestand(const QString &bestand, const QString &afzender, const QString &mailId,

@@ -109,7 +109,8 @@ QByteArray huidigBericht(const deliverynotes::TDM_EAB &eab)
 
 } // namespace
 
-TfrmFlowavReader::TfrmFlowavReader(QWidget *eigenaar, deliverynotes::TDM_EAB &eab, int nummer, const QString &bestand)
+TfrmFlowavReader::TfrmFlowavReader(core::TDM &dm, deliverynotes::TDM_EAB &eab, QWidget *eigenaar, int nummer,
+                                   const QString &bestand)
     : QDialog(eigenaar)
     , m_eab(eab)
     , m_nummer(nummer)
@@ -210,7 +211,7 @@ TfrmFlowavReader::TfrmFlowavReader(QWidget *eigenaar, deliverynotes::TDM_EAB &ea
     kolom->addWidget(splitser, 1);
 
     // FormCreate: the folder of sent notes, the first page.
-    DirectoryListBox1Change(core::DM->Get_MapVerzondenEAB());
+    DirectoryListBox1Change(dm.Get_MapVerzondenEAB());
     PageControl1->setCurrentIndex(0);
     memBronDatabase->setPlainText(QString::fromLatin1(huidigBericht(m_eab)));
 
@@ -397,11 +398,11 @@ void TfrmFlowavReader::FileListBox1Change()
     }
 }
 
-std::unique_ptr<QDialog> MaakFlowavReaderVoorHuidigeEAB(deliverynotes::TDM_EAB &eab, QWidget *eigenaar)
+std::unique_ptr<QDialog> MaakFlowavReaderVoorHuidigeEAB(core::TDM &dm, deliverynotes::TDM_EAB &eab, QWidget *eigenaar)
 {
     // The note list reads the current note's message as it opens (and says
     // once when it cannot).
-    return std::make_unique<TfrmFlowavReader>(eigenaar, eab, 0, QString());
+    return std::make_unique<TfrmFlowavReader>(dm, eab, eigenaar, 0, QString());
 }
 
 } // namespace messaging

@@ -11,6 +11,9 @@
 
 #include <memory>
 
+namespace core {
+class TDM;
+}
 namespace deliverynotes {
 class TDM_EAB;
 }
@@ -33,7 +36,8 @@ public:
     // at once, else the stored message of the note list's current note; with
     // either the note list is in front, otherwise the folder page is.
     // A message that cannot be written to its scratch file is told once.
-    TfrmFlowavReader(QWidget *eigenaar, deliverynotes::TDM_EAB &eab, int nummer, const QString &bestand);
+    // The folder page starts at the sent-notes folder of `dm`.
+    TfrmFlowavReader(core::TDM &dm, deliverynotes::TDM_EAB &eab, QWidget *eigenaar, int nummer, const QString &bestand);
     ~TfrmFlowavReader() override;
 
     // Reads a file into a new model (replacing the previous one) and shows it.
@@ -102,6 +106,6 @@ private:
 // scratch file in the user's temporary folder first (removed once read), in
 // the viewer. A message that cannot be written is told, the viewer opens on
 // the folder page.
-std::unique_ptr<QDialog> MaakFlowavReaderVoorHuidigeEAB(deliverynotes::TDM_EAB &eab, QWidget *eigenaar);
+std::unique_ptr<QDialog> MaakFlowavReaderVoorHuidigeEAB(core::TDM &dm, deliverynotes::TDM_EAB &eab, QWidget *eigenaar);
 
 } // namespace messaging

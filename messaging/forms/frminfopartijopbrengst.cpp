@@ -82,13 +82,12 @@ void labels(platform::Dataset *ds, const QList<std::pair<const char *, QString>>
 }
 
 // The VBN name of the lot's product, next to the columns of the table.
-void metProductomschrijving(platform::Dataset *ds)
+void metProductomschrijving(masterdata::TDM_VBN &codelijsten, platform::Dataset *ds)
 {
     ds->addCalculatedField(QStringLiteral("Productomschrijving"), QMetaType::QString, 100);
-    ds->onCalcFields = [](platform::Dataset &d) {
+    ds->onCalcFields = [&codelijsten](platform::Dataset &d) {
         const int product = d.fieldByName(QStringLiteral("PRODUCT")).asInteger();
-        d.fieldByName(QStringLiteral("Productomschrijving"))
-            .setValue(masterdata::DM_VBN ? masterdata::DM_VBN->GetProductnaam(product) : QString());
+        d.fieldByName(QStringLiteral("Productomschrijving")).setValue(codelijsten.GetProductnaam(product));
     };
 }
 
@@ -117,14 +116,15 @@ QLabel *legendaVlak(const QColor &kleur)
 
 } // namespace
 
-TfrmInfoPartijopbrengst::TfrmInfoPartijopbrengst(QWidget *eigenaar, const QString &berichten)
+TfrmInfoPartijopbrengst::TfrmInfoPartijopbrengst(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar,
+                                                 const QString &berichten)
     : QDialog(eigenaar)
 {
     setObjectName(QStringLiteral("frmInfoPartijopbrengst"));
     setWindowTitle(QStringLiteral("Ingelezen Opbrengstgegevens"));
 
     const QStringList lijst = BerichtenUitLijst(berichten);
-    PVWEDI_TotalenHerberekenen(lijst);
+    PVWEDI_TotalenHerberekenen(dm, lijst);
     const BerichtenLijst inLijst = BerichtenAlsParameters(lijst);
 
     cdsOpbrengsten = dataset("cdsOpbrengsten", this);
@@ -140,7 +140,7 @@ TfrmInfoPartijopbrengst::TfrmInfoPartijopbrengst(QWidget *eigenaar, const QStrin
     for (platform::Dataset *ds : {cdsOpbrengsten, cdsPVEDI, cdsCorrectie}) {
         for (qsizetype i = 0; i < inLijst.namen.size(); ++i)
             ds->setParam(inLijst.namen[i], inLijst.waarden[i]);
-        metProductomschrijving(ds);
+        metProductomschrijving(vbn, ds);
         ds->open();
         labels(ds, {{"BARCODE", QStringLiteral("Barcode")},
                     {"DATUM_DAGAFSCHRIFT", QStringLiteral("afschrift")},
@@ -314,11 +314,11 @@ void TfrmInfoPartijopbrengst::OpenTransacties()
     lbGemiddeldePrijs->setText(totalen.gemiddeldeTekst());
 }
 
-void ToonIngelezenOpbrengsten(QWidget *eigenaar, const QString &berichten)
+void ToonIngelezenOpbrengsten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar, const QString &berichten)
 {
     if (BerichtenUitLijst(berichten).isEmpty())
         return;
-    TfrmInfoPartijopbrengst venster(eigenaar, berichten);
+    TfrmInfoPartijopbrengst venster(dm, vbn, eigenaar, berichten);
     venster.exec();
 }
 

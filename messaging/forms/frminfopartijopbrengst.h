@@ -10,6 +10,12 @@ class QSplitter;
 class QTableView;
 class QWidget;
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
 namespace platform {
 class Dataset;
 }
@@ -20,7 +26,8 @@ class TfrmInfoPartijopbrengst : public QDialog {
     Q_OBJECT
 public:
     // `berichten`: message ids separated by commas (a leading comma allowed).
-    TfrmInfoPartijopbrengst(QWidget *eigenaar, const QString &berichten);
+    // The products are named from the code lists of `vbn`.
+    TfrmInfoPartijopbrengst(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar, const QString &berichten);
 
     platform::Dataset *cdsOpbrengsten;
     platform::Dataset *cdsPVEDI;
@@ -44,6 +51,6 @@ public:
 };
 
 // Opens the window modally for these messages; nothing when the list is empty.
-void ToonIngelezenOpbrengsten(QWidget *eigenaar, const QString &berichten);
+void ToonIngelezenOpbrengsten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar, const QString &berichten);
 
 } // namespace messaging

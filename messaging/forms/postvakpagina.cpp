@@ -49,9 +49,9 @@ enum Kolom { kOntvangen, kAfzender, kOnderwerp, kTypeBericht, kImage, kToelichti
 const QString Pop3Incompleet = QStringLiteral("pop-mailinstellingen incompleet");
 
 // A mailbox is set up when the settings name its host and port.
-bool Pop3Ingesteld()
+bool Pop3Ingesteld(const core::TDM &dm)
 {
-    const platform::Dataset *instellingen = core::DM->cdsAlginst;
+    const platform::Dataset *instellingen = dm.cdsAlginst;
     return !instellingen->fieldByName(QStringLiteral("POP3_HOST")).asString().trimmed().isEmpty()
            && !instellingen->fieldByName(QStringLiteral("POP3_PORT")).isNull();
 }
@@ -160,10 +160,12 @@ Naderhand(F) -> Naderhand<F>;
 
 } // namespace
 
-TfrmPostvakPagina::TfrmPostvakPagina(core::Shell &shell, QWidget *ouder)
+TfrmPostvakPagina::TfrmPostvakPagina(core::TDM &dm, masterdata::TDM_VBN &vbn, core::Shell &shell, QWidget *ouder)
     : QWidget(ouder)
+    , m_dm(dm)
+    , m_vbn(vbn)
     , m_shell(shell)
-    , m_postvak(std::make_unique<Postvak>(&core::MailInstellingenUitAlginst, EdiMailLezer()))
+    , m_postvak(std::make_unique<Postvak>(dm, &core::MailInstellingenUitAlginst, EdiMailLezer(dm, vbn)))
 {
     setObjectName(QStringLiteral("frmPostvakPagina"));
     auto *lijn = new QVBoxLayout(this);
@@ -239,7 +241,7 @@ TfrmPostvakPagina::TfrmPostvakPagina(core::Shell &shell, QWidget *ouder)
     connect(aperakLezen, &QToolButton::clicked, this, [this] {
         platform::voerBewaaktUit([this] {
             if (const PostvakRegel *regel = huidigeMail())
-                ToonAperakVanMail(this, regel->id);
+                ToonAperakVanMail(m_dm, m_vbn, this, regel->id);
         });
     });
     connect(sluitInfo, &QPushButton::clicked, this, [this, infoKnop] {
@@ -300,7 +302,7 @@ bool TfrmPostvakPagina::MailControleren(bool melden)
         return false;
     // Without a mailbox there is nothing to log in to: the status says so
     // (the information panel too when the grower asked for the check).
-    if (!Pop3Ingesteld()) {
+    if (!Pop3Ingesteld(m_dm)) {
         m_shell.statusTekst(3, Pop3Incompleet);
         if (melden)
             InfoRegel(QStringLiteral("FOUT: ") + Pop3Incompleet + u'.');
@@ -333,7 +335,7 @@ QString TfrmPostvakPagina::mailboxControleren(int &aantal, bool &nieuw)
 
 void TfrmPostvakPagina::MailOphalen(platform::Dialogs &vragen, bool onbewaakt)
 {
-    if (!Pop3Ingesteld()) {
+    if (!Pop3Ingesteld(m_dm)) {
         m_shell.statusTekst(3, Pop3Incompleet);
         InfoRegel(QStringLiteral("FOUT: ") + Pop3Incompleet + u'.');
         return;
@@ -382,7 +384,7 @@ void TfrmPostvakPagina::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opn
     }
     for (const QString &id : uitkomst.aperaksTonen) {
         if (!onbewaakt) {
-            ToonAperakVanMail(this, id);
+            ToonAperakVanMail(m_dm, m_vbn, this, id);
             continue;
         }
         // The grid's explanation of the mail names the reference and the verdict.
@@ -414,7 +416,7 @@ void TfrmPostvakPagina::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opn
                                                       : QStringLiteral("Nieuwe opbrengstgegevens opgehaald"));
         const QString berichten = uitkomst.opbrengstIds.join(QLatin1Char(','));
         if (!onbewaakt)
-            ToonIngelezenOpbrengsten(this, berichten);
+            ToonIngelezenOpbrengsten(m_dm, m_vbn, this, berichten);
         else if (const QStringList lijst = BerichtenUitLijst(berichten); !lijst.isEmpty())
             InfoRegel(nietGetoond + QStringLiteral("de ingelezen opbrengsten van ") + lijst.join(QStringLiteral(", ")));
     }
@@ -449,9 +451,9 @@ void TfrmPostvakPagina::dbgPostvakInDblClick()
 {
     const PostvakRegel *regel = huidigeMail();
     if (regel && regel->typenr == 1)
-        ToonIngelezenOpbrengsten(this, OpbrengstBerichtVanMail(regel->id));
+        ToonIngelezenOpbrengsten(m_dm, m_vbn, this, OpbrengstBerichtVanMail(m_dm, regel->id));
     else if (regel && regel->typenr == 2)
-        ToonAperakVanMail(this, regel->id);
+        ToonAperakVanMail(m_dm, m_vbn, this, regel->id);
     else
         platform::dialogs().showMessage(QStringLiteral("Selecteer een EDA of een Aperak om de gegevens in te zien."));
 }
@@ -549,9 +551,9 @@ void TfrmPostvakPagina::ForceerVerwijderenBijAfsluiten()
         platform::voerBewaaktUit([this] { ForceerActiesUitvoeren(); });
 }
 
-void installeerPostvakPagina(core::Shell &shell)
+void installeerPostvakPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn)
 {
-    auto *pagina = new TfrmPostvakPagina(shell);
+    auto *pagina = new TfrmPostvakPagina(dm, vbn, shell);
     shell.vulPagina(QStringLiteral("tsPostvakIN"), pagina);
     shell.installeerMailronde([pagina](bool automatisch) { pagina->MailRonde(automatisch); });
     shell.menuActie(QStringLiteral("mail.check"), [pagina] {

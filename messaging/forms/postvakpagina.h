@@ -18,6 +18,10 @@ class QToolButton;
 
 namespace core {
 class Shell;
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
 }
 
 namespace platform {
@@ -29,7 +33,7 @@ namespace messaging {
 class TfrmPostvakPagina : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmPostvakPagina(core::Shell &shell, QWidget *ouder = nullptr);
+    TfrmPostvakPagina(core::TDM &dm, masterdata::TDM_VBN &vbn, core::Shell &shell, QWidget *ouder = nullptr);
     ~TfrmPostvakPagina() override;
 
     // True when the server holds mail not known yet; false while the shell
@@ -72,6 +76,8 @@ private:
     // returned, else empty.
     QString mailboxControleren(int &aantal, bool &nieuw);
 
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     core::Shell &m_shell;
     std::unique_ptr<Postvak> m_postvak;
     bool m_mailOphalen = false;
@@ -84,7 +90,8 @@ private:
 };
 
 // Puts the page on the main window ("tsPostvakIN") with the mail timer's
-// round, the inbox's menu actions and the forced deletions at closing.
-void installeerPostvakPagina(core::Shell &shell);
+// round, the inbox's menu actions and the forced deletions at closing. The
+// mails are read into `dm` with the code lists of `vbn`.
+void installeerPostvakPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn);
 
 } // namespace messaging

@@ -10,6 +10,7 @@
 #include "deliverynotes/forms/eabuitektdialoog.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 #include "platform/sqlopdracht.h"
+#include "masterdata/dmvbn.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "orders/dmekt.h"
 #include "orders/ektlijst.h"
@@ -378,7 +379,7 @@ void TfrmEKTPagina::ImportClick()
     // The reading window, for clock transactions only; read files move to
     // the folder of read messages.
     m_shell.ToonForm([](QWidget *eigenaar) {
-        auto lezer = std::make_unique<messaging::TfrmEDI_Lezen>(eigenaar);
+        auto lezer = std::make_unique<messaging::TfrmEDI_Lezen>(*core::DM, *masterdata::DM_VBN, eigenaar);
         lezer->cbVerplaats->setChecked(true);
         lezer->AlleenSoorten({core::TBestandsType::btEKT});
         return lezer;

@@ -1,6 +1,8 @@
 #include "orders/forms/frmherlezen.h"
 
 #include "core/forms/formhelpers.h"
+#include "core/dm.h"
+#include "masterdata/dmvbn.h"
 #include "messaging/edidatum.h"
 #include "messaging/forms/frmedi_lezen.h"
 #include "orders/herlezen.h"
@@ -201,7 +203,7 @@ void TfrmHerlezen::btnInlezenClick()
     m_gelezen = 0;
     bool gestopt = false;
     {
-        messaging::TfrmEDI_Lezen lezer(this);
+        messaging::TfrmEDI_Lezen lezer(*core::DM, *masterdata::DM_VBN, this);
         try {
             for (int regel = 0; regel < clbBestanden->count(); ++regel) {
                 wachtendeBerichten();

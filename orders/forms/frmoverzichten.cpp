@@ -590,7 +590,7 @@ void TfrmOverzichten::PartijVerwijderen()
 void TfrmOverzichten::BerichtenLezen()
 {
     if (!m_lezer)
-        m_lezer = std::make_unique<messaging::TfrmEDI_Lezen>(this);
+        m_lezer = std::make_unique<messaging::TfrmEDI_Lezen>(*core::DM, *masterdata::DM_VBN, this);
     const platform::Uitkomsten uitkomsten = m_lezer->KlaargezetteBerichtenInlezen();
     const int aantal = uitkomsten.aantalGelukt();
     if (aantal > 0) {
@@ -618,7 +618,7 @@ void TfrmOverzichten::Herlezen()
 
 void TfrmOverzichten::BestandInlezen()
 {
-    messaging::TfrmEDI_Lezen venster(this);
+    messaging::TfrmEDI_Lezen venster(*core::DM, *masterdata::DM_VBN, this);
     venster.exec();
 }
 

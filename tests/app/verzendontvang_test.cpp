@@ -74,7 +74,7 @@ struct Postvakvenster {
     explicit Postvakvenster(const QString &algemeen = {})
         : ingesteld(instellen(algemeen))
     {
-        messaging::installeer(frm, eab);
+        messaging::installeer(frm, b.fx.dm, b.vbn, eab);
     }
 
     Pop3Server server;
@@ -131,7 +131,7 @@ struct Verzendvenster {
         f.sql(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT, "
                              "KWEKERNUMMER) values (1, current_timestamp, 'UNB+1''', 2, '1', '102', 'N', '9', 4711)"));
         f.eab.FilterEABOverzicht(11, QDate::currentDate());
-        messaging::installeer(frm, f.eab);
+        messaging::installeer(frm, f.fx.dm, *masterdata::DM_VBN, f.eab);
         deliverynotes::installeer(frm, f.eab, f.alg);
         frm.show();
     }

@@ -54,6 +54,17 @@ TEST(UnescapeEdifact, ReleasedCharactersAreData)
         EXPECT_EQ(VolgendScheidingsteken(QString::fromLatin1(s.tekst), s.van, QChar(s.teken)), s.index) << s.tekst;
         EXPECT_EQ(VolgendScheidingsteken(QByteArrayView(s.tekst), s.van, s.teken), s.index) << s.tekst;
     }
+
+    // A mask is walked with the same scan: a released separator matches no mask character.
+    const struct {
+        const char *tekst;
+        const char16_t *masker;
+        qsizetype index;
+    } maskers[] = {
+        {"NAD+MF+123'", u"+", 4}, {"RFF+ACL:12?:3'", u"+:", 8}, {"A?+B+C", u"+", 5}, {"X+a?:b:c", u"+:", 7}, {"A+B", u"+:", -1},
+    };
+    for (const auto &m : maskers)
+        EXPECT_EQ(NaMasker(QString::fromLatin1(m.tekst), m.masker), m.index) << m.tekst;
 }
 
 // A message stored by an earlier version goes out as stored, except a

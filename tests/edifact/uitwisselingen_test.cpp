@@ -196,7 +196,8 @@ TEST(Uitwisselingen, DeKloktransactiesBijElkeTekst)
             << tekst.toStdString();
         EXPECT_EQ(waarden(oordelen[i], QStringLiteral("RFF+ON")), QStringList{QStringLiteral("RFF+ON:") + NaarUNOA(tekst.trimmed())})
             << tekst.toStdString();
-        messaging::TEDIBericht bericht(schrijf(map, geschreven[i].inhoud), QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
+        messaging::TEDIBericht bericht(*core::DM, *masterdata::DM_VBN, schrijf(map, geschreven[i].inhoud), QStringLiteral("BESTAND"),
+                                       QStringLiteral("BESTAND"), platform::dialogs());
         EXPECT_EQ(bericht.Onvolledig(), QString());
         bericht.LeesEKTBericht();
         ASSERT_EQ(bericht.EKT.Transacties.size(), 1u) << tekst.toStdString();
@@ -225,7 +226,8 @@ TEST(Uitwisselingen, DeOrderresponsBijElkeTekst)
         const QString &tekst = geschreven[i].tekst;
         EXPECT_EQ(waarden(oordelen[i], QStringLiteral("FTX+ACB")), QStringList{QStringLiteral("FTX+ACB+++") + NaarUNOA(tekst)})
             << tekst.toStdString();
-        messaging::TEDIBericht bericht(schrijf(map, geschreven[i].inhoud), QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
+        messaging::TEDIBericht bericht(b.fx.dm, b.vbn, schrijf(map, geschreven[i].inhoud), QStringLiteral("BESTAND"),
+                                       QStringLiteral("BESTAND"), platform::dialogs());
         EXPECT_EQ(bericht.Onvolledig(), QString());
         bericht.Lees_ORDERBericht();
         ASSERT_EQ(bericht.Order.Items.size(), 1u) << tekst.toStdString();

@@ -2,6 +2,7 @@
 // what it sends, what it makes of answers, faults, a refused login and a
 // service that does not answer in time, and what reaches the photo book.
 #include "beeldbankstandin.h"
+#include "masterdata/dmvbn.h"
 
 #include "deliverynotes/dmeab.h"
 #include "imagebank/beeldbankclient.h"
@@ -41,7 +42,7 @@ TEST(BeeldbankClient, OphalenSlaatHetBeeldOpEnNeemtDeRegelOver)
     f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z",
                                                          kleineJpeg().toBase64().toStdString());
-    const auto r = WS_Check_Image(QStringLiteral("2345674130301"), 1);
+    const auto r = WS_Check_Image(f.fx.dm, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->Beantwoord);
     EXPECT_TRUE(r->Gelukt);
@@ -71,7 +72,7 @@ TEST(BeeldbankClient, FoutcodenUitEenSoapFout)
 {
     BeeldbankFixture f;
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Image not found"}})};
-    BeeldbankClient client(f.fx.dm, 1);
+    BeeldbankClient client(f.fx.dm, 1, f.fx.dialogs);
     const auto r = client.Get_Image(QStringLiteral("9999999999999"));
     EXPECT_TRUE(r->Beantwoord);
     EXPECT_FALSE(r->Gelukt);
@@ -89,7 +90,7 @@ TEST(BeeldbankClient, GeenAntwoordBijEenGeweigerdeAanmeldingOfTijdslimiet)
     BeeldbankFixture f(1);
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("8712345000011123", "2031-01-01T00:00:00Z");
     f.dienst.wachtwoord = "anders";
-    const auto geweigerd = WS_Check_Image(QStringLiteral("123"), 1);
+    const auto geweigerd = WS_Check_Image(f.fx.dm, QStringLiteral("123"), 1, f.fx.dialogs);
     EXPECT_FALSE(geweigerd->Beantwoord);
     EXPECT_EQ(geweigerd->BeeldbankResponse(), core::TBeeldbankResponse::bbrOnbepaald);
     EXPECT_EQ(geweigerd->ImageStatus(), core::BV_IMAGESTATUS_ONBEPAALD);
@@ -97,7 +98,7 @@ TEST(BeeldbankClient, GeenAntwoordBijEenGeweigerdeAanmeldingOfTijdslimiet)
 
     f.dienst.wachtwoord = "geheim!";
     f.dienst.wachtenMs = 2500;
-    const auto teLaat = WS_Check_Image(QStringLiteral("123"), 1);
+    const auto teLaat = WS_Check_Image(f.fx.dm, QStringLiteral("123"), 1, f.fx.dialogs);
     EXPECT_FALSE(teLaat->Beantwoord);
     EXPECT_EQ(teLaat->BeeldbankResponse(), core::TBeeldbankResponse::bbrOnbepaald);
 }
@@ -107,7 +108,7 @@ TEST(BeeldbankClient, UploadVanEenVerlopenBeeldVerlengtEerstDeGeldigheid)
     BeeldbankFixture f;
     const QByteArray jpeg = kleineJpeg();
     f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2020, 1, 1), QTime(0, 0)), jpeg);
-    const auto r = WS_Put_Image(4, 1, f.fx.dialogs);
+    const auto r = WS_Put_Image(f.fx.dm, 4, 1, f.fx.dialogs);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->Beantwoord);
     EXPECT_TRUE(r->Gelukt);
@@ -128,7 +129,7 @@ TEST(BeeldbankClient, UploadVanEenVerlopenBeeldVerlengtEerstDeGeldigheid)
     ASSERT_TRUE(r->BeeldenBijwerken(f.fx.dm, 1));
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BEELDEN where NUMMER = 4 and UPLOADED is not null")), QStringList{"1"});
 
-    WS_StatusOpslaan(*r, 4);
+    WS_StatusOpslaan(f.fx.dm, *r, 4);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 4")), QStringList{"1"});
 }
 
@@ -136,13 +137,13 @@ TEST(BeeldbankClient, UploadZonderVerbindingOfMetOnbekendNummer)
 {
     BeeldbankFixture f;
     f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), kleineJpeg());
-    EXPECT_FALSE(WS_Put_Image(77, 1, f.fx.dialogs));
+    EXPECT_FALSE(WS_Put_Image(f.fx.dm, 77, 1, f.fx.dialogs));
     EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("Upload mislukt (Onbekend beeldnummer:77)")});
 
     QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
     ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
     ini.sync();
-    const auto r = WS_Put_Image(4, 1, f.fx.dialogs);
+    const auto r = WS_Put_Image(f.fx.dm, 4, 1, f.fx.dialogs);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->Beantwoord);
     EXPECT_FALSE(r->Gelukt);
@@ -155,19 +156,19 @@ TEST(BeeldbankClient, GeldigheidsdatumBijDeBeeldbank)
     BeeldbankFixture f;
     const QDateTime datum(QDate(2025, 6, 30), QTime(0, 0));
     QString melding;
-    EXPECT_TRUE(WS_UpdateDatum(QStringLiteral("2345674130301"), 1, datum, &melding));
+    EXPECT_TRUE(WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, datum, f.fx.dialogs, &melding));
     const auto verzoeken = f.dienst.ontvangen();
     ASSERT_EQ(verzoeken.size(), 1u);
     EXPECT_EQ(verzoeken[0].soapActie, "\"http://www.florecom.org/commercial/Supplier/PutImage\"");
     EXPECT_NE(verzoeken[0].body.find("<fram:DocumentStatusCode>36</fram:DocumentStatusCode>"), std::string::npos);
 
     f.dienst.putImage = {500, BeeldbankStandIn::fout({{"2014", "Update niet mogelijk: foto verlopen"}})};
-    EXPECT_FALSE(WS_UpdateDatum(QStringLiteral("2345674130301"), 1, datum, &melding));
+    EXPECT_FALSE(WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, datum, f.fx.dialogs, &melding));
     EXPECT_EQ(melding, QStringLiteral("Deze foto is reeds verlopen: de datum kan niet meer op deze manier worden aangepast. \r\n"
                                                "Probeer de datum eventueel in de beeldbank aan te passen."));
 
     f.dienst.putImage = {500, BeeldbankStandIn::fout({{"2000", "Agent"}})};
-    EXPECT_FALSE(WS_UpdateDatum(QStringLiteral("2345674130301"), 1, datum, &melding));
+    EXPECT_FALSE(WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, datum, f.fx.dialogs, &melding));
     EXPECT_EQ(melding, QStringLiteral("Ongeldige agent FloraHolland beeldbank,:agent\r\rProbeer de datum eventueel in de beeldbank aan te passen."));
 }
 
@@ -177,7 +178,7 @@ TEST(BeeldbankClient, HttpOkMetFoutcodenIsGeenSucces)
     BeeldbankFixture f;
     f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2020, 1, 1), QTime(0, 0)), kleineJpeg());
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"2008", "Invalid VBN code"}})};
-    const auto upload = WS_Put_Image(4, 1, f.fx.dialogs);
+    const auto upload = WS_Put_Image(f.fx.dm, 4, 1, f.fx.dialogs);
     ASSERT_TRUE(upload);
     EXPECT_TRUE(upload->Beantwoord);
     EXPECT_FALSE(upload->Gelukt);
@@ -189,19 +190,19 @@ TEST(BeeldbankClient, HttpOkMetFoutcodenIsGeenSucces)
 
     // Without codes, an acknowledgement that is not "true" still fails, with a reason.
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false)};
-    const auto zonderCode = WS_Put_Image(4, 1, f.fx.dialogs);
+    const auto zonderCode = WS_Put_Image(f.fx.dm, 4, 1, f.fx.dialogs);
     EXPECT_FALSE(zonderCode->Gelukt);
     EXPECT_TRUE(zonderCode->FoutTekst().contains(QStringLiteral("ImageResult")));
 
     // Validity update: 2014 in an HTTP 200 answer, with the bank's reason.
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"2014", "Validity already expired"}})};
     QString melding;
-    EXPECT_FALSE(WS_UpdateDatum(QStringLiteral("2345674130301"), 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), &melding));
+    EXPECT_FALSE(WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), f.fx.dialogs, &melding));
     EXPECT_TRUE(melding.contains(QStringLiteral("validity already expired")));
 
     // Fetch: refused with 2023 in an HTTP 200 answer.
     f.dienst.getImage = {200, BeeldbankStandIn::fout({{"2023", "Not authorised"}})};
-    const auto check = WS_Check_Image(QStringLiteral("2345674130301"), 1);
+    const auto check = WS_Check_Image(f.fx.dm, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
     EXPECT_TRUE(check->Beantwoord);
     EXPECT_FALSE(check->Gelukt);
     EXPECT_EQ(check->BeeldbankResponse(), core::TBeeldbankResponse::bbrErr_Overig);
@@ -212,7 +213,7 @@ TEST(BeeldbankClient, GeweigerdeAanmeldingIsGeenOnbereikbareDienst)
     BeeldbankFixture f;
     f.beeld(4, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), kleineJpeg());
     f.dienst.wachtwoord = "anders";
-    const auto geweigerd = WS_Put_Image(4, 1, f.fx.dialogs);
+    const auto geweigerd = WS_Put_Image(f.fx.dm, 4, 1, f.fx.dialogs);
     EXPECT_FALSE(geweigerd->Beantwoord);
     EXPECT_TRUE(geweigerd->LoginGeweigerd);
     EXPECT_FALSE(geweigerd->Gelukt);
@@ -221,7 +222,7 @@ TEST(BeeldbankClient, GeweigerdeAanmeldingIsGeenOnbereikbareDienst)
     QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
     ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
     ini.sync();
-    const auto onbereikbaar = WS_Check_Image(QStringLiteral("2345674130301"), 1);
+    const auto onbereikbaar = WS_Check_Image(f.fx.dm, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
     EXPECT_FALSE(onbereikbaar->Beantwoord);
     EXPECT_FALSE(onbereikbaar->LoginGeweigerd);
 
@@ -229,7 +230,7 @@ TEST(BeeldbankClient, GeweigerdeAanmeldingIsGeenOnbereikbareDienst)
     ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://beeldbank.example"));
     ini.sync();
     const std::size_t eerder = f.dienst.ontvangen().size();
-    const auto onveilig = WS_Check_Image(QStringLiteral("2345674130301"), 1);
+    const auto onveilig = WS_Check_Image(f.fx.dm, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
     EXPECT_FALSE(onveilig->Beantwoord);
     EXPECT_TRUE(onveilig->Meldingen.startsWith(QStringLiteral("Beeldbank Royal Flora Holland, account \"FloraHolland\": Onveilig adres http://beeldbank.example/ccxcbb/")));
     EXPECT_EQ(f.dienst.ontvangen().size(), eerder);
@@ -246,7 +247,7 @@ TEST(BeeldbankClient, OphalenZonderGeldigheidHoudtDeDatums)
     for (const bool inFotoboek : {true, false}) {
         if (!inFotoboek)
             f.fx.dm.cdsBeelden->close(); // the row is written by SQL then
-        const auto r = WS_Check_Image(QStringLiteral("2345674130301"), 1);
+        const auto r = WS_Check_Image(f.fx.dm, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
         EXPECT_TRUE(r->Beantwoord);
         EXPECT_FALSE(r->BeeldenBijwerken(f.fx.dm, 1));
         EXPECT_EQ(f.fx.kolom(datums), voor) << inFotoboek;
@@ -258,7 +259,8 @@ TEST(BeeldbankClient, ProductfotoCheckSlaatDeStatusVanDeBeeldbankOp)
     BeeldbankFixture f;
     f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
     deliverynotes::TDM_EAB eab;
-    Vensters vensters(eab);
+    masterdata::TDM_VBN vbn;
+    Vensters vensters(f.fx.dm, vbn, eab);
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z");
     masterdata::BeeldControleren(f.fx.dm, vensters, 1, f.fx.dialogs);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{"1"});
@@ -289,7 +291,7 @@ TEST(BeeldbankClient, OnleesbareAntwoordenZijnNooitEenSucces)
         };
 
         // The check and the fetch: no picture, no status, no file.
-        const auto check = WS_Check_Image(QStringLiteral("2345674130301"), 1);
+        const auto check = WS_Check_Image(f.fx.dm, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
         EXPECT_FALSE(check->Beantwoord);
         EXPECT_FALSE(check->Gelukt);
         EXPECT_TRUE(check->Onleesbaar);
@@ -301,7 +303,7 @@ TEST(BeeldbankClient, OnleesbareAntwoordenZijnNooitEenSucces)
         EXPECT_FALSE(GeenOordeelTekst(*check).startsWith(QStringLiteral("Service niet bereikbaar")));
 
         // The upload: not marked uploaded, the expired date not moved.
-        const auto upload = WS_Put_Image(4, 1, f.fx.dialogs);
+        const auto upload = WS_Put_Image(f.fx.dm, 4, 1, f.fx.dialogs);
         ASSERT_TRUE(upload);
         EXPECT_FALSE(upload->Beantwoord);
         EXPECT_FALSE(upload->Gelukt);
@@ -311,7 +313,7 @@ TEST(BeeldbankClient, OnleesbareAntwoordenZijnNooitEenSucces)
 
         // The validity update.
         QString melding;
-        EXPECT_FALSE(WS_UpdateDatum(QStringLiteral("2345674130301"), 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), &melding));
+        EXPECT_FALSE(WS_UpdateDatum(f.fx.dm, QStringLiteral("2345674130301"), 1, QDateTime(QDate(2031, 6, 30), QTime(0, 0)), f.fx.dialogs, &melding));
         verwacht(melding);
         EXPECT_TRUE(melding.endsWith(QStringLiteral("Probeer de datum eventueel in de beeldbank aan te passen.")));
     }
@@ -323,7 +325,7 @@ TEST(BeeldbankClient, EenZwijgendeBeeldbankInHetNederlands)
 {
     BeeldbankFixture f(1);
     f.dienst.wachtenMs = 1500;
-    const auto r = WS_Check_Image(QStringLiteral("123"), 1);
+    const auto r = WS_Check_Image(f.fx.dm, QStringLiteral("123"), 1, f.fx.dialogs);
     EXPECT_FALSE(r->Beantwoord);
     EXPECT_TRUE(r->TijdVerstreken);
     EXPECT_TRUE(r->Meldingen.startsWith(QStringLiteral("Beeldbank Royal Flora Holland, account \"FloraHolland\": geen antwoord binnen 1 seconden")))
@@ -346,7 +348,7 @@ TEST(BeeldbankClient, OphalenLaatHetEigenBestandVanDeKwekerStaan)
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z",
                                                          kleineJpeg().toBase64().toStdString());
     for (int keer = 0; keer < 2; ++keer) {
-        const auto r = WS_Check_Image(QStringLiteral("2345674130301"), 1);
+        const auto r = WS_Check_Image(f.fx.dm, QStringLiteral("2345674130301"), 1, f.fx.dialogs);
         EXPECT_TRUE(r->BeeldOntvangen);
         EXPECT_EQ(r->BeeldBestand, f.programmamap.filePath(QStringLiteral("Fotoboek/Beeldbank/2345674130301.jpg")));
     }
@@ -372,8 +374,8 @@ TEST(BeeldbankClient, EenCodeInTweeAccountsRaaktAlleenDeEigenRij)
         if (!inFotoboek)
             f.fx.dm.cdsBeelden->close(); // the rows are written by SQL then
         f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000282345674130301", "2031-01-01T00:00:00Z");
-        ASSERT_TRUE(WS_Check_Image(QStringLiteral("2345674130301"), 3)->BeeldenBijwerken(f.fx.dm, 3));
-        const auto upload = WS_Put_Image(1, 1, f.fx.dialogs);
+        ASSERT_TRUE(WS_Check_Image(f.fx.dm, QStringLiteral("2345674130301"), 3, f.fx.dialogs)->BeeldenBijwerken(f.fx.dm, 3));
+        const auto upload = WS_Put_Image(f.fx.dm, 1, 1, f.fx.dialogs);
         ASSERT_TRUE(upload && upload->Gelukt);
         if (!inFotoboek)
             f.fx.dm.cdsBeelden->close();

@@ -167,7 +167,7 @@ TEST(Fotoboek, NieuwBeeldRegistreren)
         const QString werk = g.standaard ? f.fotoMap() + QStringLiteral("a.jpg") : QStringLiteral("/pad/naar/b.jpg");
         NieuwBeeldRegistreren(f.fx.dm, {QStringLiteral("ID%1").arg(++nummer), QStringLiteral("1234567"), QStringLiteral("Tulp"), 3, g.standaard,
                                         QDate(2027, 1, 5), werk},
-                              g.account, nu);
+                              g.account, nu, f.fx.dialogs);
         const QString waar = QStringLiteral(" from BEELDEN where BEELDID = 'ID%1'").arg(nummer);
         EXPECT_EQ(f.tekst(QStringLiteral("select BESTAND") + waar), QString::fromLatin1(g.bestand));
         EXPECT_EQ(f.tekst(QStringLiteral("select trim(HERGEBRUIKEN)") + waar), QString::fromLatin1(g.hergebruiken));

@@ -1,5 +1,6 @@
 // The photo book's upload and check against the stand-in of the image service.
 #include "imagebank/forms/frmbvwsfhic.h"
+#include "masterdata/dmvbn.h"
 #include "imagebank/forms/frmqxbeeldbank2.h"
 #include "imagebank/fotoboekupload.h"
 #include "platform/voortgang.h"
@@ -34,7 +35,7 @@ TEST(FotoboekUpload, UploadNaEenVrijeCode)
     f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate::currentDate().addDays(60), QTime(0, 0)), jpeg);
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
     f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
-    Dienstscherm scherm;
+    Dienstscherm scherm(f.fx.dm);
     HuidigBeeldUploaden(f.fx.dm, scherm, f.fx.dialogs);
     const auto verzoeken = f.dienst.ontvangen();
     ASSERT_EQ(verzoeken.size(), 2u);
@@ -68,7 +69,7 @@ TEST(FotoboekUpload, GeenUploadVanEenBekendeCodeOfZonderDienst)
         if (g.aanmeldingFout)
             f.dienst.login = "iemand anders";
         f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
-        Dienstscherm scherm;
+        Dienstscherm scherm(f.fx.dm);
     HuidigBeeldUploaden(f.fx.dm, scherm, f.fx.dialogs);
         EXPECT_EQ(f.dienst.ontvangen().size(), 1u) << g.naam; // only the check
         EXPECT_EQ(f.fx.dialogs.texts().last(), QString::fromUtf8(g.melding)) << g.naam;
@@ -85,7 +86,7 @@ TEST(FotoboekUpload, ControleZonderDienstZetDeStatusOpNul)
     f.fx.dm.BeeldenOpenen(false, 0);
     f.dienst.login = "iemand anders";
     f.fx.dm.cdsBeelden->locate(QStringLiteral("NUMMER"), 1);
-    BeeldControleren(f.fx.dm, nullptr);
+    BeeldControleren(f.fx.dm, nullptr, f.fx.dialogs);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS from BEELDEN where NUMMER = 1")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select cast(GELDIG_TOTENMET as date) from BEELDEN where NUMMER = 1")),
               QStringList{eind.date().toString(Qt::ISODate)});
@@ -93,7 +94,7 @@ TEST(FotoboekUpload, ControleZonderDienstZetDeStatusOpNul)
     // Answered: the bank's status and end of validity are stored.
     f.dienst.login = "kweker";
     f.dienst.getImage = {200, BeeldbankStandIn::imageLine("87123450000112345674130301", "2028-06-30T00:00:00Z")};
-    BeeldControleren(f.fx.dm, nullptr);
+    BeeldControleren(f.fx.dm, nullptr, f.fx.dialogs);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select STATUS || ' ' || cast(GELDIG_TOTENMET as date) from BEELDEN where NUMMER = 1")),
               QStringList{QStringLiteral("1 2028-06-30")});
 }
@@ -107,7 +108,8 @@ TEST(FotoboekUpload, UploadOntbrekendeSlaatGeuploadeOver)
     f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set UPLOADED = current_timestamp where NUMMER = 2"));
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Onbekend ID"}})};
     {
-        TfrmQXBeeldbank2 boek(nullptr, 0);
+        masterdata::TDM_VBN vbn;
+        TfrmQXBeeldbank2 boek(f.fx.dm, vbn, nullptr, 0);
         boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
         ASSERT_EQ(f.fx.dm.cdsBeelden->recordCount(), 2);
         boek.findChild<QAction *>(QStringLiteral("acUploadMissing"))->trigger();
@@ -138,7 +140,8 @@ TEST(FotoboekUpload, StoppenBreektDeLopendeAanroepEnDeReeksAf)
     stopper.start(10);
     const qsizetype meldingenVoor = f.fx.dialogs.texts().size();
     {
-        TfrmQXBeeldbank2 boek(nullptr, 0);
+        masterdata::TDM_VBN vbn;
+        TfrmQXBeeldbank2 boek(f.fx.dm, vbn, nullptr, 0);
         boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
         boek.findChild<QAction *>(QStringLiteral("acUploadMissing"))->trigger();
     }
@@ -163,7 +166,8 @@ TEST(FotoboekUpload, EenTrageAanroepVerlooptZonderDeReeksGeslaagdTeNoemen)
     f.beeld(2, QStringLiteral("2345674130302"), eind, jpeg);
     f.dienst.wachtenMs = 2500;
     {
-        TfrmQXBeeldbank2 boek(nullptr, 0);
+        masterdata::TDM_VBN vbn;
+        TfrmQXBeeldbank2 boek(f.fx.dm, vbn, nullptr, 0);
         boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
         boek.findChild<QAction *>(QStringLiteral("acUploadMissing"))->trigger();
     }
@@ -188,7 +192,8 @@ TEST(FotoboekUpload, ControleerAlleWachtEenKeerOpEenZwijgendeBank)
     f.fx.dm.ExecSQL(QStringLiteral("update BEELDEN set STATUS = 1"));
     f.dienst.wachtenMs = 1500;
     {
-        TfrmQXBeeldbank2 boek(nullptr, 0);
+        masterdata::TDM_VBN vbn;
+        TfrmQXBeeldbank2 boek(f.fx.dm, vbn, nullptr, 0);
         boek.findChild<QRadioButton *>(QStringLiteral("rbAlleFotos"))->setChecked(true);
         boek.findChild<QAction *>(QStringLiteral("acCheckAlleBeelden"))->trigger();
     }

@@ -1,6 +1,7 @@
 // The image-bank account windows: adding, the locked bank of the standard
 // accounts, deleting one or several, and the login test against the stand-in.
 #include "beeldbankstandin.h"
+#include "masterdata/dmvbn.h"
 
 #include "core/beeldbankvensters.h"
 #include "core/dmalg.h"
@@ -53,7 +54,7 @@ void typ(QLineEdit *edit, const QString &tekst)
 TEST(BBAccounts, ToevoegenAnnulerenHoudtDeNieuweAccount)
 {
     BeeldbankFixture f;
-    TfrmBBAccounts lijst;
+    TfrmBBAccounts lijst(f.fx.dm);
     bool vergrendeld = false;
     bijEditor([&](TfrmInvBBAccount &e) { vergrendeld = !e.findChild<QGroupBox *>(QStringLiteral("rgBeeldbank"))->isEnabled(); },
               "btnAnnuleren");
@@ -78,7 +79,7 @@ TEST(BBAccounts, VerwijderenVanEenOfMeerRijen)
     BeeldbankFixture f;
     f.fx.dm.ExecSQL(QStringLiteral("insert into BEELDBANK_ACCOUNTS (NUMMER, OMSCHRIJVING, BEELDBANK) values (3, 'Zuid', 'F')"));
     f.fx.dm.cdsBBAccounts->refresh();
-    TfrmBBAccounts lijst;
+    TfrmBBAccounts lijst(f.fx.dm);
     lijst.show();
     // In use by a picture: refused, nothing asked.
     f.beeld(9, QStringLiteral("ZUID1"), QVariant());
@@ -111,7 +112,7 @@ TEST(BBAccounts, AanmeldtestMetHetIngevoerdeWachtwoord)
     BeeldbankFixture f;
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("8712345000011123", "2031-01-01T00:00:00Z");
     f.fx.dm.ZoekBeeldbankAccount(1);
-    TdlgBBAccount test;
+    TdlgBBAccount test(f.fx.dm);
     auto *wachtwoord = test.findChild<QLineEdit *>(QStringLiteral("edWachtwoord"));
     EXPECT_EQ(wachtwoord->echoMode(), QLineEdit::Password);
 
@@ -150,7 +151,7 @@ TEST(BBAccounts, AanmeldtestOpDeGevraagdeAccount)
         getoond = f.fx.dm.cdsBBAccounts->fieldByName(QStringLiteral("NUMMER")).asInteger();
         d->findChild<QPushButton *>(QStringLiteral("btnBewaar"))->click();
     });
-    EXPECT_FALSE(TestBeeldbankAccount(2));
+    EXPECT_FALSE(TestBeeldbankAccount(f.fx.dm, 2));
     EXPECT_EQ(getoond, 2);
 }
 
@@ -158,7 +159,8 @@ TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
 {
     BeeldbankFixture f;
     deliverynotes::TDM_EAB eab;
-    Vensters vensters(eab);
+    masterdata::TDM_VBN vbn;
+    Vensters vensters(f.fx.dm, vbn, eab);
     f.fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, BEELDBANKACCOUNT) values (1, 1234, 1)"));
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsNAW);
     core::TDMAlg alg;
@@ -196,7 +198,7 @@ TEST(BBAccounts, AanmeldtestSlaagtNietOpEenOnleesbaarAntwoord)
         BeeldbankFixture f;
         f.dienst.getImage = slecht.antwoord;
         f.fx.dm.ZoekBeeldbankAccount(1);
-        TdlgBBAccount test;
+        TdlgBBAccount test(f.fx.dm);
         test.ControleerInstellingen();
         EXPECT_FALSE(test.VerbindingGelukt);
         const QString melding = f.fx.dialogs.texts().last();
@@ -216,7 +218,8 @@ TEST(BBAccounts, NieuwBeeldCheckOpEenOnleesbaarAntwoord)
         SCOPED_TRACE(slecht.naam);
         BeeldbankFixture f;
         f.dienst.getImage = slecht.antwoord;
-        imagebank::TfrmNieuwBeeld dialoog(nullptr, 1, QString());
+        masterdata::TDM_VBN vbn;
+        imagebank::TfrmNieuwBeeld dialoog(f.fx.dm, vbn, nullptr, 1, QString());
         dialoog.findChild<QLineEdit *>(QStringLiteral("edID"))->setText(QStringLiteral("2345674130301"));
         f.fx.dialogs.clear();
         dialoog.Controleren();

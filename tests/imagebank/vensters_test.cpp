@@ -74,7 +74,7 @@ TEST(Fotolijst, SelectiemodusGeeftHetGekozenBeeld)
         f.fx.dm.cdsBeelden->locate(QStringLiteral("BEELDID"), QStringLiteral("TWEEDE"));
         klik(d, "btnSelecteren");
     });
-    EXPECT_TRUE(KiesBeeld(nullptr, 1));
+    EXPECT_TRUE(KiesBeeld(f.fx.dm, nullptr, 1));
     EXPECT_EQ(f.fx.dm.cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger(), 2);
 
     // Another account chosen in the list: its pictures can be chosen too.
@@ -84,7 +84,7 @@ TEST(Fotolijst, SelectiemodusGeeftHetGekozenBeeld)
         EXPECT_EQ(f.fx.dm.cdsBeelden->recordCount(), 1);
         klik(d, "btnSelecteren");
     });
-    EXPECT_TRUE(KiesBeeld(nullptr, 1));
+    EXPECT_TRUE(KiesBeeld(f.fx.dm, nullptr, 1));
     EXPECT_EQ(f.fx.dm.cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger(), 4);
 }
 
@@ -93,11 +93,11 @@ TEST(Fotolijst, LegeLijstEnToevoegenEnVerwijderen)
     FotoboekFixture f;
     // An empty list tells how to begin; selecting on it chooses nothing.
     vensterhulp::metDialoog([&](QWidget *d) { klik(d, "btnSelecteren"); });
-    EXPECT_FALSE(KiesBeeld(nullptr, 2));
+    EXPECT_FALSE(KiesBeeld(f.fx.dm, nullptr, 2));
     EXPECT_EQ(f.fx.dialogs.texts().last(), QStringLiteral("Er zijn nog geen beelden ingevoerd om te selecteren."));
     EXPECT_TRUE(f.fx.dialogs.texts().first().startsWith(QStringLiteral("Er zijn nog geen beelden ingevoerd. Kies in het volgende scherm voor \"Toevoegen\"")));
 
-    TfrmBeelden lijst(nullptr, 2);
+    TfrmBeelden lijst(f.fx.dm, nullptr, 2);
     EXPECT_EQ(lijst.windowTitle(), QStringLiteral("Tulvermark Fotoboek - PLANTION. Account :Plantion"));
     // Adding, then cancelling the code entry, leaves no row.
     vensterhulp::metDialoog([](QWidget *d) { klik(d, "btnAnnuleren"); });
@@ -132,7 +132,7 @@ TEST(Fotoboek, NieuweFotoUitEenJpeg)
     f.beeld(1, QStringLiteral("2345676151201"), 1, QStringLiteral("J"), 3, 1);
     f.beeld(2, QStringLiteral("2345676151202"), 1, QStringLiteral("J"), -2, 4);
     f.beeld(3, QStringLiteral("2345676151203"), 2, QStringLiteral("J"), 90, 2);
-    TfrmQXBeeldbank2 boek(nullptr, 0);
+    TfrmQXBeeldbank2 boek(f.fx.dm, f.vbn, nullptr, 0);
     boek.kiesBestanden = [&](QWidget *, const QString &) { return QStringList{jpeg}; };
     EXPECT_EQ(f.fx.dm.cdsBeelden->recordCount(), 3);
 
@@ -170,7 +170,7 @@ TEST(Fotoboek, NieuweFotoUitEenJpeg)
 TEST(NieuwBeeld, OkVraagtProductcodeEnFototype)
 {
     FotoboekFixture f;
-    TfrmNieuwBeeld dialoog(nullptr, 0, QString());
+    TfrmNieuwBeeld dialoog(f.fx.dm, f.vbn, nullptr, 0, QString());
     EXPECT_EQ(dialoog.windowTitle(), QStringLiteral("Nieuw beeld FloraHolland (Beeldbank Royal Flora Holland) ")); // account 0 is account 1
     kind<QComboBox>(&dialoog, "cbFotoType")->setCurrentIndex(0);
     f.fx.dialogs.clear();
@@ -179,7 +179,7 @@ TEST(NieuwBeeld, OkVraagtProductcodeEnFototype)
     EXPECT_EQ(dialoog.result(), 0);
 
     // From a lot: its product code, a new code from it, its description.
-    TfrmNieuwBeeld bijPartij(nullptr, 1, QString(), f.eab, 501);
+    TfrmNieuwBeeld bijPartij(f.fx.dm, f.vbn, nullptr, 1, QString(), f.eab, 501);
     EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edProductcode")->text(), QStringLiteral("1234567"));
     EXPECT_FALSE(kind<QLineEdit>(&bijPartij, "edProductcode")->isEnabled());
     EXPECT_EQ(kind<QLineEdit>(&bijPartij, "edID")->text(), imagebank::NieuwBeeldID(QStringLiteral("1234567")));
@@ -201,7 +201,7 @@ TEST(NieuwBeeld, GelijknamigCamerabestandEnAnnuleren)
     const QString camera = f.map.path() + QStringLiteral("/camera/IMG_0001.jpg");
     QImage(40, 30, QImage::Format_RGB32).save(camera, "JPG");
 
-    TfrmNieuwBeeld dialoog(nullptr, 1, QString());
+    TfrmNieuwBeeld dialoog(f.fx.dm, f.vbn, nullptr, 1, QString());
     dialoog.BestandLaden(camera);
     const QString werk = dialoog.GetBeeldBestand();
     EXPECT_EQ(werk, f.fotoMap() + QStringLiteral("IMG_0001_1.jpg"));
@@ -224,7 +224,7 @@ TEST(NieuwBeeld, GelijknamigCamerabestandEnAnnuleren)
 TEST(NieuwBeeld, OkWeigertEenLegeFotoID)
 {
     FotoboekFixture f;
-    TfrmNieuwBeeld dialoog(nullptr, 1, QString());
+    TfrmNieuwBeeld dialoog(f.fx.dm, f.vbn, nullptr, 1, QString());
     kind<QLineEdit>(&dialoog, "edProductcode")->setText(QStringLiteral("1234567"));
     kind<QComboBox>(&dialoog, "cbFotoType")->setCurrentIndex(2);
     kind<QRadioButton>(&dialoog, "rbSoort1")->setChecked(true);
@@ -249,7 +249,7 @@ TEST(BeeldenPerPartij, KiezenOvernemenEnTypen)
     f.beeld(3, QStringLiteral("OUD1"), 1, QStringLiteral("J"), -3);
     f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 1, 'J', 1)"));
 
-    TfrmDlgBeeldenPerPartij dialoog(nullptr, f.eab, 501, 1);
+    TfrmDlgBeeldenPerPartij dialoog(f.fx.dm, nullptr, f.eab, 501, 1);
     EXPECT_EQ(dialoog.windowTitle(), QStringLiteral("Beelden bij Partij A"));
     EXPECT_TRUE(f.fx.dialogs.texts().isEmpty());
     // An empty lot with pictures by product code starts on that page; the expired one is not there.
@@ -286,7 +286,7 @@ TEST(BeeldenPerPartij, LegeCodeWaarschuwtEenKeer)
 {
     FotoboekFixture f;
     f.sql(QStringLiteral("insert into EAB_PARTIJ_BEELDEN (PARTIJ, VOLGNUMMER, BEELDCODE) values (502, 1, ' ')"));
-    TfrmDlgBeeldenPerPartij dialoog(nullptr, f.eab, 502, 1);
+    TfrmDlgBeeldenPerPartij dialoog(f.fx.dm, nullptr, f.eab, 502, 1);
     EXPECT_EQ(f.fx.dialogs.texts().size(), 1);
     EXPECT_TRUE(f.fx.dialogs.texts().first().startsWith(QStringLiteral("Let op! Er zijn lege fotocodes geconstateerd!")));
 }
@@ -295,7 +295,7 @@ TEST(Fotoboek, ElkeMenukeuzeOpentHetFotoboek)
 {
     FotoboekFixture f;
     testsupport::TestShell shell;
-    installeer(shell, f.eab);
+    installeer(shell, f.fx.dm, f.vbn, f.eab);
     for (const char *id : {"beheer.fotoboek", "beheer.fotoboek.beeldid", "beheer.fotoboek.plantion"}) {
         ASSERT_TRUE(shell.acties.contains(QString::fromLatin1(id))) << id;
         shell.acties.value(QString::fromLatin1(id))();
@@ -330,7 +330,7 @@ TEST(NieuwBeeld, LogosBannerEnClearReset)
         return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
     };
     {
-        TfrmNieuwBeeld dialoog(nullptr, 1, QString());
+        TfrmNieuwBeeld dialoog(f.fx.dm, f.vbn, nullptr, 1, QString());
         dialoog.show();
         EXPECT_TRUE(kind<QPushButton>(&dialoog, "btnStandaardLogo")->isVisible());
         EXPECT_TRUE(kind<QCheckBox>(&dialoog, "cbAltijdLogo")->isVisible());
@@ -367,7 +367,7 @@ TEST(NieuwBeeld, LogosBannerEnClearReset)
     }
     // The grower's own file stays as it was; the choice is kept for the next dialog.
     EXPECT_TRUE(is(kleur(QImage(foto), 750, 575), Qt::white));
-    TfrmNieuwBeeld volgende(nullptr, 1, QString());
+    TfrmNieuwBeeld volgende(f.fx.dm, f.vbn, nullptr, 1, QString());
     EXPECT_TRUE(kind<QCheckBox>(&volgende, "cbAltijdLogo")->isChecked());
     kind<QCheckBox>(&volgende, "cbAltijdLogo")->setChecked(false);
     volgende.done(QDialog::Rejected);
@@ -382,7 +382,7 @@ TEST(BeeldenPerPartij, PartijNietGevondenToontGeenAnderProduct)
     f.beeld(1, QStringLiteral("EIGEN1"), 1, QStringLiteral("J"), 60);
     f.sql(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (7, 1, 'J', 1)"));
     f.eab.cdsPartijen->locate(QStringLiteral("NUMMER"), 502);
-    TfrmDlgBeeldenPerPartij dialoog(nullptr, f.eab, 999, 1);
+    TfrmDlgBeeldenPerPartij dialoog(f.fx.dm, nullptr, f.eab, 999, 1);
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Partij niet gevonden")});
     EXPECT_EQ(dialoog.ProductcodeSet()->recordCount(), 0);
     EXPECT_EQ(f.fx.dm.cdsProduct_Beelden->recordCount(), 0);

@@ -69,7 +69,7 @@ TEST(Aperak, AConfirmationSetsTheNoteConfirmed)
 {
     Berichten b;
     notas(b);
-    EdiLezer lezer(platform::dialogs());
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
     ASSERT_TRUE(lees(b, lezer, QStringLiteral("aperak_bevestigd.edi")));
 
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from APERAK")), 1);
@@ -97,7 +97,7 @@ TEST(Aperak, WarningsGiveErrorLinesAndTheHighestType)
 {
     Berichten b;
     notas(b);
-    EdiLezer lezer(platform::dialogs());
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
     ASSERT_TRUE(lees(b, lezer, QStringLiteral("aperak_waarschuwingen.edi")));
 
     const int nummer = b.getal(QStringLiteral("select NUMMER from APERAK"));
@@ -118,7 +118,7 @@ TEST(Aperak, ARejectionOnOneLineKeepsItsEscapedText)
 {
     Berichten b;
     notas(b);
-    EdiLezer lezer(platform::dialogs());
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
     ASSERT_TRUE(lees(b, lezer, QStringLiteral("aperak_afgekeurd.edi")));
     const int nummer = b.getal(QStringLiteral("select NUMMER from APERAK"));
     const std::vector<Regel> verwacht = {
@@ -134,7 +134,7 @@ TEST(Aperak, ANoteIsFoundByItsLotBarcode)
 {
     Berichten b;
     notas(b);
-    EdiLezer lezer(platform::dialogs());
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
     ASSERT_TRUE(lees(b, lezer, QStringLiteral("aperak_barcode.edi")));
     EXPECT_EQ(b.getal(QStringLiteral("select EAB from APERAK")), 4);
     EXPECT_EQ(aperakStatus(b, 4), 1);
@@ -144,7 +144,7 @@ TEST(Aperak, ReadingAFileAgainReplacesItsRowsAndErrorLines)
 {
     Berichten b;
     notas(b);
-    EdiLezer lezer(platform::dialogs());
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
     ASSERT_TRUE(lees(b, lezer, QStringLiteral("aperak_waarschuwingen.edi")));
     ASSERT_TRUE(lees(b, lezer, QStringLiteral("aperak_bevestigd.edi")));
     ASSERT_TRUE(lees(b, lezer, QStringLiteral("aperak_waarschuwingen.edi")));
@@ -165,7 +165,7 @@ TEST(Aperak, RelinkingAndRereadingTheArchive)
 {
     Berichten b;
     notas(b);
-    EdiLezer lezer(platform::dialogs());
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
     for (const char *fixture : {"aperak_bevestigd.edi", "aperak_waarschuwingen.edi", "aperak_afgekeurd.edi",
                                 "aperak_barcode.edi"})
         ASSERT_TRUE(lees(b, lezer, QString::fromLatin1(fixture)));
@@ -205,7 +205,7 @@ bool leesTekst(Berichten &b, const QString &naam, const QByteArray &tekst)
 {
     TBestandsType soort;
     QString referentie;
-    return EdiLezer(platform::dialogs()).LeesBestand(b.schrijf(b.map.filePath(QStringLiteral("post")), naam, tekst),
+    return EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).LeesBestand(b.schrijf(b.map.filePath(QStringLiteral("post")), naam, tekst),
                                   QStringLiteral("BESTAND"), naam, soort, referentie);
 }
 
@@ -262,7 +262,7 @@ TEST(Aperak, AnErrorMessageWithoutTypedLinesKeepsItsStatusWhenLinkedAgain)
     deliverynotes::KoppelAperaksAanEABs();
     EXPECT_EQ(aperakStatus(b, 3), 1);
 
-    EXPECT_EQ(EdiLezer(platform::dialogs()).AperaksOpnieuwInlezen().aantalGelukt(), 1);
+    EXPECT_EQ(EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).AperaksOpnieuwInlezen().aantalGelukt(), 1);
     deliverynotes::KoppelAperaksAanEABs();
     EXPECT_EQ(aperakStatus(b, 3), 1);
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from APERAK")), 1);

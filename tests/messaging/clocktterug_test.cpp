@@ -15,7 +15,7 @@ TEST(ClocktTerug, GeschrevenBerichtLeestTerugAlsTransacties)
     const QString bestand = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("ekt.edi"), golden.readAll());
     core::TBestandsType soort;
     QString referentie;
-    ASSERT_TRUE(EdiLezer(platform::dialogs()).LeesBestand(bestand, QStringLiteral("veiling@example.nl"), QStringLiteral("mail-1"), soort, referentie));
+    ASSERT_TRUE(EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).LeesBestand(bestand, QStringLiteral("veiling@example.nl"), QStringLiteral("mail-1"), soort, referentie));
     ASSERT_EQ(soort, core::TBestandsType::btEKT);
     EXPECT_EQ(b.fx.kolom(QStringLiteral("select PRODUCTCODE || '|' || KOPERNUMMER || '|' || VEILINGCODE || '|' || KWEKERNUMMER || '|' || "
                                         "AANTAL_EENHEDEN || '|' || STUKS_PER_EENHEID || '|' || cast(PRIJS_INKOOP * 1000 as integer) || '|' || "

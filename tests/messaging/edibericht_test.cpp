@@ -39,7 +39,7 @@ TEST(EdiBericht, ArchiveNamesStayInTheArchiveAndNeverOverwrite)
     for (const Geval &g : gevallen) {
         const QString bron = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("m%1.edi").arg(++n),
                                        aperak(g.referentie));
-        TEDIBericht bericht(bron, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
+        TEDIBericht bericht(b.fx.dm, b.vbn, bron, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
         ASSERT_EQ(bericht.Bestandstype(), TBestandsType::btAperak);
         bericht.Inlezen();
         EXPECT_EQ(bericht.ArchiefBestand(), archief + QString::fromLatin1(g.naam)) << g.referentie;
@@ -47,7 +47,7 @@ TEST(EdiBericht, ArchiveNamesStayInTheArchiveAndNeverOverwrite)
         EXPECT_TRUE(QFileInfo::exists(bron)) << g.referentie;
         TBestandsType soort;
         QString referentie;
-        ASSERT_TRUE(EdiLezer(platform::dialogs()).LeesBestand(bron, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
+        ASSERT_TRUE(EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).LeesBestand(bron, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
         EXPECT_TRUE(QFileInfo::exists(bericht.ArchiefBestand())) << g.referentie;
         EXPECT_FALSE(QFileInfo::exists(bron)) << g.referentie;
     }
@@ -60,12 +60,12 @@ TEST(EdiBericht, AFileStaysWhereItIsInItsOwnArchiveOrWhenNotMoved)
     Berichten b;
     const QString archief = b.in() + QStringLiteral("Gelezen/Aperak/");
     const QString inArchief = b.schrijf(archief, QStringLiteral("oud.qxf"), aperak("R1"));
-    TEDIBericht eigen(inArchief, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
+    TEDIBericht eigen(b.fx.dm, b.vbn, inArchief, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
     eigen.Inlezen();
     EXPECT_EQ(eigen.ArchiefBestand(), inArchief);
 
     const QString bron = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("m.edi"), aperak("R2"));
-    TEDIBericht blijft(bron, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
+    TEDIBericht blijft(b.fx.dm, b.vbn, bron, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
     blijft.setVerplaatsen(false);
     blijft.Inlezen();
     EXPECT_EQ(blijft.ArchiefBestand(), bron);
@@ -90,7 +90,7 @@ TEST(EdiBericht, KindsAreArchivedInTheirFolders)
                                        QStringLiteral("UNB+UNOA:2+1:14+2:14+201020:1345+X'\n%1\nUNT+3+R'\nUNZ+1+X'\n")
                                            .arg(QLatin1StringView(g.kop))
                                            .toUtf8());
-        TEDIBericht bericht(bron, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
+        TEDIBericht bericht(b.fx.dm, b.vbn, bron, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
         bericht.LeesBerichtRegel(QStringLiteral("UNH+R+X'"));
         bericht.Inlezen();
         EXPECT_EQ(bericht.ArchiefBestand(), b.in() + QString::fromLatin1(g.map)) << g.kop;
@@ -103,7 +103,7 @@ TEST(EdiBericht, AMissingFileIsToldAndStopsTheAction)
 {
     Berichten b;
     const QString weg = b.map.filePath(QStringLiteral("weg.edi"));
-    EXPECT_THROW(TEDIBericht(weg, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs()), platform::SilentAbort);
+    EXPECT_THROW(TEDIBericht(b.fx.dm, b.vbn, weg, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs()), platform::SilentAbort);
     EXPECT_EQ(b.fx.dialogs.texts(),
               QStringList{QStringLiteral("Fout bij inlezen : Bestand ") + weg + QStringLiteral(" niet gevonden:\n") + weg});
 }
@@ -112,7 +112,7 @@ TEST(EdiBericht, HeaderSegmentsOfResultMessages)
 {
     Berichten b;
     const QString bron = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("m.edi"), aperak("R"));
-    TEDIBericht bericht(bron, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
+    TEDIBericht bericht(b.fx.dm, b.vbn, bron, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
     QStringList onbekend;
     QStringList fout;
     bericht.OnOnbekendeRegel = [&](TEDIBericht &, const QString &regel) { onbekend << regel; };

@@ -96,12 +96,12 @@ TEST(EdiDatum, InterchangeDateInBothYearForms)
 {
     auto &dialogs = ScriptedDialogs::install();
     const QDateTime moment(QDate(2020, 10, 20), QTime(13, 45));
-    EXPECT_EQ(Lees_DatumTijdUNB(u"UNB+UNOA:2+87:14+88:14+201020:1345+REF'"), moment);
-    EXPECT_EQ(Lees_DatumTijdUNB(u"UNB+UNOA:2+87:14+88:14+20201020:1345+REF'"), moment);
+    EXPECT_EQ(Lees_DatumTijdUNB(u"UNB+UNOA:2+87:14+88:14+201020:1345+REF'", dialogs), moment);
+    EXPECT_EQ(Lees_DatumTijdUNB(u"UNB+UNOA:2+87:14+88:14+20201020:1345+REF'", dialogs), moment);
     EXPECT_TRUE(dialogs.texts().isEmpty());
 
     const QString zonderDubbelepunt = QStringLiteral("UNB+UNOA:2+87:14+88:14+2010201345+REF'");
-    EXPECT_THROW(Lees_DatumTijdUNB(zonderDubbelepunt), EdiConversieFout);
+    EXPECT_THROW(Lees_DatumTijdUNB(zonderDubbelepunt, dialogs), EdiConversieFout);
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Lees_DatumTijdMetMasker: Onbekend format: ") + zonderDubbelepunt});
 }
 

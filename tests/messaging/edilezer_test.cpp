@@ -36,7 +36,7 @@ TEST(EdiLezer, AMailWithTwoAttachmentsAndATextPartReadsBothAttachments)
     // Left over from an earlier mail of an unknown kind.
     b.schrijf(tmp, QStringLiteral("_tmp_qx_attachment_1.txt"), "onbekend");
 
-    EdiLezer lezer(platform::dialogs());
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
     Mailbericht mail{QStringLiteral("edi@veiling.nl"), QStringLiteral("<id-1@veiling>"), true, "Geachte kweker",
                      {fixture("aperak_bevestigd.edi"), fixture("aperak_waarschuwingen.edi")}};
     TBestandsType soort;
@@ -54,7 +54,7 @@ TEST(EdiLezer, AMailWithTwoAttachmentsAndATextPartReadsBothAttachments)
 TEST(EdiLezer, AMailBodyOfUnknownKindLeavesNoScratchFile)
 {
     Berichten b;
-    EdiLezer lezer(platform::dialogs());
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
     QStringList info;
     lezer.Info = [&](const QString &regel) { info << regel; };
     const QByteArray tekst = "UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+1+INVOIC'\nBGM+380'\nUNT+3+1'\nUNZ+1+X'\n";
@@ -78,7 +78,7 @@ TEST(EdiLezer, AFileIsReadAsItIsAndAStrayShortFileIsToldAndLeft)
     const QString bestand = b.kopie(QStringLiteral("aperak_afgekeurd.edi"), post, QStringLiteral("m.edi"));
     TBestandsType soort;
     QString referentie;
-    EXPECT_TRUE(EdiLezer(platform::dialogs()).LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
+    EXPECT_TRUE(EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
     const QString archief = b.in() + QStringLiteral("Gelezen/Aperak/");
     ASSERT_EQ(b.bestanden(archief), QStringList{QStringLiteral("Aperak_0_MSG9.qxf")});
     EXPECT_EQ(leesBestand(archief + QStringLiteral("Aperak_0_MSG9.qxf")), fixture("aperak_afgekeurd.edi"));
@@ -86,7 +86,7 @@ TEST(EdiLezer, AFileIsReadAsItIsAndAStrayShortFileIsToldAndLeft)
 
     const QByteArray stray = "UNB+x'UNH+1+APERAK'BGM+962'UNZ+1'";
     const QString kort = b.schrijf(post, QStringLiteral("kort.edi"), stray);
-    EdiLezer lezer(platform::dialogs());
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
     QStringList fouten;
     lezer.Fout = [&](const QString &regel) { fouten << regel; };
     EXPECT_FALSE(lezer.LeesBestand(kort, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
@@ -155,7 +155,7 @@ TEST(EdiLezer, AFileLeavesItsFolderOnlyOnceStored)
         // The archive cannot be written: a file stands where its folder should be (also for root).
         if (g.archiefGeblokkeerd)
             b.schrijf(b.in() + QStringLiteral("Gelezen"), QStringLiteral("Aperak"), "");
-        EdiLezer lezer(platform::dialogs());
+        EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
         QStringList fouten;
         lezer.Fout = [&](const QString &regel) { fouten << regel; };
         TBestandsType soort;
@@ -203,7 +203,7 @@ TEST(EdiLezer, AStopWithinAFileKeepsNothingOfIt)
     Berichten b;
     const QString post = b.map.filePath(QStringLiteral("post"));
     const QString bestand = b.schrijf(post, QStringLiteral("groot.edi"), inhoud);
-    EdiLezer lezer(platform::dialogs());
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
     QStringList fouten;
     lezer.Fout = [&](const QString &regel) { fouten << regel; };
     TBestandsType soort;
@@ -250,7 +250,7 @@ TEST(EdiLezer, AFolderReadStoppedWithinAFileEndsThere)
     const QString map = b.map.filePath(QStringLiteral("post"));
     b.schrijf(map, QStringLiteral("a.edi"), uitslag(2000, QDate(2024, 3, 15), "A1")); // over a megabyte
     b.schrijf(map, QStringLiteral("b.edi"), uitslag(20, QDate(2024, 3, 16), "B1"));
-    EdiLezer lezer(platform::dialogs());
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
     bool stoppen = false;
     QStringList voortgang;
     lezer.VoortgangInBestand = [&](const QString &actie) {
@@ -290,7 +290,7 @@ TEST(EdiLezer, ACopyLeftByAKilledReaderGoesAtTheNextRead)
     const QString bestand = b.kopie(QStringLiteral("aperak_bevestigd.edi"), b.map.filePath(QStringLiteral("post")));
     TBestandsType soort;
     QString referentie;
-    EXPECT_TRUE(EdiLezer(platform::dialogs()).LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
+    EXPECT_TRUE(EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).LeesBestand(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), soort, referentie));
     EXPECT_EQ(QDir(archief).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{levend, elders, QStringLiteral("Aperak_0_MSG1.qxf")}));
 }
@@ -302,9 +302,9 @@ TEST(EdiLezer, ACommandLineFileRefusedEarlyTellsWhy)
     Berichten b;
     const QString post = b.map.filePath(QStringLiteral("post"));
     const QString groot = b.schrijf(post, QStringLiteral("groot.edi"), uitslag(2000));
-    EdiLezer teKlein(platform::dialogs());
+    EdiLezer teKlein(b.fx.dm, b.vbn, platform::dialogs());
     teKlein.MaxBestandsgrootte = 1024 * 1024;
-    EdiLezer gestopt(platform::dialogs());
+    EdiLezer gestopt(b.fx.dm, b.vbn, platform::dialogs());
     gestopt.MoetStoppen = [] { return true; }; // "Stoppen" pressed as the file is loaded
     const struct {
         EdiLezer &lezer;
@@ -328,7 +328,7 @@ TEST(EdiLezer, AReaderOfOneKindLeavesTheOthers)
 {
     Berichten b;
     const QString bestand = b.kopie(QStringLiteral("aperak_bevestigd.edi"), b.map.filePath(QStringLiteral("post")));
-    EdiLezer lezer(platform::dialogs());
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
     lezer.AlleenSoorten = {TBestandsType::btEKT};
     QStringList info;
     lezer.Info = [&](const QString &regel) { info << regel; };
@@ -347,7 +347,7 @@ TEST(EdiLezer, FilesStayWhereTheyAreWhenNotMoved)
     b.kopie(QStringLiteral("aperak_bevestigd.edi"), map);
     b.kopie(QStringLiteral("aperak_barcode.edi"), map);
     b.schrijf(map, QStringLiteral("leeg.txt"), "");
-    EdiLezer lezer(platform::dialogs());
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
     lezer.Verplaatsen = false;
     QStringList acties;
     int stappen = 0;
@@ -390,7 +390,7 @@ TEST(EdiLezer, ACommandLineFileTellsItsOutcome)
     for (const Geval &g : gevallen) {
         b.fx.dialogs.clear();
         const QString bestand = b.schrijf(post, QStringLiteral("arg.edi"), g.inhoud);
-        EXPECT_EQ(EdiLezer(platform::dialogs()).ParameterBestandInlezen(bestand), g.gelezen) << g.melding.toStdString();
+        EXPECT_EQ(EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).ParameterBestandInlezen(bestand), g.gelezen) << g.melding.toStdString();
         const QString melding = g.melding.contains(QStringLiteral("%1")) ? g.melding.arg(bestand) : g.melding;
         ASSERT_EQ(b.fx.dialogs.texts().size(), 1);
         EXPECT_TRUE(b.fx.dialogs.texts().front().startsWith(melding)) << b.fx.dialogs.texts().front().toStdString();
@@ -405,7 +405,7 @@ TEST(EdiLezer, AParserWarningInAMailRoundIsToldOnceAfterTheFile)
     QByteArray uitslag = fixture("ptyvwd_fh.edi");
     ASSERT_TRUE(uitslag.contains("PAC+7+2+560'"));
     uitslag.replace("PAC+7+2+560'", "PAC+7+9+560'");
-    EdiLezer lezer(platform::dialogs());
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
     Mailbericht mail{QStringLiteral("edi@veiling.nl"), QStringLiteral("<id-2@veiling>"), true, {},
                      {uitslag, fixture("aperak_bevestigd.edi")}};
     TBestandsType soort;

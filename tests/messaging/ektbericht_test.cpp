@@ -17,7 +17,7 @@ protected:
     {
         TBestandsType soort;
         QString referentie;
-        return EdiLezer(platform::dialogs()).LeesBestand(bestand, QStringLiteral("veiling@example.nl"), QStringLiteral("mail-1"), soort,
+        return EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).LeesBestand(bestand, QStringLiteral("veiling@example.nl"), QStringLiteral("mail-1"), soort,
                                       referentie)
             && soort == TBestandsType::btEKT;
     }

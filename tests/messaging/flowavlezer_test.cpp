@@ -199,7 +199,7 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
     ASSERT_TRUE(f.eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 7));
 
     {
-        std::unique_ptr<QDialog> venster = MaakFlowavReaderVoorHuidigeEAB(f.eab, nullptr);
+        std::unique_ptr<QDialog> venster = MaakFlowavReaderVoorHuidigeEAB(f.fx.dm, f.eab, nullptr);
         auto *lezer = static_cast<TfrmFlowavReader *>(venster.get());
         EXPECT_EQ(lezer->windowTitle(), QStringLiteral("Flowav Lezer"));
         // Read from the temporary folder and removed; nothing in the working folder.
@@ -226,7 +226,7 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
 
     // Opened on a note without a message: the folder page, nothing shown.
     {
-        TfrmFlowavReader leeg(nullptr, f.eab, 0, QString());
+        TfrmFlowavReader leeg(f.fx.dm, f.eab, nullptr, 0, QString());
         EXPECT_EQ(leeg.PageControl2->currentIndex(), 1);
         EXPECT_EQ(leeg.Bestand(), nullptr);
         EXPECT_EQ(leeg.sgBron->rowCount(), 0);
@@ -241,7 +241,7 @@ TEST(FlowavLezerVenster, OpentHetBerichtVanDeNotaEnVindtZijnPartijen)
     qputenv("TMPDIR", geenMap.toUtf8());
     ASSERT_TRUE(f.eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 7));
     {
-        std::unique_ptr<QDialog> venster = MaakFlowavReaderVoorHuidigeEAB(f.eab, nullptr);
+        std::unique_ptr<QDialog> venster = MaakFlowavReaderVoorHuidigeEAB(f.fx.dm, f.eab, nullptr);
         auto *lezer = static_cast<TfrmFlowavReader *>(venster.get());
         EXPECT_EQ(lezer->PageControl2->currentIndex(), 1);
         // Shown, and the list's row set again on the same note: told once.

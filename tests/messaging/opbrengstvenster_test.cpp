@@ -18,7 +18,7 @@ namespace {
 
 void leesEnBewaar(Berichten &b, const QString &fixture)
 {
-    TEDIBericht bericht(b.kopie(fixture, b.map.filePath(QStringLiteral("post"))), QStringLiteral("BESTAND"),
+    TEDIBericht bericht(b.fx.dm, b.vbn, b.kopie(fixture, b.map.filePath(QStringLiteral("post"))), QStringLiteral("BESTAND"),
                         QStringLiteral("BESTAND"), platform::dialogs());
     bericht.Inlezen();
     ASSERT_TRUE(bericht.Opslaan()) << fixture.toStdString();
@@ -76,7 +76,7 @@ TEST(IngelezenOpbrengsten, TheWindowShowsTheMessagesJustRead)
     b.sql(QStringLiteral("update PVWEDI set GEM_STUKSPRIJS = 0.5 where BARCODE = 'XYZ789E'"));
     b.sql(QStringLiteral("update PVWEDI set FUSTINHOUD = 0 where BARCODE = 'XYZ789E'"));
 
-    TfrmInfoPartijopbrengst venster(nullptr, QStringLiteral(", PW240315,PV240315A"));
+    TfrmInfoPartijopbrengst venster(b.fx.dm, b.vbn, nullptr, QStringLiteral(", PW240315,PV240315A"));
     EXPECT_EQ(venster.windowTitle(), QStringLiteral("Ingelezen Opbrengstgegevens"));
     EXPECT_FALSE(venster.pnlOpbrengsten->isHidden());
     EXPECT_FALSE(venster.pnlPVEDI->isHidden());
@@ -122,12 +122,12 @@ TEST(IngelezenOpbrengsten, OnlyThePanelsWithRowsAreShown)
 {
     Berichten b;
     leesEnBewaar(b, QStringLiteral("ptyvwd_correctie.edi"));
-    TfrmInfoPartijopbrengst alleenCorrecties(nullptr, QStringLiteral("PV240318C"));
+    TfrmInfoPartijopbrengst alleenCorrecties(b.fx.dm, b.vbn, nullptr, QStringLiteral("PV240318C"));
     EXPECT_TRUE(alleenCorrecties.pnlOpbrengsten->isHidden());
     EXPECT_TRUE(alleenCorrecties.pnlPVEDI->isHidden());
     EXPECT_FALSE(alleenCorrecties.pnlCorrecties->isHidden());
 
-    TfrmInfoPartijopbrengst onbekend(nullptr, QStringLiteral("BESTAATNIET"));
+    TfrmInfoPartijopbrengst onbekend(b.fx.dm, b.vbn, nullptr, QStringLiteral("BESTAATNIET"));
     EXPECT_TRUE(onbekend.pnlOpbrengsten->isHidden());
     EXPECT_TRUE(onbekend.pnlPVEDI->isHidden());
     EXPECT_TRUE(onbekend.pnlCorrecties->isHidden());

@@ -29,7 +29,7 @@ protected:
         TBestandsType soort;
         QString referentie;
         const QString bestand = b.kopie(fixture, b.map.filePath(QStringLiteral("post")));
-        EdiLezer lezer(platform::dialogs());
+        EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
         return lezer.LeesBestand(bestand, QStringLiteral("koper@example.nl"), QStringLiteral("mail-1"), soort, referentie)
             && soort == TBestandsType::btOrder;
     }
@@ -179,7 +179,7 @@ TEST_F(OrderLezen, OrderresponsWordtAlsOrderGelezen)
     // An order response (231) is read like an order.
     TBestandsType soort;
     QString referentie;
-    EXPECT_TRUE(EdiLezer(platform::dialogs()).LeesBestand(bestand, QString(), QString(), soort, referentie));
+    EXPECT_TRUE(EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).LeesBestand(bestand, QString(), QString(), soort, referentie));
     EXPECT_EQ(soort, TBestandsType::btOrderRsp);
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from ORG_ORDERS_ITEMS")), 1);
 }
@@ -198,7 +198,7 @@ TEST_F(OrderLezen, EenHerhaaldeTekstBlijftBewaard)
                                       eenRegel("FTX+AAI+++Eerste'\nFTX+AAI+++Tweede'\n"));
     TBestandsType soort;
     QString referentie;
-    ASSERT_TRUE(EdiLezer(platform::dialogs()).LeesBestand(bestand, QString(), QString(), soort, referentie));
+    ASSERT_TRUE(EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).LeesBestand(bestand, QString(), QString(), soort, referentie));
     EXPECT_EQ(b.fx.kolom(QStringLiteral("select TEKST2 from ORDERS_ITEMS")), QStringList{"Eerste Tweede"});
 }
 
@@ -210,7 +210,7 @@ TEST_F(OrderLezen, MislukteOpslagLaatAlleenDezeOrderWeg)
                                       eenRegel("CCI+++S20'\nCAV+070'\nPAC++3:VEELTELANGEINSTRUCTIE+1'\n"));
     TBestandsType soort;
     QString referentie;
-    EXPECT_FALSE(EdiLezer(platform::dialogs()).LeesBestand(bestand, QString(), QString(), soort, referentie));
+    EXPECT_FALSE(EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).LeesBestand(bestand, QString(), QString(), soort, referentie));
     EXPECT_EQ(b.fx.dialogs.texts(), QStringList{QStringLiteral("Meldingen bij het inlezen van fout.edi:\n"
                                                                "Fout bij het opslaan van bericht in de database.\n")
                                                 + bestand});

@@ -53,7 +53,7 @@ QByteArray mailMetBijlagen(const QString &id, const QString &onderwerp, const QL
 
 struct Postvakfixture {
     Postvakfixture()
-        : postvak([this] { return instellingen(); }, messaging::EdiMailLezer())
+        : postvak(b.fx.dm, [this] { return instellingen(); }, messaging::EdiMailLezer(b.fx.dm, b.vbn))
     {
         b.sql(QStringLiteral("insert into EAB (NUMMER, DOCUMENT_ID, VERZONDEN, APERAK_STATUS) "
                              "values (1, '20102013450001', '20.10.2020 13:45', -1)"));
@@ -159,13 +159,14 @@ TEST(Postvak, AFailedServerDeleteKeepsTheRowsAndTellsWhy)
     p.server.zetMail(mail(QStringLiteral("<weg@veiling.nl>"), QStringLiteral("Nieuwsbrief"), QDate::currentDate(), "Hallo\r\n"));
     bool weigeren = false;
     Postvak postvak(
+        p.b.fx.dm,
         [&] {
             core::MailInstellingen m = p.instellingen();
             if (weigeren)
                 m.pop3Wachtwoord = QStringLiteral("fout");
             return m;
         },
-        messaging::EdiMailLezer());
+        messaging::EdiMailLezer(p.b.fx.dm, p.b.vbn));
     postvak.MailOphalen(platform::dialogs());
     ASSERT_EQ(postvak.regels().size(), 1);
     const QString naam = QStringLiteral("\"Nieuwsbrief\" van ") + postvak.regels()[0].afzender;
@@ -198,13 +199,14 @@ TEST(Postvak, TheMailRunTellsWhyAMailReadBeforeStaysOnTheServer)
     // The fetch logs in, the deletion after it is refused.
     int aanmeldingen = 0;
     Postvak postvak(
+        p.b.fx.dm,
         [&] {
             core::MailInstellingen m = p.instellingen();
             if (++aanmeldingen > 1)
                 m.pop3Wachtwoord = QStringLiteral("fout");
             return m;
         },
-        messaging::EdiMailLezer());
+        messaging::EdiMailLezer(p.b.fx.dm, p.b.vbn));
     const messaging::MailUitkomst uitkomst = postvak.MailOphalen(platform::dialogs());
     ASSERT_EQ(uitkomst.verwijderd.aantalMislukt(), 1);
     EXPECT_FALSE(uitkomst.verwijderd.items()[0].reden.isEmpty());
@@ -219,13 +221,13 @@ TEST(Postvak, ForcedActionsDeleteAndReadAgain)
                           fixture("aperak_bevestigd.edi")));
     // The acknowledgement is read wrongly the first time (say the disk was full).
     bool eersteKeer = true;
-    Postvak postvak([&p] { return p.instellingen(); },
+    Postvak postvak(p.b.fx.dm, [&p] { return p.instellingen(); },
                     [&](const core::MailBericht &m, platform::Dialogs &vragen, core::TBestandsType &soort, QString &refs) {
                         if (std::exchange(eersteKeer, false)) {
                             soort = core::TBestandsType::btOnbekend;
                             return false;
                         }
-                        return messaging::EdiMailLezer()(m, vragen, soort, refs);
+                        return messaging::EdiMailLezer(p.b.fx.dm, p.b.vbn)(m, vragen, soort, refs);
                     });
     postvak.MailOphalen(platform::dialogs());
     ASSERT_EQ(postvak.regels().size(), 2);
@@ -356,7 +358,7 @@ TEST(Postvak, TheReadersQuestionsUnattendedAndByHand)
          [](Berichten &b) {
              core::TBestandsType soort;
              QString referentie;
-             ASSERT_TRUE(messaging::EdiLezer(platform::dialogs()).LeesBestand(b.kopie(QStringLiteral("clockt_zelfdeseconde.edi"),
+             ASSERT_TRUE(messaging::EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).LeesBestand(b.kopie(QStringLiteral("clockt_zelfdeseconde.edi"),
                                                                    b.map.filePath(QStringLiteral("post"))),
                                                            QStringLiteral("veiling@example.nl"), QStringLiteral("eerder"), soort,
                                                            referentie));

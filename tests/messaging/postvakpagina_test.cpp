@@ -50,7 +50,7 @@ struct Postvakpagina {
                           .arg(server.port())
                           .arg(server.gebruiker(), server.wachtwoord()));
         fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
-        messaging::installeerPostvakPagina(shell);
+        messaging::installeerPostvakPagina(shell, fx.dm, vbn);
         pagina = static_cast<TfrmPostvakPagina *>(shell.paginas.value(QStringLiteral("tsPostvakIN")));
         pagina->show();
         grid = pagina->findChild<QTableView *>(QStringLiteral("dbgPostvakIn"));
@@ -64,6 +64,7 @@ struct Postvakpagina {
     QString info() const { return pagina->findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText(); }
 
     testsupport::TestDM fx;
+    masterdata::TDM_VBN vbn;
     core::TDMAlg alg;
     deliverynotes::TDM_EAB eab;
     testsupport::TestShell shell;
@@ -230,11 +231,10 @@ TEST(Postvakpagina, TheInboxShowsTheOutcomeOfAnAcknowledgementAsAPicture)
     Pop3Server server;
     server.zetMail(aperakMail("<ack-ok@veiling.nl>", "aperak_bevestigd.edi"));
     server.zetMail(aperakMail("<ack-let-op@veiling.nl>", "aperak_waarschuwingen.edi"));
+    testsupport::TestVbnDatabase vbnDatabase;
     Postvakpagina p(server);
     QTemporaryDir map;
-    testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
-    vbn.DataModuleCreate(vbnDatabase.path());
+    p.vbn.DataModuleCreate(vbnDatabase.path());
     p.fx.dm.SetFieldValue(p.fx.dm.cdsAlginst->fieldByName(QStringLiteral("DIR3")), map.filePath(QStringLiteral("in")), true);
     const auto getoond = testsupport::bijVenster(QStringLiteral("Bevestigingsbericht"), [](QDialog &venster) { venster.accept(); });
 

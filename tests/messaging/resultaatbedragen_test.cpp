@@ -145,7 +145,7 @@ TEST(ExacteBedragen, AResultFileIsStoredToItsLastDecimal)
 {
     Berichten b;
     const QString bestand = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("exact.edi"), uitslag());
-    TEDIBericht bericht(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
+    TEDIBericht bericht(b.fx.dm, b.vbn, bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
     bericht.Inlezen();
     ASSERT_TRUE(bericht.Opslaan());
 
@@ -203,7 +203,7 @@ TEST(ExacteBedragen, TheDayStatementKeepsItsPriceToTheFourthDecimal)
     // A day statement read now keeps the four decimals, in DAGSTAAT and on the lot.
     Berichten b;
     const QString uitslagBestand = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("exact.edi"), uitslag());
-    TEDIBericht uitslagBericht(uitslagBestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
+    TEDIBericht uitslagBericht(b.fx.dm, b.vbn, uitslagBestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
     uitslagBericht.Inlezen();
     ASSERT_TRUE(uitslagBericht.Opslaan());
     const QString bestand = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("dagsta.edi"),
@@ -211,7 +211,7 @@ TEST(ExacteBedragen, TheDayStatementKeepsItsPriceToTheFourthDecimal)
                                       "UNH+DS4+DAGSTA:001:001:EF'\nBGM+DAG+DS4'\nDTM+137:20240315:102'\n"
                                       "PGI+5'\nNAD+AV+2'\nDTM+35:20240315:102'\nPRI+AAA:0.2786:::70:1'\n"
                                       "LIN+1+++0'\nPIA+5+104935:CC:161:6'\nUNT+9+DS4'\nUNZ+1+DS4'\n");
-    TEDIBericht bericht(bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
+    TEDIBericht bericht(b.fx.dm, b.vbn, bestand, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
     bericht.Inlezen();
     ASSERT_TRUE(bericht.Opslaan());
     EXPECT_EQ(b.tekst(QStringLiteral("select GEMPRIJS || ':' || AANTALVERK from DAGSTAAT")), QStringLiteral("0.2786:70"));

@@ -27,9 +27,9 @@ struct Gelezen {
     QStringList onbekend;
 };
 
-Gelezen leesBestand(const QString &bestand, const QString &mailId = QStringLiteral("BESTAND"))
+Gelezen leesBestand(Berichten &b, const QString &bestand, const QString &mailId = QStringLiteral("BESTAND"))
 {
-    TEDIBericht bericht(bestand, QStringLiteral("BESTAND"), mailId, platform::dialogs());
+    TEDIBericht bericht(b.fx.dm, b.vbn, bestand, QStringLiteral("BESTAND"), mailId, platform::dialogs());
     Gelezen uit;
     bericht.OnFouteRegel = [&](TEDIBericht &, const QString &regel) { uit.fouten << regel; };
     bericht.OnOnbekendeRegel = [&](TEDIBericht &, const QString &regel) { uit.onbekend << regel; };
@@ -42,7 +42,7 @@ Gelezen leesBestand(const QString &bestand, const QString &mailId = QStringLiter
 
 Gelezen lees(Berichten &b, const QString &fixture, const QString &mailId = QStringLiteral("BESTAND"))
 {
-    return leesBestand(b.kopie(fixture, b.map.filePath(QStringLiteral("post"))), mailId);
+    return leesBestand(b, b.kopie(fixture, b.map.filePath(QStringLiteral("post"))), mailId);
 }
 
 // A PTYVWD interchange of the given lot segments (one a line).
@@ -165,7 +165,7 @@ TEST(Resultaten, BarcodesFollowTheirAuction)
             + QStringLiteral("LIN+1+++0'\nPIA+5+104935:CC:161:6'\n") + verkoop(1, "0.10");
         const QString bestand = b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("b%1.edi").arg(n),
                                           uitslag(QStringLiteral("BC%1").arg(n), partij));
-        const Gelezen gelezen = leesBestand(bestand);
+        const Gelezen gelezen = leesBestand(b, bestand);
         ASSERT_EQ(gelezen.partijen.size(), 1u) << g.pgi;
         EXPECT_EQ(gelezen.partijen[0].BARCODE, QString::fromLatin1(g.barcode)) << g.pgi;
     }
@@ -314,7 +314,7 @@ TEST(Resultaten, OddFilesAreReadToTheirEnd)
     const QString partij = QStringLiteral("PGI+5+C:::ABC123'\nNAD+AV+2'\nDTM+35:20240315:102'\nPAC+7+2+560'\nMEA+PD+AAJ+10'\n"
                                           "LIN+1+++0'\nPIA+5+104935:CC:161:6'\nIMD+F++060:S20'\nIMD+F++070:S20'\n")
         + verkoop(3, "0.25") + QStringLiteral("PIA+5+999:CC:161:6'\nIMD+F++1:S05'\n") + verkoop(4, "0.30");
-    const Gelezen g = leesBestand(b.schrijf(post, QStringLiteral("una.edi"), uitslag(QStringLiteral("1"), partij, QStringLiteral("UNA:+.? '\n"))));
+    const Gelezen g = leesBestand(b, b.schrijf(post, QStringLiteral("una.edi"), uitslag(QStringLiteral("1"), partij, QStringLiteral("UNA:+.? '\n"))));
     ASSERT_EQ(g.partijen.size(), 1u);
     EXPECT_EQ(g.partijen[0].LINRegels.size(), 2u);
     EXPECT_EQ(g.referentie, QStringLiteral("_150324-10:30"));
@@ -334,7 +334,7 @@ TEST(Resultaten, AFailingStoreLeavesNothingOfTheFile)
     const QString partijen = QStringLiteral("PGI+5+C:::ABC123'\nNAD+AV+2'\nLIN+1+++0'\nPIA+5+104935:CC:161:6'\n") + verkoop(1, "1.00")
         + QStringLiteral("PGI+5+E:::XYZ789'\nNAD+AV+2'\nLIN+1+++0'\nPIA+5+104935:CC:161:6'\nIMD+B++:::%1'\n").arg(lang)
         + verkoop(1, "1.00");
-    const Gelezen g = leesBestand(b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("fout.edi"),
+    const Gelezen g = leesBestand(b, b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("fout.edi"),
                                             uitslag(QStringLiteral("PV240315A"), partijen)));
     EXPECT_FALSE(g.opgeslagen);
     // The summary names the value and its column.
@@ -369,7 +369,7 @@ TEST(Resultaten, EachAuctionsBarcodeFindsItsNote)
     for (const Geval &g : gevallen)
         partijen += QString::fromLatin1(g.pgi) + QStringLiteral("\nNAD+AV+%1'\nLIN+1+++0'\nPIA+5+104935:CC:161:6'\n").arg(g.veiling)
             + verkoop(1, "0.10");
-    const Gelezen gelezen = leesBestand(b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("notas.edi"),
+    const Gelezen gelezen = leesBestand(b, b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("notas.edi"),
                                                   uitslag(QStringLiteral("NOTAS"), partijen)));
     ASSERT_TRUE(gelezen.opgeslagen);
     QStringList verwacht;
@@ -387,9 +387,9 @@ TEST(Resultaten, AMailFindsTheResultsItBrought)
     const Gelezen definitief = lees(b, QStringLiteral("ptyvwd_fh.edi"), QStringLiteral("<mail-1@veiling>"));
     const Gelezen tussentijds = lees(b, QStringLiteral("pvwedi.edi"), QStringLiteral("<mail-2@veiling>"));
     ASSERT_TRUE(definitief.opgeslagen && tussentijds.opgeslagen);
-    EXPECT_EQ(OpbrengstBerichtVanMail(QStringLiteral("<mail-1@veiling>")), definitief.referentie);
-    EXPECT_EQ(OpbrengstBerichtVanMail(QStringLiteral("<mail-2@veiling>")), tussentijds.referentie);
-    EXPECT_TRUE(OpbrengstBerichtVanMail(QStringLiteral("<mail-3@veiling>")).isEmpty());
+    EXPECT_EQ(OpbrengstBerichtVanMail(b.fx.dm, QStringLiteral("<mail-1@veiling>")), definitief.referentie);
+    EXPECT_EQ(OpbrengstBerichtVanMail(b.fx.dm, QStringLiteral("<mail-2@veiling>")), tussentijds.referentie);
+    EXPECT_TRUE(OpbrengstBerichtVanMail(b.fx.dm, QStringLiteral("<mail-3@veiling>")).isEmpty());
 }
 
 // The line-by-line trace of a result file is a debug trace: off unless the
@@ -457,7 +457,7 @@ TEST(Resultaten, ARecurringLetterNumberLinksTheNearestEarlierSentNote)
         const QString partijen = QStringLiteral("PGI+5+C:::ABC123'\nNAD+AV+2'\nDTM+35:20240315:102'\nLIN+1+++0'\n"
                                                 "PIA+5+104935:CC:161:6'\n")
             + verkoop(3, "0.10");
-        const Gelezen gelezen = leesBestand(b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("n.edi"),
+        const Gelezen gelezen = leesBestand(b, b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("n.edi"),
                                                       uitslag(QStringLiteral("HERHAALD"), partijen)));
         ASSERT_TRUE(gelezen.opgeslagen) << g.naam;
         EXPECT_EQ(b.getal(QStringLiteral("select EAB from PTYVWD")), g.eab) << g.naam;
@@ -483,7 +483,7 @@ TEST(Resultaten, ALotWithSalesAndCorrectionsIsLinked)
         + verkoop(2, "0.30")
         + QStringLiteral("LIN+3+++1'\nQTY+66:1'\nDTM+7:20240318:102'\nNAD+BY+1234::8++BLOEMEN BV'\n"
                          "FTX+AAB++3:75:ZZZ+Prijs gecorrigeerd'\nPRI+INV:0.22:CA::1:1'\n");
-    const Gelezen g = leesBestand(b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("beide.edi"),
+    const Gelezen g = leesBestand(b, b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("beide.edi"),
                                             uitslag(QStringLiteral("BEIDE"), partijen)));
     ASSERT_TRUE(g.opgeslagen);
     ASSERT_EQ(g.partijen.size(), 1u);
@@ -500,7 +500,7 @@ TEST(Resultaten, ACorrectionThatCannotBePlacedIsTold)
     const QString partijen = QStringLiteral("PGI+5+C:::ABC123'\nNAD+AV+2'\nLIN+1+++0'\nPIA+5+104935:CC:161:6'\n"
                                             "LIN+3+++1'\nQTY+66:1'\nDTM+7:20240318:102'\nNAD+BY+1234::8++BLOEMEN BV'\n"
                                             "FTX+AAB++3:75:ZZZ+Prijs gecorrigeerd'\nPRI+INV:0.22:CA::1:1'\n");
-    const Gelezen g = leesBestand(b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("zonderdag.edi"),
+    const Gelezen g = leesBestand(b, b.schrijf(b.map.filePath(QStringLiteral("post")), QStringLiteral("zonderdag.edi"),
                                             uitslag(QStringLiteral("ZONDERDAG"), partijen)));
     ASSERT_TRUE(g.opgeslagen);
     EXPECT_TRUE(g.fouten.contains(QStringLiteral("Correctie van partij ABC123C zonder transactiedatum: geen partij gemarkeerd")))

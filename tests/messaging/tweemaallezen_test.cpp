@@ -109,7 +109,7 @@ protected:
         const QString pad = b.schrijf(post, naam, tekst(bestand));
         core::TBestandsType soort;
         QString referentie;
-        return EdiLezer(platform::dialogs()).LeesBestand(pad, QStringLiteral("afzender@example.org"), QStringLiteral("MAIL-1"), soort, referentie);
+        return EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).LeesBestand(pad, QStringLiteral("afzender@example.org"), QStringLiteral("MAIL-1"), soort, referentie);
     }
 
     static QByteArray tekst(const Bestand &bestand)

@@ -47,7 +47,7 @@ TEST(EdiLezenVenster, AWholeFolderIsReadWithProgressAndListsWhatHappened)
     b.kopie(QStringLiteral("aperak_waarschuwingen.edi"), map);
     b.schrijf(map, QStringLiteral("x.edi"), "UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+1+INVOIC'\nBGM+380'\nUNT+3+1'\nUNZ+1+X'\n");
 
-    TfrmEDI_Lezen venster;
+    TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
     EXPECT_EQ(venster.windowTitle(), QStringLiteral("Bestanden inlezen"));
     EXPECT_TRUE(venster.CheckBox2->isChecked());
     EXPECT_TRUE(venster.cbVerplaats->isChecked());
@@ -89,7 +89,7 @@ TEST(EdiLezenVenster, AWholeFolderIsReadWithProgressAndListsWhatHappened)
 
     // The folder is remembered for the next time.
     venster.accept();
-    TfrmEDI_Lezen weer;
+    TfrmEDI_Lezen weer(b.fx.dm, b.vbn);
     EXPECT_EQ(weer.Edit3->text(), map);
 }
 
@@ -97,13 +97,13 @@ TEST(EdiLezenVenster, SluitenClosesTheWindowAndKeepsItsFolder)
 {
     Berichten b;
     const QString map = b.map.filePath(QStringLiteral("post"));
-    TfrmEDI_Lezen venster;
+    TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
     venster.show();
     testsupport::pastOpScherm(venster);
     testsupport::typ(venster, QStringLiteral("Map"), map);
     testsupport::klik(venster, QStringLiteral("Sluiten"));
     EXPECT_FALSE(venster.isVisible());
-    TfrmEDI_Lezen weer;
+    TfrmEDI_Lezen weer(b.fx.dm, b.vbn);
     EXPECT_EQ(weer.Edit3->text(), map);
 }
 
@@ -128,7 +128,7 @@ TEST(EdiLezenVenster, AFolderWithABadFileEndsInOneSummary)
         b.kopie(QStringLiteral("aperak_bevestigd.edi"), map, QStringLiteral("a.edi"));
         b.schrijf(map, QStringLiteral("b.edi"), "UNB+UNOA:2+1:14+2:14+201020:1345+X'\nUNH+1+INVOIC'\nBGM+380'\nUNT+3+1'\nUNZ+1+X'\n");
         b.kopie(QStringLiteral("aperak_waarschuwingen.edi"), map, QStringLiteral("c.edi"));
-        TfrmEDI_Lezen venster;
+        TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
         venster.CheckBox2->setChecked(g.stopBijFout);
         venster.Edit3->setText(map);
         venster.HeleMapInlezenClick();
@@ -144,7 +144,7 @@ TEST(EdiLezenVenster, TheStopButtonEndsAFolderReadBeforeTheNextFile)
     const QString map = b.map.filePath(QStringLiteral("post"));
     b.kopie(QStringLiteral("aperak_bevestigd.edi"), map, QStringLiteral("a.edi"));
     b.kopie(QStringLiteral("aperak_waarschuwingen.edi"), map, QStringLiteral("b.edi"));
-    TfrmEDI_Lezen venster;
+    TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
     venster.Edit3->setText(map);
     // The grower presses "Stoppen" while the first file is read.
     QTimer grower;
@@ -170,7 +170,7 @@ TEST(EdiLezenVenster, TheStopButtonWorksWithinALargeChosenFile)
     Berichten b;
     const QString post = b.map.filePath(QStringLiteral("post"));
     const QString bestand = b.schrijf(post, QStringLiteral("groot.edi"), uitslag(4000));
-    TfrmEDI_Lezen venster;
+    TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
     venster.BestandenGekozen({bestand});
     b.fx.dialogs.clear();
     QStringList acties;
@@ -209,7 +209,7 @@ TEST(EdiLezenVenster, ReadingResultsRefreshesTheOpenDeliveryNoteList)
     ASSERT_TRUE(eab.cdsEABInfo->locate(QStringLiteral("NUMMER"), 42));
     EXPECT_TRUE(eab.cdsEABInfo->fieldByName(QStringLiteral("FUSTEN_GEVEILD")).isNull());
 
-    TfrmEDI_Lezen venster;
+    TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
     core::TBestandsType soort;
     QString referentie;
     ASSERT_TRUE(venster.LeesBestand(b.kopie(QStringLiteral("ptyvwd_fh.edi"), b.map.filePath(QStringLiteral("post"))),
@@ -225,7 +225,7 @@ TEST(EdiLezenVenster, ChosenFilesOnOneLineAreShownAsSegmentLines)
     const QString post = b.map.filePath(QStringLiteral("post"));
     const QString eenRegel = b.kopie(QStringLiteral("aperak_afgekeurd.edi"), post);
     const QString regels = b.kopie(QStringLiteral("aperak_bevestigd.edi"), post);
-    TfrmEDI_Lezen venster;
+    TfrmEDI_Lezen venster(b.fx.dm, b.vbn);
     venster.BestandenGekozen({eenRegel, regels});
     EXPECT_EQ(b.fx.dialogs.texts(),
               QStringList{QStringLiteral("Bestandsinhoud omgezet naar meer-regelig formaat t.b.v. vertalen.")});
@@ -266,7 +266,7 @@ TEST(AperakVenster, StatusByTheHighestErrorType)
 TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
 {
     Berichten b;
-    EdiLezer lezer(platform::dialogs());
+    EdiLezer lezer(b.fx.dm, b.vbn, platform::dialogs());
     const QString post = b.map.filePath(QStringLiteral("post"));
     for (const char *naam : {"aperak_bevestigd.edi", "aperak_waarschuwingen.edi", "aperak_afgekeurd.edi"}) {
         core::TBestandsType soort;
@@ -277,7 +277,7 @@ TEST(AperakVenster, TheListShowsAcknowledgementsAndFiltersConfirmations)
     // A stored error type the display does not know.
     b.sql(QStringLiteral("update APERAK_FOUTREGELS set FOUTTYPE = 4 where FOUTCODE = '13'"));
 
-    TfrmAperak venster;
+    TfrmAperak venster(b.fx.dm, b.vbn);
     EXPECT_EQ(venster.windowTitle(), QStringLiteral("Bevestigingsbericht"));
     EXPECT_EQ(venster.lbStatus1->text(), QStringLiteral("Geen aperak gevonden."));
     EXPECT_FALSE(venster.pnlLijst->isVisibleTo(&venster));

@@ -95,7 +95,7 @@ public:
         f.close();
         core::TBestandsType soort;
         QString referentie;
-        ASSERT_TRUE(messaging::EdiLezer(platform::dialogs()).LeesBestand(f.fileName(), QStringLiteral("BESTAND"), QStringLiteral("BESTAND"),
+        ASSERT_TRUE(messaging::EdiLezer(fx.dm, vbn, platform::dialogs()).LeesBestand(f.fileName(), QStringLiteral("BESTAND"), QStringLiteral("BESTAND"),
                                                       soort, referentie))
             << naam.toStdString();
     }

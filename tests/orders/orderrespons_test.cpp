@@ -90,7 +90,7 @@ TEST_F(Respons, ReadsBackThroughTheOrderReader)
 {
     vulOrder();
     ASSERT_EQ(o.respons.WriteOrderResponse(o.fx.dialogs, 1), 1);
-    messaging::TEDIBericht bericht(QDir(o.uit()).filePath(QStringLiteral("QX_RSP_0000000001.edi")),
+    messaging::TEDIBericht bericht(o.fx.dm, o.vbn, QDir(o.uit()).filePath(QStringLiteral("QX_RSP_0000000001.edi")),
                                    QStringLiteral("kweker@tulp.nl"), QStringLiteral("m1"), platform::dialogs());
     bericht.setVerplaatsen(false);
     bericht.Inlezen();

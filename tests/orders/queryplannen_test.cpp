@@ -216,6 +216,9 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
 TEST_F(Queryplannen, OpslaanLeestGeenGroteTabelHelemaal)
 {
     QTemporaryDir map;
+    testsupport::TestVbnDatabase vbnDatabase;
+    masterdata::TDM_VBN vbn;
+    vbn.DataModuleCreate(vbnDatabase.path());
     const QDate dag(2024, 6, 1);
     const std::vector<std::pair<QString, QByteArray>> bestanden{
         {QStringLiteral("kloktransacties"), bench::kloktransacties(dag, "KT1", 20, 5000)},
@@ -228,7 +231,7 @@ TEST_F(Queryplannen, OpslaanLeestGeenGroteTabelHelemaal)
         QFile f(pad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(inhoud) == inhoud.size());
         f.close();
-        messaging::TEDIBericht bericht(pad, QStringLiteral("veiling@example.nl"), QStringLiteral("mail-1"), platform::dialogs());
+        messaging::TEDIBericht bericht(fx.dm, vbn, pad, QStringLiteral("veiling@example.nl"), QStringLiteral("mail-1"), platform::dialogs());
         bericht.setVerplaatsen(false);
         bericht.Inlezen();
         const QMap<QString, qint64> voor = opEenRijGelezen();

@@ -6,14 +6,17 @@
 #include "app/shell/frmmain.h"
 #include "core/afdrukmodus.h"
 #include "core/datafolders.h"
+#include "core/dm.h"
 #include "core/dmalg.h"
 #include "core/forms/installatie.h"
 #include "deliverynotes/installatie.h"
+#include "masterdata/dmvbn.h"
 #include "messaging/installatie.h"
 #include "tests/deliverynotes/aanvoerbrieffixture.h"
 #include "tests/support/bediening.h"
 #include "tests/support/mailservers.h"
 #include "tests/support/testthuis.h"
+#include "tests/support/testvbn.h"
 
 #include <QDialog>
 #include <QFile>
@@ -28,7 +31,7 @@ struct Hoofdvenster {
     Hoofdvenster(deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
     {
         core::installeer(frm, alg);
-        messaging::installeer(frm, eab);
+        messaging::installeer(frm, *core::DM, *masterdata::DM_VBN, eab);
         deliverynotes::installeer(frm, eab, alg);
         frm.show();
         frm.resize(testsupport::KleinScherm - (frm.frameGeometry().size() - frm.size()));
@@ -66,6 +69,7 @@ struct Kwekerij : AanvoerbriefFixture {
         for (int i = 0; i < 10; ++i)
             sql(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (%1, 'AB%2', 'N')").arg(i + 1).arg(1000 + i));
         alg.VulEigenKwekernummers();
+        vbn.DataModuleCreate(vbnDatabase.path());
     }
     ~Kwekerij()
     {
@@ -119,4 +123,7 @@ struct Kwekerij : AanvoerbriefFixture {
     testsupport::SmtpServer smtp;
     testsupport::Pop3Server pop3;
     core::TDMAlg alg;
+    // The code lists the program always has, for the messages the roads read.
+    testsupport::TestVbnDatabase vbnDatabase;
+    masterdata::TDM_VBN vbn;
 };

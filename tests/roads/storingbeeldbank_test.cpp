@@ -5,6 +5,7 @@
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/installatie.h"
 #include "imagebank/installatie.h"
+#include "masterdata/dmvbn.h"
 #include "tests/imagebank/beeldbankstandin.h"
 #include "tests/support/bediening.h"
 
@@ -39,7 +40,7 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"3012", "Afbeelding te klein"}})};
 
     app::TfrmMain frm;
-    imagebank::installeer(frm, eab);
+    imagebank::installeer(frm, f.fx.dm, *masterdata::DM_VBN, eab);
     deliverynotes::installeer(frm, eab, alg);
     frm.show();
     frm.resize(KleinScherm - (frm.frameGeometry().size() - frm.size()));
