@@ -33,7 +33,7 @@ QStringList BestandenInMappen(const QStringList &mappen)
     return bestanden;
 }
 
-QDateTime KopDatum(const QString &bestand)
+QDateTime KopDatum(const QString &bestand, platform::Dialogs &vragen)
 {
     QFile f(bestand);
     if (!f.open(QIODevice::ReadOnly))
@@ -45,7 +45,7 @@ QDateTime KopDatum(const QString &bestand)
     QDateTime datum;
     for (int i = 0; i < 3; ++i)
         if (segmenten.at(i).startsWith(QStringLiteral("UNB+")))
-            datum = messaging::Lees_DatumTijdUNB(segmenten.at(i), platform::dialogs());
+            datum = messaging::Lees_DatumTijdUNB(segmenten.at(i), vragen);
     return datum;
 }
 

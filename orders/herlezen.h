@@ -12,6 +12,9 @@
 namespace core {
 class TDM;
 }
+namespace platform {
+class Dialogs;
+}
 
 namespace orders {
 
@@ -23,8 +26,9 @@ QStringList BestandenInMappen(const QStringList &mappen);
 // The date-time of the file's "UNB+" header among its first three segments
 // (one a line or all on one line); an invalid date-time for a file of four
 // segments or fewer or without such a segment. A header that cannot be read
-// throws messaging's EdiConversieFout.
-QDateTime KopDatum(const QString &bestand);
+// throws messaging's EdiConversieFout; what the header reader tells goes
+// to `vragen`.
+QDateTime KopDatum(const QString &bestand, platform::Dialogs &vragen);
 
 // Whether a file with header date `datum` is offered: never without a date;
 // otherwise within the checked bounds, both included, compared by date.

@@ -26,7 +26,7 @@ namespace orders {
 void installeer(core::Shell &shell, const OrderModules &modules)
 {
     installeerOrderPagina(shell, modules);
-    installeerEKTPagina(shell, modules.dm, modules.ekt, modules.notas);
+    installeerEKTPagina(shell, modules.dm, modules.vbn, modules.ekt, modules.notas);
     installeerFactuurarchiefPagina(shell, modules.dm, modules.ekt);
 
     // Invoicing master data: growers, tariffs and VAT; the VAT rate numbers
@@ -84,8 +84,8 @@ void installeerOverzichten(core::Shell &shell, core::TDM &dm, masterdata::TDM_VB
     shell.menuActie(QStringLiteral("ophaal.opbrengsten"), [&shell, &dm, &vbn] {
         shell.ToonForm([&dm, &vbn](QWidget *eigenaar) { return std::make_unique<TfrmOverzichten>(dm, vbn, eigenaar); });
     });
-    shell.menuActie(QStringLiteral("import.opbrengsten"), [&shell, &dm] {
-        shell.ToonForm([&dm](QWidget *eigenaar) { return std::make_unique<TfrmHerlezen>(dm, eigenaar); });
+    shell.menuActie(QStringLiteral("import.opbrengsten"), [&shell, &dm, &vbn] {
+        shell.ToonForm([&dm, &vbn](QWidget *eigenaar) { return std::make_unique<TfrmHerlezen>(dm, vbn, eigenaar); });
     });
 }
 

@@ -108,10 +108,11 @@ public:
     }
 };
 
-TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, core::TDM &dm, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, QWidget *parent)
+TfrmEKTPagina::TfrmEKTPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, QWidget *parent)
     : QWidget(parent)
     , m_shell(shell)
     , m_dm(dm)
+    , m_vbn(vbn)
     , m_ekt(ekt)
     , m_notas(notas)
 {
@@ -378,8 +379,8 @@ void TfrmEKTPagina::ImportClick()
 {
     // The reading window, for clock transactions only; read files move to
     // the folder of read messages.
-    m_shell.ToonForm([](QWidget *eigenaar) {
-        auto lezer = std::make_unique<messaging::TfrmEDI_Lezen>(*core::DM, *masterdata::DM_VBN, eigenaar);
+    m_shell.ToonForm([this](QWidget *eigenaar) {
+        auto lezer = std::make_unique<messaging::TfrmEDI_Lezen>(m_dm, m_vbn, eigenaar);
         lezer->cbVerplaats->setChecked(true);
         lezer->AlleenSoorten({core::TBestandsType::btEKT});
         return lezer;
@@ -464,9 +465,9 @@ void TfrmEKTPagina::gEKTDblClick()
     m_shell.ToonForm([this](QWidget *eigenaar) { return std::make_unique<TfrmEKTVoorloopscherm>(m_ekt, eigenaar); });
 }
 
-void installeerEKTPagina(core::Shell &shell, core::TDM &dm, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas)
+void installeerEKTPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas)
 {
-    shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell, dm, ekt, notas));
+    shell.vulPagina(QStringLiteral("tsEKT"), new TfrmEKTPagina(shell, dm, vbn, ekt, notas));
     // After the send run the list shows the sent date of what just went.
     shell.installeerVerzendstap([&ekt](core::VerzendRonde &) {
         if (ekt.cdsEKT->active()) {

@@ -20,6 +20,9 @@ class GroepeerModel;
 namespace deliverynotes {
 class TDM_EAB;
 }
+namespace masterdata {
+class TDM_VBN;
+}
 
 namespace orders {
 
@@ -29,7 +32,7 @@ class TDM_EKT;
 class TfrmEKTPagina : public QWidget {
     Q_OBJECT
 public:
-    TfrmEKTPagina(core::Shell &shell, core::TDM &dm, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, QWidget *parent = nullptr);
+    TfrmEKTPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, QWidget *parent = nullptr);
 
     // "Verversen": the list closed and opened again.
     void Verversen();
@@ -77,6 +80,7 @@ private:
 
     core::Shell &m_shell;
     core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     TDM_EKT &m_ekt;
     deliverynotes::TDM_EAB &m_notas;
     EKTLijstModel *m_lijst;
@@ -85,6 +89,6 @@ private:
 };
 
 // Puts the page on the main window.
-void installeerEKTPagina(core::Shell &shell, core::TDM &dm, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas);
+void installeerEKTPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas);
 
 } // namespace orders

@@ -29,9 +29,10 @@
 
 namespace orders {
 
-TfrmHerlezen::TfrmHerlezen(core::TDM &dm, QWidget *eigenaar)
+TfrmHerlezen::TfrmHerlezen(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_dm(dm)
+    , m_vbn(vbn)
 {
     setObjectName(QStringLiteral("dlgHerlezen"));
     setWindowTitle(QStringLiteral("Gelezen berichten opnieuw inlezen"));
@@ -153,7 +154,7 @@ void TfrmHerlezen::BestandenOphalen()
         memBestand->setPlainText(f.open(QIODevice::ReadOnly | QIODevice::Text) ? QTextStream(&f).readAll() : QString());
         // A header that cannot be read is listed; the scan goes on with the next file.
         try {
-            m_kopDatums[std::size_t(i)] = KopDatum(m_bestanden.at(i));
+            m_kopDatums[std::size_t(i)] = KopDatum(m_bestanden.at(i), platform::dialogs());
         } catch (const messaging::EdiConversieFout &fout) {
             Log(QStringLiteral("Kop niet leesbaar, bestand overgeslagen: %1 (%2)")
                     .arg(m_bestanden.at(i), QString::fromUtf8(fout.what())));
@@ -203,7 +204,7 @@ void TfrmHerlezen::btnInlezenClick()
     m_gelezen = 0;
     bool gestopt = false;
     {
-        messaging::TfrmEDI_Lezen lezer(*core::DM, *masterdata::DM_VBN, this);
+        messaging::TfrmEDI_Lezen lezer(m_dm, m_vbn, this);
         try {
             for (int regel = 0; regel < clbBestanden->count(); ++regel) {
                 wachtendeBerichten();

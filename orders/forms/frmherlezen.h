@@ -24,6 +24,9 @@ class QTabWidget;
 namespace core {
 class TDM;
 }
+namespace masterdata {
+class TDM_VBN;
+}
 
 namespace orders {
 
@@ -31,7 +34,7 @@ class TfrmHerlezen : public QDialog {
     Q_OBJECT
 public:
     // Scans the read-message folders the settings of `dm` name.
-    explicit TfrmHerlezen(core::TDM &dm, QWidget *eigenaar = nullptr);
+    TfrmHerlezen(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar = nullptr);
 
     void BestandenOphalen();
     void LijstVullen();
@@ -61,6 +64,7 @@ private:
     void wachtendeBerichten();
 
     core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
 
     QStringList m_bestanden;
     std::vector<QDateTime> m_kopDatums;

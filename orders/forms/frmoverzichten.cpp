@@ -590,7 +590,7 @@ void TfrmOverzichten::PartijVerwijderen()
 void TfrmOverzichten::BerichtenLezen()
 {
     if (!m_lezer)
-        m_lezer = std::make_unique<messaging::TfrmEDI_Lezen>(*core::DM, *masterdata::DM_VBN, this);
+        m_lezer = std::make_unique<messaging::TfrmEDI_Lezen>(m_centraal, m_vbn, this);
     const platform::Uitkomsten uitkomsten = m_lezer->KlaargezetteBerichtenInlezen();
     const int aantal = uitkomsten.aantalGelukt();
     if (aantal > 0) {
@@ -609,7 +609,7 @@ void TfrmOverzichten::BerichtenLezen()
 void TfrmOverzichten::Herlezen()
 {
     {
-        TfrmHerlezen dialoog(m_centraal, this);
+        TfrmHerlezen dialoog(m_centraal, m_vbn, this);
         dialoog.exec();
     }
     m_dm->DatasetsVerversen();
@@ -618,7 +618,7 @@ void TfrmOverzichten::Herlezen()
 
 void TfrmOverzichten::BestandInlezen()
 {
-    messaging::TfrmEDI_Lezen venster(*core::DM, *masterdata::DM_VBN, this);
+    messaging::TfrmEDI_Lezen venster(m_centraal, m_vbn, this);
     venster.exec();
 }
 

@@ -34,7 +34,7 @@ TEST(BerichtenVerzenden, EKTPageSendsTheTransactionsOfItsNote)
     ekt.EKTFilterZetten(1);
     ekt.cdsEKT->open();
     testsupport::TestShell shell;
-    orders::installeerEKTPagina(shell, v.f.fx.dm, ekt, v.f.eab);
+    orders::installeerEKTPagina(shell, v.f.fx.dm, vbn, ekt, v.f.eab);
     auto *pagina = static_cast<orders::TfrmEKTPagina *>(shell.paginas.value(QStringLiteral("tsEKT")));
     ASSERT_NE(pagina, nullptr);
     ASSERT_TRUE(pagina->tbEKTVersturen->isEnabled());

@@ -291,12 +291,13 @@ TEST(Herlezen, HeaderDatesAndTheSelection)
         f.write(inhoud);
         return f.fileName();
     };
+    testsupport::ScriptedDialogs vragen;
     const QByteArray bericht = Opbrengsten::Bericht(QStringLiteral("R1"), QStringLiteral("20240316"), Opbrengsten::DriePartijen());
-    EXPECT_EQ(KopDatum(bestand("gewoon.edi", bericht)), QDateTime(QDate(2024, 3, 16), QTime(10, 30)));
+    EXPECT_EQ(KopDatum(bestand("gewoon.edi", bericht), vragen), QDateTime(QDate(2024, 3, 16), QTime(10, 30)));
     // Segments on one line: the reader reads them, so the header has its date.
-    EXPECT_EQ(KopDatum(bestand("eenregel.edi", QByteArray(bericht).replace('\n', ""))),
+    EXPECT_EQ(KopDatum(bestand("eenregel.edi", QByteArray(bericht).replace('\n', "")), vragen),
               QDateTime(QDate(2024, 3, 16), QTime(10, 30)));
-    EXPECT_FALSE(KopDatum(bestand("kort.edi", "UNB+UNOC:3+1:14+2:14+20240316:1030+R'\nUNH'\nUNT'\nUNZ'\n")).isValid());
+    EXPECT_FALSE(KopDatum(bestand("kort.edi", "UNB+UNOC:3+1:14+2:14+20240316:1030+R'\nUNH'\nUNT'\nUNZ'\n"), vragen).isValid());
 
     const QDateTime vandaag(QDate(2024, 3, 16), QTime(10, 30));
     const QDate gisteren(2024, 3, 15);
@@ -320,7 +321,7 @@ TEST(Herlezen, TickedFilesAreReadAgain)
     o.leesFixture(QStringLiteral("dagsta.edi"));
     o.fx.dm.OverzichtTabellenLegen();
 
-    TfrmHerlezen dialoog(o.fx.dm);
+    TfrmHerlezen dialoog(o.fx.dm, o.vbn);
     EXPECT_TRUE(dialoog.cbVanaf->isChecked());
     EXPECT_FALSE(dialoog.cbTotEnMet->isChecked());
     dialoog.cbVanaf->setChecked(false);
@@ -370,7 +371,7 @@ TEST(Herlezen, AOneLineFileIsOfferedAndABadHeaderIsPassed)
                                                                   Opbrengsten::DriePartijen()));
     schrijf(QStringLiteral("b_eenregel.qxf"),
             Opbrengsten::Bericht(QStringLiteral("PVE"), QStringLiteral("20240316"), Opbrengsten::DriePartijen()).replace('\n', ""));
-    TfrmHerlezen dialoog(o.fx.dm);
+    TfrmHerlezen dialoog(o.fx.dm, o.vbn);
     dialoog.cbVanaf->setChecked(false);
     dialoog.LijstVullen();
     ASSERT_EQ(dialoog.clbBestanden->count(), 1);
@@ -386,7 +387,7 @@ TEST(Herlezen, StopEndsTheReadingWithoutTheSummary)
     Opbrengsten o;
     o.leesDriePartijen();
     o.fx.dm.OverzichtTabellenLegen();
-    TfrmHerlezen dialoog(o.fx.dm);
+    TfrmHerlezen dialoog(o.fx.dm, o.vbn);
     dialoog.cbVanaf->setChecked(false);
     dialoog.LijstVullen();
     ASSERT_EQ(dialoog.clbBestanden->count(), 1);

@@ -43,7 +43,7 @@ protected:
         ekt->cdsEKT->close();
         ekt->EKTFilterZetten(1);
         ekt->cdsEKT->open();
-        orders::installeerEKTPagina(shell, fx.dm, *ekt, eab);
+        orders::installeerEKTPagina(shell, fx.dm, vbn, *ekt, eab);
         pagina = static_cast<orders::TfrmEKTPagina *>(shell.paginas.value(QStringLiteral("tsEKT")));
     }
 
