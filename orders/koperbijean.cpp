@@ -24,7 +24,7 @@ KoperBijEAN ZoekKoperBijEAN(const QString &gln)
     if (!masterdata::DM_VBN)
         return {};
     // Quietly: a list being drawn must not stop for an unknown number.
-    return {masterdata::DM_VBN->GetFHKwekernummer(code, false), masterdata::DM_VBN->GetBedrijfsnaam(code)};
+    return {masterdata::DM_VBN->GetFHKwekernummer(code), masterdata::DM_VBN->GetBedrijfsnaam(code)};
 }
 
 QString KoperTekst(const QString &gln)

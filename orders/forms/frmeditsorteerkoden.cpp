@@ -106,7 +106,7 @@ void TfrmEditSorteerkoden::vulWaarden()
 {
     if (!masterdata::DM_VBN)
         return;
-    masterdata::VulKenmerkwaardenCombo(lucbWaarde1, m_kenmerken->fieldByName(kenmerkVeld).asString().trimmed(), true,
+    masterdata::VulKenmerkwaardenCombo(*masterdata::DM_VBN, lucbWaarde1, m_kenmerken->fieldByName(kenmerkVeld).asString().trimmed(), true,
                                        m_kenmerken->fieldByName(waardeVeld).asString().trimmed());
 }
 

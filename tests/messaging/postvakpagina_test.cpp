@@ -233,8 +233,8 @@ TEST(Postvakpagina, TheInboxShowsTheOutcomeOfAnAcknowledgementAsAPicture)
     Postvakpagina p(server);
     QTemporaryDir map;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
-    vbn.DataModuleCreate(vbnDatabase.path());
+    masterdata::TDM_VBN vbn{p.fx.dm};
+    vbn.DataModuleCreate(vbnDatabase.path(), p.fx.dialogs);
     p.fx.dm.SetFieldValue(p.fx.dm.cdsAlginst->fieldByName(QStringLiteral("DIR3")), map.filePath(QStringLiteral("in")), true);
     const auto getoond = testsupport::bijVenster(QStringLiteral("Bevestigingsbericht"), [](QDialog &venster) { venster.accept(); });
 
