@@ -1,6 +1,8 @@
 #include "deliverynotes/forms/frmdlgpartijorteerkoden2.h"
 
+#include "core/dm.h"
 #include "deliverynotes/dmeab.h"
+#include "masterdata/dmvbn.h"
 #include "masterdata/forms/dlgvbndata.h"
 #include "masterdata/forms/framesorteercodes.h"
 #include "platform/actiebewaking.h"

@@ -6,6 +6,7 @@
 #include "deliverynotes/dmeab.h"
 #include "platform/sqlopdracht.h"
 #include "deliverynotes/paspoortafdruk.h"
+#include "masterdata/dmvbn.h"
 #include "masterdata/forms/frmimportproduct.h"
 #include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
