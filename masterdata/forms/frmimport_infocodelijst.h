@@ -23,7 +23,7 @@ class TfrmImport_InfoCodeLijst : public QDialog {
     Q_OBJECT
 public:
     // Reads "Informatiecodelijst.csv" from the current folder when it exists.
-    TfrmImport_InfoCodeLijst(core::TDM &dm, QWidget *parent = nullptr);
+    explicit TfrmImport_InfoCodeLijst(core::TDM &dm, QWidget *parent = nullptr);
 
     // "Bladeren": a file dialog; an existing file is read.
     void Bladeren();

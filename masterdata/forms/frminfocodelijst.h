@@ -11,7 +11,7 @@ namespace masterdata {
 class TfrmInfoCodeLijst : public QDialog {
     Q_OBJECT
 public:
-    TfrmInfoCodeLijst(core::TDM &dm, QWidget *parent = nullptr);
+    explicit TfrmInfoCodeLijst(core::TDM &dm, QWidget *parent = nullptr);
 
     void done(int resultaat) override;
 

@@ -13,7 +13,7 @@ namespace masterdata {
 class TfrmPOS3 : public QDialog {
     Q_OBJECT
 public:
-    TfrmPOS3(core::TDM &dm, QWidget *parent = nullptr);
+    explicit TfrmPOS3(core::TDM &dm, QWidget *parent = nullptr);
 
     void Toevoegen();
     void Bewaren();

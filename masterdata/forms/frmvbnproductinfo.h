@@ -13,7 +13,7 @@ class TDM_VBN;
 class TfrmVBNProductinfo : public QDialog {
     Q_OBJECT
 public:
-    TfrmVBNProductinfo(TDM_VBN &vbn, QWidget *parent = nullptr);
+    explicit TfrmVBNProductinfo(TDM_VBN &vbn, QWidget *parent = nullptr);
 
     // The product-code field (at most 7 digits); every change reopens the product.
     QLineEdit *edProductcode;

@@ -12,7 +12,7 @@ namespace masterdata {
 class TfrmVeilkalender : public QDialog {
     Q_OBJECT
 public:
-    TfrmVeilkalender(core::TDM &dm, QWidget *parent = nullptr);
+    explicit TfrmVeilkalender(core::TDM &dm, QWidget *parent = nullptr);
 
     // OK keeps a pending edit, "Annuleren" drops it.
     void done(int resultaat) override;
