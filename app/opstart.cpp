@@ -87,9 +87,12 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
         platform::dialogs().warning(fout);
         return nullptr;
     }
-    p->dmVbn = std::make_unique<masterdata::TDM_VBN>();
-    maakModule([&] { p->dmVbn->DataModuleCreate(core::Get_VBNDatabasePad()); });
+    // The code-list module answers with the central module's buyers and
+    // grower rows, so it is made second; its creation handler still runs
+    // first, before the main database is opened.
     p->dm = std::make_unique<core::TDM>();
+    p->dmVbn = std::make_unique<masterdata::TDM_VBN>(*p->dm);
+    maakModule([&] { p->dmVbn->DataModuleCreate(core::Get_VBNDatabasePad(), platform::dialogs()); });
     core::UpgradeInVenster upgradevenster;
     maakModule([&] { p->dm->DataModuleCreate(core::Get_DatabasePad(), upgradevenster); });
     // The module has said why it cannot open the main database. The program
@@ -107,7 +110,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     p->dmQx2Floriday = std::make_unique<core::TDM_QX2Floriday>();
     p->dmOrders = std::make_unique<orders::TDM_ORDERS>(*p->dm, *p->dmVbn, platform::dialogs());
     p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>(*p->dm, *p->dmVbn, *p->dmOrders);
-    masterdata::KoppelProduktAanVBN(*p->dm, platform::dialogs());
+    masterdata::KoppelProduktAanVBN(*p->dm, *p->dmVbn, platform::dialogs());
     p->dmEab = std::make_unique<deliverynotes::TDM_EAB>();
     p->dmEkt = std::make_unique<orders::TDM_EKT>(*p->dm, *p->dmVbn);
     maakModule([&] { p->dmEkt->DataModuleCreate(); });
@@ -116,7 +119,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     // subsystem then installs what it adds to it.
     p->frmMain = std::make_unique<TfrmMain>(splash);
     core::installeer(*p->frmMain, *p->dmAlg);
-    masterdata::installeer(*p->frmMain);
+    masterdata::installeer(*p->frmMain, *p->dm, *p->dmVbn);
     messaging::installeer(*p->frmMain, *p->dm, *p->dmVbn, *p->dmEab);
     deliverynotes::installeer(*p->frmMain, *p->dmEab, *p->dmAlg);
     orders::installeer(*p->frmMain, {*p->dm, *p->dmVbn, *p->dmOrders, *p->dmOrderRespons, *p->dmEkt, *p->dmEab});

@@ -29,8 +29,8 @@ namespace app {
 
 struct Programma {
     std::unique_ptr<core::TDMCodesite> logging;
-    std::unique_ptr<masterdata::TDM_VBN> dmVbn;
     std::unique_ptr<core::TDM> dm;
+    std::unique_ptr<masterdata::TDM_VBN> dmVbn;
     std::unique_ptr<core::TDMAlg> dmAlg;
     std::unique_ptr<core::TDM_QX2Floriday> dmQx2Floriday;
     std::unique_ptr<orders::TDM_ORDERS> dmOrders;

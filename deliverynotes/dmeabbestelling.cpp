@@ -49,12 +49,12 @@ QString partijGLN(int order, int item, const QString &soort)
 // often does not know the grower himself, so a seller GLN that is the
 // grower's own (from the settings or a grower row) takes the grower's own
 // number, the one for the note's auction first.
-int verkoperKwekernummer(const QString &gln, core::TVeiling veiling, masterdata::TDM_VBN *vbn)
+int verkoperKwekernummer(platform::Dialogs &dlg, const QString &gln, core::TVeiling veiling, masterdata::TDM_VBN *vbn)
 {
     if (gln.isEmpty())
         return 0;
     if (vbn) {
-        if (const int nummer = vbn->GetKwekernummerBijGLN(gln); nummer > 0)
+        if (const int nummer = vbn->GetKwekernummerBijGLN(gln, dlg); nummer > 0)
             return nummer;
     }
     const bool eigenGLN = core::DM->cdsAlginst->fieldByName(QStringLiteral("EAN")).asString().trimmed() == gln;
@@ -244,12 +244,12 @@ bool TDM_EAB::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, in
             else
                 nieuw.aanvoerdatum = leverdatum;
             const QString verkoperGLN = partijGLN(order, item, QStringLiteral("SE"));
-            nieuw.kwekernummer = verkoperKwekernummer(verkoperGLN, veiling, vbn);
+            nieuw.kwekernummer = verkoperKwekernummer(dlg, verkoperGLN, veiling, vbn);
             nieuw.eanKoper = koperGLN;
             if (!koperGLN.isEmpty() && vbn) {
                 int koper = 0;
                 QString naam;
-                vbn->GetKoperBijEAN(koperGLN, koper, naam);
+                vbn->GetKoperBijEAN(koperGLN, koper, naam, dlg);
                 if (koper > 0)
                     nieuw.koperNummer = QString::number(koper);
                 nieuw.koperNaam = naam.trimmed().left(30);

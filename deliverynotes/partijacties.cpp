@@ -28,7 +28,7 @@ bool BestellingAlsPartij(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren
         int koper = 0;
         QString naam;
         if (masterdata::DM_VBN)
-            masterdata::DM_VBN->GetKoperBijEAN(keuze.koperEan, koper, naam);
+            masterdata::DM_VBN->GetKoperBijEAN(keuze.koperEan, koper, naam, dlg);
         brief.ZetVeld(QStringLiteral("EAN_KOPER"), keuze.koperEan);
         brief.ZetVeld(QStringLiteral("KOPER_NUMMER"), koper > 0 ? QString::number(koper) : QString());
         brief.ZetVeld(QStringLiteral("KOPER_NAAM"), naam.trimmed().left(30));

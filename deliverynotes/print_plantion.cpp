@@ -22,7 +22,7 @@ namespace {
 QString eindlocatieNaam(const QString &code)
 {
     const QVariant naam = core::DM->cdsLocaties->lookup(QStringLiteral("BEDRIJFSCODE"), code, QStringLiteral("OMSCHRIJV"));
-    return naam.isNull() ? masterdata::Get_LocatieNaamVanEAN(*core::DM, code) : naam.toString();
+    return naam.isNull() ? masterdata::Get_LocatieNaamVanEAN(*core::DM, *masterdata::DM_VBN, code) : naam.toString();
 }
 
 // The row-letter captions of slots A to F.

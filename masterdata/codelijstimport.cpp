@@ -158,7 +158,7 @@ void CodelijstImport::acImportExecute(platform::Dialogs &vragen)
     m_gelukt = false;
     m_inGebruik = false;
     if (DownloadEnVervang(vragen)) {
-        AlleProdukten_VBNCodelijst_Toepassen(m_dm, QString(), core::Get_VolgendeVeildag(true, QDate::currentDate()), vragen);
+        AlleProdukten_VBNCodelijst_Toepassen(m_dm, m_vbn, QString(), core::Get_VolgendeVeildag(true, QDate::currentDate()), vragen);
         if (getoond)
             vragen.showMessage(QStringLiteral("De VBN-Database is bijgewerkt..."));
         m_gelukt = true;
@@ -293,7 +293,7 @@ bool CodelijstImport::vervangDoor(const QString &nieuwBestand, platform::Dialogs
     if (heropen()) {
         // Every list in memory is read from the new file at once, also when
         // the program started without one.
-        m_vbn.OpenTabellen();
+        m_vbn.OpenTabellen(vragen);
         QFile::remove(backup);
         return true;
     }
@@ -359,7 +359,7 @@ bool CodelijstImport::vervangOpServer(const QString &nieuwBestand, platform::Dia
         return false;
     }
     if (gbak(nieuwKopie, VBNDatabaseBestand, true) && heropen()) {
-        m_vbn.OpenTabellen();
+        m_vbn.OpenTabellen(vragen);
         return true;
     }
     nietTeOpenen(vragen);

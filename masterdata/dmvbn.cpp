@@ -73,8 +73,9 @@ void zetLabel(Dataset &ds, const char *veld, const QString &label)
 
 } // namespace
 
-TDM_VBN::TDM_VBN(QObject *parent)
+TDM_VBN::TDM_VBN(core::TDM &dm, QObject *parent)
     : QObject(parent)
+    , m_dm(dm)
 {
     setObjectName(QStringLiteral("DM_VBN"));
     DM_VBN = this;
@@ -240,7 +241,7 @@ QStringList TDM_VBN::connectieParameters() const
     return platform::maskedConnectionParameters(sqlConn());
 }
 
-void TDM_VBN::DataModuleCreate(const QString &vbnDatabasePad)
+void TDM_VBN::DataModuleCreate(const QString &vbnDatabasePad, platform::Dialogs &vragen)
 {
     platform::LogScope scope(LogChannel::General, "TDM_VBN.DataModuleCreate");
     m_naarRAM = LeesVBNDataNaarRAM();
@@ -264,19 +265,19 @@ void TDM_VBN::DataModuleCreate(const QString &vbnDatabasePad)
         // grower is sent to the setting, with the server's own words.
         if (!vbnDatabasePad.isEmpty() && engineVrij
             && core::ProbleemBijOpenen(vbnDatabasePad, reden) == core::DatabaseProbleem::Aanmelding) {
-            platform::dialogs().warning(core::DatabaseMelding(core::DatabaseProbleem::Aanmelding, vbnDatabasePad, reden));
+            vragen.warning(core::DatabaseMelding(core::DatabaseProbleem::Aanmelding, vbnDatabasePad, reden));
             return;
         }
-        platform::dialogs().warning(QStringLiteral("Kan de VBN-database niet openen \"%1\". Controleer of het bestand bestaat "
-                                                   "of dat Tulvermark niet al geopend is")
-                                        .arg(parameters.first())
-                                    + (reden.isEmpty() ? QString() : QLatin1Char('\n') + reden));
+        vragen.warning(QStringLiteral("Kan de VBN-database niet openen \"%1\". Controleer of het bestand bestaat "
+                                      "of dat Tulvermark niet al geopend is")
+                           .arg(parameters.first())
+                       + (reden.isEmpty() ? QString() : QLatin1Char('\n') + reden));
         return;
     }
-    OpenTabellen();
+    OpenTabellen(vragen);
 }
 
-void TDM_VBN::OpenTabellen()
+void TDM_VBN::OpenTabellen(platform::Dialogs &vragen)
 {
     // One transaction for all the lists: a transaction of its own per list
     // costs the engine two forced page writes (its start and its commit).
@@ -288,11 +289,11 @@ void TDM_VBN::OpenTabellen()
         {cdsDataElementen, "DATAELEMENTEN"},
     };
     for (const auto &[ds, tabel] : lijsten)
-        OpenTabel(ds, QStringLiteral("SELECT * FROM ") + QLatin1String(tabel));
+        OpenTabel(ds, QStringLiteral("SELECT * FROM ") + QLatin1String(tabel), vragen);
 
     OpenVeilgroepen();
 
-    OpenTabel(cdsDeelnemers, QStringLiteral("SELECT * FROM DEELNEMERSLIJST"));
+    OpenTabel(cdsDeelnemers, QStringLiteral("SELECT * FROM DEELNEMERSLIJST"), vragen);
 
     // A failure here reaches the caller's error dialog; the lists after it
     // stay closed, and the look-ups use what did load.
@@ -323,7 +324,7 @@ void TDM_VBN::vulLijsten()
     m_lijsten.vulDeelnemers(*cdsDeelnemers);
 }
 
-void TDM_VBN::OpenTabel(Dataset *dataset, const QString &sql)
+void TDM_VBN::OpenTabel(Dataset *dataset, const QString &sql, platform::Dialogs &vragen)
 {
     const bool veilgroepen = dataset == cdsVBN_VEILGROEP;
     const bool bekend = dataset->tag() > 0 && std::find(m_datasets.begin(), m_datasets.end(), dataset) != m_datasets.end();
@@ -331,22 +332,30 @@ void TDM_VBN::OpenTabel(Dataset *dataset, const QString &sql)
         Log::error(LogChannel::General, QStringLiteral("TDM_VBN.OpenTabel: onbekende tabel ") + dataset->objectName());
         platform::abortSilently();
     }
+    // The list stays closed; the look-ups work with what did load.
+    if (!heropen(dataset, veilgroepen ? veilgroepenSql : sql) && !veilgroepen)
+        vragen.warning(QStringLiteral("Kan tabel %1 niet openen. sql=\"%2\"").arg(dataset->objectName(), sql));
+}
+
+bool TDM_VBN::heropen(Dataset *dataset, const QString &sql)
+{
     dataset->close();
-    dataset->setCommandText(veilgroepen ? veilgroepenSql : sql);
+    dataset->setCommandText(sql);
     try {
         dataset->open();
         Log::info(LogChannel::Sql, sql);
+        return true;
     } catch (const std::exception &fout) {
-        // The list stays closed; the look-ups work with what did load.
         Log::error(LogChannel::Sql, sql + QStringLiteral("\n") + QString::fromUtf8(fout.what()));
-        if (!veilgroepen)
-            platform::dialogs().warning(QStringLiteral("Kan tabel %1 niet openen. sql=\"%2\"").arg(dataset->objectName(), sql));
+        return false;
     }
 }
 
 void TDM_VBN::OpenVeilgroepen()
 {
-    OpenTabel(cdsVBN_VEILGROEP, QStringLiteral("SELECT * FROM VBN_VEILGROEP"));
+    // A failure leaves the groups closed and is logged: the missing groups
+    // are told by whoever needs them.
+    heropen(cdsVBN_VEILGROEP, veilgroepenSql);
     m_veilgroepenOntbreken = !cdsVBN_VEILGROEP->active() || cdsVBN_VEILGROEP->recordCount() < 10;
     const std::pair<Dataset *, int> vestigingen[] = {
         {cdsVeilgroep_aalsmeer, 1}, {cdsVeilgroep_Naaldwijk, 2}, {cdsVeilgroep_Rijnsburg, 3},

@@ -25,6 +25,9 @@
 #include <optional>
 #include <vector>
 
+namespace core {
+class TDM;
+}
 namespace platform {
 class Dialogs;
 }
@@ -43,23 +46,27 @@ class TDM_VBN : public QObject {
 public:
     static inline const QString conQX_VBN = QStringLiteral("conQX_VBN");
 
-    explicit TDM_VBN(QObject *parent = nullptr);
+    // `dm`: the central data module, whose buyers, grower rows and sequences
+    // some answers read and write.
+    explicit TDM_VBN(core::TDM &dm, QObject *parent = nullptr);
     ~TDM_VBN() override;
 
     // The creation handler: connects to the code-list file and loads the
-    // lists. A file that does not open gives a warning and leaves every
-    // dataset closed; the program goes on.
-    void DataModuleCreate(const QString &vbnDatabasePad);
+    // lists. A file that does not open gives a warning through `vragen` and
+    // leaves every dataset closed; the program goes on.
+    void DataModuleCreate(const QString &vbnDatabasePad, platform::Dialogs &vragen);
 
     QSqlDatabase sqlConn() const;
     // The connection parameters as logged (the password masked).
     QStringList connectieParameters() const;
 
-    void OpenTabellen();
+    // A list that does not open is told through `vragen`.
+    void OpenTabellen(platform::Dialogs &vragen);
     // Reopens one of the code lists the opener knows with `sql` (the auction
-    // groups always with their own statement). A failure is logged and shown,
-    // and the dataset stays closed; any other dataset aborts silently.
-    void OpenTabel(platform::Dataset *dataset, const QString &sql);
+    // groups always with their own statement). A failure is logged and shown
+    // through `vragen`, and the dataset stays closed; any other dataset
+    // aborts silently.
+    void OpenTabel(platform::Dataset *dataset, const QString &sql, platform::Dialogs &vragen);
     void OpenVeilgroepen();
     void VerbindingSluiten();
     // Opens the connection on `pad` (a new code-list file in the same place);
@@ -124,16 +131,19 @@ public:
     QString GetBedrijfsnaamVolledig(const QString &gln);
     QString GetDeelnemerEmail(const QString &gln) const;
     QString GetDeelnemerNaam(const QString &gln, bool &gevonden) const;
-    // `melden`: tells the user when neither the code lists nor the NAW rows know the GLN.
-    int GetFHKwekernummer(const QString &gln, bool melden = true);
+    // 0 when neither the code lists nor the NAW rows know the GLN; with
+    // `vragen` the user is then told.
+    int GetFHKwekernummer(const QString &gln);
+    int GetFHKwekernummer(const QString &gln, platform::Dialogs &vragen);
     int GetVBAKwekernummer(const QString &gln);
     int GetPlantionKwekernummer(const QString &gln);
-    int GetKwekernummerBijGLN(const QString &gln);
+    // An unknown auction number is told through `vragen`.
+    int GetKwekernummerBijGLN(const QString &gln, platform::Dialogs &vragen);
     // The buyer of the main database with that EAN, made visible when hidden;
-    // an EAN that the buyers lack but the code lists know becomes a new buyer.
-    // An empty EAN leaves both outputs as they are. Needs the central data
-    // module (core::DM).
-    void GetKoperBijEAN(const QString &ean, int &kopernummer, QString &kopernaam);
+    // an EAN that the buyers lack but the code lists know becomes a new buyer
+    // (told through `vragen`, as is an unknown auction number). An empty EAN
+    // leaves both outputs as they are.
+    void GetKoperBijEAN(const QString &ean, int &kopernummer, QString &kopernaam, platform::Dialogs &vragen);
     QString GetLocatieAdres(const QString &locatiecode);
     void ZoekBedrijven(const QString &naam, const QString &nummer);
     void ZoekLocaties(const QString &code, const QString &naam);
@@ -195,6 +205,9 @@ public:
 
 private:
     platform::Dataset *maak(const char *naam, const QString &sql, int tabelnummer = 0);
+    // Reopens `dataset` with `sql`; false when it fails (logged with the
+    // database's reason).
+    bool heropen(platform::Dataset *dataset, const QString &sql);
     platform::Dataset *dataelementSubset(const char *naam, int dataelementcode);
     void zetWeergave();
     void vulLijsten();
@@ -212,9 +225,11 @@ private:
     // A registration number of the participant, else the company's
     // administration number; 0 when neither or on any error.
     int registratienummer(const QString &gln, int VBNDeelnemer::*deelnemerNummer, const char *bedrijfKolom);
+    int fhKwekernummer(const QString &gln, platform::Dialogs *vragen);
     bool zoekKoper(const QString &ean);
-    void voegKoperToe(const QString &ean, int kopernummer, const QString &kopernaam);
+    void voegKoperToe(const QString &ean, int kopernummer, const QString &kopernaam, platform::Dialogs &vragen);
 
+    core::TDM &m_dm;
     std::vector<platform::Dataset *> m_datasets;
     VbnLijsten m_lijsten;
     bool m_veilgroepenOntbreken = false;

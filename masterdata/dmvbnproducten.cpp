@@ -215,7 +215,7 @@ KenmerkwaardenKeuze TDM_VBN::VulKeurPosGridCombo(int kolom, const QString &huidi
         case 18: return {cdsK02, waarde, omschrijving};
         case 20: return {cdsPOS1, waarde, omschrijving};
         case 21: return {cdsPOS2, waarde, omschrijving};
-        case 22: return {core::DM ? core::DM->cdsPOS3 : nullptr, QStringLiteral("SORTEERKOD"), QStringLiteral("OMSCHRIJVI")};
+        case 22: return {m_dm.cdsPOS3, QStringLiteral("SORTEERKOD"), QStringLiteral("OMSCHRIJVI")};
         default: return {nullptr, {}, {}};
         }
     };

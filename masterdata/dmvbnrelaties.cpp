@@ -75,19 +75,29 @@ int TDM_VBN::registratienummer(const QString &gln, int VBNDeelnemer::*deelnemerN
     }
 }
 
-int TDM_VBN::GetFHKwekernummer(const QString &gln, bool melden)
+int TDM_VBN::GetFHKwekernummer(const QString &gln)
+{
+    return fhKwekernummer(gln, nullptr);
+}
+
+int TDM_VBN::GetFHKwekernummer(const QString &gln, platform::Dialogs &vragen)
+{
+    return fhKwekernummer(gln, &vragen);
+}
+
+int TDM_VBN::fhKwekernummer(const QString &gln, platform::Dialogs *vragen)
 {
     const QString code = gln.trimmed();
     if (code == onbekendeGLN)
         return 0;
     int nummer = registratienummer(code, &VBNDeelnemer::fhRegNr, "FH_ADMINNR");
     // The grower's own rows know their GLN too; an empty GLN matches none.
-    if (nummer == 0 && !code.isEmpty() && core::DM && core::DM->cdsNAW->active())
-        nummer = core::DM->cdsNAW->lookup(QStringLiteral("EAN"), code, QStringLiteral("KWEKER")).toInt();
-    if (nummer == 0 && melden)
-        platform::dialogs().showMessage(QStringLiteral("Let op! Kwekernummer onbepaald. Het EAN (%1) nummer komt niet voor in de "
-                                                       "VBN-datalijsten, en ook in de NAW-tabel.")
-                                            .arg(code));
+    if (nummer == 0 && !code.isEmpty() && m_dm.cdsNAW->active())
+        nummer = m_dm.cdsNAW->lookup(QStringLiteral("EAN"), code, QStringLiteral("KWEKER")).toInt();
+    if (nummer == 0 && vragen)
+        vragen->showMessage(QStringLiteral("Let op! Kwekernummer onbepaald. Het EAN (%1) nummer komt niet voor in de "
+                                           "VBN-datalijsten, en ook in de NAW-tabel.")
+                                .arg(code));
     return nummer;
 }
 
@@ -101,9 +111,9 @@ int TDM_VBN::GetPlantionKwekernummer(const QString &gln)
     return registratienummer(gln.trimmed(), &VBNDeelnemer::plantionRegNr, "PLANTION_ADMINNR");
 }
 
-int TDM_VBN::GetKwekernummerBijGLN(const QString &gln)
+int TDM_VBN::GetKwekernummerBijGLN(const QString &gln, platform::Dialogs &vragen)
 {
-    int nummer = GetFHKwekernummer(gln);
+    int nummer = GetFHKwekernummer(gln, vragen);
     if (nummer == 0)
         nummer = GetVBAKwekernummer(gln);
     if (nummer == 0)
@@ -111,13 +121,13 @@ int TDM_VBN::GetKwekernummerBijGLN(const QString &gln)
     return nummer;
 }
 
-void TDM_VBN::GetKoperBijEAN(const QString &ean, int &kopernummer, QString &kopernaam)
+void TDM_VBN::GetKoperBijEAN(const QString &ean, int &kopernummer, QString &kopernaam, platform::Dialogs &vragen)
 {
     const QString code = ean.trimmed();
     if (code.isEmpty())
         return;
     if (zoekKoper(code)) {
-        const Dataset &kopers = *core::DM->cdsKopers;
+        const Dataset &kopers = *m_dm.cdsKopers;
         kopernummer = kopers.fieldByName(QStringLiteral("FH_ADM_NR")).asInteger();
         kopernaam = kopers.fieldByName(QStringLiteral("NAAM")).asString();
         return;
@@ -127,10 +137,10 @@ void TDM_VBN::GetKoperBijEAN(const QString &ean, int &kopernummer, QString &kope
         kopernaam = QStringLiteral("[onbekende koper]");
         return;
     }
-    kopernummer = GetFHKwekernummer(code);
+    kopernummer = GetFHKwekernummer(code, vragen);
     kopernaam = GetBedrijfsnaam(code);
     if (kopernummer > 0)
-        voegKoperToe(code, kopernummer, kopernaam);
+        voegKoperToe(code, kopernummer, kopernaam, vragen);
 }
 
 // Finds the buyer among all buyers, hidden ones included (the list usually
@@ -138,7 +148,7 @@ void TDM_VBN::GetKoperBijEAN(const QString &ean, int &kopernummer, QString &kope
 // list's filter stays as it was.
 bool TDM_VBN::zoekKoper(const QString &ean)
 {
-    Dataset &kopers = *core::DM->cdsKopers;
+    Dataset &kopers = *m_dm.cdsKopers;
     const QString eanVeld = QStringLiteral("EAN_CODE");
     bool gevonden = !kopers.isEmpty() && kopers.fieldByName(eanVeld).asString().trimmed() == ean;
     const bool gefilterd = kopers.filtered();
@@ -148,7 +158,7 @@ bool TDM_VBN::zoekKoper(const QString &ean)
     }
     platform::Field &zichtbaar = kopers.fieldByName(QStringLiteral("ZICHTBAAR"));
     if (gevonden && zichtbaar.asString().trimmed() != QStringLiteral("J"))
-        core::DM->SetFieldValue(zichtbaar, QStringLiteral("J"), true);
+        m_dm.SetFieldValue(zichtbaar, QStringLiteral("J"), true);
     if (gefilterd && !kopers.filtered()) {
         const platform::Bookmark koper = kopers.bookmark();
         kopers.setFiltered(true);
@@ -158,10 +168,10 @@ bool TDM_VBN::zoekKoper(const QString &ean)
     return gevonden;
 }
 
-void TDM_VBN::voegKoperToe(const QString &ean, int kopernummer, const QString &kopernaam)
+void TDM_VBN::voegKoperToe(const QString &ean, int kopernummer, const QString &kopernaam, platform::Dialogs &vragen)
 {
-    Dataset &kopers = *core::DM->cdsKopers;
-    const int nummer = core::DM->NextNumber(QStringLiteral("KOPERS"));
+    Dataset &kopers = *m_dm.cdsKopers;
+    const int nummer = m_dm.NextNumber(QStringLiteral("KOPERS"));
     kopers.append();
     kopers.fieldByName(QStringLiteral("NUMMER")).setValue(nummer);
     // Company names may be longer than the buyer's name column.
@@ -175,7 +185,7 @@ void TDM_VBN::voegKoperToe(const QString &ean, int kopernummer, const QString &k
     // database refused it; then there is no new buyer to announce.
     if (kopers.lookup(QStringLiteral("NUMMER"), nummer, QStringLiteral("NUMMER")).isNull())
         return;
-    platform::dialogs().showMessage(QStringLiteral("Nieuwe koper toegevoegd aan koperstabel.\n nr: %1\nnaam: %2").arg(kopernummer).arg(kopernaam));
+    vragen.showMessage(QStringLiteral("Nieuwe koper toegevoegd aan koperstabel.\n nr: %1\nnaam: %2").arg(kopernummer).arg(kopernaam));
 }
 
 QString TDM_VBN::GetLocatieAdres(const QString &locatiecode)

@@ -55,10 +55,10 @@ void TDM_VBN::VernieuwVBNData(platform::Dialogs &vragen)
     const platform::LogScope scope(LogChannel::General, "TDM_VBN.VernieuwVBNData");
     vragen.showMessage(QStringLiteral("De laatste VBN-data met de veilgroepen wordt ingelezen. dit kan even duren...  "));
     try {
-        CodelijstImport import(*core::DM, *this);
+        CodelijstImport import(m_dm, *this);
         import.acImportExecute(vragen);
         if (import.gelukt()) {
-            core::DM->ExecSQL(QStringLiteral("update alginst set VBNDATA_Datum = 'TODAY' "));
+            m_dm.ExecSQL(QStringLiteral("update alginst set VBNDATA_Datum = 'TODAY' "));
             return;
         }
     } catch (const std::exception &fout) {

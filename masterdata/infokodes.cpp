@@ -12,7 +12,6 @@
 
 namespace masterdata {
 
-using core::DM;
 
 std::optional<Infokode> LeesInfokodeRegel(const QString &regel)
 {
@@ -47,10 +46,10 @@ QStringList LeesTekstbestand(const QString &pad)
 namespace {
 
 // The table as it is now: code -> description.
-QHash<int, QString> huidigeInfokodes()
+QHash<int, QString> huidigeInfokodes(core::TDM &dm)
 {
     QHash<int, QString> huidig;
-    platform::SqlOpdracht lijst(DM->sqlConn(), QStringLiteral("select INFOCODE, OMSCHRIJVI from INFOKODE"));
+    platform::SqlOpdracht lijst(dm.sqlConn(), QStringLiteral("select INFOCODE, OMSCHRIJVI from INFOKODE"));
     auto &q = lijst.open();
     while (q.next())
         huidig.insert(q.value(0).toInt(), q.value(1).toString());
@@ -59,9 +58,9 @@ QHash<int, QString> huidigeInfokodes()
 
 } // namespace
 
-InfokodeBestand LeesInfokodes(const QStringList &regels, const std::function<bool(const QString &regel)> &doorgaan)
+InfokodeBestand LeesInfokodes(core::TDM &dm, const QStringList &regels, const std::function<bool(const QString &regel)> &doorgaan)
 {
-    const QHash<int, QString> huidig = huidigeInfokodes();
+    const QHash<int, QString> huidig = huidigeInfokodes(dm);
     InfokodeBestand bestand;
     bestand.metKop = !regels.isEmpty() && regels.first() == InfokodeKopregel;
     bestand.totaal = int(regels.size()) - (bestand.metKop ? 1 : 0);
@@ -86,9 +85,9 @@ InfokodeBestand LeesInfokodes(const QStringList &regels, const std::function<boo
     return bestand;
 }
 
-QStringList ImporteerInfokodes(const QList<InfokodeRij> &rijen, InfokodeImport wijze)
+QStringList ImporteerInfokodes(core::TDM &dm, const QList<InfokodeRij> &rijen, InfokodeImport wijze)
 {
-    platform::Dataset *infokodes = DM->cdsInfokode;
+    platform::Dataset *infokodes = dm.cdsInfokode;
     const auto openEnVerversen = [infokodes] {
         if (infokodes->active())
             infokodes->refresh();
@@ -100,9 +99,9 @@ QStringList ImporteerInfokodes(const QList<InfokodeRij> &rijen, InfokodeImport w
         platform::TransactionScope transactie(core::TDM::conQX);
         if (wijze == InfokodeImport::Vervangen) {
             infokodes->close();
-            DM->ExecSQL(QStringLiteral("delete from INFOKODE"));
+            dm.ExecSQL(QStringLiteral("delete from INFOKODE"));
         }
-        platform::SqlOpdracht opslaan(DM->sqlConn(), QStringLiteral("UPDATE OR INSERT INTO INFOKODE VALUES (?, ?)"));
+        platform::SqlOpdracht opslaan(dm.sqlConn(), QStringLiteral("UPDATE OR INSERT INTO INFOKODE VALUES (?, ?)"));
         for (const InfokodeRij &rij : rijen) {
             if (!rij.infokode || (wijze == InfokodeImport::Bijwerken && rij.status == InfokodeOngewijzigd))
                 continue;

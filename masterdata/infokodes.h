@@ -10,6 +10,10 @@
 #include <functional>
 #include <optional>
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
 
 inline const QString InfokodeKopregel = QStringLiteral("\"Infocode\";\"Omschrijving\"");
@@ -50,7 +54,7 @@ QStringList LeesTekstbestand(const QString &pad);
 // Reads the lines and compares each with the table through the central data
 // module. An unreadable line asks `doorgaan` (with the line); false stops the
 // reading there.
-InfokodeBestand LeesInfokodes(const QStringList &regels, const std::function<bool(const QString &regel)> &doorgaan);
+InfokodeBestand LeesInfokodes(core::TDM &dm, const QStringList &regels, const std::function<bool(const QString &regel)> &doorgaan);
 
 enum class InfokodeImport { Vervangen, Bijwerken };
 
@@ -60,6 +64,6 @@ enum class InfokodeImport { Vervangen, Bijwerken };
 // statement fails, everything is rolled back, the table is as it was, and the
 // failure (already logged) passes on. Afterwards the central data module's
 // information-code set is open and refreshed.
-QStringList ImporteerInfokodes(const QList<InfokodeRij> &rijen, InfokodeImport wijze);
+QStringList ImporteerInfokodes(core::TDM &dm, const QList<InfokodeRij> &rijen, InfokodeImport wijze);
 
 } // namespace masterdata

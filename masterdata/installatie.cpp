@@ -29,61 +29,72 @@ namespace {
 // The lists of buyers, locations and transport companies show every row while
 // their window is open; elsewhere only the visible ones.
 template <typename Form>
-void ToonOngefilterd(core::Shell &shell, platform::Dataset *dataset)
+void ToonOngefilterd(core::Shell &shell, core::TDM &dm, TDM_VBN &vbn, platform::Dataset *dataset)
 {
     dataset->setFiltered(false);
     struct Herstel {
         platform::Dataset *ds;
         ~Herstel() { ds->setFiltered(true); }
     } herstel{dataset};
-    shell.ToonForm<Form>(dataset);
+    shell.ToonForm([&dm, &vbn](QWidget *eigenaar) { return std::make_unique<Form>(dm, vbn, eigenaar); }, dataset);
 }
 
 } // namespace
 
-void installeer(core::Shell &shell)
+void installeer(core::Shell &shell, core::TDM &dm, TDM_VBN &vbn)
 {
-    // Both live until the program ends.
+    // The shell and both modules live until the program ends.
     core::Shell *s = &shell;
-    core::TDM *dm = core::DM;
+    core::TDM *d = &dm;
+    TDM_VBN *v = &vbn;
 
     // The import window lives from start to end, as its last folder and
     // choices do.
-    auto *frmImport = new TfrmImport_InfoCodeLijst(shell.venster());
+    auto *frmImport = new TfrmImport_InfoCodeLijst(dm, shell.venster());
 
-    shell.menuActie(QStringLiteral("beheer.producten"), [s, dm] {
+    shell.menuActie(QStringLiteral("beheer.producten"), [s, d, v] {
         s->ToonForm(
-            [s](QWidget *eigenaar) {
-                return std::make_unique<TFProdukten>(eigenaar, s->paspoortvensters(), s->beeldbankvensters());
+            [s, d, v](QWidget *eigenaar) {
+                return std::make_unique<TFProdukten>(eigenaar, *d, *v, s->paspoortvensters(), s->beeldbankvensters());
             },
-            dm->cdsproductlijst);
+            d->cdsproductlijst);
     });
-    shell.menuActie(QStringLiteral("beheer.infocodes"), [s, dm] { s->ToonForm<TfrmInfoCodeLijst>(dm->cdsInfokode); });
-    shell.menuActie(QStringLiteral("beheer.fusten"), [s, dm] { s->ToonForm<TFFusten>(dm->cdsFusten); });
-    shell.menuActie(QStringLiteral("beheer.opstelblokken"), [s, dm] { s->ToonForm<TFOpstelblok>(dm->cdsOpstelblok); });
-    shell.menuActie(QStringLiteral("beheer.kopers"), [s, dm] { ToonOngefilterd<TFKopers>(*s, dm->cdsKopers); });
-    shell.menuActie(QStringLiteral("beheer.locaties"), [s, dm] { ToonOngefilterd<TfrmLocaties>(*s, dm->cdsLocaties); });
-    shell.menuActie(QStringLiteral("beheer.transport"), [s, dm] { ToonOngefilterd<TfrmTransport>(*s, dm->cdsTRansport); });
-    shell.menuActie(QStringLiteral("import.vbn"), [s] { s->ToonForm<TfrmImportCodelijst>(); });
+    shell.menuActie(QStringLiteral("beheer.infocodes"), [s, d] {
+        s->ToonForm([d](QWidget *eigenaar) { return std::make_unique<TfrmInfoCodeLijst>(*d, eigenaar); }, d->cdsInfokode);
+    });
+    shell.menuActie(QStringLiteral("beheer.fusten"), [s, d, v] {
+        s->ToonForm([d, v](QWidget *eigenaar) { return std::make_unique<TFFusten>(*d, *v, eigenaar); }, d->cdsFusten);
+    });
+    shell.menuActie(QStringLiteral("beheer.opstelblokken"), [s, d, v] {
+        s->ToonForm([d, v](QWidget *eigenaar) { return std::make_unique<TFOpstelblok>(*d, *v, eigenaar); }, d->cdsOpstelblok);
+    });
+    shell.menuActie(QStringLiteral("beheer.kopers"), [s, d, v] { ToonOngefilterd<TFKopers>(*s, *d, *v, d->cdsKopers); });
+    shell.menuActie(QStringLiteral("beheer.locaties"), [s, d, v] { ToonOngefilterd<TfrmLocaties>(*s, *d, *v, d->cdsLocaties); });
+    shell.menuActie(QStringLiteral("beheer.transport"), [s, d, v] { ToonOngefilterd<TfrmTransport>(*s, *d, *v, d->cdsTRansport); });
+    shell.menuActie(QStringLiteral("import.vbn"), [s, d, v] {
+        s->ToonForm([d, v](QWidget *eigenaar) { return std::make_unique<TfrmImportCodelijst>(*d, *v, eigenaar); });
+    });
     shell.menuActie(QStringLiteral("import.infocodelijst"), [frmImport] { frmImport->exec(); });
-    shell.menuActie(QStringLiteral("extra.veilkalender"), [s] { s->ToonForm<TfrmVeilkalender>(); });
-    shell.menuActie(QStringLiteral("extra.productkenmerken"), [dm] {
-        AlleProdukten_VBNCodelijst_Toepassen(*dm, QString(), core::Get_VolgendeVeildag(false, QDate::currentDate()), platform::dialogs());
+    shell.menuActie(QStringLiteral("extra.veilkalender"), [s, d] {
+        s->ToonForm([d](QWidget *eigenaar) { return std::make_unique<TfrmVeilkalender>(*d, eigenaar); });
+    });
+    shell.menuActie(QStringLiteral("extra.productkenmerken"), [d, v] {
+        AlleProdukten_VBNCodelijst_Toepassen(*d, *v, QString(), core::Get_VolgendeVeildag(false, QDate::currentDate()), platform::dialogs());
     });
     // The sort codes moved out of the product row again, with the report.
-    shell.menuActie(QStringLiteral("extra.sorteerkenmerken"), [dm] {
+    shell.menuActie(QStringLiteral("extra.sorteerkenmerken"), [d, v] {
         const platform::Answer antwoord = platform::dialogs().ask(QStringLiteral("Tabel EAB_Produkt_sorteerkode eerst leegmaken ? "),
                                                                   platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
         if (antwoord == platform::Answer::Cancel)
             return;
         if (antwoord == platform::Answer::Yes)
-            dm->ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE"));
-        ProduktConversies conversies(*dm, platform::dialogs());
-        dm->SorteerkodenOmzettenMetVerslag(conversies);
+            d->ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE"));
+        ProduktConversies conversies(*d, *v, platform::dialogs());
+        d->SorteerkodenOmzettenMetVerslag(conversies);
     });
-    shell.menuActie(QStringLiteral("test.opstelblokken"), [] { ConversieOpstelblokken(platform::dialogs()); });
+    shell.menuActie(QStringLiteral("test.opstelblokken"), [d] { ConversieOpstelblokken(*d, platform::dialogs()); });
     // Plantion growers without an administration number get theirs at start.
-    platform::voerBewaaktUit([dm] { PlantionAdministratienummersAanvullen(*dm); });
+    platform::voerBewaaktUit([d, v] { PlantionAdministratienummersAanvullen(*d, *v); });
     shell.menuActie(QStringLiteral("info.teamviewer"), [] { StartOndersteuning(platform::dialogs()); });
     shell.menuActie(QStringLiteral("info.teamviewerlink"), [] { OpenOndersteuningPagina(platform::dialogs()); });
 }

@@ -5,10 +5,13 @@
 // product-feature synchronisation.
 namespace core {
 class Shell;
+class TDM;
 }
 
 namespace masterdata {
 
-void installeer(core::Shell &shell);
+class TDM_VBN;
+
+void installeer(core::Shell &shell, core::TDM &dm, TDM_VBN &vbn);
 
 } // namespace masterdata

@@ -5,19 +5,19 @@
 
 namespace masterdata {
 
-int NieuweKoper(platform::Dataset &kopers)
+int NieuweKoper(core::TDM &dm, platform::Dataset &kopers)
 {
-    return MasterRijInvoegen(kopers, {{QStringLiteral("NAAM"), QStringLiteral("Nieuwe Koper")}});
+    return MasterRijInvoegen(dm, kopers, {{QStringLiteral("NAAM"), QStringLiteral("Nieuwe Koper")}});
 }
 
-int KoperToevoegenUitVBN(platform::Dataset &kopers, const platform::Dataset &vbnBedrijf)
+int KoperToevoegenUitVBN(core::TDM &dm, platform::Dataset &kopers, const platform::Dataset &vbnBedrijf)
 {
     const auto waarde = [&](const char *veld) { return vbnBedrijf.fieldByName(QLatin1String(veld)).value(); };
-    return MasterRijInvoegen(kopers, {{QStringLiteral("NAAM"), waarde("BEDRIJFSNAAM").toString().left(30)},
-                                      {QStringLiteral("EAN_CODE"), waarde("BEDRIJFSCODE")},
-                                      {QStringLiteral("FH_ADM_NR"), waarde("FH_ADMINNR")},
-                                      {QStringLiteral("VBA_ADM_NR"), waarde("VBA_ADMINNR")},
-                                      {QStringLiteral("PLANTION_ADM_NR"), waarde("PLANTION_ADMINNR")}});
+    return MasterRijInvoegen(dm, kopers, {{QStringLiteral("NAAM"), waarde("BEDRIJFSNAAM").toString().left(30)},
+                                          {QStringLiteral("EAN_CODE"), waarde("BEDRIJFSCODE")},
+                                          {QStringLiteral("FH_ADM_NR"), waarde("FH_ADMINNR")},
+                                          {QStringLiteral("VBA_ADM_NR"), waarde("VBA_ADMINNR")},
+                                          {QStringLiteral("PLANTION_ADM_NR"), waarde("PLANTION_ADMINNR")}});
 }
 
 QString KoperVerwijderVraag(const platform::Dataset &kopers)

@@ -5,17 +5,21 @@
 // module's cdsKopers, whose posts are stored at once.
 #include "platform/dataset.h"
 
+namespace core {
+class TDM;
+}
+
 #include <QString>
 
 namespace masterdata {
 
 // Adds and stores a visible buyer "Nieuwe Koper" and leaves it current;
 // returns its NUMMER.
-int NieuweKoper(platform::Dataset &kopers);
+int NieuweKoper(core::TDM &dm, platform::Dataset &kopers);
 
 // Adds and stores a visible buyer made from the current row of a VBN company
 // list (the name cut to 30 characters); returns its NUMMER.
-int KoperToevoegenUitVBN(platform::Dataset &kopers, const platform::Dataset &vbnBedrijf);
+int KoperToevoegenUitVBN(core::TDM &dm, platform::Dataset &kopers, const platform::Dataset &vbnBedrijf);
 
 // "Koper "<naam>" met nummer <FH_ADM_NR> verwijderen ?" for the current row.
 QString KoperVerwijderVraag(const platform::Dataset &kopers);

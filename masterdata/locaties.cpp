@@ -41,26 +41,26 @@ QSet<QString> VBNLocatiecodes(TDM_VBN *vbn)
 
 } // namespace
 
-int LocatieToevoegenUitVBN(platform::Dataset &locaties, const platform::Dataset &vbnLocatie)
+int LocatieToevoegenUitVBN(core::TDM &dm, platform::Dataset &locaties, const platform::Dataset &vbnLocatie)
 {
     const QString adres = (tekst(vbnLocatie, "LOCATIEOMSCHRIJVING") + u' ' + tekst(vbnLocatie, "STRAATNAAM") + u' '
                            + tekst(vbnLocatie, "HUISNUMMER") + u' ' + tekst(vbnLocatie, "TOEVOEGING") + u' '
                            + tekst(vbnLocatie, "PLAATSNAAM"))
                               .trimmed();
-    return MasterRijInvoegen(locaties,
+    return MasterRijInvoegen(dm, locaties,
                              {{QStringLiteral("OMSCHRIJV"), (tekst(vbnLocatie, "LOCATIENAAM") + u' ' + adres).left(80)},
                               {QStringLiteral("EAN_CODE"), tekst(vbnLocatie, "LOCATIECODE")},
                               {QStringLiteral("BEDRIJFSCODE"), tekst(vbnLocatie, "BEDRIJFSCODE")}});
 }
 
-void OvereengekomenLocatieGebruiken(platform::Dataset &locaties, platform::Dialogs &vragen)
+void OvereengekomenLocatieGebruiken(core::TDM &dm, platform::Dataset &locaties, platform::Dialogs &vragen)
 {
     if (vragen.ask(
             QStringLiteral("De EAN-waarde voor locatie \"Onderling overeengekomen locatie\" gebruiken ? "),
             platform::Buttons::YesCancel)
         != platform::Answer::Yes)
         return;
-    core::DM->SetFieldValue(locaties.fieldByName(QStringLiteral("EAN_CODE")), OvereengekomenLocatieGLN, true);
+    dm.SetFieldValue(locaties.fieldByName(QStringLiteral("EAN_CODE")), OvereengekomenLocatieGLN, true);
     vragen.showMessage(QStringLiteral(
         "Vergeet niet het gehele adres in te voeren. Dit wordt meegestuurd in de EAB. Op de Brief wordt alleen de "
         "Naam/Omschrijving geprint"));
@@ -90,7 +90,7 @@ bool LocatiesVerwijderen(platform::Dataset &locaties, const QList<int> &rijen, p
     return true;
 }
 
-int LocatiesOpschonen(platform::Dataset &locaties, TDM_VBN *vbn, platform::Dialogs &vragen)
+int LocatiesOpschonen(core::TDM &dm, platform::Dataset &locaties, TDM_VBN *vbn, platform::Dialogs &vragen)
 {
     if (!vragen.confirm(QStringLiteral("Ongeldige/Onbekende Locatiecodes worden verwijderd. Doorgaan ? ")))
         return 0;
@@ -112,7 +112,7 @@ int LocatiesOpschonen(platform::Dataset &locaties, TDM_VBN *vbn, platform::Dialo
         for (locaties.first(); !locaties.eof(); locaties.next()) {
             if (bekend.contains(tekst(locaties, "EAN_CODE").trimmed()))
                 continue;
-            core::DM->SetFieldValue(locaties.fieldByName(QStringLiteral("ZICHTBAAR")), QStringLiteral("X"), true);
+            dm.SetFieldValue(locaties.fieldByName(QStringLiteral("ZICHTBAAR")), QStringLiteral("X"), true);
             ++aantal;
         }
     }

@@ -9,6 +9,9 @@
 #include <QList>
 #include <QString>
 
+namespace core {
+class TDM;
+}
 namespace platform {
 class Dialogs;
 }
@@ -22,12 +25,12 @@ inline const QString OvereengekomenLocatieGLN = QStringLiteral("8714231208631");
 
 // Adds and stores a visible location made from the current row of a VBN
 // location list; returns its NUMMER.
-int LocatieToevoegenUitVBN(platform::Dataset &locaties, const platform::Dataset &vbnLocatie);
+int LocatieToevoegenUitVBN(core::TDM &dm, platform::Dataset &locaties, const platform::Dataset &vbnLocatie);
 
 // After confirmation, sets the current location's EAN_CODE to the agreed
 // location's GLN, stores the row and reminds the user of the address (both
 // through `vragen`).
-void OvereengekomenLocatieGebruiken(platform::Dataset &locaties, platform::Dialogs &vragen);
+void OvereengekomenLocatieGebruiken(core::TDM &dm, platform::Dataset &locaties, platform::Dialogs &vragen);
 
 // "Locatie <naam> met nummer <n> verwijderen ?" for the current row.
 QString LocatieVerwijderVraag(const platform::Dataset &locaties);
@@ -41,6 +44,6 @@ bool LocatiesVerwijderen(platform::Dataset &locaties, const QList<int> &rijen, p
 // cannot be read (or holds no locations) nothing is marked or deleted and the
 // user is told. The questions and messages go through `vragen`. Returns the
 // number of rows marked.
-int LocatiesOpschonen(platform::Dataset &locaties, TDM_VBN *vbn, platform::Dialogs &vragen);
+int LocatiesOpschonen(core::TDM &dm, platform::Dataset &locaties, TDM_VBN *vbn, platform::Dialogs &vragen);
 
 } // namespace masterdata

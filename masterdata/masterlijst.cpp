@@ -5,11 +5,11 @@
 
 namespace masterdata {
 
-int MasterRijInvoegen(platform::Dataset &ds, const QVariantMap &waarden, bool post)
+int MasterRijInvoegen(core::TDM &dm, platform::Dataset &ds, const QVariantMap &waarden, bool post)
 {
     if (!ds.active())
         ds.open();
-    const int nummer = core::DM->NextNumber(ds.updateTableName());
+    const int nummer = dm.NextNumber(ds.updateTableName());
     ds.insert();
     ds.fieldByName(QStringLiteral("NUMMER")).setAsInteger(nummer);
     ds.fieldByName(QStringLiteral("ZICHTBAAR")).setAsString(QStringLiteral("J"));

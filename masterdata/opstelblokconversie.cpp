@@ -25,10 +25,10 @@ constexpr Kolom kolommen[] = {
     {"VEILGROEP_RHEINMAAS", "VEILGROEP_RHEINMAAS_OUD"},
 };
 
-void uitvoerenOfOverslaan(const QString &sql)
+void uitvoerenOfOverslaan(core::TDM &dm, const QString &sql)
 {
     try {
-        platform::SqlOpdracht(core::DM->sqlConn(), sql).voerUit();
+        platform::SqlOpdracht(dm.sqlConn(), sql).voerUit();
     } catch (const platform::SqlFout &fout) {
         // A column that is there already, or a step done before: the next one runs.
         platform::Log::warning(platform::LogChannel::Sql, QStringLiteral("%1 : %2").arg(sql, fout.reden()));
@@ -37,27 +37,27 @@ void uitvoerenOfOverslaan(const QString &sql)
 
 } // namespace
 
-void OpstelblokkenConverteren()
+void OpstelblokkenConverteren(core::TDM &dm)
 {
     for (const Kolom &k : kolommen) {
         const QString naam = QString::fromLatin1(k.naam);
         const QString oud = QString::fromLatin1(k.oud);
-        uitvoerenOfOverslaan(QStringLiteral("alter table PRODUKT add %1 INTEGER").arg(oud));
-        uitvoerenOfOverslaan(QStringLiteral("update PRODUKT set %1 = %2 where %1 is null").arg(oud, naam));
+        uitvoerenOfOverslaan(dm, QStringLiteral("alter table PRODUKT add %1 INTEGER").arg(oud));
+        uitvoerenOfOverslaan(dm, QStringLiteral("update PRODUKT set %1 = %2 where %1 is null").arg(oud, naam));
         // A value that names no block stays as it is.
-        uitvoerenOfOverslaan(QStringLiteral("update PRODUKT p set p.%1 = (select o.OPSTELBLOK from OPSTELBLOK o where o.NUMMER = p.%2) "
+        uitvoerenOfOverslaan(dm, QStringLiteral("update PRODUKT p set p.%1 = (select o.OPSTELBLOK from OPSTELBLOK o where o.NUMMER = p.%2) "
                                             "where exists (select 1 from OPSTELBLOK o where o.NUMMER = p.%2)")
                                  .arg(naam, oud));
     }
 }
 
-void ConversieOpstelblokken(platform::Dialogs &vragen)
+void ConversieOpstelblokken(core::TDM &dm, platform::Dialogs &vragen)
 {
     if (!vragen.confirm(QStringLiteral(
             "Gebruik deze optie als alle opstelblokken na een updgrade weg zijn. Deze functie gaat er van uit dat de oude intern "
             "nummers vervangen moeten worden door de waarde van de VBN Veilgroep. Doorgaan ?")))
         return;
-    OpstelblokkenConverteren();
+    OpstelblokkenConverteren(dm);
     vragen.showMessage(QStringLiteral("Conversie is klaar..."));
 }
 

@@ -5,6 +5,9 @@
 // belongs. Each column's old value is kept once in a column "<name>_OUD"
 // beside it, and the column takes the code of the block that value names;
 // running it again converts from the kept values, so it cannot convert twice.
+namespace core {
+class TDM;
+}
 namespace platform {
 class Dialogs;
 }
@@ -12,10 +15,10 @@ class Dialogs;
 namespace masterdata {
 
 // Asks first; tells when done (both through `vragen`).
-void ConversieOpstelblokken(platform::Dialogs &vragen);
+void ConversieOpstelblokken(core::TDM &dm, platform::Dialogs &vragen);
 
 // The conversion itself, without the questions. Each statement's failure is
 // logged and passed over (the kept column may exist already).
-void OpstelblokkenConverteren();
+void OpstelblokkenConverteren(core::TDM &dm);
 
 } // namespace masterdata

@@ -81,7 +81,7 @@ void inTransactie(Werk werk)
 // `kenmerken`, deletes the rows of other feature types and adds the missing
 // ones. Rows that move are parked at negative positions first, so that no
 // two rows ever share a key on the way.
-void SorteerkodenOpPositie(core::TDM &dm, int produkt, const std::vector<Kenmerk> &kenmerken)
+void SorteerkodenOpPositie(core::TDM &dm, TDM_VBN &vbn, int produkt, const std::vector<Kenmerk> &kenmerken)
 {
     Dataset *rijen = dm.cdsEABProdukt_Sorteerkode;
     if (rijen->editing())
@@ -140,7 +140,7 @@ void SorteerkodenOpPositie(core::TDM &dm, int produkt, const std::vector<Kenmerk
                 continue;
             platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, BRIEFPOS) "
                                                                "values (?, ?, ?, ?)"))
-                .voerUit({produkt, platform::tekstOfNull(k.type), platform::tekstOfNull(DM_VBN->GetKenmerktypeOmschrijving(k.type)), k.positie});
+                .voerUit({produkt, platform::tekstOfNull(k.type), platform::tekstOfNull(vbn.GetKenmerktypeOmschrijving(k.type)), k.positie});
         }
     });
     dm.FilterProduktSorteerkoden(produkt);
@@ -153,7 +153,7 @@ bool houdtProdukt(Dataset &produkt, int nummer)
 
 } // namespace
 
-void Produkt_VBNCodelijst_Toepassen(core::TDM &dm, int produkt, const QDate &datum)
+void Produkt_VBNCodelijst_Toepassen(core::TDM &dm, TDM_VBN &vbn, int produkt, const QDate &datum)
 {
     Dataset &p = *dm.cdsProdukt;
     if (!houdtProdukt(p, produkt)) {
@@ -164,26 +164,26 @@ void Produkt_VBNCodelijst_Toepassen(core::TDM &dm, int produkt, const QDate &dat
         }
     }
     const QString kode = veld(p, "PRODUKTKOD").asString().trimmed();
-    if (kode.isEmpty() || !DM_VBN)
+    if (kode.isEmpty())
         return;
     bool getal = false;
     const int vbnKode = kode.toInt(&getal);
-    if (!getal || !DM_VBN->OpenProduct(vbnKode, false, Peildatum(datum)))
+    if (!getal || !vbn.OpenProduct(vbnKode, false, Peildatum(datum)))
         return;
 
-    Dataset &vbnProduct = *DM_VBN->cdsProduct;
+    Dataset &vbnProduct = *vbn.cdsProduct;
     if (!p.editing())
         p.edit();
     veld(p, "PRODUKTNAA").setAsString(veld(vbnProduct, "VBN_PRODUCT_NAME").asString());
     veld(p, "SNIJBLOEME").setAsString(veld(vbnProduct, "APPLICATION_ID").asInteger() == 1 ? QStringLiteral("J") : QStringLiteral("N"));
 
-    SorteerkodenOpPositie(dm, produkt, voorgeschrevenKenmerken(*DM_VBN->cdsReglementairKenmerktype));
+    SorteerkodenOpPositie(dm, vbn, produkt, voorgeschrevenKenmerken(*vbn.cdsReglementairKenmerktype));
     dm.OverigeSorteerkodenBijwerken(produkt);
     dm.FotocodesBijwerken(produkt);
     dm.VBNCodelijstToegepast = true;
 }
 
-int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, const QString &produktkode, const QDate &datum, platform::Dialogs &vragen)
+int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, TDM_VBN &vbn, const QString &produktkode, const QDate &datum, platform::Dialogs &vragen)
 {
     const std::vector<QSqlRecord> rijen =
         produktkode.isEmpty()
@@ -193,8 +193,6 @@ int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, const QString &produktko
     QStringList kodes;
     for (const QSqlRecord &rij : rijen)
         kodes << rij.value(0).toString();
-    if (!DM_VBN)
-        return 0;
 
     QDate dag = datum;
     int totaal = 0;
@@ -211,10 +209,10 @@ int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, const QString &produktko
             }
             if (core::IsNulDatum(dag))
                 dag = core::Get_VolgendeVeildag(true, QDate::currentDate());
-            DM_VBN->OpenSorteerkodenVanProduct(vbnKode, dag);
-            Dataset &sk = *DM_VBN->cdsSorteerkodenVanProduct;
+            vbn.OpenSorteerkodenVanProduct(vbnKode, dag);
+            Dataset &sk = *vbn.cdsSorteerkodenVanProduct;
             const bool gevonden = sk.active() && !sk.isEmpty();
-            const QVariant vbn = platform::tekstOfNull(kode);
+            const QVariant produktkod = platform::tekstOfNull(kode);
             const auto bijwerken = [&](const QString &sql, const QVariantList &waarden) {
                 return platform::SqlOpdracht(dm.sqlConn(), sql).voerUit(waarden);
             };
@@ -225,23 +223,23 @@ int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, const QString &produktko
                 const QString soortKolom = QStringLiteral("VBN_SOORT_SK%1").arg(k);
                 if (type.isEmpty()) {
                     for (const QString &kolom : {soortKolom, skKolom})
-                        totaal += bijwerken(QStringLiteral("update produkt set %1 = NULL where produktkod = ? and %1 is not null").arg(kolom), {vbn});
+                        totaal += bijwerken(QStringLiteral("update produkt set %1 = NULL where produktkod = ? and %1 is not null").arg(kolom), {produktkod});
                     continue;
                 }
                 // The column names come from this loop, never from outside; the values are bound.
                 const QString zetAlsAnders = QStringLiteral("update produkt set %1 = ? where produktkod = ? and (%1 <> ? or %1 is null)");
-                totaal += bijwerken(zetAlsAnders.arg(soortKolom), {soort, vbn, soort});
-                totaal += bijwerken(zetAlsAnders.arg(skKolom), {type, vbn, type});
+                totaal += bijwerken(zetAlsAnders.arg(soortKolom), {soort, produktkod, soort});
+                totaal += bijwerken(zetAlsAnders.arg(skKolom), {type, produktkod, type});
                 if (k >= 5) {
                     // The letter position is part of the key: a product whose
                     // position is taken by another code keeps that code.
-                    const QVariant omschrijving = platform::tekstOfNull(DM_VBN->GetKenmerktypeOmschrijving(type));
+                    const QVariant omschrijving = platform::tekstOfNull(vbn.GetKenmerktypeOmschrijving(type));
                     totaal += bijwerken(
                         QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS) "
                                        "select P.NUMMER, cast(? as varchar(3)), cast(? as varchar(50)), NULL, cast(? as integer) from PRODUKT P "
                                        "where P.produktkod = ? and not exists "
                                        "(select 1 from EAB_PRODUKT_SORTEERKODE E where E.PRODUKT = P.NUMMER and (E.SORTEERKOD = ? or E.BRIEFPOS = ?))"),
-                        {type, omschrijving, k, vbn, type, k});
+                        {type, omschrijving, k, produktkod, type, k});
                 }
             }
         } catch (const std::exception &fout) {
@@ -253,7 +251,7 @@ int AlleProdukten_VBNCodelijst_Toepassen(core::TDM &dm, const QString &produktko
     return totaal;
 }
 
-void AlleProduktenControlerenOpVBN(core::TDM &dm, bool stil, const QDate &datum, platform::Dialogs &vragen)
+void AlleProduktenControlerenOpVBN(core::TDM &dm, TDM_VBN &vbn, bool stil, const QDate &datum, platform::Dialogs &vragen)
 {
     if (!stil
         && vragen.ask(QStringLiteral("Alle producten controleren op VBN Sorteerkenmerken ?"), platform::Buttons::YesCancel)
@@ -281,7 +279,7 @@ void AlleProduktenControlerenOpVBN(core::TDM &dm, bool stil, const QDate &datum,
             ~Herstel() { s_alleProducten = waarde; }
         } herstel{eerder};
         for (int nummer : nummers) {
-            Produkt_VBNCodelijst_Toepassen(dm, nummer, datum);
+            Produkt_VBNCodelijst_Toepassen(dm, vbn, nummer, datum);
             if (produkt.editing())
                 produkt.post();
         }
@@ -294,7 +292,7 @@ void AlleProduktenControlerenOpVBN(core::TDM &dm, bool stil, const QDate &datum,
         "sorteerkoden nog niet correct zijn bijgewerkt.(menu gegevensbeheer|import|VBN data importeren)"));
 }
 
-void ProduktSorteerkodeBewaren(core::TDM &dm, int produkt, int positie, const QString &kode, const QString &waarde)
+void ProduktSorteerkodeBewaren(core::TDM &dm, TDM_VBN &vbn, int produkt, int positie, const QString &kode, const QString &waarde)
 {
     const QString type = kode.trimmed().toUpper();
     const QString w = waarde.trimmed().toUpper();
@@ -303,14 +301,14 @@ void ProduktSorteerkodeBewaren(core::TDM &dm, int produkt, int positie, const QS
             .voerUit({produkt, positie});
         return;
     }
-    const QString omschrijving = DM_VBN ? DM_VBN->GetKenmerktypeOmschrijving(type) : QString();
+    const QString omschrijving = vbn.GetKenmerktypeOmschrijving(type);
     platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update or insert into EAB_PRODUKT_SORTEERKODE "
                                                        "(PRODUKT, SORTEERKOD, OMSCHRIJVI, WAARDE, BRIEFPOS, REGULATION_TYPE_ID) "
                                                        "values (?, ?, ?, ?, ?, 0) matching (PRODUKT, BRIEFPOS)"))
         .voerUit({produkt, type, platform::tekstOfNull(omschrijving), platform::tekstOfNull(w), positie});
 }
 
-void SorteerkodenOmzetten(core::TDM &dm, platform::Dialogs &vragen)
+void SorteerkodenOmzetten(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen)
 {
     dm.ExecSQL(QStringLiteral("delete from PRODUKT where PRODUKTKOD is null or trim(PRODUKTKOD) = ''"));
     dm.ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where PRODUKT not in (select NUMMER from PRODUKT)"));
@@ -336,9 +334,9 @@ void SorteerkodenOmzetten(core::TDM &dm, platform::Dialogs &vragen)
             if (kode.isEmpty())
                 continue;
             const QString waarde = rij.value(QStringLiteral("SK%1_WAARDE").arg(n)).toString().trimmed();
-            const int voorschrift = DM_VBN && vbnKode > 0 ? DM_VBN->GetVoorschrifttype(vbnKode, kode) : 0;
+            const int voorschrift = vbnKode > 0 ? vbn.GetVoorschrifttype(vbnKode, kode) : 0;
             try {
-                invoegen.voerUit({nummer, kode, platform::tekstOfNull(DM_VBN ? DM_VBN->GetKenmerktypeOmschrijving(kode) : QString()),
+                invoegen.voerUit({nummer, kode, platform::tekstOfNull(vbn.GetKenmerktypeOmschrijving(kode)),
                                   platform::tekstOfNull(waarde), n, voorschrift});
             } catch (const platform::SqlFout &fout) {
                 // One row that does not convert leaves the others to convert.
@@ -360,7 +358,7 @@ void SorteerkodenOmzetten(core::TDM &dm, platform::Dialogs &vragen)
         for (const QString &kode : kodes) {
             platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("update EAB_PRODUKT_SORTEERKODE set OMSCHRIJVI = ? "
                                                                "where SORTEERKOD = ? and (OMSCHRIJVI is null or OMSCHRIJVI = '')"))
-                .voerUit({platform::tekstOfNull(DM_VBN ? DM_VBN->GetKenmerktypeOmschrijving(kode) : QString()), platform::tekstOfNull(kode)});
+                .voerUit({platform::tekstOfNull(vbn.GetKenmerktypeOmschrijving(kode)), platform::tekstOfNull(kode)});
         }
     } catch (const std::exception &fout) {
         const QString reden = QString::fromUtf8(fout.what());
@@ -370,60 +368,60 @@ void SorteerkodenOmzetten(core::TDM &dm, platform::Dialogs &vragen)
     dm.DatasetVerversen(dm.cdsEABProdukt_Sorteerkode);
 }
 
-QString Get_LocatieNaamVanEAN(core::TDM &dm, const QString &ean)
+QString Get_LocatieNaamVanEAN(core::TDM &dm, TDM_VBN &vbn, const QString &ean)
 {
     const QVariant naam = dm.cdsLocaties->lookup(QStringLiteral("EAN_CODE"), ean, QStringLiteral("OMSCHRIJV"));
     if (!naam.isNull())
         return naam.toString();
-    return DM_VBN ? DM_VBN->GetLocatieAdres(ean) : QString();
+    return vbn.GetLocatieAdres(ean);
 }
 
 void ProduktConversies::SorteerkodenOmzetten()
 {
-    masterdata::SorteerkodenOmzetten(m_dm, m_vragen);
+    masterdata::SorteerkodenOmzetten(m_dm, m_vbn, m_vragen);
 }
 
 void ProduktConversies::AlleProduktenControlerenOpVBN(bool stil, const QDate &datum)
 {
-    masterdata::AlleProduktenControlerenOpVBN(m_dm, stil, datum, m_vragen);
+    masterdata::AlleProduktenControlerenOpVBN(m_dm, m_vbn, stil, datum, m_vragen);
 }
 
 void ProduktConversies::VBNDataVernieuwen()
 {
-    if (DM_VBN && DM_VBN->VeilgroepenOntbreken()) {
-        DM_VBN->VernieuwVBNData(m_vragen);
-        DM_VBN->OpenVeilgroepen();
+    if (m_vbn.VeilgroepenOntbreken()) {
+        m_vbn.VernieuwVBNData(m_vragen);
+        m_vbn.OpenVeilgroepen();
     }
 }
 
-void KoppelProduktAanVBN(core::TDM &dm, platform::Dialogs &vragen)
+void KoppelProduktAanVBN(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen)
 {
     Dataset &produkt = *dm.cdsProdukt;
     const Dataset::Event terugschrijven = produkt.afterPost;
-    produkt.afterPost = [&dm, terugschrijven](Dataset &ds) {
+    produkt.afterPost = [&dm, &vbn, terugschrijven](Dataset &ds) {
         if (terugschrijven)
             terugschrijven(ds);
         const QString kode = veld(ds, "PRODUKTKOD").asString().trimmed();
         if (!s_alleProducten && !kode.isEmpty())
-            AlleProdukten_VBNCodelijst_Toepassen(dm, kode, QDate(), platform::dialogs());
+            AlleProdukten_VBNCodelijst_Toepassen(dm, vbn, kode, QDate(), platform::dialogs());
     };
     // The hooks fire on any post or code change of the product, whichever
     // window or routine makes it, so they ask the dialogs installed when they fire.
     Field &vbnKode = produkt.active() ? veld(produkt, "PRODUKTKOD") : produkt.addDataField(QStringLiteral("PRODUKTKOD"));
-    vbnKode.onChange = [&dm](Field &f) {
+    vbnKode.onChange = [&dm, &vbn](Field &f) {
         if (s_geenProduktkodeVraag)
             return;
         const QString kode = f.asString().trimmed();
         bool getal = false;
         const int vbnKode = kode.toInt(&getal);
-        if (getal && DM_VBN && DM_VBN->OpenProduct(vbnKode, false, QDate::currentDate())) {
+        if (getal && vbn.OpenProduct(vbnKode, false, QDate::currentDate())) {
             if (platform::dialogs().confirm(QStringLiteral("Gegevens uit VBN-Codelijst overnemen ?")))
-                Produkt_VBNCodelijst_Toepassen(dm, veld(f.dataset(), "NUMMER").asInteger(), QDate());
+                Produkt_VBNCodelijst_Toepassen(dm, vbn, veld(f.dataset(), "NUMMER").asInteger(), QDate());
         } else if (!kode.isEmpty()) {
             platform::dialogs().warning(QStringLiteral("Onbekende Productcode (komt niet voor in VBN-Codelijst"));
         }
     };
-    ProduktConversies conversies(dm, vragen);
+    ProduktConversies conversies(dm, vbn, vragen);
     dm.UitgesteldeUpgradeConversiesUitvoeren(conversies);
 }
 

@@ -27,7 +27,7 @@ bool KodeUniek(core::TDM &dm, const QString &kode, int nummer)
         .isNull();
 }
 
-int NieuwProduktVanVBN(core::TDM &dm, int vbnKode, platform::Dialogs &vragen)
+int NieuwProduktVanVBN(core::TDM &dm, TDM_VBN &vbn, int vbnKode, platform::Dialogs &vragen)
 {
     platform::Dataset *produkt = dm.cdsProdukt;
     platform::TransactionScope transactie(core::TDM::conQX);
@@ -38,7 +38,7 @@ int NieuwProduktVanVBN(core::TDM &dm, int vbnKode, platform::Dialogs &vragen)
             produkt->edit();
             produkt->fieldByName(QStringLiteral("PRODUKTKOD")).setAsString(QString::number(vbnKode));
         }
-        Produkt_VBNCodelijst_Toepassen(dm, nummer, QDate::currentDate());
+        Produkt_VBNCodelijst_Toepassen(dm, vbn, nummer, QDate::currentDate());
         if (produkt->fieldByName(QStringLiteral("PRODUKTNAA")).asString().trimmed().isEmpty()) {
             produkt->cancel();
             vragen.warning(QStringLiteral("Onbekend product %1. (Komt niet voor in de VBN Codelijst)").arg(vbnKode));
@@ -117,7 +117,7 @@ QVariant waarde(const QVariant &v)
 
 } // namespace
 
-int ProduktOpslaanAls(core::TDM &dm, int bron, const QString &nieuweKode, const QVariantMap &waarden, bool fotosOvernemen,
+int ProduktOpslaanAls(core::TDM &dm, TDM_VBN &vbn, int bron, const QString &nieuweKode, const QVariantMap &waarden, bool fotosOvernemen,
                       platform::Dialogs &vragen)
 {
     platform::TransactionScope transactie(core::TDM::conQX);
@@ -158,7 +158,7 @@ int ProduktOpslaanAls(core::TDM &dm, int bron, const QString &nieuweKode, const 
         }
         voerUit(dm, QStringLiteral("update PRODUKT set %1 where NUMMER = ?").arg(kopie.join(QStringLiteral(", "))), waarden << nummer);
     } else if (!vbnKode.isEmpty()) {
-        AlleProdukten_VBNCodelijst_Toepassen(dm, vbnKode, QDate(), vragen);
+        AlleProdukten_VBNCodelijst_Toepassen(dm, vbn, vbnKode, QDate(), vragen);
     }
     if (fotosOvernemen)
         voerUit(dm,

@@ -35,7 +35,7 @@ bool KodeUniek(core::TDM &dm, const QString &kode, int nummer);
 // sort codes the code list prescribes, in one transaction. Returns its
 // NUMMER (loaded in cdsProdukt); 0 when the code lists do not know the code
 // (the grower is told through `vragen`, nothing is stored).
-int NieuwProduktVanVBN(core::TDM &dm, int vbnKode, platform::Dialogs &vragen);
+int NieuwProduktVanVBN(core::TDM &dm, TDM_VBN &vbn, int vbnKode, platform::Dialogs &vragen);
 
 // Removes the product with its sort codes and photo links.
 void ProduktVerwijderen(core::TDM &dm, int nummer);
@@ -58,7 +58,7 @@ QStringList OpslaanAlsKolommen();
 // the new NUMMER. ZICHTBAAR becomes 'J', EIGEN_ANR the grower's article code;
 // the VBN sort-code columns (VBN_SK1-6, VBN_SOORT_SK1-6) are the original's,
 // or for another VBN code the code list's (its complaints through `vragen`).
-int ProduktOpslaanAls(core::TDM &dm, int bron, const QString &nieuweKode, const QVariantMap &waarden, bool fotosOvernemen,
+int ProduktOpslaanAls(core::TDM &dm, TDM_VBN &vbn, int bron, const QString &nieuweKode, const QVariantMap &waarden, bool fotosOvernemen,
                       platform::Dialogs &vragen);
 // The values "Opslaan als..." takes from the product being edited: its
 // current values of OpslaanAlsKolommen, SNIJBLOEME 'J' or 'N' by the kind.

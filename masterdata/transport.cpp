@@ -5,13 +5,13 @@
 
 namespace masterdata {
 
-int TransporteurToevoegenUitVBN(platform::Dataset &transport, const platform::Dataset &vbnBedrijf)
+int TransporteurToevoegenUitVBN(core::TDM &dm, platform::Dataset &transport, const platform::Dataset &vbnBedrijf)
 {
     const auto waarde = [&](const char *veld) { return vbnBedrijf.fieldByName(QLatin1String(veld)).value(); };
-    return MasterRijInvoegen(transport, {{QStringLiteral("NAAM"), waarde("BEDRIJFSNAAM").toString().left(40)},
-                                         {QStringLiteral("EAN_CODE"), waarde("BEDRIJFSCODE")},
-                                         {QStringLiteral("FH_ADM_NR"), waarde("FH_ADMINNR")},
-                                         {QStringLiteral("VBA_ADM_NR"), waarde("VBA_ADMINNR")}});
+    return MasterRijInvoegen(dm, transport, {{QStringLiteral("NAAM"), waarde("BEDRIJFSNAAM").toString().left(40)},
+                                             {QStringLiteral("EAN_CODE"), waarde("BEDRIJFSCODE")},
+                                             {QStringLiteral("FH_ADM_NR"), waarde("FH_ADMINNR")},
+                                             {QStringLiteral("VBA_ADM_NR"), waarde("VBA_ADMINNR")}});
 }
 
 QString TransporteurVerwijderVraag(const platform::Dataset &transport)

@@ -4,13 +4,17 @@
 // central data module's cdsTRansport, whose posts are stored at once.
 #include "platform/dataset.h"
 
+namespace core {
+class TDM;
+}
+
 #include <QString>
 
 namespace masterdata {
 
 // Adds and stores a visible transport company made from the current row of a
 // VBN company list; returns its NUMMER.
-int TransporteurToevoegenUitVBN(platform::Dataset &transport, const platform::Dataset &vbnBedrijf);
+int TransporteurToevoegenUitVBN(core::TDM &dm, platform::Dataset &transport, const platform::Dataset &vbnBedrijf);
 
 // "Transporteur<naam> met nummer <n> verwijderen ?" for the current row.
 QString TransporteurVerwijderVraag(const platform::Dataset &transport);

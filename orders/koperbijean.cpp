@@ -22,7 +22,7 @@ KoperBijEAN ZoekKoperBijEAN(masterdata::TDM_VBN &vbn, const QString &gln)
         return {rij.section(u'|', 0, 0).toInt(), rij.section(u'|', 1)};
     }
     // Quietly: a list being drawn must not stop for an unknown number.
-    return {vbn.GetFHKwekernummer(code, false), vbn.GetBedrijfsnaam(code)};
+    return {vbn.GetFHKwekernummer(code), vbn.GetBedrijfsnaam(code)};
 }
 
 QString KoperTekst(masterdata::TDM_VBN &vbn, const QString &gln)

@@ -671,7 +671,7 @@ void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanParti
     if (produkt == 0)
         return;
     {
-        masterdata::TFinvulProdukten2 form(this, m_beeldbank);
+        masterdata::TFinvulProdukten2 form(*core::DM, *masterdata::DM_VBN, this, m_beeldbank);
         form.setHuidigProductWijzigen(true);
         form.verbergBladeren();
         form.exec();

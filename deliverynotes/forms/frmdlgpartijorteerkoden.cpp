@@ -86,7 +86,7 @@ TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, TDM_EAB &e
     }
     cbSorteerkode->setEditable(true);
     connect(cbSorteerkode, &QComboBox::currentIndexChanged, this, [this] {
-        masterdata::VulKenmerkwaardenCombo(cbWaarde, cbSorteerkode->currentData().toString(), false, QString());
+        masterdata::VulKenmerkwaardenCombo(*masterdata::DM_VBN, cbWaarde, cbSorteerkode->currentData().toString(), false, QString());
     });
     cbWaarde->setEditable(true);
     auto *invoer = new QFormLayout;
@@ -142,7 +142,7 @@ void TfrmDlgPartijorteerkoden::Wijzigen()
 {
     if (m_eab.cdsPartij_Sorteerkoden->isEmpty())
         return;
-    masterdata::VulKenmerkwaardenCombo(cbNieuweWaarde, huidig(m_eab, "SORTEERKODE"), true, huidig(m_eab, "WAARDE"));
+    masterdata::VulKenmerkwaardenCombo(*masterdata::DM_VBN, cbNieuweWaarde, huidig(m_eab, "SORTEERKODE"), true, huidig(m_eab, "WAARDE"));
     cbNieuweWaarde->setEditable(true);
     pnlWijzigen->setVisible(true);
 }

@@ -1,6 +1,8 @@
 #include "deliverynotes/forms/frmdlgpartijorteerkoden2.h"
 
+#include "core/dm.h"
 #include "deliverynotes/dmeab.h"
+#include "masterdata/dmvbn.h"
 #include "masterdata/forms/dlgvbndata.h"
 #include "masterdata/forms/framesorteercodes.h"
 #include "platform/actiebewaking.h"
@@ -21,7 +23,7 @@ TfrmDlgPartijorteerkoden2::TfrmDlgPartijorteerkoden2(QWidget *eigenaar, TDM_EAB 
                                                      const QString &omschrijving)
     : QDialog(eigenaar)
     , m_eab(eab)
-    , m_frame(new masterdata::TframeSorteercodes(this))
+    , m_frame(new masterdata::TframeSorteercodes(*core::DM, *masterdata::DM_VBN, this))
 {
     setObjectName(QStringLiteral("frmDlgPartijorteerkoden2"));
     setWindowTitle(PartijSorteerkodenTitel(volgletter, omschrijving));
@@ -40,7 +42,7 @@ TfrmDlgPartijorteerkoden2::TfrmDlgPartijorteerkoden2(QWidget *eigenaar, TDM_EAB 
     };
     knop("acToevoegen", QStringLiteral("Toevoegen"), [this] { m_frame->RegelToevoegen(); });
     knop("acVBNInfo", QStringLiteral("vbn info"), [this] {
-        masterdata::TdlgVBNData::Toon(this, m_eab.cdsPartijen->fieldByName(QStringLiteral("PRODUCTCODE")).asString());
+        masterdata::TdlgVBNData::Toon(this, *masterdata::DM_VBN, m_eab.cdsPartijen->fieldByName(QStringLiteral("PRODUCTCODE")).asString());
     });
     balk->addSeparator();
     knop("acOK", QStringLiteral("OK"), [this] { Bewaar(); });

@@ -6,6 +6,7 @@
 #include "deliverynotes/dmeab.h"
 #include "platform/sqlopdracht.h"
 #include "deliverynotes/paspoortafdruk.h"
+#include "masterdata/dmvbn.h"
 #include "masterdata/forms/frmimportproduct.h"
 #include "platform/actiebewaking.h"
 #include "platform/dialogs.h"
@@ -399,7 +400,7 @@ void TfrmPlantenpaspoort::ProductGekozen(int index)
 
 void TfrmPlantenpaspoort::VBNKiezen()
 {
-    masterdata::TfrmImportProduct kies(this, edVBNCode->text().toInt(), true);
+    masterdata::TfrmImportProduct kies(this, *masterdata::DM_VBN, edVBNCode->text().toInt(), true);
     Paspoort p = HuidigPaspoort();
     if (kies.exec() != QDialog::Accepted || kies.Gekozen() <= 0 || !NeemVBNProduct(p, kies.Gekozen()))
         p.naam.clear();

@@ -5,6 +5,7 @@
 #include "deliverynotes/forms/frmaanvoerbrief.h"
 
 #include "core/beeldbankvensters.h"
+#include "core/dm.h"
 #include "core/shell.h"
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/frmplantenpaspoort.h"
@@ -12,6 +13,7 @@
 #include "deliverynotes/forms/stroombalk.h"
 #include "deliverynotes/partijacties.h"
 #include "deliverynotes/partijgridmodel.h"
+#include "masterdata/dmvbn.h"
 #include "masterdata/forms/codelijstvragen.h"
 #include "masterdata/ondersteuning.h"
 #include "platform/datasetmodel.h"
@@ -224,7 +226,7 @@ void TfrmAanvoerbrief::acVBN_ProductinfoExecute()
     platform::Dataset *partijen = m_brief.module().cdsPartijen;
     const int code = veldOpRij(partijen, partijen->currentViewRow(), "PRODUCTCODE");
     if (code > 0)
-        masterdata::ToonVBNProductinfo(code, this);
+        masterdata::ToonVBNProductinfo(*core::DM, *masterdata::DM_VBN, code, this);
 }
 
 void TfrmAanvoerbrief::acF4Execute()

@@ -5,11 +5,11 @@
 
 namespace masterdata {
 
-int KiesBeeld(core::Beeldbankvensters *vensters, QWidget *owner, int account)
+int KiesBeeld(core::TDM &dm, core::Beeldbankvensters *vensters, QWidget *owner, int account)
 {
     if (!vensters || !vensters->KiesBeeld(owner, account))
         return 0;
-    return core::DM->cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    return dm.cdsBeelden->fieldByName(QStringLiteral("NUMMER")).asInteger();
 }
 
 void ToonBeeldVoorbeeld(core::Beeldbankvensters *vensters, const QString &bestand, QWidget *terug)

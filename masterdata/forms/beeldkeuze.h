@@ -10,13 +10,14 @@ class QWidget;
 
 namespace core {
 class Beeldbankvensters;
+class TDM;
 }
 
 namespace masterdata {
 
 // The photo book of `account` in selection mode; the chosen picture's NUMMER,
 // 0 when none was chosen.
-int KiesBeeld(core::Beeldbankvensters *vensters, QWidget *owner, int account);
+int KiesBeeld(core::TDM &dm, core::Beeldbankvensters *vensters, QWidget *owner, int account);
 
 // Shows `bestand` in the preview window, created when there is none, and
 // gives the focus back to `terug`.

@@ -15,14 +15,14 @@ QDate VraagGeldigheidsdatum(const QDate &standaard, QWidget *eigenaar)
     return dialoog.exec() == QDialog::Accepted ? dialoog.Datum() : standaard;
 }
 
-void ToonVBNProductinfo(int code, QWidget *eigenaar)
+void ToonVBNProductinfo(core::TDM &dm, TDM_VBN &vbn, int code, QWidget *eigenaar)
 {
     if (code < 1) {
-        const platform::Dataset *lijst = core::DM->cdsproductlijst;
+        const platform::Dataset *lijst = dm.cdsproductlijst;
         if (lijst->active() && !lijst->isEmpty())
             code = lijst->fieldByName(QStringLiteral("PRODUKTKOD")).asInteger();
     }
-    TfrmVBNProductinfo venster(eigenaar);
+    TfrmVBNProductinfo venster(vbn, eigenaar);
     venster.edProductcode->setText(QString::number(code));
     venster.exec();
 }

@@ -6,7 +6,13 @@
 
 class QWidget;
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
+
+class TDM_VBN;
 
 // The validity dialog, modal: the date chosen there when it closes with OK,
 // otherwise `standaard`.
@@ -14,6 +20,6 @@ QDate VraagGeldigheidsdatum(const QDate &standaard, QWidget *eigenaar = nullptr)
 
 // The VBN product viewer, modal, on `code`; below 1 on the product list's
 // current VBN product code.
-void ToonVBNProductinfo(int code, QWidget *eigenaar = nullptr);
+void ToonVBNProductinfo(core::TDM &dm, TDM_VBN &vbn, int code, QWidget *eigenaar = nullptr);
 
 } // namespace masterdata

@@ -33,7 +33,7 @@ QLabel *waardeLabel(QWidget *ouder, const QString &naam, const QString &tekst)
 
 } // namespace
 
-TdlgVBNData::TdlgVBNData(QWidget *owner, const QString &code)
+TdlgVBNData::TdlgVBNData(QWidget *owner, TDM_VBN &vbn, const QString &code)
     : QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("dlgVBNData"));
@@ -43,24 +43,24 @@ TdlgVBNData::TdlgVBNData(QWidget *owner, const QString &code)
     // Only the digits reach the query, and as a bound value.
     bool getal = false;
     const int productcode = code.trimmed().toInt(&getal);
-    const QSqlDatabase vbn = DM_VBN->sqlConn();
+    const QSqlDatabase verbinding = vbn.sqlConn();
     m_product = new platform::Dataset(QStringLiteral("cdsVBNProduct"), this);
-    m_product->setDatabase(vbn);
+    m_product->setDatabase(verbinding);
     m_product->setCommandText(QStringLiteral("select PRODUCT_ID, APPLICATION_ID, VBN_PRODUCT_NAME, SHORT_PRODUCT_NAME, REGISTERING_PARTY, "
                                              "PLANT_REGISTRATION_NUMBER, COMPOSITE_INDICATOR, GROUP_CODE, ENTRY_DATE, EXPIRY_DATE, "
                                              "CHANGE_DATE_TIME from VBN_PRODUCT where PRODUCT_ID = :code"));
     m_product->setParam(QStringLiteral("code"), getal ? productcode : -1);
     m_regels = new platform::Dataset(QStringLiteral("cdsVBNRegels"), this);
-    m_regels->setDatabase(vbn);
+    m_regels->setDatabase(verbinding);
     m_regels->setCommandText(QStringLiteral("select * from VBN_REGULATORY_FEATURE_TYPE where PRODUCT_ID = :code order by PRESENTATION_ORDER"));
     m_regels->setParam(QStringLiteral("code"), getal ? productcode : -1);
     m_regels->setReadOnly(true);
     m_product->setReadOnly(true);
-    m_regels->addLookupField(QStringLiteral("Kenmerk"), QMetaType::QString, 60, QStringLiteral("FEATURE_TYPE_ID"), DM_VBN->cdsKenmerktype,
+    m_regels->addLookupField(QStringLiteral("Kenmerk"), QMetaType::QString, 60, QStringLiteral("FEATURE_TYPE_ID"), vbn.cdsKenmerktype,
                              QStringLiteral("FEATURE_TYPE_ID"), QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION"));
     m_regels->addLookupField(QStringLiteral("Voorschrift"), QMetaType::QString, 35, QStringLiteral("REGULATION_TYPE_ID"),
-                             DM_VBN->cdsVoorschrifttype, QStringLiteral("REGULATION_TYPE_ID"), QStringLiteral("DUTCH_REGULATION_TYPE_DESCRIPTI"));
-    if (vbn.isOpen()) {
+                             vbn.cdsVoorschrifttype, QStringLiteral("REGULATION_TYPE_ID"), QStringLiteral("DUTCH_REGULATION_TYPE_DESCRIPTI"));
+    if (verbinding.isOpen()) {
         m_product->open();
         m_regels->open();
     }
@@ -115,9 +115,9 @@ TdlgVBNData::TdlgVBNData(QWidget *owner, const QString &code)
     layout->addWidget(sluiten, 0, Qt::AlignRight);
 }
 
-void TdlgVBNData::Toon(QWidget *owner, const QString &code)
+void TdlgVBNData::Toon(QWidget *owner, TDM_VBN &vbn, const QString &code)
 {
-    auto *venster = new TdlgVBNData(owner, code);
+    auto *venster = new TdlgVBNData(owner, vbn, code);
     if (owner) {
         const QWidget *hoofd = owner->window();
         venster->move(hoofd->geometry().center() - venster->rect().center());

@@ -12,15 +12,17 @@ class Dataset;
 
 namespace masterdata {
 
+class TDM_VBN;
+
 class TdlgVBNData : public QDialog {
     Q_OBJECT
 public:
     // `code`: the VBN product code as text (digits only are used).
-    TdlgVBNData(QWidget *owner, const QString &code);
+    TdlgVBNData(QWidget *owner, TDM_VBN &vbn, const QString &code);
 
     // Shows the window for `code` beside `owner`, non-modal; it lives until
     // its owner goes.
-    static void Toon(QWidget *owner, const QString &code);
+    static void Toon(QWidget *owner, TDM_VBN &vbn, const QString &code);
 
 private:
     platform::Dataset *m_product;

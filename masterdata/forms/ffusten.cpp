@@ -8,12 +8,12 @@ namespace masterdata {
 
 namespace {
 
-MasterLijstOpzet fustenOpzet()
+MasterLijstOpzet fustenOpzet(core::TDM &dm)
 {
     MasterLijstOpzet o;
     o.naam = QStringLiteral("FFusten");
     o.titel = QStringLiteral("Invoer Fustkode");
-    o.dataset = core::DM->cdsFusten;
+    o.dataset = dm.cdsFusten;
     o.sorteerVeld = QStringLiteral("KODE");
     o.kolommen = {{QStringLiteral("KODE"), QStringLiteral("Kode"), 60},
                   {QStringLiteral("AANTAL"), QStringLiteral("Standaard aantal op kar"), 140},
@@ -29,14 +29,15 @@ MasterLijstOpzet fustenOpzet()
 
 } // namespace
 
-TFFusten::TFFusten(QWidget *parent)
-    : TMasterLijstVenster(fustenOpzet(), parent)
+TFFusten::TFFusten(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
+    : TMasterLijstVenster(dm, fustenOpzet(dm), parent)
+    , m_vbn(vbn)
 {
 }
 
 TMasterBewerkDialoog *TFFusten::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
 {
-    return new TFinvFusten(modus, this);
+    return new TFinvFusten(m_dm, m_vbn, modus, this);
 }
 
 QString TFFusten::verwijderVraag() const

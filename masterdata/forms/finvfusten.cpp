@@ -20,7 +20,7 @@ namespace masterdata {
 namespace {
 
 // The VBN containers as the drop-down shows them, one row per container.
-QStandardItemModel *vbnFustenModel(QObject *ouder)
+QStandardItemModel *vbnFustenModel(TDM_VBN &vbnModule, QObject *ouder)
 {
     const QList<std::pair<const char *, const char *>> kolommen = {
         {"FUSTCODE", "VBN Fustcode"}, {"OMSCHRIJVING", "Omschrijving"}, {"BREEDTE", "Breedte"},
@@ -29,8 +29,8 @@ QStandardItemModel *vbnFustenModel(QObject *ouder)
     auto *model = new QStandardItemModel(0, int(kolommen.size()), ouder);
     for (int k = 0; k < kolommen.size(); ++k)
         model->setHeaderData(k, Qt::Horizontal, QString::fromLatin1(kolommen.at(k).second));
-    platform::Dataset *vbn = DM_VBN ? DM_VBN->cdsFustInfo : nullptr;
-    if (!vbn || !vbn->active())
+    platform::Dataset *vbn = vbnModule.cdsFustInfo;
+    if (!vbn->active())
         return model;
     platform::Dataset rijen;
     rijen.cloneCursor(*vbn);
@@ -45,10 +45,11 @@ QStandardItemModel *vbnFustenModel(QObject *ouder)
 
 } // namespace
 
-TFinvFusten::TFinvFusten(Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(core::DM->cdsFusten, modus,
+TFinvFusten::TFinvFusten(core::TDM &dm, TDM_VBN &vbn, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(dm, dm.cdsFusten, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe fustkode toevoegen") : QStringLiteral("Fustkode wijzigen"),
                            parent)
+    , m_vbn(vbn)
 {
     setObjectName(QStringLiteral("FinvFusten"));
     voegGroepToe(QStringLiteral("Tulvermark Fust-gegevens"));
@@ -65,7 +66,7 @@ TFinvFusten::TFinvFusten(Modus modus, QWidget *parent)
     lijst->setSelectionBehavior(QAbstractItemView::SelectRows);
     lijst->verticalHeader()->hide();
     lijst->horizontalHeader()->setStretchLastSection(true);
-    cbVBNFusten->setModel(vbnFustenModel(cbVBNFusten));
+    cbVBNFusten->setModel(vbnFustenModel(vbn, cbVBNFusten));
     cbVBNFusten->setView(lijst);
     lijst->setMinimumWidth(640);
     lijst->setColumnWidth(1, 200);
@@ -85,25 +86,25 @@ TFinvFusten::TFinvFusten(Modus modus, QWidget *parent)
 
 void TFinvFusten::nieuweRij()
 {
-    NieuweGenummerdeRij(*dataset());
+    NieuweGenummerdeRij(m_dm, *dataset());
 }
 
 void TFinvFusten::vbnFustGekozen(int index)
 {
-    if (index < 0 || !DM_VBN)
+    if (index < 0)
         return;
     platform::Dataset *ds = dataset();
     if (!ds->editing())
         ds->edit();
     ds->fieldByName(QStringLiteral("KODE")).setAsString(cbVBNFusten->itemText(index));
-    FustOvernemenUitVBN(*ds, *DM_VBN->cdsFustInfo);
+    FustOvernemenUitVBN(*ds, *m_vbn.cdsFustInfo);
     binder()->refresh();
 }
 
 void TFinvFusten::Overnemen()
 {
     binder()->updateRecord();
-    if (!DM_VBN || !FustOvernemenUitVBN(*dataset(), *DM_VBN->cdsFustInfo)) {
+    if (!FustOvernemenUitVBN(*dataset(), *m_vbn.cdsFustInfo)) {
         platform::dialogs().showMessage(QStringLiteral("Fustcode niet gevonden in de VBN tabel"));
         return;
     }

@@ -7,10 +7,12 @@ class QComboBox;
 
 namespace masterdata {
 
+class TDM_VBN;
+
 class TFinvFusten : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
-    TFinvFusten(Modus modus, QWidget *parent = nullptr);
+    TFinvFusten(core::TDM &dm, TDM_VBN &vbn, Modus modus, QWidget *parent = nullptr);
 
     // "Overnemen": the VBN data of the typed code, or the message that the
     // code is not a VBN container.
@@ -20,6 +22,7 @@ protected:
     void nieuweRij() override;
 
 private:
+    TDM_VBN &m_vbn;
     void vbnFustGekozen(int index);
 
     QComboBox *cbVBNFusten;

@@ -12,8 +12,8 @@
 
 namespace masterdata {
 
-TFInvKoper::TFInvKoper(Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(core::DM->cdsKopers, modus,
+TFInvKoper::TFInvKoper(core::TDM &dm, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(dm, dm.cdsKopers, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe koper toevoegen")
                                                  : QStringLiteral("Koper-gegevens wijzigen"),
                            parent)
@@ -55,7 +55,7 @@ TFInvKoper::TFInvKoper(Modus modus, QWidget *parent)
 
 void TFInvKoper::nieuweRij()
 {
-    NieuweKoper(*dataset());
+    NieuweKoper(m_dm, *dataset());
     dataset()->edit();
 }
 

@@ -8,7 +8,7 @@ namespace masterdata {
 class TFInvKoper : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
-    explicit TFInvKoper(Modus modus, QWidget *parent = nullptr);
+    TFInvKoper(core::TDM &dm, Modus modus, QWidget *parent = nullptr);
 
 protected:
     // A new buyer is stored first ("Nieuwe Koper") and then edited, so

@@ -23,8 +23,8 @@ void MaakVolgletterVeld(QLineEdit *edit)
     });
 }
 
-TFInvOpstelblok::TFInvOpstelblok(Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(core::DM->cdsOpstelblok, modus,
+TFInvOpstelblok::TFInvOpstelblok(core::TDM &dm, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(dm, dm.cdsOpstelblok, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe Opstelblok toevoegen") : QStringLiteral("Opstelblok-gegevens wijzigen"),
                            parent)
 {
@@ -43,7 +43,7 @@ TFInvOpstelblok::TFInvOpstelblok(Modus modus, QWidget *parent)
 
 void TFInvOpstelblok::nieuweRij()
 {
-    NieuweGenummerdeRij(*dataset());
+    NieuweGenummerdeRij(m_dm, *dataset());
 }
 
 bool TFInvOpstelblok::controleer()

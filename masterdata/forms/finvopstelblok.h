@@ -9,7 +9,7 @@ namespace masterdata {
 class TFInvOpstelblok : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
-    TFInvOpstelblok(Modus modus, QWidget *parent = nullptr);
+    TFInvOpstelblok(core::TDM &dm, Modus modus, QWidget *parent = nullptr);
 
 protected:
     void nieuweRij() override;

@@ -37,19 +37,20 @@
 
 namespace masterdata {
 
-using core::DM;
 using platform::Dataset;
 
-TFinvulProdukten2::TFinvulProdukten2(QWidget *parent, core::Beeldbankvensters *beeldbank)
+TFinvulProdukten2::TFinvulProdukten2(core::TDM &dm, TDM_VBN &vbn, QWidget *parent, core::Beeldbankvensters *beeldbank)
     : QDialog(parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
     , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("FinvulProdukten2"));
     setWindowTitle(QStringLiteral("Produktgegevens2"));
     setSizeGripEnabled(true);
 
-    DM->SyncProdukt();
-    m_binder = new platform::DataBinder(DM->cdsProdukt, this);
+    m_dm.SyncProdukt();
+    m_binder = new platform::DataBinder(m_dm.cdsProdukt, this);
     connect(m_binder, &platform::DataBinder::errorOccurred, this, [](const QString &melding) { platform::dialogs().warning(melding); });
 
     auto *werkbalk = new QToolBar(this);
@@ -57,16 +58,16 @@ TFinvulProdukten2::TFinvulProdukten2(QWidget *parent, core::Beeldbankvensters *b
     werkbalk->setToolButtonStyle(Qt::ToolButtonTextOnly);
     maakWerkbalk(werkbalk);
 
-    m_fotos = new TProduktFotos(m_beeldbank, this);
-    m_sorteerkenmerken = new TProduktSorteerkenmerken(this);
+    m_fotos = new TProduktFotos(m_dm, m_beeldbank, this);
+    m_sorteerkenmerken = new TProduktSorteerkenmerken(m_dm, m_vbn, this);
     m_frame = m_sorteerkenmerken->frame();
-    m_algemeen = new TProduktAlgemeen(*m_binder, this);
+    m_algemeen = new TProduktAlgemeen(m_dm, m_vbn, *m_binder, this);
 
     auto *links = new QVBoxLayout;
     links->addWidget(m_algemeen);
-    links->addWidget(new TProduktOpstelblokken(*m_binder, this));
-    links->addWidget(new TProduktFusten(*m_binder, this));
-    links->addWidget(new TProduktKeurcodes(*m_binder, this));
+    links->addWidget(new TProduktOpstelblokken(m_dm, m_vbn, *m_binder, this));
+    links->addWidget(new TProduktFusten(m_dm, m_vbn, *m_binder, this));
+    links->addWidget(new TProduktKeurcodes(m_dm, m_vbn, *m_binder, this));
     links->addWidget(new TProduktAanvullend(*m_binder, this));
     links->addWidget(new TProduktPrijzen(*m_binder, this));
     links->addStretch();
@@ -101,11 +102,11 @@ TFinvulProdukten2::TFinvulProdukten2(QWidget *parent, core::Beeldbankvensters *b
     m_frame->VulKenmerktypen();
     connect(m_algemeen, &TProduktAlgemeen::produktkodeVerlaten, this, [this] { platform::voerBewaaktUit([this] { produktkodeVerlaten(); }); });
     connect(m_algemeen, &TProduktAlgemeen::kodeVerlaten, this, [this] { platform::voerBewaaktUit([this] { kodeVerlaten(); }); });
-    connect(DM->cdsProdukt, &Dataset::recordChanged, this, [this] {
+    connect(m_dm.cdsProdukt, &Dataset::recordChanged, this, [this] {
         m_algemeen->soortTonen();
         vbnNaamTonen();
     });
-    connect(DM->cdsProdukt, &Dataset::fieldChanged, this, [this](platform::Field *veld) {
+    connect(m_dm.cdsProdukt, &Dataset::fieldChanged, this, [this](platform::Field *veld) {
         if (veld->fieldName() == QLatin1String("SNIJBLOEME"))
             m_algemeen->soortTonen();
     });
@@ -131,7 +132,7 @@ void TFinvulProdukten2::maakWerkbalk(QToolBar *tb)
     knop("tbBewaar", QStringLiteral("Bewaar"), [this] {
         if (Bewaren())
             m_statusbalk->showMessage(QStringLiteral("Product \"%1\" bewaard om %2")
-                                          .arg(ProduktVeld("KODE").asString(), QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+                                          .arg(ProduktVeld(m_dm, "KODE").asString(), QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
     });
     knop("tbAnnuleren", QStringLiteral("Annuleren"), [this] { Annuleren(); });
     knop("btnOpslaanAls", QStringLiteral("Opslaan als..."), [this] { OpslaanAls(); });
@@ -176,18 +177,18 @@ void TFinvulProdukten2::SetProduct(int nummer)
     const int vorige = m_product;
     m_product = nummer;
     m_productGezet = true;
-    DM->FilterProduktSorteerkoden(nummer);
+    m_dm.FilterProduktSorteerkoden(nummer);
     m_fotos->BeeldenVerversen(nummer);
     m_sorteerkenmerken->setProduct(nummer);
-    const Dataset *ds = DM->cdsProdukt;
-    m_frame->SetPartijProduct(0, ds->active() && !ds->isEmpty() ? ProduktVeld("NUMMER").asInteger() : 0);
+    const Dataset *ds = m_dm.cdsProdukt;
+    m_frame->SetPartijProduct(0, ds->active() && !ds->isEmpty() ? ProduktVeld(m_dm, "NUMMER").asInteger() : 0);
     m_binder->refresh();
     m_algemeen->soortTonen();
     vbnNaamTonen();
     // Opening a product only compares: it never writes the product.
-    if (nummer != vorige && ds->state() != platform::DatasetState::Insert && !ProduktVeld("KODE").asString().isEmpty()) {
-        const int code = ProduktVeld("PRODUKTKOD").asString().trimmed().toInt();
-        KleurRood(m_algemeen->produktkode(), code > 0 && !DM_VBN->OpenProduct(code, false, QDate::currentDate()));
+    if (nummer != vorige && ds->state() != platform::DatasetState::Insert && !ProduktVeld(m_dm, "KODE").asString().isEmpty()) {
+        const int code = ProduktVeld(m_dm, "PRODUKTKOD").asString().trimmed().toInt();
+        KleurRood(m_algemeen->produktkode(), code > 0 && !m_vbn.OpenProduct(code, false, QDate::currentDate()));
     }
 }
 
@@ -196,8 +197,8 @@ void TFinvulProdukten2::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (m_productGezet)
         return;
-    const Dataset *ds = DM->cdsProdukt;
-    SetProduct(ds->active() && !ds->isEmpty() ? ProduktVeld("NUMMER").asInteger() : 0);
+    const Dataset *ds = m_dm.cdsProdukt;
+    SetProduct(ds->active() && !ds->isEmpty() ? ProduktVeld(m_dm, "NUMMER").asInteger() : 0);
     if (m_huidigWijzigen) {
         m_kodeBijTonen = m_algemeen->kode()->text();
         m_algemeen->kode()->setFocus();
@@ -226,9 +227,9 @@ bool TFinvulProdukten2::Bewaren()
 
 bool TFinvulProdukten2::bewaar()
 {
-    Dataset *ds = DM->cdsProdukt;
+    Dataset *ds = m_dm.cdsProdukt;
     m_binder->updateRecord();
-    if (!KodeUniek(*DM, m_algemeen->kode()->text(), m_product)) {
+    if (!KodeUniek(m_dm, m_algemeen->kode()->text(), m_product)) {
         platform::dialogs().showMessage(KodeNietUniekMelding);
         return false;
     }
@@ -244,7 +245,7 @@ bool TFinvulProdukten2::bewaar()
     ds->post();
     if (ds->editing())
         return false; // the write was refused and told
-    DM->ProduktLaden(m_product);
+    m_dm.ProduktLaden(m_product);
     m_sorteerkodenBewaard = m_frame->Bewaar();
     return true;
 }
@@ -252,7 +253,7 @@ bool TFinvulProdukten2::bewaar()
 bool TFinvulProdukten2::heeftWijzigingen()
 {
     m_binder->updateRecord();
-    const Dataset *ds = DM->cdsProdukt;
+    const Dataset *ds = m_dm.cdsProdukt;
     return (ds->editing() && ds->modified()) || m_frame->Gewijzigd();
 }
 
@@ -261,7 +262,7 @@ bool TFinvulProdukten2::VergelijkMetVBN(bool meldingen)
     Bewaren();
     if (m_sorteerkodenBewaard)
         m_frame->Laad();
-    int code = ProduktVeld("PRODUKTKOD").asString().trimmed().toInt();
+    int code = ProduktVeld(m_dm, "PRODUKTKOD").asString().trimmed().toInt();
     if (code <= 0)
         code = m_algemeen->produktkode()->text().trimmed().toInt();
     if (code <= 0) {
@@ -269,9 +270,9 @@ bool TFinvulProdukten2::VergelijkMetVBN(bool meldingen)
             platform::dialogs().warning(QStringLiteral("Geen productcode opgegeven: vergelijk met VBN-data is niet mogelijk."));
         return false;
     }
-    if (meldingen && ProduktVeld("KODE").asString().trimmed().isEmpty())
+    if (meldingen && ProduktVeld(m_dm, "KODE").asString().trimmed().isEmpty())
         platform::dialogs().warning(QStringLiteral("Vergeet de (eigen) kode niet: deze is verplicht"));
-    if (!DM_VBN->OpenProduct(code, false, QDate::currentDate())) {
+    if (!m_vbn.OpenProduct(code, false, QDate::currentDate())) {
         KleurRood(m_algemeen->produktkode(), true);
         platform::dialogs().warning(QStringLiteral("Onbekend product %1. (Komt niet voor in de VBN Codelijst)").arg(code));
         return false;
@@ -281,10 +282,10 @@ bool TFinvulProdukten2::VergelijkMetVBN(bool meldingen)
     const bool resultaat = tekst.isEmpty();
     if (!meldingen)
         return resultaat;
-    const Dataset *vbn = DM_VBN->cdsProduct;
+    const Dataset *vbn = m_vbn.cdsProduct;
     tekst += VBNVerschillen(vbn->fieldByName(QStringLiteral("VBN_PRODUCT_NAME")).asString(),
-                            vbn->fieldByName(QStringLiteral("APPLICATION_ID")).asInteger(), ProduktVeld("PRODUKTNAA").asString(),
-                            ProduktVeld("SNIJBLOEME").asString().trimmed());
+                            vbn->fieldByName(QStringLiteral("APPLICATION_ID")).asInteger(), ProduktVeld(m_dm, "PRODUKTNAA").asString(),
+                            ProduktVeld(m_dm, "SNIJBLOEME").asString().trimmed());
     if (!tekst.trimmed().isEmpty())
         platform::dialogs().warning(tekst.trimmed());
     return resultaat;
@@ -298,7 +299,7 @@ void TFinvulProdukten2::VBNCheck()
 
 void TFinvulProdukten2::VBNOvernemen()
 {
-    Produkt_VBNCodelijst_Toepassen(*DM, m_product, QDate::currentDate());
+    Produkt_VBNCodelijst_Toepassen(m_dm, m_vbn, m_product, QDate::currentDate());
     m_binder->refresh();
     m_frame->Laad();
     VergelijkMetVBN(true);
@@ -308,18 +309,18 @@ void TFinvulProdukten2::produktkodeVerlaten()
 {
     m_binder->updateRecord();
     VergelijkMetVBN(false);
-    if (DM->VBNCodelijstToegepast) {
+    if (m_dm.VBNCodelijstToegepast) {
         m_binder->refresh();
         m_frame->Laad();
     }
-    DM->VBNCodelijstToegepast = false;
+    m_dm.VBNCodelijstToegepast = false;
     vbnNaamTonen();
     check(false);
 }
 
 void TFinvulProdukten2::kodeVerlaten()
 {
-    if (!KodeUniek(*DM, m_algemeen->kode()->text(), m_product)) {
+    if (!KodeUniek(m_dm, m_algemeen->kode()->text(), m_product)) {
         platform::dialogs().showMessage(KodeNietUniekMelding);
         m_algemeen->kode()->setFocus();
     }
@@ -329,25 +330,25 @@ void TFinvulProdukten2::kodeVerlaten()
 void TFinvulProdukten2::OpslaanAls()
 {
     m_binder->updateRecord();
-    const QVariantMap waarden = OpslaanAlsWaarden(*DM->cdsProdukt, m_algemeen->snijbloemen());
+    const QVariantMap waarden = OpslaanAlsWaarden(*m_dm.cdsProdukt, m_algemeen->snijbloemen());
     const QString huidig = m_algemeen->kode()->text();
     const std::optional<QString> kode = VraagNieuweKode(this, huidig);
     if (!kode || *kode == huidig)
         return;
-    if (!KodeUniek(*DM, *kode, 0)) {
+    if (!KodeUniek(m_dm, *kode, 0)) {
         platform::dialogs().showMessage(KodeNietUniekMelding);
         return;
     }
     // The typed values go to the new product; this one stays as it was stored.
-    if (DM->cdsProdukt->editing())
-        DM->cdsProdukt->cancel();
-    const bool heeftFotos = !ProductBeelden(*DM, m_product).isEmpty();
+    if (m_dm.cdsProdukt->editing())
+        m_dm.cdsProdukt->cancel();
+    const bool heeftFotos = !ProductBeelden(m_dm, m_product).isEmpty();
     const bool fotos = heeftFotos && platform::dialogs().ask(QStringLiteral("Fotos overnemen ?"), platform::Buttons::YesNo) == platform::Answer::Yes;
-    const int nummer = ProduktOpslaanAls(*DM, m_product, *kode, waarden, fotos, platform::dialogs());
-    DM->DatasetVerversen(DM->cdsEABProdukt_Sorteerkode);
-    DM->DatasetVerversen(DM->cdsproductlijst);
-    if (DM->cdsproductlijst->locate(QStringLiteral("NUMMER"), nummer)) {
-        DM->SyncProdukt();
+    const int nummer = ProduktOpslaanAls(m_dm, m_vbn, m_product, *kode, waarden, fotos, platform::dialogs());
+    m_dm.DatasetVerversen(m_dm.cdsEABProdukt_Sorteerkode);
+    m_dm.DatasetVerversen(m_dm.cdsproductlijst);
+    if (m_dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), nummer)) {
+        m_dm.SyncProdukt();
         SetProduct(nummer);
     }
 }
@@ -356,10 +357,10 @@ void TFinvulProdukten2::Bladeren(int richting)
 {
     if (!Bewaren())
         return;
-    Dataset *lijst = DM->cdsproductlijst;
+    Dataset *lijst = m_dm.cdsproductlijst;
     lijst->moveBy(richting);
-    DM->SyncProdukt();
-    SetProduct(ProduktVeld("NUMMER").asInteger());
+    m_dm.SyncProdukt();
+    SetProduct(ProduktVeld(m_dm, "NUMMER").asInteger());
 }
 
 void TFinvulProdukten2::Sluiten()
@@ -372,8 +373,8 @@ void TFinvulProdukten2::Sluiten()
 
 void TFinvulProdukten2::Annuleren()
 {
-    if (DM->cdsProdukt->editing())
-        DM->cdsProdukt->cancel();
+    if (m_dm.cdsProdukt->editing())
+        m_dm.cdsProdukt->cancel();
     m_sluitenNaBewaren = false;
     m_geannuleerd = true;
     close();
@@ -406,8 +407,8 @@ void TFinvulProdukten2::closeEvent(QCloseEvent *event)
             sluiten = Bewaren();
             return;
         }
-        if (DM->cdsProdukt->editing())
-            DM->cdsProdukt->cancel();
+        if (m_dm.cdsProdukt->editing())
+            m_dm.cdsProdukt->cancel();
         sluiten = true;
     });
     m_sluitenNaBewaren = false;

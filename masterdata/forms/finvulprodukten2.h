@@ -22,7 +22,13 @@ namespace platform {
 class DataBinder;
 }
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
+
+class TDM_VBN;
 
 class TframeSorteercodes;
 class TProduktAlgemeen;
@@ -34,7 +40,7 @@ class TFinvulProdukten2 : public QDialog {
 public:
     // `beeldbank`: the image bank's windows (picking and previewing photos);
     // without them the photos cannot be chosen or shown.
-    explicit TFinvulProdukten2(QWidget *parent = nullptr, core::Beeldbankvensters *beeldbank = nullptr);
+    TFinvulProdukten2(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr, core::Beeldbankvensters *beeldbank = nullptr);
     ~TFinvulProdukten2() override;
 
     // Set by the product list: the form opens on the list's current product.
@@ -63,6 +69,8 @@ protected:
     void reject() override;
 
 private:
+    core::TDM &m_dm;
+    TDM_VBN &m_vbn;
     void maakWerkbalk(QToolBar *balk);
     void vbnNaamTonen();
     void produktkodeVerlaten();

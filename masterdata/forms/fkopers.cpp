@@ -11,12 +11,12 @@ namespace masterdata {
 
 namespace {
 
-MasterLijstOpzet kopersOpzet()
+MasterLijstOpzet kopersOpzet(core::TDM &dm)
 {
     MasterLijstOpzet o;
     o.naam = QStringLiteral("FKopers");
     o.titel = QStringLiteral("Kopersgegevens");
-    o.dataset = core::DM->cdsKopers;
+    o.dataset = dm.cdsKopers;
     o.sorteerVeld = QStringLiteral("NAAM");
     o.kolommen = {{QStringLiteral("NAAM"), QStringLiteral("Naam"), 200},
                   {QStringLiteral("EAN_CODE"), QStringLiteral("EAN-Code"), 110},
@@ -40,19 +40,20 @@ MasterLijstOpzet kopersOpzet()
 
 } // namespace
 
-TFKopers::TFKopers(QWidget *parent)
-    : TMasterLijstVenster(kopersOpzet(), parent)
+TFKopers::TFKopers(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
+    : TMasterLijstVenster(dm, kopersOpzet(dm), parent)
+    , m_vbn(vbn)
 {
     voegKnopToe(QStringLiteral("Import VBN"), QStringLiteral("btnImportVBN"), [this] {
-        if (!SelecteerBedrijf(core::TSoortBedrijf::sbKopers, this).isEmpty())
-            KoperToevoegenUitVBN(*dataset(), *DM_VBN->cdsBedrijven);
-        DM_VBN->ZoekBedrijven(QString(), QString());
+        if (!SelecteerBedrijf(m_vbn, core::TSoortBedrijf::sbKopers, this).isEmpty())
+            KoperToevoegenUitVBN(m_dm, *dataset(), *m_vbn.cdsBedrijven);
+        m_vbn.ZoekBedrijven(QString(), QString());
     });
 }
 
 TMasterBewerkDialoog *TFKopers::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
 {
-    return new TFInvKoper(modus, this);
+    return new TFInvKoper(m_dm, modus, this);
 }
 
 QString TFKopers::verwijderVraag() const

@@ -4,14 +4,19 @@
 
 namespace masterdata {
 
+class TDM_VBN;
+
 class TFKopers : public TMasterLijstVenster {
     Q_OBJECT
 public:
-    explicit TFKopers(QWidget *parent = nullptr);
+    TFKopers(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
 
 protected:
     TMasterBewerkDialoog *maakBewerkDialoog(TMasterBewerkDialoog::Modus modus) override;
     QString verwijderVraag() const override;
+
+private:
+    TDM_VBN &m_vbn;
 };
 
 } // namespace masterdata

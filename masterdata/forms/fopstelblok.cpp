@@ -24,11 +24,11 @@ namespace {
 
 const QString opstelblokFilter = QStringLiteral("( VESTIGING = 0) OR (VESTIGING=4) ");
 
-MasterLijstOpzet plantionOpzet()
+MasterLijstOpzet plantionOpzet(core::TDM &dm)
 {
     MasterLijstOpzet o;
     o.naam = QStringLiteral("FOpstelblok_Plantion");
-    o.dataset = core::DM->cdsOpstelblok;
+    o.dataset = dm.cdsOpstelblok;
     o.sorteerVeld = QStringLiteral("OPSTELBLOK");
     o.kolommen = {{QStringLiteral("OPSTELBLOK"), QStringLiteral("Opstelblok"), 90},
                   {QStringLiteral("VOLGLETTER"), QStringLiteral("Volgletter"), 80},
@@ -42,15 +42,15 @@ MasterLijstOpzet plantionOpzet()
 // The Plantion blocks the grower keeps, as a list on the window's tab.
 class PlantionOpstelblokken : public TMasterLijstVenster {
 public:
-    explicit PlantionOpstelblokken(QWidget *parent)
-        : TMasterLijstVenster(plantionOpzet(), parent, AlsOnderdeel)
+    PlantionOpstelblokken(core::TDM &dm, QWidget *parent)
+        : TMasterLijstVenster(dm, plantionOpzet(dm), parent, AlsOnderdeel)
     {
     }
 
 protected:
     TMasterBewerkDialoog *maakBewerkDialoog(TMasterBewerkDialoog::Modus modus) override
     {
-        return new TFInvOpstelblok(modus, this);
+        return new TFInvOpstelblok(m_dm, modus, this);
     }
     QString verwijderVraag() const override
     {
@@ -68,14 +68,16 @@ QLabel *uitleg(const QString &tekst, QWidget *ouder)
 
 } // namespace
 
-TFOpstelblok::TFOpstelblok(QWidget *parent)
+TFOpstelblok::TFOpstelblok(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
     : QDialog(parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
 {
     setObjectName(QStringLiteral("FOpstelblok"));
     setWindowTitle(QStringLiteral("Opstelblokken"));
     setSizeGripEnabled(true);
     resize(720, 520);
-    platform::Dataset *blokken = core::DM->cdsOpstelblok;
+    platform::Dataset *blokken = m_dm.cdsOpstelblok;
     blokken->setFilter(opstelblokFilter);
     blokken->setFiltered(true);
 
@@ -87,7 +89,7 @@ TFOpstelblok::TFOpstelblok(QWidget *parent)
     auto *plantionLayout = new QVBoxLayout(plantion);
     plantionLayout->addWidget(uitleg(
         QStringLiteral("Plantion Opstelblokken : Waarden door u opgegeven (nog niet aangeleverd door de VBN-Datalijsten)"), plantion));
-    m_plantion = new PlantionOpstelblokken(plantion);
+    m_plantion = new PlantionOpstelblokken(m_dm, plantion);
     plantionLayout->addWidget(m_plantion, 1);
     tabs->addTab(plantion, QStringLiteral("Plantion"));
     tabs->setCurrentIndex(0);
@@ -139,10 +141,8 @@ QWidget *TFOpstelblok::maakFloraHollandTab()
 
 void TFOpstelblok::veilgroepenVullen()
 {
-    if (!DM_VBN)
-        return;
     const QVariant locatie = cbVestiging->currentData();
-    OpenVeilgroepen(*DM_VBN, locatie.isValid() ? std::optional<int>(locatie.toInt()) : std::nullopt, edFilter->text(), &m_veilgroepen);
+    OpenVeilgroepen(m_vbn, locatie.isValid() ? std::optional<int>(locatie.toInt()) : std::nullopt, edFilter->text(), &m_veilgroepen);
     if (!m_veilgroepen.active())
         return;
     m_veilgroepen.fieldByName(QStringLiteral("VEILINGLOCATIE")).onGetText = [](const platform::Field &f, QString &tekst) {

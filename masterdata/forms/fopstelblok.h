@@ -10,19 +10,27 @@ class QComboBox;
 class QLineEdit;
 class QTableView;
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
+
+class TDM_VBN;
 
 class TMasterLijstVenster;
 
 class TFOpstelblok : public QDialog {
     Q_OBJECT
 public:
-    explicit TFOpstelblok(QWidget *parent = nullptr);
+    TFOpstelblok(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
 
     platform::Dataset *veilgroepen() { return &m_veilgroepen; }
     TMasterLijstVenster *plantion() const { return m_plantion; }
 
 private:
+    core::TDM &m_dm;
+    TDM_VBN &m_vbn;
     QWidget *maakFloraHollandTab();
     void veilgroepenVullen();
 

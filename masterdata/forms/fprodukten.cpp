@@ -38,7 +38,6 @@ namespace masterdata {
 
 namespace {
 
-using core::DM;
 
 constexpr qint32 KleurOranje = 33023;
 constexpr qint32 KleurCreme = 0xF0FBFF;
@@ -92,8 +91,8 @@ QColor celAchtergrond(CelKleur kleur)
 // colours of the sort-code cells.
 class ProduktenModel : public platform::DatasetModel {
 public:
-    explicit ProduktenModel(QObject *ouder)
-        : platform::DatasetModel(DM->cdsproductlijst, ouder)
+    ProduktenModel(platform::Dataset *lijst, QObject *ouder)
+        : platform::DatasetModel(lijst, ouder)
     {
         QStringList velden;
         for (const Kolom &k : kolommen())
@@ -125,7 +124,7 @@ public:
 private:
     QString tekst(int rij, const QString &veld) const
     {
-        const platform::Dataset *ds = DM->cdsproductlijst;
+        const platform::Dataset *ds = dataset();
         return ds->valueAt(rij, ds->fieldByName(veld).index()).toString().trimmed();
     }
     CelKleur celKleur(const QModelIndex &index) const
@@ -145,9 +144,9 @@ private:
     }
 };
 
-int huidigNummer()
+int huidigNummer(core::TDM &dm)
 {
-    const platform::Dataset *ds = DM->cdsproductlijst;
+    const platform::Dataset *ds = dm.cdsproductlijst;
     return ds->active() && !ds->isEmpty() ? ds->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0;
 }
 
@@ -161,8 +160,11 @@ QPushButton *knop(QWidget *ouder, const QString &tekst, const char *naam)
 
 } // namespace
 
-TFProdukten::TFProdukten(QWidget *parent, core::Paspoortvensters *paspoortvensters, core::Beeldbankvensters *beeldbank)
+TFProdukten::TFProdukten(QWidget *parent, core::TDM &dm, TDM_VBN &vbn, core::Paspoortvensters *paspoortvensters,
+                         core::Beeldbankvensters *beeldbank)
     : QDialog(parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
     , m_paspoort(paspoortvensters)
     , m_beeldbank(beeldbank)
 {
@@ -173,7 +175,7 @@ TFProdukten::TFProdukten(QWidget *parent, core::Paspoortvensters *paspoortvenste
     // button; it fits a laptop screen of 1366 x 768.
     resize(1340, 680);
 
-    platform::Dataset *lijst = DM->cdsproductlijst;
+    platform::Dataset *lijst = m_dm.cdsproductlijst;
     if (!lijst->active())
         lijst->open();
     lijst->setIndexFieldNames(QStringLiteral("KODE"));
@@ -247,7 +249,7 @@ TFProdukten::TFProdukten(QWidget *parent, core::Paspoortvensters *paspoortvenste
     // The grid.
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("grid"));
-    platform::DataBinder::attachTable(m_grid, new ProduktenModel(m_grid));
+    platform::DataBinder::attachTable(m_grid, new ProduktenModel(m_dm.cdsproductlijst, m_grid));
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
@@ -359,8 +361,8 @@ void TFProdukten::voerUit(const std::function<void()> &actie)
 
 void TFProdukten::tbPaspoortClick()
 {
-    const platform::Dataset *lijst = DM->cdsproductlijst;
-    if (huidigNummer() == 0)
+    const platform::Dataset *lijst = m_dm.cdsproductlijst;
+    if (huidigNummer(m_dm) == 0)
         return;
     if (lijst->fieldByName(QStringLiteral("SNIJBLOEME")).asString().trimmed() != QStringLiteral("N")) {
         platform::dialogs().showMessage(QStringLiteral("Dit is geen plant. Plantenpaspoort maken is niet mogelijk "));
@@ -368,8 +370,8 @@ void TFProdukten::tbPaspoortClick()
     }
     if (!m_paspoort)
         return;
-    const platform::Dataset *naw = DM->cdsNAW;
-    m_paspoort->ToonPlantenpaspoort(this, lijst->fieldByName(QStringLiteral("PRODUKTKOD")).asString().trimmed().toInt(), huidigNummer(),
+    const platform::Dataset *naw = m_dm.cdsNAW;
+    m_paspoort->ToonPlantenpaspoort(this, lijst->fieldByName(QStringLiteral("PRODUKTKOD")).asString().trimmed().toInt(), huidigNummer(m_dm),
                                     naw->active() && !naw->isEmpty() ? naw->fieldByName(QStringLiteral("NUMMER")).asInteger() : 0,
                                     m_rgFilter->checkedId() == 1);
     filterZetten();
@@ -377,30 +379,30 @@ void TFProdukten::tbPaspoortClick()
 
 void TFProdukten::filterZetten()
 {
-    platform::Dataset *lijst = DM->cdsproductlijst;
+    platform::Dataset *lijst = m_dm.cdsproductlijst;
     lijst->setFilter(QStringLiteral("ZICHTBAAR='J' "));
     lijst->setFiltered(m_rgFilter->checkedId() == 1);
 }
 
 void TFProdukten::verversen()
 {
-    DM->DatasetVerversen(DM->cdsproductlijst);
+    m_dm.DatasetVerversen(m_dm.cdsproductlijst);
 }
 
 void TFProdukten::Voegtoe()
 {
     int code = 0;
     {
-        TfrmImportProduct pick(this, 0, false);
+        TfrmImportProduct pick(this, m_vbn, 0, false);
         pick.exec();
         code = pick.Gekozen();
     }
     if (code < 1)
         return;
-    const int nummer = NieuwProduktVanVBN(*DM, code, platform::dialogs());
+    const int nummer = NieuwProduktVanVBN(m_dm, m_vbn, code, platform::dialogs());
     if (nummer == 0)
         return;
-    platform::Dataset *lijst = DM->cdsproductlijst;
+    platform::Dataset *lijst = m_dm.cdsproductlijst;
     verversen();
     if (lijst->locate(QStringLiteral("NUMMER"), nummer))
         Wijzigen();
@@ -411,23 +413,23 @@ void TFProdukten::Voegtoe()
 
 void TFProdukten::Wijzigen()
 {
-    if (huidigNummer() == 0)
+    if (huidigNummer(m_dm) == 0)
         return;
     {
-        TFinvulProdukten2 form(this, m_beeldbank);
+        TFinvulProdukten2 form(m_dm, m_vbn, this, m_beeldbank);
         form.setHuidigProductWijzigen(true);
         form.setWindowTitle(QStringLiteral("Produktgegevens wijzigen"));
         form.exec();
     }
-    const int nummer = huidigNummer();
+    const int nummer = huidigNummer(m_dm);
     m_grid->clearSelection();
     verversen();
-    DM->cdsproductlijst->locate(QStringLiteral("NUMMER"), nummer);
+    m_dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), nummer);
 }
 
 void TFProdukten::Verwijder()
 {
-    platform::Dataset *lijst = DM->cdsproductlijst;
+    platform::Dataset *lijst = m_dm.cdsproductlijst;
     const QModelIndexList geselecteerd = m_grid->selectionModel()->selectedRows();
     if (geselecteerd.size() >= 2) {
         QList<int> nummers;
@@ -436,11 +438,11 @@ void TFProdukten::Verwijder()
         if (!platform::dialogs().confirm(QStringLiteral("Alle geselecteerde rijen (%1) worden verwijderd").arg(nummers.size())
                                          + QStringLiteral("\rWeet u dat zeker ? ")))
             return;
-        ProductenVerwijderen(*DM, nummers);
+        ProductenVerwijderen(m_dm, nummers);
         verversen();
         return;
     }
-    const int nummer = huidigNummer();
+    const int nummer = huidigNummer(m_dm);
     if (nummer == 0)
         return;
     const QString vraag = QStringLiteral("Produkt \"%1\" met kode \"%2\" Verwijderen?")
@@ -448,13 +450,13 @@ void TFProdukten::Verwijder()
     if (platform::dialogs().ask(vraag, platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
     lijst->setIndexFieldNames(QStringLiteral("KODE"));
-    ProduktVerwijderen(*DM, nummer);
+    ProduktVerwijderen(m_dm, nummer);
     verversen();
 }
 
 void TFProdukten::ZichtbaarZetten(int modus)
 {
-    DM->SyncProdukt();
+    m_dm.SyncProdukt();
     core::Grid_ZichtbaarZetten(m_grid, modus);
 }
 
@@ -463,7 +465,7 @@ void TFProdukten::AllesZichtbaarZetten(bool zichtbaar)
     const QString vraag = zichtbaar ? QStringLiteral("Alle producten 'zichtbaar' maken  ? ") : QStringLiteral("Alle producten 'verbergen' ? ");
     if (platform::dialogs().ask(vraag, platform::Buttons::YesCancel) != platform::Answer::Yes)
         return;
-    DM->ExecSQL(zichtbaar ? QStringLiteral("update PRODUKT set ZICHTBAAR='J'") : QStringLiteral("update PRODUKT set ZICHTBAAR='N'"));
+    m_dm.ExecSQL(zichtbaar ? QStringLiteral("update PRODUKT set ZICHTBAAR='J'") : QStringLiteral("update PRODUKT set ZICHTBAAR='N'"));
     verversen();
 }
 
@@ -484,28 +486,28 @@ void TFProdukten::CheckAlle()
                                 platform::Buttons::OkCancel)
         != platform::Answer::Ok)
         return;
-    AlleProduktenControlerenOpVBN(*DM, false, peildatum, platform::dialogs());
-    const int zonderCode = AantalProductenZonderVBNCode(*DM);
+    AlleProduktenControlerenOpVBN(m_dm, m_vbn, false, peildatum, platform::dialogs());
+    const int zonderCode = AantalProductenZonderVBNCode(m_dm);
     if (zonderCode > 0) {
         if (platform::dialogs().ask(QStringLiteral("Er zijn %1 producten zonder VBN productcode. Deze zullen worden verwijderd").arg(zonderCode),
                                     platform::Buttons::OkCancel)
             == platform::Answer::Ok)
-            ProductenZonderVBNCodeVerwijderen(*DM);
+            ProductenZonderVBNCodeVerwijderen(m_dm);
         else
             platform::dialogs().warning(QStringLiteral("Let op: zonder (geldige) VBN-productcode is het product niet bruikbaar. Controleer deze "
                                                        "producten en vul de bijbehorende VBN-code in.  "));
     }
-    DM->DatasetVerversen(DM->cdsEABProdukt_Sorteerkode);
+    m_dm.DatasetVerversen(m_dm.cdsEABProdukt_Sorteerkode);
     verversen();
     filterZetten();
 }
 
 void TFProdukten::VBNInfo()
 {
-    platform::Dataset *lijst = DM->cdsproductlijst;
-    if (huidigNummer() == 0)
+    platform::Dataset *lijst = m_dm.cdsproductlijst;
+    if (huidigNummer(m_dm) == 0)
         return;
-    ToonVBNProductinfo(lijst->fieldByName(QStringLiteral("PRODUKTKOD")).asString().trimmed().toInt(), this);
+    ToonVBNProductinfo(m_dm, m_vbn, lijst->fieldByName(QStringLiteral("PRODUKTKOD")).asString().trimmed().toInt(), this);
 }
 
 } // namespace masterdata

@@ -14,7 +14,13 @@ class Paspoortvensters;
 class Beeldbankvensters;
 }
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
+
+class TDM_VBN;
 
 class TFProdukten : public QDialog {
     Q_OBJECT
@@ -22,7 +28,8 @@ public:
     // `paspoortvensters`: the plant-passport window (the shell's; nullptr when the
     // delivery notes are not installed, then "Plantenpaspoort" does nothing);
     // `beeldbank`: the image bank's windows, for the product form's photos.
-    TFProdukten(QWidget *parent, core::Paspoortvensters *paspoortvensters, core::Beeldbankvensters *beeldbank);
+    TFProdukten(QWidget *parent, core::TDM &dm, TDM_VBN &vbn, core::Paspoortvensters *paspoortvensters,
+                core::Beeldbankvensters *beeldbank);
 
     QTableView *grid() const { return m_grid; }
 
@@ -39,6 +46,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    core::TDM &m_dm;
+    TDM_VBN &m_vbn;
     // The plant-passport window on the current product (plants only).
     void tbPaspoortClick();
     void filterZetten();

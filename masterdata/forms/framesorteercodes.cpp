@@ -91,8 +91,10 @@ QString gekozenTekst(const QComboBox *combo)
 
 } // namespace
 
-TframeSorteercodes::TframeSorteercodes(QWidget *parent)
+TframeSorteercodes::TframeSorteercodes(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
     : QWidget(parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
 {
     setObjectName(QStringLiteral("frameSorteercodes"));
     auto *boven = new QGroupBox(QStringLiteral("Soreerkoden (op brief)"), this);
@@ -200,7 +202,7 @@ void TframeSorteercodes::vulTypen(QComboBox *combo)
 void TframeSorteercodes::VulKenmerktypen()
 {
     m_typen.clear();
-    platform::Dataset *typen = DM_VBN->cdsKenmerktype;
+    platform::Dataset *typen = m_vbn.cdsKenmerktype;
     if (typen->active()) {
         for (int rij = 0; rij < typen->viewRowCount(); ++rij) {
             const QString code = typen->valueAt(rij, typen->fieldByName(QStringLiteral("FEATURE_TYPE_ID")).index()).toString().trimmed();
@@ -258,21 +260,20 @@ void TframeSorteercodes::Laad()
             ++it;
         }
     }
-    core::TDM &dm = *core::DM;
     if (m_partijModus) {
         if (!m_partijen || m_partijen->fieldByName(QStringLiteral("NUMMER")).asInteger() != m_partij) {
             platform::dialogs().showMessage(QStringLiteral("DM_EAB.cdsPartijen staat niet op het juiste record !"));
             m_rijen = Sorteerkoderijen();
         } else {
             const int code = m_partijen->fieldByName(QStringLiteral("PRODUCTCODE")).asString().trimmed().toInt();
-            m_rijen = PartijSorteerkoderijen(dm, *DM_VBN, *m_partijen, code, vandaag());
+            m_rijen = PartijSorteerkoderijen(m_dm, m_vbn, *m_partijen, code, vandaag());
         }
     } else {
-        const platform::Dataset *produkt = dm.cdsProdukt;
+        const platform::Dataset *produkt = m_dm.cdsProdukt;
         if (!produkt->active() || produkt->fieldByName(QStringLiteral("NUMMER")).asInteger() != m_produkt)
             platform::dialogs().showMessage(QStringLiteral("DM.cdsProdukt staat niet op het juiste record !"));
         const int code = produkt->active() ? produkt->fieldByName(QStringLiteral("PRODUKTKOD")).asString().trimmed().toInt() : 0;
-        m_rijen = ProduktSorteerkoderijen(dm, *DM_VBN, m_produkt, code, vandaag());
+        m_rijen = ProduktSorteerkoderijen(m_dm, m_vbn, m_produkt, code, vandaag());
     }
     masterdata::Meldingen(m_rijen);
     toon();
@@ -304,7 +305,7 @@ void TframeSorteercodes::toon()
             rij.cbSK->setEditText(OnbekendTypeTekst(sk.ingevuld));
         rij.cbSK->lineEdit()->setCursorPosition(0);
         m_vullen = eerder;
-        VulKenmerkwaardenCombo(rij.cbWaarde, sk.ingevuld, true, sk.waarde);
+        VulKenmerkwaardenCombo(m_vbn, rij.cbWaarde, sk.ingevuld, true, sk.waarde);
     }
 }
 
@@ -319,7 +320,7 @@ void TframeSorteercodes::kenmerkGewijzigd(int positie)
     if (!rij)
         return;
     const QString waarde = rij->cbWaarde->isEditable() ? rij->cbWaarde->currentText() : rij->cbWaarde->currentData().toString();
-    VulKenmerkwaardenCombo(rij->cbWaarde, gekozenCode(rij->cbSK), true, waarde);
+    VulKenmerkwaardenCombo(m_vbn, rij->cbWaarde, gekozenCode(rij->cbSK), true, waarde);
 }
 
 void TframeSorteercodes::leesInvoer()
@@ -360,11 +361,11 @@ bool TframeSorteercodes::Bewaar()
     if (m_partijModus) {
         if (!m_partijen)
             return false;
-        return PartijSorteerkodenBewaren(*core::DM, *m_partijen, m_partij, invoer());
+        return PartijSorteerkodenBewaren(m_dm, *m_partijen, m_partij, invoer());
     }
     if (m_produkt <= 0)
         return false;
-    return ProduktSorteerkodenBewaren(*core::DM, m_produkt, invoer());
+    return ProduktSorteerkodenBewaren(m_dm, m_produkt, invoer());
 }
 
 bool TframeSorteercodes::Gewijzigd()

@@ -24,12 +24,18 @@ namespace platform {
 class Dataset;
 }
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
+
+class TDM_VBN;
 
 class TframeSorteercodes : public QWidget {
     Q_OBJECT
 public:
-    explicit TframeSorteercodes(QWidget *parent = nullptr);
+    TframeSorteercodes(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
 
     // Fills the feature-type choices with every VBN feature type; once.
     void VulKenmerktypen();
@@ -67,6 +73,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    core::TDM &m_dm;
+    TDM_VBN &m_vbn;
     Rij maakRij(QWidget *ouder, int positie);
     Rij &widgetsVan(int positie);
     void toon();

@@ -8,12 +8,12 @@ namespace masterdata {
 
 namespace {
 
-MasterLijstOpzet beladingOpzet()
+MasterLijstOpzet beladingOpzet(core::TDM &dm)
 {
     MasterLijstOpzet o;
     o.naam = QStringLiteral("frmBelading");
     o.titel = QStringLiteral("frmBelading");
-    o.dataset = core::DM->cdsFD_Belading;
+    o.dataset = dm.cdsFD_Belading;
     o.sorteerVeld = QStringLiteral("OMSCHRIJVING");
     o.kolommen = {{QStringLiteral("OMSCHRIJVING"), QStringLiteral("Omschrijving"), 220},
                   {QStringLiteral("VBN_FUSTCODE"), QStringLiteral("Fustcode"), 70},
@@ -30,14 +30,15 @@ MasterLijstOpzet beladingOpzet()
 
 } // namespace
 
-TfrmBelading::TfrmBelading(QWidget *parent)
-    : TMasterLijstVenster(beladingOpzet(), parent)
+TfrmBelading::TfrmBelading(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
+    : TMasterLijstVenster(dm, beladingOpzet(dm), parent)
+    , m_vbn(vbn)
 {
 }
 
 TMasterBewerkDialoog *TfrmBelading::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
 {
-    return new TfrmInvoerBelading(modus, this);
+    return new TfrmInvoerBelading(m_dm, m_vbn, modus, this);
 }
 
 QString TfrmBelading::verwijderVraag() const

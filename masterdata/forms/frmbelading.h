@@ -5,14 +5,19 @@
 
 namespace masterdata {
 
+class TDM_VBN;
+
 class TfrmBelading : public TMasterLijstVenster {
     Q_OBJECT
 public:
-    explicit TfrmBelading(QWidget *parent = nullptr);
+    TfrmBelading(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
 
 protected:
     TMasterBewerkDialoog *maakBewerkDialoog(TMasterBewerkDialoog::Modus modus) override;
     QString verwijderVraag() const override;
+
+private:
+    TDM_VBN &m_vbn;
 };
 
 } // namespace masterdata

@@ -17,8 +17,9 @@
 
 namespace masterdata {
 
-TfrmDlg_SelectOpstelblok::TfrmDlg_SelectOpstelblok(QWidget *parent, core::TVestiging vestiging, int huidigeVeilgroep)
+TfrmDlg_SelectOpstelblok::TfrmDlg_SelectOpstelblok(QWidget *parent, TDM_VBN &vbn, core::TVestiging vestiging, int huidigeVeilgroep)
     : QDialog(parent)
+    , m_vbn(vbn)
     , m_locatie(VBNVeillocatie(vestiging))
 {
     setObjectName(QStringLiteral("frmDlg_SelectOpstelblok"));
@@ -54,7 +55,7 @@ TfrmDlg_SelectOpstelblok::TfrmDlg_SelectOpstelblok(QWidget *parent, core::TVesti
     formulier->addRow(QStringLiteral("Filter"), edFilter);
     auto *layout = new QVBoxLayout(this);
     // Without the real lists only the few shipped groups are there.
-    if (!DM_VBN || DM_VBN->VeilgroepenOntbreken()) {
+    if (m_vbn.VeilgroepenOntbreken()) {
         auto *onvolledig = new QLabel(OnvolledigeVeilgroepenMelding, this);
         onvolledig->setObjectName(QStringLiteral("lbOnvolledig"));
         onvolledig->setWordWrap(true);
@@ -78,9 +79,7 @@ TfrmDlg_SelectOpstelblok::TfrmDlg_SelectOpstelblok(QWidget *parent, core::TVesti
 
 void TfrmDlg_SelectOpstelblok::vullen()
 {
-    if (!DM_VBN)
-        return;
-    OpenVeilgroepen(*DM_VBN, m_locatie, edFilter->text(), &m_veilgroepen);
+    OpenVeilgroepen(m_vbn, m_locatie, edFilter->text(), &m_veilgroepen);
     if (m_veilgroepen.active())
         m_veilgroepen.setIndexFieldNames(QStringLiteral("VEILGROEP_NUMMER"));
     grid->setColumnWidth(0, 90);

@@ -12,12 +12,14 @@ class QTableView;
 
 namespace masterdata {
 
+class TDM_VBN;
+
 class TfrmDlg_SelectOpstelblok : public QDialog {
     Q_OBJECT
 public:
     // Shows the groups of the site with the current group as chosen row
     // (the first row when it is not among them).
-    TfrmDlg_SelectOpstelblok(QWidget *parent, core::TVestiging vestiging, int huidigeVeilgroep);
+    TfrmDlg_SelectOpstelblok(QWidget *parent, TDM_VBN &vbn, core::TVestiging vestiging, int huidigeVeilgroep);
 
     // The chosen VEILGROEP_NUMMER after OK; 0 before.
     int Veilgroep() const { return m_veilgroep; }
@@ -29,6 +31,7 @@ private:
     void vullen();
     void toonGekozen();
 
+    TDM_VBN &m_vbn;
     int m_locatie;
     int m_veilgroep = 0;
     platform::Dataset m_veilgroepen;

@@ -23,9 +23,9 @@ namespace masterdata {
 
 namespace {
 
-platform::Field &veld(const char *naam)
+platform::Field &veld(core::TDM &dm, const char *naam)
 {
-    return core::DM->cdsEABProdukt_Sorteerkode->fieldByName(QLatin1String(naam));
+    return dm.cdsEABProdukt_Sorteerkode->fieldByName(QLatin1String(naam));
 }
 
 QString code(const QComboBox *combo)
@@ -36,8 +36,10 @@ QString code(const QComboBox *combo)
 
 } // namespace
 
-TfrmEditPodSk::TfrmEditPodSk(QWidget *owner, int produkt, bool positieTonen)
+TfrmEditPodSk::TfrmEditPodSk(QWidget *owner, core::TDM &dm, TDM_VBN &vbn, int produkt, bool positieTonen)
     : QDialog(owner)
+    , m_dm(dm)
+    , m_vbn(vbn)
     , m_produkt(produkt)
 {
     setObjectName(QStringLiteral("frmEditPodSk"));
@@ -48,7 +50,7 @@ TfrmEditPodSk::TfrmEditPodSk(QWidget *owner, int produkt, bool positieTonen)
     m_cbSorteerkode->setEditable(true);
     m_cbSorteerkode->setInsertPolicy(QComboBox::NoInsert);
     m_cbSorteerkode->addItem(QString(), QString());
-    const platform::Dataset *typen = DM_VBN->cdsKenmerktype;
+    const platform::Dataset *typen = m_vbn.cdsKenmerktype;
     if (typen->active()) {
         for (int rij = 0; rij < typen->viewRowCount(); ++rij) {
             const QString type = typen->valueAt(rij, typen->fieldByName(QStringLiteral("FEATURE_TYPE_ID")).index()).toString().trimmed();
@@ -71,11 +73,11 @@ TfrmEditPodSk::TfrmEditPodSk(QWidget *owner, int produkt, bool positieTonen)
     (new QHBoxLayout(positie))->addWidget(m_spPositie);
     positie->setVisible(positieTonen);
 
-    const int i = m_cbSorteerkode->findData(veld("SORTEERKOD").asString().trimmed());
+    const int i = m_cbSorteerkode->findData(veld(m_dm, "SORTEERKOD").asString().trimmed());
     m_cbSorteerkode->setCurrentIndex(qMax(i, 0));
-    m_edOmschrijving->setText(veld("OMSCHRIJVI").asString());
-    m_spPositie->setValue(qMax(1, veld("BRIEFPOS").asInteger()));
-    VulKenmerkwaardenCombo(m_cbWaarde, code(m_cbSorteerkode), true, veld("WAARDE").asString());
+    m_edOmschrijving->setText(veld(m_dm, "OMSCHRIJVI").asString());
+    m_spPositie->setValue(qMax(1, veld(m_dm, "BRIEFPOS").asInteger()));
+    VulKenmerkwaardenCombo(m_vbn, m_cbWaarde, code(m_cbSorteerkode), true, veld(m_dm, "WAARDE").asString());
 
     auto *velden = new QFormLayout;
     velden->addRow(QStringLiteral("Sorteerkode"), m_cbSorteerkode);
@@ -94,40 +96,39 @@ TfrmEditPodSk::TfrmEditPodSk(QWidget *owner, int produkt, bool positieTonen)
 void TfrmEditPodSk::typeGekozen()
 {
     m_edOmschrijving->setText(m_cbSorteerkode->currentText());
-    VulKenmerkwaardenCombo(m_cbWaarde, code(m_cbSorteerkode), true, QString());
+    VulKenmerkwaardenCombo(m_vbn, m_cbWaarde, code(m_cbSorteerkode), true, QString());
 }
 
 void TfrmEditPodSk::accept()
 {
     const QString type = code(m_cbSorteerkode);
-    if (m_produkt > 0 && !type.isEmpty() && SorteerkodeAlGekoppeld(*core::DM, m_produkt, type)) {
+    if (m_produkt > 0 && !type.isEmpty() && SorteerkodeAlGekoppeld(m_dm, m_produkt, type)) {
         platform::dialogs().showMessage(QStringLiteral("Deze sorteerkode is al gekoppeld aan dit product. Dubbele waaren zijn niet toegestaan..."));
         return;
     }
-    platform::Dataset *ds = core::DM->cdsEABProdukt_Sorteerkode;
+    platform::Dataset *ds = m_dm.cdsEABProdukt_Sorteerkode;
     if (ds->editing()) {
-        veld("SORTEERKOD").setAsString(type);
-        veld("OMSCHRIJVI").setAsString(type.isEmpty() ? QString() : m_cbSorteerkode->currentText().left(50));
-        veld("WAARDE").setAsString(m_cbWaarde->isEditable() ? m_cbWaarde->currentText().trimmed() : m_cbWaarde->currentData().toString());
-        veld("BRIEFPOS").setAsInteger(m_spPositie->value());
+        veld(m_dm, "SORTEERKOD").setAsString(type);
+        veld(m_dm, "OMSCHRIJVI").setAsString(type.isEmpty() ? QString() : m_cbSorteerkode->currentText().left(50));
+        veld(m_dm, "WAARDE").setAsString(m_cbWaarde->isEditable() ? m_cbWaarde->currentText().trimmed() : m_cbWaarde->currentData().toString());
+        veld(m_dm, "BRIEFPOS").setAsInteger(m_spPositie->value());
     }
     QDialog::accept();
 }
 
-void SorteerkodeToevoegen(QWidget *owner, int produkt)
+void SorteerkodeToevoegen(core::TDM &dm, TDM_VBN &vbn, QWidget *owner, int produkt)
 {
-    core::TDM &dm = *core::DM;
     platform::Dataset *ds = dm.cdsEABProdukt_Sorteerkode;
     const int positie = VolgendeSorteerkodePositie(dm, produkt);
     ds->insert();
-    veld("PRODUKT").setAsInteger(produkt);
-    veld("BRIEFPOS").setAsInteger(positie);
-    TfrmEditPodSk dialoog(owner, produkt, false);
+    veld(dm, "PRODUKT").setAsInteger(produkt);
+    veld(dm, "BRIEFPOS").setAsInteger(positie);
+    TfrmEditPodSk dialoog(owner, dm, vbn, produkt, false);
     if (dialoog.exec() != QDialog::Accepted) {
         ds->cancel();
         return;
     }
-    if (veld("SORTEERKOD").asString().trimmed().isEmpty()) {
+    if (veld(dm, "SORTEERKOD").asString().trimmed().isEmpty()) {
         platform::dialogs().showMessage(QStringLiteral("Er is geen sorteerkode ingevuld. Waarde wordt niet bewaard."));
         ds->cancel();
         return;

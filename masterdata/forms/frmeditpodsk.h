@@ -9,13 +9,19 @@ class QLineEdit;
 class QSpinBox;
 class QWidget;
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
+
+class TDM_VBN;
 
 class TfrmEditPodSk : public QDialog {
     Q_OBJECT
 public:
     // `produkt` above 0: the product whose types may not repeat.
-    TfrmEditPodSk(QWidget *owner, int produkt, bool positieTonen);
+    TfrmEditPodSk(QWidget *owner, core::TDM &dm, TDM_VBN &vbn, int produkt, bool positieTonen);
 
     QComboBox *cbSorteerkode() const { return m_cbSorteerkode; }
     QComboBox *cbWaarde() const { return m_cbWaarde; }
@@ -25,6 +31,8 @@ public:
 private:
     void typeGekozen();
 
+    core::TDM &m_dm;
+    TDM_VBN &m_vbn;
     int m_produkt;
     QComboBox *m_cbSorteerkode;
     QLineEdit *m_edOmschrijving;
@@ -34,6 +42,6 @@ private:
 
 // Adds a sort code to product `produkt` at the position after its last one
 // through the dialog; a cancelled or empty dialog leaves no row.
-void SorteerkodeToevoegen(QWidget *owner, int produkt);
+void SorteerkodeToevoegen(core::TDM &dm, TDM_VBN &vbn, QWidget *owner, int produkt);
 
 } // namespace masterdata

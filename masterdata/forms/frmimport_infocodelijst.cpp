@@ -33,9 +33,9 @@ namespace {
 constexpr int keuzeVervangen = 0;
 constexpr int keuzeBijwerken = 1;
 
-void verversInfokodes()
+void verversInfokodes(core::TDM &dm)
 {
-    platform::Dataset *ds = core::DM->cdsInfokode;
+    platform::Dataset *ds = dm.cdsInfokode;
     if (ds->active())
         ds->refresh();
     else
@@ -52,8 +52,9 @@ QPushButton *knop(const QString &tekst, const QString &naam, QWidget *ouder)
 
 } // namespace
 
-TfrmImport_InfoCodeLijst::TfrmImport_InfoCodeLijst(QWidget *parent)
+TfrmImport_InfoCodeLijst::TfrmImport_InfoCodeLijst(core::TDM &dm, QWidget *parent)
     : QDialog(parent)
+    , m_dm(dm)
 {
     setObjectName(QStringLiteral("frmImport_InfoCodeLijst"));
     setWindowTitle(QStringLiteral("Import informatiecodelijst"));
@@ -139,7 +140,7 @@ TfrmImport_InfoCodeLijst::TfrmImport_InfoCodeLijst(QWidget *parent)
 
     auto *huidig = new QWidget(tabs);
     auto *huidigLayout = new QVBoxLayout(huidig);
-    platform::Dataset *infokodes = core::DM->cdsInfokode;
+    platform::Dataset *infokodes = m_dm.cdsInfokode;
     if (!infokodes->active())
         infokodes->open();
     huidigLayout->addWidget(MaakDatasetNavigator(infokodes, huidig));
@@ -193,7 +194,7 @@ void TfrmImport_InfoCodeLijst::leesBestand(const QString &pad)
 {
     const QStringList regels = LeesTekstbestand(pad);
     mmOrigineel->setPlainText(regels.join(QLatin1Char('\n')));
-    const InfokodeBestand bestand = LeesInfokodes(regels, [](const QString &regel) {
+    const InfokodeBestand bestand = LeesInfokodes(m_dm, regels, [](const QString &regel) {
         return platform::dialogs().ask(QStringLiteral("Fout bij inlezen van regel ") + regel + QStringLiteral("\nDoorgaan?"),
                                        platform::Buttons::YesCancel)
                == platform::Answer::Yes;
@@ -230,19 +231,19 @@ void TfrmImport_InfoCodeLijst::Importeren()
                 QStringLiteral("Maak eerst hiernaast een keuze hoe geïmporteerd moet worden (vervangen of aanvullen)."));
         else
             mmLog->appendPlainText(
-                ImporteerInfokodes(m_rijen, rgImporteer->checkedId() == keuzeBijwerken ? InfokodeImport::Bijwerken : InfokodeImport::Vervangen)
+                ImporteerInfokodes(m_dm, m_rijen, rgImporteer->checkedId() == keuzeBijwerken ? InfokodeImport::Bijwerken : InfokodeImport::Vervangen)
                     .join(QLatin1Char('\n')));
     } catch (const platform::SqlFout &fout) {
         // The table is as it was before; the grower hears why.
         mmLog->appendPlainText(QStringLiteral("Importeren mislukt: ") + fout.reden());
         platform::dialogs().warning(QStringLiteral("Importeren mislukt: ") + fout.reden());
     }
-    verversInfokodes();
+    verversInfokodes(m_dm);
 }
 
 void TfrmImport_InfoCodeLijst::done(int resultaat)
 {
-    verversInfokodes();
+    verversInfokodes(m_dm);
     QDialog::done(resultaat);
 }
 

@@ -13,13 +13,17 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
 
 class TfrmImport_InfoCodeLijst : public QDialog {
     Q_OBJECT
 public:
     // Reads "Informatiecodelijst.csv" from the current folder when it exists.
-    explicit TfrmImport_InfoCodeLijst(QWidget *parent = nullptr);
+    explicit TfrmImport_InfoCodeLijst(core::TDM &dm, QWidget *parent = nullptr);
 
     // "Bladeren": a file dialog; an existing file is read.
     void Bladeren();
@@ -31,6 +35,7 @@ public:
     void done(int resultaat) override;
 
 private:
+    core::TDM &m_dm;
     void leesBestand(const QString &pad);
     void toonTellers(int totaal, int nieuw, int gewijzigd);
 

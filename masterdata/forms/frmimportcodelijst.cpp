@@ -20,9 +20,10 @@
 
 namespace masterdata {
 
-TfrmImportCodelijst::TfrmImportCodelijst(QWidget *parent)
+TfrmImportCodelijst::TfrmImportCodelijst(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
     : QDialog(parent)
-    , m_import(*core::DM, *DM_VBN)
+    , m_dm(dm)
+    , m_import(dm, vbn)
 {
     setObjectName(QStringLiteral("frmImportCodelijst"));
     setWindowTitle(QStringLiteral("VBN Codelijsten Importeren"));
@@ -88,7 +89,7 @@ void TfrmImportCodelijst::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_import.getoond = true;
-    const QDate datum = core::DM->Get_DateValue(QStringLiteral("select VBNDATA_Datum from alginst")).date();
+    const QDate datum = m_dm.Get_DateValue(QStringLiteral("select VBNDATA_Datum from alginst")).date();
     const QString tekst = QLocale().toString(datum, QLocale::ShortFormat) + QStringLiteral(" bijgewerkt");
     m_paneel[0]->setText(tekst);
     repaint();

@@ -14,12 +14,18 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
+
+class TDM_VBN;
 
 class TfrmImportCodelijst : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmImportCodelijst(QWidget *parent = nullptr);
+    TfrmImportCodelijst(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
 
     // The import action, with the window's feedback.
     void acImportExecute();
@@ -31,6 +37,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    core::TDM &m_dm;
     void melding(const QString &tekst);
     bool voortgang(qint64 ontvangen, qint64 totaal);
 

@@ -21,14 +21,15 @@
 
 namespace masterdata {
 
-TfrmImportProduct::TfrmImportProduct(QWidget *owner, int code, bool planten)
+TfrmImportProduct::TfrmImportProduct(QWidget *owner, TDM_VBN &vbn, int code, bool planten)
     : QDialog(owner)
+    , m_vbn(vbn)
     , m_planten(planten)
 {
     setObjectName(QStringLiteral("frmImportProduct"));
     setWindowTitle(QStringLiteral("VBN Product-import"));
     resize(720, 520);
-    platform::Dataset *producten = DM_VBN->cdsAlleProducten;
+    platform::Dataset *producten = m_vbn.cdsAlleProducten;
     producten->close();
 
     m_edAfkorting = new QLineEdit(this);
@@ -96,7 +97,7 @@ TfrmImportProduct::TfrmImportProduct(QWidget *owner, int code, bool planten)
     connect(m_soort, &QButtonGroup::idClicked, this, &TfrmImportProduct::soortFilter);
     connect(m_grid, &QTableView::doubleClicked, ok, &QPushButton::click);
     connect(ok, &QPushButton::clicked, this, [this] {
-        const platform::Dataset *ds = DM_VBN->cdsAlleProducten;
+        const platform::Dataset *ds = m_vbn.cdsAlleProducten;
         m_gekozen = ds->active() && !ds->isEmpty() ? ds->fieldByName(QStringLiteral("PRODUCT_ID")).asInteger() : 0;
         accept();
     });
@@ -113,18 +114,18 @@ TfrmImportProduct::TfrmImportProduct(QWidget *owner, int code, bool planten)
 TfrmImportProduct::~TfrmImportProduct()
 {
     // The next search starts from every product again.
-    DM_VBN->ZoekProducten(QString(), QString(), false);
+    m_vbn.ZoekProducten(QString(), QString(), false);
 }
 
 void TfrmImportProduct::Zoeken()
 {
-    DM_VBN->ZoekProducten(m_edAfkorting->text(), m_edOmschrijving->text(), m_planten);
+    m_vbn.ZoekProducten(m_edAfkorting->text(), m_edOmschrijving->text(), m_planten);
     soortFilter();
 }
 
 void TfrmImportProduct::soortFilter()
 {
-    platform::Dataset *ds = DM_VBN->cdsAlleProducten;
+    platform::Dataset *ds = m_vbn.cdsAlleProducten;
     const QString filter = ProductSoortFilter(m_planten, m_soort->checkedId());
     ds->setFilter(filter);
     ds->setFiltered(!filter.isEmpty());
@@ -134,7 +135,7 @@ void TfrmImportProduct::soortFilter()
 
 void TfrmImportProduct::zoekCode(const QString &tekst)
 {
-    platform::Dataset *ds = DM_VBN->cdsAlleProducten;
+    platform::Dataset *ds = m_vbn.cdsAlleProducten;
     if (!ds->active() || tekst.trimmed().isEmpty())
         return;
     const QString veld = ds->indexFieldNames().isEmpty() ? QStringLiteral("PRODUCT_ID") : ds->indexFieldNames().split(QLatin1Char(';')).first();

@@ -10,12 +10,14 @@ class QTableView;
 
 namespace masterdata {
 
+class TDM_VBN;
+
 class TfrmImportProduct : public QDialog {
     Q_OBJECT
 public:
     // `code`: a VBN product code to show first (0 for none); `planten`: plant
     // mode, offering plant kinds only.
-    TfrmImportProduct(QWidget *owner, int code, bool planten);
+    TfrmImportProduct(QWidget *owner, TDM_VBN &vbn, int code, bool planten);
     ~TfrmImportProduct() override;
 
     int Gekozen() const { return m_gekozen; }
@@ -26,6 +28,7 @@ private:
     void soortFilter();
     void zoekCode(const QString &tekst);
 
+    TDM_VBN &m_vbn;
     bool m_planten;
     int m_gekozen = 0;
     QLineEdit *m_edAfkorting;

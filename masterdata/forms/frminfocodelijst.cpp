@@ -10,13 +10,14 @@
 
 namespace masterdata {
 
-TfrmInfoCodeLijst::TfrmInfoCodeLijst(QWidget *parent)
+TfrmInfoCodeLijst::TfrmInfoCodeLijst(core::TDM &dm, QWidget *parent)
     : QDialog(parent)
+    , m_dm(dm)
 {
     setObjectName(QStringLiteral("frmInfoCodeLijst"));
     setWindowTitle(QStringLiteral("informatiecodelijst"));
     resize(520, 480);
-    platform::Dataset *ds = core::DM->cdsInfokode;
+    platform::Dataset *ds = m_dm.cdsInfokode;
     if (!ds->active())
         ds->open();
     ds->setIndexFieldNames(QStringLiteral("INFOCODE"));
@@ -29,7 +30,7 @@ TfrmInfoCodeLijst::TfrmInfoCodeLijst(QWidget *parent)
 
 void TfrmInfoCodeLijst::done(int resultaat)
 {
-    platform::Dataset *ds = core::DM->cdsInfokode;
+    platform::Dataset *ds = m_dm.cdsInfokode;
     try {
         if (ds->editing())
             ds->post();

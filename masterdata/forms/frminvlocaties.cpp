@@ -12,8 +12,8 @@
 
 namespace masterdata {
 
-TfrmInvLocaties::TfrmInvLocaties(Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(core::DM->cdsLocaties, modus,
+TfrmInvLocaties::TfrmInvLocaties(core::TDM &dm, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(dm, dm.cdsLocaties, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe locatie toevoegen")
                                                  : QStringLiteral("Locatie-gegevens wijzigen"),
                            parent)
@@ -42,7 +42,7 @@ TfrmInvLocaties::TfrmInvLocaties(Modus modus, QWidget *parent)
     voegRijToe(QStringLiteral("EAN-Locatiecode"), ean);
     connect(overeengekomen, &QPushButton::clicked, this, [this] {
         binder()->updateRecord();
-        OvereengekomenLocatieGebruiken(*dataset(), platform::dialogs());
+        OvereengekomenLocatieGebruiken(m_dm, *dataset(), platform::dialogs());
         binder()->refresh();
     });
 

@@ -8,7 +8,7 @@ namespace masterdata {
 class TfrmInvLocaties : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
-    explicit TfrmInvLocaties(Modus modus, QWidget *parent = nullptr);
+    TfrmInvLocaties(core::TDM &dm, Modus modus, QWidget *parent = nullptr);
 };
 
 } // namespace masterdata

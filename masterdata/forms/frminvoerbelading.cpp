@@ -14,8 +14,8 @@
 
 namespace masterdata {
 
-TfrmInvoerBelading::TfrmInvoerBelading(Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(core::DM->cdsFD_Belading, modus,
+TfrmInvoerBelading::TfrmInvoerBelading(core::TDM &dm, TDM_VBN &vbn, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(dm, dm.cdsFD_Belading, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe belading toevoegen") : QStringLiteral("Belading wijzigen"),
                            parent)
 {
@@ -27,14 +27,14 @@ TfrmInvoerBelading::TfrmInvoerBelading(Modus modus, QWidget *parent)
     cbFustcode = new QComboBox(this);
     cbFustcode->setObjectName(QStringLiteral("cbVBN_FUSTCODE"));
     platform::Dataset fusten;
-    fusten.cloneCursor(*core::DM->cdsFusten, true);
+    fusten.cloneCursor(*dm.cdsFusten, true);
     fusten.setIndexFieldNames(QStringLiteral("KODE"));
     for (fusten.first(); !fusten.eof(); fusten.next()) {
         const auto v = [&](const char *veld) { return fusten.fieldByName(QString::fromLatin1(veld)).asString(); };
         cbFustcode->addItem(QStringLiteral("%1  %2  %3  %4  %5\t%1").arg(v("KODE"), v("AANTAL"), v("AFMETING"), v("MATERIAAL"), v("OMSCHRIJV")));
     }
     // Then the code list's containers, so that a new installation offers them too.
-    for (const CodeKeuze &k : AndereVBNFusten(fusten, DM_VBN ? DM_VBN->cdsFustInfo : nullptr))
+    for (const CodeKeuze &k : AndereVBNFusten(fusten, vbn.cdsFustInfo))
         cbFustcode->addItem(QStringLiteral("%1  %2\t%1").arg(k.kode, k.omschrijving));
     binder()->bind(cbFustcode, QStringLiteral("VBN_FUSTCODE"));
     voegRijToe(QStringLiteral("Fustcode"), cbFustcode);
@@ -64,7 +64,7 @@ QSpinBox *TfrmInvoerBelading::spin(const QString &label, const QString &veld)
 
 void TfrmInvoerBelading::nieuweRij()
 {
-    NieuweGenummerdeRij(*dataset());
+    NieuweGenummerdeRij(m_dm, *dataset());
 }
 
 void TfrmInvoerBelading::omschrijvingBijwerken()

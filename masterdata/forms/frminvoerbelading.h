@@ -8,10 +8,12 @@ class QSpinBox;
 
 namespace masterdata {
 
+class TDM_VBN;
+
 class TfrmInvoerBelading : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
-    TfrmInvoerBelading(Modus modus, QWidget *parent = nullptr);
+    TfrmInvoerBelading(core::TDM &dm, TDM_VBN &vbn, Modus modus, QWidget *parent = nullptr);
 
 protected:
     void nieuweRij() override;

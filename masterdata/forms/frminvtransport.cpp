@@ -7,8 +7,8 @@
 
 namespace masterdata {
 
-TfrmInvTransport::TfrmInvTransport(Modus modus, QWidget *parent)
-    : TMasterBewerkDialoog(core::DM->cdsTRansport, modus,
+TfrmInvTransport::TfrmInvTransport(core::TDM &dm, Modus modus, QWidget *parent)
+    : TMasterBewerkDialoog(dm, dm.cdsTRansport, modus,
                            modus == Modus::Nieuw ? QStringLiteral("Nieuwe Transporteur toevoegen")
                                                  : QStringLiteral("Transport-gegevens wijzigen"),
                            parent)

@@ -7,7 +7,7 @@ namespace masterdata {
 class TfrmInvTransport : public TMasterBewerkDialoog {
     Q_OBJECT
 public:
-    explicit TfrmInvTransport(Modus modus, QWidget *parent = nullptr);
+    TfrmInvTransport(core::TDM &dm, Modus modus, QWidget *parent = nullptr);
 };
 
 } // namespace masterdata

@@ -15,12 +15,12 @@ namespace masterdata {
 
 namespace {
 
-MasterLijstOpzet locatiesOpzet()
+MasterLijstOpzet locatiesOpzet(core::TDM &dm)
 {
     MasterLijstOpzet o;
     o.naam = QStringLiteral("frmLocaties");
     o.titel = QStringLiteral("Locaties (Tussenlocaties / Eindlocaties)");
-    o.dataset = core::DM->cdsLocaties;
+    o.dataset = dm.cdsLocaties;
     o.sorteerVeld = QStringLiteral("OMSCHRIJV");
     o.kolommen = {{QStringLiteral("ZICHTBAAR"), QStringLiteral("Zichtbaar"), 65, true},
                   {QStringLiteral("EAN_CODE"), QStringLiteral("EAN Locatiecode"), 110},
@@ -44,28 +44,29 @@ MasterLijstOpzet locatiesOpzet()
 
 } // namespace
 
-TfrmLocaties::TfrmLocaties(QWidget *parent)
-    : TMasterLijstVenster(locatiesOpzet(), parent)
+TfrmLocaties::TfrmLocaties(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
+    : TMasterLijstVenster(dm, locatiesOpzet(dm), parent)
+    , m_vbn(vbn)
 {
     voegKnopToe(QStringLiteral("Opschonen..."), QStringLiteral("btnOpschonen"), [this] { Opschonen(); });
 }
 
 void TfrmLocaties::Opschonen()
 {
-    LocatiesOpschonen(*dataset(), DM_VBN, platform::dialogs());
+    LocatiesOpschonen(m_dm, *dataset(), &m_vbn, platform::dialogs());
     grid()->viewport()->update();
 }
 
 void TfrmLocaties::toevoegen()
 {
-    if (!SelecteerVBNLocatie(this).isEmpty())
-        LocatieToevoegenUitVBN(*dataset(), *DM_VBN->cdsLocaties);
-    DM_VBN->AlleLocaties();
+    if (!SelecteerVBNLocatie(m_vbn, this).isEmpty())
+        LocatieToevoegenUitVBN(m_dm, *dataset(), *m_vbn.cdsLocaties);
+    m_vbn.AlleLocaties();
 }
 
 TMasterBewerkDialoog *TfrmLocaties::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
 {
-    return new TfrmInvLocaties(modus, this);
+    return new TfrmInvLocaties(m_dm, modus, this);
 }
 
 QString TfrmLocaties::verwijderVraag() const

@@ -6,10 +6,12 @@
 
 namespace masterdata {
 
+class TDM_VBN;
+
 class TfrmLocaties : public TMasterLijstVenster {
     Q_OBJECT
 public:
-    explicit TfrmLocaties(QWidget *parent = nullptr);
+    TfrmLocaties(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
 
     void Opschonen();
 
@@ -20,6 +22,9 @@ protected:
     void toevoegen() override;
     void verwijderGeselecteerde(const QList<int> &rijen) override;
     QColor rijAchtergrond(int rij) const override;
+
+private:
+    TDM_VBN &m_vbn;
 };
 
 } // namespace masterdata

@@ -27,13 +27,14 @@ void voerUit(const std::function<void()> &actie)
 
 } // namespace
 
-TfrmPOS3::TfrmPOS3(QWidget *parent)
+TfrmPOS3::TfrmPOS3(core::TDM &dm, QWidget *parent)
     : QDialog(parent)
+    , m_dm(dm)
 {
     setObjectName(QStringLiteral("frmPOS3"));
     setWindowTitle(QStringLiteral("POS3: Derde Positieve Keurkode"));
     resize(480, 420);
-    platform::Dataset *pos3 = core::DM->cdsPOS3;
+    platform::Dataset *pos3 = m_dm.cdsPOS3;
     if (!pos3->active())
         pos3->open();
 
@@ -60,21 +61,21 @@ TfrmPOS3::TfrmPOS3(QWidget *parent)
 
 void TfrmPOS3::Toevoegen()
 {
-    core::DM->cdsPOS3->append();
+    m_dm.cdsPOS3->append();
 }
 
 void TfrmPOS3::Bewaren()
 {
-    platform::Dataset *pos3 = core::DM->cdsPOS3;
+    platform::Dataset *pos3 = m_dm.cdsPOS3;
     if (pos3->editing())
         pos3->post();
-    core::DM->ApplyUpdates(pos3);
+    m_dm.ApplyUpdates(pos3);
     accept();
 }
 
 void TfrmPOS3::Annuleren()
 {
-    platform::Dataset *pos3 = core::DM->cdsPOS3;
+    platform::Dataset *pos3 = m_dm.cdsPOS3;
     if (pos3->editing())
         pos3->cancel();
     reject();
@@ -95,7 +96,7 @@ void TfrmPOS3::DefaultsInlezen()
     upgrade->setAttribute(Qt::WA_DeleteOnClose);
     upgrade->show();
     upgrade->VoerScriptUit(script);
-    core::DM->DatasetVerversen(core::DM->cdsPOS3);
+    m_dm.DatasetVerversen(m_dm.cdsPOS3);
 }
 
 } // namespace masterdata

@@ -4,17 +4,24 @@
 // back to its defaults from the script "POS3.qxs" in the program folder.
 #include <QDialog>
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
 
 class TfrmPOS3 : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmPOS3(QWidget *parent = nullptr);
+    explicit TfrmPOS3(core::TDM &dm, QWidget *parent = nullptr);
 
     void Toevoegen();
     void Bewaren();
     void Annuleren();
     void DefaultsInlezen();
+
+private:
+    core::TDM &m_dm;
 };
 
 } // namespace masterdata

@@ -21,15 +21,16 @@
 
 namespace masterdata {
 
-TfrmSelect_Bedrijf::TfrmSelect_Bedrijf(core::TSoortBedrijf soort, QWidget *parent)
+TfrmSelect_Bedrijf::TfrmSelect_Bedrijf(TDM_VBN &vbn, core::TSoortBedrijf soort, QWidget *parent)
     : QDialog(parent)
+    , m_vbn(vbn)
 {
     setObjectName(QStringLiteral("frmSelect_Bedrijf"));
     setWindowTitle(QStringLiteral("Bedrijf Selecteren uit VBN Codelijst"));
     resize(980, 520);
-    platform::Dataset *bedrijven = DM_VBN->cdsBedrijven;
+    platform::Dataset *bedrijven = m_vbn.cdsBedrijven;
     if (!bedrijven->active())
-        DM_VBN->ZoekBedrijven({}, {});
+        m_vbn.ZoekBedrijven({}, {});
 
     cbSoort = new QComboBox(this);
     cbSoort->setObjectName(QStringLiteral("cbSoort"));
@@ -91,13 +92,13 @@ TfrmSelect_Bedrijf::TfrmSelect_Bedrijf(core::TSoortBedrijf soort, QWidget *paren
 
 void TfrmSelect_Bedrijf::Zoeken()
 {
-    DM_VBN->ZoekBedrijven(edNaam->text(), edNummer->text());
+    m_vbn.ZoekBedrijven(edNaam->text(), edNummer->text());
     rolFilterZetten();
 }
 
 void TfrmSelect_Bedrijf::rolFilterZetten()
 {
-    platform::Dataset *bedrijven = DM_VBN->cdsBedrijven;
+    platform::Dataset *bedrijven = m_vbn.cdsBedrijven;
     if (!bedrijven->active())
         return;
     const QString filter = BedrijfsrolFilter(core::TSoortBedrijf(cbSoort->currentIndex()));
@@ -105,10 +106,10 @@ void TfrmSelect_Bedrijf::rolFilterZetten()
     bedrijven->setFiltered(!filter.isEmpty());
 }
 
-QString SelecteerBedrijf(core::TSoortBedrijf soort, QWidget *parent)
+QString SelecteerBedrijf(TDM_VBN &vbn, core::TSoortBedrijf soort, QWidget *parent)
 {
-    TfrmSelect_Bedrijf dialoog(soort, parent);
-    platform::Dataset *bedrijven = DM_VBN->cdsBedrijven;
+    TfrmSelect_Bedrijf dialoog(vbn, soort, parent);
+    platform::Dataset *bedrijven = vbn.cdsBedrijven;
     if (dialoog.exec() != QDialog::Accepted || !bedrijven->active() || bedrijven->isEmpty())
         return {};
     return bedrijven->fieldByName(QStringLiteral("BEDRIJFSCODE")).asString();

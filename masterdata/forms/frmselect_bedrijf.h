@@ -14,10 +14,12 @@ class QTimer;
 
 namespace masterdata {
 
+class TDM_VBN;
+
 class TfrmSelect_Bedrijf : public QDialog {
     Q_OBJECT
 public:
-    TfrmSelect_Bedrijf(core::TSoortBedrijf soort, QWidget *parent = nullptr);
+    TfrmSelect_Bedrijf(TDM_VBN &vbn, core::TSoortBedrijf soort, QWidget *parent = nullptr);
 
     // The code-list search with the name and the number text.
     void Zoeken();
@@ -25,6 +27,7 @@ public:
 private:
     void rolFilterZetten();
 
+    TDM_VBN &m_vbn;
     QComboBox *cbSoort;
     QLineEdit *edNaam;
     QLineEdit *edNummer;
@@ -35,6 +38,6 @@ private:
 
 // Shows the dialog with the role filter; the BEDRIJFSCODE of the chosen
 // company after OK, else empty. The company set stays searched and filtered.
-QString SelecteerBedrijf(core::TSoortBedrijf soort, QWidget *parent = nullptr);
+QString SelecteerBedrijf(TDM_VBN &vbn, core::TSoortBedrijf soort, QWidget *parent = nullptr);
 
 } // namespace masterdata

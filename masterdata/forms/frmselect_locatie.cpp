@@ -21,15 +21,16 @@
 
 namespace masterdata {
 
-TfrmSelect_Locatie::TfrmSelect_Locatie(QWidget *parent)
+TfrmSelect_Locatie::TfrmSelect_Locatie(TDM_VBN &vbn, QWidget *parent)
     : QDialog(parent)
+    , m_vbn(vbn)
 {
     setObjectName(QStringLiteral("frmSelect_Locatie"));
     setWindowTitle(QStringLiteral("Selecteren VBN-Locatie"));
     resize(900, 520);
-    platform::Dataset *locaties = DM_VBN->cdsLocaties;
+    platform::Dataset *locaties = m_vbn.cdsLocaties;
     if (!locaties->active())
-        DM_VBN->AlleLocaties();
+        m_vbn.AlleLocaties();
 
     edCode = new QLineEdit(this);
     edCode->setObjectName(QStringLiteral("edCode"));
@@ -94,13 +95,13 @@ void TfrmSelect_Locatie::showEvent(QShowEvent *event)
 
 void TfrmSelect_Locatie::Zoeken()
 {
-    DM_VBN->ZoekLocaties(edCode->text(), edNaam->text());
+    m_vbn.ZoekLocaties(edCode->text(), edNaam->text());
     typeFilterZetten();
 }
 
 void TfrmSelect_Locatie::typeFilterZetten()
 {
-    platform::Dataset *locaties = DM_VBN->cdsLocaties;
+    platform::Dataset *locaties = m_vbn.cdsLocaties;
     if (!locaties->active())
         return;
     const QString filter = LocatietypeFilter(cbType->currentIndex());
@@ -108,10 +109,10 @@ void TfrmSelect_Locatie::typeFilterZetten()
     locaties->setFiltered(!filter.isEmpty());
 }
 
-QString SelecteerVBNLocatie(QWidget *parent)
+QString SelecteerVBNLocatie(TDM_VBN &vbn, QWidget *parent)
 {
-    TfrmSelect_Locatie dialoog(parent);
-    platform::Dataset *locaties = DM_VBN->cdsLocaties;
+    TfrmSelect_Locatie dialoog(vbn, parent);
+    platform::Dataset *locaties = vbn.cdsLocaties;
     if (dialoog.exec() != QDialog::Accepted || !locaties->active() || locaties->isEmpty())
         return {};
     return locaties->fieldByName(QStringLiteral("BEDRIJFSCODE")).asString();

@@ -12,10 +12,12 @@ class QTimer;
 
 namespace masterdata {
 
+class TDM_VBN;
+
 class TfrmSelect_Locatie : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmSelect_Locatie(QWidget *parent = nullptr);
+    explicit TfrmSelect_Locatie(TDM_VBN &vbn, QWidget *parent = nullptr);
 
     // The search the timer runs: the code-list search, then the type filter.
     void Zoeken();
@@ -26,6 +28,7 @@ protected:
 private:
     void typeFilterZetten();
 
+    TDM_VBN &m_vbn;
     QLineEdit *edCode;
     QLineEdit *edNaam;
     QComboBox *cbType;
@@ -35,6 +38,6 @@ private:
 
 // Shows the dialog; the BEDRIJFSCODE of the chosen location after OK, else
 // empty. The location set stays searched and filtered.
-QString SelecteerVBNLocatie(QWidget *parent = nullptr);
+QString SelecteerVBNLocatie(TDM_VBN &vbn, QWidget *parent = nullptr);
 
 } // namespace masterdata

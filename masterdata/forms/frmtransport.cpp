@@ -11,12 +11,12 @@ namespace masterdata {
 
 namespace {
 
-MasterLijstOpzet transportOpzet()
+MasterLijstOpzet transportOpzet(core::TDM &dm)
 {
     MasterLijstOpzet o;
     o.naam = QStringLiteral("frmTransport");
     o.titel = QStringLiteral("Tranportbedrijven/Transporteurs");
-    o.dataset = core::DM->cdsTRansport;
+    o.dataset = dm.cdsTRansport;
     o.sorteerVeld = QStringLiteral("NAAM");
     o.kolommen = {{QStringLiteral("NAAM"), QStringLiteral("Naam"), 220},
                   {QStringLiteral("EAN_CODE"), QStringLiteral("EAN-Code"), 110},
@@ -34,18 +34,19 @@ MasterLijstOpzet transportOpzet()
 
 } // namespace
 
-TfrmTransport::TfrmTransport(QWidget *parent)
-    : TMasterLijstVenster(transportOpzet(), parent)
+TfrmTransport::TfrmTransport(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
+    : TMasterLijstVenster(dm, transportOpzet(dm), parent)
+    , m_vbn(vbn)
 {
     voegKnopToe(QStringLiteral("Toevoegen VBN"), QStringLiteral("btnToevoegenVBN"), [this] {
-        if (!SelecteerBedrijf(core::TSoortBedrijf::sbTransportbedrijven, this).isEmpty())
-            TransporteurToevoegenUitVBN(*dataset(), *DM_VBN->cdsBedrijven);
+        if (!SelecteerBedrijf(m_vbn, core::TSoortBedrijf::sbTransportbedrijven, this).isEmpty())
+            TransporteurToevoegenUitVBN(m_dm, *dataset(), *m_vbn.cdsBedrijven);
     });
 }
 
 TMasterBewerkDialoog *TfrmTransport::maakBewerkDialoog(TMasterBewerkDialoog::Modus modus)
 {
-    return new TfrmInvTransport(modus, this);
+    return new TfrmInvTransport(m_dm, modus, this);
 }
 
 QString TfrmTransport::verwijderVraag() const

@@ -18,8 +18,9 @@
 
 namespace masterdata {
 
-TfrmVBNProductinfo::TfrmVBNProductinfo(QWidget *parent)
+TfrmVBNProductinfo::TfrmVBNProductinfo(TDM_VBN &vbn, QWidget *parent)
     : QDialog(parent)
+    , m_vbn(vbn)
 {
     setObjectName(QStringLiteral("frmVBNProductinfo"));
     setWindowTitle(QStringLiteral("VBN Productinfo"));
@@ -44,7 +45,7 @@ TfrmVBNProductinfo::TfrmVBNProductinfo(QWidget *parent)
     auto *kenmerken = new QGroupBox(QStringLiteral("Mogelijke Productkenmerken"), this);
     auto *grid = new QTableView(kenmerken);
     grid->setObjectName(QStringLiteral("grdKenmerken"));
-    platform::DataBinder::attachTable(grid, new KolomTitelModel(DM_VBN->cdsReglementairKenmerktype,
+    platform::DataBinder::attachTable(grid, new KolomTitelModel(m_vbn.cdsReglementairKenmerktype,
                                                                 {{QStringLiteral("PRESENTATION_ORDER"), QStringLiteral("Volgorde")},
                                                                  {QStringLiteral("FEATURE_TYPE_ID"), QStringLiteral("Kenmerktype")},
                                                                  {QStringLiteral("REGULATION_TYPE_ID"), QStringLiteral("Voorschrift")}},
@@ -70,13 +71,13 @@ TfrmVBNProductinfo::TfrmVBNProductinfo(QWidget *parent)
 void TfrmVBNProductinfo::productOpenen()
 {
     const int code = edProductcode->text().toInt();
-    const bool gevonden = DM_VBN->OpenProduct(code, false, QDate());
-    platform::Dataset *product = DM_VBN->cdsProduct;
+    const bool gevonden = m_vbn.OpenProduct(code, false, QDate());
+    platform::Dataset *product = m_vbn.cdsProduct;
     const auto veld = [&](const char *naam) { return gevonden ? product->fieldByName(QLatin1String(naam)).asString() : QString(); };
     lbOmschrijving->setText(veld("VBN_PRODUCT_NAME"));
     lbAfkorting->setText(veld("SHORT_PRODUCT_NAME"));
-    const QVariant toepassing = gevonden && DM_VBN->cdsApplication->active()
-                                    ? DM_VBN->cdsApplication->lookup(QStringLiteral("APPLICATION_ID"), product->fieldByName(QStringLiteral("APPLICATION_ID")).value(),
+    const QVariant toepassing = gevonden && m_vbn.cdsApplication->active()
+                                    ? m_vbn.cdsApplication->lookup(QStringLiteral("APPLICATION_ID"), product->fieldByName(QStringLiteral("APPLICATION_ID")).value(),
                                                                      QStringLiteral("DUTCH_APPLICATION_DESCRIPTION"))
                                     : QVariant();
     lbToepassing->setText(toepassing.toString());

@@ -8,15 +8,18 @@ class QLineEdit;
 
 namespace masterdata {
 
+class TDM_VBN;
+
 class TfrmVBNProductinfo : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmVBNProductinfo(QWidget *parent = nullptr);
+    explicit TfrmVBNProductinfo(TDM_VBN &vbn, QWidget *parent = nullptr);
 
     // The product-code field (at most 7 digits); every change reopens the product.
     QLineEdit *edProductcode;
 
 private:
+    TDM_VBN &m_vbn;
     void productOpenen();
 
     QLabel *lbOmschrijving;

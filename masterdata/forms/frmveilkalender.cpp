@@ -39,13 +39,14 @@ public:
 
 } // namespace
 
-TfrmVeilkalender::TfrmVeilkalender(QWidget *parent)
+TfrmVeilkalender::TfrmVeilkalender(core::TDM &dm, QWidget *parent)
     : QDialog(parent)
+    , m_dm(dm)
 {
     setObjectName(QStringLiteral("frmVeilkalender"));
     setWindowTitle(QStringLiteral("Veilkalender - FEESTDAGEN - NIET VEILDAGEN"));
     resize(520, 440);
-    platform::Dataset *kalender = core::DM->cdsVeilkalender;
+    platform::Dataset *kalender = m_dm.cdsVeilkalender;
     if (!kalender->active())
         kalender->open();
     QTableView *grid = MaakBewerkbareGrid(
@@ -58,7 +59,7 @@ TfrmVeilkalender::TfrmVeilkalender(QWidget *parent)
 
 void TfrmVeilkalender::done(int resultaat)
 {
-    platform::Dataset *kalender = core::DM->cdsVeilkalender;
+    platform::Dataset *kalender = m_dm.cdsVeilkalender;
     try {
         if (kalender->editing())
             resultaat == QDialog::Accepted ? kalender->post() : kalender->cancel();

@@ -3,15 +3,22 @@
 // coming days on which the auctions do not sell.
 #include <QDialog>
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
 
 class TfrmVeilkalender : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmVeilkalender(QWidget *parent = nullptr);
+    explicit TfrmVeilkalender(core::TDM &dm, QWidget *parent = nullptr);
 
     // OK keeps a pending edit, "Annuleren" drops it.
     void done(int resultaat) override;
+
+private:
+    core::TDM &m_dm;
 };
 
 } // namespace masterdata

@@ -23,7 +23,7 @@ void kleur(QComboBox *combo, bool rood)
 
 } // namespace
 
-void VulKenmerkwaardenCombo(QComboBox *combo, const QString &kenmerktype, bool waardenBehouden,
+void VulKenmerkwaardenCombo(TDM_VBN &vbn, QComboBox *combo, const QString &kenmerktype, bool waardenBehouden,
                             const QString &huidigeWaarde)
 {
     combo->clear();
@@ -31,7 +31,7 @@ void VulKenmerkwaardenCombo(QComboBox *combo, const QString &kenmerktype, bool w
         kleur(combo, false);
         return;
     }
-    const QList<VBNKenmerkwaarde> waarden = DM_VBN->Kenmerkwaarden(kenmerktype);
+    const QList<VBNKenmerkwaarde> waarden = vbn.Kenmerkwaarden(kenmerktype);
     if (waarden.isEmpty()) {
         combo->setEditable(true);
         combo->setCompleter(nullptr);

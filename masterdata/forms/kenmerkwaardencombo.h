@@ -9,7 +9,9 @@ class QComboBox;
 
 namespace masterdata {
 
-void VulKenmerkwaardenCombo(QComboBox *combo, const QString &kenmerktype, bool waardenBehouden,
+class TDM_VBN;
+
+void VulKenmerkwaardenCombo(TDM_VBN &vbn, QComboBox *combo, const QString &kenmerktype, bool waardenBehouden,
                             const QString &huidigeWaarde);
 
 } // namespace masterdata

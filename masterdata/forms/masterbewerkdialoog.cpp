@@ -21,9 +21,10 @@
 
 namespace masterdata {
 
-TMasterBewerkDialoog::TMasterBewerkDialoog(platform::Dataset *dataset, Modus modus, const QString &titel,
+TMasterBewerkDialoog::TMasterBewerkDialoog(core::TDM &dm, platform::Dataset *dataset, Modus modus, const QString &titel,
                                            QWidget *parent)
     : QDialog(parent)
+    , m_dm(dm)
     , m_dataset(dataset)
     , m_modus(modus)
     , m_binder(new platform::DataBinder(dataset, this))
@@ -191,7 +192,7 @@ void TMasterBewerkDialoog::start()
 
 void TMasterBewerkDialoog::nieuweRij()
 {
-    MasterRijInvoegen(*m_dataset, {}, false);
+    MasterRijInvoegen(m_dm, *m_dataset, {}, false);
 }
 
 bool TMasterBewerkDialoog::controleer()
@@ -241,11 +242,11 @@ void TMasterBewerkDialoog::reject()
     QDialog::reject();
 }
 
-void NieuweGenummerdeRij(platform::Dataset &ds)
+void NieuweGenummerdeRij(core::TDM &dm, platform::Dataset &ds)
 {
     if (!ds.active())
         ds.open();
-    const int nummer = core::DM->NextNumber(ds.updateTableName());
+    const int nummer = dm.NextNumber(ds.updateTableName());
     ds.insert();
     ds.fieldByName(QStringLiteral("NUMMER")).setAsInteger(nummer);
 }

@@ -7,8 +7,8 @@
 //
 //   class TfrmInvTransport : public TMasterBewerkDialoog {
 //   public:
-//       TfrmInvTransport(Modus modus, QWidget *parent)
-//           : TMasterBewerkDialoog(core::DM->cdsTRansport, modus, titel(modus), parent)
+//       TfrmInvTransport(core::TDM &dm, Modus modus, QWidget *parent)
+//           : TMasterBewerkDialoog(dm, dm.cdsTRansport, modus, titel(modus), parent)
 //       {
 //           setObjectName("frmInvTransport");
 //           voegNummerToe();                                   // NUMMER, read-only
@@ -46,6 +46,9 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
+namespace core {
+class TDM;
+}
 namespace platform {
 class DataBinder;
 }
@@ -57,7 +60,7 @@ class TMasterBewerkDialoog : public QDialog {
 public:
     enum class Modus { Nieuw, Wijzigen };
 
-    TMasterBewerkDialoog(platform::Dataset *dataset, Modus modus, const QString &titel, QWidget *parent = nullptr);
+    TMasterBewerkDialoog(core::TDM &dm, platform::Dataset *dataset, Modus modus, const QString &titel, QWidget *parent = nullptr);
     ~TMasterBewerkDialoog() override;
 
     Modus modus() const { return m_modus; }
@@ -102,6 +105,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
 
+protected:
+    core::TDM &m_dm;
+
 private:
     QFormLayout *huidigFormulier() const;
     void lijnLabelsUit();
@@ -117,8 +123,8 @@ private:
     bool m_klaar = false;
 };
 
-// A new row with NUMMER from TDM::NextNumber of the dataset's table, left in
-// insert state (the edit dialogs of the lists start with it).
-void NieuweGenummerdeRij(platform::Dataset &ds);
+// A new row with NUMMER from `dm`'s NextNumber of the dataset's table, left
+// in insert state (the edit dialogs of the lists start with it).
+void NieuweGenummerdeRij(core::TDM &dm, platform::Dataset &ds);
 
 } // namespace masterdata

@@ -99,13 +99,14 @@ QPushButton *knop(QWidget *ouder, const QString &tekst, const QString &naam)
 
 } // namespace
 
-TMasterLijstVenster::TMasterLijstVenster(const MasterLijstOpzet &opzet, QWidget *parent)
-    : TMasterLijstVenster(opzet, parent, Qt::Dialog)
+TMasterLijstVenster::TMasterLijstVenster(core::TDM &dm, const MasterLijstOpzet &opzet, QWidget *parent)
+    : TMasterLijstVenster(dm, opzet, parent, Qt::Dialog)
 {
 }
 
-TMasterLijstVenster::TMasterLijstVenster(const MasterLijstOpzet &opzet, QWidget *parent, Qt::WindowFlags vlaggen)
+TMasterLijstVenster::TMasterLijstVenster(core::TDM &dm, const MasterLijstOpzet &opzet, QWidget *parent, Qt::WindowFlags vlaggen)
     : QDialog(parent, vlaggen)
+    , m_dm(dm)
     , m_opzet(opzet)
 {
     if (!(vlaggen & Qt::Window))
@@ -390,7 +391,7 @@ void TMasterLijstVenster::VerbergenInLijst()
 
 void TMasterLijstVenster::TabelLeegmaken()
 {
-    core::DM->EmptyTable(dataset());
+    m_dm.EmptyTable(dataset());
 }
 
 void TMasterLijstVenster::FilterZetten(bool alleenZichtbaar)

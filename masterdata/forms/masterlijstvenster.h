@@ -68,6 +68,10 @@ class QRadioButton;
 class QTableView;
 class QVBoxLayout;
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
 
 class MasterLijstModel;
@@ -106,10 +110,10 @@ struct MasterLijstOpzet {
 class TMasterLijstVenster : public QDialog {
     Q_OBJECT
 public:
-    TMasterLijstVenster(const MasterLijstOpzet &opzet, QWidget *parent = nullptr);
+    TMasterLijstVenster(core::TDM &dm, const MasterLijstOpzet &opzet, QWidget *parent = nullptr);
     // The list as a part of another window, on `parent`.
     static constexpr Qt::WindowFlags AlsOnderdeel = Qt::Widget;
-    TMasterLijstVenster(const MasterLijstOpzet &opzet, QWidget *parent, Qt::WindowFlags vlaggen);
+    TMasterLijstVenster(core::TDM &dm, const MasterLijstOpzet &opzet, QWidget *parent, Qt::WindowFlags vlaggen);
     ~TMasterLijstVenster() override;
 
     platform::Dataset *dataset() const { return m_opzet.dataset; }
@@ -153,6 +157,9 @@ protected:
     void verversen();
 
     void done(int resultaat) override;
+
+protected:
+    core::TDM &m_dm;
 
 private:
     friend class MasterLijstModel;

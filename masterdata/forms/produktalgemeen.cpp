@@ -15,19 +15,20 @@
 
 namespace masterdata {
 
-using core::DM;
 
 namespace {
 
-bool heeftProdukt()
+bool heeftProdukt(core::TDM &dm)
 {
-    return DM->cdsProdukt->active() && !DM->cdsProdukt->isEmpty();
+    return dm.cdsProdukt->active() && !dm.cdsProdukt->isEmpty();
 }
 
 } // namespace
 
-TProduktAlgemeen::TProduktAlgemeen(platform::DataBinder &binder, QWidget *parent)
+TProduktAlgemeen::TProduktAlgemeen(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent)
     : TProduktGroep(QStringLiteral("1 Algemene Productinformatie"), "gbAlgemeen", binder, parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
 {
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
@@ -54,17 +55,17 @@ TProduktAlgemeen::TProduktAlgemeen(platform::DataBinder &binder, QWidget *parent
     soort->addWidget(zichtbaar);
     for (QRadioButton *rb : {m_snijbloemen, m_potplanten}) {
         connect(rb, &QRadioButton::clicked, this, [this] {
-            platform::Dataset *ds = DM->cdsProdukt;
+            platform::Dataset *ds = m_dm.cdsProdukt;
             if (!ds->editing())
                 ds->edit();
-            ProduktVeld("SNIJBLOEME").setAsString(snijbloemen() ? QStringLiteral("J") : QStringLiteral("N"));
+            ProduktVeld(m_dm, "SNIJBLOEME").setAsString(snijbloemen() ? QStringLiteral("J") : QStringLiteral("N"));
         });
     }
-    auto *vbn = new QHBoxLayout;
-    vbn->addWidget(m_produktkode);
-    vbn->addWidget(m_vbnNaam, 1);
+    auto *vbnRegel = new QHBoxLayout;
+    vbnRegel->addWidget(m_produktkode);
+    vbnRegel->addWidget(m_vbnNaam, 1);
     grid->addWidget(new QLabel(QStringLiteral("VBN Productcode"), this), 0, 0);
-    grid->addLayout(vbn, 0, 1);
+    grid->addLayout(vbnRegel, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Omschrijving"), this), 1, 0);
     grid->addWidget(m_omschrijving, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("Eigen code"), this), 2, 0);
@@ -94,19 +95,19 @@ bool TProduktAlgemeen::check(bool kleuren)
 
 void TProduktAlgemeen::soortTonen()
 {
-    const QString soort = heeftProdukt() ? ProduktVeld("SNIJBLOEME").asString().trimmed() : QString();
+    const QString soort = heeftProdukt(m_dm) ? ProduktVeld(m_dm, "SNIJBLOEME").asString().trimmed() : QString();
     m_snijbloemen->setChecked(soort == QLatin1String("J"));
     m_potplanten->setChecked(soort == QLatin1String("N"));
 }
 
 bool TProduktAlgemeen::vbnNaamTonen()
 {
-    const int code = heeftProdukt() ? ProduktVeld("PRODUKTKOD").asString().trimmed().toInt() : 0;
+    const int code = heeftProdukt(m_dm) ? ProduktVeld(m_dm, "PRODUKTKOD").asString().trimmed().toInt() : 0;
     if (code <= 0) {
         m_vbnNaam->clear();
         return false;
     }
-    m_vbnNaam->setText(VBNNaamMetSoort(DM_VBN->GetProductnaam(code), DM_VBN->GetApplicatie(code)));
+    m_vbnNaam->setText(VBNNaamMetSoort(m_vbn.GetProductnaam(code), m_vbn.GetApplicatie(code)));
     return true;
 }
 

@@ -8,12 +8,18 @@
 class QLabel;
 class QRadioButton;
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
+
+class TDM_VBN;
 
 class TProduktAlgemeen : public TProduktGroep {
     Q_OBJECT
 public:
-    TProduktAlgemeen(platform::DataBinder &binder, QWidget *parent);
+    TProduktAlgemeen(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent);
 
     QLineEdit *produktkode() const { return m_produktkode; }
     QLineEdit *kode() const { return m_kode; }
@@ -33,6 +39,8 @@ signals:
     void kodeVerlaten();
 
 private:
+    core::TDM &m_dm;
+    TDM_VBN &m_vbn;
     QLineEdit *m_produktkode;
     QLabel *m_vbnNaam;
     QLineEdit *m_omschrijving;

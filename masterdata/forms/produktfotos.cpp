@@ -22,13 +22,12 @@ namespace masterdata {
 
 namespace {
 
-using core::DM;
 
 // The links with "?" for a picture that left the photo book.
 class FotoModel : public KolomTitelModel {
 public:
-    explicit FotoModel(QObject *ouder)
-        : KolomTitelModel(DM->cdsProduct_Beelden,
+    FotoModel(platform::Dataset *beelden, QObject *ouder)
+        : KolomTitelModel(beelden,
                           {{QStringLiteral("VOLGNR"), QStringLiteral("n")},
                            {QStringLiteral("CODE"), QStringLiteral("Beeldcode")},
                            {QStringLiteral("BESCHRIJVING"), QStringLiteral("Beschrijving")},
@@ -41,7 +40,7 @@ public:
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (role == Qt::DisplayRole && index.column() >= 1 && index.column() <= 5) {
-            const platform::Dataset *ds = DM->cdsProduct_Beelden;
+            const platform::Dataset *ds = dataset();
             if (ds->valueAt(index.row(), ds->fieldByName(QStringLiteral("CODE")).index()).isNull()) {
                 if (index.column() == 1 || index.column() == 5)
                     return QStringLiteral("?");
@@ -64,14 +63,15 @@ QPushButton *knop(QWidget *ouder, const QString &tekst, const char *naam)
 
 } // namespace
 
-TProduktFotos::TProduktFotos(core::Beeldbankvensters *beeldbank, QWidget *parent)
+TProduktFotos::TProduktFotos(core::TDM &dm, core::Beeldbankvensters *beeldbank, QWidget *parent)
     : QGroupBox(QStringLiteral("6 Fotocodes"), parent)
+    , m_dm(dm)
     , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("gbFotocodes"));
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("wwDBGrid2"));
-    platform::DataBinder::attachTable(m_grid, new FotoModel(m_grid));
+    platform::DataBinder::attachTable(m_grid, new FotoModel(m_dm.cdsProduct_Beelden, m_grid));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
@@ -122,8 +122,8 @@ TProduktFotos::TProduktFotos(core::Beeldbankvensters *beeldbank, QWidget *parent
 
     connect(m_standaard, &QButtonGroup::idClicked, this, [this](int id) {
         voerUit([this, id] {
-            BeeldStandaardZetten(*DM, m_product, huidig("BEELD"), id == 1);
-            naWijziging(DM->cdsProduct_Beelden->recNo());
+            BeeldStandaardZetten(m_dm, m_product, huidig("BEELD"), id == 1);
+            naWijziging(m_dm.cdsProduct_Beelden->recNo());
         });
     });
     connect(m_grid, &QTableView::doubleClicked, this, [this] { voerUit([this] { Vervangen(); }); });
@@ -133,7 +133,7 @@ TProduktFotos::TProduktFotos(core::Beeldbankvensters *beeldbank, QWidget *parent
         else
             SluitBeeldVoorbeeld(m_beeldbank);
     });
-    connect(DM->cdsProduct_Beelden, &platform::Dataset::recordChanged, this, &TProduktFotos::rijGewijzigd);
+    connect(m_dm.cdsProduct_Beelden, &platform::Dataset::recordChanged, this, &TProduktFotos::rijGewijzigd);
     m_check->setEnabled(m_beeldbank != nullptr);
 }
 
@@ -144,16 +144,16 @@ void TProduktFotos::voerUit(const std::function<void()> &actie)
 
 int TProduktFotos::huidig(const char *veld) const
 {
-    const platform::Dataset *ds = DM->cdsProduct_Beelden;
+    const platform::Dataset *ds = m_dm.cdsProduct_Beelden;
     return ds->active() && !ds->isEmpty() ? ds->fieldByName(QLatin1String(veld)).asInteger() : 0;
 }
 
 void TProduktFotos::BeeldenVerversen(int product)
 {
     m_product = product;
-    DM->ProductBeeldenOpenen(product, 0);
-    DM->cdsProduct_Beelden->setIndexFieldNames(QStringLiteral("VOLGNR"));
-    DM->cdsProduct_Beelden->first();
+    m_dm.ProductBeeldenOpenen(product, 0);
+    m_dm.cdsProduct_Beelden->setIndexFieldNames(QStringLiteral("VOLGNR"));
+    m_dm.cdsProduct_Beelden->first();
     rijGewijzigd();
 }
 
@@ -161,30 +161,30 @@ void TProduktFotos::naWijziging(int rij)
 {
     BeeldenVerversen(m_product);
     if (rij > 0)
-        DM->cdsProduct_Beelden->setRecNo(qMin(rij, DM->cdsProduct_Beelden->recordCount()));
-    DM->DatasetVerversen(DM->cdsproductlijst);
+        m_dm.cdsProduct_Beelden->setRecNo(qMin(rij, m_dm.cdsProduct_Beelden->recordCount()));
+    m_dm.DatasetVerversen(m_dm.cdsproductlijst);
 }
 
 void TProduktFotos::rijGewijzigd()
 {
     const int volgnr = huidig("VOLGNR");
     m_standaardGroep->setEnabled(volgnr > 0);
-    const platform::Dataset *ds = DM->cdsProduct_Beelden;
+    const platform::Dataset *ds = m_dm.cdsProduct_Beelden;
     const bool standaard = volgnr > 0 && ds->fieldByName(QStringLiteral("STANDAARD")).asString().trimmed() == QLatin1String("J");
     if (QAbstractButton *b = m_standaard->button(standaard ? 1 : 0); volgnr > 0)
         b->setChecked(true);
     if (!m_voorbeeld->isChecked() || huidig("BEELD") <= 0 || ds->fieldByName(QStringLiteral("CODE")).isNull())
         return;
-    ToonBeeldVoorbeeld(m_beeldbank, DM->Get_BeeldBestandVanBeeldID(ds->fieldByName(QStringLiteral("CODE")).asString().trimmed()), window());
+    ToonBeeldVoorbeeld(m_beeldbank, m_dm.Get_BeeldBestandVanBeeldID(ds->fieldByName(QStringLiteral("CODE")).asString().trimmed()), window());
 }
 
 void TProduktFotos::Toevoegen()
 {
-    const int rij = DM->cdsProduct_Beelden->recNo();
-    const int beeld = KiesBeeld(m_beeldbank, this, 1);
-    if (beeld > 0 && BeeldToevoegen(*DM, m_product, beeld) == BeeldKoppeling::AlGekoppeld)
+    const int rij = m_dm.cdsProduct_Beelden->recNo();
+    const int beeld = KiesBeeld(m_dm, m_beeldbank, this, 1);
+    if (beeld > 0 && BeeldToevoegen(m_dm, m_product, beeld) == BeeldKoppeling::AlGekoppeld)
         platform::dialogs().showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
-    DM->FotocodesBijwerken(m_product);
+    m_dm.FotocodesBijwerken(m_product);
     naWijziging(rij);
 }
 
@@ -194,13 +194,13 @@ void TProduktFotos::Vervangen()
         platform::dialogs().showMessage(QStringLiteral("Geen beeld geselecteerd"));
         return;
     }
-    const int rij = DM->cdsProduct_Beelden->recNo();
+    const int rij = m_dm.cdsProduct_Beelden->recNo();
     const int oud = huidig("BEELD");
     const int volgnr = huidig("VOLGNR");
-    const int beeld = KiesBeeld(m_beeldbank, this, 1);
-    if (beeld > 0 && BeeldVervangen(*DM, m_product, oud, volgnr, beeld) == BeeldKoppeling::AlGekoppeld)
+    const int beeld = KiesBeeld(m_dm, m_beeldbank, this, 1);
+    if (beeld > 0 && BeeldVervangen(m_dm, m_product, oud, volgnr, beeld) == BeeldKoppeling::AlGekoppeld)
         platform::dialogs().showMessage(QStringLiteral("Dit beeld is al gekoppeld aan dit product."));
-    DM->FotocodesBijwerken(m_product);
+    m_dm.FotocodesBijwerken(m_product);
     naWijziging(rij);
 }
 
@@ -208,8 +208,8 @@ void TProduktFotos::Verwijderen()
 {
     if (huidig("VOLGNR") <= 0)
         return;
-    const int rij = DM->cdsProduct_Beelden->recNo();
-    BeeldVerwijderen(*DM, m_product, huidig("BEELD"));
+    const int rij = m_dm.cdsProduct_Beelden->recNo();
+    BeeldVerwijderen(m_dm, m_product, huidig("BEELD"));
     naWijziging(rij);
 }
 
@@ -218,14 +218,14 @@ void TProduktFotos::Verplaatsen(int richting)
     const int beeld = huidig("BEELD");
     if (beeld <= 0)
         return;
-    naWijziging(BeeldVerplaatsen(*DM, m_product, beeld, richting));
+    naWijziging(BeeldVerplaatsen(m_dm, m_product, beeld, richting));
 }
 
 void TProduktFotos::Controleren()
 {
     const int beeld = huidig("BEELD");
     if (beeld > 0 && m_beeldbank)
-        BeeldControleren(*DM, *m_beeldbank, beeld, platform::dialogs());
+        BeeldControleren(m_dm, *m_beeldbank, beeld, platform::dialogs());
 }
 
 } // namespace masterdata

@@ -12,13 +12,17 @@ namespace core {
 class Beeldbankvensters;
 }
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
 
 class TProduktFotos : public QGroupBox {
     Q_OBJECT
 public:
     // `beeldbank`: the image bank's windows that choose and preview the photos.
-    explicit TProduktFotos(core::Beeldbankvensters *beeldbank, QWidget *parent = nullptr);
+    TProduktFotos(core::TDM &dm, core::Beeldbankvensters *beeldbank, QWidget *parent = nullptr);
 
     // Reopens the links of `product` (all accounts) in their order.
     void BeeldenVerversen(int product);
@@ -31,6 +35,7 @@ public:
     void Controleren();
 
 private:
+    core::TDM &m_dm;
     int huidig(const char *veld) const;
     void naWijziging(int rij);
     void rijGewijzigd();

@@ -14,20 +14,21 @@
 
 namespace masterdata {
 
-using core::DM;
 using platform::Dataset;
 
-TProduktFusten::TProduktFusten(platform::DataBinder &binder, QWidget *parent)
+TProduktFusten::TProduktFusten(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent)
     : TProduktGroep(QStringLiteral("3 Standaard Belading / Fusten"), "gbFusten", binder, parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
 {
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
-    if (!DM->cdsFusten->active())
-        DM->cdsFusten->open();
-    DM->cdsFusten->setIndexFieldNames(QStringLiteral("KODE"));
+    if (!m_dm.cdsFusten->active())
+        m_dm.cdsFusten->open();
+    m_dm.cdsFusten->setIndexFieldNames(QStringLiteral("KODE"));
     auto *vba = new QComboBox(this);
     vba->setObjectName(QStringLiteral("lucbFustenVBA"));
-    const QList<CodeKeuze> fusten = FustKeuzes(*DM->cdsFusten, DM_VBN ? DM_VBN->cdsFustInfo : nullptr);
+    const QList<CodeKeuze> fusten = FustKeuzes(*m_dm.cdsFusten, m_vbn.cdsFustInfo);
     VulCodes(vba, fusten);
     m_binder.bind(vba, QStringLiteral("FUSTKODE"));
     m_fhFustkode = new QComboBox(this);
@@ -60,7 +61,7 @@ void TProduktFusten::fustkodeVerlaten()
     const QString waarde = m_fhFustkode->currentText().trimmed();
     if (waarde.isEmpty() || m_fhFustkode->findText(waarde, Qt::MatchFixedString) >= 0)
         return;
-    const Dataset *vbnFusten = DM_VBN->cdsFustInfo;
+    const Dataset *vbnFusten = m_vbn.cdsFustInfo;
     if (vbnFusten->active() && !vbnFusten->lookup(QStringLiteral("FUSTCODE"), waarde.toInt(), QStringLiteral("FUSTCODE")).isNull())
         return;
     if (platform::dialogs().ask(QStringLiteral("Let op: deze fustcode komt niet voor in de VBN-Fustcoden lijst.\rWeet u zeker dat u deze "
@@ -68,7 +69,7 @@ void TProduktFusten::fustkodeVerlaten()
                                 platform::Buttons::YesCancel, platform::DialogIcon::Warning)
         == platform::Answer::Yes)
         return;
-    ProduktVeld("FHFUSTKODE").setValue(ProduktVeld("FHFUSTKODE").oldValue());
+    ProduktVeld(m_dm, "FHFUSTKODE").setValue(ProduktVeld(m_dm, "FHFUSTKODE").oldValue());
     m_binder.refresh();
 }
 

@@ -5,14 +5,22 @@
 // code the VBN container list does not know must be confirmed.
 #include "masterdata/forms/produktgroep.h"
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
+
+class TDM_VBN;
 
 class TProduktFusten : public TProduktGroep {
     Q_OBJECT
 public:
-    TProduktFusten(platform::DataBinder &binder, QWidget *parent);
+    TProduktFusten(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent);
 
 private:
+    core::TDM &m_dm;
+    TDM_VBN &m_vbn;
     void fustkodeVerlaten();
 
     QComboBox *m_fhFustkode;

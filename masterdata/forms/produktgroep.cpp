@@ -25,9 +25,9 @@ QLineEdit *TProduktGroep::tekstveld(const char *naam, const char *veld, int leng
     return e;
 }
 
-platform::Field &ProduktVeld(const char *naam)
+platform::Field &ProduktVeld(core::TDM &dm, const char *naam)
 {
-    return core::DM->cdsProdukt->fieldByName(QLatin1String(naam));
+    return dm.cdsProdukt->fieldByName(QLatin1String(naam));
 }
 
 void KleurRood(QWidget *w, bool rood)

@@ -10,6 +10,10 @@
 class QComboBox;
 class QLineEdit;
 
+namespace core {
+class TDM;
+}
+
 namespace platform {
 class DataBinder;
 class Field;
@@ -30,8 +34,8 @@ protected:
     platform::DataBinder &m_binder;
 };
 
-// Column `naam` of the current product (cdsProdukt).
-platform::Field &ProduktVeld(const char *naam);
+// Column `naam` of the current product (`dm`'s cdsProdukt).
+platform::Field &ProduktVeld(core::TDM &dm, const char *naam);
 // Marks `w` red, or gives it its normal background again.
 void KleurRood(QWidget *w, bool rood);
 

@@ -15,7 +15,6 @@
 
 namespace masterdata {
 
-using core::DM;
 using platform::Dataset;
 
 namespace {
@@ -29,8 +28,10 @@ void keurkodeVerlaten(QComboBox *combo)
 
 } // namespace
 
-TProduktKeurcodes::TProduktKeurcodes(platform::DataBinder &binder, QWidget *parent)
+TProduktKeurcodes::TProduktKeurcodes(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent)
     : TProduktGroep(QStringLiteral("4 (positieve) keurcodes"), "gbKeurcodes", binder, parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
 {
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
@@ -42,14 +43,14 @@ TProduktKeurcodes::TProduktKeurcodes(platform::DataBinder &binder, QWidget *pare
         const char *sleutel;
         const char *omschrijving;
     };
-    if (!DM->cdsPOS3->active())
-        DM->cdsPOS3->open();
+    if (!m_dm.cdsPOS3->active())
+        m_dm.cdsPOS3->open();
     const Keur keuren[] = {
-        {"Positieve Keur (1)", "lucbPos1_Omschrijving", "PK_A", DM_VBN->cdsPOS1, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
-        {"Positieve Keur (2)", "lucbPos2_Omschrijving", "PK_B", DM_VBN->cdsPOS2, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
-        {"Positieve Keur (3)", "lucbPos3_Omschrijving", "PK_C", DM->cdsPOS3, "SORTEERKOD", "OMSCHRIJVI"},
-        {"Keurkode 1", "lucbKK1", "KK1", DM_VBN->cdsK01, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
-        {"Keurkode 2", "lucbKK2", "KK2", DM_VBN->cdsK02, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
+        {"Positieve Keur (1)", "lucbPos1_Omschrijving", "PK_A", m_vbn.cdsPOS1, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
+        {"Positieve Keur (2)", "lucbPos2_Omschrijving", "PK_B", m_vbn.cdsPOS2, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
+        {"Positieve Keur (3)", "lucbPos3_Omschrijving", "PK_C", m_dm.cdsPOS3, "SORTEERKOD", "OMSCHRIJVI"},
+        {"Keurkode 1", "lucbKK1", "KK1", m_vbn.cdsK01, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
+        {"Keurkode 2", "lucbKK2", "KK2", m_vbn.cdsK02, "FEATURE_VALUE", "DUTCH_FEATURE_VALUE_DESCRIPTION"},
     };
     int r = 0;
     for (const Keur &k : keuren) {
@@ -71,7 +72,7 @@ TProduktKeurcodes::TProduktKeurcodes(platform::DataBinder &binder, QWidget *pare
             pos3->setAutoDefault(false);
             connect(pos3, &QPushButton::clicked, this, [this] {
                 platform::voerBewaaktUit([this] {
-                    TfrmPOS3 lijst(window());
+                    TfrmPOS3 lijst(m_dm, window());
                     lijst.exec();
                 });
             });
@@ -81,7 +82,7 @@ TProduktKeurcodes::TProduktKeurcodes(platform::DataBinder &binder, QWidget *pare
     }
     auto *info = new QComboBox(this);
     info->setObjectName(QStringLiteral("lucbInfoKode"));
-    VulCodes(info, DM->cdsInfokode, "INFOCODE", "OMSCHRIJVI");
+    VulCodes(info, m_dm.cdsInfokode, "INFOCODE", "OMSCHRIJVI");
     m_binder.bind(info, QStringLiteral("INFOKODE"));
     auto *kwaliteit = new QComboBox(this);
     kwaliteit->setObjectName(QStringLiteral("dbcbKwaliteit"));

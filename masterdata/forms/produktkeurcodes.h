@@ -5,12 +5,22 @@
 // is not in its list is accepted with a warning.
 #include "masterdata/forms/produktgroep.h"
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
+
+class TDM_VBN;
 
 class TProduktKeurcodes : public TProduktGroep {
     Q_OBJECT
 public:
-    TProduktKeurcodes(platform::DataBinder &binder, QWidget *parent);
+    TProduktKeurcodes(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent);
+
+private:
+    core::TDM &m_dm;
+    TDM_VBN &m_vbn;
 };
 
 } // namespace masterdata

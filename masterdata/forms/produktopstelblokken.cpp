@@ -16,15 +16,16 @@
 
 namespace masterdata {
 
-using core::DM;
 using platform::Dataset;
 
-TProduktOpstelblokken::TProduktOpstelblokken(platform::DataBinder &binder, QWidget *parent)
+TProduktOpstelblokken::TProduktOpstelblokken(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent)
     : TProduktGroep(QStringLiteral("2 Opstelblokken"), "gbOpstelblokken", binder, parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
 {
     auto *grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
-    const Dataset *alginst = DM->cdsAlginst;
+    const Dataset *alginst = m_dm.cdsAlginst;
     const auto vestigingAan = [alginst](const char *kolom) {
         return alginst->active() && !alginst->isEmpty() && alginst->fieldByName(QLatin1String(kolom)).asString().trimmed() == QLatin1String("J");
     };
@@ -37,11 +38,11 @@ TProduktOpstelblokken::TProduktOpstelblokken(platform::DataBinder &binder, QWidg
         bool zichtbaar;
     };
     const Rij rijen[] = {
-        {"Aalsmeer", "wwDBLookupCombo2", "VBA_OPSTEL", DM_VBN->cdsVeilgroep_aalsmeer, 1, true},
-        {"Rijnsburg", "wwDBLookupCombo3", "VEILGROEP_RIJNSBURG", DM_VBN->cdsVeilgroep_Rijnsburg, 3, vestigingAan("VES_RBG")},
-        {"Naaldwijk", "wwDBLookupCombo4", "VEILGROEP_NAALDWIJK", DM_VBN->cdsVeilgroep_Naaldwijk, 2, vestigingAan("VES_NW")},
-        {"Eelde", "wwDBLookupCombo5", "VEILGROEP_EELDE", DM_VBN->cdsVeilgroep_Eelde, 7, vestigingAan("VES_EEL")},
-        {"Rhein Maas", "wwDBLookupCombo6", "VEILGROEP_RHEINMAAS", DM_VBN->cdsVeilgroep_VRM, 24, vestigingAan("VES_RM")},
+        {"Aalsmeer", "wwDBLookupCombo2", "VBA_OPSTEL", m_vbn.cdsVeilgroep_aalsmeer, 1, true},
+        {"Rijnsburg", "wwDBLookupCombo3", "VEILGROEP_RIJNSBURG", m_vbn.cdsVeilgroep_Rijnsburg, 3, vestigingAan("VES_RBG")},
+        {"Naaldwijk", "wwDBLookupCombo4", "VEILGROEP_NAALDWIJK", m_vbn.cdsVeilgroep_Naaldwijk, 2, vestigingAan("VES_NW")},
+        {"Eelde", "wwDBLookupCombo5", "VEILGROEP_EELDE", m_vbn.cdsVeilgroep_Eelde, 7, vestigingAan("VES_EEL")},
+        {"Rhein Maas", "wwDBLookupCombo6", "VEILGROEP_RHEINMAAS", m_vbn.cdsVeilgroep_VRM, 24, vestigingAan("VES_RM")},
     };
     int r = 0;
     for (const Rij &rij : rijen) {
@@ -64,7 +65,7 @@ TProduktOpstelblokken::TProduktOpstelblokken(platform::DataBinder &binder, QWidg
     }
     m_plantion = new QComboBox(this);
     m_plantion->setObjectName(QStringLiteral("wwDBLookupCombo7"));
-    VulCodes(m_plantion, DM->cdsOpstelblok, "OPSTELBLOK", "PRODUKTEN");
+    VulCodes(m_plantion, m_dm.cdsOpstelblok, "OPSTELBLOK", "PRODUKTEN");
     m_binder.bind(m_plantion, QStringLiteral("PLANTION_OPSTEL"));
     auto *plus = new QPushButton(QStringLiteral("+"), this);
     plus->setObjectName(QStringLiteral("btnSelectVeilgroep_Plantion"));
@@ -84,11 +85,11 @@ void TProduktOpstelblokken::veilgroepKiezen(int locatie)
         platform::dialogs().showMessage(QStringLiteral("Ongeldige tag-waarde"));
         return;
     }
-    platform::Field &kolom = DM->cdsProdukt->fieldByName(veld->kolom);
-    TfrmDlg_SelectOpstelblok dialoog(window(), veld->vestiging, kolom.asInteger());
+    platform::Field &kolom = m_dm.cdsProdukt->fieldByName(veld->kolom);
+    TfrmDlg_SelectOpstelblok dialoog(window(), m_vbn, veld->vestiging, kolom.asInteger());
     if (dialoog.exec() != QDialog::Accepted)
         return;
-    Dataset *ds = DM->cdsProdukt;
+    Dataset *ds = m_dm.cdsProdukt;
     if (!ds->editing())
         ds->edit();
     kolom.setAsInteger(dialoog.Veilgroep());
@@ -100,8 +101,8 @@ void TProduktOpstelblokken::plantionOpstelblok()
     TfrmDlgOpstelblok dialoog(window(), true, 0);
     if (dialoog.exec() != QDialog::Accepted)
         return;
-    DM->DatasetVerversen(DM->cdsOpstelblok);
-    VulCodes(m_plantion, DM->cdsOpstelblok, "OPSTELBLOK", "PRODUKTEN");
+    m_dm.DatasetVerversen(m_dm.cdsOpstelblok);
+    VulCodes(m_plantion, m_dm.cdsOpstelblok, "OPSTELBLOK", "PRODUKTEN");
     m_binder.refresh();
 }
 

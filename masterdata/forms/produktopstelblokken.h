@@ -5,14 +5,22 @@
 // and Rhein-Maas show only for the sites the settings tick.
 #include "masterdata/forms/produktgroep.h"
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
+
+class TDM_VBN;
 
 class TProduktOpstelblokken : public TProduktGroep {
     Q_OBJECT
 public:
-    TProduktOpstelblokken(platform::DataBinder &binder, QWidget *parent);
+    TProduktOpstelblokken(core::TDM &dm, TDM_VBN &vbn, platform::DataBinder &binder, QWidget *parent);
 
 private:
+    core::TDM &m_dm;
+    TDM_VBN &m_vbn;
     // The auction-group dialog of VBN auction location `locatie`.
     void veilgroepKiezen(int locatie);
     void plantionOpstelblok();

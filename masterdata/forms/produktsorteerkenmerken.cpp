@@ -13,8 +13,11 @@
 
 namespace masterdata {
 
-TProduktSorteerkenmerken::TProduktSorteerkenmerken(QWidget *parent)
-    : QGroupBox(QStringLiteral("5 Sorteerkenmerken / Keurkodes"), parent), m_frame(new TframeSorteercodes(this))
+TProduktSorteerkenmerken::TProduktSorteerkenmerken(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
+    : QGroupBox(QStringLiteral("5 Sorteerkenmerken / Keurkodes"), parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
+    , m_frame(new TframeSorteercodes(dm, vbn, this))
 {
     setObjectName(QStringLiteral("gbSorteerkenmerken"));
     auto *balk = new QHBoxLayout;
@@ -30,11 +33,11 @@ TProduktSorteerkenmerken::TProduktSorteerkenmerken(QWidget *parent)
     connect(toevoegen, &QPushButton::clicked, this, [this] {
         platform::voerBewaaktUit([this] {
             m_frame->Bewaar();
-            SorteerkodeToevoegen(window(), m_product);
+            SorteerkodeToevoegen(m_dm, m_vbn, window(), m_product);
             m_frame->Laad();
         });
     });
-    connect(info, &QPushButton::clicked, this, [this] { TdlgVBNData::Toon(window(), ProduktVeld("PRODUKTKOD").asString()); });
+    connect(info, &QPushButton::clicked, this, [this] { TdlgVBNData::Toon(window(), m_vbn, ProduktVeld(m_dm, "PRODUKTKOD").asString()); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 4);
     layout->addLayout(balk);

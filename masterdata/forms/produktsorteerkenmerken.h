@@ -4,20 +4,28 @@
 // and "vbn info" (the VBN product's data) above it.
 #include <QGroupBox>
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
+
+class TDM_VBN;
 
 class TframeSorteercodes;
 
 class TProduktSorteerkenmerken : public QGroupBox {
     Q_OBJECT
 public:
-    explicit TProduktSorteerkenmerken(QWidget *parent);
+    TProduktSorteerkenmerken(core::TDM &dm, TDM_VBN &vbn, QWidget *parent);
 
     TframeSorteercodes *frame() const { return m_frame; }
     // The product "Toevoegen" adds to.
     void setProduct(int nummer) { m_product = nummer; }
 
 private:
+    core::TDM &m_dm;
+    TDM_VBN &m_vbn;
     TframeSorteercodes *m_frame;
     int m_product = 0;
 };

@@ -7,22 +7,22 @@
 
 namespace masterdata {
 
-int SelecteerKoper(QWidget *parent)
+int SelecteerKoper(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
 {
-    TFKopers lijst(parent);
+    TFKopers lijst(dm, vbn, parent);
     return lijst.kiesRij();
 }
 
-int SelecteerLocatie(QWidget *parent)
+int SelecteerLocatie(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
 {
-    TfrmLocaties lijst(parent);
+    TfrmLocaties lijst(dm, vbn, parent);
     lijst.setWindowTitle(QStringLiteral("Selecteer een Locatie"));
     return lijst.kiesRij();
 }
 
-int SelecteerTransporteur(QWidget *parent)
+int SelecteerTransporteur(core::TDM &dm, TDM_VBN &vbn, QWidget *parent)
 {
-    TfrmTransport lijst(parent);
+    TfrmTransport lijst(dm, vbn, parent);
     return lijst.kiesRij();
 }
 

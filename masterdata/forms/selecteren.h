@@ -5,10 +5,16 @@
 // also the current row of the central data module's dataset.
 class QWidget;
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
 
-int SelecteerKoper(QWidget *parent = nullptr);
-int SelecteerLocatie(QWidget *parent = nullptr);
-int SelecteerTransporteur(QWidget *parent = nullptr);
+class TDM_VBN;
+
+int SelecteerKoper(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
+int SelecteerLocatie(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
+int SelecteerTransporteur(core::TDM &dm, TDM_VBN &vbn, QWidget *parent = nullptr);
 
 } // namespace masterdata

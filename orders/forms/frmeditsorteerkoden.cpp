@@ -103,7 +103,7 @@ void TfrmEditSorteerkoden::toonKop()
 
 void TfrmEditSorteerkoden::vulWaarden()
 {
-    masterdata::VulKenmerkwaardenCombo(lucbWaarde1, m_kenmerken->fieldByName(kenmerkVeld).asString().trimmed(), true,
+    masterdata::VulKenmerkwaardenCombo(m_vbn, lucbWaarde1, m_kenmerken->fieldByName(kenmerkVeld).asString().trimmed(), true,
                                        m_kenmerken->fieldByName(waardeVeld).asString().trimmed());
 }
 

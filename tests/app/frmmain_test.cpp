@@ -377,8 +377,8 @@ TEST(TfrmMain, ClosingOffersTheOldCodeListsRefreshAndCancelKeepsItOpen)
 {
     Hoofdvenster h(QStringLiteral("CHECK_VBN = 'J', VBNDATA_Datum = '2020-01-02'"));
     testsupport::TestVbnDatabase vbnBestand;
-    masterdata::TDM_VBN vbn;
-    vbn.DataModuleCreate(vbnBestand.path());
+    masterdata::TDM_VBN vbn{h.fx.dm};
+    vbn.DataModuleCreate(vbnBestand.path(), h.fx.dialogs);
     TfrmMain frm;
     frm.show();
     h.fx.dialogs.answerYes().answerCancel();

@@ -36,7 +36,7 @@ namespace {
 // The product form and the sort-code frame read the VBN code lists.
 struct VensterFixture : AanvoerbriefFixture {
     QTemporaryDir programmamap;
-    VbnModule vbn{fx.dialogs};
+    VbnModule vbn{fx.dm, fx.dialogs};
     VensterFixture()
     {
         core::ProgrammaMap = programmamap.path() + QLatin1Char('/');

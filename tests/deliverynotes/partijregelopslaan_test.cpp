@@ -197,7 +197,7 @@ TEST(PartijregelOpslaan, IgnoringTheSortCodeCheckKeepsItsMessagesOutOfTheList)
 {
     AanvoerbriefFixture f;
     // VBN product 104935 demands S20 at position 1.
-    VbnModule vbn{f.fx.dialogs};
+    VbnModule vbn{f.fx.dm, f.fx.dialogs};
     vbn.start();
     f.sql(QStringLiteral("update PRODUKT set PRODUKTKOD = '104935' where NUMMER = 1"));
     Aanvoerbrief brief(f.eab);
@@ -229,7 +229,7 @@ TEST(PartijregelOpslaan, AMandatorySortCodeAtPositionFiveIsChecked)
     };
     for (const auto &g : gevallen) {
         AanvoerbriefFixture f;
-        VbnModule vbn{f.fx.dialogs};
+        VbnModule vbn{f.fx.dm, f.fx.dialogs};
         vbn.vbn.exec(QStringLiteral("insert into VBN_REGULATORY_FEATURE_TYPE values (777001, '%1', 1, 5, '2000-01-01', NULL, NULL)")
                          .arg(QLatin1String(g.vbn5)));
         vbn.start();

@@ -43,7 +43,7 @@ const QString phalaenopsis = QStringLiteral("Phalaenopsis Sogo Yukidian");
 struct PaspoortFixture : EABFixture {
     PaspoortFixture()
     {
-        vbn.DataModuleCreate(vbnDatabase.path());
+        vbn.DataModuleCreate(vbnDatabase.path(), dialogs);
         core::ProgrammaMap = programmamap.path() + QLatin1Char('/');
         sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, PLANTENPASPOORTNUMMER, PLANTENPASPOORTLAND, ADMINNR, ADRES) "
                            "values (3, 4711, '03', '12345', 'NL', 'ADM9', 'Kasweg 1')"));
@@ -75,7 +75,7 @@ struct PaspoortFixture : EABFixture {
     QString map() const { return core::ProgrammaMap + QStringLiteral("PPLayouts/"); }
 
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
+    masterdata::TDM_VBN vbn{fx.dm};
     QTemporaryDir programmamap;
     ScriptedDialogs &dialogs = ScriptedDialogs::install();
 };
@@ -469,7 +469,7 @@ TEST(PlantenpaspoortVenster, VanuitDeProductlijstViaDeShell)
     testsupport::TestShell shell;
     installeer(shell, f.eab, alg);
     ASSERT_NE(shell.paspoortvensters(), nullptr);
-    masterdata::TFProdukten lijst(nullptr, shell.paspoortvensters(), nullptr);
+    masterdata::TFProdukten lijst(nullptr, f.fx.dm, f.vbn, shell.paspoortvensters(), nullptr);
     ASSERT_TRUE(f.fx.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 7));
     QString product;
     QTimer::singleShot(0, [&] {

@@ -14,8 +14,8 @@ TEST(VeilgroepKeuze, DeGroepenVanDeVestigingMetNummerEnOmschrijving)
 {
     EABFixture f;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
-    vbn.DataModuleCreate(vbnDatabase.path());
+    masterdata::TDM_VBN vbn{f.fx.dm};
+    vbn.DataModuleCreate(vbnDatabase.path(), f.fx.dialogs);
 
     const QList<VeilgroepKeuze> aalsmeer = VeilgroepKeuzes(TVestiging::vesAalsmeer);
     ASSERT_FALSE(aalsmeer.isEmpty());

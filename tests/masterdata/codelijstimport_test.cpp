@@ -94,7 +94,7 @@ QByteArray zipVan(const std::vector<ZipEntry> &entries, const std::function<void
 struct ImportOmgeving {
     // `metCodelijst` false: the program started without a code-list file.
     explicit ImportOmgeving(const std::function<void(testsupport::TestVbnDatabase &)> &voorStart = {}, bool metCodelijst = true)
-        : vbn(hoofd.dialogs)
+        : vbn(hoofd.dm, hoofd.dialogs)
     {
         if (voorStart)
             voorStart(vbn.vbn);
@@ -102,10 +102,10 @@ struct ImportOmgeving {
             vbn.start();
         } else {
             QFile::remove(vbn.vbn.path());
-            vbn.dm.DataModuleCreate(QString());
+            vbn.dm.DataModuleCreate(QString(), hoofd.dialogs);
             hoofd.dialogs.clear();
         }
-        masterdata::KoppelProduktAanVBN(dm, hoofd.dialogs);
+        masterdata::KoppelProduktAanVBN(dm, vbn.dm, hoofd.dialogs);
         m_oudeMap = core::ProgrammaMap;
         m_oudeVbnMap = core::VBNDataMap;
         core::ProgrammaMap = programma.path() + QLatin1Char('/');
@@ -176,7 +176,7 @@ TEST(CodelijstImport, ReplacesTheDatabaseKeepsABackupAndAppliesTheCodeLists)
     EXPECT_FALSE(QFile::exists(import->VBNZipBestand));
     EXPECT_TRUE(o.restanten().isEmpty()) << o.restanten().join(QLatin1Char(',')).toStdString();
     // The full list: the auction-group pick has no warning.
-    EXPECT_EQ(masterdata::TfrmDlg_SelectOpstelblok(nullptr, core::TVestiging::vesAalsmeer, 0).findChild<QLabel *>(QStringLiteral("lbOnvolledig")),
+    EXPECT_EQ(masterdata::TfrmDlg_SelectOpstelblok(nullptr, o.vbn.dm, core::TVestiging::vesAalsmeer, 0).findChild<QLabel *>(QStringLiteral("lbOnvolledig")),
               nullptr);
     // Not shown: no questions, no messages.
     EXPECT_TRUE(o.hoofd.dialogs.texts().isEmpty()) << o.hoofd.dialogs.texts().join(QLatin1Char('|')).toStdString();
@@ -390,7 +390,7 @@ TEST(CodelijstImportRondom, TheFallbackBuildsTheFewKnownAuctionGroupsOnceAfterAF
 
         // The refresh the upgrade gate records, run with the code-list routines.
         o.dm.UpgradeConversiesOpenzetten(200, 201);
-        masterdata::ProduktConversies conversies(o.dm, o.hoofd.dialogs);
+        masterdata::ProduktConversies conversies(o.dm, o.vbn.dm, o.hoofd.dialogs);
         o.dm.UitgesteldeUpgradeConversiesUitvoeren(conversies);
 
         EXPECT_EQ(o.vbn.dm.Get_IntValue(aantal), 9);
@@ -401,7 +401,7 @@ TEST(CodelijstImportRondom, TheFallbackBuildsTheFewKnownAuctionGroupsOnceAfterAF
         // A few groups are no full list: the windows keep saying so.
         EXPECT_TRUE(o.vbn.dm.VeilgroepenOntbreken());
         {
-            masterdata::TfrmDlg_SelectOpstelblok kies(nullptr, core::TVestiging::vesEelde, 0);
+            masterdata::TfrmDlg_SelectOpstelblok kies(nullptr, o.vbn.dm, core::TVestiging::vesEelde, 0);
             const auto *melding = kies.findChild<QLabel *>(QStringLiteral("lbOnvolledig"));
             ASSERT_NE(melding, nullptr);
             EXPECT_EQ(melding->text(), masterdata::OnvolledigeVeilgroepenMelding);
@@ -460,7 +460,7 @@ TEST(CodelijstImportRondom, TheWindowShowsTheDateProgressAndOutcome)
     ImportOmgeving o;
     const QByteArray zip = zipVan({{QStringLiteral("QX_VBN.fdb"), codelijstBestand(kNieuw)}});
     o.biedAan(zip);
-    masterdata::TfrmImportCodelijst venster;
+    masterdata::TfrmImportCodelijst venster(o.dm, o.vbn.dm);
     venster.show();
     EXPECT_EQ(venster.windowTitle(), QStringLiteral("VBN Codelijsten Importeren"));
     EXPECT_TRUE(venster.findChild<QLabel *>(QStringLiteral("paneel1"))->text().endsWith(QStringLiteral("2020 bijgewerkt")));

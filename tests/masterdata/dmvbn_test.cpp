@@ -99,6 +99,20 @@ TEST(TDM_VBN, AuctionGroupsMissingBelowTenRowsOrWithoutTheTable)
     }
 }
 
+// The warning at start reaches the dialogs the caller hands over, not the
+// ones installed for the program.
+TEST(TDM_VBN, TheStartWarningGoesToTheDialogsPassed)
+{
+    VbnModule m;
+    QTemporaryDir map;
+    ScriptedDialogs gegeven;
+    m.dm.DataModuleCreate(map.filePath(QStringLiteral("QX_VBN.fdb")), gegeven);
+    const QStringList waarschuwingen = gegeven.texts(ScriptedDialogs::Kind::Warning);
+    ASSERT_EQ(waarschuwingen.size(), 1);
+    EXPECT_TRUE(waarschuwingen.first().startsWith(QStringLiteral("Kan de VBN-database niet openen"))) << waarschuwingen.first().toStdString();
+    EXPECT_TRUE(m.dialogs.questions().empty());
+}
+
 TEST(TDM_VBN, ACodeListFileThatDoesNotOpenLeavesAUsableModule)
 {
     QTemporaryDir map;
@@ -111,7 +125,7 @@ TEST(TDM_VBN, ACodeListFileThatDoesNotOpenLeavesAUsableModule)
 
     for (const QString &pad : {ontbrekend, onleesbaar, QString()}) {
         VbnModule m;
-        m.dm.DataModuleCreate(pad);
+        m.dm.DataModuleCreate(pad, m.dialogs);
         const QStringList waarschuwingen = m.dialogs.texts(ScriptedDialogs::Kind::Warning);
         ASSERT_EQ(waarschuwingen.size(), 1);
         EXPECT_TRUE(waarschuwingen.first().startsWith(QStringLiteral("Kan de VBN-database niet openen \"database=%1\". Controleer of het "
@@ -150,18 +164,18 @@ TEST(TDM_VBN, TheOpenerReopensKnownListsOnly)
 {
     VbnModule m;
     m.start();
-    EXPECT_THROW(m.dm.OpenTabel(m.dm.cdsSorteerkodenVanProduct, QStringLiteral("select 1 from rdb$database")), platform::SilentAbort);
+    EXPECT_THROW(m.dm.OpenTabel(m.dm.cdsSorteerkodenVanProduct, QStringLiteral("select 1 from rdb$database"), m.dialogs), platform::SilentAbort);
 
-    m.dm.OpenTabel(m.dm.cdsTaal, QStringLiteral("SELECT * FROM VBN_LANGUAGE where LANGUAGE_ID = 'NL'"));
+    m.dm.OpenTabel(m.dm.cdsTaal, QStringLiteral("SELECT * FROM VBN_LANGUAGE where LANGUAGE_ID = 'NL'"), m.dialogs);
     EXPECT_EQ(m.dm.cdsTaal->recordCount(), 1);
 
-    m.dm.OpenTabel(m.dm.cdsTaal, QStringLiteral("select * from NO_SUCH_TABLE"));
+    m.dm.OpenTabel(m.dm.cdsTaal, QStringLiteral("select * from NO_SUCH_TABLE"), m.dialogs);
     EXPECT_FALSE(m.dm.cdsTaal->active());
     EXPECT_EQ(m.dialogs.texts(ScriptedDialogs::Kind::Warning),
               QStringList{QStringLiteral("Kan tabel cdsTaal niet openen. sql=\"select * from NO_SUCH_TABLE\"")});
 
     // The auction groups always carry INFO, whatever statement comes in.
-    m.dm.OpenTabel(m.dm.cdsVBN_VEILGROEP, QStringLiteral("select VEILINGLOCATIE from VBN_VEILGROEP"));
+    m.dm.OpenTabel(m.dm.cdsVBN_VEILGROEP, QStringLiteral("select VEILINGLOCATIE from VBN_VEILGROEP"), m.dialogs);
     EXPECT_EQ(m.dm.cdsVBN_VEILGROEP->recordCount(), 31);
     EXPECT_NE(m.dm.cdsVBN_VEILGROEP->findField(QStringLiteral("INFO")), nullptr);
 }
@@ -230,7 +244,7 @@ TEST(TDM_VBN, AServerThatRefusesThePasswordIsSaidSo)
     core::setWachtwoordBestand(instellingen.filePath(QStringLiteral("database.ini")));
     core::SetDatabaseWachtwoord(QStringLiteral("verkeerd"));
     const QString naam = server.naamVan(m.vbn.path());
-    m.dm.DataModuleCreate(naam);
+    m.dm.DataModuleCreate(naam, m.dialogs);
     const QStringList waarschuwingen = m.dialogs.texts(ScriptedDialogs::Kind::Warning);
     ASSERT_EQ(waarschuwingen.size(), 1);
     EXPECT_TRUE(waarschuwingen.first().startsWith(QStringLiteral("Kan de database niet openen. database=") + naam

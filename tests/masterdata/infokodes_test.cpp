@@ -71,7 +71,7 @@ TEST(Infokodes, ReadingComparesEveryLineWithTheTable)
 {
     testsupport::TestDM fx;
     vul(fx.dm);
-    const InfokodeBestand gelezen = LeesInfokodes(bestand, [](const QString &) { return true; });
+    const InfokodeBestand gelezen = LeesInfokodes(fx.dm, bestand, [](const QString &) { return true; });
     EXPECT_TRUE(gelezen.metKop);
     EXPECT_EQ(gelezen.totaal, 3);
     EXPECT_EQ(gelezen.nieuw, 1);
@@ -81,7 +81,7 @@ TEST(Infokodes, ReadingComparesEveryLineWithTheTable)
         statussen << rij.status;
     EXPECT_EQ(statussen, (QStringList{InfokodeOngewijzigd, InfokodeGewijzigd + QStringLiteral("Tweede"), InfokodeNieuw}));
 
-    const InfokodeBestand zonderKop = LeesInfokodes(bestand.mid(1), [](const QString &) { return true; });
+    const InfokodeBestand zonderKop = LeesInfokodes(fx.dm, bestand.mid(1), [](const QString &) { return true; });
     EXPECT_FALSE(zonderKop.metKop);
     EXPECT_EQ(zonderKop.totaal, 3);
 }
@@ -92,7 +92,7 @@ TEST(Infokodes, AnUnreadableLineAsksWhetherToGoOn)
     const QStringList regels = {QStringLiteral("1;\"Een\""), QStringLiteral("kapot"), QStringLiteral("2;\"Twee\"")};
     for (const bool doorgaan : {true, false}) {
         QStringList gevraagd;
-        const InfokodeBestand gelezen = LeesInfokodes(regels, [&](const QString &regel) {
+        const InfokodeBestand gelezen = LeesInfokodes(fx.dm, regels, [&](const QString &regel) {
             gevraagd << regel;
             return doorgaan;
         });
@@ -118,8 +118,8 @@ TEST(Infokodes, UpdateWritesNewAndChangedRowsReplaceWritesAll)
     for (const Geval &g : gevallen) {
         testsupport::TestDM fx;
         vul(fx.dm);
-        const InfokodeBestand gelezen = LeesInfokodes(bestand, [](const QString &) { return true; });
-        const QStringList uitgevoerd = ImporteerInfokodes(gelezen.rijen, g.wijze);
+        const InfokodeBestand gelezen = LeesInfokodes(fx.dm, bestand, [](const QString &) { return true; });
+        const QStringList uitgevoerd = ImporteerInfokodes(fx.dm, gelezen.rijen, g.wijze);
         EXPECT_EQ(uitgevoerd.size(), g.statements);
         EXPECT_EQ(uitgevoerd.last(), QStringLiteral("UPDATE OR INSERT INTO INFOKODE VALUES (3,'Derde''s code')"));
         EXPECT_TRUE(fx.dm.cdsInfokode->active());
@@ -135,8 +135,8 @@ TEST(Infokodes, AFailurePartWayLeavesTheOldListAsItWas)
         const QStringList voor = tabel(fx.dm);
         const QStringList regels = {QStringLiteral("7;\"Nieuw\""), QStringLiteral("8;\"") + QString(60, QLatin1Char('x')) + QLatin1Char('"'),
                                     QStringLiteral("9;\"Nooit\"")};
-        const InfokodeBestand gelezen = LeesInfokodes(regels, [](const QString &) { return true; });
-        EXPECT_THROW(ImporteerInfokodes(gelezen.rijen, wijze), platform::SqlFout);
+        const InfokodeBestand gelezen = LeesInfokodes(fx.dm, regels, [](const QString &) { return true; });
+        EXPECT_THROW(ImporteerInfokodes(fx.dm, gelezen.rijen, wijze), platform::SqlFout);
         EXPECT_TRUE(fx.dm.cdsInfokode->active());
         EXPECT_EQ(tabel(fx.dm), voor);
         EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from INFOKODE")), 3);

@@ -21,7 +21,7 @@ using namespace vensterhulp;
 TEST(TfrmInfoCodeLijst, ATypedRowIsKeptWhenTheWindowCloses)
 {
     testsupport::TestDM fx;
-    masterdata::TfrmInfoCodeLijst w;
+    masterdata::TfrmInfoCodeLijst w(fx.dm);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QTest::mouseClick(kind<QToolButton>(&w, "navNieuw"), Qt::LeftButton);
@@ -48,7 +48,7 @@ TEST(TfrmImport_InfoCodeLijst, ReadsTheFileAndImportsTheNewAndChangedCodes)
     f.write("\"Infocode\";\"Omschrijving\"\r\n1;\"Eerste\"\r\n2;\"Tweede nieuw\"\r\n3;\"Derde's\"\r\n");
     f.close();
 
-    masterdata::TfrmImport_InfoCodeLijst w;
+    masterdata::TfrmImport_InfoCodeLijst w(fx.dm);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     auto *bestand = kind<QLineEdit>(&w, "edBestand");

@@ -57,7 +57,7 @@ TEST(Kenmerkwaarden, ComboBoxOffersTheValuesOfTheFeatureType)
     QComboBox combo;
     const QColor normaal = QApplication::palette(&combo).color(QPalette::Base);
 
-    masterdata::VulKenmerkwaardenCombo(&combo, QStringLiteral("S05"), false, QStringLiteral("1"));
+    masterdata::VulKenmerkwaardenCombo(m.dm, &combo, QStringLiteral("S05"), false, QStringLiteral("1"));
     EXPECT_FALSE(combo.isEditable());
     ASSERT_EQ(combo.count(), 5);
     EXPECT_EQ(combo.currentIndex(), 0);
@@ -65,19 +65,19 @@ TEST(Kenmerkwaarden, ComboBoxOffersTheValuesOfTheFeatureType)
     EXPECT_EQ(combo.itemData(0).toString(), QStringLiteral("1"));
     EXPECT_EQ(combo.palette().color(QPalette::Base), normaal);
 
-    masterdata::VulKenmerkwaardenCombo(&combo, QStringLiteral("S05"), false, QStringLiteral("9"));
+    masterdata::VulKenmerkwaardenCombo(m.dm, &combo, QStringLiteral("S05"), false, QStringLiteral("9"));
     EXPECT_EQ(combo.currentIndex(), -1);
     EXPECT_EQ(combo.palette().color(QPalette::Base), QColor(Qt::red));
 
     // A feature type without listed values takes free text and keeps its colour.
-    masterdata::VulKenmerkwaardenCombo(&combo, QStringLiteral("S03"), false, QStringLiteral("12"));
+    masterdata::VulKenmerkwaardenCombo(m.dm, &combo, QStringLiteral("S03"), false, QStringLiteral("12"));
     EXPECT_TRUE(combo.isEditable());
     EXPECT_EQ(combo.count(), 0);
     EXPECT_EQ(combo.currentText(), QStringLiteral("12"));
     EXPECT_EQ(combo.lineEdit()->maxLength(), 3);
     EXPECT_EQ(combo.palette().color(QPalette::Base), QColor(Qt::red));
 
-    masterdata::VulKenmerkwaardenCombo(&combo, QString(), false, QStringLiteral("12"));
+    masterdata::VulKenmerkwaardenCombo(m.dm, &combo, QString(), false, QStringLiteral("12"));
     EXPECT_EQ(combo.count(), 0);
     EXPECT_EQ(combo.palette().color(QPalette::Base), normaal);
 }

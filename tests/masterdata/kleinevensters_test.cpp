@@ -28,7 +28,7 @@ void actie(QWidget *w, const char *naam)
 TEST(TfrmPOS3, AddSaveAndReadTheDefaults)
 {
     upgradetest::Omgeving o;
-    masterdata::TfrmPOS3 w;
+    masterdata::TfrmPOS3 w(o.fx.dm);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     actie(&w, "acToevoegen");
@@ -61,7 +61,7 @@ TEST(TfrmPOS3, AddSaveAndReadTheDefaults)
 TEST(TfrmVeilkalender, ADayAddedInTheGridIsKeptWithOK)
 {
     testsupport::TestDM fx;
-    masterdata::TfrmVeilkalender w;
+    masterdata::TfrmVeilkalender w(fx.dm);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QTest::mouseClick(kind<QToolButton>(&w, "navNieuw"), Qt::LeftButton);

@@ -15,7 +15,7 @@ using testsupport::ScriptedDialogs;
 namespace {
 
 struct Lijsten {
-    Lijsten() : vbn(fx.dialogs) {}
+    Lijsten() : vbn(fx.dm, fx.dialogs) {}
 
     int aantal(const QString &sql) { return fx.dm.Get_IntValue(sql); }
     QString tekst(const QString &sql) { return fx.dm.Get_StrValue(sql); }
@@ -41,11 +41,11 @@ TEST(MasterLijst, NewRowTakesNextKeyAndIsVisible)
     transport.refresh();
     transport.setFilter(QStringLiteral("ZICHTBAAR='J' "));
     transport.setFiltered(true);
-    EXPECT_EQ(masterdata::MasterRijInvoegen(transport, {{QStringLiteral("NAAM"), QStringLiteral("Van Os")}}), 8);
+    EXPECT_EQ(masterdata::MasterRijInvoegen(l.fx.dm, transport, {{QStringLiteral("NAAM"), QStringLiteral("Van Os")}}), 8);
     EXPECT_EQ(l.tekst(QStringLiteral("select NAAM || ZICHTBAAR from TRANSPORT where NUMMER = 8")), QStringLiteral("Van OsJ"));
     EXPECT_EQ(transport.recordCount(), 1); // shows under the visible-only filter
 
-    EXPECT_EQ(masterdata::NieuweKoper(*l.fx.dm.cdsKopers), 1);
+    EXPECT_EQ(masterdata::NieuweKoper(l.fx.dm, *l.fx.dm.cdsKopers), 1);
     EXPECT_EQ(l.tekst(QStringLiteral("select NAAM || ZICHTBAAR from KOPERS where NUMMER = 1")),
               QStringLiteral("Nieuwe KoperJ"));
 }
@@ -60,15 +60,15 @@ TEST(MasterLijst, RowsTakenFromTheCodeLists)
     masterdata::TDM_VBN &vbn = l.vbn.dm;
 
     vbn.ZoekLocaties(QStringLiteral("8709501001104"), {});
-    EXPECT_EQ(masterdata::LocatieToevoegenUitVBN(*l.fx.dm.cdsLocaties, *vbn.cdsLocaties), 1);
+    EXPECT_EQ(masterdata::LocatieToevoegenUitVBN(l.fx.dm, *l.fx.dm.cdsLocaties, *vbn.cdsLocaties), 1);
     EXPECT_EQ(l.tekst(QStringLiteral("select OMSCHRIJV || '|' || EAN_CODE || '|' || BEDRIJFSCODE || '|' || ZICHTBAAR "
                                      "from LOCATIES")),
               QStringLiteral("Royal FloraHolland Aalsmeer Aanvoer klok Aalsmeer (VOORBEELD) Legmeerdijk 313  A" // 80
                              "|8709501001104|8709501000107|J"));
 
     vbn.ZoekBedrijven(QStringLiteral("Oostla"), {});
-    EXPECT_EQ(masterdata::KoperToevoegenUitVBN(*l.fx.dm.cdsKopers, *vbn.cdsBedrijven), 1);
-    EXPECT_EQ(masterdata::TransporteurToevoegenUitVBN(*l.fx.dm.cdsTRansport, *vbn.cdsBedrijven), 1);
+    EXPECT_EQ(masterdata::KoperToevoegenUitVBN(l.fx.dm, *l.fx.dm.cdsKopers, *vbn.cdsBedrijven), 1);
+    EXPECT_EQ(masterdata::TransporteurToevoegenUitVBN(l.fx.dm, *l.fx.dm.cdsTRansport, *vbn.cdsBedrijven), 1);
     // A buyer's name is cut to 30 characters, a transport company's is kept.
     EXPECT_EQ(l.tekst(QStringLiteral("select NAAM || '|' || EAN_CODE || '|' || FH_ADM_NR || '|' || VBA_ADM_NR || '|' || "
                                      "PLANTION_ADM_NR || '|' || ZICHTBAAR from KOPERS")),
@@ -144,10 +144,10 @@ TEST(MasterLijst, AgreedLocationGln)
     l.locaties({QStringLiteral("1, 'Bij de klant', NULL, NULL, 'J'")});
     platform::Dataset &locaties = *l.fx.dm.cdsLocaties;
     l.fx.dialogs.answerCancel();
-    masterdata::OvereengekomenLocatieGebruiken(locaties, l.fx.dialogs);
+    masterdata::OvereengekomenLocatieGebruiken(l.fx.dm, locaties, l.fx.dialogs);
     EXPECT_EQ(l.tekst(QStringLiteral("select coalesce(EAN_CODE, '-') from LOCATIES")), QStringLiteral("-"));
     l.fx.dialogs.answerYes();
-    masterdata::OvereengekomenLocatieGebruiken(locaties, l.fx.dialogs);
+    masterdata::OvereengekomenLocatieGebruiken(l.fx.dm, locaties, l.fx.dialogs);
     EXPECT_EQ(l.tekst(QStringLiteral("select EAN_CODE from LOCATIES")), QStringLiteral("8714231208631"));
     EXPECT_EQ(l.fx.dialogs.texts(),
               (QStringList{QStringLiteral("De EAN-waarde voor locatie \"Onderling overeengekomen locatie\" gebruiken ? "),
@@ -176,7 +176,7 @@ TEST(MasterLijst, CleanUpMarksAndDeletesUnknownLocations)
         l.fx.dm.cdsLocaties->setFiltered(true);
         l.fx.dialogs.answerYes();
         l.fx.dialogs.answer(g.verwijderen ? platform::Answer::Yes : platform::Answer::No);
-        EXPECT_EQ(masterdata::LocatiesOpschonen(*l.fx.dm.cdsLocaties, &l.vbn.dm, l.fx.dialogs), 2) << g.naam;
+        EXPECT_EQ(masterdata::LocatiesOpschonen(l.fx.dm, *l.fx.dm.cdsLocaties, &l.vbn.dm, l.fx.dialogs), 2) << g.naam;
         EXPECT_EQ(l.fx.dialogs.texts(), (QStringList{doorgaan, definitief})) << g.naam;
         EXPECT_EQ(l.tekst(QStringLiteral("select list(R) from (select OMSCHRIJV || ':' || ZICHTBAAR as R "
                                          "from LOCATIES order by OMSCHRIJV)")),
@@ -197,7 +197,7 @@ TEST(MasterLijst, CleanUpWithNothingUnknownOrWithoutCodeLists)
     for (masterdata::TDM_VBN *zonder : {static_cast<masterdata::TDM_VBN *>(nullptr), &l.vbn.dm}) {
         l.fx.dialogs.clear();
         l.fx.dialogs.answerYes();
-        EXPECT_EQ(masterdata::LocatiesOpschonen(*l.fx.dm.cdsLocaties, zonder, l.fx.dialogs), 0);
+        EXPECT_EQ(masterdata::LocatiesOpschonen(l.fx.dm, *l.fx.dm.cdsLocaties, zonder, l.fx.dialogs), 0);
         EXPECT_TRUE(l.fx.dialogs.texts().last().startsWith(QStringLiteral("De VBN-codelijsten zijn niet beschikbaar")));
         EXPECT_EQ(l.aantal(QStringLiteral("select count(*) from LOCATIES where ZICHTBAAR = 'J'")), 2);
     }
@@ -207,6 +207,6 @@ TEST(MasterLijst, CleanUpWithNothingUnknownOrWithoutCodeLists)
     l.fx.dm.cdsLocaties->refresh();
     l.fx.dialogs.clear();
     l.fx.dialogs.answerYes();
-    EXPECT_EQ(masterdata::LocatiesOpschonen(*l.fx.dm.cdsLocaties, &l.vbn.dm, l.fx.dialogs), 0);
+    EXPECT_EQ(masterdata::LocatiesOpschonen(l.fx.dm, *l.fx.dm.cdsLocaties, &l.vbn.dm, l.fx.dialogs), 0);
     EXPECT_EQ(l.fx.dialogs.texts().last(), QStringLiteral("Er zijn geen ongeldige/onbekende locatiecodes aangetroffen"));
 }

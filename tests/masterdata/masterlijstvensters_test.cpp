@@ -28,8 +28,8 @@ namespace {
 
 struct Venster {
     const char *naam;
-    std::function<masterdata::TMasterLijstVenster *()> maak;
-    std::function<int(QWidget *)> selecteer;
+    std::function<masterdata::TMasterLijstVenster *(core::TDM &, masterdata::TDM_VBN &)> maak;
+    std::function<int(core::TDM &, masterdata::TDM_VBN &, QWidget *)> selecteer;
     const char *tabel;
     const char *naamVeld;
     int zoekveldNaam; // index of the name in the search choice
@@ -37,11 +37,11 @@ struct Venster {
 };
 
 const QList<Venster> vensters = {
-    {"locaties", [] { return new masterdata::TfrmLocaties; }, masterdata::SelecteerLocatie, "LOCATIES", "OMSCHRIJV", 1,
+    {"locaties", [](core::TDM &dm, masterdata::TDM_VBN &vbn) { return new masterdata::TfrmLocaties(dm, vbn); }, masterdata::SelecteerLocatie, "LOCATIES", "OMSCHRIJV", 1,
      "Nieuwe locatie toevoegen"},
-    {"transport", [] { return new masterdata::TfrmTransport; }, masterdata::SelecteerTransporteur, "TRANSPORT", "NAAM", 1,
+    {"transport", [](core::TDM &dm, masterdata::TDM_VBN &vbn) { return new masterdata::TfrmTransport(dm, vbn); }, masterdata::SelecteerTransporteur, "TRANSPORT", "NAAM", 1,
      "Nieuwe Transporteur toevoegen"},
-    {"kopers", [] { return new masterdata::TFKopers; }, masterdata::SelecteerKoper, "KOPERS", "NAAM", 1,
+    {"kopers", [](core::TDM &dm, masterdata::TDM_VBN &vbn) { return new masterdata::TFKopers(dm, vbn); }, masterdata::SelecteerKoper, "KOPERS", "NAAM", 1,
      "Nieuwe koper toevoegen"},
 };
 
@@ -51,10 +51,11 @@ TEST(MasterLijstVenster, AddFindHideAndShowAgain)
 {
     for (const Venster &v : vensters) {
         testsupport::TestDM fx;
+        VbnModule vbn(fx.dm, fx.dialogs);
         const QString tabel = QLatin1String(v.tabel);
         fx.dm.ExecSQL(QStringLiteral("insert into %1 (NUMMER, %2, ZICHTBAAR) values (1, 'Aanwezig', 'J')")
                           .arg(tabel, QLatin1String(v.naamVeld)));
-        std::unique_ptr<masterdata::TMasterLijstVenster> w(v.maak());
+        std::unique_ptr<masterdata::TMasterLijstVenster> w(v.maak(fx.dm, vbn.dm));
         w->dataset()->refresh();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -104,6 +105,7 @@ TEST(MasterLijstVenster, SelectionModeReturnsTheChosenRow)
 {
     for (const Venster &v : vensters) {
         testsupport::TestDM fx;
+        VbnModule vbn(fx.dm, fx.dialogs);
         for (int n : {1, 2, 3})
             fx.dm.ExecSQL(QStringLiteral("insert into %1 (NUMMER, %2, ZICHTBAAR) values (%3, 'Rij %3', 'J')")
                               .arg(QLatin1String(v.tabel), QLatin1String(v.naamVeld))
@@ -119,10 +121,10 @@ TEST(MasterLijstVenster, SelectionModeReturnsTheChosenRow)
             }
             klik(lijst, "btnSelecteren");
         });
-        EXPECT_EQ(v.selecteer(nullptr), 2) << v.naam;
+        EXPECT_EQ(v.selecteer(fx.dm, vbn.dm, nullptr), 2) << v.naam;
 
         metDialoog([](QWidget *lijst) { lijst->close(); });
-        EXPECT_EQ(v.selecteer(nullptr), 0) << v.naam;
+        EXPECT_EQ(v.selecteer(fx.dm, vbn.dm, nullptr), 0) << v.naam;
     }
 }
 
@@ -139,9 +141,10 @@ TEST(MasterLijstVenster, EditDialogKeepsOrCancelsTheChange)
                            Geval{"Annuleren cancels", false, "btnAnnuleren", "Oud"},
                            Geval{"new buyer stays after Annuleren", true, "btnAnnuleren", "Nieuwe Koper,Oud"}}) {
         testsupport::TestDM fx;
+        VbnModule vbn(fx.dm, fx.dialogs);
         const QString tabel = QLatin1String(g.kopers ? "KOPERS" : "TRANSPORT");
         fx.dm.ExecSQL(QStringLiteral("insert into %1 (NUMMER, NAAM, ZICHTBAAR) values (1, 'Oud', 'J')").arg(tabel));
-        std::unique_ptr<masterdata::TMasterLijstVenster> w(vensters.at(g.kopers ? 2 : 1).maak());
+        std::unique_ptr<masterdata::TMasterLijstVenster> w(vensters.at(g.kopers ? 2 : 1).maak(fx.dm, vbn.dm));
         w->dataset()->refresh();
         metDialoog([&](QWidget *d) {
             if (!g.kopers) {
@@ -168,16 +171,17 @@ TEST(MasterLijstVenster, EditDialogKeepsOrCancelsTheChange)
 TEST(MasterLijstVenster, SearchChoiceAndColumnWidthsAreKept)
 {
     testsupport::TestDM fx;
+    VbnModule vbn(fx.dm, fx.dialogs);
     const Venster &kopers = vensters.at(2);
     const Venster &transport = vensters.at(1);
     for (const Venster *v : {&kopers, &transport}) {
-        std::unique_ptr<masterdata::TMasterLijstVenster> w(v->maak());
+        std::unique_ptr<masterdata::TMasterLijstVenster> w(v->maak(fx.dm, vbn.dm));
         kind<QComboBox>(w.get(), "cbZoekveld")->setCurrentIndex(2);
         w->grid()->setColumnWidth(0, 321);
         w->reject();
     }
-    std::unique_ptr<masterdata::TMasterLijstVenster> k(kopers.maak());
-    std::unique_ptr<masterdata::TMasterLijstVenster> t(transport.maak());
+    std::unique_ptr<masterdata::TMasterLijstVenster> k(kopers.maak(fx.dm, vbn.dm));
+    std::unique_ptr<masterdata::TMasterLijstVenster> t(transport.maak(fx.dm, vbn.dm));
     EXPECT_EQ(kind<QComboBox>(k.get(), "cbZoekveld")->currentIndex(), 2); // only the buyers keep their choice
     EXPECT_EQ(kind<QComboBox>(t.get(), "cbZoekveld")->currentIndex(), -1);
     EXPECT_EQ(k->grid()->columnWidth(0), 321);
@@ -199,9 +203,9 @@ TEST(MasterLijstVenster, RowsTakenFromTheCodeListDialogs)
                            Geval{2, "btnImportVBN", false, "8712043000009", "Bloemenexport Van der Meer"}}) {
         const Venster &v = vensters.at(g.venster);
         testsupport::TestDM fx;
-        VbnModule vbn(fx.dialogs);
+        VbnModule vbn(fx.dm, fx.dialogs);
         vbn.start();
-        std::unique_ptr<masterdata::TMasterLijstVenster> w(v.maak());
+        std::unique_ptr<masterdata::TMasterLijstVenster> w(v.maak(fx.dm, vbn.dm));
         metDialoog([&](QWidget *d) {
             platform::Dataset *lijst = g.locatie ? vbn.dm.cdsLocaties : vbn.dm.cdsBedrijven;
             const QString veld = QLatin1String(g.locatie ? "LOCATIECODE" : "BEDRIJFSCODE");

@@ -16,13 +16,13 @@ TEST(OpstelblokConversie, ColumnsTakeTheBlockCodeAndKeepTheOldNumberOnce)
     const QString waarden = QStringLiteral("select VBA_OPSTEL || ' ' || VEILGROEP_RIJNSBURG || ' ' || BVH_OPSTEL from PRODUKT");
 
     fx.dialogs.answerNo();
-    masterdata::ConversieOpstelblokken(fx.dialogs);
+    masterdata::ConversieOpstelblokken(fx.dm, fx.dialogs);
     EXPECT_EQ(fx.kolom(waarden), QStringList{QStringLiteral("5 6 7")});
 
     for (int keer = 1; keer <= 2; ++keer) {
         fx.dialogs.clear();
         fx.dialogs.answerYes();
-        masterdata::ConversieOpstelblokken(fx.dialogs);
+        masterdata::ConversieOpstelblokken(fx.dm, fx.dialogs);
         EXPECT_EQ(fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Message), QStringList{QStringLiteral("Conversie is klaar...")});
         EXPECT_EQ(fx.kolom(waarden), QStringList{QStringLiteral("123 456 7")}) << "run " << keer;
         EXPECT_EQ(fx.kolom(QStringLiteral("select VBA_OPSTEL_OUD || ' ' || VEILGROEP_RIJNSBURG_OUD || ' ' || BVH_OPSTEL_OUD || ' ' "

@@ -33,7 +33,7 @@ QStringList kolom(QTableView *grid, int k)
 TEST(TFOpstelblok, AuctionGroupsPerSiteAndAPlantionBlockAddedAndDeleted)
 {
     StamlijstModules m;
-    masterdata::TFOpstelblok w;
+    masterdata::TFOpstelblok w(m.hoofd.dm, m.vbn.dm);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(kind<QTabWidget>(&w, "pcOpstelblokken")->currentIndex(), 0);
@@ -74,7 +74,7 @@ TEST(TFOpstelblok, AuctionGroupsPerSiteAndAPlantionBlockAddedAndDeleted)
 TEST(TfrmDlg_SelectOpstelblok, ShowsTheSiteGroupsAndReturnsTheChosenOne)
 {
     StamlijstModules m;
-    masterdata::TfrmDlg_SelectOpstelblok d(nullptr, TVestiging::vesRijnsburg, 3);
+    masterdata::TfrmDlg_SelectOpstelblok d(nullptr, m.vbn.dm, TVestiging::vesRijnsburg, 3);
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     EXPECT_EQ(d.veilgroepen()->recordCount(), 5);
@@ -86,7 +86,7 @@ TEST(TfrmDlg_SelectOpstelblok, ShowsTheSiteGroupsAndReturnsTheChosenOne)
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.Veilgroep(), 1);
 
-    masterdata::TfrmDlg_SelectOpstelblok bleiswijk(nullptr, TVestiging::vesBleiswijk, 0);
+    masterdata::TfrmDlg_SelectOpstelblok bleiswijk(nullptr, m.vbn.dm, TVestiging::vesBleiswijk, 0);
     EXPECT_EQ(bleiswijk.veilgroepen()->recordCount(), 0);
 }
 

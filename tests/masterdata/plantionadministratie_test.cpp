@@ -10,7 +10,7 @@ namespace {
 
 struct Modules {
     Modules()
-        : vbn(hoofd.dialogs)
+        : vbn(hoofd.dm, hoofd.dialogs)
     {
         vbn.start();
     }
@@ -44,7 +44,7 @@ TEST(PlantionAdministratie, EveryRowGetsTheNumberOfItsFloraHollandNumber)
     m.hoofd.dm.ExecSQL(QStringLiteral("insert into LOCATIES (NUMMER, OMSCHRIJV, FH_ADM_NR) values (1, 'L', 9999)"));
     m.herlaad();
 
-    masterdata::PlantionAdministratienummersAanvullen(m.hoofd.dm);
+    masterdata::PlantionAdministratienummersAanvullen(m.hoofd.dm, m.vbn.dm);
     EXPECT_EQ(m.nummers("KOPERS"), QStringLiteral("5120:512 3105:0 2417:2417")); // the hidden buyer too
     EXPECT_EQ(m.nummers("TRANSPORT"), QStringLiteral("2417:2417"));
     EXPECT_EQ(m.nummers("LOCATIES"), QStringLiteral("9999:0"));
@@ -60,7 +60,7 @@ TEST(PlantionAdministratie, NothingChangesWhenTheCurrentBuyerHasANumber)
     m.hoofd.dm.ExecSQL(QStringLiteral("insert into TRANSPORT (NUMMER, NAAM, FH_ADM_NR) values (1, 'T', 2417)"));
     m.herlaad();
 
-    masterdata::PlantionAdministratienummersAanvullen(m.hoofd.dm);
+    masterdata::PlantionAdministratienummersAanvullen(m.hoofd.dm, m.vbn.dm);
     EXPECT_EQ(m.nummers("KOPERS"), QStringLiteral("5120:7 2417:-"));
     EXPECT_EQ(m.nummers("TRANSPORT"), QStringLiteral("2417:-"));
 }

@@ -13,10 +13,10 @@ namespace {
 // product events of the code-list side bound.
 struct ProductModules {
     ProductModules()
-        : vbn(hoofd.dialogs)
+        : vbn(hoofd.dm, hoofd.dialogs)
     {
         vbn.start();
-        masterdata::KoppelProduktAanVBN(dm, hoofd.dialogs);
+        masterdata::KoppelProduktAanVBN(dm, vbn.dm, hoofd.dialogs);
     }
     void exec(const QString &sql) { dm.ExecSQL(sql); }
     void sorteerkode(int produkt, const char *kode, const char *waarde, int positie)
@@ -64,7 +64,7 @@ TEST(ProductVBN, ApplyingTheCodeListPutsEverySortCodeInItsPlace)
         m.exec(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID) values (1, '01AAAAAAAAAAAAAAAAAAAAAAAA')"));
         m.exec(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, VOLGNR) values (1, 1, 1)"));
 
-        masterdata::Produkt_VBNCodelijst_Toepassen(m.dm, 1, g.datum);
+        masterdata::Produkt_VBNCodelijst_Toepassen(m.dm, m.vbn.dm, 1, g.datum);
 
         EXPECT_EQ(m.sorteerkoden(1), QString::fromLatin1(g.verwacht)) << g.datum.toString().toStdString();
         EXPECT_EQ(m.kolom(1, QStringLiteral("OVERIGESORTEERKODEN || '|' || FOTOCODES")), QStringLiteral("S50=A ;|01AAAAAAAAAAAAAAAAAAAAAAAA"));
@@ -88,7 +88,7 @@ TEST(ProductVBN, TwoFeaturesSharingAPresentationOrderBothFindAPlace)
     m.sorteerkode(1, "S20", "60", 4);
     m.sorteerkode(1, "S98", "K", 1);
     m.sorteerkode(1, "S20", "X", 2); // a second row of one type, in a prescribed place
-    masterdata::Produkt_VBNCodelijst_Toepassen(m.dm, 1, QDate(2024, 6, 1));
+    masterdata::Produkt_VBNCodelijst_Toepassen(m.dm, m.vbn.dm, 1, QDate(2024, 6, 1));
     EXPECT_EQ(m.sorteerkoden(1), QStringLiteral("1:S20=60 2:S05= 3:S62=R 4:S98=K 101:S20=X 103:S97=B"));
 }
 
@@ -100,7 +100,7 @@ TEST(ProductVBN, UnknownProductsAndProductsWithoutCodeAreLeftAlone)
     m.sorteerkode(1, "S20", "60", 1);
     m.sorteerkode(2, "S20", "60", 1);
     for (int nummer : {1, 2, 3})
-        masterdata::Produkt_VBNCodelijst_Toepassen(m.dm, nummer, QDate(2024, 6, 1));
+        masterdata::Produkt_VBNCodelijst_Toepassen(m.dm, m.vbn.dm, nummer, QDate(2024, 6, 1));
     EXPECT_EQ(m.sorteerkoden(1) + QLatin1Char('|') + m.sorteerkoden(2), QStringLiteral("1:S20=60|1:S20=60"));
     EXPECT_FALSE(m.dm.VBNCodelijstToegepast);
 }
@@ -115,19 +115,19 @@ TEST(ProductVBN, VbnColumnsOfAllProductsFollowTheRulesOfTheDay)
     const QString kolommen = QStringLiteral("VBN_SK1||VBN_SK2||VBN_SK3||VBN_SK4||coalesce(VBN_SK5,'-')||coalesce(VBN_SK6,'-')||' '||"
                                             "VBN_SOORT_SK1||VBN_SOORT_SK2||VBN_SOORT_SK3||VBN_SOORT_SK4||coalesce(VBN_SOORT_SK5,0)||coalesce(VBN_SOORT_SK6,0)");
 
-    EXPECT_GT(masterdata::AlleProdukten_VBNCodelijst_Toepassen(m.dm, QString(), QDate(2099, 12, 31), m.hoofd.dialogs), 0);
+    EXPECT_GT(masterdata::AlleProdukten_VBNCodelijst_Toepassen(m.dm, m.vbn.dm, QString(), QDate(2099, 12, 31), m.hoofd.dialogs), 0);
     EXPECT_EQ(m.kolom(1, kolommen), QStringLiteral("S20S21S05S62S98L11 112233"));
     EXPECT_EQ(m.kolom(3, kolommen), QStringLiteral("S20S05S62S98L11- 112320")); // L11 expires that very day
     EXPECT_EQ(m.sorteerkoden(1), QStringLiteral("5:S98= 6:L11="));
     EXPECT_EQ(m.sorteerkoden(2), QStringLiteral("5:X01=1 6:L11="));
     EXPECT_EQ(m.sorteerkoden(3), QStringLiteral("5:L11="));
-    EXPECT_EQ(masterdata::AlleProdukten_VBNCodelijst_Toepassen(m.dm, QString(), QDate(2099, 12, 31), m.hoofd.dialogs), 0);
+    EXPECT_EQ(masterdata::AlleProdukten_VBNCodelijst_Toepassen(m.dm, m.vbn.dm, QString(), QDate(2099, 12, 31), m.hoofd.dialogs), 0);
 
-    EXPECT_GT(masterdata::AlleProdukten_VBNCodelijst_Toepassen(m.dm, QStringLiteral("113250"), QDate(2100, 1, 1), m.hoofd.dialogs), 0);
+    EXPECT_GT(masterdata::AlleProdukten_VBNCodelijst_Toepassen(m.dm, m.vbn.dm, QStringLiteral("113250"), QDate(2100, 1, 1), m.hoofd.dialogs), 0);
     EXPECT_EQ(m.kolom(3, kolommen), QStringLiteral("S20S05S62S98-- 112300"));
 
     m.exec(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD) values (4, 'D', 'R12')"));
-    masterdata::AlleProdukten_VBNCodelijst_Toepassen(m.dm, QString(), QDate(2024, 6, 1), m.hoofd.dialogs);
+    masterdata::AlleProdukten_VBNCodelijst_Toepassen(m.dm, m.vbn.dm, QString(), QDate(2024, 6, 1), m.hoofd.dialogs);
     EXPECT_EQ(m.hoofd.dialogs.texts(), QStringList{QStringLiteral(
                                            "Ongeldige productcode gevonden. Corrigeer deze voordat u verder gaat. Het betreft code \"R12\"")});
 }
@@ -172,12 +172,12 @@ TEST(ProductVBN, CheckingAllProductsKeepsAnUnpostedEditAndStoresTheNames)
     m.dm.cdsProdukt->fieldByName(QStringLiteral("OPMERKING")).setAsString(QStringLiteral("niet kwijt"));
 
     m.hoofd.dialogs.answerCancel();
-    masterdata::AlleProduktenControlerenOpVBN(m.dm, false, QDate(2024, 6, 1), m.hoofd.dialogs);
+    masterdata::AlleProduktenControlerenOpVBN(m.dm, m.vbn.dm, false, QDate(2024, 6, 1), m.hoofd.dialogs);
     EXPECT_EQ(m.kolom(1, QStringLiteral("OVERIGESORTEERKODEN")), QStringLiteral("oud"));
 
     m.hoofd.dialogs.clear();
     m.hoofd.dialogs.answerYes();
-    masterdata::AlleProduktenControlerenOpVBN(m.dm, false, QDate(2024, 6, 1), m.hoofd.dialogs);
+    masterdata::AlleProduktenControlerenOpVBN(m.dm, m.vbn.dm, false, QDate(2024, 6, 1), m.hoofd.dialogs);
     EXPECT_EQ(m.kolom(2, QStringLiteral("OPMERKING || '/' || PRODUKTNAA || '/' || SNIJBLOEME")), QStringLiteral("niet kwijt/Rosa grootbloemig Red Naomi!/J"));
     EXPECT_EQ(m.kolom(1, QStringLiteral("PRODUKTNAA || '/' || OVERIGESORTEERKODEN")), QStringLiteral("Chrysanthemum tros Baltica/S98= ; L11= ;"));
     EXPECT_EQ(m.sorteerkoden(2), QStringLiteral("1:S20= 2:S05= 3:S62= 4:S98="));
@@ -190,14 +190,14 @@ TEST(ProductVBN, StoringOneSortCode)
 {
     ProductModules m;
     m.exec(QStringLiteral("insert into PRODUKT (NUMMER, KODE) values (1, 'A')"));
-    masterdata::ProduktSorteerkodeBewaren(m.dm, 1, 2, QStringLiteral(" s05 "), QStringLiteral(" 60 "));
-    masterdata::ProduktSorteerkodeBewaren(m.dm, 1, 3, QStringLiteral("S62"), QString());
+    masterdata::ProduktSorteerkodeBewaren(m.dm, m.vbn.dm, 1, 2, QStringLiteral(" s05 "), QStringLiteral(" 60 "));
+    masterdata::ProduktSorteerkodeBewaren(m.dm, m.vbn.dm, 1, 3, QStringLiteral("S62"), QString());
     EXPECT_EQ(m.sorteerkoden(1), QStringLiteral("2:S05=60 3:S62="));
-    masterdata::ProduktSorteerkodeBewaren(m.dm, 1, 2, QStringLiteral("S20"), QStringLiteral("70"));
-    masterdata::ProduktSorteerkodeBewaren(m.dm, 1, 3, QString(), QString());
+    masterdata::ProduktSorteerkodeBewaren(m.dm, m.vbn.dm, 1, 2, QStringLiteral("S20"), QStringLiteral("70"));
+    masterdata::ProduktSorteerkodeBewaren(m.dm, m.vbn.dm, 1, 3, QString(), QString());
     EXPECT_EQ(m.sorteerkoden(1), QStringLiteral("2:S20=70"));
     EXPECT_EQ(m.dm.Get_StrValue(QStringLiteral("select OMSCHRIJVI from EAB_PRODUKT_SORTEERKODE where PRODUKT = 1")),
-              masterdata::DM_VBN->GetKenmerktypeOmschrijving(QStringLiteral("S20")));
+              m.vbn.dm.GetKenmerktypeOmschrijving(QStringLiteral("S20")));
 }
 
 TEST(ProductVBN, LocationNameFromTheOwnLocationsElseTheCodeLists)
@@ -205,8 +205,8 @@ TEST(ProductVBN, LocationNameFromTheOwnLocationsElseTheCodeLists)
     ProductModules m;
     m.exec(QStringLiteral("insert into LOCATIES (NUMMER, OMSCHRIJV, EAN_CODE) values (1, 'Eigen kas', '8712043000207')"));
     m.dm.DatasetVerversen(m.dm.cdsLocaties);
-    EXPECT_EQ(masterdata::Get_LocatieNaamVanEAN(m.dm, QStringLiteral("8712043000207")), QStringLiteral("Eigen kas"));
-    EXPECT_EQ(masterdata::Get_LocatieNaamVanEAN(m.dm, QStringLiteral("8718022000107")), QStringLiteral("[geen adres], Venlo (Overslagpunt Venlo)"));
+    EXPECT_EQ(masterdata::Get_LocatieNaamVanEAN(m.dm, m.vbn.dm, QStringLiteral("8712043000207")), QStringLiteral("Eigen kas"));
+    EXPECT_EQ(masterdata::Get_LocatieNaamVanEAN(m.dm, m.vbn.dm, QStringLiteral("8718022000107")), QStringLiteral("[geen adres], Venlo (Overslagpunt Venlo)"));
 }
 
 TEST(ProductVBN, AProductWithoutRulesKeepsNoSortCodes)
@@ -215,7 +215,7 @@ TEST(ProductVBN, AProductWithoutRulesKeepsNoSortCodes)
     m.exec(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD) values (1, 'RUSCUS', '130045')"));
     m.sorteerkode(1, "S20", "60", 1);
     m.sorteerkode(1, "L11", "A", 5);
-    masterdata::Produkt_VBNCodelijst_Toepassen(m.dm, 1, QDate(2024, 6, 1));
+    masterdata::Produkt_VBNCodelijst_Toepassen(m.dm, m.vbn.dm, 1, QDate(2024, 6, 1));
     EXPECT_EQ(m.sorteerkoden(1), QString());
     EXPECT_EQ(m.dm.cdsProdukt->fieldByName(QStringLiteral("PRODUKTNAA")).asString(), QStringLiteral("Ruscus hypophyllum"));
     EXPECT_EQ(m.dm.cdsProdukt->fieldByName(QStringLiteral("SNIJBLOEME")).asString(), QStringLiteral("N"));
@@ -231,7 +231,7 @@ TEST(ProductVBN, UpgradeFromAnOldBuildConvertsSortCodesAndPhotoCodes)
                           "values (1, 'ROOS', '104935', 'S20', '60', 'S05', ' ')"));
     m.exec(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, SORTEERKD1) values (2, 'ZONDER', NULL, 'S20')"));
     m.sorteerkode(9, "S20", "1", 1); // of a product that is gone
-    masterdata::ProduktConversies conversies(m.dm, m.hoofd.dialogs);
+    masterdata::ProduktConversies conversies(m.dm, m.vbn.dm, m.hoofd.dialogs);
 
     m.dm.ConversiesNaUpgrade(conversies, 191, 200, true); // nothing due
     EXPECT_TRUE(m.hoofd.dialogs.texts().isEmpty());
@@ -241,7 +241,7 @@ TEST(ProductVBN, UpgradeFromAnOldBuildConvertsSortCodesAndPhotoCodes)
     EXPECT_EQ(m.dm.Get_IntValue(QStringLiteral("select count(*) from PRODUKT")), 1);
     EXPECT_EQ(m.dm.Get_IntValue(QStringLiteral("select count(*) from EAB_PRODUKT_SORTEERKODE")), 2);
     EXPECT_EQ(m.dm.Get_StrValue(QStringLiteral("select REGULATION_TYPE_ID || '/' || OMSCHRIJVI from EAB_PRODUKT_SORTEERKODE where BRIEFPOS = 1")),
-              QStringLiteral("1/") + masterdata::DM_VBN->GetKenmerktypeOmschrijving(QStringLiteral("S20")));
+              QStringLiteral("1/") + m.vbn.dm.GetKenmerktypeOmschrijving(QStringLiteral("S20")));
     EXPECT_EQ(m.hoofd.dialogs.texts().last(), QStringLiteral("Alle 2 sorteerkodes zijn correct omgezet in de nieuwe structuur"));
 
     m.hoofd.dialogs.clear();

@@ -18,10 +18,10 @@ namespace {
 
 struct Producten {
     Producten()
-        : vbn(hoofd.dialogs)
+        : vbn(hoofd.dm, hoofd.dialogs)
     {
         vbn.start();
-        KoppelProduktAanVBN(dm, hoofd.dialogs);
+        KoppelProduktAanVBN(dm, vbn.dm, hoofd.dialogs);
     }
     void exec(const QString &sql) { dm.ExecSQL(sql); }
     void produkt(int nummer, const char *kode, const char *vbnKode)
@@ -220,7 +220,7 @@ TEST(Producten, SaveAsCopiesTheValuesAndSortCodesAndThePhotosOnlyWhenAsked)
                                   {QStringLiteral("KWEKER_ANR"), QStringLiteral("AV-70")},
                                   {QStringLiteral("OPMERKING"), QStringLiteral("  ")},
                                   {QStringLiteral("PRIJS_KLOK_DOORDRAAI"), 0.25}};
-        const int nummer = ProduktOpslaanAls(p.dm, 1, QStringLiteral("ROOS70"), waarden, fotos, p.hoofd.dialogs);
+        const int nummer = ProduktOpslaanAls(p.dm, p.vbn.dm, 1, QStringLiteral("ROOS70"), waarden, fotos, p.hoofd.dialogs);
         EXPECT_EQ(p.kolom(nummer, "KODE || '|' || PRODUKTNAA || '|' || INHOUDFUST || '|' || EIGEN_ANR || '|' || ZICHTBAAR || '|' || BVH_OPSTEL"),
                   QStringLiteral("ROOS70|Avalanche lang|50|AV-70|J|0"));
         EXPECT_EQ(p.kolom(nummer, "coalesce(OPMERKING, 'leeg')"), QStringLiteral("leeg"));

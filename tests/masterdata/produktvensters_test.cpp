@@ -36,7 +36,7 @@ using namespace vensterhulp;
 namespace {
 
 struct ProduktModules : StamlijstModules {
-    ProduktModules() { masterdata::KoppelProduktAanVBN(hoofd.dm, hoofd.dialogs); }
+    ProduktModules() { masterdata::KoppelProduktAanVBN(hoofd.dm, vbn.dm, hoofd.dialogs); }
     QString waarde(const QString &sql) { return hoofd.dm.Get_StrValue(sql); }
 };
 
@@ -61,7 +61,7 @@ void typ(QWidget *w, const char *naam, const QString &tekst)
 TEST(TFProdukten, AddThroughTheVbnPickFillSaveFindAndReopen)
 {
     ProduktModules m;
-    masterdata::TFProdukten lijst(nullptr, nullptr, nullptr);
+    masterdata::TFProdukten lijst(nullptr, m.hoofd.dm, m.vbn.dm, nullptr, nullptr);
     lijst.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lijst));
 
@@ -119,7 +119,7 @@ TEST(TFProdukten, CancellingThePickLeavesNoProduct)
 {
     ProduktModules m;
     m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTKOD, ZICHTBAAR) values (1, 'AVA60', '104935', 'J')"));
-    masterdata::TFProdukten lijst(nullptr, nullptr, nullptr);
+    masterdata::TFProdukten lijst(nullptr, m.hoofd.dm, m.vbn.dm, nullptr, nullptr);
     m.hoofd.dm.cdsproductlijst->refresh();
     metDialoog([&](QWidget *pick) { klik(pick, "btnAnnuleren"); });
     lijst.Voegtoe();
@@ -134,7 +134,7 @@ TEST(TFinvulProdukten2, ADuplicateOwnCodeIsRefusedAndTheFormStaysOpen)
     m.hoofd.dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, ZICHTBAAR) values (2, 'AVA70', 'Avalanche', '104935', 'J')"));
     m.hoofd.dm.cdsproductlijst->refresh();
     m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 2);
-    masterdata::TFinvulProdukten2 form;
+    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm);
     form.setHuidigProductWijzigen(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -160,11 +160,11 @@ namespace {
 struct ZonderCodelijst {
     ZonderCodelijst()
     {
-        vbn.DataModuleCreate(QString());
-        masterdata::KoppelProduktAanVBN(hoofd.dm, hoofd.dialogs);
+        vbn.dm.DataModuleCreate(QString(), hoofd.dialogs);
+        masterdata::KoppelProduktAanVBN(hoofd.dm, vbn.dm, hoofd.dialogs);
     }
     testsupport::TestDM hoofd;
-    masterdata::TDM_VBN vbn;
+    VbnModule vbn{hoofd.dm, hoofd.dialogs};
 };
 
 // Two products with sort codes at positions 1, 3 and 5, the last of a type
@@ -199,7 +199,7 @@ template <typename Modules>
 void openBladerSluit(Modules &m, const std::function<void(masterdata::TFinvulProdukten2 &)> &bewerk)
 {
     m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1);
-    masterdata::TFinvulProdukten2 form;
+    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm);
     form.setHuidigProductWijzigen(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -251,7 +251,7 @@ TEST(TFinvulProdukten2, OffersTheCodeListsContainersAndSaysItSaved)
                                       "values (1, 'AVA60', 'Rosa grootbloemig Avalanche+', '104935', 'J', 'J')"));
     m.hoofd.dm.cdsproductlijst->refresh();
     ASSERT_TRUE(m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1));
-    masterdata::TFinvulProdukten2 form;
+    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm);
     form.setHuidigProductWijzigen(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -278,7 +278,7 @@ TEST(TFinvulProdukten2, AFailedSaveKeepsTheFormOpenWithTheReason)
         m.hoofd.dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (1, 'XQZ', 'ABC', %1)")
                                .arg(positie));
     m.hoofd.dm.cdsproductlijst->refresh();
-    masterdata::TFinvulProdukten2 form;
+    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm);
     form.setHuidigProductWijzigen(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -302,7 +302,7 @@ TEST(TFinvulProdukten2, AFailedSaveKeepsTheFormOpenWithTheReason)
 TEST(TFProdukten, ANewProductLeftWithAnnulerenIsComplete)
 {
     ProduktModules m;
-    masterdata::TFProdukten lijst(nullptr, nullptr, nullptr);
+    masterdata::TFProdukten lijst(nullptr, m.hoofd.dm, m.vbn.dm, nullptr, nullptr);
     metDialoog([&](QWidget *pick) {
         QTest::keyClicks(kind<QLineEdit>(pick, "edOmschrijving"), QStringLiteral("avalanche"));
         metDialoog([&](QWidget *form) { actie(form, "tbAnnuleren"); });
@@ -318,13 +318,13 @@ TEST(TFProdukten, ANewProductLeftWithAnnulerenIsComplete)
 TEST(TdlgVBNData, ShowsTheProductAndItsRulesOrTheUnknownCodeHint)
 {
     StamlijstModules m;
-    masterdata::TdlgVBNData bekend(nullptr, QStringLiteral("104935"));
+    masterdata::TdlgVBNData bekend(nullptr, m.vbn.dm, QStringLiteral("104935"));
     EXPECT_EQ(kind<QLabel>(&bekend, "lbNaam")->text(), QStringLiteral("Rosa grootbloemig Avalanche+"));
     EXPECT_EQ(kind<QTableView>(&bekend, "grdRegels")->model()->rowCount(), 6);
     bekend.show();
     foto(&bekend, QStringLiteral("dlgvbndata"));
 
-    masterdata::TdlgVBNData onbekend(nullptr, QStringLiteral("1 or 1=1"));
+    masterdata::TdlgVBNData onbekend(nullptr, m.vbn.dm, QStringLiteral("1 or 1=1"));
     EXPECT_TRUE(kind<QLabel>(&onbekend, "lbOnbekend")->text().startsWith(QStringLiteral("Onbekende code : 1 or 1=1.")));
 }
 
@@ -349,7 +349,7 @@ TEST(TFinvulProdukten2, ShowsTheVbnStateOfARealLookingProductAndKeepsItsPhotosIn
     dm.cdsproductlijst->refresh();
     dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1);
 
-    masterdata::TFinvulProdukten2 form;
+    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm);
     form.setHuidigProductWijzigen(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -417,10 +417,10 @@ TEST(TProduktFotos, CheckGoesThroughTheImageBankWindowsItWasGiven)
                               "'Avalanche bos', 2)"));
     dm.ExecSQL(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (1, 1, 'J', 1)"));
 
-    masterdata::TProduktFotos zonder(nullptr);
+    masterdata::TProduktFotos zonder(dm, nullptr);
     EXPECT_FALSE(kind<QPushButton>(&zonder, "btnCheck")->isEnabled());
 
-    masterdata::TProduktFotos fotos(&vensters);
+    masterdata::TProduktFotos fotos(dm, &vensters);
     fotos.BeeldenVerversen(1);
     fotos.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fotos));
@@ -441,10 +441,10 @@ TEST(TFProdukten, SortCodeCellsShowTheVbnState)
                        .arg(QString::fromLatin1(rij)));
     for (const char *rij : {"1, 'S20', '060', 1", "1, 'S62', 'NL', 3", "2, 'S20', '070', 1", "2, 'S05', '003', 2", "3, 'S98', 'A1', 1"})
         dm.ExecSQL(QStringLiteral("insert into EAB_PRODUKT_SORTEERKODE (PRODUKT, SORTEERKOD, WAARDE, BRIEFPOS) values (%1)").arg(QString::fromLatin1(rij)));
-    masterdata::AlleProdukten_VBNCodelijst_Toepassen(dm, QString(), QDate::currentDate(), m.hoofd.dialogs);
+    masterdata::AlleProdukten_VBNCodelijst_Toepassen(dm, m.vbn.dm, QString(), QDate::currentDate(), m.hoofd.dialogs);
     dm.cdsproductlijst->refresh(); // as the menu's launcher does
 
-    masterdata::TFProdukten lijst(nullptr, nullptr, nullptr);
+    masterdata::TFProdukten lijst(nullptr, m.hoofd.dm, m.vbn.dm, nullptr, nullptr);
     lijst.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lijst));
     QAbstractItemModel *model = lijst.grid()->model();
@@ -500,7 +500,7 @@ TEST(TFProdukten, PlantenpaspoortAlleenVoorPlanten)
         QList<QList<int>> geopend;
     } paspoort;
     const QList<QList<int>> &geopend = paspoort.geopend;
-    masterdata::TFProdukten lijst(nullptr, &paspoort, nullptr);
+    masterdata::TFProdukten lijst(nullptr, m.hoofd.dm, m.vbn.dm, &paspoort, nullptr);
     ASSERT_TRUE(m.hoofd.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1));
     actie(&lijst, "tbPaspoort");
     EXPECT_EQ(m.hoofd.dialogs.texts().last(), QStringLiteral("Dit is geen plant. Plantenpaspoort maken is niet mogelijk "));
@@ -517,12 +517,12 @@ TEST(TFinvulProdukten2, TheLongestSortCodeValueAndNameReadWhole)
 {
     ProduktModules m;
     core::TDM &dm = m.hoofd.dm;
-    const QStringList waarde = masterdata::DM_VBN
-                                   ->Get_StrValue(QStringLiteral("select first 1 FEATURE_TYPE_ID || '|' || FEATURE_VALUE from VBN_FEATURE_VALUE "
-                                                                 "order by char_length(DUTCH_FEATURE_VALUE_DESCRIPTION) desc, FEATURE_TYPE_ID"))
+    const QStringList waarde = m.vbn.dm
+                                   .Get_StrValue(QStringLiteral("select first 1 FEATURE_TYPE_ID || '|' || FEATURE_VALUE from VBN_FEATURE_VALUE "
+                                                                "order by char_length(DUTCH_FEATURE_VALUE_DESCRIPTION) desc, FEATURE_TYPE_ID"))
                                    .split(QLatin1Char('|'));
     ASSERT_EQ(waarde.size(), 2);
-    const QString type = masterdata::DM_VBN->Get_StrValue(
+    const QString type = m.vbn.dm.Get_StrValue(
         QStringLiteral("select first 1 FEATURE_TYPE_ID from VBN_FEATURE_TYPE order by char_length(DUTCH_FEATURE_TYPE_DESCRIPTION) desc"));
     dm.ExecSQL(QStringLiteral("insert into PRODUKT (NUMMER, KODE, PRODUKTNAA, PRODUKTKOD, SNIJBLOEME, ZICHTBAAR) "
                               "values (1, 'AVA60', 'Rosa grootbloemig Avalanche+', '104935', 'J', 'J')"));
@@ -532,7 +532,7 @@ TEST(TFinvulProdukten2, TheLongestSortCodeValueAndNameReadWhole)
                        .arg(positie));
     dm.cdsproductlijst->refresh();
     dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 1);
-    masterdata::TFinvulProdukten2 form;
+    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm);
     form.setHuidigProductWijzigen(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -572,7 +572,7 @@ TEST(TFProdukten, FitsALaptopScreenWithTheSortCodesAndEveryToolbarButton)
                                           "values (%1, 'AVA%1', 'Rosa grootbloemig Avalanche+', '104935', 'J')")
                                .arg(nummer));
     m.hoofd.dm.cdsproductlijst->refresh();
-    masterdata::TFProdukten lijst(nullptr, nullptr, nullptr);
+    masterdata::TFProdukten lijst(nullptr, m.hoofd.dm, m.vbn.dm, nullptr, nullptr);
     lijst.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lijst));
     QApplication::processEvents();
@@ -610,7 +610,7 @@ TEST(TFinvulProdukten2, FitsALaptopScreenAndShowsItsSaveMessage)
     QWidget scherm; // the window it opens over, as large as the screen
     scherm.setGeometry(QRect(QPoint(0, 0), testsupport::KleinScherm));
     scherm.show();
-    masterdata::TFinvulProdukten2 form(&scherm, nullptr);
+    masterdata::TFinvulProdukten2 form(m.hoofd.dm, m.vbn.dm, &scherm, nullptr);
     form.setHuidigProductWijzigen(true);
     form.verbergBladeren();
     form.show();

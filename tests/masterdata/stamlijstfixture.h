@@ -6,7 +6,7 @@
 
 struct StamlijstModules {
     StamlijstModules()
-        : vbn(hoofd.dialogs)
+        : vbn(hoofd.dm, hoofd.dialogs)
     {
         vbn.start();
     }

@@ -31,7 +31,7 @@ TEST(TFFusten, AddFromTheVBNListFindAndDelete)
 {
     StamlijstModules m;
     m.hoofd.dm.ExecSQL(QStringLiteral("insert into FUSTEN (NUMMER, KODE, OMSCHRIJV) values (1, '212', 'Tray')"));
-    masterdata::TFFusten w;
+    masterdata::TFFusten w(m.hoofd.dm, m.vbn.dm);
     w.dataset()->refresh();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -78,9 +78,10 @@ TEST(TFFusten, AddFromTheVBNListFindAndDelete)
 TEST(TfrmBelading, TheNumbersWriteTheDescription)
 {
     testsupport::TestDM fx;
+    VbnModule vbn(fx.dm, fx.dialogs);
     fx.dm.ExecSQL(QStringLiteral("insert into FUSTEN (NUMMER, KODE, AANTAL, OMSCHRIJV) values (1, '580', 40, 'Doos')"));
     fx.dm.cdsFusten->refresh();
-    masterdata::TfrmBelading w;
+    masterdata::TfrmBelading w(fx.dm, vbn.dm);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     metDialoog([&](QWidget *d) {

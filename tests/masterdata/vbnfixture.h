@@ -2,6 +2,7 @@
 // The code-list module on a fresh copy of the sample code-list database, for
 // the tests of this folder. start() runs the module's creation, so a test can
 // change the file's rows first.
+#include "core/dm.h"
 #include "masterdata/dmvbn.h"
 #include "platform/registrystate.h"
 #include "tests/support/scripteddialogs.h"
@@ -9,21 +10,29 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
+
 class VbnModule {
 public:
-    // With its own scripted dialogs and per-user values.
+    // With its own scripted dialogs and per-user values, beside a central
+    // data module of its own that opens no database.
     VbnModule()
         : dialogs(testsupport::ScriptedDialogs::install())
+        , m_eigenHoofd(std::make_unique<core::TDM>())
+        , hoofd(*m_eigenHoofd)
+        , dm(hoofd)
     {
         platform::RegistryState::setFilePath(m_instellingen.filePath(QStringLiteral("registry.ini")));
     }
     // Next to a central data module, sharing its dialogs and per-user values.
-    explicit VbnModule(testsupport::ScriptedDialogs &gedeeld)
+    VbnModule(core::TDM &centraal, testsupport::ScriptedDialogs &gedeeld)
         : dialogs(gedeeld)
+        , hoofd(centraal)
+        , dm(centraal)
     {
     }
 
-    void start() { dm.DataModuleCreate(vbn.path()); }
+    void start() { dm.DataModuleCreate(vbn.path(), dialogs); }
 
 private:
     QTemporaryDir m_instellingen;
@@ -31,5 +40,11 @@ private:
 public:
     testsupport::TestVbnDatabase vbn;
     testsupport::ScriptedDialogs &dialogs;
+
+private:
+    std::unique_ptr<core::TDM> m_eigenHoofd;
+
+public:
+    core::TDM &hoofd;
     masterdata::TDM_VBN dm;
 };

@@ -33,10 +33,10 @@ TEST(TfrmSelect_Locatie, SearchesByNameAndTypeAndReturnsTheCompanyCode)
         foto(d, QStringLiteral("frmselect_locatie"));
         klik(d, "btnOK");
     });
-    EXPECT_EQ(masterdata::SelecteerVBNLocatie(), QStringLiteral("8712043000009"));
+    EXPECT_EQ(masterdata::SelecteerVBNLocatie(m.dm), QStringLiteral("8712043000009"));
 
     metDialoog([](QWidget *d) { klik(d, "btnAnnuleren"); });
-    EXPECT_EQ(masterdata::SelecteerVBNLocatie(), QString());
+    EXPECT_EQ(masterdata::SelecteerVBNLocatie(m.dm), QString());
 }
 
 TEST(TfrmSelect_Bedrijf, SearchesByNameWithinTheRole)
@@ -55,7 +55,7 @@ TEST(TfrmSelect_Bedrijf, SearchesByNameWithinTheRole)
         foto(d, QStringLiteral("frmselect_bedrijf"));
         klik(d, "btnOK");
     });
-    EXPECT_EQ(masterdata::SelecteerBedrijf(core::TSoortBedrijf::sbKopers), QStringLiteral("8713387000007"));
+    EXPECT_EQ(masterdata::SelecteerBedrijf(m.dm, core::TSoortBedrijf::sbKopers), QStringLiteral("8713387000007"));
 
     const int agenten = m.dm.Get_IntValue(QStringLiteral("select count(*) from BEDRIJFSCODE where BEDRIJFSROL = 'A'"));
     metDialoog([agenten](QWidget *d) {
@@ -66,14 +66,14 @@ TEST(TfrmSelect_Bedrijf, SearchesByNameWithinTheRole)
         EXPECT_EQ(grid->model()->rowCount(), agenten);
         klik(d, "btnAnnuleren");
     });
-    EXPECT_EQ(masterdata::SelecteerBedrijf(core::TSoortBedrijf::sbKopers), QString());
+    EXPECT_EQ(masterdata::SelecteerBedrijf(m.dm, core::TSoortBedrijf::sbKopers), QString());
 }
 
 TEST(TfrmVBNProductinfo, ShowsTheProductOfTheTypedCode)
 {
     VbnModule m;
     m.start();
-    masterdata::TfrmVBNProductinfo w;
+    masterdata::TfrmVBNProductinfo w(m.dm);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QTest::keyClicks(w.edProductcode, QStringLiteral("104935x9"));
@@ -96,6 +96,6 @@ TEST(ToonVBNProductinfo, OpensTheViewerOnTheCode)
         getoond = kind<QLabel>(d, "lbOmschrijving")->text();
         qobject_cast<QDialog *>(d)->reject();
     });
-    masterdata::ToonVBNProductinfo(104935);
+    masterdata::ToonVBNProductinfo(m.hoofd, m.dm, 104935);
     EXPECT_EQ(getoond, QStringLiteral("Rosa grootbloemig Avalanche+"));
 }

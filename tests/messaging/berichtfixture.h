@@ -18,7 +18,7 @@ public:
     Berichten()
     {
         fx.dm.SetFieldValue(fx.dm.cdsAlginst->fieldByName(QStringLiteral("DIR3")), map.filePath(QStringLiteral("in")), true);
-        vbn.DataModuleCreate(vbnDatabase.path());
+        vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
     }
 
     // The incoming-messages folder, ending in '/'.
@@ -53,5 +53,5 @@ public:
     QTemporaryDir map;
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
+    masterdata::TDM_VBN vbn{fx.dm};
 };

@@ -234,7 +234,7 @@ TEST(Postvakpagina, TheInboxShowsTheOutcomeOfAnAcknowledgementAsAPicture)
     testsupport::TestVbnDatabase vbnDatabase;
     Postvakpagina p(server);
     QTemporaryDir map;
-    p.vbn.DataModuleCreate(vbnDatabase.path());
+    p.vbn.DataModuleCreate(vbnDatabase.path(), p.fx.dialogs);
     p.fx.dm.SetFieldValue(p.fx.dm.cdsAlginst->fieldByName(QStringLiteral("DIR3")), map.filePath(QStringLiteral("in")), true);
     const auto getoond = testsupport::bijVenster(QStringLiteral("Bevestigingsbericht"), [](QDialog &venster) { venster.accept(); });
 

@@ -19,7 +19,7 @@ class DmEkt : public ::testing::Test {
 protected:
     DmEkt()
     {
-        vbn.DataModuleCreate(vbnDatabase.path());
+        vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
         for (const char *sql : {
                  "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (1, 'L', 'Laag', 9)",
                  "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (2, 'H', 'Hoog', 21)",
@@ -77,7 +77,7 @@ protected:
 
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
+    masterdata::TDM_VBN vbn{fx.dm};
     std::unique_ptr<TDM_EKT> ekt;
 };
 

@@ -36,7 +36,7 @@ class EKTStamgegevens : public ::testing::Test {
 protected:
     EKTStamgegevens()
     {
-        vbn.DataModuleCreate(vbnDatabase.path());
+        vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
         for (const char *sql : {
                  "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (1, 'L', 'Laag', 9)",
                  "insert into BTW (NUMMER, KODE, OMSCHRIJVING, PERCENTAGE) values (2, 'H', 'Hoog', 21)",
@@ -55,7 +55,7 @@ protected:
 
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
+    masterdata::TDM_VBN vbn{fx.dm};
     TDM_EKT ekt{fx.dm, vbn};
 };
 

@@ -23,8 +23,8 @@ TEST(BerichtenVerzenden, EKTPageSendsTheTransactionsOfItsNote)
 {
     Verzendfixture v;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
-    vbn.DataModuleCreate(vbnDatabase.path());
+    masterdata::TDM_VBN vbn{v.f.fx.dm};
+    vbn.DataModuleCreate(vbnDatabase.path(), v.dialogs);
     ASSERT_TRUE(v.f.eab.MaakEKT(v.dialogs, 1, kNu));
     SmtpServer server;
     v.mailNaar(server);

@@ -40,7 +40,7 @@ class Facturen : public ::testing::Test {
 protected:
     Facturen()
     {
-        vbn.DataModuleCreate(vbnDatabase.path());
+        vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
         // The rates as the grower types them into the maintenance windows.
         ekt = std::make_unique<TDM_EKT>(fx.dm, vbn);
         ekt->DataModuleCreate();
@@ -111,7 +111,7 @@ protected:
 
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
+    masterdata::TDM_VBN vbn{fx.dm};
     std::unique_ptr<TDM_EKT> ekt;
     QTemporaryDir programmaMap;
     QString vorigeProgrammaMap = core::ProgrammaMap;

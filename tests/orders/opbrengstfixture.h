@@ -21,7 +21,7 @@ public:
     Opbrengsten()
     {
         fx.dm.SetFieldValue(fx.dm.cdsAlginst->fieldByName(QStringLiteral("DIR3")), map.filePath(QStringLiteral("in")), true);
-        vbn.DataModuleCreate(vbnDatabase.path());
+        vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
     }
 
     struct Transactie {
@@ -116,5 +116,5 @@ public:
     QTemporaryDir map;
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
+    masterdata::TDM_VBN vbn{fx.dm};
 };

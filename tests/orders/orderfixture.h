@@ -24,7 +24,7 @@ public:
         zet("NAAM", QStringLiteral("Kwekerij De Tulp"));
         zet("TELEFOON1", QStringLiteral("0174-123456"));
         zet("TELEFAX", QString());
-        vbn.DataModuleCreate(vbnDatabase.path());
+        vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
         respons.klok = [] { return QDateTime(QDate(2026, 12, 14), QTime(10, 30)); };
     }
 
@@ -94,7 +94,7 @@ public:
 
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
+    masterdata::TDM_VBN vbn{fx.dm};
     QTemporaryDir map;
     orders::TDM_ORDERS dmOrders{fx.dm, vbn, fx.dialogs};
     orders::TDM_OrderRespons respons{fx.dm, vbn, dmOrders};

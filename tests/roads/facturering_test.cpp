@@ -82,7 +82,7 @@ using namespace testsupport;
 struct Facturatie : Kwekerij {
     Facturatie()
     {
-        vbn.DataModuleCreate(vbnDatabase.path());
+        vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
         ekt = std::make_unique<orders::TDM_EKT>(fx.dm, vbn);
         ekt->DataModuleCreate();
         // The order modules too: the subsystem installs all its pages, as at start-up.
@@ -161,7 +161,7 @@ struct Facturatie : Kwekerij {
     }
 
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
+    masterdata::TDM_VBN vbn{fx.dm};
     std::unique_ptr<orders::TDM_EKT> ekt;
     std::unique_ptr<orders::TDM_ORDERS> bestellingen;
     std::unique_ptr<orders::TDM_OrderRespons> responsen;

@@ -21,7 +21,7 @@ class EKTPagina : public ::testing::Test {
 protected:
     EKTPagina()
     {
-        vbn.DataModuleCreate(vbnDatabase.path());
+        vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
         for (const char *sql : {
                  "insert into EKT_KWEKERS (FH_NUMMER, NAAM) values (61234, 'Zonneveld')",
                  "insert into EKT_KWEKERS (FH_NUMMER, NAAM) values (40817, 'Van Dijk')",
@@ -71,7 +71,7 @@ protected:
     testsupport::TestDM fx;
     deliverynotes::TDM_EAB eab; // the notes the page makes and sends for
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
+    masterdata::TDM_VBN vbn{fx.dm};
     std::unique_ptr<orders::TDM_EKT> ekt;
     testsupport::TestShell shell;
     orders::TfrmEKTPagina *pagina = nullptr;
