@@ -109,8 +109,8 @@ int main(int argc, char **argv)
 
     testsupport::TestDM fx;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
-    vbn.DataModuleCreate(vbnDatabase.path());
+    masterdata::TDM_VBN vbn{fx.dm};
+    vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
     // The figures of the work itself: the per-line and per-statement log
     // lines (note and info level) are left out of both measurements.
     platform::Log::setMinimumLevel(platform::LogLevel::Warning);

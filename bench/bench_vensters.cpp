@@ -341,8 +341,8 @@ int main(int argc, char **argv)
         testsupport::setForcedWrites(leegDb.path(), true);
         testsupport::TestDM fx(leegDb);
         testsupport::TestVbnDatabase vbnDatabase;
-        masterdata::TDM_VBN vbn;
-        vbn.DataModuleCreate(vbnDatabase.path());
+        masterdata::TDM_VBN vbn{fx.dm};
+        vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
         leeg = drieDagenOpslaan(map, QDate(2020, 1, 6), 900000);
     }
 
@@ -362,8 +362,8 @@ int main(int argc, char **argv)
         {
             testsupport::TestDM opbouw(db);
             testsupport::TestVbnDatabase vbnDatabase;
-            masterdata::TDM_VBN vbn;
-            vbn.DataModuleCreate(vbnDatabase.path());
+            masterdata::TDM_VBN vbn{opbouw.dm};
+            vbn.DataModuleCreate(vbnDatabase.path(), opbouw.dialogs);
             deliverynotes::TDM_EAB eab;
             orders::TDM_EKT ekt{opbouw.dm, vbn};
             const QDate eersteDag = QDate::currentDate().addDays(1 - dagen);
@@ -407,8 +407,8 @@ int main(int argc, char **argv)
 
     testsupport::TestDM fx(db);
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
-    vbn.DataModuleCreate(vbnDatabase.path());
+    masterdata::TDM_VBN vbn{fx.dm};
+    vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
     const QDate laatsteDag = QDate::fromString(fx.kolom(QStringLiteral("select max(cast(DATUM_TRANSACTIE as date)) from PTYVWD")).value(0),
                                                Qt::ISODate);
     orders::OverzichtSelectie dag;
@@ -420,9 +420,6 @@ int main(int argc, char **argv)
     product.product = 100007;
     const int nota = fx.dm.Get_IntValue(QStringLiteral("select max(EAB) from PTYVWD")) / 2;
 
-    testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
-    vbn.DataModuleCreate(vbnDatabase.path());
     deliverynotes::TDM_EAB eab;
     orders::TDM_ORDERS bestellingen{fx.dm, vbn, platform::dialogs()};
     orders::TDM_EKT ekt{fx.dm, vbn};

@@ -186,8 +186,8 @@ TEST(TfrmMain, TestModeSecondPanelOnTheOrdersPage)
 {
     Hoofdvenster h;
     testsupport::TestVbnDatabase vbnBestand;
-    masterdata::TDM_VBN vbn;
-    vbn.DataModuleCreate(vbnBestand.path());
+    masterdata::TDM_VBN vbn{h.fx.dm};
+    vbn.DataModuleCreate(vbnBestand.path(), h.fx.dialogs);
     orders::TDM_ORDERS dmOrders{h.fx.dm, vbn, h.fx.dialogs};
     orders::TDM_OrderRespons respons{h.fx.dm, vbn, dmOrders};
     orders::TDM_EKT ekt{h.fx.dm, vbn};

@@ -12,7 +12,7 @@
 
 struct FotoboekFixture : EABFixture {
     QTemporaryDir map;
-    masterdata::TDM_VBN vbn;
+    masterdata::TDM_VBN vbn{fx.dm};
 
     FotoboekFixture()
     {

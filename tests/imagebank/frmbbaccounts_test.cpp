@@ -159,7 +159,7 @@ TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
 {
     BeeldbankFixture f;
     deliverynotes::TDM_EAB eab;
-    masterdata::TDM_VBN vbn;
+    masterdata::TDM_VBN vbn{f.fx.dm};
     Vensters vensters(f.fx.dm, vbn, eab);
     f.fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, BEELDBANKACCOUNT) values (1, 1234, 1)"));
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsNAW);
@@ -218,7 +218,7 @@ TEST(BBAccounts, NieuwBeeldCheckOpEenOnleesbaarAntwoord)
         SCOPED_TRACE(slecht.naam);
         BeeldbankFixture f;
         f.dienst.getImage = slecht.antwoord;
-        masterdata::TDM_VBN vbn;
+        masterdata::TDM_VBN vbn{f.fx.dm};
         imagebank::TfrmNieuwBeeld dialoog(f.fx.dm, vbn, nullptr, 1, QString());
         dialoog.findChild<QLineEdit *>(QStringLiteral("edID"))->setText(QStringLiteral("2345674130301"));
         f.fx.dialogs.clear();

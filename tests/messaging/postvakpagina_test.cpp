@@ -64,7 +64,7 @@ struct Postvakpagina {
     QString info() const { return pagina->findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText(); }
 
     testsupport::TestDM fx;
-    masterdata::TDM_VBN vbn;
+    masterdata::TDM_VBN vbn{fx.dm};
     core::TDMAlg alg;
     deliverynotes::TDM_EAB eab;
     testsupport::TestShell shell;

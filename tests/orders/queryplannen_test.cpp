@@ -149,8 +149,8 @@ TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
     deliverynotes::TDM_EAB eab;
     eab.FilterEABOverzicht(11, vandaag); // "Alleen vandaag"
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
-    vbn.DataModuleCreate(vbnDatabase.path());
+    masterdata::TDM_VBN vbn{fx.dm};
+    vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
     orders::TDM_EKT ekt{fx.dm, vbn}; // opens on the open clock transactions
     platform::Dataset orderregels;
     orders::OpenBestellingen(vbn, orderregels, {});
@@ -217,8 +217,8 @@ TEST_F(Queryplannen, OpslaanLeestGeenGroteTabelHelemaal)
 {
     QTemporaryDir map;
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
-    vbn.DataModuleCreate(vbnDatabase.path());
+    masterdata::TDM_VBN vbn{fx.dm};
+    vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
     const QDate dag(2024, 6, 1);
     const std::vector<std::pair<QString, QByteArray>> bestanden{
         {QStringLiteral("kloktransacties"), bench::kloktransacties(dag, "KT1", 20, 5000)},

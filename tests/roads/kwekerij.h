@@ -69,7 +69,7 @@ struct Kwekerij : AanvoerbriefFixture {
         for (int i = 0; i < 10; ++i)
             sql(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (%1, 'AB%2', 'N')").arg(i + 1).arg(1000 + i));
         alg.VulEigenKwekernummers();
-        vbn.DataModuleCreate(vbnDatabase.path());
+        vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
     }
     ~Kwekerij()
     {
@@ -125,5 +125,5 @@ struct Kwekerij : AanvoerbriefFixture {
     core::TDMAlg alg;
     // The code lists the program always has, for the messages the roads read.
     testsupport::TestVbnDatabase vbnDatabase;
-    masterdata::TDM_VBN vbn;
+    masterdata::TDM_VBN vbn{fx.dm};
 };
