@@ -27,6 +27,7 @@
 #include "core/nieuwedatabase.h"
 #include "core/upgrade.h"
 #include "deliverynotes/dmeab.h"
+#include "masterdata/dmvbn.h"
 #include "messaging/edibericht.h"
 #include "orders/bestellingselectie.h"
 #include "orders/dmekt.h"
@@ -355,7 +356,8 @@ int main(int argc, char **argv)
         // would take hours); measured below with forced writes on.
         {
             testsupport::TestDM opbouw(db);
-            deliverynotes::TDM_EAB eab;
+            masterdata::TDM_VBN vbn;
+            deliverynotes::TDM_EAB eab{opbouw.dm, vbn};
             orders::TDM_EKT ekt;
             const QDate eersteDag = QDate::currentDate().addDays(1 - dagen);
             double factuurTijd = 0;
@@ -363,7 +365,7 @@ int main(int argc, char **argv)
                 const int vanaf = bench::laatstePartij();
                 dagOpslaan(map, eersteDag.addDays(dag), dag);
                 overigeBerichtenOpslaan(map, eersteDag.addDays(dag), dag);
-                bench::dagNotas(eab, eersteDag.addDays(dag), vanaf, kNotasPerDag);
+                bench::dagNotas(opbouw.dm, eab, eersteDag.addDays(dag), vanaf, kNotasPerDag);
                 // The last week's transactions stay on no invoice.
                 for (int i = 0; dag < dagen - kDagenZonderFactuur && i < kFacturenPerDag; ++i) {
                     QElapsedTimer f;
@@ -408,7 +410,8 @@ int main(int argc, char **argv)
     product.product = 100007;
     const int nota = fx.dm.Get_IntValue(QStringLiteral("select max(EAB) from PTYVWD")) / 2;
 
-    deliverynotes::TDM_EAB eab;
+    masterdata::TDM_VBN vbn;
+    deliverynotes::TDM_EAB eab{fx.dm, vbn};
     orders::TDM_ORDERS bestellingen;
     orders::TDM_EKT ekt;
     struct Geval {

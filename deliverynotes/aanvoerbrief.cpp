@@ -78,9 +78,9 @@ NotaKolomKeuze kolomKeuzeVan(TDM_EAB &eab, int nummer)
 
 // The product with this code in the (filtered) product list, in any letter
 // case as a grower types it; null when there is none.
-QVariant produktVanKode(const QString &kode)
+QVariant produktVanKode(core::TDM &dm, const QString &kode)
 {
-    Dataset *lijst = core::DM->cdsproductlijst;
+    Dataset *lijst = dm.cdsproductlijst;
     const int kodeVeld = lijst->fieldByName(QStringLiteral("KODE")).index();
     const int nummerVeld = lijst->fieldByName(NUMMER).index();
     for (int rij = 0; rij < lijst->viewRowCount(); ++rij) {
@@ -92,8 +92,10 @@ QVariant produktVanKode(const QString &kode)
 
 } // namespace
 
-Aanvoerbrief::Aanvoerbrief(TDM_EAB &eab)
-    : m_eab(eab)
+Aanvoerbrief::Aanvoerbrief(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab)
+    : m_dm(dm)
+    , m_vbn(vbn)
+    , m_eab(eab)
 {
 }
 
@@ -102,9 +104,9 @@ void Aanvoerbrief::Nieuw(const NieuweEABKeuze &keuze, const QDate &vandaag)
     m_nieuw = true;
     m_doorEditorGemaakt = true;
     m_opties = {};
-    m_nummer = MaakNieuweEAB(m_eab, keuze, vandaag);
+    m_nummer = MaakNieuweEAB(m_dm, m_eab, keuze, vandaag);
     m_caac = keuze.vestiging == core::TVestiging::vesAalsmeer
-             && core::DM->cdsAlginst->fieldByName(QStringLiteral("CAAC")).asString().trimmed() == QLatin1String("J");
+             && m_dm.cdsAlginst->fieldByName(QStringLiteral("CAAC")).asString().trimmed() == QLatin1String("J");
     na_openen();
 }
 
@@ -166,15 +168,15 @@ void Aanvoerbrief::na_openen()
     // Lots in their order on the note: a new lot lands below the others.
     m_eab.cdsPartijen->setIndexFieldNames(QStringLiteral("VOLGNUMMER"));
     m_eab.cdsPartijen->onNewRecord = [this](Dataset &ds) {
-        veldVan(&ds, "NUMMER").setAsInteger(core::DM->NextNumber(QStringLiteral("EAB_PARTIJEN")));
+        veldVan(&ds, "NUMMER").setAsInteger(m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN")));
         veldVan(&ds, "EAB").setAsInteger(m_nummer);
         veldVan(&ds, "VOLGNUMMER").setAsInteger(ds.viewRowCount());
         veldVan(&ds, "NIEUWEBRIEF").setAsString(QStringLiteral("N"));
         veldVan(&ds, "AANTAL_KARREN").setAsInteger(1);
     };
-    Dataset *lijst = core::DM->cdsproductlijst;
+    Dataset *lijst = m_dm.cdsproductlijst;
     if (!lijst->active())
-        core::DM->DatasetVerversen(lijst);
+        m_dm.DatasetVerversen(lijst);
     m_vorigeProductFilter = lijst->filter();
     m_vorigFilterAan = lijst->filtered();
     ProductlijstFilteren(false);
@@ -215,7 +217,7 @@ QString Aanvoerbrief::ProductFilter(TAanvoerType type, bool volledigeLijst)
 
 void Aanvoerbrief::ProductlijstFilteren(bool volledigeLijst)
 {
-    Dataset *lijst = core::DM->cdsproductlijst;
+    Dataset *lijst = m_dm.cdsproductlijst;
     const QString filter = ProductFilter(m_eab.GetAanvoerType(), volledigeLijst);
     lijst->setFilter(filter);
     lijst->setFiltered(!filter.isEmpty());
@@ -287,8 +289,8 @@ QString Aanvoerbrief::Titel() const
         titel += QStringLiteral(" | A4-printen");
     // With more than one image bank the grower sees which account the
     // note's photo codes are checked and sent with.
-    if (core::DM->MeerdereBeeldbanken())
-        titel += QStringLiteral(" (beeldbank account %1)").arg(core::DM->Get_BeeldbankAccountOmschrijving(m_eab.GetBeeldbankAccount()));
+    if (m_dm.MeerdereBeeldbanken())
+        titel += QStringLiteral(" (beeldbank account %1)").arg(m_dm.Get_BeeldbankAccountOmschrijving(m_eab.GetBeeldbankAccount()));
     return titel;
 }
 
@@ -324,7 +326,7 @@ bool Aanvoerbrief::PartijToevoegen(const QString &kode, QString *nieuweKode)
                                                               : QStringLiteral("Monsterveilen: Slechts één partijregel toegestaan."));
         return false;
     }
-    const QVariant produkt = produktVanKode(code);
+    const QVariant produkt = produktVanKode(m_dm, code);
     if (produkt.isNull()) {
         // The product is made through "Partijregel opslaan" and its form;
         // the caller runs that road with the typed code.
@@ -373,7 +375,7 @@ void Aanvoerbrief::ExtraSorteerkodenVanProduct(int partij, int produkt)
 
 bool Aanvoerbrief::ProductcodeIngevoerd(const QString &kode)
 {
-    const QVariant produkt = produktVanKode(kode.trimmed());
+    const QVariant produkt = produktVanKode(m_dm, kode.trimmed());
     if (produkt.isNull())
         return false;
     ProductNaarPartij(produkt.toInt());
@@ -382,7 +384,7 @@ bool Aanvoerbrief::ProductcodeIngevoerd(const QString &kode)
 
 void Aanvoerbrief::ProductNaarPartij(int produkt)
 {
-    core::TDM &dm = *core::DM;
+    core::TDM &dm = m_dm;
     Dataset *p = m_eab.cdsPartijen;
     if (p->state() == platform::DatasetState::Browse)
         p->edit();
@@ -655,12 +657,12 @@ QVariant Aanvoerbrief::waardeOp(int rij, const QString &naam) const
 
 const masterdata::VBNSorteerkoden *Aanvoerbrief::vbnRegels(int productcode)
 {
-    if (!masterdata::DM_VBN || productcode <= 0)
+    if (productcode <= 0)
         return nullptr;
     auto it = m_vbnRegels.find(productcode);
     if (it == m_vbnRegels.end()) {
-        masterdata::DM_VBN->OpenSorteerkodenVanProduct(productcode, veldVan(m_eab.cdsEAB, "VEILDATUM").asDate());
-        it = m_vbnRegels.insert(productcode, masterdata::DM_VBN->GetSorteerkodenVanProduct());
+        m_vbn.OpenSorteerkodenVanProduct(productcode, veldVan(m_eab.cdsEAB, "VEILDATUM").asDate());
+        it = m_vbnRegels.insert(productcode, m_vbn.GetSorteerkodenVanProduct());
     }
     return &it.value();
 }
@@ -814,7 +816,7 @@ void Aanvoerbrief::Afsluiten()
 {
     m_eab.cdsPartijen->onNewRecord = nullptr;
     m_eab.SluitDatasets();
-    Dataset *lijst = core::DM->cdsproductlijst;
+    Dataset *lijst = m_dm.cdsproductlijst;
     lijst->setFilter(m_vorigeProductFilter);
     lijst->setFiltered(m_vorigFilterAan);
 }

@@ -25,6 +25,10 @@
 #include <QVariant>
 #include <QStringList>
 
+namespace core {
+class TDM;
+}
+
 namespace deliverynotes {
 
 class TDM_EAB;
@@ -41,7 +45,7 @@ struct AanvoerbriefOpties {
 
 class Aanvoerbrief {
 public:
-    explicit Aanvoerbrief(TDM_EAB &eab);
+    Aanvoerbrief(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab);
     Aanvoerbrief(const Aanvoerbrief &) = delete;
     Aanvoerbrief &operator=(const Aanvoerbrief &) = delete;
 
@@ -222,6 +226,8 @@ private:
     // Code and value of sort-code position `positie` (1-6) of the lot at view row `rij`.
     std::pair<QString, QString> sorteerkodeOp(int rij, int positie);
 
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     TDM_EAB &m_eab;
     int m_nummer = 0;
     bool m_nieuw = false;

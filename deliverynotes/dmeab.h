@@ -26,6 +26,13 @@
 #include <optional>
 #include <vector>
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace deliverynotes {
 
 class TDM_EAB : public QObject {
@@ -36,8 +43,9 @@ signals:
     void NotaHerladen(int eab);
 
 public:
-    // Needs the central data module (core::DM); binds every dataset to its connection.
-    explicit TDM_EAB(QObject *parent = nullptr);
+    // Binds every dataset to the central module's connection; the code lists
+    // name the lots' sort codes.
+    TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *parent = nullptr);
     ~TDM_EAB() override;
 
     // ---- The current note ------------------------------------------------
@@ -199,6 +207,9 @@ public:
     int MaakVerwijderingsEAB(int eab, const QString &bericht);
 
 private:
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
+
     platform::Dataset *maak(const char *naam, const QString &sql, bool terugschrijven);
     void maakNotaDatasets();
     void maakOverzicht();
@@ -253,6 +264,6 @@ QString DezeWerkplek();
 // An acknowledgement's own message type in words: a receipt confirmation
 // (962) or an error message (963), else its description in the code lists'
 // data element 1001, else the code with the remark that it is unknown.
-QString AperakBerichttypeTekst(const QString &code);
+QString AperakBerichttypeTekst(masterdata::TDM_VBN &vbn, const QString &code);
 
 } // namespace deliverynotes

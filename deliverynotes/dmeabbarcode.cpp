@@ -15,14 +15,13 @@
 
 namespace deliverynotes {
 
-using core::DM;
 using core::TVeiling;
 
 namespace {
 
-platform::Field &instelling(const char *kolom)
+platform::Field &instelling(core::TDM &dm, const char *kolom)
 {
-    return DM->cdsAlginst->fieldByName(QString::fromLatin1(kolom));
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom));
 }
 
 struct BarcodeInstelling {
@@ -57,7 +56,7 @@ QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(TVeiling veiling, bool a4)
         return {};
     const int eab = HuidigeEAB();
     const auto gecontroleerd = [&](const char *kolom, void (*controleer)(int, int)) {
-        const QString code = instelling(kolom).asString().trimmed();
+        const QString code = instelling(m_dm, kolom).asString().trimmed();
         if (a4 && core::IsNumeriek(code))
             controleer(eab, code.toInt());
         return code;
@@ -72,7 +71,7 @@ QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(TVeiling veiling, bool a4)
     case TVeiling::FloraHolland: {
         if (a4)
             return core::Get_VolgendeFHBarcode({}, true, true, 0);
-        const QString code = instelling("FHBARKODE").asString().trimmed();
+        const QString code = instelling(m_dm, "FHBARKODE").asString().trimmed();
         if (!code.isEmpty())
             return code;
         // Cancel gives no code: a made-up one would end up on paper. The
@@ -84,7 +83,7 @@ QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(TVeiling veiling, bool a4)
         if (!gekozen || gekozen->trimmed().isEmpty())
             platform::abortSilently(QStringLiteral("geen eerstvolgende barcode voor FloraHolland"));
         const QString eerste = gekozen->trimmed().toUpper();
-        DM->SetFieldValue(instelling("FHBARKODE"), eerste, true);
+        m_dm.SetFieldValue(instelling(m_dm, "FHBARKODE"), eerste, true);
         return eerste;
     }
     case TVeiling::Onbepaald:
@@ -108,10 +107,10 @@ void TDM_EAB::Set_BarcodeInDB(const QString &code)
         return;
     }
     // Letter numbers the auction hands out only go up: a lower one was used before.
-    const bool alleenOphogen = doel.naam && (!doel.a4Kolom || instelling(doel.a4Kolom).asString().trimmed() == QStringLiteral("J"));
+    const bool alleenOphogen = doel.naam && (!doel.a4Kolom || instelling(m_dm, doel.a4Kolom).asString().trimmed() == QStringLiteral("J"));
     if (alleenOphogen) {
         const QString naam = QString::fromLatin1(doel.naam);
-        const QString opgeslagen = instelling(doel.kolom).asString().trimmed();
+        const QString opgeslagen = instelling(m_dm, doel.kolom).asString().trimmed();
         // The very first number of an auction has nothing to be higher than.
         if (!opgeslagen.isEmpty()) {
             if (!core::IsNumeriek(code.trimmed()) || !core::IsNumeriek(opgeslagen)) {
@@ -127,7 +126,7 @@ void TDM_EAB::Set_BarcodeInDB(const QString &code)
             return;
         }
     }
-    DM->SetFieldValue(instelling(doel.kolom), code, true);
+    m_dm.SetFieldValue(instelling(m_dm, doel.kolom), code, true);
 }
 
 void TDM_EAB::BarcodesInnemen(int eab, bool a4)
@@ -149,7 +148,7 @@ void TDM_EAB::BarcodesInnemen(int eab, bool a4)
     }
     // The counter still stands on one of the note's codes: it moves past the
     // note. A counter elsewhere was moved on already, or set by the grower.
-    if (codes.contains(instelling(teller->kolom).asString().trimmed()))
+    if (codes.contains(instelling(m_dm, teller->kolom).asString().trimmed()))
         Set_BarcodeInDB(core::Get_VolgendeBarcode(eab, veiling, codes.last(), a4, true, 0));
 }
 

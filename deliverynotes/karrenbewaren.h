@@ -7,6 +7,10 @@
 // already on the trolley.
 #include "deliverynotes/karverdeling.h"
 
+namespace core {
+class TDM;
+}
+
 namespace deliverynotes {
 
 class TDM_EAB;
@@ -15,7 +19,7 @@ class TDM_EAB;
 // the writing goes on. The letters' codes are taken for good in the same
 // transaction (`TDM_EAB::BarcodesInnemen`, `a4` the note's A4 mode). The
 // module's trolley and letter datasets are refreshed.
-void KarrenEnBrievenBewaren(TDM_EAB &eab, int nota, const std::vector<KarKolom> &karren,
+void KarrenEnBrievenBewaren(core::TDM &dm, TDM_EAB &eab, int nota, const std::vector<KarKolom> &karren,
                             const std::vector<PartijRegel> &partijen, const BriefKeuze &keuze, bool a4);
 
 } // namespace deliverynotes

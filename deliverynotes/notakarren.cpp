@@ -27,8 +27,9 @@ QString KarRijLabel(KarRij rij)
     return {};
 }
 
-NotaKarren::NotaKarren(Aanvoerbrief &brief)
-    : m_brief(brief)
+NotaKarren::NotaKarren(core::TDM &dm, Aanvoerbrief &brief)
+    : m_dm(dm)
+    , m_brief(brief)
 {
 }
 
@@ -205,7 +206,7 @@ void NotaKarren::BarcodesBepalen()
     const bool a4 = m_brief.A4();
     const KarBarcodes codes = KarBarcodesBepalen(
         telling, keuze, [&](const QString &code, int brief) { return core::Get_VolgendeBarcode(nota, veiling, code, a4, true, brief); },
-        [] { return core::DM->Get_VolgendeTeller(); });
+        [this] { return m_dm.Get_VolgendeTeller(); });
     verzamelbrief = codes.verzamelbrief;
     for (std::size_t i = 0; i < m_kolommen.size() && i < std::size_t(codes.codes.size()); ++i)
         m_kolommen[i].barcode = codes.codes.at(qsizetype(i));
@@ -382,7 +383,7 @@ void NotaKarren::Bewaren()
     keuze.monsterkarren = telling.monsterkarren;
     keuze.eersteVolgnummer = eersteKarvolgnummer;
     keuze.verzamelbrief = verzamelbrief;
-    KarrenEnBrievenBewaren(eab, nota, m_kolommen, partijen, keuze, a4);
+    KarrenEnBrievenBewaren(m_dm, eab, nota, m_kolommen, partijen, keuze, a4);
     m_gewijzigd = false;
 }
 

@@ -10,6 +10,10 @@
 
 #include <vector>
 
+namespace core {
+class TDM;
+}
+
 namespace deliverynotes {
 
 class Aanvoerbrief;
@@ -21,7 +25,7 @@ QString KarRijLabel(KarRij rij);
 
 class NotaKarren {
 public:
-    explicit NotaKarren(Aanvoerbrief &brief);
+    NotaKarren(core::TDM &dm, Aanvoerbrief &brief);
 
     // A new note: one trolley (plus one sample trolley for a note with a
     // sample trolley before the clock), then the distribution.
@@ -97,6 +101,7 @@ private:
     int partijregels() const;
     void kolommenZetten(bool uitAantallen);
 
+    core::TDM &m_dm;
     Aanvoerbrief &m_brief;
     std::vector<KarKolom> m_kolommen;
     std::vector<int> m_tags;

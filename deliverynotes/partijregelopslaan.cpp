@@ -34,10 +34,10 @@ QVariant alsGetal(const QVariant &tekst)
 
 // The product's letter sort codes (positions 1-6) from the lot: 1-4 from the
 // lot row, 5 and 6 from its extra sort codes.
-QList<masterdata::SorteerkodeInvoer> sorteerkodenVanPartij(const Dataset *partijen, int partij)
+QList<masterdata::SorteerkodeInvoer> sorteerkodenVanPartij(const masterdata::TDM_VBN &vbn, const Dataset *partijen, int partij)
 {
     QList<masterdata::SorteerkodeInvoer> rijen;
-    auto rij = [&rijen](int positie, const QString &kode, const QString &waarde) {
+    auto rij = [&rijen, &vbn](int positie, const QString &kode, const QString &waarde) {
         masterdata::SorteerkodeInvoer invoer;
         invoer.positie = positie;
         invoer.kode = kode.trimmed();
@@ -45,7 +45,7 @@ QList<masterdata::SorteerkodeInvoer> sorteerkodenVanPartij(const Dataset *partij
         // Nothing counts as loaded: a filled position replaces the product's
         // row, an empty one leaves it alone.
         if (!invoer.kode.isEmpty()) {
-            const QString tekst = masterdata::DM_VBN ? masterdata::DM_VBN->GetKenmerktypeOmschrijving(invoer.kode) : QString();
+            const QString tekst = vbn.GetKenmerktypeOmschrijving(invoer.kode);
             invoer.omschrijving = tekst.isEmpty() ? invoer.kode : tekst;
         }
         rijen << invoer;
@@ -71,7 +71,7 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
     const QString kode = invoer.trimmed().left(15);
     if (kode.isEmpty())
         return 0;
-    core::TDM &dm = *core::DM;
+    core::TDM &dm = m_dm;
     Dataset *partijen = m_eab.cdsPartijen;
     const bool metPartij = vanPartij && partijen->viewRowCount() > 0 && partijen->currentViewRow() >= 0;
     if (metPartij && partijen->state() != platform::DatasetState::Browse)
@@ -144,7 +144,7 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
     pr->post();
     if (metPartij) {
         platform::voerUit(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where produkt=? and BriefPOS<5"), {produkt});
-        masterdata::ProduktSorteerkodenBewaren(dm, produkt, sorteerkodenVanPartij(partijen, waarde(partijen, "NUMMER").toInt()));
+        masterdata::ProduktSorteerkodenBewaren(dm, produkt, sorteerkodenVanPartij(m_vbn, partijen, waarde(partijen, "NUMMER").toInt()));
     }
 
     dm.DatasetVerversen(lijst);
@@ -156,7 +156,7 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
 
 bool Aanvoerbrief::ProductOvernemen(int produkt, bool nieuwePartij)
 {
-    core::TDM &dm = *core::DM;
+    core::TDM &dm = m_dm;
     Dataset *lijst = dm.cdsproductlijst;
     dm.DatasetVerversen(lijst);
     ProductlijstFilteren(false);

@@ -1,5 +1,6 @@
 #include "messaging/installatie.h"
 
+#include "core/dm.h"
 #include "core/shell.h"
 #include "deliverynotes/aperakkoppeling.h"
 #include "messaging/forms/aperaktonen.h"
@@ -30,7 +31,7 @@ void installeer(core::Shell &shell, deliverynotes::TDM_EAB &eab)
     shell.menuActie(QStringLiteral("test.resetaperaks"), [s] {
         TfrmEDI_Lezen lezer(s->venster());
         const QString details = platform::samenvatting(lezer.AperaksOpnieuwInlezen());
-        deliverynotes::KoppelAperaksAanEABs();
+        deliverynotes::KoppelAperaksAanEABs(*core::DM);
         platform::dialogs().showMessage(details.isEmpty() ? QStringLiteral("Klaar") : QStringLiteral("Klaar\n\n") + details);
     });
     shell.menuActie(QStringLiteral("extra.eabbron"), [s, &eab] {

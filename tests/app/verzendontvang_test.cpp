@@ -81,7 +81,7 @@ struct Postvakvenster {
     Berichten b;
     const bool ingesteld; // the mailbox is set before the modules are made, as at start-up
     core::TDMAlg alg;
-    deliverynotes::TDM_EAB eab;
+    deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn};
     orders::TDM_ORDERS dmOrders;
     orders::TDM_OrderRespons respons{dmOrders};
     TfrmMain frm;
@@ -132,7 +132,7 @@ struct Verzendvenster {
                              "KWEKERNUMMER) values (1, current_timestamp, 'UNB+1''', 2, '1', '102', 'N', '9', 4711)"));
         f.eab.FilterEABOverzicht(11, QDate::currentDate());
         messaging::installeer(frm, f.eab);
-        deliverynotes::installeer(frm, f.eab, f.alg);
+        deliverynotes::installeer(frm, f.fx.dm, f.vbn, f.eab, f.alg);
         frm.show();
     }
     void smtp(const testsupport::SmtpServer &server) { f.alginst(QStringLiteral("SNMTP_PORT"), QString::number(server.port())); }

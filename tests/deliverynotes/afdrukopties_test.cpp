@@ -105,8 +105,8 @@ TEST(AfdrukOpties, TheShelvesOfAProductAreTakenAtOnceOnAnEmptyNoteElseAfterAskin
 namespace {
 
 struct CodesFixture : AanvoerbriefFixture {
-    Aanvoerbrief brief{eab};
-    NotaKarren karren{brief};
+    Aanvoerbrief brief{fx.dm, vbn, eab};
+    NotaKarren karren{fx.dm, brief};
 
     explicit CodesFixture(int lots)
     {
@@ -192,10 +192,10 @@ TEST(AfdrukOpties, TheA4ChoiceIsStoredForTheNotesAuctionAndTheModeFollows)
 {
     CodesFixture f(1);
     ASSERT_FALSE(f.brief.A4());
-    ASSERT_TRUE(A4KeuzeBewaren(f.fx.dialogs, f.brief, A4NaA4Printen(TVeiling::FloraHolland, false, false)));
+    ASSERT_TRUE(A4KeuzeBewaren(f.fx.dialogs, f.fx.dm, f.brief, A4NaA4Printen(TVeiling::FloraHolland, false, false)));
     EXPECT_EQ(f.tekst(QStringLiteral("select FH_A4 from ALGINST")), QStringLiteral("J"));
     EXPECT_TRUE(f.brief.A4());
-    ASSERT_TRUE(A4KeuzeBewaren(f.fx.dialogs, f.brief, A4NaA4Printen(TVeiling::FloraHolland, true, false)));
+    ASSERT_TRUE(A4KeuzeBewaren(f.fx.dialogs, f.fx.dm, f.brief, A4NaA4Printen(TVeiling::FloraHolland, true, false)));
     EXPECT_FALSE(f.brief.A4());
 }
 

@@ -11,6 +11,7 @@
 #include "imagebank/forms/frminvbbaccount.h"
 #include "imagebank/forms/frmnieuwbeeld.h"
 #include "imagebank/forms/vensters.h"
+#include "masterdata/dmvbn.h"
 #include "tests/masterdata/vensterhulp.h"
 #include "platform/actiebewaking.h"
 
@@ -157,7 +158,8 @@ TEST(BBAccounts, AanmeldtestOpDeGevraagdeAccount)
 TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
 {
     BeeldbankFixture f;
-    deliverynotes::TDM_EAB eab;
+    masterdata::TDM_VBN vbn;
+    deliverynotes::TDM_EAB eab{f.fx.dm, vbn};
     Vensters vensters(eab);
     f.fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, BEELDBANKACCOUNT) values (1, 1234, 1)"));
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsNAW);

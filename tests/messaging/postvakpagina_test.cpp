@@ -65,7 +65,8 @@ struct Postvakpagina {
 
     testsupport::TestDM fx;
     core::TDMAlg alg;
-    deliverynotes::TDM_EAB eab;
+    masterdata::TDM_VBN vbn;
+    deliverynotes::TDM_EAB eab{fx.dm, vbn};
     testsupport::TestShell shell;
     TfrmPostvakPagina *pagina = nullptr;
     QTableView *grid = nullptr;

@@ -7,6 +7,7 @@
 #include "bench/dagberichten.h"
 #include "bench/uitslag.h"
 #include "deliverynotes/dmeab.h"
+#include "masterdata/dmvbn.h"
 #include "messaging/edibericht.h"
 #include "orders/bestellingselectie.h"
 #include "orders/dmekt.h"
@@ -144,7 +145,8 @@ protected:
 TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
 {
     const QDate vandaag(2024, 6, 1);
-    deliverynotes::TDM_EAB eab;
+    masterdata::TDM_VBN vbn;
+    deliverynotes::TDM_EAB eab{fx.dm, vbn};
     eab.FilterEABOverzicht(11, vandaag); // "Alleen vandaag"
     orders::TDM_EKT ekt; // opens on the open clock transactions
     platform::Dataset orderregels;

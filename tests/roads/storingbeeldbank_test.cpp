@@ -5,6 +5,7 @@
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/installatie.h"
 #include "imagebank/installatie.h"
+#include "masterdata/dmvbn.h"
 #include "tests/imagebank/beeldbankstandin.h"
 #include "tests/support/bediening.h"
 
@@ -23,7 +24,8 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
     QFile grids(f.programmamap.filePath(QStringLiteral("QX_Grids.ini")));
     ASSERT_TRUE(grids.open(QIODevice::WriteOnly));
     grids.close();
-    deliverynotes::TDM_EAB eab;
+    masterdata::TDM_VBN vbn;
+    deliverynotes::TDM_EAB eab{f.fx.dm, vbn};
     core::TDMAlg alg;
     // A new picture, and a prepared note of today whose lot carries its code.
     QByteArray jpeg;
@@ -40,7 +42,7 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
 
     app::TfrmMain frm;
     imagebank::installeer(frm, eab);
-    deliverynotes::installeer(frm, eab, alg);
+    deliverynotes::installeer(frm, f.fx.dm, vbn, eab, alg);
     frm.show();
     frm.resize(KleinScherm - (frm.frameGeometry().size() - frm.size()));
     pastOpScherm(frm);
