@@ -92,10 +92,11 @@ QVariant produktVanKode(core::TDM &dm, const QString &kode)
 
 } // namespace
 
-Aanvoerbrief::Aanvoerbrief(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab)
+Aanvoerbrief::Aanvoerbrief(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, platform::Dialogs &dlg)
     : m_dm(dm)
     , m_vbn(vbn)
     , m_eab(eab)
+    , m_dlg(dlg)
 {
 }
 
@@ -192,7 +193,7 @@ QString Aanvoerbrief::Briefcode() const
     if (AlleenInzien())
         return {};
     if (!CodeVast())
-        return m_eab.EerstvolgendeBarkode(m_a4);
+        return m_eab.EerstvolgendeBarkode(m_dlg, m_a4);
     Dataset *p = m_eab.cdsPartijen;
     const QString eersteLot = p->viewRowCount() > 0 ? p->valueAt(0, veldVan(p, "BARCODE_IN_GRID").index()).toString().trimmed() : QString();
     return eersteLot.isEmpty() ? veld("EERSTE_BARCODE").trimmed() : eersteLot;
@@ -322,7 +323,7 @@ bool Aanvoerbrief::PartijToevoegen(const QString &kode, QString *nieuweKode)
     if (code.isEmpty() || m_opties.alleenInzien)
         return false;
     if ((m_eab.IsGrotePartij() || m_eab.IsMonsterkarVoorKlok()) && aantalPartijen() >= 1) {
-        platform::dialogs().showMessage(m_eab.IsGrotePartij() ? QStringLiteral("Grote partij: Slechts één partijregel toegestaan.")
+        m_dlg.showMessage(m_eab.IsGrotePartij() ? QStringLiteral("Grote partij: Slechts één partijregel toegestaan.")
                                                               : QStringLiteral("Monsterveilen: Slechts één partijregel toegestaan."));
         return false;
     }
@@ -330,7 +331,7 @@ bool Aanvoerbrief::PartijToevoegen(const QString &kode, QString *nieuweKode)
     if (produkt.isNull()) {
         // The product is made through "Partijregel opslaan" and its form;
         // the caller runs that road with the typed code.
-        if (platform::dialogs().confirm(QStringLiteral("Nieuwe kode. Productgegevens toevoegen aan lijst?")) && nieuweKode)
+        if (m_dlg.confirm(QStringLiteral("Nieuwe kode. Productgegevens toevoegen aan lijst?")) && nieuweKode)
             *nieuweKode = code;
         return false;
     }
@@ -391,7 +392,7 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
     dm.ProduktLaden(produkt);
     Dataset *pr = dm.cdsProdukt;
     if (pr->isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("Produkt niet gevonden in lijst..."));
+        m_dlg.showMessage(QStringLiteral("Produkt niet gevonden in lijst..."));
         return;
     }
     auto bron = [pr](const char *naam) { return veldVan(pr, naam).value(); };
@@ -448,7 +449,7 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
         const QString huidig = veldVan(m_eab.cdsEAB, "OPSTELBLOK").asString().trimmed();
         if (blok > 0 && QString::number(blok) != huidig
             && (veldVan(m_eab.cdsEAB, "OPSTELBLOK").isNull()
-                || platform::dialogs().confirm(QStringLiteral("Opstelblok/Veilgroep %1 overnemen van product?").arg(blok))))
+                || m_dlg.confirm(QStringLiteral("Opstelblok/Veilgroep %1 overnemen van product?").arg(blok))))
             dm.SetFieldValue(veldVan(m_eab.cdsEAB, "OPSTELBLOK"), blok, true);
     }
     const int legborden = bron("LEGBORDEN").toInt();
@@ -481,7 +482,7 @@ QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTelle
             continue;
         }
         if (hergebruik && !gewaarschuwd && !veld("VERZONDEN").isEmpty()) {
-            platform::dialogs().warning(QStringLiteral("LET OP! Dit is een nieuwe barcode, maar de EAB is al verzonden met andere "
+            m_dlg.warning(QStringLiteral("LET OP! Dit is een nieuwe barcode, maar de EAB is al verzonden met andere "
                                                        "Barcode. Grote kans dat de correctie niet goed doorkomt!"));
             gewaarschuwd = true;
         }
@@ -491,7 +492,7 @@ QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTelle
         // free, so the stock skips only the new ones.
         const int nieuw = k - std::min<int>(k, eigen.size());
         const bool eersteNieuwe = nieuw == 0 && (stapelBrief < 0 || k < stapelBrief);
-        const QString teller = eersteNieuwe ? m_eab.EerstvolgendeBarkode(m_a4) : QString();
+        const QString teller = eersteNieuwe ? m_eab.EerstvolgendeBarkode(m_dlg, m_a4) : QString();
         if (k == stapelBrief)
             codes << m_stapelCode;
         else if (eersteNieuwe && (k == 0 || !codes.contains(teller)))
@@ -500,7 +501,7 @@ QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTelle
             codes << core::Get_VolgendeBarcode(m_nummer, veiling, codes.last(), m_a4, true, nieuw);
         // A correction told at once; every make refuses such a code.
         if (hergebruik && BarcodeOpAndereEAB(codes.last(), m_nummer))
-            platform::dialogs().error(
+            m_dlg.error(
                 QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!"));
     }
     return codes;
@@ -582,12 +583,12 @@ void Aanvoerbrief::Opslaan()
     for (int rij = 0; rij < aantal; ++rij)
         fusten += p->valueAt(rij, fustVeld).toInt();
     if (aantal > MaxPartijenPerEAB)
-        platform::dialogs().error(QStringLiteral("Aantal mag niet groter zijn dan > %1  (%2). Pas de waarde aan om te voorkomen dat "
+        m_dlg.error(QStringLiteral("Aantal mag niet groter zijn dan > %1  (%2). Pas de waarde aan om te voorkomen dat "
                                                  "de EAB afgekeurd wordt (maak meerdere EAB's aan) ")
                                       .arg(MaxPartijenPerEAB)
                                       .arg(aantal));
     if (fusten > 9999
-        && !platform::dialogs().confirm(QStringLiteral("Aantal fusten > 9999 (%1). EAB's mogen niet meer dan 9999 fusten bevatten. Pas "
+        && !m_dlg.confirm(QStringLiteral("Aantal fusten > 9999 (%1). EAB's mogen niet meer dan 9999 fusten bevatten. Pas "
                                                        "de waarde aan om te voorkomen dat de EAB afgekeurd wordt. Doorgaan?")
                                             .arg(fusten)))
         platform::abortSilently(QStringLiteral("opslaan gestopt bij het aantal fusten"));
@@ -632,7 +633,7 @@ bool Aanvoerbrief::PartijVerwijderen(bool vragen)
     const int regel = p->currentViewRow() + 1;
     const QString code = veldVan(p, "BARCODE_IN_GRID").asString().trimmed() + veldVan(p, "VOLGLETTER").asString().trimmed();
     const QString wie = code.isEmpty() ? QStringLiteral("partijregel %1").arg(regel) : code;
-    if (vragen && !platform::dialogs().confirm(QStringLiteral("Partijregel %1 verwijderen ?").arg(wie)))
+    if (vragen && !m_dlg.confirm(QStringLiteral("Partijregel %1 verwijderen ?").arg(wie)))
         return false;
     const int order = veldVan(p, "INTERN_ORDERNUMMER").asInteger();
     const int item = veldVan(p, "ITEM").asInteger();
@@ -789,7 +790,7 @@ bool Aanvoerbrief::MagSluiten()
     if (!m_eab.cdsEAB->active() || m_eab.cdsEAB->isEmpty() || !veldVan(m_eab.cdsEAB, "BERICHT").isNull())
         return true;
     if (aantalPartijen() > 0) {
-        const Answer antwoord = platform::dialogs().ask(
+        const Answer antwoord = m_dlg.ask(
             QStringLiteral("EAB is nog niet aangemaakt/afgedrukt. Wilt u de gegevens wel bewaren ? "), Buttons::YesNoCancel,
             platform::DialogIcon::Confirmation, Answer::Yes);
         if (antwoord == Answer::Cancel)
@@ -825,7 +826,7 @@ bool Aanvoerbrief::CorrectieAfsluiten(const std::function<bool()> &maakEAB)
 {
     if (!m_opties.correctie || m_eabGemaakt)
         return true;
-    const Answer antwoord = platform::dialogs().ask(
+    const Answer antwoord = m_dlg.ask(
         QStringLiteral("Er is nog geen EAB gemaakt op basis van de correcties. EAB alsnog maken ?"), Buttons::YesNoCancel);
     if (antwoord == Answer::Cancel)
         return false;
@@ -833,7 +834,7 @@ bool Aanvoerbrief::CorrectieAfsluiten(const std::function<bool()> &maakEAB)
         m_eabGemaakt = true;
         return true;
     }
-    platform::dialogs().showMessage(QStringLiteral("De EAB is NIET gecorrigeerd"));
+    m_dlg.showMessage(QStringLiteral("De EAB is NIET gecorrigeerd"));
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "deliverynotes/sorteerkodecontrole.h"
 
 #include "masterdata/dmvbn.h"
+#include "platform/dialogs.h"
 
 #include <QHash>
 
@@ -45,7 +46,9 @@ struct AanvoerbriefOpties {
 
 class Aanvoerbrief {
 public:
-    Aanvoerbrief(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab);
+    // `dlg` answers the editor's questions: the dialogs of the window that
+    // owns it.
+    Aanvoerbrief(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, platform::Dialogs &dlg);
     Aanvoerbrief(const Aanvoerbrief &) = delete;
     Aanvoerbrief &operator=(const Aanvoerbrief &) = delete;
 
@@ -229,6 +232,7 @@ private:
     core::TDM &m_dm;
     masterdata::TDM_VBN &m_vbn;
     TDM_EAB &m_eab;
+    platform::Dialogs &m_dlg;
     int m_nummer = 0;
     bool m_nieuw = false;
     bool m_doorEditorGemaakt = false; // this editor created the note

@@ -406,7 +406,7 @@ void Afdrukroute::BarcodeOphogen(platform::Dialogs &dlg, bool a4)
     // Only a counter that still stands on one of the note's codes moves: a
     // note saved after this one took the codes after it, and the counter
     // must never go back to them.
-    eab.BarcodesInnemen(m_brief.Nummer(), a4);
+    eab.BarcodesInnemen(dlg, m_brief.Nummer(), a4);
 }
 
 } // namespace deliverynotes

@@ -153,17 +153,17 @@ public:
     void KoppelPartijBrief(int partij, int brief);
 
     // ---- Letter barcodes per auction ----------------------------------------
-    QString EerstvolgendeBarkode(bool a4);
-    QString EerstvolgendeBarkodeVanVeiling(core::TVeiling veiling, bool a4);
+    QString EerstvolgendeBarkode(platform::Dialogs &dlg, bool a4);
+    QString EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, core::TVeiling veiling, bool a4);
     // Stores the next barcode of the current note's auction in the settings
     // row; an A4 number that is not higher than the stored one is refused.
-    void Set_BarcodeInDB(const QString &code);
+    void Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code);
     // The codes on the stored letters of note `eab` are taken for good: A4
     // numbers of FloraHolland's stock are marked used, and an auction counter
     // that stands on one of them moves past the note. Runs in the
     // transaction that stores the letters, so a letter on file never holds a
     // code that another note can still draw.
-    void BarcodesInnemen(int eab, bool a4);
+    void BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4);
 
     // ---- The overview and its results ----------------------------------------
     // `vandaag` is the day the filter counts from (a test sets it).

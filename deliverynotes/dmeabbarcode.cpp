@@ -45,12 +45,12 @@ std::optional<BarcodeInstelling> barcodeInstelling(TVeiling veiling)
 
 } // namespace
 
-QString TDM_EAB::EerstvolgendeBarkode(bool a4)
+QString TDM_EAB::EerstvolgendeBarkode(platform::Dialogs &dlg, bool a4)
 {
-    return EerstvolgendeBarkodeVanVeiling(GetVeiling(), a4);
+    return EerstvolgendeBarkodeVanVeiling(dlg, GetVeiling(), a4);
 }
 
-QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(TVeiling veiling, bool a4)
+QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVeiling veiling, bool a4)
 {
     if (!cdsEAB->active())
         return {};
@@ -76,7 +76,7 @@ QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(TVeiling veiling, bool a4)
             return code;
         // Cancel gives no code: a made-up one would end up on paper. The
         // answer becomes the counter at once, so the grower is asked once.
-        const auto gekozen = platform::dialogs().inputText(
+        const auto gekozen = dlg.inputText(
             QStringLiteral("Eerstvolgende Barcode voor FloraHolland:"),
             QStringLiteral("Typ de barcode van de eerste (bovenste) aanvoerbrief van uw stapel FloraHolland-brieven:"),
             QStringLiteral("00000A"));
@@ -89,21 +89,21 @@ QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(TVeiling veiling, bool a4)
     case TVeiling::Onbepaald:
         break;
     }
-    platform::dialogs().showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALING VAN BARCODE"));
+    dlg.showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALING VAN BARCODE"));
     return {};
 }
 
-void TDM_EAB::Set_BarcodeInDB(const QString &code)
+void TDM_EAB::Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code)
 {
     const std::optional<BarcodeInstelling> gevonden = barcodeInstelling(GetVeiling());
     if (!gevonden) {
-        platform::dialogs().showMessage(QStringLiteral("Veiling onbepaald. procedure Set_BarcodeInDB"));
+        dlg.showMessage(QStringLiteral("Veiling onbepaald. procedure Set_BarcodeInDB"));
         return;
     }
     const BarcodeInstelling doel = *gevonden;
     // The counter is never emptied: the next letter would have no code.
     if (code.trimmed().isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
+        dlg.showMessage(QStringLiteral("Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
         return;
     }
     // Letter numbers the auction hands out only go up: a lower one was used before.
@@ -114,22 +114,22 @@ void TDM_EAB::Set_BarcodeInDB(const QString &code)
         // The very first number of an auction has nothing to be higher than.
         if (!opgeslagen.isEmpty()) {
             if (!core::IsNumeriek(code.trimmed()) || !core::IsNumeriek(opgeslagen)) {
-                platform::dialogs().showMessage(naam + QStringLiteral(" Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
+                dlg.showMessage(naam + QStringLiteral(" Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
                 return;
             }
             if (code.trimmed().toLongLong() <= opgeslagen.toLongLong()) {
-                platform::dialogs().showMessage(naam + QStringLiteral(" Briefnummers kunnen alleen opgehoogd worden. Controleer het Briefnummer (!)"));
+                dlg.showMessage(naam + QStringLiteral(" Briefnummers kunnen alleen opgehoogd worden. Controleer het Briefnummer (!)"));
                 return;
             }
         } else if (!core::IsNumeriek(code.trimmed())) {
-            platform::dialogs().showMessage(naam + QStringLiteral(" Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
+            dlg.showMessage(naam + QStringLiteral(" Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
             return;
         }
     }
     m_dm.SetFieldValue(instelling(m_dm, doel.kolom), code, true);
 }
 
-void TDM_EAB::BarcodesInnemen(int eab, bool a4)
+void TDM_EAB::BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4)
 {
     const TVeiling veiling = GetVeiling();
     const std::optional<BarcodeInstelling> teller = barcodeInstelling(veiling);
@@ -149,7 +149,7 @@ void TDM_EAB::BarcodesInnemen(int eab, bool a4)
     // The counter still stands on one of the note's codes: it moves past the
     // note. A counter elsewhere was moved on already, or set by the grower.
     if (codes.contains(instelling(m_dm, teller->kolom).asString().trimmed()))
-        Set_BarcodeInDB(core::Get_VolgendeBarcode(eab, veiling, codes.last(), a4, true, 0));
+        Set_BarcodeInDB(dlg, core::Get_VolgendeBarcode(eab, veiling, codes.last(), a4, true, 0));
 }
 
 } // namespace deliverynotes

@@ -172,7 +172,7 @@ void TDM_EAB::BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, int brieve
     if (verdeling.fusten.empty())
         dlg.warning(QStringLiteral("AANTAL KARREN IS 0 ! Controleer de beladingsgegevens"));
     const bool briefPerKar = veld("IEDERE_KAR_EEN_BRIEF").trimmed() == QStringLiteral("J");
-    InEenTransactie([&] { VervangKarrenEnBrieven(m_dm, *this, eab, verdeling.fusten, brieven, briefPerKar, 0, behoefte.fusten); });
+    InEenTransactie([&] { VervangKarrenEnBrieven(dlg, m_dm, *this, eab, verdeling.fusten, brieven, briefPerKar, 0, behoefte.fusten); });
     OpenEAB(eab);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BerekenKarrenEnBrieven"));
 }
@@ -226,7 +226,7 @@ bool TDM_EAB::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, in
             const QDateTime leverdatum = regel.value(QStringLiteral("LEVERDATUM")).toDateTime();
             if (!leverdatum.isValid() || leverdatum < QDateTime::currentDateTime())
                 dlg.warning(QStringLiteral("Let op: leverdatum/tijd van de order is reeds verstreken."));
-            const QTime tijd = Aflevertijd(m_dm, veiling);
+            const QTime tijd = Aflevertijd(dlg, m_dm, veiling);
             TNieuweNota nieuw;
             nieuw.veiling = veiling;
             nieuw.vestiging = vestiging;
@@ -251,7 +251,7 @@ bool TDM_EAB::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, in
                     nieuw.koperNummer = QString::number(koper);
                 nieuw.koperNaam = naam.trimmed().left(30);
             }
-            nota = VoegNieuweNotaToe(m_dm, nieuw);
+            nota = VoegNieuweNotaToe(dlg, m_dm, nieuw);
         }
 
         const core::TDM::Belading belading =
@@ -306,7 +306,7 @@ bool TDM_EAB::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, in
                             {partij, positie, code, platform::tekstOfNull(waarde)});
 
         const QString huidig = platform::leesWaarde(QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {nota}).toString().trimmed();
-        const QString snijbloemen = BepaalSnijbloemen(m_dm, m_vbn, productcode, veiling, huidig);
+        const QString snijbloemen = BepaalSnijbloemen(dlg, m_dm, m_vbn, productcode, veiling, huidig);
         if (snijbloemen != huidig)
             platform::voerUit(QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
         // The line now belongs to this note; it is accepted only when the

@@ -45,7 +45,7 @@ bool TDM_EAB::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, c
             nieuw.aanvoerType = aanvoerType;
             nieuw.berichtType = berichtType;
             nieuw.transport = transport;
-            nieuw.aanvoerdatum = QDateTime(QDate::currentDate(), Aflevertijd(m_dm, veiling));
+            nieuw.aanvoerdatum = QDateTime(QDate::currentDate(), Aflevertijd(dlg, m_dm, veiling));
             nieuw.kwekernummer = t.value(QStringLiteral("KOPERNUMMER")).toInt();
             nieuw.ekt = ekt;
             const int kweker = t.value(QStringLiteral("KWEKERNUMMER")).toInt();
@@ -65,7 +65,7 @@ bool TDM_EAB::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, c
                 if (plantion > 0)
                     nieuw.koperNummer = QString::number(plantion);
             }
-            nota = VoegNieuweNotaToe(m_dm, nieuw);
+            nota = VoegNieuweNotaToe(dlg, m_dm, nieuw);
         }
 
         const int partij = m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN"));
@@ -112,7 +112,7 @@ bool TDM_EAB::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, c
                             {partij, sorteerVolgnummer++, code, platform::tekstOfNull(waarde)});
 
         const QString huidig = platform::leesWaarde(QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {nota}).toString().trimmed();
-        const QString snijbloemen = BepaalSnijbloemen(m_dm, m_vbn, productcode, veiling, huidig);
+        const QString snijbloemen = BepaalSnijbloemen(dlg, m_dm, m_vbn, productcode, veiling, huidig);
         if (snijbloemen != huidig)
             platform::voerUit(QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
         // Every transaction of the note is linked and marked, so none of them
@@ -133,7 +133,7 @@ void TDM_EAB::BerekenKarrenEnBrievenUitEKT(platform::Dialogs &dlg, int eab)
             karren = 1;
         const int platen = platform::leesWaarde(QStringLiteral("select coalesce(sum(TABLEAUS_COMMERCIEEL), 0) from EKT where EAB = ?"), {eab}).toInt();
         const int fusten = platform::leesWaarde(QStringLiteral("select coalesce(sum(FUST_AANTAL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toInt();
-        VervangKarrenEnBrieven(m_dm, *this, eab, std::vector<int>(karren, 0), karren, true, platen, fusten);
+        VervangKarrenEnBrieven(dlg, m_dm, *this, eab, std::vector<int>(karren, 0), karren, true, platen, fusten);
     });
     OpenEAB(eab);
 }

@@ -10,12 +10,12 @@
 
 namespace deliverynotes {
 
-void KarrenEnBrievenBewaren(core::TDM &dm, TDM_EAB &eab, int nota, const std::vector<KarKolom> &karren,
+void KarrenEnBrievenBewaren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, int nota, const std::vector<KarKolom> &karren,
                             const std::vector<PartijRegel> &partijen, const BriefKeuze &keuze, bool a4)
 {
     const BrievenIndeling indeling = BrievenVanKarren(karren, partijen, keuze);
     for (const QString &waarschuwing : indeling.waarschuwingen)
-        platform::dialogs().warning(waarschuwing);
+        dlg.warning(waarschuwing);
 
     eab.NotaSchrijven([&] {
         QHash<QString, QVariant> afgedrukt; // barcode -> print date
@@ -51,7 +51,7 @@ void KarrenEnBrievenBewaren(core::TDM &dm, TDM_EAB &eab, int nota, const std::ve
             for (const int partij : brief.partijen)
                 eab.KoppelPartijBrief(partij, nummer);
         }
-        eab.BarcodesInnemen(nota, a4);
+        eab.BarcodesInnemen(dlg, nota, a4);
     });
     for (platform::Dataset *ds : {eab.cdsKarren, eab.cdsBrieven, eab.cdsPartij_Brief})
         if (ds->active())

@@ -26,7 +26,7 @@ const QString ja = QStringLiteral("J");
 
 } // namespace
 
-QTime Aflevertijd(core::TDM &dm, TVeiling veiling)
+QTime Aflevertijd(platform::Dialogs &dlg, core::TDM &dm, TVeiling veiling)
 {
     const char *kolom = nullptr;
     switch (veiling) {
@@ -40,7 +40,7 @@ QTime Aflevertijd(core::TDM &dm, TVeiling veiling)
         kolom = "LEVERTIJD_PLA";
         break;
     default:
-        platform::dialogs().showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALING AFLEVERTIJD"));
+        dlg.showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALING AFLEVERTIJD"));
         return QTime(0, 0);
     }
     const QString tekst = instelling(dm, kolom);
@@ -52,7 +52,7 @@ QTime Aflevertijd(core::TDM &dm, TVeiling veiling)
     return QTime(0, 0);
 }
 
-int VoegNieuweNotaToe(core::TDM &dm, const TNieuweNota &nota)
+int VoegNieuweNotaToe(platform::Dialogs &dlg, core::TDM &dm, const TNieuweNota &nota)
 {
     QString iedereKarEenBrief = nee;
     QString bdo = nee;
@@ -65,7 +65,7 @@ int VoegNieuweNotaToe(core::TDM &dm, const TNieuweNota &nota)
         bdo = ja;
     } else if (soort <= int(TAanvoerType::atPlantenKlokGP)) {
         if (nota.uitOrder)
-            platform::dialogs().warning(QStringLiteral("Aanvoertype komt niet overeen met EOS. Controleer de gegevens"));
+            dlg.warning(QStringLiteral("Aanvoertype komt niet overeen met EOS. Controleer de gegevens"));
         else
             iedereKarEenBrief = ja;
     }
@@ -90,7 +90,7 @@ int VoegNieuweNotaToe(core::TDM &dm, const TNieuweNota &nota)
     return nummer;
 }
 
-QString BepaalSnijbloemen(core::TDM &dm, masterdata::TDM_VBN &vbn, int productcode, TVeiling veiling, const QString &huidig)
+QString BepaalSnijbloemen(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM_VBN &vbn, int productcode, TVeiling veiling, const QString &huidig)
 {
     const int applicatie = vbn.GetApplicatie(productcode);
     if (applicatie == 1)
@@ -122,7 +122,7 @@ QString BepaalSnijbloemen(core::TDM &dm, masterdata::TDM_VBN &vbn, int productco
         return uitInstellingen;
 
     const QString code = QString::number(productcode);
-    switch (platform::dialogs().ask(QStringLiteral("Let op! Productcode onbekend: \"%1\" Importeer nieuwe VBN-data.").arg(code)
+    switch (dlg.ask(QStringLiteral("Let op! Productcode onbekend: \"%1\" Importeer nieuwe VBN-data.").arg(code)
                                         + QLatin1Char('\n') + QStringLiteral("Is dit een snijbloem ? "),
                                     platform::Buttons::YesNo)) {
     case platform::Answer::Yes:
@@ -133,14 +133,14 @@ QString BepaalSnijbloemen(core::TDM &dm, masterdata::TDM_VBN &vbn, int productco
         break;
     }
     if (platform::leesWaarde(QStringLiteral("select max(SNIJBLOEME) from PRODUKT where ZICHTBAAR = 'J'")).toString().trimmed() == ja) {
-        platform::dialogs().showMessage(QStringLiteral("Soort product onbepaald (") + code + QStringLiteral("): \"Snijbloem\" wordt gebruikt."));
+        dlg.showMessage(QStringLiteral("Soort product onbepaald (") + code + QStringLiteral("): \"Snijbloem\" wordt gebruikt."));
         return ja;
     }
-    platform::dialogs().showMessage(QStringLiteral("Soort product onbepaald(") + code + QStringLiteral("): \"Plant\" wordt gebruikt "));
+    dlg.showMessage(QStringLiteral("Soort product onbepaald(") + code + QStringLiteral("): \"Plant\" wordt gebruikt "));
     return nee;
 }
 
-void VervangKarrenEnBrieven(core::TDM &dm, TDM_EAB &module, int eab, const std::vector<int> &fustenPerKar, int brieven, bool briefPerKar,
+void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &module, int eab, const std::vector<int> &fustenPerKar, int brieven, bool briefPerKar,
                             int platen, int fustenTotaal)
 {
     const QString karrenVanNota = QStringLiteral("(select NUMMER from KARREN where EAB = ?)");
@@ -154,7 +154,7 @@ void VervangKarrenEnBrieven(core::TDM &dm, TDM_EAB &module, int eab, const std::
     const TVeiling veiling = module.GetVeiling();
     const bool a4 = core::A4Printen(veiling);
     const bool stock = a4 && veiling == TVeiling::FloraHolland;
-    QString code = module.EerstvolgendeBarkode(a4);
+    QString code = module.EerstvolgendeBarkode(dlg, a4);
 
     std::vector<int> karren;
     for (int i = 0; i < int(fustenPerKar.size()); ++i) {
@@ -176,7 +176,7 @@ void VervangKarrenEnBrieven(core::TDM &dm, TDM_EAB &module, int eab, const std::
     }
     // The codes are the note's from now on: opening and printing it keep
     // them, and the next note draws past them.
-    module.BarcodesInnemen(eab, a4);
+    module.BarcodesInnemen(dlg, eab, a4);
     platform::voerUit(QStringLiteral("update EAB set AANTALKARREN = ?, AANTALPLATEN = ?, FUSTENTOTAAL = ? where NUMMER = ?"),
                     {int(karren.size()), platen, fustenTotaal, eab});
 }

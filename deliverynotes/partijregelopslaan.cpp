@@ -85,7 +85,7 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
 
     int produkt = platform::leesWaarde(QStringLiteral("select first 1 NUMMER from PRODUKT where KODE = ? order by NUMMER"), {kode}).toInt();
     if (produkt != 0 && kode != huidig.trimmed()) {
-        if (platform::dialogs().ask(QStringLiteral("Deze code bestaat al. Wilt u de bestaande product-gegevens overschrijven ?"),
+        if (m_dlg.ask(QStringLiteral("Deze code bestaat al. Wilt u de bestaande product-gegevens overschrijven ?"),
                                     platform::Buttons::YesCancel)
             != platform::Answer::Yes)
             return 0;
@@ -101,10 +101,10 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
         lijst->setFiltered(false);
         gevonden = lijst->locate(NUMMER, produkt);
         if (gevonden && lijst->fieldByName(QStringLiteral("SNIJBLOEME")).asString().trimmed() != soort)
-            platform::dialogs().warning(QStringLiteral("Let op : Geselecteerde productsoort (Bloem/Plant) komt niet overeen met het aanvoertype."));
+            m_dlg.warning(QStringLiteral("Let op : Geselecteerde productsoort (Bloem/Plant) komt niet overeen met het aanvoertype."));
     }
     if (!gevonden) {
-        platform::dialogs().showMessage(QStringLiteral("Kan het produkt met code %1 niet vinden. Controleer de gegevens...").arg(kode));
+        m_dlg.showMessage(QStringLiteral("Kan het produkt met code %1 niet vinden. Controleer de gegevens...").arg(kode));
         return 0;
     }
 
@@ -149,7 +149,7 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
 
     dm.DatasetVerversen(lijst);
     if (!lijst->locate(NUMMER, produkt))
-        platform::dialogs().showMessage(QStringLiteral("Het nieuwe product staat nog niet in de lijst (!)"));
+        m_dlg.showMessage(QStringLiteral("Het nieuwe product staat nog niet in de lijst (!)"));
     dm.ProduktLaden(produkt);
     return produkt;
 }
@@ -163,7 +163,7 @@ bool Aanvoerbrief::ProductOvernemen(int produkt, bool nieuwePartij)
     if (!lijst->locate(NUMMER, produkt)) {
         lijst->setFiltered(false);
         if (!lijst->locate(NUMMER, produkt))
-            platform::dialogs().showMessage(QStringLiteral("Dit product staat niet meer in de productlijst van Tulvermark. Controleer de data ! "
+            m_dlg.showMessage(QStringLiteral("Dit product staat niet meer in de productlijst van Tulvermark. Controleer de data ! "
                                                            "(Herstart zonodig Tulvermark) \r\nintern nummer:")
                                             + QString::number(produkt));
         ProductlijstFilteren(false);

@@ -224,7 +224,7 @@ void AfdrukOptiesMenu::udActueleCodeClick(bool op)
     const QString code = ActueleCodeStap(m_frm.m_brief, m_frm.edActuelecode->text().trimmed(), op);
     if (code.isEmpty())
         return;
-    ActueleCodeZetten(m_frm.m_brief, m_frm.m_karren, code);
+    ActueleCodeZetten(platform::dialogs(), m_frm.m_brief, m_frm.m_karren, code);
     verversen();
 }
 
@@ -234,7 +234,7 @@ void AfdrukOptiesMenu::edActuelecodeExit()
     if (!code->isModified() || code->isReadOnly())
         return;
     code->setModified(false);
-    ActueleCodeZetten(m_frm.m_brief, m_frm.m_karren, code->text());
+    ActueleCodeZetten(platform::dialogs(), m_frm.m_brief, m_frm.m_karren, code->text());
     verversen();
 }
 

@@ -142,7 +142,7 @@ TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, core::TDM &dm, masterdata:
     : QDialog(eigenaar)
     , m_dm(dm)
     , m_vbn(vbn)
-    , m_brief(dm, vbn, eab)
+    , m_brief(dm, vbn, eab, platform::dialogs())
     , m_ordervensters(ordervensters)
     , m_beeldbank(beeldbank)
 {
@@ -155,7 +155,7 @@ TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, core::TDM &dm, masterdata:
     : QDialog(eigenaar)
     , m_dm(dm)
     , m_vbn(vbn)
-    , m_brief(dm, vbn, module)
+    , m_brief(dm, vbn, module, platform::dialogs())
     , m_ordervensters(ordervensters)
     , m_beeldbank(beeldbank)
 {

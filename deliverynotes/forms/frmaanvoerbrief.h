@@ -131,7 +131,7 @@ private:
     bool m_sluitenToegestaan = false;
     std::function<bool()> m_maakEAB;
     QByteArray m_ontwerpLayout; // the grid's own columns, before any saved layout
-    NotaKarren m_karren{m_dm, m_brief};
+    NotaKarren m_karren{m_dm, platform::dialogs(), m_brief};
     KarverdelingGrid *m_karverdeling = nullptr;
     QAction *acAfdrukken = nullptr;
     void maakAfdrukActies(StroomBalk *balk);

@@ -105,8 +105,8 @@ TEST(AfdrukOpties, TheShelvesOfAProductAreTakenAtOnceOnAnEmptyNoteElseAfterAskin
 namespace {
 
 struct CodesFixture : AanvoerbriefFixture {
-    Aanvoerbrief brief{fx.dm, vbn, eab};
-    NotaKarren karren{fx.dm, brief};
+    Aanvoerbrief brief{fx.dm, vbn, eab, fx.dialogs};
+    NotaKarren karren{fx.dm, fx.dialogs, brief};
 
     explicit CodesFixture(int lots)
     {
@@ -182,7 +182,7 @@ TEST(AfdrukOpties, TheCurrentLetterCodeStepsAndIsStoredAsTheAuctionsNext)
     const QString op = ActueleCodeStap(f.brief, QStringLiteral("AB1000"), true);
     EXPECT_EQ(op, QStringLiteral("AB1001"));
     EXPECT_EQ(ActueleCodeStap(f.brief, QStringLiteral("AB1000"), false), QStringLiteral("AB0999"));
-    ActueleCodeZetten(f.brief, f.karren, op);
+    ActueleCodeZetten(f.fx.dialogs, f.brief, f.karren, op);
     EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), QStringLiteral("AB1001"));
     EXPECT_EQ(f.codes(), (QStringList{"AB1001A", "AB1002A"}));
     EXPECT_EQ(f.karren.kolommen().front().barcode, QStringLiteral("AB1001"));

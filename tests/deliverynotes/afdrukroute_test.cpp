@@ -28,8 +28,8 @@ const QString correct = QStringLiteral("Is de brief correct afgedrukt ? ");
 struct RouteFixture : AanvoerbriefFixture {
     QTemporaryDir map;
     core::TDMAlg alg; // the program's id in the message
-    Aanvoerbrief brief{fx.dm, vbn, eab};
-    NotaKarren karren{fx.dm, brief};
+    Aanvoerbrief brief{fx.dm, vbn, eab, fx.dialogs};
+    NotaKarren karren{fx.dm, fx.dialogs, brief};
     Afdrukroute route{fx.dm, vbn, brief};
 
     // A clock note at Naaldwijk with one lot from order 7, item 1.
@@ -286,8 +286,8 @@ TEST(Afdrukroute, AnAalsmeerA4LetterWithoutItsEANIsRefusedWithTheReason)
         QTemporaryDir map;
         f.alginst(QStringLiteral("VBA_A4"), QStringLiteral("J"));
         f.alginst(QStringLiteral("LAATSTEBA3"), QString::fromLatin1(code));
-        Aanvoerbrief brief{f.fx.dm, f.vbn, f.eab};
-        NotaKarren karren{f.fx.dm, brief};
+        Aanvoerbrief brief{f.fx.dm, f.vbn, f.eab, f.fx.dialogs};
+        NotaKarren karren{f.fx.dm, f.fx.dialogs, brief};
         brief.NaOpslaan = [&] { karren.Bewaren(); };
         NieuweEABKeuze keuze = AanvoerbriefFixture::klokBloemen();
         keuze.vestiging = core::TVestiging::vesAalsmeer;
@@ -402,8 +402,8 @@ TEST(Afdrukroute, AKillAtAnyStepLeavesNoCodeThatAnotherNoteCanTake)
         const int gedood = fx.dm.Get_IntValue(QStringLiteral("select max(NUMMER) from EAB"));
         // The next note of the day.
         {
-            Aanvoerbrief brief{fx.dm, vbn, eab};
-            NotaKarren karren{fx.dm, brief};
+            Aanvoerbrief brief{fx.dm, vbn, eab, fx.dialogs};
+            NotaKarren karren{fx.dm, fx.dialogs, brief};
             brief.Nieuw(AanvoerbriefFixture::klokBloemen());
             ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
             brief.ZetVeld(QStringLiteral("OPSTELBLOK"), QStringLiteral("A12"));
@@ -412,8 +412,8 @@ TEST(Afdrukroute, AKillAtAnyStepLeavesNoCodeThatAnotherNoteCanTake)
         }
         // The killed note, opened and printed again.
         {
-            Aanvoerbrief brief{fx.dm, vbn, eab};
-            NotaKarren karren{fx.dm, brief};
+            Aanvoerbrief brief{fx.dm, vbn, eab, fx.dialogs};
+            NotaKarren karren{fx.dm, fx.dialogs, brief};
             brief.Openen(gedood, {});
             karren.Laden();
             drukAf(brief, karren);

@@ -32,8 +32,8 @@ struct Kopie {
 
     Kopie(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &werkplek)
         : eab(dm, vbn)
-        , brief(dm, vbn, eab)
-        , karren(dm, brief)
+        , brief(dm, vbn, eab, platform::dialogs())
+        , karren(dm, platform::dialogs(), brief)
     {
         eab.Werkplek = werkplek;
         brief.NaOpslaan = [this] { karren.Bewaren(); };
