@@ -111,7 +111,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     p->dmOrders = std::make_unique<orders::TDM_ORDERS>(*p->dm, *p->dmVbn, platform::dialogs());
     p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>(*p->dm, *p->dmVbn, *p->dmOrders);
     masterdata::KoppelProduktAanVBN(*p->dm, *p->dmVbn, platform::dialogs());
-    p->dmEab = std::make_unique<deliverynotes::TDM_EAB>();
+    p->dmEab = std::make_unique<deliverynotes::TDM_EAB>(*p->dm, *p->dmVbn);
     p->dmEkt = std::make_unique<orders::TDM_EKT>(*p->dm, *p->dmVbn);
     maakModule([&] { p->dmEkt->DataModuleCreate(); });
 
@@ -121,11 +121,12 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     core::installeer(*p->frmMain, *p->dmAlg);
     masterdata::installeer(*p->frmMain, *p->dm, *p->dmVbn);
     messaging::installeer(*p->frmMain, *p->dm, *p->dmVbn, *p->dmEab);
-    deliverynotes::installeer(*p->frmMain, *p->dmEab, *p->dmAlg);
+    deliverynotes::installeer(*p->frmMain, *p->dm, *p->dmVbn, *p->dmEab, *p->dmAlg);
     orders::installeer(*p->frmMain, {*p->dm, *p->dmVbn, *p->dmOrders, *p->dmOrderRespons, *p->dmEkt, *p->dmEab});
     imagebank::installeer(*p->frmMain, *p->dm, *p->dmVbn, *p->dmEab);
     // The send run ends with the letter-number refill, after every message went.
-    p->frmMain->installeerVerzendstap([](core::VerzendRonde &ronde) { deliverynotes::BriefnummersNaVerzenden(platform::dialogs(), ronde); });
+    p->frmMain->installeerVerzendstap(
+        [&dm = *p->dm](core::VerzendRonde &ronde) { deliverynotes::BriefnummersNaVerzenden(platform::dialogs(), dm, ronde); });
 
     p->frmMain->VerwerkParameters(argumenten);
     stopAlsGevraagd();

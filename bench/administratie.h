@@ -28,7 +28,7 @@ inline int laatstePartij()
 }
 
 // `aantal` new clock notes of `dag`, the lots after lot `vanaf` spread over them.
-inline void dagNotas(deliverynotes::TDM_EAB &eab, const QDate &dag, int vanaf, int aantal)
+inline void dagNotas(core::TDM &dm, deliverynotes::TDM_EAB &eab, const QDate &dag, int vanaf, int aantal)
 {
     deliverynotes::NieuweEABKeuze keuze;
     keuze.aanvoertype = core::TAanvoerType::atBloemKlok;
@@ -37,7 +37,7 @@ inline void dagNotas(deliverynotes::TDM_EAB &eab, const QDate &dag, int vanaf, i
     keuze.kwekernummer = kKweker;
     keuze.transport = core::TTransportmiddel::tmSTW;
     for (int i = 0; i < aantal; ++i) {
-        const int nota = deliverynotes::MaakNieuweEAB(eab, keuze, dag);
+        const int nota = deliverynotes::MaakNieuweEAB(dm, eab, keuze, dag);
         eab.SluitDatasets();
         platform::voerUit(QStringLiteral("update PTYVWD set EAB = ? where NUMMER > ? and mod(NUMMER, ?) = ?"), {nota, vanaf, aantal, i});
     }

@@ -24,12 +24,11 @@
 #include "bench/uitslag.h"
 #include "core/databaselogin.h"
 #include "core/dm.h"
-#include "masterdata/dmvbn.h"
 #include "core/nieuwedatabase.h"
 #include "core/upgrade.h"
 #include "deliverynotes/dmeab.h"
-#include "messaging/edibericht.h"
 #include "masterdata/dmvbn.h"
+#include "messaging/edibericht.h"
 #include "orders/bestellingselectie.h"
 #include "orders/dmekt.h"
 #include "orders/dmorders.h"
@@ -364,7 +363,7 @@ int main(int argc, char **argv)
             testsupport::TestVbnDatabase vbnDatabase;
             masterdata::TDM_VBN vbn{opbouw.dm};
             vbn.DataModuleCreate(vbnDatabase.path(), opbouw.dialogs);
-            deliverynotes::TDM_EAB eab;
+            deliverynotes::TDM_EAB eab{opbouw.dm, vbn};
             orders::TDM_EKT ekt{opbouw.dm, vbn};
             const QDate eersteDag = QDate::currentDate().addDays(1 - dagen);
             double factuurTijd = 0;
@@ -372,7 +371,7 @@ int main(int argc, char **argv)
                 const int vanaf = bench::laatstePartij();
                 dagOpslaan(map, eersteDag.addDays(dag), dag);
                 overigeBerichtenOpslaan(map, eersteDag.addDays(dag), dag);
-                bench::dagNotas(eab, eersteDag.addDays(dag), vanaf, kNotasPerDag);
+                bench::dagNotas(opbouw.dm, eab, eersteDag.addDays(dag), vanaf, kNotasPerDag);
                 // The last week's transactions stay on no invoice.
                 for (int i = 0; dag < dagen - kDagenZonderFactuur && i < kFacturenPerDag; ++i) {
                     QElapsedTimer f;
@@ -420,7 +419,7 @@ int main(int argc, char **argv)
     product.product = 100007;
     const int nota = fx.dm.Get_IntValue(QStringLiteral("select max(EAB) from PTYVWD")) / 2;
 
-    deliverynotes::TDM_EAB eab;
+    deliverynotes::TDM_EAB eab{fx.dm, vbn};
     orders::TDM_ORDERS bestellingen{fx.dm, vbn, platform::dialogs()};
     orders::TDM_EKT ekt{fx.dm, vbn};
     struct Geval {

@@ -78,9 +78,9 @@ NotaKolomKeuze kolomKeuzeVan(TDM_EAB &eab, int nummer)
 
 // The product with this code in the (filtered) product list, in any letter
 // case as a grower types it; null when there is none.
-QVariant produktVanKode(const QString &kode)
+QVariant produktVanKode(core::TDM &dm, const QString &kode)
 {
-    Dataset *lijst = core::DM->cdsproductlijst;
+    Dataset *lijst = dm.cdsproductlijst;
     const int kodeVeld = lijst->fieldByName(QStringLiteral("KODE")).index();
     const int nummerVeld = lijst->fieldByName(NUMMER).index();
     for (int rij = 0; rij < lijst->viewRowCount(); ++rij) {
@@ -92,8 +92,11 @@ QVariant produktVanKode(const QString &kode)
 
 } // namespace
 
-Aanvoerbrief::Aanvoerbrief(TDM_EAB &eab)
-    : m_eab(eab)
+Aanvoerbrief::Aanvoerbrief(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, platform::Dialogs &dlg)
+    : m_dm(dm)
+    , m_vbn(vbn)
+    , m_eab(eab)
+    , m_dlg(dlg)
 {
 }
 
@@ -102,9 +105,9 @@ void Aanvoerbrief::Nieuw(const NieuweEABKeuze &keuze, const QDate &vandaag)
     m_nieuw = true;
     m_doorEditorGemaakt = true;
     m_opties = {};
-    m_nummer = MaakNieuweEAB(m_eab, keuze, vandaag);
+    m_nummer = MaakNieuweEAB(m_dm, m_eab, keuze, vandaag);
     m_caac = keuze.vestiging == core::TVestiging::vesAalsmeer
-             && core::DM->cdsAlginst->fieldByName(QStringLiteral("CAAC")).asString().trimmed() == QLatin1String("J");
+             && m_dm.cdsAlginst->fieldByName(QStringLiteral("CAAC")).asString().trimmed() == QLatin1String("J");
     na_openen();
 }
 
@@ -166,15 +169,15 @@ void Aanvoerbrief::na_openen()
     // Lots in their order on the note: a new lot lands below the others.
     m_eab.cdsPartijen->setIndexFieldNames(QStringLiteral("VOLGNUMMER"));
     m_eab.cdsPartijen->onNewRecord = [this](Dataset &ds) {
-        veldVan(&ds, "NUMMER").setAsInteger(core::DM->NextNumber(QStringLiteral("EAB_PARTIJEN")));
+        veldVan(&ds, "NUMMER").setAsInteger(m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN")));
         veldVan(&ds, "EAB").setAsInteger(m_nummer);
         veldVan(&ds, "VOLGNUMMER").setAsInteger(ds.viewRowCount());
         veldVan(&ds, "NIEUWEBRIEF").setAsString(QStringLiteral("N"));
         veldVan(&ds, "AANTAL_KARREN").setAsInteger(1);
     };
-    Dataset *lijst = core::DM->cdsproductlijst;
+    Dataset *lijst = m_dm.cdsproductlijst;
     if (!lijst->active())
-        core::DM->DatasetVerversen(lijst);
+        m_dm.DatasetVerversen(lijst);
     m_vorigeProductFilter = lijst->filter();
     m_vorigFilterAan = lijst->filtered();
     ProductlijstFilteren(false);
@@ -190,7 +193,7 @@ QString Aanvoerbrief::Briefcode() const
     if (AlleenInzien())
         return {};
     if (!CodeVast())
-        return m_eab.EerstvolgendeBarkode(m_a4);
+        return m_eab.EerstvolgendeBarkode(m_dlg, m_a4);
     Dataset *p = m_eab.cdsPartijen;
     const QString eersteLot = p->viewRowCount() > 0 ? p->valueAt(0, veldVan(p, "BARCODE_IN_GRID").index()).toString().trimmed() : QString();
     return eersteLot.isEmpty() ? veld("EERSTE_BARCODE").trimmed() : eersteLot;
@@ -215,7 +218,7 @@ QString Aanvoerbrief::ProductFilter(TAanvoerType type, bool volledigeLijst)
 
 void Aanvoerbrief::ProductlijstFilteren(bool volledigeLijst)
 {
-    Dataset *lijst = core::DM->cdsproductlijst;
+    Dataset *lijst = m_dm.cdsproductlijst;
     const QString filter = ProductFilter(m_eab.GetAanvoerType(), volledigeLijst);
     lijst->setFilter(filter);
     lijst->setFiltered(!filter.isEmpty());
@@ -287,8 +290,8 @@ QString Aanvoerbrief::Titel() const
         titel += QStringLiteral(" | A4-printen");
     // With more than one image bank the grower sees which account the
     // note's photo codes are checked and sent with.
-    if (core::DM->MeerdereBeeldbanken())
-        titel += QStringLiteral(" (beeldbank account %1)").arg(core::DM->Get_BeeldbankAccountOmschrijving(m_eab.GetBeeldbankAccount()));
+    if (m_dm.MeerdereBeeldbanken())
+        titel += QStringLiteral(" (beeldbank account %1)").arg(m_dm.Get_BeeldbankAccountOmschrijving(m_eab.GetBeeldbankAccount()));
     return titel;
 }
 
@@ -320,15 +323,15 @@ bool Aanvoerbrief::PartijToevoegen(const QString &kode, QString *nieuweKode)
     if (code.isEmpty() || m_opties.alleenInzien)
         return false;
     if ((m_eab.IsGrotePartij() || m_eab.IsMonsterkarVoorKlok()) && aantalPartijen() >= 1) {
-        platform::dialogs().showMessage(m_eab.IsGrotePartij() ? QStringLiteral("Grote partij: Slechts één partijregel toegestaan.")
+        m_dlg.showMessage(m_eab.IsGrotePartij() ? QStringLiteral("Grote partij: Slechts één partijregel toegestaan.")
                                                               : QStringLiteral("Monsterveilen: Slechts één partijregel toegestaan."));
         return false;
     }
-    const QVariant produkt = produktVanKode(code);
+    const QVariant produkt = produktVanKode(m_dm, code);
     if (produkt.isNull()) {
         // The product is made through "Partijregel opslaan" and its form;
         // the caller runs that road with the typed code.
-        if (platform::dialogs().confirm(QStringLiteral("Nieuwe kode. Productgegevens toevoegen aan lijst?")) && nieuweKode)
+        if (m_dlg.confirm(QStringLiteral("Nieuwe kode. Productgegevens toevoegen aan lijst?")) && nieuweKode)
             *nieuweKode = code;
         return false;
     }
@@ -373,7 +376,7 @@ void Aanvoerbrief::ExtraSorteerkodenVanProduct(int partij, int produkt)
 
 bool Aanvoerbrief::ProductcodeIngevoerd(const QString &kode)
 {
-    const QVariant produkt = produktVanKode(kode.trimmed());
+    const QVariant produkt = produktVanKode(m_dm, kode.trimmed());
     if (produkt.isNull())
         return false;
     ProductNaarPartij(produkt.toInt());
@@ -382,14 +385,14 @@ bool Aanvoerbrief::ProductcodeIngevoerd(const QString &kode)
 
 void Aanvoerbrief::ProductNaarPartij(int produkt)
 {
-    core::TDM &dm = *core::DM;
+    core::TDM &dm = m_dm;
     Dataset *p = m_eab.cdsPartijen;
     if (p->state() == platform::DatasetState::Browse)
         p->edit();
     dm.ProduktLaden(produkt);
     Dataset *pr = dm.cdsProdukt;
     if (pr->isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("Produkt niet gevonden in lijst..."));
+        m_dlg.showMessage(QStringLiteral("Produkt niet gevonden in lijst..."));
         return;
     }
     auto bron = [pr](const char *naam) { return veldVan(pr, naam).value(); };
@@ -446,7 +449,7 @@ void Aanvoerbrief::ProductNaarPartij(int produkt)
         const QString huidig = veldVan(m_eab.cdsEAB, "OPSTELBLOK").asString().trimmed();
         if (blok > 0 && QString::number(blok) != huidig
             && (veldVan(m_eab.cdsEAB, "OPSTELBLOK").isNull()
-                || platform::dialogs().confirm(QStringLiteral("Opstelblok/Veilgroep %1 overnemen van product?").arg(blok))))
+                || m_dlg.confirm(QStringLiteral("Opstelblok/Veilgroep %1 overnemen van product?").arg(blok))))
             dm.SetFieldValue(veldVan(m_eab.cdsEAB, "OPSTELBLOK"), blok, true);
     }
     const int legborden = bron("LEGBORDEN").toInt();
@@ -479,7 +482,7 @@ QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTelle
             continue;
         }
         if (hergebruik && !gewaarschuwd && !veld("VERZONDEN").isEmpty()) {
-            platform::dialogs().warning(QStringLiteral("LET OP! Dit is een nieuwe barcode, maar de EAB is al verzonden met andere "
+            m_dlg.warning(QStringLiteral("LET OP! Dit is een nieuwe barcode, maar de EAB is al verzonden met andere "
                                                        "Barcode. Grote kans dat de correctie niet goed doorkomt!"));
             gewaarschuwd = true;
         }
@@ -489,7 +492,7 @@ QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTelle
         // free, so the stock skips only the new ones.
         const int nieuw = k - std::min<int>(k, eigen.size());
         const bool eersteNieuwe = nieuw == 0 && (stapelBrief < 0 || k < stapelBrief);
-        const QString teller = eersteNieuwe ? m_eab.EerstvolgendeBarkode(m_a4) : QString();
+        const QString teller = eersteNieuwe ? m_eab.EerstvolgendeBarkode(m_dlg, m_a4) : QString();
         if (k == stapelBrief)
             codes << m_stapelCode;
         else if (eersteNieuwe && (k == 0 || !codes.contains(teller)))
@@ -498,7 +501,7 @@ QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTelle
             codes << core::Get_VolgendeBarcode(m_nummer, veiling, codes.last(), m_a4, true, nieuw);
         // A correction told at once; every make refuses such a code.
         if (hergebruik && BarcodeOpAndereEAB(codes.last(), m_nummer))
-            platform::dialogs().error(
+            m_dlg.error(
                 QStringLiteral("LET OP! Deze barcode is al gebruikt in een andere EAB ! Corrigeer de brief op een andere wijze !!"));
     }
     return codes;
@@ -580,12 +583,12 @@ void Aanvoerbrief::Opslaan()
     for (int rij = 0; rij < aantal; ++rij)
         fusten += p->valueAt(rij, fustVeld).toInt();
     if (aantal > MaxPartijenPerEAB)
-        platform::dialogs().error(QStringLiteral("Aantal mag niet groter zijn dan > %1  (%2). Pas de waarde aan om te voorkomen dat "
+        m_dlg.error(QStringLiteral("Aantal mag niet groter zijn dan > %1  (%2). Pas de waarde aan om te voorkomen dat "
                                                  "de EAB afgekeurd wordt (maak meerdere EAB's aan) ")
                                       .arg(MaxPartijenPerEAB)
                                       .arg(aantal));
     if (fusten > 9999
-        && !platform::dialogs().confirm(QStringLiteral("Aantal fusten > 9999 (%1). EAB's mogen niet meer dan 9999 fusten bevatten. Pas "
+        && !m_dlg.confirm(QStringLiteral("Aantal fusten > 9999 (%1). EAB's mogen niet meer dan 9999 fusten bevatten. Pas "
                                                        "de waarde aan om te voorkomen dat de EAB afgekeurd wordt. Doorgaan?")
                                             .arg(fusten)))
         platform::abortSilently(QStringLiteral("opslaan gestopt bij het aantal fusten"));
@@ -630,7 +633,7 @@ bool Aanvoerbrief::PartijVerwijderen(bool vragen)
     const int regel = p->currentViewRow() + 1;
     const QString code = veldVan(p, "BARCODE_IN_GRID").asString().trimmed() + veldVan(p, "VOLGLETTER").asString().trimmed();
     const QString wie = code.isEmpty() ? QStringLiteral("partijregel %1").arg(regel) : code;
-    if (vragen && !platform::dialogs().confirm(QStringLiteral("Partijregel %1 verwijderen ?").arg(wie)))
+    if (vragen && !m_dlg.confirm(QStringLiteral("Partijregel %1 verwijderen ?").arg(wie)))
         return false;
     const int order = veldVan(p, "INTERN_ORDERNUMMER").asInteger();
     const int item = veldVan(p, "ITEM").asInteger();
@@ -655,12 +658,12 @@ QVariant Aanvoerbrief::waardeOp(int rij, const QString &naam) const
 
 const masterdata::VBNSorteerkoden *Aanvoerbrief::vbnRegels(int productcode)
 {
-    if (!masterdata::DM_VBN || productcode <= 0)
+    if (productcode <= 0)
         return nullptr;
     auto it = m_vbnRegels.find(productcode);
     if (it == m_vbnRegels.end()) {
-        masterdata::DM_VBN->OpenSorteerkodenVanProduct(productcode, veldVan(m_eab.cdsEAB, "VEILDATUM").asDate());
-        it = m_vbnRegels.insert(productcode, masterdata::DM_VBN->GetSorteerkodenVanProduct());
+        m_vbn.OpenSorteerkodenVanProduct(productcode, veldVan(m_eab.cdsEAB, "VEILDATUM").asDate());
+        it = m_vbnRegels.insert(productcode, m_vbn.GetSorteerkodenVanProduct());
     }
     return &it.value();
 }
@@ -787,7 +790,7 @@ bool Aanvoerbrief::MagSluiten()
     if (!m_eab.cdsEAB->active() || m_eab.cdsEAB->isEmpty() || !veldVan(m_eab.cdsEAB, "BERICHT").isNull())
         return true;
     if (aantalPartijen() > 0) {
-        const Answer antwoord = platform::dialogs().ask(
+        const Answer antwoord = m_dlg.ask(
             QStringLiteral("EAB is nog niet aangemaakt/afgedrukt. Wilt u de gegevens wel bewaren ? "), Buttons::YesNoCancel,
             platform::DialogIcon::Confirmation, Answer::Yes);
         if (antwoord == Answer::Cancel)
@@ -814,7 +817,7 @@ void Aanvoerbrief::Afsluiten()
 {
     m_eab.cdsPartijen->onNewRecord = nullptr;
     m_eab.SluitDatasets();
-    Dataset *lijst = core::DM->cdsproductlijst;
+    Dataset *lijst = m_dm.cdsproductlijst;
     lijst->setFilter(m_vorigeProductFilter);
     lijst->setFiltered(m_vorigFilterAan);
 }
@@ -823,7 +826,7 @@ bool Aanvoerbrief::CorrectieAfsluiten(const std::function<bool()> &maakEAB)
 {
     if (!m_opties.correctie || m_eabGemaakt)
         return true;
-    const Answer antwoord = platform::dialogs().ask(
+    const Answer antwoord = m_dlg.ask(
         QStringLiteral("Er is nog geen EAB gemaakt op basis van de correcties. EAB alsnog maken ?"), Buttons::YesNoCancel);
     if (antwoord == Answer::Cancel)
         return false;
@@ -831,7 +834,7 @@ bool Aanvoerbrief::CorrectieAfsluiten(const std::function<bool()> &maakEAB)
         m_eabGemaakt = true;
         return true;
     }
-    platform::dialogs().showMessage(QStringLiteral("De EAB is NIET gecorrigeerd"));
+    m_dlg.showMessage(QStringLiteral("De EAB is NIET gecorrigeerd"));
     return true;
 }
 

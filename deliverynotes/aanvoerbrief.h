@@ -15,6 +15,7 @@
 #include "deliverynotes/sorteerkodecontrole.h"
 
 #include "masterdata/dmvbn.h"
+#include "platform/dialogs.h"
 
 #include <QHash>
 
@@ -24,6 +25,10 @@
 #include <QString>
 #include <QVariant>
 #include <QStringList>
+
+namespace core {
+class TDM;
+}
 
 namespace deliverynotes {
 
@@ -41,7 +46,9 @@ struct AanvoerbriefOpties {
 
 class Aanvoerbrief {
 public:
-    explicit Aanvoerbrief(TDM_EAB &eab);
+    // `dlg` answers the editor's questions: the dialogs of the window that
+    // owns it.
+    Aanvoerbrief(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, platform::Dialogs &dlg);
     Aanvoerbrief(const Aanvoerbrief &) = delete;
     Aanvoerbrief &operator=(const Aanvoerbrief &) = delete;
 
@@ -222,7 +229,10 @@ private:
     // Code and value of sort-code position `positie` (1-6) of the lot at view row `rij`.
     std::pair<QString, QString> sorteerkodeOp(int rij, int positie);
 
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     TDM_EAB &m_eab;
+    platform::Dialogs &m_dlg;
     int m_nummer = 0;
     bool m_nieuw = false;
     bool m_doorEditorGemaakt = false; // this editor created the note

@@ -8,19 +8,20 @@
 
 namespace deliverynotes {
 
-std::unique_ptr<TfrmPrint_Basis> MaakPrintForm(TDM_EAB &eab, core::TVeiling veiling)
+std::unique_ptr<TfrmPrint_Basis> MaakPrintForm(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, core::TVeiling veiling)
 {
     switch (veiling) {
-    case core::TVeiling::Aalsmeer: return std::make_unique<TfrmPrint_VBA>(eab);
-    case core::TVeiling::Plantion: return std::make_unique<TfrmPrint_Plantion>(eab);
-    case core::TVeiling::Ai2: return std::make_unique<TfrmPrint_Ai2>(eab);
-    default: return std::make_unique<TfrmPrint_FloraHolland>(eab);
+    case core::TVeiling::Aalsmeer: return std::make_unique<TfrmPrint_VBA>(dm, vbn, eab);
+    case core::TVeiling::Plantion: return std::make_unique<TfrmPrint_Plantion>(dm, vbn, eab);
+    case core::TVeiling::Ai2: return std::make_unique<TfrmPrint_Ai2>(dm, vbn, eab);
+    default: return std::make_unique<TfrmPrint_FloraHolland>(dm, vbn, eab);
     }
 }
 
-std::unique_ptr<TfrmPrint_Basis> DrukAanvoerbrievenAf(platform::Dialogs &dlg, TDM_EAB &eab, const BriefAfdrukOpties &opties, const BriefBestemming &bestemming)
+std::unique_ptr<TfrmPrint_Basis> DrukAanvoerbrievenAf(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab,
+                                                      const BriefAfdrukOpties &opties, const BriefBestemming &bestemming)
 {
-    std::unique_ptr<TfrmPrint_Basis> form = MaakPrintForm(eab, eab.GetVeiling());
+    std::unique_ptr<TfrmPrint_Basis> form = MaakPrintForm(dm, vbn, eab, eab.GetVeiling());
     form->Afdrukken(dlg, opties, bestemming);
     return form;
 }

@@ -35,27 +35,27 @@ QString A4NaBlanco(bool blanco, bool a4Aan)
     return a4Aan ? QStringLiteral("J") : QStringLiteral("N");
 }
 
-bool A4KeuzeBewaren(platform::Dialogs &dlg, Aanvoerbrief &brief, const QString &waarde)
+bool A4KeuzeBewaren(platform::Dialogs &dlg, core::TDM &dm, Aanvoerbrief &brief, const QString &waarde)
 {
     const QString kolom = A4Kolom(brief.module().GetVeiling());
     if (kolom.isEmpty()) {
         dlg.showMessage(QStringLiteral("Veiling ongeldig/onbepaald. Procedure A4 Printen."));
         return false;
     }
-    core::DM->SetFieldValue(core::DM->cdsAlginst->fieldByName(kolom), waarde, true);
+    dm.SetFieldValue(dm.cdsAlginst->fieldByName(kolom), waarde, true);
     brief.A4Herlezen();
     return true;
 }
 
-bool NAWAfdrukkenVanInstelling(TVeiling veiling)
+bool NAWAfdrukkenVanInstelling(core::TDM &dm, TVeiling veiling)
 {
     const char *kolom = veiling == TVeiling::Aalsmeer ? "NAW_PRNT3" : "NAW_PRINTE";
-    return core::DM->cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString().trimmed() == QStringLiteral("J");
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString().trimmed() == QStringLiteral("J");
 }
 
-bool A4KopieVanInstelling(TVestiging vestiging, bool klok)
+bool A4KopieVanInstelling(core::TDM &dm, TVestiging vestiging, bool klok)
 {
-    return A4KopieenVanInstelling(vestiging, klok, A4KopieInstellingenUitAlginst()) > 0;
+    return A4KopieenVanInstelling(vestiging, klok, A4KopieInstellingenUitAlginst(dm)) > 0;
 }
 
 bool BloemistenklokZichtbaar(bool klok, TVestiging vestiging)

@@ -7,6 +7,10 @@
 
 #include <QString>
 
+namespace core {
+class TDM;
+}
+
 namespace deliverynotes {
 
 class Aanvoerbrief;
@@ -21,12 +25,12 @@ QString A4NaA4Printen(core::TVeiling veiling, bool a4Aan, bool blanco);
 QString A4NaBlanco(bool blanco, bool a4Aan);
 // Stores `waarde` as the A4 choice of the note's auction and reads the note's
 // A4 mode again; false after telling that the auction has no such choice.
-bool A4KeuzeBewaren(platform::Dialogs &dlg, Aanvoerbrief &brief, const QString &waarde);
+bool A4KeuzeBewaren(platform::Dialogs &dlg, core::TDM &dm, Aanvoerbrief &brief, const QString &waarde);
 
 // "NAW afdrukken" when a note opens: ALGINST.NAW_PRNT3 for Aalsmeer, NAW_PRINTE elsewhere.
-bool NAWAfdrukkenVanInstelling(core::TVeiling veiling);
+bool NAWAfdrukkenVanInstelling(core::TDM &dm, core::TVeiling veiling);
 // "A4 Kopie" when a note opens or changes site: the settings give at least one copy.
-bool A4KopieVanInstelling(core::TVestiging vestiging, bool klok);
+bool A4KopieVanInstelling(core::TDM &dm, core::TVestiging vestiging, bool klok);
 
 // "Bloemistenklok" is offered on a clock note at Naaldwijk; its state is kept
 // for clock notes outside Aalsmeer.

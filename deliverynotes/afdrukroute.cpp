@@ -26,9 +26,9 @@ using platform::DialogIcon;
 
 namespace {
 
-platform::Field &instelling(const char *kolom)
+platform::Field &instelling(core::TDM &dm, const char *kolom)
 {
-    return core::DM->cdsAlginst->fieldByName(QString::fromLatin1(kolom));
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom));
 }
 
 platform::Field &notaVeld(const TDM_EAB &eab, const char *kolom)
@@ -53,12 +53,12 @@ int kopiePositie(TVestiging vestiging)
 
 } // namespace
 
-A4KopieInstellingen A4KopieInstellingenUitAlginst()
+A4KopieInstellingen A4KopieInstellingenUitAlginst(core::TDM &dm)
 {
-    return {instelling("FH_A4_COPY").asString(),   instelling("FH_KOPIE_K").asInteger(),
-            instelling("FH_KOPIE_B").asInteger(),  instelling("VBA_COPY_K").asInteger(),
-            instelling("VBA_COPY_B").asInteger(),  instelling("PLANTION_COPY_KLOK").asInteger(),
-            instelling("PLANTION_COPY_BB").asInteger()};
+    return {instelling(dm, "FH_A4_COPY").asString(),   instelling(dm, "FH_KOPIE_K").asInteger(),
+            instelling(dm, "FH_KOPIE_B").asInteger(),  instelling(dm, "VBA_COPY_K").asInteger(),
+            instelling(dm, "VBA_COPY_B").asInteger(),  instelling(dm, "PLANTION_COPY_KLOK").asInteger(),
+            instelling(dm, "PLANTION_COPY_BB").asInteger()};
 }
 
 int A4KopieenVanInstelling(TVestiging vestiging, bool klok, const A4KopieInstellingen &k)
@@ -144,8 +144,10 @@ QString DubbeleSorteerkodeMelding(const QString &code, int partij)
            + QStringLiteral("komt méér dan 1 keer voor. EAB zal worden afgekeurd. Pas de gegevens aan.");
 }
 
-Afdrukroute::Afdrukroute(Aanvoerbrief &brief)
-    : m_brief(brief)
+Afdrukroute::Afdrukroute(core::TDM &dm, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief)
+    : m_dm(dm)
+    , m_vbn(vbn)
+    , m_brief(brief)
 {
 }
 
@@ -293,8 +295,8 @@ Afdrukroute::Uitkomst Afdrukroute::Afdrukken(platform::Dialogs &dlg, AfdrukModus
     const bool a4 = m_brief.A4();
     if (modus != AfdrukModus::Handgeschreven) {
         const int kopieen = A4Kopieen(instellingen.a4Kopie,
-                                      A4KopieenVanInstelling(eab.GetEindvestiging(), eab.IsKlok(), A4KopieInstellingenUitAlginst()));
-        DrukAanvoerbrievenAf(dlg, eab, AfdrukOptiesVan(eab.GetVeiling(), a4, instellingen, modus == AfdrukModus::Voorbeeld, kopieen), bestemming);
+                                      A4KopieenVanInstelling(eab.GetEindvestiging(), eab.IsKlok(), A4KopieInstellingenUitAlginst(m_dm)));
+        DrukAanvoerbrievenAf(dlg, m_dm, m_vbn, eab, AfdrukOptiesVan(eab.GetVeiling(), a4, instellingen, modus == AfdrukModus::Voorbeeld, kopieen), bestemming);
     }
     if (modus == AfdrukModus::Voorbeeld)
         return Uitkomst::Voorbeeld;
@@ -340,7 +342,7 @@ bool Afdrukroute::EABMaken(platform::Dialogs &dlg, bool a4)
                != Answer::Ok)
         return false;
 
-    const std::optional<EabBericht> bericht = MakeEabFile(dlg, nota, a4, BESTANDSSOORT_EAB, eab.GetBeeldbankAccount());
+    const std::optional<EabBericht> bericht = MakeEabFile(dlg, m_dm, nota, a4, BESTANDSSOORT_EAB, eab.GetBeeldbankAccount());
     if (!bericht) {
         dlg.error(QStringLiteral("Fout bij het maken van het EAB-bestand. Controleer de gegevens"));
         return false;
@@ -396,15 +398,15 @@ void Afdrukroute::BarcodeOphogen(platform::Dialogs &dlg, bool a4)
         return;
     }
     if (veiling == TVeiling::FloraHolland && a4) {
-        core::DM->ExecSQL(QStringLiteral("delete from Briefnummers where gebruikt='J' "));
-        if (core::DM->cdsBriefnummers->active())
-            core::DM->cdsBriefnummers->refresh();
+        m_dm.ExecSQL(QStringLiteral("delete from Briefnummers where gebruikt='J' "));
+        if (m_dm.cdsBriefnummers->active())
+            m_dm.cdsBriefnummers->refresh();
         return;
     }
     // Only a counter that still stands on one of the note's codes moves: a
     // note saved after this one took the codes after it, and the counter
     // must never go back to them.
-    eab.BarcodesInnemen(m_brief.Nummer(), a4);
+    eab.BarcodesInnemen(dlg, m_brief.Nummer(), a4);
 }
 
 } // namespace deliverynotes

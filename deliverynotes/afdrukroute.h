@@ -43,7 +43,7 @@ struct A4KopieInstellingen {
     int vbaKlok = 0, vbaBemiddeld = 0;  // VBA_COPY_K, VBA_COPY_B
     int plantionKlok = 0, plantionBemiddeld = 0; // PLANTION_COPY_KLOK, PLANTION_COPY_BB
 };
-A4KopieInstellingen A4KopieInstellingenUitAlginst();
+A4KopieInstellingen A4KopieInstellingenUitAlginst(core::TDM &dm);
 
 // The number of A4 copies the settings give for a note at `vestiging`.
 int A4KopieenVanInstelling(core::TVestiging vestiging, bool klok, const A4KopieInstellingen &instellingen);
@@ -83,7 +83,7 @@ bool BarcodeOpAndereEAB(const QString &code, int nota);
 
 class Afdrukroute {
 public:
-    explicit Afdrukroute(Aanvoerbrief &brief);
+    Afdrukroute(core::TDM &dm, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief);
 
     enum class Uitkomst {
         Gestopt,        // a question, a check or a failure stopped the road
@@ -109,6 +109,8 @@ private:
     bool controlesVoorAfdrukken(platform::Dialogs &dlg);
     bool codesBruikbaar(platform::Dialogs &dlg, const QStringList &codes) const;
 
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     Aanvoerbrief &m_brief;
 };
 

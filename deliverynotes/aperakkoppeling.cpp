@@ -8,9 +8,7 @@
 
 namespace deliverynotes {
 
-using core::DM;
-
-int EABVanAperak(const QString &bronDocumentId, const QString &partij, const QDateTime &datum)
+int EABVanAperak(core::TDM &dm, const QString &bronDocumentId, const QString &partij, const QDateTime &datum)
 {
     const QString document = bronDocumentId.trimmed();
     if (!document.isEmpty()) {
@@ -26,9 +24,9 @@ int EABVanAperak(const QString &bronDocumentId, const QString &partij, const QDa
     const QString barcode = partij.trimmed();
     if (barcode.isEmpty())
         return 0;
-    int eab = DM->Get_EABVanBarcode(barcode, core::TVeiling::FloraHolland, datum);
+    int eab = dm.Get_EABVanBarcode(barcode, core::TVeiling::FloraHolland, datum);
     if (eab < 1)
-        eab = DM->Get_EABVanBarcode(barcode, core::TVeiling::Aalsmeer, datum);
+        eab = dm.Get_EABVanBarcode(barcode, core::TVeiling::Aalsmeer, datum);
     return eab > 0 ? eab : 0;
 }
 
@@ -65,16 +63,16 @@ std::vector<Aperak> alleAperaks()
 
 } // namespace
 
-void KoppelAperaksAanEABs()
+void KoppelAperaksAanEABs(core::TDM &dm)
 {
-    InEenTransactie([] {
+    InEenTransactie([&dm] {
         platform::voerUit(QStringLiteral("update EAB set APERAK_STATUS = ? where VERZONDEN is not null"), {core::APERAKSTATUS_NIETONTVANGEN});
         platform::voerUit(QStringLiteral("update EAB set APERAK_STATUS = null where VERZONDEN is null"));
         platform::SqlOpdracht koppel(QStringLiteral("update APERAK set EAB = ? where NUMMER = ?"));
         platform::SqlOpdracht status(QStringLiteral("update EAB set APERAK_STATUS = ? where NUMMER = ?"));
         // Oldest first, so that the newest acknowledgement of a note is written last.
         for (const Aperak &aperak : alleAperaks()) {
-            const int eab = EABVanAperak(aperak.bronDocumentId, aperak.partij, aperak.datum);
+            const int eab = EABVanAperak(dm, aperak.bronDocumentId, aperak.partij, aperak.datum);
             if (eab != aperak.eab)
                 koppel.voerUit({platform::getalOfNull(eab), aperak.nummer});
             if (eab > 0)

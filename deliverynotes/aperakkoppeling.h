@@ -6,6 +6,10 @@
 #include <QDateTime>
 #include <QString>
 
+namespace core {
+class TDM;
+}
+
 namespace deliverynotes {
 
 // The note whose DOCUMENT_ID is the acknowledgement's source document; else
@@ -14,7 +18,7 @@ namespace deliverynotes {
 // nearest sent one not after `datum` (the acknowledged note's date). 0 when
 // none (or no single one) is found; a failing look-up throws with the
 // database's reason.
-int EABVanAperak(const QString &bronDocumentId, const QString &partij, const QDateTime &datum);
+int EABVanAperak(core::TDM &dm, const QString &bronDocumentId, const QString &partij, const QDateTime &datum);
 
 // The status an acknowledgement gives its delivery note, from its message
 // type and the highest type of its FTX+AAO lines (`ernst`, -1 when it has
@@ -29,6 +33,6 @@ int AperakStatus(const QString &berichttype, int ernst);
 // and its note takes the acknowledgement's stored status (AperakStatus).
 // When several acknowledgements answer one note, the newest (by DATUM, then
 // NUMMER) decides. One transaction: the statuses are never left half-done.
-void KoppelAperaksAanEABs();
+void KoppelAperaksAanEABs(core::TDM &dm);
 
 } // namespace deliverynotes

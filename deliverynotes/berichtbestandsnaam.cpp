@@ -30,10 +30,10 @@ QString VrijeBestandsnaam(BerichtSoort soort, const QDate &datum, const QStringL
     }
 }
 
-QString NieuweEABBestandsnaam(bool verzonden, const QDate &datum)
+QString NieuweEABBestandsnaam(core::TDM &dm, bool verzonden, const QDate &datum)
 {
-    const QString nietVerzonden = core::DM->Get_MapNietVerzonden();
-    const QString verzondenEAB = core::DM->Get_MapVerzondenEAB();
+    const QString nietVerzonden = dm.Get_MapNietVerzonden();
+    const QString verzondenEAB = dm.Get_MapVerzondenEAB();
     return (verzonden ? verzondenEAB : nietVerzonden) + VrijeBestandsnaam(BerichtSoort::EAB, datum, {nietVerzonden, verzondenEAB});
 }
 

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace core {
+class TDM;
+}
+
 namespace deliverynotes {
 
 QString EABBestandsnaam(const QDate &datum, int volgnummer);
@@ -20,6 +24,6 @@ QString VrijeBestandsnaam(BerichtSoort soort, const QDate &datum, const QStringL
 
 // The path of a new EAB file of `datum`: in the folder of sent EABs when
 // `verzonden`, else in that of prepared messages; its name free in both.
-QString NieuweEABBestandsnaam(bool verzonden, const QDate &datum);
+QString NieuweEABBestandsnaam(core::TDM &dm, bool verzonden, const QDate &datum);
 
 } // namespace deliverynotes

@@ -20,7 +20,6 @@
 
 namespace deliverynotes {
 
-using core::DM;
 
 namespace {
 
@@ -42,8 +41,9 @@ int bestandKolomLengte()
 
 } // namespace
 
-BerichtenVerzenden::BerichtenVerzenden(TDM_EAB &eab, core::MailInstellingen instellingen, Klok klok)
-    : m_eab(eab)
+BerichtenVerzenden::BerichtenVerzenden(core::TDM &dm, TDM_EAB &eab, core::MailInstellingen instellingen, Klok klok)
+    : m_dm(dm)
+    , m_eab(eab)
     , m_instellingen(std::move(instellingen))
     , m_klok(std::move(klok))
 {
@@ -113,9 +113,9 @@ Verzonden BerichtenVerzenden::VerstuurEABs(platform::Dialogs &dlg, core::Verzend
     return verzonden;
 }
 
-void VerzendWachtendeEABs(platform::Dialogs &dlg, TDM_EAB &eab, core::VerzendRonde &ronde)
+void VerzendWachtendeEABs(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, core::VerzendRonde &ronde)
 {
-    BerichtenVerzenden(eab, core::MailInstellingenUitAlginst()).VerstuurEABs(dlg, ronde);
+    BerichtenVerzenden(dm, eab, core::MailInstellingenUitAlginst()).VerstuurEABs(dlg, ronde);
 }
 
 platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(int eab)
@@ -139,7 +139,7 @@ platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(int eab)
                             m_eab.NieuweEABBestandsnaam(true, m_klok().date()),
                             adres,
                             {},
-                            DM->cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString()};
+                            m_dm.cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString()};
     platform::voerUit(QStringLiteral("update EAB set VERZENDPOGING = ? where NUMMER = ?"), {m_klok(), eab});
     bool gemaild = false;
     // A note whose mail failed stays waiting; its file stays in the sent folder.
@@ -260,7 +260,7 @@ platform::ItemUitkomst BerichtenVerzenden::VerstuurEKT(int eab)
         // BESTAND keeps the full path, so "EKT-bron" opens the file that went;
         // a path longer than the column keeps the file name, which "EKT-bron"
         // finds in the sent folder.
-        QString doel = DM->Get_MapVerzondenEKT() + QFileInfo(bericht.bestand).fileName();
+        QString doel = m_dm.Get_MapVerzondenEKT() + QFileInfo(bericht.bestand).fileName();
         if (!core::BestandVerplaatsen(bericht.bestand, doel, false))
             doel = bericht.bestand;
         if (doel.size() > bestandKolomLengte())

@@ -14,6 +14,10 @@
 #include <functional>
 #include <optional>
 
+namespace core {
+class TDM;
+}
+
 namespace deliverynotes {
 
 class TDM_EAB;
@@ -26,7 +30,7 @@ struct Verzonden {
 class BerichtenVerzenden {
 public:
     using Klok = std::function<QDateTime()>;
-    BerichtenVerzenden(TDM_EAB &eab, core::MailInstellingen instellingen, Klok klok = &QDateTime::currentDateTime);
+    BerichtenVerzenden(core::TDM &dm, TDM_EAB &eab, core::MailInstellingen instellingen, Klok klok = &QDateTime::currentDateTime);
 
     // First the new photos of the waiting notes go to the image bank (see
     // fotosvooraf.h); then the waiting notes that the overview
@@ -56,6 +60,7 @@ private:
     // error is told and sends nothing. Nothing when the buyer wants none.
     std::optional<platform::ItemUitkomst> EKTVanNota(platform::Dialogs &dlg, int eab);
 
+    core::TDM &m_dm;
     TDM_EAB &m_eab;
     core::MailInstellingen m_instellingen;
     Klok m_klok;
@@ -66,6 +71,6 @@ QString VerzendMelding(const Verzonden &verzonden);
 
 // The send run's step of this subsystem: the waiting notes and their clock
 // transactions, with the mail settings of the installation.
-void VerzendWachtendeEABs(platform::Dialogs &dlg, TDM_EAB &eab, core::VerzendRonde &ronde);
+void VerzendWachtendeEABs(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, core::VerzendRonde &ronde);
 
 } // namespace deliverynotes

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSqlDatabase>
 #include <QSqlError>
 
 namespace deliverynotes {
@@ -86,7 +87,7 @@ platform::ItemUitkomst VerstuurGeschrevenBericht(const core::MailInstellingen &i
         if (markeer)
             markeer();
         if (!transactie.commit())
-            return nietVerzonden(bericht.wat, nietVastgelegd + core::DM->sqlConn().lastError().text());
+            return nietVerzonden(bericht.wat, nietVastgelegd + QSqlDatabase::database(core::TDM::conQX, false).lastError().text());
     } catch (const core::DatabaseError &fout) {
         return nietVerzonden(bericht.wat, nietVastgelegd + QString::fromUtf8(fout.what()));
     }

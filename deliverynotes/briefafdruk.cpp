@@ -27,9 +27,9 @@ using platform::Report;
 
 namespace {
 
-QString instelling(const QString &naam)
+QString instelling(core::TDM &dm, const QString &naam)
 {
-    return core::DM->cdsAlginst->fieldByName(naam).asString().trimmed();
+    return dm.cdsAlginst->fieldByName(naam).asString().trimmed();
 }
 
 QString veld(Dataset *ds, const char *naam)
@@ -164,7 +164,7 @@ void TfrmPrint_Basis::vulBrief(platform::Dialogs &dlg, const QString &barcode, i
         QImage beeld(core::QRBeeldGrootte, core::QRBeeldGrootte, QImage::Format_RGB32);
         beeld.fill(Qt::white);
         // A letter without its QR code is not printed: the print stops (told why).
-        if (!TekenQRCode(dlg, beeld, m, m.HuidigeEAB(), briefNummer, positie))
+        if (!TekenQRCode(dlg, beeld, m_dm, m, m.HuidigeEAB(), briefNummer, positie))
             platform::abortSilently(QStringLiteral("QR-code niet gemaakt"));
         r.setAfbeelding(QStringLiteral("imQR"), beeld);
         r.setZichtbaar(QStringLiteral("QRAchtergrond"), true);
@@ -190,7 +190,7 @@ void TfrmPrint_Basis::vulBrief(platform::Dialogs &dlg, const QString &barcode, i
     }
 
     int kopieen = m_opties.kopieen;
-    if (m.IsGrotePartij() && !IsEersteKar() && instelling(VolgbrievenInstelling()).toUpper() == QLatin1String("N"))
+    if (m.IsGrotePartij() && !IsEersteKar() && instelling(m_dm, VolgbrievenInstelling()).toUpper() == QLatin1String("N"))
         kopieen = 0;
     m_report = r;
     voerUit(dlg, barcode, kopieen);
@@ -199,11 +199,11 @@ void TfrmPrint_Basis::vulBrief(platform::Dialogs &dlg, const QString &barcode, i
 void TfrmPrint_Basis::voerUit(platform::Dialogs &dlg, const QString &barcode, int extraKopieen)
 {
     Report &r = m_report;
-    r.ZetAllesVet(instelling(QStringLiteral("FSBOLD")).toUpper() == QLatin1String("J"));
+    r.ZetAllesVet(instelling(m_dm, QStringLiteral("FSBOLD")).toUpper() == QLatin1String("J"));
     VoorUitvoer(dlg, r);
     if (!m_opties.a4 && !XOffsetInstelling().isEmpty()) {
-        const double x = core::DM->cdsAlginst->fieldByName(XOffsetInstelling()).asInteger();
-        const double y = core::DM->cdsAlginst->fieldByName(YOffsetInstelling()).asInteger();
+        const double x = m_dm.cdsAlginst->fieldByName(XOffsetInstelling()).asInteger();
+        const double y = m_dm.cdsAlginst->fieldByName(YOffsetInstelling()).asInteger();
         r.VerschuifRegio(QStringLiteral("ppMainRegion"), QPointF(x, y));
     }
 
@@ -250,7 +250,7 @@ void TfrmPrint_Basis::drukAf(platform::Dialogs &dlg)
         platform::reportVensters().Voorbeeld(m_opPrinter);
         return;
     }
-    const QString naam = m_bestemming.printer.isEmpty() ? instelling(PrinterInstelling()) : m_bestemming.printer;
+    const QString naam = m_bestemming.printer.isEmpty() ? instelling(m_dm, PrinterInstelling()) : m_bestemming.printer;
     if (platform::reportVensters().Afdrukken(m_opPrinter, naam) == platform::Afdruk::Mislukt)
         platform::abortSilently(QStringLiteral("printer kan niet beginnen"));
 }

@@ -16,6 +16,13 @@
 
 #include <functional>
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace deliverynotes {
 
 class TDM_EAB;
@@ -62,8 +69,10 @@ void VulKodeVelden(platform::Report &r, QChar slot, platform::Dataset *partij);
 
 class TfrmPrint_Basis {
 public:
-    explicit TfrmPrint_Basis(TDM_EAB &eab)
-        : m_eab(eab)
+    TfrmPrint_Basis(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab)
+        : m_dm(dm)
+        , m_vbn(vbn)
+        , m_eab(eab)
     {
     }
     virtual ~TfrmPrint_Basis() = default;
@@ -114,6 +123,8 @@ protected:
 
     const BriefAfdrukOpties &opties() const { return m_opties; }
     // The module whose current note is printed.
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     TDM_EAB &m_eab;
     bool metQR() const { return m_metQR; }
 

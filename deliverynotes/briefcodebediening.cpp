@@ -24,9 +24,9 @@ void BriefcodesOpnieuw(Aanvoerbrief &brief, NotaKarren &karren, bool reset)
     karren.MarkeerGewijzigd();
 }
 
-void ActueleCodeZetten(Aanvoerbrief &brief, NotaKarren &karren, const QString &code)
+void ActueleCodeZetten(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, const QString &code)
 {
-    brief.module().Set_BarcodeInDB(code.trimmed());
+    brief.module().Set_BarcodeInDB(dlg, code.trimmed());
     BriefcodesOpnieuw(brief, karren, false);
 }
 

@@ -16,7 +16,7 @@ class NotaKarren;
 QString ActueleCodeStap(const Aanvoerbrief &brief, const QString &huidig, bool op);
 // `code` becomes the auction's last letter code; the lots' and trolleys'
 // letter codes are assigned again and the distribution is marked changed.
-void ActueleCodeZetten(Aanvoerbrief &brief, NotaKarren &karren, const QString &code);
+void ActueleCodeZetten(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, const QString &code);
 // The lots' and trolleys' letter codes assigned again and the distribution
 // marked changed; with `reset` ("Barcode Herbepalen") the new-letter marks
 // are cleared first.

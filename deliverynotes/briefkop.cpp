@@ -69,7 +69,7 @@ void Aanvoerbrief::kwaliteitVanProduct(const QString &productKwaliteit)
         return;
     }
     if (m_eab.GetVeiling() == TVeiling::Aalsmeer && kwaliteit != m_kwaliteit)
-        platform::dialogs().warning(QStringLiteral("Let op: kwaliteit van dit product wijkt af!"));
+        m_dlg.warning(QStringLiteral("Let op: kwaliteit van dit product wijkt af!"));
 }
 
 void Aanvoerbrief::kwaliteitToepassen()
@@ -139,7 +139,7 @@ bool Aanvoerbrief::AfleverlocatieIngevoerd(const QString &invoer)
         return true;
     }
     if (!t.isEmpty()
-        && !platform::dialogs().confirm(QStringLiteral("Deze locatie komt niet voor in de tabel. Wilt u de tekst wel printen op de brief ? "
+        && !m_dlg.confirm(QStringLiteral("Deze locatie komt niet voor in de tabel. Wilt u de tekst wel printen op de brief ? "
                                                        "(De locatie wordt dan niet meegstuurd in de EAB) ")))
         return false;
     ZetVeld(QStringLiteral("TEKST_AFLEVERLOCATIE"), t);
@@ -178,7 +178,7 @@ void Aanvoerbrief::TransporteurGekozen(int transporteur, bool vervolg)
 bool Aanvoerbrief::Opschonen()
 {
     if (m_opties.alleenInzien
-        || platform::dialogs().ask(QStringLiteral("Brief opschonen ? (producten/transport/kopers/locaties worden gewist)"),
+        || m_dlg.ask(QStringLiteral("Brief opschonen ? (producten/transport/kopers/locaties worden gewist)"),
                                    platform::Buttons::YesCancel)
                != platform::Answer::Yes)
         return false;

@@ -27,9 +27,9 @@ namespace {
 const QString Streeplijn = QStringLiteral("  ---------------------------------------- ");
 const QString Isgelijklijn = QString(61, u'=');
 
-QString instelling(const char *veld)
+QString instelling(core::TDM &dm, const char *veld)
 {
-    return core::DM->cdsAlginst->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
 }
 
 Briefnummerbeheer::Service standaardService()
@@ -62,8 +62,9 @@ private:
 
 } // namespace
 
-Briefnummerbeheer::Briefnummerbeheer(QString logMap, Service service)
-    : m_logMap(core::metSlash(!logMap.isEmpty()                 ? logMap
+Briefnummerbeheer::Briefnummerbeheer(core::TDM &dm, QString logMap, Service service)
+    : m_dm(dm)
+    , m_logMap(core::metSlash(!logMap.isEmpty()                 ? logMap
                               : !Log::folder().isEmpty() ? Log::folder()
                                                          : core::ProgrammaMap + QStringLiteral("Log/")))
     , m_service(service ? std::move(service) : standaardService())
@@ -72,9 +73,9 @@ Briefnummerbeheer::Briefnummerbeheer(QString logMap, Service service)
 
 bool Briefnummerbeheer::LeesInstellingen(platform::Dialogs &dlg)
 {
-    m_overzicht.kwekernummer = instelling("FH_A4_KNR");
-    m_overzicht.buffer = core::DM->cdsAlginst->fieldByName(QStringLiteral("A4_BUFFER")).asInteger();
-    m_overzicht.code = instelling("FH_A4_KODE");
+    m_overzicht.kwekernummer = instelling(m_dm, "FH_A4_KNR");
+    m_overzicht.buffer = m_dm.cdsAlginst->fieldByName(QStringLiteral("A4_BUFFER")).asInteger();
+    m_overzicht.code = instelling(m_dm, "FH_A4_KODE");
     m_overzicht.voorraad = platform::leesWaarde(QStringLiteral("select count(*) from BRIEFNUMMERS")).toInt();
     if (!QDir().mkpath(m_logMap))
         Log::warning(LogChannel::DeliveryNote, QStringLiteral("Kan de logmap %1 niet maken").arg(m_logMap));
@@ -86,7 +87,7 @@ bool Briefnummerbeheer::LeesInstellingen(platform::Dialogs &dlg)
 
 QString Briefnummerbeheer::VoorraadBijwerken(platform::Dialogs &dlg)
 {
-    core::DM->cdsBriefnummers->setFiltered(false);
+    m_dm.cdsBriefnummers->setFiltered(false);
     if (!BijwerkenNodig()) {
         voegInfoToe(BriefnummersVoldoende);
         return BriefnummersVoldoende;
@@ -117,7 +118,7 @@ bool Briefnummerbeheer::VraagBriefnummers(const QString &kwekernummer, const QSt
 
 void Briefnummerbeheer::VerwerkAntwoord(platform::Dialogs &dlg, const QString &antwoord, const QString &kwekernummer)
 {
-    core::DM->DatasetVerversen(core::DM->cdsBriefnummers);
+    m_dm.DatasetVerversen(m_dm.cdsBriefnummers);
     const BriefnummerAntwoord gelezen = LeesBriefnummerAntwoord(antwoord);
     if (gelezen.fout) {
         const QString melding = gelezen.foutMelding.isEmpty() ? QStringLiteral("onbekend") : gelezen.foutMelding;
@@ -150,12 +151,12 @@ void Briefnummerbeheer::VerwerkAntwoord(platform::Dialogs &dlg, const QString &a
         dlg.warning(geweigerd.join(u'\n') + QStringLiteral("\nNeem contact op met de veiling."));
     if (!bruikbaar.isEmpty())
         bewaar(dlg, bruikbaar);
-    core::DM->DatasetVerversen(core::DM->cdsBriefnummers);
+    m_dm.DatasetVerversen(m_dm.cdsBriefnummers);
 }
 
 void Briefnummerbeheer::bewaar(platform::Dialogs &dlg, const QList<BriefnummerReeks> &reeksen)
 {
-    const QSqlDatabase db = core::DM->sqlConn();
+    const QSqlDatabase db = m_dm.sqlConn();
     platform::TransactionScope transactie(core::TDM::conQX);
     const QDateTime vandaag(QDate::currentDate(), QTime(0, 0));
     try {
@@ -221,7 +222,7 @@ void Briefnummerbeheer::Leegmaken(platform::Dialogs &dlg)
                       platform::Buttons::YesCancel, platform::DialogIcon::Warning)
         != platform::Answer::Yes)
         return;
-    core::DM->EmptyTable(core::DM->cdsBriefnummers);
+    m_dm.EmptyTable(m_dm.cdsBriefnummers);
     LeesInstellingen(dlg);
 }
 
@@ -270,25 +271,25 @@ BriefnummerStand BriefnummerVoorraadStand()
     return stand;
 }
 
-bool BriefnummersBijwerkenNodig(platform::Dialogs &dlg)
+bool BriefnummersBijwerkenNodig(platform::Dialogs &dlg, core::TDM &dm)
 {
-    Briefnummerbeheer beheer;
+    Briefnummerbeheer beheer(dm);
     beheer.LeesInstellingen(dlg);
     return beheer.BijwerkenNodig();
 }
 
-QString BriefnummerVoorraadBijwerken(platform::Dialogs &dlg)
+QString BriefnummerVoorraadBijwerken(platform::Dialogs &dlg, core::TDM &dm)
 {
-    Briefnummerbeheer beheer;
+    Briefnummerbeheer beheer(dm);
     beheer.LeesInstellingen(dlg);
     return beheer.VoorraadBijwerken(dlg);
 }
 
-void BriefnummersNaVerzenden(platform::Dialogs &dlg, core::VerzendRonde &ronde)
+void BriefnummersNaVerzenden(platform::Dialogs &dlg, core::TDM &dm, core::VerzendRonde &ronde)
 {
-    if (core::DM->cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString() != QStringLiteral("J") || !BriefnummersBijwerkenNodig(dlg))
+    if (dm.cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString() != QStringLiteral("J") || !BriefnummersBijwerkenNodig(dlg, dm))
         return;
-    const QString uitkomst = BriefnummerVoorraadBijwerken(dlg);
+    const QString uitkomst = BriefnummerVoorraadBijwerken(dlg, dm);
     ronde.meldingen << uitkomst;
     if (uitkomst != BriefnummersBijgewerkt)
         ronde.waarschuwing = true;

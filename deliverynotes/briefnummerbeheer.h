@@ -17,6 +17,10 @@
 
 #include <functional>
 
+namespace core {
+class TDM;
+}
+
 namespace deliverynotes {
 
 // The one row of the stock overview.
@@ -41,7 +45,7 @@ public:
     // `logMap`: the folder of the refill logs (by default the program's log
     // folder, which is the user's own when the program folder is read-only). `service`: the service call (FHOpvragenBriefnrs with the
     // installation's settings by default).
-    explicit Briefnummerbeheer(QString logMap = {}, Service service = {});
+    explicit Briefnummerbeheer(core::TDM &dm, QString logMap = {}, Service service = {});
 
     // Reads the overview from the settings row and the table and creates the
     // log folder; warns when FH_A4_KNR is empty. True.
@@ -73,6 +77,7 @@ private:
     void voegInfoToe(const QString &regel);
     void bewaar(platform::Dialogs &dlg, const QList<BriefnummerReeks> &reeksen);
 
+    core::TDM &m_dm;
     QString m_logMap;
     Service m_service;
     VoorraadOverzicht m_overzicht;
@@ -101,11 +106,11 @@ BriefnummerStand BriefnummerVoorraadStand();
 
 // For the main window's stock panel, without a window: whether a refill is
 // due, and the refill itself with its result text.
-bool BriefnummersBijwerkenNodig(platform::Dialogs &dlg);
-QString BriefnummerVoorraadBijwerken(platform::Dialogs &dlg);
+bool BriefnummersBijwerkenNodig(platform::Dialogs &dlg, core::TDM &dm);
+QString BriefnummerVoorraadBijwerken(platform::Dialogs &dlg, core::TDM &dm);
 
 // The send run's last step: with A4 printing on (ALGINST.FH_A4 = 'J'), a
 // stock below its buffer is refilled and the outcome joins the run's summary.
-void BriefnummersNaVerzenden(platform::Dialogs &dlg, core::VerzendRonde &ronde);
+void BriefnummersNaVerzenden(platform::Dialogs &dlg, core::TDM &dm, core::VerzendRonde &ronde);
 
 } // namespace deliverynotes

@@ -28,9 +28,11 @@ const QString parEAB = QStringLiteral("EAB");
 
 } // namespace
 
-TDM_EAB::TDM_EAB(QObject *parent)
+TDM_EAB::TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *parent)
     : QObject(parent)
     , Werkplek(DezeWerkplek())
+    , m_dm(dm)
+    , m_vbn(vbn)
 {
     setObjectName(QStringLiteral("DM_EAB"));
     maakNotaDatasets();
@@ -89,14 +91,12 @@ void TDM_EAB::maakNotaDatasets()
     cdsPartij_Beelden->setIndexFieldNames(QStringLiteral("PARTIJ;VOLGNUMMER"));
     cdsMonsterkar_Beelden->setIndexFieldNames(QStringLiteral("VOLGNUMMER"));
 
-    if (masterdata::DM_VBN) {
-        Dataset *kenmerktypen = masterdata::DM_VBN->cdsKenmerktype;
-        cdsPartij_Sorteerkoden->addLookupField(QStringLiteral("SK"), QMetaType::QString, 3, QStringLiteral("SORTEERKODE"),
-                                               kenmerktypen, QStringLiteral("FEATURE_TYPE_ID"), QStringLiteral("FEATURE_TYPE_ID"));
-        cdsPartij_Sorteerkoden->addLookupField(QStringLiteral("omschrijving"), QMetaType::QString, 35, QStringLiteral("SORTEERKODE"),
-                                               kenmerktypen, QStringLiteral("FEATURE_TYPE_ID"),
-                                               QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION"));
-    }
+    Dataset *kenmerktypen = m_vbn.cdsKenmerktype;
+    cdsPartij_Sorteerkoden->addLookupField(QStringLiteral("SK"), QMetaType::QString, 3, QStringLiteral("SORTEERKODE"),
+                                           kenmerktypen, QStringLiteral("FEATURE_TYPE_ID"), QStringLiteral("FEATURE_TYPE_ID"));
+    cdsPartij_Sorteerkoden->addLookupField(QStringLiteral("omschrijving"), QMetaType::QString, 35, QStringLiteral("SORTEERKODE"),
+                                           kenmerktypen, QStringLiteral("FEATURE_TYPE_ID"),
+                                           QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION"));
 
     cdsEAB->addCalculatedField(QStringLiteral("status"), QMetaType::Int);
     cdsEAB->addCalculatedField(QStringLiteral("status_omschrijving"), QMetaType::QString, 30);

@@ -26,6 +26,13 @@
 #include <optional>
 #include <vector>
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace deliverynotes {
 
 class TDM_EAB : public QObject {
@@ -36,8 +43,9 @@ signals:
     void NotaHerladen(int eab);
 
 public:
-    // Needs the central data module (core::DM); binds every dataset to its connection.
-    explicit TDM_EAB(QObject *parent = nullptr);
+    // Binds every dataset to the central module's connection; the code lists
+    // name the lots' sort codes.
+    TDM_EAB(core::TDM &dm, masterdata::TDM_VBN &vbn, QObject *parent = nullptr);
     ~TDM_EAB() override;
 
     // ---- The current note ------------------------------------------------
@@ -145,17 +153,17 @@ public:
     void KoppelPartijBrief(int partij, int brief);
 
     // ---- Letter barcodes per auction ----------------------------------------
-    QString EerstvolgendeBarkode(bool a4);
-    QString EerstvolgendeBarkodeVanVeiling(core::TVeiling veiling, bool a4);
+    QString EerstvolgendeBarkode(platform::Dialogs &dlg, bool a4);
+    QString EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, core::TVeiling veiling, bool a4);
     // Stores the next barcode of the current note's auction in the settings
     // row; an A4 number that is not higher than the stored one is refused.
-    void Set_BarcodeInDB(const QString &code);
+    void Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code);
     // The codes on the stored letters of note `eab` are taken for good: A4
     // numbers of FloraHolland's stock are marked used, and an auction counter
     // that stands on one of them moves past the note. Runs in the
     // transaction that stores the letters, so a letter on file never holds a
     // code that another note can still draw.
-    void BarcodesInnemen(int eab, bool a4);
+    void BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4);
 
     // ---- The overview and its results ----------------------------------------
     // `vandaag` is the day the filter counts from (a test sets it).
@@ -199,6 +207,9 @@ public:
     int MaakVerwijderingsEAB(int eab, const QString &bericht);
 
 private:
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
+
     platform::Dataset *maak(const char *naam, const QString &sql, bool terugschrijven);
     void maakNotaDatasets();
     void maakOverzicht();
@@ -253,6 +264,6 @@ QString DezeWerkplek();
 // An acknowledgement's own message type in words: a receipt confirmation
 // (962) or an error message (963), else its description in the code lists'
 // data element 1001, else the code with the remark that it is unknown.
-QString AperakBerichttypeTekst(const QString &code);
+QString AperakBerichttypeTekst(masterdata::TDM_VBN &vbn, const QString &code);
 
 } // namespace deliverynotes

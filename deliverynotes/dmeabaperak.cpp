@@ -31,11 +31,11 @@ const QString foutregelsVan = QStringLiteral(
     "where APERAK = :APERAK order by VOLGNUMMER");
 
 // The description of a message or document type in the code lists' data element 1001.
-QString dataelement1001(const QString &code)
+QString dataelement1001(masterdata::TDM_VBN &vbn, const QString &code)
 {
-    if (!masterdata::DM_VBN || code.trimmed().isEmpty())
+    if (code.trimmed().isEmpty())
         return {};
-    return masterdata::DM_VBN->GetDataelementOmschrijving(1001, code.trimmed(), false).trimmed();
+    return vbn.GetDataelementOmschrijving(1001, code.trimmed(), false).trimmed();
 }
 
 // Opens `ds` on `sql`; its one parameter, when it has one, takes `waarde`.
@@ -56,13 +56,13 @@ void openFoutregels(Dataset *ds, int aperak)
 
 } // namespace
 
-QString AperakBerichttypeTekst(const QString &code)
+QString AperakBerichttypeTekst(masterdata::TDM_VBN &vbn, const QString &code)
 {
     if (code == QStringLiteral("962"))
         return QStringLiteral("BEVESTIGINGSBERICHT");
     if (code == QStringLiteral("963"))
         return QStringLiteral("FOUTBERICHT");
-    const QString omschrijving = dataelement1001(code);
+    const QString omschrijving = dataelement1001(vbn, code);
     return omschrijving.isEmpty() ? QStringLiteral("Onbekend Berichttype (%1)").arg(code) : omschrijving;
 }
 
@@ -78,11 +78,11 @@ void TDM_EAB::maakAperakDatasets()
     berekend("BERICHTTYPE_OMSCHRIJVING");
     berekend("bron_berichttype_omschrijving");
     berekend("BRON_DOCUMENTTYPE_OMSCHRIJVING");
-    cdsAperak->onCalcFields = [](Dataset &ds) {
+    cdsAperak->onCalcFields = [this](Dataset &ds) {
         const auto waarde = [&ds](const char *naam) { return ds.fieldByName(QString::fromLatin1(naam)).asString().trimmed(); };
-        ds.fieldByName(QStringLiteral("BERICHTTYPE_OMSCHRIJVING")).setAsString(AperakBerichttypeTekst(waarde("BERICHTTYPE")));
+        ds.fieldByName(QStringLiteral("BERICHTTYPE_OMSCHRIJVING")).setAsString(AperakBerichttypeTekst(m_vbn, waarde("BERICHTTYPE")));
         ds.fieldByName(QStringLiteral("bron_berichttype_omschrijving")).setAsString(BronBerichttypeTekst(waarde("BRON_BERICHTTYPE")));
-        QString documentTekst = dataelement1001(waarde("BRON_DOCUMENTTYPE"));
+        QString documentTekst = dataelement1001(m_vbn, waarde("BRON_DOCUMENTTYPE"));
         if (documentTekst.isEmpty())
             documentTekst = QStringLiteral("Onbekend Documenttype (%1)").arg(waarde("BRON_DOCUMENTTYPE"));
         ds.fieldByName(QStringLiteral("BRON_DOCUMENTTYPE_OMSCHRIJVING")).setAsString(documentTekst);
@@ -127,7 +127,7 @@ bool TDM_EAB::OpenAperaksVanEAB(int eab, bool alle)
 
 void TDM_EAB::KoppelAperaks(platform::Dialogs &dlg)
 {
-    KoppelAperaksAanEABs();
+    KoppelAperaksAanEABs(m_dm);
     dlg.showMessage(QStringLiteral("Klaar"));
 }
 

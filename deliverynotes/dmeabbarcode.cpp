@@ -15,14 +15,13 @@
 
 namespace deliverynotes {
 
-using core::DM;
 using core::TVeiling;
 
 namespace {
 
-platform::Field &instelling(const char *kolom)
+platform::Field &instelling(core::TDM &dm, const char *kolom)
 {
-    return DM->cdsAlginst->fieldByName(QString::fromLatin1(kolom));
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom));
 }
 
 struct BarcodeInstelling {
@@ -46,18 +45,18 @@ std::optional<BarcodeInstelling> barcodeInstelling(TVeiling veiling)
 
 } // namespace
 
-QString TDM_EAB::EerstvolgendeBarkode(bool a4)
+QString TDM_EAB::EerstvolgendeBarkode(platform::Dialogs &dlg, bool a4)
 {
-    return EerstvolgendeBarkodeVanVeiling(GetVeiling(), a4);
+    return EerstvolgendeBarkodeVanVeiling(dlg, GetVeiling(), a4);
 }
 
-QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(TVeiling veiling, bool a4)
+QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVeiling veiling, bool a4)
 {
     if (!cdsEAB->active())
         return {};
     const int eab = HuidigeEAB();
     const auto gecontroleerd = [&](const char *kolom, void (*controleer)(int, int)) {
-        const QString code = instelling(kolom).asString().trimmed();
+        const QString code = instelling(m_dm, kolom).asString().trimmed();
         if (a4 && core::IsNumeriek(code))
             controleer(eab, code.toInt());
         return code;
@@ -72,65 +71,65 @@ QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(TVeiling veiling, bool a4)
     case TVeiling::FloraHolland: {
         if (a4)
             return core::Get_VolgendeFHBarcode({}, true, true, 0);
-        const QString code = instelling("FHBARKODE").asString().trimmed();
+        const QString code = instelling(m_dm, "FHBARKODE").asString().trimmed();
         if (!code.isEmpty())
             return code;
         // Cancel gives no code: a made-up one would end up on paper. The
         // answer becomes the counter at once, so the grower is asked once.
-        const auto gekozen = platform::dialogs().inputText(
+        const auto gekozen = dlg.inputText(
             QStringLiteral("Eerstvolgende Barcode voor FloraHolland:"),
             QStringLiteral("Typ de barcode van de eerste (bovenste) aanvoerbrief van uw stapel FloraHolland-brieven:"),
             QStringLiteral("00000A"));
         if (!gekozen || gekozen->trimmed().isEmpty())
             platform::abortSilently(QStringLiteral("geen eerstvolgende barcode voor FloraHolland"));
         const QString eerste = gekozen->trimmed().toUpper();
-        DM->SetFieldValue(instelling("FHBARKODE"), eerste, true);
+        m_dm.SetFieldValue(instelling(m_dm, "FHBARKODE"), eerste, true);
         return eerste;
     }
     case TVeiling::Onbepaald:
         break;
     }
-    platform::dialogs().showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALING VAN BARCODE"));
+    dlg.showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALING VAN BARCODE"));
     return {};
 }
 
-void TDM_EAB::Set_BarcodeInDB(const QString &code)
+void TDM_EAB::Set_BarcodeInDB(platform::Dialogs &dlg, const QString &code)
 {
     const std::optional<BarcodeInstelling> gevonden = barcodeInstelling(GetVeiling());
     if (!gevonden) {
-        platform::dialogs().showMessage(QStringLiteral("Veiling onbepaald. procedure Set_BarcodeInDB"));
+        dlg.showMessage(QStringLiteral("Veiling onbepaald. procedure Set_BarcodeInDB"));
         return;
     }
     const BarcodeInstelling doel = *gevonden;
     // The counter is never emptied: the next letter would have no code.
     if (code.trimmed().isEmpty()) {
-        platform::dialogs().showMessage(QStringLiteral("Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
+        dlg.showMessage(QStringLiteral("Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
         return;
     }
     // Letter numbers the auction hands out only go up: a lower one was used before.
-    const bool alleenOphogen = doel.naam && (!doel.a4Kolom || instelling(doel.a4Kolom).asString().trimmed() == QStringLiteral("J"));
+    const bool alleenOphogen = doel.naam && (!doel.a4Kolom || instelling(m_dm, doel.a4Kolom).asString().trimmed() == QStringLiteral("J"));
     if (alleenOphogen) {
         const QString naam = QString::fromLatin1(doel.naam);
-        const QString opgeslagen = instelling(doel.kolom).asString().trimmed();
+        const QString opgeslagen = instelling(m_dm, doel.kolom).asString().trimmed();
         // The very first number of an auction has nothing to be higher than.
         if (!opgeslagen.isEmpty()) {
             if (!core::IsNumeriek(code.trimmed()) || !core::IsNumeriek(opgeslagen)) {
-                platform::dialogs().showMessage(naam + QStringLiteral(" Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
+                dlg.showMessage(naam + QStringLiteral(" Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
                 return;
             }
             if (code.trimmed().toLongLong() <= opgeslagen.toLongLong()) {
-                platform::dialogs().showMessage(naam + QStringLiteral(" Briefnummers kunnen alleen opgehoogd worden. Controleer het Briefnummer (!)"));
+                dlg.showMessage(naam + QStringLiteral(" Briefnummers kunnen alleen opgehoogd worden. Controleer het Briefnummer (!)"));
                 return;
             }
         } else if (!core::IsNumeriek(code.trimmed())) {
-            platform::dialogs().showMessage(naam + QStringLiteral(" Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
+            dlg.showMessage(naam + QStringLiteral(" Briefnummer niet bewaard. Controleer het Briefnummer (!)"));
             return;
         }
     }
-    DM->SetFieldValue(instelling(doel.kolom), code, true);
+    m_dm.SetFieldValue(instelling(m_dm, doel.kolom), code, true);
 }
 
-void TDM_EAB::BarcodesInnemen(int eab, bool a4)
+void TDM_EAB::BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4)
 {
     const TVeiling veiling = GetVeiling();
     const std::optional<BarcodeInstelling> teller = barcodeInstelling(veiling);
@@ -149,8 +148,8 @@ void TDM_EAB::BarcodesInnemen(int eab, bool a4)
     }
     // The counter still stands on one of the note's codes: it moves past the
     // note. A counter elsewhere was moved on already, or set by the grower.
-    if (codes.contains(instelling(teller->kolom).asString().trimmed()))
-        Set_BarcodeInDB(core::Get_VolgendeBarcode(eab, veiling, codes.last(), a4, true, 0));
+    if (codes.contains(instelling(m_dm, teller->kolom).asString().trimmed()))
+        Set_BarcodeInDB(dlg, core::Get_VolgendeBarcode(eab, veiling, codes.last(), a4, true, 0));
 }
 
 } // namespace deliverynotes

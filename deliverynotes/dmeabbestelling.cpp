@@ -49,15 +49,13 @@ QString partijGLN(int order, int item, const QString &soort)
 // often does not know the grower himself, so a seller GLN that is the
 // grower's own (from the settings or a grower row) takes the grower's own
 // number, the one for the note's auction first.
-int verkoperKwekernummer(platform::Dialogs &dlg, const QString &gln, core::TVeiling veiling, masterdata::TDM_VBN *vbn)
+int verkoperKwekernummer(core::TDM &dm, masterdata::TDM_VBN &vbn, platform::Dialogs &dlg, const QString &gln, core::TVeiling veiling)
 {
     if (gln.isEmpty())
         return 0;
-    if (vbn) {
-        if (const int nummer = vbn->GetKwekernummerBijGLN(gln, dlg); nummer > 0)
-            return nummer;
-    }
-    const bool eigenGLN = core::DM->cdsAlginst->fieldByName(QStringLiteral("EAN")).asString().trimmed() == gln;
+    if (const int nummer = vbn.GetKwekernummerBijGLN(gln, dlg); nummer > 0)
+        return nummer;
+    const bool eigenGLN = dm.cdsAlginst->fieldByName(QStringLiteral("EAN")).asString().trimmed() == gln;
     return platform::leesWaarde(QStringLiteral("select first 1 KWEKER from NAW where KWEKER is not null and (trim(EAN) = ? or ? = 1) "
                                                "order by iif(VEILINGCODE = ?, 0, 1), NUMMER"),
                                 {gln, eigenGLN ? 1 : 0, core::VeilingToNAWVeilingcode(veiling, {})})
@@ -174,7 +172,7 @@ void TDM_EAB::BerekenKarrenEnBrieven(platform::Dialogs &dlg, int eab, int brieve
     if (verdeling.fusten.empty())
         dlg.warning(QStringLiteral("AANTAL KARREN IS 0 ! Controleer de beladingsgegevens"));
     const bool briefPerKar = veld("IEDERE_KAR_EEN_BRIEF").trimmed() == QStringLiteral("J");
-    InEenTransactie([&] { VervangKarrenEnBrieven(*this, eab, verdeling.fusten, brieven, briefPerKar, 0, behoefte.fusten); });
+    InEenTransactie([&] { VervangKarrenEnBrieven(dlg, m_dm, *this, eab, verdeling.fusten, brieven, briefPerKar, 0, behoefte.fusten); });
     OpenEAB(eab);
     Log::exitMethod(LogChannel::DeliveryNoteData, QStringLiteral("BerekenKarrenEnBrieven"));
 }
@@ -222,14 +220,13 @@ bool TDM_EAB::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, in
     }
 
     const int productcode = regel.value(QStringLiteral("PRODUCTCODE")).toInt();
-    masterdata::TDM_VBN *vbn = masterdata::DM_VBN;
     int nota = eab;
     InEenTransactie([&] {
         if (nota == 0) {
             const QDateTime leverdatum = regel.value(QStringLiteral("LEVERDATUM")).toDateTime();
             if (!leverdatum.isValid() || leverdatum < QDateTime::currentDateTime())
                 dlg.warning(QStringLiteral("Let op: leverdatum/tijd van de order is reeds verstreken."));
-            const QTime tijd = Aflevertijd(veiling);
+            const QTime tijd = Aflevertijd(dlg, m_dm, veiling);
             TNieuweNota nieuw;
             nieuw.veiling = veiling;
             nieuw.vestiging = vestiging;
@@ -244,24 +241,24 @@ bool TDM_EAB::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, in
             else
                 nieuw.aanvoerdatum = leverdatum;
             const QString verkoperGLN = partijGLN(order, item, QStringLiteral("SE"));
-            nieuw.kwekernummer = verkoperKwekernummer(dlg, verkoperGLN, veiling, vbn);
+            nieuw.kwekernummer = verkoperKwekernummer(m_dm, m_vbn, dlg, verkoperGLN, veiling);
             nieuw.eanKoper = koperGLN;
-            if (!koperGLN.isEmpty() && vbn) {
+            if (!koperGLN.isEmpty()) {
                 int koper = 0;
                 QString naam;
-                vbn->GetKoperBijEAN(koperGLN, koper, naam, dlg);
+                m_vbn.GetKoperBijEAN(koperGLN, koper, naam, dlg);
                 if (koper > 0)
                     nieuw.koperNummer = QString::number(koper);
                 nieuw.koperNaam = naam.trimmed().left(30);
             }
-            nota = VoegNieuweNotaToe(nieuw);
+            nota = VoegNieuweNotaToe(dlg, m_dm, nieuw);
         }
 
         const core::TDM::Belading belading =
-            core::DM->BerekenBelading(regel.value(QStringLiteral("AANTAL_BESTELD")).toInt(),
+            m_dm.BerekenBelading(regel.value(QStringLiteral("AANTAL_BESTELD")).toInt(),
                                       core::IntegerToTransportEenheid(kolom(regel, "AANTAL_BESTELD_EENHEID").toInt()),
                                       regel.value(QStringLiteral("BELADING")).toInt());
-        const QString vbnNaam = vbn ? vbn->GetProductnaam(productcode) : QString();
+        const QString vbnNaam = m_vbn.GetProductnaam(productcode);
         const QString omschrijving = kolom(regel, "OMSCHRIJVING");
         QString kenmerk[5]; // K01, K02, P01, P02, P03
         const QStringList vasteKenmerken = {QStringLiteral("K01"), QStringLiteral("K02"), QStringLiteral("P01"), QStringLiteral("P02"),
@@ -279,10 +276,10 @@ bool TDM_EAB::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, in
                 kenmerk[vast] = waarde;
             if (code == QStringLiteral("S98"))
                 kwaliteit = waarde;
-            else if (vast < 0 && !sCodes.contains(code) && vbn && vbn->IsVerplichtKenmerk(productcode, code))
-                sorteerkoden.emplace_back(vbn->GetPresentatievolgorde(productcode, code), code, waarde);
+            else if (vast < 0 && !sCodes.contains(code) && m_vbn.IsVerplichtKenmerk(productcode, code))
+                sorteerkoden.emplace_back(m_vbn.GetPresentatievolgorde(productcode, code), code, waarde);
         }
-        const int partij = core::DM->NextNumber(QStringLiteral("EAB_PARTIJEN"));
+        const int partij = m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN"));
         const int volgnummer = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;
         platform::voerUit(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, INTERN_ORDERNUMMER, ITEM, KOPERORDERNUMMER, "
                                        "BBORDERNUMMER, BELADING, KARDEEL, FUST_AANTAL, AANTAL_STUKS, STUKS_PER_BOS, FUST_INHOUD, FUST_CODE, "
@@ -309,7 +306,7 @@ bool TDM_EAB::BestellingToevoegen(platform::Dialogs &dlg, int eab, int order, in
                             {partij, positie, code, platform::tekstOfNull(waarde)});
 
         const QString huidig = platform::leesWaarde(QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {nota}).toString().trimmed();
-        const QString snijbloemen = BepaalSnijbloemen(productcode, veiling, huidig);
+        const QString snijbloemen = BepaalSnijbloemen(dlg, m_dm, m_vbn, productcode, veiling, huidig);
         if (snijbloemen != huidig)
             platform::voerUit(QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
         // The line now belongs to this note; it is accepted only when the

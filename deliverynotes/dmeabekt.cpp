@@ -214,7 +214,7 @@ bool TDM_EAB::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
         InEenTransactie([&] {
             verwijderOudeEKT();
             verwijderd = true;
-            const int nummer = core::DM->NextNumber(QStringLiteral("EKT"));
+            const int nummer = m_dm.NextNumber(QStringLiteral("EKT"));
             int volgnummer = 0;
             for (const QSqlRecord &p : partijen) {
                 ++volgnummer;
@@ -297,7 +297,7 @@ bool TDM_EAB::MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &n
     const EktRegel &eerste = invoer.regels.front();
     const core::TVestiging vestiging = core::VeilingnummerToVestiging(eerste.VESTIGING);
     invoer.vestigingGLN = core::Get_VestigingGLN(vestiging);
-    platform::Dataset *alginst = core::DM->cdsAlginst;
+    platform::Dataset *alginst = m_dm.cdsAlginst;
     invoer.afzenderGLN = alginst->fieldByName(QStringLiteral("EKT_EAN_AFZENDER")).asString();
     invoer.instellingenGLN = alginst->fieldByName(QStringLiteral("EAN")).asString().trimmed();
     if (vestiging == core::TVestiging::vesRheinMaas && eab == HuidigeEAB())
@@ -305,7 +305,7 @@ bool TDM_EAB::MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &n
     invoer.programmaID = core::TDMAlg::Get_ProgrammaID();
     invoer.nu = nu;
     invoer.referentie = core::Get_UniekeReferentie(nu);
-    invoer.volgendeTeller = [] { return core::DM->Get_VolgendeTeller(); };
+    invoer.volgendeTeller = [this] { return m_dm.Get_VolgendeTeller(); };
 
     const ClocktUitkomst uit = MaakClockt(invoer);
     for (const QString &waarschuwing : uit.waarschuwingen)

@@ -45,7 +45,7 @@ bool TDM_EAB::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, c
             nieuw.aanvoerType = aanvoerType;
             nieuw.berichtType = berichtType;
             nieuw.transport = transport;
-            nieuw.aanvoerdatum = QDateTime(QDate::currentDate(), Aflevertijd(veiling));
+            nieuw.aanvoerdatum = QDateTime(QDate::currentDate(), Aflevertijd(dlg, m_dm, veiling));
             nieuw.kwekernummer = t.value(QStringLiteral("KOPERNUMMER")).toInt();
             nieuw.ekt = ekt;
             const int kweker = t.value(QStringLiteral("KWEKERNUMMER")).toInt();
@@ -65,10 +65,10 @@ bool TDM_EAB::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, c
                 if (plantion > 0)
                     nieuw.koperNummer = QString::number(plantion);
             }
-            nota = VoegNieuweNotaToe(nieuw);
+            nota = VoegNieuweNotaToe(dlg, m_dm, nieuw);
         }
 
-        const int partij = core::DM->NextNumber(QStringLiteral("EAB_PARTIJEN"));
+        const int partij = m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN"));
         const int volgnummer = platform::leesWaarde(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}).toInt() + 1;
         QString kwaliteit = tekstVan(t, "KWALITEIT");
         const QStringList overgeslagen = {tekstVan(t, "SK1"), tekstVan(t, "SK2"), tekstVan(t, "SK3"), tekstVan(t, "SK4"),
@@ -87,8 +87,7 @@ bool TDM_EAB::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, c
             const QString waarde = s.value(1).toString().trimmed();
             if (code == QStringLiteral("S98"))
                 kwaliteit = waarde;
-            else if (!code.isEmpty() && !overgeslagen.contains(code) && masterdata::DM_VBN
-                     && masterdata::DM_VBN->IsVerplichtKenmerk(productcode, code))
+            else if (!code.isEmpty() && !overgeslagen.contains(code) && m_vbn.IsVerplichtKenmerk(productcode, code))
                 sorteerkoden.emplace_back(code, waarde);
         }
         platform::voerUit(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, ITEM, EAB, VOLGNUMMER, AANTAL_STUKS, FUST_AANTAL, STUKS_PER_BOS, "
@@ -100,7 +99,7 @@ bool TDM_EAB::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, c
                          t.value(QStringLiteral("AANTAL_EENHEDEN")), t.value(QStringLiteral("STELEN_PER_BOS")),
                          t.value(QStringLiteral("STUKS_PER_EENHEID")), platform::tekstOfNull(tekstVan(t, "FUSTCODE")),
                          QString::number(productcode),
-                         platform::tekstOfNull(masterdata::DM_VBN ? masterdata::DM_VBN->GetProductnaam(productcode).left(50) : QString()),
+                         platform::tekstOfNull(m_vbn.GetProductnaam(productcode).left(50)),
                          platform::tekstOfNull(tekstVan(t, "PRODUCTOMSCHRIJVING_AFWIJKEND")), platform::tekstOfNull(tekstVan(t, "SK1")),
                          platform::tekstOfNull(tekstVan(t, "SK2")), platform::tekstOfNull(tekstVan(t, "SK3")), platform::tekstOfNull(tekstVan(t, "SK4")),
                          platform::tekstOfNull(tekstVan(t, "S1_WAARDE")), platform::tekstOfNull(tekstVan(t, "S2_WAARDE")),
@@ -113,7 +112,7 @@ bool TDM_EAB::EKTTransactieToevoegen(platform::Dialogs &dlg, int eab, int ekt, c
                             {partij, sorteerVolgnummer++, code, platform::tekstOfNull(waarde)});
 
         const QString huidig = platform::leesWaarde(QStringLiteral("select SNYBLOEMEN from EAB where NUMMER = ?"), {nota}).toString().trimmed();
-        const QString snijbloemen = BepaalSnijbloemen(productcode, veiling, huidig);
+        const QString snijbloemen = BepaalSnijbloemen(dlg, m_dm, m_vbn, productcode, veiling, huidig);
         if (snijbloemen != huidig)
             platform::voerUit(QStringLiteral("update EAB set SNYBLOEMEN = ? where NUMMER = ?"), {snijbloemen, nota});
         // Every transaction of the note is linked and marked, so none of them
@@ -134,7 +133,7 @@ void TDM_EAB::BerekenKarrenEnBrievenUitEKT(platform::Dialogs &dlg, int eab)
             karren = 1;
         const int platen = platform::leesWaarde(QStringLiteral("select coalesce(sum(TABLEAUS_COMMERCIEEL), 0) from EKT where EAB = ?"), {eab}).toInt();
         const int fusten = platform::leesWaarde(QStringLiteral("select coalesce(sum(FUST_AANTAL), 0) from EAB_PARTIJEN where EAB = ?"), {eab}).toInt();
-        VervangKarrenEnBrieven(*this, eab, std::vector<int>(karren, 0), karren, true, platen, fusten);
+        VervangKarrenEnBrieven(dlg, m_dm, *this, eab, std::vector<int>(karren, 0), karren, true, platen, fusten);
     });
     OpenEAB(eab);
 }

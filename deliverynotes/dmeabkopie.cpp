@@ -10,7 +10,6 @@
 
 namespace deliverynotes {
 
-using core::DM;
 using platform::voerUit;
 
 namespace {
@@ -67,7 +66,7 @@ int TDM_EAB::KopieerEAB(int eab)
     const QDateTime bron = cdsEAB->fieldByName(QStringLiteral("AANVOERDATUM")).asDateTime();
     const QDateTime aanvoer(core::Get_Leverdatum(IsConnect(), vandaag), bron.isValid() ? bron.time() : QTime(0, 0));
 
-    const int nieuw = DM->NextNumber(QStringLiteral("EAB"));
+    const int nieuw = m_dm.NextNumber(QStringLiteral("EAB"));
     InEenTransactie([&] {
         voerUit(QStringLiteral("insert into EAB (NUMMER, SOORT, AANGEMAAKT, AFGEDRUKT, APERAK_STATUS, VEILDATUM, AANVOERDATUM, %1) "
                                "select cast(? as integer), '9', cast(? as timestamp), 'N', -1, cast(? as timestamp), cast(? as timestamp), %1 "
@@ -77,7 +76,7 @@ int TDM_EAB::KopieerEAB(int eab)
 
         const QList<int> partijen = nummers(QStringLiteral("select NUMMER from EAB_PARTIJEN where EAB = ? order by VOLGNUMMER, NUMMER"), eab);
         for (const int partij : partijen) {
-            const int nieuwePartij = DM->NextNumber(QStringLiteral("EAB_PARTIJEN"));
+            const int nieuwePartij = m_dm.NextNumber(QStringLiteral("EAB_PARTIJEN"));
             voerUit(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, %1) select cast(? as integer), cast(? as integer), %1 from EAB_PARTIJEN where NUMMER = ?")
                         .arg(gekopieerdePartijKolommen),
                     {nieuwePartij, nieuw, partij});
@@ -93,7 +92,7 @@ int TDM_EAB::KopieerEAB(int eab)
             voerUit(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, AANTALPLATEN, AANTALFUSTEN, TEVERREKENEN, "
                                    "TEVERREKENEN_PLATEN) select cast(? as integer), cast(? as integer), VOLGNUMMER, SOORT, AANTALPLATEN, AANTALFUSTEN, "
                                    "TEVERREKENEN, TEVERREKENEN_PLATEN from KARREN where NUMMER = ?"),
-                    {DM->NextNumber(QStringLiteral("KARREN")), nieuw, kar});
+                    {m_dm.NextNumber(QStringLiteral("KARREN")), nieuw, kar});
         }
     });
     SluitDatasets();
@@ -102,7 +101,7 @@ int TDM_EAB::KopieerEAB(int eab)
 
 int TDM_EAB::MaakVerwijderingsEAB(int eab, const QString &bericht)
 {
-    const int nieuw = DM->NextNumber(QStringLiteral("EAB"));
+    const int nieuw = m_dm.NextNumber(QStringLiteral("EAB"));
     voerUit(QStringLiteral("insert into EAB (NUMMER, EERSTE_BARCODE, LAATSTE_BARCODE, AANVOERDATUM, VESTIGING, EINDVESTIGING, SOORT, BERICHT) "
                            "select cast(? as integer), EERSTE_BARCODE, LAATSTE_BARCODE, AANVOERDATUM, VESTIGING, EINDVESTIGING, '3', "
                            "cast(? as blob sub_type 1) "

@@ -8,14 +8,13 @@
 
 namespace deliverynotes {
 
-using core::DM;
 using core::TVeiling;
 
 namespace {
 
-QString nawVeld(const char *kolom)
+QString nawVeld(const core::TDM &dm, const char *kolom)
 {
-    return DM->cdsNAW->fieldByName(QString::fromLatin1(kolom)).asString().trimmed();
+    return dm.cdsNAW->fieldByName(QString::fromLatin1(kolom)).asString().trimmed();
 }
 
 } // namespace
@@ -27,7 +26,7 @@ int TDM_EAB::GetNAWNummer()
 
 QString TDM_EAB::GetPlantenpaspoortLand()
 {
-    return GetNAWNummer() > 0 ? nawVeld("PLANTENPASPOORTLAND") : QString();
+    return GetNAWNummer() > 0 ? nawVeld(m_dm, "PLANTENPASPOORTLAND") : QString();
 }
 
 QString TDM_EAB::GetPlantenpaspoortnummer()
@@ -36,14 +35,14 @@ QString TDM_EAB::GetPlantenpaspoortnummer()
         platform::dialogs().showMessage(QStringLiteral("Plantenpaspoort registratienummer niet ingevoerd"));
         return {};
     }
-    return nawVeld("PLANTENPASPOORTLAND") + QLatin1Char('-') + nawVeld("PLANTENPASPOORTNUMMER");
+    return nawVeld(m_dm, "PLANTENPASPOORTLAND") + QLatin1Char('-') + nawVeld(m_dm, "PLANTENPASPOORTNUMMER");
 }
 
 int TDM_EAB::GetBeeldbankAccount()
 {
     const TVeiling veiling = GetVeiling();
     if (core::Get_NAWNummer(getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(veiling, {}), false) > 0) {
-        const int account = DM->cdsNAW->fieldByName(QStringLiteral("BEELDBANKACCOUNT")).asInteger();
+        const int account = m_dm.cdsNAW->fieldByName(QStringLiteral("BEELDBANKACCOUNT")).asInteger();
         if (account > 0)
             return account;
     }
@@ -54,7 +53,7 @@ core::TBeeldbank TDM_EAB::KiesBeeldbankAccount()
 {
     const int account = GetBeeldbankAccount();
     if (account >= 1)
-        return DM->Get_BeeldbankVanAccount(account);
+        return m_dm.Get_BeeldbankVanAccount(account);
     return GetVeiling() == TVeiling::Plantion ? core::TBeeldbank::bbPlantion : core::TBeeldbank::bbFloraHolland;
 }
 
@@ -63,7 +62,7 @@ int TDM_EAB::GetFustVerrekenenOpNummer()
     const int nummer = core::Get_FustVerrekenenOpNummer(getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(GetVeiling(), {}));
     if (nummer != 0)
         return nummer;
-    return DM->cdsAlginst->fieldByName(QStringLiteral("FUSTVERREKENENOPNUMMER")).asInteger();
+    return m_dm.cdsAlginst->fieldByName(QStringLiteral("FUSTVERREKENENOPNUMMER")).asInteger();
 }
 
 } // namespace deliverynotes

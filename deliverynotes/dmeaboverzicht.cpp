@@ -115,8 +115,8 @@ void TDM_EAB::maakOverzicht()
     Field *aperakIndex = &berekend(cdsEABInfo, "Aperak_Imageindex", QMetaType::Int, QStringLiteral("Aperak"));
     Field *aanvoertypeTekst = &berekend(cdsEABInfo, "calc_Aanvoertype", QMetaType::QString, QStringLiteral("Aanvoertype"));
     // The address and subject come from the settings: changed settings show at once.
-    cdsEABInfo->addCalculationSource(*DM->cdsAlginst);
-    cdsEABInfo->onCalcFields = [=](Dataset &) {
+    cdsEABInfo->addCalculationSource(*m_dm.cdsAlginst);
+    cdsEABInfo->onCalcFields = [=, this](Dataset &) {
         const bool heeftBericht = !bericht->isNull();
         const QVariant aperak = aperakStatus->value();
         const int st = BepaalStatus({aperak, heeftBericht, !verzonden->isNull(), fustenGeveild->asInteger(), fustentotaal->asInteger()});
@@ -134,7 +134,7 @@ void TDM_EAB::maakOverzicht()
         QString adres;
         QString onderwerp;
         qint32 kleur = 0;
-        DM->Get_VeilingEmail(vestiging, test, connect, adres, onderwerp, kleur);
+        m_dm.Get_VeilingEmail(vestiging, test, connect, adres, onderwerp, kleur);
         emailadres->setValue(adres);
         onderwerpVeld->setValue(onderwerp);
         kleurVeld->setValue(QString::number(test ? qint32(255) : kleur));
@@ -234,12 +234,12 @@ void TDM_EAB::OpenOpbrengstInfo(int eab)
 
 QString TDM_EAB::NieuweEABBestandsnaam(bool verzonden, const QDate &datum)
 {
-    return deliverynotes::NieuweEABBestandsnaam(verzonden, datum);
+    return deliverynotes::NieuweEABBestandsnaam(m_dm, verzonden, datum);
 }
 
 QString TDM_EAB::NieuweEKTBestandsnaam(const QDate &datum)
 {
-    const QString map = DM->Get_MapNietVerzondenEKT();
+    const QString map = m_dm.Get_MapNietVerzondenEKT();
     return map + VrijeBestandsnaam(BerichtSoort::EKT, datum, {map});
 }
 

@@ -183,7 +183,7 @@ std::optional<EabAfleverlocatie> leesAfleverlocatie(int nummer)
 
 } // namespace
 
-std::optional<EabNotitie> LaadEabNotitie(int nummer, int beeldbankAccount)
+std::optional<EabNotitie> LaadEabNotitie(core::TDM &dm, int nummer, int beeldbankAccount)
 {
     EabNotitie n;
     {
@@ -199,8 +199,8 @@ std::optional<EabNotitie> LaadEabNotitie(int nummer, int beeldbankAccount)
     n.volgpartijBarcode = briefBarcode(nummer, QStringLiteral("200"));
     if (n.eanAfleverlocatie == AFLEVERPUNT_MET_ADRES)
         n.afleverlocatie = leesAfleverlocatie(n.afleverlocatieNummer);
-    n.landkode = core::DM->cdsAlginst->fieldByName(QStringLiteral("LANDKODE")).asString();
-    n.beeldbankEan = core::DM->Get_BeeldbankAccountEAN(beeldbankAccount);
+    n.landkode = dm.cdsAlginst->fieldByName(QStringLiteral("LANDKODE")).asString();
+    n.beeldbankEan = dm.Get_BeeldbankAccountEAN(beeldbankAccount);
     return n;
 }
 

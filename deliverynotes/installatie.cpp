@@ -15,18 +15,22 @@ namespace {
 // The plant-passport window as the product list opens it.
 class Paspoortvenster final : public QObject, public core::Paspoortvensters {
 public:
-    Paspoortvenster(TDM_EAB &eab, QObject *parent)
+    Paspoortvenster(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, QObject *parent)
         : QObject(parent)
+        , m_dm(dm)
+        , m_vbn(vbn)
         , m_eab(eab)
     {
     }
     void ToonPlantenpaspoort(QWidget *eigenaar, int vbnCode, int produkt, int naw, bool alleenZichtbaar) override
     {
-        TfrmPlantenpaspoort venster(eigenaar, m_eab, vbnCode, produkt, naw, alleenZichtbaar, QString(), QString(), 1, false, 1);
+        TfrmPlantenpaspoort venster(eigenaar, m_dm, m_vbn, m_eab, vbnCode, produkt, naw, alleenZichtbaar, QString(), QString(), 1, false, 1);
         venster.exec();
     }
 
 private:
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     TDM_EAB &m_eab;
 };
 
@@ -35,13 +39,13 @@ private:
 // The delivery-note page with its letter-number item and the labels; the
 // send run's first step; the plant-passport window the product list opens
 // through the shell.
-void installeer(core::Shell &shell, TDM_EAB &eab, core::TDMAlg &alg)
+void installeer(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, core::TDMAlg &alg)
 {
-    TfrmEABPagina &pagina = installeerEABPagina(shell, eab, alg);
+    TfrmEABPagina &pagina = installeerEABPagina(shell, dm, vbn, eab, alg);
     // The send run's first step: the waiting notes and their clock transactions.
-    shell.installeerVerzendstap([&eab](core::VerzendRonde &ronde) { VerzendWachtendeEABs(platform::dialogs(), eab, ronde); });
+    shell.installeerVerzendstap([&dm, &eab](core::VerzendRonde &ronde) { VerzendWachtendeEABs(platform::dialogs(), dm, eab, ronde); });
     // The window lives as long as the page.
-    shell.installeerVensters(*new Paspoortvenster(eab, &pagina));
+    shell.installeerVensters(*new Paspoortvenster(dm, vbn, eab, &pagina));
 
     // The test menu's resets of the notes.
     shell.menuActie(QStringLiteral("test.eabsverwijderen"), [] {
@@ -49,9 +53,9 @@ void installeer(core::Shell &shell, TDM_EAB &eab, core::TDMAlg &alg)
             && platform::dialogs().confirm(QStringLiteral("Nogmaals : Alle EAB's worden gewist! Wil u doorgaan ?")))
             VerwijderEABs(QStringLiteral("is not null")); // with every row of each note
     });
-    shell.menuActie(QStringLiteral("test.eabsnietverzonden"), [] {
-        core::DM->ExecSQL(QStringLiteral("update EAB set AANGEMAAKT=NULL, VERZONDEN=NULL, AFGEDRUKT = 'N' , APERAK_STATUS= -1, "
-                                         "BERICHT = NULL, DOCUMENT_ID=NULL"));
+    shell.menuActie(QStringLiteral("test.eabsnietverzonden"), [&dm] {
+        dm.ExecSQL(QStringLiteral("update EAB set AANGEMAAKT=NULL, VERZONDEN=NULL, AFGEDRUKT = 'N' , APERAK_STATUS= -1, "
+                          "BERICHT = NULL, DOCUMENT_ID=NULL"));
         platform::dialogs().showMessage(QStringLiteral("Alle EAB's als niet verzonden..."));
     });
 }

@@ -2,7 +2,11 @@
 // What the delivery-note subsystem adds to the main window.
 namespace core {
 class Shell;
+class TDM;
 class TDMAlg;
+}
+namespace masterdata {
+class TDM_VBN;
 }
 
 namespace deliverynotes {
@@ -10,6 +14,6 @@ namespace deliverynotes {
 class TDM_EAB;
 
 // `alg` offers the grower's own numbers to the page and its windows.
-void installeer(core::Shell &shell, TDM_EAB &eab, core::TDMAlg &alg);
+void installeer(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, core::TDMAlg &alg);
 
 } // namespace deliverynotes

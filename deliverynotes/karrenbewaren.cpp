@@ -10,12 +10,12 @@
 
 namespace deliverynotes {
 
-void KarrenEnBrievenBewaren(TDM_EAB &eab, int nota, const std::vector<KarKolom> &karren,
+void KarrenEnBrievenBewaren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, int nota, const std::vector<KarKolom> &karren,
                             const std::vector<PartijRegel> &partijen, const BriefKeuze &keuze, bool a4)
 {
     const BrievenIndeling indeling = BrievenVanKarren(karren, partijen, keuze);
     for (const QString &waarschuwing : indeling.waarschuwingen)
-        platform::dialogs().warning(waarschuwing);
+        dlg.warning(waarschuwing);
 
     eab.NotaSchrijven([&] {
         QHash<QString, QVariant> afgedrukt; // barcode -> print date
@@ -31,7 +31,7 @@ void KarrenEnBrievenBewaren(TDM_EAB &eab, int nota, const std::vector<KarKolom> 
         std::vector<int> karNummers(karren.size(), 0);
         for (const KarRegel &regel : indeling.karren) {
             const KarKolom &kar = karren[std::size_t(regel.kolom)];
-            const int nummer = core::DM->NextNumber(QStringLiteral("KARREN"));
+            const int nummer = dm.NextNumber(QStringLiteral("KARREN"));
             karNummers[std::size_t(regel.kolom)] = nummer;
             platform::voerUit(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, KARNUMMER, AANTALPLATEN, AANTALFUSTEN, "
                                      "TEVERREKENEN, TEVERREKENEN_PLATEN, RFID) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -41,7 +41,7 @@ void KarrenEnBrievenBewaren(TDM_EAB &eab, int nota, const std::vector<KarKolom> 
                        kar.teVerrekenenPlaten.value_or(0), platform::tekstOfNull(kar.rfid.trimmed())});
         }
         for (const BriefRegel &brief : indeling.brieven) {
-            const int nummer = core::DM->NextNumber(QStringLiteral("BRIEVEN"));
+            const int nummer = dm.NextNumber(QStringLiteral("BRIEVEN"));
             const QString barcode = brief.barcode.trimmed();
             const bool wasAfgedrukt = afgedrukt.contains(barcode);
             platform::voerUit(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT, AFDRUKDATUM, BRIEFSOORT) values (?, ?, ?, ?, ?, ?)"),
@@ -51,7 +51,7 @@ void KarrenEnBrievenBewaren(TDM_EAB &eab, int nota, const std::vector<KarKolom> 
             for (const int partij : brief.partijen)
                 eab.KoppelPartijBrief(partij, nummer);
         }
-        eab.BarcodesInnemen(nota, a4);
+        eab.BarcodesInnemen(dlg, nota, a4);
     });
     for (platform::Dataset *ds : {eab.cdsKarren, eab.cdsBrieven, eab.cdsPartij_Brief})
         if (ds->active())

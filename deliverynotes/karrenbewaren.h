@@ -6,16 +6,21 @@
 // stays printed (AFGEDRUKT and AFDRUKDATUM carried over): its paper is
 // already on the trolley.
 #include "deliverynotes/karverdeling.h"
+#include "platform/dialogs.h"
+
+namespace core {
+class TDM;
+}
 
 namespace deliverynotes {
 
 class TDM_EAB;
 
-// The warnings of the letter division ("Ongeldige SoortKar…") are shown and
+// The warnings of the letter division ("Ongeldige SoortKar…") go to `dlg` and
 // the writing goes on. The letters' codes are taken for good in the same
 // transaction (`TDM_EAB::BarcodesInnemen`, `a4` the note's A4 mode). The
 // module's trolley and letter datasets are refreshed.
-void KarrenEnBrievenBewaren(TDM_EAB &eab, int nota, const std::vector<KarKolom> &karren,
+void KarrenEnBrievenBewaren(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, int nota, const std::vector<KarKolom> &karren,
                             const std::vector<PartijRegel> &partijen, const BriefKeuze &keuze, bool a4);
 
 } // namespace deliverynotes

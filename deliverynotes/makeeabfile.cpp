@@ -29,7 +29,7 @@ void toon(platform::Dialogs &dlg, const EabResultaat &resultaat)
 
 } // namespace
 
-std::optional<deliverynotes::EabBericht> MakeEabFile(platform::Dialogs &dlg, int nummer, bool a4, int bestandsSoort, int beeldbankAccount)
+std::optional<deliverynotes::EabBericht> MakeEabFile(platform::Dialogs &dlg, core::TDM &dm, int nummer, bool a4, int bestandsSoort, int beeldbankAccount)
 {
     platform::LogScope scope(LogChannel::Edi, "MakeEabFile");
     if (bestandsSoort != BESTANDSSOORT_EAB) {
@@ -37,13 +37,13 @@ std::optional<deliverynotes::EabBericht> MakeEabFile(platform::Dialogs &dlg, int
         return std::nullopt;
     }
     try {
-        const std::optional<EabNotitie> notitie = LaadEabNotitie(nummer, beeldbankAccount);
+        const std::optional<EabNotitie> notitie = LaadEabNotitie(dm, nummer, beeldbankAccount);
         if (!notitie) {
             dlg.error(QStringLiteral("EAB niet gemaakt: aanvoerbrief %1 niet gevonden.").arg(nummer));
             return std::nullopt;
         }
         const EabResultaat resultaat = ComposeEabMessage(
-            *notitie, {a4, QDateTime::currentDateTime(), core::TDMAlg::Get_ProgrammaID(), [] { return core::DM->Get_VolgendeTeller(); }});
+            *notitie, {a4, QDateTime::currentDateTime(), core::TDMAlg::Get_ProgrammaID(), [&dm] { return dm.Get_VolgendeTeller(); }});
         toon(dlg, resultaat);
         if (!resultaat.gelukt())
             return std::nullopt;

@@ -8,6 +8,10 @@
 
 #include <optional>
 
+namespace core {
+class TDM;
+}
+
 namespace deliverynotes {
 
 // The only file kind: the EAB message.
@@ -20,6 +24,6 @@ inline constexpr int BESTANDSSOORT_EAB = 1;
 // caller's action. `a4`: the
 // letters were printed on A4 from the letter-number stock, so the PTY
 // barcodes are among the letter numbers to mark as used too.
-std::optional<deliverynotes::EabBericht> MakeEabFile(platform::Dialogs &dlg, int nummer, bool a4, int bestandsSoort, int beeldbankAccount);
+std::optional<deliverynotes::EabBericht> MakeEabFile(platform::Dialogs &dlg, core::TDM &dm, int nummer, bool a4, int bestandsSoort, int beeldbankAccount);
 
 } // namespace deliverynotes

@@ -61,7 +61,7 @@ QString jn(bool ja)
     return ja ? QStringLiteral("J") : QStringLiteral("N");
 }
 
-QTime aflevertijdVan(const NieuweEABKeuze &k)
+QTime aflevertijdVan(core::TDM &dm, const NieuweEABKeuze &k)
 {
     if (k.berichttype == TBerichtType::btConnect || k.berichttype == TBerichtType::btStandaardVerkoop)
         return Aflevertijd(k.berichttype, {});
@@ -70,14 +70,13 @@ QTime aflevertijdVan(const NieuweEABKeuze &k)
         platform::dialogs().showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALEN AFLEVERTIJD"));
         return QTime(0, 0);
     }
-    return Aflevertijd(k.berichttype, core::DM->cdsAlginst->fieldByName(kolom).asString());
+    return Aflevertijd(k.berichttype, dm.cdsAlginst->fieldByName(kolom).asString());
 }
 
 } // namespace
 
-int MaakNieuweEAB(TDM_EAB &eab, const NieuweEABKeuze &k, const QDate &vandaag)
+int MaakNieuweEAB(core::TDM &dm, TDM_EAB &eab, const NieuweEABKeuze &k, const QDate &vandaag)
 {
-    core::TDM &dm = *core::DM;
     // A sequence, not max + 1: workstations sharing a server never draw the same note.
     const int nummer = dm.NextNumber(QStringLiteral("EAB"));
     eab.OpenEAB(nummer);
@@ -115,7 +114,7 @@ int MaakNieuweEAB(TDM_EAB &eab, const NieuweEABKeuze &k, const QDate &vandaag)
         if (!ean.isNull())
             zet("EAN_TRANSPORTEUR", ean);
     }
-    const EABDatums datums = DatumsNieuweEAB(k.berichttype, connect, aflevertijdVan(k), vandaag);
+    const EABDatums datums = DatumsNieuweEAB(k.berichttype, connect, aflevertijdVan(dm, k), vandaag);
     zet("AANVOERDATUM", datums.aanvoer);
     zet("VEILDATUM", QDateTime(datums.veil, QTime(0, 0)));
     zet("ZELFKEUR", dm.cdsAlginst->fieldByName(QStringLiteral("ZELFKEUR")).value());

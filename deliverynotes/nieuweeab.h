@@ -8,6 +8,10 @@
 #include <QString>
 #include <QTime>
 
+namespace core {
+class TDM;
+}
+
 namespace deliverynotes {
 
 class TDM_EAB;
@@ -47,6 +51,6 @@ EABDatums DatumsNieuweEAB(core::TBerichtType type, bool connect, const QTime &af
 
 // Stores the new note through the module's header dataset and makes it the
 // current note; returns its number.
-int MaakNieuweEAB(TDM_EAB &eab, const NieuweEABKeuze &keuze, const QDate &vandaag = QDate::currentDate());
+int MaakNieuweEAB(core::TDM &dm, TDM_EAB &eab, const NieuweEABKeuze &keuze, const QDate &vandaag = QDate::currentDate());
 
 } // namespace deliverynotes

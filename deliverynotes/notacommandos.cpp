@@ -16,7 +16,7 @@ namespace deliverynotes {
 namespace {
 
 // `bericht` of the note to the list's address, marked by `markeer` once it went.
-platform::ItemUitkomst verstuur(TDM_EAB &eab, const core::MailInstellingen &instellingen, const OpgeslagenNota &nota, const QString &bericht,
+platform::ItemUitkomst verstuur(core::TDM &dm, TDM_EAB &eab, const core::MailInstellingen &instellingen, const OpgeslagenNota &nota, const QString &bericht,
                             const QString &cc, const QDateTime &moment, const std::function<void()> &markeer)
 {
     const UitgaandBericht uit{QStringLiteral("EAB %1").arg(nota.eab),
@@ -24,7 +24,7 @@ platform::ItemUitkomst verstuur(TDM_EAB &eab, const core::MailInstellingen &inst
                               eab.NieuweEABBestandsnaam(true, moment.date()),
                               nota.adres,
                               cc,
-                              core::DM->cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString()};
+                              dm.cdsAlginst->fieldByName(QStringLiteral("EM_SUBJECT")).asString()};
     return VerstuurBericht(instellingen, uit, [&] {
         markeer();
         // The note list follows once the marks are kept.
@@ -40,27 +40,27 @@ void KwekernummerZetten(int eab, int kweker)
     platform::Wijzigingen::meld(platform::Gegevens::Notas);
 }
 
-platform::ItemUitkomst VerwijderingsberichtVersturen(TDM_EAB &eab, const core::MailInstellingen &instellingen, const OpgeslagenNota &nota,
+platform::ItemUitkomst VerwijderingsberichtVersturen(core::TDM &dm, TDM_EAB &eab, const core::MailInstellingen &instellingen, const OpgeslagenNota &nota,
                                                  const QDateTime &moment)
 {
-    const QString bericht = VerwijderingsBericht(nota.bericht, VerwijderingsTeller(core::DM->Get_VolgendeTeller()));
+    const QString bericht = VerwijderingsBericht(nota.bericht, VerwijderingsTeller(dm.Get_VolgendeTeller()));
     // The deletion note exists only once its message went: a failed one
     // leaves nothing that a later run could send while the note still holds.
-    return verstuur(eab, instellingen, nota, bericht, {}, moment, [&] {
+    return verstuur(dm, eab, instellingen, nota, bericht, {}, moment, [&] {
         const int verwijdering = eab.MaakVerwijderingsEAB(nota.eab, bericht);
         platform::voerUit(QStringLiteral("update EAB set VERZONDEN = ?, APERAK_STATUS = -1 where NUMMER = ?"), {moment, verwijdering});
         platform::voerUit(QStringLiteral("update EAB set SOORT = 'x' where NUMMER = ?"), {nota.eab});
     });
 }
 
-platform::ItemUitkomst NogmaalsVersturen(TDM_EAB &eab, const core::MailInstellingen &instellingen, const OpgeslagenNota &nota, Nogmaals soort,
+platform::ItemUitkomst NogmaalsVersturen(core::TDM &dm, TDM_EAB &eab, const core::MailInstellingen &instellingen, const OpgeslagenNota &nota, Nogmaals soort,
                                      const QDateTime &moment)
 {
     if (soort == Nogmaals::Geselecteerd)
-        return verstuur(eab, instellingen, nota, nota.bericht, {}, moment, [&] {
+        return verstuur(dm, eab, instellingen, nota, nota.bericht, {}, moment, [&] {
             platform::voerUit(QStringLiteral("update EAB set VERZONDEN = ? where NUMMER = ?"), {moment, nota.eab});
         });
-    return verstuur(eab, instellingen, nota, nota.bericht, core::NogmaalsKopieAdres(), moment, [&] {
+    return verstuur(dm, eab, instellingen, nota, nota.bericht, core::NogmaalsKopieAdres(), moment, [&] {
         platform::voerUit(QStringLiteral("update EAB set VERZONDEN = ?, EMAILADRES = ?, APERAK_STATUS = -1 where NUMMER = ?"),
                           {moment, platform::tekstOfNull(nota.adres), nota.eab});
     });

@@ -11,6 +11,10 @@
 #include <QDateTime>
 #include <QString>
 
+namespace core {
+class TDM;
+}
+
 namespace deliverynotes {
 
 class TDM_EAB;
@@ -29,7 +33,7 @@ void KwekernummerZetten(int eab, int kweker);
 // (from the next interchange counter) and message function 3. Once mailed,
 // the deletion note (SOORT 3, sent at `moment`, waiting for its
 // acknowledgement) is made and the note itself marked 'x'.
-platform::ItemUitkomst VerwijderingsberichtVersturen(TDM_EAB &eab, const core::MailInstellingen &instellingen, const OpgeslagenNota &nota,
+platform::ItemUitkomst VerwijderingsberichtVersturen(core::TDM &dm, TDM_EAB &eab, const core::MailInstellingen &instellingen, const OpgeslagenNota &nota,
                                                  const QDateTime &moment = QDateTime::currentDateTime());
 
 enum class Nogmaals {
@@ -39,7 +43,7 @@ enum class Nogmaals {
 };
 
 // The stored message once more to the auction.
-platform::ItemUitkomst NogmaalsVersturen(TDM_EAB &eab, const core::MailInstellingen &instellingen, const OpgeslagenNota &nota, Nogmaals soort,
+platform::ItemUitkomst NogmaalsVersturen(core::TDM &dm, TDM_EAB &eab, const core::MailInstellingen &instellingen, const OpgeslagenNota &nota, Nogmaals soort,
                                      const QDateTime &moment = QDateTime::currentDateTime());
 
 } // namespace deliverynotes

@@ -27,8 +27,10 @@ QString KarRijLabel(KarRij rij)
     return {};
 }
 
-NotaKarren::NotaKarren(Aanvoerbrief &brief)
-    : m_brief(brief)
+NotaKarren::NotaKarren(core::TDM &dm, platform::Dialogs &dlg, Aanvoerbrief &brief)
+    : m_dm(dm)
+    , m_dlg(dlg)
+    , m_brief(brief)
 {
 }
 
@@ -93,7 +95,7 @@ void NotaKarren::Laden()
     const int records = karren->viewRowCount();
     const int aantalKarren = m_brief.module().cdsEAB->fieldByName(QStringLiteral("AANTALKARREN")).asInteger();
     if (records != aantalKarren) {
-        platform::dialogs().warning(QStringLiteral("Aantal karren is niet eenduidig bepaald. Controleer de gegevens!"));
+        m_dlg.warning(QStringLiteral("Aantal karren is niet eenduidig bepaald. Controleer de gegevens!"));
         // The larger count wins: a stored trolley is never left out of the
         // note. A note only viewed is not changed.
         if (records > aantalKarren && !m_brief.AlleenInzien())
@@ -171,7 +173,7 @@ void NotaKarren::Berekenen(Wijziging wijziging)
                                                         eab.cdsEAB->fieldByName(QStringLiteral("TEVERREKENEN_KARREN")).asInteger(),
                                                         eab.cdsEAB->fieldByName(QStringLiteral("TEVERREKENEN_PLATEN")).asInteger());
     if (verrekening.overschot > 0)
-        platform::dialogs().warning(QStringLiteral("Let op : het aantal te verrekenen platen (%1) is groter dan het aantal daadwerkelijk "
+        m_dlg.warning(QStringLiteral("Let op : het aantal te verrekenen platen (%1) is groter dan het aantal daadwerkelijk "
                                                    "geleverde platen (%2). Het verschil zal op de eerste kar weggeschreven worden. ")
                                         .arg(verrekening.geplaatst + verrekening.overschot)
                                         .arg(verrekening.geplaatst));
@@ -195,7 +197,7 @@ void NotaKarren::BarcodesBepalen()
     Dataset *p = eab.cdsPartijen;
     KarBarcodeKeuze keuze;
     keuze.eersteCode = p->viewRowCount() > 0 ? p->valueAt(0, p->fieldByName(QStringLiteral("BARCODE_IN_GRID")).index()).toString()
-                                             : eab.EerstvolgendeBarkode(m_brief.A4());
+                                             : eab.EerstvolgendeBarkode(m_dlg, m_brief.A4());
     keuze.vbaMonsterkar = eab.IsVBAMonsterkarVoorKlok();
     keuze.iedereKarEenBrief = iedereKarEenBrief();
     keuze.bdoVbaOfPlantion = eab.IsBDO() && (veiling == TVeiling::Aalsmeer || veiling == TVeiling::Plantion);
@@ -205,7 +207,7 @@ void NotaKarren::BarcodesBepalen()
     const bool a4 = m_brief.A4();
     const KarBarcodes codes = KarBarcodesBepalen(
         telling, keuze, [&](const QString &code, int brief) { return core::Get_VolgendeBarcode(nota, veiling, code, a4, true, brief); },
-        [] { return core::DM->Get_VolgendeTeller(); });
+        [this] { return m_dm.Get_VolgendeTeller(); });
     verzamelbrief = codes.verzamelbrief;
     for (std::size_t i = 0; i < m_kolommen.size() && i < std::size_t(codes.codes.size()); ++i)
         m_kolommen[i].barcode = codes.codes.at(qsizetype(i));
@@ -253,7 +255,7 @@ void NotaKarren::FustenPerKarGewijzigd(int fusten)
     telling.fustenPerKar = fusten;
     Dataset *p = m_brief.module().cdsPartijen;
     if (p->viewRowCount() > 1) {
-        platform::dialogs().showMessage(QStringLiteral("Wijzig het aantal fusten per partij-regel."));
+        m_dlg.showMessage(QStringLiteral("Wijzig het aantal fusten per partij-regel."));
         return;
     }
     if (p->viewRowCount() == 1) {
@@ -288,7 +290,7 @@ void NotaKarren::AantalKarrenGewijzigd(int karren)
     Dataset *p = eab.cdsPartijen;
     if (eab.GetVeiling() == TVeiling::FloraHolland && eab.IsConnect() && p->viewRowCount() == 1 && telling.fustenPerKar == 0) {
         telling.fustenPerKar = p->valueAt(0, p->fieldByName(QStringLiteral("FUST_AANTAL")).index()).toInt();
-        platform::dialogs().showMessage(QStringLiteral("Let op: het aantal fusten op de partijregel is aantal PER KAR."));
+        m_dlg.showMessage(QStringLiteral("Let op: het aantal fusten op de partijregel is aantal PER KAR."));
     }
     telling.karren = karren;
     fustentotaal = FustentotaalVanKarren(telling);
@@ -336,7 +338,7 @@ void NotaKarren::Bewaren()
     TDM_EAB &eab = m_brief.module();
     const int aantal = int(m_kolommen.size());
     if (aantal > 200)
-        platform::dialogs().warning(QStringLiteral("Aantal karren > 200 (%1). EAB's mogen niet meer dan 200 karren bevatten. Pas de waarde "
+        m_dlg.warning(QStringLiteral("Aantal karren > 200 (%1). EAB's mogen niet meer dan 200 karren bevatten. Pas de waarde "
                                                    "aan om te voorkomen dat de EAB afgekeurd wordt.")
                                         .arg(aantal));
     Dataset *p = eab.cdsPartijen;
@@ -382,7 +384,7 @@ void NotaKarren::Bewaren()
     keuze.monsterkarren = telling.monsterkarren;
     keuze.eersteVolgnummer = eersteKarvolgnummer;
     keuze.verzamelbrief = verzamelbrief;
-    KarrenEnBrievenBewaren(eab, nota, m_kolommen, partijen, keuze, a4);
+    KarrenEnBrievenBewaren(m_dlg, m_dm, eab, nota, m_kolommen, partijen, keuze, a4);
     m_gewijzigd = false;
 }
 

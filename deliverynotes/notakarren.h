@@ -5,10 +5,15 @@
 // trolleys and letters on save. The trolley grid (forms/karverdelinggrid.h)
 // shows and edits these columns; the rules are those of karverdeling.h.
 #include "deliverynotes/karverdeling.h"
+#include "platform/dialogs.h"
 
 #include <QString>
 
 #include <vector>
+
+namespace core {
+class TDM;
+}
 
 namespace deliverynotes {
 
@@ -21,7 +26,8 @@ QString KarRijLabel(KarRij rij);
 
 class NotaKarren {
 public:
-    explicit NotaKarren(Aanvoerbrief &brief);
+    // `dlg`: the dialogs of the editor the trolleys belong to.
+    NotaKarren(core::TDM &dm, platform::Dialogs &dlg, Aanvoerbrief &brief);
 
     // A new note: one trolley (plus one sample trolley for a note with a
     // sample trolley before the clock), then the distribution.
@@ -97,6 +103,8 @@ private:
     int partijregels() const;
     void kolommenZetten(bool uitAantallen);
 
+    core::TDM &m_dm;
+    platform::Dialogs &m_dlg;
     Aanvoerbrief &m_brief;
     std::vector<KarKolom> m_kolommen;
     std::vector<int> m_tags;

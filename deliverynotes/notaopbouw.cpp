@@ -16,9 +16,9 @@ using core::TVeiling;
 
 namespace {
 
-QString instelling(const char *kolom)
+QString instelling(core::TDM &dm, const char *kolom)
 {
-    return core::DM->cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString().trimmed();
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString().trimmed();
 }
 
 const QString nee = QStringLiteral("N");
@@ -26,7 +26,7 @@ const QString ja = QStringLiteral("J");
 
 } // namespace
 
-QTime Aflevertijd(TVeiling veiling)
+QTime Aflevertijd(platform::Dialogs &dlg, core::TDM &dm, TVeiling veiling)
 {
     const char *kolom = nullptr;
     switch (veiling) {
@@ -40,10 +40,10 @@ QTime Aflevertijd(TVeiling veiling)
         kolom = "LEVERTIJD_PLA";
         break;
     default:
-        platform::dialogs().showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALING AFLEVERTIJD"));
+        dlg.showMessage(QStringLiteral("VEILING ONBEPAALD BIJ BEPALING AFLEVERTIJD"));
         return QTime(0, 0);
     }
-    const QString tekst = instelling(kolom);
+    const QString tekst = instelling(dm, kolom);
     for (const char *vorm : {"H:mm:ss", "H:mm"}) {
         const QTime tijd = QTime::fromString(tekst, QString::fromLatin1(vorm));
         if (tijd.isValid())
@@ -52,7 +52,7 @@ QTime Aflevertijd(TVeiling veiling)
     return QTime(0, 0);
 }
 
-int VoegNieuweNotaToe(const TNieuweNota &nota)
+int VoegNieuweNotaToe(platform::Dialogs &dlg, core::TDM &dm, const TNieuweNota &nota)
 {
     QString iedereKarEenBrief = nee;
     QString bdo = nee;
@@ -65,15 +65,15 @@ int VoegNieuweNotaToe(const TNieuweNota &nota)
         bdo = ja;
     } else if (soort <= int(TAanvoerType::atPlantenKlokGP)) {
         if (nota.uitOrder)
-            platform::dialogs().warning(QStringLiteral("Aanvoertype komt niet overeen met EOS. Controleer de gegevens"));
+            dlg.warning(QStringLiteral("Aanvoertype komt niet overeen met EOS. Controleer de gegevens"));
         else
             iedereKarEenBrief = ja;
     }
     QString email, onderwerp;
     qint32 kleur = 0;
-    core::DM->Get_VeilingEmail(nota.vestiging, true, true, email, onderwerp, kleur);
+    dm.Get_VeilingEmail(nota.vestiging, true, true, email, onderwerp, kleur);
     const QDateTime nu = QDateTime::currentDateTime();
-    const int nummer = core::DM->NextNumber(QStringLiteral("EAB"));
+    const int nummer = dm.NextNumber(QStringLiteral("EAB"));
     platform::voerUit(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM, BERICHTTYPE, VEILDATUM, AANGEMAAKT, AFGEDRUKT, HANDGESCHREVEN, "
                                    "TEST, BDO, INGELEVERDEBRIEF, ZELFBESTELD, VERREKENING_RELEVANT, APERAK_STATUS, BRIEVEN_OP_KAR, "
                                    "TRANSPORTMIDDEL, AANVOERTYPE, SOORT, ZELFKEUR, IEDERE_KAR_EEN_BRIEF, VEILING, EINDVESTIGING, "
@@ -82,7 +82,7 @@ int VoegNieuweNotaToe(const TNieuweNota &nota)
                     {nummer, nota.aanvoerdatum, core::BerichtTypeToCode(nota.berichtType, {}),
                      QDateTime(core::Get_VolgendeVeildag(true, nu.date()), QTime(0, 0)), nu, bdo,
                      core::TransportmiddelToCode(nota.transport), core::AanvoerTypeToCode(nota.aanvoerType),
-                     platform::tekstOfNull(instelling("ZELFKEUR")), iedereKarEenBrief,
+                     platform::tekstOfNull(instelling(dm, "ZELFKEUR")), iedereKarEenBrief,
                      core::Get_EABVeilingnummer(nota.vestiging, nota.aanvoerType, nota.berichtType),
                      core::VestigingToVeilingnummer(nota.vestiging), nota.kwekernummer, platform::tekstOfNull(nota.koperNummer),
                      platform::tekstOfNull(nota.koperNaam), platform::tekstOfNull(nota.eanKoper), platform::tekstOfNull(email),
@@ -90,9 +90,9 @@ int VoegNieuweNotaToe(const TNieuweNota &nota)
     return nummer;
 }
 
-QString BepaalSnijbloemen(int productcode, TVeiling veiling, const QString &huidig)
+QString BepaalSnijbloemen(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM_VBN &vbn, int productcode, TVeiling veiling, const QString &huidig)
 {
-    const int applicatie = masterdata::DM_VBN ? masterdata::DM_VBN->GetApplicatie(productcode) : 0;
+    const int applicatie = vbn.GetApplicatie(productcode);
     if (applicatie == 1)
         return ja;
     if (applicatie == 2 || applicatie == 3)
@@ -105,8 +105,8 @@ QString BepaalSnijbloemen(int productcode, TVeiling veiling, const QString &huid
         return eigen;
     if (!huidig.trimmed().isEmpty())
         return huidig;
-    const auto regel = [](const char *a, const char *b, const QString &uitAJa) -> QString {
-        const QString va = instelling(a), vb = instelling(b);
+    const auto regel = [&dm](const char *a, const char *b, const QString &uitAJa) -> QString {
+        const QString va = instelling(dm, a), vb = instelling(dm, b);
         if (va == ja && vb == nee)
             return uitAJa;
         if (va == nee && vb == ja)
@@ -122,7 +122,7 @@ QString BepaalSnijbloemen(int productcode, TVeiling veiling, const QString &huid
         return uitInstellingen;
 
     const QString code = QString::number(productcode);
-    switch (platform::dialogs().ask(QStringLiteral("Let op! Productcode onbekend: \"%1\" Importeer nieuwe VBN-data.").arg(code)
+    switch (dlg.ask(QStringLiteral("Let op! Productcode onbekend: \"%1\" Importeer nieuwe VBN-data.").arg(code)
                                         + QLatin1Char('\n') + QStringLiteral("Is dit een snijbloem ? "),
                                     platform::Buttons::YesNo)) {
     case platform::Answer::Yes:
@@ -133,14 +133,14 @@ QString BepaalSnijbloemen(int productcode, TVeiling veiling, const QString &huid
         break;
     }
     if (platform::leesWaarde(QStringLiteral("select max(SNIJBLOEME) from PRODUKT where ZICHTBAAR = 'J'")).toString().trimmed() == ja) {
-        platform::dialogs().showMessage(QStringLiteral("Soort product onbepaald (") + code + QStringLiteral("): \"Snijbloem\" wordt gebruikt."));
+        dlg.showMessage(QStringLiteral("Soort product onbepaald (") + code + QStringLiteral("): \"Snijbloem\" wordt gebruikt."));
         return ja;
     }
-    platform::dialogs().showMessage(QStringLiteral("Soort product onbepaald(") + code + QStringLiteral("): \"Plant\" wordt gebruikt "));
+    dlg.showMessage(QStringLiteral("Soort product onbepaald(") + code + QStringLiteral("): \"Plant\" wordt gebruikt "));
     return nee;
 }
 
-void VervangKarrenEnBrieven(TDM_EAB &module, int eab, const std::vector<int> &fustenPerKar, int brieven, bool briefPerKar,
+void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &module, int eab, const std::vector<int> &fustenPerKar, int brieven, bool briefPerKar,
                             int platen, int fustenTotaal)
 {
     const QString karrenVanNota = QStringLiteral("(select NUMMER from KARREN where EAB = ?)");
@@ -154,11 +154,11 @@ void VervangKarrenEnBrieven(TDM_EAB &module, int eab, const std::vector<int> &fu
     const TVeiling veiling = module.GetVeiling();
     const bool a4 = core::A4Printen(veiling);
     const bool stock = a4 && veiling == TVeiling::FloraHolland;
-    QString code = module.EerstvolgendeBarkode(a4);
+    QString code = module.EerstvolgendeBarkode(dlg, a4);
 
     std::vector<int> karren;
     for (int i = 0; i < int(fustenPerKar.size()); ++i) {
-        const int kar = core::DM->NextNumber(QStringLiteral("KARREN"));
+        const int kar = dm.NextNumber(QStringLiteral("KARREN"));
         platform::voerUit(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, AANTALPLATEN, AANTALFUSTEN) "
                                        "values (?, ?, ?, 'N', 0, ?)"),
                         {kar, eab, i + 1, fustenPerKar[i]});
@@ -168,7 +168,7 @@ void VervangKarrenEnBrieven(TDM_EAB &module, int eab, const std::vector<int> &fu
     for (int i = 0; i < aantalBrieven && !karren.empty(); ++i) {
         if (stock)
             code = core::Get_VolgendeFHBarcode({}, true, true, i);
-        const int brief = core::DM->NextNumber(QStringLiteral("BRIEVEN"));
+        const int brief = dm.NextNumber(QStringLiteral("BRIEVEN"));
         platform::voerUit(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (?, ?, ?, 'N')"), {brief, eab, code});
         module.KoppelKarBrief(karren[briefPerKar ? i : 0], brief);
         if (!stock)
@@ -176,7 +176,7 @@ void VervangKarrenEnBrieven(TDM_EAB &module, int eab, const std::vector<int> &fu
     }
     // The codes are the note's from now on: opening and printing it keep
     // them, and the next note draws past them.
-    module.BarcodesInnemen(eab, a4);
+    module.BarcodesInnemen(dlg, eab, a4);
     platform::voerUit(QStringLiteral("update EAB set AANTALKARREN = ?, AANTALPLATEN = ?, FUSTENTOTAAL = ? where NUMMER = ?"),
                     {int(karren.size()), platen, fustenTotaal, eab});
 }

@@ -3,12 +3,20 @@
 // from clock transactions): the new note's header, the product kind of the
 // note, and the trolleys and letters written as a whole.
 #include "core/utype.h"
+#include "platform/dialogs.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QTime>
 
 #include <vector>
+
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
 
 namespace deliverynotes {
 
@@ -35,15 +43,16 @@ struct TNieuweNota {
 // The delivery time of day of the auction's settings (LEVERTIJD_VBA,
 // LEVERTIJD_FH, LEVERTIJD_PLA); midnight when empty or unreadable, and after
 // a message for any other auction.
-QTime Aflevertijd(core::TVeiling veiling);
+QTime Aflevertijd(platform::Dialogs &dlg, core::TDM &dm, core::TVeiling veiling);
 
 // Inserts the new note with its header and returns its NUMMER.
-int VoegNieuweNotaToe(const TNieuweNota &nota);
+int VoegNieuweNotaToe(platform::Dialogs &dlg, core::TDM &dm, const TNieuweNota &nota);
 
 // SNYBLOEMEN of a note for a lot of `productcode`: from the product's VBN
 // application, else the grower's products, else (when `huidig` is empty) the
 // auction's settings, else the user's answer. `huidig` when nothing decides.
-QString BepaalSnijbloemen(int productcode, core::TVeiling veiling, const QString &huidig);
+QString BepaalSnijbloemen(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM_VBN &vbn, int productcode, core::TVeiling veiling,
+                          const QString &huidig);
 
 // Replaces the trolleys and letters of note `eab` (the module's current
 // note): one trolley per entry of `fustenPerKar`, and `brieven` letters on
@@ -51,7 +60,7 @@ QString BepaalSnijbloemen(int productcode, core::TVeiling veiling, const QString
 // letters take the auction's next barcodes; stock numbers of A4 FloraHolland
 // letters are marked used, the settings' counter moves only when the note is
 // made. Stores AANTALKARREN, AANTALPLATEN and FUSTENTOTAAL.
-void VervangKarrenEnBrieven(TDM_EAB &module, int eab, const std::vector<int> &fustenPerKar, int brieven, bool briefPerKar,
+void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &module, int eab, const std::vector<int> &fustenPerKar, int brieven, bool briefPerKar,
                             int platen, int fustenTotaal);
 
 } // namespace deliverynotes

@@ -12,7 +12,7 @@
 
 namespace deliverynotes {
 
-bool BestellingAlsPartij(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze)
+bool BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze)
 {
     TDM_EAB &eab = brief.module();
     // Adding the line reads the note again: header and lot edits not yet
@@ -27,8 +27,7 @@ bool BestellingAlsPartij(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren
     if (nota->fieldByName(QStringLiteral("EAN_KOPER")).asString().trimmed().isEmpty() && !keuze.koperEan.isEmpty()) {
         int koper = 0;
         QString naam;
-        if (masterdata::DM_VBN)
-            masterdata::DM_VBN->GetKoperBijEAN(keuze.koperEan, koper, naam, dlg);
+        vbn.GetKoperBijEAN(keuze.koperEan, koper, naam, dlg);
         brief.ZetVeld(QStringLiteral("EAN_KOPER"), keuze.koperEan);
         brief.ZetVeld(QStringLiteral("KOPER_NUMMER"), koper > 0 ? QString::number(koper) : QString());
         brief.ZetVeld(QStringLiteral("KOPER_NAAM"), naam.trimmed().left(30));

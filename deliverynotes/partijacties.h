@@ -7,6 +7,10 @@
 
 #include <QString>
 
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace deliverynotes {
 
 class Aanvoerbrief;
@@ -19,7 +23,7 @@ class NotaKarren;
 // edits not yet posted are posted first. The line is then linked to the note
 // (ORDERS_ITEMS.EAB); it is accepted (RESP_STATUS 5) only when the note is
 // made. False when no lot was added.
-bool BestellingAlsPartij(platform::Dialogs &dlg, Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze);
+bool BestellingAlsPartij(platform::Dialogs &dlg, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, NotaKarren &karren, const core::GekozenBestelling &keuze);
 
 // "[5] S20:040, " for every extra sort code of lot `partij`, in position order.
 QString ExtraSorteerkenmerkenTekst(int partij);

@@ -149,7 +149,7 @@ std::optional<QString> Overnemen(platform::Dialogs &dlg, core::TDM &dm, const Bo
     return code;
 }
 
-void BeeldcodeOpslaan(platform::Dialogs &dlg, TDM_EAB &eab, const QString &code, const QString &omschrijving, int product, int positie)
+void BeeldcodeOpslaan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const QString &code, const QString &omschrijving, int product, int positie)
 {
     const QString beeldId = code.trimmed();
     const auto nummerVan = [&] { return platform::leesWaarde(QStringLiteral("select NUMMER from BEELDEN where BEELDID = ?"), {beeldId}).toInt(); };
@@ -157,7 +157,7 @@ void BeeldcodeOpslaan(platform::Dialogs &dlg, TDM_EAB &eab, const QString &code,
     try {
         nummer = nummerVan();
         if (nummer <= 0) {
-            const int nieuw = core::DM->NextNumber(QStringLiteral("BEELDEN"));
+            const int nieuw = dm.NextNumber(QStringLiteral("BEELDEN"));
             platform::voerUit(QStringLiteral("insert into BEELDEN (NUMMER, BEELDID, BESCHRIJVING, BEELDBANK, HERGEBRUIKEN, ACCOUNT) "
                                            "values (?, ?, ?, ?, 'J', ?)"),
                             {nieuw, beeldId, QStringLiteral("Toegevoegd bij ") + omschrijving, BankLetter(eab.KiesBeeldbankAccount(), dlg),
@@ -183,9 +183,9 @@ void BeeldcodeOpslaan(platform::Dialogs &dlg, TDM_EAB &eab, const QString &code,
     }
 }
 
-bool BeeldAanProductKoppelen(int beeld, int product)
+bool BeeldAanProductKoppelen(core::TDM &dm, int beeld, int product)
 {
-    if (core::DM->BeeldGekoppeldAanProduct(beeld, product))
+    if (dm.BeeldGekoppeldAanProduct(beeld, product))
         return false;
     platform::voerUit(QStringLiteral("insert into PRODUCT_BEELDEN (PRODUCT, BEELD, STANDAARD, VOLGNR) values (?, ?, 'J', "
                                    "(select coalesce(max(VOLGNR) + 1, 1) from PRODUCT_BEELDEN where PRODUCT = ?))"),

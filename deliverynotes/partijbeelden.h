@@ -74,11 +74,11 @@ std::optional<QString> Overnemen(platform::Dialogs &dlg, core::TDM &dm, const Bo
 // A typed code kept in the photo book (a reusable picture of the note's
 // account, described after lot `omschrijving`) and linked to `product` at
 // place `positie` unless already linked; failures are told and the work goes on.
-void BeeldcodeOpslaan(platform::Dialogs &dlg, TDM_EAB &eab, const QString &code, const QString &omschrijving, int product, int positie);
+void BeeldcodeOpslaan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, const QString &code, const QString &omschrijving, int product, int positie);
 
 // Links picture `beeld` to `product` as a standard picture after its others;
 // false when it was linked already.
-bool BeeldAanProductKoppelen(int beeld, int product);
+bool BeeldAanProductKoppelen(core::TDM &dm, int beeld, int product);
 
 // The end of validity of a picture taken over from another account: its own
 // when that lies a year or more ahead, else a year from today.

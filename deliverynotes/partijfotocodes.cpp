@@ -14,8 +14,10 @@
 
 namespace deliverynotes {
 
-PartijFotocodes::PartijFotocodes(Aanvoerbrief &brief, std::function<QDate(const QDate &)> vraagDatum, std::function<QDate()> vandaag)
-    : m_brief(brief)
+PartijFotocodes::PartijFotocodes(core::TDM &dm, Aanvoerbrief &brief, std::function<QDate(const QDate &)> vraagDatum,
+                                 std::function<QDate()> vandaag)
+    : m_dm(dm)
+    , m_brief(brief)
     , m_vraagDatum(std::move(vraagDatum))
     , m_vandaag(std::move(vandaag))
 {
@@ -75,7 +77,7 @@ void PartijFotocodes::Ingevoerd(platform::Dialogs &dlg, int rij, const QString &
 
 QString PartijFotocodes::KolomOpbouwen(platform::Dialogs &dlg, int partij)
 {
-    const QString eigenEAN = core::DM->cdsAlginst->fieldByName(QStringLiteral("EAN")).asString().trimmed();
+    const QString eigenEAN = m_dm.cdsAlginst->fieldByName(QStringLiteral("EAN")).asString().trimmed();
     QString tekst;
     bool verwijderd = false;
     const auto fotos = platform::leesRijen(QStringLiteral("select VOLGNUMMER, BEELDCODE from EAB_PARTIJ_BEELDEN where PARTIJ = ? order by VOLGNUMMER"),

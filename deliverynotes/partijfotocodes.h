@@ -17,6 +17,10 @@
 
 #include <functional>
 
+namespace core {
+class TDM;
+}
+
 namespace deliverynotes {
 
 class Aanvoerbrief;
@@ -28,7 +32,7 @@ class PartijFotocodes {
 public:
     // `vraagDatum` asks the new end of a picture's validity, starting from
     // the given date; `vandaag` is the day the validity counts from.
-    PartijFotocodes(Aanvoerbrief &brief, std::function<QDate(const QDate &)> vraagDatum,
+    PartijFotocodes(core::TDM &dm, Aanvoerbrief &brief, std::function<QDate(const QDate &)> vraagDatum,
                     std::function<QDate()> vandaag = &QDate::currentDate);
 
     // The cell of grid row `rij` was typed from `oud` to `nieuw`: when the
@@ -53,6 +57,7 @@ private:
     int partijNummerOp(int rij) const; // 0 while the lot is not stored
     bool geldigheidBewaken(platform::Dialogs &dlg, const QString &code); // false: the photo leaves the lot
 
+    core::TDM &m_dm;
     Aanvoerbrief &m_brief;
     std::function<QDate(const QDate &)> m_vraagDatum;
     std::function<QDate()> m_vandaag;

@@ -26,8 +26,9 @@ QColor kleurVan(CelKleur k)
 
 } // namespace
 
-PartijGridModel::PartijGridModel(Aanvoerbrief &brief, QObject *parent)
+PartijGridModel::PartijGridModel(core::TDM &dm, Aanvoerbrief &brief, QObject *parent)
     : QIdentityProxyModel(parent)
+    , m_dm(dm)
     , m_brief(brief)
     , m_bron(new platform::DatasetModel(brief.module().cdsPartijen, this))
     , m_kolommen(PartijKolommen())
@@ -114,7 +115,7 @@ QVariant PartijGridModel::data(const QModelIndex &index, int role) const
             return EuroNaarCenten(waarde);
         case KolomSoort::Productcode:
             return waarde.isNull() ? QVariant()
-                                   : core::DM->cdsproductlijst->lookup(QStringLiteral("NUMMER"), waarde, QStringLiteral("KODE"));
+                                   : m_dm.cdsproductlijst->lookup(QStringLiteral("NUMMER"), waarde, QStringLiteral("KODE"));
         case KolomSoort::PartijTekst:
         case KolomSoort::PartijTekstInvoer:
             return partijTekst(kolom.nummer, waarde.toInt());

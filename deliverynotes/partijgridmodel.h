@@ -18,6 +18,10 @@ namespace platform {
 class DatasetModel;
 }
 
+namespace core {
+class TDM;
+}
+
 namespace deliverynotes {
 
 class Aanvoerbrief;
@@ -25,7 +29,7 @@ class Aanvoerbrief;
 class PartijGridModel : public QIdentityProxyModel {
     Q_OBJECT
 public:
-    PartijGridModel(Aanvoerbrief &brief, QObject *parent = nullptr);
+    PartijGridModel(core::TDM &dm, Aanvoerbrief &brief, QObject *parent = nullptr);
 
     // The grid column of a column number; -1 when the grid has none.
     int kolomVan(int nummer) const;
@@ -55,6 +59,7 @@ signals:
     void partijTekstIngevoerd(int nummer, int rij, const QString &oud, const QString &nieuw);
 
 private:
+    core::TDM &m_dm;
     Aanvoerbrief &m_brief;
     platform::DatasetModel *m_bron;
     QList<PartijKolom> m_kolommen;

@@ -41,11 +41,11 @@ bool HeeftKeuzelijst(int nummer)
     }
 }
 
-QList<masterdata::VBNKenmerkwaarde> Keuzelijst(int nummer, const QString &kenmerk, const QString &huidig)
+QList<masterdata::VBNKenmerkwaarde> Keuzelijst(core::TDM &dm, masterdata::TDM_VBN &vbn, int nummer, const QString &kenmerk, const QString &huidig)
 {
     QList<masterdata::VBNKenmerkwaarde> items;
     if (nummer == 1) {
-        platform::Dataset *lijst = core::DM->cdsproductlijst;
+        platform::Dataset *lijst = dm.cdsproductlijst;
         for (int rij = 0; rij < lijst->viewRowCount(); ++rij) {
             items.append({tekstOp(lijst, rij, "KODE"),
                           samen({tekstOp(lijst, rij, "PRODUKTKOD"), tekstOp(lijst, rij, "PRODUKTNAA") + tekstOp(lijst, rij, "PRODUKTN_2"),
@@ -53,28 +53,26 @@ QList<masterdata::VBNKenmerkwaarde> Keuzelijst(int nummer, const QString &kenmer
                                  tekstOp(lijst, rij, "SK4_WAARDE")})});
         }
     } else if (nummer == 6) {
-        platform::Dataset *fusten = core::DM->cdsFusten;
+        platform::Dataset *fusten = dm.cdsFusten;
         for (int rij = 0; rij < fusten->viewRowCount(); ++rij) {
             items.append({tekstOp(fusten, rij, "KODE"),
                           samen({tekstOp(fusten, rij, "OMSCHRIJV"), tekstOp(fusten, rij, "AFMETING"), tekstOp(fusten, rij, "MATERIAAL")})});
         }
-    } else if (!masterdata::DM_VBN) {
-        return items;
     } else if (nummer == 10 || nummer == 12 || nummer == 14 || nummer == 16) {
         if (!kenmerk.trimmed().isEmpty())
-            items = masterdata::DM_VBN->VulKenmerkwaardenGridCombo(kenmerk.trimmed(), false, huidig).items;
+            items = vbn.VulKenmerkwaardenGridCombo(kenmerk.trimmed(), false, huidig).items;
     } else if (HeeftKeuzelijst(nummer)) {
-        items = masterdata::DM_VBN->VulKeurPosGridCombo(nummer, huidig).items;
+        items = vbn.VulKeurPosGridCombo(nummer, huidig).items;
     }
     return items;
 }
 
-QList<masterdata::VBNKenmerkwaarde> Kenmerktypen()
+QList<masterdata::VBNKenmerkwaarde> Kenmerktypen(masterdata::TDM_VBN &vbn)
 {
     QList<masterdata::VBNKenmerkwaarde> typen;
-    if (!masterdata::DM_VBN || !masterdata::DM_VBN->cdsKenmerktype->active())
+    if (!vbn.cdsKenmerktype->active())
         return typen;
-    platform::Dataset *ds = masterdata::DM_VBN->cdsKenmerktype;
+    platform::Dataset *ds = vbn.cdsKenmerktype;
     for (int rij = 0; rij < ds->viewRowCount(); ++rij)
         typen.append({tekstOp(ds, rij, "FEATURE_TYPE_ID"), tekstOp(ds, rij, "DUTCH_FEATURE_TYPE_DESCRIPTION")});
     std::sort(typen.begin(), typen.end(), [](const auto &a, const auto &b) { return a.waarde < b.waarde; });
@@ -106,17 +104,17 @@ bool HeeftPartijdetailKeuzes(const QString &veld)
     return isKenmerktypeVeld(veld) || detailkolommen().contains(veld);
 }
 
-QList<masterdata::VBNKenmerkwaarde> PartijdetailKeuzes(const QString &veld, const QString &kenmerk, const QString &huidig)
+QList<masterdata::VBNKenmerkwaarde> PartijdetailKeuzes(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &veld, const QString &kenmerk, const QString &huidig)
 {
     if (isKenmerktypeVeld(veld))
-        return Kenmerktypen();
+        return Kenmerktypen(vbn);
     // The listed values as they are (the grid stores digit values as numbers).
     if (veld.endsWith(QLatin1String("_WAARDE")))
-        return masterdata::DM_VBN && !kenmerk.trimmed().isEmpty()
-            ? masterdata::DM_VBN->VulKenmerkwaardenGridCombo(kenmerk.trimmed(), true, huidig).items
+        return !kenmerk.trimmed().isEmpty()
+            ? vbn.VulKenmerkwaardenGridCombo(kenmerk.trimmed(), true, huidig).items
             : QList<masterdata::VBNKenmerkwaarde>();
     const auto kolom = detailkolommen().constFind(veld);
-    return kolom == detailkolommen().constEnd() ? QList<masterdata::VBNKenmerkwaarde>() : Keuzelijst(*kolom, kenmerk, huidig);
+    return kolom == detailkolommen().constEnd() ? QList<masterdata::VBNKenmerkwaarde>() : Keuzelijst(dm, vbn, *kolom, kenmerk, huidig);
 }
 
 } // namespace deliverynotes

@@ -9,6 +9,13 @@
 #include <QList>
 #include <QString>
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace deliverynotes {
 
 // Whether lot-grid column `nummer` has a drop-down list.
@@ -16,11 +23,11 @@ bool HeeftKeuzelijst(int nummer);
 
 // The items of column `nummer` for a row whose feature (the column before,
 // for the feature-value columns) is `kenmerk` and whose value is `huidig`.
-QList<masterdata::VBNKenmerkwaarde> Keuzelijst(int nummer, const QString &kenmerk, const QString &huidig);
+QList<masterdata::VBNKenmerkwaarde> Keuzelijst(core::TDM &dm, masterdata::TDM_VBN &vbn, int nummer, const QString &kenmerk, const QString &huidig);
 
 // The VBN feature types with their Dutch description, for the sort-code
 // types of a lot; empty without code lists.
-QList<masterdata::VBNKenmerkwaarde> Kenmerktypen();
+QList<masterdata::VBNKenmerkwaarde> Kenmerktypen(masterdata::TDM_VBN &vbn);
 
 // Whether a field of "Partijdetails" is chosen from VBN lists: SK1..SK4,
 // their values, KK1, KK2 and POS1..POS3.
@@ -29,6 +36,6 @@ bool HeeftPartijdetailKeuzes(const QString &veld);
 // the values of `kenmerk` for SK1_WAARDE..SK4_WAARDE, the inspection and
 // position codes for KK1, KK2 and POS1..POS3 (as the lot grid offers them);
 // empty for any other field.
-QList<masterdata::VBNKenmerkwaarde> PartijdetailKeuzes(const QString &veld, const QString &kenmerk, const QString &huidig);
+QList<masterdata::VBNKenmerkwaarde> PartijdetailKeuzes(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &veld, const QString &kenmerk, const QString &huidig);
 
 } // namespace deliverynotes

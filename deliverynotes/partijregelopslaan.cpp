@@ -34,10 +34,10 @@ QVariant alsGetal(const QVariant &tekst)
 
 // The product's letter sort codes (positions 1-6) from the lot: 1-4 from the
 // lot row, 5 and 6 from its extra sort codes.
-QList<masterdata::SorteerkodeInvoer> sorteerkodenVanPartij(const Dataset *partijen, int partij)
+QList<masterdata::SorteerkodeInvoer> sorteerkodenVanPartij(const masterdata::TDM_VBN &vbn, const Dataset *partijen, int partij)
 {
     QList<masterdata::SorteerkodeInvoer> rijen;
-    auto rij = [&rijen](int positie, const QString &kode, const QString &waarde) {
+    auto rij = [&rijen, &vbn](int positie, const QString &kode, const QString &waarde) {
         masterdata::SorteerkodeInvoer invoer;
         invoer.positie = positie;
         invoer.kode = kode.trimmed();
@@ -45,7 +45,7 @@ QList<masterdata::SorteerkodeInvoer> sorteerkodenVanPartij(const Dataset *partij
         // Nothing counts as loaded: a filled position replaces the product's
         // row, an empty one leaves it alone.
         if (!invoer.kode.isEmpty()) {
-            const QString tekst = masterdata::DM_VBN ? masterdata::DM_VBN->GetKenmerktypeOmschrijving(invoer.kode) : QString();
+            const QString tekst = vbn.GetKenmerktypeOmschrijving(invoer.kode);
             invoer.omschrijving = tekst.isEmpty() ? invoer.kode : tekst;
         }
         rijen << invoer;
@@ -71,7 +71,7 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
     const QString kode = invoer.trimmed().left(15);
     if (kode.isEmpty())
         return 0;
-    core::TDM &dm = *core::DM;
+    core::TDM &dm = m_dm;
     Dataset *partijen = m_eab.cdsPartijen;
     const bool metPartij = vanPartij && partijen->viewRowCount() > 0 && partijen->currentViewRow() >= 0;
     if (metPartij && partijen->state() != platform::DatasetState::Browse)
@@ -85,7 +85,7 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
 
     int produkt = platform::leesWaarde(QStringLiteral("select first 1 NUMMER from PRODUKT where KODE = ? order by NUMMER"), {kode}).toInt();
     if (produkt != 0 && kode != huidig.trimmed()) {
-        if (platform::dialogs().ask(QStringLiteral("Deze code bestaat al. Wilt u de bestaande product-gegevens overschrijven ?"),
+        if (m_dlg.ask(QStringLiteral("Deze code bestaat al. Wilt u de bestaande product-gegevens overschrijven ?"),
                                     platform::Buttons::YesCancel)
             != platform::Answer::Yes)
             return 0;
@@ -101,10 +101,10 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
         lijst->setFiltered(false);
         gevonden = lijst->locate(NUMMER, produkt);
         if (gevonden && lijst->fieldByName(QStringLiteral("SNIJBLOEME")).asString().trimmed() != soort)
-            platform::dialogs().warning(QStringLiteral("Let op : Geselecteerde productsoort (Bloem/Plant) komt niet overeen met het aanvoertype."));
+            m_dlg.warning(QStringLiteral("Let op : Geselecteerde productsoort (Bloem/Plant) komt niet overeen met het aanvoertype."));
     }
     if (!gevonden) {
-        platform::dialogs().showMessage(QStringLiteral("Kan het produkt met code %1 niet vinden. Controleer de gegevens...").arg(kode));
+        m_dlg.showMessage(QStringLiteral("Kan het produkt met code %1 niet vinden. Controleer de gegevens...").arg(kode));
         return 0;
     }
 
@@ -144,26 +144,26 @@ int Aanvoerbrief::PartijregelNaarProduct(const QString &invoer, bool vanPartij)
     pr->post();
     if (metPartij) {
         platform::voerUit(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE where produkt=? and BriefPOS<5"), {produkt});
-        masterdata::ProduktSorteerkodenBewaren(dm, produkt, sorteerkodenVanPartij(partijen, waarde(partijen, "NUMMER").toInt()));
+        masterdata::ProduktSorteerkodenBewaren(dm, produkt, sorteerkodenVanPartij(m_vbn, partijen, waarde(partijen, "NUMMER").toInt()));
     }
 
     dm.DatasetVerversen(lijst);
     if (!lijst->locate(NUMMER, produkt))
-        platform::dialogs().showMessage(QStringLiteral("Het nieuwe product staat nog niet in de lijst (!)"));
+        m_dlg.showMessage(QStringLiteral("Het nieuwe product staat nog niet in de lijst (!)"));
     dm.ProduktLaden(produkt);
     return produkt;
 }
 
 bool Aanvoerbrief::ProductOvernemen(int produkt, bool nieuwePartij)
 {
-    core::TDM &dm = *core::DM;
+    core::TDM &dm = m_dm;
     Dataset *lijst = dm.cdsproductlijst;
     dm.DatasetVerversen(lijst);
     ProductlijstFilteren(false);
     if (!lijst->locate(NUMMER, produkt)) {
         lijst->setFiltered(false);
         if (!lijst->locate(NUMMER, produkt))
-            platform::dialogs().showMessage(QStringLiteral("Dit product staat niet meer in de productlijst van Tulvermark. Controleer de data ! "
+            m_dlg.showMessage(QStringLiteral("Dit product staat niet meer in de productlijst van Tulvermark. Controleer de data ! "
                                                            "(Herstart zonodig Tulvermark) \r\nintern nummer:")
                                             + QString::number(produkt));
         ProductlijstFilteren(false);

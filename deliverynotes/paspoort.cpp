@@ -22,8 +22,6 @@
 
 namespace deliverynotes {
 
-using masterdata::DM_VBN;
-
 namespace {
 
 QString veld(const platform::Dataset &ds, const char *naam)
@@ -38,14 +36,14 @@ QString getalOfLeeg(const QVariant &waarde)
 
 // Fills a position with its type and value and both descriptions from the
 // code lists.
-void zetSorteerkode(PaspoortSorteerkode &sk, const QString &sorteerkode, const QString &waarde)
+void zetSorteerkode(masterdata::TDM_VBN &vbn, PaspoortSorteerkode &sk, const QString &sorteerkode, const QString &waarde)
 {
     sk.sorteerkode = sorteerkode.trimmed();
     sk.waarde = waarde.trimmed();
-    sk.omschrijving = sk.sorteerkode.isEmpty() ? QString() : DM_VBN->GetKenmerktypeOmschrijving(sk.sorteerkode);
+    sk.omschrijving = sk.sorteerkode.isEmpty() ? QString() : vbn.GetKenmerktypeOmschrijving(sk.sorteerkode);
     sk.waardeomschrijving = sk.sorteerkode.isEmpty() || sk.waarde.isEmpty()
         ? QString()
-        : DM_VBN->GetKenmerkwaardeOmschrijving(sk.sorteerkode, sk.waarde);
+        : vbn.GetKenmerkwaardeOmschrijving(sk.sorteerkode, sk.waarde);
 }
 
 } // namespace
@@ -132,13 +130,13 @@ QString LandVanSorteerkoden(const Paspoort &paspoort)
     return QStringLiteral("NL");
 }
 
-QString VBNProductnaam(int productcode, bool &gevonden)
+QString VBNProductnaam(masterdata::TDM_VBN &vbn, int productcode, bool &gevonden)
 {
     gevonden = false;
-    const QSqlDatabase vbn = DM_VBN->sqlConn();
-    if (productcode <= 0 || !vbn.isOpen())
+    const QSqlDatabase db = vbn.sqlConn();
+    if (productcode <= 0 || !db.isOpen())
         return {};
-    const QVariant naam = platform::SqlOpdracht(vbn, QStringLiteral("select VBN_PRODUCT_NAME from VBN_PRODUCT where PRODUCT_ID = ?"))
+    const QVariant naam = platform::SqlOpdracht(db, QStringLiteral("select VBN_PRODUCT_NAME from VBN_PRODUCT where PRODUCT_ID = ?"))
                               .eersteWaarde({productcode});
     if (!naam.isValid())
         return {};
@@ -146,7 +144,7 @@ QString VBNProductnaam(int productcode, bool &gevonden)
     return naam.toString().trimmed();
 }
 
-bool NeemPartij(TDM_EAB &eab, Paspoort &paspoort, int volgnummer, const QList<PaspoortRegistratie> &registraties)
+bool NeemPartij(masterdata::TDM_VBN &vbn, TDM_EAB &eab, Paspoort &paspoort, int volgnummer, const QList<PaspoortRegistratie> &registraties)
 {
     platform::Dataset &partij = *eab.cdsPartijen;
     if (!partij.active() || !partij.locate(QStringLiteral("VOLGNUMMER"), volgnummer))
@@ -155,7 +153,7 @@ bool NeemPartij(TDM_EAB &eab, Paspoort &paspoort, int volgnummer, const QList<Pa
     paspoort.registratie = RegistratieVan(registraties, eab.GetNAWNummer());
     paspoort.aantal = std::max(1, partij.fieldByName(QStringLiteral("FUST_AANTAL")).asInteger());
     paspoort.productcode = veld(partij, "PRODUCTCODE");
-    paspoort.naam = paspoort.productcode.isEmpty() ? veld(partij, "OMSCHRIJVING") : DM_VBN->GetProductnaam(paspoort.productcode.toInt());
+    paspoort.naam = paspoort.productcode.isEmpty() ? veld(partij, "OMSCHRIJVING") : vbn.GetProductnaam(paspoort.productcode.toInt());
     paspoort.soortnaam = veld(partij, "OMSCHRIJVING");
     paspoort.fustinhoud = veld(partij, "FUST_INHOUD");
     paspoort.fustcode = veld(partij, "FUST_CODE");
@@ -164,7 +162,7 @@ bool NeemPartij(TDM_EAB &eab, Paspoort &paspoort, int volgnummer, const QList<Pa
 
     paspoort.sorteerkoden = {};
     for (int n = 1; n <= 4; ++n) {
-        zetSorteerkode(paspoort.sorteerkoden[std::size_t(n - 1)], partij.fieldByName(QStringLiteral("SK%1").arg(n)).asString(),
+        zetSorteerkode(vbn, paspoort.sorteerkoden[std::size_t(n - 1)], partij.fieldByName(QStringLiteral("SK%1").arg(n)).asString(),
                        partij.fieldByName(QStringLiteral("SK%1_WAARDE").arg(n)).asString());
     }
     const int nummer = partij.fieldByName(QStringLiteral("NUMMER")).asInteger();
@@ -173,13 +171,13 @@ bool NeemPartij(TDM_EAB &eab, Paspoort &paspoort, int volgnummer, const QList<Pa
                                              {nummer})) {
         const int positie = r.value(0).toInt();
         if (positie >= 1 && positie <= 9)
-            zetSorteerkode(paspoort.sorteerkoden[std::size_t(positie - 1)], r.value(1).toString(), r.value(2).toString());
+            zetSorteerkode(vbn, paspoort.sorteerkoden[std::size_t(positie - 1)], r.value(1).toString(), r.value(2).toString());
     }
     paspoort.land = LandVanSorteerkoden(paspoort);
     return true;
 }
 
-bool NeemProduct(platform::Dialogs &dlg, Paspoort &paspoort, int produkt)
+bool NeemProduct(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM_VBN &vbn, Paspoort &paspoort, int produkt)
 {
     const std::vector<QSqlRecord> rijen = platform::leesRijen(
         QStringLiteral("select PRODUKTKOD, PRODUKTNAA, INHOUDFUST, FHFUSTKODE, AANTALFUST, PRODUKTN_2 from PRODUKT where NUMMER = ?"),
@@ -189,7 +187,7 @@ bool NeemProduct(platform::Dialogs &dlg, Paspoort &paspoort, int produkt)
     const QSqlRecord &r = rijen.front();
     paspoort.productcode = r.value(0).toString().trimmed();
     bool gevonden = false;
-    paspoort.naam = VBNProductnaam(paspoort.productcode.toInt(), gevonden);
+    paspoort.naam = VBNProductnaam(vbn, paspoort.productcode.toInt(), gevonden);
     if (!gevonden) {
         paspoort.naam.clear();
         dlg.showMessage(QStringLiteral("Productcode niet gevonden in de VBN Datalijst : ") + paspoort.productcode);
@@ -201,27 +199,27 @@ bool NeemProduct(platform::Dialogs &dlg, Paspoort &paspoort, int produkt)
     paspoort.vrijeTekst = r.value(5).toString().trimmed();
     paspoort.sorteerkoden = {};
     for (int positie = 1; positie <= 9; ++positie) {
-        zetSorteerkode(paspoort.sorteerkoden[std::size_t(positie - 1)], core::DM->Get_ProduktSorteerkode(produkt, positie),
-                       core::DM->Get_ProduktSorteerkodeWaarde(produkt, positie));
+        zetSorteerkode(vbn, paspoort.sorteerkoden[std::size_t(positie - 1)], dm.Get_ProduktSorteerkode(produkt, positie),
+                       dm.Get_ProduktSorteerkodeWaarde(produkt, positie));
     }
     paspoort.land = LandVanSorteerkoden(paspoort);
     return true;
 }
 
-bool NeemVBNProduct(Paspoort &paspoort, int productcode)
+bool NeemVBNProduct(masterdata::TDM_VBN &vbn, Paspoort &paspoort, int productcode)
 {
     bool gevonden = false;
-    const QString naam = VBNProductnaam(productcode, gevonden);
+    const QString naam = VBNProductnaam(vbn, productcode, gevonden);
     if (!gevonden) {
         paspoort.naam.clear();
         return false;
     }
     paspoort.sorteerkoden = {};
-    DM_VBN->OpenSorteerkodenVanProduct(productcode, QDate::currentDate());
-    const masterdata::VBNSorteerkoden voorgeschreven = DM_VBN->GetSorteerkodenVanProduct();
+    vbn.OpenSorteerkodenVanProduct(productcode, QDate::currentDate());
+    const masterdata::VBNSorteerkoden voorgeschreven = vbn.GetSorteerkodenVanProduct();
     for (std::size_t i = 0; i < voorgeschreven.kenmerktypen.size(); ++i) {
         if (voorgeschreven.voorschriften[i] != core::TInvoertype::itOnbepaald)
-            zetSorteerkode(paspoort.sorteerkoden[i], voorgeschreven.kenmerktypen[i], {});
+            zetSorteerkode(vbn, paspoort.sorteerkoden[i], voorgeschreven.kenmerktypen[i], {});
     }
     paspoort.productcode = QString::number(productcode);
     paspoort.naam = naam;

@@ -12,6 +12,13 @@
 #include <array>
 #include <utility>
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace deliverynotes {
 
 class TDM_EAB;
@@ -74,18 +81,18 @@ QString LandVanSorteerkoden(const Paspoort &paspoort);
 // The lot of the current delivery note of `eab` with line number
 // `volgnummer`: false when the note has no such lot. The registration is
 // that of the note's grower at its auction.
-bool NeemPartij(TDM_EAB &eab, Paspoort &paspoort, int volgnummer, const QList<PaspoortRegistratie> &registraties);
+bool NeemPartij(masterdata::TDM_VBN &vbn, TDM_EAB &eab, Paspoort &paspoort, int volgnummer, const QList<PaspoortRegistratie> &registraties);
 // The grower's product with NUMMER `produkt`; false when there is none. A
 // VBN code the code lists lack empties the name and says so.
-bool NeemProduct(platform::Dialogs &dlg, Paspoort &paspoort, int produkt);
+bool NeemProduct(platform::Dialogs &dlg, core::TDM &dm, masterdata::TDM_VBN &vbn, Paspoort &paspoort, int produkt);
 // A VBN product: the sort-code types prescribed today at positions 1-6
 // without values, its name as name and kind, country "NL", no traceability
 // code. False (name emptied) when the code lists lack it.
-bool NeemVBNProduct(Paspoort &paspoort, int productcode);
+bool NeemVBNProduct(masterdata::TDM_VBN &vbn, Paspoort &paspoort, int productcode);
 
 // The name of a VBN product; empty with `gevonden` false when the code
 // lists lack it.
-QString VBNProductnaam(int productcode, bool &gevonden);
+QString VBNProductnaam(masterdata::TDM_VBN &vbn, int productcode, bool &gevonden);
 
 // The fields a passport layout is filled with, in their order: A, B, C, D,
 // Productcode, ..., SKW9_Omschrijving, then the grower row's columns as

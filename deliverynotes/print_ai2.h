@@ -7,8 +7,8 @@ namespace deliverynotes {
 
 class TfrmPrint_Ai2 : public TfrmPrint_VBAFamilie {
 public:
-    explicit TfrmPrint_Ai2(TDM_EAB &eab)
-        : TfrmPrint_VBAFamilie(eab, Veiling::Ai2)
+    TfrmPrint_Ai2(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab)
+        : TfrmPrint_VBAFamilie(dm, vbn, eab, Veiling::Ai2)
     {
     }
 

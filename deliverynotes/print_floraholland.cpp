@@ -112,11 +112,8 @@ void TfrmPrint_FloraHolland::VulKop(platform::Dialogs &dlg, Report &r, const QSt
         r.setTekst(QStringLiteral("pplbKopernummer"), tekstVan(e, "KOPER_NUMMER"));
         r.setTekst(QStringLiteral("lbAfleverlocatie"), tekstVan(e, "TEKST_AFLEVERLOCATIE"));
     }
-    if (masterdata::DM_VBN) {
-        r.setTekst(QStringLiteral("lbTransport"), masterdata::DM_VBN->GetBedrijfsnaamVolledig(tekstVan(e, "EAN_TRANSPORTEUR")));
-        r.setTekst(QStringLiteral("lbVervolgtransport"),
-                   masterdata::DM_VBN->GetBedrijfsnaamVolledig(tekstVan(e, "EAN_VERVOLGTRANSPORTEUR")));
-    }
+    r.setTekst(QStringLiteral("lbTransport"), m_vbn.GetBedrijfsnaamVolledig(tekstVan(e, "EAN_TRANSPORTEUR")));
+    r.setTekst(QStringLiteral("lbVervolgtransport"), m_vbn.GetBedrijfsnaamVolledig(tekstVan(e, "EAN_VERVOLGTRANSPORTEUR")));
     r.setTekst(QStringLiteral("lbAanvoerwijze"), aanvoerwijze(dlg));
     r.setTekst(QStringLiteral("lbEindvestiging"), opties().vrijeTekst.isEmpty()
                                                       ? core::VeilingnummerToAfkorting(getalVan(e, "EINDVESTIGING"))
@@ -312,10 +309,10 @@ void TfrmPrint_FloraHolland::ZetKopieMarkering(Report &r, int kopie)
 
 void TfrmPrint_FloraHolland::VoorUitvoer(platform::Dialogs &dlg, Report &r)
 {
-    platform::Field &yOffset = core::DM->cdsAlginst->fieldByName(QStringLiteral("YOFFSET"));
+    platform::Field &yOffset = m_dm.cdsAlginst->fieldByName(QStringLiteral("YOFFSET"));
     if (yOffset.asInteger() > 7) {
         dlg.warning(QStringLiteral("Print-marges vallen buiten het bereik. De verticale marge is gecorrigeerd naar +7."));
-        core::DM->SetFieldValue(yOffset, 7, true);
+        m_dm.SetFieldValue(yOffset, 7, true);
     }
     r.setVet(QStringLiteral("lbNaam"), true);
     if (!opties().a4)

@@ -19,10 +19,10 @@ namespace {
 
 // The name of a Plantion final location: the note holds its company code;
 // notes stored before carry the location's own GLN.
-QString eindlocatieNaam(const QString &code)
+QString eindlocatieNaam(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &code)
 {
-    const QVariant naam = core::DM->cdsLocaties->lookup(QStringLiteral("BEDRIJFSCODE"), code, QStringLiteral("OMSCHRIJV"));
-    return naam.isNull() ? masterdata::Get_LocatieNaamVanEAN(*core::DM, *masterdata::DM_VBN, code) : naam.toString();
+    const QVariant naam = dm.cdsLocaties->lookup(QStringLiteral("BEDRIJFSCODE"), code, QStringLiteral("OMSCHRIJV"));
+    return naam.isNull() ? masterdata::Get_LocatieNaamVanEAN(dm, vbn, code) : naam.toString();
 }
 
 // The row-letter captions of slots A to F.
@@ -89,16 +89,13 @@ void TfrmPrint_Plantion::VulKop(platform::Dialogs &dlg, Report &r, const QString
 
     const QString eindlocatie = tekstVan(e, "EAN_EINDLOCATIE").trimmed();
     if (!eindlocatie.isEmpty())
-        r.setTekst(QStringLiteral("lbEindvestiging"), eindlocatieNaam(eindlocatie));
+        r.setTekst(QStringLiteral("lbEindvestiging"), eindlocatieNaam(m_dm, m_vbn, eindlocatie));
     r.setTekst(QStringLiteral("lbTitel"), IsVolgkar() ? QStringLiteral("VOLGDOCUMENT") : QStringLiteral("AANVOERDOCUMENT"));
     r.setTekst(QStringLiteral("lbEersteBriefkode"), EersteBriefkode(QString()));
     m.cdsPartijen->first();
     r.setTekst(QStringLiteral("lbKwaliteitskode"), m.cdsPartijen->isEmpty() ? QString() : tekstVan(m.cdsPartijen, "KWALITEIT"));
-    if (masterdata::DM_VBN) {
-        r.setTekst(QStringLiteral("lbTransport"), masterdata::DM_VBN->GetBedrijfsnaamVolledig(tekstVan(e, "EAN_TRANSPORTEUR")));
-        r.setTekst(QStringLiteral("lbVervolgtransport"),
-                   masterdata::DM_VBN->GetBedrijfsnaamVolledig(tekstVan(e, "EAN_VERVOLGTRANSPORTEUR")));
-    }
+    r.setTekst(QStringLiteral("lbTransport"), m_vbn.GetBedrijfsnaamVolledig(tekstVan(e, "EAN_TRANSPORTEUR")));
+    r.setTekst(QStringLiteral("lbVervolgtransport"), m_vbn.GetBedrijfsnaamVolledig(tekstVan(e, "EAN_VERVOLGTRANSPORTEUR")));
     if (getalVan(kar, "KARNUMMER") > 0)
         r.setTekst(QStringLiteral("lbKarnr"), tekstVan(kar, "KARNUMMER"));
     const core::TTransportmiddel transport = m.GetTransportmiddel();

@@ -8,8 +8,8 @@ namespace deliverynotes {
 
 class TfrmPrint_Plantion : public TfrmPrint_VBAFamilie {
 public:
-    explicit TfrmPrint_Plantion(TDM_EAB &eab)
-        : TfrmPrint_VBAFamilie(eab, Veiling::Plantion)
+    TfrmPrint_Plantion(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab)
+        : TfrmPrint_VBAFamilie(dm, vbn, eab, Veiling::Plantion)
     {
     }
 

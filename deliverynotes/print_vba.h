@@ -7,8 +7,8 @@ namespace deliverynotes {
 
 class TfrmPrint_VBA : public TfrmPrint_VBAFamilie {
 public:
-    explicit TfrmPrint_VBA(TDM_EAB &eab)
-        : TfrmPrint_VBAFamilie(eab, Veiling::VBA)
+    TfrmPrint_VBA(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab)
+        : TfrmPrint_VBAFamilie(dm, vbn, eab, Veiling::VBA)
     {
     }
 

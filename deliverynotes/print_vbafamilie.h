@@ -12,8 +12,8 @@ namespace deliverynotes {
 class TfrmPrint_VBAFamilie : public TfrmPrint_Basis {
 protected:
     enum class Veiling { VBA, Plantion, Ai2 };
-    TfrmPrint_VBAFamilie(TDM_EAB &eab, Veiling veiling)
-        : TfrmPrint_Basis(eab)
+    TfrmPrint_VBAFamilie(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, Veiling veiling)
+        : TfrmPrint_Basis(dm, vbn, eab)
         , m_veiling(veiling)
     {
     }

@@ -52,7 +52,7 @@ void referenties(TDM_EAB &m, int briefsoort, QRBrief &brief)
         brief.monsterbrief = m.GetMonsterbriefBarcode(-1);
 }
 
-QRPartij partijVan(platform::Dialogs &dlg, TDM_EAB &m, int briefsoort, bool grotePartij, int karVanBrief)
+QRPartij partijVan(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int briefsoort, bool grotePartij, int karVanBrief)
 {
     Dataset *p = m.cdsPartijen;
     QRPartij partij;
@@ -74,7 +74,7 @@ QRPartij partijVan(platform::Dialogs &dlg, TDM_EAB &m, int briefsoort, bool grot
     m.FilterPartijBeelden();
     const QString beeldcode = m.cdsPartij_Beelden->isEmpty() ? QString() : s(m.cdsPartij_Beelden, "BEELDCODE");
     if (!beeldcode.trimmed().isEmpty()) {
-        const QString code = (core::DM->Get_BeeldbankAccountEAN(m.GetBeeldbankAccount()) + beeldcode).trimmed();
+        const QString code = (dm.Get_BeeldbankAccountEAN(m.GetBeeldbankAccount()) + beeldcode).trimmed();
         if (code.size() <= MaxQRFotocodeLengte)
             partij.fotocode = code;
         else
@@ -102,7 +102,7 @@ QRPartij partijVan(platform::Dialogs &dlg, TDM_EAB &m, int briefsoort, bool grot
 
 } // namespace
 
-QString MaakQRTekst(platform::Dialogs &dlg, TDM_EAB &m, int eab, int briefNummer, int positie)
+QString MaakQRTekst(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &m, int eab, int briefNummer, int positie)
 {
     if (m.HuidigeEAB() != eab)
         stop(dlg, QStringLiteral("EAB staat niet goed"));
@@ -155,7 +155,7 @@ QString MaakQRTekst(platform::Dialogs &dlg, TDM_EAB &m, int eab, int briefNummer
     const QString barcode = brief.barcode;
     for (m.cdsPartijen->first(); !m.cdsPartijen->eof(); m.cdsPartijen->next())
         if (grotePartij || s(m.cdsPartijen, "BARCODE_IN_GRID") == barcode)
-            brief.partijen << partijVan(dlg, m, briefsoort, grotePartij, karVanBrief);
+            brief.partijen << partijVan(dlg, dm, m, briefsoort, grotePartij, karVanBrief);
     m.cdsPartijen->first();
 
     return MaakQRTekstUit(brief, [&dlg](const QString &code, const QString &waarde) {
@@ -164,9 +164,9 @@ QString MaakQRTekst(platform::Dialogs &dlg, TDM_EAB &m, int eab, int briefNummer
     });
 }
 
-bool TekenQRCode(platform::Dialogs &dlg, QImage &beeld, TDM_EAB &module, int eab, int brief, int positie)
+bool TekenQRCode(platform::Dialogs &dlg, QImage &beeld, core::TDM &dm, TDM_EAB &module, int eab, int brief, int positie)
 {
-    const QString tekst = MaakQRTekst(dlg, module, eab, brief, positie);
+    const QString tekst = MaakQRTekst(dlg, dm, module, eab, brief, positie);
     // The code holds Latin-1; another character would silently become "?".
     const auto vreemd = std::find_if(tekst.begin(), tekst.end(), [](QChar c) { return c.unicode() > 0xFF; });
     if (vreemd != tekst.end()) {

@@ -6,16 +6,13 @@
 
 namespace deliverynotes {
 
-QList<VeilgroepKeuze> VeilgroepKeuzes(core::TVestiging vestiging)
+QList<VeilgroepKeuze> VeilgroepKeuzes(masterdata::TDM_VBN &vbn, core::TVestiging vestiging)
 {
     const int locatie = masterdata::VBNVeillocatie(vestiging);
-    if (locatie == 0 || !masterdata::DM_VBN)
-        return {};
-    const QSqlDatabase vbn = masterdata::DM_VBN->sqlConn();
-    if (!vbn.isOpen())
+    if (locatie == 0 || !vbn.sqlConn().isOpen())
         return {};
     platform::Dataset groepen;
-    masterdata::OpenVeilgroepen(*masterdata::DM_VBN, locatie, {}, &groepen);
+    masterdata::OpenVeilgroepen(vbn, locatie, {}, &groepen);
     QList<VeilgroepKeuze> keuzes;
     for (groepen.first(); !groepen.eof(); groepen.next()) {
         const QString nummer = QString::number(groepen.fieldByName(QStringLiteral("VEILGROEP_NUMMER")).asInteger());

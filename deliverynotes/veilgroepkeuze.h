@@ -7,6 +7,10 @@
 #include <QList>
 #include <QString>
 
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace deliverynotes {
 
 struct VeilgroepKeuze {
@@ -17,6 +21,6 @@ struct VeilgroepKeuze {
 // The auction groups of `vestiging`, sorted on number; empty for a site
 // without VBN auction groups (Plantion, Ai2) or while the code lists are not
 // open. Throws with the reason when the code lists cannot be read.
-QList<VeilgroepKeuze> VeilgroepKeuzes(core::TVestiging vestiging);
+QList<VeilgroepKeuze> VeilgroepKeuzes(masterdata::TDM_VBN &vbn, core::TVestiging vestiging);
 
 } // namespace deliverynotes

@@ -82,7 +82,7 @@ bool AperakGegevens::OpenAperak(int nummer)
     const QSqlRecord &q = rijen.front();
     AperakKop kop;
     kop.nummer = nummer;
-    kop.BERICHTTYPE_OMSCHRIJVING = deliverynotes::AperakBerichttypeTekst(q.value(0).toString().trimmed());
+    kop.BERICHTTYPE_OMSCHRIJVING = deliverynotes::AperakBerichttypeTekst(m_vbn, q.value(0).toString().trimmed());
     kop.bron_berichttype_omschrijving = dataelement(m_vbn, 1153, q.value(1).toString());
     kop.BRON_DOCUMENTTYPE_OMSCHRIJVING = dataelement(m_vbn, 1001, q.value(2).toString());
     kop.BRON_DATUM = q.value(3).toDateTime();

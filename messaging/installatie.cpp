@@ -1,5 +1,6 @@
 #include "messaging/installatie.h"
 
+#include "core/dm.h"
 #include "core/shell.h"
 #include "deliverynotes/aperakkoppeling.h"
 #include "messaging/forms/aperaktonen.h"
@@ -38,7 +39,7 @@ void installeer(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, del
     shell.menuActie(QStringLiteral("test.resetaperaks"), [s, &dm, &vbn] {
         TfrmEDI_Lezen lezer(dm, vbn, s->venster());
         const QString details = platform::samenvatting(lezer.AperaksOpnieuwInlezen());
-        deliverynotes::KoppelAperaksAanEABs();
+        deliverynotes::KoppelAperaksAanEABs(*core::DM);
         platform::dialogs().showMessage(details.isEmpty() ? QStringLiteral("Klaar") : QStringLiteral("Klaar\n\n") + details);
     });
     shell.menuActie(QStringLiteral("extra.eabbron"), [s, &dm, &eab] {

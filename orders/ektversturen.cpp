@@ -1,5 +1,6 @@
 #include "orders/ektversturen.h"
 
+#include "core/dm.h"
 #include "core/verzendverslag.h"
 #include "deliverynotes/berichtenverzenden.h"
 #include "deliverynotes/dmeab.h"
@@ -34,7 +35,7 @@ bool TransactieVersturen(platform::Dialogs &dlg, TDM_EKT &ekt, deliverynotes::TD
     if (opnieuw && !notas.MaakEKT(dlg, eab))
         return false;
     core::VerzendRonde ronde;
-    ronde.verslag.voegToe(deliverynotes::BerichtenVerzenden(notas, mail).VerstuurEKT(eab));
+    ronde.verslag.voegToe(deliverynotes::BerichtenVerzenden(*core::DM, notas, mail).VerstuurEKT(eab));
     core::ToonVerzendRonde(ronde);
     return ronde.verslag.aantalGelukt() == 1;
 }

@@ -108,7 +108,7 @@ AfdrukOptiesMenu::AfdrukOptiesMenu(TfrmAanvoerbrief &frm)
                 return;
             m_vestiging = module.GetEindvestiging();
             edVeilingTekst->clear();
-            A4Kopie1->setChecked(A4KopieVanInstelling(m_vestiging, m_klok));
+            A4Kopie1->setChecked(A4KopieVanInstelling(m_frm.m_dm, m_vestiging, m_klok));
             acBloemistenklok->setVisible(BloemistenklokZichtbaar(m_klok, m_vestiging));
         }, Qt::QueuedConnection);
     connect(NegeerSorteerkodeControle1, &QAction::toggled, this, [this](bool aan) {
@@ -136,9 +136,9 @@ void AfdrukOptiesMenu::laden()
     platform::RegLoad_CheckBox(m_frm.m_karverdeling->cbKarvolgnummerAfdrukken);
     if (BloemistenklokBewaard(m_klok, m_veiling))
         platform::RegLoad_Action(acBloemistenklok);
-    SchoneLei1->setChecked(core::DM->cdsAlginst->fieldByName(QStringLiteral("SCHONELEI")).asString().trimmed() == QStringLiteral("J"));
-    NAWafdrukken1->setChecked(NAWAfdrukkenVanInstelling(m_veiling));
-    A4Kopie1->setChecked(A4KopieVanInstelling(m_vestiging, m_klok));
+    SchoneLei1->setChecked(m_frm.m_dm.cdsAlginst->fieldByName(QStringLiteral("SCHONELEI")).asString().trimmed() == QStringLiteral("J"));
+    NAWafdrukken1->setChecked(NAWAfdrukkenVanInstelling(m_frm.m_dm, m_veiling));
+    A4Kopie1->setChecked(A4KopieVanInstelling(m_frm.m_dm, m_vestiging, m_klok));
     a4Tonen();
 }
 
@@ -146,7 +146,7 @@ void AfdrukOptiesMenu::bewaren()
 {
     const int nota = m_frm.m_brief.Nummer();
     // A note that was not kept has no lots left.
-    if (core::DM->Get_IntValue(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = %1").arg(nota)) > 0) {
+    if (m_frm.m_dm.Get_IntValue(QStringLiteral("select count(*) from EAB_PARTIJEN where EAB = ?"), {nota}) > 0) {
         platform::RegSave_CheckBox(m_frm.m_karverdeling->cbKarvolgnummerAfdrukken);
         platform::RegSave_MenuItem(KoperOrdernummerAfdrukken1);
         platform::RegSave_MenuItem(AanvullendeProductInfoAfdrukken1);
@@ -155,10 +155,10 @@ void AfdrukOptiesMenu::bewaren()
     platform::RegSave_MenuItem(NegeerSorteerkodeControle1);
     if (BloemistenklokBewaard(m_klok, m_veiling))
         platform::RegSave_Action(acBloemistenklok);
-    platform::Field &schoneLei = core::DM->cdsAlginst->fieldByName(QStringLiteral("SCHONELEI"));
+    platform::Field &schoneLei = m_frm.m_dm.cdsAlginst->fieldByName(QStringLiteral("SCHONELEI"));
     const QString gekozen = SchoneLei1->isChecked() ? QStringLiteral("J") : QStringLiteral("N");
     if ((schoneLei.asString().trimmed() == QStringLiteral("J")) != SchoneLei1->isChecked())
-        core::DM->SetFieldValue(schoneLei, gekozen, true);
+        m_frm.m_dm.SetFieldValue(schoneLei, gekozen, true);
 }
 
 AfdrukInstellingen AfdrukOptiesMenu::Instellingen() const
@@ -190,7 +190,7 @@ bool AfdrukOptiesMenu::KarvolgnummerAfdrukken() const
 void AfdrukOptiesMenu::A4printen1Click(bool wasAan)
 {
     Aanvoerbrief &brief = m_frm.m_brief;
-    if (A4KeuzeBewaren(platform::dialogs(), brief, A4NaA4Printen(m_veiling, wasAan, A4printenBlanco1->isChecked())))
+    if (A4KeuzeBewaren(platform::dialogs(), m_frm.m_dm, brief, A4NaA4Printen(m_veiling, wasAan, A4printenBlanco1->isChecked())))
         BriefcodesOpnieuw(brief, m_frm.m_karren, false);
     a4Tonen();
     verversen();
@@ -200,7 +200,7 @@ void AfdrukOptiesMenu::A4printenBlanco1Click(bool wasAan)
 {
     Aanvoerbrief &brief = m_frm.m_brief;
     if ((m_veiling == TVeiling::Aalsmeer || m_veiling == TVeiling::Plantion)
-        && A4KeuzeBewaren(platform::dialogs(), brief, A4NaBlanco(wasAan, A4printen1->isChecked())))
+        && A4KeuzeBewaren(platform::dialogs(), m_frm.m_dm, brief, A4NaBlanco(wasAan, A4printen1->isChecked())))
         BriefcodesOpnieuw(brief, m_frm.m_karren, false);
     a4Tonen();
     verversen();
@@ -224,7 +224,7 @@ void AfdrukOptiesMenu::udActueleCodeClick(bool op)
     const QString code = ActueleCodeStap(m_frm.m_brief, m_frm.edActuelecode->text().trimmed(), op);
     if (code.isEmpty())
         return;
-    ActueleCodeZetten(m_frm.m_brief, m_frm.m_karren, code);
+    ActueleCodeZetten(platform::dialogs(), m_frm.m_brief, m_frm.m_karren, code);
     verversen();
 }
 
@@ -234,7 +234,7 @@ void AfdrukOptiesMenu::edActuelecodeExit()
     if (!code->isModified() || code->isReadOnly())
         return;
     code->setModified(false);
-    ActueleCodeZetten(m_frm.m_brief, m_frm.m_karren, code->text());
+    ActueleCodeZetten(platform::dialogs(), m_frm.m_brief, m_frm.m_karren, code->text());
     verversen();
 }
 

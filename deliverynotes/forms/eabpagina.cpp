@@ -148,9 +148,9 @@ void laadRadio(QRadioButton *knop)
         zetRadio(knop, platform::RegistryState::readBool(sleutel, QStringLiteral("checked"), knop->isChecked()));
 }
 
-QString alginst(const QString &kolom)
+QString alginst(core::TDM &dm, const QString &kolom)
 {
-    return DM->cdsAlginst->fieldByName(kolom).asString();
+    return dm.cdsAlginst->fieldByName(kolom).asString();
 }
 
 QWidget *labelMetCombo(const QString &paneel, const QString &label, QComboBox *combo)
@@ -168,9 +168,11 @@ QWidget *labelMetCombo(const QString &paneel, const QString &label, QComboBox *c
 
 } // namespace
 
-TfrmEABPagina::TfrmEABPagina(core::Shell &shell, TDM_EAB &eab, core::TDMAlg &alg)
+TfrmEABPagina::TfrmEABPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, core::TDMAlg &alg)
     : QWidget(shell.venster())
     , m_shell(shell)
+    , m_dm(dm)
+    , m_vbn(vbn)
     , m_eab(eab)
     , m_alg(alg)
 {
@@ -206,23 +208,23 @@ TfrmEABPagina::TfrmEABPagina(core::Shell &shell, TDM_EAB &eab, core::TDMAlg &alg
     m_opgebouwd = true;
 }
 
-TfrmEABPagina &installeerEABPagina(core::Shell &shell, TDM_EAB &eab, core::TDMAlg &alg)
+TfrmEABPagina &installeerEABPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, core::TDMAlg &alg)
 {
-    auto *pagina = new TfrmEABPagina(shell, eab, alg);
+    auto *pagina = new TfrmEABPagina(shell, dm, vbn, eab, alg);
     shell.vulPagina(QStringLiteral("tsEAB"), pagina);
     shell.volgInstellingen([pagina] { pagina->InstellingenToepassen(); });
     shell.volgAfsluiten([pagina] { pagina->StatenBewaren(); });
     // The stock panel shows what the letter-number window left.
-    shell.menuActie(QStringLiteral("beheer.briefnummers"), [&shell, &alg, pagina] {
-        shell.ToonForm([&alg](QWidget *eigenaar) { return std::make_unique<TfrmBriefnummers>(alg, eigenaar); },
-                       core::DM->cdsBriefnummers);
+    shell.menuActie(QStringLiteral("beheer.briefnummers"), [&shell, &dm, &alg, pagina] {
+        shell.ToonForm([&dm, &alg](QWidget *eigenaar) { return std::make_unique<TfrmBriefnummers>(dm, alg, eigenaar); },
+                       dm.cdsBriefnummers);
         pagina->BriefnummerVoorraadTonen();
     });
     // Labels, signed with the grower number of the page's active auction.
-    shell.menuActie(QStringLiteral("etiketten.aanmaken"), [&shell, pagina] {
+    shell.menuActie(QStringLiteral("etiketten.aanmaken"), [&shell, &dm, &vbn, pagina] {
         const QString kwekernummer = QString::number(pagina->GekozenKwekernummer());
-        shell.ToonForm([&kwekernummer](QWidget *eigenaar) {
-            auto form = std::make_unique<TFEtiketten>(eigenaar);
+        shell.ToonForm([&dm, &vbn, &kwekernummer](QWidget *eigenaar) {
+            auto form = std::make_unique<TFEtiketten>(dm, vbn, eigenaar);
             form->SetKwekernummer(kwekernummer);
             return form;
         });
@@ -539,7 +541,7 @@ void TfrmEABPagina::ToonVeilingKnoppen()
 {
     EABSchakelaars aan;
     for (const QString &kolom : EABSchakelaarKolommen()) {
-        if (alginst(kolom) == QStringLiteral("J"))
+        if (alginst(m_dm, kolom) == QStringLiteral("J"))
             aan.insert(kolom);
     }
     for (const auto &[widget, kolom] : std::as_const(m_schakelbaar)) {
@@ -575,7 +577,7 @@ void TfrmEABPagina::ToonTransportKeuzes()
 {
     using V = TransportKeuzes::Voorkeuze;
     for (TransportGroep &g : m_transport) {
-        const TransportKeuzes keuzes = TransportKeuzesVoorInstelling(alginst(g.kolom));
+        const TransportKeuzes keuzes = TransportKeuzesVoorInstelling(alginst(m_dm, g.kolom));
         g.deenseContainer->setVisible(keuzes.deenseContainer);
         g.stapelwagen->setVisible(keuzes.stapelwagen);
         g.geen->setVisible(keuzes.geen);
@@ -626,7 +628,7 @@ void TfrmEABPagina::ToonVestigingPanelen()
     lbEAB_Tekst->setText(geenPagina ? QStringLiteral("Vink in Gegevensbeheer | Algemene instellingen EAB de veilingen aan waaraan u levert")
                                     : koppen.value(veiling));
     pnlFH_Vestiging->setVisible(veiling == TVeiling::FloraHolland);
-    pnlBriefVoorraad->setVisible(veiling == TVeiling::FloraHolland && alginst(QStringLiteral("FH_A4")) == QStringLiteral("J"));
+    pnlBriefVoorraad->setVisible(veiling == TVeiling::FloraHolland && alginst(m_dm, QStringLiteral("FH_A4")) == QStringLiteral("J"));
     pnlVBA_Vestiging->setVisible(veiling == TVeiling::Aalsmeer);
 }
 

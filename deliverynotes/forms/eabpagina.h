@@ -28,7 +28,11 @@ class QTimer;
 
 namespace core {
 class Shell;
+class TDM;
 class TDMAlg;
+}
+namespace masterdata {
+class TDM_VBN;
 }
 
 namespace deliverynotes {
@@ -42,7 +46,7 @@ public:
     // Reads the page's saved states and opens the note list. Its parent is
     // the shell's window until the page is placed, so the states are kept
     // under that window's name. `alg` offers the grower's own numbers.
-    TfrmEABPagina(core::Shell &shell, TDM_EAB &eab, core::TDMAlg &alg);
+    TfrmEABPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, core::TDMAlg &alg);
 
     core::TVeiling VeilingVanTabblad() const;
     void EABInstellingenLaden();
@@ -137,6 +141,8 @@ private:
     QWidget *maakBriefVoorraad();
 
     core::Shell &m_shell;
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     TDM_EAB &m_eab;
     core::TDMAlg &m_alg;
     bool m_opgebouwd = false; // set at the end of the constructor
@@ -178,6 +184,6 @@ private:
 // Puts the page on the main window ("tsEAB") with the letter-number menu
 // item and the labels, which are signed with the page's grower number.
 // Returns the page.
-TfrmEABPagina &installeerEABPagina(core::Shell &shell, TDM_EAB &eab, core::TDMAlg &alg);
+TfrmEABPagina &installeerEABPagina(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, core::TDMAlg &alg);
 
 } // namespace deliverynotes

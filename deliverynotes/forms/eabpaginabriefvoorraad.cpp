@@ -17,7 +17,6 @@
 
 namespace deliverynotes {
 
-using core::DM;
 
 QWidget *TfrmEABPagina::maakBriefVoorraad()
 {
@@ -41,7 +40,7 @@ QWidget *TfrmEABPagina::maakBriefVoorraad()
 
 void TfrmEABPagina::BriefnummerVoorraadTonen(bool bijvullen)
 {
-    const bool a4 = DM->cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString().trimmed() == QStringLiteral("J");
+    const bool a4 = m_dm.cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString().trimmed() == QStringLiteral("J");
     if (QAction *menu = m_shell.menuItem(QStringLiteral("beheer.briefnummers")))
         menu->setVisible(a4);
     if (!a4)
@@ -56,10 +55,10 @@ void TfrmEABPagina::BriefnummerVoorraadTonen(bool bijvullen)
     lbBriefDagen->setText(QStringLiteral("nog %1 dagen bruikbaar").arg(dagen));
     lbBriefDagen->setStyleSheet(dagen > 13 ? QStringLiteral("color: white;") : QStringLiteral("color: red;"));
 
-    int buffer = DM->cdsAlginst->fieldByName(QStringLiteral("A4_BUFFER")).asInteger();
+    int buffer = m_dm.cdsAlginst->fieldByName(QStringLiteral("A4_BUFFER")).asInteger();
     if (buffer <= 0) {
         buffer = 500;
-        DM->SetFieldValue(DM->cdsAlginst->fieldByName(QStringLiteral("A4_BUFFER")), buffer, true);
+        m_dm.SetFieldValue(m_dm.cdsAlginst->fieldByName(QStringLiteral("A4_BUFFER")), buffer, true);
     }
     const int stand = int(qint64(vrij) * 100 / buffer);
     pbBriefVoorraad->setValue(std::min(stand, 100));
@@ -75,7 +74,7 @@ void TfrmEABPagina::BriefnummerVoorraadTonen(bool bijvullen)
     pnlBriefVoorraad->setPalette(palet);
     if (!bijvullen)
         return;
-    const QString uitkomst = BriefnummerVoorraadBijwerken(platform::dialogs());
+    const QString uitkomst = BriefnummerVoorraadBijwerken(platform::dialogs(), m_dm);
     if (uitkomst == BriefnummersBijgewerkt) {
         platform::dialogs().showMessage(uitkomst);
         BriefnummerVoorraadTonen(false);

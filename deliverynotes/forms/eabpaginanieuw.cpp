@@ -83,7 +83,7 @@ void TfrmEABPagina::NieuweAanvoerbrief(int tag)
     core::BezigZolang bezig(m_shell);
     const TVeiling veiling = VeilingVanTabblad();
     auto &dlg = platform::dialogs();
-    if (veiling == TVeiling::FloraHolland && core::DM->cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString().trimmed() == QStringLiteral("J")
+    if (veiling == TVeiling::FloraHolland && m_dm.cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString().trimmed() == QStringLiteral("J")
         && core::Get_AantalVrijeBriefnummers() == 0) {
         dlg.warning(QStringLiteral("A4 briefnummers zijn op. Haal nieuwe nummers op, of zet de functie A4-printen uit in de algemene "
                                    "instellingen. (Printinstellingen)"));
@@ -137,7 +137,7 @@ void TfrmEABPagina::NieuweAanvoerbrief(int tag)
     }
 
     toonEditor(m_shell, *this, [&] {
-        return std::make_unique<TfrmAanvoerbrief>(this, m_eab, k, m_shell.ordervensters(), m_shell.beeldbankvensters());
+        return std::make_unique<TfrmAanvoerbrief>(this, m_dm, m_vbn, m_eab, k, m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
 }
 
@@ -149,7 +149,7 @@ void TfrmEABPagina::OpenAanvoerbrief(int eab, bool hergebruikBarcodes, bool alle
     opties.alleenInzien = alleenInzien;
     opties.correctie = correctie;
     toonEditor(m_shell, *this, [&] {
-        return std::make_unique<TfrmAanvoerbrief>(this, m_eab, eab, opties, m_shell.ordervensters(), m_shell.beeldbankvensters());
+        return std::make_unique<TfrmAanvoerbrief>(this, m_dm, m_vbn, m_eab, eab, opties, m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
     // The note may have taken or released order lines.
     if (core::Ordervensters *vensters = m_shell.ordervensters())

@@ -35,21 +35,21 @@ using platform::benoemd;
 
 namespace {
 
-QString instelling(const char *veld)
+QString instelling(core::TDM &dm, const char *veld)
 {
-    return core::DM->cdsAlginst->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
 }
 
-bool meerNAW()
+bool meerNAW(core::TDM &dm)
 {
-    return instelling("MEER_NAW") == QLatin1String("J");
+    return instelling(dm, "MEER_NAW") == QLatin1String("J");
 }
 
 // The product with that NUMMER as the label screen takes it.
-EtiketProduct productVan(int nummer)
+EtiketProduct productVan(core::TDM &dm, int nummer)
 {
-    core::DM->ProduktLaden(nummer);
-    const platform::Dataset *p = core::DM->cdsProdukt;
+    dm.ProduktLaden(nummer);
+    const platform::Dataset *p = dm.cdsProdukt;
     const auto veld = [p](const char *naam) { return p->fieldByName(QString::fromLatin1(naam)).asString(); };
     EtiketProduct e;
     e.naam = veld("PRODUKTNAA");
@@ -57,25 +57,27 @@ EtiketProduct productVan(int nummer)
     e.opmerking = veld("OPMERKING");
     e.snijbloem = veld("SNIJBLOEME").trimmed() == QLatin1String("J");
     for (int positie = 1; positie <= 3; ++positie) {
-        e.sorteerkode[std::size_t(positie - 1)] = core::DM->Get_ProduktSorteerkode(nummer, positie);
-        e.waarde[std::size_t(positie - 1)] = core::DM->Get_ProduktSorteerkodeWaarde(nummer, positie);
+        e.sorteerkode[std::size_t(positie - 1)] = dm.Get_ProduktSorteerkode(nummer, positie);
+        e.waarde[std::size_t(positie - 1)] = dm.Get_ProduktSorteerkodeWaarde(nummer, positie);
     }
     return e;
 }
 
 // The Dutch description of a VBN feature type; empty when the lists do not have it.
-QString kenmerkOmschrijving(const QString &code)
+QString kenmerkOmschrijving(const masterdata::TDM_VBN &vbn, const QString &code)
 {
-    platform::Dataset *typen = masterdata::DM_VBN ? masterdata::DM_VBN->cdsKenmerktype : nullptr;
-    if (!typen || !typen->active())
+    platform::Dataset *typen = vbn.cdsKenmerktype;
+    if (!typen->active())
         return {};
     return typen->lookup(QStringLiteral("FEATURE_TYPE_ID"), QVariantList{code}, QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION")).toString();
 }
 
 } // namespace
 
-TFEtiketten::TFEtiketten(QWidget *eigenaar)
+TFEtiketten::TFEtiketten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar)
     : QDialog(eigenaar)
+    , m_dm(dm)
+    , m_vbn(vbn)
 {
     setObjectName(QStringLiteral("FEtiketten"));
     setWindowTitle(QStringLiteral("Aanmaken Etiketten"));
@@ -100,9 +102,9 @@ TFEtiketten::TFEtiketten(QWidget *eigenaar)
     kolom->addWidget(maakTeksten());
 
     // Several grower rows: the chosen one signs the label.
-    if (meerNAW()) {
-        core::DM->DatasetVerversen(core::DM->cdsNAW);
-        auto *model = new platform::DatasetModel(core::DM->cdsNAW, this);
+    if (meerNAW(m_dm)) {
+        m_dm.DatasetVerversen(m_dm.cdsNAW);
+        auto *model = new platform::DatasetModel(m_dm.cdsNAW, this);
         model->setColumns({QStringLiteral("KWEKER"), QStringLiteral("NAAM"), QStringLiteral("ADRES"), QStringLiteral("PC"), QStringLiteral("PLAATS")});
         dbgNAW = benoemd(new QTableView, "dbgNAW");
         dbgNAW->setModel(model);
@@ -113,7 +115,7 @@ TFEtiketten::TFEtiketten(QWidget *eigenaar)
         dbgNAW->verticalHeader()->hide();
         dbgNAW->horizontalHeader()->setStretchLastSection(true);
         dbgNAW->setMaximumHeight(120);
-        core::DM->cdsNAW->first();
+        m_dm.cdsNAW->first();
         kolom->addWidget(dbgNAW);
     }
     kolom->addWidget(maakInstellingen());
@@ -135,9 +137,9 @@ TFEtiketten::TFEtiketten(QWidget *eigenaar)
     connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
     kolom->addWidget(knoppen);
 
-    platform::Dataset *lijst = core::DM->cdsproductlijst;
+    platform::Dataset *lijst = m_dm.cdsproductlijst;
     if (!lijst->active())
-        core::DM->DatasetVerversen(lijst);
+        m_dm.DatasetVerversen(lijst);
     lijst->setFilter(QStringLiteral("ZICHTBAAR='J' "));
     lijst->setFiltered(true);
     productlijstVullen();
@@ -145,7 +147,7 @@ TFEtiketten::TFEtiketten(QWidget *eigenaar)
     connect(cbFilter, &QCheckBox::toggled, this, [this](bool aan) {
         // "Toon hele lijst" checked shows every product: the filter on
         // visible products is off.
-        core::DM->cdsproductlijst->setFiltered(!aan);
+        m_dm.cdsproductlijst->setFiltered(!aan);
         productlijstVullen();
     });
     const auto gekozen = [this] {
@@ -186,7 +188,7 @@ QWidget *TFEtiketten::maakTeksten()
     raster->addWidget(edOpmerkingen, 5, 1, 1, 3);
     raster->addWidget(new QLabel(QStringLiteral("Extra adresinfo:")), 6, 0);
     raster->addWidget(Edit1, 6, 1, 1, 3);
-    const QString fax = instelling("TELEFAX");
+    const QString fax = instelling(m_dm, "TELEFAX");
     if (!fax.isEmpty())
         Edit1->setText(QStringLiteral("  fax : ") + fax);
     return box;
@@ -202,7 +204,7 @@ QWidget *TFEtiketten::maakInstellingen()
     cbPrinter = benoemd(new QComboBox, "cbPrinter");
     cbPrinter->addItem(QString());
     cbPrinter->addItems(core::VerwijderPrinterPoort(QPrinterInfo::availablePrinterNames()));
-    m_binder = std::make_unique<platform::DataBinder>(core::DM->cdsAlginst);
+    m_binder = std::make_unique<platform::DataBinder>(m_dm.cdsAlginst);
     connect(m_binder.get(), &platform::DataBinder::errorOccurred, this, [](const QString &m) { platform::dialogs().warning(m); });
     m_binder->bind(cbPrinter, QStringLiteral("PRINTER_ETIKETTEN"));
     f->addRow(QStringLiteral("Printer"), cbPrinter);
@@ -217,7 +219,7 @@ QWidget *TFEtiketten::maakInstellingen()
 
 void TFEtiketten::productlijstVullen()
 {
-    platform::Dataset *lijst = core::DM->cdsproductlijst;
+    platform::Dataset *lijst = m_dm.cdsproductlijst;
     lijst->setIndexFieldNames(rbAlfabetisch->isChecked() ? QStringLiteral("PRODUKTNAA") : QStringLiteral("KODE"));
     const QString huidig = lucbProduct->currentText();
     lucbProduct->clear();
@@ -237,7 +239,7 @@ void TFEtiketten::SetKwekernummer(const QString &kwekernummer)
 
 void TFEtiketten::Set_Comboboxen(int produkt)
 {
-    const EtiketTeksten t = EtiketTekstenVanProduct(productVan(produkt), kenmerkOmschrijving, Teksten());
+    const EtiketTeksten t = EtiketTekstenVanProduct(productVan(m_dm, produkt), [this](const QString &code) { return kenmerkOmschrijving(m_vbn, code); }, Teksten());
     edSoortnaam->setText(t.soortnaam);
     edInhoud->setText(t.inhoud);
     edOpmerkingen->setText(t.opmerkingen);
@@ -250,10 +252,10 @@ void TFEtiketten::Set_Comboboxen(int produkt)
 
 EtiketNAW TFEtiketten::naw() const
 {
-    if (!meerNAW())
-        return {m_kwekernummer, instelling("NAAM"), instelling("ADRES"), instelling("POSTKODE"), instelling("WOONPLAATS"),
-                instelling("TELEFOON1"), instelling("TELEFOON2")};
-    const platform::Dataset *rij = core::DM->cdsNAW;
+    if (!meerNAW(m_dm))
+        return {m_kwekernummer, instelling(m_dm, "NAAM"), instelling(m_dm, "ADRES"), instelling(m_dm, "POSTKODE"), instelling(m_dm, "WOONPLAATS"),
+                instelling(m_dm, "TELEFOON1"), instelling(m_dm, "TELEFOON2")};
+    const platform::Dataset *rij = m_dm.cdsNAW;
     const auto veld = [rij](const char *naam) { return rij->fieldByName(QString::fromLatin1(naam)).asString(); };
     return {veld("KWEKER"), veld("NAAM"), veld("ADRES"), veld("PC"), veld("PLAATS"), veld("TEL1"), veld("TEL2")};
 }
@@ -289,10 +291,10 @@ void TFEtiketten::DrukAf(EtiketApparaat apparaat)
         platform::reportVensters().Voorbeeld(paginas);
         return;
     }
-    platform::Dataset *instellingen = core::DM->cdsAlginst;
+    platform::Dataset *instellingen = m_dm.cdsAlginst;
     if (instellingen->state() != platform::DatasetState::Browse)
         instellingen->post();
-    platform::reportVensters().Afdrukken(paginas, instelling("PRINTER_ETIKETTEN"), QStringLiteral("Etiketprinter"));
+    platform::reportVensters().Afdrukken(paginas, instelling(m_dm, "PRINTER_ETIKETTEN"), QStringLiteral("Etiketprinter"));
 }
 
 void TFEtiketten::LayoutHerstellen()
@@ -319,7 +321,7 @@ void TFEtiketten::LayoutHerstellen()
 void TFEtiketten::done(int resultaat)
 {
     // The product list as the rest of the program expects it.
-    core::DM->cdsproductlijst->setIndexFieldNames(QStringLiteral("KODE"));
+    m_dm.cdsproductlijst->setIndexFieldNames(QStringLiteral("KODE"));
     QDialog::done(resultaat);
 }
 

@@ -16,6 +16,12 @@ class QRadioButton;
 class QSpinBox;
 class QTableView;
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
 namespace platform {
 class DataBinder;
 }
@@ -27,7 +33,7 @@ enum class EtiketApparaat { Printer, Scherm };
 class TFEtiketten : public QDialog {
     Q_OBJECT
 public:
-    explicit TFEtiketten(QWidget *eigenaar = nullptr);
+    explicit TFEtiketten(core::TDM &dm, masterdata::TDM_VBN &vbn, QWidget *eigenaar = nullptr);
     ~TFEtiketten() override;
 
     // The grower number chosen on the main window, for the name line.
@@ -51,6 +57,8 @@ private:
     EtiketNAW naw() const;
     QString gekozenLayout() const;
 
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     QString m_kwekernummer;
     QComboBox *lucbProduct = nullptr;
     QRadioButton *rbAlfabetisch = nullptr;

@@ -137,10 +137,12 @@ QStringList vestigingItems(TVeiling veiling)
 
 } // namespace
 
-TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, TDM_EAB &eab, const NieuweEABKeuze &keuze, core::Ordervensters *ordervensters,
-                                   core::Beeldbankvensters *beeldbank)
+TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, const NieuweEABKeuze &keuze,
+                                   core::Ordervensters *ordervensters, core::Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
-    , m_brief(eab)
+    , m_dm(dm)
+    , m_vbn(vbn)
+    , m_brief(dm, vbn, eab, platform::dialogs())
     , m_ordervensters(ordervensters)
     , m_beeldbank(beeldbank)
 {
@@ -148,10 +150,12 @@ TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, TDM_EAB &eab, const Nieuwe
     opbouwen();
 }
 
-TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, TDM_EAB &module, int eab, const AanvoerbriefOpties &opties,
-                                   core::Ordervensters *ordervensters, core::Beeldbankvensters *beeldbank)
+TfrmAanvoerbrief::TfrmAanvoerbrief(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &module, int eab,
+                                   const AanvoerbriefOpties &opties, core::Ordervensters *ordervensters, core::Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
-    , m_brief(module)
+    , m_dm(dm)
+    , m_vbn(vbn)
+    , m_brief(dm, vbn, module, platform::dialogs())
     , m_ordervensters(ordervensters)
     , m_beeldbank(beeldbank)
 {
@@ -242,7 +246,7 @@ void TfrmAanvoerbrief::opbouwen()
     // Header panels per auction and kind, the pickers, CAAC and clean-up; the grid's drop-down lists.
     m_kop = new AanvoerbriefKop(*this, m_brief, *m_binder);
     m_kop->Inbouwen();
-    PartijKeuzelijst::Toepassen(tgPartijregels, *m_model);
+    PartijKeuzelijst::Toepassen(tgPartijregels, m_dm, m_vbn, *m_model);
     Verversen();
     // Print options and letter-code commands; the shelves rule of a product taken into a lot.
     m_afdrukOpties = new AfdrukOptiesMenu(*this);
@@ -296,7 +300,7 @@ QWidget *TfrmAanvoerbrief::maakWerkbalk()
     maakAfdrukActies(balk);
     actie("acBestelling", QStringLiteral("Bestelling"), nullptr);
     actie("acMarges", QStringLiteral("marges..."), [this] {
-        TfrmDlgFHMarges marges(this, m_brief.module().GetVeiling());
+        TfrmDlgFHMarges marges(this, m_dm, m_brief.module().GetVeiling());
         marges.exec();
     });
     balk->addSeparator();
@@ -524,7 +528,7 @@ QWidget *TfrmAanvoerbrief::maakProductkeuze()
 void TfrmAanvoerbrief::productcodesVullen()
 {
     QStringList codes;
-    platform::Dataset *lijst = core::DM->cdsproductlijst;
+    platform::Dataset *lijst = m_dm.cdsproductlijst;
     const int kode = lijst->fieldByName(QStringLiteral("KODE")).index();
     for (int r = 0; r < lijst->viewRowCount(); ++r)
         codes << lijst->valueAt(r, kode).toString();
@@ -536,7 +540,7 @@ void TfrmAanvoerbrief::productcodesVullen()
 
 void TfrmAanvoerbrief::maakGrid()
 {
-    m_model = new PartijGridModel(m_brief, this);
+    m_model = new PartijGridModel(m_dm, m_brief, this);
     auto *grid = benoemd(new PartijGrid(this), "tgPartijregels");
     tgPartijregels = grid;
     tgPartijregels->setModel(m_model);
@@ -614,7 +618,7 @@ void TfrmAanvoerbrief::toonControle()
 void TfrmAanvoerbrief::veilgroepenVullen()
 {
     lucbVeilgroep->clear();
-    for (const VeilgroepKeuze &keuze : VeilgroepKeuzes(m_brief.module().GetEindvestiging()))
+    for (const VeilgroepKeuze &keuze : VeilgroepKeuzes(m_vbn, m_brief.module().GetEindvestiging()))
         lucbVeilgroep->addItem(keuze.tekst, keuze.nummer);
 }
 
@@ -703,7 +707,7 @@ void TfrmAanvoerbrief::acPartijDetailsExecute()
     const int rij = m_brief.module().cdsPartijen->currentViewRow();
     m_brief.Opslaan();
     m_brief.module().cdsPartijen->gotoViewRow(rij);
-    TfrmEABPartijdetails details(this, m_brief.module(), m_beeldbank);
+    TfrmEABPartijdetails details(this, m_dm, m_vbn, m_brief.module(), m_beeldbank);
     details.exec();
     // A new-letter mark or a container count set in the details moves the
     // lots over the letters: codes, trolleys and letters follow at once.

@@ -43,11 +43,11 @@ public:
     // `beeldbank`: the image bank's windows (the shell's), without which the
     // photo buttons stay off.
     // A new note from the main window's choice.
-    TfrmAanvoerbrief(QWidget *eigenaar, TDM_EAB &eab, const NieuweEABKeuze &keuze, core::Ordervensters *ordervensters,
-                     core::Beeldbankvensters *beeldbank = nullptr);
+    TfrmAanvoerbrief(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, const NieuweEABKeuze &keuze,
+                     core::Ordervensters *ordervensters, core::Beeldbankvensters *beeldbank = nullptr);
     // An existing note.
-    TfrmAanvoerbrief(QWidget *eigenaar, TDM_EAB &module, int eab, const AanvoerbriefOpties &opties, core::Ordervensters *ordervensters,
-                     core::Beeldbankvensters *beeldbank = nullptr);
+    TfrmAanvoerbrief(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &module, int eab, const AanvoerbriefOpties &opties,
+                     core::Ordervensters *ordervensters, core::Beeldbankvensters *beeldbank = nullptr);
     ~TfrmAanvoerbrief() override;
 
     Aanvoerbrief &brief() { return m_brief; }
@@ -106,6 +106,8 @@ private:
     // product form on it and offers to take it over into the lot.
     void partijregelOpslaan(const QString &voorstel, bool vanPartij);
 
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     Aanvoerbrief m_brief;
     core::Ordervensters *m_ordervensters;
     core::Beeldbankvensters *m_beeldbank;
@@ -129,7 +131,7 @@ private:
     bool m_sluitenToegestaan = false;
     std::function<bool()> m_maakEAB;
     QByteArray m_ontwerpLayout; // the grid's own columns, before any saved layout
-    NotaKarren m_karren{m_brief};
+    NotaKarren m_karren{m_dm, platform::dialogs(), m_brief};
     KarverdelingGrid *m_karverdeling = nullptr;
     QAction *acAfdrukken = nullptr;
     void maakAfdrukActies(StroomBalk *balk);

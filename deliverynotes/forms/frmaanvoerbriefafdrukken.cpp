@@ -56,7 +56,7 @@ Afdrukroute::Uitkomst TfrmAanvoerbrief::Afdrukken(AfdrukModus modus)
     bestemming.pdf = core::BrievenAlsPDF;
     // The grower hears where the letters are before he is asked whether they came out right.
     bestemming.geschreven = [this](const QStringList &bestanden) { core::MeldGeschrevenBestanden(this, bestanden); };
-    Afdrukroute route(m_brief);
+    Afdrukroute route(m_dm, m_vbn, m_brief);
     const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(platform::dialogs(), modus, instellingen, bestemming);
     Verversen();
     m_karverdeling->Verversen();

@@ -150,7 +150,7 @@ void TfrmAanvoerbrief::weergaveInstalleren()
     addAction(volledig);
     connect(volledig, &QAction::toggled, this, [this](bool aan) {
         bewaakt([&] {
-            core::DM->DatasetVerversen(core::DM->cdsproductlijst);
+            m_dm.DatasetVerversen(m_dm.cdsproductlijst);
             m_brief.ProductlijstFilteren(aan);
             productcodesVullen();
         });

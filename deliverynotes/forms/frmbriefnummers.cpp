@@ -83,10 +83,12 @@ QPushButton *knop(const QString &tekst, const char *naam, QWidget *ouder)
 
 } // namespace
 
-TfrmBriefnummers::TfrmBriefnummers(core::TDMAlg &alg, QWidget *parent, const QString &logMap, Briefnummerbeheer::Service service)
+TfrmBriefnummers::TfrmBriefnummers(core::TDM &dm, core::TDMAlg &alg, QWidget *parent, const QString &logMap,
+                                   Briefnummerbeheer::Service service)
     : QDialog(parent)
+    , m_dm(dm)
     , m_alg(alg)
-    , m_beheer(logMap, std::move(service))
+    , m_beheer(dm, logMap, std::move(service))
     , m_overzicht(new QTableWidget(1, 5, this))
     , m_kopieen(new QTableWidget(this))
     , m_informatie(new QPlainTextEdit(this))
@@ -108,7 +110,7 @@ TfrmBriefnummers::TfrmBriefnummers(core::TDMAlg &alg, QWidget *parent, const QSt
     m_kopieen->setColumnCount(3);
     m_kopieen->setHorizontalHeaderLabels({QStringLiteral("Vestiging"), QStringLiteral("klok"), QStringLiteral("BB")});
     m_kopieen->verticalHeader()->hide();
-    const QList<FHA4Kopie> kopieen = LeesFHA4Kopieen(core::DM->cdsAlginst->fieldByName(QStringLiteral("FH_A4_COPY")).asString());
+    const QList<FHA4Kopie> kopieen = LeesFHA4Kopieen(m_dm.cdsAlginst->fieldByName(QStringLiteral("FH_A4_COPY")).asString());
     m_kopieen->setRowCount(int(kopieen.size()));
     for (int rij = 0; rij < kopieen.size(); ++rij) {
         m_kopieen->setItem(rij, 0, vastItem(kopieen[rij].vestiging));
@@ -134,7 +136,7 @@ TfrmBriefnummers::TfrmBriefnummers(core::TDMAlg &alg, QWidget *parent, const QSt
 
     auto *voorraad = new QTableView(this);
     voorraad->setObjectName(QStringLiteral("grdVoorraad"));
-    auto *voorraadModel = new platform::DatasetModel(core::DM->cdsBriefnummers, voorraad);
+    auto *voorraadModel = new platform::DatasetModel(m_dm.cdsBriefnummers, voorraad);
     voorraad->setModel(new EinddatumKleuren(voorraadModel, voorraad));
     voorraad->setEditTriggers(QAbstractItemView::NoEditTriggers);
     voorraad->verticalHeader()->hide();
@@ -194,7 +196,7 @@ void TfrmBriefnummers::done(int resultaat)
             kopieen.append({m_kopieen->item(rij, 0)->text(), m_kopieen->item(rij, 1)->checkState() == Qt::Checked,
                             m_kopieen->item(rij, 2)->checkState() == Qt::Checked});
         const bool bewaard = platform::voerBewaaktUit([&] {
-            core::DM->SetFieldValue(core::DM->cdsAlginst->fieldByName(QStringLiteral("FH_A4_COPY")), MaakFHA4Kopieen(kopieen), true);
+            m_dm.SetFieldValue(m_dm.cdsAlginst->fieldByName(QStringLiteral("FH_A4_COPY")), MaakFHA4Kopieen(kopieen), true);
         });
         if (!bewaard)
             return;

@@ -11,6 +11,7 @@ class QPlainTextEdit;
 class QTableWidget;
 
 namespace core {
+class TDM;
 class TDMAlg;
 }
 
@@ -21,7 +22,7 @@ class TfrmBriefnummers : public QDialog {
 public:
     // `logMap` and `service` as for Briefnummerbeheer (empty: the defaults);
     // `alg` for the support mail that sends the logs.
-    explicit TfrmBriefnummers(core::TDMAlg &alg, QWidget *parent = nullptr, const QString &logMap = {},
+    explicit TfrmBriefnummers(core::TDM &dm, core::TDMAlg &alg, QWidget *parent = nullptr, const QString &logMap = {},
                               Briefnummerbeheer::Service service = {});
 
     Briefnummerbeheer &beheer() { return m_beheer; }
@@ -35,6 +36,7 @@ private:
     void toonLog(const QString &naam);
     void voorraadBijwerken();
 
+    core::TDM &m_dm;
     core::TDMAlg &m_alg;
     Briefnummerbeheer m_beheer;
     QTableWidget *m_overzicht;

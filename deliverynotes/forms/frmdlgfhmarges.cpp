@@ -13,9 +13,10 @@
 
 namespace deliverynotes {
 
-TfrmDlgFHMarges::TfrmDlgFHMarges(QWidget *eigenaar, core::TVeiling veiling)
+TfrmDlgFHMarges::TfrmDlgFHMarges(QWidget *eigenaar, core::TDM &dm, core::TVeiling veiling)
     : QDialog(eigenaar)
-    , m_binder(std::make_unique<platform::DataBinder>(core::DM->cdsAlginst))
+    , m_dm(dm)
+    , m_binder(std::make_unique<platform::DataBinder>(dm.cdsAlginst))
 {
     setObjectName(QStringLiteral("frmDlgFHMarges"));
     setWindowTitle(QStringLiteral("Printinstellingen :Horizontale en verticale marges "));
@@ -52,7 +53,7 @@ TfrmDlgFHMarges::~TfrmDlgFHMarges() = default;
 
 void TfrmDlgFHMarges::done(int resultaat)
 {
-    platform::Dataset *alginst = core::DM->cdsAlginst;
+    platform::Dataset *alginst = m_dm.cdsAlginst;
     platform::voerBewaaktUit([&] {
         if (alginst->state() == platform::DatasetState::Edit) {
             if (resultaat == Accepted) {

@@ -8,6 +8,9 @@
 
 #include <memory>
 
+namespace core {
+class TDM;
+}
 namespace platform {
 class DataBinder;
 }
@@ -17,13 +20,14 @@ namespace deliverynotes {
 class TfrmDlgFHMarges : public QDialog {
     Q_OBJECT
 public:
-    TfrmDlgFHMarges(QWidget *eigenaar, core::TVeiling veiling);
+    TfrmDlgFHMarges(QWidget *eigenaar, core::TDM &dm, core::TVeiling veiling);
     ~TfrmDlgFHMarges() override;
 
 protected:
     void done(int resultaat) override;
 
 private:
+    core::TDM &m_dm;
     std::unique_ptr<platform::DataBinder> m_binder;
 };
 

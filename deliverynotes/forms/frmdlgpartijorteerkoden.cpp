@@ -48,7 +48,7 @@ QString huidig(const TDM_EAB &eab, const char *veld)
 
 } // namespace
 
-TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, TDM_EAB &eab, int volgnummer, const QString &volgletter,
+TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, masterdata::TDM_VBN &vbn, TDM_EAB &eab, int volgnummer, const QString &volgletter,
                                                    const QString &omschrijving)
     : QDialog(eigenaar)
     , m_eab(eab)
@@ -75,8 +75,8 @@ TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, TDM_EAB &e
     kolom->addWidget(dbgSorteerkoden, 1);
 
     cbSorteerkode->addItem(QString(), QString());
-    if (masterdata::DM_VBN && masterdata::DM_VBN->cdsKenmerktype->active()) {
-        Dataset *typen = masterdata::DM_VBN->cdsKenmerktype;
+    if (vbn.cdsKenmerktype->active()) {
+        Dataset *typen = vbn.cdsKenmerktype;
         const int code = typen->fieldByName(QStringLiteral("FEATURE_TYPE_ID")).index();
         const int tekst = typen->fieldByName(QStringLiteral("DUTCH_FEATURE_TYPE_DESCRIPTION")).index();
         for (int rij = 0; rij < typen->viewRowCount(); ++rij) {

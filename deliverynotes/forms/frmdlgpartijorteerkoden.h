@@ -8,6 +8,10 @@ class QComboBox;
 class QTableView;
 class QWidget;
 
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace deliverynotes {
 
 class TDM_EAB;
@@ -17,7 +21,7 @@ class TfrmDlgPartijorteerkoden : public QDialog {
 public:
     // `volgnummer`: the lot's place on the note (1-based); `volgletter` and
     // `omschrijving` name it in the caption.
-    TfrmDlgPartijorteerkoden(QWidget *eigenaar, TDM_EAB &eab, int volgnummer, const QString &volgletter, const QString &omschrijving);
+    TfrmDlgPartijorteerkoden(QWidget *eigenaar, masterdata::TDM_VBN &vbn, TDM_EAB &eab, int volgnummer, const QString &volgletter, const QString &omschrijving);
 
     void Toevoegen();
     void Wijzigen();

@@ -27,8 +27,11 @@ namespace deliverynotes {
 
 using platform::Dataset;
 
-TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar, TDM_EAB &eab, core::Beeldbankvensters *beeldbank)
+TfrmEABPartijdetails::TfrmEABPartijdetails(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab,
+                                           core::Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
+    , m_dm(dm)
+    , m_vbn(vbn)
     , m_eab(eab)
     , m_beeldbank(beeldbank)
     , m_binder(std::make_unique<platform::DataBinder>(eab.cdsPartijen))
@@ -214,7 +217,7 @@ void TfrmEABPartijdetails::keuzeVullen(const QString &veld)
         ? partijen->fieldByName(veld.left(veld.indexOf(u'_'))).asString().trimmed()
         : QString();
     keuze->clear();
-    for (const masterdata::VBNKenmerkwaarde &item : PartijdetailKeuzes(veld, kenmerk, huidig))
+    for (const masterdata::VBNKenmerkwaarde &item : PartijdetailKeuzes(m_dm, m_vbn, veld, kenmerk, huidig))
         keuze->addItem(item.omschrijving.isEmpty() ? item.waarde : item.waarde + QStringLiteral(" - ") + item.omschrijving, item.waarde);
 }
 
@@ -258,7 +261,7 @@ void TfrmEABPartijdetails::SorteerkodenWijzigen()
         partijen->post();
     m_lot = -1;
     lotGewisseld();
-    TfrmDlgPartijorteerkoden dialoog(this, m_eab, partijen->currentViewRow() + 1,
+    TfrmDlgPartijorteerkoden dialoog(this, m_vbn, m_eab, partijen->currentViewRow() + 1,
                                      partijen->fieldByName(QStringLiteral("VOLGLETTER")).asString().trimmed(),
                                      partijen->fieldByName(QStringLiteral("OMSCHRIJVING")).asString().trimmed());
     dialoog.exec();

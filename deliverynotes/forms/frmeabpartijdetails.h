@@ -12,6 +12,10 @@ class QTableView;
 
 namespace core {
 class Beeldbankvensters;
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
 }
 namespace platform {
 class DataBinder;
@@ -25,7 +29,7 @@ class TfrmEABPartijdetails : public QDialog {
     Q_OBJECT
 public:
     // `beeldbank`: the image bank's windows; without them "Wijzigen" of the photos is off.
-    TfrmEABPartijdetails(QWidget *eigenaar, TDM_EAB &eab, core::Beeldbankvensters *beeldbank = nullptr);
+    TfrmEABPartijdetails(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, core::Beeldbankvensters *beeldbank = nullptr);
     ~TfrmEABPartijdetails() override;
 
     // "Wijzigen" under the extra sort codes: the list dialog of this lot.
@@ -43,6 +47,8 @@ private:
     void keuzesVullen();
     void keuzeVullen(const QString &veld);
 
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     TDM_EAB &m_eab;
     core::Beeldbankvensters *m_beeldbank;
     std::unique_ptr<platform::DataBinder> m_binder;

@@ -74,17 +74,20 @@ void zetCombo(QComboBox *combo, const QVariant &waarde, const QString &tekstAlsO
     combo->setCurrentIndex(index);
 }
 
-QString printerInstelling()
+QString printerInstelling(core::TDM &dm)
 {
-    return core::DM->cdsAlginst->fieldByName(QStringLiteral("PRINTER_PPP")).asString();
+    return dm.cdsAlginst->fieldByName(QStringLiteral("PRINTER_PPP")).asString();
 }
 
 } // namespace
 
-TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, TDM_EAB &eab, int vbnCode, int produkt, int naw, bool alleenZichtbaar,
+TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, int vbnCode,
+                                         int produkt, int naw, bool alleenZichtbaar,
                                          const QString &, const QString &traceercode, int aantal, bool uitPartij,
                                          int partijregel)
     : QDialog(eigenaar)
+    , m_dm(dm)
+    , m_vbn(vbn)
     , m_eab(eab)
     , m_layoutMap(PaspoortLayoutMap())
     , m_partijregel(std::max(1, partijregel))
@@ -119,9 +122,9 @@ TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, TDM_EAB &eab, int vb
     edVBNCode = invoer("edVBNCode");
     connect(edVBNCode, &QLineEdit::editingFinished, this, bewaakt([this] { controleerVBNCode(); }));
     vbnRij->addWidget(edVBNCode);
-    QPushButton *vbn = knop(QStringLiteral("VBN..."), "btnVBN");
-    connect(vbn, &QPushButton::clicked, this, bewaakt([this] { VBNKiezen(); }));
-    vbnRij->addWidget(vbn);
+    QPushButton *vbnKnop = knop(QStringLiteral("VBN..."), "btnVBN");
+    connect(vbnKnop, &QPushButton::clicked, this, bewaakt([this] { VBNKiezen(); }));
+    vbnRij->addWidget(vbnKnop);
     velden->addRow(QStringLiteral("VBN code"), vbnRij);
     velden->addRow(QStringLiteral("A"), edNaam = invoer("edNaam"));
     cbRegistratie = new QComboBox;
@@ -221,7 +224,7 @@ TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, TDM_EAB &eab, int vb
 
     // The printers, with the chosen one.
     cbPrinter->addItems(core::VerwijderPrinterPoort(QPrinterInfo::availablePrinterNames()));
-    m_printerBijOpenen = printerInstelling();
+    m_printerBijOpenen = printerInstelling(m_dm);
     cbPrinter->setCurrentIndex(cbPrinter->findText(m_printerBijOpenen));
     if (cbPrinter->currentIndex() < 0 && !m_printerBijOpenen.isEmpty()) {
         cbPrinter->addItem(m_printerBijOpenen);
@@ -257,24 +260,24 @@ TfrmPlantenpaspoort::TfrmPlantenpaspoort(QWidget *eigenaar, TDM_EAB &eab, int vb
         const bool meerdere = m_eab.cdsPartijen->active() && m_eab.cdsPartijen->recordCount() > 1;
         btnVorige->setVisible(meerdere);
         btnVolgende->setVisible(meerdere);
-        if (!NeemPartij(m_eab, paspoort, m_partijregel, m_registraties)) {
+        if (!NeemPartij(m_vbn, m_eab, paspoort, m_partijregel, m_registraties)) {
             platform::dialogs().warning(
                 QStringLiteral("Partijregel %1 niet gevonden. De eerste regel wordt overgenomen").arg(m_partijregel));
             m_eab.cdsPartijen->first();
             m_partijregel = m_eab.cdsPartijen->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger();
-            NeemPartij(m_eab, paspoort, m_partijregel, m_registraties);
+            NeemPartij(m_vbn, m_eab, paspoort, m_partijregel, m_registraties);
         }
         aantalPaspoorten = paspoort.aantal;
     } else if (produkt > 0) {
         const int index = cbProduct->findData(produkt);
         if (index >= 0) {
             cbProduct->setCurrentIndex(index);
-            NeemProduct(platform::dialogs(), paspoort, produkt);
+            NeemProduct(platform::dialogs(), m_dm, m_vbn, paspoort, produkt);
         } else {
             platform::dialogs().showMessage(QStringLiteral("Product niet gevonden. (intern nummer ") + QString::number(produkt) + u')');
         }
     } else if (vbnCode > 0) {
-        NeemVBNProduct(paspoort, vbnCode);
+        NeemVBNProduct(m_vbn, paspoort, vbnCode);
     } else {
         paspoort.naam.clear();
     }
@@ -292,7 +295,7 @@ void TfrmPlantenpaspoort::done(int resultaat)
         if (m_favorieten.Gemigreerd())
             m_favorieten.Bewaar();
         if (cbPrinter->currentText() != m_printerBijOpenen)
-            core::DM->SetFieldValue(core::DM->cdsAlginst->fieldByName(QStringLiteral("PRINTER_PPP")), cbPrinter->currentText(), true);
+            m_dm.SetFieldValue(m_dm.cdsAlginst->fieldByName(QStringLiteral("PRINTER_PPP")), cbPrinter->currentText(), true);
     });
     QDialog::done(resultaat);
 }
@@ -370,7 +373,7 @@ void TfrmPlantenpaspoort::zetPartijknoppen()
 void TfrmPlantenpaspoort::neemPartij(bool meldOnbekend)
 {
     Paspoort p = HuidigPaspoort();
-    if (NeemPartij(m_eab, p, m_partijregel, m_registraties))
+    if (NeemPartij(m_vbn, m_eab, p, m_partijregel, m_registraties))
         ToonPaspoort(p);
     else if (meldOnbekend)
         platform::dialogs().showMessage(QStringLiteral("Partijregel %1 niet gevonden").arg(m_partijregel));
@@ -394,7 +397,7 @@ void TfrmPlantenpaspoort::ProductGekozen(int index)
     if (index < 0)
         return;
     Paspoort p = HuidigPaspoort();
-    if (NeemProduct(platform::dialogs(), p, cbProduct->itemData(index).toInt()))
+    if (NeemProduct(platform::dialogs(), m_dm, m_vbn, p, cbProduct->itemData(index).toInt()))
         ToonPaspoort(p);
 }
 
@@ -402,7 +405,7 @@ void TfrmPlantenpaspoort::VBNKiezen()
 {
     masterdata::TfrmImportProduct kies(this, *masterdata::DM_VBN, edVBNCode->text().toInt(), true);
     Paspoort p = HuidigPaspoort();
-    if (kies.exec() != QDialog::Accepted || kies.Gekozen() <= 0 || !NeemVBNProduct(p, kies.Gekozen()))
+    if (kies.exec() != QDialog::Accepted || kies.Gekozen() <= 0 || !NeemVBNProduct(m_vbn, p, kies.Gekozen()))
         p.naam.clear();
     ToonPaspoort(p);
 }
@@ -510,9 +513,9 @@ void TfrmPlantenpaspoort::Afdrukken()
     }
     const Paspoort p = HuidigPaspoort();
     const QList<platform::Report> paginas = PaspoortPaginas(bestand, PaspoortVelden(p, NAWVanRegistratie(m_registraties, p.registratie)), p.aantal);
-    if (cbPrinter->currentText() != printerInstelling())
-        core::DM->SetFieldValue(core::DM->cdsAlginst->fieldByName(QStringLiteral("PRINTER_PPP")), cbPrinter->currentText(), true);
-    m_printerBijOpenen = printerInstelling();
+    if (cbPrinter->currentText() != printerInstelling(m_dm))
+        m_dm.SetFieldValue(m_dm.cdsAlginst->fieldByName(QStringLiteral("PRINTER_PPP")), cbPrinter->currentText(), true);
+    m_printerBijOpenen = printerInstelling(m_dm);
     DrukPaspoorten(paginas, cbPrinter->currentText());
 }
 
@@ -528,7 +531,7 @@ void TfrmPlantenpaspoort::LayoutBewerken()
     kiesLayout(naam);
 }
 
-void ToonPaspoortVanPartij(TDM_EAB &module, QWidget *eigenaar)
+void ToonPaspoortVanPartij(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &module, QWidget *eigenaar)
 {
     platform::Dataset *partijen = module.cdsPartijen;
     for (platform::Dataset *ds : {module.cdsEAB, partijen}) {
@@ -538,12 +541,12 @@ void ToonPaspoortVanPartij(TDM_EAB &module, QWidget *eigenaar)
     const bool heeftRegel = partijen->active() && !partijen->isEmpty();
     const int regel = heeftRegel ? partijen->fieldByName(QStringLiteral("VOLGNUMMER")).asInteger() : 1;
     const int fusten = heeftRegel ? partijen->fieldByName(QStringLiteral("FUST_AANTAL")).asInteger() : 1;
-    TfrmPlantenpaspoort venster(eigenaar, module, 0, 0, 0, true, module.GetPlantenpaspoortLand(), QString(), std::max(1, fusten), true,
+    TfrmPlantenpaspoort venster(eigenaar, dm, vbn, module, 0, 0, 0, true, module.GetPlantenpaspoortLand(), QString(), std::max(1, fusten), true,
                                 std::max(1, regel));
     venster.exec();
 }
 
-std::unique_ptr<QDialog> MaakPaspoortVoorNota(TDM_EAB &module, QWidget *eigenaar, int eab, int naw)
+std::unique_ptr<QDialog> MaakPaspoortVoorNota(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &module, QWidget *eigenaar, int eab, int naw)
 {
     bool uitNota = false;
     if (eab >= 1) {
@@ -554,7 +557,7 @@ std::unique_ptr<QDialog> MaakPaspoortVoorNota(TDM_EAB &module, QWidget *eigenaar
                                               platform::Buttons::YesNo) == platform::Answer::Yes;
         }
     }
-    return std::make_unique<TfrmPlantenpaspoort>(eigenaar, module, 0, 0, std::max(0, naw), true, QString(), QString(), 1, uitNota, 1);
+    return std::make_unique<TfrmPlantenpaspoort>(eigenaar, dm, vbn, module, 0, 0, std::max(0, naw), true, QString(), QString(), 1, uitNota, 1);
 }
 
 } // namespace deliverynotes

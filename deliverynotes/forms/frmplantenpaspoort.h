@@ -27,7 +27,7 @@ public:
     // `vbnCode`, `produkt`, `naw`: 0 for none. `tekst` is not used.
     // `uitPartij`: take the lot with line number `partijregel` of the
     // current delivery note.
-    TfrmPlantenpaspoort(QWidget *eigenaar, TDM_EAB &eab, int vbnCode, int produkt, int naw, bool alleenZichtbaar, const QString &tekst,
+    TfrmPlantenpaspoort(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, int vbnCode, int produkt, int naw, bool alleenZichtbaar, const QString &tekst,
                         const QString &traceercode, int aantal, bool uitPartij, int partijregel);
     ~TfrmPlantenpaspoort() override;
 
@@ -80,6 +80,8 @@ private:
     QString gekozenLayout() const; // the file name, or the only one; empty for none
     void controleerVBNCode();
 
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     TDM_EAB &m_eab;
     QList<PaspoortRegistratie> m_registraties;
     PaspoortFavorieten m_favorieten;
@@ -90,11 +92,11 @@ private:
 
 // The editor's "paspoort": the passports of the current lot (line 1 when
 // there is none), after its pending edits are saved.
-void ToonPaspoortVanPartij(TDM_EAB &module, QWidget *eigenaar);
+void ToonPaspoortVanPartij(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &module, QWidget *eigenaar);
 
 // The delivery-note page's "Paspoort": note `eab` (0 for none) made current
 // and, when it is no cut flowers and the user agrees, its lots taken over;
 // grower row `naw` chosen.
-std::unique_ptr<QDialog> MaakPaspoortVoorNota(TDM_EAB &module, QWidget *eigenaar, int eab, int naw);
+std::unique_ptr<QDialog> MaakPaspoortVoorNota(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &module, QWidget *eigenaar, int eab, int naw);
 
 } // namespace deliverynotes

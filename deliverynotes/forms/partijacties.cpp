@@ -69,7 +69,7 @@ int veldOpRij(platform::Dataset *ds, int rij, const char *veld)
 
 void TfrmAanvoerbrief::partijActiesInstalleren()
 {
-    m_fotocodes = std::make_unique<PartijFotocodes>(m_brief, [this](const QDate &vanaf) { return masterdata::VraagGeldigheidsdatum(vanaf, this); });
+    m_fotocodes = std::make_unique<PartijFotocodes>(m_dm, m_brief, [this](const QDate &vanaf) { return masterdata::VraagGeldigheidsdatum(vanaf, this); });
 
     auto *balk = findChild<StroomBalk *>(QStringLiteral("tbAanvoerbrief"));
     auto *sluiten = findChild<QAction *>(QStringLiteral("acSluiten"));
@@ -92,7 +92,7 @@ void TfrmAanvoerbrief::partijActiesInstalleren()
     auto *paspoort = new QAction(QStringLiteral("paspoort"), this);
     paspoort->setObjectName(QStringLiteral("tbPP"));
     // The plant passports of the current lot.
-    connect(paspoort, &QAction::triggered, this, [this] { bewaakt([this] { ToonPaspoortVanPartij(m_brief.module(), this); }); });
+    connect(paspoort, &QAction::triggered, this, [this] { bewaakt([this] { ToonPaspoortVanPartij(m_dm, m_vbn, m_brief.module(), this); }); });
     balk->insertAction(sluiten, paspoort);
     // Cut flowers travel without passports.
     paspoort->setVisible(!m_brief.module().IsSnijbloemen());
@@ -168,7 +168,7 @@ void TfrmAanvoerbrief::acBestellingToevoegenExecute()
     const std::optional<core::GekozenBestelling> keuze =
         m_ordervensters->KiesBestelling(this, nota->fieldByName(QStringLiteral("EAN_KOPER")).asString().trimmed(),
                                         nota->fieldByName(QStringLiteral("KOPER_NAAM")).asString().trimmed());
-    if (!keuze || !BestellingAlsPartij(platform::dialogs(), m_brief, m_karren, *keuze))
+    if (!keuze || !BestellingAlsPartij(platform::dialogs(), m_vbn, m_brief, m_karren, *keuze))
         return;
     m_model->bron()->refresh();
     m_brief.KolomKeuzeBijwerken(); // the order columns show from the first order lot on

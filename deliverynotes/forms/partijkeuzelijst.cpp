@@ -10,15 +10,17 @@
 
 namespace deliverynotes {
 
-PartijKeuzelijst::PartijKeuzelijst(PartijGridModel &model, QObject *parent)
+PartijKeuzelijst::PartijKeuzelijst(core::TDM &dm, masterdata::TDM_VBN &vbn, PartijGridModel &model, QObject *parent)
     : QStyledItemDelegate(parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
     , m_model(model)
 {
 }
 
-void PartijKeuzelijst::Toepassen(QTableView *grid, PartijGridModel &model)
+void PartijKeuzelijst::Toepassen(QTableView *grid, core::TDM &dm, masterdata::TDM_VBN &vbn, PartijGridModel &model)
 {
-    auto *lijst = new PartijKeuzelijst(model, grid);
+    auto *lijst = new PartijKeuzelijst(dm, vbn, model, grid);
     for (int k = 0; k < model.columnCount(); ++k) {
         if (HeeftKeuzelijst(model.nummerVan(k)))
             grid->setItemDelegateForColumn(k, lijst);
@@ -36,7 +38,7 @@ QWidget *PartijKeuzelijst::createEditor(QWidget *parent, const QStyleOptionViewI
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setFrame(false);
-    for (const masterdata::VBNKenmerkwaarde &item : Keuzelijst(nummer, kenmerk, index.data(Qt::EditRole).toString()))
+    for (const masterdata::VBNKenmerkwaarde &item : Keuzelijst(m_dm, m_vbn, nummer, kenmerk, index.data(Qt::EditRole).toString()))
         combo->addItem(item.omschrijving.isEmpty() ? item.waarde : item.waarde + QStringLiteral("  ") + item.omschrijving, item.waarde);
     // The list is wider than the cell, so that the descriptions can be read.
     combo->view()->setMinimumWidth(nummer >= 17 ? 270 : 250);

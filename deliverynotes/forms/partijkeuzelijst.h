@@ -7,6 +7,13 @@
 
 class QTableView;
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
+
 namespace deliverynotes {
 
 class PartijGridModel;
@@ -14,16 +21,18 @@ class PartijGridModel;
 class PartijKeuzelijst : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    PartijKeuzelijst(PartijGridModel &model, QObject *parent = nullptr);
+    PartijKeuzelijst(core::TDM &dm, masterdata::TDM_VBN &vbn, PartijGridModel &model, QObject *parent = nullptr);
 
     // Puts the lists on the grid's columns that have one.
-    static void Toepassen(QTableView *grid, PartijGridModel &model);
+    static void Toepassen(QTableView *grid, core::TDM &dm, masterdata::TDM_VBN &vbn, PartijGridModel &model);
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
 private:
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     PartijGridModel &m_model;
 };
 

@@ -387,7 +387,7 @@ void TfrmDlgBeeldenPerPartij::ToevoegenEnKoppelen()
     }
     if (beeld.nummer <= 0)
         return;
-    if (!BeeldAanProductKoppelen(beeld.nummer, m_product)) {
+    if (!BeeldAanProductKoppelen(*core::DM, beeld.nummer, m_product)) {
         platform::dialogs().showMessage(QStringLiteral("Dit beeld is al gekoppeld aan deze product-regel (") + m_eigenCode + QStringLiteral(")."));
         return;
     }
@@ -404,7 +404,7 @@ void TfrmDlgBeeldenPerPartij::CodeToevoegen()
         return;
     }
     if (m_bewaren->isChecked()) {
-        BeeldcodeOpslaan(platform::dialogs(), m_eab, code, m_omschrijving, m_product, m_beelden.Lijst()->recNo() > 0 ? m_beelden.Lijst()->recNo() : 1);
+        BeeldcodeOpslaan(platform::dialogs(), m_dm, m_eab, code, m_omschrijving, m_product, m_beelden.Lijst()->recNo() > 0 ? m_beelden.Lijst()->recNo() : 1);
         m_dm.DatasetVerversen(m_dm.cdsBeelden);
         m_dm.ProductBeeldenVerversen();
     }

@@ -1,5 +1,6 @@
 #include "messaging/forms/frmaperak.h"
 
+#include "core/dm.h"
 #include "deliverynotes/aperakkoppeling.h"
 #include "messaging/edilezer.h"
 #include "platform/datasetmodel.h"
@@ -240,7 +241,7 @@ void TfrmAperak::ToonAlleClick()
 
 void TfrmAperak::ResetEABClick()
 {
-    deliverynotes::KoppelAperaksAanEABs();
+    deliverynotes::KoppelAperaksAanEABs(*core::DM);
     platform::dialogs().showMessage(QStringLiteral("De EAB's van de aperaks zijn opnieuw bepaald..."));
 }
 
@@ -251,7 +252,7 @@ void TfrmAperak::HerlezenClick()
         return;
     EdiLezer lezer(m_dm, m_vbn, platform::dialogs());
     const QString details = platform::samenvatting(lezer.AperaksOpnieuwInlezen());
-    deliverynotes::KoppelAperaksAanEABs();
+    deliverynotes::KoppelAperaksAanEABs(*core::DM);
     if (!details.isEmpty())
         platform::dialogs().warning(details);
     if (m_gegevens.LijstOpen())

@@ -9,6 +9,7 @@
 #include "deliverynotes/forms/dlgeabektaanvullendeinfo.h"
 #include "deliverynotes/forms/eabuitektdialoog.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
+#include "masterdata/dmvbn.h"
 #include "platform/sqlopdracht.h"
 #include "masterdata/dmvbn.h"
 #include "messaging/forms/frmedi_lezen.h"
@@ -344,7 +345,7 @@ void TfrmEKTPagina::FacturerenClick()
         deliverynotes::AanvoerbriefOpties inzien;
         inzien.alleenInzien = true;
         m_shell.ToonForm([this, eab, inzien](QWidget *eigenaar) {
-            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_notas, eab, inzien, m_shell.ordervensters(), m_shell.beeldbankvensters());
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, *core::DM, *masterdata::DM_VBN, m_notas, eab, inzien, m_shell.ordervensters(), m_shell.beeldbankvensters());
         });
         return;
     }
@@ -398,7 +399,7 @@ void TfrmEKTPagina::tbEKT_Naar_EABClick()
     const int eab = deliverynotes::MaakEABUitEKTMetDialoog(m_notas, this, nummer);
     if (eab > 0)
         m_shell.ToonForm([this, eab](QWidget *eigenaar) {
-            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_notas, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, *core::DM, *masterdata::DM_VBN, m_notas, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
                                                                      m_shell.ordervensters(), m_shell.beeldbankvensters());
         });
     Verversen();

@@ -11,6 +11,7 @@
 #include "deliverynotes/dmeab.h"
 #include "deliverynotes/forms/eabuitordersdialoog.h"
 #include "deliverynotes/forms/frmaanvoerbrief.h"
+#include "masterdata/dmvbn.h"
 #include "platform/sqlopdracht.h"
 #include "orders/dmorderrespons.h"
 #include "orders/dmekt.h"
@@ -615,7 +616,7 @@ void TfrmOrderPagina::acEAB_ItemNaarEABExecute()
     if (eab <= 0)
         return;
     m_shell.ToonForm([this, eab](QWidget *eigenaar) {
-        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_notas, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
+        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, *core::DM, *masterdata::DM_VBN, m_notas, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
                                                                  m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
     acVerversExecute();

@@ -461,7 +461,7 @@ TEST(TfrmMainEAB, TheUnsentTotalsFollowASend)
            QStringLiteral("'NOW', 'UNB+UNOA:2', 2, '1', '1', 'N', '9', 'AB1000', 'AB1002', 2, 36, 3"));
     Hoofdvenster h(f.eab, f.alg);
     TfrmMain &frm = h.frm;
-    frm.installeerVerzendstap([&f](core::VerzendRonde &ronde) { deliverynotes::VerzendWachtendeEABs(platform::dialogs(), f.eab, ronde); });
+    frm.installeerVerzendstap([&f](core::VerzendRonde &ronde) { deliverynotes::VerzendWachtendeEABs(platform::dialogs(), f.fx.dm, f.eab, ronde); });
     frm.show();
     ASSERT_EQ(kind<QLabel>(frm, "lbKarren")->text(), QStringLiteral("2"));
     ASSERT_EQ(kind<QLabel>(frm, "lbFusten")->text(), QStringLiteral("36"));

@@ -70,7 +70,8 @@ public:
 
     testsupport::TestDM fx;
     TDMAlg alg;
-    deliverynotes::TDM_EAB eab;
+    masterdata::TDM_VBN vbn{fx.dm};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn};
 };
 
 template <typename W>
@@ -123,7 +124,7 @@ TEST(TfrmMain, PagesAndTheirCaptions)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J', AI2_02 = 'J', VES_NW = 'J', VES_BW = 'J', DC = 'S'"));
     TfrmMain frm;
-    deliverynotes::installeerEABPagina(frm, h.eab, h.alg);
+    deliverynotes::installeerEABPagina(frm, h.fx.dm, h.vbn, h.eab, h.alg);
     frm.show();
     const auto *pcMain = kind<QTabWidget>(frm, "pcMain");
     EXPECT_EQ(zichtbareTabs(pcMain), (QStringList{QStringLiteral("EKT"), QStringLiteral("Factuurarchief"), QStringLiteral("Orders"),
@@ -256,7 +257,7 @@ TEST(TfrmMain, NoSwitchOnLeavesNoDeliveryNotePage)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'N', FH_02 = null, FH_03 = 'J'"));
     TfrmMain frm;
-    deliverynotes::installeerEABPagina(frm, h.eab, h.alg);
+    deliverynotes::installeerEABPagina(frm, h.fx.dm, h.vbn, h.eab, h.alg);
     EXPECT_TRUE(zichtbareTabs(kind<QTabWidget>(frm, "pcEAB")).isEmpty());
     // A check box the settings hide is unchecked as well.
     EXPECT_FALSE(kind<QCheckBox>(frm, "cbFH_IB")->isVisibleTo(&frm));
@@ -266,7 +267,7 @@ TEST(TfrmMain, TransportGroupsFollowTheLetterAndThePage)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J', AI2_01 = 'J', DC = 'a', VBA_DC = 'N', AI2_DC = 'S'"));
     TfrmMain frm;
-    deliverynotes::installeerEABPagina(frm, h.eab, h.alg);
+    deliverynotes::installeerEABPagina(frm, h.fx.dm, h.vbn, h.eab, h.alg);
     frm.show();
     auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
     const auto zichtbaar = [&](const char *groep) { return kind<QGroupBox>(frm, groep)->isVisible(); };
@@ -292,7 +293,7 @@ TEST(TfrmMain, GrowerNumberPanelsShowWithTwoNumbersOnTheirAuctionsPages)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J'"));
     TfrmMain frm;
-    deliverynotes::installeerEABPagina(frm, h.eab, h.alg);
+    deliverynotes::installeerEABPagina(frm, h.fx.dm, h.vbn, h.eab, h.alg);
     frm.show();
     auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
     const auto *fh = kind<QComboBox>(frm, "cbKwekernummer_FH");
@@ -314,7 +315,7 @@ TEST(TfrmMain, SavedStatesComeBackAfterARestart)
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', FH_02 = 'J', FH_IB = 'J', VBA_03 = 'J', VBA_DC = 'S', VES_NW = 'J', VES_RBG = 'J'"));
     {
         TfrmMain frm;
-        deliverynotes::installeerEABPagina(frm, h.eab, h.alg);
+        deliverynotes::installeerEABPagina(frm, h.fx.dm, h.vbn, h.eab, h.alg);
         frm.show();
         kind<QTabWidget>(frm, "pcEAB")->setCurrentIndex(3);
         kind<QRadioButton>(frm, "rbVBA_BDO")->setChecked(true);
@@ -329,7 +330,7 @@ TEST(TfrmMain, SavedStatesComeBackAfterARestart)
         EXPECT_EQ(h.fx.dialogs.texts(), QStringList{QStringLiteral("Tulvermark Afsluiten?")});
     }
     TfrmMain frm;
-    deliverynotes::installeerEABPagina(frm, h.eab, h.alg);
+    deliverynotes::installeerEABPagina(frm, h.fx.dm, h.vbn, h.eab, h.alg);
     frm.show();
     EXPECT_EQ(kind<QTabWidget>(frm, "pcEAB")->currentIndex(), 3);
     EXPECT_TRUE(kind<QRadioButton>(frm, "rbVBA_BDO")->isChecked());
@@ -572,7 +573,7 @@ TEST(TfrmMain, MaintenanceItemsOfTheTestMenu)
     Hoofdvenster h;
     TfrmMain frm;
     core::installeer(frm, h.alg);
-    deliverynotes::installeer(frm, h.eab, h.alg);
+    deliverynotes::installeer(frm, h.fx.dm, h.vbn, h.eab, h.alg);
     h.fx.dm.ExecSQL(QStringLiteral("update ALGINST set VERSIENUMM = 1"));
     frm.MenuActie(QStringLiteral("test.versienummer"))->trigger();
     EXPECT_EQ(h.fx.dm.Get_DatabaseVersie(), Get_BuildNummer());
@@ -606,7 +607,8 @@ TEST(TfrmMain, CommandLineScriptRunsFromTheProgramFolderAndOffersTheVersionUpdat
     const QString script = elders.filePath(QStringLiteral("extra.qxs"));
     upgradetest::schrijf(script, upgradetest::logScript(205, true));
 
-    deliverynotes::TDM_EAB eab; // the main window's note list
+    masterdata::TDM_VBN vbn{o.fx.dm};
+    deliverynotes::TDM_EAB eab{o.fx.dm, vbn}; // the main window's note list
     TfrmMain frm;
     o.fx.dialogs.answerYes().answerYes().answerYes();
     frm.VerwerkParameters({script});

@@ -81,7 +81,7 @@ struct Postvakvenster {
     Berichten b;
     const bool ingesteld; // the mailbox is set before the modules are made, as at start-up
     core::TDMAlg alg;
-    deliverynotes::TDM_EAB eab;
+    deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn};
     orders::TDM_ORDERS dmOrders{b.fx.dm, b.vbn, b.fx.dialogs};
     orders::TDM_OrderRespons respons{b.fx.dm, b.vbn, dmOrders};
     TfrmMain frm;
@@ -131,8 +131,8 @@ struct Verzendvenster {
         f.sql(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT, "
                              "KWEKERNUMMER) values (1, current_timestamp, 'UNB+1''', 2, '1', '102', 'N', '9', 4711)"));
         f.eab.FilterEABOverzicht(11, QDate::currentDate());
-        messaging::installeer(frm, f.fx.dm, *masterdata::DM_VBN, f.eab);
-        deliverynotes::installeer(frm, f.eab, f.alg);
+        messaging::installeer(frm, f.fx.dm, f.vbn, f.eab);
+        deliverynotes::installeer(frm, f.fx.dm, f.vbn, f.eab, f.alg);
         frm.show();
     }
     void smtp(const testsupport::SmtpServer &server) { f.alginst(QStringLiteral("SNMTP_PORT"), QString::number(server.port())); }

@@ -25,7 +25,7 @@ QString veld(platform::Dataset *ds, const char *naam)
 // it in two letters; its number.
 int gedrukteNotaDieSplitst(AanvoerbriefFixture &f)
 {
-    Aanvoerbrief maker(f.eab);
+    Aanvoerbrief maker(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     maker.Nieuw(AanvoerbriefFixture::klokBloemen());
     maker.PartijToevoegen(QStringLiteral("TULP1"));
     maker.PartijToevoegen(QStringLiteral("TULP2"));
@@ -62,7 +62,7 @@ TEST(Aanvoerbrief, ANewNoteTakesTheDefaultsOfItsAuctionAndKind)
         {"monsterkar", monster, QTime(6, 15), "J"},
     };
     for (const Geval &g : gevallen) {
-        Aanvoerbrief brief(f.eab);
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         brief.Nieuw(g.keuze, QDate(2026, 12, 14)); // a Monday
         platform::Dataset *eab = f.eab.cdsEAB;
         EXPECT_TRUE(brief.IsNieuw()) << g.naam;
@@ -83,7 +83,7 @@ TEST(Aanvoerbrief, ANewNoteTakesTheDefaultsOfItsAuctionAndKind)
 TEST(Aanvoerbrief, LotsFromProductsGetLettersSortCodesAndPrices)
 {
     AanvoerbriefFixture f;
-    Aanvoerbrief brief(f.eab);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     for (int i = 0; i < 7; ++i)
         ASSERT_TRUE(brief.PartijToevoegen(i % 2 == 0 ? QStringLiteral("tulp1") : QStringLiteral("TULP2"))) << i;
@@ -120,7 +120,7 @@ TEST(Aanvoerbrief, MoreLotsThanOneMessageCarriesIsToldOnSaving)
 {
     for (const int partijen : {MaxPartijenPerEAB, MaxPartijenPerEAB + 1}) {
         AanvoerbriefFixture f;
-        Aanvoerbrief brief(f.eab);
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         brief.Nieuw(AanvoerbriefFixture::klokBloemen());
         for (int i = 0; i < partijen; ++i)
             ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1"))) << i;
@@ -142,7 +142,7 @@ TEST(Aanvoerbrief, AMediatedSaleTakesItsPriceInCentsFromTheProductRemark)
     NieuweEABKeuze connect = AanvoerbriefFixture::klokBloemen();
     connect.aanvoertype = TAanvoerType::atConnect_DIS;
     connect.berichttype = TBerichtType::btConnect;
-    Aanvoerbrief brief(f.eab);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(connect);
     ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));  // "0.35"
     ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("ROOS1")));  // "0,40": no price
@@ -161,7 +161,7 @@ TEST(Aanvoerbrief, ALargeLotTakesOneLotOnly)
     NieuweEABKeuze gp = AanvoerbriefFixture::klokBloemen();
     gp.aanvoertype = TAanvoerType::atBloemKlokGP;
     gp.grotePartij = true;
-    Aanvoerbrief brief(f.eab);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(gp);
     EXPECT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
     EXPECT_FALSE(brief.PartijToevoegen(QStringLiteral("TULP2")));
@@ -172,7 +172,7 @@ TEST(Aanvoerbrief, ALargeLotTakesOneLotOnly)
 TEST(Aanvoerbrief, DeletingALotTakesItsRowsAndResetsTheLetters)
 {
     AanvoerbriefFixture f;
-    Aanvoerbrief brief(f.eab);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     for (int i = 0; i < 3; ++i)
         brief.PartijToevoegen(QStringLiteral("TULP1"));
@@ -201,7 +201,7 @@ TEST(Aanvoerbrief, AnOpenNoteListFollowsWhatTheEditorWritesWithoutARefreshOnClos
 {
     AanvoerbriefFixture f;
     f.eab.FilterEABOverzicht(13, QDate::currentDate());
-    Aanvoerbrief brief(f.eab);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("tulp1")));
     brief.Opslaan();
@@ -250,12 +250,12 @@ TEST(Aanvoerbrief, ClosingWithNoDeletesOnlyANewNoteWithAllItsRows)
             f.sql(QStringLiteral("insert into ORDERS_ITEMS (ORDERNUMMER, ITEM, EAB) values (%1, 1, %1)").arg(maker.Nummer()));
             return maker.Nummer();
         };
-        Aanvoerbrief brief(f.eab);
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         int nummer = 0;
         if (g.nieuw) {
             nummer = maak(brief);
         } else {
-            Aanvoerbrief eerder(f.eab);
+            Aanvoerbrief eerder(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
             nummer = maak(eerder);
             eerder.Opslaan();
             eerder.Afsluiten();
@@ -361,7 +361,7 @@ TEST(Aanvoerbrief, ANoteButtonsTagAndItsOptionsDecideTheNewNote)
 TEST(Aanvoerbrief, TheLetterCodeFieldOfACorrectionShowsTheNotesOwnCode)
 {
     AanvoerbriefFixture f;
-    Aanvoerbrief maker(f.eab);
+    Aanvoerbrief maker(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     maker.Nieuw(AanvoerbriefFixture::klokBloemen());
     ASSERT_TRUE(maker.PartijToevoegen(QStringLiteral("TULP1")));
     maker.Opslaan();
@@ -379,7 +379,7 @@ TEST(Aanvoerbrief, TheLetterCodeFieldOfACorrectionShowsTheNotesOwnCode)
         {"bewerken", {}, "AB1001"},
     };
     for (const auto &g : gevallen) {
-        Aanvoerbrief brief(f.eab);
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         brief.Openen(nummer, g.opties);
         EXPECT_EQ(brief.Briefcode(), QLatin1String(g.code)) << g.naam;
         brief.Afsluiten();
@@ -409,14 +409,14 @@ TEST(Aanvoerbrief, ClosingACorrectionOffersToMakeTheEAB)
         {"Ja, mislukt", true, false, platform::Answer::Yes, 0, true, true, true},
         {"Ja, zonder weg", true, false, platform::Answer::Yes, -1, true, true, true},
     };
-    Aanvoerbrief maker(f.eab);
+    Aanvoerbrief maker(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     maker.Nieuw(AanvoerbriefFixture::klokBloemen());
     maker.PartijToevoegen(QStringLiteral("TULP1"));
     maker.Opslaan();
     const int nummer = maker.Nummer();
     maker.Afsluiten();
     for (const auto &g : gevallen) {
-        Aanvoerbrief brief(f.eab);
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         AanvoerbriefOpties opties;
         opties.correctie = g.correctie;
         brief.Openen(nummer, opties);
@@ -466,7 +466,7 @@ TEST(Aanvoerbrief, ANewCodeOfACorrectionIsCheckedAgainstTheLettersOfEveryOtherNo
                   .arg(nummer + g.afstand)
                   .arg(volgende, QLatin1String(g.afgedrukt)));
 
-        Aanvoerbrief brief(f.eab);
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         AanvoerbriefOpties opties;
         opties.correctie = true;
         opties.hergebruikBarcodes = true;
@@ -494,7 +494,7 @@ TEST(Aanvoerbrief, ANewLetterOfACorrectionTakesTheCounterNotTheCodeOfANoteMadeSi
     f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (2, %1, '%2', 'J')").arg(a + 1).arg(vanB));
     f.alginst(QStringLiteral("FHBARKODE"), teller);
 
-    Aanvoerbrief brief(f.eab);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     AanvoerbriefOpties opties;
     opties.correctie = true;
     opties.hergebruikBarcodes = true;
@@ -513,7 +513,7 @@ TEST(Aanvoerbrief, ANewLetterOfACorrectionTakesTheCounterNotTheCodeOfANoteMadeSi
 TEST(Aanvoerbrief, TheCaptionNamesTheImageBankAccount)
 {
     AanvoerbriefFixture f;
-    Aanvoerbrief brief(f.eab);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     EXPECT_TRUE(brief.Titel().endsWith(QStringLiteral(" | KWEKER [4711]  (beeldbank account FloraHolland)"))) << brief.Titel().toStdString();
     brief.Afsluiten();
@@ -526,7 +526,7 @@ TEST(Aanvoerbrief, ANoteWithALetteredAuctionGroupTakesLots)
     AanvoerbriefFixture f;
     f.sql(QStringLiteral("update PRODUKT set VEILGROEP_NAALDWIJK = 412 where NUMMER = 1"));
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsproductlijst);
-    Aanvoerbrief brief(f.eab);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     brief.ZetVeld(QStringLiteral("OPSTELBLOK"), QStringLiteral("A12"));
     f.eab.cdsEAB->post();
@@ -551,13 +551,13 @@ TEST(Aanvoerbrief, ACodeOnAStoredLetterIsTheNotesForGood)
     QStringList gezien;
     int eerste = 0;
     for (int i = 0; i < 3; ++i) {
-        Aanvoerbrief brief(f.eab);
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         brief.NaOpslaan = [&] {
             f.sql(QStringLiteral("delete from BRIEVEN where EAB = %1").arg(brief.Nummer()));
             f.sql(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (%1, %1, '%2', 'N')")
                       .arg(brief.Nummer())
                       .arg(veld(f.eab.cdsEAB, "EERSTE_BARCODE")));
-            f.eab.BarcodesInnemen(brief.Nummer(), false);
+            f.eab.BarcodesInnemen(f.fx.dialogs, brief.Nummer(), false);
         };
         brief.Nieuw(AanvoerbriefFixture::klokBloemen());
         ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
@@ -573,7 +573,7 @@ TEST(Aanvoerbrief, ACodeOnAStoredLetterIsTheNotesForGood)
         brief.Afsluiten();
     }
     // The first note, opened again, keeps its code.
-    Aanvoerbrief brief(f.eab);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Openen(eerste, {});
     brief.BarcodesBepalen(false);
     EXPECT_EQ(veld(f.eab.cdsPartijen, "BARCODE_IN_GRID"), gezien.first());

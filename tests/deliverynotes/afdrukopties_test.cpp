@@ -105,8 +105,8 @@ TEST(AfdrukOpties, TheShelvesOfAProductAreTakenAtOnceOnAnEmptyNoteElseAfterAskin
 namespace {
 
 struct CodesFixture : AanvoerbriefFixture {
-    Aanvoerbrief brief{eab};
-    NotaKarren karren{brief};
+    Aanvoerbrief brief{fx.dm, vbn, eab, fx.dialogs};
+    NotaKarren karren{fx.dm, fx.dialogs, brief};
 
     explicit CodesFixture(int lots)
     {
@@ -182,7 +182,7 @@ TEST(AfdrukOpties, TheCurrentLetterCodeStepsAndIsStoredAsTheAuctionsNext)
     const QString op = ActueleCodeStap(f.brief, QStringLiteral("AB1000"), true);
     EXPECT_EQ(op, QStringLiteral("AB1001"));
     EXPECT_EQ(ActueleCodeStap(f.brief, QStringLiteral("AB1000"), false), QStringLiteral("AB0999"));
-    ActueleCodeZetten(f.brief, f.karren, op);
+    ActueleCodeZetten(f.fx.dialogs, f.brief, f.karren, op);
     EXPECT_EQ(f.tekst(QStringLiteral("select FHBARKODE from ALGINST")), QStringLiteral("AB1001"));
     EXPECT_EQ(f.codes(), (QStringList{"AB1001A", "AB1002A"}));
     EXPECT_EQ(f.karren.kolommen().front().barcode, QStringLiteral("AB1001"));
@@ -192,10 +192,10 @@ TEST(AfdrukOpties, TheA4ChoiceIsStoredForTheNotesAuctionAndTheModeFollows)
 {
     CodesFixture f(1);
     ASSERT_FALSE(f.brief.A4());
-    ASSERT_TRUE(A4KeuzeBewaren(f.fx.dialogs, f.brief, A4NaA4Printen(TVeiling::FloraHolland, false, false)));
+    ASSERT_TRUE(A4KeuzeBewaren(f.fx.dialogs, f.fx.dm, f.brief, A4NaA4Printen(TVeiling::FloraHolland, false, false)));
     EXPECT_EQ(f.tekst(QStringLiteral("select FH_A4 from ALGINST")), QStringLiteral("J"));
     EXPECT_TRUE(f.brief.A4());
-    ASSERT_TRUE(A4KeuzeBewaren(f.fx.dialogs, f.brief, A4NaA4Printen(TVeiling::FloraHolland, true, false)));
+    ASSERT_TRUE(A4KeuzeBewaren(f.fx.dialogs, f.fx.dm, f.brief, A4NaA4Printen(TVeiling::FloraHolland, true, false)));
     EXPECT_FALSE(f.brief.A4());
 }
 

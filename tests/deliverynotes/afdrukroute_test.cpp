@@ -28,9 +28,9 @@ const QString correct = QStringLiteral("Is de brief correct afgedrukt ? ");
 struct RouteFixture : AanvoerbriefFixture {
     QTemporaryDir map;
     core::TDMAlg alg; // the program's id in the message
-    Aanvoerbrief brief{eab};
-    NotaKarren karren{brief};
-    Afdrukroute route{brief};
+    Aanvoerbrief brief{fx.dm, vbn, eab, fx.dialogs};
+    NotaKarren karren{fx.dm, fx.dialogs, brief};
+    Afdrukroute route{fx.dm, vbn, brief};
 
     // A clock note at Naaldwijk with one lot from order 7, item 1.
     RouteFixture()
@@ -286,8 +286,8 @@ TEST(Afdrukroute, AnAalsmeerA4LetterWithoutItsEANIsRefusedWithTheReason)
         QTemporaryDir map;
         f.alginst(QStringLiteral("VBA_A4"), QStringLiteral("J"));
         f.alginst(QStringLiteral("LAATSTEBA3"), QString::fromLatin1(code));
-        Aanvoerbrief brief{f.eab};
-        NotaKarren karren{brief};
+        Aanvoerbrief brief{f.fx.dm, f.vbn, f.eab, f.fx.dialogs};
+        NotaKarren karren{f.fx.dm, f.fx.dialogs, brief};
         brief.NaOpslaan = [&] { karren.Bewaren(); };
         NieuweEABKeuze keuze = AanvoerbriefFixture::klokBloemen();
         keuze.vestiging = core::TVestiging::vesAalsmeer;
@@ -295,7 +295,7 @@ TEST(Afdrukroute, AnAalsmeerA4LetterWithoutItsEANIsRefusedWithTheReason)
         ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
         karren.Nieuw();
         ASSERT_TRUE(brief.A4());
-        Afdrukroute route{brief};
+        Afdrukroute route{f.fx.dm, f.vbn, brief};
         f.fx.dialogs.clear();
         f.fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
         EXPECT_EQ(route.Afdrukken(f.fx.dialogs, AfdrukModus::Afdrukken, {}, {true, {}, map.path()}), Afdrukroute::Uitkomst::Gestopt);
@@ -388,11 +388,12 @@ TEST(Afdrukroute, AKillAtAnyStepLeavesNoCodeThatAnotherNoteCanTake)
 
         testsupport::TestDatabase overgebleven(kind.database());
         testsupport::TestDM fx(overgebleven);
-        TDM_EAB eab;
+        masterdata::TDM_VBN vbn{fx.dm};
+        TDM_EAB eab{fx.dm, vbn};
         QTemporaryDir map;
         const auto drukAf = [&](Aanvoerbrief &brief, NotaKarren &karren) {
             brief.NaOpslaan = [&] { karren.Bewaren(); };
-            Afdrukroute route{brief};
+            Afdrukroute route{fx.dm, vbn, brief};
             fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
             EXPECT_EQ(route.Afdrukken(fx.dialogs, AfdrukModus::Afdrukken, {}, {true, {}, map.path()}), Afdrukroute::Uitkomst::Gemaakt)
                 << fx.dialogs.texts().join('|').toStdString();
@@ -401,8 +402,8 @@ TEST(Afdrukroute, AKillAtAnyStepLeavesNoCodeThatAnotherNoteCanTake)
         const int gedood = fx.dm.Get_IntValue(QStringLiteral("select max(NUMMER) from EAB"));
         // The next note of the day.
         {
-            Aanvoerbrief brief{eab};
-            NotaKarren karren{brief};
+            Aanvoerbrief brief{fx.dm, vbn, eab, fx.dialogs};
+            NotaKarren karren{fx.dm, fx.dialogs, brief};
             brief.Nieuw(AanvoerbriefFixture::klokBloemen());
             ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
             brief.ZetVeld(QStringLiteral("OPSTELBLOK"), QStringLiteral("A12"));
@@ -411,8 +412,8 @@ TEST(Afdrukroute, AKillAtAnyStepLeavesNoCodeThatAnotherNoteCanTake)
         }
         // The killed note, opened and printed again.
         {
-            Aanvoerbrief brief{eab};
-            NotaKarren karren{brief};
+            Aanvoerbrief brief{fx.dm, vbn, eab, fx.dialogs};
+            NotaKarren karren{fx.dm, fx.dialogs, brief};
             brief.Openen(gedood, {});
             karren.Laden();
             drukAf(brief, karren);

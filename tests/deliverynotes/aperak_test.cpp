@@ -62,7 +62,7 @@ TEST(Aperak, NoteOfAnAcknowledgementByDocumentIdThenByBarcode)
         {"onbekend", "O'Neil", 0},
     };
     for (const Geval &g : gevallen)
-        EXPECT_EQ(EABVanAperak(QString::fromLatin1(g.document), QString::fromLatin1(g.partij), QDateTime()), g.eab) << g.document << " " << g.partij;
+        EXPECT_EQ(EABVanAperak(f.fx.dm, QString::fromLatin1(g.document), QString::fromLatin1(g.partij), QDateTime()), g.eab) << g.document << " " << g.partij;
 }
 
 TEST(Aperak, LinkingSetsEveryNotesStatusAndTheNewestAcknowledgementDecides)
@@ -89,7 +89,7 @@ TEST(Aperak, LinkingSetsEveryNotesStatusAndTheNewestAcknowledgementDecides)
     // A note that no longer exists loses its link.
     aperak(f, 5, "02.12.2026 09:00:00", "WEG", nullptr, "77");
 
-    KoppelAperaksAanEABs();
+    KoppelAperaksAanEABs(f.fx.dm);
 
     EXPECT_EQ(status(f, 1), QStringLiteral("0"));
     EXPECT_EQ(status(f, 2), QStringLiteral("2"));

@@ -45,7 +45,7 @@ TEST(BerichtenVerzenden, TheVisibleNoteGoesAndThenItsClockTransactions)
 {
     Verzendfixture v;
     SmtpServer server;
-    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.f.fx.dm, v.f.eab, v.instellingen(server), [] { return kNu; });
 
     const deliverynotes::Verzonden verzonden = verzend(verzenden, true);
 
@@ -90,7 +90,7 @@ TEST(BerichtenVerzenden, TheFilesHoldTheMessagesInTheWritersCharacterSet)
 {
     Verzendfixture v;
     SmtpServer server;
-    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.f.fx.dm, v.f.eab, v.instellingen(server), [] { return kNu; });
     const QString tekst = QStringLiteral("UNB+UNOA:2'\r\nFTX+AAI+++R\u00f3de tulp'\r\n");
     const QByteArray bytes = "UNB+UNOA:2'\r\nFTX+AAI+++R\xf3" "de tulp'\r\n";
     v.f.sql(QStringLiteral("update EAB set BERICHT = '%1' where NUMMER = 1").arg(QString(tekst).replace(u'\'', QStringLiteral("''"))));
@@ -118,7 +118,7 @@ TEST(BerichtenVerzenden, AStoredNoteWithALetterOutsideLatin1KeepsItsSegments)
 {
     Verzendfixture v;
     SmtpServer server;
-    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.f.fx.dm, v.f.eab, v.instellingen(server), [] { return kNu; });
     const QString tekst = QStringLiteral("UNB+UNOA:2'\r\nCTA+IC+:PAWE\u0141'\r\nFTX+AAI+++TULP'\r\n");
     v.f.sql(QStringLiteral("update EAB set BERICHT = '%1' where NUMMER = 1").arg(QString(tekst).replace(u'\'', QStringLiteral("''"))));
     v.f.eab.FilterEABOverzicht(11, QDate::currentDate());
@@ -148,7 +148,7 @@ TEST(BerichtenVerzenden, AFailedMailLeavesTheNoteAndItsClockTransactionsWaiting)
         } else {
             m.smtpPoort = testsupport::poortZonderServer();
         }
-        deliverynotes::BerichtenVerzenden verzenden(v.f.eab, m, [] { return kNu; });
+        deliverynotes::BerichtenVerzenden verzenden(v.f.fx.dm, v.f.eab, m, [] { return kNu; });
 
         const deliverynotes::Verzonden verzonden = verzend(verzenden, true);
 
@@ -224,7 +224,7 @@ TEST(BerichtenVerzenden, AMessageMadeAgainWhileItsMailGoesIsNotMarkedAsSent)
     bool opnieuwGemaakt = false;
     // The run reads its clock around the mail; once the attempt is on record
     // the other copy stores its new message, as its print road does.
-    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [&] {
+    deliverynotes::BerichtenVerzenden verzenden(v.f.fx.dm, v.f.eab, v.instellingen(server), [&] {
         if (!opnieuwGemaakt && v.f.getal(QStringLiteral("select count(*) from EAB where NUMMER = 1 and VERZENDPOGING is not null")) == 1) {
             opnieuwGemaakt = true;
             v.f.sql(QStringLiteral("update EAB set BERICHT = 'UNB+NIEUW''\n', WIJZIGVERSIE = coalesce(WIJZIGVERSIE, 0) + 1, "
@@ -256,7 +256,7 @@ TEST(BerichtenVerzenden, ARefusedRecipientIsNamedWithTheServersReasonAndOnlyWhat
     v.f.sql(QStringLiteral("update KOPERS set EKT_VERSTUREN = 'N'"));
     v.f.eab.FilterEABOverzicht(13, QDate::currentDate()); // every period: both notes wait
     SmtpServer server;
-    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.f.fx.dm, v.f.eab, v.instellingen(server), [] { return kNu; });
 
     const deliverynotes::Verzonden verzonden = verzend(verzenden, true);
 
@@ -290,7 +290,7 @@ TEST(BerichtenVerzendenEKT, ABuyerWithoutAUsableAddressGetsNoClockTransactions)
     for (const auto &[adres, meldingen] : gevallen) {
         Verzendfixture v(QString::fromLatin1(adres));
         SmtpServer server;
-        deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
+        deliverynotes::BerichtenVerzenden verzenden(v.f.fx.dm, v.f.eab, v.instellingen(server), [] { return kNu; });
 
         verzend(verzenden, false);
 
@@ -308,7 +308,7 @@ TEST(BerichtenVerzendenEKT, AnEKTThatCannotBeBuiltIsToldAndTheRunGoesOn)
     v.f.sql(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, AANTALFUSTEN) values (3, 1, 2, 12)"));
     v.f.sql(QStringLiteral("update EAB set AANTALKARREN = 2 where NUMMER = 1"));
     SmtpServer server;
-    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.f.fx.dm, v.f.eab, v.instellingen(server), [] { return kNu; });
 
     const deliverynotes::Verzonden verzonden = verzend(verzenden, true);
 
@@ -330,7 +330,7 @@ TEST(BerichtenVerzendenEKT, ARefusedNewBuyerAddressSendsNothingToTheOldOne)
                            "values (12, 1, 1, 'QX', 'oud@koper.nl', 'UNB+CLOCKT''\n')"));
     v.f.sql(QStringLiteral("alter table EKT add constraint EKT_ALLEEN_OUD check (EMAIL = 'oud@koper.nl')"));
     SmtpServer server;
-    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.f.fx.dm, v.f.eab, v.instellingen(server), [] { return kNu; });
 
     const platform::ItemUitkomst regel = verzenden.VerstuurEKT(1);
 
@@ -346,7 +346,7 @@ TEST(BerichtenVerzenden, NothingWaitingIsToldOnlyWhenAsked)
     Verzendfixture v;
     v.f.sql(QStringLiteral("update EAB set BERICHT = null"));
     SmtpServer server;
-    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server));
+    deliverynotes::BerichtenVerzenden verzenden(v.f.fx.dm, v.f.eab, v.instellingen(server));
     verzend(verzenden, false);
     EXPECT_TRUE(v.dialogs.texts().isEmpty());
     verzend(verzenden, true);
@@ -368,7 +368,7 @@ TEST(BerichtenVerzendenEKT, EKTCommandRefusesANoteWithoutBuyerOrNotSent)
         Verzendfixture v;
         v.f.sql(QStringLiteral("update EAB set %1 where NUMMER = 1").arg(QLatin1String(zet)));
         SmtpServer server;
-        deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
+        deliverynotes::BerichtenVerzenden verzenden(v.f.fx.dm, v.f.eab, v.instellingen(server), [] { return kNu; });
         v.dialogs.answerCancel();
 
         EXPECT_FALSE(verzenden.EKTAanmakenEnVersturen(v.dialogs, 1)) << zet;
@@ -383,7 +383,7 @@ TEST(BerichtenVerzendenEKT, EKTCommandBuildsAndSendsWhenTheGrowerSaysSo)
     Verzendfixture v;
     v.f.sql(QStringLiteral("update EAB set KOPER_NAAM = 'Koper', VERZONDEN = current_timestamp where NUMMER = 1"));
     SmtpServer server;
-    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, v.instellingen(server), [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.f.fx.dm, v.f.eab, v.instellingen(server), [] { return kNu; });
     const QString nuVerzenden = QStringLiteral("EKT is aangemaakt. nu verzenden ? ");
 
     v.dialogs.answerNo();
@@ -435,7 +435,7 @@ TEST(BerichtenVerzendenKind, SendsUntilItIsKilled)
     m.smtpHost = QStringLiteral("127.0.0.1");
     m.smtpPoort = poort;
     m.tijdslimiet = std::chrono::seconds(600);
-    deliverynotes::BerichtenVerzenden verzenden(v.f.eab, m, [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(v.f.fx.dm, v.f.eab, m, [] { return kNu; });
     verzend(verzenden, false);
     ADD_FAILURE() << "de mail kreeg antwoord";
 }
@@ -455,7 +455,8 @@ TEST(BerichtenVerzenden, AKillAfterTheMailLeftAsksBeforeTheNoteGoesAgain)
 
     testsupport::TestDatabase overgebleven(kind.database());
     testsupport::TestDM fx(overgebleven);
-    deliverynotes::TDM_EAB eab;
+    masterdata::TDM_VBN vbn{fx.dm};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn};
     const auto getal = [&](const char *sql) { return fx.dm.Get_IntValue(QString::fromLatin1(sql)); };
     EXPECT_EQ(getal("select count(*) from EAB where VERZONDEN is not null"), 0);
     EXPECT_EQ(getal("select count(*) from EAB where NUMMER = 1 and VERZENDPOGING is not null"), 1);
@@ -467,7 +468,7 @@ TEST(BerichtenVerzenden, AKillAfterTheMailLeftAsksBeforeTheNoteGoesAgain)
     m.smtpHost = QStringLiteral("127.0.0.1");
     m.smtpPoort = server.port();
     m.tijdslimiet = std::chrono::seconds(10);
-    deliverynotes::BerichtenVerzenden verzenden(eab, m, [] { return kNu; });
+    deliverynotes::BerichtenVerzenden verzenden(fx.dm, eab, m, [] { return kNu; });
 
     // Unattended (the mail timer): nobody to ask, nothing mailed.
     core::VerzendRonde onbeheerd;

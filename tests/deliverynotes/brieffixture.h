@@ -5,15 +5,26 @@
 #include "deliverynotes/briefafdruk.h"
 #include "tests/deliverynotes/eabfixture.h"
 #include "tests/support/pdfsymbolen.h"
+#include "tests/support/testvbn.h"
 
 #include <QTemporaryDir>
 
 struct BriefFixture : EABFixture {
     QTemporaryDir map;
     QString vorigeProgrammaMap = core::ProgrammaMap;
+    // The code lists name the carriers on the letters.
+    testsupport::TestVbnDatabase vbnDatabase;
 
-    BriefFixture() { core::ProgrammaMap.clear(); } // the built-in layouts
-    ~BriefFixture() { core::ProgrammaMap = vorigeProgrammaMap; }
+    BriefFixture()
+    {
+        core::ProgrammaMap.clear(); // the built-in layouts
+        vbn.DataModuleCreate(vbnDatabase.path());
+    }
+    ~BriefFixture()
+    {
+        vbn.VerbindingSluiten();
+        core::ProgrammaMap = vorigeProgrammaMap;
+    }
 
     // Note `nota` at auction number `veilingnummer` (2 Naaldwijk, 1 Aalsmeer,
     // 6 Plantion, 25 Ai2): a clock note of grower 1234 for 9 March 2026.

@@ -67,7 +67,7 @@ TEST(KopPanelen, EachNoteShowsThePanelsOfItsAuctionKindAndCarrier)
 TEST(BriefKop, LocationsBuyersAndTransportPickedFromTheirLists)
 {
     KopFixture f;
-    Aanvoerbrief brief(f.eab);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     brief.LocatieGekozen(1, 1);
     brief.LocatieGekozen(2, 2);
@@ -101,7 +101,7 @@ TEST(BriefKop, ADeliveryLocationTypedInIsAListedOneOrOnlyPrinted)
     const QString vraag = QStringLiteral("Deze locatie komt niet voor in de tabel. Wilt u de tekst wel printen op de brief ? "
                                          "(De locatie wordt dan niet meegstuurd in de EAB) ");
     KopFixture f;
-    Aanvoerbrief brief(f.eab);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     EXPECT_TRUE(brief.AfleverlocatieIngevoerd(QStringLiteral("Overslag Venlo")));
     EXPECT_EQ(f.kop("EAN_AFLEVERLOCATIE"), QStringLiteral("8712345000028"));
@@ -149,7 +149,7 @@ TEST(BriefKop, ABuyerTakesItsAuctionAdministrationNumberWhicheverControlPickedIt
         keuze.aanvoertype = TAanvoerType::atConnect_DIS;
         keuze.berichttype = TBerichtType::btConnect;
         keuze.vestiging = g.vestiging;
-        Aanvoerbrief brief(f.eab);
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         brief.Nieuw(keuze);
         EXPECT_EQ(brief.KoperGekozen(g.koper), QLatin1String(g.ekt)) << g.naam;
         f.eab.cdsEAB->post();
@@ -184,7 +184,7 @@ TEST(BriefKop, APlantionFinalLocationIsItsCompanyCode)
         KopFixture f;
         NieuweEABKeuze keuze = AanvoerbriefFixture::klokBloemen();
         keuze.vestiging = g.vestiging;
-        Aanvoerbrief brief(f.eab);
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         brief.Nieuw(keuze);
         brief.LocatieGekozen(3, 1);
         EXPECT_EQ(f.kop("EAN_EINDLOCATIE"), QLatin1String(g.eindlocatie)) << g.naam;
@@ -196,7 +196,7 @@ TEST(BriefKop, APlantionFinalLocationIsItsCompanyCode)
 TEST(BriefKop, CleaningANoteEmptiesBuyerTransportLocationsAndLots)
 {
     KopFixture f;
-    Aanvoerbrief brief(f.eab);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     for (const char *code : {"TULP1", "TULP2", "ROOS1"})
         brief.PartijToevoegen(QString::fromLatin1(code));
@@ -242,7 +242,7 @@ TEST(BriefKop, TheNotesQualityComesFromItsFirstProductAndGoesToEveryLot)
         NieuweEABKeuze keuze = AanvoerbriefFixture::klokBloemen();
         if (aalsmeer)
             keuze.vestiging = TVestiging::vesAalsmeer;
-        Aanvoerbrief brief(f.eab);
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         brief.Nieuw(keuze);
         brief.PartijToevoegen(QStringLiteral("TULP1"));
         EXPECT_EQ(brief.Kwaliteit(), QStringLiteral("A1"));
@@ -256,7 +256,7 @@ TEST(BriefKop, TheNotesQualityComesFromItsFirstProductAndGoesToEveryLot)
                   QStringLiteral("A2"));
         // Reopened, the box shows the choice again.
         brief.Afsluiten();
-        Aanvoerbrief weer(f.eab);
+        Aanvoerbrief weer(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         weer.Openen(brief.Nummer(), {});
         EXPECT_EQ(weer.Kwaliteit(), QStringLiteral("A2"));
         weer.Afsluiten();
@@ -279,7 +279,7 @@ TEST(BriefKop, CaacPutsTheCaacPhotoCodeFirstOnAnAalsmeerNote)
         f.alginst(QStringLiteral("CAAC"), QLatin1String(g.instelling));
         NieuweEABKeuze keuze = AanvoerbriefFixture::klokBloemen();
         keuze.vestiging = g.vestiging;
-        Aanvoerbrief brief(f.eab);
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         brief.Nieuw(keuze);
         EXPECT_EQ(brief.Caac(), g.caac) << g.instelling;
         brief.PartijToevoegen(QStringLiteral("TULP1"));

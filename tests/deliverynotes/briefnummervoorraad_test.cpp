@@ -49,7 +49,7 @@ TEST(BriefnummerVoorraad, ARefillStoresEverySeriesInOrderWithItsOwnEndDate)
     QStringList gelogd;
     const int sink = platform::Log::addSink([&](const platform::LogEntry &e) { gelogd << e.text; });
 
-    Briefnummerbeheer beheer(f.logMap(), f.service(f.standIn.dienst()));
+    Briefnummerbeheer beheer(f.fx.dm, f.logMap(), f.service(f.standIn.dienst()));
     beheer.LeesInstellingen(f.fx.dialogs);
     ASSERT_TRUE(beheer.BijwerkenNodig());
     EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersBijgewerkt);
@@ -115,7 +115,7 @@ TEST(BriefnummerVoorraad, TheCodeTypedInTheSettingsIsStoredEncryptedAndSentToThe
     EXPECT_TRUE(opgeslagen.startsWith(QStringLiteral("TVG1:"))) << opgeslagen.toStdString();
     EXPECT_FALSE(opgeslagen.contains(QStringLiteral("Toegang-77")));
 
-    Briefnummerbeheer beheer(f.logMap(), f.service(standIn.dienst()));
+    Briefnummerbeheer beheer(f.fx.dm, f.logMap(), f.service(standIn.dienst()));
     beheer.LeesInstellingen(f.fx.dialogs);
     EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersBijgewerkt);
     ASSERT_EQ(standIn.verzoeken.size(), 1u);
@@ -157,7 +157,7 @@ TEST(BriefnummerVoorraad, AFailedCallStoresNothingIsAskedOnceAndIsLogged)
         f.standIn.status = g.status;
         f.standIn.antwoord = g.antwoord.toStdString();
         f.standIn.wachten = std::chrono::milliseconds(g.wachtenMs);
-        Briefnummerbeheer beheer(f.logMap(), f.service(f.standIn.dienst(g.wachtenMs > 0 ? 1 : 10)));
+        Briefnummerbeheer beheer(f.fx.dm, f.logMap(), f.service(f.standIn.dienst(g.wachtenMs > 0 ? 1 : 10)));
         beheer.LeesInstellingen(f.fx.dialogs);
         EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersNietGelukt);
         EXPECT_EQ(f.standIn.verzoeken.size(), 1u);
@@ -176,7 +176,7 @@ TEST(BriefnummerVoorraad, NoServiceListeningStoresNothingAndLogsTheReason)
     VoorraadFixture f;
     BriefnummerDienst dienst = f.standIn.dienst(2);
     dienst.adres = QStringLiteral("http://127.0.0.1:1/FHBriefnrs.asmx");
-    Briefnummerbeheer beheer(f.logMap(), f.service(dienst));
+    Briefnummerbeheer beheer(f.fx.dm, f.logMap(), f.service(dienst));
     beheer.LeesInstellingen(f.fx.dialogs);
     EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersNietGelukt);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select count(*) from BRIEFNUMMERS")), QStringList{QStringLiteral("0")});
@@ -190,7 +190,7 @@ TEST(BriefnummerVoorraad, ANumberAlreadyInStockStopsTheStoringAfterTheNumbersBef
     VoorraadFixture f;
     f.fx.dm.ExecSQL(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values (7, 'ABCDEFGH0C', 'J')"));
     f.standIn.antwoord = briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGH"), QStringLiteral("20270131"))).toStdString();
-    Briefnummerbeheer beheer(f.logMap(), f.service(f.standIn.dienst()));
+    Briefnummerbeheer beheer(f.fx.dm, f.logMap(), f.service(f.standIn.dienst()));
     beheer.LeesInstellingen(f.fx.dialogs);
     EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersNietGelukt);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select BRIEFNR from BRIEFNUMMERS order by NUMMER")),
@@ -209,7 +209,7 @@ TEST(BriefnummerVoorraad, ASeriesTooLongForABarcodeIsRefusedWithItsReason)
     f.standIn.antwoord = briefnummerResultaat(briefnummerReeks(QStringLiteral("TESTREEKS"), QStringLiteral("20270131"))
                                               + briefnummerReeks(QStringLiteral("ABCDEFGH"), QStringLiteral("20270315")))
                              .toStdString();
-    Briefnummerbeheer beheer(f.logMap(), f.service(f.standIn.dienst()));
+    Briefnummerbeheer beheer(f.fx.dm, f.logMap(), f.service(f.standIn.dienst()));
     beheer.LeesInstellingen(f.fx.dialogs);
     beheer.VoorraadBijwerken(f.fx.dialogs);
 
@@ -238,11 +238,11 @@ TEST(BriefnummerVoorraad, ARefillIsDueOnlyBelowTheBufferAndOtherwiseAsksNothing)
         VoorraadFixture f;
         f.voorraad(g.voorraad);
         f.alginst(QStringLiteral("A4_BUFFER"), g.buffer);
-        Briefnummerbeheer beheer(f.logMap(), f.service(f.standIn.dienst()));
+        Briefnummerbeheer beheer(f.fx.dm, f.logMap(), f.service(f.standIn.dienst()));
         beheer.LeesInstellingen(f.fx.dialogs);
         EXPECT_EQ(beheer.BijwerkenNodig(), g.nodig);
         EXPECT_EQ(beheer.overzicht().bijwerkenTekst(), g.nodig ? QStringLiteral("Ja") : QStringLiteral("Nee"));
-        EXPECT_EQ(BriefnummersBijwerkenNodig(f.fx.dialogs), g.nodig);
+        EXPECT_EQ(BriefnummersBijwerkenNodig(f.fx.dialogs, f.fx.dm), g.nodig);
         if (!g.nodig) {
             EXPECT_EQ(beheer.VoorraadBijwerken(f.fx.dialogs), BriefnummersVoldoende);
             EXPECT_TRUE(f.standIn.verzoeken.empty());
@@ -265,7 +265,7 @@ TEST(BriefnummerVoorraad, LogFilesTakeTheLowestFreeNumber)
 TEST(BriefnummerVoorraad, AnEmptyGrowerNumberIsToldAndLeesInstellingenMakesTheLogFolder)
 {
     BriefnummerFixture f;
-    Briefnummerbeheer beheer(f.logMap());
+    Briefnummerbeheer beheer(f.fx.dm, f.logMap());
     EXPECT_TRUE(beheer.LeesInstellingen(f.fx.dialogs));
     EXPECT_EQ(beheer.overzicht().kwekernummer, QString());
     EXPECT_EQ(f.fx.dialogs.texts(),
@@ -306,7 +306,7 @@ TEST(BriefnummerVoorraad, TheSendRunsLastStepRefillsALowStockIntoTheSummary)
         ini.close();
 
         core::VerzendRonde ronde;
-        BriefnummersNaVerzenden(f.fx.dialogs, ronde);
+        BriefnummersNaVerzenden(f.fx.dialogs, f.fx.dm, ronde);
         EXPECT_EQ(ronde.meldingen, g.meldingen);
         EXPECT_EQ(ronde.waarschuwing, g.waarschuwing);
         EXPECT_EQ(f.standIn.verzoeken.size(), g.verzoeken);
@@ -320,7 +320,8 @@ TEST(BriefnummerVoorraad, TheRefillLogsFollowTheProgramsLogFolder)
 {
     QTemporaryDir map;
     platform::Log::setFolder(map.filePath(QStringLiteral("Log")));
-    EXPECT_EQ(Briefnummerbeheer().logMap(), map.filePath(QStringLiteral("Log/")));
+    testsupport::TestDM fx;
+    EXPECT_EQ(Briefnummerbeheer(fx.dm).logMap(), map.filePath(QStringLiteral("Log/")));
     platform::Log::setFolder({});
 }
 

@@ -20,10 +20,10 @@ using namespace deliverynotes;
 namespace {
 
 // A run to the preview (no window in tests): the pages stay with the form.
-std::unique_ptr<TfrmPrint_Basis> voorbeeld(TDM_EAB &eab, BriefAfdrukOpties opties = {})
+std::unique_ptr<TfrmPrint_Basis> voorbeeld(core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, BriefAfdrukOpties opties = {})
 {
     opties.voorbeeld = true;
-    return DrukAanvoerbrievenAf(platform::dialogs(), eab, opties, {});
+    return DrukAanvoerbrievenAf(platform::dialogs(), dm, vbn, eab, opties, {});
 }
 
 BriefBestemming pdfNaar(const QTemporaryDir &map)
@@ -57,12 +57,12 @@ TEST(BrievenCodes, EachAuctionPrintsItsLetterAsAPdfWhoseCodesReadBack)
         BriefAfdrukOpties opties;
         opties.a4 = true;
         opties.naw = true;
-        const auto form = DrukAanvoerbrievenAf(f.fx.dialogs, f.eab, opties, pdfNaar(f.map));
+        const auto form = DrukAanvoerbrievenAf(f.fx.dialogs, f.fx.dm, f.vbn, f.eab, opties, pdfNaar(f.map));
 
         EXPECT_TRUE(form->GebruikteLayout().endsWith(QLatin1String(g.layout))) << g.naam << ": " << form->GebruikteLayout().toStdString();
         const QString pdf = f.map.filePath(QStringLiteral("QXAanvoerbrief_4711_1.pdf"));
         ASSERT_EQ(form->PDFBestanden(), QStringList{pdf}) << g.naam;
-        EXPECT_EQ(f.leesSymbolen(pdf, "qrcode").value(0), MaakQRTekst(f.fx.dialogs, f.eab, 1, 20, 1).toLatin1()) << g.naam;
+        EXPECT_EQ(f.leesSymbolen(pdf, "qrcode").value(0), MaakQRTekst(f.fx.dialogs, f.fx.dm, f.eab, 1, 20, 1).toLatin1()) << g.naam;
         if (g.symbologie) {
             const QList<QByteArray> codes = f.leesSymbolen(pdf, g.symbologie);
             ASSERT_FALSE(codes.isEmpty()) << g.naam;
@@ -88,14 +88,14 @@ TEST(BrievenCodes, AFloraHollandLetterCodeWithLettersReadsBackFromTheA4Pdf)
         f.eab.OpenEAB(1);
         BriefAfdrukOpties opties;
         opties.a4 = true;
-        const auto form = DrukAanvoerbrievenAf(f.fx.dialogs, f.eab, opties, pdfNaar(f.map));
+        const auto form = DrukAanvoerbrievenAf(f.fx.dialogs, f.fx.dm, f.vbn, f.eab, opties, pdfNaar(f.map));
         ASSERT_EQ(form->PDFBestanden().size(), 1) << code.toStdString();
         const QString pdf = form->PDFBestanden().front();
         const QList<QByteArray> codes = f.leesSymbolen(pdf, "code39");
         ASSERT_FALSE(codes.isEmpty()) << code.toStdString();
         for (const QByteArray &gelezen : codes)
             EXPECT_EQ(gelezen, code.toLatin1());
-        EXPECT_EQ(f.leesSymbolen(pdf, "qrcode").value(0), MaakQRTekst(f.fx.dialogs, f.eab, 1, 20, 1).toLatin1()) << code.toStdString();
+        EXPECT_EQ(f.leesSymbolen(pdf, "qrcode").value(0), MaakQRTekst(f.fx.dialogs, f.fx.dm, f.eab, 1, 20, 1).toLatin1()) << code.toStdString();
     }
 }
 
@@ -105,7 +105,7 @@ TEST(Brieven, QRPayloadOfAStoredNote)
     f.eenvoudigeNota(2);
     f.eab.OpenEAB(1);
     f.eab.cdsKarren->first();
-    QString payload = MaakQRTekst(f.fx.dialogs, f.eab, 1, 20, 1);
+    QString payload = MaakQRTekst(f.fx.dialogs, f.fx.dm, f.eab, 1, 20, 1);
     EXPECT_EQ(payload.replace(QR_GS, QLatin1Char('|')),
               QStringLiteral("2538713783855386001|901002|902001|9104711|903102|9191234|4108713783479070|9111|9124711|916A12|"
                              "12260309|9221|9236|10A|2401234|925566|3050|3711|251S1|917NL-123|93K01002P01010|93S20060"));
@@ -128,7 +128,7 @@ TEST(Brieven, QRPayloadStopsOnAWrongNoteLetterOrSite)
         BriefFixture f;
         f.eenvoudigeNota(g.veilingnummer);
         f.eab.OpenEAB(1);
-        EXPECT_THROW(MaakQRTekst(f.fx.dialogs, f.eab, g.eab, g.brief, 1), platform::SilentAbort) << g.melding;
+        EXPECT_THROW(MaakQRTekst(f.fx.dialogs, f.fx.dm, f.eab, g.eab, g.brief, 1), platform::SilentAbort) << g.melding;
         EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QString::fromLatin1(g.melding)});
     }
 }
@@ -142,7 +142,7 @@ TEST(Brieven, FloraHollandLetterShowsTheNoteInItsElements)
 
     BriefAfdrukOpties opties;
     opties.vrijeTekst = QStringLiteral("Veld 7");
-    const auto form = voorbeeld(f.eab, opties);
+    const auto form = voorbeeld(f.fx.dm, f.vbn, f.eab, opties);
     ASSERT_EQ(form->Paginas().size(), 1);
     const platform::Report &r = form->Paginas().front();
     EXPECT_TRUE(form->GebruikteLayout().endsWith(QLatin1String("QXP_FH.rtm")));
@@ -173,7 +173,7 @@ TEST(Brieven, LettersOnOneTrolleyCountTheirPosition)
     f.partij(40, 1, 7, QStringLiteral("101"));
     f.eab.OpenEAB(1);
 
-    const auto form = voorbeeld(f.eab);
+    const auto form = voorbeeld(f.fx.dm, f.vbn, f.eab);
     ASSERT_EQ(form->Paginas().size(), 2);
     const platform::Report &eerste = form->Paginas()[0];
     const platform::Report &tweede = form->Paginas()[1];
@@ -198,7 +198,7 @@ TEST(Brieven, MoreLotsThanALetterHoldsStopThePrint)
     for (int i = 1; i <= 6; ++i)
         f.partij(30 + i, 1, i, QStringLiteral("100"));
     f.eab.OpenEAB(1);
-    EXPECT_THROW(voorbeeld(f.eab), platform::SilentAbort);
+    EXPECT_THROW(voorbeeld(f.fx.dm, f.vbn, f.eab), platform::SilentAbort);
     EXPECT_EQ(f.fx.dialogs.texts(), QStringList{QStringLiteral("Regel op Brief > 5 !? ")});
 }
 
@@ -233,7 +233,7 @@ TEST(Brieven, ALetterWithoutTrolleyOrQRCodeStopsThePrintBeforeAnyPaper)
         f.eab.OpenEAB(1);
         BriefAfdrukOpties opties;
         opties.a4 = true;
-        EXPECT_THROW(DrukAanvoerbrievenAf(f.fx.dialogs, f.eab, opties, pdfNaar(f.map)), platform::SilentAbort) << g.naam;
+        EXPECT_THROW(DrukAanvoerbrievenAf(f.fx.dialogs, f.fx.dm, f.vbn, f.eab, opties, pdfNaar(f.map)), platform::SilentAbort) << g.naam;
         EXPECT_EQ(f.fx.dialogs.texts(), QStringList{g.melding}) << g.naam;
         EXPECT_TRUE(QDir(f.map.path()).entryList({QStringLiteral("*.pdf")}).isEmpty()) << g.naam;
     }
@@ -246,7 +246,7 @@ TEST(Brieven, LettersWithOneBarcodeOnOneTrolleyWriteTwoFiles)
     f.eenvoudigeNota(2);
     f.brief(21, 1, 10, QStringLiteral("4711"), core::BRIEFSOORT_DEELKAR_VOLGBRIEF);
     f.eab.OpenEAB(1);
-    const auto form = DrukAanvoerbrievenAf(f.fx.dialogs, f.eab, {}, pdfNaar(f.map));
+    const auto form = DrukAanvoerbrievenAf(f.fx.dialogs, f.fx.dm, f.vbn, f.eab, {}, pdfNaar(f.map));
     const QStringList verwacht{f.map.filePath(QStringLiteral("QXAanvoerbrief_4711_1.pdf")),
                                f.map.filePath(QStringLiteral("QXAanvoerbrief_4711_1_2.pdf"))};
     EXPECT_EQ(form->PDFBestanden(), verwacht);
@@ -276,7 +276,7 @@ TEST(Brieven, CopiesCarryTheirAuctionsMarks)
         BriefAfdrukOpties opties;
         opties.a4 = g.a4;
         opties.kopieen = 2;
-        const auto form = DrukAanvoerbrievenAf(f.fx.dialogs, f.eab, opties, pdfNaar(f.map));
+        const auto form = DrukAanvoerbrievenAf(f.fx.dialogs, f.fx.dm, f.vbn, f.eab, opties, pdfNaar(f.map));
         ASSERT_EQ(form->Paginas().size(), 3) << g.veilingnummer;
         QStringList markeringen;
         for (const platform::Report &p : form->Paginas())
@@ -296,7 +296,7 @@ TEST(Brieven, VirtualLettersAreNotPrintedOutsideFloraHolland)
     f.partij(30, 1, 1, QStringLiteral("42"));
     f.partij(31, 1, 2, QStringLiteral("42"));
     f.eab.OpenEAB(1);
-    EXPECT_EQ(voorbeeld(f.eab)->Paginas().size(), 1);
+    EXPECT_EQ(voorbeeld(f.fx.dm, f.vbn, f.eab)->Paginas().size(), 1);
 }
 
 TEST(Brieven, TooLargeVerticalMarginIsCappedOnceAndStored)
@@ -307,7 +307,7 @@ TEST(Brieven, TooLargeVerticalMarginIsCappedOnceAndStored)
     f.alginst(QStringLiteral("YOFFSET"), 9);
     f.alginst(QStringLiteral("XOFFSET"), 2);
     f.eab.OpenEAB(1);
-    const auto form = voorbeeld(f.eab);
+    const auto form = voorbeeld(f.fx.dm, f.vbn, f.eab);
     EXPECT_EQ(f.fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning),
               QStringList{QStringLiteral("Print-marges vallen buiten het bereik. De verticale marge is gecorrigeerd naar +7.")});
     EXPECT_EQ(f.getal(QStringLiteral("select YOFFSET from ALGINST")), 7);
@@ -343,7 +343,7 @@ TEST(Brieven, PlantionPrintsSevenOrMoreLotsInBlocksOfSixPerLetter)
         f.partij(30 + i, 1, i, QStringLiteral("100"));
     f.eab.OpenEAB(1);
 
-    const auto form = voorbeeld(f.eab);
+    const auto form = voorbeeld(f.fx.dm, f.vbn, f.eab);
     ASSERT_EQ(form->Paginas().size(), 2);
     QStringList eerste, tweede;
     for (QChar slot : QStringLiteral("ABCDEF")) {
@@ -367,7 +367,7 @@ TEST(Brieven, AalsmeerLargeLotMarksTheFirstTrolleyAndRefersTheOthersToIt)
     f.partij(30, 1, 1, QStringLiteral("4711"));
     f.eab.OpenEAB(1);
 
-    const auto form = voorbeeld(f.eab);
+    const auto form = voorbeeld(f.fx.dm, f.vbn, f.eab);
     ASSERT_EQ(form->Paginas().size(), 3);
     QStringList monsterveilen, eersteBriefkode, partijSoort;
     for (const platform::Report &p : form->Paginas()) {

@@ -3,6 +3,7 @@
 // notes, lots, trolleys and letters into it.
 #include "core/dm.h"
 #include "deliverynotes/dmeab.h"
+#include "masterdata/dmvbn.h"
 #include "tests/support/testdm.h"
 
 #include <QSqlQuery>
@@ -11,7 +12,8 @@
 
 struct EABFixture {
     testsupport::TestDM fx;
-    deliverynotes::TDM_EAB eab;
+    masterdata::TDM_VBN vbn{fx.dm};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn};
 
     void sql(const QString &tekst) { fx.dm.ExecSQL(tekst); }
     int getal(const QString &tekst) { return fx.dm.Get_IntValue(tekst); }

@@ -37,8 +37,8 @@ struct MaakFixture : AanvoerbriefFixture {
     // A clock note with `lots` lots of TULP1, saved but not made.
     int bewaardeNota(int lots = 1, const NieuweEABKeuze &keuze = klokBloemen())
     {
-        Aanvoerbrief brief(eab);
-        NotaKarren karren(brief);
+        Aanvoerbrief brief(fx.dm, vbn, eab, fx.dialogs);
+        NotaKarren karren(fx.dm, fx.dialogs, brief);
         brief.NaOpslaan = [&karren] { karren.Bewaren(); };
         brief.Nieuw(keuze);
         karren.Nieuw();
@@ -57,8 +57,8 @@ struct MaakFixture : AanvoerbriefFixture {
     // Opens note `nota` as the editor does and makes it the hand-written way.
     Afdrukroute::Uitkomst maak(int nota, const AanvoerbriefOpties &opties = {}, bool *correctieGesloten = nullptr)
     {
-        Aanvoerbrief brief(eab);
-        NotaKarren karren(brief);
+        Aanvoerbrief brief(fx.dm, vbn, eab, fx.dialogs);
+        NotaKarren karren(fx.dm, fx.dialogs, brief);
         brief.NaOpslaan = [&karren] { karren.Bewaren(); };
         brief.Openen(nota, opties);
         karren.Laden();
@@ -66,7 +66,7 @@ struct MaakFixture : AanvoerbriefFixture {
             karren.MarkeerGewijzigd();
             karren.Bewaren();
         }
-        Afdrukroute route(brief);
+        Afdrukroute route(fx.dm, vbn, brief);
         const Afdrukroute::Uitkomst uitkomst = route.Afdrukken(fx.dialogs, AfdrukModus::Handgeschreven, {}, {true, {}, map.path()});
         meldingen = fx.dialogs.texts();
         if (correctieGesloten) {
@@ -198,8 +198,8 @@ TEST(EABMaken, ACodeOnAnotherNotesPrintedLetterStopsTheMake)
 TEST(EABMaken, ASixthLotWithoutContainersIsOnTheSecondLetter)
 {
     MaakFixture f;
-    Aanvoerbrief brief(f.eab);
-    NotaKarren karren(brief);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
+    NotaKarren karren(f.fx.dm, f.fx.dialogs, brief);
     brief.NaOpslaan = [&karren] { karren.Bewaren(); };
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     karren.Nieuw();

@@ -115,7 +115,7 @@ TEST(Etiketten, AUserLayoutInTheProgramFolderIsUsedAndResetRemovesIt)
     uit.close();
     EXPECT_EQ(EtiketLayout(QStringLiteral("Etiket2.rtm")).paginaMm, QSizeF(50, 30));
 
-    TFEtiketten frm;
+    TFEtiketten frm(f.fx.dm, f.vbn);
     auto *layout = frm.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
     layout->setCurrentIndex(0);
     frm.LayoutHerstellen();
@@ -173,7 +173,7 @@ TEST(Etiketten, PrintingWithoutALabelPrinterTellsTheGrower)
     for (const auto &g : gevallen) {
         platform::setReportVensters(std::make_unique<PrintDialoogNaarBestand>(g.bestand));
         f.fx.dialogs.clear();
-        TFEtiketten frm;
+        TFEtiketten frm(f.fx.dm, f.vbn);
         frm.findChild<QPushButton *>(QStringLiteral("btnAfdrukken"))->click();
         EXPECT_EQ(f.fx.dialogs.texts(), g.meldingen);
         EXPECT_EQ(QFile::exists(pdf), !g.bestand.isEmpty());
@@ -193,7 +193,7 @@ TEST(Etiketten, TheMenuItemOpensTheFormWithTheGrowerAndAChosenProductFillsIt)
     core::TDMAlg alg;
     alg.VulEigenKwekernummers();
     testsupport::TestShell shell;
-    installeer(shell, f.eab, alg);
+    installeer(shell, f.fx.dm, f.vbn, f.eab, alg);
     EtiketTeksten teksten;
     shell.toonForm = [&](QDialog &venster) {
         auto &frm = dynamic_cast<TFEtiketten &>(venster);

@@ -81,7 +81,7 @@ QString veld(platform::Dataset *ds, const char *naam)
 TEST(FrmPartijDialogen, ANewCodeGoesThroughTheProductFormIntoALot)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn.dm, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     bool codeGevraagd = false;
     bool formGetoond = false;
@@ -114,7 +114,7 @@ TEST(FrmPartijDialogen, ANewCodeGoesThroughTheProductFormIntoALot)
 TEST(FrmPartijDialogen, ALotsExtraSortCodesAreAddedAfterTheLastPositionAndDeletedAfterAsking)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn.dm, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP1"))); // with S05:012 at position 5
     ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP2"))); // none
     platform::Dataset *partijen = f.eab.cdsPartijen;
@@ -135,7 +135,7 @@ TEST(FrmPartijDialogen, ALotsExtraSortCodesAreAddedAfterTheLastPositionAndDelete
         const int partij = partijen->fieldByName(QStringLiteral("NUMMER")).asInteger();
         codes->setFilter(QStringLiteral("PARTIJ=%1").arg(partij));
         codes->setFiltered(true);
-        TfrmDlgPartijorteerkoden dialoog(&frm, f.eab, g.rij + 1, veld(partijen, "VOLGLETTER"), veld(partijen, "OMSCHRIJVING"));
+        TfrmDlgPartijorteerkoden dialoog(&frm, f.vbn.dm, f.eab, g.rij + 1, veld(partijen, "VOLGLETTER"), veld(partijen, "OMSCHRIJVING"));
         EXPECT_EQ(dialoog.windowTitle(), QStringLiteral("Invoer EAB Sorteerkoden Partij %1 (%2) ")
                                              .arg(veld(partijen, "VOLGLETTER"), veld(partijen, "OMSCHRIJVING")));
         dialoog.findChild<QComboBox *>(QStringLiteral("cbSorteerkode"))->setEditText(QString::fromLatin1(g.kode));
@@ -155,7 +155,7 @@ TEST(FrmPartijDialogen, ALotsExtraSortCodesAreAddedAfterTheLastPositionAndDelete
     const int partij = partijen->fieldByName(QStringLiteral("NUMMER")).asInteger();
     codes->setFilter(QStringLiteral("PARTIJ=%1").arg(partij));
     codes->setFiltered(true);
-    TfrmDlgPartijorteerkoden dialoog(&frm, f.eab, 2, veld(partijen, "VOLGLETTER"), veld(partijen, "OMSCHRIJVING"));
+    TfrmDlgPartijorteerkoden dialoog(&frm, f.vbn.dm, f.eab, 2, veld(partijen, "VOLGLETTER"), veld(partijen, "OMSCHRIJVING"));
     for (const platform::Answer antwoord : {platform::Answer::No, platform::Answer::Yes}) {
         f.fx.dialogs.answer(antwoord);
         QTest::mouseClick(dialoog.findChild<QPushButton *>(QStringLiteral("btnVerwijderen")), Qt::LeftButton);
@@ -170,7 +170,7 @@ TEST(FrmPartijDialogen, ALotsExtraSortCodesAreAddedAfterTheLastPositionAndDelete
 TEST(FrmPartijDialogen, TheSortCodeFrameOfALotOpensFromTheEditorAndSavesIntoTheLot)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn.dm, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP1")));
     frm.Verversen();
@@ -195,7 +195,7 @@ TEST(FrmPartijDialogen, TheSortCodeFrameOfALotOpensFromTheEditorAndSavesIntoTheL
 TEST(FrmPartijDialogen, TheColumnLayoutIsSavedLoadedAndResetToTheDefault)
 {
     VensterFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn.dm, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     auto *grid = frm.findChild<QTableView *>(QStringLiteral("tgPartijregels"));
     const int ontwerp = grid->columnWidth(0);
     auto kies = [&frm](const char *naam) { frm.findChild<QAction *>(QString::fromLatin1(naam))->trigger(); };
@@ -245,10 +245,10 @@ TEST(FrmPartijDialogen, LotDetailsPickFromTheCodeListsAndOpenTheLotsPictures)
     } vensters;
     VensterFixture f;
     {
-        TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr, &vensters);
+        TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn.dm, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr, &vensters);
         ASSERT_TRUE(frm.brief().PartijToevoegen(QStringLiteral("TULP1"))); // S20 040 at position 1
         frm.brief().Opslaan();
-        TfrmEABPartijdetails details(&frm, f.eab, &vensters);
+        TfrmEABPartijdetails details(&frm, f.fx.dm, f.vbn.dm, f.eab, &vensters);
         const auto keuzes = [&](const char *naam) {
             QStringList waarden;
             const auto *combo = details.findChild<QComboBox *>(QString::fromLatin1(naam));

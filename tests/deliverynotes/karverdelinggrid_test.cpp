@@ -17,10 +17,10 @@ using namespace deliverynotes;
 TEST(KarverdelingGrid, TheCountsSpreadTheContainersOverTheTrolleyColumns)
 {
     AanvoerbriefFixture f;
-    Aanvoerbrief brief(f.eab);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
-    NotaKarren karren(brief);
+    NotaKarren karren(f.fx.dm, f.fx.dialogs, brief);
     brief.NaOpslaan = [&karren] { karren.Bewaren(); };
     karren.Nieuw();
     KarverdelingGrid pagina(karren);
@@ -53,14 +53,14 @@ TEST(KarverdelingGrid, TheCountsSpreadTheContainersOverTheTrolleyColumns)
 TEST(KarverdelingGrid, TeVerrekenenWijktAfSettlesThePlatesOfTheFirstTrolleys)
 {
     AanvoerbriefFixture f;
-    Aanvoerbrief brief(f.eab);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     NieuweEABKeuze keuze = AanvoerbriefFixture::klokBloemen();
     keuze.aanvoertype = core::TAanvoerType::atConnect_BDO;
     keuze.berichttype = core::TBerichtType::btConnect;
     keuze.bdo = true;
     brief.Nieuw(keuze);
     ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
-    NotaKarren karren(brief);
+    NotaKarren karren(f.fx.dm, f.fx.dialogs, brief);
     karren.Nieuw();
     KarverdelingGrid pagina(karren);
     ASSERT_TRUE(pagina.findChild<QGroupBox *>(QStringLiteral("gbTeVerrekenen"))->isVisibleTo(&pagina));
@@ -103,10 +103,10 @@ TEST(NotaKarren, OpeningRaisesTheTrolleyCountAndFillsAnEmptyFirstBarcode)
         AanvoerbriefFixture f;
         int nummer = 0;
         {
-            Aanvoerbrief maker(f.eab);
+            Aanvoerbrief maker(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
             maker.Nieuw(AanvoerbriefFixture::klokBloemen());
             ASSERT_TRUE(maker.PartijToevoegen(QStringLiteral("TULP1")));
-            NotaKarren karren(maker);
+            NotaKarren karren(f.fx.dm, f.fx.dialogs, maker);
             maker.NaOpslaan = [&karren] { karren.Bewaren(); };
             karren.Nieuw();
             maker.Opslaan();
@@ -120,11 +120,11 @@ TEST(NotaKarren, OpeningRaisesTheTrolleyCountAndFillsAnEmptyFirstBarcode)
         f.sql(QStringLiteral("insert into KARREN (NUMMER, EAB, VOLGNUMMER, SOORT, AANTALFUSTEN, AANTALPLATEN) values (900, %1, 2, 'E', 0, 0)").arg(n));
         f.fx.dialogs.clear();
 
-        Aanvoerbrief brief(f.eab);
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         AanvoerbriefOpties opties;
         opties.alleenInzien = inzien;
         brief.Openen(nummer, opties);
-        NotaKarren karren(brief);
+        NotaKarren karren(f.fx.dm, f.fx.dialogs, brief);
         karren.Laden();
         EXPECT_TRUE(f.fx.dialogs.texts().contains(QStringLiteral("Aantal karren is niet eenduidig bepaald. Controleer de gegevens!")))
             << inzien;

@@ -74,7 +74,7 @@ protected:
 TEST_F(MakeEabFileTest, GeeftTekstReferentieEnBriefnummersZonderIetsVastTeLeggen)
 {
     maakNotitie(fx, 7, true);
-    const std::optional<deliverynotes::EabBericht> bericht = deliverynotes::MakeEabFile(fx.dialogs, 7, false, deliverynotes::BESTANDSSOORT_EAB, 1);
+    const std::optional<deliverynotes::EabBericht> bericht = deliverynotes::MakeEabFile(fx.dialogs, fx.dm, 7, false, deliverynotes::BESTANDSSOORT_EAB, 1);
 
     ASSERT_TRUE(bericht) << fx.dialogs.texts().join(u'\n').toStdString();
     const QList<QByteArray> regels = bericht->tekst.toLatin1().split('\n');
@@ -112,12 +112,12 @@ TEST_F(MakeEabFileTest, GeeftTekstReferentieEnBriefnummersZonderIetsVastTeLeggen
 TEST_F(MakeEabFileTest, EenGeweigerdeNotitieGeeftNiets)
 {
     maakNotitie(fx, 9, false);
-    EXPECT_FALSE(deliverynotes::MakeEabFile(fx.dialogs, 9, false, deliverynotes::BESTANDSSOORT_EAB, 1));
+    EXPECT_FALSE(deliverynotes::MakeEabFile(fx.dialogs, fx.dm, 9, false, deliverynotes::BESTANDSSOORT_EAB, 1));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error),
               QStringList({QStringLiteral("EAB niet gemaakt: de aanvoerbrief heeft geen karren.")}));
 
     fx.dialogs.clear();
-    EXPECT_FALSE(deliverynotes::MakeEabFile(fx.dialogs, 9, false, 2, 1));
+    EXPECT_FALSE(deliverynotes::MakeEabFile(fx.dialogs, fx.dm, 9, false, 2, 1));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error), QStringList({QStringLiteral("error 23/6/15 : Ongeldig Bestandstype")}));
 }
 
@@ -127,7 +127,7 @@ TEST_F(MakeEabFileTest, EenGeweigerdeNotitieGeeftNiets)
 TEST_F(MakeEabFileTest, EenOnbekendBeeldbankaccountStoptDeActieNaDeMelding)
 {
     maakNotitie(fx, 7, true);
-    EXPECT_FALSE(platform::voerBewaaktUit([this] { deliverynotes::MakeEabFile(fx.dialogs, 7, false, deliverynotes::BESTANDSSOORT_EAB, 9); }));
+    EXPECT_FALSE(platform::voerBewaaktUit([this] { deliverynotes::MakeEabFile(fx.dialogs, fx.dm, 7, false, deliverynotes::BESTANDSSOORT_EAB, 9); }));
     EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Onbekende Beeldbank Account : 9")});
     EXPECT_EQ(waarde(fx, QStringLiteral("select DOCUMENT_ID from EAB where NUMMER = 7")), QString());
 }

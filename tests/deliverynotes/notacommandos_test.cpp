@@ -48,7 +48,7 @@ TEST(NotaCommandos, SendingAgainMarksWhatEachCommandMarks)
         SmtpServer server;
         const QString kopie = core::NogmaalsKopieAdres();
         core::ZetNogmaalsKopieAdres(QStringLiteral("support@tulvermark.nl"));
-        const platform::ItemUitkomst regel = deliverynotes::NogmaalsVersturen(v.f.eab, v.instellingen(server), eerderVerzonden(v), g.soort, kNu);
+        const platform::ItemUitkomst regel = deliverynotes::NogmaalsVersturen(v.f.fx.dm, v.f.eab, v.instellingen(server), eerderVerzonden(v), g.soort, kNu);
         core::ZetNogmaalsKopieAdres(kopie);
 
         EXPECT_TRUE(regel.gelukt) << regel.reden.toStdString();
@@ -73,7 +73,7 @@ TEST(NotaCommandos, ARefusedMarkOfTheRemovalMessageKeepsNoDeletionNote)
     SmtpServer server;
     v.f.sql(QStringLiteral("alter table EAB add constraint EAB_NIET_X check (SOORT <> 'x')"));
 
-    const platform::ItemUitkomst regel = deliverynotes::VerwijderingsberichtVersturen(v.f.eab, v.instellingen(server), eerderVerzonden(v), kNu);
+    const platform::ItemUitkomst regel = deliverynotes::VerwijderingsberichtVersturen(v.f.fx.dm, v.f.eab, v.instellingen(server), eerderVerzonden(v), kNu);
 
     EXPECT_FALSE(regel.gelukt);
     EXPECT_TRUE(regel.reden.startsWith(QStringLiteral("gemaild, maar niet als verzonden vastgelegd: "))) << regel.reden.toStdString();

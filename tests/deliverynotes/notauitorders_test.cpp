@@ -265,7 +265,7 @@ TEST(NotaUitEKT, EenFloraHollandA4NotaNeemtEenBriefnummerPerBrief)
         }
         ASSERT_GT(nota, 0);
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select BARCODE from BRIEVEN where EAB = %1").arg(nota)), QStringList{QStringLiteral("A4N1")});
-        Aanvoerbrief brief(f.eab);
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         brief.Openen(nota, {});
         EXPECT_EQ(f.fx.kolom(QStringLiteral("select distinct BARCODE_IN_GRID from EAB_PARTIJEN where EAB = %1").arg(nota)),
                   QStringList{QStringLiteral("A4N1")});

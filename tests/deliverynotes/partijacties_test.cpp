@@ -87,7 +87,7 @@ NieuweEABKeuze connectNota()
 TEST(PartijActies, PhotoCodesTypedIntoTheGrid)
 {
     ActieFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     QTableView *g = grid(frm);
@@ -166,7 +166,7 @@ TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
             QSettings ini(f.programmamap.filePath(QStringLiteral("Standaardinstellingen.ini")), QSettings::IniFormat);
             ini.setValue(QStringLiteral("Beeldbank/FloraHollandAdres"), QStringLiteral("http://127.0.0.1:1"));
         }
-        TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
         frm.show();
         typProduct(frm, QStringLiteral("TULP1"));
         const int partij = f.getal(QStringLiteral("select max(NUMMER) from EAB_PARTIJEN"));
@@ -183,7 +183,7 @@ TEST(PartijActies, PhotosAboutToExpireAreExtendedOnlyWhenTheImageBankAgrees)
         f.fx.dialogs.clear();
         f.fx.dialogs.answer(g.antwoord);
         PartijFotocodes fotocodes(
-            frm.brief(), [&](const QDate &vanaf) { return g.datumGeannuleerd ? vanaf : vanaf == vandaag ? nieuw : QDate(); },
+            f.fx.dm, frm.brief(), [&](const QDate &vanaf) { return g.datumGeannuleerd ? vanaf : vanaf == vandaag ? nieuw : QDate(); },
             [&] { return vandaag; });
         const QString kolom = g.fotoBlijft ? QStringLiteral("FOTO1,VAST2,") : QStringLiteral("VAST2,");
         EXPECT_EQ(fotocodes.KolomOpbouwen(f.fx.dialogs, partij), kolom) << g.naam;
@@ -243,7 +243,7 @@ TEST(PartijActies, AnOrderLineBecomesALotAndItsButtonOpensTheOrderResponse)
     const QStringList &gevraagd = vensters.gevraagd;
     const QStringList &geopend = vensters.geopend;
 
-    TfrmAanvoerbrief frm(nullptr, f.eab, connectNota(), &vensters);
+    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, connectNota(), &vensters);
     frm.show();
     typProduct(frm, QStringLiteral("TULP1"));
     f.fx.dialogs.clear();
@@ -281,7 +281,7 @@ TEST(PartijActies, AnOrderLineBecomesALotAndItsButtonOpensTheOrderResponse)
 TEST(PartijActies, FilesDroppedOnTheEditorAreEachShownByName)
 {
     ActieFixture f;
-    TfrmAanvoerbrief frm(nullptr, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
+    TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, AanvoerbriefFixture::klokBloemen(), nullptr);
     frm.show();
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/foto 1.jpg")), QUrl::fromLocalFile(QStringLiteral("/tmp/lijst.csv"))});
@@ -302,7 +302,7 @@ TEST(PartijActies, ThePassportButtonIsOnlyThereForPlants)
     for (const auto &[soort, zichtbaar] : {std::pair{TAanvoerType::atBloemKlok, false}, std::pair{TAanvoerType::atPlantenKlok, true}}) {
         NieuweEABKeuze k = AanvoerbriefFixture::klokBloemen();
         k.aanvoertype = soort;
-        TfrmAanvoerbrief frm(nullptr, f.eab, k, nullptr);
+        TfrmAanvoerbrief frm(nullptr, f.fx.dm, f.vbn, f.eab, k, nullptr);
         EXPECT_EQ(frm.findChild<QAction *>(QStringLiteral("tbPP"))->isVisible(), zichtbaar) << int(soort);
         f.fx.dialogs.answerNo();
         frm.close();

@@ -30,7 +30,7 @@ QString veld(platform::Dataset *ds, const char *naam)
 TEST(PartijregelOpslaan, ALotBecomesANewProductAndTheLotTakesItOver)
 {
     AanvoerbriefFixture f;
-    Aanvoerbrief brief(f.eab);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
     platform::Dataset *partijen = f.eab.cdsPartijen;
@@ -87,7 +87,7 @@ TEST(PartijregelOpslaan, AnExistingOtherCodeIsOverwrittenOnlyAfterAsking)
     };
     for (const Geval &g : gevallen) {
         AanvoerbriefFixture f;
-        Aanvoerbrief brief(f.eab);
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         brief.Nieuw(AanvoerbriefFixture::klokBloemen());
         ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
         zet(f.eab.cdsPartijen, "OMSCHRIJVING", QStringLiteral("Nieuwe naam"));
@@ -113,7 +113,7 @@ TEST(PartijregelOpslaan, AnExistingOtherCodeIsOverwrittenOnlyAfterAsking)
 TEST(PartijregelOpslaan, ANewCodeInTheProductPickBecomesAProductAndThenALot)
 {
     AanvoerbriefFixture f;
-    Aanvoerbrief brief(f.eab);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     QString nieuweKode;
     f.fx.dialogs.answerNo();
@@ -166,7 +166,7 @@ TEST(PartijregelOpslaan, AMissingMandatoryValueComesFromTheClosestOwnProduct)
                       .arg(positie++)
                       .arg(QString::fromLatin1(w)));
     }
-    Aanvoerbrief brief(f.eab);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
     struct Geval {
@@ -200,7 +200,7 @@ TEST(PartijregelOpslaan, IgnoringTheSortCodeCheckKeepsItsMessagesOutOfTheList)
     VbnModule vbn{f.fx.dm, f.fx.dialogs};
     vbn.start();
     f.sql(QStringLiteral("update PRODUKT set PRODUKTKOD = '104935' where NUMMER = 1"));
-    Aanvoerbrief brief(f.eab);
+    Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
     brief.Nieuw(AanvoerbriefFixture::klokBloemen());
     ASSERT_TRUE(brief.PartijToevoegen(QStringLiteral("TULP1")));
     zet(f.eab.cdsPartijen, "SK1", QStringLiteral("S99"));
@@ -234,7 +234,7 @@ TEST(PartijregelOpslaan, AMandatorySortCodeAtPositionFiveIsChecked)
                          .arg(QLatin1String(g.vbn5)));
         vbn.start();
         f.sql(QStringLiteral("update PRODUKT set PRODUKTKOD = '777001'"));
-        Aanvoerbrief brief(f.eab);
+        Aanvoerbrief brief(f.fx.dm, f.vbn, f.eab, f.fx.dialogs);
         brief.Nieuw(AanvoerbriefFixture::klokBloemen());
         ASSERT_TRUE(brief.PartijToevoegen(QLatin1String(g.product))) << g.naam;
         EXPECT_EQ(brief.PartijregelsControleren().fouten.filter(QStringLiteral("kenmerk")), g.fouten) << g.naam;

@@ -114,12 +114,12 @@ TEST(Paspoort, VeldenUitElkeBron)
     const QString potmaat = QStringLiteral("S01|012|Potmaat (cm)|12 cm");
     const QString wit = QStringLiteral("S50|WI|Hoofdkleur|Wit");
     const Geval gevallen[] = {
-        {"partij", [&](Paspoort &p) { return NeemPartij(f.eab, p, 1, registraties); }, phalaenopsis, QStringLiteral("Phalaenopsis wit"),
+        {"partij", [&](Paspoort &p) { return NeemPartij(f.vbn, f.eab, p, 1, registraties); }, phalaenopsis, QStringLiteral("Phalaenopsis wit"),
          QStringLiteral("AB1231A"), QStringLiteral("NL-12345 #3"), QStringLiteral("DE"), QStringLiteral("12"), QStringLiteral("vrij"), 12,
          potmaat, wit, QStringLiteral("S62|DE|Land van herkomst|") + f.vbn.GetKenmerkwaardeOmschrijving(QStringLiteral("S62"), QStringLiteral("DE"))},
-        {"product", [](Paspoort &p) { return NeemProduct(platform::dialogs(), p, 7); }, phalaenopsis, QStringLiteral("Phal eigen"), QStringLiteral("vooraf"),
+        {"product", [&](Paspoort &p) { return NeemProduct(platform::dialogs(), f.fx.dm, f.vbn, p, 7); }, phalaenopsis, QStringLiteral("Phal eigen"), QStringLiteral("vooraf"),
          QString(), QStringLiteral("NL"), QStringLiteral("8"), QStringLiteral("extra"), 1, potmaat, QStringLiteral("|||"), wit},
-        {"VBN", [](Paspoort &p) { return NeemVBNProduct(p, 201535); }, phalaenopsis, phalaenopsis, QString(), QString(),
+        {"VBN", [&](Paspoort &p) { return NeemVBNProduct(f.vbn, p, 201535); }, phalaenopsis, phalaenopsis, QString(), QString(),
          QStringLiteral("NL"), QString(), QString(), 1, QStringLiteral("S01||Potmaat (cm)|"), QStringLiteral("S98||Kwaliteitsgroep|"),
          QStringLiteral("S50||Hoofdkleur|")},
     };
@@ -146,11 +146,11 @@ TEST(Paspoort, VeldenUitElkeBron)
     // What a source lacks.
     Paspoort p;
     p.naam = QStringLiteral("oud");
-    EXPECT_FALSE(NeemPartij(f.eab, p, 9, registraties));
-    EXPECT_FALSE(NeemProduct(f.dialogs, p, 99));
-    EXPECT_FALSE(NeemVBNProduct(p, 999999));
+    EXPECT_FALSE(NeemPartij(f.vbn, f.eab, p, 9, registraties));
+    EXPECT_FALSE(NeemProduct(f.dialogs, f.fx.dm, f.vbn, p, 99));
+    EXPECT_FALSE(NeemVBNProduct(f.vbn, p, 999999));
     EXPECT_TRUE(p.naam.isEmpty());
-    ASSERT_TRUE(NeemProduct(f.dialogs, p, 8));
+    ASSERT_TRUE(NeemProduct(f.dialogs, f.fx.dm, f.vbn, p, 8));
     EXPECT_TRUE(p.naam.isEmpty());
     EXPECT_EQ(f.dialogs.texts(), QStringList{QStringLiteral("Productcode niet gevonden in de VBN Datalijst : 999999")});
 }
@@ -160,7 +160,7 @@ TEST(Paspoort, VeldenVoorDeLayout)
 {
     PaspoortFixture f;
     Paspoort p;
-    ASSERT_TRUE(NeemPartij(f.eab, p, 1, Registraties()));
+    ASSERT_TRUE(NeemPartij(f.vbn, f.eab, p, 1, Registraties()));
     p.vrijeTekst = QString(70, u'x');
     const auto velden = PaspoortVelden(p, 3);
     EXPECT_EQ(velden.at(0), std::pair(QStringLiteral("A"), phalaenopsis));
@@ -341,7 +341,7 @@ TEST(PaspoortAfdruk, PaginasPerLayoutEnEenPDF)
     a4.close();
 
     Paspoort p;
-    ASSERT_TRUE(NeemPartij(f.eab, p, 1, Registraties()));
+    ASSERT_TRUE(NeemPartij(f.vbn, f.eab, p, 1, Registraties()));
     const auto velden = PaspoortVelden(p, 3);
     EXPECT_EQ(PaspoortPaginas(f.map() + QStringLiteral("pp01.rtm"), velden, 12).size(), 12);
     const QList<platform::Report> vel = PaspoortPaginas(f.map() + QStringLiteral("ppA4.rtm"), velden, 12);
@@ -369,7 +369,7 @@ TEST(PaspoortAfdruk, PaginasPerLayoutEnEenPDF)
 TEST(PlantenpaspoortVenster, VanEenPartijMetFavorieten)
 {
     PaspoortFixture f;
-    TfrmPlantenpaspoort venster(nullptr, f.eab, 0, 0, 0, true, QString(), QString(), 1, true, 2);
+    TfrmPlantenpaspoort venster(nullptr, f.fx.dm, f.vbn, f.eab, 0, 0, 0, true, QString(), QString(), 1, true, 2);
     EXPECT_EQ(venster.windowTitle(), QStringLiteral("PLANTEN PASPOORT"));
     EXPECT_TRUE(QFile::exists(f.map() + QStringLiteral("pp01.rtm")));
     ASSERT_NE(venster.lbLayouts->currentItem(), nullptr);
@@ -420,7 +420,7 @@ TEST(PlantenpaspoortVenster, ZonderPlantenpaspoortnummerEnMetProduct)
 {
     PaspoortFixture f;
     f.sql(QStringLiteral("update NAW set PLANTENPASPOORTNUMMER = NULL"));
-    TfrmPlantenpaspoort venster(nullptr, f.eab, 0, 7, 0, true, QString(), QStringLiteral("T-1"), 3, false, 1);
+    TfrmPlantenpaspoort venster(nullptr, f.fx.dm, f.vbn, f.eab, 0, 7, 0, true, QString(), QStringLiteral("T-1"), 3, false, 1);
     EXPECT_EQ(f.dialogs.texts(),
               QStringList{QStringLiteral("Er is nog geen plantenpaspoortnummer opgegeven bij de NAW-gegevens. Ga naar het menu "
                                          "gegevensbeheer->NAW-Beheer en voer daar uw plantenpaspoortnummer in")});
@@ -443,7 +443,7 @@ TEST(PlantenpaspoortVenster, VanuitDeNotalijstOfZonderBron)
 {
     PaspoortFixture f;
     f.dialogs.answerYes();
-    const std::unique_ptr<QDialog> vanNota = MaakPaspoortVoorNota(f.eab, nullptr, 5, 3);
+    const std::unique_ptr<QDialog> vanNota = MaakPaspoortVoorNota(f.fx.dm, f.vbn, f.eab, nullptr, 5, 3);
     const auto *venster = static_cast<TfrmPlantenpaspoort *>(vanNota.get());
     EXPECT_EQ(f.dialogs.texts().first(), QStringLiteral("Gegevens van Aanvoerbief \"AB1231\" overnemen ?"));
     EXPECT_EQ(venster->edTraceercode->text(), QStringLiteral("AB1231A"));
@@ -452,7 +452,7 @@ TEST(PlantenpaspoortVenster, VanuitDeNotalijstOfZonderBron)
     EXPECT_EQ(venster->cbLand->currentData().toString(), QStringLiteral("DE"));
 
     f.dialogs.answerNo();
-    const std::unique_ptr<QDialog> leeg = MaakPaspoortVoorNota(f.eab, nullptr, 5, 3);
+    const std::unique_ptr<QDialog> leeg = MaakPaspoortVoorNota(f.fx.dm, f.vbn, f.eab, nullptr, 5, 3);
     const auto *zonderBron = static_cast<TfrmPlantenpaspoort *>(leeg.get());
     EXPECT_TRUE(zonderBron->edNaam->text().isEmpty());
     EXPECT_EQ(zonderBron->cbLand->currentData().toString(), QStringLiteral("NL"));
@@ -467,7 +467,7 @@ TEST(PlantenpaspoortVenster, VanuitDeProductlijstViaDeShell)
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsproductlijst);
     core::TDMAlg alg;
     testsupport::TestShell shell;
-    installeer(shell, f.eab, alg);
+    installeer(shell, f.fx.dm, f.vbn, f.eab, alg);
     ASSERT_NE(shell.paspoortvensters(), nullptr);
     masterdata::TFProdukten lijst(nullptr, f.fx.dm, f.vbn, shell.paspoortvensters(), nullptr);
     ASSERT_TRUE(f.fx.dm.cdsproductlijst->locate(QStringLiteral("NUMMER"), 7));

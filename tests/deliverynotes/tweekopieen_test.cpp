@@ -27,10 +27,13 @@ const QString gewijzigdDoorB = QStringLiteral("Deze EAB is gewijzigd door kweker
 // One copy: its own data module, editor and trolleys on the shared database.
 struct Kopie {
     TDM_EAB eab;
-    Aanvoerbrief brief{eab};
-    NotaKarren karren{brief};
+    Aanvoerbrief brief;
+    NotaKarren karren;
 
-    explicit Kopie(const QString &werkplek)
+    Kopie(core::TDM &dm, masterdata::TDM_VBN &vbn, const QString &werkplek)
+        : eab(dm, vbn)
+        , brief(dm, vbn, eab, platform::dialogs())
+        , karren(dm, platform::dialogs(), brief)
     {
         eab.Werkplek = werkplek;
         brief.NaOpslaan = [this] { karren.Bewaren(); };
@@ -65,14 +68,14 @@ struct TweeKopieenFixture : AanvoerbriefFixture {
     // A clock note at Naaldwijk with two lots, its message made.
     TweeKopieenFixture()
     {
-        Kopie maker(QStringLiteral("kweker A (pc-a)"));
+        Kopie maker(fx.dm, vbn, QStringLiteral("kweker A (pc-a)"));
         maker.brief.Nieuw(klokBloemen());
         EXPECT_TRUE(maker.brief.PartijToevoegen(QStringLiteral("TULP1")));
         EXPECT_TRUE(maker.brief.PartijToevoegen(QStringLiteral("TULP2")));
         maker.brief.ZetVeld(QStringLiteral("OPSTELBLOK"), QStringLiteral("A12"));
         maker.karren.Nieuw();
         fx.dialogs.setDefaultAnswer(platform::Answer::Yes);
-        EXPECT_EQ(Afdrukroute(maker.brief).Afdrukken(fx.dialogs, AfdrukModus::Handgeschreven, {}, {true, {}, map.path()}),
+        EXPECT_EQ(Afdrukroute(fx.dm, vbn, maker.brief).Afdrukken(fx.dialogs, AfdrukModus::Handgeschreven, {}, {true, {}, map.path()}),
                   Afdrukroute::Uitkomst::Gemaakt)
             << fx.dialogs.texts().join('|').toStdString();
         nota = maker.brief.Nummer();
@@ -110,8 +113,8 @@ struct TweeKopieenFixture : AanvoerbriefFixture {
 TEST(TweeKopieen, ALotWrittenOverAnotherCopysChangeIsRefusedUntilTheGrowerReadsTheNoteAgain)
 {
     TweeKopieenFixture f;
-    Kopie a(QStringLiteral("kweker A (pc-a)"));
-    Kopie b(QStringLiteral("kweker B (pc-b)"));
+    Kopie a(f.fx.dm, f.vbn, QStringLiteral("kweker A (pc-a)"));
+    Kopie b(f.fx.dm, f.vbn, QStringLiteral("kweker B (pc-b)"));
     a.openen(f.nota, false);
     b.openen(f.nota, false);
 
@@ -157,13 +160,13 @@ TEST(TweeKopieen, ALotWrittenOverAnotherCopysChangeIsRefusedUntilTheGrowerReadsT
 TEST(TweeKopieen, TwoCorrectionsOfOneNoteEndWithTheLotsTheTotalAndTheMessageOfTheLastOne)
 {
     TweeKopieenFixture f;
-    Kopie a(QStringLiteral("kweker A (pc-a)"));
-    Kopie b(QStringLiteral("kweker B (pc-b)"));
+    Kopie a(f.fx.dm, f.vbn, QStringLiteral("kweker A (pc-a)"));
+    Kopie b(f.fx.dm, f.vbn, QStringLiteral("kweker B (pc-b)"));
     a.openen(f.nota, true);
     b.openen(f.nota, true);
     const auto maakEAB = [&f](Kopie &k) {
         return [&f, &k] {
-            return Afdrukroute(k.brief).Afdrukken(f.fx.dialogs, AfdrukModus::Handgeschreven, {}, {true, {}, f.map.path()})
+            return Afdrukroute(f.fx.dm, f.vbn, k.brief).Afdrukken(f.fx.dialogs, AfdrukModus::Handgeschreven, {}, {true, {}, f.map.path()})
                    == Afdrukroute::Uitkomst::Gemaakt;
         };
     };

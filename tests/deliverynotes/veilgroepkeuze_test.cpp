@@ -17,7 +17,7 @@ TEST(VeilgroepKeuze, DeGroepenVanDeVestigingMetNummerEnOmschrijving)
     masterdata::TDM_VBN vbn{f.fx.dm};
     vbn.DataModuleCreate(vbnDatabase.path(), f.fx.dialogs);
 
-    const QList<VeilgroepKeuze> aalsmeer = VeilgroepKeuzes(TVestiging::vesAalsmeer);
+    const QList<VeilgroepKeuze> aalsmeer = VeilgroepKeuzes(vbn, TVestiging::vesAalsmeer);
     ASSERT_FALSE(aalsmeer.isEmpty());
     EXPECT_EQ(aalsmeer.first().tekst, QStringLiteral("1 - Rozen grootbloemig"));
     EXPECT_EQ(aalsmeer.first().nummer, QStringLiteral("1"));
@@ -27,7 +27,7 @@ TEST(VeilgroepKeuze, DeGroepenVanDeVestigingMetNummerEnOmschrijving)
     EXPECT_EQ(nummers.removeDuplicates(), 0);
     EXPECT_TRUE(nummers.contains(QStringLiteral("999")));
 
-    EXPECT_FALSE(VeilgroepKeuzes(TVestiging::vesNaaldwijk).isEmpty());
-    EXPECT_TRUE(VeilgroepKeuzes(TVestiging::vesPlantion).isEmpty());
-    EXPECT_TRUE(VeilgroepKeuzes(TVestiging::vesAi2).isEmpty());
+    EXPECT_FALSE(VeilgroepKeuzes(vbn, TVestiging::vesNaaldwijk).isEmpty());
+    EXPECT_TRUE(VeilgroepKeuzes(vbn, TVestiging::vesPlantion).isEmpty());
+    EXPECT_TRUE(VeilgroepKeuzes(vbn, TVestiging::vesAi2).isEmpty());
 }

@@ -9,6 +9,7 @@
 #include "imagebank/forms/vensters.h"
 #include "imagebank/wsroutines.h"
 #include "masterdata/beeldcontrole.h"
+#include "masterdata/dmvbn.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -258,8 +259,8 @@ TEST(BeeldbankClient, ProductfotoCheckSlaatDeStatusVanDeBeeldbankOp)
 {
     BeeldbankFixture f;
     f.beeld(1, QStringLiteral("2345674130301"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
-    deliverynotes::TDM_EAB eab;
     masterdata::TDM_VBN vbn{f.fx.dm};
+    deliverynotes::TDM_EAB eab{f.fx.dm, vbn};
     Vensters vensters(f.fx.dm, vbn, eab);
     f.dienst.getImage.body = BeeldbankStandIn::imageLine("87123450000112345674130301", "2031-01-01T00:00:00Z");
     masterdata::BeeldControleren(f.fx.dm, vensters, 1, f.fx.dialogs);

@@ -12,7 +12,6 @@
 
 struct FotoboekFixture : EABFixture {
     QTemporaryDir map;
-    masterdata::TDM_VBN vbn{fx.dm};
 
     FotoboekFixture()
     {

@@ -5,6 +5,7 @@
 
 #include "deliverynotes/berichtenverzenden.h"
 #include "deliverynotes/dmeab.h"
+#include "masterdata/dmvbn.h"
 #include "tests/support/mailservers.h"
 
 #include <QTemporaryDir>
@@ -14,7 +15,8 @@
 namespace {
 
 struct VerzendFotoFixture : BeeldbankFixture {
-    deliverynotes::TDM_EAB eab;
+    masterdata::TDM_VBN vbn{fx.dm};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn};
     QTemporaryDir verzonden;
     testsupport::SmtpServer smtp;
 
@@ -51,7 +53,7 @@ struct VerzendFotoFixture : BeeldbankFixture {
         eab.FilterEABOverzicht(13, QDate::currentDate()); // every period, not sent
         core::VerzendRonde ronde;
         ronde.gevraagd = true;
-        deliverynotes::BerichtenVerzenden(eab, m).VerstuurEABs(fx.dialogs, ronde);
+        deliverynotes::BerichtenVerzenden(fx.dm, eab, m).VerstuurEABs(fx.dialogs, ronde);
         core::ToonVerzendRonde(ronde);
         return ronde;
     }

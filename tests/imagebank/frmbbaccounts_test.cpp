@@ -12,6 +12,7 @@
 #include "imagebank/forms/frminvbbaccount.h"
 #include "imagebank/forms/frmnieuwbeeld.h"
 #include "imagebank/forms/vensters.h"
+#include "masterdata/dmvbn.h"
 #include "tests/masterdata/vensterhulp.h"
 #include "platform/actiebewaking.h"
 
@@ -158,8 +159,8 @@ TEST(BBAccounts, AanmeldtestOpDeGevraagdeAccount)
 TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
 {
     BeeldbankFixture f;
-    deliverynotes::TDM_EAB eab;
     masterdata::TDM_VBN vbn{f.fx.dm};
+    deliverynotes::TDM_EAB eab{f.fx.dm, vbn};
     Vensters vensters(f.fx.dm, vbn, eab);
     f.fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, BEELDBANKACCOUNT) values (1, 1234, 1)"));
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsNAW);

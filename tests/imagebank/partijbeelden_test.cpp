@@ -111,13 +111,13 @@ TEST(PartijBeelden, OvernemenUitEenAndereAccount)
 TEST(PartijBeelden, BeeldcodeOpslaanKoppeltAanHetProduct)
 {
     FotoboekFixture f;
-    BeeldcodeOpslaan(f.fx.dialogs, f.eab, QStringLiteral(" TYP1 "), QStringLiteral("Tulp Strong Gold"), 7, 2);
+    BeeldcodeOpslaan(f.fx.dialogs, f.fx.dm, f.eab, QStringLiteral(" TYP1 "), QStringLiteral("Tulp Strong Gold"), 7, 2);
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select BESCHRIJVING || '|' || HERGEBRUIKEN || '|' || BEELDBANK || '|' || ACCOUNT from BEELDEN "
                                         "where BEELDID = 'TYP1'")),
               QStringList{QStringLiteral("Toegevoegd bij Tulp Strong Gold|J|F|1")});
     EXPECT_EQ(f.fx.kolom(QStringLiteral("select PRODUCT || ':' || VOLGNR || STANDAARD from PRODUCT_BEELDEN")), QStringList{QStringLiteral("7:2J")});
     // Again: the picture and its link are there already.
-    BeeldcodeOpslaan(f.fx.dialogs, f.eab, QStringLiteral("TYP1"), QStringLiteral("Tulp"), 7, 3);
+    BeeldcodeOpslaan(f.fx.dialogs, f.fx.dm, f.eab, QStringLiteral("TYP1"), QStringLiteral("Tulp"), 7, 3);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from BEELDEN")), 1);
     EXPECT_EQ(f.getal(QStringLiteral("select count(*) from PRODUCT_BEELDEN")), 1);
 }

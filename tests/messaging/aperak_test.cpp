@@ -173,7 +173,7 @@ TEST(Aperak, RelinkingAndRereadingTheArchive)
     // Statuses lost and a link pointing at the wrong note: relinking mends both.
     b.sql(QStringLiteral("update EAB set APERAK_STATUS = NULL"));
     b.sql(QStringLiteral("update APERAK set EAB = 5 where BRON_DOCUMENT_ID = 'ONBEKEND99'"));
-    deliverynotes::KoppelAperaksAanEABs();
+    deliverynotes::KoppelAperaksAanEABs(b.fx.dm);
     for (const auto &[nota, status] : std::vector<std::pair<int, int>>{{1, 0}, {2, 2}, {3, 3}, {4, 1}, {5, -99}})
         EXPECT_EQ(aperakStatus(b, nota), status) << nota;
     EXPECT_EQ(b.getal(QStringLiteral("select EAB from APERAK where BRON_DOCUMENT_ID = 'ONBEKEND99'")), 4);
@@ -241,7 +241,7 @@ TEST(Aperak, AnAcknowledgementNeverReplacesAnother)
     ASSERT_TRUE(leesTekst(b, QStringLiteral("ok-opnieuw.edi"), ok));
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from APERAK")), 2);
     EXPECT_EQ(aperakStatus(b, 3), 3);
-    deliverynotes::KoppelAperaksAanEABs();
+    deliverynotes::KoppelAperaksAanEABs(b.fx.dm);
     EXPECT_EQ(aperakStatus(b, 3), 3);
 }
 
@@ -259,11 +259,11 @@ TEST(Aperak, AnErrorMessageWithoutTypedLinesKeepsItsStatusWhenLinkedAgain)
     EXPECT_EQ(aperakStatus(b, 3), 1);
     EXPECT_EQ(b.getal(QStringLiteral("select STATUS from APERAK")), 1);
 
-    deliverynotes::KoppelAperaksAanEABs();
+    deliverynotes::KoppelAperaksAanEABs(b.fx.dm);
     EXPECT_EQ(aperakStatus(b, 3), 1);
 
     EXPECT_EQ(EdiLezer(b.fx.dm, b.vbn, platform::dialogs()).AperaksOpnieuwInlezen().aantalGelukt(), 1);
-    deliverynotes::KoppelAperaksAanEABs();
+    deliverynotes::KoppelAperaksAanEABs(b.fx.dm);
     EXPECT_EQ(aperakStatus(b, 3), 1);
     EXPECT_EQ(b.getal(QStringLiteral("select count(*) from APERAK")), 1);
 }

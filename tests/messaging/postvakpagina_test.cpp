@@ -66,7 +66,7 @@ struct Postvakpagina {
     testsupport::TestDM fx;
     masterdata::TDM_VBN vbn{fx.dm};
     core::TDMAlg alg;
-    deliverynotes::TDM_EAB eab;
+    deliverynotes::TDM_EAB eab{fx.dm, vbn};
     testsupport::TestShell shell;
     TfrmPostvakPagina *pagina = nullptr;
     QTableView *grid = nullptr;

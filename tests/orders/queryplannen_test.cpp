@@ -146,11 +146,11 @@ protected:
 TEST_F(Queryplannen, DeVenstersLezenGeenGroteTabelHelemaal)
 {
     const QDate vandaag(2024, 6, 1);
-    deliverynotes::TDM_EAB eab;
-    eab.FilterEABOverzicht(11, vandaag); // "Alleen vandaag"
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn{fx.dm};
     vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
+    deliverynotes::TDM_EAB eab{fx.dm, vbn};
+    eab.FilterEABOverzicht(11, vandaag); // "Alleen vandaag"
     orders::TDM_EKT ekt{fx.dm, vbn}; // opens on the open clock transactions
     platform::Dataset orderregels;
     orders::OpenBestellingen(vbn, orderregels, {});

@@ -32,7 +32,7 @@ struct Hoofdvenster {
     {
         core::installeer(frm, alg);
         messaging::installeer(frm, *core::DM, *masterdata::DM_VBN, eab);
-        deliverynotes::installeer(frm, eab, alg);
+        deliverynotes::installeer(frm, *core::DM, *masterdata::DM_VBN, eab, alg);
         frm.show();
         frm.resize(testsupport::KleinScherm - (frm.frameGeometry().size() - frm.size()));
         testsupport::pastOpScherm(frm);

@@ -24,7 +24,8 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
     QFile grids(f.programmamap.filePath(QStringLiteral("QX_Grids.ini")));
     ASSERT_TRUE(grids.open(QIODevice::WriteOnly));
     grids.close();
-    deliverynotes::TDM_EAB eab;
+    masterdata::TDM_VBN vbn{f.fx.dm};
+    deliverynotes::TDM_EAB eab{f.fx.dm, vbn};
     core::TDMAlg alg;
     // A new picture, and a prepared note of today whose lot carries its code.
     QByteArray jpeg;
@@ -40,8 +41,8 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"3012", "Afbeelding te klein"}})};
 
     app::TfrmMain frm;
-    imagebank::installeer(frm, f.fx.dm, *masterdata::DM_VBN, eab);
-    deliverynotes::installeer(frm, eab, alg);
+    imagebank::installeer(frm, f.fx.dm, vbn, eab);
+    deliverynotes::installeer(frm, f.fx.dm, vbn, eab, alg);
     frm.show();
     frm.resize(KleinScherm - (frm.frameGeometry().size() - frm.size()));
     pastOpScherm(frm);

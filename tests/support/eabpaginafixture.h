@@ -36,7 +36,10 @@ struct EABPagina : AanvoerbriefFixture {
 
 // The main window with the delivery-note page, as the program installs it.
 struct Hoofdvenster {
-    Hoofdvenster(deliverynotes::TDM_EAB &eab, core::TDMAlg &alg) { deliverynotes::installeerEABPagina(frm, eab, alg); }
+    Hoofdvenster(deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
+    {
+        deliverynotes::installeerEABPagina(frm, *core::DM, *masterdata::DM_VBN, eab, alg);
+    }
     deliverynotes::TfrmEABPagina &pagina() { return *frm.findChild<deliverynotes::TfrmEABPagina *>(); }
     app::TfrmMain frm;
 };

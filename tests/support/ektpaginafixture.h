@@ -69,9 +69,9 @@ protected:
     }
 
     testsupport::TestDM fx;
-    deliverynotes::TDM_EAB eab; // the notes the page makes and sends for
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn{fx.dm};
+    deliverynotes::TDM_EAB eab{fx.dm, vbn}; // the notes the page makes and sends for
     std::unique_ptr<orders::TDM_EKT> ekt;
     testsupport::TestShell shell;
     orders::TfrmEKTPagina *pagina = nullptr;
