@@ -218,7 +218,7 @@ bool TEDIBericht::AperakOpslaan()
                 sleutel);
         platform::voerUit(QStringLiteral("delete from APERAK where ") + zelfde, sleutel);
 
-        const int eab = deliverynotes::EABVanAperak(dm, blok.BRON_DOCUMENT_ID, blok.PARTIJ,
+        const int eab = deliverynotes::EABVanAperak(m_dm, blok.BRON_DOCUMENT_ID, blok.PARTIJ,
                                                     blok.BRON_DATUM.isValid() ? blok.BRON_DATUM : blok.DATUM);
         const int nummer = eerder.isNull() || !eerder.isValid() ? m_dm.NextNumber(QStringLiteral("APERAK")) : eerder.toInt();
         const int status = deliverynotes::AperakStatus(blok.BERICHTTYPE, blok.Ernst);

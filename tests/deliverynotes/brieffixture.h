@@ -18,7 +18,7 @@ struct BriefFixture : EABFixture {
     BriefFixture()
     {
         core::ProgrammaMap.clear(); // the built-in layouts
-        vbn.DataModuleCreate(vbnDatabase.path());
+        vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
     }
     ~BriefFixture()
     {
