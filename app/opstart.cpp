@@ -101,10 +101,10 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     platform::registerConnection(core::TDM::conQX);
     stopAlsGevraagd();
 
-    p->dmAlg = std::make_unique<core::TDMAlg>();
+    p->dmAlg = std::make_unique<core::TDMAlg>(*p->dm);
     core::UpdateInVenster updatevenster;
     maakModule([&] { p->dmAlg->DataModuleCreate(updatevenster, platform::dialogs()); });
-    p->dmQx2Floriday = std::make_unique<core::TDM_QX2Floriday>();
+    p->dmQx2Floriday = std::make_unique<core::TDM_QX2Floriday>(*p->dm);
     p->dmOrders = std::make_unique<orders::TDM_ORDERS>();
     p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>(*p->dmOrders);
     masterdata::KoppelProduktAanVBN(*p->dm, platform::dialogs());
@@ -114,8 +114,8 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
 
     // The main window takes over the splash when it is first shown; each
     // subsystem then installs what it adds to it.
-    p->frmMain = std::make_unique<TfrmMain>(splash);
-    core::installeer(*p->frmMain, *p->dmAlg);
+    p->frmMain = std::make_unique<TfrmMain>(*p->dm, p->dmVbn.get(), splash);
+    core::installeer(*p->frmMain, *p->dm, *p->dmAlg);
     masterdata::installeer(*p->frmMain);
     messaging::installeer(*p->frmMain, *p->dmEab);
     deliverynotes::installeer(*p->frmMain, *p->dmEab, *p->dmAlg);

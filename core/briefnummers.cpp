@@ -76,9 +76,9 @@ QString volgendNummer(int eab, const QString &huidig, bool op, const Nummering &
     return IntToStrNullen(nummer, nummering.cijfers);
 }
 
-QString instelling(const char *veld)
+QString instelling(TDM &dm, const char *veld)
 {
-    return DM->cdsAlginst->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
 }
 
 bool isLetter(QChar c)
@@ -193,9 +193,9 @@ QString Get_VolgendeFHBarcode(const QString &huidig, bool op, bool a4, int skip)
     return code;
 }
 
-int Get_AantalVrijeBriefnummers()
+int Get_AantalVrijeBriefnummers(TDM &dm)
 {
-    return DM->Get_IntValue(QStringLiteral("select count(nummer) from BRIEFNUMMERS where gebRuikt='N' or GEBRUIKT is null "));
+    return dm.Get_IntValue(QStringLiteral("select count(nummer) from BRIEFNUMMERS where gebRuikt='N' or GEBRUIKT is null "));
 }
 
 void ControleerVBABriefnummer(int eab, int briefnummer)
@@ -240,15 +240,15 @@ bool ControleerBriefcode(const QString &code, TVeiling veiling, QString &fout)
     return false;
 }
 
-bool A4Printen(TVeiling veiling)
+bool A4Printen(TDM &dm, TVeiling veiling)
 {
     switch (veiling) {
     case TVeiling::Aalsmeer:
-        return instelling("VBA_A4") != QStringLiteral("N");
+        return instelling(dm, "VBA_A4") != QStringLiteral("N");
     case TVeiling::FloraHolland:
-        return instelling("FH_A4") == QStringLiteral("J");
+        return instelling(dm, "FH_A4") == QStringLiteral("J");
     case TVeiling::Plantion:
-        return instelling("PLANTION_A4") != QStringLiteral("N");
+        return instelling(dm, "PLANTION_A4") != QStringLiteral("N");
     case TVeiling::Ai2:
         return true;
     case TVeiling::Onbepaald:
@@ -258,12 +258,12 @@ bool A4Printen(TVeiling veiling)
     return false;
 }
 
-bool A4BlancoPrinten(TVeiling veiling)
+bool A4BlancoPrinten(TDM &dm, TVeiling veiling)
 {
     if (veiling == TVeiling::Aalsmeer)
-        return A4Printen(veiling) && instelling("VBA_A4") == QStringLiteral("B");
+        return A4Printen(dm, veiling) && instelling(dm, "VBA_A4") == QStringLiteral("B");
     if (veiling == TVeiling::Plantion)
-        return A4Printen(veiling) && instelling("PLANTION_A4") == QStringLiteral("B");
+        return A4Printen(dm, veiling) && instelling(dm, "PLANTION_A4") == QStringLiteral("B");
     return false;
 }
 

@@ -14,6 +14,8 @@
 
 namespace core {
 
+class TDM;
+
 // The ten digits and the 23 capitals without I, O and U.
 inline const QString Alfabet33 = QStringLiteral("0123456789ABCDEFGHJKLMNPQRSTVWXYZ");
 inline const QString AlfabetLetters23 = QStringLiteral("ABCDEFGHJKLMNPQRSTVWXYZ");
@@ -43,7 +45,7 @@ QString Get_VolgendePlantionBarcode(int eab, const QString &huidig, bool op);
 QString Get_VolgendeFHBarcode(const QString &huidig, bool op, bool a4, int skip);
 
 // The number of free A4 letter numbers in stock.
-int Get_AantalVrijeBriefnummers();
+int Get_AantalVrijeBriefnummers(TDM &dm);
 
 // Warns when another printed note of the auction has `briefnummer` within
 // its letter range. Never fails: database errors are logged and ignored.
@@ -58,7 +60,7 @@ bool ControleerBriefcode(const QString &code, TVeiling veiling, QString &fout);
 
 // Whether the auction's letters are printed on A4 (from the settings row),
 // and whether on blank A4 paper.
-bool A4Printen(TVeiling veiling);
-bool A4BlancoPrinten(TVeiling veiling);
+bool A4Printen(TDM &dm, TVeiling veiling);
+bool A4BlancoPrinten(TDM &dm, TVeiling veiling);
 
 } // namespace core

@@ -145,7 +145,7 @@ void Aanvoerbrief::KolomKeuzeBijwerken()
 
 void Aanvoerbrief::A4Herlezen()
 {
-    m_a4 = core::A4Printen(m_eab.GetVeiling());
+    m_a4 = core::A4Printen(*core::DM, m_eab.GetVeiling());
 }
 
 void Aanvoerbrief::NieuweStapel(int rij, const QString &code)

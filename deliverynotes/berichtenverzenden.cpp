@@ -115,7 +115,7 @@ Verzonden BerichtenVerzenden::VerstuurEABs(platform::Dialogs &dlg, core::Verzend
 
 void VerzendWachtendeEABs(platform::Dialogs &dlg, TDM_EAB &eab, core::VerzendRonde &ronde)
 {
-    BerichtenVerzenden(eab, core::MailInstellingenUitAlginst()).VerstuurEABs(dlg, ronde);
+    BerichtenVerzenden(eab, core::MailInstellingenUitAlginst(*core::DM)).VerstuurEABs(dlg, ronde);
 }
 
 platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(int eab)

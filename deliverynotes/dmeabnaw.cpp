@@ -22,7 +22,7 @@ QString nawVeld(const char *kolom)
 
 int TDM_EAB::GetNAWNummer()
 {
-    return core::Get_NAWNummer(getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(GetVeiling(), {}), true);
+    return core::Get_NAWNummer(*core::DM, getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(GetVeiling(), {}), true);
 }
 
 QString TDM_EAB::GetPlantenpaspoortLand()
@@ -42,7 +42,7 @@ QString TDM_EAB::GetPlantenpaspoortnummer()
 int TDM_EAB::GetBeeldbankAccount()
 {
     const TVeiling veiling = GetVeiling();
-    if (core::Get_NAWNummer(getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(veiling, {}), false) > 0) {
+    if (core::Get_NAWNummer(*core::DM, getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(veiling, {}), false) > 0) {
         const int account = DM->cdsNAW->fieldByName(QStringLiteral("BEELDBANKACCOUNT")).asInteger();
         if (account > 0)
             return account;
@@ -60,7 +60,7 @@ core::TBeeldbank TDM_EAB::KiesBeeldbankAccount()
 
 int TDM_EAB::GetFustVerrekenenOpNummer()
 {
-    const int nummer = core::Get_FustVerrekenenOpNummer(getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(GetVeiling(), {}));
+    const int nummer = core::Get_FustVerrekenenOpNummer(*core::DM, getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(GetVeiling(), {}));
     if (nummer != 0)
         return nummer;
     return DM->cdsAlginst->fieldByName(QStringLiteral("FUSTVERREKENENOPNUMMER")).asInteger();

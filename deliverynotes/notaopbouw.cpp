@@ -152,7 +152,7 @@ void VervangKarrenEnBrieven(TDM_EAB &module, int eab, const std::vector<int> &fu
     platform::voerUit(QStringLiteral("delete from KARREN where EAB = ?"), {eab});
 
     const TVeiling veiling = module.GetVeiling();
-    const bool a4 = core::A4Printen(veiling);
+    const bool a4 = core::A4Printen(*core::DM, veiling);
     const bool stock = a4 && veiling == TVeiling::FloraHolland;
     QString code = module.EerstvolgendeBarkode(a4);
 

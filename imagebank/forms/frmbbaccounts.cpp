@@ -129,7 +129,7 @@ void TfrmBBAccounts::Verwijder()
         }
     }
     if (m_grid->selectionModel()->selectedRows().size() >= 2) {
-        core::VerwijderGeselecteerdeRecords(m_grid, QStringLiteral("NUMMER"), QStringLiteral("NUMMER"));
+        core::VerwijderGeselecteerdeRecords(*core::DM, m_grid, QStringLiteral("NUMMER"), QStringLiteral("NUMMER"));
         return;
     }
     const QString vraag = QStringLiteral("Account ") + accounts()->fieldByName(QStringLiteral("OMSCHRIJVING")).asString()

@@ -455,7 +455,7 @@ void TFProdukten::Verwijder()
 void TFProdukten::ZichtbaarZetten(int modus)
 {
     DM->SyncProdukt();
-    core::Grid_ZichtbaarZetten(m_grid, modus);
+    core::Grid_ZichtbaarZetten(*core::DM, m_grid, modus);
 }
 
 void TFProdukten::AllesZichtbaarZetten(bool zichtbaar)

@@ -547,7 +547,7 @@ void TfrmOrderPagina::acVerzenden_OrdersExecute()
 
 void TfrmOrderPagina::OrdersVerzenden(core::VerzendRonde &ronde)
 {
-    VerstuurOrderResponses(platform::dialogs(), m_orders, m_respons, Periode(), Statusfilter(), core::MailInstellingenUitAlginst(), ronde);
+    VerstuurOrderResponses(platform::dialogs(), m_orders, m_respons, Periode(), Statusfilter(), core::MailInstellingenUitAlginst(*core::DM), ronde);
     lijstGeopend();
     opRegelZetten(0, 0, 0);
 }
@@ -713,7 +713,7 @@ void TfrmOrderPagina::TestOrderVersturen()
     const QString bestand = QFileDialog::getOpenFileName(this);
     if (bestand.isEmpty())
         return;
-    const core::MailInstellingen mail = core::MailInstellingenUitAlginst();
+    const core::MailInstellingen mail = core::MailInstellingenUitAlginst(*core::DM);
     const std::optional<QString> adres =
         platform::dialogs().inputText(QStringLiteral("Versturen naar"), QStringLiteral("emailadres"), mail.vanAdres);
     if (!adres)

@@ -69,7 +69,7 @@ public:
     }
 
     testsupport::TestDM fx;
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     deliverynotes::TDM_EAB eab;
 };
 
@@ -122,7 +122,7 @@ public:
 TEST(TfrmMain, PagesAndTheirCaptions)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J', AI2_02 = 'J', VES_NW = 'J', VES_BW = 'J', DC = 'S'"));
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     deliverynotes::installeerEABPagina(frm, h.eab, h.alg);
     frm.show();
     const auto *pcMain = kind<QTabWidget>(frm, "pcMain");
@@ -149,7 +149,7 @@ TEST(TfrmMain, PagesAndTheirCaptions)
 TEST(TfrmMain, CtrlAltOShowsTheTestModeAndAgainHidesIt)
 {
     Hoofdvenster h;
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     frm.setGeometry(QRect(QPoint(0, 0), testsupport::KleinScherm));
     frm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
@@ -198,7 +198,7 @@ TEST(TfrmMain, TestModeSecondPanelOnTheOrdersPage)
     };
     h.fx.dm.ExecSQL(QStringLiteral("insert into ORDERS (NUMMER, BERICHT_ID, TIJDSTEMPEL, STATUS) values (1, 'B1', current_timestamp, 0)"));
     regel(1);
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     orders::installeerOrderPagina(frm, {dmOrders, respons, ekt, h.eab});
     frm.setGeometry(QRect(QPoint(0, 0), testsupport::KleinScherm));
     frm.show();
@@ -252,7 +252,7 @@ TEST(TfrmMain, TestModeSecondPanelOnTheOrdersPage)
 TEST(TfrmMain, NoSwitchOnLeavesNoDeliveryNotePage)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'N', FH_02 = null, FH_03 = 'J'"));
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     deliverynotes::installeerEABPagina(frm, h.eab, h.alg);
     EXPECT_TRUE(zichtbareTabs(kind<QTabWidget>(frm, "pcEAB")).isEmpty());
     // A check box the settings hide is unchecked as well.
@@ -262,7 +262,7 @@ TEST(TfrmMain, NoSwitchOnLeavesNoDeliveryNotePage)
 TEST(TfrmMain, TransportGroupsFollowTheLetterAndThePage)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J', AI2_01 = 'J', DC = 'a', VBA_DC = 'N', AI2_DC = 'S'"));
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     deliverynotes::installeerEABPagina(frm, h.eab, h.alg);
     frm.show();
     auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
@@ -288,7 +288,7 @@ TEST(TfrmMain, TransportGroupsFollowTheLetterAndThePage)
 TEST(TfrmMain, GrowerNumberPanelsShowWithTwoNumbersOnTheirAuctionsPages)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J'"));
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     deliverynotes::installeerEABPagina(frm, h.eab, h.alg);
     frm.show();
     auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
@@ -310,7 +310,7 @@ TEST(TfrmMain, SavedStatesComeBackAfterARestart)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', FH_02 = 'J', FH_IB = 'J', VBA_03 = 'J', VBA_DC = 'S', VES_NW = 'J', VES_RBG = 'J'"));
     {
-        TfrmMain frm;
+        TfrmMain frm{h.fx.dm};
         deliverynotes::installeerEABPagina(frm, h.eab, h.alg);
         frm.show();
         kind<QTabWidget>(frm, "pcEAB")->setCurrentIndex(3);
@@ -325,7 +325,7 @@ TEST(TfrmMain, SavedStatesComeBackAfterARestart)
         sluit(h.fx, frm);
         EXPECT_EQ(h.fx.dialogs.texts(), QStringList{QStringLiteral("Tulvermark Afsluiten?")});
     }
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     deliverynotes::installeerEABPagina(frm, h.eab, h.alg);
     frm.show();
     EXPECT_EQ(kind<QTabWidget>(frm, "pcEAB")->currentIndex(), 3);
@@ -360,7 +360,7 @@ TEST(TfrmMain, ClosingAsksFirstAndWarnsAboutUnsentNotes)
         Hoofdvenster h;
         if (g.onverzonden)
             h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, AFGEDRUKT) values (1, current_timestamp, 'J')"));
-        TfrmMain frm;
+        TfrmMain frm{h.fx.dm};
         frm.show();
         g.ja ? h.fx.dialogs.answerYes() : h.fx.dialogs.answerNo();
         EXPECT_EQ(frm.close(), g.ja);
@@ -376,7 +376,7 @@ TEST(TfrmMain, ClosingOffersTheOldCodeListsRefreshAndCancelKeepsItOpen)
     testsupport::TestVbnDatabase vbnBestand;
     masterdata::TDM_VBN vbn;
     vbn.DataModuleCreate(vbnBestand.path());
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm, &vbn};
     frm.show();
     h.fx.dialogs.answerYes().answerCancel();
     EXPECT_FALSE(frm.close());
@@ -391,7 +391,7 @@ TEST(TfrmMain, ClosingOffersTheOldCodeListsRefreshAndCancelKeepsItOpen)
 TEST(TfrmMain, LauncherHoldsTheBusyFlagAndAlwaysReleasesIt)
 {
     Hoofdvenster h;
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     frm.show();
     bool bezigTijdensVenster = false;
     frm.ToonForm([&](QWidget *eigenaar) {
@@ -411,7 +411,7 @@ TEST(TfrmMain, LauncherHoldsTheBusyFlagAndAlwaysReleasesIt)
 TEST(TfrmMain, MailTickWhileBusyRunsWhenTheFlagClears)
 {
     Hoofdvenster h(QStringLiteral("INTERVAL1 = 5"));
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     frm.show();
     auto *timer = frm.findChild<QTimer *>(QStringLiteral("Timer"));
     EXPECT_TRUE(timer->isActive());
@@ -450,7 +450,7 @@ TEST(TfrmMain, CommandLineOffersFilesToTheReader)
         QFile f(pad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     QStringList gelezen;
     frm.installeerBerichtLezer([&](const QString &bestand) { gelezen << bestand; });
     h.fx.dialogs.answerYes().answerNo().answerNo();
@@ -472,7 +472,7 @@ TEST(TfrmMain, CommandLineOffersFilesToTheReader)
 TEST(TfrmMain, ASubsystemInstallsAPageAndAMenuActionByIdentifier)
 {
     Hoofdvenster h;
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     core::Shell &shell = frm;
     int gestart = 0;
     shell.menuActie(QStringLiteral("beheer.kopers"), [&] { ++gestart; });
@@ -530,7 +530,7 @@ public:
 TEST(TfrmMain, ATimersErrorIsShownOnceWhileTheTimerWaits)
 {
     Hoofdvenster h;
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     int ticks = 0;
     QTimer *timer = frm.voegTimerToe(QStringLiteral("tiTest"), 5, [&] {
         ++ticks;
@@ -555,7 +555,7 @@ TEST(TfrmMain, ATimersErrorIsShownOnceWhileTheTimerWaits)
 TEST(TfrmMain, AnActionsErrorIsShownOnceAndGoesNoFurther)
 {
     Hoofdvenster h;
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     frm.menuActie(QStringLiteral("beheer.kopers"), [] { throw std::runtime_error("mislukt"); });
     frm.menuActie(QStringLiteral("beheer.locaties"), [] { platform::abortSilently(); });
     frm.MenuActie(QStringLiteral("beheer.kopers"))->trigger();
@@ -567,8 +567,8 @@ TEST(TfrmMain, AnActionsErrorIsShownOnceAndGoesNoFurther)
 TEST(TfrmMain, MaintenanceItemsOfTheTestMenu)
 {
     Hoofdvenster h;
-    TfrmMain frm;
-    core::installeer(frm, h.alg);
+    TfrmMain frm{h.fx.dm};
+    core::installeer(frm, h.fx.dm, h.alg);
     deliverynotes::installeer(frm, h.eab, h.alg);
     h.fx.dm.ExecSQL(QStringLiteral("update ALGINST set VERSIENUMM = 1"));
     frm.MenuActie(QStringLiteral("test.versienummer"))->trigger();
@@ -604,7 +604,7 @@ TEST(TfrmMain, CommandLineScriptRunsFromTheProgramFolderAndOffersTheVersionUpdat
     upgradetest::schrijf(script, upgradetest::logScript(205, true));
 
     deliverynotes::TDM_EAB eab; // the main window's note list
-    TfrmMain frm;
+    TfrmMain frm{o.fx.dm};
     o.fx.dialogs.answerYes().answerYes().answerYes();
     frm.VerwerkParameters({script});
     EXPECT_EQ(o.fx.dialogs.texts(), (QStringList{QStringLiteral("Script uitvoeren?\n") + script, QStringLiteral(" Script uitgevoerd"),
@@ -619,8 +619,8 @@ TEST(TfrmMain, CommandLineScriptRunsFromTheProgramFolderAndOffersTheVersionUpdat
 TEST(TfrmMain, CleanUpOpensFromItsMenuItem)
 {
     Hoofdvenster h;
-    TfrmMain frm;
-    core::installeer(frm, h.alg);
+    TfrmMain frm{h.fx.dm};
+    core::installeer(frm, h.fx.dm, h.alg);
     h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM) values (1, '01.03.2020')"));
     h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM) values (2, CURRENT_DATE)"));
     bool gezien = false;
@@ -643,7 +643,7 @@ TEST(TfrmMain, CleanUpOpensFromItsMenuItem)
 TEST(TfrmMain, ThePhotoBookHasThreeEntriesTwoOfThemHidden)
 {
     Hoofdvenster h;
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     const QList<std::pair<const char *, QString>> entries{
         {"beheer.fotoboek", QStringLiteral("Tulvermark Fotoboek beheer")},
         {"beheer.fotoboek.beeldid", QStringLiteral("Beelden / Foto's : BeeldID-beheer")},

@@ -123,13 +123,13 @@ TEST(Get_VolgendeBarcode, GenummerdeBrievenLopenRond)
 TEST(Get_VolgendeFHBarcode, A4NummersUitDeVoorraadInVoorraadvolgorde)
 {
     testsupport::TestDM fx;
-    EXPECT_EQ(Get_AantalVrijeBriefnummers(), 0);
+    EXPECT_EQ(Get_AantalVrijeBriefnummers(fx.dm), 0);
     EXPECT_EQ(Get_VolgendeBarcode(1, TVeiling::FloraHolland, QStringLiteral("AB1234"), true, true, 0), QStringLiteral("0"));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. ")});
 
     for (const char *rij : {"(5, 'FH0005', 'N')", "(2, 'FH0002', 'J')", "(3, 'FH0003', null)", "(1, 'FH0001', 'N')", "(9, 'FH0009', 'N')"})
         fx.dm.ExecSQL(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values ") + QString::fromLatin1(rij));
-    EXPECT_EQ(Get_AantalVrijeBriefnummers(), 4);
+    EXPECT_EQ(Get_AantalVrijeBriefnummers(fx.dm), 4);
     fx.dialogs.clear();
     const QStringList vrij = {QStringLiteral("FH0001"), QStringLiteral("FH0003"), QStringLiteral("FH0005"), QStringLiteral("FH0009")};
     for (int skip = 0; skip < vrij.size(); ++skip)
@@ -245,17 +245,17 @@ TEST(A4Printen, VolgensDeInstellingenPerVeiling)
     };
     for (const auto &g : gevallen) {
         zetInstellingen(fx, g.instellingen);
-        EXPECT_EQ(A4Printen(TVeiling::Aalsmeer), g.aalsmeer) << g.instellingen.toStdString();
-        EXPECT_EQ(A4Printen(TVeiling::FloraHolland), g.floraHolland) << g.instellingen.toStdString();
-        EXPECT_EQ(A4Printen(TVeiling::Plantion), g.plantion) << g.instellingen.toStdString();
-        EXPECT_TRUE(A4Printen(TVeiling::Ai2));
-        EXPECT_EQ(A4BlancoPrinten(TVeiling::Aalsmeer), g.blancoAalsmeer) << g.instellingen.toStdString();
-        EXPECT_EQ(A4BlancoPrinten(TVeiling::Plantion), g.blancoPlantion) << g.instellingen.toStdString();
-        EXPECT_FALSE(A4BlancoPrinten(TVeiling::FloraHolland));
-        EXPECT_FALSE(A4BlancoPrinten(TVeiling::Ai2));
+        EXPECT_EQ(A4Printen(fx.dm, TVeiling::Aalsmeer), g.aalsmeer) << g.instellingen.toStdString();
+        EXPECT_EQ(A4Printen(fx.dm, TVeiling::FloraHolland), g.floraHolland) << g.instellingen.toStdString();
+        EXPECT_EQ(A4Printen(fx.dm, TVeiling::Plantion), g.plantion) << g.instellingen.toStdString();
+        EXPECT_TRUE(A4Printen(fx.dm, TVeiling::Ai2));
+        EXPECT_EQ(A4BlancoPrinten(fx.dm, TVeiling::Aalsmeer), g.blancoAalsmeer) << g.instellingen.toStdString();
+        EXPECT_EQ(A4BlancoPrinten(fx.dm, TVeiling::Plantion), g.blancoPlantion) << g.instellingen.toStdString();
+        EXPECT_FALSE(A4BlancoPrinten(fx.dm, TVeiling::FloraHolland));
+        EXPECT_FALSE(A4BlancoPrinten(fx.dm, TVeiling::Ai2));
     }
-    EXPECT_FALSE(A4BlancoPrinten(TVeiling::Onbepaald));
+    EXPECT_FALSE(A4BlancoPrinten(fx.dm, TVeiling::Onbepaald));
     EXPECT_TRUE(fx.dialogs.questions().empty());
-    EXPECT_FALSE(A4Printen(TVeiling::Onbepaald));
+    EXPECT_FALSE(A4Printen(fx.dm, TVeiling::Onbepaald));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning), QStringList{QStringLiteral("Veiling onbepaald => A4 printen onbepaald.")});
 }

@@ -360,7 +360,7 @@ TEST(MailInstellingen, BlindCopiesAndTlsFromTheSettingsRow)
         zet("SMTP_SSL", g.smtpSsl);
         zet("SNMTP_PORT", g.poort);
         alg->post();
-        const MailInstellingen m = MailInstellingenUitAlginst();
+        const MailInstellingen m = MailInstellingenUitAlginst(fx.dm);
         EXPECT_EQ(m.blindeKopieen, g.bcc) << g.cc1 << g.cc2;
         EXPECT_EQ(m.smtpTls, g.tls) << g.smtpSsl << g.poort;
         EXPECT_FALSE(m.zelfOndertekendToestaan);

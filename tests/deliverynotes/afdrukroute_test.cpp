@@ -27,7 +27,7 @@ const QString correct = QStringLiteral("Is de brief correct afgedrukt ? ");
 
 struct RouteFixture : AanvoerbriefFixture {
     QTemporaryDir map;
-    core::TDMAlg alg; // the program's id in the message
+    core::TDMAlg alg{fx.dm}; // the program's id in the message
     Aanvoerbrief brief{eab};
     NotaKarren karren{brief};
     Afdrukroute route{brief};

@@ -64,7 +64,7 @@ struct Postvakpagina {
     QString info() const { return pagina->findChild<QPlainTextEdit *>(QStringLiteral("memInfo"))->toPlainText(); }
 
     testsupport::TestDM fx;
-    core::TDMAlg alg;
+    core::TDMAlg alg{fx.dm};
     deliverynotes::TDM_EAB eab;
     testsupport::TestShell shell;
     TfrmPostvakPagina *pagina = nullptr;

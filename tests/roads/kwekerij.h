@@ -25,9 +25,10 @@
 // The main window with what the subsystems install into it, as at start-up,
 // on the smallest screen the program must fit.
 struct Hoofdvenster {
-    Hoofdvenster(deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
+    Hoofdvenster(core::TDM &dm, deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
+        : frm(dm)
     {
-        core::installeer(frm, alg);
+        core::installeer(frm, dm, alg);
         messaging::installeer(frm, eab);
         deliverynotes::installeer(frm, eab, alg);
         frm.show();
@@ -118,5 +119,5 @@ struct Kwekerij : AanvoerbriefFixture {
     QTemporaryDir map;
     testsupport::SmtpServer smtp;
     testsupport::Pop3Server pop3;
-    core::TDMAlg alg;
+    core::TDMAlg alg{fx.dm};
 };

@@ -24,7 +24,7 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
     ASSERT_TRUE(grids.open(QIODevice::WriteOnly));
     grids.close();
     deliverynotes::TDM_EAB eab;
-    core::TDMAlg alg;
+    core::TDMAlg alg{f.fx.dm};
     // A new picture, and a prepared note of today whose lot carries its code.
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
@@ -38,7 +38,7 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Unknown image"}})};
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"3012", "Afbeelding te klein"}})};
 
-    app::TfrmMain frm;
+    app::TfrmMain frm{f.fx.dm};
     imagebank::installeer(frm, eab);
     deliverynotes::installeer(frm, eab, alg);
     frm.show();

@@ -31,12 +31,16 @@ struct EABPagina : AanvoerbriefFixture {
     ~EABPagina() { core::ProgrammaMap.clear(); }
 
     QTemporaryDir programmamap;
-    core::TDMAlg alg;
+    core::TDMAlg alg{fx.dm};
 };
 
 // The main window with the delivery-note page, as the program installs it.
 struct Hoofdvenster {
-    Hoofdvenster(deliverynotes::TDM_EAB &eab, core::TDMAlg &alg) { deliverynotes::installeerEABPagina(frm, eab, alg); }
+    Hoofdvenster(core::TDM &dm, deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
+        : frm(dm)
+    {
+        deliverynotes::installeerEABPagina(frm, eab, alg);
+    }
     deliverynotes::TfrmEABPagina &pagina() { return *frm.findChild<deliverynotes::TfrmEABPagina *>(); }
     app::TfrmMain frm;
 };
