@@ -91,7 +91,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     maakModule([&] { p->dmVbn->DataModuleCreate(core::Get_VBNDatabasePad()); });
     p->dm = std::make_unique<core::TDM>();
     core::UpgradeInVenster upgradevenster;
-    maakModule([&] { p->dm->DataModuleCreate(core::Get_DatabasePad(), upgradevenster); });
+    maakModule([&] { p->dm->DataModuleCreate(core::Get_DatabasePad(), upgradevenster, platform::dialogs()); });
     // The module has said why it cannot open the main database. The program
     // halts at once: after a failed attach the engine's detach of the
     // code-list database can spin for ever, holding the machine-wide engine

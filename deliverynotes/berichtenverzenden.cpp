@@ -297,7 +297,7 @@ bool BerichtenVerzenden::EKTAanmakenEnVersturen(platform::Dialogs &dlg, int eab)
         return false;
     core::VerzendRonde ronde;
     ronde.verslag.voegToe(VerstuurEKT(eab));
-    core::ToonVerzendRonde(ronde);
+    core::ToonVerzendRonde(dlg, ronde);
     return ronde.verslag.aantalGelukt() == 1;
 }
 

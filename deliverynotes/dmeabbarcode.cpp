@@ -56,10 +56,10 @@ QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(TVeiling veiling, bool a4)
     if (!cdsEAB->active())
         return {};
     const int eab = HuidigeEAB();
-    const auto gecontroleerd = [&](const char *kolom, void (*controleer)(int, int)) {
+    const auto gecontroleerd = [&](const char *kolom, void (*controleer)(platform::Dialogs &, int, int)) {
         const QString code = instelling(kolom).asString().trimmed();
         if (a4 && core::IsNumeriek(code))
-            controleer(eab, code.toInt());
+            controleer(platform::dialogs(), eab, code.toInt());
         return code;
     };
     switch (veiling) {
@@ -71,7 +71,7 @@ QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(TVeiling veiling, bool a4)
         return gecontroleerd("LAATSTEBA_AI2", core::ControleerAi2Briefnummer);
     case TVeiling::FloraHolland: {
         if (a4)
-            return core::Get_VolgendeFHBarcode({}, true, true, 0);
+            return core::Get_VolgendeFHBarcode(platform::dialogs(), {}, true, true, 0);
         const QString code = instelling("FHBARKODE").asString().trimmed();
         if (!code.isEmpty())
             return code;
@@ -150,7 +150,7 @@ void TDM_EAB::BarcodesInnemen(int eab, bool a4)
     // The counter still stands on one of the note's codes: it moves past the
     // note. A counter elsewhere was moved on already, or set by the grower.
     if (codes.contains(instelling(teller->kolom).asString().trimmed()))
-        Set_BarcodeInDB(core::Get_VolgendeBarcode(eab, veiling, codes.last(), a4, true, 0));
+        Set_BarcodeInDB(core::Get_VolgendeBarcode(platform::dialogs(), eab, veiling, codes.last(), a4, true, 0));
 }
 
 } // namespace deliverynotes

@@ -204,7 +204,7 @@ void NotaKarren::BarcodesBepalen()
     const int nota = m_brief.Nummer();
     const bool a4 = m_brief.A4();
     const KarBarcodes codes = KarBarcodesBepalen(
-        telling, keuze, [&](const QString &code, int brief) { return core::Get_VolgendeBarcode(nota, veiling, code, a4, true, brief); },
+        telling, keuze, [&](const QString &code, int brief) { return core::Get_VolgendeBarcode(platform::dialogs(), nota, veiling, code, a4, true, brief); },
         [] { return core::DM->Get_VolgendeTeller(); });
     verzamelbrief = codes.verzamelbrief;
     for (std::size_t i = 0; i < m_kolommen.size() && i < std::size_t(codes.codes.size()); ++i)
@@ -361,7 +361,7 @@ void NotaKarren::Bewaren()
     const bool a4 = m_brief.A4();
     const EersteLaatsteBarcode grenzen = EersteEnLaatsteBarcode(
         codes, karCodes, a4 && (veiling == TVeiling::Aalsmeer || veiling == TVeiling::Plantion), iedereKarEenBrief(),
-        [&](const QString &code, int brief) { return core::Get_VolgendeBarcode(nota, veiling, code, a4, true, brief); });
+        [&](const QString &code, int brief) { return core::Get_VolgendeBarcode(platform::dialogs(), nota, veiling, code, a4, true, brief); });
     if (!codes.isEmpty()) {
         m_brief.ZetVeld(QStringLiteral("EERSTE_BARCODE"), grenzen.eerste);
         m_brief.ZetVeld(QStringLiteral("LAATSTE_BARCODE"), grenzen.laatste);

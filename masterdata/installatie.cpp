@@ -79,7 +79,7 @@ void installeer(core::Shell &shell)
         if (antwoord == platform::Answer::Yes)
             dm->ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE"));
         ProduktConversies conversies(*dm, platform::dialogs());
-        dm->SorteerkodenOmzettenMetVerslag(conversies);
+        dm->SorteerkodenOmzettenMetVerslag(platform::dialogs(), conversies);
     });
     shell.menuActie(QStringLiteral("test.opstelblokken"), [] { ConversieOpstelblokken(platform::dialogs()); });
     // Plantion growers without an administration number get theirs at start.

@@ -424,7 +424,7 @@ void KoppelProduktAanVBN(core::TDM &dm, platform::Dialogs &vragen)
         }
     };
     ProduktConversies conversies(dm, vragen);
-    dm.UitgesteldeUpgradeConversiesUitvoeren(conversies);
+    dm.UitgesteldeUpgradeConversiesUitvoeren(vragen, conversies);
 }
 
 ProduktkodeVraagUit::ProduktkodeVraagUit()

@@ -282,7 +282,7 @@ void TfrmMain::Verzenden(bool gevraagd)
     // A run where everything went clears what an earlier run left there.
     const int mislukt = ronde.verslag.aantalMislukt();
     ToonStatus(mislukt > 0 ? QStringLiteral("%1 bericht(en) niet verzonden").arg(mislukt) : QString());
-    core::ToonVerzendRonde(ronde);
+    core::ToonVerzendRonde(platform::dialogs(), ronde);
 }
 
 void TfrmMain::ToonForm(const std::function<std::unique_ptr<QDialog>(QWidget *)> &maak, platform::Dataset *verversen)
@@ -381,7 +381,7 @@ void TfrmMain::ScriptUitvoeren(QString bestand)
         return;
     if (build != versieVooraf && !platform::dialogs().confirm(QStringLiteral("Versienummer bijwerken ?")))
         return;
-    m_dm.VersienummerBijwerken(false);
+    m_dm.VersienummerBijwerken(platform::dialogs(), false);
 }
 
 void TfrmMain::GrootteHerstellen()

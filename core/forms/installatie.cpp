@@ -70,12 +70,12 @@ void installeer(Shell &shell, TDM &dm, TDMAlg &alg)
     });
 
     // The maintenance items of the test menu.
-    shell.menuActie(QStringLiteral("test.versienummer"), [d] { d->VersienummerBijwerken(true); });
+    shell.menuActie(QStringLiteral("test.versienummer"), [d] { d->VersienummerBijwerken(platform::dialogs(), true); });
     shell.menuActie(QStringLiteral("test.opbrengstenwissen"), [d] {
         if (platform::dialogs().confirm(QStringLiteral("Weet u zeker dat u alle opbrengstgegevens wilt verwijderen?")))
             d->ExecSQL(QStringLiteral("Delete from PTYVWD"));
     });
-    shell.menuActie(QStringLiteral("test.resetbeeldbank"), [d] { d->BeeldbankAccountsResetten(); });
+    shell.menuActie(QStringLiteral("test.resetbeeldbank"), [d] { d->BeeldbankAccountsResetten(platform::dialogs()); });
     shell.menuActie(QStringLiteral("test.fustenbelading"), [d] { d->FustdichtheidBepalen(); });
     shell.menuActie(QStringLiteral("test.eabopbrengsten"), [d] {
         const platform::Answer antwoord = platform::dialogs().ask(QStringLiteral("Alle records bijwerken? (kan lang duren)"),

@@ -164,7 +164,7 @@ void toonUitkomst(const platform::ItemUitkomst &regel, const QString &gelukt)
     ronde.verslag.voegToe(regel);
     if (regel.gelukt)
         ronde.meldingen << gelukt;
-    core::ToonVerzendRonde(ronde);
+    core::ToonVerzendRonde(platform::dialogs(), ronde);
 }
 
 } // namespace

@@ -145,7 +145,7 @@ void TfrmBBAccounts::Reset()
                                 platform::Buttons::YesCancel)
         != platform::Answer::Yes)
         return;
-    core::DM->BeeldbankAccountsResetten();
+    core::DM->BeeldbankAccountsResetten(platform::dialogs());
     platform::dialogs().showMessage(QStringLiteral("Standaard waarden zjin hersteld. controleer de accounts en de eventuele koppeling "
                                                    "met de naw-gegevens"));
 }

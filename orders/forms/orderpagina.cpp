@@ -542,7 +542,7 @@ void TfrmOrderPagina::acVerzenden_OrdersExecute()
     core::VerzendRonde ronde;
     ronde.gevraagd = true;
     OrdersVerzenden(ronde);
-    core::ToonVerzendRonde(ronde);
+    core::ToonVerzendRonde(platform::dialogs(), ronde);
 }
 
 void TfrmOrderPagina::OrdersVerzenden(core::VerzendRonde &ronde)
@@ -721,7 +721,7 @@ void TfrmOrderPagina::TestOrderVersturen()
     core::VerzendRonde ronde;
     ronde.gevraagd = true;
     ronde.verslag.voegToe(VerstuurTestorder(mail, bestand, *adres));
-    core::ToonVerzendRonde(ronde);
+    core::ToonVerzendRonde(platform::dialogs(), ronde);
 }
 
 namespace {

@@ -52,7 +52,7 @@ struct VerzendFotoFixture : BeeldbankFixture {
         core::VerzendRonde ronde;
         ronde.gevraagd = true;
         deliverynotes::BerichtenVerzenden(eab, m).VerstuurEABs(fx.dialogs, ronde);
-        core::ToonVerzendRonde(ronde);
+        core::ToonVerzendRonde(fx.dialogs, ronde);
         return ronde;
     }
 };
