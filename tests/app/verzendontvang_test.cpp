@@ -80,11 +80,11 @@ struct Postvakvenster {
     Pop3Server server;
     Berichten b;
     const bool ingesteld; // the mailbox is set before the modules are made, as at start-up
-    core::TDMAlg alg{fx.dm};
+    core::TDMAlg alg{b.fx.dm};
     deliverynotes::TDM_EAB eab;
     orders::TDM_ORDERS dmOrders;
     orders::TDM_OrderRespons respons{dmOrders};
-    TfrmMain frm{fx.dm};
+    TfrmMain frm{b.fx.dm};
 
 private:
     bool instellen(const QString &algemeen)
