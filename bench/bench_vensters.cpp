@@ -530,9 +530,9 @@ int main(int argc, char **argv)
                                                         .arg(laatsteDag.toString(Qt::ISODate), laatsteDag.addDays(1).toString(Qt::ISODate)));
         const orders::SqlDeel partijTransacties = orders::PartijTransactiesSQL(dag, eerstePartij);
         schrijf(out, {QStringLiteral("overzicht: tab transacties, eerste keer"), tijd([&] { naarTab(2); }, openOpDag),
-                      tijd([&] { ruw(dagTransacties); }), {}});
+                      tijd([&] { ruw(fx.dm, dagTransacties); }), {}});
         schrijf(out, {QStringLiteral("overzicht: tab details, eerste keer"), tijd([&] { naarTab(1); }, openOpDag),
-                      tijd([&] { ruw(partijTransacties); }), {}});
+                      tijd([&] { ruw(fx.dm, partijTransacties); }), {}});
         schrijf(out, {QStringLiteral("overzicht: terug naar tab transacties"), tijd([&] { naarTab(2); }, [&] { naarTab(1); }), {}, {}});
         schrijf(out, {QStringLiteral("overzicht: terug naar tab details"), tijd([&] { naarTab(1); }, [&] { naarTab(2); }), {}, {}});
         frm.reset();
