@@ -94,7 +94,7 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     p->dmVbn = std::make_unique<masterdata::TDM_VBN>(*p->dm);
     maakModule([&] { p->dmVbn->DataModuleCreate(core::Get_VBNDatabasePad(), platform::dialogs()); });
     core::UpgradeInVenster upgradevenster;
-    maakModule([&] { p->dm->DataModuleCreate(core::Get_DatabasePad(), upgradevenster); });
+    maakModule([&] { p->dm->DataModuleCreate(core::Get_DatabasePad(), upgradevenster, platform::dialogs()); });
     // The module has said why it cannot open the main database. The program
     // halts at once: after a failed attach the engine's detach of the
     // code-list database can spin for ever, holding the machine-wide engine
@@ -104,10 +104,10 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
     platform::registerConnection(core::TDM::conQX);
     stopAlsGevraagd();
 
-    p->dmAlg = std::make_unique<core::TDMAlg>();
+    p->dmAlg = std::make_unique<core::TDMAlg>(*p->dm);
     core::UpdateInVenster updatevenster;
     maakModule([&] { p->dmAlg->DataModuleCreate(updatevenster, platform::dialogs()); });
-    p->dmQx2Floriday = std::make_unique<core::TDM_QX2Floriday>();
+    p->dmQx2Floriday = std::make_unique<core::TDM_QX2Floriday>(*p->dm);
     p->dmOrders = std::make_unique<orders::TDM_ORDERS>(*p->dm, *p->dmVbn, platform::dialogs());
     p->dmOrderRespons = std::make_unique<orders::TDM_OrderRespons>(*p->dm, *p->dmVbn, *p->dmOrders);
     masterdata::KoppelProduktAanVBN(*p->dm, *p->dmVbn, platform::dialogs());
@@ -117,8 +117,8 @@ std::unique_ptr<Programma> Opstarten(const QString &programmaMap, const QStringL
 
     // The main window takes over the splash when it is first shown; each
     // subsystem then installs what it adds to it.
-    p->frmMain = std::make_unique<TfrmMain>(splash);
-    core::installeer(*p->frmMain, *p->dmAlg);
+    p->frmMain = std::make_unique<TfrmMain>(*p->dm, p->dmVbn.get(), splash);
+    core::installeer(*p->frmMain, *p->dm, *p->dmAlg);
     masterdata::installeer(*p->frmMain, *p->dm, *p->dmVbn);
     messaging::installeer(*p->frmMain, *p->dm, *p->dmVbn, *p->dmEab);
     deliverynotes::installeer(*p->frmMain, *p->dm, *p->dmVbn, *p->dmEab, *p->dmAlg);

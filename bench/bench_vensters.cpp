@@ -179,9 +179,9 @@ QString bestellingselectieMetSubselects()
 }
 
 // Every value of every row of `opdracht`, fetched, through the driver alone.
-void ruw(const orders::SqlDeel &opdracht)
+void ruw(core::TDM &dm, const orders::SqlDeel &opdracht)
 {
-    QSqlQuery q(core::DM->sqlConn());
+    QSqlQuery q(dm.sqlConn());
     q.setForwardOnly(true);
     q.prepare(opdracht.sql);
     for (int i = 0; i < opdracht.waarden.size(); ++i)
@@ -203,10 +203,10 @@ void allesLezen(const platform::Dataset &ds)
 }
 
 // `opdracht` through the program's data set, as a window opens it.
-void programma(const orders::SqlDeel &opdracht)
+void programma(core::TDM &dm, const orders::SqlDeel &opdracht)
 {
     platform::Dataset ds;
-    ds.setConnectionName(core::DM->sqlConn().connectionName());
+    ds.setConnectionName(dm.sqlConn().connectionName());
     orders::OpenOpdracht(ds, opdracht);
     allesLezen(ds);
 }
@@ -473,11 +473,11 @@ int main(int argc, char **argv)
              allesLezen(*ekt.cdsEKT);
          },
          ekt.cdsEKT->commandText(), {}},
-        {"overzicht: een dag", [&] { programma(orders::PartijSelectieSQL(dag)); }, orders::PartijSelectieSQL(dag), {}},
-        {"overzicht: een product", [&] { programma(orders::PartijSelectieSQL(product)); }, orders::PartijSelectieSQL(product), {}},
-        {"overzicht: kopers van een dag", [&] { programma(orders::KopersSQL(dag)); }, orders::KopersSQL(dag), {}},
-        {"overzicht: dagstaten van een dag", [&] { programma(orders::DagstaatSQL(dag)); }, orders::DagstaatSQL(dag), {}},
-        {"overzicht: producten alleen in dagstaten", [&] { programma(orders::DagstaatProductenZonderPartijenSQL()); },
+        {"overzicht: een dag", [&] { programma(fx.dm, orders::PartijSelectieSQL(dag)); }, orders::PartijSelectieSQL(dag), {}},
+        {"overzicht: een product", [&] { programma(fx.dm, orders::PartijSelectieSQL(product)); }, orders::PartijSelectieSQL(product), {}},
+        {"overzicht: kopers van een dag", [&] { programma(fx.dm, orders::KopersSQL(dag)); }, orders::KopersSQL(dag), {}},
+        {"overzicht: dagstaten van een dag", [&] { programma(fx.dm, orders::DagstaatSQL(dag)); }, orders::DagstaatSQL(dag), {}},
+        {"overzicht: producten alleen in dagstaten", [&] { programma(fx.dm, orders::DagstaatProductenZonderPartijenSQL()); },
          orders::DagstaatProductenZonderPartijenSQL(),
          QStringLiteral("select distinct PRO_KODE from DAGSTAAT where PRO_KODE is not null and PRO_KODE "
                         "not in (select PRODUCT from PTYVWD where PRODUCT is not null) order by 1")},
@@ -493,8 +493,8 @@ int main(int argc, char **argv)
     }
     for (const Geval &g : gevallen) {
         const Tijd venster = tijd(g.venster);
-        const Tijd rauw = tijd([&] { ruw(g.sql); });
-        const Tijd oud = g.oudeSql.isEmpty() ? Tijd{} : tijd([&] { ruw(g.oudeSql); });
+        const Tijd rauw = tijd([&] { ruw(fx.dm, g.sql); });
+        const Tijd oud = g.oudeSql.isEmpty() ? Tijd{} : tijd([&] { ruw(fx.dm, g.oudeSql); });
         schrijf(out, {QString::fromUtf8(g.naam), venster, rauw, oud});
     }
     // The whole window as the grower opens it, on its remembered period
@@ -511,12 +511,12 @@ int main(int argc, char **argv)
     }
     const Tijd overzichtenRauw = tijd([&] {
         for (const orders::SqlDeel &opdracht : opening)
-            ruw(opdracht);
+            ruw(fx.dm, opdracht);
     });
     schrijf(out, {QStringLiteral("\"Overzichten\" opened"), overzichten, overzichtenRauw, {}});
     // Its opening queries one by one, raw, to show which ones the opening waits on.
     for (const orders::SqlDeel &opdracht : opening)
-        out << QStringLiteral("  %1 s  %2\n").arg(tijd([&] { ruw(opdracht); }).min, 0, 'f', 4).arg(opdracht.sql.simplified().left(110));
+        out << QStringLiteral("  %1 s  %2\n").arg(tijd([&] { ruw(fx.dm, opdracht); }).min, 0, 'f', 4).arg(opdracht.sql.simplified().left(110));
 
     // Its transaction tabs as the grower turns to them, on the last day's
     // lots: the first time each tab is shown, and turning back to one.
@@ -541,9 +541,9 @@ int main(int argc, char **argv)
                                                         .arg(laatsteDag.toString(Qt::ISODate), laatsteDag.addDays(1).toString(Qt::ISODate)));
         const orders::SqlDeel partijTransacties = orders::PartijTransactiesSQL(dag, eerstePartij);
         schrijf(out, {QStringLiteral("overzicht: tab transacties, eerste keer"), tijd([&] { naarTab(2); }, openOpDag),
-                      tijd([&] { ruw(dagTransacties); }), {}});
+                      tijd([&] { ruw(fx.dm, dagTransacties); }), {}});
         schrijf(out, {QStringLiteral("overzicht: tab details, eerste keer"), tijd([&] { naarTab(1); }, openOpDag),
-                      tijd([&] { ruw(partijTransacties); }), {}});
+                      tijd([&] { ruw(fx.dm, partijTransacties); }), {}});
         schrijf(out, {QStringLiteral("overzicht: terug naar tab transacties"), tijd([&] { naarTab(2); }, [&] { naarTab(1); }), {}, {}});
         schrijf(out, {QStringLiteral("overzicht: terug naar tab details"), tijd([&] { naarTab(1); }, [&] { naarTab(2); }), {}, {}});
         frm.reset();

@@ -10,7 +10,6 @@
 
 namespace core {
 
-using platform::dialogs;
 using platform::Log;
 using platform::LogChannel;
 
@@ -29,7 +28,7 @@ constexpr Nummering VBA{"VBA", "VBA A4", 5, 99999, 1};
 constexpr Nummering Ai2{"Ai2", "Ai2", 5, 99999, 25};
 constexpr Nummering Plantion{"Plantion", "Plantion A4", 6, 999999, 6};
 
-void controleerEerderGebruikt(int eab, int briefnummer, const Nummering &nummering)
+void controleerEerderGebruikt(platform::Dialogs &dialogs, int eab, int briefnummer, const Nummering &nummering)
 {
     // The codes are compared as numbers here rather than cast in SQL, so that
     // one note with an odd code cannot switch the check off for all others.
@@ -52,19 +51,19 @@ void controleerEerderGebruikt(int eab, int briefnummer, const Nummering &nummeri
             continue;
         const QDateTime aangemaakt = nota.value(2).toDateTime();
         const QString wanneer = aangemaakt.isValid() ? FormatDatumTijd(QStringLiteral("dd-mm-yyyy hh:nn:ss"), aangemaakt) : QString();
-        dialogs().warning(QStringLiteral("LET OP! Dit %1 BRIEFNUMMER (%2) is al eerder gebruikt (aangemaakt %3).")
-                              .arg(QString::fromLatin1(nummering.briefnaam), QString::number(briefnummer), wanneer)
-                          + QStringLiteral(" Wijzig de waarde tenzij u zeker weet dat dit een correct briefnummer is ! "));
+        dialogs.warning(QStringLiteral("LET OP! Dit %1 BRIEFNUMMER (%2) is al eerder gebruikt (aangemaakt %3).")
+                            .arg(QString::fromLatin1(nummering.briefnaam), QString::number(briefnummer), wanneer)
+                        + QStringLiteral(" Wijzig de waarde tenzij u zeker weet dat dit een correct briefnummer is ! "));
         return;
     }
 }
 
-QString volgendNummer(int eab, const QString &huidig, bool op, const Nummering &nummering)
+QString volgendNummer(platform::Dialogs &dialogs, int eab, const QString &huidig, bool op, const Nummering &nummering)
 {
     bool ok = false;
     qint64 nummer = huidig.toLongLong(&ok);
     if (!IsNumeriek(huidig) || !ok) {
-        dialogs().warning(QStringLiteral("Oude %1 barcode is geen cijfer (!) ").arg(QString::fromLatin1(nummering.naam)));
+        dialogs.warning(QStringLiteral("Oude %1 barcode is geen cijfer (!) ").arg(QString::fromLatin1(nummering.naam)));
         return QStringLiteral("0");
     }
     nummer += op ? 1 : -1;
@@ -72,13 +71,13 @@ QString volgendNummer(int eab, const QString &huidig, bool op, const Nummering &
         nummer = 1;
     else if (nummer < 1)
         nummer = nummering.maximum;
-    controleerEerderGebruikt(eab, int(nummer), nummering);
+    controleerEerderGebruikt(dialogs, eab, int(nummer), nummering);
     return IntToStrNullen(nummer, nummering.cijfers);
 }
 
-QString instelling(const char *veld)
+QString instelling(TDM &dm, const char *veld)
 {
-    return DM->cdsAlginst->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(veld)).asString().trimmed();
 }
 
 bool isLetter(QChar c)
@@ -121,40 +120,40 @@ QChar VolgendSymbool(QChar c, const QString &alfabet, bool op, bool &carry)
     return c;
 }
 
-QString Get_VolgendeBarcode(int eab, TVeiling veiling, const QString &huidig, bool a4, bool op, int skip)
+QString Get_VolgendeBarcode(platform::Dialogs &dialogs, int eab, TVeiling veiling, const QString &huidig, bool a4, bool op, int skip)
 {
     switch (veiling) {
     case TVeiling::Aalsmeer:
-        return Get_VolgendeVBABarcode(eab, huidig, op);
+        return Get_VolgendeVBABarcode(dialogs, eab, huidig, op);
     case TVeiling::FloraHolland:
-        return Get_VolgendeFHBarcode(huidig, op, a4, skip);
+        return Get_VolgendeFHBarcode(dialogs, huidig, op, a4, skip);
     case TVeiling::Plantion:
-        return Get_VolgendePlantionBarcode(eab, huidig, op);
+        return Get_VolgendePlantionBarcode(dialogs, eab, huidig, op);
     case TVeiling::Ai2:
-        return Get_VolgendeAi2Barcode(eab, huidig, op);
+        return Get_VolgendeAi2Barcode(dialogs, eab, huidig, op);
     case TVeiling::Onbepaald:
         break;
     }
-    dialogs().error(QStringLiteral("Veiling onbekend. Barcode onbepaald."));
+    dialogs.error(QStringLiteral("Veiling onbekend. Barcode onbepaald."));
     return {};
 }
 
-QString Get_VolgendeVBABarcode(int eab, const QString &huidig, bool op)
+QString Get_VolgendeVBABarcode(platform::Dialogs &dialogs, int eab, const QString &huidig, bool op)
 {
-    return volgendNummer(eab, huidig, op, VBA);
+    return volgendNummer(dialogs, eab, huidig, op, VBA);
 }
 
-QString Get_VolgendeAi2Barcode(int eab, const QString &huidig, bool op)
+QString Get_VolgendeAi2Barcode(platform::Dialogs &dialogs, int eab, const QString &huidig, bool op)
 {
-    return volgendNummer(eab, huidig, op, Ai2);
+    return volgendNummer(dialogs, eab, huidig, op, Ai2);
 }
 
-QString Get_VolgendePlantionBarcode(int eab, const QString &huidig, bool op)
+QString Get_VolgendePlantionBarcode(platform::Dialogs &dialogs, int eab, const QString &huidig, bool op)
 {
-    return volgendNummer(eab, huidig, op, Plantion);
+    return volgendNummer(dialogs, eab, huidig, op, Plantion);
 }
 
-QString Get_VolgendeFHBarcode(const QString &huidig, bool op, bool a4, int skip)
+QString Get_VolgendeFHBarcode(platform::Dialogs &dialogs, const QString &huidig, bool op, bool a4, int skip)
 {
     if (a4) {
         const QString nummer =
@@ -162,7 +161,7 @@ QString Get_VolgendeFHBarcode(const QString &huidig, bool op, bool a4, int skip)
                                  {skip})
                 .toString();
         if (nummer.isEmpty()) {
-            dialogs().error(QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. "));
+            dialogs.error(QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. "));
             return QStringLiteral("0");
         }
         return nummer;
@@ -171,8 +170,8 @@ QString Get_VolgendeFHBarcode(const QString &huidig, bool op, bool a4, int skip)
         return {};
     const bool cijferEind = AlfabetCijfers.contains(huidig.back());
     if (huidig.size() != 6) {
-        dialogs().error((cijferEind ? QStringLiteral("Ongeldige volgende barcode (FH): ") : QStringLiteral("Ongeldige barcode (FH): "))
-                        + huidig);
+        dialogs.error((cijferEind ? QStringLiteral("Ongeldige volgende barcode (FH): ") : QStringLiteral("Ongeldige barcode (FH): "))
+                      + huidig);
         return {};
     }
     // Digit-final codes count their positions 4 and 5 in digits as well.
@@ -193,27 +192,27 @@ QString Get_VolgendeFHBarcode(const QString &huidig, bool op, bool a4, int skip)
     return code;
 }
 
-int Get_AantalVrijeBriefnummers()
+int Get_AantalVrijeBriefnummers(TDM &dm)
 {
-    return DM->Get_IntValue(QStringLiteral("select count(nummer) from BRIEFNUMMERS where gebRuikt='N' or GEBRUIKT is null "));
+    return dm.Get_IntValue(QStringLiteral("select count(nummer) from BRIEFNUMMERS where gebRuikt='N' or GEBRUIKT is null "));
 }
 
-void ControleerVBABriefnummer(int eab, int briefnummer)
+void ControleerVBABriefnummer(platform::Dialogs &dialogs, int eab, int briefnummer)
 {
-    controleerEerderGebruikt(eab, briefnummer, VBA);
+    controleerEerderGebruikt(dialogs, eab, briefnummer, VBA);
 }
 
-void ControleerAi2Briefnummer(int eab, int briefnummer)
+void ControleerAi2Briefnummer(platform::Dialogs &dialogs, int eab, int briefnummer)
 {
-    controleerEerderGebruikt(eab, briefnummer, Ai2);
+    controleerEerderGebruikt(dialogs, eab, briefnummer, Ai2);
 }
 
-void ControleerPlantionBriefnummer(int eab, int briefnummer)
+void ControleerPlantionBriefnummer(platform::Dialogs &dialogs, int eab, int briefnummer)
 {
-    controleerEerderGebruikt(eab, briefnummer, Plantion);
+    controleerEerderGebruikt(dialogs, eab, briefnummer, Plantion);
 }
 
-bool ControleerBriefcode(const QString &code, TVeiling veiling, QString &fout)
+bool ControleerBriefcode(platform::Dialogs &dialogs, const QString &code, TVeiling veiling, QString &fout)
 {
     fout.clear();
     switch (veiling) {
@@ -235,35 +234,35 @@ bool ControleerBriefcode(const QString &code, TVeiling veiling, QString &fout)
     case TVeiling::Onbepaald:
         break;
     }
-    dialogs().warning(QStringLiteral("Veiling onbepaald of ongeldig bij het controleren van de briefcode. Controleer zelf de briefcode. (")
-                      + code + QStringLiteral(")"));
+    dialogs.warning(QStringLiteral("Veiling onbepaald of ongeldig bij het controleren van de briefcode. Controleer zelf de briefcode. (")
+                    + code + QStringLiteral(")"));
     return false;
 }
 
-bool A4Printen(TVeiling veiling)
+bool A4Printen(TDM &dm, platform::Dialogs &dialogs, TVeiling veiling)
 {
     switch (veiling) {
     case TVeiling::Aalsmeer:
-        return instelling("VBA_A4") != QStringLiteral("N");
+        return instelling(dm, "VBA_A4") != QStringLiteral("N");
     case TVeiling::FloraHolland:
-        return instelling("FH_A4") == QStringLiteral("J");
+        return instelling(dm, "FH_A4") == QStringLiteral("J");
     case TVeiling::Plantion:
-        return instelling("PLANTION_A4") != QStringLiteral("N");
+        return instelling(dm, "PLANTION_A4") != QStringLiteral("N");
     case TVeiling::Ai2:
         return true;
     case TVeiling::Onbepaald:
         break;
     }
-    dialogs().warning(QStringLiteral("Veiling onbepaald => A4 printen onbepaald."));
+    dialogs.warning(QStringLiteral("Veiling onbepaald => A4 printen onbepaald."));
     return false;
 }
 
-bool A4BlancoPrinten(TVeiling veiling)
+bool A4BlancoPrinten(TDM &dm, platform::Dialogs &dialogs, TVeiling veiling)
 {
     if (veiling == TVeiling::Aalsmeer)
-        return A4Printen(veiling) && instelling("VBA_A4") == QStringLiteral("B");
+        return A4Printen(dm, dialogs, veiling) && instelling(dm, "VBA_A4") == QStringLiteral("B");
     if (veiling == TVeiling::Plantion)
-        return A4Printen(veiling) && instelling("PLANTION_A4") == QStringLiteral("B");
+        return A4Printen(dm, dialogs, veiling) && instelling(dm, "PLANTION_A4") == QStringLiteral("B");
     return false;
 }
 

@@ -143,7 +143,7 @@ QStringList TDM::connectieParameters() const
     return platform::maskedConnectionParameters(sqlConn());
 }
 
-bool TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradevenster)
+bool TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradevenster, platform::Dialogs &dialogs)
 {
     platform::addConnection(conQX, databasePad, DatabaseLogin());
     const QStringList parameters = connectieParameters();
@@ -165,16 +165,16 @@ bool TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradeve
     if (probleem) {
         Log::error(LogChannel::General, QStringLiteral("Database niet te openen: ") + reden);
         const QString pad = databasePad.isEmpty() ? DataMap.database(QStringLiteral("QXData.fdb")) : databasePad;
-        platform::dialogs().warning(DatabaseMelding(*probleem, pad, reden));
+        dialogs.warning(DatabaseMelding(*probleem, pad, reden));
         return false;
     }
-    if (!IsBruikbaar(databasePad))
+    if (!IsBruikbaar(dialogs, databasePad))
         return false;
 
     // The passwords of this database are kept encrypted with its own key.
     RegistreerGeheimen(databasePad);
     // Before the product statements read the columns: an upgrade may change them.
-    ControleerDatabaseVersie(Get_BuildNummer(), upgradevenster);
+    ControleerDatabaseVersie(dialogs, Get_BuildNummer(), upgradevenster);
 
     cdsProdukt->setCommandText(QStringLiteral("select %1 from PRODUKT where NUMMER = :nummer")
                                    .arg(kolommenBehalve(QStringLiteral("PRODUKT"), {QStringLiteral("OVERIGESORTEERKODEN"), QStringLiteral("FOTOCODES")})));
@@ -189,9 +189,9 @@ bool TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradeve
         kolom.prepend(QStringLiteral("p."));
     cdsproductlijst->setCommandText(QStringLiteral("select %1%2 from PRODUKT p order by p.NUMMER").arg(lijstKolommen.join(QStringLiteral(", ")), afgeleid));
 
-    OpenAlleDatasets();
+    OpenAlleDatasets(dialogs);
     if (!m_beschadigd.isEmpty()) {
-        stopMet(DatabaseProbleem::Beschadigd, databasePad, m_beschadigd);
+        stopMet(dialogs, DatabaseProbleem::Beschadigd, databasePad, m_beschadigd);
         return false;
     }
 
@@ -207,12 +207,12 @@ bool TDM::DataModuleCreate(const QString &databasePad, Upgradevenster &upgradeve
     return true;
 }
 
-void TDM::stopMet(DatabaseProbleem probleem, const QString &pad, const QString &reden)
+void TDM::stopMet(platform::Dialogs &dialogs, DatabaseProbleem probleem, const QString &pad, const QString &reden)
 {
     Log::error(LogChannel::General, QStringLiteral("Database niet te openen: ") + reden);
     SluitAlleDatasetsZonderBewaren();
     sqlConn().close();
-    platform::dialogs().warning(DatabaseMelding(probleem, pad, reden));
+    dialogs.warning(DatabaseMelding(probleem, pad, reden));
 }
 
 void TDM::SluitAlleDatasetsZonderBewaren()
@@ -221,16 +221,16 @@ void TDM::SluitAlleDatasetsZonderBewaren()
         ds->close();
 }
 
-bool TDM::IsBruikbaar(const QString &pad)
+bool TDM::IsBruikbaar(platform::Dialogs &dialogs, const QString &pad)
 {
     const auto weiger = [&](const QString &reden) {
-        stopMet(IsBeschadigd(reden) ? DatabaseProbleem::Beschadigd : DatabaseProbleem::Vreemd, pad, reden);
+        stopMet(dialogs, IsBeschadigd(reden) ? DatabaseProbleem::Beschadigd : DatabaseProbleem::Vreemd, pad, reden);
         return false;
     };
     QSet<QString> tabellen;
     try {
         if (platform::SqlOpdracht(sqlConn(), QStringLiteral("select MON$READ_ONLY from MON$DATABASE")).eersteWaarde().toInt() == 1) {
-            stopMet(DatabaseProbleem::AlleenLezen, pad, QStringLiteral("de database staat op alleen-lezen"));
+            stopMet(dialogs, DatabaseProbleem::AlleenLezen, pad, QStringLiteral("de database staat op alleen-lezen"));
             return false;
         }
         // The tables in one read: a statement of its own per table costs the
@@ -248,7 +248,7 @@ bool TDM::IsBruikbaar(const QString &pad)
             ontbrekend << tabelVan(ds->commandText());
     }
     if (!ontbrekend.isEmpty()) {
-        stopMet(DatabaseProbleem::Vreemd, pad, QStringLiteral("tabellen ontbreken: ") + ontbrekend.join(QStringLiteral(", ")));
+        stopMet(dialogs, DatabaseProbleem::Vreemd, pad, QStringLiteral("tabellen ontbreken: ") + ontbrekend.join(QStringLiteral(", ")));
         return false;
     }
     QString reden;
@@ -271,7 +271,7 @@ QString TDM::kolommenBehalve(const QString &tabel, const QStringList &weglaten)
     return kolommen.join(QStringLiteral(", "));
 }
 
-void TDM::OpenAlleDatasets()
+void TDM::OpenAlleDatasets(platform::Dialogs &dialogs)
 {
     for (Dataset *eerst : {cdsAlginst, cdsBriefnummers}) {
         try {
@@ -304,10 +304,10 @@ void TDM::OpenAlleDatasets()
         // What an opened dataset completed on opening (the loading densities)
         // is written in it; a damaged database stops the start below anyway.
         if (m_beschadigd.isEmpty() && !transactie.commit())
-            platform::dialogs().error(QStringLiteral("Aanvullingen bij het openen van de gegevens zijn niet opgeslagen: ")
-                                      + sqlConn().lastError().databaseText());
+            dialogs.error(QStringLiteral("Aanvullingen bij het openen van de gegevens zijn niet opgeslagen: ")
+                          + sqlConn().lastError().databaseText());
     }
-    BeeldbankAccountsAanvullenAlsLeeg();
+    BeeldbankAccountsAanvullenAlsLeeg(dialogs);
 }
 
 bool TDM::zorgVoorVerbinding(const QString &melding)

@@ -19,6 +19,10 @@
 #include <optional>
 #include <vector>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace core {
 
 class Upgradevenster;
@@ -50,8 +54,9 @@ public:
     // The creation handler: connects to `databasePad`, brings an older
     // database up to the program's build through `upgradevenster` and opens
     // the datasets. Returns false when the database cannot be opened, after
-    // the warning that ends the program (the caller stops).
-    bool DataModuleCreate(const QString &databasePad, Upgradevenster &upgradevenster);
+    // the warning that ends the program (the caller stops). What start-up
+    // has to tell or ask goes through `dialogs`.
+    bool DataModuleCreate(const QString &databasePad, Upgradevenster &upgradevenster, platform::Dialogs &dialogs);
 
     QSqlDatabase sqlConn() const;
     // The connection parameters as logged (the password masked).
@@ -94,7 +99,9 @@ public:
     // database's reason), cancels the changes and returns false.
     bool ApplyUpdates(platform::Dataset *dataset);
     void SluitAlleDatasets();
-    void OpenAlleDatasets();
+    // Completions on opening that cannot be saved, and the image-bank
+    // accounts made anew when there are none, are told through `dialogs`.
+    void OpenAlleDatasets(platform::Dialogs &dialogs);
 
     int Get_VolgendeTeller();
     int Get_TestIndicator() const { return 0; }
@@ -113,7 +120,7 @@ public:
     bool BeeldbankAccountInGebruik() const;
     // After confirmation: accounts 1 (FloraHolland) and 2 (Plantion) anew from
     // the settings; other accounts that pictures use come back without data.
-    void BeeldbankAccountsResetten();
+    void BeeldbankAccountsResetten(platform::Dialogs &dialogs);
 
     // The photo book (cdsBeelden) and the pictures of one product.
     void BeeldenOpenen(bool alleenHergebruiken, int account);
@@ -149,7 +156,7 @@ public:
 
 private:
     void bindBeeldbankEvents();
-    void BeeldbankAccountsAanvullenAlsLeeg();
+    void BeeldbankAccountsAanvullenAlsLeeg(platform::Dialogs &dialogs);
     void EdiAdresBleiswijkBijwerken();
     static QString StandaardEdiAdresNaaldwijk();
 
@@ -161,7 +168,8 @@ public:
     // than `programmaBuild`, the upgrade window runs the scripts in between
     // (datasets and connection closed meanwhile); otherwise a desktop launcher
     // is made when the marker file "maakSnelkoppeling" asks for one.
-    void ControleerDatabaseVersie(int programmaBuild, Upgradevenster &upgradevenster);
+    // The outcome of an upgrade is told through `dialogs`.
+    void ControleerDatabaseVersie(platform::Dialogs &dialogs, int programmaBuild, Upgradevenster &upgradevenster);
     // The build in ALGINST.VERSIENUMM; 0 when it cannot be read as a number.
     int Get_DatabaseVersie();
     // The same, but nothing when the settings row cannot be read at all (the
@@ -170,7 +178,7 @@ public:
     std::optional<int> LeesDatabaseVersie(QString *reden = nullptr);
     // Writes the program's build into VERSIENUMM; unless `stil`, the user
     // confirms or changes the number first.
-    void VersienummerBijwerken(bool stil);
+    void VersienummerBijwerken(platform::Dialogs &dialogs, bool stil);
     // The desktop launcher "TulvermarkPro.desktop" for the program.
     void MaakSnelkoppeling();
 
@@ -245,16 +253,17 @@ public:
     // The data conversions an upgrade from `databaseBuild` to `programmaBuild`
     // needs, only after a successful upgrade: the sort codes below build 187,
     // the photo codes up to build 190.
-    void ConversiesNaUpgrade(CodelijstConversies &conversies, int databaseBuild, int programmaBuild, bool bijgewerkt);
+    void ConversiesNaUpgrade(platform::Dialogs &dialogs, CodelijstConversies &conversies, int databaseBuild, int programmaBuild,
+                             bool bijgewerkt);
     // The sort-code conversion of the code-list side, then the count of the
     // codes converted against those expected, told to the user.
-    void SorteerkodenOmzettenMetVerslag(CodelijstConversies &conversies);
+    void SorteerkodenOmzettenMetVerslag(platform::Dialogs &dialogs, CodelijstConversies &conversies);
     // Records the conversions a successful upgrade makes due. They run later
     // in this start (the gate runs before the code-list side exists and
     // before the product lists exist), and again at the next start of this
     // database when they were interrupted.
     void UpgradeConversiesOpenzetten(int databaseBuild, int programmaBuild);
-    void UitgesteldeUpgradeConversiesUitvoeren(CodelijstConversies &conversies);
+    void UitgesteldeUpgradeConversiesUitvoeren(platform::Dialogs &dialogs, CodelijstConversies &conversies);
 
 private:
     void bindProduktEvents();
@@ -292,14 +301,14 @@ public:
 private:
     // Read-only, missing tables, an unreadable settings row: the file is not
     // a database this program can work in. Says why and closes the connection.
-    bool IsBruikbaar(const QString &pad);
-    void stopMet(DatabaseProbleem probleem, const QString &pad, const QString &reden);
+    bool IsBruikbaar(platform::Dialogs &dialogs, const QString &pad);
+    void stopMet(platform::Dialogs &dialogs, DatabaseProbleem probleem, const QString &pad, const QString &reden);
     void SluitAlleDatasetsZonderBewaren();
     QString m_beschadigd; // the engine's reason when a table could not be read
 
     enum class WriteBack { None, AfterPost, Both };
     platform::Dataset *maak(const char *naam, const QString &sql, WriteBack writeBack);
-    void accountsOpnieuwAanmaken();
+    void accountsOpnieuwAanmaken(platform::Dialogs &dialogs);
     void bindAlginstEvents();
     bool zorgVoorVerbinding(const QString &melding);
     QString kolommenBehalve(const QString &tabel, const QStringList &weglaten);

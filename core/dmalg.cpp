@@ -45,8 +45,9 @@ void LeesProgrammaVersie()
     VersieBuild = quint16(versie.Build);
 }
 
-TDMAlg::TDMAlg()
-    : DSALgInst(DM->cdsAlginst)
+TDMAlg::TDMAlg(TDM &dm)
+    : DSALgInst(dm.cdsAlginst)
+    , m_dm(dm)
 {
 }
 
@@ -61,7 +62,7 @@ void TDMAlg::DataModuleCreate(Updatevenster &venster, platform::Dialogs &dialogs
         platform::Log::warning(platform::LogChannel::Ftp, QStringLiteral("Update check mislukt: ") + QString::fromUtf8(fout.what()));
     }
     QDir::setCurrent(ProgrammaMap);
-    platform::Dataset *naw = DM->cdsNAW;
+    platform::Dataset *naw = m_dm.cdsNAW;
     if (naw->active())
         naw->refresh();
     else
@@ -72,7 +73,7 @@ void TDMAlg::DataModuleCreate(Updatevenster &venster, platform::Dialogs &dialogs
 void TDMAlg::UpdateCheck(Updatevenster &venster, platform::Dialogs &dialogs)
 {
     ControleerOpUpdate(Update,
-                       {DM->cdsAlginst->fieldByName(QStringLiteral("CHECK_VERSIE")).asInteger(),
+                       {m_dm.cdsAlginst->fieldByName(QStringLiteral("CHECK_VERSIE")).asInteger(),
                         {VersieMajor, VersieMinor, VersieRelease, VersieBuild}},
                        venster, dialogs);
 }
@@ -91,9 +92,9 @@ QString TDMAlg::Get_ProgrammaID()
 
 int TDMAlg::ZoekNAWNummer(const QString &kwekernummer, TVeiling veiling)
 {
-    if (!ZoekNAWRij(kwekernummer, VeilingToNAWVeilingcode(veiling, {})))
+    if (!ZoekNAWRij(m_dm, kwekernummer, VeilingToNAWVeilingcode(veiling, {})))
         return 0;
-    return DM->cdsNAW->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    return m_dm.cdsNAW->fieldByName(QStringLiteral("NUMMER")).asInteger();
 }
 
 void TDMAlg::VulEigenKwekernummers()

@@ -19,6 +19,8 @@ class Dialogs;
 
 namespace core {
 
+class TDM;
+
 // The running program's version: major.minor.release.build. 0 until read.
 extern quint16 VersieMajor;
 extern quint16 VersieMinor;
@@ -37,8 +39,7 @@ struct EigenKwekernummer {
 
 class TDMAlg {
 public:
-    // Needs the central data module (DM) to exist.
-    TDMAlg();
+    explicit TDMAlg(TDM &dm);
     TDMAlg(const TDMAlg &) = delete;
     TDMAlg &operator=(const TDMAlg &) = delete;
 
@@ -69,9 +70,12 @@ public:
     // What the last update check read: LaatsteVersie, LaatsteVersieDatum.
     UpdateResultaat Update;
 
-    // The settings row (DM->cdsAlginst), which the settings forms bind to.
+    // The settings row (TDM::cdsAlginst), which the settings forms bind to.
     platform::Dataset *DSALgInst;
     QList<EigenKwekernummer> EigenKwekernummers;
+
+private:
+    TDM &m_dm;
 };
 
 } // namespace core

@@ -258,20 +258,20 @@ bool TDM::BeeldbankAccountInGebruik() const
     return beeldbank == QStringLiteral("F") || beeldbank == QStringLiteral("P");
 }
 
-void TDM::BeeldbankAccountsAanvullenAlsLeeg()
+void TDM::BeeldbankAccountsAanvullenAlsLeeg(platform::Dialogs &dialogs)
 {
     if (cdsBBAccounts->active() && cdsBBAccounts->isEmpty())
-        BeeldbankAccountsResetten();
+        BeeldbankAccountsResetten(dialogs);
 }
 
-void TDM::BeeldbankAccountsResetten()
+void TDM::BeeldbankAccountsResetten(platform::Dialogs &dialogs)
 {
     const QString vraag = QStringLiteral(
         "Beeldbankaccounts RESET: Beeldbankaccounts worden opnieuw aangemaakt op basis van de algemene instellingen: "
         "één voor Floraholland, en één voor Plantion.\n"
         "Mochten er meerdere accounts zijn ingevoerd en gekoppeld aan foto's, dan worden deze opnieuw aangemaakt. "
         "De koppeling met foto's blijft bestaan.\nWilt u doorgaan ? ");
-    if (platform::dialogs().ask(vraag, platform::Buttons::YesNo, platform::DialogIcon::Warning) != platform::Answer::Yes)
+    if (dialogs.ask(vraag, platform::Buttons::YesNo, platform::DialogIcon::Warning) != platform::Answer::Yes)
         return;
     Log::info(LogChannel::ImageBank, QStringLiteral("Beeldbankaccounts RESET"));
 
@@ -280,7 +280,7 @@ void TDM::BeeldbankAccountsResetten()
     // and the datasets show that again.
     try {
         platform::TransactionScope transactie(conQX);
-        accountsOpnieuwAanmaken();
+        accountsOpnieuwAanmaken(dialogs);
         // The grower asked for the reset: a refused commit reaches him with
         // the database's reason, also at start-up.
         if (!transactie.commit())
@@ -297,7 +297,7 @@ void TDM::BeeldbankAccountsResetten()
     }
 }
 
-void TDM::accountsOpnieuwAanmaken()
+void TDM::accountsOpnieuwAanmaken(platform::Dialogs &dialogs)
 {
     cdsBBAccounts->close();
     ExecSQL(QStringLiteral("delete from BEELDBANK_ACCOUNTS"));
@@ -316,7 +316,7 @@ void TDM::accountsOpnieuwAanmaken()
         eanPlantion = eanFloraHolland;
     nieuwAccount(cdsBBAccounts, 2, QStringLiteral("Plantion"), QStringLiteral("P"), eanPlantion);
     SetFieldValue(cdsAlginst->fieldByName(QStringLiteral("BEELDBANK_PLANTION")), 2, true);
-    platform::dialogs().showMessage(
+    dialogs.showMessage(
         QStringLiteral("Er zijn 2 nieuwe beeldbank accounts aangemaakt: één voor FloraHolland (%1) en één voor Plantion (%2)")
             .arg(eanFloraHolland, eanPlantion));
 
@@ -332,7 +332,7 @@ void TDM::accountsOpnieuwAanmaken()
         try {
             const int aantal = Get_IntValue(QStringLiteral("Select count(distinct account) from beelden where account > 2 "));
             if (aantal > 0) {
-                platform::dialogs().showMessage(
+                dialogs.showMessage(
                     QStringLiteral("Er zijn nog %1 andere accounts in gebruik (fotos zijn foto's gekoppeld) \n"
                                    "Deze worden alsnog toegevoegd, maar ZONDER EAN-nummer (!!). "
                                    "Vul de gegevens van deze accounts straks aan!")
@@ -341,7 +341,7 @@ void TDM::accountsOpnieuwAanmaken()
                     const int account = rij.value(0).toInt();
                     nieuwAccount(cdsBBAccounts, account, QStringLiteral("ACCOUNT %1 ").arg(account));
                 }
-                platform::dialogs().showMessage(QStringLiteral("Controleer de accounts, en voer de juiste EAN nummers in ! "));
+                dialogs.showMessage(QStringLiteral("Controleer de accounts, en voer de juiste EAN nummers in ! "));
             }
         } catch (const std::exception &fout) {
             Log::warning(LogChannel::ImageBank, QStringLiteral("Accounts van foto's niet toegevoegd: ") + QString::fromStdString(fout.what()));

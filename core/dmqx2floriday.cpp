@@ -4,10 +4,10 @@
 
 namespace core {
 
-TDM_QX2Floriday::TDM_QX2Floriday()
+TDM_QX2Floriday::TDM_QX2Floriday(TDM &dm)
     : qryWarehouses(QStringLiteral("qryWarehouses"))
 {
-    qryWarehouses.setConnectionName(TDM::conQX);
+    qryWarehouses.setConnectionName(dm.sqlConn().connectionName());
     qryWarehouses.setCommandText(QStringLiteral("select * from FLORIDAY_WAREHOUSES"));
 }
 

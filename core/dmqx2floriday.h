@@ -7,9 +7,12 @@
 
 namespace core {
 
+class TDM;
+
 class TDM_QX2Floriday {
 public:
-    TDM_QX2Floriday();
+    // The query runs over `dm`'s connection.
+    explicit TDM_QX2Floriday(TDM &dm);
 
     platform::Dataset qryWarehouses;
 };

@@ -54,7 +54,7 @@ QString execProgramma(const QString &pad)
 
 } // namespace
 
-void TDM::ControleerDatabaseVersie(int programmaBuild, Upgradevenster &upgradevenster)
+void TDM::ControleerDatabaseVersie(platform::Dialogs &dialogs, int programmaBuild, Upgradevenster &upgradevenster)
 {
     const int versie = Get_DatabaseVersie();
     Log::note(LogChannel::General, QStringLiteral("BUILDNR : %1 ; VORIGE VERSIE : %2").arg(programmaBuild).arg(versie));
@@ -82,14 +82,14 @@ void TDM::ControleerDatabaseVersie(int programmaBuild, Upgradevenster &upgradeve
     if (bijgewerkt) {
         UpgradeConversiesOpenzetten(versie, programmaBuild);
         platform::IndexStatistiekenBijwerken(sqlConn());
-        platform::dialogs().showMessage(QStringLiteral("Versie nummer is bijgewerkt"));
+        dialogs.showMessage(QStringLiteral("Versie nummer is bijgewerkt"));
         ExecSQL(QStringLiteral("update alginst set EMAIL_CC = 'N'  "));
     } else {
-        platform::dialogs().warning(QStringLiteral("Versienummer is niet bijgewerkt. Neem contact op met uw leverancier "
-                                                   "als deze melding zich blijft voordoen ")
-                                    + QStringLiteral("\nTulvermark werkt verder met de database van versie %1; "
-                                                     "wat de nieuwe versie nodig heeft, werkt mogelijk niet.")
-                                          .arg(LeesDatabaseVersie().value_or(versie)));
+        dialogs.warning(QStringLiteral("Versienummer is niet bijgewerkt. Neem contact op met uw leverancier "
+                                       "als deze melding zich blijft voordoen ")
+                        + QStringLiteral("\nTulvermark werkt verder met de database van versie %1; "
+                                         "wat de nieuwe versie nodig heeft, werkt mogelijk niet.")
+                              .arg(LeesDatabaseVersie().value_or(versie)));
     }
 }
 
@@ -125,12 +125,12 @@ int TDM::Get_DatabaseVersie()
     }
 }
 
-void TDM::VersienummerBijwerken(bool stil)
+void TDM::VersienummerBijwerken(platform::Dialogs &dialogs, bool stil)
 {
     QString nummer = QString::number(Get_BuildNummer());
     if (!stil) {
         const std::optional<QString> invoer =
-            platform::dialogs().inputText(QStringLiteral("Versienummer in database bijwerken "), QStringLiteral("nummer"), nummer);
+            dialogs.inputText(QStringLiteral("Versienummer in database bijwerken "), QStringLiteral("nummer"), nummer);
         if (!invoer)
             return;
         nummer = *invoer;
@@ -139,16 +139,16 @@ void TDM::VersienummerBijwerken(bool stil)
     const qint64 build = nummer.trimmed().toLongLong(&numeriek);
     if (!numeriek) {
         if (stil)
-            platform::dialogs().warning(QStringLiteral("Fout bij bijwerken versienummer"));
+            dialogs.warning(QStringLiteral("Fout bij bijwerken versienummer"));
         else
-            platform::dialogs().showMessage(QStringLiteral("Versienummer moet numeriek zijn"));
+            dialogs.showMessage(QStringLiteral("Versienummer moet numeriek zijn"));
         return;
     }
     try {
         platform::SqlOpdracht(sqlConn(), QStringLiteral("update alginst set VERSIENUMM = ?")).voerUit({QString::number(build)});
     } catch (const platform::SqlFout &fout) {
         // A number the database refuses (too large for the column) is told with its reason.
-        platform::dialogs().warning(QStringLiteral("Fout bij bijwerken versienummer\n\n") + fout.reden());
+        dialogs.warning(QStringLiteral("Fout bij bijwerken versienummer\n\n") + fout.reden());
     }
 }
 

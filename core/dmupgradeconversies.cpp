@@ -11,24 +11,25 @@
 
 namespace core {
 
-void TDM::ConversiesNaUpgrade(CodelijstConversies &conversies, int databaseBuild, int programmaBuild, bool bijgewerkt)
+void TDM::ConversiesNaUpgrade(platform::Dialogs &dialogs, CodelijstConversies &conversies, int databaseBuild, int programmaBuild,
+                              bool bijgewerkt)
 {
     if (bijgewerkt && databaseBuild < 187) {
-        platform::dialogs().showMessage(QStringLiteral("De sorteerkoden moeten voor deze upgrade worden omgezet naar een nieuwe structuur. "
-                                                       "Dit kan enige tijd uren, afhankelijk van het aantal producten. Breek dit proces niet af (!). "));
+        dialogs.showMessage(QStringLiteral("De sorteerkoden moeten voor deze upgrade worden omgezet naar een nieuwe structuur. "
+                                           "Dit kan enige tijd uren, afhankelijk van het aantal producten. Breek dit proces niet af (!). "));
         ExecSQL(QStringLiteral("Delete from PRODUKT where PRODUKTKOD is NULL"));
-        SorteerkodenOmzettenMetVerslag(conversies);
+        SorteerkodenOmzettenMetVerslag(dialogs, conversies);
     }
     // After a failed upgrade the schema is the old one: converting into it would spoil the data.
     if (bijgewerkt && programmaBuild > 190 && databaseBuild <= 190) {
-        platform::dialogs().ask(QStringLiteral("De Fotocodes moeten worden omgezet naar een nieuwe structuur. Dit kan enige tijd uren, afhankelijk "
-                                               "van het aantal producten en de snelheid van de PC. Breek dit proces niet af (!)."),
-                                platform::Buttons::Ok, platform::DialogIcon::Confirmation);
+        dialogs.ask(QStringLiteral("De Fotocodes moeten worden omgezet naar een nieuwe structuur. Dit kan enige tijd uren, afhankelijk "
+                                   "van het aantal producten en de snelheid van de PC. Breek dit proces niet af (!)."),
+                    platform::Buttons::Ok, platform::DialogIcon::Confirmation);
         conversies.AlleProduktenControlerenOpVBN(true, QDate::currentDate().addDays(1));
     }
 }
 
-void TDM::SorteerkodenOmzettenMetVerslag(CodelijstConversies &conversies)
+void TDM::SorteerkodenOmzettenMetVerslag(platform::Dialogs &dialogs, CodelijstConversies &conversies)
 {
     conversies.SorteerkodenOmzetten();
     const int omgezet = Get_IntValue(QStringLiteral("select count(PRODUKT) from  EAB_PRODUKT_SORTEERKODE where BRIEFPOS < 5"));
@@ -36,12 +37,12 @@ void TDM::SorteerkodenOmzettenMetVerslag(CodelijstConversies &conversies)
     for (int k = 1; k <= 4; ++k)
         verwacht += Get_IntValue(QStringLiteral("select count(nummer) from  produkt where SORTEERKD%1 is not null").arg(k));
     if (omgezet < verwacht)
-        platform::dialogs().showMessage(QStringLiteral("Niet alle sorteerkodes zijn correct omgezet in de nieuwe structuur ( %1 van %2 ). "
-                                                       "Controleer de sorteerkodes van uw producten. ")
-                                            .arg(omgezet)
-                                            .arg(verwacht));
+        dialogs.showMessage(QStringLiteral("Niet alle sorteerkodes zijn correct omgezet in de nieuwe structuur ( %1 van %2 ). "
+                                           "Controleer de sorteerkodes van uw producten. ")
+                                .arg(omgezet)
+                                .arg(verwacht));
     else
-        platform::dialogs().showMessage(QStringLiteral("Alle %1 sorteerkodes zijn correct omgezet in de nieuwe structuur").arg(verwacht));
+        dialogs.showMessage(QStringLiteral("Alle %1 sorteerkodes zijn correct omgezet in de nieuwe structuur").arg(verwacht));
 }
 
 namespace {
@@ -65,7 +66,7 @@ void TDM::UpgradeConversiesOpenzetten(int databaseBuild, int programmaBuild)
     zetOpenstaand(connectieParameters().value(0), databaseBuild, programmaBuild);
 }
 
-void TDM::UitgesteldeUpgradeConversiesUitvoeren(CodelijstConversies &conversies)
+void TDM::UitgesteldeUpgradeConversiesUitvoeren(platform::Dialogs &dialogs, CodelijstConversies &conversies)
 {
     const QString database = connectieParameters().value(0);
     if (platform::RegistryState::readString(kOpenstaand, QStringLiteral("Database")) != database)
@@ -75,11 +76,11 @@ void TDM::UitgesteldeUpgradeConversiesUitvoeren(CodelijstConversies &conversies)
     conversies.VBNDataVernieuwen();
     // The sort codes add rows: once done they must not run again on a resume.
     if (vanaf < 187 && naar >= 187) {
-        ConversiesNaUpgrade(conversies, vanaf, 187, true);
+        ConversiesNaUpgrade(dialogs, conversies, vanaf, 187, true);
         vanaf = 187;
         zetOpenstaand(database, vanaf, naar);
     }
-    ConversiesNaUpgrade(conversies, vanaf, naar, true);
+    ConversiesNaUpgrade(dialogs, conversies, vanaf, naar, true);
     platform::RegistryState::writeString(kOpenstaand, QStringLiteral("Database"), QString());
 }
 

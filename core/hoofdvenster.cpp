@@ -141,10 +141,10 @@ ParameterActie ActieVoorParameter(const QString &argument)
                                                                          : ParameterActie::BerichtInlezen;
 }
 
-int AantalAfgedruktNietVerzonden()
+int AantalAfgedruktNietVerzonden(TDM &dm)
 {
-    return DM->Get_IntValue(QStringLiteral("select count(*) from EAB where AFGEDRUKT is not null "
-                                           "and VERZONDEN is null and cast(AANGEMAAKT as date) = current_date"));
+    return dm.Get_IntValue(QStringLiteral("select count(*) from EAB where AFGEDRUKT is not null "
+                                          "and VERZONDEN is null and cast(AANGEMAAKT as date) = current_date"));
 }
 
 } // namespace core

@@ -13,6 +13,8 @@
 
 namespace core {
 
+class TDM;
+
 // The delivery-note pages, in the order of the page control.
 enum class EABPagina { FH_Klok, FH_Connect, VBA_Klok, VBA_MVA, VBA_Monsterveilen, Plantion, VVM, Ai2 };
 inline constexpr int AantalEABPaginas = 8;
@@ -64,6 +66,6 @@ enum class ParameterActie { Overslaan, ScriptUitvoeren, BerichtInlezen };
 ParameterActie ActieVoorParameter(const QString &argument);
 
 // Notes created today that were printed (AFGEDRUKT filled) but not sent.
-int AantalAfgedruktNietVerzonden();
+int AantalAfgedruktNietVerzonden(TDM &dm);
 
 } // namespace core

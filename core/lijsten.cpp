@@ -27,15 +27,15 @@ QList<Bookmark> bladwijzers(Dataset &ds, const QList<int> &rijen)
     return resultaat;
 }
 
-bool isProductlijst(const Dataset &ds)
+bool isProductlijst(TDM &dm, const Dataset &ds)
 {
-    return &ds == DM->cdsproductlijst;
+    return &ds == dm.cdsproductlijst;
 }
 
 // The central product record, loaded for `nummer` unless it holds it already.
-Dataset &productRecord(int nummer)
+Dataset &productRecord(TDM &dm, int nummer)
 {
-    Dataset *produkt = DM->cdsProdukt;
+    Dataset *produkt = dm.cdsProdukt;
     if (produkt->active() && !produkt->isEmpty() && produkt->fieldByName(QStringLiteral("NUMMER")).asInteger() == nummer)
         return *produkt;
     produkt->close();
@@ -117,7 +117,7 @@ void naarZichtbareRij(Dataset &ds)
 
 } // namespace
 
-bool VerwijderRijen(Dataset &ds, const QList<int> &rijen, const QString &sleutelVeld, const QString &indexVelden,
+bool VerwijderRijen(TDM &dm, Dataset &ds, const QList<int> &rijen, const QString &sleutelVeld, const QString &indexVelden,
                     platform::Dialogs &dialogs)
 {
     if (!dialogs.confirm(QStringLiteral("Alle geselecteerde rijen (%1) worden verwijderd").arg(rijen.size())
@@ -130,7 +130,7 @@ bool VerwijderRijen(Dataset &ds, const QList<int> &rijen, const QString &sleutel
             platform::DisabledControls uit(ds);
             for (const Bookmark &rij : bladwijzers(ds, rijen)) {
                 ds.gotoBookmark(rij);
-                if (isProductlijst(ds))
+                if (isProductlijst(dm, ds))
                     platform::voerUit(QStringLiteral("Delete from PRODUKT where nummer = ?"),
                                       {ds.fieldByName(QStringLiteral("NUMMER")).asInteger()});
                 else
@@ -142,11 +142,11 @@ bool VerwijderRijen(Dataset &ds, const QList<int> &rijen, const QString &sleutel
         ds.setIndexFieldNames(indexVelden);
         verwijderd = true;
     }
-    DM->DatasetVerversen(DM->cdsproductlijst);
+    dm.DatasetVerversen(dm.cdsproductlijst);
     return verwijderd;
 }
 
-void ZichtbaarZetten(Dataset &ds, const QList<int> &rijen, int modus)
+void ZichtbaarZetten(TDM &dm, Dataset &ds, const QList<int> &rijen, int modus)
 {
     {
         platform::DisabledControls uit(ds);
@@ -155,8 +155,8 @@ void ZichtbaarZetten(Dataset &ds, const QList<int> &rijen, int modus)
             if (!rij.isValid())
                 continue;
             ds.gotoBookmark(rij);
-            if (isProductlijst(ds))
-                zetZichtbaar(productRecord(ds.fieldByName(QStringLiteral("NUMMER")).asInteger()), modus);
+            if (isProductlijst(dm, ds))
+                zetZichtbaar(productRecord(dm, ds.fieldByName(QStringLiteral("NUMMER")).asInteger()), modus);
             else
                 zetZichtbaar(ds, modus);
         }

@@ -13,9 +13,9 @@ namespace core {
 
 namespace {
 
-QString veld(const char *naam)
+QString veld(TDM &dm, const char *naam)
 {
-    return DM->cdsAlginst->fieldByName(QString::fromLatin1(naam)).asString();
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(naam)).asString();
 }
 
 // The user's own value first, else the one the installation ships.
@@ -32,30 +32,30 @@ QVariant installatieWaarde(const QString &sleutel, const QVariant &standaard)
 
 } // namespace
 
-MailInstellingen MailInstellingenUitAlginst()
+MailInstellingen MailInstellingenUitAlginst(TDM &dm)
 {
     MailInstellingen m;
-    m.vanAdres = veld("EM_ADRES").trimmed();
-    m.vanNaam = veld("NAAM").trimmed();
-    m.smtpHost = veld("SNMTP_HOST").trimmed();
-    m.smtpPoort = veld("SNMTP_PORT").trimmed().toInt();
-    m.smtpGebruiker = veld("EM_ID");
-    m.smtpWachtwoord = veld("AUTH_WW").trimmed();
-    m.authenticeren = veld("AUTHENT").trimmed() == QStringLiteral("J");
-    m.smtpTls = DM->SMTPMetSSL();
-    if (veld("EMAIL_CC").trimmed() == QStringLiteral("J")) {
+    m.vanAdres = veld(dm, "EM_ADRES").trimmed();
+    m.vanNaam = veld(dm, "NAAM").trimmed();
+    m.smtpHost = veld(dm, "SNMTP_HOST").trimmed();
+    m.smtpPoort = veld(dm, "SNMTP_PORT").trimmed().toInt();
+    m.smtpGebruiker = veld(dm, "EM_ID");
+    m.smtpWachtwoord = veld(dm, "AUTH_WW").trimmed();
+    m.authenticeren = veld(dm, "AUTHENT").trimmed() == QStringLiteral("J");
+    m.smtpTls = dm.SMTPMetSSL();
+    if (veld(dm, "EMAIL_CC").trimmed() == QStringLiteral("J")) {
         for (const char *cc : {"CC_1", "CC_2", "CC_3"}) {
-            const QString adres = veld(cc).trimmed();
+            const QString adres = veld(dm, cc).trimmed();
             if (!adres.isEmpty())
                 m.blindeKopieen << adres;
         }
     }
-    m.pop3Host = veld("POP3_HOST").trimmed();
-    m.pop3Poort = veld("POP3_PORT").trimmed().toInt();
-    m.pop3Gebruiker = veld("EM_ID_HAAL");
-    m.pop3Wachtwoord = veld("EM_PASSW");
-    m.pop3Tls = DM->POP3MetSSL();
-    m.ontvangenMap = veld("DIR3").trimmed();
+    m.pop3Host = veld(dm, "POP3_HOST").trimmed();
+    m.pop3Poort = veld(dm, "POP3_PORT").trimmed().toInt();
+    m.pop3Gebruiker = veld(dm, "EM_ID_HAAL");
+    m.pop3Wachtwoord = veld(dm, "EM_PASSW");
+    m.pop3Tls = dm.POP3MetSSL();
+    m.ontvangenMap = veld(dm, "DIR3").trimmed();
     m.caBestand = installatieWaarde(QStringLiteral("Mail/CaBestand"), QString()).toString();
     m.zelfOndertekendToestaan = installatieWaarde(QStringLiteral("Mail/ZelfOndertekendToestaan"), false).toBool();
     m.leverancierAdres = installatieWaarde(QStringLiteral("Mail/LeverancierAdres"), QString()).toString();

@@ -9,6 +9,8 @@
 
 namespace core {
 
+class TDM;
+
 struct MailInstellingen {
     QString vanAdres;          // EM_ADRES
     QString vanNaam;           // NAAM
@@ -39,9 +41,9 @@ struct MailInstellingen {
     std::chrono::seconds tijdslimiet{30};
 };
 
-// The settings of the central data module (DM) and "Standaardinstellingen.ini"
+// The settings of the central data module and "Standaardinstellingen.ini"
 // ([Mail] CaBestand, ZelfOndertekendToestaan, LeverancierAdres; the user's
 // own config file "Tulvermark/mail.ini" wins).
-MailInstellingen MailInstellingenUitAlginst();
+MailInstellingen MailInstellingenUitAlginst(TDM &dm);
 
 } // namespace core

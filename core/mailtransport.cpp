@@ -279,7 +279,7 @@ bool MailboxGewijzigd(const MailInstellingen &m, const QString &vorige, QStringL
     return ids.join(QLatin1Char(',')) != vorige;
 }
 
-QList<MailBericht> MailsOphalen(const MailInstellingen &m, QStringList &ids)
+QList<MailBericht> MailsOphalen(platform::Dialogs &dialogs, const MailInstellingen &m, QStringList &ids)
 {
     QList<MailBericht> mails;
     try {
@@ -294,7 +294,7 @@ QList<MailBericht> MailsOphalen(const MailInstellingen &m, QStringList &ids)
     } catch (const MailFout &fout) {
         const QString reden = QString::fromUtf8(fout.what());
         Log::error(LogChannel::Mail, QStringLiteral("Fout bij ophalen van mail: ") + reden);
-        platform::dialogs().error(QStringLiteral("Fout bij ophalen van mail. Controleer uw account-instellingen\n\n") + reden);
+        dialogs.error(QStringLiteral("Fout bij ophalen van mail. Controleer uw account-instellingen\n\n") + reden);
     }
     return mails;
 }

@@ -21,6 +21,10 @@
 #include <memory>
 #include <stdexcept>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace core {
 
 class MailFout : public std::runtime_error {
@@ -77,10 +81,10 @@ bool MailboxGewijzigd(const MailInstellingen &instellingen, const QString &vorig
 
 // Every mail on the server, header and content, with the unique ids in
 // `ids`; nothing is deleted. A mail without message id gets the one
-// Get_MessageID makes. Errors are reported here ("Fout bij ophalen van mail.
-// Controleer uw account-instellingen" and the reason); the mails fetched so
-// far are kept.
-QList<MailBericht> MailsOphalen(const MailInstellingen &instellingen, QStringList &ids);
+// Get_MessageID makes. Errors are reported through `dialogs` ("Fout bij
+// ophalen van mail. Controleer uw account-instellingen" and the reason); the
+// mails fetched so far are kept.
+QList<MailBericht> MailsOphalen(platform::Dialogs &dialogs, const MailInstellingen &instellingen, QStringList &ids);
 
 // The mail with this unique id, fetched whole again. Errors are thrown,
 // also when the server no longer holds it.

@@ -14,30 +14,30 @@ QString veld(platform::Dataset *ds, const char *naam)
     return ds->fieldByName(QString::fromLatin1(naam)).asString();
 }
 
-bool meerNAW()
+bool meerNAW(TDM &dm)
 {
-    return veld(DM->cdsAlginst, "MEER_NAW") == QStringLiteral("J");
+    return veld(dm.cdsAlginst, "MEER_NAW") == QStringLiteral("J");
 }
 
 // Whether the grower rows are consulted at all: they hold the address per
 // number, and also the image-bank account per grower.
-bool nawRijenGelden()
+bool nawRijenGelden(TDM &dm)
 {
-    return meerNAW() || DM->MeerdereBeeldbanken();
+    return meerNAW(dm) || dm.MeerdereBeeldbanken();
 }
 
-platform::Dataset *nawRijen()
+platform::Dataset *nawRijen(TDM &dm)
 {
-    if (!DM->cdsNAW->active())
-        DM->cdsNAW->open();
-    return DM->cdsNAW;
+    if (!dm.cdsNAW->active())
+        dm.cdsNAW->open();
+    return dm.cdsNAW;
 }
 
 // Walks the grower rows from the first for the first row `past` accepts.
 template <typename Past>
-bool zoekRij(Past past)
+bool zoekRij(TDM &dm, Past past)
 {
-    platform::Dataset *naw = nawRijen();
+    platform::Dataset *naw = nawRijen(dm);
     for (naw->first(); !naw->eof(); naw->next()) {
         if (past(naw))
             return true;
@@ -47,18 +47,18 @@ bool zoekRij(Past past)
 
 } // namespace
 
-bool ZoekNAWRij(const QString &kwekernummer, const QString &nawVeilingcode)
+bool ZoekNAWRij(TDM &dm, const QString &kwekernummer, const QString &nawVeilingcode)
 {
-    return zoekRij([&](platform::Dataset *naw) {
+    return zoekRij(dm, [&](platform::Dataset *naw) {
         return veld(naw, "KWEKER") == kwekernummer && veld(naw, "VEILINGCODE") == nawVeilingcode;
     });
 }
 
-TKwekerNAW Get_KwekerNAW(int kwekernummer, const QString &nawVeilingcode, int breedte)
+TKwekerNAW Get_KwekerNAW(TDM &dm, int kwekernummer, const QString &nawVeilingcode, int breedte)
 {
     TKwekerNAW naw;
-    if (meerNAW() && ZoekNAWRij(QString::number(kwekernummer), nawVeilingcode)) {
-        platform::Dataset *rij = DM->cdsNAW;
+    if (meerNAW(dm) && ZoekNAWRij(dm, QString::number(kwekernummer), nawVeilingcode)) {
+        platform::Dataset *rij = dm.cdsNAW;
         naw.naam = veld(rij, "NAAM");
         naw.adres = veld(rij, "ADRES");
         naw.postkode = veld(rij, "PC");
@@ -67,7 +67,7 @@ TKwekerNAW Get_KwekerNAW(int kwekernummer, const QString &nawVeilingcode, int br
         naw.email = veld(rij, "EMAIL");
         naw.fax = veld(rij, "FAX");
     } else {
-        platform::Dataset *alg = DM->cdsAlginst;
+        platform::Dataset *alg = dm.cdsAlginst;
         naw.naam = veld(alg, "NAAM");
         naw.adres = veld(alg, "ADRES");
         naw.postkode = veld(alg, "POSTKODE");
@@ -77,44 +77,44 @@ TKwekerNAW Get_KwekerNAW(int kwekernummer, const QString &nawVeilingcode, int br
         naw.fax = veld(alg, "TELEFAX");
     }
     naw.kwekernummer = breedte > 0 ? IntToStrNullen(kwekernummer, breedte) : QString::number(kwekernummer);
-    naw.vrijeTekst = veld(DM->cdsAlginst, "NAW_VrijeTekst_FH");
+    naw.vrijeTekst = veld(dm.cdsAlginst, "NAW_VrijeTekst_FH");
     return naw;
 }
 
-TKwekerNAWLabels VulKwekerNAW(int kwekernummer, const QString &nawVeilingcode)
+TKwekerNAWLabels VulKwekerNAW(TDM &dm, int kwekernummer, const QString &nawVeilingcode)
 {
-    const TKwekerNAW naw = Get_KwekerNAW(kwekernummer, nawVeilingcode, 0);
-    const QString vrijeTekst = nawVeilingcode == QStringLiteral("01") ? veld(DM->cdsAlginst, "NAW_VrijeTekst_VAB") : QString();
+    const TKwekerNAW naw = Get_KwekerNAW(dm, kwekernummer, nawVeilingcode, 0);
+    const QString vrijeTekst = nawVeilingcode == QStringLiteral("01") ? veld(dm.cdsAlginst, "NAW_VrijeTekst_VAB") : QString();
     return {naw.naam, naw.adres, naw.postkode, naw.plaats, naw.telefoon, naw.email, naw.fax,
             naw.kwekernummer, naw.kwekernummer, vrijeTekst};
 }
 
-int Get_NAWNummer(int kwekernummer, const QString &nawVeilingcode, bool forceer)
+int Get_NAWNummer(TDM &dm, int kwekernummer, const QString &nawVeilingcode, bool forceer)
 {
-    if (!nawRijenGelden() && !forceer)
+    if (!nawRijenGelden(dm) && !forceer)
         return 0;
-    if (!ZoekNAWRij(QString::number(kwekernummer), nawVeilingcode))
+    if (!ZoekNAWRij(dm, QString::number(kwekernummer), nawVeilingcode))
         return -1;
-    return DM->cdsNAW->fieldByName(QStringLiteral("NUMMER")).asInteger();
+    return dm.cdsNAW->fieldByName(QStringLiteral("NUMMER")).asInteger();
 }
 
-int Get_FustVerrekenenOpNummer(int kwekernummer, const QString &nawVeilingcode)
+int Get_FustVerrekenenOpNummer(TDM &dm, int kwekernummer, const QString &nawVeilingcode)
 {
-    if (!nawRijenGelden())
+    if (!nawRijenGelden(dm))
         return 0;
-    if (!ZoekNAWRij(QString::number(kwekernummer), nawVeilingcode))
+    if (!ZoekNAWRij(dm, QString::number(kwekernummer), nawVeilingcode))
         return 0;
-    return DM->cdsNAW->fieldByName(QStringLiteral("FUSTVERREKENENOPNUMMER")).asInteger();
+    return dm.cdsNAW->fieldByName(QStringLiteral("FUSTVERREKENENOPNUMMER")).asInteger();
 }
 
-QString Get_KwekerEAN(int kwekernummer, bool forceer)
+QString Get_KwekerEAN(TDM &dm, int kwekernummer, bool forceer)
 {
-    if (!meerNAW() || forceer)
-        return veld(DM->cdsAlginst, "EAN");
+    if (!meerNAW(dm) || forceer)
+        return veld(dm.cdsAlginst, "EAN");
     const QString nummer = QString::number(kwekernummer);
-    if (!zoekRij([&](platform::Dataset *naw) { return veld(naw, "KWEKER") == nummer; }))
+    if (!zoekRij(dm, [&](platform::Dataset *naw) { return veld(naw, "KWEKER") == nummer; }))
         return {};
-    return veld(DM->cdsNAW, "EAN");
+    return veld(dm.cdsNAW, "EAN");
 }
 
 } // namespace core

@@ -7,10 +7,12 @@
 
 namespace core {
 
-// Scans the central data module's grower rows (opened when closed) from the
+class TDM;
+
+// Scans `dm`'s grower rows (opened when closed) from the
 // first row for the first one with this KWEKER (compared as text) and
 // VEILINGCODE. The rows' cursor stays on the row found, or past the last.
-bool ZoekNAWRij(const QString &kwekernummer, const QString &nawVeilingcode);
+bool ZoekNAWRij(TDM &dm, const QString &kwekernummer, const QString &nawVeilingcode);
 
 struct TKwekerNAW {
     QString naam;
@@ -25,7 +27,7 @@ struct TKwekerNAW {
 };
 
 // `breedte` above 0 pads the grower number with zeros to that width.
-TKwekerNAW Get_KwekerNAW(int kwekernummer, const QString &nawVeilingcode, int breedte);
+TKwekerNAW Get_KwekerNAW(TDM &dm, int kwekernummer, const QString &nawVeilingcode, int breedte);
 
 // The ten texts of a print form's grower block: the address as
 // Get_KwekerNAW chooses it, the grower number unpadded in two labels, and the
@@ -42,20 +44,20 @@ struct TKwekerNAWLabels {
     QString kwekernummer2;
     QString vrijeTekst;
 };
-TKwekerNAWLabels VulKwekerNAW(int kwekernummer, const QString &nawVeilingcode);
+TKwekerNAWLabels VulKwekerNAW(TDM &dm, int kwekernummer, const QString &nawVeilingcode);
 
 // NUMMER of the grower row, -1 when there is none; 0 without looking when the
 // grower keeps one address, one image bank applies (TDM::MeerdereBeeldbanken)
 // and `forceer` is off.
-int Get_NAWNummer(int kwekernummer, const QString &nawVeilingcode, bool forceer);
+int Get_NAWNummer(TDM &dm, int kwekernummer, const QString &nawVeilingcode, bool forceer);
 
 // FUSTVERREKENENOPNUMMER of the grower row, 0 when there is none; 0 without
 // looking when the grower keeps one address and one image bank applies.
-int Get_FustVerrekenenOpNummer(int kwekernummer, const QString &nawVeilingcode);
+int Get_FustVerrekenenOpNummer(TDM &dm, int kwekernummer, const QString &nawVeilingcode);
 
 // The settings row's EAN when the grower keeps one address or `forceer` is
 // set; otherwise the EAN of the first grower row with this number (any
 // auction), empty when there is none.
-QString Get_KwekerEAN(int kwekernummer, bool forceer);
+QString Get_KwekerEAN(TDM &dm, int kwekernummer, bool forceer);
 
 } // namespace core

@@ -6,10 +6,10 @@
 
 namespace core {
 
-int NieuwOpstelblok(int blok, const QString &produkten, const QString &volgletter, int vestiging)
+int NieuwOpstelblok(TDM &dm, int blok, const QString &produkten, const QString &volgletter, int vestiging)
 {
-    platform::Dataset *ds = DM->cdsOpstelblok;
-    const int nummer = DM->NextNumber(QStringLiteral("OPSTELBLOK"));
+    platform::Dataset *ds = dm.cdsOpstelblok;
+    const int nummer = dm.NextNumber(QStringLiteral("OPSTELBLOK"));
     ds->append();
     ds->fieldByName(QStringLiteral("NUMMER")).setAsInteger(nummer);
     ds->fieldByName(QStringLiteral("OPSTELBLOK")).setAsInteger(blok);

@@ -5,9 +5,11 @@
 
 namespace core {
 
-// Inserts the block into the central module's set-up block dataset with the
+class TDM;
+
+// Inserts the block into `dm`'s set-up block dataset with the
 // table's next NUMMER and posts it (written at once). Returns the new NUMMER,
 // or 0 when the row could not be stored (the user has been told).
-int NieuwOpstelblok(int blok, const QString &produkten, const QString &volgletter, int vestiging);
+int NieuwOpstelblok(TDM &dm, int blok, const QString &produkten, const QString &volgletter, int vestiging);
 
 } // namespace core

@@ -123,11 +123,11 @@ int SendSms(const QString &adres, const SmsAccount &account, const QString &teks
     return uitkomst(resultaat, QStringLiteral("De SMS-dienst weigert de aanvraag (code %1).").arg(resultaat));
 }
 
-std::optional<SmsAccount> SmsAccountUitAlginst()
+std::optional<SmsAccount> SmsAccountUitAlginst(TDM &dm)
 {
     std::vector<QSqlRecord> rijen;
     try {
-        rijen = platform::SqlOpdracht(DM->sqlConn(), QStringLiteral("select SMS_USER, SMS_WW, SMS_TEL from ALGINST")).rijen();
+        rijen = platform::SqlOpdracht(dm.sqlConn(), QStringLiteral("select SMS_USER, SMS_WW, SMS_TEL from ALGINST")).rijen();
     } catch (const platform::SqlFout &) {
         // An older database without the account's columns: no account (the
         // reason is in the SQL log).
@@ -140,9 +140,9 @@ std::optional<SmsAccount> SmsAccountUitAlginst()
     return SmsAccount{rij.value(0).toString(), geheimen().Ontsleutel(rij.value(1).toString()), nummer, nummer};
 }
 
-void SmsAlert(const QString &tekst)
+void SmsAlert(TDM &dm, const QString &tekst)
 {
-    const std::optional<SmsAccount> account = SmsAccountUitAlginst();
+    const std::optional<SmsAccount> account = SmsAccountUitAlginst(dm);
     if (!account || account->wachtwoord.isEmpty())
         return;
     const int resultaat = SendSms(SmsVerzendadres(), *account, tekst);

@@ -8,6 +8,8 @@
 
 namespace core {
 
+class TDM;
+
 struct SmsAccount {
     QString gebruiker;
     QString wachtwoord; // a credential: never logged
@@ -38,10 +40,10 @@ int SendSms(const QString &adres, const SmsAccount &account, const QString &teks
 // The account the SMS settings keep in ALGINST (SMS_USER, SMS_WW, SMS_TEL; the
 // grower's own number is sender and destination); nullopt when the settings
 // window has not added those columns yet.
-std::optional<SmsAccount> SmsAccountUitAlginst();
+std::optional<SmsAccount> SmsAccountUitAlginst(TDM &dm);
 
 // The new-order alert: `tekst` to the grower's own number, when an account
 // with a password is set up; a failure is logged, never shown.
-void SmsAlert(const QString &tekst);
+void SmsAlert(TDM &dm, const QString &tekst);
 
 } // namespace core

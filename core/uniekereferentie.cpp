@@ -6,10 +6,10 @@
 
 namespace core {
 
-QString Get_UniekeReferentie(const QDateTime &nu)
+QString Get_UniekeReferentie(TDM &dm, const QDateTime &nu)
 {
     const DatumTijdDelen delen = Get_DatumTijdDelen(nu);
-    return delen.datum + delen.uurMinuut + IntToStrNullen(DM->Get_VolgendeTeller(), 4);
+    return delen.datum + delen.uurMinuut + IntToStrNullen(dm.Get_VolgendeTeller(), 4);
 }
 
 } // namespace core

@@ -5,8 +5,10 @@
 
 namespace core {
 
-// yymmdd + hhmm of `nu` + the central data module's next interchange counter
+class TDM;
+
+// yymmdd + hhmm of `nu` + `dm`'s next interchange counter
 // (TDM::Get_VolgendeTeller) padded to 4 digits: 14 digits.
-QString Get_UniekeReferentie(const QDateTime &nu = QDateTime::currentDateTime());
+QString Get_UniekeReferentie(TDM &dm, const QDateTime &nu = QDateTime::currentDateTime());
 
 } // namespace core

@@ -18,9 +18,9 @@ namespace {
 // Far more holidays in a row than any real calendar holds.
 constexpr int maximaalFeestdagenAchterElkaar = 366;
 
-QString instelling(const char *kolom)
+QString instelling(TDM &dm, const char *kolom)
 {
-    return DM->cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString();
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(kolom)).asString();
 }
 
 bool isWeekend(const QDate &datum)
@@ -53,9 +53,9 @@ VestigingKeuze keuze(const char *tekst, TVestiging vestiging)
 
 } // namespace
 
-QDate Get_Leverdatum(bool toepassen, const QDate &datum)
+QDate Get_Leverdatum(TDM &dm, bool toepassen, const QDate &datum)
 {
-    if (toepassen && instelling("LEVERDATUM") == QStringLiteral("V"))
+    if (toepassen && instelling(dm, "LEVERDATUM") == QStringLiteral("V"))
         return volgendeWerkdag(datum);
     return datum;
 }
@@ -91,7 +91,7 @@ QDate Get_VolgendeVeildag(bool waarschuwen, const QDate &datum)
     return kandidaat;
 }
 
-VestigingKeuzes VestigingenFH()
+VestigingKeuzes VestigingenFH(TDM &dm)
 {
     const std::pair<const char *, VestigingKeuze> sites[] = {
         {"VES_BW", keuze("Bleiswijk", TVestiging::vesBleiswijk)},
@@ -102,15 +102,15 @@ VestigingKeuzes VestigingenFH()
     };
     VestigingKeuzes keuzes;
     for (const auto &[vlag, site] : sites) {
-        if (instelling(vlag) == QStringLiteral("J"))
+        if (instelling(dm, vlag) == QStringLiteral("J"))
             keuzes.append(site);
     }
     return keuzes;
 }
 
-VestigingKeuzes VestigingenFHEnAalsmeer()
+VestigingKeuzes VestigingenFHEnAalsmeer(TDM &dm)
 {
-    return VestigingenFH() << VestigingVBA();
+    return VestigingenFH(dm) << VestigingVBA();
 }
 
 VestigingKeuzes VestigingVBA()

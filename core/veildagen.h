@@ -9,10 +9,12 @@
 
 namespace core {
 
+class TDM;
+
 // With `toepassen` and the setting LEVERDATUM "V" (next auction day): the next
 // working day after `datum`, without looking at the calendar. Otherwise
 // `datum` itself.
-QDate Get_Leverdatum(bool toepassen, const QDate &datum);
+QDate Get_Leverdatum(TDM &dm, bool toepassen, const QDate &datum);
 
 // The first working day after `datum` that the calendar names no holiday.
 // With `waarschuwen`, a date moved by holidays is reported with their names.
@@ -30,9 +32,9 @@ using VestigingKeuzes = QList<VestigingKeuze>;
 
 // The FloraHolland sites switched on in the settings (VES_BW, VES_NW,
 // VES_RBG, VES_EEL, VES_RM "J"), in that order.
-VestigingKeuzes VestigingenFH();
+VestigingKeuzes VestigingenFH(TDM &dm);
 // The same, with Aalsmeer at the end.
-VestigingKeuzes VestigingenFHEnAalsmeer();
+VestigingKeuzes VestigingenFHEnAalsmeer(TDM &dm);
 VestigingKeuzes VestigingVBA();
 VestigingKeuzes VestigingPlantion();
 VestigingKeuzes VestigingAi2();

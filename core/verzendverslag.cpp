@@ -13,16 +13,16 @@ QStringList NietVerzonden(const platform::Uitkomsten &verslag)
     return regels;
 }
 
-void ToonVerzendRonde(const VerzendRonde &ronde)
+void ToonVerzendRonde(platform::Dialogs &dialogs, const VerzendRonde &ronde)
 {
     const QStringList regels = ronde.meldingen + NietVerzonden(ronde.verslag);
     if (regels.isEmpty())
         return;
     const QString tekst = regels.join(QLatin1Char('\n'));
     if (ronde.waarschuwing || ronde.verslag.aantalMislukt() > 0)
-        platform::dialogs().warning(tekst);
+        dialogs.warning(tekst);
     else
-        platform::dialogs().showMessage(tekst);
+        dialogs.showMessage(tekst);
 }
 
 } // namespace core

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace core {
 
 // One send run over every subsystem's step: what each step has to say
@@ -22,9 +26,9 @@ struct VerzendRonde {
 // One line per message that did not go: "EAB 12 niet verzonden: <reden>".
 QStringList NietVerzonden(const platform::Uitkomsten &verslag);
 
-// The run's one summary: its messages, then every message that did not go
-// with its reason; a warning when anything failed. Nothing when there is
-// nothing to say.
-void ToonVerzendRonde(const VerzendRonde &ronde);
+// The run's one summary through `dialogs`: its messages, then every message
+// that did not go with its reason; a warning when anything failed. Nothing
+// when there is nothing to say.
+void ToonVerzendRonde(platform::Dialogs &dialogs, const VerzendRonde &ronde);
 
 } // namespace core

@@ -148,7 +148,7 @@ void Aanvoerbrief::KolomKeuzeBijwerken()
 
 void Aanvoerbrief::A4Herlezen()
 {
-    m_a4 = core::A4Printen(m_eab.GetVeiling());
+    m_a4 = core::A4Printen(*core::DM, platform::dialogs(), m_eab.GetVeiling());
 }
 
 void Aanvoerbrief::NieuweStapel(int rij, const QString &code)
@@ -498,7 +498,7 @@ QStringList Aanvoerbrief::letterCodes(int aantal, int stapelBrief, bool vanTelle
         else if (eersteNieuwe && (k == 0 || !codes.contains(teller)))
             codes << teller;
         else
-            codes << core::Get_VolgendeBarcode(m_nummer, veiling, codes.last(), m_a4, true, nieuw);
+            codes << core::Get_VolgendeBarcode(platform::dialogs(), m_nummer, veiling, codes.last(), m_a4, true, nieuw);
         // A correction told at once; every make refuses such a code.
         if (hergebruik && BarcodeOpAndereEAB(codes.last(), m_nummer))
             m_dlg.error(

@@ -162,7 +162,7 @@ bool Afdrukroute::codesBruikbaar(platform::Dialogs &dlg, const QStringList &code
     for (const QString &code : codes) {
         if (vbaA4 && !code.trimmed().isEmpty() && VBABriefEAN(notaVeld(eab, "KWEKERNUMMER").asInteger(), code.trimmed()).isEmpty()) {
             QString fout;
-            core::ControleerBriefcode(code.trimmed(), TVeiling::Aalsmeer, fout);
+            core::ControleerBriefcode(dlg, code.trimmed(), TVeiling::Aalsmeer, fout);
             dlg.error(fout.isEmpty() ? QStringLiteral("Geen EAN-13 voor briefcode %1 met kwekernummer %2.")
                                                            .arg(code.trimmed(), notaVeld(eab, "KWEKERNUMMER").asString())
                                                      : fout);

@@ -115,7 +115,7 @@ Verzonden BerichtenVerzenden::VerstuurEABs(platform::Dialogs &dlg, core::Verzend
 
 void VerzendWachtendeEABs(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &eab, core::VerzendRonde &ronde)
 {
-    BerichtenVerzenden(dm, eab, core::MailInstellingenUitAlginst()).VerstuurEABs(dlg, ronde);
+    BerichtenVerzenden(dm, eab, core::MailInstellingenUitAlginst(dm)).VerstuurEABs(dlg, ronde);
 }
 
 platform::ItemUitkomst BerichtenVerzenden::verstuurEAB(int eab)
@@ -297,7 +297,7 @@ bool BerichtenVerzenden::EKTAanmakenEnVersturen(platform::Dialogs &dlg, int eab)
         return false;
     core::VerzendRonde ronde;
     ronde.verslag.voegToe(VerstuurEKT(eab));
-    core::ToonVerzendRonde(ronde);
+    core::ToonVerzendRonde(dlg, ronde);
     return ronde.verslag.aantalGelukt() == 1;
 }
 

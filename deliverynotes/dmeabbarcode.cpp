@@ -55,10 +55,10 @@ QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVeiling
     if (!cdsEAB->active())
         return {};
     const int eab = HuidigeEAB();
-    const auto gecontroleerd = [&](const char *kolom, void (*controleer)(int, int)) {
+    const auto gecontroleerd = [&](const char *kolom, void (*controleer)(platform::Dialogs &, int, int)) {
         const QString code = instelling(m_dm, kolom).asString().trimmed();
         if (a4 && core::IsNumeriek(code))
-            controleer(eab, code.toInt());
+            controleer(dlg, eab, code.toInt());
         return code;
     };
     switch (veiling) {
@@ -70,7 +70,7 @@ QString TDM_EAB::EerstvolgendeBarkodeVanVeiling(platform::Dialogs &dlg, TVeiling
         return gecontroleerd("LAATSTEBA_AI2", core::ControleerAi2Briefnummer);
     case TVeiling::FloraHolland: {
         if (a4)
-            return core::Get_VolgendeFHBarcode({}, true, true, 0);
+            return core::Get_VolgendeFHBarcode(dlg, {}, true, true, 0);
         const QString code = instelling(m_dm, "FHBARKODE").asString().trimmed();
         if (!code.isEmpty())
             return code;
@@ -149,7 +149,7 @@ void TDM_EAB::BarcodesInnemen(platform::Dialogs &dlg, int eab, bool a4)
     // The counter still stands on one of the note's codes: it moves past the
     // note. A counter elsewhere was moved on already, or set by the grower.
     if (codes.contains(instelling(m_dm, teller->kolom).asString().trimmed()))
-        Set_BarcodeInDB(dlg, core::Get_VolgendeBarcode(eab, veiling, codes.last(), a4, true, 0));
+        Set_BarcodeInDB(dlg, core::Get_VolgendeBarcode(dlg, eab, veiling, codes.last(), a4, true, 0));
 }
 
 } // namespace deliverynotes

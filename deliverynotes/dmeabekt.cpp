@@ -219,7 +219,7 @@ bool TDM_EAB::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
             for (const QSqlRecord &p : partijen) {
                 ++volgnummer;
                 const bool laatste = volgnummer == int(partijen.size());
-                const QString transactie = core::Get_UniekeReferentie(nu);
+                const QString transactie = core::Get_UniekeReferentie(*core::DM, nu);
                 QVariant commercieel = karrenCommercieel;
                 QVariant tableaus = QVariant(QMetaType(QMetaType::Int));
                 if (laatste) {
@@ -304,7 +304,7 @@ bool TDM_EAB::MaakEKTBericht(platform::Dialogs &dlg, int eab, const QDateTime &n
         invoer.plantenpaspoort = GetPlantenpaspoortnummer();
     invoer.programmaID = core::TDMAlg::Get_ProgrammaID();
     invoer.nu = nu;
-    invoer.referentie = core::Get_UniekeReferentie(nu);
+    invoer.referentie = core::Get_UniekeReferentie(m_dm, nu);
     invoer.volgendeTeller = [this] { return m_dm.Get_VolgendeTeller(); };
 
     const ClocktUitkomst uit = MaakClockt(invoer);

@@ -152,7 +152,7 @@ void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &modu
     platform::voerUit(QStringLiteral("delete from KARREN where EAB = ?"), {eab});
 
     const TVeiling veiling = module.GetVeiling();
-    const bool a4 = core::A4Printen(veiling);
+    const bool a4 = core::A4Printen(*core::DM, platform::dialogs(), veiling);
     const bool stock = a4 && veiling == TVeiling::FloraHolland;
     QString code = module.EerstvolgendeBarkode(dlg, a4);
 
@@ -167,12 +167,12 @@ void VervangKarrenEnBrieven(platform::Dialogs &dlg, core::TDM &dm, TDM_EAB &modu
     const int aantalBrieven = briefPerKar ? int(karren.size()) : brieven;
     for (int i = 0; i < aantalBrieven && !karren.empty(); ++i) {
         if (stock)
-            code = core::Get_VolgendeFHBarcode({}, true, true, i);
+            code = core::Get_VolgendeFHBarcode(dlg, {}, true, true, i);
         const int brief = dm.NextNumber(QStringLiteral("BRIEVEN"));
         platform::voerUit(QStringLiteral("insert into BRIEVEN (NUMMER, EAB, BARCODE, AFGEDRUKT) values (?, ?, ?, 'N')"), {brief, eab, code});
         module.KoppelKarBrief(karren[briefPerKar ? i : 0], brief);
         if (!stock)
-            code = core::Get_VolgendeBarcode(eab, veiling, code, a4, true, 0);
+            code = core::Get_VolgendeBarcode(platform::dialogs(), eab, veiling, code, a4, true, 0);
     }
     // The codes are the note's from now on: opening and printing it keep
     // them, and the next note draws past them.

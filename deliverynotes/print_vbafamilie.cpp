@@ -1,6 +1,7 @@
 // The rules the Aalsmeer, Plantion and Ai2 letters share.
 #include "deliverynotes/print_vbafamilie.h"
 
+#include "core/dm.h"
 #include "core/naw.h"
 #include "core/tekst.h"
 #include "deliverynotes/briefvelden.h"
@@ -115,7 +116,7 @@ void TfrmPrint_VBAFamilie::VulDatum(Report &r, const QString &voorvoegsel, bool 
 
 void TfrmPrint_VBAFamilie::VulNAW(Report &r, const QString &nawVeilingcode) const
 {
-    const core::TKwekerNAWLabels naw = core::VulKwekerNAW(getalVan(m_eab.cdsEAB, "KWEKERNUMMER"), nawVeilingcode);
+    const core::TKwekerNAWLabels naw = core::VulKwekerNAW(*core::DM, getalVan(m_eab.cdsEAB, "KWEKERNUMMER"), nawVeilingcode);
     r.setTekst(QStringLiteral("lbNaam"), naw.naam);
     r.setTekst(QStringLiteral("lbAdres"), naw.adres);
     r.setTekst(QStringLiteral("lbPostkode"), naw.postkode);

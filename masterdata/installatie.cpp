@@ -90,7 +90,7 @@ void installeer(core::Shell &shell, core::TDM &dm, TDM_VBN &vbn)
         if (antwoord == platform::Answer::Yes)
             d->ExecSQL(QStringLiteral("delete from EAB_PRODUKT_SORTEERKODE"));
         ProduktConversies conversies(*d, *v, platform::dialogs());
-        d->SorteerkodenOmzettenMetVerslag(conversies);
+        d->SorteerkodenOmzettenMetVerslag(platform::dialogs(), conversies);
     });
     shell.menuActie(QStringLiteral("test.opstelblokken"), [d] { ConversieOpstelblokken(*d, platform::dialogs()); });
     // Plantion growers without an administration number get theirs at start.

@@ -422,7 +422,7 @@ void KoppelProduktAanVBN(core::TDM &dm, TDM_VBN &vbn, platform::Dialogs &vragen)
         }
     };
     ProduktConversies conversies(dm, vbn, vragen);
-    dm.UitgesteldeUpgradeConversiesUitvoeren(conversies);
+    dm.UitgesteldeUpgradeConversiesUitvoeren(vragen, conversies);
 }
 
 ProduktkodeVraagUit::ProduktkodeVraagUit()

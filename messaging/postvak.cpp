@@ -78,7 +78,7 @@ bool Postvak::MailControleren(int &aantal)
 
 MailUitkomst Postvak::MailOphalen(platform::Dialogs &vragen)
 {
-    const QList<MailBericht> mails = core::MailsOphalen(m_instellingen(), m_bekend);
+    const QList<MailBericht> mails = core::MailsOphalen(vragen, m_instellingen(), m_bekend);
     return MailVerwerken(mails, vragen);
 }
 

@@ -36,7 +36,7 @@ bool TransactieVersturen(platform::Dialogs &dlg, TDM_EKT &ekt, deliverynotes::TD
         return false;
     core::VerzendRonde ronde;
     ronde.verslag.voegToe(deliverynotes::BerichtenVerzenden(*core::DM, notas, mail).VerstuurEKT(eab));
-    core::ToonVerzendRonde(ronde);
+    core::ToonVerzendRonde(dlg, ronde);
     return ronde.verslag.aantalGelukt() == 1;
 }
 

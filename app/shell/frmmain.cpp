@@ -66,8 +66,10 @@ const QString kGrootte = QStringLiteral("geometry");
 
 } // namespace
 
-TfrmMain::TfrmMain(TfrmSplash *splash, QWidget *parent)
+TfrmMain::TfrmMain(core::TDM &dm, masterdata::TDM_VBN *vbn, TfrmSplash *splash, QWidget *parent)
     : QMainWindow(parent)
+    , m_dm(dm)
+    , m_vbn(vbn)
     , m_splash(splash)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -128,7 +130,7 @@ void TfrmMain::ZetTitel()
 
 void TfrmMain::MailTimerInstellen()
 {
-    const int interval = MailTimerInterval(DM->cdsAlginst->fieldByName(QStringLiteral("INTERVAL1")).value());
+    const int interval = MailTimerInterval(m_dm.cdsAlginst->fieldByName(QStringLiteral("INTERVAL1")).value());
     if (interval > 0)
         Timer->start(interval);
     else
@@ -137,7 +139,7 @@ void TfrmMain::MailTimerInstellen()
 
 void TfrmMain::InstellingenToepassen()
 {
-    DM->DatasetVerversen(DM->cdsAlginst);
+    m_dm.DatasetVerversen(m_dm.cdsAlginst);
     for (const auto &volger : m_instellingenVolgers)
         volger();
     MailTimerInstellen();
@@ -280,13 +282,13 @@ void TfrmMain::Verzenden(bool gevraagd)
     // A run where everything went clears what an earlier run left there.
     const int mislukt = ronde.verslag.aantalMislukt();
     ToonStatus(mislukt > 0 ? QStringLiteral("%1 bericht(en) niet verzonden").arg(mislukt) : QString());
-    core::ToonVerzendRonde(ronde);
+    core::ToonVerzendRonde(platform::dialogs(), ronde);
 }
 
 void TfrmMain::ToonForm(const std::function<std::unique_ptr<QDialog>(QWidget *)> &maak, platform::Dataset *verversen)
 {
     if (verversen)
-        DM->DatasetVerversen(verversen);
+        m_dm.DatasetVerversen(verversen);
     {
         core::BezigZolang bezig(*this);
         std::unique_ptr<QDialog> form = maak(this);
@@ -363,7 +365,7 @@ void TfrmMain::VerwerkParameters(const QStringList &argumenten)
 void TfrmMain::ScriptUitvoeren(QString bestand)
 {
     const int build = Get_BuildNummer();
-    const int versieVooraf = DM->Get_DatabaseVersie();
+    const int versieVooraf = m_dm.Get_DatabaseVersie();
     const QFileInfo info(bestand);
     if (info.absoluteDir() != QDir(ProgrammaMap)) {
         QString doel = ProgrammaMap + info.fileName();
@@ -375,11 +377,11 @@ void TfrmMain::ScriptUitvoeren(QString bestand)
         frmUpgrade.show();
         frmUpgrade.VoerScriptUit(bestand);
     }
-    if (DM->Get_DatabaseVersie() >= build)
+    if (m_dm.Get_DatabaseVersie() >= build)
         return;
     if (build != versieVooraf && !platform::dialogs().confirm(QStringLiteral("Versienummer bijwerken ?")))
         return;
-    DM->VersienummerBijwerken(false);
+    m_dm.VersienummerBijwerken(platform::dialogs(), false);
 }
 
 void TfrmMain::GrootteHerstellen()
@@ -428,7 +430,7 @@ bool TfrmMain::FormCloseQuery()
         return true;
     int onverzonden = 0;
     try {
-        onverzonden = AantalAfgedruktNietVerzonden();
+        onverzonden = AantalAfgedruktNietVerzonden(m_dm);
     } catch (const std::exception &fout) {
         // A database that cannot answer must not keep the program open.
         Log::warning(LogChannel::General, QString::fromUtf8(fout.what()));
@@ -443,8 +445,8 @@ bool TfrmMain::FormCloseQuery()
         return false;
     bool doorgaan = true;
     platform::voerBewaaktUit([&] {
-        if (masterdata::DM_VBN)
-            doorgaan = masterdata::VBNImportBijAfsluiten(*DM, *masterdata::DM_VBN, QDate::currentDate(), platform::dialogs());
+        if (m_vbn)
+            doorgaan = masterdata::VBNImportBijAfsluiten(m_dm, *m_vbn, QDate::currentDate(), platform::dialogs());
     });
     return doorgaan;
 }

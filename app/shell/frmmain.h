@@ -24,7 +24,11 @@ class QTimer;
 class QWidget;
 
 namespace core {
+class TDM;
 class TfrmSplash;
+}
+namespace masterdata {
+class TDM_VBN;
 }
 
 namespace app {
@@ -32,9 +36,11 @@ namespace app {
 class TfrmMain : public QMainWindow, public core::Shell {
     Q_OBJECT
 public:
-    // Needs the central data module. The splash, when given, is freed the
-    // first time the window shows.
-    explicit TfrmMain(core::TfrmSplash *splash = nullptr, QWidget *parent = nullptr);
+    // Works on `dm`; offers the code-list import of `vbn` (when the program
+    // has one) at closing. The splash, when given, is freed the first time
+    // the window shows.
+    explicit TfrmMain(core::TDM &dm, masterdata::TDM_VBN *vbn = nullptr, core::TfrmSplash *splash = nullptr,
+                      QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     // core::Shell
@@ -111,6 +117,8 @@ private:
     void ScriptUitvoeren(QString bestand);
     void ZetTitel();
 
+    core::TDM &m_dm;
+    masterdata::TDM_VBN *m_vbn;
     core::TfrmSplash *m_splash;
     std::function<void(bool automatisch)> m_mailronde;
     std::function<void(const QString &)> m_berichtLezer;

@@ -39,9 +39,9 @@ namespace {
 const char *const kVervoerderVelden[4] = {"DC", "VBA_DC", "PLA_DC", "AI2_DC"};
 const char *const kMapVelden[4] = {"DIR1", "DIR3", "DIR2", "DIR4"};
 
-QString alginst(const char *naam)
+QString alginst(TDM &dm, const char *naam)
 {
-    return DM->cdsAlginst->fieldByName(QString::fromLatin1(naam)).asString();
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(naam)).asString();
 }
 
 QStringList printers()
@@ -66,8 +66,9 @@ QWidget *scrollbaar(QWidget *inhoud)
 
 } // namespace
 
-TFAlgInst::TFAlgInst(TDMAlg &alg, QWidget *eigenaar, Beeldbankvensters *beeldbank)
+TFAlgInst::TFAlgInst(TDM &dm, TDMAlg &alg, QWidget *eigenaar, Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
+    , m_dm(dm)
     , m_alg(alg)
     , m_beeldbank(beeldbank)
 {
@@ -75,7 +76,7 @@ TFAlgInst::TFAlgInst(TDMAlg &alg, QWidget *eigenaar, Beeldbankvensters *beeldban
     setWindowTitle(QStringLiteral("Algemene gegevens"));
     resize(860, 680);
 
-    platform::Dataset *rij = DM->cdsAlginst;
+    platform::Dataset *rij = m_dm.cdsAlginst;
     if (rij->state() == platform::DatasetState::Browse)
         rij->edit();
     m_binder = new platform::DataBinder(rij, this);
@@ -113,19 +114,19 @@ TFAlgInst::TFAlgInst(TDMAlg &alg, QWidget *eigenaar, Beeldbankvensters *beeldban
 
     // The carrier letters and the image-bank accounts are converted here.
     for (int v = 0; v < 4; ++v) {
-        const Vervoerders vervoerders = VervoerdersUitLetter(alginst(kVervoerderVelden[v]));
+        const Vervoerders vervoerders = VervoerdersUitLetter(alginst(m_dm, kVervoerderVelden[v]));
         cbVervoerders[v][0]->setChecked(vervoerders.deens);
         cbVervoerders[v][1]->setChecked(vervoerders.stapel);
         cbVervoerders[v][2]->setChecked(vervoerders.geen);
     }
-    const BeeldbankVelden bb = BeeldbankAccountsOpenen(*DM, platform::dialogs());
+    const BeeldbankVelden bb = BeeldbankAccountsOpenen(m_dm, platform::dialogs());
     edBBEan1->setText(bb.ean1);
     edBBLogin1->setText(bb.login1);
     edBBWachtwoord1->setText(bb.wachtwoord1);
     edBBEan2->setText(bb.ean2);
     edBBWachtwoord2->setText(bb.wachtwoord2);
     for (int m = 0; m < 4; ++m)
-        edMappen[m]->setText(alginst(kMapVelden[m]));
+        edMappen[m]->setText(alginst(m_dm, kMapVelden[m]));
     gbLokaties->setTitle(QStringLiteral("Lokaties"));
     MappenGewijzigd = false;
     zichtbaarheidBijwerken();
@@ -135,8 +136,8 @@ TFAlgInst::TFAlgInst(TDMAlg &alg, QWidget *eigenaar, Beeldbankvensters *beeldban
 TFAlgInst::~TFAlgInst()
 {
     // Made without being shown (the POP3 test of the menu): the row stays as it was.
-    if (!m_afgesloten && DM->cdsAlginst->state() != platform::DatasetState::Browse)
-        DM->cdsAlginst->cancel();
+    if (!m_afgesloten && m_dm.cdsAlginst->state() != platform::DatasetState::Browse)
+        m_dm.cdsAlginst->cancel();
 }
 
 QLineEdit *TFAlgInst::tekst(QFormLayout *form, const char *veldNaam, const QString &titel)
@@ -200,7 +201,7 @@ QWidget *TFAlgInst::maakAlgemeen()
     nawForm->addRow(m_nawBeheer);
     connect(m_meerNaw, &QCheckBox::toggled, this, &TFAlgInst::zichtbaarheidBijwerken);
     bewaakt(m_nawBeheer, [this] {
-        TfrmNAWBeheer beheer(m_alg, this, m_beeldbank);
+        TfrmNAWBeheer beheer(m_dm, m_alg, this, m_beeldbank);
         beheer.exec();
     });
     layout->addWidget(naw, 0, 0, 2, 1);
@@ -374,7 +375,7 @@ QWidget *TFAlgInst::maakAdressen()
         regel->addWidget(bladeren);
         form->addRow(titels[m], regel);
     }
-    form->addRow(QStringLiteral("laatst geopende map : "), new QLabel(alginst("DIR_NIEUWEFOTOS_LAATSGEOPEND")));
+    form->addRow(QStringLiteral("laatst geopende map : "), new QLabel(alginst(m_dm, "DIR_NIEUWEFOTOS_LAATSGEOPEND")));
     layout->addWidget(gbLokaties);
     return pagina;
 }
@@ -459,11 +460,11 @@ QWidget *TFAlgInst::maakPrint()
     // The next letter code of FloraHolland is kept in capitals.
     // (The page is not yet part of the form: looked up in its own tabs.)
     QLineEdit *fhBarkode = tabs->findChild<QLineEdit *>(QStringLiteral("FHBARKODE"));
-    connect(fhBarkode, &QLineEdit::editingFinished, this, [fhBarkode] {
+    connect(fhBarkode, &QLineEdit::editingFinished, this, [this, fhBarkode] {
         const QString hoofdletters = fhBarkode->text().toUpper();
         if (hoofdletters != fhBarkode->text()) {
             fhBarkode->setText(hoofdletters);
-            DM->cdsAlginst->fieldByName(QStringLiteral("FHBARKODE")).setValue(hoofdletters);
+            m_dm.cdsAlginst->fieldByName(QStringLiteral("FHBARKODE")).setValue(hoofdletters);
         }
     });
     tabs->setCurrentIndex(0);
@@ -516,7 +517,7 @@ QWidget *TFAlgInst::maakGeavanceerd()
     tekst(form, "LEVERTIJD_AI2", QStringLiteral("Levertijd Ai2"));
     tekst(form, "FUSTVERREKENENOPNUMMER", QStringLiteral("Fusten verrekenen op nr"));
     QStringList vervoerders{QStringLiteral("\t")};
-    platform::Dataset *transport = DM->cdsTRansport;
+    platform::Dataset *transport = m_dm.cdsTRansport;
     if (transport->active()) {
         for (transport->first(); !transport->eof(); transport->next())
             vervoerders << transport->fieldByName(QStringLiteral("NAAM")).asString() + QLatin1Char('\t')
@@ -540,7 +541,7 @@ void TFAlgInst::zichtbaarheidBijwerken()
     for (QWidget *w : m_fhMarges)
         toon(w, !m_fhA4->isChecked());
     for (QWidget *w : m_vbaMarges)
-        toon(w, alginst("VBA_A4") == QStringLiteral("J"));
+        toon(w, alginst(m_dm, "VBA_A4") == QStringLiteral("J"));
 }
 
 void TFAlgInst::WachtwoordenWisselen()
@@ -555,10 +556,10 @@ void TFAlgInst::OKClick()
     for (int v = 0; v < 4; ++v) {
         const Vervoerders vervoerders{cbVervoerders[v][0]->isChecked(), cbVervoerders[v][1]->isChecked(),
                                       cbVervoerders[v][2]->isChecked()};
-        DM->SetFieldValue(DM->cdsAlginst->fieldByName(QString::fromLatin1(kVervoerderVelden[v])),
+        m_dm.SetFieldValue(m_dm.cdsAlginst->fieldByName(QString::fromLatin1(kVervoerderVelden[v])),
                           LetterUitVervoerders(vervoerders), true);
     }
-    BeeldbankAccountsBewaren(*DM,
+    BeeldbankAccountsBewaren(m_dm,
                              {edBBEan1->text(), edBBLogin1->text(), edBBWachtwoord1->text(), edBBEan2->text(),
                               edBBWachtwoord2->text()},
                              platform::dialogs());
@@ -569,7 +570,7 @@ void TFAlgInst::OKClick()
 void TFAlgInst::done(int resultaat)
 {
     m_afgesloten = true;
-    platform::Dataset *rij = DM->cdsAlginst;
+    platform::Dataset *rij = m_dm.cdsAlginst;
     if (MappenGewijzigd) {
         const QString meldingen[4] = {
             QStringLiteral("Fout bij wegschrijven. Het ingevoerde pad waar de berichten worden klaargezet is waarschijnljk niet bewaard"),
@@ -579,7 +580,7 @@ void TFAlgInst::done(int resultaat)
         };
         for (int m = 0; m < 4; ++m) {
             try {
-                DM->SetFieldValue(rij->fieldByName(QString::fromLatin1(kMapVelden[m])), edMappen[m]->text(), false);
+                m_dm.SetFieldValue(rij->fieldByName(QString::fromLatin1(kMapVelden[m])), edMappen[m]->text(), false);
             } catch (const std::exception &) {
                 platform::dialogs().warning(meldingen[m]);
             }
@@ -616,7 +617,7 @@ void TFAlgInst::MapBladeren(int m)
 {
     QString start = edMappen[m]->text();
     if (m == 3 && start.trimmed().isEmpty())
-        start = DM->Get_NieuweFotosMap();
+        start = m_dm.Get_NieuweFotosMap();
     const QString gekozen = TfDirBox::Kies(this, start);
     if (gekozen.isEmpty())
         return;
@@ -639,7 +640,7 @@ void TFAlgInst::ProviderOvernemen(bool ophalen)
                                 platform::DialogIcon::Confirmation)
         != platform::Answer::Yes)
         return;
-    platform::Dataset *rij = DM->cdsAlginst;
+    platform::Dataset *rij = m_dm.cdsAlginst;
     if (rij->state() == platform::DatasetState::Browse)
         rij->edit();
     const auto zet = [rij](const char *kolom, const QVariant &waarde) { rij->fieldByName(QString::fromLatin1(kolom)).setValue(waarde); };
@@ -708,7 +709,7 @@ void TFAlgInst::VeilingDefault(Veiling veiling)
     }
     if (!platform::dialogs().confirm(vraag))
         return;
-    platform::Dataset *rij = DM->cdsAlginst;
+    platform::Dataset *rij = m_dm.cdsAlginst;
     if (rij->state() == platform::DatasetState::Browse)
         rij->edit();
     for (const auto &[kolom, waarde] : EdiStandaardWaarden(welke, s))
@@ -719,9 +720,9 @@ void TFAlgInst::VeilingDefault(Veiling veiling)
 void TFAlgInst::POP3Test()
 {
     m_binder->updateRecord();
-    if (DM->cdsAlginst->state() != platform::DatasetState::Browse)
-        DM->cdsAlginst->post();
-    const MailInstellingen m = MailInstellingenUitAlginst();
+    if (m_dm.cdsAlginst->state() != platform::DatasetState::Browse)
+        m_dm.cdsAlginst->post();
+    const MailInstellingen m = MailInstellingenUitAlginst(m_dm);
     Pop3Sessie sessie(m);
     platform::dialogs().showMessage(QStringLiteral("Instelling OK. Er staan %1 berichten in de mailbox van %2 bij %3")
                                         .arg(sessie.Uidl().size())
@@ -731,9 +732,9 @@ void TFAlgInst::POP3Test()
 void TFAlgInst::SMTPTest()
 {
     m_binder->updateRecord();
-    if (DM->cdsAlginst->state() != platform::DatasetState::Browse)
-        DM->cdsAlginst->post();
-    if (alginst("EM_ADRES").trimmed().isEmpty()) {
+    if (m_dm.cdsAlginst->state() != platform::DatasetState::Browse)
+        m_dm.cdsAlginst->post();
+    if (alginst(m_dm, "EM_ADRES").trimmed().isEmpty()) {
         platform::dialogs().showMessage(QStringLiteral("emailadres (afzender) is verplicht."));
         veld(QStringLiteral("EM_ADRES"))->setFocus();
         return;
@@ -743,12 +744,12 @@ void TFAlgInst::SMTPTest()
     QString naar = LeverancierTestAdres().trimmed();
     if (naar.isEmpty()) {
         const std::optional<QString> gekozen = platform::dialogs().inputText(
-            QStringLiteral("SMTP test"), QStringLiteral("Naar welk e-mail adres moet de testmail ?"), alginst("EM_ADRES").trimmed());
+            QStringLiteral("SMTP test"), QStringLiteral("Naar welk e-mail adres moet de testmail ?"), alginst(m_dm, "EM_ADRES").trimmed());
         if (!gekozen || gekozen->trimmed().isEmpty())
             return;
         naar = gekozen->trimmed();
     }
-    const MailInstellingen m = MailInstellingenUitAlginst();
+    const MailInstellingen m = MailInstellingenUitAlginst(m_dm);
     MailKop kop;
     kop.vanAdres = m.vanAdres;
     kop.vanNaam = m.vanNaam;

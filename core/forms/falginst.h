@@ -31,6 +31,7 @@ class DataBinder;
 namespace core {
 
 class Beeldbankvensters;
+class TDM;
 class TDMAlg;
 
 class TFAlgInst : public QDialog {
@@ -38,7 +39,7 @@ class TFAlgInst : public QDialog {
 public:
     // `alg` offers the grower's own numbers; `beeldbank`: the image bank's
     // windows, for the supplier administration it opens.
-    explicit TFAlgInst(TDMAlg &alg, QWidget *eigenaar = nullptr, Beeldbankvensters *beeldbank = nullptr);
+    TFAlgInst(TDM &dm, TDMAlg &alg, QWidget *eigenaar = nullptr, Beeldbankvensters *beeldbank = nullptr);
     ~TFAlgInst() override;
 
     void OKClick();
@@ -91,6 +92,7 @@ private:
                      bool bewerkbaar = false);
 
     platform::DataBinder *m_binder;
+    TDM &m_dm;
     TDMAlg &m_alg;
     Beeldbankvensters *m_beeldbank;
     std::array<QList<QWidget *>, 4> m_veilingVelden;

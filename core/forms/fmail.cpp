@@ -29,15 +29,16 @@ namespace core {
 
 namespace {
 
-QString veld(const char *naam)
+QString veld(TDM &dm, const char *naam)
 {
-    return DM->cdsAlginst->fieldByName(QString::fromLatin1(naam)).asString();
+    return dm.cdsAlginst->fieldByName(QString::fromLatin1(naam)).asString();
 }
 
 } // namespace
 
-TFMail::TFMail(TDMAlg &alg, QWidget *eigenaar)
+TFMail::TFMail(TDM &dm, TDMAlg &alg, QWidget *eigenaar)
     : QDialog(eigenaar)
+    , m_dm(dm)
     , m_alg(alg)
 {
     setObjectName(QStringLiteral("FMail"));
@@ -55,7 +56,7 @@ TFMail::TFMail(TDMAlg &alg, QWidget *eigenaar)
     auto *opmerkingGroep = new QGroupBox(QStringLiteral("Plaats hieronder uw opmerking en klik vervolgens op Versturen"));
     (new QVBoxLayout(opmerkingGroep))->addWidget(mmOpmerking);
 
-    edAdres = new QLineEdit(MailInstellingenUitAlginst().leverancierAdres);
+    edAdres = new QLineEdit(MailInstellingenUitAlginst(m_dm).leverancierAdres);
     edAdres->setObjectName(QStringLiteral("edAdres"));
     lbStatus = new QListWidget;
     lbStatus->setMaximumHeight(60);
@@ -132,11 +133,11 @@ void TFMail::BijlagenZoeken()
     SupportBijlageMappen mappen;
     const SupportBijlageKeuze keuze{cbEAB->isChecked(), cbOrders->isChecked(), cbResponses->isChecked()};
     if (keuze.eab)
-        mappen.verzondenEAB = m_logModus ? QDir(ProgrammaMap).filePath(QStringLiteral("Log")) : DM->Get_MapVerzondenEAB();
+        mappen.verzondenEAB = m_logModus ? QDir(ProgrammaMap).filePath(QStringLiteral("Log")) : m_dm.Get_MapVerzondenEAB();
     if (keuze.orders)
-        mappen.gelezenOrders = DM->Get_MapGelezenOrders();
+        mappen.gelezenOrders = m_dm.Get_MapGelezenOrders();
     if (keuze.responses)
-        mappen.orderResponses = DM->Get_MapOrderResponse();
+        mappen.orderResponses = m_dm.Get_MapOrderResponse();
     lbBestanden->addItems(SupportBijlagen(mappen, keuze, dtVanaf->date(), dtTotEnMet->date(), platform::dialogs()));
     edAantal->setText(QString::number(lbBestanden->count()));
 }
@@ -144,10 +145,10 @@ void TFMail::BijlagenZoeken()
 QStringList TFMail::BerichtTekst() const
 {
     SupportAfzender afzender;
-    afzender.naam = veld("NAAM");
-    afzender.telefoon1 = veld("TELEFOON1");
-    afzender.telefoon2 = veld("TELEFOON2");
-    afzender.telefax = veld("TELEFAX");
+    afzender.naam = veld(m_dm, "NAAM");
+    afzender.telefoon1 = veld(m_dm, "TELEFOON1");
+    afzender.telefoon2 = veld(m_dm, "TELEFOON2");
+    afzender.telefax = veld(m_dm, "TELEFAX");
     afzender.kwekernummers = m_alg.EigenKwekernummers;
     afzender.versie = Get_VersieTekst();
     return SupportBerichtTekst(afzender, mmOpmerking->toPlainText().split(QLatin1Char('\n')));
@@ -168,7 +169,7 @@ void TFMail::VerstuurClick()
 
     lbStatus->addItem(QStringLiteral("Bericht verzenden..."));
     try {
-        VerstuurSupportMail(MailInstellingenUitAlginst(), edAdres->text(), BerichtTekst(), bestanden);
+        VerstuurSupportMail(MailInstellingenUitAlginst(m_dm), edAdres->text(), BerichtTekst(), bestanden);
     } catch (const MailFout &) {
         platform::dialogs().error(QStringLiteral("kan geen verbinding maken met uw postbus, Controleer de instellingen"));
         platform::abortSilently();
@@ -177,9 +178,9 @@ void TFMail::VerstuurClick()
     platform::dialogs().showMessage(QStringLiteral("Uw bericht is verzonden."));
 }
 
-void SupportMailMetLog(TDMAlg &alg, QWidget *eigenaar)
+void SupportMailMetLog(TDM &dm, TDMAlg &alg, QWidget *eigenaar)
 {
-    TFMail mail(alg, eigenaar);
+    TFMail mail(dm, alg, eigenaar);
     mail.LogModus();
     mail.exec();
 }

@@ -12,13 +12,14 @@ class QPlainTextEdit;
 
 namespace core {
 
+class TDM;
 class TDMAlg;
 
 class TFMail : public QDialog {
     Q_OBJECT
 public:
     // `alg` gives the grower's own numbers for the mail's text.
-    explicit TFMail(TDMAlg &alg, QWidget *eigenaar = nullptr);
+    TFMail(TDM &dm, TDMAlg &alg, QWidget *eigenaar = nullptr);
 
     // The log mode of the letter-number window: the first box sends the
     // files of the program's "Log" folder instead of the sent notes.
@@ -40,12 +41,13 @@ public:
     QLineEdit *edAantal;
 
 private:
+    TDM &m_dm;
     TDMAlg &m_alg;
     bool m_logModus = false;
 };
 
 // Opens the support mail in log mode, modally (the letter-number window's
 // "verzenden").
-void SupportMailMetLog(TDMAlg &alg, QWidget *eigenaar);
+void SupportMailMetLog(TDM &dm, TDMAlg &alg, QWidget *eigenaar);
 
 } // namespace core

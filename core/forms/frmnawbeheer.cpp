@@ -23,17 +23,18 @@
 
 namespace core {
 
-TfrmNAWBeheer::TfrmNAWBeheer(TDMAlg &alg, QWidget *eigenaar, Beeldbankvensters *beeldbank)
+TfrmNAWBeheer::TfrmNAWBeheer(TDM &dm, TDMAlg &alg, QWidget *eigenaar, Beeldbankvensters *beeldbank)
     : QDialog(eigenaar)
+    , m_dm(dm)
     , m_alg(alg)
     , m_beeldbank(beeldbank)
 {
     setObjectName(QStringLiteral("frmNAWBeheer"));
     setWindowTitle(QStringLiteral("NAW beheer"));
     resize(860, 640);
-    platform::Dataset *naw = DM->cdsNAW;
+    platform::Dataset *naw = m_dm.cdsNAW;
     if (naw->active())
-        DM->DatasetVerversen(naw);
+        m_dm.DatasetVerversen(naw);
     else
         naw->open();
     // Before the list is made: it shows the visible fields under their titles.
@@ -125,14 +126,14 @@ TfrmNAWBeheer::TfrmNAWBeheer(TDMAlg &alg, QWidget *eigenaar, Beeldbankvensters *
     knop(QStringLiteral("<"), [naw] { naw->prior(); });
     knop(QStringLiteral(">"), [naw] { naw->next(); });
     knop(QStringLiteral(">|"), [naw] { naw->last(); });
-    knop(QStringLiteral("+"), [] { NAWToevoegen(*DM); });
+    knop(QStringLiteral("+"), [this] { NAWToevoegen(m_dm); });
     knop(QStringLiteral("-"), [naw] {
         if (!naw->isEmpty() && platform::dialogs().confirm(QStringLiteral("Record verwijderen?")))
             naw->del();
     });
     knop(QStringLiteral("✓"), [this] { bewaren(); });
     knop(QStringLiteral("✗"), [naw] { naw->cancel(); });
-    knop(QStringLiteral("↻"), [naw] { DM->DatasetVerversen(naw); });
+    knop(QStringLiteral("↻"), [this, naw] { m_dm.DatasetVerversen(naw); });
 
     dbgNAW = new QTableView;
     dbgNAW->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -168,8 +169,8 @@ bool TfrmNAWBeheer::bewaren()
 {
     try {
         m_binder->updateRecord();
-        if (DM->cdsNAW->editing()) {
-            DM->cdsNAW->post();
+        if (m_dm.cdsNAW->editing()) {
+            m_dm.cdsNAW->post();
             // A new or changed grower number is offered at once.
             m_alg.VulEigenKwekernummers();
         }
@@ -183,7 +184,7 @@ bool TfrmNAWBeheer::bewaren()
 
 void TfrmNAWBeheer::done(int resultaat)
 {
-    platform::Dataset *naw = DM->cdsNAW;
+    platform::Dataset *naw = m_dm.cdsNAW;
     if (resultaat == QDialog::Accepted) {
         if (!bewaren())
             return;
@@ -208,7 +209,7 @@ void TfrmNAWBeheer::accountsVullen()
 {
     const QSignalBlocker stil(cbBeeldbankAccount);
     cbBeeldbankAccount->clear();
-    platform::Dataset *bb = DM->cdsBBAccounts;
+    platform::Dataset *bb = m_dm.cdsBBAccounts;
     if (bb->active()) {
         // The description shown, the number as the item's value (as the binder keeps it).
         for (bb->first(); !bb->eof(); bb->next())
@@ -220,7 +221,7 @@ void TfrmNAWBeheer::accountsVullen()
 
 void TfrmNAWBeheer::ResetClick()
 {
-    NAWResetten(*DM, m_alg, platform::dialogs());
+    NAWResetten(m_dm, m_alg, platform::dialogs());
 }
 
 } // namespace core

@@ -13,6 +13,7 @@ class DataBinder;
 namespace core {
 
 class Beeldbankvensters;
+class TDM;
 class TDMAlg;
 
 class TfrmNAWBeheer : public QDialog {
@@ -21,7 +22,7 @@ public:
     // `alg` keeps the grower's own numbers current; `beeldbank`: the image
     // bank's windows, for "..." beside the account choice; without them that
     // button is off.
-    explicit TfrmNAWBeheer(TDMAlg &alg, QWidget *eigenaar = nullptr, Beeldbankvensters *beeldbank = nullptr);
+    TfrmNAWBeheer(TDM &dm, TDMAlg &alg, QWidget *eigenaar = nullptr, Beeldbankvensters *beeldbank = nullptr);
 
     void done(int resultaat) override;
     void ResetClick();
@@ -36,6 +37,7 @@ private:
     // The account choice filled from the central account set.
     void accountsVullen();
 
+    TDM &m_dm;
     TDMAlg &m_alg;
     Beeldbankvensters *m_beeldbank;
     platform::DataBinder *m_binder;

@@ -15,9 +15,9 @@
 
 namespace core {
 
-TfrmOh_Opschonen::TfrmOh_Opschonen(QWidget *eigenaar)
+TfrmOh_Opschonen::TfrmOh_Opschonen(TDM &dm, QWidget *eigenaar)
     : QDialog(eigenaar)
-    , m_opschonen(*DM)
+    , m_opschonen(dm)
 {
     setObjectName(QStringLiteral("frmOh_Opschonen"));
     setWindowTitle(QStringLiteral("Data opschonen"));

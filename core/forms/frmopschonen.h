@@ -16,7 +16,7 @@ namespace core {
 class TfrmOh_Opschonen : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmOh_Opschonen(QWidget *eigenaar = nullptr);
+    explicit TfrmOh_Opschonen(TDM &dm, QWidget *eigenaar = nullptr);
 
     void AantallenTellen();
     void OpschonenClick();

@@ -17,8 +17,9 @@
 
 namespace core {
 
-TfrmSMS_Settings::TfrmSMS_Settings(QWidget *eigenaar)
+TfrmSMS_Settings::TfrmSMS_Settings(TDM &dm, QWidget *eigenaar)
     : QDialog(eigenaar)
+    , m_dm(dm)
 {
     setObjectName(QStringLiteral("frmSMS_Settings"));
     setWindowTitle(QStringLiteral("Tulvermark SMS Alert test"));
@@ -55,7 +56,7 @@ TfrmSMS_Settings::TfrmSMS_Settings(QWidget *eigenaar)
     connect(btnTesten, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { TestenClick(); }); });
     connect(btnOK, &QPushButton::clicked, this, [this] { platform::voerBewaaktUit([this] { OKClick(); }); });
 
-    if (const std::optional<SmsAccount> opgeslagen = SmsAccountUitAlginst()) {
+    if (const std::optional<SmsAccount> opgeslagen = SmsAccountUitAlginst(m_dm)) {
         edGebruiker->setText(opgeslagen->gebruiker);
         edWachtwoord->setText(opgeslagen->wachtwoord);
         edAfzender->setText(opgeslagen->afzender);
@@ -64,9 +65,9 @@ TfrmSMS_Settings::TfrmSMS_Settings(QWidget *eigenaar)
     }
     // An older database without the account's columns.
     try {
-        DM->ExecSQL(QStringLiteral("alter table alginst add sms_user VARCHAR(100)"));
-        DM->ExecSQL(QStringLiteral("alter table alginst add sms_ww   VARCHAR(200)"));
-        DM->ExecSQL(QStringLiteral("alter table alginst add sms_tel  VARCHAR(100)"));
+        m_dm.ExecSQL(QStringLiteral("alter table alginst add sms_user VARCHAR(100)"));
+        m_dm.ExecSQL(QStringLiteral("alter table alginst add sms_ww   VARCHAR(200)"));
+        m_dm.ExecSQL(QStringLiteral("alter table alginst add sms_tel  VARCHAR(100)"));
     } catch (const platform::SqlFout &fout) {
         // The placeholders show all the same; without the columns nothing can
         // be saved, so the grower hears why.
@@ -95,7 +96,7 @@ void TfrmSMS_Settings::OKClick()
     };
     for (const auto &[kolom, waarde] : kolommen) {
         try {
-            DM->ExecSQL(QStringLiteral("update ALGINST set %1 = ?").arg(kolom), {waarde});
+            m_dm.ExecSQL(QStringLiteral("update ALGINST set %1 = ?").arg(kolom), {waarde});
         } catch (const platform::SqlFout &) {
             // The reason is in the SQL log.
             platform::dialogs().error(QStringLiteral("Gegevens zijn niet opgeslagen!"));

@@ -7,11 +7,13 @@ class QLineEdit;
 
 namespace core {
 
+class TDM;
+
 class TfrmSMS_Settings : public QDialog {
     Q_OBJECT
 public:
     // Loads the account; adds the three columns to ALGINST when they are missing.
-    explicit TfrmSMS_Settings(QWidget *eigenaar = nullptr);
+    explicit TfrmSMS_Settings(TDM &dm, QWidget *eigenaar = nullptr);
 
     // The gateway's result for the account on the form; `reden` as core::SendSms.
     int SendSms(const QString &tekst, QString *reden = nullptr);
@@ -22,6 +24,9 @@ public:
     QLineEdit *edWachtwoord;
     QLineEdit *edAfzender;
     QLineEdit *edBestemming;
+
+private:
+    TDM &m_dm;
 };
 
 } // namespace core

@@ -22,8 +22,9 @@
 
 namespace core {
 
-TfrmSQL::TfrmSQL(QWidget *eigenaar)
+TfrmSQL::TfrmSQL(TDM &dm, QWidget *eigenaar)
     : QDialog(eigenaar)
+    , m_dm(dm)
 {
     setObjectName(QStringLiteral("frmSQL"));
     setWindowTitle(QStringLiteral("Tulvermark SQL"));
@@ -54,13 +55,13 @@ QWidget *TfrmSQL::maakPaneel(Paneel &paneel, int nummer)
 {
     auto *widget = new QWidget;
     paneel.rijen = new platform::Dataset(QStringLiteral("cdsSQL%1").arg(nummer), this);
-    paneel.rijen->setConnectionName(DM->sqlConn().connectionName());
+    paneel.rijen->setConnectionName(m_dm.sqlConn().connectionName());
     paneel.memo = new QPlainTextEdit;
     paneel.memo->setObjectName(QStringLiteral("mmSQL%1").arg(nummer));
     paneel.memo->setMaximumHeight(110);
     paneel.tabel = new QComboBox;
     paneel.tabel->setObjectName(QStringLiteral("cbTabel%1").arg(nummer));
-    paneel.tabel->addItems(DM->sqlConn().tables(QSql::Tables));
+    paneel.tabel->addItems(m_dm.sqlConn().tables(QSql::Tables));
     paneel.grid = new QTableView;
     paneel.grid->setObjectName(QStringLiteral("dbgSQL%1").arg(nummer));
     paneel.model = new platform::DatasetModel(paneel.rijen, paneel.grid);

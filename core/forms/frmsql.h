@@ -16,10 +16,12 @@ class DatasetModel;
 
 namespace core {
 
+class TDM;
+
 class TfrmSQL : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmSQL(QWidget *eigenaar = nullptr);
+    explicit TfrmSQL(TDM &dm, QWidget *eigenaar = nullptr);
 
     struct Paneel {
         QPlainTextEdit *memo = nullptr;
@@ -36,6 +38,7 @@ public:
     void ScriptUitvoeren(const QString &bestand);
 
 private:
+    TDM &m_dm;
     QWidget *maakPaneel(Paneel &paneel, int nummer);
     void openIn(int paneel, const QString &sql);
 };

@@ -69,23 +69,23 @@ bool kiesEerste(QComboBox *combo, const std::function<bool(int)> &past)
 
 } // namespace
 
-bool VerwijderGeselecteerdeRecords(QTableView *grid, const QString &sleutelVeld, const QString &indexVelden)
+bool VerwijderGeselecteerdeRecords(TDM &dm, QTableView *grid, const QString &sleutelVeld, const QString &indexVelden)
 {
     platform::Dataset *ds = datasetVan(grid);
     if (!ds)
         return false;
-    const bool verwijderd = VerwijderRijen(*ds, geselecteerdeRijen(grid), sleutelVeld, indexVelden, platform::dialogs());
+    const bool verwijderd = VerwijderRijen(dm, *ds, geselecteerdeRijen(grid), sleutelVeld, indexVelden, platform::dialogs());
     if (verwijderd)
         grid->clearSelection();
     return verwijderd;
 }
 
-void Grid_ZichtbaarZetten(QTableView *grid, int modus)
+void Grid_ZichtbaarZetten(TDM &dm, QTableView *grid, int modus)
 {
     platform::Dataset *ds = datasetVan(grid);
     if (!ds)
         return;
-    ZichtbaarZetten(*ds, geselecteerdeRijen(grid), modus);
+    ZichtbaarZetten(dm, *ds, geselecteerdeRijen(grid), modus);
     grid->viewport()->update();
     grid->clearSelection();
 }

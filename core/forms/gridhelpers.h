@@ -9,15 +9,17 @@ class QTableView;
 
 namespace core {
 
+class TDM;
+
 // Deletes the grid's selected rows after the question of VerwijderRijen and
 // clears the selection; false when the user says Nee or the grid shows no
 // dataset.
-bool VerwijderGeselecteerdeRecords(QTableView *grid, const QString &sleutelVeld, const QString &indexVelden);
+bool VerwijderGeselecteerdeRecords(TDM &dm, QTableView *grid, const QString &sleutelVeld, const QString &indexVelden);
 
 // Mode 1 shows, mode 2 hides the selected rows (the current row when none is
 // selected), see ZichtbaarZetten; then repaints the grid and clears its
 // selection.
-void Grid_ZichtbaarZetten(QTableView *grid, int modus);
+void Grid_ZichtbaarZetten(TDM &dm, QTableView *grid, int modus);
 
 // Selects the first item whose stored value equals `waarde` exactly: for an
 // item "Tekst\tW" the part after the tab, otherwise its text. Without a match

@@ -14,30 +14,31 @@
 
 namespace core {
 
-void installeer(Shell &shell, TDMAlg &alg)
+void installeer(Shell &shell, TDM &dm, TDMAlg &alg)
 {
     Shell *s = &shell;
+    TDM *d = &dm;
     TDMAlg *a = &alg;
-    shell.menuActie(QStringLiteral("beheer.instellingen"), [s, a] {
+    shell.menuActie(QStringLiteral("beheer.instellingen"), [s, d, a] {
         bool opgeslagen = false;
         s->ToonForm(
-            [s, a, &opgeslagen](QWidget *eigenaar) {
-                auto form = std::make_unique<TFAlgInst>(*a, eigenaar, s->beeldbankvensters());
+            [s, d, a, &opgeslagen](QWidget *eigenaar) {
+                auto form = std::make_unique<TFAlgInst>(*d, *a, eigenaar, s->beeldbankvensters());
                 QObject::connect(form.get(), &QDialog::accepted, [&opgeslagen] { opgeslagen = true; });
                 return form;
             },
-            DM->cdsAlginst);
+            d->cdsAlginst);
         if (opgeslagen)
             s->InstellingenToepassen();
     });
     // A grower number added or changed is offered on the pages at once.
-    shell.menuActie(QStringLiteral("beheer.naw"), [s, a] {
-        s->ToonForm([s, a](QWidget *eigenaar) { return std::make_unique<TfrmNAWBeheer>(*a, eigenaar, s->beeldbankvensters()); },
-                    DM->cdsNAW);
+    shell.menuActie(QStringLiteral("beheer.naw"), [s, d, a] {
+        s->ToonForm([s, d, a](QWidget *eigenaar) { return std::make_unique<TfrmNAWBeheer>(*d, *a, eigenaar, s->beeldbankvensters()); },
+                    d->cdsNAW);
         s->InstellingenToepassen();
     });
-    shell.menuActie(QStringLiteral("test.testpop"), [a] {
-        TFAlgInst instellingen(*a);
+    shell.menuActie(QStringLiteral("test.testpop"), [d, a] {
+        TFAlgInst instellingen(*d, *a);
         instellingen.POP3Test();
     });
     shell.menuActie(QStringLiteral("extra.backup"), [s] {
@@ -46,35 +47,41 @@ void installeer(Shell &shell, TDMAlg &alg)
     shell.menuActie(QStringLiteral("extra.restore"), [s] {
         s->ToonForm([](QWidget *eigenaar) { return std::make_unique<Tfrm_Backup>(eigenaar, Tfrm_Backup::ModusRestore); });
     });
-    shell.menuActie(QStringLiteral("info.programma"), [s, a] {
-        s->ToonForm([a](QWidget *eigenaar) { return std::make_unique<TMijnInfo>(*a, eigenaar); });
+    shell.menuActie(QStringLiteral("info.programma"), [s, d, a] {
+        s->ToonForm([d, a](QWidget *eigenaar) { return std::make_unique<TMijnInfo>(*d, *a, eigenaar); });
     });
-    shell.menuActie(QStringLiteral("info.mail"), [s, a] {
-        s->ToonForm([a](QWidget *eigenaar) { return std::make_unique<TFMail>(*a, eigenaar); });
+    shell.menuActie(QStringLiteral("info.mail"), [s, d, a] {
+        s->ToonForm([d, a](QWidget *eigenaar) { return std::make_unique<TFMail>(*d, *a, eigenaar); });
     });
-    shell.menuActie(QStringLiteral("beheer.sms"), [s] { s->ToonForm<TfrmSMS_Settings>(); });
-    shell.menuActie(QStringLiteral("test.sql"), [s] { s->ToonForm<TfrmSQL>(); });
+    shell.menuActie(QStringLiteral("beheer.sms"), [s, d] {
+        s->ToonForm([d](QWidget *eigenaar) { return std::make_unique<TfrmSMS_Settings>(*d, eigenaar); });
+    });
+    shell.menuActie(QStringLiteral("test.sql"), [s, d] {
+        s->ToonForm([d](QWidget *eigenaar) { return std::make_unique<TfrmSQL>(*d, eigenaar); });
+    });
     // The lists follow what the clean-up left through the change notifier.
-    shell.menuActie(QStringLiteral("extra.opschonen"), [s] { s->ToonForm<TfrmOh_Opschonen>(); });
-    shell.menuActie(QStringLiteral("extra.snelkoppeling"), [] {
+    shell.menuActie(QStringLiteral("extra.opschonen"), [s, d] {
+        s->ToonForm([d](QWidget *eigenaar) { return std::make_unique<TfrmOh_Opschonen>(*d, eigenaar); });
+    });
+    shell.menuActie(QStringLiteral("extra.snelkoppeling"), [d] {
         if (platform::dialogs().ask(QStringLiteral("Een snelkoppeling op het bureaublad plaatsen?"), platform::Buttons::YesCancel)
             == platform::Answer::Yes)
-            DM->MaakSnelkoppeling();
+            d->MaakSnelkoppeling();
     });
 
     // The maintenance items of the test menu.
-    shell.menuActie(QStringLiteral("test.versienummer"), [] { DM->VersienummerBijwerken(true); });
-    shell.menuActie(QStringLiteral("test.opbrengstenwissen"), [] {
+    shell.menuActie(QStringLiteral("test.versienummer"), [d] { d->VersienummerBijwerken(platform::dialogs(), true); });
+    shell.menuActie(QStringLiteral("test.opbrengstenwissen"), [d] {
         if (platform::dialogs().confirm(QStringLiteral("Weet u zeker dat u alle opbrengstgegevens wilt verwijderen?")))
-            DM->ExecSQL(QStringLiteral("Delete from PTYVWD"));
+            d->ExecSQL(QStringLiteral("Delete from PTYVWD"));
     });
-    shell.menuActie(QStringLiteral("test.resetbeeldbank"), [] { DM->BeeldbankAccountsResetten(); });
-    shell.menuActie(QStringLiteral("test.fustenbelading"), [] { DM->FustdichtheidBepalen(); });
-    shell.menuActie(QStringLiteral("test.eabopbrengsten"), [] {
+    shell.menuActie(QStringLiteral("test.resetbeeldbank"), [d] { d->BeeldbankAccountsResetten(platform::dialogs()); });
+    shell.menuActie(QStringLiteral("test.fustenbelading"), [d] { d->FustdichtheidBepalen(); });
+    shell.menuActie(QStringLiteral("test.eabopbrengsten"), [d] {
         const platform::Answer antwoord = platform::dialogs().ask(QStringLiteral("Alle records bijwerken? (kan lang duren)"),
                                                                   platform::Buttons::YesNoCancel, platform::DialogIcon::Confirmation);
         if (antwoord != platform::Answer::Cancel)
-            DM->PTYVWD_KoppelenAanEAB(antwoord == platform::Answer::Yes, QString());
+            d->PTYVWD_KoppelenAanEAB(antwoord == platform::Answer::Yes, QString());
     });
 }
 

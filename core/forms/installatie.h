@@ -5,9 +5,11 @@
 namespace core {
 
 class Shell;
+class TDM;
 class TDMAlg;
 
-// `alg`: the settings module the settings, grower and support windows use.
-void installeer(Shell &shell, TDMAlg &alg);
+// `dm`: the central module the windows work on; `alg`: the settings module
+// the settings, grower and support windows use.
+void installeer(Shell &shell, TDM &dm, TDMAlg &alg);
 
 } // namespace core

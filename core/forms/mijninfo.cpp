@@ -46,7 +46,7 @@ QString downloadpagina()
 
 } // namespace
 
-TMijnInfo::TMijnInfo(TDMAlg &alg, QWidget *eigenaar)
+TMijnInfo::TMijnInfo(TDM &dm, TDMAlg &alg, QWidget *eigenaar)
     : QDialog(eigenaar)
     , m_alg(alg)
 {
@@ -66,7 +66,7 @@ TMijnInfo::TMijnInfo(TDMAlg &alg, QWidget *eigenaar)
     mmDatabases->setMaximumHeight(60);
     mmDatabases->setPlainText(eersteParameter(TDM::conQX) + QStringLiteral(" (Tulvermark data) ") + QLatin1Char('\n')
                               + eersteParameter(kVBNVerbinding) + QStringLiteral(" (VBN database)"));
-    lbKweker = new QLabel(DM->cdsAlginst->fieldByName(QStringLiteral("NAAM")).asString());
+    lbKweker = new QLabel(dm.cdsAlginst->fieldByName(QStringLiteral("NAAM")).asString());
 
     const QString pagina = downloadpagina();
     auto *link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(pagina.toHtmlEscaped()));

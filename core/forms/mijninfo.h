@@ -8,13 +8,15 @@ class QPlainTextEdit;
 
 namespace core {
 
+class TDM;
 class TDMAlg;
 
 class TMijnInfo : public QDialog {
     Q_OBJECT
 public:
-    // `alg` holds the newest version known and runs the update check.
-    explicit TMijnInfo(TDMAlg &alg, QWidget *eigenaar = nullptr);
+    // The grower's name from `dm`; `alg` holds the newest version known and
+    // runs the update check.
+    TMijnInfo(TDM &dm, TDMAlg &alg, QWidget *eigenaar = nullptr);
 
     // Runs the update check and shows its outcome again.
     void LaatsteVersieDblClick();

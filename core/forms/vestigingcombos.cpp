@@ -19,14 +19,14 @@ void vul(QComboBox *combo, const VestigingKeuzes &keuzes)
 
 } // namespace
 
-void VulComboVestigingenFH(QComboBox *combo)
+void VulComboVestigingenFH(TDM &dm, QComboBox *combo)
 {
-    vul(combo, VestigingenFH());
+    vul(combo, VestigingenFH(dm));
 }
 
-void VulComboVestigingenFHEnAalsmeer(QComboBox *combo)
+void VulComboVestigingenFHEnAalsmeer(TDM &dm, QComboBox *combo)
 {
-    vul(combo, VestigingenFHEnAalsmeer());
+    vul(combo, VestigingenFHEnAalsmeer(dm));
 }
 
 void VulComboVestigingVBA(QComboBox *combo)

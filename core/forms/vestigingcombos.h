@@ -6,8 +6,10 @@ class QComboBox;
 
 namespace core {
 
-void VulComboVestigingenFH(QComboBox *combo);
-void VulComboVestigingenFHEnAalsmeer(QComboBox *combo);
+class TDM;
+
+void VulComboVestigingenFH(TDM &dm, QComboBox *combo);
+void VulComboVestigingenFHEnAalsmeer(TDM &dm, QComboBox *combo);
 void VulComboVestigingVBA(QComboBox *combo);
 void VulComboVestigingPlantion(QComboBox *combo);
 void VulComboVestigingAi2(QComboBox *combo);

@@ -533,7 +533,7 @@ void TfrmEABPagina::VulVestigingen()
         const int plek = gekozen.isEmpty() ? -1 : combo->findText(gekozen);
         combo->setCurrentIndex(plek >= 0 ? plek : std::min(0, combo->count() - 1));
     };
-    vul(dbcbVestiging_FH, &VulComboVestigingenFH);
+    vul(dbcbVestiging_FH, [](QComboBox *combo) { VulComboVestigingenFH(*core::DM, combo); });
     vul(dbcbVestiging_VBA, &VulComboVestigingVBA);
 }
 

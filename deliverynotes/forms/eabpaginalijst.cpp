@@ -163,7 +163,7 @@ void toonUitkomst(const platform::ItemUitkomst &regel, const QString &gelukt)
     ronde.verslag.voegToe(regel);
     if (regel.gelukt)
         ronde.meldingen << gelukt;
-    core::ToonVerzendRonde(ronde);
+    core::ToonVerzendRonde(platform::dialogs(), ronde);
 }
 
 } // namespace
@@ -197,11 +197,11 @@ QWidget *TfrmEABPagina::maakEABLijst()
     actie("acNogmaalsSturen", QStringLiteral("Nogmaals"), [this] { acNogmaalsSturenExecute(); });
     actie("acEAB_Aperak", QStringLiteral("Toon Aperak"), [this] { acEAB_AperakExecute(); });
     balk->addSeparator();
-    actie("acEKT", QStringLiteral("EKT"), [this] { BerichtenVerzenden(m_dm, m_eab, core::MailInstellingenUitAlginst()).EKTAanmakenEnVersturen(platform::dialogs(), HuidigeEAB()); });
+    actie("acEKT", QStringLiteral("EKT"), [this] { BerichtenVerzenden(m_dm, m_eab, core::MailInstellingenUitAlginst(m_dm)).EKTAanmakenEnVersturen(platform::dialogs(), HuidigeEAB()); });
     actie("btnEKTInfo", QStringLiteral("EKT info"), [this] { btnEKTInfoClick(); });
     // The plant passports, of the current note when the user wants its lots.
     actie("tbPaspoort", QStringLiteral("Paspoort"), [this] {
-        const int naw = core::Get_NAWNummer(GekozenKwekernummer(), core::PaspoortNAWVeilingcode(VeilingVanTabblad()), true);
+        const int naw = core::Get_NAWNummer(m_dm, GekozenKwekernummer(), core::PaspoortNAWVeilingcode(VeilingVanTabblad()), true);
         m_shell.ToonForm([this, naw](QWidget *eigenaar) { return MaakPaspoortVoorNota(m_dm, m_vbn, m_eab, eigenaar, HuidigeEAB(), naw); });
     });
     // The image bank's photo-ID check of the unsent notes, under the busy flag.
@@ -546,7 +546,7 @@ void TfrmEABPagina::acEAB_VerwijderdingsberichtExecute()
     if (dlg.ask(QStringLiteral("Verwijderingsbericht versturen voor EAB %1 ?").arg(barcodes), Buttons::YesNo) != Answer::Yes)
         return;
 
-    const platform::ItemUitkomst regel = VerwijderingsberichtVersturen(m_dm, m_eab, core::MailInstellingenUitAlginst(), huidigeNota(m_eab, eab));
+    const platform::ItemUitkomst regel = VerwijderingsberichtVersturen(m_dm, m_eab, core::MailInstellingenUitAlginst(m_dm), huidigeNota(m_eab, eab));
     if (regel.gelukt)
         dlg.showMessage(QStringLiteral("Verwijderingsbericht is verzonden"));
     else
@@ -566,7 +566,7 @@ void TfrmEABPagina::acEAB_NogmaalsVersturenExecute()
         return;
     }
     const OpgeslagenNota nota = huidigeNota(m_eab, eab);
-    const platform::ItemUitkomst regel = NogmaalsVersturen(m_dm, m_eab, core::MailInstellingenUitAlginst(), nota, Nogmaals::Geselecteerd);
+    const platform::ItemUitkomst regel = NogmaalsVersturen(m_dm, m_eab, core::MailInstellingenUitAlginst(m_dm), nota, Nogmaals::Geselecteerd);
     toonUitkomst(regel, QStringLiteral("De EAB is nogmaals verzonden naar ") + nota.adres);
     FilterEABOverzicht();
 }
@@ -588,7 +588,7 @@ void TfrmEABPagina::acNogmaalsSturenExecute()
         dlg.showMessage(QStringLiteral("Deze EAB heeft al een aperak ontvangen. Nogmaals versturen is niet mogelijk..."));
         return;
     }
-    const platform::ItemUitkomst regel = NogmaalsVersturen(m_dm, m_eab, core::MailInstellingenUitAlginst(), huidigeNota(m_eab, eab), Nogmaals::ZonderAperak);
+    const platform::ItemUitkomst regel = NogmaalsVersturen(m_dm, m_eab, core::MailInstellingenUitAlginst(m_dm), huidigeNota(m_eab, eab), Nogmaals::ZonderAperak);
     toonUitkomst(regel, QStringLiteral("De EAB is nogmaals verstuurd..."));
 }
 

@@ -84,7 +84,7 @@ void TfrmEABPagina::NieuweAanvoerbrief(int tag)
     const TVeiling veiling = VeilingVanTabblad();
     auto &dlg = platform::dialogs();
     if (veiling == TVeiling::FloraHolland && m_dm.cdsAlginst->fieldByName(QStringLiteral("FH_A4")).asString().trimmed() == QStringLiteral("J")
-        && core::Get_AantalVrijeBriefnummers() == 0) {
+        && core::Get_AantalVrijeBriefnummers(m_dm) == 0) {
         dlg.warning(QStringLiteral("A4 briefnummers zijn op. Haal nieuwe nummers op, of zet de functie A4-printen uit in de algemene "
                                    "instellingen. (Printinstellingen)"));
         return;

@@ -114,7 +114,7 @@ QStringList vestigingItems(TVeiling veiling)
     core::VestigingKeuzes keuzes;
     switch (veiling) {
     case TVeiling::FloraHolland:
-        keuzes = core::VestigingenFH();
+        keuzes = core::VestigingenFH(*core::DM);
         break;
     case TVeiling::Plantion:
         keuzes = core::VestigingPlantion();
@@ -126,7 +126,7 @@ QStringList vestigingItems(TVeiling veiling)
         keuzes = core::VestigingAi2();
         break;
     case TVeiling::Onbepaald:
-        keuzes = core::VestigingenFHEnAalsmeer();
+        keuzes = core::VestigingenFHEnAalsmeer(*core::DM);
         break;
     }
     QStringList items;

@@ -121,7 +121,7 @@ void TfrmBBAccounts::Verwijder()
         }
     }
     if (m_grid->selectionModel()->selectedRows().size() >= 2) {
-        core::VerwijderGeselecteerdeRecords(m_grid, QStringLiteral("NUMMER"), QStringLiteral("NUMMER"));
+        core::VerwijderGeselecteerdeRecords(*core::DM, m_grid, QStringLiteral("NUMMER"), QStringLiteral("NUMMER"));
         return;
     }
     const QString vraag = QStringLiteral("Account ") + m_dm.cdsBBAccounts->fieldByName(QStringLiteral("OMSCHRIJVING")).asString()
@@ -137,7 +137,7 @@ void TfrmBBAccounts::Reset()
                                 platform::Buttons::YesCancel)
         != platform::Answer::Yes)
         return;
-    m_dm.BeeldbankAccountsResetten();
+    m_dm.BeeldbankAccountsResetten(platform::dialogs());
     platform::dialogs().showMessage(QStringLiteral("Standaard waarden zjin hersteld. controleer de accounts en de eventuele koppeling "
                                                    "met de naw-gegevens"));
 }

@@ -457,7 +457,7 @@ void TFProdukten::Verwijder()
 void TFProdukten::ZichtbaarZetten(int modus)
 {
     m_dm.SyncProdukt();
-    core::Grid_ZichtbaarZetten(m_grid, modus);
+    core::Grid_ZichtbaarZetten(m_dm, m_grid, modus);
 }
 
 void TFProdukten::AllesZichtbaarZetten(bool zichtbaar)

@@ -1,6 +1,7 @@
 // The new-Plantion-set-up-block dialog.
 #include "masterdata/forms/frmdlgopstelblok.h"
 
+#include "core/dm.h"
 #include "core/opstelblok.h"
 #include "masterdata/forms/finvopstelblok.h"
 #include "platform/dialogs.h"
@@ -77,7 +78,7 @@ void TfrmDlgOpstelblok::accept()
         edOpstelblok->setFocus();
         return;
     }
-    m_nieuwNummer = core::NieuwOpstelblok(Opstelblok(), edProdukten->text(), edVolgletter->text(), 4);
+    m_nieuwNummer = core::NieuwOpstelblok(*core::DM, Opstelblok(), edProdukten->text(), edVolgletter->text(), 4);
     if (m_nieuwNummer > 0)
         QDialog::accept();
 }

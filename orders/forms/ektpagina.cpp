@@ -307,7 +307,7 @@ void TfrmEKTPagina::EKTVersturenClick()
         platform::dialogs().showMessage(QStringLiteral("Geen EKT geselecteerd"));
         return;
     }
-    TransactieVersturen(platform::dialogs(), m_ekt, m_notas, core::MailInstellingenUitAlginst());
+    TransactieVersturen(platform::dialogs(), m_ekt, m_notas, core::MailInstellingenUitAlginst(*core::DM));
     Verversen(); // a rebuild or a send changed the rows
 }
 

@@ -86,7 +86,7 @@ void TfrmMailFactuur::Versturen()
         return;
     }
     lbStatus->addItem(QStringLiteral("Bericht verzenden..."));
-    const platform::ItemUitkomst regel = FactuurMailVersturen(core::MailInstellingenUitAlginst(), mail);
+    const platform::ItemUitkomst regel = FactuurMailVersturen(core::MailInstellingenUitAlginst(*core::DM), mail);
     if (!regel.gelukt) {
         lbStatus->addItem(regel.reden);
         platform::dialogs().warningWithDetail(QStringLiteral("kan geen verbinding maken met uw postbus, Controleer de instellingen"),

@@ -544,12 +544,12 @@ void TfrmOrderPagina::acVerzenden_OrdersExecute()
     core::VerzendRonde ronde;
     ronde.gevraagd = true;
     OrdersVerzenden(ronde);
-    core::ToonVerzendRonde(ronde);
+    core::ToonVerzendRonde(platform::dialogs(), ronde);
 }
 
 void TfrmOrderPagina::OrdersVerzenden(core::VerzendRonde &ronde)
 {
-    VerstuurOrderResponses(platform::dialogs(), m_dm, m_orders, m_respons, Periode(), Statusfilter(), core::MailInstellingenUitAlginst(), ronde);
+    VerstuurOrderResponses(platform::dialogs(), m_dm, m_orders, m_respons, Periode(), Statusfilter(), core::MailInstellingenUitAlginst(m_dm), ronde);
     lijstGeopend();
     opRegelZetten(0, 0, 0);
 }
@@ -715,7 +715,7 @@ void TfrmOrderPagina::TestOrderVersturen()
     const QString bestand = QFileDialog::getOpenFileName(this);
     if (bestand.isEmpty())
         return;
-    const core::MailInstellingen mail = core::MailInstellingenUitAlginst();
+    const core::MailInstellingen mail = core::MailInstellingenUitAlginst(*core::DM);
     const std::optional<QString> adres =
         platform::dialogs().inputText(QStringLiteral("Versturen naar"), QStringLiteral("emailadres"), mail.vanAdres);
     if (!adres)
@@ -723,7 +723,7 @@ void TfrmOrderPagina::TestOrderVersturen()
     core::VerzendRonde ronde;
     ronde.gevraagd = true;
     ronde.verslag.voegToe(VerstuurTestorder(mail, bestand, *adres));
-    core::ToonVerzendRonde(ronde);
+    core::ToonVerzendRonde(platform::dialogs(), ronde);
 }
 
 namespace {

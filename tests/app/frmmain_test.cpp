@@ -69,7 +69,7 @@ public:
     }
 
     testsupport::TestDM fx;
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     masterdata::TDM_VBN vbn{fx.dm};
     deliverynotes::TDM_EAB eab{fx.dm, vbn};
 };
@@ -123,7 +123,7 @@ public:
 TEST(TfrmMain, PagesAndTheirCaptions)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J', AI2_02 = 'J', VES_NW = 'J', VES_BW = 'J', DC = 'S'"));
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     deliverynotes::installeerEABPagina(frm, h.fx.dm, h.vbn, h.eab, h.alg);
     frm.show();
     const auto *pcMain = kind<QTabWidget>(frm, "pcMain");
@@ -150,7 +150,7 @@ TEST(TfrmMain, PagesAndTheirCaptions)
 TEST(TfrmMain, CtrlAltOShowsTheTestModeAndAgainHidesIt)
 {
     Hoofdvenster h;
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     frm.setGeometry(QRect(QPoint(0, 0), testsupport::KleinScherm));
     frm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
@@ -202,7 +202,7 @@ TEST(TfrmMain, TestModeSecondPanelOnTheOrdersPage)
     };
     h.fx.dm.ExecSQL(QStringLiteral("insert into ORDERS (NUMMER, BERICHT_ID, TIJDSTEMPEL, STATUS) values (1, 'B1', current_timestamp, 0)"));
     regel(1);
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     orders::installeerOrderPagina(frm, {h.fx.dm, vbn, dmOrders, respons, ekt, h.eab});
     frm.setGeometry(QRect(QPoint(0, 0), testsupport::KleinScherm));
     frm.show();
@@ -256,7 +256,7 @@ TEST(TfrmMain, TestModeSecondPanelOnTheOrdersPage)
 TEST(TfrmMain, NoSwitchOnLeavesNoDeliveryNotePage)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'N', FH_02 = null, FH_03 = 'J'"));
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     deliverynotes::installeerEABPagina(frm, h.fx.dm, h.vbn, h.eab, h.alg);
     EXPECT_TRUE(zichtbareTabs(kind<QTabWidget>(frm, "pcEAB")).isEmpty());
     // A check box the settings hide is unchecked as well.
@@ -266,7 +266,7 @@ TEST(TfrmMain, NoSwitchOnLeavesNoDeliveryNotePage)
 TEST(TfrmMain, TransportGroupsFollowTheLetterAndThePage)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J', AI2_01 = 'J', DC = 'a', VBA_DC = 'N', AI2_DC = 'S'"));
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     deliverynotes::installeerEABPagina(frm, h.fx.dm, h.vbn, h.eab, h.alg);
     frm.show();
     auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
@@ -292,7 +292,7 @@ TEST(TfrmMain, TransportGroupsFollowTheLetterAndThePage)
 TEST(TfrmMain, GrowerNumberPanelsShowWithTwoNumbersOnTheirAuctionsPages)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', VBA_01 = 'J'"));
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     deliverynotes::installeerEABPagina(frm, h.fx.dm, h.vbn, h.eab, h.alg);
     frm.show();
     auto *pcEAB = kind<QTabWidget>(frm, "pcEAB");
@@ -314,7 +314,7 @@ TEST(TfrmMain, SavedStatesComeBackAfterARestart)
 {
     Hoofdvenster h(QStringLiteral("FH_01 = 'J', FH_02 = 'J', FH_IB = 'J', VBA_03 = 'J', VBA_DC = 'S', VES_NW = 'J', VES_RBG = 'J'"));
     {
-        TfrmMain frm;
+        TfrmMain frm{h.fx.dm};
         deliverynotes::installeerEABPagina(frm, h.fx.dm, h.vbn, h.eab, h.alg);
         frm.show();
         kind<QTabWidget>(frm, "pcEAB")->setCurrentIndex(3);
@@ -329,7 +329,7 @@ TEST(TfrmMain, SavedStatesComeBackAfterARestart)
         sluit(h.fx, frm);
         EXPECT_EQ(h.fx.dialogs.texts(), QStringList{QStringLiteral("Tulvermark Afsluiten?")});
     }
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     deliverynotes::installeerEABPagina(frm, h.fx.dm, h.vbn, h.eab, h.alg);
     frm.show();
     EXPECT_EQ(kind<QTabWidget>(frm, "pcEAB")->currentIndex(), 3);
@@ -364,7 +364,7 @@ TEST(TfrmMain, ClosingAsksFirstAndWarnsAboutUnsentNotes)
         Hoofdvenster h;
         if (g.onverzonden)
             h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, AFGEDRUKT) values (1, current_timestamp, 'J')"));
-        TfrmMain frm;
+        TfrmMain frm{h.fx.dm};
         frm.show();
         g.ja ? h.fx.dialogs.answerYes() : h.fx.dialogs.answerNo();
         EXPECT_EQ(frm.close(), g.ja);
@@ -380,7 +380,7 @@ TEST(TfrmMain, ClosingOffersTheOldCodeListsRefreshAndCancelKeepsItOpen)
     testsupport::TestVbnDatabase vbnBestand;
     masterdata::TDM_VBN vbn{h.fx.dm};
     vbn.DataModuleCreate(vbnBestand.path(), h.fx.dialogs);
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm, &vbn};
     frm.show();
     h.fx.dialogs.answerYes().answerCancel();
     EXPECT_FALSE(frm.close());
@@ -395,7 +395,7 @@ TEST(TfrmMain, ClosingOffersTheOldCodeListsRefreshAndCancelKeepsItOpen)
 TEST(TfrmMain, LauncherHoldsTheBusyFlagAndAlwaysReleasesIt)
 {
     Hoofdvenster h;
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     frm.show();
     bool bezigTijdensVenster = false;
     frm.ToonForm([&](QWidget *eigenaar) {
@@ -415,7 +415,7 @@ TEST(TfrmMain, LauncherHoldsTheBusyFlagAndAlwaysReleasesIt)
 TEST(TfrmMain, MailTickWhileBusyRunsWhenTheFlagClears)
 {
     Hoofdvenster h(QStringLiteral("INTERVAL1 = 5"));
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     frm.show();
     auto *timer = frm.findChild<QTimer *>(QStringLiteral("Timer"));
     EXPECT_TRUE(timer->isActive());
@@ -454,7 +454,7 @@ TEST(TfrmMain, CommandLineOffersFilesToTheReader)
         QFile f(pad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     QStringList gelezen;
     frm.installeerBerichtLezer([&](const QString &bestand) { gelezen << bestand; });
     h.fx.dialogs.answerYes().answerNo().answerNo();
@@ -476,7 +476,7 @@ TEST(TfrmMain, CommandLineOffersFilesToTheReader)
 TEST(TfrmMain, ASubsystemInstallsAPageAndAMenuActionByIdentifier)
 {
     Hoofdvenster h;
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     core::Shell &shell = frm;
     int gestart = 0;
     shell.menuActie(QStringLiteral("beheer.kopers"), [&] { ++gestart; });
@@ -534,7 +534,7 @@ public:
 TEST(TfrmMain, ATimersErrorIsShownOnceWhileTheTimerWaits)
 {
     Hoofdvenster h;
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     int ticks = 0;
     QTimer *timer = frm.voegTimerToe(QStringLiteral("tiTest"), 5, [&] {
         ++ticks;
@@ -559,7 +559,7 @@ TEST(TfrmMain, ATimersErrorIsShownOnceWhileTheTimerWaits)
 TEST(TfrmMain, AnActionsErrorIsShownOnceAndGoesNoFurther)
 {
     Hoofdvenster h;
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     frm.menuActie(QStringLiteral("beheer.kopers"), [] { throw std::runtime_error("mislukt"); });
     frm.menuActie(QStringLiteral("beheer.locaties"), [] { platform::abortSilently(); });
     frm.MenuActie(QStringLiteral("beheer.kopers"))->trigger();
@@ -571,8 +571,8 @@ TEST(TfrmMain, AnActionsErrorIsShownOnceAndGoesNoFurther)
 TEST(TfrmMain, MaintenanceItemsOfTheTestMenu)
 {
     Hoofdvenster h;
-    TfrmMain frm;
-    core::installeer(frm, h.alg);
+    TfrmMain frm{h.fx.dm};
+    core::installeer(frm, h.fx.dm, h.alg);
     deliverynotes::installeer(frm, h.fx.dm, h.vbn, h.eab, h.alg);
     h.fx.dm.ExecSQL(QStringLiteral("update ALGINST set VERSIENUMM = 1"));
     frm.MenuActie(QStringLiteral("test.versienummer"))->trigger();
@@ -609,7 +609,7 @@ TEST(TfrmMain, CommandLineScriptRunsFromTheProgramFolderAndOffersTheVersionUpdat
 
     masterdata::TDM_VBN vbn{o.fx.dm};
     deliverynotes::TDM_EAB eab{o.fx.dm, vbn}; // the main window's note list
-    TfrmMain frm;
+    TfrmMain frm{o.fx.dm};
     o.fx.dialogs.answerYes().answerYes().answerYes();
     frm.VerwerkParameters({script});
     EXPECT_EQ(o.fx.dialogs.texts(), (QStringList{QStringLiteral("Script uitvoeren?\n") + script, QStringLiteral(" Script uitgevoerd"),
@@ -624,8 +624,8 @@ TEST(TfrmMain, CommandLineScriptRunsFromTheProgramFolderAndOffersTheVersionUpdat
 TEST(TfrmMain, CleanUpOpensFromItsMenuItem)
 {
     Hoofdvenster h;
-    TfrmMain frm;
-    core::installeer(frm, h.alg);
+    TfrmMain frm{h.fx.dm};
+    core::installeer(frm, h.fx.dm, h.alg);
     h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM) values (1, '01.03.2020')"));
     h.fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANVOERDATUM) values (2, CURRENT_DATE)"));
     bool gezien = false;
@@ -648,7 +648,7 @@ TEST(TfrmMain, CleanUpOpensFromItsMenuItem)
 TEST(TfrmMain, ThePhotoBookHasThreeEntriesTwoOfThemHidden)
 {
     Hoofdvenster h;
-    TfrmMain frm;
+    TfrmMain frm{h.fx.dm};
     const QList<std::pair<const char *, QString>> entries{
         {"beheer.fotoboek", QStringLiteral("Tulvermark Fotoboek beheer")},
         {"beheer.fotoboek.beeldid", QStringLiteral("Beelden / Foto's : BeeldID-beheer")},

@@ -80,11 +80,11 @@ struct Postvakvenster {
     Pop3Server server;
     Berichten b;
     const bool ingesteld; // the mailbox is set before the modules are made, as at start-up
-    core::TDMAlg alg;
+    core::TDMAlg alg{b.fx.dm};
     deliverynotes::TDM_EAB eab{b.fx.dm, b.vbn};
     orders::TDM_ORDERS dmOrders{b.fx.dm, b.vbn, b.fx.dialogs};
     orders::TDM_OrderRespons respons{b.fx.dm, b.vbn, dmOrders};
-    TfrmMain frm;
+    TfrmMain frm{b.fx.dm};
 
 private:
     bool instellen(const QString &algemeen)
@@ -139,7 +139,7 @@ struct Verzendvenster {
     int nietVerzonden() { return f.getal(QStringLiteral("select count(*) from EAB where VERZONDEN is null")); }
 
     EABPagina f;
-    TfrmMain frm;
+    TfrmMain frm{f.fx.dm};
 };
 
 } // namespace

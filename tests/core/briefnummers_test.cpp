@@ -71,15 +71,15 @@ TEST(Get_VolgendeFHBarcode, EigenNummeringMetOverdracht)
         {QString(), true, QString()},
     };
     for (const auto &g : gevallen)
-        EXPECT_EQ(Get_VolgendeBarcode(0, TVeiling::FloraHolland, g.huidig, false, g.op, 0), g.verwacht) << g.huidig.toStdString();
+        EXPECT_EQ(Get_VolgendeBarcode(dialogs, 0, TVeiling::FloraHolland, g.huidig, false, g.op, 0), g.verwacht) << g.huidig.toStdString();
     EXPECT_TRUE(dialogs.questions().empty());
 }
 
 TEST(Get_VolgendeFHBarcode, OngeldigeLengteGeeftFoutEnLeeg)
 {
     ScriptedDialogs &dialogs = ScriptedDialogs::install();
-    EXPECT_EQ(Get_VolgendeFHBarcode(QStringLiteral("AB123"), true, false, 0), QString());
-    EXPECT_EQ(Get_VolgendeFHBarcode(QStringLiteral("AB12345C"), true, false, 0), QString());
+    EXPECT_EQ(Get_VolgendeFHBarcode(dialogs, QStringLiteral("AB123"), true, false, 0), QString());
+    EXPECT_EQ(Get_VolgendeFHBarcode(dialogs, QStringLiteral("AB12345C"), true, false, 0), QString());
     EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Error),
               QStringList({QStringLiteral("Ongeldige volgende barcode (FH): AB123"), QStringLiteral("Ongeldige barcode (FH): AB12345C")}));
 }
@@ -87,7 +87,7 @@ TEST(Get_VolgendeFHBarcode, OngeldigeLengteGeeftFoutEnLeeg)
 TEST(Get_VolgendeBarcode, OnbepaaldeVeiling)
 {
     ScriptedDialogs &dialogs = ScriptedDialogs::install();
-    EXPECT_EQ(Get_VolgendeBarcode(0, TVeiling::Onbepaald, QStringLiteral("00001"), false, true, 0), QString());
+    EXPECT_EQ(Get_VolgendeBarcode(dialogs, 0, TVeiling::Onbepaald, QStringLiteral("00001"), false, true, 0), QString());
     EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("Veiling onbekend. Barcode onbepaald.")});
 }
 
@@ -114,28 +114,39 @@ TEST(Get_VolgendeBarcode, GenummerdeBrievenLopenRond)
     };
     for (const auto &g : gevallen) {
         fx.dialogs.clear();
-        EXPECT_EQ(Get_VolgendeBarcode(1, g.veiling, g.huidig, false, g.op, 0), g.verwacht) << g.huidig.toStdString();
+        EXPECT_EQ(Get_VolgendeBarcode(fx.dialogs, 1, g.veiling, g.huidig, false, g.op, 0), g.verwacht) << g.huidig.toStdString();
         EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning),
                   g.waarschuwing.isEmpty() ? QStringList() : QStringList{g.waarschuwing}) << g.huidig.toStdString();
     }
 }
 
+// The grower hears that the stock ran out through the answerer the caller
+// passed (the letter window's, or a send run's), not the program-wide one.
+TEST(Get_VolgendeFHBarcode, OpgebruikteVoorraadGaatNaarDeDoorgegevenVrager)
+{
+    testsupport::TestDM fx;
+    ScriptedDialogs doorgegeven;
+    EXPECT_EQ(Get_VolgendeFHBarcode(doorgegeven, {}, true, true, 0), QStringLiteral("0"));
+    EXPECT_EQ(doorgegeven.texts(ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. ")});
+    EXPECT_TRUE(fx.dialogs.questions().empty());
+}
+
 TEST(Get_VolgendeFHBarcode, A4NummersUitDeVoorraadInVoorraadvolgorde)
 {
     testsupport::TestDM fx;
-    EXPECT_EQ(Get_AantalVrijeBriefnummers(), 0);
-    EXPECT_EQ(Get_VolgendeBarcode(1, TVeiling::FloraHolland, QStringLiteral("AB1234"), true, true, 0), QStringLiteral("0"));
+    EXPECT_EQ(Get_AantalVrijeBriefnummers(fx.dm), 0);
+    EXPECT_EQ(Get_VolgendeBarcode(fx.dialogs, 1, TVeiling::FloraHolland, QStringLiteral("AB1234"), true, true, 0), QStringLiteral("0"));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error), QStringList{QStringLiteral("A4 briefnummers zijn op. Barcode onbepaald. ")});
 
     for (const char *rij : {"(5, 'FH0005', 'N')", "(2, 'FH0002', 'J')", "(3, 'FH0003', null)", "(1, 'FH0001', 'N')", "(9, 'FH0009', 'N')"})
         fx.dm.ExecSQL(QStringLiteral("insert into BRIEFNUMMERS (NUMMER, BRIEFNR, GEBRUIKT) values ") + QString::fromLatin1(rij));
-    EXPECT_EQ(Get_AantalVrijeBriefnummers(), 4);
+    EXPECT_EQ(Get_AantalVrijeBriefnummers(fx.dm), 4);
     fx.dialogs.clear();
     const QStringList vrij = {QStringLiteral("FH0001"), QStringLiteral("FH0003"), QStringLiteral("FH0005"), QStringLiteral("FH0009")};
     for (int skip = 0; skip < vrij.size(); ++skip)
-        EXPECT_EQ(Get_VolgendeFHBarcode(QString(), false, true, skip), vrij.at(skip)) << skip;
+        EXPECT_EQ(Get_VolgendeFHBarcode(fx.dialogs, QString(), false, true, skip), vrij.at(skip)) << skip;
     EXPECT_TRUE(fx.dialogs.questions().empty());
-    EXPECT_EQ(Get_VolgendeFHBarcode(QString(), true, true, 4), QStringLiteral("0"));
+    EXPECT_EQ(Get_VolgendeFHBarcode(fx.dialogs, QString(), true, true, 4), QStringLiteral("0"));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Error).size(), 1);
 }
 
@@ -153,7 +164,7 @@ TEST(ControleerBriefnummer, WaarschuwtVoorNummerVanEenAndereAfgedrukteBrief)
         fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, VEILING, BERICHT, EERSTE_BARCODE, LAATSTE_BARCODE, AANGEMAAKT) values ")
                       + QString::fromLatin1(nota));
 
-    using Controle = void (*)(int, int);
+    using Controle = void (*)(platform::Dialogs &, int, int);
     const struct {
         Controle controle;
         int eab;
@@ -173,20 +184,20 @@ TEST(ControleerBriefnummer, WaarschuwtVoorNummerVanEenAndereAfgedrukteBrief)
     };
     for (const auto &g : gevallen) {
         fx.dialogs.clear();
-        g.controle(g.eab, g.nummer);
+        g.controle(fx.dialogs, g.eab, g.nummer);
         EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning),
                   g.waarschuwing.isEmpty() ? QStringList() : QStringList{g.waarschuwing}) << g.nummer;
     }
 
     // Handing out a number runs the check.
     fx.dialogs.clear();
-    EXPECT_EQ(Get_VolgendeVBABarcode(99, QStringLiteral("00109"), true), QStringLiteral("00110"));
+    EXPECT_EQ(Get_VolgendeVBABarcode(fx.dialogs, 99, QStringLiteral("00109"), true), QStringLiteral("00110"));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning).size(), 1);
 
     // A database failure never stops the caller.
     fx.dialogs.clear();
     fx.dm.sqlConn().close();
-    EXPECT_NO_THROW(ControleerVBABriefnummer(99, 110));
+    EXPECT_NO_THROW(ControleerVBABriefnummer(fx.dialogs, 99, 110));
     EXPECT_TRUE(fx.dialogs.questions().empty());
 }
 
@@ -215,7 +226,7 @@ TEST(ControleerBriefcode, PerVeiling)
     };
     for (const auto &g : gevallen) {
         QString tekst = QStringLiteral("oud");
-        EXPECT_EQ(ControleerBriefcode(g.code, g.veiling, tekst), g.geldig) << g.code.toStdString();
+        EXPECT_EQ(ControleerBriefcode(dialogs, g.code, g.veiling, tekst), g.geldig) << g.code.toStdString();
         EXPECT_EQ(tekst, g.fout) << g.code.toStdString();
     }
     EXPECT_TRUE(dialogs.questions().empty());
@@ -223,7 +234,7 @@ TEST(ControleerBriefcode, PerVeiling)
     for (const TVeiling veiling : {TVeiling::Ai2, TVeiling::Onbepaald}) {
         dialogs.clear();
         QString tekst;
-        EXPECT_FALSE(ControleerBriefcode(QStringLiteral("12345"), veiling, tekst));
+        EXPECT_FALSE(ControleerBriefcode(dialogs, QStringLiteral("12345"), veiling, tekst));
         EXPECT_EQ(tekst, QString());
         EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Warning),
                   QStringList{QStringLiteral("Veiling onbepaald of ongeldig bij het controleren van de briefcode. Controleer zelf de briefcode. (12345)")});
@@ -245,17 +256,17 @@ TEST(A4Printen, VolgensDeInstellingenPerVeiling)
     };
     for (const auto &g : gevallen) {
         zetInstellingen(fx, g.instellingen);
-        EXPECT_EQ(A4Printen(TVeiling::Aalsmeer), g.aalsmeer) << g.instellingen.toStdString();
-        EXPECT_EQ(A4Printen(TVeiling::FloraHolland), g.floraHolland) << g.instellingen.toStdString();
-        EXPECT_EQ(A4Printen(TVeiling::Plantion), g.plantion) << g.instellingen.toStdString();
-        EXPECT_TRUE(A4Printen(TVeiling::Ai2));
-        EXPECT_EQ(A4BlancoPrinten(TVeiling::Aalsmeer), g.blancoAalsmeer) << g.instellingen.toStdString();
-        EXPECT_EQ(A4BlancoPrinten(TVeiling::Plantion), g.blancoPlantion) << g.instellingen.toStdString();
-        EXPECT_FALSE(A4BlancoPrinten(TVeiling::FloraHolland));
-        EXPECT_FALSE(A4BlancoPrinten(TVeiling::Ai2));
+        EXPECT_EQ(A4Printen(fx.dm, fx.dialogs, TVeiling::Aalsmeer), g.aalsmeer) << g.instellingen.toStdString();
+        EXPECT_EQ(A4Printen(fx.dm, fx.dialogs, TVeiling::FloraHolland), g.floraHolland) << g.instellingen.toStdString();
+        EXPECT_EQ(A4Printen(fx.dm, fx.dialogs, TVeiling::Plantion), g.plantion) << g.instellingen.toStdString();
+        EXPECT_TRUE(A4Printen(fx.dm, fx.dialogs, TVeiling::Ai2));
+        EXPECT_EQ(A4BlancoPrinten(fx.dm, fx.dialogs, TVeiling::Aalsmeer), g.blancoAalsmeer) << g.instellingen.toStdString();
+        EXPECT_EQ(A4BlancoPrinten(fx.dm, fx.dialogs, TVeiling::Plantion), g.blancoPlantion) << g.instellingen.toStdString();
+        EXPECT_FALSE(A4BlancoPrinten(fx.dm, fx.dialogs, TVeiling::FloraHolland));
+        EXPECT_FALSE(A4BlancoPrinten(fx.dm, fx.dialogs, TVeiling::Ai2));
     }
-    EXPECT_FALSE(A4BlancoPrinten(TVeiling::Onbepaald));
+    EXPECT_FALSE(A4BlancoPrinten(fx.dm, fx.dialogs, TVeiling::Onbepaald));
     EXPECT_TRUE(fx.dialogs.questions().empty());
-    EXPECT_FALSE(A4Printen(TVeiling::Onbepaald));
+    EXPECT_FALSE(A4Printen(fx.dm, fx.dialogs, TVeiling::Onbepaald));
     EXPECT_EQ(fx.dialogs.texts(ScriptedDialogs::Kind::Warning), QStringList{QStringLiteral("Veiling onbepaald => A4 printen onbepaald.")});
 }

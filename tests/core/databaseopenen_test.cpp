@@ -98,7 +98,7 @@ TEST(DatabaseOpenen, AFileThatIsNotOursStopsStartUpWithItsOwnMessageAndStaysUnto
         auto &dialogs = ScriptedDialogs::install();
         {
             core::TDM dm;
-            EXPECT_FALSE(dm.DataModuleCreate(pad, upgradevenster));
+            EXPECT_FALSE(dm.DataModuleCreate(pad, upgradevenster, dialogs));
             EXPECT_FALSE(dm.sqlConn().isOpen());
             EXPECT_FALSE(dm.cdsAlginst->active());
         }

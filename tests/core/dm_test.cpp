@@ -308,12 +308,27 @@ TEST(TDM, DatabaseThatCannotBeOpenedStopsWithTheMessage)
     testsupport::ensureFirebirdRoot();
     auto &dialogs = ScriptedDialogs::install();
     TDM dm;
-    EXPECT_FALSE(dm.DataModuleCreate(QStringLiteral("/no/such/folder/QXData.fdb"), upgradevenster));
+    EXPECT_FALSE(dm.DataModuleCreate(QStringLiteral("/no/such/folder/QXData.fdb"), upgradevenster, dialogs));
     // A missing file is said to be missing (the other reasons: databaseopenen_test).
     EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Warning).value(0).startsWith(
         QStringLiteral("Kan de database niet openen. database=/no/such/folder/QXData.fdb\nHet databasebestand bestaat niet.")))
         << dialogs.texts().value(0).toStdString();
-    EXPECT_FALSE(dm.DataModuleCreate(QString(), upgradevenster));
+    EXPECT_FALSE(dm.DataModuleCreate(QString(), upgradevenster, dialogs));
+}
+
+// Start-up tells through the answerer its caller passed, not through the
+// program-wide one.
+TEST(TDM, DatabaseOpeningProblemGoesToThePassedAnswerer)
+{
+    testsupport::ensureFirebirdRoot();
+    auto &programmabreed = ScriptedDialogs::install();
+    ScriptedDialogs doorgegeven;
+    TDM dm;
+    EXPECT_FALSE(dm.DataModuleCreate(QStringLiteral("/no/such/folder/QXData.fdb"), upgradevenster, doorgegeven));
+    EXPECT_TRUE(doorgegeven.texts(ScriptedDialogs::Kind::Warning).value(0).startsWith(
+        QStringLiteral("Kan de database niet openen. database=/no/such/folder/QXData.fdb\nHet databasebestand bestaat niet.")))
+        << doorgegeven.texts().value(0).toStdString();
+    EXPECT_TRUE(programmabreed.questions().empty());
 }
 
 TEST(TDM, PasswordIsMaskedInTheLog)

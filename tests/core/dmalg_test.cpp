@@ -88,7 +88,7 @@ TEST(TDMAlg, VersionTextAndProgramIdentifier)
         {"2026.12.14", "2026.12.14.0", "QXP0"},
     };
     testsupport::TestDM fx;
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     for (const Geval &g : gevallen) {
         nulVersie();
         {
@@ -128,7 +128,7 @@ TEST(TDMAlg, ZoekNAWNummer)
     Programmamap programma;
     testsupport::TestDM fx;
     kwekers(fx);
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     GeenUpdate geenUpdate;
     alg.DataModuleCreate(geenUpdate, fx.dialogs);
     for (const Geval &g : gevallen) {
@@ -151,7 +151,7 @@ TEST(TDMAlg, CreationOpensTheGrowerRowsAndListsTheGrowersOwnNumbers)
     testsupport::TestDM fx;
     fx.dm.cdsNAW->close();
     kwekers(fx);
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     GeenUpdate geenUpdate;
     alg.DataModuleCreate(geenUpdate, fx.dialogs);
     EXPECT_TRUE(fx.dm.cdsNAW->active());

@@ -93,7 +93,7 @@ TEST(DMBeelden, AccountResetRebuildsTheAccountsAndKeepsThePhotoLinks)
 
     platform::LogRecorder log;
     fx.dialogs.answerYes();
-    fx.dm.BeeldbankAccountsResetten();
+    fx.dm.BeeldbankAccountsResetten(fx.dialogs);
 
     EXPECT_TRUE(log.texts().filter(QStringLiteral("geheim")).isEmpty()); // the password is copied, never logged
     for (const Foto &f : fotos)
@@ -128,7 +128,7 @@ TEST(DMBeelden, AccountResetTakesThePlantionGlnUnlessItIsMissing)
                            Geval{"", "8712345000011"}}) {
         zetInstelling(fx, "EAN_PLANTION", QString::fromLatin1(g.eanPlantion));
         fx.dialogs.answerYes();
-        fx.dm.BeeldbankAccountsResetten();
+        fx.dm.BeeldbankAccountsResetten(fx.dialogs);
         EXPECT_EQ(fx.dm.Get_StrValue(QStringLiteral("select EAN from BEELDBANK_ACCOUNTS where NUMMER = 2")),
                   QString::fromLatin1(g.verwacht))
             << g.eanPlantion;
@@ -140,7 +140,7 @@ TEST(DMBeelden, AccountResetAnsweredNoChangesNothing)
     testsupport::TestDM fx;
     fx.dm.ExecSQL(QStringLiteral("update BEELDBANK_ACCOUNTS set LOGIN = 'eigen' where NUMMER = 1"));
     fx.dialogs.answerNo();
-    fx.dm.BeeldbankAccountsResetten();
+    fx.dm.BeeldbankAccountsResetten(fx.dialogs);
     EXPECT_EQ(accountRij(fx, 1), QStringLiteral("FloraHolland|F|-|eigen|-"));
     EXPECT_EQ(fx.dialogs.texts(), QStringList{resetVraag});
 }
@@ -151,7 +151,7 @@ TEST(DMBeelden, AnEmptyAccountTableIsResetWhenTheDatasetsOpen)
     fx.dm.cdsBBAccounts->close();
     fx.dm.ExecSQL(QStringLiteral("delete from BEELDBANK_ACCOUNTS"));
     fx.dialogs.answerYes();
-    fx.dm.OpenAlleDatasets();
+    fx.dm.OpenAlleDatasets(fx.dialogs);
     EXPECT_EQ(fx.dialogs.texts().value(0), resetVraag);
     EXPECT_EQ(fx.dm.cdsBBAccounts->recordCount(), 2);
 }
@@ -434,7 +434,7 @@ TEST(DMBeelden, AFailedAccountResetLeavesEverythingAsItWas)
     fx.dm.cdsNAW->refresh();
     fx.dialogs.answerYes();
 
-    EXPECT_THROW(fx.dm.BeeldbankAccountsResetten(), platform::SilentAbort);
+    EXPECT_THROW(fx.dm.BeeldbankAccountsResetten(fx.dialogs), platform::SilentAbort);
 
     EXPECT_EQ(accountRij(fx, 1), QStringLiteral("FloraHolland|F|-|eigen|-"));
     EXPECT_EQ(accountRij(fx, 4), QStringLiteral("Zuid|-|-|-|-"));
@@ -465,7 +465,7 @@ TEST(DMBeelden, ARefusedCommitOfTheAccountResetIsToldWithItsReason)
     fx.dm.cdsBBAccounts->refresh();
     fx.dialogs.answerYes();
 
-    platform::voerBewaaktUit([&] { fx.dm.BeeldbankAccountsResetten(); });
+    platform::voerBewaaktUit([&] { fx.dm.BeeldbankAccountsResetten(fx.dialogs); });
 
     const QStringList fouten = fx.dialogs.texts(ScriptedDialogs::Kind::Error);
     ASSERT_EQ(fouten.size(), 1) << fx.dialogs.texts().join(u'|').toStdString();

@@ -52,7 +52,7 @@ TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
     core::SetDatabaseWachtwoord(QStringLiteral("bloesem42"));
     {
         core::TDM dm;
-        ASSERT_TRUE(dm.DataModuleCreate(naam, upgradevenster));
+        ASSERT_TRUE(dm.DataModuleCreate(naam, upgradevenster, dialogs));
         EXPECT_EQ(dm.Get_StrValue(QStringLiteral("select VERSIENUMM from ALGINST")), QString::number(TULVERMARK_BUILD));
         EXPECT_TRUE(dm.cdsAlginst->active());
     }
@@ -60,7 +60,7 @@ TEST(TDMOnServer, OpensWithThePasswordSettingAndRefusesAWrongOne)
 
     core::SetDatabaseWachtwoord(QStringLiteral("verkeerd"));
     core::TDM dm;
-    EXPECT_FALSE(dm.DataModuleCreate(naam, upgradevenster));
+    EXPECT_FALSE(dm.DataModuleCreate(naam, upgradevenster, dialogs));
     EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Warning)
                     .value(0)
                     .startsWith(QStringLiteral("Kan de database niet openen. database=") + naam

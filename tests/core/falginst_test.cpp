@@ -98,12 +98,12 @@ TEST(AlgInst, ProviderTableHoldsEighteenProvidersAfterAnEmptyEntry)
 TEST(AlgInstVenster, CarrierBoxesReadAndWriteTheLetters)
 {
     testsupport::TestDM fx;
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     ProgrammaMapHier hier;
     zetAlginst(fx, QStringLiteral("DC"), QString());
     zetAlginst(fx, QStringLiteral("VBA_DC"), QStringLiteral("a"));
     {
-        TFAlgInst venster(alg);
+        TFAlgInst venster(fx.dm, alg);
         EXPECT_TRUE(venster.cbVervoerders[0][0]->isChecked());
         EXPECT_TRUE(venster.cbVervoerders[0][1]->isChecked());
         EXPECT_TRUE(venster.cbVervoerders[0][2]->isChecked());
@@ -128,14 +128,14 @@ TEST(AlgInstVenster, AMissingPlantionAccountIsMadeFromTheSettings)
     const QList<Geval> gevallen{{"8712345000017", "8712345000017"}, {"1234567890123", "8799999000019"}, {"", "8799999000019"}};
     for (const Geval &g : gevallen) {
         testsupport::TestDM fx;
-        TDMAlg alg;
+        TDMAlg alg{fx.dm};
         ProgrammaMapHier hier;
         zetAlginst(fx, QStringLiteral("EAN"), QStringLiteral("8799999000019"));
         zetAlginst(fx, QStringLiteral("EAN_PLANTION"), QString::fromLatin1(g.eanPlantion));
         fx.dm.ExecSQL(QStringLiteral("delete from BEELDBANK_ACCOUNTS where NUMMER = 2"));
         fx.dm.DatasetVerversen(fx.dm.cdsBBAccounts);
         {
-            TFAlgInst venster(alg);
+            TFAlgInst venster(fx.dm, alg);
             EXPECT_EQ(venster.edBBEan2->text(), QString::fromLatin1(g.verwacht));
             EXPECT_TRUE(venster.edBBWachtwoord2->text().isEmpty());
             venster.reject();
@@ -149,10 +149,10 @@ TEST(AlgInstVenster, AMissingPlantionAccountIsMadeFromTheSettings)
 TEST(AlgInstVenster, OkStoresTheAccountsAndAnEmptyPlantionPasswordAsTheDefault)
 {
     testsupport::TestDM fx;
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     ProgrammaMapHier hier;
     {
-        TFAlgInst venster(alg);
+        TFAlgInst venster(fx.dm, alg);
         venster.edBBEan1->setText(QStringLiteral("8711111000015"));
         venster.edBBLogin1->setText(QStringLiteral("kweker"));
         venster.edBBWachtwoord1->setText(QStringLiteral("bb-geheim"));
@@ -168,11 +168,11 @@ TEST(AlgInstVenster, OkStoresTheAccountsAndAnEmptyPlantionPasswordAsTheDefault)
 TEST(AlgInstVenster, CancelLeavesTheRowAndOkWritesChangedFolders)
 {
     testsupport::TestDM fx;
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     ProgrammaMapHier hier;
     const QStringList voor = fx.kolom(QStringLiteral("select coalesce(NAAM, '') || '|' || DIR1 from ALGINST"));
     {
-        TFAlgInst venster(alg);
+        TFAlgInst venster(fx.dm, alg);
         typ(venster.veld(QStringLiteral("NAAM")), QStringLiteral("Kwekerij Anders"));
         venster.reject();
     }
@@ -180,7 +180,7 @@ TEST(AlgInstVenster, CancelLeavesTheRowAndOkWritesChangedFolders)
 
     QTemporaryDir nieuweMap;
     {
-        TFAlgInst venster(alg);
+        TFAlgInst venster(fx.dm, alg);
         typ(venster.veld(QStringLiteral("NAAM")), QStringLiteral("Kwekerij Anders"));
         venster.edMappen[0]->setText(nieuweMap.path());
         emit venster.edMappen[0]->textEdited(nieuweMap.path());
@@ -196,9 +196,9 @@ TEST(AlgInstVenster, CancelLeavesTheRowAndOkWritesChangedFolders)
 TEST(AlgInstVenster, TheNextLetterCodeIsKeptInCapitals)
 {
     testsupport::TestDM fx;
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     {
-        TFAlgInst venster(alg);
+        TFAlgInst venster(fx.dm, alg);
         typ(venster.veld(QStringLiteral("FHBARKODE")), QStringLiteral("ab100a"));
         EXPECT_EQ(venster.veld(QStringLiteral("FHBARKODE"))->text(), QStringLiteral("AB100A"));
         venster.OKClick();
@@ -209,11 +209,11 @@ TEST(AlgInstVenster, TheNextLetterCodeIsKeptInCapitals)
 TEST(AlgInstVenster, TheResendCopyAddressIsSetInTheForm)
 {
     testsupport::TestDM fx;
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     ProgrammaMapHier hier;
     ZetNogmaalsKopieAdres(QStringLiteral("oud@support.nl"));
     {
-        TFAlgInst venster(alg);
+        TFAlgInst venster(fx.dm, alg);
         auto *adres = venster.findChild<QLineEdit *>(QStringLiteral("edNogmaalsKopie"));
         ASSERT_NE(adres, nullptr);
         EXPECT_EQ(adres->text(), QStringLiteral("oud@support.nl"));
@@ -237,14 +237,14 @@ TEST(AlgInstVenster, TheSmtpTestAsksForAnAddressAndTellsWhatTheServerSaid)
     };
     for (const Geval &g : gevallen) {
         testsupport::TestDM fx;
-        TDMAlg alg;
+        TDMAlg alg{fx.dm};
         ProgrammaMapHier hier; // its installation settings have no test mailbox
         testsupport::SmtpServer server;
         fx.dm.ExecSQL(QStringLiteral("update ALGINST set SNMTP_HOST = '127.0.0.1', SNMTP_PORT = %1, EM_ADRES = 'kweker@tulp.nl', "
                                      "AUTHENT = 'N', SMTP_SSL = 'N'")
                           .arg(server.port()));
         fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
-        TFAlgInst venster(alg);
+        TFAlgInst venster(fx.dm, alg);
         if (*g.naar)
             fx.dialogs.answerText(QString::fromLatin1(g.naar));
         else
@@ -266,19 +266,19 @@ TEST(AlgInstVenster, TheSmtpTestAsksForAnAddressAndTellsWhatTheServerSaid)
 TEST(AlgInstVenster, OnlyTheTickedSiteIsOfferedAndStaysTicked)
 {
     testsupport::TestDM fx;
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     ProgrammaMapHier hier;
     const QStringList sites{QStringLiteral("VES_RBG"), QStringLiteral("VES_EEL"), QStringLiteral("VES_NW"), QStringLiteral("VES_RM")};
     {
-        TFAlgInst venster(alg);
+        TFAlgInst venster(fx.dm, alg);
         for (const QString &site : sites)
             EXPECT_FALSE(venster.findChild<QCheckBox *>(site)->isChecked()) << site.toStdString();
         venster.findChild<QCheckBox *>(QStringLiteral("VES_NW"))->click();
         venster.OKClick();
     }
-    EXPECT_EQ(VestigingenFH(), (VestigingKeuzes{{QStringLiteral("Naaldwijk"), 2}}));
+    EXPECT_EQ(VestigingenFH(fx.dm), (VestigingKeuzes{{QStringLiteral("Naaldwijk"), 2}}));
     EXPECT_EQ(fx.kolom(QStringLiteral("select VES_BW || VES_NW || VES_RBG || VES_EEL || VES_RM from ALGINST")), QStringList{QStringLiteral("NJNNN")});
-    TFAlgInst opnieuw(alg);
+    TFAlgInst opnieuw(fx.dm, alg);
     for (const QString &site : sites)
         EXPECT_EQ(opnieuw.findChild<QCheckBox *>(site)->isChecked(), site == QLatin1String("VES_NW")) << site.toStdString();
 }

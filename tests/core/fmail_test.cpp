@@ -21,7 +21,7 @@ using namespace core;
 TEST(SupportMailVenster, LogModeListsTheLogFilesAndUntickingEmptiesTheList)
 {
     testsupport::TestDM fx;
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     QTemporaryDir programma;
     const QString oud = ProgrammaMap;
     ProgrammaMap = metSlash(programma.path());
@@ -32,7 +32,7 @@ TEST(SupportMailVenster, LogModeListsTheLogFilesAndUntickingEmptiesTheList)
         f.write("log");
     }
     {
-        TFMail mail(alg);
+        TFMail mail(fx.dm, alg);
         mail.LogModus();
         EXPECT_EQ(mail.cbEAB->text(), QStringLiteral("Stuur log-bestand mee als bijlage"));
         EXPECT_TRUE(mail.cbEAB->isChecked());
@@ -49,13 +49,13 @@ TEST(SupportMailVenster, LogModeListsTheLogFilesAndUntickingEmptiesTheList)
 TEST(SupportMailVenster, NoFilesInThePeriodAsksThenSendsThePlainText)
 {
     testsupport::TestDM fx;
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     testsupport::SmtpServer server;
     fx.dm.ExecSQL(QStringLiteral("update ALGINST set SNMTP_HOST = '127.0.0.1', SNMTP_PORT = %1, EM_ADRES = 'kweker@tulp.nl', "
                                  "NAAM = 'Kwekerij de Tulp', AUTHENT = 'N', SMTP_SSL = 'N'")
                       .arg(server.port()));
     fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
-    TFMail mail(alg);
+    TFMail mail(fx.dm, alg);
     mail.edAdres->setText(QStringLiteral("support@leverancier.nl"));
     mail.mmOpmerking->setPlainText(QStringLiteral("De printer doet het niet"));
     mail.cbEAB->setChecked(true);

@@ -39,12 +39,12 @@ struct ProgrammaMapHier {
 TEST(Geheimen, DeInstellingenBewarenDeWachtwoordenVersleuteld)
 {
     testsupport::TestDM fx;
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     ProgrammaMapHier hier;
     const QString sleutel = fx.db.folder() + QStringLiteral("/Tulvermark.sleutel");
     EXPECT_FALSE(QFile::exists(sleutel)); // made on the first save of a password
     {
-        TFAlgInst venster(alg);
+        TFAlgInst venster(fx.dm, alg);
         QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("EM_PASSW")), QStringLiteral("pop-geheim"));
         QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("AUTH_WW")), QStringLiteral("smtp-geheim"));
         QTest::keyClicks(venster.findChild<QLineEdit *>(QStringLiteral("FH_A4_KODE")), QStringLiteral("a4-geheim"));
@@ -74,9 +74,9 @@ TEST(Geheimen, DeInstellingenBewarenDeWachtwoordenVersleuteld)
 
     // What the program reads is the clear password, also after a new start.
     fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
-    EXPECT_EQ(MailInstellingenUitAlginst().pop3Wachtwoord, QStringLiteral("pop-geheim"));
-    EXPECT_EQ(MailInstellingenUitAlginst().smtpWachtwoord, QStringLiteral("smtp-geheim"));
-    TFAlgInst opnieuw(alg);
+    EXPECT_EQ(MailInstellingenUitAlginst(fx.dm).pop3Wachtwoord, QStringLiteral("pop-geheim"));
+    EXPECT_EQ(MailInstellingenUitAlginst(fx.dm).smtpWachtwoord, QStringLiteral("smtp-geheim"));
+    TFAlgInst opnieuw(fx.dm, alg);
     EXPECT_EQ(opnieuw.findChild<QLineEdit *>(QStringLiteral("EM_PASSW"))->text(), QStringLiteral("pop-geheim"));
 }
 
@@ -85,11 +85,11 @@ TEST(Geheimen, DeInstellingenBewarenDeWachtwoordenVersleuteld)
 TEST(Geheimen, HetLangsteWachtwoordDatHetVakAanneemtPastVersleuteldInDeKolom)
 {
     testsupport::TestDM fx;
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     ProgrammaMapHier hier;
     QString aangenomen;
     {
-        TFAlgInst venster(alg);
+        TFAlgInst venster(fx.dm, alg);
         auto *vak = venster.findChild<QLineEdit *>(QStringLiteral("AUTH_WW"));
         QTest::keyClicks(vak, QString(300, QLatin1Char('w')));
         aangenomen = vak->text();
@@ -107,7 +107,7 @@ TEST(Geheimen, EenOudWachtwoordInKlareTekstWordtVersleuteldBijHetVolgendeBewaren
     fx.dm.ExecSQL(QStringLiteral("update BEELDBANK_ACCOUNTS set WACHTWOORD = 'bb-oud' where NUMMER = 1"));
     fx.dm.DatasetVerversen(fx.dm.cdsAlginst);
     fx.dm.DatasetVerversen(fx.dm.cdsBBAccounts);
-    EXPECT_EQ(MailInstellingenUitAlginst().pop3Wachtwoord, QStringLiteral("oud-wachtwoord"));
+    EXPECT_EQ(MailInstellingenUitAlginst(fx.dm).pop3Wachtwoord, QStringLiteral("oud-wachtwoord"));
     EXPECT_EQ(fx.dm.Get_BeeldbankAccountWachtwoord(1), QStringLiteral("bb-oud"));
 
     // Another column of the row saved: the password goes along, encrypted.
@@ -172,7 +172,7 @@ TEST(Geheimen, HetSmsWachtwoordVersleuteldEnLeesbaar)
     fx.dm.ExecSQL(QStringLiteral("update ALGINST set SMS_USER = 'kweker', SMS_WW = '%1', SMS_TEL = '0612345678'")
                       .arg(geheimen().Versleutel(QStringLiteral("sms-geheim"))));
     EXPECT_TRUE(opgeslagen(fx, "SMS_WW").startsWith(QStringLiteral("TVG1:")));
-    const std::optional<SmsAccount> account = SmsAccountUitAlginst();
+    const std::optional<SmsAccount> account = SmsAccountUitAlginst(fx.dm);
     ASSERT_TRUE(account);
     EXPECT_EQ(account->wachtwoord, QStringLiteral("sms-geheim"));
 }

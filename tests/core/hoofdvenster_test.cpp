@@ -148,7 +148,7 @@ TEST(Hoofdvenster, CommandLineArgumentKinds)
 TEST(Hoofdvenster, PrintedUnsentNotesOfToday)
 {
     testsupport::TestDM fx;
-    EXPECT_EQ(AantalAfgedruktNietVerzonden(), 0);
+    EXPECT_EQ(AantalAfgedruktNietVerzonden(fx.dm), 0);
     const char *rijen[] = {
         "1, current_timestamp, 'J', null",                       // counts
         "2, current_timestamp, 'N', null",                       // printed flag filled either way: counts
@@ -159,5 +159,5 @@ TEST(Hoofdvenster, PrintedUnsentNotesOfToday)
     for (const char *rij : rijen)
         fx.dm.ExecSQL(QStringLiteral("insert into EAB (NUMMER, AANGEMAAKT, AFGEDRUKT, VERZONDEN) values (%1)")
                           .arg(QString::fromLatin1(rij)));
-    EXPECT_EQ(AantalAfgedruktNietVerzonden(), 2);
+    EXPECT_EQ(AantalAfgedruktNietVerzonden(fx.dm), 2);
 }

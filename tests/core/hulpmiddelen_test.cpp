@@ -88,8 +88,8 @@ TEST(NieuwOpstelblok, VolgendNummerEnDeVelden)
 {
     testsupport::TestDM fx;
     fx.dm.ExecSQL(QStringLiteral("insert into OPSTELBLOK (NUMMER, OPSTELBLOK) values (7, 12)"));
-    EXPECT_EQ(NieuwOpstelblok(140, QStringLiteral("Rozen, gemengd"), QStringLiteral("B"), 4), 8);
-    EXPECT_EQ(NieuwOpstelblok(141, QStringLiteral("Tulpen"), QStringLiteral("C"), 2), 9);
+    EXPECT_EQ(NieuwOpstelblok(fx.dm, 140, QStringLiteral("Rozen, gemengd"), QStringLiteral("B"), 4), 8);
+    EXPECT_EQ(NieuwOpstelblok(fx.dm, 141, QStringLiteral("Tulpen"), QStringLiteral("C"), 2), 9);
 
     QSqlQuery q(fx.dm.sqlConn());
     ASSERT_TRUE(q.exec(QStringLiteral("select OPSTELBLOK, PRODUKTEN, VOLGLETTER, VESTIGING from OPSTELBLOK where NUMMER = 8")));
@@ -105,7 +105,7 @@ TEST(NieuwOpstelblok, NietBewaardGeeftNul)
 {
     testsupport::TestDM fx;
     fx.dm.ExecSQL(QStringLiteral("alter table OPSTELBLOK add constraint CK_OPSTELBLOK_TEST check (OPSTELBLOK < 1000)"));
-    EXPECT_EQ(NieuwOpstelblok(5000, QStringLiteral("Rozen"), QStringLiteral("A"), 4), 0);
+    EXPECT_EQ(NieuwOpstelblok(fx.dm, 5000, QStringLiteral("Rozen"), QStringLiteral("A"), 4), 0);
     EXPECT_EQ(fx.dialogs.texts(testsupport::ScriptedDialogs::Kind::Warning),
               QStringList{QStringLiteral("Fout bij het bewaren. Controleer de data en probeer het nogmaals... cdsOpstelblok")});
     EXPECT_EQ(fx.dm.Get_IntValue(QStringLiteral("select count(*) from OPSTELBLOK")), 0);

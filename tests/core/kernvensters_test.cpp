@@ -23,9 +23,9 @@ using namespace core;
 TEST(KernVensters, EachWindowOpensFromItsMenuItem)
 {
     testsupport::TestDM fx;
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     testsupport::TestShell shell;
-    installeer(shell, alg);
+    installeer(shell, fx.dm, alg);
     const QList<std::pair<QString, QString>> items{
         {QStringLiteral("beheer.instellingen"), QStringLiteral("FAlgInst")},
         {QStringLiteral("beheer.naw"), QStringLiteral("frmNAWBeheer")},
@@ -49,7 +49,7 @@ TEST(SqlConsole, EachPanelShowsItsOwnRows)
     testsupport::TestDM fx;
     fx.dm.ExecSQL(QStringLiteral("insert into KOPERS (NUMMER, NAAM) values (1, 'Bloemenhal Oost')"));
     fx.dm.ExecSQL(QStringLiteral("insert into KOPERS (NUMMER, NAAM) values (2, 'Veilinghuis West')"));
-    TfrmSQL venster;
+    TfrmSQL venster(fx.dm);
     EXPECT_GE(venster.paneel1.tabel->findText(QStringLiteral("KOPERS")), 0);
     EXPECT_EQ(venster.paneel1.tabel->findText(QStringLiteral("RDB$RELATIONS")), -1);
 

@@ -86,7 +86,7 @@ TEST(VerwijderGeselecteerdeRecords, DrieKopersEnGeenProduct)
     lijst.selecteer({1, 2, 3});
 
     fx.dialogs.answerYes();
-    EXPECT_TRUE(VerwijderGeselecteerdeRecords(&lijst.grid, QStringLiteral("NUMMER"), QStringLiteral("NAAM")));
+    EXPECT_TRUE(VerwijderGeselecteerdeRecords(fx.dm, &lijst.grid, QStringLiteral("NUMMER"), QStringLiteral("NAAM")));
     EXPECT_EQ(fx.dialogs.texts(), QStringList{QStringLiteral("Alle geselecteerde rijen (3) worden verwijderd\rWeet u dat zeker ? ")});
     EXPECT_EQ(kolom(fx, QStringLiteral("select NUMMER from KOPERS order by NUMMER")), QStringList({QStringLiteral("1"), QStringLiteral("5")}));
     EXPECT_EQ(kolom(fx, QStringLiteral("select count(*) from PRODUKT")), QStringList{QStringLiteral("1")});
@@ -108,7 +108,7 @@ TEST(VerwijderGeselecteerdeRecords, NeeLaatAllesStaan)
     lijst.selecteer({0, 1});
 
     fx.dialogs.answerNo();
-    EXPECT_FALSE(VerwijderGeselecteerdeRecords(&lijst.grid, QStringLiteral("NUMMER"), QStringLiteral("NAAM")));
+    EXPECT_FALSE(VerwijderGeselecteerdeRecords(fx.dm, &lijst.grid, QStringLiteral("NUMMER"), QStringLiteral("NAAM")));
     EXPECT_EQ(kolom(fx, QStringLiteral("select count(*) from KOPERS")), QStringList{QStringLiteral("3")});
     EXPECT_EQ(ds->recordCount(), 3);
     EXPECT_EQ(fx.dm.cdsproductlijst->recordCount(), productenInLijst); // not refreshed
@@ -126,7 +126,7 @@ TEST(VerwijderGeselecteerdeRecords, ProductenGaanUitDeTabelPRODUKT)
     lijst.selecteer({0, 2});
 
     fx.dialogs.answerYes();
-    EXPECT_TRUE(VerwijderGeselecteerdeRecords(&lijst.grid, QStringLiteral("NUMMER"), QStringLiteral("KODE")));
+    EXPECT_TRUE(VerwijderGeselecteerdeRecords(fx.dm, &lijst.grid, QStringLiteral("NUMMER"), QStringLiteral("KODE")));
     EXPECT_EQ(kolom(fx, QStringLiteral("select NUMMER from PRODUKT")), QStringList{QStringLiteral("2")});
     EXPECT_EQ(ds->recordCount(), 1);
     EXPECT_EQ(huidigNummer(ds), 2);
@@ -146,7 +146,7 @@ TEST(VerwijderGeselecteerdeRecords, EenGeweigerdProductGeeftDeRedenVanDeDatabase
 
     fx.dialogs.answerYes();
     try {
-        VerwijderGeselecteerdeRecords(&lijst.grid, QStringLiteral("NUMMER"), QStringLiteral("KODE"));
+        VerwijderGeselecteerdeRecords(fx.dm, &lijst.grid, QStringLiteral("NUMMER"), QStringLiteral("KODE"));
         ADD_FAILURE() << "a refused delete was not reported";
     } catch (const platform::SqlFout &fout) {
         EXPECT_TRUE(fout.reden().contains(QStringLiteral("product in gebruik"))) << fout.reden().toStdString();
@@ -172,7 +172,7 @@ TEST(Grid_ZichtbaarZetten, ZetAlleenWatNogNietZoStaat)
         ds->refresh();
         Lijst lijst(ds);
         lijst.selecteer({0, 1, 2, 3});
-        Grid_ZichtbaarZetten(&lijst.grid, g.modus);
+        Grid_ZichtbaarZetten(fx.dm, &lijst.grid, g.modus);
         EXPECT_EQ(kolom(fx, QStringLiteral("select ZICHTBAAR from KOPERS order by NUMMER")), g.verwacht) << g.modus;
         EXPECT_TRUE(lijst.grid.selectionModel()->selectedIndexes().isEmpty());
     }
@@ -188,7 +188,7 @@ TEST(Grid_ZichtbaarZetten, ZonderSelectieDeHuidigeRij)
     Lijst lijst(ds);
     ds->gotoViewRow(1);
     lijst.grid.clearSelection();
-    Grid_ZichtbaarZetten(&lijst.grid, 1);
+    Grid_ZichtbaarZetten(fx.dm, &lijst.grid, 1);
     EXPECT_EQ(kolom(fx, QStringLiteral("select ZICHTBAAR from KOPERS order by NUMMER")),
               QStringList({QStringLiteral("N"), QStringLiteral("J"), QStringLiteral("N")}));
 }
@@ -214,7 +214,7 @@ TEST(ZichtbaarZetten, GefilterdeLijstGaatNaarEenZichtbareRij)
         ds->setFiltered(g.gefilterd);
         ds->refresh();
         ASSERT_TRUE(ds->locate(QStringLiteral("NUMMER"), g.huidig));
-        ZichtbaarZetten(*ds, {}, 2);
+        ZichtbaarZetten(fx.dm, *ds, {}, 2);
         EXPECT_EQ(huidigNummer(ds), g.verwacht) << g.huidig << (g.gefilterd ? " gefilterd" : "");
     }
 }
@@ -228,7 +228,7 @@ TEST(Grid_ZichtbaarZetten, ProductlijstSchrijftInHetProduct)
     ds->refresh();
     Lijst lijst(ds);
     lijst.selecteer({0});
-    Grid_ZichtbaarZetten(&lijst.grid, 1);
+    Grid_ZichtbaarZetten(fx.dm, &lijst.grid, 1);
     EXPECT_EQ(kolom(fx, QStringLiteral("select ZICHTBAAR from PRODUKT order by NUMMER")), QStringList({QStringLiteral("J"), QStringLiteral("N")}));
     ASSERT_TRUE(ds->locate(QStringLiteral("NUMMER"), 1));
     EXPECT_EQ(ds->fieldByName(QStringLiteral("ZICHTBAAR")).asString().trimmed(), QStringLiteral("J"));

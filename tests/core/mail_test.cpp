@@ -244,7 +244,7 @@ TEST(MailTransport, Pop3FetchCheckAndDelete)
         EXPECT_EQ(opnieuw, ids);
 
         QStringList opgehaaldeIds;
-        const QList<MailBericht> mails = MailsOphalen(m, opgehaaldeIds);
+        const QList<MailBericht> mails = MailsOphalen(dialogs, m, opgehaaldeIds);
         EXPECT_EQ(opgehaaldeIds, ids);
         ASSERT_EQ(mails.size(), 2);
         EXPECT_EQ(mails[0].onderwerp, QStringLiteral("APERAK"));
@@ -277,7 +277,7 @@ TEST(MailTransport, FetchErrorIsReportedAndDeleteAnswersFalse)
     MailInstellingen m = pop3Instellingen(server, false);
     m.pop3Wachtwoord = QStringLiteral("fout");
     QStringList ids;
-    EXPECT_TRUE(MailsOphalen(m, ids).isEmpty());
+    EXPECT_TRUE(MailsOphalen(dialogs, m, ids).isEmpty());
     // The text, then the server's reason.
     const QStringList fouten = dialogs.texts(testsupport::ScriptedDialogs::Kind::Error);
     ASSERT_EQ(fouten.size(), 1);
@@ -360,7 +360,7 @@ TEST(MailInstellingen, BlindCopiesAndTlsFromTheSettingsRow)
         zet("SMTP_SSL", g.smtpSsl);
         zet("SNMTP_PORT", g.poort);
         alg->post();
-        const MailInstellingen m = MailInstellingenUitAlginst();
+        const MailInstellingen m = MailInstellingenUitAlginst(fx.dm);
         EXPECT_EQ(m.blindeKopieen, g.bcc) << g.cc1 << g.cc2;
         EXPECT_EQ(m.smtpTls, g.tls) << g.smtpSsl << g.poort;
         EXPECT_FALSE(m.zelfOndertekendToestaan);

@@ -82,7 +82,7 @@ TEST(NAW, KwekerNAWFromTheGrowerRowOrTheSettingsRow)
     for (const Geval &g : gevallen) {
         testsupport::TestDM fx;
         adressen(fx, g.meerNaw);
-        verwachtAdres(Get_KwekerNAW(g.kweker, QString::fromLatin1(g.code), g.breedte), g.verwacht, QString::fromLatin1(g.nummer), g.naam);
+        verwachtAdres(Get_KwekerNAW(fx.dm, g.kweker, QString::fromLatin1(g.code), g.breedte), g.verwacht, QString::fromLatin1(g.nummer), g.naam);
     }
 }
 
@@ -90,14 +90,14 @@ TEST(NAW, VulKwekerNAWFreeTextOnlyForAalsmeer)
 {
     testsupport::TestDM fx;
     adressen(fx, "J");
-    const TKwekerNAWLabels fh = VulKwekerNAW(123, QStringLiteral("03"));
+    const TKwekerNAWLabels fh = VulKwekerNAW(fx.dm, 123, QStringLiteral("03"));
     EXPECT_EQ(fh.naam, QStringLiteral("Kwekerij NAW"));
     EXPECT_EQ(fh.fax, QStringLiteral("0174-444444"));
     EXPECT_EQ(fh.kwekernummer, QStringLiteral("123"));
     EXPECT_EQ(fh.kwekernummer2, QStringLiteral("123"));
     EXPECT_EQ(fh.vrijeTekst, QString());
 
-    const TKwekerNAWLabels vba = VulKwekerNAW(45, QStringLiteral("01"));
+    const TKwekerNAWLabels vba = VulKwekerNAW(fx.dm, 45, QStringLiteral("01"));
     EXPECT_EQ(vba.naam, QStringLiteral("Kwekerij Instelling"));
     EXPECT_EQ(vba.kwekernummer, QStringLiteral("45"));
     EXPECT_EQ(vba.kwekernummer2, QStringLiteral("45"));
@@ -126,9 +126,9 @@ TEST(NAW, RecordNumberContainerNumberAndGLN)
         testsupport::TestDM fx;
         adressen(fx, g.meerNaw);
         const QString code = QString::fromLatin1(g.code);
-        EXPECT_EQ(Get_NAWNummer(g.kweker, code, g.forceer), g.nawNummer) << g.meerNaw << g.kweker << g.code;
-        EXPECT_EQ(Get_FustVerrekenenOpNummer(g.kweker, code), g.fustNummer) << g.meerNaw << g.kweker << g.code;
-        EXPECT_EQ(Get_KwekerEAN(g.kweker, g.forceer), QString::fromLatin1(g.ean)) << g.meerNaw << g.kweker << g.code;
+        EXPECT_EQ(Get_NAWNummer(fx.dm, g.kweker, code, g.forceer), g.nawNummer) << g.meerNaw << g.kweker << g.code;
+        EXPECT_EQ(Get_FustVerrekenenOpNummer(fx.dm, g.kweker, code), g.fustNummer) << g.meerNaw << g.kweker << g.code;
+        EXPECT_EQ(Get_KwekerEAN(fx.dm, g.kweker, g.forceer), QString::fromLatin1(g.ean)) << g.meerNaw << g.kweker << g.code;
     }
 }
 
@@ -157,10 +157,10 @@ TEST(UniekeReferentie, IsDateTimeAndCounter)
 {
     testsupport::TestDM fx;
     const QDateTime nu(QDate(2024, 3, 5), QTime(14, 7, 59));
-    EXPECT_EQ(Get_UniekeReferentie(nu), QStringLiteral("24030514070001"));
-    EXPECT_EQ(Get_UniekeReferentie(nu), QStringLiteral("24030514070002"));
-    EXPECT_EQ(Get_UniekeReferentie(nu), QStringLiteral("24030514070003"));
-    EXPECT_EQ(Get_UniekeReferentie(QDateTime(QDate(2025, 1, 2), QTime(3, 4))), QStringLiteral("25010203040004"));
+    EXPECT_EQ(Get_UniekeReferentie(fx.dm, nu), QStringLiteral("24030514070001"));
+    EXPECT_EQ(Get_UniekeReferentie(fx.dm, nu), QStringLiteral("24030514070002"));
+    EXPECT_EQ(Get_UniekeReferentie(fx.dm, nu), QStringLiteral("24030514070003"));
+    EXPECT_EQ(Get_UniekeReferentie(fx.dm, QDateTime(QDate(2025, 1, 2), QTime(3, 4))), QStringLiteral("25010203040004"));
     // The counter is the central data module's, shared with every other use.
     EXPECT_EQ(fx.dm.Get_VolgendeTeller(), 5);
 }

@@ -40,7 +40,7 @@ TEST(NAWBeheer, ResetMakesOneRowPerGrowerNumberFromTheSettings)
 {
     testsupport::TestDM fx;
     tweeKwekers(fx);
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     alg.VulEigenKwekernummers();
     fx.dialogs.answerYes().answerYes().answerYes();
     EXPECT_TRUE(NAWResetten(fx.dm, alg, fx.dialogs));
@@ -56,7 +56,7 @@ TEST(NAWBeheer, ResetStopsAtEveryNo)
     for (int nee = 0; nee < 3; ++nee) {
         testsupport::TestDM fx;
         tweeKwekers(fx);
-        TDMAlg alg;
+        TDMAlg alg{fx.dm};
     alg.VulEigenKwekernummers();
         for (int i = 0; i < nee; ++i)
             fx.dialogs.answerYes();
@@ -73,9 +73,9 @@ TEST(NAWBeheer, ClosingWithChangesAsksAndCancelKeepsThem)
 {
     testsupport::TestDM fx;
     tweeKwekers(fx);
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     alg.VulEigenKwekernummers();
-    TfrmNAWBeheer venster(alg);
+    TfrmNAWBeheer venster(fx.dm, alg);
     platform::Dataset *naw = fx.dm.cdsNAW;
     naw->edit();
     naw->fieldByName(QStringLiteral("NAAM")).setValue(QStringLiteral("Nieuw"));
@@ -107,8 +107,8 @@ void klik(TfrmNAWBeheer &venster, const QString &tekst)
 TEST(NAWBeheer, AGrowerIsAddedThroughTheWindowOnANewDatabase)
 {
     testsupport::TestDM fx;
-    TDMAlg alg;
-    TfrmNAWBeheer venster(alg);
+    TDMAlg alg{fx.dm};
+    TfrmNAWBeheer venster(fx.dm, alg);
     for (const auto &[naam, kweker] : {std::pair{"Kwekerij de Tulp", "4711"}, std::pair{"Tulp Plantion", "815"}}) {
         klik(venster, QStringLiteral("+"));
         QTest::keyClicks(venster.cbKweker->lineEdit(), QString::fromLatin1(kweker));
@@ -140,9 +140,9 @@ TEST(NAWBeheer, AGrowerIsAddedThroughTheWindowOnANewDatabase)
 TEST(NAWBeheer, AGrowerTypedIntoTheEmptyFormIsStoredOnOk)
 {
     testsupport::TestDM fx;
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     {
-        TfrmNAWBeheer venster(alg);
+        TfrmNAWBeheer venster(fx.dm, alg);
         venster.show();
         testsupport::typ(venster, QStringLiteral("Kwekernummer"), QStringLiteral("4711"));
         testsupport::kies(venster, QStringLiteral("Voor Veiling"), QStringLiteral("FloraHolland"));
@@ -161,7 +161,7 @@ TEST(NAWBeheer, AGrowerTypedIntoTheEmptyFormIsStoredOnOk)
 TEST(NAWBeheer, ResetOnAnEmptyTableSaysHowToAddAGrower)
 {
     testsupport::TestDM fx;
-    TDMAlg alg;
+    TDMAlg alg{fx.dm};
     EXPECT_FALSE(NAWResetten(fx.dm, alg, fx.dialogs));
     ASSERT_EQ(fx.dialogs.texts().size(), 1);
     EXPECT_TRUE(fx.dialogs.texts().first().startsWith(QStringLiteral("Er zijn nog geen kwekernummers")));
@@ -199,8 +199,8 @@ TEST(NAWBeheer, TheListShowsTheAuctionsNameAndTheNameOnOneLine)
     fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, NAAM, PLAATS) "
                                  "values (1, 4711, '03', 'Kwekerij de Bloesem en Zonen B.V.', 'Naaldwijk')"));
     fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE, NAAM, PLAATS) values (2, 815, '01', 'Tulp', 'Aalsmeer')"));
-    TDMAlg alg;
-    TfrmNAWBeheer venster(alg);
+    TDMAlg alg{fx.dm};
+    TfrmNAWBeheer venster(fx.dm, alg);
     venster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
     const QAbstractItemModel *model = venster.dbgNAW->model();

@@ -161,7 +161,7 @@ TEST(OpschonenVenster, StartsAtTheOldestRowsAndCountsPerChoice)
 {
     testsupport::TestDM fx;
     vulGegevens(fx);
-    TfrmOh_Opschonen venster;
+    TfrmOh_Opschonen venster(fx.dm);
     EXPECT_EQ(venster.dtEAB->date(), QDate(2024, 3, 1));
     EXPECT_EQ(venster.dtOrders->date(), QDate(2024, 2, 1));
     EXPECT_EQ(venster.lbEAB->text(), QStringLiteral("0  ( van 2  )"));

@@ -123,20 +123,20 @@ TEST(SmsVenster, AddsTheMissingColumnsThenReadsWhatWasStored)
     for (const char *kolom : {"SMS_USER", "SMS_WW", "SMS_TEL"})
         fx.dm.ExecSQL(QStringLiteral("alter table ALGINST drop %1").arg(QString::fromLatin1(kolom)));
     {
-        TfrmSMS_Settings venster;
+        TfrmSMS_Settings venster(fx.dm);
         EXPECT_EQ(venster.edGebruiker->text(), QStringLiteral("[Spryng gebruikersnaam]"));
         EXPECT_EQ(venster.edAfzender->text(), QStringLiteral("[uw mobiele nr]"));
         EXPECT_TRUE(venster.edWachtwoord->text().isEmpty());
     }
     {
-        TfrmSMS_Settings venster;
+        TfrmSMS_Settings venster(fx.dm);
         EXPECT_TRUE(venster.edGebruiker->text().isEmpty());
         venster.edGebruiker->setText(QStringLiteral("kweker"));
         venster.edWachtwoord->setText(QStringLiteral("it's"));
         venster.edAfzender->setText(QStringLiteral("0612345678"));
         venster.OKClick();
     }
-    TfrmSMS_Settings venster;
+    TfrmSMS_Settings venster(fx.dm);
     EXPECT_EQ(venster.edWachtwoord->text(), QStringLiteral("it's"));
     EXPECT_EQ(venster.edBestemming->text(), QStringLiteral("0612345678"));
     EXPECT_TRUE(fx.dialogs.texts().isEmpty());
@@ -152,11 +152,11 @@ TEST(Sms, TheNewOrderAlertGoesToTheGrowersOwnNumberOnlyWithAPassword)
         .setValue(QStringLiteral("Sms/Verzendadres"), gateway.adres());
 
     fx.dm.ExecSQL(QStringLiteral("update ALGINST set SMS_USER = 'kweker', SMS_WW = NULL, SMS_TEL = '0612345678'"));
-    SmsAlert(QStringLiteral("Er is een nieuwe order "));
+    SmsAlert(fx.dm, QStringLiteral("Er is een nieuwe order "));
     EXPECT_TRUE(gateway.verzoeken().empty());
 
     fx.dm.ExecSQL(QStringLiteral("update ALGINST set SMS_WW = 'geheim'"));
-    SmsAlert(QStringLiteral("Er is een nieuwe order "));
+    SmsAlert(fx.dm, QStringLiteral("Er is een nieuwe order "));
     const auto verzoeken = gateway.verzoeken();
     ASSERT_EQ(verzoeken.size(), 1u);
     const auto waarde = [&](const char *sleutel) { return verzoeken.front().find(sleutel)->second; };
@@ -187,7 +187,7 @@ TEST(SmsVenster, ATestThatIsNotAcceptedSaysWhy)
         QSettings(core::ProgrammaMap + QStringLiteral("Standaardinstellingen.ini"), QSettings::IniFormat)
             .setValue(QStringLiteral("Sms/Verzendadres"), adres);
         fx.dialogs.clear();
-        TfrmSMS_Settings venster;
+        TfrmSMS_Settings venster(fx.dm);
         venster.show();
         testsupport::typ(venster, QStringLiteral("Gebruikersnaam"), QStringLiteral("kweker"));
         testsupport::typ(venster, QStringLiteral("Wachtwoord"), QStringLiteral("geheim"));

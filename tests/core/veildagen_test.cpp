@@ -55,7 +55,7 @@ TEST(Veildagen, Leverdatum)
     feestdag(fx, "25.12.2025", "Eerste Kerstdag");
     for (const Geval &g : gevallen) {
         zet(fx, "LEVERDATUM", g.leverdatum);
-        EXPECT_EQ(Get_Leverdatum(g.toepassen, g.datum), g.verwacht) << g.leverdatum << g.datum.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(Get_Leverdatum(fx.dm, g.toepassen, g.datum), g.verwacht) << g.leverdatum << g.datum.toString(Qt::ISODate).toStdString();
     }
     fx.dm.cdsAlginst->cancel();
 }
@@ -137,8 +137,8 @@ TEST(Veildagen, SiteChoicesFollowTheSiteFlags)
         zet(fx, "VES_RBG", g.rbg);
         zet(fx, "VES_EEL", g.eel);
         zet(fx, "VES_RM", g.rm);
-        EXPECT_EQ(VestigingenFH(), g.fh);
-        EXPECT_EQ(VestigingenFHEnAalsmeer(), VestigingKeuzes(g.fh) << aalsmeer);
+        EXPECT_EQ(VestigingenFH(fx.dm), g.fh);
+        EXPECT_EQ(VestigingenFHEnAalsmeer(fx.dm), VestigingKeuzes(g.fh) << aalsmeer);
     }
     fx.dm.cdsAlginst->cancel();
     EXPECT_EQ(VestigingVBA(), VestigingKeuzes{aalsmeer});
@@ -159,7 +159,7 @@ TEST(Veildagen, ComboShowsTheSiteAndStoresItsAuctionNumber)
     combo.addItem(QStringLiteral("oud"));
     combo.setEditText(QStringLiteral("getypt"));
 
-    VulComboVestigingenFHEnAalsmeer(&combo);
+    VulComboVestigingenFHEnAalsmeer(fx.dm, &combo);
     const std::pair<const char *, int> verwacht[] = {{"Naaldwijk", 2}, {"Rhein-Maas", 24}, {"Aalsmeer", 1}};
     ASSERT_EQ(combo.count(), 3);
     for (int i = 0; i < combo.count(); ++i) {

@@ -35,7 +35,7 @@ deliverynotes::Verzonden verzend(deliverynotes::BerichtenVerzenden &verzenden, b
     core::VerzendRonde ronde;
     ronde.gevraagd = gevraagd;
     const deliverynotes::Verzonden verzonden = verzenden.VerstuurEABs(platform::dialogs(), ronde);
-    core::ToonVerzendRonde(ronde);
+    core::ToonVerzendRonde(platform::dialogs(), ronde);
     return verzonden;
 }
 

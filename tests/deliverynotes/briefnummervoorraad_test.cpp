@@ -102,9 +102,9 @@ TEST(BriefnummerVoorraad, TheCodeTypedInTheSettingsIsStoredEncryptedAndSentToThe
     standIn.antwoord = briefnummerResultaat(briefnummerReeks(QStringLiteral("ABCDEFGH"), QStringLiteral("20270131"))).toStdString();
     f.alginst(QStringLiteral("FH_A4_KNR"), 8123);
     f.alginst(QStringLiteral("A4_BUFFER"), 500);
-    core::TDMAlg alg;
+    core::TDMAlg alg{f.fx.dm};
     {
-        core::TFAlgInst instellingen(alg);
+        core::TFAlgInst instellingen(f.fx.dm, alg);
         auto *code = instellingen.findChild<QLineEdit *>(QStringLiteral("FH_A4_KODE"));
         ASSERT_NE(code, nullptr);
         EXPECT_EQ(code->echoMode(), QLineEdit::Password);

@@ -24,7 +24,7 @@ namespace {
 
 struct MaakFixture : AanvoerbriefFixture {
     QTemporaryDir map;
-    core::TDMAlg alg; // the program's id in the message
+    core::TDMAlg alg{fx.dm}; // the program's id in the message
     QStringList meldingen; // what the last make told
 
     MaakFixture()

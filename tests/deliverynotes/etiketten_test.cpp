@@ -190,7 +190,7 @@ TEST(Etiketten, TheMenuItemOpensTheFormWithTheGrowerAndAChosenProductFillsIt)
     // The grower number of the delivery-note page signs the labels.
     f.alginst(QStringLiteral("FH_01"), QStringLiteral("J"));
     f.sql(QStringLiteral("insert into NAW (NUMMER, KWEKER, VEILINGCODE) values (1, 4711, '03')"));
-    core::TDMAlg alg;
+    core::TDMAlg alg{f.fx.dm};
     alg.VulEigenKwekernummers();
     testsupport::TestShell shell;
     installeer(shell, f.fx.dm, f.vbn, f.eab, alg);

@@ -32,7 +32,7 @@ namespace {
 
 struct BedieningFixture : AanvoerbriefFixture {
     QTemporaryDir map;
-    core::TDMAlg alg; // the program's id in the message
+    core::TDMAlg alg{fx.dm}; // the program's id in the message
     BedieningFixture()
     {
         core::ProgrammaMap = map.path() + QLatin1Char('/');

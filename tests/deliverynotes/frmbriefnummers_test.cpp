@@ -18,7 +18,7 @@ using Kind = testsupport::ScriptedDialogs::Kind;
 namespace {
 
 struct VensterFixture : BriefnummerFixture {
-    core::TDMAlg alg;
+    core::TDMAlg alg{fx.dm};
     BriefnummerDienstStandIn standIn;
     VensterFixture()
     {

@@ -66,7 +66,7 @@ protected:
     }
 
     testsupport::TestDM fx;
-    core::TDMAlg alg;
+    core::TDMAlg alg{fx.dm};
 };
 
 } // namespace

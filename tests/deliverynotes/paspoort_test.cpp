@@ -465,7 +465,7 @@ TEST(PlantenpaspoortVenster, VanuitDeProductlijstViaDeShell)
 {
     PaspoortFixture f;
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsproductlijst);
-    core::TDMAlg alg;
+    core::TDMAlg alg{f.fx.dm};
     testsupport::TestShell shell;
     installeer(shell, f.fx.dm, f.vbn, f.eab, alg);
     ASSERT_NE(shell.paspoortvensters(), nullptr);

@@ -61,7 +61,7 @@ struct Kopie {
 };
 
 struct TweeKopieenFixture : AanvoerbriefFixture {
-    core::TDMAlg alg; // the program's id in the message
+    core::TDMAlg alg{fx.dm}; // the program's id in the message
     QTemporaryDir map;
     int nota = 0;
 

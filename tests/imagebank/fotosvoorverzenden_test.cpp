@@ -54,7 +54,7 @@ struct VerzendFotoFixture : BeeldbankFixture {
         core::VerzendRonde ronde;
         ronde.gevraagd = true;
         deliverynotes::BerichtenVerzenden(fx.dm, eab, m).VerstuurEABs(fx.dialogs, ronde);
-        core::ToonVerzendRonde(ronde);
+        core::ToonVerzendRonde(fx.dialogs, ronde);
         return ronde;
     }
 };

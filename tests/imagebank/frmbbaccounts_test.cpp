@@ -164,8 +164,8 @@ TEST(BBAccounts, KnopNaastDeAccountVanDeKwekerOpentDeLijst)
     Vensters vensters(f.fx.dm, vbn, eab);
     f.fx.dm.ExecSQL(QStringLiteral("insert into NAW (NUMMER, KWEKER, BEELDBANKACCOUNT) values (1, 1234, 1)"));
     f.fx.dm.DatasetVerversen(f.fx.dm.cdsNAW);
-    core::TDMAlg alg;
-    core::TfrmNAWBeheer naw(alg, nullptr, &vensters);
+    core::TDMAlg alg{f.fx.dm};
+    core::TfrmNAWBeheer naw(f.fx.dm, alg, nullptr, &vensters);
     auto *keuze = naw.findChild<QComboBox *>(QStringLiteral("BEELDBANKACCOUNT"));
     ASSERT_EQ(keuze->count(), 2);
     // The list opens on the refreshed accounts (one added elsewhere meanwhile),

@@ -65,7 +65,7 @@ struct Postvakpagina {
 
     testsupport::TestDM fx;
     masterdata::TDM_VBN vbn{fx.dm};
-    core::TDMAlg alg;
+    core::TDMAlg alg{fx.dm};
     deliverynotes::TDM_EAB eab{fx.dm, vbn};
     testsupport::TestShell shell;
     TfrmPostvakPagina *pagina = nullptr;

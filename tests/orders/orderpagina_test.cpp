@@ -220,7 +220,7 @@ TEST_F(OrderPagina, OrdersVerzendenStuurtElkeKlareOrderEenmaal)
 
     core::VerzendRonde ronde;
     EXPECT_EQ(VerstuurOrderResponses(o.fx.dialogs, o.fx.dm, o.dmOrders, o.respons, 2, 0, mail, ronde), 1);
-    core::ToonVerzendRonde(ronde);
+    core::ToonVerzendRonde(o.fx.dialogs, ronde);
     ASSERT_EQ(smtp.mails().size(), 1);
     EXPECT_EQ(smtp.mails().at(0).ontvangers, QStringList{QStringLiteral("koper@veiling.example")});
     EXPECT_TRUE(smtp.mails().at(0).tekst.contains("Subject: ORDRSP;QUB\r\n"));
@@ -243,7 +243,7 @@ TEST_F(OrderPagina, OrdersVerzendenStuurtElkeKlareOrderEenmaal)
     o.fx.dialogs.clear();
     core::VerzendRonde tweede;
     EXPECT_EQ(VerstuurOrderResponses(o.fx.dialogs, o.fx.dm, o.dmOrders, o.respons, 2, 0, mail, tweede), 0);
-    core::ToonVerzendRonde(tweede);
+    core::ToonVerzendRonde(o.fx.dialogs, tweede);
     EXPECT_EQ(smtp.mails().size(), 1);
     EXPECT_EQ(o.fx.dialogs.texts().filter(QStringLiteral("verstuurd")).size(), 0);
 }

@@ -35,7 +35,7 @@ TEST(Bezorgdag, ANoteTypedPrintedSentAcknowledgedAndAuctioned)
     Kwekerij k;
 
     // 1-3. The note typed in, its trolley, printed as PDF.
-    Hoofdvenster hoofd(k.eab, k.alg);
+    Hoofdvenster hoofd(k.fx.dm, k.vbn, k.eab, k.alg);
     int nota = 0;
     k.notaInvoeren(hoofd, nota);
     ASSERT_GT(nota, 0);

@@ -45,7 +45,7 @@ QStringList barcodes(Kwekerij &k, int nota)
 TEST(Correcties, ACorrectedAndAReusedNoteKeepTheirOwnBarcodesAndEveryLotOnALetter)
 {
     Kwekerij k;
-    Hoofdvenster hoofd(k.eab, k.alg);
+    Hoofdvenster hoofd(k.fx.dm, k.vbn, k.eab, k.alg);
     int nota = 0;
     k.notaInvoeren(hoofd, nota);
     ASSERT_GT(nota, 0);

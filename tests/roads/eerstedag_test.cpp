@@ -253,7 +253,7 @@ TEST(EersteDag, FromANewDatabaseToTheFirstSentNoteThroughTheWindowsOnly)
     EXPECT_TRUE(dag.menuVenster({QStringLiteral("Gegevensbeheer"), QStringLiteral("Floraholland Briefnummers t.b. A4 Printen...")},
                                 QStringLiteral("Briefnummerbeheer"),
                                 [&](QDialog &v) { klik(v, QStringLiteral("Voorraad Bijwerken")); }));
-    EXPECT_EQ(core::Get_AantalVrijeBriefnummers(), 759) << dialoogTeksten(dialogs).toStdString();
+    EXPECT_EQ(core::Get_AantalVrijeBriefnummers(*dag.programma->dm), 759) << dialoogTeksten(dialogs).toStdString();
     // The page's stock panel: the numbers and the days the series lasts.
     EXPECT_EQ(hoofd.findChild<QLabel *>(QStringLiteral("lbBriefVoorraad"))->text(), QStringLiteral("Voorraad briefnrs [759]"));
     EXPECT_EQ(hoofd.findChild<QLabel *>(QStringLiteral("lbBriefDagen"))->text(), QStringLiteral("nog 60 dagen bruikbaar"));
@@ -338,7 +338,7 @@ TEST(EersteDag, FromANewDatabaseToTheFirstSentNoteThroughTheWindowsOnly)
                                      QStringLiteral("AVA60 12C ") + barcode}));
     // The first letter number of the auction's series, taken from the stock.
     EXPECT_EQ(barcode, QStringLiteral("AB100A"));
-    EXPECT_EQ(core::Get_AantalVrijeBriefnummers(), 758);
+    EXPECT_EQ(core::Get_AantalVrijeBriefnummers(*dag.programma->dm), 758);
 
     // 6. The A4 letter read back from the PDF: its Code 39 barcode and the QR
     // code with the letter's barcode and each lot's letter and containers.

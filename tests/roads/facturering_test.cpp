@@ -165,7 +165,7 @@ struct Facturatie : Kwekerij {
     std::unique_ptr<orders::TDM_EKT> ekt;
     std::unique_ptr<orders::TDM_ORDERS> bestellingen;
     std::unique_ptr<orders::TDM_OrderRespons> responsen;
-    Hoofdvenster hoofd{eab, alg};
+    Hoofdvenster hoofd{fx.dm, vbn, eab, alg};
 };
 
 // The desktop that opens the files the program hands it: here it notes them.

@@ -28,11 +28,12 @@
 // The main window with what the subsystems install into it, as at start-up,
 // on the smallest screen the program must fit.
 struct Hoofdvenster {
-    Hoofdvenster(deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
+    Hoofdvenster(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
+        : frm(dm)
     {
-        core::installeer(frm, alg);
-        messaging::installeer(frm, *core::DM, *masterdata::DM_VBN, eab);
-        deliverynotes::installeer(frm, *core::DM, *masterdata::DM_VBN, eab, alg);
+        core::installeer(frm, dm, alg);
+        messaging::installeer(frm, dm, vbn, eab);
+        deliverynotes::installeer(frm, dm, vbn, eab, alg);
         frm.show();
         frm.resize(testsupport::KleinScherm - (frm.frameGeometry().size() - frm.size()));
         testsupport::pastOpScherm(frm);
@@ -122,7 +123,7 @@ struct Kwekerij : AanvoerbriefFixture {
     QTemporaryDir map;
     testsupport::SmtpServer smtp;
     testsupport::Pop3Server pop3;
-    core::TDMAlg alg;
+    core::TDMAlg alg{fx.dm};
     // The code lists the program always has, for the messages the roads read.
     testsupport::TestVbnDatabase vbnDatabase;
     masterdata::TDM_VBN vbn{fx.dm};

@@ -26,7 +26,7 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
     grids.close();
     masterdata::TDM_VBN vbn{f.fx.dm};
     deliverynotes::TDM_EAB eab{f.fx.dm, vbn};
-    core::TDMAlg alg;
+    core::TDMAlg alg{f.fx.dm};
     // A new picture, and a prepared note of today whose lot carries its code.
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
@@ -40,7 +40,7 @@ TEST(Storingen, AnUploadTheImageBankRefusesIsToldAndNothingIsMarkedUploaded)
     f.dienst.getImage = {500, BeeldbankStandIn::fout({{"2003", "Unknown image"}})};
     f.dienst.putImage = {200, BeeldbankStandIn::putImagesResponse(false, {{"3012", "Afbeelding te klein"}})};
 
-    app::TfrmMain frm;
+    app::TfrmMain frm{f.fx.dm};
     imagebank::installeer(frm, f.fx.dm, vbn, eab);
     deliverynotes::installeer(frm, f.fx.dm, vbn, eab, alg);
     frm.show();

@@ -13,7 +13,7 @@ using namespace testsupport;
 TEST(Storingen, ARefusedRecipientIsToldAndTheNoteStaysWaiting)
 {
     Kwekerij k;
-    Hoofdvenster hoofd(k.eab, k.alg);
+    Hoofdvenster hoofd(k.fx.dm, k.vbn, k.eab, k.alg);
     int nota = 0;
     k.notaInvoeren(hoofd, nota);
     ASSERT_GT(nota, 0);
@@ -48,7 +48,7 @@ TEST(Storingen, ARefusedMailboxLoginIsToldAndNothingIsFetched)
     k.pop3.zetMail(QByteArray("From: Veiling <info@veiling.nl>\r\nTo: kweker@tulp.nl\r\nSubject: Nieuwsbrief\r\n"
                               "Date: Tue, 15 Dec 2026 08:00:00 +0100\r\nMessage-ID: <nb-1@veiling.nl>\r\n\r\nHallo\r\n"));
     k.alginst(QStringLiteral("EM_PASSW"), QStringLiteral("verkeerd"));
-    Hoofdvenster hoofd(k.eab, k.alg);
+    Hoofdvenster hoofd(k.fx.dm, k.vbn, k.eab, k.alg);
 
     menu(hoofd.frm, {QStringLiteral("Mailfuncties"), QStringLiteral("Verzend/Ontvang")});
 

@@ -31,14 +31,15 @@ struct EABPagina : AanvoerbriefFixture {
     ~EABPagina() { core::ProgrammaMap.clear(); }
 
     QTemporaryDir programmamap;
-    core::TDMAlg alg;
+    core::TDMAlg alg{fx.dm};
 };
 
 // The main window with the delivery-note page, as the program installs it.
 struct Hoofdvenster {
-    Hoofdvenster(deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
+    Hoofdvenster(core::TDM &dm, masterdata::TDM_VBN &vbn, deliverynotes::TDM_EAB &eab, core::TDMAlg &alg)
+        : frm(dm)
     {
-        deliverynotes::installeerEABPagina(frm, *core::DM, *masterdata::DM_VBN, eab, alg);
+        deliverynotes::installeerEABPagina(frm, dm, vbn, eab, alg);
     }
     deliverynotes::TfrmEABPagina &pagina() { return *frm.findChild<deliverynotes::TfrmEABPagina *>(); }
     app::TfrmMain frm;

@@ -132,7 +132,7 @@ TestDM::TestDM()
     , db(metInstellingen(*m_eigen, m_instellingen.path(), m_instellingen.isProcesMap(), {}))
     , dialogs(ScriptedDialogs::install())
 {
-    if (!dm.DataModuleCreate(DatabaseNaamVoor(db.path()), geenUpgrade))
+    if (!dm.DataModuleCreate(DatabaseNaamVoor(db.path()), geenUpgrade, dialogs))
         throw std::runtime_error("the test database does not open");
 }
 
@@ -141,7 +141,7 @@ TestDM::TestDM(TestDatabase &database, const QString &wachtwoord)
     , db(metInstellingen(database, m_instellingen.path(), false, wachtwoord))
     , dialogs(ScriptedDialogs::install())
 {
-    if (!dm.DataModuleCreate(DatabaseNaamVoor(db.path()), geenUpgrade))
+    if (!dm.DataModuleCreate(DatabaseNaamVoor(db.path()), geenUpgrade, dialogs))
         throw std::runtime_error("the test database does not open");
 }
 
