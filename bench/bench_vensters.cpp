@@ -83,14 +83,14 @@ using bench::Tijd;
 using bench::tijd;
 
 // Reads `inhoud` as a received file named `naam` and stores it; seconds of the store.
-double lezenEnOpslaan(const QTemporaryDir &map, const QString &naam, const QByteArray &inhoud)
+double lezenEnOpslaan(core::TDM &dm, masterdata::TDM_VBN &vbn, const QTemporaryDir &map, const QString &naam, const QByteArray &inhoud)
 {
     const QString pad = map.filePath(naam);
     QFile f(pad);
     if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) <= 0)
         throw std::runtime_error("cannot write " + naam.toStdString());
     f.close();
-    messaging::TEDIBericht bericht(*core::DM, *masterdata::DM_VBN, pad, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
+    messaging::TEDIBericht bericht(dm, vbn, pad, QStringLiteral("BESTAND"), QStringLiteral("BESTAND"), platform::dialogs());
     bericht.setVerplaatsen(false);
     bericht.Inlezen();
     QElapsedTimer t;
@@ -101,10 +101,10 @@ double lezenEnOpslaan(const QTemporaryDir &map, const QString &naam, const QByte
 }
 
 // Stores one generated day's sale results; seconds of the store.
-double dagOpslaan(const QTemporaryDir &map, const QDate &dag, int nummer)
+double dagOpslaan(core::TDM &dm, masterdata::TDM_VBN &vbn, const QTemporaryDir &map, const QDate &dag, int nummer)
 {
     const QByteArray referentie = "DAG" + QByteArray::number(nummer);
-    return lezenEnOpslaan(map, QString::fromLatin1(referentie) + QStringLiteral(".edi"),
+    return lezenEnOpslaan(dm, vbn, map, QString::fromLatin1(referentie) + QStringLiteral(".edi"),
                           uitslag(kPartijenPerDag, dag, referentie, nummer * 7));
 }
 
@@ -117,28 +117,28 @@ struct Opslagtijden {
 };
 
 // A day's other messages: its day statement, clock transactions and orders.
-Opslagtijden overigeBerichtenOpslaan(const QTemporaryDir &map, const QDate &dag, int nummer)
+Opslagtijden overigeBerichtenOpslaan(core::TDM &dm, masterdata::TDM_VBN &vbn, const QTemporaryDir &map, const QDate &dag, int nummer)
 {
     const QByteArray n = QByteArray::number(nummer);
     Opslagtijden tijden;
-    tijden.dagstaat = lezenEnOpslaan(map, QStringLiteral("DST%1.edi").arg(nummer),
+    tijden.dagstaat = lezenEnOpslaan(dm, vbn, map, QStringLiteral("DST%1.edi").arg(nummer),
                                      bench::dagstaat(dag, "DST" + n, kDagstaatProductenPerDag, nummer * 7 + kPartijenPerDag - 5));
-    tijden.kloktransacties = lezenEnOpslaan(map, QStringLiteral("KT%1.edi").arg(nummer),
+    tijden.kloktransacties = lezenEnOpslaan(dm, vbn, map, QStringLiteral("KT%1.edi").arg(nummer),
                                             bench::kloktransacties(dag, "KT" + n, kKloktransactiesPerDag, nummer * kKloktransactiesPerDag));
     for (int i = 0; i < kOrdersPerDag; ++i)
-        tijden.orders += lezenEnOpslaan(map, QStringLiteral("ORD%1_%2.edi").arg(nummer).arg(i),
+        tijden.orders += lezenEnOpslaan(dm, vbn, map, QStringLiteral("ORD%1_%2.edi").arg(nummer).arg(i),
                                         bench::bestelling(dag, nummer * kOrdersPerDag + i));
     return tijden;
 }
 
 // The fastest of storing three new days from `dag` on, each kind of message
 // on its own (a single store varies with the machine's other work).
-Opslagtijden drieDagenOpslaan(const QTemporaryDir &map, const QDate &dag, int nummer)
+Opslagtijden drieDagenOpslaan(core::TDM &dm, masterdata::TDM_VBN &vbn, const QTemporaryDir &map, const QDate &dag, int nummer)
 {
     Opslagtijden beste{1e9, 1e9, 1e9, 1e9};
     for (int i = 0; i < 3; ++i) {
-        const double resultaten = dagOpslaan(map, dag.addDays(i), nummer + i);
-        const Opslagtijden t = overigeBerichtenOpslaan(map, dag.addDays(i), nummer + i);
+        const double resultaten = dagOpslaan(dm, vbn, map, dag.addDays(i), nummer + i);
+        const Opslagtijden t = overigeBerichtenOpslaan(dm, vbn, map, dag.addDays(i), nummer + i);
         beste.resultaten = std::min(beste.resultaten, resultaten);
         beste.dagstaat = std::min(beste.dagstaat, t.dagstaat);
         beste.kloktransacties = std::min(beste.kloktransacties, t.kloktransacties);
@@ -342,7 +342,7 @@ int main(int argc, char **argv)
         testsupport::TestVbnDatabase vbnDatabase;
         masterdata::TDM_VBN vbn{fx.dm};
         vbn.DataModuleCreate(vbnDatabase.path(), fx.dialogs);
-        leeg = drieDagenOpslaan(map, QDate(2020, 1, 6), 900000);
+        leeg = drieDagenOpslaan(fx.dm, vbn, map, QDate(2020, 1, 6), 900000);
     }
 
     const QString bewaard = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench_vensters-%1.fdb").arg(dagen));
@@ -369,8 +369,8 @@ int main(int argc, char **argv)
             double factuurTijd = 0;
             for (int dag = 0; dag < dagen; ++dag) {
                 const int vanaf = bench::laatstePartij();
-                dagOpslaan(map, eersteDag.addDays(dag), dag);
-                overigeBerichtenOpslaan(map, eersteDag.addDays(dag), dag);
+                dagOpslaan(opbouw.dm, vbn, map, eersteDag.addDays(dag), dag);
+                overigeBerichtenOpslaan(opbouw.dm, vbn, map, eersteDag.addDays(dag), dag);
                 bench::dagNotas(opbouw.dm, eab, eersteDag.addDays(dag), vanaf, kNotasPerDag);
                 // The last week's transactions stay on no invoice.
                 for (int i = 0; dag < dagen - kDagenZonderFactuur && i < kFacturenPerDag; ++i) {
@@ -556,7 +556,7 @@ int main(int argc, char **argv)
                        [] { orders::MarkeerVoorFactuur(bench::openTransacties(kKloktransactiesPerDag)); }),
                   {}, {}});
 
-    const Opslagtijden vol = drieDagenOpslaan(map, laatsteDag.addDays(1), 900003);
+    const Opslagtijden vol = drieDagenOpslaan(fx.dm, vbn, map, laatsteDag.addDays(1), 900003);
     const auto opslag = [&out](const QString &wat, double leegS, double volS) {
         out << QStringLiteral("storing one day's %1: %2 s on an empty database, %3 s on this one; ratio %4 (goal <= 2)\n")
                    .arg(wat)

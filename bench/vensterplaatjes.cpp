@@ -121,7 +121,7 @@ TEST(TfrmMainEAB, Plaatje)
         f.sql(QStringLiteral("insert into EAB_PARTIJEN (NUMMER, EAB, VOLGNUMMER, OMSCHRIJVING, SK1, SK1_WAARDE) "
                              "values (%1, %1, 1, 'Tulp Strong Gold', 'S20', '040')")
                   .arg(nummer));
-    Hoofdvenster h(f.fx.dm, f.eab, f.alg);
+    Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
     app::TfrmMain &frm = h.frm;
     frm.showNormal();
     // A small screen and a laptop screen, each less its task bar.

@@ -25,8 +25,6 @@ using platform::Dataset;
 using platform::Log;
 using platform::LogChannel;
 
-TDM *DM = nullptr;
-
 namespace {
 
 QString veld(Dataset *ds, const char *naam)
@@ -62,7 +60,6 @@ TDM::TDM(QObject *parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("DM"));
-    DM = this;
     platform::setHoofdverbinding(conQX);
     cdsAlginst = maak("cdsAlginst", QStringLiteral("select * from alginst"), WriteBack::None);
     cdsBriefnummers = maak("cdsBriefnummers", QStringLiteral("select * from Briefnummers"), WriteBack::Both);
@@ -113,8 +110,6 @@ TDM::~TDM()
         QSqlDatabase::database(conQX, false).close();
         QSqlDatabase::removeDatabase(conQX);
     }
-    if (DM == this)
-        DM = nullptr;
 }
 
 Dataset *TDM::maak(const char *naam, const QString &sql, WriteBack writeBack)

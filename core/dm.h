@@ -318,7 +318,4 @@ private:
     int m_teVerwijderenBeeld = 0; // the photo book's picture being deleted
 };
 
-// The one instance, set before its creation handler runs.
-extern TDM *DM;
-
 } // namespace core

@@ -148,7 +148,7 @@ void Aanvoerbrief::KolomKeuzeBijwerken()
 
 void Aanvoerbrief::A4Herlezen()
 {
-    m_a4 = core::A4Printen(*core::DM, platform::dialogs(), m_eab.GetVeiling());
+    m_a4 = core::A4Printen(m_dm, m_dlg, m_eab.GetVeiling());
 }
 
 void Aanvoerbrief::NieuweStapel(int rij, const QString &code)

@@ -254,7 +254,7 @@ bool TDM_EAB::HeeftBericht(int eab)
 
 int TDM_EAB::AantalAfgedruktNietVerzonden()
 {
-    return core::AantalAfgedruktNietVerzonden(*core::DM);
+    return core::AantalAfgedruktNietVerzonden(m_dm);
 }
 
 } // namespace deliverynotes

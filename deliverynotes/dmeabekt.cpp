@@ -219,7 +219,7 @@ bool TDM_EAB::MaakEKT(platform::Dialogs &dlg, int eab, const QDateTime &nu)
             for (const QSqlRecord &p : partijen) {
                 ++volgnummer;
                 const bool laatste = volgnummer == int(partijen.size());
-                const QString transactie = core::Get_UniekeReferentie(*core::DM, nu);
+                const QString transactie = core::Get_UniekeReferentie(m_dm, nu);
                 QVariant commercieel = karrenCommercieel;
                 QVariant tableaus = QVariant(QMetaType(QMetaType::Int));
                 if (laatste) {

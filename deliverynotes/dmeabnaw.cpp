@@ -21,7 +21,7 @@ QString nawVeld(const core::TDM &dm, const char *kolom)
 
 int TDM_EAB::GetNAWNummer()
 {
-    return core::Get_NAWNummer(*core::DM, getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(GetVeiling(), {}), true);
+    return core::Get_NAWNummer(m_dm, getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(GetVeiling(), {}), true);
 }
 
 QString TDM_EAB::GetPlantenpaspoortLand()
@@ -59,7 +59,7 @@ core::TBeeldbank TDM_EAB::KiesBeeldbankAccount()
 
 int TDM_EAB::GetFustVerrekenenOpNummer()
 {
-    const int nummer = core::Get_FustVerrekenenOpNummer(*core::DM, getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(GetVeiling(), {}));
+    const int nummer = core::Get_FustVerrekenenOpNummer(m_dm, getal("KWEKERNUMMER"), core::VeilingToNAWVeilingcode(GetVeiling(), {}));
     if (nummer != 0)
         return nummer;
     return m_dm.cdsAlginst->fieldByName(QStringLiteral("FUSTVERREKENENOPNUMMER")).asInteger();

@@ -30,13 +30,13 @@ QStringList nieuweCodes()
 
 } // namespace
 
-QHash<QString, QString> FotosVoorafUploaden(core::VerzendRonde &ronde)
+QHash<QString, QString> FotosVoorafUploaden(core::TDM &dm, platform::Dialogs &dlg, core::VerzendRonde &ronde)
 {
     QHash<QString, QString> nietGeupload;
     if (nieuweCodes().isEmpty())
         return nietGeupload;
     int geupload = 0;
-    for (const imagebank::FotoUploadRegel &regel : imagebank::UploadVoorVerzenden(*core::DM, platform::dialogs())) {
+    for (const imagebank::FotoUploadRegel &regel : imagebank::UploadVoorVerzenden(dm, dlg)) {
         ronde.verslag.voegToe(platform::ItemUitkomst{QStringLiteral("Foto %1").arg(regel.beeldcode), regel.geupload, regel.reden});
         if (regel.geupload)
             ++geupload;

@@ -8,12 +8,19 @@
 #include <QHash>
 #include <QString>
 
+namespace core {
+class TDM;
+}
+namespace platform {
+class Dialogs;
+}
+
 namespace deliverynotes {
 
 // Uploads the new photo codes of the waiting notes (when there are any) and
 // reports each code in `verslag`. Returns the codes that are still not at the
 // image bank, each with its reason.
-QHash<QString, QString> FotosVoorafUploaden(core::VerzendRonde &ronde);
+QHash<QString, QString> FotosVoorafUploaden(core::TDM &dm, platform::Dialogs &dlg, core::VerzendRonde &ronde);
 
 // Why note `eab` is held back: its photo codes among `nietGeupload`; empty
 // when it can go.

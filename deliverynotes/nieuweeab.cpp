@@ -47,11 +47,11 @@ bool IedereKarEenBrief(TAanvoerType type)
     return type != TAanvoerType::atConnect_BDO && type != TAanvoerType::atMonster_BDO;
 }
 
-EABDatums DatumsNieuweEAB(TBerichtType type, bool connect, const QTime &aflevertijd, const QDate &vandaag)
+EABDatums DatumsNieuweEAB(core::TDM &dm, TBerichtType type, bool connect, const QTime &aflevertijd, const QDate &vandaag)
 {
     if (type == TBerichtType::btVVM_Commerciele)
-        return {QDateTime(core::Get_VolgendeVeildag(true, vandaag), QTime(4, 0)), core::Get_Leverdatum(*core::DM, connect, vandaag)};
-    return {QDateTime(core::Get_Leverdatum(*core::DM, connect, vandaag), aflevertijd), core::Get_VolgendeVeildag(true, vandaag)};
+        return {QDateTime(core::Get_VolgendeVeildag(true, vandaag), QTime(4, 0)), core::Get_Leverdatum(dm, connect, vandaag)};
+    return {QDateTime(core::Get_Leverdatum(dm, connect, vandaag), aflevertijd), core::Get_VolgendeVeildag(true, vandaag)};
 }
 
 namespace {
@@ -114,7 +114,7 @@ int MaakNieuweEAB(core::TDM &dm, TDM_EAB &eab, const NieuweEABKeuze &k, const QD
         if (!ean.isNull())
             zet("EAN_TRANSPORTEUR", ean);
     }
-    const EABDatums datums = DatumsNieuweEAB(k.berichttype, connect, aflevertijdVan(dm, k), vandaag);
+    const EABDatums datums = DatumsNieuweEAB(dm, k.berichttype, connect, aflevertijdVan(dm, k), vandaag);
     zet("AANVOERDATUM", datums.aanvoer);
     zet("VEILDATUM", QDateTime(datums.veil, QTime(0, 0)));
     zet("ZELFKEUR", dm.cdsAlginst->fieldByName(QStringLiteral("ZELFKEUR")).value());

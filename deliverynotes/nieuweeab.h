@@ -47,7 +47,7 @@ struct EABDatums {
 };
 // Delivery and auction date of a new note made on `vandaag` (reads the
 // auction calendar and the delivery-date setting).
-EABDatums DatumsNieuweEAB(core::TBerichtType type, bool connect, const QTime &aflevertijd, const QDate &vandaag);
+EABDatums DatumsNieuweEAB(core::TDM &dm, core::TBerichtType type, bool connect, const QTime &aflevertijd, const QDate &vandaag);
 
 // Stores the new note through the module's header dataset and makes it the
 // current note; returns its number.

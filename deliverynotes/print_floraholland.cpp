@@ -165,7 +165,7 @@ void TfrmPrint_FloraHolland::VulKop(platform::Dialogs &dlg, Report &r, const QSt
 
 void TfrmPrint_FloraHolland::vulNAW(Report &r)
 {
-    const core::TKwekerNAW naw = core::Get_KwekerNAW(*core::DM, getalVan(m_eab.cdsEAB, "KWEKERNUMMER"), QStringLiteral("03"), 0);
+    const core::TKwekerNAW naw = core::Get_KwekerNAW(m_dm, getalVan(m_eab.cdsEAB, "KWEKERNUMMER"), QStringLiteral("03"), 0);
     r.setTekst(QStringLiteral("lbNaam"), naw.naam);
     QStringList regels{naw.adres, (naw.postkode + QLatin1Char(' ') + naw.plaats).trimmed(), QString()};
     for (const QString &regel : {naw.telefoon, naw.email, naw.fax, naw.vrijeTekst})

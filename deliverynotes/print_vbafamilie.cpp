@@ -116,7 +116,7 @@ void TfrmPrint_VBAFamilie::VulDatum(Report &r, const QString &voorvoegsel, bool 
 
 void TfrmPrint_VBAFamilie::VulNAW(Report &r, const QString &nawVeilingcode) const
 {
-    const core::TKwekerNAWLabels naw = core::VulKwekerNAW(*core::DM, getalVan(m_eab.cdsEAB, "KWEKERNUMMER"), nawVeilingcode);
+    const core::TKwekerNAWLabels naw = core::VulKwekerNAW(m_dm, getalVan(m_eab.cdsEAB, "KWEKERNUMMER"), nawVeilingcode);
     r.setTekst(QStringLiteral("lbNaam"), naw.naam);
     r.setTekst(QStringLiteral("lbAdres"), naw.adres);
     r.setTekst(QStringLiteral("lbPostkode"), naw.postkode);

@@ -23,8 +23,6 @@ using platform::Dataset;
 using platform::Log;
 using platform::LogChannel;
 
-TDM_VBN *DM_VBN = nullptr;
-
 namespace {
 
 // The numbers by which the table opener knows the lists it may reopen.
@@ -78,7 +76,6 @@ TDM_VBN::TDM_VBN(core::TDM &dm, QObject *parent)
     , m_dm(dm)
 {
     setObjectName(QStringLiteral("DM_VBN"));
-    DM_VBN = this;
     const auto alles = [](const char *tabel) { return QStringLiteral("SELECT * FROM ") + QLatin1String(tabel); };
 
     cdsApplication = maak("cdsApplication", alles("VBN_APPLICATION"), tnApplication);
@@ -148,8 +145,6 @@ TDM_VBN::~TDM_VBN()
         QSqlDatabase::database(conQX_VBN, false).close();
         QSqlDatabase::removeDatabase(conQX_VBN);
     }
-    if (DM_VBN == this)
-        DM_VBN = nullptr;
 }
 
 Dataset *TDM_VBN::maak(const char *naam, const QString &sql, int tabelnummer)

@@ -237,7 +237,4 @@ private:
     bool m_naarRAM = false;
 };
 
-// The one instance, set when it is constructed.
-extern TDM_VBN *DM_VBN;
-
 } // namespace masterdata

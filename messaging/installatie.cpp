@@ -39,7 +39,7 @@ void installeer(core::Shell &shell, core::TDM &dm, masterdata::TDM_VBN &vbn, del
     shell.menuActie(QStringLiteral("test.resetaperaks"), [s, &dm, &vbn] {
         TfrmEDI_Lezen lezer(dm, vbn, s->venster());
         const QString details = platform::samenvatting(lezer.AperaksOpnieuwInlezen());
-        deliverynotes::KoppelAperaksAanEABs(*core::DM);
+        deliverynotes::KoppelAperaksAanEABs(dm);
         platform::dialogs().showMessage(details.isEmpty() ? QStringLiteral("Klaar") : QStringLiteral("Klaar\n\n") + details);
     });
     shell.menuActie(QStringLiteral("extra.eabbron"), [s, &dm, &eab] {

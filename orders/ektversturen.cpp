@@ -11,7 +11,7 @@
 
 namespace orders {
 
-bool TransactieVersturen(platform::Dialogs &dlg, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, const core::MailInstellingen &mail)
+bool TransactieVersturen(platform::Dialogs &dlg, core::TDM &dm, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, const core::MailInstellingen &mail)
 {
     ekt.EKTRegelsOpenen();
     platform::Dataset &regels = *ekt.cdsEKTedit;
@@ -35,7 +35,7 @@ bool TransactieVersturen(platform::Dialogs &dlg, TDM_EKT &ekt, deliverynotes::TD
     if (opnieuw && !notas.MaakEKT(dlg, eab))
         return false;
     core::VerzendRonde ronde;
-    ronde.verslag.voegToe(deliverynotes::BerichtenVerzenden(*core::DM, notas, mail).VerstuurEKT(eab));
+    ronde.verslag.voegToe(deliverynotes::BerichtenVerzenden(dm, notas, mail).VerstuurEKT(eab));
     core::ToonVerzendRonde(dlg, ronde);
     return ronde.verslag.aantalGelukt() == 1;
 }

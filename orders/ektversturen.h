@@ -5,6 +5,9 @@
 // already goes again only after the grower agreed.
 #include "core/mailinstellingen.h"
 
+namespace core {
+class TDM;
+}
 namespace deliverynotes {
 class TDM_EAB;
 }
@@ -19,6 +22,6 @@ class TDM_EKT;
 // For the current transaction of `ekt.cdsEKT`, built by the delivery notes
 // `notas`; true when it was mailed, otherwise the grower is told why not.
 // The questions and that message go through `dlg`.
-bool TransactieVersturen(platform::Dialogs &dlg, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, const core::MailInstellingen &mail);
+bool TransactieVersturen(platform::Dialogs &dlg, core::TDM &dm, TDM_EKT &ekt, deliverynotes::TDM_EAB &notas, const core::MailInstellingen &mail);
 
 } // namespace orders

@@ -15,6 +15,12 @@ class QGroupBox;
 class QLabel;
 class QWidget;
 
+namespace core {
+class TDM;
+}
+namespace masterdata {
+class TDM_VBN;
+}
 namespace platform {
 class DataBinder;
 }
@@ -28,7 +34,7 @@ class TfrmAanvoerbrief;
 class AanvoerbriefKop : public QObject {
     Q_OBJECT
 public:
-    AanvoerbriefKop(TfrmAanvoerbrief &form, Aanvoerbrief &brief, platform::DataBinder &binder);
+    AanvoerbriefKop(TfrmAanvoerbrief &form, core::TDM &dm, masterdata::TDM_VBN &vbn, Aanvoerbrief &brief, platform::DataBinder &binder);
 
     // Puts the panels below the editor's first header row, the buyer in its
     // Connect box, and "CAAC" on its tool bar.
@@ -47,6 +53,8 @@ private:
     void opschonen();
 
     TfrmAanvoerbrief &m_form;
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     Aanvoerbrief &m_brief;
     platform::DataBinder &m_binder;
     QWidget *m_panelen = nullptr;

@@ -243,7 +243,7 @@ void AfdrukOptiesMenu::a4Tonen()
 {
     const bool a4 = m_frm.m_brief.A4();
     A4printen1->setChecked(a4);
-    A4printenBlanco1->setChecked(core::A4BlancoPrinten(*core::DM, platform::dialogs(), m_veiling));
+    A4printenBlanco1->setChecked(core::A4BlancoPrinten(m_frm.m_dm, platform::dialogs(), m_veiling));
     A4printenBlanco1->setEnabled(a4 && m_veiling != TVeiling::Plantion);
     Nieuwestapelbriefnummerinvoer1->setVisible(!a4);
     const BriefcodeBediening bediening = BriefcodeBedieningVan(a4, m_veiling);

@@ -40,6 +40,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace deliverynotes {
 
@@ -526,14 +527,14 @@ void TfrmEABPagina::VulVestigingen()
     // ticked in the settings may come before it. With no choice yet (a first
     // start) or a site no longer ticked, the first ticked site is chosen, so
     // the box never stands empty while there is a site to offer.
-    const auto vul = [](QComboBox *combo, void (*sites)(QComboBox *)) {
+    const auto vul = [](QComboBox *combo, const std::function<void(QComboBox *)> &sites) {
         const QString gekozen = combo->currentText();
         sites(combo);
         combo->model()->sort(0);
         const int plek = gekozen.isEmpty() ? -1 : combo->findText(gekozen);
         combo->setCurrentIndex(plek >= 0 ? plek : std::min(0, combo->count() - 1));
     };
-    vul(dbcbVestiging_FH, [](QComboBox *combo) { VulComboVestigingenFH(*core::DM, combo); });
+    vul(dbcbVestiging_FH, [this](QComboBox *combo) { VulComboVestigingenFH(m_dm, combo); });
     vul(dbcbVestiging_VBA, &VulComboVestigingVBA);
 }
 

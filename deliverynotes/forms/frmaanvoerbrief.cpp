@@ -109,12 +109,12 @@ QComboBox *lijst(const char *naam, const QStringList &items)
     return combo;
 }
 
-QStringList vestigingItems(TVeiling veiling)
+QStringList vestigingItems(core::TDM &dm, TVeiling veiling)
 {
     core::VestigingKeuzes keuzes;
     switch (veiling) {
     case TVeiling::FloraHolland:
-        keuzes = core::VestigingenFH(*core::DM);
+        keuzes = core::VestigingenFH(dm);
         break;
     case TVeiling::Plantion:
         keuzes = core::VestigingPlantion();
@@ -126,7 +126,7 @@ QStringList vestigingItems(TVeiling veiling)
         keuzes = core::VestigingAi2();
         break;
     case TVeiling::Onbepaald:
-        keuzes = core::VestigingenFHEnAalsmeer(*core::DM);
+        keuzes = core::VestigingenFHEnAalsmeer(dm);
         break;
     }
     QStringList items;
@@ -244,7 +244,7 @@ void TfrmAanvoerbrief::opbouwen()
     m_ontwerpLayout = KolomLayout(tgPartijregels->horizontalHeader());
     layoutLaden(LayoutBestand());
     // Header panels per auction and kind, the pickers, CAAC and clean-up; the grid's drop-down lists.
-    m_kop = new AanvoerbriefKop(*this, m_brief, *m_binder);
+    m_kop = new AanvoerbriefKop(*this, m_dm, m_vbn, m_brief, *m_binder);
     m_kop->Inbouwen();
     PartijKeuzelijst::Toepassen(tgPartijregels, m_dm, m_vbn, *m_model);
     Verversen();
@@ -374,7 +374,7 @@ QWidget *TfrmAanvoerbrief::maakKop()
     auto *berichttype = lijst("cbBerichttype", Aanvoerbrief::BerichttypeItems(veiling, klok));
     b.bind(berichttype, QStringLiteral("BERICHTTYPE"));
     algemeen->addRow(QStringLiteral("Berichttype"), berichttype);
-    auto *vestiging = lijst("dbcbVestiging", vestigingItems(veiling));
+    auto *vestiging = lijst("dbcbVestiging", vestigingItems(m_dm, veiling));
     // Before the binding writes it: the handler compares with the stored site.
     connect(vestiging, &QComboBox::activated, this, [this, vestiging](int index) {
         bewaakt([&] { vestigingGekozen(vestiging->itemData(index, Qt::UserRole)); });
@@ -675,7 +675,7 @@ void TfrmAanvoerbrief::partijregelOpslaan(const QString &voorstel, bool vanParti
     if (produkt == 0)
         return;
     {
-        masterdata::TFinvulProdukten2 form(*core::DM, *masterdata::DM_VBN, this, m_beeldbank);
+        masterdata::TFinvulProdukten2 form(m_dm, m_vbn, this, m_beeldbank);
         form.setHuidigProductWijzigen(true);
         form.verbergBladeren();
         form.exec();
@@ -730,7 +730,7 @@ void TfrmAanvoerbrief::acSorteerkodenExecute()
     codes->setFilter(QStringLiteral("PARTIJ=") + QString::number(partijen->fieldByName(QStringLiteral("NUMMER")).asInteger()));
     codes->setFiltered(true);
     {
-        TfrmDlgPartijorteerkoden2 dialoog(this, m_brief.module(), rij + 1, partijen->fieldByName(QStringLiteral("VOLGLETTER")).asString().trimmed(),
+        TfrmDlgPartijorteerkoden2 dialoog(this, m_dm, m_vbn, m_brief.module(), rij + 1, partijen->fieldByName(QStringLiteral("VOLGLETTER")).asString().trimmed(),
                                           partijen->fieldByName(QStringLiteral("OMSCHRIJVING")).asString().trimmed());
         dialoog.exec();
     }

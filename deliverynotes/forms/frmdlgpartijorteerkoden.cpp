@@ -51,6 +51,7 @@ QString huidig(const TDM_EAB &eab, const char *veld)
 TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, masterdata::TDM_VBN &vbn, TDM_EAB &eab, int volgnummer, const QString &volgletter,
                                                    const QString &omschrijving)
     : QDialog(eigenaar)
+    , m_vbn(vbn)
     , m_eab(eab)
     , cbSorteerkode(keuze("cbSorteerkode"))
     , cbWaarde(keuze("cbWaarde"))
@@ -86,7 +87,7 @@ TfrmDlgPartijorteerkoden::TfrmDlgPartijorteerkoden(QWidget *eigenaar, masterdata
     }
     cbSorteerkode->setEditable(true);
     connect(cbSorteerkode, &QComboBox::currentIndexChanged, this, [this] {
-        masterdata::VulKenmerkwaardenCombo(*masterdata::DM_VBN, cbWaarde, cbSorteerkode->currentData().toString(), false, QString());
+        masterdata::VulKenmerkwaardenCombo(m_vbn, cbWaarde, cbSorteerkode->currentData().toString(), false, QString());
     });
     cbWaarde->setEditable(true);
     auto *invoer = new QFormLayout;
@@ -142,7 +143,7 @@ void TfrmDlgPartijorteerkoden::Wijzigen()
 {
     if (m_eab.cdsPartij_Sorteerkoden->isEmpty())
         return;
-    masterdata::VulKenmerkwaardenCombo(*masterdata::DM_VBN, cbNieuweWaarde, huidig(m_eab, "SORTEERKODE"), true, huidig(m_eab, "WAARDE"));
+    masterdata::VulKenmerkwaardenCombo(m_vbn, cbNieuweWaarde, huidig(m_eab, "SORTEERKODE"), true, huidig(m_eab, "WAARDE"));
     cbNieuweWaarde->setEditable(true);
     pnlWijzigen->setVisible(true);
 }

@@ -29,6 +29,7 @@ public:
     void Verwijderen();
 
 private:
+    masterdata::TDM_VBN &m_vbn;
     TDM_EAB &m_eab;
     QComboBox *cbSorteerkode;
     QComboBox *cbWaarde;

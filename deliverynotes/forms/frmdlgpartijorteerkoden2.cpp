@@ -19,11 +19,13 @@ QString PartijSorteerkodenTitel(const QString &volgletter, const QString &omschr
     return QStringLiteral("Invoer EAB Sorteerkoden Partij %1 (%2) ").arg(volgletter, omschrijving);
 }
 
-TfrmDlgPartijorteerkoden2::TfrmDlgPartijorteerkoden2(QWidget *eigenaar, TDM_EAB &eab, int positie, const QString &volgletter,
+TfrmDlgPartijorteerkoden2::TfrmDlgPartijorteerkoden2(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, int positie, const QString &volgletter,
                                                      const QString &omschrijving)
     : QDialog(eigenaar)
+    , m_dm(dm)
+    , m_vbn(vbn)
     , m_eab(eab)
-    , m_frame(new masterdata::TframeSorteercodes(*core::DM, *masterdata::DM_VBN, this))
+    , m_frame(new masterdata::TframeSorteercodes(m_dm, m_vbn, this))
 {
     setObjectName(QStringLiteral("frmDlgPartijorteerkoden2"));
     setWindowTitle(PartijSorteerkodenTitel(volgletter, omschrijving));
@@ -42,7 +44,7 @@ TfrmDlgPartijorteerkoden2::TfrmDlgPartijorteerkoden2(QWidget *eigenaar, TDM_EAB 
     };
     knop("acToevoegen", QStringLiteral("Toevoegen"), [this] { m_frame->RegelToevoegen(); });
     knop("acVBNInfo", QStringLiteral("vbn info"), [this] {
-        masterdata::TdlgVBNData::Toon(this, *masterdata::DM_VBN, m_eab.cdsPartijen->fieldByName(QStringLiteral("PRODUCTCODE")).asString());
+        masterdata::TdlgVBNData::Toon(this, m_vbn, m_eab.cdsPartijen->fieldByName(QStringLiteral("PRODUCTCODE")).asString());
     });
     balk->addSeparator();
     knop("acOK", QStringLiteral("OK"), [this] { Bewaar(); });

@@ -4,7 +4,11 @@
 // Opened from the delivery-note editor for the lot of the grid's current row.
 #include <QDialog>
 
+namespace core {
+class TDM;
+}
 namespace masterdata {
+class TDM_VBN;
 class TframeSorteercodes;
 }
 
@@ -17,7 +21,7 @@ class TfrmDlgPartijorteerkoden2 : public QDialog {
 public:
     // `positie`: the lot's place on the note (1-based); `volgletter` and
     // `omschrijving` name it in the caption.
-    TfrmDlgPartijorteerkoden2(QWidget *eigenaar, TDM_EAB &eab, int positie, const QString &volgletter, const QString &omschrijving);
+    TfrmDlgPartijorteerkoden2(QWidget *eigenaar, core::TDM &dm, masterdata::TDM_VBN &vbn, TDM_EAB &eab, int positie, const QString &volgletter, const QString &omschrijving);
 
     masterdata::TframeSorteercodes *frame() const { return m_frame; }
 
@@ -25,6 +29,8 @@ public:
     void Bewaar();
 
 private:
+    core::TDM &m_dm;
+    masterdata::TDM_VBN &m_vbn;
     TDM_EAB &m_eab;
     masterdata::TframeSorteercodes *m_frame;
 };

@@ -226,7 +226,7 @@ void TfrmAanvoerbrief::acVBN_ProductinfoExecute()
     platform::Dataset *partijen = m_brief.module().cdsPartijen;
     const int code = veldOpRij(partijen, partijen->currentViewRow(), "PRODUCTCODE");
     if (code > 0)
-        masterdata::ToonVBNProductinfo(*core::DM, *masterdata::DM_VBN, code, this);
+        masterdata::ToonVBNProductinfo(m_dm, m_vbn, code, this);
 }
 
 void TfrmAanvoerbrief::acF4Execute()

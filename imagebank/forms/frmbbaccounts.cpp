@@ -121,7 +121,7 @@ void TfrmBBAccounts::Verwijder()
         }
     }
     if (m_grid->selectionModel()->selectedRows().size() >= 2) {
-        core::VerwijderGeselecteerdeRecords(*core::DM, m_grid, QStringLiteral("NUMMER"), QStringLiteral("NUMMER"));
+        core::VerwijderGeselecteerdeRecords(m_dm, m_grid, QStringLiteral("NUMMER"), QStringLiteral("NUMMER"));
         return;
     }
     const QString vraag = QStringLiteral("Account ") + m_dm.cdsBBAccounts->fieldByName(QStringLiteral("OMSCHRIJVING")).asString()

@@ -387,7 +387,7 @@ void TfrmDlgBeeldenPerPartij::ToevoegenEnKoppelen()
     }
     if (beeld.nummer <= 0)
         return;
-    if (!BeeldAanProductKoppelen(*core::DM, beeld.nummer, m_product)) {
+    if (!BeeldAanProductKoppelen(m_dm, beeld.nummer, m_product)) {
         platform::dialogs().showMessage(QStringLiteral("Dit beeld is al gekoppeld aan deze product-regel (") + m_eigenCode + QStringLiteral(")."));
         return;
     }

@@ -18,8 +18,9 @@
 
 namespace masterdata {
 
-TfrmDlgOpstelblok::TfrmDlgOpstelblok(QWidget *parent, bool nummerBewerkbaar, int nummer)
+TfrmDlgOpstelblok::TfrmDlgOpstelblok(QWidget *parent, core::TDM &dm, bool nummerBewerkbaar, int nummer)
     : QDialog(parent)
+    , m_dm(dm)
 {
     setObjectName(QStringLiteral("frmDlgOpstelblok"));
     setWindowTitle(QStringLiteral("Nieuw Plantion opstelblok"));
@@ -78,7 +79,7 @@ void TfrmDlgOpstelblok::accept()
         edOpstelblok->setFocus();
         return;
     }
-    m_nieuwNummer = core::NieuwOpstelblok(*core::DM, Opstelblok(), edProdukten->text(), edVolgletter->text(), 4);
+    m_nieuwNummer = core::NieuwOpstelblok(m_dm, Opstelblok(), edProdukten->text(), edVolgletter->text(), 4);
     if (m_nieuwNummer > 0)
         QDialog::accept();
 }

@@ -6,6 +6,10 @@
 class QLineEdit;
 class QRadioButton;
 
+namespace core {
+class TDM;
+}
+
 namespace masterdata {
 
 class TfrmDlgOpstelblok : public QDialog {
@@ -14,7 +18,7 @@ public:
     // With `nummerBewerkbaar` the block number can be typed and the block is
     // only added to the list (the linking choices are hidden); otherwise the
     // preset number is fixed and the user chooses whether to link it.
-    TfrmDlgOpstelblok(QWidget *parent, bool nummerBewerkbaar, int nummer);
+    TfrmDlgOpstelblok(QWidget *parent, core::TDM &dm, bool nummerBewerkbaar, int nummer);
 
     // After OK: the block number typed and the new row's NUMMER.
     int Opstelblok() const;
@@ -25,6 +29,7 @@ public:
     void accept() override;
 
 private:
+    core::TDM &m_dm;
     QLineEdit *edOpstelblok;
     QLineEdit *edVolgletter;
     QLineEdit *edProdukten;

@@ -371,7 +371,7 @@ void TMasterLijstVenster::Verwijderen()
 
 void TMasterLijstVenster::verwijderGeselecteerde(const QList<int> &)
 {
-    core::VerwijderGeselecteerdeRecords(*core::DM, m_grid, m_opzet.sleutelVeld, m_opzet.sorteerVeld);
+    core::VerwijderGeselecteerdeRecords(m_dm, m_grid, m_opzet.sleutelVeld, m_opzet.sorteerVeld);
 }
 
 QColor TMasterLijstVenster::rijAchtergrond(int) const
@@ -381,12 +381,12 @@ QColor TMasterLijstVenster::rijAchtergrond(int) const
 
 void TMasterLijstVenster::ZichtbaarMaken()
 {
-    core::Grid_ZichtbaarZetten(*core::DM, m_grid, 1);
+    core::Grid_ZichtbaarZetten(m_dm, m_grid, 1);
 }
 
 void TMasterLijstVenster::VerbergenInLijst()
 {
-    core::Grid_ZichtbaarZetten(*core::DM, m_grid, 2);
+    core::Grid_ZichtbaarZetten(m_dm, m_grid, 2);
 }
 
 void TMasterLijstVenster::TabelLeegmaken()

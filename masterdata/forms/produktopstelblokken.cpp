@@ -98,7 +98,7 @@ void TProduktOpstelblokken::veilgroepKiezen(int locatie)
 
 void TProduktOpstelblokken::plantionOpstelblok()
 {
-    TfrmDlgOpstelblok dialoog(window(), true, 0);
+    TfrmDlgOpstelblok dialoog(window(), m_dm, true, 0);
     if (dialoog.exec() != QDialog::Accepted)
         return;
     m_dm.DatasetVerversen(m_dm.cdsOpstelblok);

@@ -241,7 +241,7 @@ void TfrmAperak::ToonAlleClick()
 
 void TfrmAperak::ResetEABClick()
 {
-    deliverynotes::KoppelAperaksAanEABs(*core::DM);
+    deliverynotes::KoppelAperaksAanEABs(m_dm);
     platform::dialogs().showMessage(QStringLiteral("De EAB's van de aperaks zijn opnieuw bepaald..."));
 }
 
@@ -252,7 +252,7 @@ void TfrmAperak::HerlezenClick()
         return;
     EdiLezer lezer(m_dm, m_vbn, platform::dialogs());
     const QString details = platform::samenvatting(lezer.AperaksOpnieuwInlezen());
-    deliverynotes::KoppelAperaksAanEABs(*core::DM);
+    deliverynotes::KoppelAperaksAanEABs(m_dm);
     if (!details.isEmpty())
         platform::dialogs().warning(details);
     if (m_gegevens.LijstOpen())

@@ -264,7 +264,7 @@ void TfrmPostvakPagina::MailDoorsturen()
         return;
     }
     try {
-        const MailInstellingen instellingen = core::MailInstellingenUitAlginst(*core::DM);
+        const MailInstellingen instellingen = core::MailInstellingenUitAlginst(m_dm);
         core::MailDoorsturenNaarLeverancier(instellingen, core::MailOphalen(instellingen, regel->uidl), QStringLiteral("FW:"));
         platform::dialogs().showMessage(QStringLiteral("Bericht is doorgestuurd naar uw leverancier"));
     } catch (const std::exception &fout) {
@@ -403,7 +403,7 @@ void TfrmPostvakPagina::MailUitkomstTonen(const MailUitkomst &uitkomst, bool opn
             tekst = n == 1 ? QStringLiteral("De order is opnieuw ingelezen") : QStringLiteral(" Er zijn %1 orders opniwue ingelezen ").arg(n);
         else
             tekst = n == 1 ? QStringLiteral("Er is een nieuwe order ") : QStringLiteral(" Er zijn %1 nieuwe orders ").arg(n);
-        core::SmsAlert(*core::DM, tekst);
+        core::SmsAlert(m_dm, tekst);
         m_shell.toonBanner(tekst, QStringLiteral("tsOrders"));
     }
     if (uitkomst.resultaten > 0 || !uitkomst.opbrengstIds.isEmpty()) {

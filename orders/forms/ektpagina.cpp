@@ -307,7 +307,7 @@ void TfrmEKTPagina::EKTVersturenClick()
         platform::dialogs().showMessage(QStringLiteral("Geen EKT geselecteerd"));
         return;
     }
-    TransactieVersturen(platform::dialogs(), m_ekt, m_notas, core::MailInstellingenUitAlginst(*core::DM));
+    TransactieVersturen(platform::dialogs(), m_dm, m_ekt, m_notas, core::MailInstellingenUitAlginst(m_dm));
     Verversen(); // a rebuild or a send changed the rows
 }
 
@@ -345,7 +345,7 @@ void TfrmEKTPagina::FacturerenClick()
         deliverynotes::AanvoerbriefOpties inzien;
         inzien.alleenInzien = true;
         m_shell.ToonForm([this, eab, inzien](QWidget *eigenaar) {
-            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, *core::DM, *masterdata::DM_VBN, m_notas, eab, inzien, m_shell.ordervensters(), m_shell.beeldbankvensters());
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_dm, m_vbn, m_notas, eab, inzien, m_shell.ordervensters(), m_shell.beeldbankvensters());
         });
         return;
     }
@@ -399,7 +399,7 @@ void TfrmEKTPagina::tbEKT_Naar_EABClick()
     const int eab = deliverynotes::MaakEABUitEKTMetDialoog(m_notas, this, nummer);
     if (eab > 0)
         m_shell.ToonForm([this, eab](QWidget *eigenaar) {
-            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, *core::DM, *masterdata::DM_VBN, m_notas, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
+            return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_dm, m_vbn, m_notas, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
                                                                      m_shell.ordervensters(), m_shell.beeldbankvensters());
         });
     Verversen();

@@ -21,6 +21,7 @@ namespace orders {
 
 TfrmMailFactuur::TfrmMailFactuur(QWidget *eigenaar, core::TDM &dm, TDM_EKT &ekt, const QString &pdf, int kweker)
     : QDialog(eigenaar)
+    , m_dm(dm)
 {
     setObjectName(QStringLiteral("frmMailFactuur"));
     setWindowTitle(QStringLiteral("Neem kontakt op met uw leverancier..."));
@@ -86,7 +87,7 @@ void TfrmMailFactuur::Versturen()
         return;
     }
     lbStatus->addItem(QStringLiteral("Bericht verzenden..."));
-    const platform::ItemUitkomst regel = FactuurMailVersturen(core::MailInstellingenUitAlginst(*core::DM), mail);
+    const platform::ItemUitkomst regel = FactuurMailVersturen(core::MailInstellingenUitAlginst(m_dm), mail);
     if (!regel.gelukt) {
         lbStatus->addItem(regel.reden);
         platform::dialogs().warningWithDetail(QStringLiteral("kan geen verbinding maken met uw postbus, Controleer de instellingen"),

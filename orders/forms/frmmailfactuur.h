@@ -35,6 +35,7 @@ public:
     QLabel *statusBalk;
 
 private:
+    core::TDM &m_dm;
     QString m_bcc;
     bool m_verzonden = false;
 };

@@ -582,7 +582,7 @@ void TfrmOrderresponse::Verzenden()
     ItemBewaren();
     const Dataset *lean = m_orders.cdsOrder_Items_lean;
     const int item = lean->active() && !lean->isEmpty() ? lean->fieldByName(QStringLiteral("ITEM")).asInteger() : 0;
-    const TDM_OrderRespons::Verzending v = m_respons.Verzenden(platform::dialogs(), m_ordernummer, core::MailInstellingenUitAlginst(*core::DM));
+    const TDM_OrderRespons::Verzending v = m_respons.Verzenden(platform::dialogs(), m_ordernummer, core::MailInstellingenUitAlginst(m_dm));
     using R = TDM_OrderRespons::Verzendresultaat;
     switch (v.resultaat) {
     case R::NietsTeVersturen:

@@ -616,7 +616,7 @@ void TfrmOrderPagina::acEAB_ItemNaarEABExecute()
     if (eab <= 0)
         return;
     m_shell.ToonForm([this, eab](QWidget *eigenaar) {
-        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, *core::DM, *masterdata::DM_VBN, m_notas, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
+        return std::make_unique<deliverynotes::TfrmAanvoerbrief>(eigenaar, m_dm, m_vbn, m_notas, eab, deliverynotes::AanvoerbriefOpties{.herberekenKarren = true},
                                                                  m_shell.ordervensters(), m_shell.beeldbankvensters());
     });
     acVerversExecute();
@@ -715,7 +715,7 @@ void TfrmOrderPagina::TestOrderVersturen()
     const QString bestand = QFileDialog::getOpenFileName(this);
     if (bestand.isEmpty())
         return;
-    const core::MailInstellingen mail = core::MailInstellingenUitAlginst(*core::DM);
+    const core::MailInstellingen mail = core::MailInstellingenUitAlginst(m_dm);
     const std::optional<QString> adres =
         platform::dialogs().inputText(QStringLiteral("Versturen naar"), QStringLiteral("emailadres"), mail.vanAdres);
     if (!adres)

@@ -83,7 +83,7 @@ TEST(TfrmMainEAB, AnAuctionTickedInTheSettingsHasItsPageSelectedWithoutARestart)
 {
     EABPagina f;
     f.alginst(QStringLiteral("FH_01"), QStringLiteral("N"));
-    Hoofdvenster h(f.fx.dm, f.eab, f.alg);
+    Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
     TfrmMain &frm = h.frm;
     core::installeer(frm, f.fx.dm, f.alg);
     frm.show();
@@ -118,7 +118,7 @@ TEST(TfrmMainEAB, TheSiteBoxOffersAndChoosesTheOneTickedSite)
             f.alginst(QStringLiteral("FH_01"), QStringLiteral("N"));
             f.alginst(QStringLiteral("VES_NW"), QStringLiteral("N"));
         }
-        Hoofdvenster h(f.fx.dm, f.eab, f.alg);
+        Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
         TfrmMain &frm = h.frm;
         core::installeer(frm, f.fx.dm, f.alg);
         frm.show();
@@ -149,7 +149,7 @@ TEST(TfrmMainEAB, TheListTitlesReadWholeAtTheDesignAndTheSavedWidths)
     EABPagina f;
     for (const bool bewaard : {false, true}) {
         SCOPED_TRACE(bewaard ? "saved layout" : "design layout");
-        Hoofdvenster h(f.fx.dm, f.eab, f.alg);
+        Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
         TfrmMain &frm = h.frm;
         frm.show();
         QHeaderView *kop = kind<QTableView>(frm, "dbgEABinfo")->horizontalHeader();
@@ -179,7 +179,7 @@ TEST(TfrmMainEAB, TheListTitlesReadWholeAtTheDesignAndTheSavedWidths)
 TEST(TfrmMainEAB, EveryCommandOfThePageShowsAt800PixelsWide)
 {
     EABPagina f;
-    Hoofdvenster h(f.fx.dm, f.eab, f.alg);
+    Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
     TfrmMain &frm = h.frm;
     frm.showNormal();
     frm.resize(800, 728);
@@ -209,7 +209,7 @@ TEST(TfrmMainEAB, TheColumnLayoutFileIsMadeWhenItIsMissing)
     EABPagina f;
     const QString grids = f.programmamap.filePath(QStringLiteral("QX_Grids.ini"));
     QFile::remove(grids);
-    Hoofdvenster h(f.fx.dm, f.eab, f.alg);
+    Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
     TfrmMain &frm = h.frm;
     f.fx.dialogs.clear();
     frm.findChild<QAction *>(QStringLiteral("SpeedButton1"))->trigger();
@@ -220,7 +220,7 @@ TEST(TfrmMainEAB, TheColumnLayoutFileIsMadeWhenItIsMissing)
 TEST(TfrmMainEAB, ANoteButtonOpensTheEditorAndTheKeptNoteJoinsTheList)
 {
     EABPagina f;
-    Hoofdvenster h(f.fx.dm, f.eab, f.alg);
+    Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
     TfrmMain &frm = h.frm;
     frm.show();
     kiesVestiging(frm);
@@ -270,7 +270,7 @@ TEST(TfrmMainEAB, ChecksBeforeTheEditorLeaveNoNote)
     };
     for (const Geval &g : gevallen) {
         EABPagina f;
-        Hoofdvenster h(f.fx.dm, f.eab, f.alg);
+        Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
     TfrmMain &frm = h.frm;
         frm.show();
         kiesVestiging(frm);
@@ -295,7 +295,7 @@ TEST(TfrmMainEAB, ADeletionMessageGoesWithARenewedReferenceAndMarksTheNote)
     f.nota(12, QStringLiteral("AANGEMAAKT, VERZONDEN, APERAK_STATUS, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT, "
                               "EERSTE_BARCODE, LAATSTE_BARCODE"),
            QStringLiteral("'NOW', 'NOW', 4, '%1', 2, '1', '1', 'N', '9', 'AB1000', 'AB1000'").arg(QString(bericht).replace(QLatin1Char('\''), QStringLiteral("''"))));
-    Hoofdvenster h(f.fx.dm, f.eab, f.alg);
+    Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
     TfrmMain &frm = h.frm;
     frm.show();
     kies(frm, f.eab, 12);
@@ -344,7 +344,7 @@ TEST(TfrmMainEAB, AFailedDeletionMessageLeavesNoDeletionNoteAndSaysWhy)
                               "EERSTE_BARCODE, LAATSTE_BARCODE"),
            QStringLiteral("'NOW', 'NOW', 4, 'UNB+UNOA:2+4711:ZZ+8713783:ZZ+261214:0930+26121409300007++QUB2.10++1++0''\n"
                           "BGM+100++9''\nUNZ+1+26121409300007''\n', 2, '1', '1', 'N', '9', 'AB1000', 'AB1000'"));
-    Hoofdvenster h(f.fx.dm, f.eab, f.alg);
+    Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
     TfrmMain &frm = h.frm;
     frm.show();
     kies(frm, f.eab, 12);
@@ -377,7 +377,7 @@ TEST(TfrmMainEAB, DeletingFromTheListLeavesNoOrphansAndKeepsTheRowNumber)
         f.sql(QStringLiteral("insert into EKT_SORTEERKODEN (TRANSACTIE, VOLGNUMMER, SORTEERKODE, WAARDE, EKT) values (%1, 1, 'S20', '1', %1)")
                   .arg(ekt));
     }
-    Hoofdvenster h(f.fx.dm, f.eab, f.alg);
+    Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
     TfrmMain &frm = h.frm;
     frm.show();
     ASSERT_EQ(rijen(frm), 3);
@@ -415,7 +415,7 @@ TEST(TfrmMainEAB, TheResultPanelHeadingsMatchTheirGridsAndThePricesShow)
         f.sql(QStringLiteral("insert into PTYVWD_LIN (PTYVWD, VOLGNUMMER, VEILTIJD, PRODUCTCODE, PRIJS, AANTAL, KOPER) "
                              "values (1, %1, 'NOW', 1001, 0.35, 6, 'Bloemenhandel Zuid')")
                   .arg(regel));
-    Hoofdvenster h(f.fx.dm, f.eab, f.alg);
+    Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
     TfrmMain &frm = h.frm;
     frm.resize(1366, 768);
     frm.showNormal();
@@ -459,7 +459,7 @@ TEST(TfrmMainEAB, TheUnsentTotalsFollowASend)
     f.nota(7, QStringLiteral("AANGEMAAKT, BERICHT, EINDVESTIGING, AANVOERTYPE, BERICHTTYPE, TEST, SOORT, EERSTE_BARCODE, "
                              "LAATSTE_BARCODE, AANTALKARREN, FUSTENTOTAAL, AANTAL_PARTIJEN"),
            QStringLiteral("'NOW', 'UNB+UNOA:2', 2, '1', '1', 'N', '9', 'AB1000', 'AB1002', 2, 36, 3"));
-    Hoofdvenster h(f.fx.dm, f.eab, f.alg);
+    Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
     TfrmMain &frm = h.frm;
     frm.installeerVerzendstap([&f](core::VerzendRonde &ronde) { deliverynotes::VerzendWachtendeEABs(platform::dialogs(), f.fx.dm, f.eab, ronde); });
     frm.show();
@@ -480,7 +480,7 @@ TEST(TfrmMainEAB, ALowLetterNumberStockIsRefilledOnceAndAFailureIsTold)
 {
     EABPagina f;
     f.alginst(QStringLiteral("FH_A4"), QStringLiteral("J"));
-    Hoofdvenster h(f.fx.dm, f.eab, f.alg);
+    Hoofdvenster h(f.fx.dm, f.vbn, f.eab, f.alg);
     TfrmMain &frm = h.frm;
     f.fx.dialogs.clear();
     h.pagina().BriefnummerVoorraadTonen();

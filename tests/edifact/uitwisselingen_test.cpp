@@ -181,7 +181,7 @@ TEST(Uitwisselingen, DeKloktransactiesBijElkeTekst)
 {
     if (const QString reden = testsupport::OnafhankelijkOntbreekt(); !reden.isEmpty())
         GTEST_SKIP() << reden.toStdString();
-    testsupport::ScriptedDialogs::install();
+    Berichten b;
     QList<Geschreven> geschreven;
     for (const QString &tekst : vijandigeTeksten) {
         const deliverynotes::ClocktUitkomst uit = deliverynotes::MaakClockt(kloktransactie(tekst));
@@ -196,7 +196,7 @@ TEST(Uitwisselingen, DeKloktransactiesBijElkeTekst)
             << tekst.toStdString();
         EXPECT_EQ(waarden(oordelen[i], QStringLiteral("RFF+ON")), QStringList{QStringLiteral("RFF+ON:") + NaarUNOA(tekst.trimmed())})
             << tekst.toStdString();
-        messaging::TEDIBericht bericht(*core::DM, *masterdata::DM_VBN, schrijf(map, geschreven[i].inhoud), QStringLiteral("BESTAND"),
+        messaging::TEDIBericht bericht(b.fx.dm, b.vbn, schrijf(map, geschreven[i].inhoud), QStringLiteral("BESTAND"),
                                        QStringLiteral("BESTAND"), platform::dialogs());
         EXPECT_EQ(bericht.Onvolledig(), QString());
         bericht.LeesEKTBericht();

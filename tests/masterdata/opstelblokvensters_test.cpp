@@ -94,7 +94,7 @@ TEST(TfrmDlgOpstelblok, AddsAPlantionBlock)
 {
     for (const bool bewerkbaar : {true, false}) {
         testsupport::TestDM fx;
-        masterdata::TfrmDlgOpstelblok d(nullptr, bewerkbaar, 7);
+        masterdata::TfrmDlgOpstelblok d(nullptr, fx.dm, bewerkbaar, 7);
         d.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         EXPECT_EQ(kind<QRadioButton>(&d, "rbKoppelen")->isVisible(), !bewerkbaar);

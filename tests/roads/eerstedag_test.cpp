@@ -82,7 +82,7 @@ struct EersteDag {
     }
     QString instelling(const char *kolom)
     {
-        return testsupport::kolom(core::DM->sqlConn(), QStringLiteral("select %1 from ALGINST").arg(QLatin1String(kolom))).value(0).trimmed();
+        return testsupport::kolom(programma->dm->sqlConn(), QStringLiteral("select %1 from ALGINST").arg(QLatin1String(kolom))).value(0).trimmed();
     }
 
     testsupport::NieuweInstallatie nieuw;
@@ -230,7 +230,7 @@ TEST(EersteDag, FromANewDatabaseToTheFirstSentNoteThroughTheWindowsOnly)
         klik(v, QStringLiteral("OK"));
     }));
     EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Warning).isEmpty()) << dialoogTeksten(dialogs).toStdString();
-    const QStringList naw = testsupport::kolom(core::DM->sqlConn(), QStringLiteral("select NUMMER || ' ' || KWEKER || ' ' || VEILINGCODE || ' ' "
+    const QStringList naw = testsupport::kolom(dag.programma->dm->sqlConn(), QStringLiteral("select NUMMER || ' ' || KWEKER || ' ' || VEILINGCODE || ' ' "
                                                                                     "|| NAAM from NAW order by NUMMER"));
     ASSERT_EQ(naw.size(), 2);
     EXPECT_TRUE(naw[0].endsWith(QStringLiteral(" 4711 03 Kwekerij De Tulp"))) << naw[0].toStdString();
@@ -286,7 +286,7 @@ TEST(EersteDag, FromANewDatabaseToTheFirstSentNoteThroughTheWindowsOnly)
         schermafdruk(lijst, "road1-productlijst");
         klik(lijst, QStringLiteral("Afsluiten"));
     }));
-    EXPECT_EQ(testsupport::kolom(core::DM->sqlConn(),
+    EXPECT_EQ(testsupport::kolom(dag.programma->dm->sqlConn(),
                                  QStringLiteral("select P.KODE || ' ' || list(S.SORTEERKOD || '=' || S.WAARDE, ',') from PRODUKT P "
                                                 "join EAB_PRODUKT_SORTEERKODE S on S.PRODUKT = P.NUMMER and S.BRIEFPOS <= 2 "
                                                 "group by P.KODE order by P.KODE")),
@@ -328,7 +328,7 @@ TEST(EersteDag, FromANewDatabaseToTheFirstSentNoteThroughTheWindowsOnly)
     klik(hoofd, QStringLiteral("kleine partij(en) bloemen"));
     ASSERT_TRUE(*editor) << dialoogTeksten(dialogs).toStdString();
     EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Error).isEmpty()) << dialoogTeksten(dialogs).toStdString();
-    const QStringList partijen = testsupport::kolom(core::DM->sqlConn(),
+    const QStringList partijen = testsupport::kolom(dag.programma->dm->sqlConn(),
                                                     QStringLiteral("select P.KODE || ' ' || E.FUST_AANTAL || E.VOLGLETTER || ' ' || "
                                                                    "E.BARCODE_IN_GRID from EAB_PARTIJEN E join PRODUKT P on P.NUMMER = "
                                                                    "E.PRODUCTNUMMER order by E.VOLGNUMMER"));
@@ -364,7 +364,7 @@ TEST(EersteDag, FromANewDatabaseToTheFirstSentNoteThroughTheWindowsOnly)
     EXPECT_EQ(onderwerp, standaard.onderwerp.toLatin1()) << mails[0].tekst.left(600).toStdString();
     EXPECT_EQ(partijenInMail(mails[0].tekst, dag.nieuw.programma.path()),
               (QStringList{barcode + QStringLiteral("A"), barcode + QStringLiteral("B"), barcode + QStringLiteral("C")}));
-    EXPECT_EQ(testsupport::kolom(core::DM->sqlConn(), QStringLiteral("select count(*) from EAB where VERZONDEN is not null")),
+    EXPECT_EQ(testsupport::kolom(dag.programma->dm->sqlConn(), QStringLiteral("select count(*) from EAB where VERZONDEN is not null")),
               QStringList{QStringLiteral("1")});
     schermafdruk(hoofd, "road1-hoofdvenster");
 }
