@@ -184,7 +184,7 @@ int Dataset::applyUpdates(int maxErrors)
         return outerTransaction != 0 && it != m_store->writtenInTransaction.end() && it->second == sequence;
     };
 
-    const bool ownTransaction = db.transaction();
+    const bool ownTransaction = Transactions::begin(db.connectionName());
     QHash<QString, std::shared_ptr<QSqlQuery>> prepared;
     int errors = 0;
     std::vector<int> done;
@@ -280,14 +280,13 @@ int Dataset::applyUpdates(int maxErrors)
         if (maxErrors >= 0 && errors > maxErrors) {
             prepared.clear();
             if (ownTransaction)
-                db.rollback();
+                Transactions::rollback(db.connectionName());
             return errors;
         }
     }
     prepared.clear();
-    if (ownTransaction && !db.commit()) {
+    if (ownTransaction && !Transactions::commit(db.connectionName())) {
         m_lastApplyError = db.lastError().text();
-        db.rollback();
         return errors + 1;
     }
     if (ownTransaction || !Transactions::inTransaction(db.connectionName())) {
