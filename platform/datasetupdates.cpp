@@ -6,6 +6,7 @@
 
 #include "platform/kolomcodering.h"
 #include "platform/rowstore.h"
+#include "platform/sqlopdracht.h"
 #include "platform/sqltext.h"
 #include "platform/transactions.h"
 
@@ -45,27 +46,22 @@ const Dataset::TableInfo &Dataset::tableInfo(const QSqlDatabase &db)
     TableInfo info;
     info.table = table;
     if (db.driverName() == QLatin1String("QIBASE")) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral(
+        // A failing read (also halfway: a row the database cannot deliver)
+        // throws SqlFout with the database's reason, never a table that
+        // seems to have fewer columns or no key.
+        SqlOpdracht kolommen(db, QStringLiteral(
             "select trim(rf.rdb$field_name), iif(f.rdb$computed_blr is null, 0, 1) "
             "from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
             "where rf.rdb$relation_name = ?"));
-        q.bindValue(0, table);
-        if (!q.exec())
-            fail(q.lastError().text());
-        while (q.next())
-            info.columns.insert(q.value(0).toString(), q.value(1).toInt() != 0);
-        q.prepare(QStringLiteral(
+        for (SqlRijen &rij = kolommen.open({table}); rij.next();)
+            info.columns.insert(rij.value(0).toString(), rij.value(1).toInt() != 0);
+        SqlOpdracht sleutel(db, QStringLiteral(
             "select trim(s.rdb$field_name) from rdb$relation_constraints c "
             "join rdb$index_segments s on s.rdb$index_name = c.rdb$index_name "
             "where c.rdb$relation_name = ? and c.rdb$constraint_type = 'PRIMARY KEY' "
             "order by s.rdb$field_position"));
-        q.bindValue(0, table);
-        if (!q.exec())
-            fail(q.lastError().text());
-        while (q.next())
-            info.primaryKey.append(q.value(0).toString());
+        for (SqlRijen &rij = sleutel.open({table}); rij.next();)
+            info.primaryKey.append(rij.value(0).toString());
     } else {
         const QSqlRecord record = db.record(table);
         for (int i = 0; i < record.count(); ++i)
