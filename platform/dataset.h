@@ -14,6 +14,7 @@
 #include "platform/dataseterror.h"
 #include "platform/field.h"
 #include "platform/filterexpression.h"
+#include "platform/tableinfo.h"
 
 #include <QFlags>
 #include <QHash>
@@ -245,11 +246,6 @@ signals:
 private:
     friend class Field;
     struct SortKey;
-    struct TableInfo {
-        QString table;
-        QHash<QString, bool> columns; // name -> computed
-        QStringList primaryKey;
-    };
 
     QString message(const QString &text) const;
     [[noreturn]] void fail(const QString &text) const;
