@@ -14,6 +14,7 @@
 #include "platform/dataseterror.h"
 #include "platform/field.h"
 #include "platform/filterexpression.h"
+#include "platform/sortorder.h"
 #include "platform/tableinfo.h"
 
 #include <QFlags>
@@ -245,7 +246,6 @@ signals:
 
 private:
     friend class Field;
-    struct SortKey;
 
     QString message(const QString &text) const;
     [[noreturn]] void fail(const QString &text) const;
@@ -278,9 +278,6 @@ private:
     QVariant cellValue(int rowId, int fieldIndex) const;
     QVector<QVariant> rowValues(int rowId) const;
     void withRowAsCurrent(int rowId, const std::function<void()> &action) const;
-    void sortView();
-    int compareRows(int a, int b) const;
-    int sortedPosition(int rowId) const;
     int currentRowId() const;
     int rowIdAtViewRow(int row) const;
     int viewPositionOf(int rowId) const;
@@ -356,7 +353,7 @@ private:
     QString m_indexFieldNames;
     QString m_indexName;
     QList<IndexDef> m_indexDefs;
-    std::vector<SortKey> m_sortKeys;
+    SortOrder m_sortOrder;
 
     int m_disableCount = 0;
     bool m_pendingNotify = false;
