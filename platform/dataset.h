@@ -14,6 +14,7 @@
 #include "platform/dataseterror.h"
 #include "platform/field.h"
 #include "platform/filterexpression.h"
+#include "platform/keptcalculations.h"
 #include "platform/sortorder.h"
 #include "platform/tableinfo.h"
 
@@ -332,9 +333,7 @@ private:
     mutable int m_bufferRow = -1; // row id whose values are in m_buffer (-1: new record)
     std::vector<int> m_view;
     quint64 m_viewStamp = 0; // changes whenever the view is rebuilt (lookups search it)
-    mutable std::vector<quint64> m_calcStamps; // per row id: the row stamp its cached values belong to
-    mutable std::vector<QVariant> m_calcValues; // per row id: the computed fields' values
-    mutable quint64 m_calcSources = 0;          // lookup sources' stamp the cache was filled under
+    mutable KeptCalculations m_kept;
     std::vector<QPointer<const Dataset>> m_calcExtraSources; // further datasets the calculations read
     int m_pos = -1;
     bool m_bof = true;
