@@ -13,6 +13,7 @@
 // binders follow the dataset through its Qt signals.
 #include "platform/dataseterror.h"
 #include "platform/field.h"
+#include "platform/fieldlist.h"
 #include "platform/filterexpression.h"
 #include "platform/keptcalculations.h"
 #include "platform/sortorder.h"
@@ -255,7 +256,6 @@ private:
     void checkWritable() const;
     void checkBrowseMode();
     Field &newField(const QString &name, Field::Kind kind, int dataType, int size);
-    void reindexFields();
     int resolveFieldIndex(const QString &name) const;
     QList<Field *> resolveFields(const QString &names) const;
 
@@ -324,8 +324,7 @@ private:
     bool m_readOnly = false;
 
     std::shared_ptr<RowStore> m_store;
-    std::vector<std::unique_ptr<Field>> m_fields;
-    QHash<QString, int> m_fieldIndex; // upper-case names
+    FieldList m_fields;
     int m_dataFieldCount = 0;
     bool m_autoCalcFields = true;
 
