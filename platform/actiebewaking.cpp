@@ -66,9 +66,12 @@ bool runGuarded(const std::function<bool()> &dispatch)
     const QStringList openBefore = inTransaction();
     try {
         return dispatch();
-    } catch (const SilentAbort &) {
+    } catch (const SilentAbort &e) {
         rollBackOpenedSince(openBefore);
-        Log::note(LogChannel::General, QStringLiteral("Actie stil afgebroken"));
+        // The grower sees nothing; the log keeps why, when the thrower said.
+        const QString reason = e.reason();
+        Log::note(LogChannel::General, reason.isEmpty() ? QStringLiteral("Actie stil afgebroken")
+                                                        : QStringLiteral("Actie stil afgebroken: ") + reason);
         return false;
     } catch (const SqlFout &e) {
         message = QStringLiteral("Databaseopdracht mislukt: ") + e.reden();

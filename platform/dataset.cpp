@@ -1,6 +1,8 @@
 // The in-memory dataset: its lifetime, its parameters and its fields (see
 // dataset.h). The other dataset*.cpp files hold the rest of the class, one
-// subject each; writing back lives in datasetupdates.cpp.
+// subject each, on top of the parts with a responsibility of their own:
+// fetchrows (reading the rows), fieldlist, keptcalculations, sortorder,
+// tableinfo and updatewriter (writing the changes back).
 #include "platform/dataset.h"
 
 #include "platform/datasetinternal.h"
@@ -94,16 +96,13 @@ QVariant Dataset::param(const QString &name) const
     return m_params.value(name.toUpper());
 }
 
-
 Field &Dataset::newField(const QString &name, Field::Kind kind, int dataType, int size)
 {
     if (active())
         fail(QStringLiteral("Veld '%1' kan alleen bij een gesloten dataset worden toegevoegd").arg(name));
     if (findField(name))
         fail(QStringLiteral("Veld '%1' bestaat al").arg(name));
-    m_fields.push_back(std::unique_ptr<Field>(new Field(this, name, kind, dataType, size)));
-    reindexFields();
-    return *m_fields.back();
+    return m_fields.add(std::unique_ptr<Field>(new Field(this, name, kind, dataType, size)));
 }
 
 Field &Dataset::addCalculatedField(const QString &name, int dataType, int size)
@@ -126,33 +125,19 @@ Field &Dataset::addLookupField(const QString &name, int dataType, int size, cons
 
 Field &Dataset::addDataField(const QString &name)
 {
-    // Data fields stay in front of the calculated ones.
     Field &f = newField(name, Field::Kind::Data, QMetaType::UnknownType, 0);
     f.m_declared = true;
-    std::stable_partition(m_fields.begin(), m_fields.end(),
-                          [](const std::unique_ptr<Field> &x) { return x->kind() == Field::Kind::Data; });
-    reindexFields();
     return f;
-}
-
-void Dataset::reindexFields()
-{
-    m_fieldIndex.clear();
-    for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        m_fields[i]->m_index = int(i);
-        m_fieldIndex.insert(m_fields[i]->fieldName().toUpper(), int(i));
-    }
 }
 
 int Dataset::resolveFieldIndex(const QString &name) const
 {
-    return m_fieldIndex.value(name.trimmed().toUpper(), -1);
+    return m_fields.indexOf(name);
 }
 
 Field *Dataset::findField(const QString &name) const
 {
-    const int i = resolveFieldIndex(name);
-    return i < 0 ? nullptr : m_fields[std::size_t(i)].get();
+    return m_fields.find(name);
 }
 
 Field &Dataset::fieldByName(const QString &name) const
@@ -231,11 +216,12 @@ void Dataset::bindFields()
             fail(QStringLiteral("Veld '%1' bestaat al").arg(m_fields[i]->fieldName()));
     }
 
+    std::vector<std::unique_ptr<Field>> old = m_fields.take();
     std::vector<std::unique_ptr<Field>> fresh;
     for (std::size_t c = 0; c < columns.size(); ++c) {
         std::unique_ptr<Field> f;
         if (match[c] >= 0)
-            f = std::move(m_fields[std::size_t(match[c])]);
+            f = std::move(old[std::size_t(match[c])]);
         else
             f.reset(new Field(this, columns[c].name, Field::Kind::Data, columns[c].dataType, columns[c].size));
         f->m_dataType = columns[c].dataType;
@@ -246,13 +232,12 @@ void Dataset::bindFields()
         f->m_column = int(c);
         fresh.push_back(std::move(f));
     }
-    for (auto &f : m_fields) {
+    for (auto &f : old) {
         if (f && f->kind() != Field::Kind::Data)
             fresh.push_back(std::move(f));
     }
-    m_fields = std::move(fresh);
+    m_fields.replace(std::move(fresh));
     m_dataFieldCount = int(columns.size());
-    reindexFields();
     m_buffer = QVector<QVariant>(fieldCount());
 }
 

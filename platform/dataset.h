@@ -13,7 +13,11 @@
 // binders follow the dataset through its Qt signals.
 #include "platform/dataseterror.h"
 #include "platform/field.h"
+#include "platform/fieldlist.h"
 #include "platform/filterexpression.h"
+#include "platform/keptcalculations.h"
+#include "platform/sortorder.h"
+#include "platform/tableinfo.h"
 
 #include <QFlags>
 #include <QHash>
@@ -244,12 +248,6 @@ signals:
 
 private:
     friend class Field;
-    struct SortKey;
-    struct TableInfo {
-        QString table;
-        QHash<QString, bool> columns; // name -> computed
-        QStringList primaryKey;
-    };
 
     QString message(const QString &text) const;
     [[noreturn]] void fail(const QString &text) const;
@@ -258,7 +256,6 @@ private:
     void checkWritable() const;
     void checkBrowseMode();
     Field &newField(const QString &name, Field::Kind kind, int dataType, int size);
-    void reindexFields();
     int resolveFieldIndex(const QString &name) const;
     QList<Field *> resolveFields(const QString &names) const;
 
@@ -282,9 +279,6 @@ private:
     QVariant cellValue(int rowId, int fieldIndex) const;
     QVector<QVariant> rowValues(int rowId) const;
     void withRowAsCurrent(int rowId, const std::function<void()> &action) const;
-    void sortView();
-    int compareRows(int a, int b) const;
-    int sortedPosition(int rowId) const;
     int currentRowId() const;
     int rowIdAtViewRow(int row) const;
     int viewPositionOf(int rowId) const;
@@ -330,8 +324,7 @@ private:
     bool m_readOnly = false;
 
     std::shared_ptr<RowStore> m_store;
-    std::vector<std::unique_ptr<Field>> m_fields;
-    QHash<QString, int> m_fieldIndex; // upper-case names
+    FieldList m_fields;
     int m_dataFieldCount = 0;
     bool m_autoCalcFields = true;
 
@@ -339,9 +332,7 @@ private:
     mutable int m_bufferRow = -1; // row id whose values are in m_buffer (-1: new record)
     std::vector<int> m_view;
     quint64 m_viewStamp = 0; // changes whenever the view is rebuilt (lookups search it)
-    mutable std::vector<quint64> m_calcStamps; // per row id: the row stamp its cached values belong to
-    mutable std::vector<QVariant> m_calcValues; // per row id: the computed fields' values
-    mutable quint64 m_calcSources = 0;          // lookup sources' stamp the cache was filled under
+    mutable KeptCalculations m_kept;
     std::vector<QPointer<const Dataset>> m_calcExtraSources; // further datasets the calculations read
     int m_pos = -1;
     bool m_bof = true;
@@ -360,7 +351,7 @@ private:
     QString m_indexFieldNames;
     QString m_indexName;
     QList<IndexDef> m_indexDefs;
-    std::vector<SortKey> m_sortKeys;
+    SortOrder m_sortOrder;
 
     int m_disableCount = 0;
     bool m_pendingNotify = false;

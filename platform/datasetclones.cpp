@@ -68,7 +68,7 @@ void Dataset::notifyOtherCursors(StoreChange change, int rowId)
 // or deleted row keeps (or leaves) its place, so the view needs no rebuild.
 void Dataset::afterRowChange(StoreChange change, int rowId)
 {
-    const bool plain = m_sortKeys.empty() && !(m_filtered && (!m_filter.isEmpty() || onFilterRecord));
+    const bool plain = m_sortOrder.isEmpty() && !(m_filtered && (!m_filter.isEmpty() || onFilterRecord));
     const int position = plain && change != StoreChange::Other ? viewPositionOf(rowId) : -1;
     if (plain && change == StoreChange::Modified) {
         if (position >= 0 && m_state == DatasetState::Browse && position == m_pos) {

@@ -111,7 +111,7 @@ void Dataset::post()
         fromRow = m_insertPos;
         toRow = -1;
         if (passesFilter(id)) {
-            const int position = m_sortKeys.empty() ? insertPos : sortedPosition(id);
+            const int position = m_sortOrder.isEmpty() ? insertPos : m_sortOrder.position(*m_store, m_view, id);
             m_view.insert(m_view.begin() + position, id);
             m_pos = position;
             toRow = position;
@@ -127,21 +127,16 @@ void Dataset::post()
         postedId = id;
         const std::size_t oldSize = m_store->rowBytes(id);
         changed = oldSize != writer.size() || std::memcmp(m_store->row(id), writer.data(), oldSize) != 0;
-        bool keysChanged = false;
-        if (changed) {
-            for (const SortKey &key : m_sortKeys) {
-                const char *newCell = rowcodec::cellPointer(m_store->layout, writer.data(), key.column);
-                keysChanged = keysChanged || !rowcodec::cellsEqual(key.kind, m_store->cell(id, key.column), newCell);
-            }
+        const bool keysChanged = changed && m_sortOrder.keysDiffer(*m_store, id, writer.data());
+        if (changed)
             m_store->updateRow(id, writer.data(), writer.size());
-        }
         m_state = DatasetState::Browse;
         const bool filtering = m_filtered && (!m_filter.isEmpty() || onFilterRecord);
         if (changed && (keysChanged || filtering)) {
             const int oldPos = m_pos;
             m_view.erase(m_view.begin() + oldPos);
             if (passesFilter(id)) {
-                const int position = keysChanged ? sortedPosition(id) : oldPos;
+                const int position = keysChanged ? m_sortOrder.position(*m_store, m_view, id) : oldPos;
                 m_view.insert(m_view.begin() + position, id);
                 m_pos = position;
                 toRow = position;

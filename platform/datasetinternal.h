@@ -7,13 +7,6 @@
 
 namespace platform {
 
-struct Dataset::SortKey {
-    int column = 0;
-    rowcodec::CellKind kind = rowcodec::CellKind::Int32;
-    bool descending = false;
-    bool caseInsensitive = false;
-};
-
 // "A; B;C" as its names, without blanks and empty items.
 QStringList splitFieldList(const QString &names);
 

@@ -182,8 +182,7 @@ void Dataset::gotoViewRow(int row)
 
 std::size_t Dataset::rowMemory() const
 {
-    std::size_t bytes = m_view.capacity() * sizeof(int) + m_calcStamps.capacity() * sizeof(quint64)
-        + m_calcValues.capacity() * sizeof(QVariant);
+    std::size_t bytes = m_view.capacity() * sizeof(int) + m_kept.memory();
     if (m_store)
         bytes += m_store->memoryUsed();
     return bytes;

@@ -1,12 +1,9 @@
-// Which rows a cursor shows and in what order: the filter, the indexes and
-// their sort keys, texts in Dutch order.
+// Which rows a cursor shows and in what order: the filter, and the indexes
+// as sort keys (see sortorder.h).
 #include "platform/dataset.h"
 
 #include "platform/datasetinternal.h"
 #include "platform/rowstore.h"
-
-#include <QCollator>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -40,7 +37,7 @@ void Dataset::bindFilter()
 
 void Dataset::bindIndex()
 {
-    m_sortKeys.clear();
+    m_sortOrder.clear();
     QStringList names;
     QStringList descending;
     QStringList caseInsensitive;
@@ -65,7 +62,7 @@ void Dataset::bindIndex()
         key.kind = m_store->layout.kinds[std::size_t(f.m_column)];
         key.descending = descending.contains(name, Qt::CaseInsensitive);
         key.caseInsensitive = key.kind == CellKind::Text && caseInsensitive.contains(name, Qt::CaseInsensitive);
-        m_sortKeys.push_back(key);
+        m_sortOrder.add(key);
     }
 }
 
@@ -79,112 +76,8 @@ void Dataset::rebuildView()
         if (m_store->flags[std::size_t(id)] == RowStore::Live && (!filtering || passesFilter(id)))
             m_view.push_back(id);
     }
-    if (!m_sortKeys.empty())
-        sortView();
+    m_sortOrder.sort(*m_store, m_view);
 }
-
-namespace {
-
-// Texts sort in Dutch order: accents next to their letter, small and capital
-// letters together. A case-sensitive key then puts capitals first among
-// texts that differ only in case.
-const QCollator &dutchCollator()
-{
-    static const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::Dutch, QLocale::Netherlands));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator;
-}
-
-bool isCollated(CellKind kind)
-{
-    return kind == CellKind::Text;
-}
-
-int compareTexts(bool caseInsensitive, const QString *a, const QString *b)
-{
-    if (!a || !b)
-        return a ? 1 : (b ? -1 : 0);
-    int c = dutchCollator().compare(*a, *b);
-    if (c == 0 && !caseInsensitive)
-        c = a->compare(*b);
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
-}
-
-QString textOfCell(CellKind kind, const char *cell)
-{
-    return rowcodec::decodeCell(kind, cell).toString();
-}
-
-} // namespace
-
-void Dataset::sortView()
-{
-    // Cell pointers (and the texts of text keys) are looked up once per row,
-    // so that the comparisons only compare.
-    const std::size_t rows = m_store->rows.size();
-    std::vector<std::vector<const char *>> cells(m_sortKeys.size(), std::vector<const char *>(rows, nullptr));
-    std::vector<std::vector<QString>> texts(m_sortKeys.size());
-    for (std::size_t k = 0; k < m_sortKeys.size(); ++k) {
-        const SortKey &key = m_sortKeys[k];
-        if (isCollated(key.kind))
-            texts[k].resize(rows);
-        for (int id : m_view) {
-            const char *cell = m_store->cell(id, key.column);
-            cells[k][std::size_t(id)] = cell;
-            if (isCollated(key.kind) && cell)
-                texts[k][std::size_t(id)] = textOfCell(key.kind, cell);
-        }
-    }
-    std::stable_sort(m_view.begin(), m_view.end(), [&](int a, int b) {
-        for (std::size_t k = 0; k < m_sortKeys.size(); ++k) {
-            const SortKey &key = m_sortKeys[k];
-            const char *ca = cells[k][std::size_t(a)];
-            const char *cb = cells[k][std::size_t(b)];
-            int c = isCollated(key.kind) ? compareTexts(key.caseInsensitive,
-                                                   ca ? &texts[k][std::size_t(a)] : nullptr,
-                                                   cb ? &texts[k][std::size_t(b)] : nullptr)
-                                    : rowcodec::compareCells(key.kind, ca, cb);
-            if (key.descending)
-                c = -c;
-            if (c != 0)
-                return c < 0;
-        }
-        return false;
-    });
-}
-
-int Dataset::compareRows(int a, int b) const
-{
-    for (const SortKey &key : m_sortKeys) {
-        const char *ca = m_store->cell(a, key.column);
-        const char *cb = m_store->cell(b, key.column);
-        int c = 0;
-        if (isCollated(key.kind)) {
-            const QString ta = ca ? textOfCell(key.kind, ca) : QString();
-            const QString tb = cb ? textOfCell(key.kind, cb) : QString();
-            c = compareTexts(key.caseInsensitive, ca ? &ta : nullptr, cb ? &tb : nullptr);
-        } else {
-            c = rowcodec::compareCells(key.kind, ca, cb);
-        }
-        if (key.descending)
-            c = -c;
-        if (c != 0)
-            return c;
-    }
-    return 0;
-}
-
-// Where `rowId` (not in the view) belongs in the sorted view: after its equals.
-int Dataset::sortedPosition(int rowId) const
-{
-    const auto it = std::upper_bound(m_view.begin(), m_view.end(), rowId,
-                                     [this](int a, int b) { return compareRows(a, b) < 0; });
-    return int(it - m_view.begin());
-}
-
 
 void Dataset::reapplyFilterOrIndex(bool gotoFirst)
 {

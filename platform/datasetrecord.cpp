@@ -62,16 +62,11 @@ QVector<QVariant> Dataset::rowValues(int rowId) const
     return values;
 }
 
-// A grid asks for every cell of a row, and sizing its columns asks again for
-// each column: the calculation (often queries of the code lists) runs once
-// per row and its values are kept until the row's stamp changes. A lookup
-// field also depends on its source, so any change there forgets them all.
 bool Dataset::cachedCalculation(int rowId, QVector<QVariant> &values) const
 {
     if (!calculationKept(rowId))
         return false;
-    const int computed = fieldCount() - m_dataFieldCount;
-    std::copy_n(m_calcValues.begin() + std::ptrdiff_t(rowId) * computed, computed, values.begin() + m_dataFieldCount);
+    std::copy_n(m_kept.values(rowId), fieldCount() - m_dataFieldCount, values.begin() + m_dataFieldCount);
     return true;
 }
 
@@ -81,30 +76,19 @@ const QVariant *Dataset::keptCalculatedValue(int rowId, int fieldIndex) const
 {
     if (!calculationKept(rowId))
         return nullptr;
-    const int computed = fieldCount() - m_dataFieldCount;
-    return &m_calcValues[std::size_t(rowId) * std::size_t(computed) + std::size_t(fieldIndex - m_dataFieldCount)];
+    return m_kept.values(rowId) + (fieldIndex - m_dataFieldCount);
 }
 
 bool Dataset::calculationKept(int rowId) const
 {
     followLookupSources();
-    const std::size_t id = std::size_t(rowId);
-    return id < m_calcStamps.size() && id < m_store->stamps.size() && m_calcStamps[id] == m_store->stamps[id];
+    return m_kept.kept(*m_store, rowId);
 }
 
 void Dataset::keepCalculation(int rowId, const QVector<QVariant> &values) const
 {
     followLookupSources();
-    const std::size_t id = std::size_t(rowId);
-    if (id >= m_store->stamps.size())
-        return;
-    const int computed = fieldCount() - m_dataFieldCount;
-    if (m_calcStamps.size() < m_store->stamps.size()) {
-        m_calcStamps.resize(m_store->stamps.size(), 0);
-        m_calcValues.resize(m_store->stamps.size() * std::size_t(computed));
-    }
-    m_calcStamps[id] = m_store->stamps[id];
-    std::copy_n(values.begin() + m_dataFieldCount, computed, m_calcValues.begin() + std::ptrdiff_t(id) * computed);
+    m_kept.keep(*m_store, rowId, values.constData() + m_dataFieldCount, fieldCount() - m_dataFieldCount);
 }
 
 void Dataset::addCalculationSource(const Dataset &source)
@@ -123,20 +107,14 @@ void Dataset::followLookupSources() const
         volg(m_fields[std::size_t(i)]->lookupDataset());
     for (const QPointer<const Dataset> &source : m_calcExtraSources)
         volg(source.data());
-    if (stamp == m_calcSources)
-        return;
-    const bool eerste = m_calcSources == 0;
-    forgetCalculations();
-    m_calcSources = stamp;
     // The current record shown from its buffer follows as well.
-    if (!eerste && !m_inCalc && m_state == DatasetState::Browse && currentRowId() >= 0)
+    if (m_kept.followSources(stamp) && !m_inCalc && m_state == DatasetState::Browse && currentRowId() >= 0)
         const_cast<Dataset *>(this)->calculate();
 }
 
 void Dataset::forgetCalculations() const
 {
-    m_calcStamps.clear();
-    m_calcValues.clear();
+    m_kept.forget();
 }
 
 // Runs `action` with row `rowId` in the record buffer, without moving.

@@ -119,6 +119,7 @@ public:
 
 private:
     friend class Dataset;
+    friend class FieldList;
     Field(Dataset *dataset, const QString &name, Kind kind, int dataType, int size);
 
     Dataset *m_dataset;

@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <vector>
 
@@ -47,6 +48,44 @@ QSqlDatabase connection(const QString &name)
     return db;
 }
 
+// Sets the error the connection reports (QSqlDatabase::lastError()), which
+// callers read after a failed commit. QSqlDriver keeps its setter protected.
+void setConnectionError(const QSqlDatabase &db, const QSqlError &error)
+{
+    struct Toegang : QSqlDriver {
+        using QSqlDriver::setLastError;
+    };
+    (db.driver()->*&Toegang::setLastError)(error);
+}
+
+// Qt's Firebird driver drops its transaction handle before it looks at the
+// result of the commit. When the engine refuses the commit (a commit trigger
+// raises an exception) the transaction stays open in the engine, with its
+// writes and its locks, out of reach of a rollback, and the connection can no
+// longer be closed. The commit therefore runs as a statement inside the
+// transaction: when the engine refuses it, the driver still holds the
+// transaction and rolls it back, and the connection reports the commit's
+// reason. The driver runs no statement in a transaction it did not start
+// itself, so the transaction cannot be kept outside it.
+bool commitOrRollBack(QSqlDatabase &db)
+{
+    QSqlQuery commit(db);
+    if (!commit.exec(QStringLiteral("commit"))) {
+        const QSqlError reason = commit.lastError();
+        commit.finish();
+        if (!db.rollback())
+            Log::error(LogChannel::Sql, QStringLiteral("Rollback na een geweigerde commit mislukt (%1): %2")
+                                            .arg(db.connectionName(), db.lastError().text()));
+        setConnectionError(db, reason);
+        return false;
+    }
+    // The statement ended the transaction; the driver's handle now names
+    // nothing, and is dropped so the next transaction can begin.
+    db.rollback();
+    setConnectionError(db, QSqlError());
+    return true;
+}
+
 } // namespace
 
 bool Transactions::begin(const QString &connectionName)
@@ -74,7 +113,7 @@ bool Transactions::commit(const QString &connectionName)
     open().remove(connectionName);
     const std::vector<std::function<void()>> actions = pendingActions().take(connectionName);
     QSqlDatabase db = connection(connectionName);
-    if (db.commit()) {
+    if (db.isValid() && commitOrRollBack(db)) {
         for (const auto &action : actions)
             action();
         return true;

@@ -17,8 +17,9 @@ public:
     // is already in a transaction, or the database refuses.
     static bool begin(const QString &connectionName);
     // False when no transaction is open or the database refuses. Either way
-    // the connection counts as outside a transaction afterwards (Qt drops its
-    // transaction handle after a commit or rollback attempt).
+    // the connection counts as outside a transaction afterwards: a refused
+    // commit is rolled back at once (nothing of it stays, its locks go), and
+    // the connection's lastError() gives the database's reason.
     static bool commit(const QString &connectionName);
     static bool rollback(const QString &connectionName);
     static bool inTransaction(const QString &connectionName);

@@ -4,6 +4,7 @@
 #include "platform/abort.h"
 #include "platform/actiebewaking.h"
 #include "platform/firebird.h"
+#include "platform/logging.h"
 #include "platform/sqlopdracht.h"
 #include "platform/transactions.h"
 #include "tests/support/scripteddialogs.h"
@@ -122,6 +123,26 @@ TEST_F(AbortTest, SilentAbortRollsBackTheOpenTransactionWithoutADialog)
     QCoreApplication::sendPostedEvents(&target, QEvent::User);
     EXPECT_EQ(target.handled, 2);
     EXPECT_EQ(rows(), 2);
+}
+
+// The grower sees nothing of a silent abort; the log keeps its reason.
+TEST_F(AbortTest, ASilentAbortIsLoggedWithItsReason)
+{
+    const struct {
+        QString reden;
+        QString regel;
+    } gevallen[] = {
+        {QStringLiteral("Inlezen gestopt"), QStringLiteral("Actie stil afgebroken: Inlezen gestopt")},
+        {QString(), QStringLiteral("Actie stil afgebroken")},
+    };
+    for (const auto &geval : gevallen) {
+        LogRecorder log;
+        target.action = [&] { abortSilently(geval.reden); };
+        EXPECT_FALSE(dispatch());
+        EXPECT_TRUE(log.texts(LogChannel::General).contains(geval.regel))
+            << log.texts(LogChannel::General).join(u'|').toStdString();
+    }
+    EXPECT_TRUE(dialogs->questions().empty());
 }
 
 TEST_F(AbortTest, AnErrorIsShownAndItsTransactionRolledBack)

@@ -2,6 +2,7 @@
 // editing and writing back, locate and lookup, indexes, clones, calculated and
 // lookup fields, events, and the memory a row takes.
 #include "platform/dataset.h"
+#include "platform/sqlopdracht.h"
 #include "tests/platform/datasetfixture.h"
 
 #include <QSignalSpy>
@@ -340,6 +341,26 @@ TEST_F(DatasetTest, WithoutAPrimaryKeyRowsAreFoundByAllTheirValues)
     EXPECT_EQ(cds.applyUpdates(0), 0) << cds.lastApplyError().toStdString();
     EXPECT_EQ(fixture.rows(QStringLiteral("select DAG, TEKST, AANTAL from NOTITIES order by AANTAL")),
               (QStringList{QStringLiteral("2024-05-01|een|2"), QStringLiteral("<null>|twee|3")}));
+}
+
+// The table's description cannot be read (the name is longer than the
+// catalogue holds): the write-back stops with the database's reason, and
+// nothing is written.
+TEST_F(DatasetTest, AFailingReadOfTheTableDescriptionThrowsItsReason)
+{
+    Dataset cds;
+    openKopers(cds);
+    cds.setUpdateTableName(QString(40, u'K'));
+    cds.edit();
+    cds.fieldByName(QStringLiteral("NAAM")).setAsString(QStringLiteral("Niet geschreven"));
+    cds.post();
+    try {
+        cds.applyUpdates(0);
+        ADD_FAILURE();
+    } catch (const SqlFout &fout) {
+        EXPECT_TRUE(fout.reden().contains(QStringLiteral("truncation"))) << fout.reden().toStdString();
+    }
+    EXPECT_EQ(cds.changeCount(), 1);
 }
 
 TEST_F(DatasetTest, JoinedAndComputedColumnsAreNotWritten)

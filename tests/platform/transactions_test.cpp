@@ -5,6 +5,10 @@
 #include "tests/platform/datasetfixture.h"
 
 #include <QSignalSpy>
+#include <QSqlDriver>
+#include <QSqlError>
+
+#include <ibase.h>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +41,61 @@ protected:
 
     DatasetDatabase fixture;
     Dataset kopers{QStringLiteral("cdsKopers")};
+};
+
+// A commit trigger that refuses every transaction that leaves a buyer named
+// "Geweigerd".
+void weigerGeweigerd(const DatasetDatabase &fixture)
+{
+    fixture.exec(QStringLiteral("create exception GEWEIGERD 'Naam niet toegestaan'"));
+    fixture.exec(QStringLiteral("create trigger WEIGER on transaction commit as begin "
+                                "if (exists(select 1 from KOPERS where NAAM = 'Geweigerd')) then exception GEWEIGERD; end"));
+}
+
+// A second connection on the fixture's database, as another workstation.
+class AndereVerbinding {
+public:
+    explicit AndereVerbinding(const DatasetDatabase &fixture)
+        : m_naam(fixture.name() + QStringLiteral("-ander"))
+    {
+        QSqlDatabase db = platform::addConnection(m_naam, fixture.db().databaseName(), {});
+        if (!db.open())
+            throw std::runtime_error(db.lastError().text().toStdString());
+    }
+    ~AndereVerbinding()
+    {
+        QSqlDatabase::database(m_naam, false).close();
+        QSqlDatabase::removeDatabase(m_naam);
+    }
+
+    // Changes the first buyer's name in a NO WAIT transaction: fails at once,
+    // with the engine's reason, while another transaction holds the row.
+    // Empty when the change went through (it is rolled back).
+    QString wijzigEersteKoper() const
+    {
+        const QVariant handle = QSqlDatabase::database(m_naam, false).driver()->handle();
+        isc_db_handle database = *static_cast<const isc_db_handle *>(handle.constData());
+        static const char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_nowait, isc_tpb_read_committed,
+                                   isc_tpb_rec_version};
+        ISC_STATUS_ARRAY status{};
+        isc_tr_handle transactie = 0;
+        if (isc_start_transaction(status, &transactie, 1, &database, short(sizeof tpb), tpb) != 0)
+            return QStringLiteral("transactie niet begonnen");
+        QString reden;
+        if (isc_dsql_execute_immediate(status, &database, &transactie, 0,
+                                       "update KOPERS set NAAM = 'Ander' where NUMMER = 1", SQL_DIALECT_V6, nullptr)
+            != 0) {
+            char regel[512];
+            const ISC_STATUS *p = status;
+            while (fb_interpret(regel, sizeof regel, &p) > 0)
+                reden += QString::fromUtf8(regel) + u' ';
+        }
+        isc_rollback_transaction(status, &transactie);
+        return reden;
+    }
+
+private:
+    QString m_naam;
 };
 
 } // namespace
@@ -125,4 +184,53 @@ TEST_F(TransactionsTest, WriteBacksInOneTransactionSendEachRowOnce)
     ASSERT_TRUE(Transactions::commit(fixture.name()));
     EXPECT_EQ(fixture.scalar(aantal).toInt(), 3);
     EXPECT_EQ(kopers.changeCount(), 0);
+}
+
+// The engine refuses a commit (a commit trigger raises): the caller learns the
+// reason from the connection, nothing of the transaction stays, its lock on
+// the row is gone at once, and the connection takes the next transaction.
+TEST_F(TransactionsTest, ARefusedCommitEndsItsTransaction)
+{
+    weigerGeweigerd(fixture);
+    const AndereVerbinding ander(fixture);
+
+    bool naDeCommit = false;
+    ASSERT_TRUE(Transactions::begin(fixture.name()));
+    hernoemEersteKoper(QStringLiteral("Geweigerd"));
+    EXPECT_EQ(kopers.applyUpdates(0), 0);
+    Transactions::afterCommit(fixture.name(), [&naDeCommit] { naDeCommit = true; });
+    EXPECT_FALSE(Transactions::commit(fixture.name()));
+    EXPECT_TRUE(fixture.db().lastError().text().contains(QStringLiteral("Naam niet toegestaan")))
+        << fixture.db().lastError().text().toStdString();
+    EXPECT_FALSE(naDeCommit);
+    EXPECT_FALSE(Transactions::inTransaction(fixture.name()));
+    EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Bloemen BV")});
+    EXPECT_EQ(ander.wijzigEersteKoper(), QString());
+
+    hernoemEersteKoper(QStringLiteral("Tulp"));
+    {
+        TransactionScope transactie(fixture.name());
+        ASSERT_TRUE(transactie.ownsTransaction());
+        EXPECT_EQ(kopers.applyUpdates(0), 0) << kopers.lastApplyError().toStdString();
+        EXPECT_TRUE(transactie.commit());
+    }
+    EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Tulp")});
+    EXPECT_FALSE(fixture.db().lastError().isValid());
+}
+
+// A write-back outside a transaction commits on its own: refused, it reports
+// the reason as its error and leaves the row free.
+TEST_F(TransactionsTest, ARefusedWriteBackCommitReportsItsReason)
+{
+    weigerGeweigerd(fixture);
+    const AndereVerbinding ander(fixture);
+
+    hernoemEersteKoper(QStringLiteral("Geweigerd"));
+    EXPECT_EQ(kopers.applyUpdates(0), 1);
+    EXPECT_TRUE(kopers.lastApplyError().contains(QStringLiteral("Naam niet toegestaan")))
+        << kopers.lastApplyError().toStdString();
+    EXPECT_EQ(kopers.changeCount(), 1);
+    EXPECT_FALSE(Transactions::inTransaction(fixture.name()));
+    EXPECT_EQ(eersteNaam(), QStringList{QStringLiteral("Bloemen BV")});
+    EXPECT_EQ(ander.wijzigEersteKoper(), QString());
 }
